@@ -141,7 +141,7 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
 }
 
 // The exact spelling first, as the search over the folders does.
-bool VyrFolderListings::Elegir(const Listado& listado, const std::string& nombre, std::string& out)
+bool VyrFolderListings::Choose(const Listado& listado, const std::string& nombre, std::string& out)
 {
     if (listado.names.count(nombre)) {
         out = nombre;
@@ -169,7 +169,7 @@ bool VyrFolderListings::Resolver(const std::string& normalizada, bool reload, st
             const Listado* listado = Obtener(carpeta, reload);
             if (!listado)
                 return false;
-            if (!Elegir(*listado, c, encontrado)) {
+            if (!Choose(*listado, c, encontrado)) {
                 // Checked against the folder just now and older than the clock can tell apart: no spelling
                 // of the name is there.
                 if (absent && reload && !listado->reciente)

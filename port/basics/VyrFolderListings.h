@@ -41,7 +41,7 @@ private:
     const Listado* Obtener(const std::string& carpeta, bool reload);
     bool Read(const std::string& carpeta, Listado& out) const;
     bool Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent);
-    static bool Elegir(const Listado& listado, const std::string& nombre, std::string& out);
+    static bool Choose(const Listado& listado, const std::string& nombre, std::string& out);
 
     std::mutex m_mutex;
     std::unordered_map<std::string, Listado> m_folders; // by folder as paths name it

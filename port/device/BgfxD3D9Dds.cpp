@@ -33,13 +33,13 @@ uint64_t dataSize(const uint8_t* headerData)
 {
     texload_texture t{};
     // The header alone: the reader stops at the first level, past the end.
-    if (tl_abrir_dds(headerData, kHeaderSize, &t) != TEXLOAD_TRUNCADO || t.formato == 0 || t.mips == 0)
+    if (tl_abrir_dds(headerData, kHeaderSize, &t) != TEXLOAD_TRUNCADO || t.pixelFormat == 0 || t.mips == 0)
         return 0;
     uint64_t total = 0;
     for (uint32_t m = 0; m < t.mips; ++m) {
         texload_level n{};
         const uint32_t w = t.ancho >> m, h = t.alto >> m;
-        if (tl_armar_nivel(t.formato, w ? w : 1, h ? h : 1, &n) != TEXLOAD_OK)
+        if (tl_armar_nivel(t.pixelFormat, w ? w : 1, h ? h : 1, &n) != TEXLOAD_OK)
             return 0;
         total += n.tamano;
         if (total > kMaxData)
@@ -129,7 +129,7 @@ bool BrwDdsConAlpha(const texload_texture* decoded, uint32_t pixelFormatFlags, u
 {
     if (pixelFormatFlags != 4)
         return alphaMask != 0 || (pixelFormatFlags & 1) != 0;
-    switch (decoded->formato) {
+    switch (decoded->pixelFormat) {
     case TL_BC2:
     case TL_BC3:
     case TL_A8R8G8B8:

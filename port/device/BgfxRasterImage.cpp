@@ -70,19 +70,19 @@ void empaquetar(uint32_t kind, const uint8_t* c, uint8_t* dst)
 void desempaquetar(uint32_t kind, const uint8_t* src, uint8_t* out)
 {
     const uint32_t c = src[0], d = kind >= 3 && kind <= 5 ? src[1] : 0;
-    auto poner = [out](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    auto put = [out](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
         out[0] = uint8_t(r);
         out[1] = uint8_t(g);
         out[2] = uint8_t(b);
         out[3] = uint8_t(a);
     };
     switch (kind) {
-    case 1: poner(src[2], src[1], src[0], src[3]); break;
-    case 2: poner(src[2], src[1], src[0], 255); break;
-    case 3: poner(d & 0xF8, ((d << 8 | c) >> 3) & 0xFC, c << 3, 255); break;
-    case 4: poner((d << 1) & 0xF8, ((d << 8 | c) >> 2) & 0xF8, c << 3, (d & 0x80) ? 255 : 0); break;
-    case 5: poner(d << 4, c & 0xF0, c << 4, d >= 240 ? 255 : (d & 0xF0)); break;
-    case 6: poner(c, c, c, 255); break;
+    case 1: put(src[2], src[1], src[0], src[3]); break;
+    case 2: put(src[2], src[1], src[0], 255); break;
+    case 3: put(d & 0xF8, ((d << 8 | c) >> 3) & 0xFC, c << 3, 255); break;
+    case 4: put((d << 1) & 0xF8, ((d << 8 | c) >> 2) & 0xF8, c << 3, (d & 0x80) ? 255 : 0); break;
+    case 5: put(d << 4, c & 0xF0, c << 4, d >= 240 ? 255 : (d & 0xF0)); break;
+    case 6: put(c, c, c, 255); break;
     }
 }
 

@@ -32,7 +32,7 @@ namespace vyr {
 
 namespace descargardatosios_detail {
 
-constexpr double kPaso = 0.05;
+constexpr double kPumpStep = 0.05;
 // Without anyone to press retry, a failed attempt is tried again after this
 // pause, as many times as a file is.
 constexpr double kPausaSinRespuesta = 1.0;
@@ -52,7 +52,7 @@ bool IsMainThread()
 class MainQueue
 {
 public:
-    void Poner(std::function<void()> bloque)
+    void Push(std::function<void()> bloque)
     {
         {
             std::lock_guard<std::mutex> l(mutex_);
@@ -264,11 +264,11 @@ struct Screen {
 
     // Runs the main queue and the events once, until something was handled
     // or the time is up.
-    void Bombear(double segundos)
+    void Bombear(double seconds)
     {
-        const auto limite =
+        const auto deadline =
             std::chrono::steady_clock::now() +
-            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(segundos));
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
         for (;;) {
             bool algo = cola.Correr();
             if (video) {
@@ -298,12 +298,12 @@ struct Screen {
             if (Terminar())
                 AbandonQuestion();
             const auto ahora = std::chrono::steady_clock::now();
-            if (algo || cola.Despierta() || Terminar() || ahora >= limite) {
+            if (algo || cola.Despierta() || Terminar() || ahora >= deadline) {
                 Draw();
                 return;
             }
             // Events are looked at every 5 ms; a queued block or the engine's end wakes it sooner.
-            cola.Wait(std::min(limite, ahora + std::chrono::milliseconds(5)));
+            cola.Wait(std::min(deadline, ahora + std::chrono::milliseconds(5)));
         }
     }
 };
@@ -336,7 +336,7 @@ bool Confirmar(Screen& p, std::atomic<bool>& aceptado, int64_t bytes)
                   "Faltan %.1f GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?",
                   double(bytes) / double(1ull << 30));
     const std::string texto = message;
-    p.cola.Poner([&p, promesa, texto] {
+    p.cola.Push([&p, promesa, texto] {
         if (p.video && !p.invisible) {
             p.vc.Preguntar("Descarga grande", texto);
             p.pendingQuestion = promesa;
@@ -395,7 +395,7 @@ bool DescargarDatosIos(const std::string& carpeta)
         op.hilos = 6;
         op.intentos = 8;
         op.progreso = [&p](const ProgresoDescarga& avance) {
-            p.cola.Poner([&p, avance] {
+            p.cola.Push([&p, avance] {
                 if (!avance.titulo.empty())
                     p.vc.titulo.texto = avance.titulo;
                 p.vc.detalle.texto = avance.detalle;
@@ -416,9 +416,9 @@ bool DescargarDatosIos(const std::string& carpeta)
             p.cola.Despertar();
         });
         while (!hecho.load())
-            p.Bombear(kPaso);
+            p.Bombear(kPumpStep);
         motor.join();
-        p.Bombear(kPaso);
+        p.Bombear(kPumpStep);
         p.cola.Rearmar();
 
         if (result.ok) {
@@ -469,7 +469,7 @@ bool DescargarDatosIos(const std::string& carpeta)
                             std::to_string(op.intentos - 1) + " en 1 s: " + reason);
             const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPausaSinRespuesta);
             while (!Terminar() && std::chrono::steady_clock::now() < fin)
-                p.Bombear(kPaso);
+                p.Bombear(kPumpStep);
             continue;
         }
         if (!p.video || p.invisible) {
@@ -480,7 +480,7 @@ bool DescargarDatosIos(const std::string& carpeta)
             };
         }
         while (!p.vc.pulsado && !Terminar())
-            p.Bombear(kPaso);
+            p.Bombear(kPumpStep);
     }
     p.Capturar();
     p.Cerrar();

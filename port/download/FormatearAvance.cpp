@@ -5,13 +5,13 @@
 
 namespace vyr {
 
-std::string FormatearAvance(int64_t hechos, int64_t total, double segundos)
+std::string FormatearAvance(int64_t hechos, int64_t total, double seconds)
 {
     const double mb = 1048576.0;
-    const double s = segundos < 0.001 ? 0.001 : segundos;
+    const double s = seconds < 0.001 ? 0.001 : seconds;
     const double v = double(hechos) / s;
-    char primera[160];
-    std::snprintf(primera, sizeof primera, "%.0f de %.0f MB  \xC2\xB7  %.1f MB/s  \xC2\xB7  faltan ",
+    char firstLine[160];
+    std::snprintf(firstLine, sizeof firstLine, "%.0f de %.0f MB  \xC2\xB7  %.1f MB/s  \xC2\xB7  faltan ",
                   double(hechos) / mb, double(total) / mb, v / mb);
     const long long r = static_cast<long long>(double(total - hechos) / std::max(v, 1.0));
     char segunda[48];
@@ -21,7 +21,7 @@ std::string FormatearAvance(int64_t hechos, int64_t total, double segundos)
         std::snprintf(segunda, sizeof segunda, "%lld min", r / 60);
     else
         std::snprintf(segunda, sizeof segunda, "%lld h %lld min", r / 3600, (r % 3600) / 60);
-    return std::string(primera) + segunda;
+    return std::string(firstLine) + segunda;
 }
 
 } // namespace vyr

@@ -62,11 +62,11 @@ int64_t IntegerFromText(std::string_view t, bool& exacto)
     const size_t firstDigit = i;
     uint64_t acumulado = 0;
     bool desborda = false;
-    const uint64_t limite =
+    const uint64_t limit =
         negativo ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
         const unsigned cifra = unsigned(t[i] - '0');
-        if (desborda || acumulado > (limite - cifra) / 10) {
+        if (desborda || acumulado > (limit - cifra) / 10) {
             desborda = true;
             continue;
         }
@@ -76,7 +76,7 @@ int64_t IntegerFromText(std::string_view t, bool& exacto)
     if (desborda)
         return negativo ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     if (negativo)
-        return acumulado == limite ? std::numeric_limits<int64_t>::min() : -int64_t(acumulado);
+        return acumulado == limit ? std::numeric_limits<int64_t>::min() : -int64_t(acumulado);
     return int64_t(acumulado);
 }
 

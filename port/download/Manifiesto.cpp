@@ -263,7 +263,7 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
         Json version, total;
         bool hayVersion = false, hayTotal = false, hasFiles = false, filesIsArray = false;
         Lectura lectura;
-        const auto campo = [&](const std::string& clave) {
+        const auto field = [&](const std::string& clave) {
             if (clave == "archivos" && !hasFiles) {
                 hasFiles = true;
                 if (lector.texto[lector.pos] == '[') {
@@ -285,7 +285,7 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
         if (lector.texto.empty() || lector.SoloBlancos())
             lector.Valor();
         if (lector.texto[lector.pos] == '{') {
-            lector.EachField(campo);
+            lector.EachField(field);
         } else {
             lector.Valor();
             if (!lector.SoloBlancos())

@@ -48,10 +48,10 @@ int32_t WaitSeconds(const char* valor)
     while (*valor == ' ' || *valor == '\t')
         ++valor;
     if (*valor >= '0' && *valor <= '9') {
-        long long segundos = 0;
+        long long seconds = 0;
         for (; *valor >= '0' && *valor <= '9'; ++valor)
-            segundos = std::min(segundos * 10 + (*valor - '0'), 86400LL);
-        return static_cast<int32_t>(segundos);
+            seconds = std::min(seconds * 10 + (*valor - '0'), 86400LL);
+        return static_cast<int32_t>(seconds);
     }
     const time_t cuando = curl_getdate(valor, nullptr);
     if (cuando == -1)
@@ -60,9 +60,9 @@ int32_t WaitSeconds(const char* valor)
     return static_cast<int32_t>(std::clamp(resta, 0LL, 86400LL));
 }
 
-size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
+size_t ReceiveHeader(char* datos, size_t tam, size_t n, void* userData)
 {
-    auto* p = static_cast<VyrPeticion*>(usuario);
+    auto* p = static_cast<VyrPeticion*>(userData);
     const size_t length = tam * n;
     std::string linea(datos, length);
     while (!linea.empty() && (linea.back() == '\r' || linea.back() == '\n'))
@@ -84,9 +84,9 @@ size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario)
     return length;
 }
 
-size_t Cuerpo(char* datos, size_t tam, size_t n, void* usuario)
+size_t Cuerpo(char* datos, size_t tam, size_t n, void* userData)
 {
-    auto* p = static_cast<VyrPeticion*>(usuario);
+    auto* p = static_cast<VyrPeticion*>(userData);
     const size_t length = tam * n;
     if (p->abortada)
         return 0;
@@ -130,20 +130,20 @@ const char* Causa(CURLcode r)
     }
 }
 
-int Avance(void* usuario, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int Avance(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
-    const auto* cancelar = static_cast<const std::function<bool()>*>(usuario);
+    const auto* cancelar = static_cast<const std::function<bool()>*>(userData);
     return (*cancelar)() ? 1 : 0;
 }
 
-void Cerrar(CURL*, curl_lock_data findData, curl_lock_access, void* usuario)
+void Cerrar(CURL*, curl_lock_data findData, curl_lock_access, void* userData)
 {
-    static_cast<VyrRed*>(usuario)->cerrojos[size_t(findData) % 8].lock();
+    static_cast<VyrRed*>(userData)->cerrojos[size_t(findData) % 8].lock();
 }
 
-void Abrir(CURL*, curl_lock_data findData, void* usuario)
+void Abrir(CURL*, curl_lock_data findData, void* userData)
 {
-    static_cast<VyrRed*>(usuario)->cerrojos[size_t(findData) % 8].unlock();
+    static_cast<VyrRed*>(userData)->cerrojos[size_t(findData) % 8].unlock();
 }
 
 } // namespace redios_detail
@@ -217,7 +217,7 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, secondsWithoutData);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024L);
-    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, Cabecera);
+    curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, ReceiveHeader);
     curl_easy_setopt(h, CURLOPT_HEADERDATA, &peticion);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Cuerpo);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &peticion);

@@ -45,7 +45,7 @@ public:
 namespace redios_detail {
 // libcurl's header callback: one line of an answer's head into the request's
 // status and ETag (the line's bytes are the server's).
-size_t Cabecera(char* datos, size_t tam, size_t n, void* usuario);
+size_t ReceiveHeader(char* datos, size_t tam, size_t n, void* userData);
 } // namespace redios_detail
 
 class RedIos : public RedDescarga

@@ -87,11 +87,11 @@ void DrawButton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
         return;
     const float scaleFactor = Escala(b.tamano);
     const float textWidth = float(b.titulo.size()) * kCaracter * scaleFactor;
-    b.marco = {x + (ancho - textWidth) / 2 - 16, y, textWidth + 32, ButtonHeight(b)};
+    b.frame = {x + (ancho - textWidth) / 2 - 16, y, textWidth + 32, ButtonHeight(b)};
     Color(r, b.color);
-    SDL_RenderRect(r, &b.marco);
+    SDL_RenderRect(r, &b.frame);
     Label e{b.titulo, b.tamano, true, b.color};
-    DrawLabel(r, e, x, y + (b.marco.h - kCaracter * scaleFactor) / 2, ancho);
+    DrawLabel(r, e, x, y + (b.frame.h - kCaracter * scaleFactor) / 2, ancho);
 }
 
 bool Dentro(const SDL_FRect& m, float x, float y)
@@ -232,9 +232,9 @@ bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
     }
     if (preguntando_) {
         int eleccion = -1;
-        if (confirmar || Dentro(yesButton_.marco, px, py))
+        if (confirmar || Dentro(yesButton_.frame, px, py))
             eleccion = 1;
-        else if (cancelar || Dentro(noButton_.marco, px, py))
+        else if (cancelar || Dentro(noButton_.frame, px, py))
             eleccion = 0;
         if (eleccion < 0)
             return false;
@@ -242,7 +242,7 @@ bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
         preguntando_ = false;
         return true;
     }
-    if (!reintentar.oculto && (confirmar || Dentro(reintentar.marco, px, py))) {
+    if (!reintentar.oculto && (confirmar || Dentro(reintentar.frame, px, py))) {
         tocado();
         return true;
     }

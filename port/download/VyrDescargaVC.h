@@ -24,7 +24,7 @@ struct Boton {
     float tamano = 18;
     SDL_Color color{255, 140, 20, 255};
     bool oculto = true;
-    SDL_FRect marco{};
+    SDL_FRect frame{};
 };
 
 class VyrDescargaVC

@@ -395,14 +395,14 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
             if (!u.enUso || !bgfx::isValid(u.handle) || !u.set)
                 continue;
             if (u.tipo == 3) {
-                int stageIndex = static_cast<int>(u.valores[0]);
+                int stageIndex = static_cast<int>(u.values[0]);
                 if (stageIndex < 1 || stageIndex > 15)
                     continue;
                 Textura* t = textura(s.texture[stageIndex]);
                 bgfx::TextureHandle h = (t && bgfx::isValid(t->gpu)) ? t->gpu : e.blanca;
                 bgfx::setTexture(static_cast<uint8_t>(stageIndex), u.handle, h, UINT32_MAX);
             } else {
-                bgfx::setUniform(u.handle, u.valores.data(), static_cast<uint16_t>(u.count));
+                bgfx::setUniform(u.handle, u.values.data(), static_cast<uint16_t>(u.count));
             }
         }
     }

@@ -56,7 +56,7 @@ struct Uniform {
     std::string nombre;
     uint32_t tipo = 0, count = 0, refs = 0;
     bgfx::UniformHandle handle{kInvalido};
-    std::vector<float> valores;
+    std::vector<float> values;
     bool set = false;
 };
 

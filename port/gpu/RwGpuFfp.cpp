@@ -454,7 +454,7 @@ bool crear()
     // The no-op renderer draws with the fixed program: no screen shader there.
     if (!f.noop)
         f.vsScreen =
-            bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_pantalla_glsl, ffp_vs::vs_rwgpu_ffp_pantalla_glsl_size));
+            bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_screen_glsl, ffp_vs::vs_rwgpu_ffp_screen_glsl_size));
     f.constantesValidas = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
@@ -554,30 +554,30 @@ RwGpuFfpClave claveActual()
     clave.bytes[1] = b1;
     for (unsigned n = 0; n < activas; ++n) {
         const uint32_t* st = s.stage[n];
-        uint64_t campo = 0;
+        uint64_t bits = 0;
         uint32_t opColor = st[0];
         uint32_t opAlpha = (st[4] >= 1 && st[4] <= 26) ? st[4] : 1;
-        campo |= uint64_t(opColor & 0x1F);
-        campo |= uint64_t(opAlpha & 0x1F) << 5;
+        bits |= uint64_t(opColor & 0x1F);
+        bits |= uint64_t(opAlpha & 0x1F) << 5;
         if (st[8] == 5)
-            campo |= uint64_t(1) << 10;
+            bits |= uint64_t(1) << 10;
         bool c1, c2, c0, a1, a2, a0;
         lecturas(opColor, false, c1, c2, c0);
         lecturas(opAlpha, true, a1, a2, a0);
         if (c1)
-            campo |= uint64_t(colorCode(st[1])) << 11;
+            bits |= uint64_t(colorCode(st[1])) << 11;
         if (c2)
-            campo |= uint64_t(colorCode(st[2])) << 16;
+            bits |= uint64_t(colorCode(st[2])) << 16;
         if (c0)
-            campo |= uint64_t(colorCode(st[3])) << 21;
+            bits |= uint64_t(colorCode(st[3])) << 21;
         if (a1)
-            campo |= uint64_t(alphaCode(st[5])) << 26;
+            bits |= uint64_t(alphaCode(st[5])) << 26;
         if (a2)
-            campo |= uint64_t(alphaCode(st[6])) << 31;
+            bits |= uint64_t(alphaCode(st[6])) << 31;
         if (a0)
-            campo |= uint64_t(alphaCode(st[7])) << 36;
+            bits |= uint64_t(alphaCode(st[7])) << 36;
         for (int b = 0; b < 6; ++b)
-            clave.bytes[2 + n * 6 + b] = static_cast<uint8_t>(campo >> (8 * b));
+            clave.bytes[2 + n * 6 + b] = static_cast<uint8_t>(bits >> (8 * b));
     }
     clave.count = 2 + 6 * activas;
     return clave;

@@ -579,7 +579,7 @@ unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count)
     u.tipo = type;
     u.count = count;
     u.refs = 1;
-    u.valores.assign(size_t(count) * floatsPerType(type), 0.0f);
+    u.values.assign(size_t(count) * floatsPerType(type), 0.0f);
     if (corriendo())
         u.handle = bgfx::createUniform(name, bgfxType(type), static_cast<uint16_t>(count));
     return id;
@@ -602,7 +602,7 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
     Uniform* u = uniform(id);
     if (!u || !data)
         return;
-    std::vector<float> nuevos = u->valores;
+    std::vector<float> nuevos = u->values;
     if (u->tipo == 3) {
         int32_t stage;
         std::memcpy(&stage, data, sizeof(stage));
@@ -611,8 +611,8 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
         size_t n = size_t(std::min(count, u->count)) * floatsPerType(u->tipo);
         std::memcpy(nuevos.data(), data, n * sizeof(float));
     }
-    bool igual = u->set && nuevos == u->valores;
-    u->valores = std::move(nuevos);
+    bool igual = u->set && nuevos == u->values;
+    u->values = std::move(nuevos);
     if (!igual)
         estado().shadow.dirty |= RWGPU_DIRTY_PROGRAM;
     u->set = true;

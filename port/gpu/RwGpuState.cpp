@@ -330,11 +330,11 @@ void rwgpuSetMaterial(const RwGpuMaterial* material)
 void rwgpuSetShaderConstants(int pixel, unsigned first, const float* registers, unsigned count)
 {
     RwGpuShadow& s = estado().shadow;
-    unsigned limite = pixel ? 32 : 256;
-    if (!registers || first >= limite)
+    unsigned limit = pixel ? 32 : 256;
+    if (!registers || first >= limit)
         return;
-    if (count > limite - first)
-        count = limite - first;
+    if (count > limit - first)
+        count = limit - first;
     float* destino = pixel ? s.pixelConstant[first] : s.vertexConstant[first];
     size_t bytes = size_t(count) * 4 * sizeof(float);
     if (std::memcmp(destino, registers, bytes) == 0)

@@ -108,7 +108,7 @@ int locateLevels(const uint8_t* data, size_t size, uint64_t offset, texload_text
         for (uint32_t m = 0; m < out->mips; ++m) {
             texload_level& nivel = out->mip_levels[f][m];
             uint32_t w = out->ancho >> m, h = out->alto >> m;
-            if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &nivel))
+            if (int r = tl_armar_nivel(out->pixelFormat, w ? w : 1, h ? h : 1, &nivel))
                 return r;
             uint64_t at = offset;
             if (int r = tl_avanzar(&offset, nivel.tamano, size))
@@ -171,9 +171,9 @@ int tl_avanzar(uint64_t* offset, uint64_t length, uint64_t size)
 
 uint32_t tl_mips_maximos(uint32_t width, uint32_t height)
 {
-    uint32_t lado = width > height ? width : height, n = 1;
-    while (lado > 1) {
-        lado >>= 1;
+    uint32_t side = width > height ? width : height, n = 1;
+    while (side > 1) {
+        side >>= 1;
         ++n;
     }
     return n;
@@ -222,12 +222,12 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
     }
     if (pixel.flags & 4) {
         int error = TEXLOAD_OK;
-        out->formato = formatFromCode(pixel.codigo, out, &error);
+        out->pixelFormat = formatFromCode(pixel.codigo, out, &error);
         if (error)
             return error;
     } else {
-        out->formato = formatFromMasks(pixel);
-        if (out->formato == TL_DESCONOCIDO)
+        out->pixelFormat = formatFromMasks(pixel);
+        if (out->pixelFormat == TL_DESCONOCIDO)
             return TEXLOAD_FORMAT;
     }
     return locateLevels(data, size, 128, out);
@@ -256,8 +256,8 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
     out->caras = caras;
     if (int r = mipsValidos(tl_le32(data + 56), ancho, alto, &out->mips))
         return r;
-    out->formato = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
-    if (out->formato == TL_DESCONOCIDO)
+    out->pixelFormat = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
+    if (out->pixelFormat == TL_DESCONOCIDO)
         return TEXLOAD_FORMAT;
     uint64_t offset = 64;
     if (int r = tl_avanzar(&offset, tl_le32(data + 60), size))
@@ -269,7 +269,7 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
         offset += 4;
         uint32_t w = ancho >> m, h = alto >> m;
         texload_level geometria{};
-        if (int r = tl_armar_nivel(out->formato, w ? w : 1, h ? h : 1, &geometria))
+        if (int r = tl_armar_nivel(out->pixelFormat, w ? w : 1, h ? h : 1, &geometria))
             return r;
         if (geometria.tamano != declarado)
             return TEXLOAD_HEADER;
@@ -335,19 +335,19 @@ int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_
     const texload_level* nivel = &tex->mip_levels[face][level];
     if (!nivel->datos)
         return TEXLOAD_ARGUMENTO;
-    switch (tex->formato) {
+    switch (tex->pixelFormat) {
     case TL_DESCONOCIDO: return TEXLOAD_FORMAT;
     case TL_BC1:
     case TL_BC2:
-    case TL_BC3: return tl_decodificar_bc(tex->formato, nivel, destination);
+    case TL_BC3: return tl_decodificar_bc(tex->pixelFormat, nivel, destination);
     case TL_ETC2_RGB8:
-    case TL_ETC2_RGBA8: return tl_decodificar_etc(tex->formato, nivel, destination);
+    case TL_ETC2_RGBA8: return tl_decodificar_etc(tex->pixelFormat, nivel, destination);
     case TL_ASTC_4x4: return tl_decodificar_astc(4, 4, nivel, destination);
     case TL_ASTC_6x6: return tl_decodificar_astc(6, 6, nivel, destination);
     default:
-        if (tex->formato >= TL_NUM_FORMATOS)
+        if (tex->pixelFormat >= TL_NUM_FORMATOS)
             return TEXLOAD_FORMAT;
-        return tl_decodificar_plano(tex->formato, nivel, destination);
+        return tl_decodificar_plano(tex->pixelFormat, nivel, destination);
     }
 }
 

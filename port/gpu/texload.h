@@ -60,7 +60,7 @@ struct texload_level {
 };
 
 struct texload_texture {
-    uint32_t formato;
+    uint32_t pixelFormat;
     uint32_t container_format;
     uint32_t ancho;
     uint32_t alto;

@@ -278,11 +278,11 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
         }
     if (rangoColor < 4)
         return magenta();
-    tl_ise_value valores[18];
-    ise_decodificar(b, inicio, debajo, uint32_t(rangoColor), valueCount, valores);
+    tl_ise_value values[18];
+    ise_decodificar(b, inicio, debajo, uint32_t(rangoColor), valueCount, values);
     int v[18];
     for (uint32_t i = 0; i < valueCount; ++i)
-        v[i] = int(tl_astc_color_unq(uint32_t(rangoColor), valores[i]));
+        v[i] = int(tl_astc_color_unq(uint32_t(rangoColor), values[i]));
 
     uint8_t invertido[16];
     for (int i = 0; i < 16; ++i) {

@@ -29,7 +29,7 @@ uint64_t be64(const uint8_t* p)
         v = v << 8 | p[i];
     return v;
 }
-uint32_t campo(uint64_t v, unsigned alto, unsigned bajo)
+uint32_t bits(uint64_t v, unsigned alto, unsigned bajo)
 {
     return uint32_t((v >> bajo) & ((1ull << (alto - bajo + 1)) - 1));
 }
@@ -56,7 +56,7 @@ unsigned texelIndex(uint64_t v, unsigned i)
     return unsigned(((v >> (i + 16)) & 1) << 1 | ((v >> i) & 1));
 }
 
-void poner(uint8_t out[16][4], unsigned x, unsigned y, int r, int g, int b)
+void put(uint8_t out[16][4], unsigned x, unsigned y, int r, int g, int b)
 {
     uint8_t* t = out[y * 4 + x];
     t[0] = limitar(r);
@@ -68,13 +68,13 @@ void poner(uint8_t out[16][4], unsigned x, unsigned y, int r, int g, int b)
 void subbloques(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4])
 {
     const bool volteo = v >> 32 & 1;
-    const unsigned tabla[2] = {campo(v, 39, 37), campo(v, 36, 34)};
+    const unsigned tabla[2] = {bits(v, 39, 37), bits(v, 36, 34)};
     for (unsigned x = 0; x < 4; ++x) {
         for (unsigned y = 0; y < 4; ++y) {
             const unsigned sub = volteo ? (y >= 2) : (x >= 2);
             const int* c = sub ? c2 : c1;
             const int m = kModificadores[tabla[sub]][texelIndex(v, x * 4 + y)];
-            poner(out, x, y, c[0] + m, c[1] + m, c[2] + m);
+            put(out, x, y, c[0] + m, c[1] + m, c[2] + m);
         }
     }
 }
@@ -84,15 +84,15 @@ void paint(uint64_t v, const int p[4][3], uint8_t out[16][4])
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y) {
             const int* c = p[texelIndex(v, x * 4 + y)];
-            poner(out, x, y, c[0], c[1], c[2]);
+            put(out, x, y, c[0], c[1], c[2]);
         }
 }
 
 void modeT(uint64_t v, uint8_t out[16][4])
 {
-    const int c1[3] = {de4(campo(v, 60, 59) << 2 | campo(v, 57, 56)), de4(campo(v, 55, 52)), de4(campo(v, 51, 48))};
-    const int c2[3] = {de4(campo(v, 47, 44)), de4(campo(v, 43, 40)), de4(campo(v, 39, 36))};
-    const int d = kDistancias[campo(v, 35, 34) << 1 | campo(v, 32, 32)];
+    const int c1[3] = {de4(bits(v, 60, 59) << 2 | bits(v, 57, 56)), de4(bits(v, 55, 52)), de4(bits(v, 51, 48))};
+    const int c2[3] = {de4(bits(v, 47, 44)), de4(bits(v, 43, 40)), de4(bits(v, 39, 36))};
+    const int d = kDistancias[bits(v, 35, 34) << 1 | bits(v, 32, 32)];
     const int p[4][3] = {{c1[0], c1[1], c1[2]},
                          {c2[0] + d, c2[1] + d, c2[2] + d},
                          {c2[0], c2[1], c2[2]},
@@ -102,11 +102,11 @@ void modeT(uint64_t v, uint8_t out[16][4])
 
 void modeH(uint64_t v, uint8_t out[16][4])
 {
-    const uint32_t r1 = campo(v, 62, 59), g1 = campo(v, 58, 56) << 1 | campo(v, 52, 52);
-    const uint32_t b1 = campo(v, 51, 51) << 3 | campo(v, 49, 47);
-    const uint32_t r2 = campo(v, 46, 43), g2 = campo(v, 42, 39), b2 = campo(v, 38, 35);
+    const uint32_t r1 = bits(v, 62, 59), g1 = bits(v, 58, 56) << 1 | bits(v, 52, 52);
+    const uint32_t b1 = bits(v, 51, 51) << 3 | bits(v, 49, 47);
+    const uint32_t r2 = bits(v, 46, 43), g2 = bits(v, 42, 39), b2 = bits(v, 38, 35);
     const uint32_t orden = ((r1 << 8 | g1 << 4 | b1) >= (r2 << 8 | g2 << 4 | b2)) ? 1 : 0;
-    const int d = kDistancias[campo(v, 34, 34) << 2 | campo(v, 32, 32) << 1 | orden];
+    const int d = kDistancias[bits(v, 34, 34) << 2 | bits(v, 32, 32) << 1 | orden];
     const int c1[3] = {de4(r1), de4(g1), de4(b1)}, c2[3] = {de4(r2), de4(g2), de4(b2)};
     const int p[4][3] = {{c1[0] + d, c1[1] + d, c1[2] + d},
                          {c1[0] - d, c1[1] - d, c1[2] - d},
@@ -117,15 +117,14 @@ void modeH(uint64_t v, uint8_t out[16][4])
 
 void modePlanar(uint64_t v, uint8_t out[16][4])
 {
-    const int ro = de6(campo(v, 62, 57)), go = de7(campo(v, 56, 56) << 6 | campo(v, 54, 49));
-    const int bo = de6(campo(v, 48, 48) << 5 | campo(v, 44, 43) << 3 | campo(v, 41, 39));
-    const int rh = de6(campo(v, 38, 34) << 1 | campo(v, 32, 32)), gh = de7(campo(v, 31, 25)),
-              bh = de6(campo(v, 24, 19));
-    const int rv = de6(campo(v, 18, 13)), gv = de7(campo(v, 12, 6)), bv = de6(campo(v, 5, 0));
+    const int ro = de6(bits(v, 62, 57)), go = de7(bits(v, 56, 56) << 6 | bits(v, 54, 49));
+    const int bo = de6(bits(v, 48, 48) << 5 | bits(v, 44, 43) << 3 | bits(v, 41, 39));
+    const int rh = de6(bits(v, 38, 34) << 1 | bits(v, 32, 32)), gh = de7(bits(v, 31, 25)), bh = de6(bits(v, 24, 19));
+    const int rv = de6(bits(v, 18, 13)), gv = de7(bits(v, 12, 6)), bv = de6(bits(v, 5, 0));
     for (int x = 0; x < 4; ++x)
         for (int y = 0; y < 4; ++y)
-            poner(out, unsigned(x), unsigned(y), (x * (rh - ro) + y * (rv - ro) + 4 * ro + 2) >> 2,
-                  (x * (gh - go) + y * (gv - go) + 4 * go + 2) >> 2, (x * (bh - bo) + y * (bv - bo) + 4 * bo + 2) >> 2);
+            put(out, unsigned(x), unsigned(y), (x * (rh - ro) + y * (rv - ro) + 4 * ro + 2) >> 2,
+                (x * (gh - go) + y * (gv - go) + 4 * go + 2) >> 2, (x * (bh - bo) + y * (bv - bo) + 4 * bo + 2) >> 2);
 }
 
 int conSigno3(uint32_t x)
@@ -137,14 +136,14 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
 {
     const uint64_t v = be64(b);
     if (!(v >> 33 & 1)) {
-        const int c1[3] = {de4(campo(v, 63, 60)), de4(campo(v, 55, 52)), de4(campo(v, 47, 44))};
-        const int c2[3] = {de4(campo(v, 59, 56)), de4(campo(v, 51, 48)), de4(campo(v, 43, 40))};
+        const int c1[3] = {de4(bits(v, 63, 60)), de4(bits(v, 55, 52)), de4(bits(v, 47, 44))};
+        const int c2[3] = {de4(bits(v, 59, 56)), de4(bits(v, 51, 48)), de4(bits(v, 43, 40))};
         subbloques(v, c1, c2, out);
         return;
     }
-    const int r = int(campo(v, 63, 59)), g = int(campo(v, 55, 51)), bl = int(campo(v, 47, 43));
-    const int r2 = r + conSigno3(campo(v, 58, 56)), g2 = g + conSigno3(campo(v, 50, 48)),
-              b2 = bl + conSigno3(campo(v, 42, 40));
+    const int r = int(bits(v, 63, 59)), g = int(bits(v, 55, 51)), bl = int(bits(v, 47, 43));
+    const int r2 = r + conSigno3(bits(v, 58, 56)), g2 = g + conSigno3(bits(v, 50, 48)),
+              b2 = bl + conSigno3(bits(v, 42, 40));
     if (r2 < 0 || r2 > 31)
         return modeT(v, out);
     if (g2 < 0 || g2 > 31)
@@ -159,12 +158,12 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
 void alfaEac(const uint8_t* b, uint8_t out[16][4])
 {
     const uint64_t v = be64(b);
-    const int base = int(v >> 56), multiplicador = int(campo(v, 55, 52));
-    const int* tabla = kEac[campo(v, 51, 48)];
+    const int base = int(v >> 56), multiplicador = int(bits(v, 55, 52));
+    const int* tabla = kEac[bits(v, 51, 48)];
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y) {
             const unsigned i = x * 4 + y;
-            out[y * 4 + x][3] = limitar(base + multiplicador * tabla[campo(v, 47 - 3 * i, 45 - 3 * i)]);
+            out[y * 4 + x][3] = limitar(base + multiplicador * tabla[bits(v, 47 - 3 * i, 45 - 3 * i)]);
         }
 }
 

@@ -85,52 +85,52 @@ void alfaBc2(const uint8_t* b, uint8_t out[16][4])
 void alfaBc3(const uint8_t* b, uint8_t out[16][4])
 {
     const uint32_t a0 = b[0], a1 = b[1];
-    uint8_t valores[8] = {uint8_t(a0), uint8_t(a1)};
+    uint8_t values[8] = {uint8_t(a0), uint8_t(a1)};
     if (a0 > a1) {
         for (unsigned k = 1; k <= 6; ++k)
-            valores[1 + k] = uint8_t(((7 - k) * a0 + k * a1 + 3) / 7);
+            values[1 + k] = uint8_t(((7 - k) * a0 + k * a1 + 3) / 7);
     } else {
         for (unsigned k = 1; k <= 4; ++k)
-            valores[1 + k] = uint8_t(((5 - k) * a0 + k * a1 + 2) / 5);
-        valores[6] = 0;
-        valores[7] = 255;
+            values[1 + k] = uint8_t(((5 - k) * a0 + k * a1 + 2) / 5);
+        values[6] = 0;
+        values[7] = 255;
     }
     uint64_t bits = 0;
     for (unsigned i = 0; i < 6; ++i)
         bits |= uint64_t(b[2 + i]) << (8 * i);
     for (unsigned i = 0; i < 16; ++i)
-        out[i][3] = valores[(bits >> (3 * i)) & 7];
+        out[i][3] = values[(bits >> (3 * i)) & 7];
 }
 
 void uncompressedTexel(uint32_t format, const uint8_t* s, uint8_t* d)
 {
     const uint32_t v = TL_FORMATOS[format].block_bytes == 2 ? uint32_t(s[0] | s[1] << 8) : s[0];
-    auto poner = [d](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    auto put = [d](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
         d[0] = uint8_t(r);
         d[1] = uint8_t(g);
         d[2] = uint8_t(b);
         d[3] = uint8_t(a);
     };
     switch (format) {
-    case TL_A8R8G8B8: poner(s[2], s[1], s[0], s[3]); break;
-    case TL_X8R8G8B8: poner(s[2], s[1], s[0], 255); break;
+    case TL_A8R8G8B8: put(s[2], s[1], s[0], s[3]); break;
+    case TL_X8R8G8B8: put(s[2], s[1], s[0], 255); break;
     case TL_A8B8G8R8:
-    case TL_RGBA8: poner(s[0], s[1], s[2], s[3]); break;
-    case TL_X8B8G8R8: poner(s[0], s[1], s[2], 255); break;
-    case TL_R8G8B8: poner(s[2], s[1], s[0], 255); break;
-    case TL_R5G6B5: poner(TL_BC_E5[v >> 11], TL_BC_E6[(v >> 5) & 63], TL_BC_E5[v & 31], 255); break;
+    case TL_RGBA8: put(s[0], s[1], s[2], s[3]); break;
+    case TL_X8B8G8R8: put(s[0], s[1], s[2], 255); break;
+    case TL_R8G8B8: put(s[2], s[1], s[0], 255); break;
+    case TL_R5G6B5: put(TL_BC_E5[v >> 11], TL_BC_E6[(v >> 5) & 63], TL_BC_E5[v & 31], 255); break;
     case TL_A1R5G5B5:
     case TL_X1R5G5B5:
-        poner(TL_BC_E5[(v >> 10) & 31], TL_BC_E5[(v >> 5) & 31], TL_BC_E5[v & 31],
-              format == TL_X1R5G5B5 || (v & 0x8000) ? 255 : 0);
+        put(TL_BC_E5[(v >> 10) & 31], TL_BC_E5[(v >> 5) & 31], TL_BC_E5[v & 31],
+            format == TL_X1R5G5B5 || (v & 0x8000) ? 255 : 0);
         break;
     case TL_A4R4G4B4:
     case TL_X4R4G4B4:
-        poner(((v >> 8) & 15) * 17, ((v >> 4) & 15) * 17, (v & 15) * 17, format == TL_A4R4G4B4 ? (v >> 12) * 17 : 255);
+        put(((v >> 8) & 15) * 17, ((v >> 4) & 15) * 17, (v & 15) * 17, format == TL_A4R4G4B4 ? (v >> 12) * 17 : 255);
         break;
-    case TL_A8: poner(0, 0, 0, s[0]); break;
-    case TL_L8: poner(s[0], s[0], s[0], 255); break;
-    case TL_A8L8: poner(s[0], s[0], s[0], s[1]); break;
+    case TL_A8: put(0, 0, 0, s[0]); break;
+    case TL_L8: put(s[0], s[0], s[0], 255); break;
+    case TL_A8L8: put(s[0], s[0], s[0], s[1]); break;
     }
 }
 

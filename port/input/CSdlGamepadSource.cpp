@@ -21,7 +21,7 @@ CSdlGamepadSource::CSdlGamepadSource()
 CSdlGamepadSource::~CSdlGamepadSource()
 {
     SoltarEntrada();
-    for (const Dispositivo& d : m_Devices)
+    for (const Device& d : m_Devices)
         SDL_CloseGamepad(d.gamepad);
     m_Devices.clear();
     if (m_bSubsystemReady && m_bSubsystemOwned)
@@ -116,7 +116,7 @@ void CSdlGamepadSource::RefrescarDispositivos()
     }
     for (int i = 0; i < cuantos; ++i) {
         const bool opened =
-            std::any_of(m_Devices.begin(), m_Devices.end(), [&](const Dispositivo& d) { return d.id == ids[i]; });
+            std::any_of(m_Devices.begin(), m_Devices.end(), [&](const Device& d) { return d.id == ids[i]; });
         if (opened)
             continue;
         if (SDL_Gamepad* g = SDL_OpenGamepad(ids[i]))

@@ -36,7 +36,7 @@ public:
     std::size_t GetDeviceCount() const { return m_Devices.size(); }
 
 private:
-    struct Dispositivo {
+    struct Device {
         SDL_Gamepad* gamepad;
         std::uint32_t id;
     };
@@ -55,7 +55,7 @@ private:
     IInputEventListener* m_pListener = nullptr;
     SVyrGamepadMapping m_Mapping;
     std::string m_MappingPath;
-    std::vector<Dispositivo> m_Devices;
+    std::vector<Device> m_Devices;
     std::int32_t m_StickCode = 0;
     bool m_bForward = false;
     bool m_bBackward = false;

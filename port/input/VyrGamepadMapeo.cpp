@@ -31,7 +31,7 @@ std::string Minusculas(std::string s)
 
 struct IntegerKey {
     const char* names[2];
-    std::uint32_t SVyrGamepadMapping::*campo;
+    std::uint32_t SVyrGamepadMapping::*field;
 };
 
 const IntegerKey kKeys[] = {
@@ -57,7 +57,7 @@ const IntegerKey kKeys[] = {
 
 struct FloatKey {
     const char* names[2];
-    float SVyrGamepadMapping::*campo;
+    float SVyrGamepadMapping::*field;
     float maximo;
 };
 
@@ -77,12 +77,12 @@ void Apply(SVyrGamepadMapping& m, const std::string& clave, const std::string& v
     for (const FloatKey& r : kReales)
         if (Nombra(r.names, clave)) {
             const float v = static_cast<float>(std::atof(valor.c_str()));
-            m.*r.campo = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, r.maximo);
+            m.*r.field = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, r.maximo);
             return;
         }
     for (const IntegerKey& e : kKeys)
         if (Nombra(e.names, clave)) {
-            m.*e.campo = VyrGamepad_ClaveDesdeNombre(valor.c_str());
+            m.*e.field = VyrGamepad_ClaveDesdeNombre(valor.c_str());
             return;
         }
 }

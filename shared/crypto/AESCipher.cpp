@@ -65,8 +65,8 @@ struct Tables {
 
 const Tables& TheTables()
 {
-    static const Tables tablas;
-    return tablas;
+    static const Tables tables;
+    return tables;
 }
 
 inline uint32_t Cargar(const uint8_t* p)
@@ -206,10 +206,10 @@ int CAESCipher::Encrypt(char* input, int n, char* output, int capacity)
     int byteLength = (n + 15) / 16 * 16;
     if (capacity < byteLength)
         return kOutputTooSmall;
-    uint8_t entrada[kWorkArea] = {}, outputBytes[kWorkArea];
-    std::memcpy(entrada, input, size_t(n));
+    uint8_t inputBytes[kWorkArea] = {}, outputBytes[kWorkArea];
+    std::memcpy(inputBytes, input, size_t(n));
     for (int i = 0; i < byteLength; i += 16)
-        EncryptByBlock(entrada + i, outputBytes + i);
+        EncryptByBlock(inputBytes + i, outputBytes + i);
     std::memcpy(output, outputBytes, size_t(byteLength));
     return byteLength;
 }
@@ -219,10 +219,10 @@ int CAESCipher::Decrypt(char* input, int n, char* output, int capacity)
     if (int error = ComprobarBuffers(input, n, output, capacity))
         return error;
     int byteLength = n / 16 * 16;
-    uint8_t entrada[kWorkArea], outputBytes[kWorkArea];
-    std::memcpy(entrada, input, size_t(byteLength));
+    uint8_t inputBytes[kWorkArea], outputBytes[kWorkArea];
+    std::memcpy(inputBytes, input, size_t(byteLength));
     for (int i = 0; i < byteLength; i += 16)
-        DecryptByBlock(entrada + i, outputBytes + i);
+        DecryptByBlock(inputBytes + i, outputBytes + i);
     std::memcpy(output, outputBytes, size_t(byteLength));
     return byteLength;
 }

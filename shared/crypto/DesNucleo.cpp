@@ -86,12 +86,12 @@ struct Tables {
             }
         for (int n = 0; n < 16; ++n)
             for (uint64_t v = 0; v < 16; ++v) {
-                uint64_t entrada = v << (60 - 4 * n);
+                uint64_t input = v << (60 - 4 * n);
                 uint64_t ipOut = 0, fpOut = 0;
                 for (int i = 1; i <= 64; ++i) {
-                    ipOut |= Bit(entrada, kIP[i - 1], 64) << (64 - i);
+                    ipOut |= Bit(input, kIP[i - 1], 64) << (64 - i);
                     // The final permutation is the inverse: its output bit IP[i] is input bit i.
-                    fpOut |= Bit(entrada, i, 64) << (64 - kIP[i - 1]);
+                    fpOut |= Bit(input, i, 64) << (64 - kIP[i - 1]);
                 }
                 ip[n][v] = ipOut;
                 fp[n][v] = fpOut;
@@ -101,8 +101,8 @@ struct Tables {
 
 const Tables& TheTables()
 {
-    static const Tables tablas;
-    return tablas;
+    static const Tables tables;
+    return tables;
 }
 
 inline uint64_t Permutar(const uint64_t (&t)[16][16], uint64_t v)

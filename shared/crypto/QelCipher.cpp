@@ -101,7 +101,7 @@ std::string CQelCipher::CacheEntryName(const char* input, int n) const
         return {};
     auto* des = static_cast<const CDes*>(m_algorithm.get());
     return qelcipher_cache::EntryName(
-        qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n)), n);
+        qelcipher_cache::CacheKey(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n)), n);
 }
 
 int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
@@ -112,7 +112,7 @@ int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
     qelcipher_cache::Digest clave{};
     if (useCache) {
         auto* des = static_cast<const CDes*>(m_algorithm.get());
-        clave = qelcipher_cache::Clave(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));
+        clave = qelcipher_cache::CacheKey(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));
         if (int byteLength = qelcipher_cache::Find(clave, n, output, capacity); byteLength > 0)
             return byteLength;
     }

@@ -35,7 +35,7 @@ std::span<const uint8_t> Bytes(const char* p, int n)
 
 using namespace cache_detail;
 
-Digest Clave(std::span<const uint8_t> desKey, std::span<const uint8_t> entrada)
+Digest CacheKey(std::span<const uint8_t> desKey, std::span<const uint8_t> input)
 {
     vyr::Sha256 h;
     static constexpr uint8_t kTag[] = {'d', 'e', 's'};
@@ -43,7 +43,7 @@ Digest Clave(std::span<const uint8_t> desKey, std::span<const uint8_t> entrada)
     const uint8_t length = uint8_t(desKey.size());
     h.Sumar(&length, 1);
     h.Sumar(desKey.data(), desKey.size());
-    h.Sumar(entrada.data(), entrada.size());
+    h.Sumar(input.data(), input.size());
     return h.Finish();
 }
 
@@ -63,11 +63,11 @@ int Find(const Digest& clave, int inputLength, char* output, int capacidad)
     qelshared::OwnedFile f(qel_fopen(EntryName(clave, inputLength).c_str(), "rb"));
     if (!f)
         return 0;
-    uint8_t cabecera[4];
-    if (std::fread(cabecera, 1, 4, f.get()) != 4)
+    uint8_t header[4];
+    if (std::fread(header, 1, 4, f.get()) != 4)
         return 0;
-    int32_t n = int32_t(uint32_t(cabecera[0]) | uint32_t(cabecera[1]) << 8 | uint32_t(cabecera[2]) << 16 |
-                        uint32_t(cabecera[3]) << 24);
+    int32_t n =
+        int32_t(uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 | uint32_t(header[3]) << 24);
     if (n < 1 || n > capacidad)
         return 0;
     Digest guardada;
@@ -86,13 +86,13 @@ void Guardar(const Digest& clave, int inputLength, const char* output, int lengt
     if (fs::create_directory(kFolder, ec))
         fs::permissions(kFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
     std::string nombre = EntryName(clave, inputLength);
-    const uint8_t cabecera[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
+    const uint8_t header[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
     const Digest comprobacion = Comprobacion(clave, Bytes(output, length));
     // A cache: an entry lost to a power cut is only a miss.
     vyr_fs::ReplaceFile(
         nombre,
         [&](std::FILE* f) {
-            return std::fwrite(cabecera, 1, 4, f) == 4 && std::fwrite(output, 1, size_t(length), f) == size_t(length) &&
+            return std::fwrite(header, 1, 4, f) == 4 && std::fwrite(output, 1, size_t(length), f) == size_t(length) &&
                    std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
         },
         vyr_fs::Durabilidad::Cache);

@@ -12,7 +12,7 @@ namespace qelcipher_cache {
 
 using Digest = std::array<uint8_t, 32>;
 
-Digest Clave(std::span<const uint8_t> desKey, std::span<const uint8_t> entrada);
+Digest CacheKey(std::span<const uint8_t> desKey, std::span<const uint8_t> input);
 std::string EntryName(const Digest& clave, int length);
 
 // The plaintext length on a hit (its bytes are in the output), or 0.

@@ -76,8 +76,8 @@ struct Tables {
 
 const Tables& TheTables()
 {
-    static const Tables tablas;
-    return tablas;
+    static const Tables tables;
+    return tables;
 }
 
 inline uint8_t Byte(uint32_t w, int i)
@@ -233,10 +233,10 @@ int CTwofishCipher::Encrypt(char* input, int n, char* output, int capacity)
     int byteLength = (n + 15) / 16 * 16;
     if (capacity < byteLength)
         return kOutputTooSmall;
-    uint8_t entrada[CAESCipher::kWorkArea] = {}, outputBytes[CAESCipher::kWorkArea];
-    std::memcpy(entrada, input, size_t(n));
+    uint8_t inputBytes[CAESCipher::kWorkArea] = {}, outputBytes[CAESCipher::kWorkArea];
+    std::memcpy(inputBytes, input, size_t(n));
     for (int i = 0; i < byteLength; i += 16)
-        EncryptByBlock(entrada + i, outputBytes + i);
+        EncryptByBlock(inputBytes + i, outputBytes + i);
     std::memcpy(output, outputBytes, size_t(byteLength));
     return byteLength;
 }
@@ -246,10 +246,10 @@ int CTwofishCipher::Decrypt(char* input, int n, char* output, int capacity)
     if (int error = CAESCipher::ComprobarBuffers(input, n, output, capacity))
         return error;
     int byteLength = n / 16 * 16;
-    uint8_t entrada[CAESCipher::kWorkArea], outputBytes[CAESCipher::kWorkArea];
-    std::memcpy(entrada, input, size_t(byteLength));
+    uint8_t inputBytes[CAESCipher::kWorkArea], outputBytes[CAESCipher::kWorkArea];
+    std::memcpy(inputBytes, input, size_t(byteLength));
     for (int i = 0; i < byteLength; i += 16)
-        DecryptByBlock(entrada + i, outputBytes + i);
+        DecryptByBlock(inputBytes + i, outputBytes + i);
     std::memcpy(output, outputBytes, size_t(byteLength));
     return byteLength;
 }

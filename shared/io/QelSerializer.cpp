@@ -63,7 +63,7 @@ CQelSerializer& CQelSerializer::In(const void* data, int count)
 }
 
 template <class T>
-CQelSerializer& CQelSerializer::Escribir(T v)
+CQelSerializer& CQelSerializer::Write(T v)
 {
     unsigned char bytes[sizeof(T)];
     std::memcpy(bytes, &v, sizeof(T));
@@ -73,7 +73,7 @@ CQelSerializer& CQelSerializer::Escribir(T v)
 }
 
 template <class T>
-CQelSerializer& CQelSerializer::Leer(T& v)
+CQelSerializer& CQelSerializer::Read(T& v)
 {
     unsigned char bytes[sizeof(T)];
     if (!CheckOutBuffer(int(sizeof(T))))
@@ -88,31 +88,31 @@ CQelSerializer& CQelSerializer::Leer(T& v)
 
 CQelSerializer& CQelSerializer::operator<<(char v)
 {
-    return Escribir(v);
+    return Write(v);
 }
 CQelSerializer& CQelSerializer::operator<<(unsigned char v)
 {
-    return Escribir(v);
+    return Write(v);
 }
 CQelSerializer& CQelSerializer::operator<<(unsigned short v)
 {
-    return Escribir(uint16_t(v));
+    return Write(uint16_t(v));
 }
 CQelSerializer& CQelSerializer::operator<<(int v)
 {
-    return Escribir(int32_t(v));
+    return Write(int32_t(v));
 }
 CQelSerializer& CQelSerializer::operator<<(unsigned int v)
 {
-    return Escribir(uint32_t(v));
+    return Write(uint32_t(v));
 }
 CQelSerializer& CQelSerializer::operator<<(unsigned long v)
 {
-    return Escribir(uint32_t(v));
+    return Write(uint32_t(v));
 }
 CQelSerializer& CQelSerializer::operator<<(float v)
 {
-    return Escribir(v);
+    return Write(v);
 }
 CQelSerializer& CQelSerializer::operator<<(const char* s)
 {
@@ -131,27 +131,27 @@ CQelSerializer& CQelSerializer::operator<<(char* s)
 
 CQelSerializer& CQelSerializer::operator>>(char& v)
 {
-    return Leer(v);
+    return Read(v);
 }
 CQelSerializer& CQelSerializer::operator>>(unsigned char& v)
 {
-    return Leer(v);
+    return Read(v);
 }
 CQelSerializer& CQelSerializer::operator>>(unsigned short& v)
 {
-    return Leer(v);
+    return Read(v);
 }
 CQelSerializer& CQelSerializer::operator>>(int& v)
 {
-    return Leer(v);
+    return Read(v);
 }
 CQelSerializer& CQelSerializer::operator>>(unsigned int& v)
 {
-    return Leer(v);
+    return Read(v);
 }
 CQelSerializer& CQelSerializer::operator>>(float& v)
 {
-    return Leer(v);
+    return Read(v);
 }
 
 CQelSerializer& CQelSerializer::operator>>(std::string& s)

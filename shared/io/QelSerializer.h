@@ -57,7 +57,7 @@ protected:
 
 private:
     template <class T>
-    CQelSerializer& Escribir(T v);
+    CQelSerializer& Write(T v);
     template <class T>
-    CQelSerializer& Leer(T& v);
+    CQelSerializer& Read(T& v);
 };

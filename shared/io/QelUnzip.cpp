@@ -205,8 +205,8 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         if (!nombre.empty() && nombre.back() == '.')
             nombre.pop_back();
         size_t corte = nombre.find_last_of("\\/");
-        std::string ultimo = corte == std::string::npos ? nombre : nombre.substr(corte + 1);
-        if (vyr_fs::CoincideComodin(name, ultimo.c_str()))
+        std::string lastPart = corte == std::string::npos ? nombre : nombre.substr(corte + 1);
+        if (vyr_fs::CoincideComodin(name, lastPart.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
     return false;

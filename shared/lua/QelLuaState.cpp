@@ -125,9 +125,9 @@ int RequireConfinado(lua_State* L)
     size_t n = 0;
     for (const char* p = modulo; *p; ++p) {
         const char c = *p;
-        const bool valido = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
-                            (c == '.' && p != modulo && p[1] != '\0' && p[1] != '.');
-        if (!valido || n + 5 >= kMaxPath)
+        const bool valid = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+                           (c == '.' && p != modulo && p[1] != '\0' && p[1] != '.');
+        if (!valid || n + 5 >= kMaxPath)
             return luaL_error(L, "module '%s' not found: not a module name", modulo);
         file[n++] = c == '.' ? '/' : c;
     }
@@ -186,10 +186,10 @@ int PatronAcotado(lua_State* L)
         if (patron[i] == '*' || patron[i] == '+' || patron[i] == '-')
             ++repeticiones;
     }
-    double pasos = 1.0;
-    for (int i = 0; i < repeticiones && pasos <= kMaxPatternSteps; ++i)
-        pasos *= static_cast<double>(length) + 1.0;
-    if (pasos > kMaxPatternSteps && !plain)
+    double steps = 1.0;
+    for (int i = 0; i < repeticiones && steps <= kMaxPatternSteps; ++i)
+        steps *= static_cast<double>(length) + 1.0;
+    if (steps > kMaxPatternSteps && !plain)
         return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(length));
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_insert(L, 1);
@@ -197,20 +197,20 @@ int PatronAcotado(lua_State* L)
     return lua_gettop(L);
 }
 
-// Puts f in place of string[campo], the original as upvalue 1; a matcher also
+// Puts f in place of string[field], the original as upvalue 1; a matcher also
 // gets its extra repetitions (2) and whether a fourth argument means plain (3).
-void EnvolverCadena(lua_State* L, const char* campo, lua_CFunction f, int extra = -1, bool plainAllowed = false)
+void EnvolverCadena(lua_State* L, const char* field, lua_CFunction f, int extra = -1, bool plainAllowed = false)
 {
     lua_getglobal(L, LUA_STRLIBNAME);
-    lua_getfield(L, -1, campo);
-    int arriba = 1;
+    lua_getfield(L, -1, field);
+    int upvalues = 1;
     if (extra >= 0) {
         lua_pushinteger(L, extra);
         lua_pushinteger(L, plainAllowed ? 1 : 0);
-        arriba = 3;
+        upvalues = 3;
     }
-    lua_pushcclosure(L, f, arriba);
-    lua_setfield(L, -2, campo);
+    lua_pushcclosure(L, f, upvalues);
+    lua_setfield(L, -2, field);
     lua_pop(L, 1);
 }
 
@@ -297,9 +297,9 @@ void CQelLuaState::Restringir()
     // os keeps only its clock: time, clock and date.
     luaopen_os(L);
     lua_newtable(L);
-    for (const char* campo : {"time", "clock", "date"}) {
-        lua_getfield(L, -2, campo);
-        lua_setfield(L, -2, campo);
+    for (const char* field : {"time", "clock", "date"}) {
+        lua_getfield(L, -2, field);
+        lua_setfield(L, -2, field);
     }
     lua_setglobal(L, "os");
     lua_pop(L, 1);

@@ -275,7 +275,7 @@ public:
     {
         if (!content.other && ShortAscii(content.text))
             return true;
-        char16_t* text = content.other ? vyrxml::Utf16FromUtf(vyrxml::TextoDe(vyrxml::Referencia{
+        char16_t* text = content.other ? vyrxml::Utf16FromUtf(vyrxml::TextOf(vyrxml::Referencia{
                                              content.other, pugi::xml_attribute(), pugi::xml_node()}))
                                        : vyrxml::Utf16FromUtf(vyrxml::Recortar(content.text));
         if (text == nullptr)
@@ -387,7 +387,7 @@ public:
     }
     Cell FirstCell(Row row) const
     {
-        const vyrxml::FlatCell* first = m_table.celdas.data() + row->primera;
+        const vyrxml::FlatCell* first = m_table.celdas.data() + row->firstCell;
         return {first, first + row->celdas};
     }
     static Cell NextCell(const Cell& cell) { return {cell.at + 1, cell.end}; }

@@ -68,7 +68,7 @@ namespace domdoc_ = ixmldomdocument_detail;
 
 IXMLDOMDocument::IXMLDOMDocument() : IXMLDOMNode(std::make_shared<vyrxml::Contexto>(), vyrxml::Referencia{})
 {
-    m_ref->nodo = m_context->documento;
+    m_ref->xmlNode = m_context->documento;
 }
 
 IXMLDOMDocument* IXMLDOMDocument::Crear()
@@ -221,12 +221,12 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
     qelshared::OwnedFile f(qel_fopen(domdoc_::SlashedPath(ruta.Utf8()).c_str(), "wb"));
     if (!f)
         return E_FAIL;
-    vyrxml::EscritorArchivo escritor(f.get());
-    unsigned formato = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
-                                           : (pugi::format_raw | pugi::format_no_declaration);
+    vyrxml::EscritorArchivo writer(f.get());
+    unsigned flags = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
+                                        : (pugi::format_raw | pugi::format_no_declaration);
     for (pugi::xml_node hijo = m_context->documento.first_child(); hijo; hijo = hijo.next_sibling())
         if (hijo != m_context->limbo && !vyrxml::IsWhitespaceText(hijo))
-            hijo.print(escritor, "\t", formato, pugi::encoding_utf8, 0);
+            hijo.print(writer, "\t", flags, pugi::encoding_utf8, 0);
     return S_OK;
 }
 
@@ -254,13 +254,13 @@ HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement**
     return S_OK;
 }
 
-HRESULT IXMLDOMDocument::createTextNode(const VyrXmlStr& texto, IXMLDOMText** nodo)
+HRESULT IXMLDOMDocument::createTextNode(const VyrXmlStr& texto, IXMLDOMText** xmlNode)
 {
-    if (!nodo)
+    if (!xmlNode)
         return E_INVALIDARG;
     pugi::xml_node n = domdoc_::Limbo(*m_context).append_child(pugi::node_pcdata);
     n.set_value(texto.Utf8().c_str());
-    *nodo = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
+    *xmlNode = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
     return S_OK;
 }
 

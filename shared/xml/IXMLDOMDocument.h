@@ -31,7 +31,7 @@ public:
     void EnableTableRead();
 
     HRESULT createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento);
-    HRESULT createTextNode(const VyrXmlStr& texto, IXMLDOMText** nodo);
+    HRESULT createTextNode(const VyrXmlStr& texto, IXMLDOMText** xmlNode);
     HRESULT createProcessingInstruction(const VyrXmlStr& destino, const VyrXmlStr& datos,
                                         IXMLDOMProcessingInstruction** instruccion);
 

@@ -10,14 +10,14 @@ IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> conte
 
 IXMLDOMNamedNodeMap::~IXMLDOMNamedNodeMap() = default;
 
-HRESULT IXMLDOMNamedNodeMap::getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** nodo)
+HRESULT IXMLDOMNamedNodeMap::getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** xmlNode)
 {
-    if (!nodo)
+    if (!xmlNode)
         return E_INVALIDARG;
-    *nodo = nullptr;
-    pugi::xml_attribute xmlAttribute = m_elemento->nodo.attribute(nombre.Utf8().c_str());
+    *xmlNode = nullptr;
+    pugi::xml_attribute xmlAttribute = m_elemento->xmlNode.attribute(nombre.Utf8().c_str());
     if (!xmlAttribute)
         return S_FALSE;
-    *nodo = VyrXmlFabrica::Nodo(m_context, {pugi::xml_node(), xmlAttribute, m_elemento->nodo});
+    *xmlNode = VyrXmlFabrica::Nodo(m_context, {pugi::xml_node(), xmlAttribute, m_elemento->xmlNode});
     return S_OK;
 }

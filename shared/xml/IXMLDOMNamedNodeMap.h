@@ -21,7 +21,7 @@ public:
     ~IXMLDOMNamedNodeMap() override;
 
     // Case-sensitive lookup; S_FALSE when there is no such attribute.
-    HRESULT getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** nodo);
+    HRESULT getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode** xmlNode);
 
 private:
     std::shared_ptr<vyrxml::Contexto> m_context;

@@ -44,13 +44,13 @@ std::string OneBasedPositions(const std::string& xpath)
 
 bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpath_node_set& result)
 {
-    if (!ref.nodo)
+    if (!ref.xmlNode)
         return false;
     try {
         pugi::xpath_query consulta(OneBasedPositions(xpath).c_str());
         if (!consulta || consulta.return_type() != pugi::xpath_type_node_set)
             return false;
-        result = consulta.evaluate_node_set(ref.nodo);
+        result = consulta.evaluate_node_set(ref.xmlNode);
     } catch (const pugi::xpath_exception&) {
         return false;
     }
@@ -58,16 +58,16 @@ bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpat
     return true;
 }
 
-vyrxml::Referencia RefDe(const pugi::xpath_node& entrada)
+vyrxml::Referencia RefDe(const pugi::xpath_node& match)
 {
-    if (entrada.attribute())
-        return {pugi::xml_node(), entrada.attribute(), entrada.parent()};
-    return {entrada.node(), pugi::xml_attribute(), pugi::xml_node()};
+    if (match.attribute())
+        return {pugi::xml_node(), match.attribute(), match.parent()};
+    return {match.node(), pugi::xml_attribute(), pugi::xml_node()};
 }
 
-bool Elegible(const pugi::xpath_node& entrada)
+bool Elegible(const pugi::xpath_node& match)
 {
-    return entrada.attribute() || !vyrxml::IsWhitespaceText(entrada.node());
+    return match.attribute() || !vyrxml::IsWhitespaceText(match.node());
 }
 
 bool Visible(const vyrxml::Contexto& context, pugi::xml_node hijo)
@@ -90,17 +90,17 @@ IXMLDOMNode::IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> context, const vyrxml
 
 IXMLDOMNode::~IXMLDOMNode() = default;
 
-HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo)
+HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** xmlNode)
 {
-    if (!nodo)
+    if (!xmlNode)
         return E_INVALIDARG;
-    *nodo = nullptr;
+    *xmlNode = nullptr;
     pugi::xpath_node_set result;
     if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), result))
         return E_FAIL;
-    for (const pugi::xpath_node& entrada : result) {
-        if (domnode_::Elegible(entrada)) {
-            *nodo = VyrXmlFabrica::Nodo(m_context, domnode_::RefDe(entrada));
+    for (const pugi::xpath_node& match : result) {
+        if (domnode_::Elegible(match)) {
+            *xmlNode = VyrXmlFabrica::Nodo(m_context, domnode_::RefDe(match));
             return S_OK;
         }
     }
@@ -117,22 +117,22 @@ HRESULT IXMLDOMNode::selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista
         return E_FAIL;
     std::vector<vyrxml::Referencia> refs;
     refs.reserve(result.size());
-    for (const pugi::xpath_node& entrada : result)
-        if (domnode_::Elegible(entrada))
-            refs.push_back(domnode_::RefDe(entrada));
+    for (const pugi::xpath_node& match : result)
+        if (domnode_::Elegible(match))
+            refs.push_back(domnode_::RefDe(match));
     *lista = new IXMLDOMNodeList(m_context, std::move(refs));
     return S_OK;
 }
 
-HRESULT IXMLDOMNode::get_attributes(IXMLDOMNamedNodeMap** mapa)
+HRESULT IXMLDOMNode::get_attributes(IXMLDOMNamedNodeMap** attributes)
 {
-    if (!mapa)
+    if (!attributes)
         return E_INVALIDARG;
-    *mapa = nullptr;
-    auto tipo = m_ref->nodo.type();
+    *attributes = nullptr;
+    auto tipo = m_ref->xmlNode.type();
     if (m_ref->attribute || (tipo != pugi::node_element && tipo != pugi::node_declaration))
         return S_FALSE;
-    *mapa = new IXMLDOMNamedNodeMap(m_context, *m_ref);
+    *attributes = new IXMLDOMNamedNodeMap(m_context, *m_ref);
     return S_OK;
 }
 
@@ -141,23 +141,23 @@ HRESULT IXMLDOMNode::get_childNodes(IXMLDOMNodeList** lista)
     if (!lista)
         return E_INVALIDARG;
     std::vector<vyrxml::Referencia> refs;
-    if (m_ref->nodo)
-        for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
+    if (m_ref->xmlNode)
+        for (pugi::xml_node hijo = m_ref->xmlNode.first_child(); hijo; hijo = hijo.next_sibling())
             if (domnode_::Visible(*m_context, hijo))
                 refs.push_back({hijo, pugi::xml_attribute(), pugi::xml_node()});
     *lista = new IXMLDOMNodeList(m_context, std::move(refs));
     return S_OK;
 }
 
-HRESULT IXMLDOMNode::get_firstChild(IXMLDOMNode** nodo)
+HRESULT IXMLDOMNode::get_firstChild(IXMLDOMNode** xmlNode)
 {
-    if (!nodo)
+    if (!xmlNode)
         return E_INVALIDARG;
-    *nodo = nullptr;
-    if (m_ref->nodo)
-        for (pugi::xml_node hijo = m_ref->nodo.first_child(); hijo; hijo = hijo.next_sibling())
+    *xmlNode = nullptr;
+    if (m_ref->xmlNode)
+        for (pugi::xml_node hijo = m_ref->xmlNode.first_child(); hijo; hijo = hijo.next_sibling())
             if (domnode_::Visible(*m_context, hijo)) {
-                *nodo = VyrXmlFabrica::Nodo(m_context, {hijo, pugi::xml_attribute(), pugi::xml_node()});
+                *xmlNode = VyrXmlFabrica::Nodo(m_context, {hijo, pugi::xml_attribute(), pugi::xml_node()});
                 return S_OK;
             }
     return S_FALSE;
@@ -171,13 +171,13 @@ HRESULT IXMLDOMNode::get_nodeName(wchar_t** nombre)
     if (m_ref->attribute) {
         n = m_ref->attribute.name();
     } else {
-        switch (m_ref->nodo.type()) {
+        switch (m_ref->xmlNode.type()) {
         case pugi::node_document: n = "#document"; break;
         case pugi::node_pcdata: n = "#text"; break;
         case pugi::node_cdata: n = "#cdata-section"; break;
         case pugi::node_comment: n = "#comment"; break;
         case pugi::node_declaration: n = "xml"; break;
-        default: n = m_ref->nodo.name(); break;
+        default: n = m_ref->xmlNode.name(); break;
         }
     }
     *nombre = domnode_::Wide(n);
@@ -193,12 +193,12 @@ HRESULT IXMLDOMNode::get_nodeValue(wchar_t** valor)
         *valor = domnode_::Wide(m_ref->attribute.value());
         return S_OK;
     }
-    switch (m_ref->nodo.type()) {
+    switch (m_ref->xmlNode.type()) {
     case pugi::node_pcdata:
     case pugi::node_cdata:
     case pugi::node_comment:
-    case pugi::node_pi: *valor = domnode_::Wide(m_ref->nodo.value()); return S_OK;
-    case pugi::node_declaration: *valor = domnode_::Wide(vyrxml::TextoDeclaracion(m_ref->nodo)); return S_OK;
+    case pugi::node_pi: *valor = domnode_::Wide(m_ref->xmlNode.value()); return S_OK;
+    case pugi::node_declaration: *valor = domnode_::Wide(vyrxml::TextoDeclaracion(m_ref->xmlNode)); return S_OK;
     default: return S_FALSE;
     }
 }
@@ -207,7 +207,7 @@ HRESULT IXMLDOMNode::get_text(wchar_t** texto)
 {
     if (!texto)
         return E_INVALIDARG;
-    *texto = domnode_::Wide(vyrxml::TextoDe(*m_ref));
+    *texto = domnode_::Wide(vyrxml::TextOf(*m_ref));
     return S_OK;
 }
 
@@ -215,7 +215,7 @@ HRESULT IXMLDOMNode::get_text(char16_t** texto)
 {
     if (!texto)
         return E_INVALIDARG;
-    *texto = vyrxml::Utf16FromUtf(vyrxml::TextoDe(*m_ref));
+    *texto = vyrxml::Utf16FromUtf(vyrxml::TextOf(*m_ref));
     return *texto ? S_OK : E_FAIL;
 }
 
@@ -223,29 +223,29 @@ HRESULT IXMLDOMNode::put_text(const VyrXmlStr& texto)
 {
     if (m_ref->attribute)
         return m_ref->attribute.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
-    pugi::xml_node nodo = m_ref->nodo;
-    if (nodo.type() == pugi::node_element) {
-        while (nodo.first_child())
-            nodo.remove_child(nodo.first_child());
-        pugi::xml_node newValue = nodo.append_child(pugi::node_pcdata);
+    pugi::xml_node xmlNode = m_ref->xmlNode;
+    if (xmlNode.type() == pugi::node_element) {
+        while (xmlNode.first_child())
+            xmlNode.remove_child(xmlNode.first_child());
+        pugi::xml_node newValue = xmlNode.append_child(pugi::node_pcdata);
         return newValue && newValue.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
     }
-    return nodo.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
+    return xmlNode.set_value(texto.Utf8().c_str()) ? S_OK : E_FAIL;
 }
 
 HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result)
 {
     if (result)
         *result = nullptr;
-    if (!newValue || newValue->m_context != m_context || !newValue->m_ref->nodo)
+    if (!newValue || newValue->m_context != m_context || !newValue->m_ref->xmlNode)
         return E_INVALIDARG;
-    pugi::xml_node hijo = newValue->m_ref->nodo;
-    if (m_ref->nodo.type() == pugi::node_document && hijo.type() == pugi::node_element) {
-        for (pugi::xml_node n = m_ref->nodo.first_child(); n; n = n.next_sibling())
+    pugi::xml_node hijo = newValue->m_ref->xmlNode;
+    if (m_ref->xmlNode.type() == pugi::node_document && hijo.type() == pugi::node_element) {
+        for (pugi::xml_node n = m_ref->xmlNode.first_child(); n; n = n.next_sibling())
             if (n.type() == pugi::node_element && n != m_context->limbo && n != hijo)
                 return E_FAIL;
     }
-    if (!m_ref->nodo.append_move(hijo))
+    if (!m_ref->xmlNode.append_move(hijo))
         return E_FAIL;
     if (result) {
         newValue->Retener();
@@ -256,10 +256,10 @@ HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result)
 
 HRESULT IXMLDOMElement::setAttribute(const VyrXmlStr& nombre, const VyrXmlVariant& valor)
 {
-    pugi::xml_node nodo = m_ref->nodo;
-    pugi::xml_attribute xmlAttribute = nodo.attribute(nombre.Utf8().c_str());
+    pugi::xml_node xmlNode = m_ref->xmlNode;
+    pugi::xml_attribute xmlAttribute = xmlNode.attribute(nombre.Utf8().c_str());
     if (!xmlAttribute)
-        xmlAttribute = nodo.append_attribute(nombre.Utf8().c_str());
+        xmlAttribute = xmlNode.append_attribute(nombre.Utf8().c_str());
     if (!xmlAttribute)
         return E_FAIL;
     return xmlAttribute.set_value(valor.Utf8().c_str()) ? S_OK : E_FAIL;

@@ -23,11 +23,11 @@ public:
     IXMLDOMNode(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& referencia);
     ~IXMLDOMNode() override;
 
-    HRESULT selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** nodo);
+    HRESULT selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** xmlNode);
     HRESULT selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista);
-    HRESULT get_attributes(IXMLDOMNamedNodeMap** mapa);
+    HRESULT get_attributes(IXMLDOMNamedNodeMap** attributes);
     HRESULT get_childNodes(IXMLDOMNodeList** lista);
-    HRESULT get_firstChild(IXMLDOMNode** nodo);
+    HRESULT get_firstChild(IXMLDOMNode** xmlNode);
     HRESULT get_nodeName(wchar_t** nombre);
     HRESULT get_nodeValue(wchar_t** valor);
     HRESULT get_text(wchar_t** texto);

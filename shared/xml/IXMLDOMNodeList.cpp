@@ -26,13 +26,13 @@ HRESULT IXMLDOMNodeList::get_length(int* length)
     return S_OK;
 }
 
-HRESULT IXMLDOMNodeList::get_item(long indice, IXMLDOMNode** nodo)
+HRESULT IXMLDOMNodeList::get_item(long index, IXMLDOMNode** xmlNode)
 {
-    if (!nodo)
+    if (!xmlNode)
         return E_INVALIDARG;
-    *nodo = nullptr;
-    if (indice < 0 || static_cast<size_t>(indice) >= m_refs.size())
+    *xmlNode = nullptr;
+    if (index < 0 || static_cast<size_t>(index) >= m_refs.size())
         return S_FALSE;
-    *nodo = VyrXmlFabrica::Nodo(m_context, m_refs[static_cast<size_t>(indice)]);
+    *xmlNode = VyrXmlFabrica::Nodo(m_context, m_refs[static_cast<size_t>(index)]);
     return S_OK;
 }

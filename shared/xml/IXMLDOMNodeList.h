@@ -23,7 +23,7 @@ public:
 
     HRESULT get_length(long* length);
     HRESULT get_length(int* length);
-    HRESULT get_item(long indice, IXMLDOMNode** nodo);
+    HRESULT get_item(long index, IXMLDOMNode** xmlNode);
 
 private:
     std::shared_ptr<vyrxml::Contexto> m_context;

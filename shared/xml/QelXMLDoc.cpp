@@ -10,14 +10,14 @@
 namespace qelxmldoc_detail {
 
 constexpr size_t kMaxPath = 127;
-constexpr size_t kNombreMax = 1024;
+constexpr size_t kMaxNameLength = 1024;
 constexpr int kLocalText = 1025;
 
 // Widened narrow text that is not empty and not longer than the limit.
-bool BoundedWide(const char* estrecho, size_t limite, std::wstring& ancho)
+bool BoundedWide(const char* estrecho, size_t limit, std::wstring& ancho)
 {
     ancho = VyrXmlA2W(estrecho);
-    return !ancho.empty() && ancho.size() <= limite;
+    return !ancho.empty() && ancho.size() <= limit;
 }
 
 std::wstring FromUtf16(const char16_t* texto)
@@ -33,14 +33,14 @@ std::wstring FromUtf16(const char16_t* texto)
 
 namespace xmldoc_ = qelxmldoc_detail;
 
-wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre)
+wchar_t* VyrXmlValorAtributo(IXMLDOMNode* xmlNode, const wchar_t* nombre)
 {
-    IXMLDOMNamedNodeMap* mapa = nullptr;
-    if (nodo->get_attributes(&mapa) != S_OK || !mapa)
+    IXMLDOMNamedNodeMap* attributes = nullptr;
+    if (xmlNode->get_attributes(&attributes) != S_OK || !attributes)
         return nullptr;
     IXMLDOMNode* attribute = nullptr;
-    mapa->getNamedItem(nombre, &attribute);
-    mapa->Release();
+    attributes->getNamedItem(nombre, &attribute);
+    attributes->Release();
     if (!attribute)
         return nullptr;
     wchar_t* valor = nullptr;
@@ -152,13 +152,13 @@ IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const wchar_t* xpath)
 {
     if (!xpath || !m_bIsLoaded || !m_pXMLDocument)
         return nullptr;
-    IXMLDOMNode* nodo = nullptr;
-    HRESULT hr = m_pXMLDocument->selectSingleNode(VyrXmlStr(xpath), &nodo);
-    if (FAILED(hr) && nodo) {
-        nodo->Release();
-        nodo = nullptr;
+    IXMLDOMNode* xmlNode = nullptr;
+    HRESULT hr = m_pXMLDocument->selectSingleNode(VyrXmlStr(xpath), &xmlNode);
+    if (FAILED(hr) && xmlNode) {
+        xmlNode->Release();
+        xmlNode = nullptr;
     }
-    return nodo;
+    return xmlNode;
 }
 
 IXMLDOMNode* CQelXMLDoc::SelectSingleNode(const char16_t* xpath)
@@ -189,14 +189,14 @@ IXMLDOMNodeList* CQelXMLDoc::SelectNodeList(const char16_t* xpath)
     return lista;
 }
 
-bool CQelXMLDoc::GetTextWithAttributeName(IXMLDOMNode* nodo, const char* nombre, char* buffer, int tamano)
+bool CQelXMLDoc::GetTextWithAttributeName(IXMLDOMNode* xmlNode, const char* nombre, char* buffer, int tamano)
 {
-    if (!nodo || !nombre || !buffer || tamano <= 0)
+    if (!xmlNode || !nombre || !buffer || tamano <= 0)
         return false;
     std::wstring ancho;
-    if (!xmldoc_::BoundedWide(nombre, xmldoc_::kNombreMax, ancho))
+    if (!xmldoc_::BoundedWide(nombre, xmldoc_::kMaxNameLength, ancho))
         return false;
-    wchar_t* valor = VyrXmlValorAtributo(nodo, ancho.c_str());
+    wchar_t* valor = VyrXmlValorAtributo(xmlNode, ancho.c_str());
     if (!valor)
         return false;
     std::string estrecho = VyrXmlW2A(valor);
@@ -211,13 +211,13 @@ bool CQelXMLDoc::GetDataWithXPath(const wchar_t* xpath, wchar_t* buffer, int tam
 {
     if (!xpath || !buffer || tamano <= 0 || !m_pXMLDocument)
         return false;
-    IXMLDOMNode* nodo = nullptr;
-    m_pXMLDocument->selectSingleNode(VyrXmlStr(xpath), &nodo);
-    if (!nodo)
+    IXMLDOMNode* xmlNode = nullptr;
+    m_pXMLDocument->selectSingleNode(VyrXmlStr(xpath), &xmlNode);
+    if (!xmlNode)
         return false;
     wchar_t* texto = nullptr;
-    nodo->get_text(&texto);
-    nodo->Release();
+    xmlNode->get_text(&texto);
+    xmlNode->Release();
     if (!texto)
         return false;
     size_t n = VyrXmlWcsLen(texto);
@@ -233,7 +233,7 @@ bool CQelXMLDoc::GetDataWithXPath(const char* xpath, char* buffer, int tamano)
     if (!xpath || !buffer || tamano < 1)
         return false;
     std::wstring ancho;
-    if (!xmldoc_::BoundedWide(xpath, xmldoc_::kNombreMax, ancho))
+    if (!xmldoc_::BoundedWide(xpath, xmldoc_::kMaxNameLength, ancho))
         return false;
     wchar_t local[xmldoc_::kLocalText];
     if (!GetDataWithXPath(ancho.c_str(), local, xmldoc_::kLocalText))
@@ -275,5 +275,5 @@ pugi::xml_node CQelXMLDoc::GetPugiDocument() const
 {
     if (!m_bIsLoaded || !m_pXMLDocument)
         return pugi::xml_node();
-    return m_pXMLDocument->Ref().nodo;
+    return m_pXMLDocument->Ref().xmlNode;
 }

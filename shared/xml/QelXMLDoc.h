@@ -16,7 +16,7 @@ struct FlatTable;
 }
 
 // The value of a node's attribute as a new wide string (free with SysFreeString), or null.
-wchar_t* VyrXmlValorAtributo(IXMLDOMNode* nodo, const wchar_t* nombre);
+wchar_t* VyrXmlValorAtributo(IXMLDOMNode* xmlNode, const wchar_t* nombre);
 
 class CQelXMLDoc
 {
@@ -40,7 +40,7 @@ public:
     IXMLDOMNodeList* SelectNodeList(const char* xpath);
     IXMLDOMNodeList* SelectNodeList(const char16_t* xpath);
 
-    bool GetTextWithAttributeName(IXMLDOMNode* nodo, const char* nombre, char* buffer, int tamano);
+    bool GetTextWithAttributeName(IXMLDOMNode* xmlNode, const char* nombre, char* buffer, int tamano);
     bool GetDataWithXPath(const wchar_t* xpath, wchar_t* buffer, int tamano);
     bool GetDataWithXPath(const char* xpath, char* buffer, int tamano);
 

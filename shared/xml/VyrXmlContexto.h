@@ -20,7 +20,7 @@ struct Contexto {
 };
 
 struct Referencia {
-    pugi::xml_node nodo;          // null for an attribute
+    pugi::xml_node xmlNode;        // null for an attribute
     pugi::xml_attribute attribute; // null for a node
     pugi::xml_node padre;         // the element of an attribute
 };

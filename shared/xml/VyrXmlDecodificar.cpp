@@ -14,7 +14,7 @@ namespace decode_detail {
 constexpr const char* kCaracterInvalido = "An invalid character was found in text content.";
 constexpr const char* kCodificacionDesconocida = "System does not support the specified encoding.";
 
-std::string_view Vista(std::span<const uint8_t> bytes)
+std::string_view AsView(std::span<const uint8_t> bytes)
 {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }
@@ -90,10 +90,10 @@ bool Utf8(std::span<const uint8_t> b, size_t desde, std::string& texto, ErrorXml
 {
     size_t malo = PrimerUtf8Invalido(b, desde);
     if (malo != std::string_view::npos) {
-        Falla(Vista(b), malo, kCaracterInvalido, error);
+        Falla(AsView(b), malo, kCaracterInvalido, error);
         return false;
     }
-    texto.assign(Vista(b).substr(desde));
+    texto.assign(AsView(b).substr(desde));
     return true;
 }
 
@@ -129,7 +129,7 @@ size_t Utf8Start(std::span<const uint8_t> b)
         return std::string_view::npos;
     if (b.size() >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF)
         return 3;
-    std::string_view t = Vista(b);
+    std::string_view t = AsView(b);
     std::string nombre;
     if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && EncodingName(t, nombre) &&
         !EsUno(nombre, {"utf-8", "us-ascii", ""}))
@@ -175,7 +175,7 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
         return Utf8(b, inicio, texto, error);
 
     // A declaration naming another encoding.
-    std::string_view t = Vista(b);
+    std::string_view t = AsView(b);
     std::string nombre;
     if (EncodingName(t, nombre)) {
         if (EsUno(nombre, {"iso-8859-1", "latin1", "windows-1252"})) {
@@ -212,7 +212,7 @@ bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error
     const size_t malo = PrimerUtf8Invalido(b, inicio);
     if (malo != std::string_view::npos) {
         texto.clear();
-        Falla(Vista(b), malo, kCaracterInvalido, error);
+        Falla(AsView(b), malo, kCaracterInvalido, error);
         return false;
     }
     texto = std::move(bytes);

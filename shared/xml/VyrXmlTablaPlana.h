@@ -20,7 +20,7 @@ struct FlatCell {
 
 struct FlatRow {
     std::string_view nombre;
-    size_t primera = 0; // index of its first cell in `FlatTable::celdas`
+    size_t firstCell = 0; // index of its first cell in `FlatTable::celdas`
     size_t celdas = 0;
 };
 
@@ -30,7 +30,7 @@ struct FlatTable {
     std::vector<FlatRow> filas;
     std::vector<FlatCell> celdas;
 
-    std::string_view Texto(const FlatCell& celda) const { return texto.substr(celda.inicio, celda.length); }
+    std::string_view Text(const FlatCell& cell) const { return texto.substr(cell.inicio, cell.length); }
 };
 
 } // namespace vyrxml

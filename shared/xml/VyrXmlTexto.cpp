@@ -59,11 +59,11 @@ bool IsXmlSpace(char c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
 
-bool IsWhitespaceText(pugi::xml_node nodo)
+bool IsWhitespaceText(pugi::xml_node xmlNode)
 {
-    if (nodo.type() != pugi::node_pcdata)
+    if (xmlNode.type() != pugi::node_pcdata)
         return false;
-    for (const char* p = nodo.value(); *p; ++p)
+    for (const char* p = xmlNode.value(); *p; ++p)
         if (!IsXmlSpace(*p))
             return false;
     return true;
@@ -93,10 +93,10 @@ std::string TextoDeclaracion(pugi::xml_node declaracion)
     return out;
 }
 
-std::string TextoRecortado(pugi::xml_node nodo)
+std::string TextoRecortado(pugi::xml_node xmlNode)
 {
     text_detail::JuntaTexto junta;
-    text_detail::JuntarTexto(nodo, junta);
+    text_detail::JuntarTexto(xmlNode, junta);
     const std::string& t = junta.texto;
     size_t inicio = 0, fin = t.size();
     while (inicio < fin && IsXmlSpace(t[inicio]) && (!junta.cdataStart || inicio < *junta.cdataStart))
@@ -106,18 +106,18 @@ std::string TextoRecortado(pugi::xml_node nodo)
     return t.substr(inicio, fin - inicio);
 }
 
-std::string TextoDe(const Referencia& ref)
+std::string TextOf(const Referencia& ref)
 {
     if (ref.attribute)
         return Recortar(ref.attribute.value());
-    switch (ref.nodo.type()) {
+    switch (ref.xmlNode.type()) {
     case pugi::node_cdata:
     case pugi::node_comment:
-    case pugi::node_pi: return ref.nodo.value();
-    case pugi::node_pcdata: return Recortar(ref.nodo.value());
-    case pugi::node_declaration: return TextoDeclaracion(ref.nodo);
+    case pugi::node_pi: return ref.xmlNode.value();
+    case pugi::node_pcdata: return Recortar(ref.xmlNode.value());
+    case pugi::node_declaration: return TextoDeclaracion(ref.xmlNode);
     case pugi::node_element:
-    case pugi::node_document: return TextoRecortado(ref.nodo);
+    case pugi::node_document: return TextoRecortado(ref.xmlNode);
     default: return {};
     }
 }

@@ -11,7 +11,7 @@ constexpr const char* kCaracterInvalido = "An invalid character was found in tex
 constexpr const char* kSinComilla = "A string literal was expected, but no opening quote character was found.";
 constexpr const char* kExpectedGreater = "Expected '>'.";
 
-inline bool EsBlanco(unsigned char c)
+inline bool IsWhitespace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
@@ -39,11 +39,11 @@ struct ByteClasses {
     bool namePart[256] = {};
     bool plainData[256] = {};
     bool plainDataNoReturn[256] = {}; // plain data but a carriage return
-    bool blanco[256] = {};
+    bool whitespace[256] = {};
     constexpr ByteClasses()
     {
         for (int c = 0; c < 256; ++c) {
-            blanco[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            whitespace[c] = c == ' ' || c == '\t' || c == '\n' || c == '\r';
             nameStart[c] = IsNameStart(static_cast<unsigned char>(c));
             namePart[c] = IsNamePart(static_cast<unsigned char>(c));
             plainData[c] = IsPlainData(static_cast<unsigned char>(c));
@@ -94,10 +94,10 @@ bool Verificador::FinInesperado()
 }
 
 // Inline, as Nombre below: every tag runs them, and the check runs over every tag of a file.
-inline bool Verificador::SaltarBlancos()
+inline bool Verificador::SkipWhitespace()
 {
     size_t before = m_pos;
-    while (!AlFinal() && verif_::kByteClasses.blanco[static_cast<unsigned char>(m_text[m_pos])])
+    while (!AlFinal() && verif_::kByteClasses.whitespace[static_cast<unsigned char>(m_text[m_pos])])
         ++m_pos;
     return m_pos != before;
 }
@@ -109,7 +109,7 @@ inline bool Verificador::SkipSpacesToMarkup()
     const char* datos = m_text.data();
     const size_t fin = m_text.size();
     size_t pos = m_pos;
-    while (pos < fin && verif_::kByteClasses.blanco[static_cast<unsigned char>(datos[pos])])
+    while (pos < fin && verif_::kByteClasses.whitespace[static_cast<unsigned char>(datos[pos])])
         ++pos;
     if (pos == m_pos || (pos < fin && datos[pos] != '<'))
         return false;
@@ -142,7 +142,7 @@ bool Verificador::Verificar()
     if (m_flat)
         m_flat->texto = m_text;
     m_pos = m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    if (Empieza("<?xml") && m_pos + 5 < m_text.size() && verif_::EsBlanco(m_text[m_pos + 5])) {
+    if (Empieza("<?xml") && m_pos + 5 < m_text.size() && verif_::IsWhitespace(m_text[m_pos + 5])) {
         const size_t inicio = m_pos;
         if (!Declaracion())
             return false;
@@ -192,7 +192,7 @@ bool Verificador::Declaracion()
     if (fin == std::string_view::npos)
         return FinInesperado();
     m_pos = inicio + 5;
-    SaltarBlancos();
+    SkipWhitespace();
     if (m_text.substr(m_pos, 7) != "version")
         return Fallar(AlFinal() ? inicio + 5 : m_pos, "Required attribute 'version' is missing.");
     m_pos = fin + 2;
@@ -269,7 +269,7 @@ bool Verificador::EndTag()
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
-    SaltarBlancos();
+    SkipWhitespace();
     if (AlFinal())
         return FinInesperado();
     if (m_text[m_pos] != '>')
@@ -345,7 +345,7 @@ bool Verificador::ElementosLlanos()
     const size_t fin = m_text.size();
     for (;;) {
         size_t pos = m_pos;
-        while (pos < fin && verif_::kByteClasses.blanco[static_cast<unsigned char>(datos[pos])])
+        while (pos < fin && verif_::kByteClasses.whitespace[static_cast<unsigned char>(datos[pos])])
             ++pos;
         if (pos + 1 >= fin || datos[pos] != '<' ||
             !verif_::kByteClasses.nameStart[static_cast<unsigned char>(datos[pos + 1])])
@@ -378,7 +378,7 @@ bool Verificador::StartTag()
     ForgetAttributes();
     size_t profundidad = m_abiertos.size() + 1;
     for (;;) {
-        bool blanco = SaltarBlancos();
+        bool whitespace = SkipWhitespace();
         if (AlFinal())
             return FinInesperado();
         char c = m_text[m_pos];
@@ -396,7 +396,7 @@ bool Verificador::StartTag()
             m_pos += 2;
             break;
         }
-        if (!blanco)
+        if (!whitespace)
             return Fallar(m_pos, "Missing whitespace.");
         if (!Attribute())
             return false;
@@ -413,13 +413,13 @@ bool Verificador::Attribute()
     std::string_view nombre;
     if (!Nombre(nombre))
         return false;
-    SaltarBlancos();
+    SkipWhitespace();
     if (AlFinal())
         return FinInesperado();
     if (m_text[m_pos] != '=')
         return Fallar(m_pos, "Missing equals sign between attribute and attribute value.");
     ++m_pos;
-    SaltarBlancos();
+    SkipWhitespace();
     if (AlFinal())
         return FinInesperado();
     char comilla = m_text[m_pos];
@@ -479,7 +479,7 @@ bool Verificador::Data()
         }
         unsigned char c = m_text[m_pos];
         if (m_abiertos.empty()) {
-            if (!verif_::EsBlanco(c))
+            if (!verif_::IsWhitespace(c))
                 return Fallar(inicio, "Invalid at the top level of the document.");
         } else if (c == '&') {
             GiveUp(); // the text would differ from what is written
@@ -506,7 +506,7 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
     size_t pos = inicio;
     for (;;) {
         const size_t before = pos;
-        while (pos < fin && verif_::EsBlanco(m_text[pos]))
+        while (pos < fin && verif_::IsWhitespace(m_text[pos]))
             ++pos;
         if (pos == fin)
             return true;
@@ -514,12 +514,12 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
             return false;
         while (pos < fin && verif_::kByteClasses.namePart[static_cast<unsigned char>(m_text[pos])])
             ++pos;
-        while (pos < fin && verif_::EsBlanco(m_text[pos]))
+        while (pos < fin && verif_::IsWhitespace(m_text[pos]))
             ++pos;
         if (pos == fin || m_text[pos] != '=')
             return false;
         ++pos;
-        while (pos < fin && verif_::EsBlanco(m_text[pos]))
+        while (pos < fin && verif_::IsWhitespace(m_text[pos]))
             ++pos;
         if (pos == fin || (m_text[pos] != '"' && m_text[pos] != '\''))
             return false;
@@ -559,16 +559,15 @@ void Verificador::FlatText(std::string_view texto, size_t profundidad)
     if (profundidad == 0)
         return;
     if (profundidad == 3) {
-        FlatCell& celda = m_flat->celdas.back();
-        if (celda.length != 0 || texto.find('\r') != std::string_view::npos)
+        FlatCell& cell = m_flat->celdas.back();
+        if (cell.length != 0 || texto.find('\r') != std::string_view::npos)
             GiveUp();
         else
-            celda = {static_cast<std::uint32_t>(texto.data() - m_text.data()),
-                     static_cast<std::uint32_t>(texto.size())};
+            cell = {static_cast<std::uint32_t>(texto.data() - m_text.data()), static_cast<std::uint32_t>(texto.size())};
         return;
     }
     for (char c : texto)
-        if (!verif_::EsBlanco(static_cast<unsigned char>(c))) {
+        if (!verif_::IsWhitespace(static_cast<unsigned char>(c))) {
             GiveUp();
             return;
         }

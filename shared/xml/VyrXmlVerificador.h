@@ -57,7 +57,7 @@ private:
 
     bool Fallar(size_t offset, const char* reason);
     bool FinInesperado();
-    bool SaltarBlancos();
+    bool SkipWhitespace();
     bool SkipSpacesToMarkup();
     bool Empieza(std::string_view prefijo) const { return m_text.substr(m_pos).starts_with(prefijo); }
     bool AlFinal() const { return m_pos >= m_text.size(); }

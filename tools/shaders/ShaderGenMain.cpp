@@ -164,6 +164,6 @@ int main(int argc, char** argv)
     emitirArray(f, "fijo", "fs_brusk_glsl", binario(true, fs0));
     emitirArray(f, "pend", "fs_brusk_glsl", binario(true, fs1));
     emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binario(false, vsFfp));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_pantalla_glsl", binario(false, vsScreen));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binario(false, vsScreen));
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         // A copy of its own per line, so a read past the line is caught.
         std::vector<char> linea(data + inicio, data + fin);
-        if (vyr::redios_detail::Cabecera(linea.data(), 1, linea.size(), &peticion) != linea.size())
+        if (vyr::redios_detail::ReceiveHeader(linea.data(), 1, linea.size(), &peticion) != linea.size())
             std::abort();
         inicio = fin;
     }

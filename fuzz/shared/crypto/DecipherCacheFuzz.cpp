@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     --size;
     const uint8_t desKey[8] = {'P', 'R', 'U', 'E', 'B', 'A', '0', '1'};
     const uint8_t enciphered[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
-    const qelcipher_cache::Digest key = qelcipher_cache::Clave(desKey, enciphered);
+    const qelcipher_cache::Digest key = qelcipher_cache::CacheKey(desKey, enciphered);
     constexpr int kInputLength = 65536;
     vyr_fuzz::Scratch::Get().Write(qelcipher_cache::EntryName(key, kInputLength), data, size);
     std::vector<char> output(static_cast<size_t>(capacity));

@@ -144,7 +144,7 @@ TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
         filasConTexto += fila;
     }
     EXPECT_GT(filasConTexto, 8 * 4) << "several lines of detail";
-    EXPECT_GT(vc.reintentar.marco.w, 0);
+    EXPECT_GT(vc.reintentar.frame.w, 0);
 }
 
 TEST_F(PantallaDescarga, BotonReintentarYPregunta)
@@ -154,7 +154,7 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
     EXPECT_TRUE(vc.reintentar.oculto);
     vc.reintentar.oculto = false;
     ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
-    const SDL_FRect m = vc.reintentar.marco;
+    const SDL_FRect m = vc.reintentar.frame;
     EXPECT_FALSE(vc.ManejarEvento(Clic(m.x - 5, m.y - 5)));
     EXPECT_FALSE(vc.pulsado);
     EXPECT_TRUE(vc.ManejarEvento(Clic(m.x + m.w / 2, m.y + m.h / 2)));

@@ -357,7 +357,7 @@ TEST_F(NoopGpu, IdsAreReusedLowestFirst)
     unsigned s = rwgpuUniformCreate("s_x", 3, 1);
     int tres = 3;
     rwgpuSetUniform(s, &tres, 1);
-    EXPECT_EQ(rwgpu::uniform(s)->valores[0], 3.0f);
+    EXPECT_EQ(rwgpu::uniform(s)->values[0], 3.0f);
 }
 
 TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)

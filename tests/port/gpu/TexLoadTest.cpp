@@ -139,7 +139,7 @@ TEST(TexLoadOpen, DdsHeaderRules)
         TextureBytes file = vyr::tools::writeDds(c.header, TextureBytes(c.dataBytes, 0));
         EXPECT_EQ(openFile(file, t), c.expected) << c.what;
         if (c.expected != TEXLOAD_OK) {
-            EXPECT_EQ(t.formato, 0u) << c.what;
+            EXPECT_EQ(t.pixelFormat, 0u) << c.what;
             EXPECT_EQ(t.mip_levels[0][0].datos, nullptr) << c.what;
         }
     }
@@ -167,7 +167,7 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
     texload_texture t;
     TextureBytes file = vyr::tools::writeDds(dxt("DXT5", 8, 4, 4), TextureBytes(32 + 16 * 3));
     ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
-    EXPECT_EQ(t.formato, uint32_t(TL_BC3));
+    EXPECT_EQ(t.pixelFormat, uint32_t(TL_BC3));
     EXPECT_EQ(t.mips, 4u);
     EXPECT_EQ(t.consumido, file.size());
     const uint32_t anchos[4] = {8, 4, 2, 1}, altos[4] = {4, 2, 1, 1};
@@ -193,7 +193,7 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
 {
     struct Case {
         DdsDescription header;
-        uint32_t formato;
+        uint32_t pixelFormat;
         uint32_t premultiplicado;
     };
     DdsDescription d3d = dxt("DXT1", 2, 2);
@@ -236,9 +236,9 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
     };
     for (const auto& c : cases) {
         texload_texture t;
-        ASSERT_EQ(openFile(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.formato;
-        EXPECT_EQ(t.formato, c.formato);
-        EXPECT_EQ(t.premultiplicado, c.premultiplicado) << c.formato;
+        ASSERT_EQ(openFile(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.pixelFormat;
+        EXPECT_EQ(t.pixelFormat, c.pixelFormat);
+        EXPECT_EQ(t.premultiplicado, c.premultiplicado) << c.pixelFormat;
     }
 }
 
@@ -256,7 +256,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     TextureBytes file = vyr::tools::writeKtx(rgba, levels);
     texload_texture t;
     ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
-    EXPECT_EQ(t.formato, uint32_t(TL_RGBA8));
+    EXPECT_EQ(t.pixelFormat, uint32_t(TL_RGBA8));
     EXPECT_EQ(t.container_format, uint32_t(TL_CONTAINER_KTX));
     EXPECT_EQ(t.mip_levels[0][0].datos, file.data() + 64 + 8 + 4);
     EXPECT_EQ(t.mip_levels[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
@@ -309,7 +309,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
 TEST(TexLoadOpen, KtxFormatsAndSrgb)
 {
     struct Case {
-        uint32_t type, format, internal, formato, srgb;
+        uint32_t type, format, internal, pixelFormat, srgb;
     };
     const Case cases[] = {
         {0, 0, 0x8058, TL_RGBA8, 0},     {0x1401, 0x1908, 0x1908, TL_RGBA8, 0}, {0x1401, 0x1908, 0x8C43, TL_RGBA8, 1},
@@ -324,10 +324,10 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
         d.glFormat = c.format;
         d.glInternalFormat = c.internal;
         d.width = d.height = 4;
-        const uint32_t bytes = TL_FORMATOS[c.formato].block_bytes * (c.formato == TL_RGBA8 ? 16 : 1);
+        const uint32_t bytes = TL_FORMATOS[c.pixelFormat].block_bytes * (c.pixelFormat == TL_RGBA8 ? 16 : 1);
         texload_texture t;
         ASSERT_EQ(openFile(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
-        EXPECT_EQ(t.formato, c.formato);
+        EXPECT_EQ(t.pixelFormat, c.pixelFormat);
         EXPECT_EQ(t.srgb, c.srgb);
     }
 }
@@ -367,9 +367,9 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 0, nullptr), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENTO);
     texload_texture raro = t;
-    raro.formato = 22;
+    raro.pixelFormat = 22;
     EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
-    raro.formato = 0;
+    raro.pixelFormat = 0;
     EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
 }
 
@@ -605,7 +605,7 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
     struct Case {
         const char* file;
         const char* arguments;
-        uint32_t formato;
+        uint32_t pixelFormat;
         bool alpha;
     };
     const Case cases[] = {
@@ -621,7 +621,7 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         const TextureBytes file(bytes.begin(), bytes.end());
         texload_texture t;
         ASSERT_EQ(openFile(file, t), TEXLOAD_OK) << c.file;
-        EXPECT_EQ(t.formato, c.formato) << c.file;
+        EXPECT_EQ(t.pixelFormat, c.pixelFormat) << c.file;
         EXPECT_EQ(t.mips, 7u) << c.file;
         EXPECT_EQ(t.consumido, file.size()) << c.file;
         std::vector<uint8_t> ours = decodificar(file);

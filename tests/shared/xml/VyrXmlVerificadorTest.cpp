@@ -307,7 +307,7 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
         EXPECT_EQ(tabla.filas[f].nombre, esperado[f].first);
         ASSERT_EQ(tabla.filas[f].celdas, esperado[f].second.size()) << f;
         for (size_t c = 0; c < esperado[f].second.size(); ++c)
-            EXPECT_EQ(tabla.Texto(tabla.celdas[tabla.filas[f].primera + c]), esperado[f].second[c]) << f << ' ' << c;
+            EXPECT_EQ(tabla.Text(tabla.celdas[tabla.filas[f].firstCell + c]), esperado[f].second[c]) << f << ' ' << c;
     }
 }
 

@@ -85,7 +85,7 @@ public:
     // Watches the log lines from now on (chained before SDL's log output).
     void EscucharLog();
     // Fixed frames (VYR_CUADRO_MS, in seconds): a pause counts frames, not the clock.
-    void UseFixedFrame(float segundos) { m_fFixedFrame = segundos; }
+    void UseFixedFrame(float seconds) { m_fFixedFrame = seconds; }
     // Runs the steps of one frame, until one has to wait.
     void Avanzar();
     // No step left to run: the end reached, or a step that could not be done stopped it.

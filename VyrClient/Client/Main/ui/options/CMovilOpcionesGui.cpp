@@ -83,7 +83,7 @@ void SonidoVivo(int master, int music, int effects, int ambient)
 }
 } // namespace cmovilopciones_detail
 
-const CMovilOpcionesGui::SFila CMovilOpcionesGui::k_aFilas[kFilas] = {
+const CMovilOpcionesGui::SFila CMovilOpcionesGui::k_aFilas[kRows] = {
     {0, 0, L"Calidad gr\u00E1fica", TYPE_LIST, 0, 3, 1, {L"Bajo", L"Medio", L"Alto", L"Personalizado"}},
     {0, 1, L"Distancia del terreno", TYPE_LIST, 0, 3, 1, {L"Corta", L"Media", L"Larga", L"M\u00E1xima"}},
     {0, 2, L"Distancia de objetos", TYPE_LIST, 0, 3, 1, {L"Corta", L"Media", L"Larga", L"M\u00E1xima"}},
@@ -304,7 +304,7 @@ void CMovilOpcionesGui::Refrescar()
     for (int i = 0; i < kPestanas; ++i)
         m_apTabText[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOtra, 1);
     m_iVisibleCount = 0;
-    for (int r = 0; r < kFilas && m_iVisibleCount < kVisibleRows; ++r)
+    for (int r = 0; r < kRows && m_iVisibleCount < kVisibleRows; ++r)
         if (k_aFilas[r].iTab == m_iTab)
             m_aiVisibleRows[m_iVisibleCount++] = r;
     for (int j = 0; j < kVisibleRows; ++j) {

@@ -29,8 +29,8 @@ public:
         int iMin, iMax, iStep;
         const wchar_t* apwszNames[4]; // a list row's labels; a number row's suffix in the first
     };
-    static constexpr int kPestanas = 4, kVisibleRows = 12, kFilas = 31, kValues = 31;
-    static const SFila k_aFilas[kFilas];
+    static constexpr int kPestanas = 4, kVisibleRows = 12, kRows = 31, kValues = 31;
+    static const SFila k_aFilas[kRows];
     static const int k_aiPreset[3][10];
 
     CMovilOpcionesGui();

@@ -159,7 +159,7 @@ void CMovilMisionesGui::CreateWidgets()
     GuiTouchButtonText(m_pClose, L"X", 220, 0xDCDCDC);
     m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMisionesGui::OnClickCerrar);
     const SGuiTouchLook card{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
-    for (std::size_t i = 0; i < kFilas; ++i) {
+    for (std::size_t i = 0; i < kCards; ++i) {
         m_apCard[i] = GuiTouchButton(m_pRoot, 420, 80, card, card, card, card);
         m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilMisionesGui::OnClickTarjeta);
     }
@@ -206,7 +206,7 @@ void CMovilMisionesGui::CreateWidgets()
 
     m_pTitle = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 4, L"Misiones");
     m_pCount = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 4);
-    for (std::size_t i = 0; i < kFilas; ++i) {
+    for (std::size_t i = 0; i < kCards; ++i) {
         m_apRowTitle[i] = CrearTexto(m_pRoot, 388, 34, 170, kWhite, 4);
         m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 4);
         m_apSeguida[i] = CrearTexto(m_pRoot, 110, 24, 120, kVerde, 4, L"Seguida");
@@ -765,7 +765,7 @@ void CMovilMisionesGui::Colocar()
     m_pTitle->SetPosition(28, 18);
     m_pCount->SetPosition(300, 28);
     m_pClose->SetPosition(m_iAncho - 90, 10);
-    for (std::size_t i = 0; i < kFilas; ++i) {
+    for (std::size_t i = 0; i < kCards; ++i) {
         const int y = 88 * static_cast<int>(i);
         m_apCard[i]->SetPosition(20, 100 + y);
         m_apRowTitle[i]->SetPosition(36, 108 + y);
@@ -858,7 +858,7 @@ void CMovilMisionesGui::PintarLista()
     const int n = static_cast<int>(m_vecQuests.size());
     const int R = m_iFilasPorPagina;
     m_pEmptyText->Show(n == 0);
-    for (std::size_t i = 0; i < kFilas; ++i) {
+    for (std::size_t i = 0; i < kCards; ++i) {
         const int a = m_iPagina * R + static_cast<int>(i);
         const bool visible = static_cast<int>(i) < R && a < n;
         m_apCard[i]->Show(visible);

@@ -31,7 +31,7 @@ class CTexture;
 class CMovilMisionesGui : public CTouchPageWindow<CMovilMisionesGui>
 {
 public:
-    static constexpr int kFilas = 5, kLines = 5, kRanuras = 6, kMaxRewards = 8;
+    static constexpr int kCards = 5, kLines = 5, kRanuras = 6, kMaxRewards = 8;
     static constexpr int kCupo = 30;
     static constexpr std::uint32_t kNoText = 0xFFFFFFFF;
 
@@ -166,7 +166,7 @@ private:
 
     gui::CPanel* m_pBackground = nullptr;
     gui::CButton* m_pClose = nullptr;
-    std::array<gui::CButton*, kFilas> m_apCard{};
+    std::array<gui::CButton*, kCards> m_apCard{};
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
     std::array<gui::CButton*, 2> m_apTab{};
@@ -182,7 +182,7 @@ private:
     gui::CPanel* m_pIcons = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pCount = nullptr;
-    std::array<gui::CStaticBox*, kFilas> m_apRowTitle{}, m_apSubtitulo{}, m_apSeguida{};
+    std::array<gui::CStaticBox*, kCards> m_apRowTitle{}, m_apSubtitulo{}, m_apSeguida{};
     gui::CStaticBox* m_pEmptyText = nullptr;
     gui::CStaticBox* m_pPageText = nullptr;
     gui::CStaticBox* m_pDetail1 = nullptr;
@@ -197,7 +197,7 @@ private:
     gui::CStaticBox* m_pRewardName = nullptr;
     gui::CStaticBox* m_pNotice = nullptr;
 
-    std::array<gui::CSlot, kFilas> m_aslotCard;
+    std::array<gui::CSlot, kCards> m_aslotCard;
     std::array<gui::CSlot, 2> m_aslotTab;
     std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
     gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotUp, m_slotDown, m_slotFollow, m_slotShare,

@@ -332,14 +332,14 @@ void CQuestMovil::PintarFondo(const CRectangle& screen, const sREWARD_INFO* slot
     }
 }
 
-gui::CHtmlBox* CQuestMovil::Pagina() const
+gui::CHtmlBox* CQuestMovil::Page() const
 {
     return m_bPropuesta && m_iTab == 1 ? m_pObjective : m_pConversacion;
 }
 
 void CQuestMovil::OnArriba(gui::CComponent*)
 {
-    gui::CHtmlBox* page = Pagina();
+    gui::CHtmlBox* page = Page();
     gui::CScrollBar* bar = page ? page->GetScrollBar() : nullptr;
     if (!bar)
         return;
@@ -350,7 +350,7 @@ void CQuestMovil::OnArriba(gui::CComponent*)
 
 void CQuestMovil::OnAbajo(gui::CComponent*)
 {
-    gui::CHtmlBox* page = Pagina();
+    gui::CHtmlBox* page = Page();
     gui::CScrollBar* bar = page ? page->GetScrollBar() : nullptr;
     if (!bar)
         return;

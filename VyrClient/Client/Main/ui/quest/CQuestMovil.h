@@ -88,7 +88,7 @@ public:
 
 private:
     // The page the scroll buttons move.
-    gui::CHtmlBox* Pagina() const;
+    gui::CHtmlBox* Page() const;
     void ShowTab(int tab);
 
     gui::CSlot m_slotUp, m_slotDown, m_slotTabHist, m_slotTabObj;

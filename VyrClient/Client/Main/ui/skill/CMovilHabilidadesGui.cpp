@@ -125,7 +125,7 @@ std::wstring Format2(const wchar_t* format, long long a, long long b)
     return text;
 }
 
-std::wstring Texto(const char* key)
+std::wstring Text(const char* key)
 {
     CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
     return strings && key && *key ? strings->GetString(key) : L"";
@@ -478,7 +478,7 @@ void CMovilHabilidadesGui::Configurar()
         m_avecLines[b].clear();
         m_aiBranchClasses[b] = 0;
     }
-    m_astrTitulos = {L"Habilidades", L"", L"", cmovilhabilidades_detail::Texto("DST_SKILL_TAB_ACTION_SKILL")};
+    m_astrTitulos = {L"Habilidades", L"", L"", cmovilhabilidades_detail::Text("DST_SKILL_TAB_ACTION_SKILL")};
     const std::uint32_t flag = attr->m_pPcTbl->dwClass_Bit_Flag;
     for (const SRama& rama : k_aRamas) {
         if (!(flag & rama.claseBit))
@@ -488,7 +488,7 @@ void CMovilHabilidadesGui::Configurar()
                 m_astrPaths[b] = std::string("gui\\skill\\") + rama.archivos[b];
             m_aiBranchClasses[b] = rama.clasesRama[b];
             if (*rama.titulos[b])
-                m_astrTitulos[b] = cmovilhabilidades_detail::Texto(rama.titulos[b]);
+                m_astrTitulos[b] = cmovilhabilidades_detail::Text(rama.titulos[b]);
         }
         break;
     }

@@ -216,17 +216,17 @@ void CMovilEquipoGui::Crear()
     m_slotRemove = m_pRemove->SigClicked().Connect(this, &CMovilEquipoGui::OnClickQuitar);
     m_pInfo = Boton(m_pRoot, 542, 610, 200, 56, up, down, focus, 170, L"Info");
     m_slotInfo = m_pInfo->SigClicked().Connect(this, &CMovilEquipoGui::OnClickInfo);
-    for (const bool vida : {true, false}) {
-        const int x = vida ? 780 : 1108;
+    for (const bool isLife : {true, false}) {
+        const int x = isLife ? 780 : 1108;
         FlatPanel(m_pRoot, x, 128, 316, 64, 26, 32, 54, 235);
         FlatPanel(m_pRoot, x + 14, 170, 288, 14, 8, 10, 20, 255);
-        gui::CPanel* fill = vida ? FlatPanel(m_pRoot, x + 14, 170, 288, 14, 220, 60, 60, 255)
-                                 : FlatPanel(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
-        Caja(m_pRoot, x + 14, 136, 130, 30, 150, vida ? Color(237, 157, 157) : Color(157, 197, 255), 0x04,
-             vida ? L"Vida (LP)" : L"Ki (EP)");
+        gui::CPanel* fill = isLife ? FlatPanel(m_pRoot, x + 14, 170, 288, 14, 220, 60, 60, 255)
+                                   : FlatPanel(m_pRoot, x + 14, 170, 288, 14, 60, 140, 255, 255);
+        Caja(m_pRoot, x + 14, 136, 130, 30, 150, isLife ? Color(237, 157, 157) : Color(157, 197, 255), 0x04,
+             isLife ? L"Vida (LP)" : L"Ki (EP)");
         gui::CStaticBox* value = Caja(m_pRoot, x + 124, 134, 178, 32, 170, kWhite, 0x10);
-        (vida ? m_pLifeBar : m_pKiBar) = fill;
-        (vida ? m_pLifeValue : m_pKiValue) = value;
+        (isLife ? m_pLifeBar : m_pKiBar) = fill;
+        (isLife ? m_pLifeValue : m_pKiValue) = value;
     }
     Caja(m_pRoot, 780, 202, 400, 28, 160, kNaranja, 0x04, L"B\u00E1sicos");
     Caja(m_pRoot, 780, 424, 400, 28, 160, kNaranja, 0x04, L"Combate");
@@ -394,12 +394,13 @@ void CMovilEquipoGui::Refrescar()
             m_asurIcon[i].UnsetTexture();
     }
     ActualizarSeleccion();
-    for (const bool vida : {true, false}) {
-        const std::uint32_t now = vida ? attr->m_uiLp : attr->m_uiEp, max = vida ? attr->m_uiMaxLp : attr->m_uiMaxEp;
+    for (const bool isLife : {true, false}) {
+        const std::uint32_t now = isLife ? attr->m_uiLp : attr->m_uiEp,
+                            max = isLife ? attr->m_uiMaxLp : attr->m_uiMaxEp;
         std::swprintf(text, std::size(text), L"%d / %d", int(now), int(max));
-        (vida ? m_pLifeValue : m_pKiValue)->SetText(text);
-        PlaceBar(vida ? m_pLifeBar : m_pKiBar, vida ? 794 : 1122, 170, 288, 14,
-              max == 0 ? 0.0 : static_cast<double>(now) / max);
+        (isLife ? m_pLifeValue : m_pKiValue)->SetText(text);
+        PlaceBar(isLife ? m_pLifeBar : m_pKiBar, isLife ? 794 : 1122, 170, 288, 14,
+                 max == 0 ? 0.0 : static_cast<double>(now) / max);
     }
     const unsigned int values[kAttributes] = {
         attr->m_wStr,

@@ -138,9 +138,9 @@ void CMovilMenuGui::Colocar(int w, int h)
     GuiPanelRect(m_pPanel, x0, y0, 680, 654);
     m_pTitle->SetPosition(x0 + 32, y0 + 22);
     m_pClose->SetPosition(x0 + 588, y0 + 14);
-    static constexpr int kFilas[] = {96, 230, 364};
+    static constexpr int kRowTops[] = {96, 230, 364};
     for (int i = 0; i < 12; ++i)
-        m_apOption[i]->SetPosition(x0 + 49 + 150 * (i % 4), y0 + kFilas[i / 4]);
+        m_apOption[i]->SetPosition(x0 + 49 + 150 * (i % 4), y0 + kRowTops[i / 4]);
     m_apOption[12]->SetPosition(x0 + 49, y0 + 498);
 }
 

@@ -87,7 +87,7 @@ constexpr SBotonHud k_botones[mobilehud::kButtons] = {
 constexpr unsigned kActionDescend = 4, kActionJump = 5, kActionCharge = 8, kActionTarget = 26, kActionAttack = 27,
                    kActionFirstSlot = 40;
 
-struct SEstado {
+struct SHudState {
     int W = 0, H = 0;
     float s = 0.0f;
     float L = 0.0f, R = 0.0f, T = 0.0f, B = 0.0f;
@@ -114,7 +114,7 @@ struct SEstado {
     // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
     bool fingerSeen = false;
 };
-SEstado g;
+SHudState g;
 
 std::unique_ptr<gui::CTexture> g_textures[mobilehud::kTextures];
 
@@ -1205,8 +1205,8 @@ bool WalkDirection(const RwV3d& at, const RwV3d& right, float vx, float vy, RwV3
 {
     if (vx * vx + vy * vy < 0.04f)
         return false;
-    const RwV3d f = Flatten(at), lado = Flatten(right);
-    *direction = Flatten(RwV3d{-(lado.x * vx) - f.x * vy, 0.0f, -(lado.z * vx) - f.z * vy});
+    const RwV3d f = Flatten(at), side = Flatten(right);
+    *direction = Flatten(RwV3d{-(side.x * vx) - f.x * vy, 0.0f, -(side.z * vx) - f.z * vy});
     return direction->x != 0.0f || direction->z != 0.0f;
 }
 
@@ -1220,7 +1220,7 @@ void CoolSector(float f, float* start, float* end)
 void Reset()
 {
     const int w = g.W, h = g.H;
-    g = SEstado{};
+    g = SHudState{};
     SetWindowSize(w, h);
     g_lugares.clear();
     g_barChanged = false;
