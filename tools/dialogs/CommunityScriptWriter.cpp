@@ -42,11 +42,7 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
     surfaces.ColourSurface("srfEmblemButtonUp", 64, 64, 44, 52, 76, 60);
     surfaces.ColourSurface("srfEmblemButtonDown", 64, 64, 30, 120, 190, 110);
     surfaces.ColourSurface("srfEmblemButtonFocus", 64, 64, 80, 94, 126, 90);
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
-    }
+    TabSurfaces(surfaces);
     for (const auto& [w, h] :
          {std::pair{16L, 16L}, std::pair{64L, 64L}, std::pair{109L, 18L}, std::pair{43L, 18L}, std::pair{73L, 18L}})
         SizedButtonSurfaces(surfaces, w, h);
@@ -62,12 +58,7 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
                      .Rect(16, 24, 200, 18)
                      .Text("font_name", "Default")
                      .Number("font_height", 90);
-    tabs.Text("surface_file", kCommunityPage).Number("tab_unsel_width", 80);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kCommunityPage, 80);
     // The modify button is glass over the emblem the page draws beneath it; while the guild has none, its
     // own button shows a shield with a "+" to make one. The page's three buttons at the foot say theirs.
     PictureButton(surfaces, main, kCommunityPage, "GuildEmblemButton", 10, 60, "PicEmblemSet");

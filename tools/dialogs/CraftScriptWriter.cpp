@@ -25,12 +25,7 @@ void CraftTabs(GuiScriptBlock& main)
                      .Rect(16, 22, 200, 18)
                      .Text("font_name", "Default")
                      .Number("font_height", 90);
-    tabs.Text("surface_file", kCraftPage).Number("tab_unsel_width", 80);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kCraftPage, 80);
 }
 
 GuiScriptBlock& Panel(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, long h,
@@ -60,11 +55,7 @@ bool CraftScriptWriter::WriteCraftSurfaces(const std::string& folder)
     surfaces.ColourSurface("srfNotify", 298, 20, 30, 36, 56, 200);
     PictureSurface(surfaces, "srfArrow", "Game.rsr", GamePictureNamed(GamePictures(), "PicCraftArrow"));
     surfaces.ColourSurface("srfHitLine", 36, 4, 200, 200, 200);
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
-    }
+    TabSurfaces(surfaces);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{70L, 20L}, std::pair{40L, 20L}, std::pair{100L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     return surfaces.Write(GuiPagePath(folder, kCraftPage));

@@ -100,11 +100,7 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
         surfaces.ColourSurface(std::string("srfGuildNotice") + part, width, 140, 40, 34, 52, 235);
         surfaces.ColourSurface(std::string("srfDuelPlayerBackLine") + part, width, 111, 36, 40, 60, 235);
     }
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 52, 44, 70);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 120, 90, 150);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 80, 66, 104);
-    }
+    TabSurfaces(surfaces, 18, {{52, 44, 70}, {120, 90, 150}, {80, 66, 104}});
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{130L, 22L}, std::pair{24L, 18L}, std::pair{90L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
 
@@ -120,12 +116,7 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
                      .Rect(16, 28, 240, 18)
                      .Text("font_name", "Default")
                      .Number("font_height", 90);
-    tabs.Text("surface_file", kDojoInfoPage).Number("tab_unsel_width", 100);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kDojoInfoPage, 100);
 
     // The information page: captions at the left, values at the right.
     TextLine(main, "stbDojoInfoStatic", 20, 70, 280);

@@ -44,11 +44,7 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
     surfaces.ColourSurface("srfBack", 316, 440, 22, 28, 44, 240);
     surfaces.ColourSurface("srfBackSpace", 274, 19, 34, 40, 60, 230);
     surfaces.ColourSurface("srfListFoc", 274, 19, 40, 80, 130, 240);
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
-    }
+    TabSurfaces(surfaces);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{110L, 18L}, std::pair{36L, 18L}, std::pair{64L, 18L},
                                std::pair{48L, 18L}, std::pair{46L, 22L}, std::pair{58L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
@@ -61,12 +57,7 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
     SizedButton(main, kPage, "btnHelp", 274, 4, 16, 16);
     auto& tabs =
         main.Child("tabbutton", "tabList").Rect(16, 30, 220, 18).Text("font_name", "Default").Number("font_height", 90);
-    tabs.Text("surface_file", kPage).Number("tab_unsel_width", 90);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kPage, 90);
     SizedButton(main, kPage, "btnTitleName", 24, 74, 110, 18);
     SizedButton(main, kPage, "btnTitleLevel", 136, 74, 36, 18);
     SizedButton(main, kPage, "btnTitleLoc", 174, 74, 64, 18);

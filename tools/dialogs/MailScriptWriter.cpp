@@ -40,11 +40,7 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     surfaces.ColourSurface("srfContentBack", 308, 140, 12, 14, 22);
     // The attachment's slot, sunk, the faint stone where the item goes.
     PictureSurface(surfaces, "srfAttachItemBack", "Game.rsr", GamePictureNamed(GamePictures(), "PicMailAttachSlot"));
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
-    }
+    TabSurfaces(surfaces);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{44L, 20L}, std::pair{84L, 20L},
                                std::pair{64L, 20L}, std::pair{129L, 20L}, std::pair{100L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
@@ -97,12 +93,7 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
                      .Rect(16, 20, 200, 18)
                      .Text("font_name", "Default")
                      .Number("font_height", 90);
-    tabs.Text("surface_file", kMailPage).Number("tab_unsel_width", 80);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kMailPage, 80);
 
     // The foot's buttons say what they do, as the touch layout's do: the window gives them tooltips only.
     SizedButton(main, kMailPage, "btnAway", 16, 424, 84, 20, true);
@@ -169,11 +160,7 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
     PictureSurface(surfaces, "srfIconKoldaReq", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaAsk"));
     PictureSurface(surfaces, "srfLock", "Game.rsr", GamePictureNamed(GamePictures(), "PicLocked"));
     PictureSurface(surfaces, "srfUnLock", "Game.rsr", GamePictureNamed(GamePictures(), "PicUnlocked"));
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
-    }
+    TabSurfaces(surfaces);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{90L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
 
@@ -189,12 +176,7 @@ bool MailScriptWriter::WriteMailRead(const std::string& folder)
                      .Rect(16, 20, 200, 18)
                      .Text("font_name", "Default")
                      .Number("font_height", 90);
-    tabs.Text("surface_file", kReadPage).Number("tab_unsel_width", 80);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kReadPage, 80);
     TextLine(main, "stbTargetNameTitle", 16, 46, 60);
     main.Child("inputbox", "ipbTargetName")
         .Rect(60, 44, 130, 18)

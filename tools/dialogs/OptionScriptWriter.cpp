@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "tools/dialogs/GamePictureSet.h"
+#include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -67,13 +68,7 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
         surfaces.ColourSurface(look + "Down", w, 22, 30, 120, 190);
         surfaces.ColourSurface(look + "Focus", w, 22, 76, 92, 128);
     }
-    // The tab strip: a tab's two edges and its middle, plain, chosen and under the pointer.
-    for (const auto& [stem, r, g, b] : {std::tuple{"srfTab_", 40, 46, 66}, std::tuple{"srfTabSel_", 30, 120, 190},
-                                        std::tuple{"srfTabFoc_", 60, 70, 96}}) {
-        surfaces.ColourSurface(std::string(stem) + "left", 4, 20, r, g, b);
-        surfaces.ColourSurface(std::string(stem) + "center", 92, 20, r, g, b);
-        surfaces.ColourSurface(std::string(stem) + "right", 4, 20, r, g, b);
-    }
+    TabSurfaces(surfaces, 20, {{40, 46, 66}, {30, 120, 190}, {60, 70, 96}});
     surfaces.ColourSurface("srfSliderLayout", 160, 6, 60, 66, 84);
     surfaces.ColourSurface("srfSlider", 10, 14, 240, 200, 90);
     surfaces.ColourSurface("srfGuideBack", 320, 40, 14, 18, 30, 235);
@@ -98,12 +93,7 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
     OptionLabel(main, "stbTitle", 30, 2, 200);
     OptionButton(main, "btnClose", 336, 4, 18, false).Text("text", "X");
     auto& tabs = main.Child("tabbutton", "tabOption").Rect(10, 26, 220, 20).Text("font_name", "Default");
-    tabs.Text("surface_file", kPage).Number("tab_unsel_width", 100);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kPage, 100);
     for (int i = 0; i < 4; ++i)
         OptionButton(main, "btnOption" + std::to_string(i + 1), 10 + i * 86, 52, 82, true);
     for (int i = 0; i < 9; ++i)

@@ -26,11 +26,7 @@ bool PrivateShopScriptWriter::WritePrivateShop(const std::string& folder)
     surfaces.ColourSurface("srfSoldOut", 283, 100, 10, 12, 20, 220);
     surfaces.ColourSurface("srfInputBack", 283, 20, 12, 14, 22);
     surfaces.ColourSurface("srfNoticeBack", 283, 120, 12, 14, 22);
-    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}}) {
-        surfaces.ColourSurface(std::string("srfTab_") + part, width, 18, 44, 52, 76);
-        surfaces.ColourSurface(std::string("srfTabSel_") + part, width, 18, 70, 90, 140);
-        surfaces.ColourSurface(std::string("srfTabFoc_") + part, width, 18, 56, 68, 100);
-    }
+    TabSurfaces(surfaces);
     for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{20L, 20L}, std::pair{100L, 24L}, std::pair{90L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
 
@@ -43,12 +39,7 @@ bool PrivateShopScriptWriter::WritePrivateShop(const std::string& folder)
                      .Rect(12, 22, 220, 18)
                      .Text("font_name", "Default")
                      .Number("font_height", 90);
-    tabs.Text("surface_file", kPage).Number("tab_unsel_width", 90);
-    for (const char* part : {"left", "center", "right"}) {
-        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
-        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
-        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
-    }
+    TabFaces(tabs, kPage, 90);
 
     auto& shop = main.Child("dialog", "dlgShop").Rect(0, 40, 324, 436);
     TextLine(shop, "stbPocketMoneyTitle", 20, 14, 120);

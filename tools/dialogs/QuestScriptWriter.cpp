@@ -1,5 +1,6 @@
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/GamePictureSet.h"
+#include "tools/dialogs/SizedButtonScript.h"
 
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -17,6 +18,7 @@ bool WriteQuestSurfaces(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfQuestBack", 420, 560, 30, 34, 48, 230);
+    TabSurfaces(surfaces);
     return surfaces.Write(GuiPagePath(folder, "QuestWnd.srf"));
 }
 
@@ -91,7 +93,7 @@ bool QuestScriptWriter::WriteProgress(const std::string& folder)
     main.Child("panel", "pnlTimeBack").Rect(12, 352, 396, 24);
     main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
     main.Child("button", "btnGiveUp").Rect(220, 528, 90, 24);
-    main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20).Number("tab_unsel_width", 90);
+    TabFaces(main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20), "QuestWnd.srf", 90);
     main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProgress.frm"));
 }

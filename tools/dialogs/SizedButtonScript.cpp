@@ -52,4 +52,23 @@ void SizedButtonSurfaces(GuiScriptWriter& surfaces, long w, long h)
     surfaces.ColourSurface("srfButtonFocus" + size, w, h, 80, 94, 126);
 }
 
+void TabSurfaces(GuiScriptWriter& surfaces, long h, const TabLooks& looks)
+{
+    for (const auto& [part, width] : {std::pair{"left", 4L}, std::pair{"center", 8L}, std::pair{"right", 4L}})
+        for (const auto& [stem, c] : {std::pair{"srfTab_", looks.plain}, std::pair{"srfTabSel_", looks.chosen},
+                                      std::pair{"srfTabFoc_", looks.pointed}})
+            surfaces.ColourSurface(std::string(stem) + part, width, h, c[0], c[1], c[2]);
+}
+
+GuiScriptBlock& TabFaces(GuiScriptBlock& tabs, const char* page, long unselWidth)
+{
+    tabs.Text("surface_file", page).Number("tab_unsel_width", unselWidth);
+    for (const char* part : {"left", "center", "right"}) {
+        tabs.Text(std::string("surface_") + part, std::string("srfTab_") + part);
+        tabs.Text(std::string("surface_sel_") + part, std::string("srfTabSel_") + part);
+        tabs.Text(std::string("surface_foc_") + part, std::string("srfTabFoc_") + part);
+    }
+    return tabs;
+}
+
 } // namespace vyr_dialogs_tools

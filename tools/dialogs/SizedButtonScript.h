@@ -17,4 +17,15 @@ vyr_guiscript::GuiScriptBlock& SizedButton(vyr_guiscript::GuiScriptBlock& parent
 // The up, down and focus surfaces of a button of that size (disabled, it shows its down look).
 void SizedButtonSurfaces(vyr_guiscript::GuiScriptWriter& surfaces, long w, long h);
 
+// A tab strip's tab faces, plain, chosen and under the pointer, each a left end, a middle and a right end
+// ("srfTab_left", "srfTabSel_center", "srfTabFoc_right"...); without them a strip draws white blocks.
+struct TabLooks {
+    int plain[3] = {44, 52, 76};
+    int chosen[3] = {70, 90, 140};
+    int pointed[3] = {56, 68, 100};
+};
+void TabSurfaces(vyr_guiscript::GuiScriptWriter& surfaces, long h = 18, const TabLooks& looks = {});
+// The strip's tabs shown with those faces of the page, each unchosen tab `unselWidth` wide.
+vyr_guiscript::GuiScriptBlock& TabFaces(vyr_guiscript::GuiScriptBlock& tabs, const char* page, long unselWidth);
+
 } // namespace vyr_dialogs_tools

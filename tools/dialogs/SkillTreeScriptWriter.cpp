@@ -1,5 +1,6 @@
 #include "tools/dialogs/SkillTreeScriptWriter.h"
 #include "tools/dialogs/GamePictureSet.h"
+#include "tools/dialogs/SizedButtonScript.h"
 
 #include <cstdint>
 #include <iterator>
@@ -143,9 +144,8 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
     surfaces.ColourSurface("srfTreeBack", kSkillWindowWidth - 40, 350, 14, 18, 30, 255);
     surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
     surfaces.ColourSurface("srfScrollSlider", 10, 20, 240, 200, 90);
-    surfaces.ColourSurface("srfButtonUp", 18, 18, 56, 70, 100);
-    surfaces.ColourSurface("srfButtonDown", 18, 18, 30, 120, 190);
-    surfaces.ColourSurface("srfButtonFocus", 18, 18, 80, 100, 140);
+    SizedButtonSurfaces(surfaces, 18, 18);
+    TabSurfaces(surfaces, 20);
 
     vyr_guiscript::GuiScriptWriter resources;
     resources.Resource("SkillTree", "skill_tree.png");
@@ -160,19 +160,10 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
                      .Text("surface_file", "SkillCustomize.srf")
                      .Text("surface", "srfBack");
     main.Child("staticbox", "stbTitle").Rect(12, 6, 240, 16).Text("font_name", "Default").Number("font_height", 90);
-    for (const auto& [name, x] :
-         {std::pair{"btnHelp", kSkillWindowWidth - 50}, std::pair{"btnClose", kSkillWindowWidth - 26}})
-        main.Child("button", name)
-            .Rect(x, 4, 18, 18)
-            .Text("surface_file", "SkillCustomize.srf")
-            .Text("surface_up", "srfButtonUp")
-            .Text("surface_down", "srfButtonDown")
-            .Text("surface_focus", "srfButtonFocus")
-            .Text("surface_disable", "srfButtonDown");
-    main.Child("tabbutton", "tabSkill")
-        .Rect(8, 28, kSkillWindowWidth - 16, 20)
-        .Text("font_name", "Default")
-        .Number("tab_unsel_width", (kSkillWindowWidth - 16) / 4);
+    SizedButton(main, "SkillCustomize.srf", "btnHelp", kSkillWindowWidth - 50, 4, 18, 18);
+    SizedButton(main, "SkillCustomize.srf", "btnClose", kSkillWindowWidth - 26, 4, 18, 18);
+    TabFaces(main.Child("tabbutton", "tabSkill").Rect(8, 28, kSkillWindowWidth - 16, 20).Text("font_name", "Default"),
+             "SkillCustomize.srf", (kSkillWindowWidth - 16) / 4);
     main.Child("staticbox", "stbSP").Rect(12, 52, 300, 16).Text("font_name", "Default").Number("font_height", 90);
     main.Child("dialog", "dlgSkill")
         .Rect(12, 76, kSkillWindowWidth - 40, 350)

@@ -262,6 +262,7 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     surfaces.ColourSurface("srfTabBack", 280, 548, 30, 36, 56, 255);
     surfaces.ColourSurface("srfPreviewBack", 132, 176, 14, 18, 30, 255);
     surfaces.ColourSurface("srfMixGauge", 260, 10, 90, 220, 120, 255);
+    TabSurfaces(surfaces, 20);
     for (const auto& [w, h] : {std::pair{18L, 18L}, std::pair{58L, 18L}, std::pair{240L, 20L}})
         SizedButtonSurfaces(surfaces, w, h);
 
@@ -273,10 +274,7 @@ bool StatusScriptWriter::WriteStatusWindow(const std::string& folder)
     TextLine(main, "stbTitle", 10, 6, 200);
     SizedButton(main, kStatusPage, "btnHelp", 232, 4, 18, 18);
     SizedButton(main, kStatusPage, "btnClose", 256, 4, 18, 18);
-    main.Child("tabbutton", "tabStatus")
-        .Rect(8, 28, 264, 20)
-        .Text("font_name", "Default")
-        .Number("tab_unsel_width", 66);
+    TabFaces(main.Child("tabbutton", "tabStatus").Rect(8, 28, 264, 20).Text("font_name", "Default"), kStatusPage, 66);
     const auto root = [&](const char* name) -> GuiScriptBlock& {
         return main.Child("dialog", name)
             .Rect(0, 52, 280, 548)
