@@ -1,6 +1,8 @@
 #include "gui/CTextLayout.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -436,6 +438,50 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
             seen[key] = true;
             found.push_back({a, b, width, height});
         }
+    return found;
+}
+
+std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels,
+                                                       int width, int height, int channels)
+{
+    const auto named = [](const std::string& box) {
+        std::string name = box.substr(box.find_last_of('/') + 1);
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        return name.find("btn") != std::string::npos || name.find("button") != std::string::npos ||
+               name.find("icon") != std::string::npos;
+    };
+    const auto holds = [](const CRectangle& r, int x, int y) {
+        return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+    };
+    std::vector<SLine> found;
+    for (const SLine& face : lines) {
+        const CRectangle& r = face.rect;
+        const int w = r.right - r.left, h = r.bottom - r.top;
+        if (!face.Cover() || w < 8 || h < 8 || w > 128 || h > 128 || !named(face.box))
+            continue;
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const bool captioned = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
+            return !l.Cover() && holds(r, (l.rect.left + l.rect.right) / 2, (l.rect.top + l.rect.bottom) / 2);
+        });
+        const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
+            return l.Cover() && l.order > face.order && l.window != face.window && holds(l.rect, cx, cy);
+        });
+        if (captioned || covered)
+            continue;
+        std::map<std::uint32_t, int> colours;
+        int total = 0;
+        for (int y = std::max(r.top, 0); y < std::min(r.bottom, height); ++y)
+            for (int x = std::max(r.left, 0); x < std::min(r.right, width); ++x) {
+                const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * channels;
+                ++colours[std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]];
+                ++total;
+            }
+        int most = 0;
+        for (const auto& [colour, count] : colours)
+            most = std::max(most, count);
+        if (total > 0 && most * 10 >= total * 9)
+            found.push_back(face);
+    }
     return found;
 }
 

@@ -66,6 +66,12 @@ public:
     // painted after the earlier covers the place they share, nor a label laid on a button's face;
     // each pair of boxes once.
     static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
+    // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
+    // flat block: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128 pixels
+    // each way, that no later window covers and no text lies on, nine tenths of it one colour. A player
+    // cannot tell what such a face does.
+    static std::vector<SLine> FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels, int width,
+                                        int height, int channels);
     // A shown text as a line's text: UTF-8, on one line.
     static std::string Text(const std::wstring& wide);
     // The layout file beside a PNG: the same name, ".txt".

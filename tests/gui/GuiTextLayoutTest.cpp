@@ -398,4 +398,35 @@ TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
                             "adir accesorio");
     EXPECT_EQ(back[0].rect, lines[0].rect);
 }
+
+// A button showing one colour and no caption says nothing of what it does; a caption on it, a mark drawn
+// on it, a later window over it, a slot (no button) or a speck too small to be one are no flat face.
+TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
+{
+    constexpr int w = 64, h = 32;
+    std::vector<unsigned char> pixels(w * h * 3, 10);
+    const auto fill = [&](int x0, int y0, int x1, int y1, unsigned char r) {
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                pixels[(y * w + x) * 3] = r;
+    };
+    for (const CRectangle& r : {CRectangle(0, 0, 16, 16), CRectangle(20, 0, 36, 16), CRectangle(40, 0, 56, 16),
+                                CRectangle(0, 16, 16, 32), CRectangle(20, 16, 36, 32), CRectangle(40, 16, 46, 22)})
+        fill(r.left, r.top, r.right, r.bottom, 200);
+    for (int i = 0; i < 16; ++i)
+        fill(40 + i, i, 41 + i, std::min(16, i + 3), 90); // the arrow's stroke across the third
+    const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Parse(
+        "W\t1\tbtnClose\t-1\t0\t0\t16\t16\t\n"
+        "W\t2\tbtnHelp\t-1\t20\t0\t36\t16\t\n"
+        "W\t3\tbtnHelp/#0\t0\t24\t2\t32\t14\t?\n"
+        "W\t4\tbtnLeftArrow\t-1\t40\t0\t56\t16\t\n"
+        "W\t5\tpnlSlot\t-1\t0\t16\t16\t32\t\n"
+        "W\t6\tExitButton\t-1\t20\t16\t36\t32\t\n"
+        "W\t7\tbtnTiny\t-1\t40\t16\t46\t22\t\n"
+        "V\t9\t\t-1\t18\t16\t40\t32\t\n");
+    ASSERT_EQ(lines.size(), 8u);
+    const std::vector<gui::CTextLayout::SLine> flat = gui::CTextLayout::FlatFaces(lines, pixels.data(), w, h, 3);
+    ASSERT_EQ(flat.size(), 1u);
+    EXPECT_EQ(flat[0].box, "btnClose");
+}
 } // namespace

@@ -32,6 +32,8 @@ public:
     void Destroy() override;
     void Update(float fElapsed) override;
     void HandleEvents(RWS::CMsg& msg) override;
+    // Open, it fills the screen with its dark ground before the map: what lies under it is hidden.
+    bool PaintsOpaqueBack() const override { return m_surBackground.IsShow(); }
 
     void Abrir();
     void Cerrar();
