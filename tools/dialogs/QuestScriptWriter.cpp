@@ -5,6 +5,7 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 
 #include <string>
+#include <utility>
 
 namespace vyr_dialogs_tools {
 
@@ -19,6 +20,8 @@ bool WriteQuestSurfaces(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfQuestBack", 420, 560, 30, 34, 48, 230);
     TabSurfaces(surfaces);
+    for (const auto& [w, h] : {std::pair{90L, 24L}, std::pair{16L, 16L}})
+        SizedButtonSurfaces(surfaces, w, h);
     return surfaces.Write(GuiPagePath(folder, "QuestWnd.srf"));
 }
 
@@ -56,9 +59,9 @@ bool QuestScriptWriter::WriteProposal(const std::string& folder)
     auto& main = QuestWindow(form);
     Label(main, "stbAimTitle", 12, 246, 200);
     main.Child("htmlbox", "hbxAim").Rect(12, 266, 396, 120);
-    main.Child("button", "btnConfirm").Rect(220, 528, 90, 24);
-    main.Child("button", "btnReject").Rect(318, 528, 90, 24);
-    main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
+    SizedButton(main, "QuestWnd.srf", "btnConfirm", 220, 528, 90, 24);
+    SizedButton(main, "QuestWnd.srf", "btnReject", 318, 528, 90, 24);
+    SizedButton(main, "QuestWnd.srf", "btnHelp", 376, 8, 16, 16);
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProposal.frm"));
 }
 
@@ -66,8 +69,8 @@ bool QuestScriptWriter::WriteReward(const std::string& folder)
 {
     GuiScriptWriter form;
     auto& main = QuestWindow(form);
-    main.Child("button", "btnReward").Rect(220, 528, 90, 24);
-    main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
+    SizedButton(main, "QuestWnd.srf", "btnReward", 220, 528, 90, 24);
+    SizedButton(main, "QuestWnd.srf", "btnCancel", 318, 528, 90, 24);
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestReward.frm"));
 }
 
@@ -91,10 +94,10 @@ bool QuestScriptWriter::WriteProgress(const std::string& folder)
     Label(main, "stbLimitTimeTitle", 18, 356, 100);
     Label(main, "stbLimitTime", 120, 356, 100);
     main.Child("panel", "pnlTimeBack").Rect(12, 352, 396, 24);
-    main.Child("button", "btnCancel").Rect(318, 528, 90, 24);
-    main.Child("button", "btnGiveUp").Rect(220, 528, 90, 24);
+    SizedButton(main, "QuestWnd.srf", "btnCancel", 318, 528, 90, 24);
+    SizedButton(main, "QuestWnd.srf", "btnGiveUp", 220, 528, 90, 24);
     TabFaces(main.Child("tabbutton", "tabQuest").Rect(12, 76, 240, 20), "QuestWnd.srf", 90);
-    main.Child("button", "btnHelp").Rect(376, 8, 16, 16);
+    SizedButton(main, "QuestWnd.srf", "btnHelp", 376, 8, 16, 16);
     return WriteQuestSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestProgress.frm"));
 }
 
@@ -102,14 +105,17 @@ bool QuestScriptWriter::WriteMessage(const std::string& folder)
 {
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfMessageBack", 400, 240, 30, 34, 48, 230);
+    for (const auto& [w, h] : {std::pair{60L, 24L}, std::pair{16L, 16L}})
+        SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 400, 240);
     Label(main, "stbQuestTitle", 12, 8, 376);
     main.Child("htmlbox", "hbxMessage").Rect(12, 32, 376, 160);
     Label(main, "stbPageInfo", 170, 208, 60);
-    main.Child("button", "btnPrev").Rect(12, 204, 60, 24);
-    main.Child("button", "btnNext").Rect(328, 204, 60, 24);
-    main.Child("button", "btnCancel").Rect(376, 8, 16, 16);
+    SizedButton(main, "QuestMessage.srf", "btnPrev", 12, 204, 60, 24);
+    SizedButton(main, "QuestMessage.srf", "btnNext", 328, 204, 60, 24);
+    // The corner button closes the message.
+    SizedButton(main, "QuestMessage.srf", "btnCancel", 376, 8, 16, 16).Text("text", "X");
     return surfaces.Write(GuiPagePath(folder, "QuestMessage.srf")) &&
            form.Write(GuiPagePath(folder, "QuestMessage.frm"));
 }
@@ -156,6 +162,7 @@ bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
         PictureSurface(surfaces, "srfReduceBtn" + std::string(state), "Game.rsr",
                        GamePictureNamed(GamePictures(), "PicReduce"));
     }
+    SizedButtonSurfaces(surfaces, 16, 16);
     return surfaces.Write(GuiPagePath(folder, "QuestList.srf"));
 }
 
@@ -170,8 +177,8 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
     // The window gives the count a margin of twice the title's width on both sides: the box runs past the
     // window's edge so the count still has room between them, and sits at the margin's start.
     Label(main, "stbQuestTotalCount", 0, 8, 300).Text("text_style", "left");
-    main.Child("button", "btnHelp").Rect(214, 8, 16, 16);
-    main.Child("button", "btnExit").Rect(236, 8, 16, 16);
+    SizedButton(main, "QuestList.srf", "btnHelp", 214, 8, 16, 16);
+    SizedButton(main, "QuestList.srf", "btnExit", 236, 8, 16, 16);
     Label(main, "stbNoQuest", 13, 140, 234);
     Label(main, "stbInventoryTitle", 12, 290, 200);
     main.Child("dialog", "dlgInven")
