@@ -220,16 +220,21 @@ void AddCovers(const SWalk& walk, const CComponent& component, const std::string
 
 // A captioned button's face is its text's place: a text under it is covered by the caption's button,
 // the caption itself lies on it by design.
+// A button with neither is bare: nothing shows where it can be pressed.
 void AddFace(const SWalk& walk, const CButton& button, const std::string& path)
 {
     const CStaticBox* caption = button.GetTextComponent();
     const std::list<CSurface>* faces = button.GetCurrentSurfaces();
-    if (!caption || !caption->IsVisible() || Blank(caption->GetText()) || !faces || faces->empty())
-        return;
+    const bool captioned = caption && caption->IsVisible() && !Blank(caption->GetText());
+    const bool faced = faces && !faces->empty();
     const CRectangle r = Clipped(button, button.GetScreenRect());
-    if (r.right <= r.left || r.bottom <= r.top)
+    if (r.right <= r.left || r.bottom <= r.top || captioned != faced)
         return;
-    walk.out->push_back({walk.window, (*walk.order)++, path, -2, ToScreen(walk, r), Flat(Utf8(caption->GetText()))});
+    if (captioned)
+        walk.out->push_back(
+            {walk.window, (*walk.order)++, path, -2, ToScreen(walk, r), Flat(Utf8(caption->GetText()))});
+    else if (button.GetChildren().size() <= 1)
+        walk.out->push_back({walk.window, (*walk.order)++, path, -3, ToScreen(walk, r), ""});
 }
 
 // In paint order: a component, then its children from the back of their list.
@@ -394,7 +399,8 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
     };
     std::vector<SLine> lines, covers;
     for (const SLine& l : all)
-        (l.Cover() ? covers : lines).push_back(l);
+        if (!l.Bare())
+            (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
     // hidden there, not overlapped.
     const auto hidden = [&](const SLine& lower, const CRectangle& shared) {
@@ -457,11 +463,12 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
     for (const SLine& face : lines) {
         const CRectangle& r = face.rect;
         const int w = r.right - r.left, h = r.bottom - r.top;
-        if (!face.Cover() || w < 8 || h < 8 || w > 128 || h > 128 || !named(face.box))
+        if (!(face.Cover() || face.Bare()) || w < 8 || h < 8 || w > 128 || h > 128 || !named(face.box))
             continue;
         const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         const bool captioned = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
-            return !l.Cover() && holds(r, (l.rect.left + l.rect.right) / 2, (l.rect.top + l.rect.bottom) / 2);
+            return !l.Cover() && !l.Bare() &&
+                   holds(r, (l.rect.left + l.rect.right) / 2, (l.rect.top + l.rect.bottom) / 2);
         });
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
             return l.Cover() && l.order > face.order && l.window != face.window && holds(l.rect, cx, cy);

@@ -29,6 +29,8 @@ public:
         bool Cover() const { return line == -1; }
         // A captioned button's face (line -2): its caption's place.
         bool Face() const { return line == -2; }
+        // A shown button that draws nothing, no face and no caption (line -3): no text and no cover.
+        bool Bare() const { return line == -3; }
     };
     struct SOverlap {
         SLine a, b;
@@ -67,9 +69,9 @@ public:
     // each pair of boxes once.
     static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
-    // flat block: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128 pixels
-    // each way, that no later window covers and no text lies on, nine tenths of it one colour. A player
-    // cannot tell what such a face does.
+    // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128
+    // pixels each way, or such a button drawing nothing itself, that no later window covers and no text lies
+    // on, nine tenths of it one colour. A player cannot tell what such a face does.
     static std::vector<SLine> FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels, int width,
                                         int height, int channels);
     // A shown text as a line's text: UTF-8, on one line.

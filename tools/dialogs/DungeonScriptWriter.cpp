@@ -131,13 +131,14 @@ bool DungeonScriptWriter::WriteQWXJStatus(const std::string& folder)
     PictureSurface(surfaces, "srfDisableItem", "Game.rsr", GamePictureNamed(GamePictures(), "PicDisableItem"));
     PictureSurface(surfaces, "srfDisableChargeLPEP", "Game.rsr", GamePictureNamed(GamePictures(), "PicDisableCharge"));
     PictureSurface(surfaces, "srfDisableGetEXP", "Game.rsr", GamePictureNamed(GamePictures(), "PicDisableExp"));
+    SizedButtonSurfaces(surfaces, 14, 14);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
                      .Rect(0, 0, 200, 130)
                      .Text("surface_file", kStatusPage)
                      .Text("surface", "srfStatusBack");
     TextLine(main, "stbDialogName", 8, 6, 150);
-    main.Child("button", "btnMinimize").Rect(180, 6, 14, 14);
+    SizedButton(main, kStatusPage, "btnMinimize", 180, 6, 14, 14);
     TextLine(main, "stbFloor", 8, 24, 186);
     TextLine(main, "stbAimStatic", 8, 40, 186);
     TextLine(main, "stbLeftTimeStatic", 100, 58, 90);

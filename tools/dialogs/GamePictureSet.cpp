@@ -45,6 +45,59 @@ GuiPictureWriter MainMenu(PictureColour colour)
     return p;
 }
 
+// The minimap's corner buttons, 16 texels square: a chevron down to unfold the map, up to fold it, a globe
+// for the world map, a lens with "+" or "-" to zoom; and beside the life bar, 14 by 20, the power-reading
+// device's dial. Look 0 is up, 1 pressed, 2 under the pointer.
+enum class HudMark { Unfold, Fold, World, ZoomIn, ZoomOut, Device };
+
+template <HudMark Mark, int Look>
+GuiPictureWriter HudCornerButton()
+{
+    constexpr PictureColour base{56, 70, 100, 255};
+    const PictureColour colour = Look == 1 ? Shade(base, 0.7f) : Look == 2 ? Shade(base, 1.35f) : base;
+    const bool device = Mark == HudMark::Device;
+    GuiPictureWriter p = ButtonFace(device ? 14 : 16, device ? 20 : 16, colour, 3);
+    switch (Mark) {
+    case HudMark::Unfold:
+        p.Line(4.5f, 6.5f, 8, 10, 1.8f, kWhite);
+        p.Line(8, 10, 11.5f, 6.5f, 1.8f, kWhite);
+        break;
+    case HudMark::Fold:
+        p.Line(4.5f, 9.5f, 8, 6, 1.8f, kWhite);
+        p.Line(8, 6, 11.5f, 9.5f, 1.8f, kWhite);
+        break;
+    case HudMark::World:
+        p.Ring(8, 8, 5.5f, 1.2f, kWhite);
+        p.Line(2.8f, 8, 13.2f, 8, 1.0f, kWhite);
+        p.Shape(
+            [](float x, float y) {
+                const float e = (x - 8) * (x - 8) / 6.25f + (y - 8) * (y - 8) / 30.25f;
+                return e <= 1.0f && e >= 0.55f;
+            },
+            kWhite);
+        break;
+    case HudMark::ZoomIn:
+    case HudMark::ZoomOut:
+        p.Ring(7, 7, 4, 1.3f, kWhite);
+        p.Line(10, 10, 13, 13, 2.0f, kWhite);
+        p.Line(5, 7, 9, 7, 1.3f, kWhite);
+        if (Mark == HudMark::ZoomIn)
+            p.Line(7, 5, 7, 9, 1.3f, kWhite);
+        break;
+    case HudMark::Device:
+        p.Shape(
+            [](float x, float y) {
+                const float d = std::hypot(x - 7, y - 12);
+                return y <= 12 && d <= 5.5f && d >= 4.2f;
+            },
+            kWhite);
+        p.Line(7, 12, 9.8f, 8.2f, 1.3f, {250, 110, 80, 255});
+        p.Disc(7, 12, 1.3f, kWhite);
+        break;
+    }
+    return p;
+}
+
 // A shopping cart: its handle, a basket narrowing downwards and two wheels.
 GuiPictureWriter ShopIcon(PictureColour colour)
 {
@@ -1278,6 +1331,24 @@ GuiPictureWriter KoldaCoin(int side)
 const std::vector<GamePicture>& GamePictures()
 {
     static const std::vector<GamePicture> pictures{
+        {"PicMinimapUnfold", "pic_minimap_unfold.png", HudCornerButton<HudMark::Unfold, 0>},
+        {"PicMinimapUnfoldDown", "pic_minimap_unfold_down.png", HudCornerButton<HudMark::Unfold, 1>},
+        {"PicMinimapUnfoldFocus", "pic_minimap_unfold_focus.png", HudCornerButton<HudMark::Unfold, 2>},
+        {"PicMinimapFold", "pic_minimap_fold.png", HudCornerButton<HudMark::Fold, 0>},
+        {"PicMinimapFoldDown", "pic_minimap_fold_down.png", HudCornerButton<HudMark::Fold, 1>},
+        {"PicMinimapFoldFocus", "pic_minimap_fold_focus.png", HudCornerButton<HudMark::Fold, 2>},
+        {"PicMinimapWorld", "pic_minimap_world.png", HudCornerButton<HudMark::World, 0>},
+        {"PicMinimapWorldDown", "pic_minimap_world_down.png", HudCornerButton<HudMark::World, 1>},
+        {"PicMinimapWorldFocus", "pic_minimap_world_focus.png", HudCornerButton<HudMark::World, 2>},
+        {"PicMinimapZoomIn", "pic_minimap_zoom_in.png", HudCornerButton<HudMark::ZoomIn, 0>},
+        {"PicMinimapZoomInDown", "pic_minimap_zoom_in_down.png", HudCornerButton<HudMark::ZoomIn, 1>},
+        {"PicMinimapZoomInFocus", "pic_minimap_zoom_in_focus.png", HudCornerButton<HudMark::ZoomIn, 2>},
+        {"PicMinimapZoomOut", "pic_minimap_zoom_out.png", HudCornerButton<HudMark::ZoomOut, 0>},
+        {"PicMinimapZoomOutDown", "pic_minimap_zoom_out_down.png", HudCornerButton<HudMark::ZoomOut, 1>},
+        {"PicMinimapZoomOutFocus", "pic_minimap_zoom_out_focus.png", HudCornerButton<HudMark::ZoomOut, 2>},
+        {"PicGaugeDevice", "pic_gauge_device.png", HudCornerButton<HudMark::Device, 0>},
+        {"PicGaugeDeviceDown", "pic_gauge_device_down.png", HudCornerButton<HudMark::Device, 1>},
+        {"PicGaugeDeviceFocus", "pic_gauge_device_focus.png", HudCornerButton<HudMark::Device, 2>},
         {"PicMainMenu", "pic_main_menu.png",
          [] {
              return MainMenu({190, 140, 40, 255});
@@ -1659,6 +1730,14 @@ const std::vector<GamePicture>& GamePictures()
         {"PicQuestPageNext", "pic_quest_page_next.png",
          [] {
              return PageArrow(20, 20, {90, 110, 150, 255}, true);
+         }},
+        {"PicQuestPagePrevDisable", "pic_quest_page_prev_disable.png",
+         [] {
+             return PageArrow(20, 20, {54, 58, 68, 255}, false);
+         }},
+        {"PicQuestPageNextDisable", "pic_quest_page_next_disable.png",
+         [] {
+             return PageArrow(20, 20, {54, 58, 68, 255}, true);
          }},
         {"PicBagKolda", "pic_bag_kolda.png",
          [] {

@@ -436,9 +436,10 @@ bool HudScriptWriter::WriteHpPanel(const std::string& folder)
     text(main.Child("staticbox", "sttAirHeight").Rect(100, 86, 40, 16));
     text(main.Child("staticbox", "sttAirPoint").Rect(140, 86, 80, 16));
     main.Child("panel", "Pn_HpGaugelBg").Rect(284, 70, 14, 20);
-    main.Child("button", "Btn_HpGaugelOption").Rect(284, 70, 14, 20);
+    GuiScriptWriter device;
+    PictureButton(device, main, "HpGaugel.srf", "Btn_HpGaugelOption", 284, 70, "PicGaugeDevice");
     return WriteStatusBar(folder) && empty.Write(GuiPagePath(folder, "Aggro.srf")) &&
-           empty.Write(GuiPagePath(folder, "AirPoint.srf")) && empty.Write(GuiPagePath(folder, "HpGaugel.srf")) &&
+           empty.Write(GuiPagePath(folder, "AirPoint.srf")) && device.Write(GuiPagePath(folder, "HpGaugel.srf")) &&
            form.Write(GuiPagePath(folder, "HP.frm"));
 }
 
@@ -463,11 +464,12 @@ bool HudScriptWriter::WriteMinimap(const std::string& folder)
     // The top right corner of a 1024 x 768 screen, where the dialog manager puts it.
     auto& main = form.Block("dialog", "dlgMain").Rect(1024 - 192 - 10, 0, 192, 183);
     main.Child("staticbox", "stbTitle").Rect(8, 4, 120, 18).Text("font_name", "Default");
-    main.Child("button", "btnMapShow").Rect(150, 4, 16, 16);
-    main.Child("button", "btnMapHide").Rect(150, 4, 16, 16);
-    main.Child("button", "btnWorldMap").Rect(170, 4, 16, 16);
-    main.Child("button", "btnZoomIn").Rect(170, 40, 16, 16);
-    main.Child("button", "btnZoomOut").Rect(170, 60, 16, 16);
+    // The map opens unfolded: its unfold button waits hidden until it is folded.
+    PictureButton(surfaces, main, "Minimap.srf", "btnMapShow", 150, 4, "PicMinimapUnfold").Bool("visible", false);
+    PictureButton(surfaces, main, "Minimap.srf", "btnMapHide", 150, 4, "PicMinimapFold");
+    PictureButton(surfaces, main, "Minimap.srf", "btnWorldMap", 170, 4, "PicMinimapWorld");
+    PictureButton(surfaces, main, "Minimap.srf", "btnZoomIn", 170, 40, "PicMinimapZoomIn");
+    PictureButton(surfaces, main, "Minimap.srf", "btnZoomOut", 170, 60, "PicMinimapZoomOut");
     return surfaces.Write(GuiPagePath(folder, "Minimap.srf")) && form.Write(GuiPagePath(folder, "Minimap.frm"));
 }
 

@@ -151,6 +151,10 @@ bool QuestScriptWriter::WriteListSurfaces(const std::string& folder)
     surfaces.ColourSurface("srfQuestInvenBack", 220, 118, 20, 24, 34, 230);
     PictureSurface(surfaces, "srfQuestInvenPrev", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestPagePrev"));
     PictureSurface(surfaces, "srfQuestInvenNext", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestPageNext"));
+    PictureSurface(surfaces, "srfQuestInvenPrevDisable", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicQuestPagePrevDisable"));
+    PictureSurface(surfaces, "srfQuestInvenNextDisable", "Game.rsr",
+                   GamePictureNamed(GamePictures(), "PicQuestPageNextDisable"));
     surfaces.ColourSurface("srfQuestInvenDiscard", 66, 24, 150, 60, 50);
     PictureSurface(surfaces, "srfQuestStateFail", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestFailed"));
     PictureSurface(surfaces, "srfQuestStateReward", "Game.rsr", GamePictureNamed(GamePictures(), "PicQuestReward"));
@@ -185,18 +189,21 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
         .Rect(0, 308, 220, 118)
         .Text("surface_file", "QuestList.srf")
         .Text("surface", "srfQuestInvenBack");
-    const auto button = [&main](const char* name, long x, long width, const char* surface) {
+    // A page arrow with no page that way shows greyed.
+    const auto button = [&main](const char* name, long x, long width, const std::string& surface, bool greys) {
         main.Child("button", name)
             .Rect(x, 430, width, width > 20 ? 24 : 20)
             .Text("surface_file", "QuestList.srf")
             .Text("surface_up", surface)
             .Text("surface_down", surface)
+            .Text("surface_focus", surface)
+            .Text("surface_disable", greys ? surface + "Disable" : surface)
             .Text("font_name", "Default");
     };
-    button("btnPrevInven", 13, 20, "srfQuestInvenPrev");
+    button("btnPrevInven", 13, 20, "srfQuestInvenPrev", true);
     Label(main, "stbInvenInfo", 38, 431, 60);
-    button("btnNextInven", 103, 20, "srfQuestInvenNext");
-    button("btnDiscard", 180, 66, "srfQuestInvenDiscard");
+    button("btnNextInven", 103, 20, "srfQuestInvenNext", true);
+    button("btnDiscard", 180, 66, "srfQuestInvenDiscard", false);
     return WriteListSurfaces(folder) && form.Write(GuiPagePath(folder, "QuestList.frm"));
 }
 
@@ -243,13 +250,14 @@ bool WriteBoard(const std::string& folder, const std::string& page, const char* 
     surfaces.ColourSurface("srfBoardBack", 340, 400, 30, 34, 48, 235);
     surfaces.ColourSurface("srfBoardButton", 96, 26, 70, 80, 110);
     surfaces.ColourSurface("srfBoardEnter", 96, 26, 200, 120, 40);
+    SizedButtonSurfaces(surfaces, 16, 16);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
                      .Rect(0, 0, 340, 400)
                      .Text("surface_file", page + ".srf")
                      .Text("surface", "srfBoardBack");
     Label(main, "stbTitle", 12, 8, 290);
-    main.Child("button", "btnClose").Rect(316, 8, 16, 16);
+    SizedButton(main, (page + ".srf").c_str(), "btnClose", 316, 8, 16, 16);
     Label(main, nameBox, 16, 40, 308);
     main.Child("htmlbox", storyBox).Rect(16, 64, 308, 120);
     Label(main, "stbDifficulty", 16, 196, 120);

@@ -1,6 +1,7 @@
 // The travel dialogs' scripts, written through the GUI script writer.
 #include "tools/dialogs/TravelScriptWriter.h"
 #include "tools/dialogs/GamePictureSet.h"
+#include "tools/dialogs/SizedButtonScript.h"
 
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -81,9 +82,10 @@ bool TravelScriptWriter::WritePortal(const std::string& folder)
     PictureSurface(surfaces, "srfIconCampPointFoc", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCampFocus"));
     PictureSurface(surfaces, "srfIconTownPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapTown"));
     PictureSurface(surfaces, "srfIconTownPointFoc", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapTownFocus"));
+    SizedButtonSurfaces(surfaces, 16, 16);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(256, 128, 512, 512);
-    main.Child("button", "btnExit").Rect(488, 8, 16, 16);
+    SizedButton(main, "Portal.srf", "btnExit", 488, 8, 16, 16);
     main.Child("staticbox", "sttStartPoint").Rect(36, 480, 100, 16).Text("font_name", "Default");
     main.Child("staticbox", "sttEnablePoint").Rect(176, 480, 140, 16).Text("font_name", "Default");
     main.Child("panel", "pnlStartPoint")
@@ -122,6 +124,7 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     // The bottom row's check boxes: sunk wells, ticked while their marks are shown.
     PictureSurface(surfaces, "srfCheckUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCheckBox"));
     PictureSurface(surfaces, "srfCheckDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCheckBoxDown"));
+    SizedButtonSurfaces(surfaces, 16, 16);
     // The buses: a square per kind, brighter for the one a party member rides.
     const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
     const char* const busWays[] = {"North", "NorthEast",  "East", "SouthEast",
@@ -151,7 +154,7 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
         return false;
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
-    main.Child("button", "ExitButton").Rect(0, 0, 16, 16);
+    SizedButton(main, "WorldMap.srf", "ExitButton", 0, 0, 16, 16);
     main.Child("staticbox", "stbRegionName")
         .Rect(0, 0, 300, 20)
         .Text("font_name", "Default")

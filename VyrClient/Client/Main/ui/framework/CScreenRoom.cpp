@@ -133,6 +133,8 @@ std::vector<CRectangle> CScreenRoom::Taken(const gui::CComponent* self, int rank
             lines = &fresh;
         }
         for (const gui::CTextLayout::SLine& l : *lines) {
+            if (l.Bare())
+                continue;
             if (window == self) {
                 if (own && !l.Cover())
                     own->push_back(l.rect);

@@ -169,4 +169,19 @@ TEST_F(CaminosDemo, Paseo)
     EXPECT_NEAR(origen[0], desde->x, 0.1f) << "back where it stood";
     EXPECT_NEAR(origen[2], desde->z, 0.05f);
     EXPECT_NEAR(vuelta->x, origen[0], 0.05f);
+    // The minimap's corner buttons and the device's beside the life bar each show a light mark on their
+    // slate (they once drew nothing over the sky); the map opens unfolded, its unfold button hidden.
+    const ProcesoPng juego(dir + "/captura_juego.png");
+    ASSERT_EQ(juego.w, 1280);
+    std::vector<std::string> botones;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_juego.png")))
+        if ((l.window == "CMinimapGui" && l.box.starts_with("btn")) || l.box == "Btn_HpGaugelOption") {
+            botones.push_back(l.box);
+            const CRectangle& r = l.rect;
+            EXPECT_GT(juego.Claros(r.left, r.top, r.right, r.bottom, {200, 200, 200}), 8) << l.box << "'s mark";
+            EXPECT_GT(juego.Cerca(r.left, r.top, r.right, r.bottom, {56, 70, 100, 255}, 24), 40) << l.box << "'s slate";
+        }
+    EXPECT_EQ(botones,
+              (std::vector<std::string>{"Btn_HpGaugelOption", "btnMapHide", "btnWorldMap", "btnZoomIn", "btnZoomOut"}));
 }

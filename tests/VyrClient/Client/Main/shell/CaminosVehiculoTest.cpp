@@ -33,11 +33,12 @@ TEST_F(CaminosDemo, Vehiculo)
     const auto colores = [&](const char* png) { return ColoresEnMedio(dir + "/" + png); };
     EXPECT_GT(colores("captura_vehiculo.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
     // Neither the other player nor the fallen monster is there when the
-    // vehicle comes: no shirt is left beside the rider.
+    // vehicle comes: no shirt is left beside the rider (below the minimap's
+    // zoom buttons, whose slate is near the shirt's blue).
     const ProcesoPng montado(dir + "/captura_vehiculo.png");
     ASSERT_EQ(montado.w, 1280);
     ASSERT_EQ(montado.h, 720);
-    EXPECT_LT(std::max(montado.Cerca(750, 67, 1280, 630, look.top, 40), montado.Cerca(750, 67, 1280, 630, sombra, 40)),
+    EXPECT_LT(std::max(montado.Cerca(750, 80, 1280, 630, look.top, 40), montado.Cerca(750, 80, 1280, 630, sombra, 40)),
               5)
         << "the other player is gone";
     // Ground only: neither is there to be placed, and no shirt is drawn
