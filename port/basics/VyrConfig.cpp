@@ -21,14 +21,14 @@
 
 namespace vyrconfig_detail {
 struct SinMayusculas {
-    static int Plegar(char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : static_cast<signed char>(c); }
+    static int Folded(char c) { return (c >= 'A' && c <= 'Z') ? c + 32 : static_cast<signed char>(c); }
 
     bool operator()(const std::string& a, const std::string& b) const
     {
         const std::size_t n = std::min(a.size(), b.size());
         for (std::size_t i = 0; i < n; ++i) {
-            const int x = Plegar(a[i]);
-            const int y = Plegar(b[i]);
+            const int x = Folded(a[i]);
+            const int y = Folded(b[i]);
             if (x != y)
                 return x < y;
         }
@@ -168,8 +168,7 @@ bool WriteAll(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
-    const vyr_fs::ReplaceResult r =
-        vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durabilidad::Sincronizada);
+    const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durabilidad::Sincronizada);
     if (r.fallo == vyr_fs::ReplaceStep::Renombrar)
         Aviso("no se pudo escribir " + ruta);
     else if (!r.Bien())

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "port/basics/VyrFs.h"
+#include "port/basics/VyrFsPath.h"
 
 namespace vyrfind_detail {
 struct Busqueda {
@@ -43,9 +44,7 @@ bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& findDa
     return true;
 }
 
-struct CloseFolder {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
+using vyr_fs_detail::CloseFolder;
 
 void Listar(const std::string& carpeta, const std::string& mascara, std::vector<VyrFindData>& datos)
 {

@@ -17,29 +17,9 @@
 #include "port/basics/VyrFsPath.h"
 
 namespace {
-char Plegar(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
-
-std::string Plegado(std::string s)
-{
-    for (char& c : s)
-        c = Plegar(c);
-    return s;
-}
-
-std::string Uppercased(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
-}
-
-struct CloseFolder {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
+using vyr_fs_detail::CloseFolder;
+using vyr_fs_detail::Lowercased;
+using vyr_fs_detail::Uppercased;
 
 bool MismoInstante(const timespec& a, const timespec& b)
 {
@@ -102,7 +82,7 @@ bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
     // pick: all-lower, then all-upper, then the first listed.
     std::unordered_map<std::string, int> rango;
     for (const std::string& nombre : enOrden) {
-        std::string plegado = Plegado(nombre);
+        std::string plegado = Lowercased(nombre);
         const int r = nombre == plegado ? 2 : nombre == Uppercased(nombre) ? 1 : 0;
         auto [it, newValue] = rango.emplace(plegado, r);
         if (newValue || r > it->second) {
@@ -147,7 +127,7 @@ bool VyrFolderListings::Choose(const Listado& listado, const std::string& nombre
         out = nombre;
         return true;
     }
-    auto it = listado.plegados.find(Plegado(nombre));
+    auto it = listado.plegados.find(Lowercased(nombre));
     if (it == listado.plegados.end())
         return false;
     out = it->second;

@@ -15,17 +15,17 @@
 #include "port/basics/VyrFsPath.h"
 
 namespace vyrfs_detail {
-char Plegar(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
-}
+using vyr_fs_detail::CloseFolder;
+using vyr_fs_detail::LowerAscii;
+using vyr_fs_detail::Lowercased;
+using vyr_fs_detail::Uppercased;
 
 bool EqualIgnoringCase(const char* a, std::size_t la, const std::string& b)
 {
     if (la != b.size())
         return false;
     for (std::size_t i = 0; i < la; ++i)
-        if (Plegar(a[i]) != Plegar(b[i]))
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
             return false;
     return true;
 }
@@ -35,25 +35,6 @@ bool Existe(const std::string& ruta)
     struct stat st;
     return ::lstat(ruta.c_str(), &st) == 0;
 }
-
-std::string EnMinusculas(std::string s)
-{
-    for (char& c : s)
-        c = Plegar(c);
-    return s;
-}
-
-std::string Uppercased(std::string s)
-{
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 32);
-    return s;
-}
-
-struct CloseFolder {
-    void operator()(DIR* d) const { ::closedir(d); }
-};
 
 bool FindByListing(const std::string& carpeta, const std::string& nombre, std::string& out);
 
@@ -65,7 +46,7 @@ bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool
         out = nombre;
         return true;
     }
-    for (const std::string& candidato : {EnMinusculas(nombre), Uppercased(nombre)}) {
+    for (const std::string& candidato : {Lowercased(nombre), Uppercased(nombre)}) {
         if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato))) {
             out = candidato;
             return true;
@@ -113,7 +94,7 @@ FILE* OpenResolving(const std::string& normalizada, const char* modo, std::strin
     }
 
     // The exact spelling under unchanged folders is what already failed.
-    std::string candidatos[3] = {lastPart, vyrfs_detail::EnMinusculas(lastPart), vyrfs_detail::Uppercased(lastPart)};
+    std::string candidatos[3] = {lastPart, vyrfs_detail::Lowercased(lastPart), vyrfs_detail::Uppercased(lastPart)};
     const bool sameFolders = resolvedFolder == carpeta;
     for (int i = sameFolders ? 1 : 0; i < 3; ++i) {
         if (i > 0 && candidatos[i] == lastPart)
@@ -180,7 +161,7 @@ bool CoincideComodin(const char* pattern, const char* name)
             ++p;
             continue;
         }
-        if (*p && (*p == '?' || vyrfs_detail::Plegar(*p) == vyrfs_detail::Plegar(*n))) {
+        if (*p && (*p == '?' || vyrfs_detail::LowerAscii(*p) == vyrfs_detail::LowerAscii(*n))) {
             ++p;
             ++n;
             continue;

@@ -1,6 +1,8 @@
 // Path pieces shared by the file-access sources of this folder.
 #pragma once
 
+#include <dirent.h>
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,4 +29,28 @@ FILE* OpenResolving(const std::string& normalizada, const char* modo, std::strin
 
 // One line on standard error with the layer's prefix, in one write.
 void Aviso(const std::string& message);
+
+// Letter case over ASCII only: packed data names are ASCII, and a locale's rules would differ by machine.
+inline char LowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c;
+}
+inline std::string Lowercased(std::string s)
+{
+    for (char& c : s)
+        c = LowerAscii(c);
+    return s;
+}
+inline std::string Uppercased(std::string s)
+{
+    for (char& c : s)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 32);
+    return s;
+}
+
+// A folder listing's owner closes it.
+struct CloseFolder {
+    void operator()(DIR* d) const { ::closedir(d); }
+};
 } // namespace vyr_fs_detail
