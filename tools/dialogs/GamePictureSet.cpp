@@ -150,6 +150,97 @@ GuiPictureWriter PointButton(PictureColour colour, bool rp)
     return p;
 }
 
+// An RP bonus's type, in the order its number gives, and none.
+enum class BonusMark { KnockDown, Result, Ep, KeepTime, CastingTime, CoolTime, GuardCrash, None };
+
+// Whether the point lies inside the polygon of those corners (a ray to its right crosses an odd number of edges).
+bool InPolygon(const std::vector<std::array<float, 2>>& corners, float x, float y)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = corners.size() - 1; i < corners.size(); j = i++) {
+        const auto& a = corners[i];
+        const auto& b = corners[j];
+        if ((a[1] > y) != (b[1] > y) && x < a[0] + (y - a[1]) * (b[0] - a[0]) / (b[1] - a[1]))
+            inside = !inside;
+    }
+    return inside;
+}
+
+// An RP bonus's face, `side` texels square: its type's colour, and on it, white over a dark shadow, what the
+// bonus gives: knock-down an arrow down to the floor, the added result a burst, the lower EP cost "EP", the
+// longer keep time an hourglass, the shorter casting a lightning bolt, the shorter cool time a clock, guard
+// crash a cracked shield; none a slashed ring. Dim (a bonus only a higher level offers), ground and mark fade.
+// Drawn on a 46-unit square, scaled to the side.
+GuiPictureWriter BonusFace(BonusMark mark, int side, bool dim)
+{
+    static constexpr PictureColour kGrounds[] = {{230, 90, 60, 255},   {240, 200, 60, 255},  {70, 150, 240, 255},
+                                                 {90, 210, 120, 255},  {200, 110, 230, 255}, {80, 220, 220, 255},
+                                                 {180, 180, 190, 255}, {60, 60, 60, 255}};
+    PictureColour ground = kGrounds[static_cast<int>(mark)];
+    if (dim)
+        for (std::size_t i = 0; i < 3; ++i)
+            ground[i] = static_cast<std::uint8_t>(ground[i] / 3);
+    const auto s = static_cast<float>(side);
+    GuiPictureWriter p(side, side, ground);
+    const float u = s / 46.0f;
+    const auto stroke = [u](float w) { return std::max(w * u, 1.3f); };
+    const auto draw = [&](float dx, float dy, PictureColour ink) {
+        const auto line = [&](float x0, float y0, float x1, float y1, float w, PictureColour c) {
+            p.Line(x0 * u + dx, y0 * u + dy, x1 * u + dx, y1 * u + dy, stroke(w), c);
+        };
+        const auto polygon = [&](std::vector<std::array<float, 2>> corners, PictureColour c) {
+            for (auto& corner : corners)
+                corner = {corner[0] * u + dx, corner[1] * u + dy};
+            p.Shape([&corners](float x, float y) { return InPolygon(corners, x, y); }, c);
+        };
+        switch (mark) {
+        case BonusMark::KnockDown:
+            line(23, 7, 23, 22, 6, ink);
+            polygon({{11, 20}, {35, 20}, {23, 33}}, ink);
+            line(10, 38.5f, 36, 38.5f, 4, ink);
+            break;
+        case BonusMark::Result: p.Star(23 * u + dx, 24 * u + dy, 17 * u, 7.5f * u, ink); break;
+        case BonusMark::Ep: p.Caption("EP", 23 * u + dx, 23 * u + dy, side < 20 ? 7.0f : 19 * u, ink); break;
+        case BonusMark::KeepTime:
+            line(13, 8.5f, 33, 8.5f, 4, ink);
+            line(13, 37.5f, 33, 37.5f, 4, ink);
+            polygon({{15, 10}, {31, 10}, {23, 23}}, ink);
+            polygon({{23, 23}, {31, 36}, {15, 36}}, ink);
+            break;
+        case BonusMark::CastingTime:
+            polygon({{28, 5}, {12, 26}, {21.5f, 26}, {17, 41}, {34, 19}, {24.5f, 19}}, ink);
+            break;
+        case BonusMark::CoolTime:
+            p.Ring(23 * u + dx, 23 * u + dy, 14 * u, stroke(3.5f), ink);
+            line(23, 23, 23, 14, 3.5f, ink);
+            line(23, 23, 30, 27, 3.5f, ink);
+            break;
+        case BonusMark::GuardCrash:
+            polygon({{12, 8}, {34, 8}, {34, 22}, {23, 38}, {12, 22}}, ink);
+            if (ink != ground) {
+                line(22, 8, 26, 16, 3, ground);
+                line(26, 16, 20, 24, 3, ground);
+                line(20, 24, 24, 38, 3, ground);
+            }
+            break;
+        case BonusMark::None:
+            p.Ring(23 * u + dx, 23 * u + dy, 14 * u, stroke(4), ink);
+            line(14, 32, 32, 14, 4, ink);
+            break;
+        }
+    };
+    const float off = std::max(1.5f * u, 0.8f);
+    draw(off, off, Shade(ground, 0.4f));
+    draw(0, 0, dim ? Shade(kWhite, 0.5f) : kWhite);
+    return p;
+}
+
+template <BonusMark Mark, int Side, bool Dim>
+GuiPictureWriter BonusPicture()
+{
+    return BonusFace(Mark, Side, Dim);
+}
+
 // A class's mark on its colour, 19 texels square unless sized: crossed blades for the fighter, a star for
 // the mystic, a gear for the engineer.
 GuiPictureWriter ClassIcon(PictureColour colour, int mark, int side = 19)
@@ -2396,6 +2487,55 @@ const std::vector<GamePicture>& SkillTreePictures()
         {"PicOptionLineLeftUp", "pic_option_line_left_up.png", OptionLinePicture<kJoinsLeft | kJoinsUp, false>},
         {"PicOptionLineLeftUpActive", "pic_option_line_left_up_active.png",
          OptionLinePicture<kJoinsLeft | kJoinsUp, true>},
+        // The RP bonuses: the setting's buttons, lit and offered only by a higher level, the tree's small
+        // marks, and the use row's frames, lit and dim.
+        {"PicRPBonusKnockDown", "pic_rp_bonus_knock_down.png", BonusPicture<BonusMark::KnockDown, 46, false>},
+        {"PicRPBonusKnockDownDisable", "pic_rp_bonus_knock_down_disable.png",
+         BonusPicture<BonusMark::KnockDown, 46, true>},
+        {"PicRPBonusKnockDownMark", "pic_rp_bonus_knock_down_mark.png", BonusPicture<BonusMark::KnockDown, 12, false>},
+        {"PicRPBonusKnockDownRow", "pic_rp_bonus_knock_down_row.png", BonusPicture<BonusMark::KnockDown, 64, false>},
+        {"PicRPBonusKnockDownRowDim", "pic_rp_bonus_knock_down_row_dim.png",
+         BonusPicture<BonusMark::KnockDown, 64, true>},
+        {"PicRPBonusResult", "pic_rp_bonus_result.png", BonusPicture<BonusMark::Result, 46, false>},
+        {"PicRPBonusResultDisable", "pic_rp_bonus_result_disable.png", BonusPicture<BonusMark::Result, 46, true>},
+        {"PicRPBonusResultMark", "pic_rp_bonus_result_mark.png", BonusPicture<BonusMark::Result, 12, false>},
+        {"PicRPBonusResultRow", "pic_rp_bonus_result_row.png", BonusPicture<BonusMark::Result, 64, false>},
+        {"PicRPBonusResultRowDim", "pic_rp_bonus_result_row_dim.png", BonusPicture<BonusMark::Result, 64, true>},
+        {"PicRPBonusEp", "pic_rp_bonus_ep.png", BonusPicture<BonusMark::Ep, 46, false>},
+        {"PicRPBonusEpDisable", "pic_rp_bonus_ep_disable.png", BonusPicture<BonusMark::Ep, 46, true>},
+        {"PicRPBonusEpMark", "pic_rp_bonus_ep_mark.png", BonusPicture<BonusMark::Ep, 12, false>},
+        {"PicRPBonusEpRow", "pic_rp_bonus_ep_row.png", BonusPicture<BonusMark::Ep, 64, false>},
+        {"PicRPBonusEpRowDim", "pic_rp_bonus_ep_row_dim.png", BonusPicture<BonusMark::Ep, 64, true>},
+        {"PicRPBonusKeepTime", "pic_rp_bonus_keep_time.png", BonusPicture<BonusMark::KeepTime, 46, false>},
+        {"PicRPBonusKeepTimeDisable", "pic_rp_bonus_keep_time_disable.png",
+         BonusPicture<BonusMark::KeepTime, 46, true>},
+        {"PicRPBonusKeepTimeMark", "pic_rp_bonus_keep_time_mark.png", BonusPicture<BonusMark::KeepTime, 12, false>},
+        {"PicRPBonusKeepTimeRow", "pic_rp_bonus_keep_time_row.png", BonusPicture<BonusMark::KeepTime, 64, false>},
+        {"PicRPBonusKeepTimeRowDim", "pic_rp_bonus_keep_time_row_dim.png", BonusPicture<BonusMark::KeepTime, 64, true>},
+        {"PicRPBonusCastingTime", "pic_rp_bonus_casting_time.png", BonusPicture<BonusMark::CastingTime, 46, false>},
+        {"PicRPBonusCastingTimeDisable", "pic_rp_bonus_casting_time_disable.png",
+         BonusPicture<BonusMark::CastingTime, 46, true>},
+        {"PicRPBonusCastingTimeMark", "pic_rp_bonus_casting_time_mark.png",
+         BonusPicture<BonusMark::CastingTime, 12, false>},
+        {"PicRPBonusCastingTimeRow", "pic_rp_bonus_casting_time_row.png",
+         BonusPicture<BonusMark::CastingTime, 64, false>},
+        {"PicRPBonusCastingTimeRowDim", "pic_rp_bonus_casting_time_row_dim.png",
+         BonusPicture<BonusMark::CastingTime, 64, true>},
+        {"PicRPBonusCoolTime", "pic_rp_bonus_cool_time.png", BonusPicture<BonusMark::CoolTime, 46, false>},
+        {"PicRPBonusCoolTimeDisable", "pic_rp_bonus_cool_time_disable.png",
+         BonusPicture<BonusMark::CoolTime, 46, true>},
+        {"PicRPBonusCoolTimeMark", "pic_rp_bonus_cool_time_mark.png", BonusPicture<BonusMark::CoolTime, 12, false>},
+        {"PicRPBonusCoolTimeRow", "pic_rp_bonus_cool_time_row.png", BonusPicture<BonusMark::CoolTime, 64, false>},
+        {"PicRPBonusCoolTimeRowDim", "pic_rp_bonus_cool_time_row_dim.png", BonusPicture<BonusMark::CoolTime, 64, true>},
+        {"PicRPBonusGuardCrash", "pic_rp_bonus_guard_crash.png", BonusPicture<BonusMark::GuardCrash, 46, false>},
+        {"PicRPBonusGuardCrashDisable", "pic_rp_bonus_guard_crash_disable.png",
+         BonusPicture<BonusMark::GuardCrash, 46, true>},
+        {"PicRPBonusGuardCrashMark", "pic_rp_bonus_guard_crash_mark.png",
+         BonusPicture<BonusMark::GuardCrash, 12, false>},
+        {"PicRPBonusGuardCrashRow", "pic_rp_bonus_guard_crash_row.png", BonusPicture<BonusMark::GuardCrash, 64, false>},
+        {"PicRPBonusGuardCrashRowDim", "pic_rp_bonus_guard_crash_row_dim.png",
+         BonusPicture<BonusMark::GuardCrash, 64, true>},
+        {"PicRPBonusNoneMark", "pic_rp_bonus_none_mark.png", BonusPicture<BonusMark::None, 12, false>},
     };
     return pictures;
 }

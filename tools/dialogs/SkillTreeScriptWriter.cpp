@@ -75,32 +75,32 @@ struct SkillTreeCell {
 
 // One 8 by 8 cell of the texture page each; a surface takes its cell's inner texels.
 constexpr SkillTreeCell kSkillTreeCells[] = {
-    {"srfPhysicalSkillBack", 73, 55, 150, 150, 165},
-    {"srfPhysicalSkillLearnBack", 73, 55, 240, 150, 50},
-    {"srfEnergySkillBack", 73, 55, 120, 140, 200},
-    {"srfEnergySkillLearnBack", 73, 55, 80, 170, 255},
-    {"srfPassiveSkillBack", 73, 55, 140, 160, 140},
-    {"srfPassiveSkillLearnBack", 73, 55, 120, 220, 120},
-    {"srfQZBSkillBack", 73, 55, 160, 140, 120},
-    {"srfQZBSkillLearnBack", 73, 55, 230, 190, 120},
-    {"srfBlessSkillBack", 73, 55, 140, 170, 170},
-    {"srfBlessSkillLearnBack", 73, 55, 120, 230, 230},
-    {"srfCurseSkillBack", 73, 55, 170, 130, 170},
-    {"srfCurseSkillLearnBack", 73, 55, 220, 110, 220},
-    {"srfEtcSkillBack", 73, 55, 150, 150, 150},
-    {"srfEtcSkillLearnBack", 73, 55, 230, 230, 230},
-    {"srfMasterySkillBack", 139, 45, 150, 150, 175},
-    {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
+    {"srfPhysicalSkillBack", 73, 55, 150, 150, 165}, {"srfPhysicalSkillLearnBack", 73, 55, 240, 150, 50},
+    {"srfEnergySkillBack", 73, 55, 120, 140, 200},   {"srfEnergySkillLearnBack", 73, 55, 80, 170, 255},
+    {"srfPassiveSkillBack", 73, 55, 140, 160, 140},  {"srfPassiveSkillLearnBack", 73, 55, 120, 220, 120},
+    {"srfQZBSkillBack", 73, 55, 160, 140, 120},      {"srfQZBSkillLearnBack", 73, 55, 230, 190, 120},
+    {"srfBlessSkillBack", 73, 55, 140, 170, 170},    {"srfBlessSkillLearnBack", 73, 55, 120, 230, 230},
+    {"srfCurseSkillBack", 73, 55, 170, 130, 170},    {"srfCurseSkillLearnBack", 73, 55, 220, 110, 220},
+    {"srfEtcSkillBack", 73, 55, 150, 150, 150},      {"srfEtcSkillLearnBack", 73, 55, 230, 230, 230},
+    {"srfMasterySkillBack", 139, 45, 150, 150, 175}, {"srfMasterySkillLearnBack", 139, 45, 250, 200, 80},
     {"srfLearnableSkillBack", 73, 55, 90, 225, 110},
-    // The small marks of a skill's automatic RP bonus, by type, and of none.
-    {"srfRPKnockDown", 12, 12, 230, 90, 60},
-    {"srfRPPower", 12, 12, 240, 200, 60},
-    {"srfRPEP", 12, 12, 70, 150, 240},
-    {"srfRPKeepTime", 12, 12, 90, 210, 120},
-    {"srfRPCastTime", 12, 12, 200, 110, 230},
-    {"srfRPCoolTime", 12, 12, 80, 220, 220},
-    {"srfGuardCrash", 12, 12, 180, 180, 190},
-    {"srfRPNoUse", 12, 12, 60, 60, 60},
+};
+
+// The RP bonus types in their numbers' order, by the names of their pictures and of the setting's buttons, of
+// their small marks in the tree and of their movies in the use row.
+struct BonusType {
+    const char* picture;
+    const char* mark;
+    const char* movie;
+};
+constexpr BonusType kBonusTypes[] = {
+    {"KnockDown", "srfRPKnockDown", "swfKnockDown"},
+    {"Result", "srfRPPower", "swfResult"},
+    {"Ep", "srfRPEP", "swfEp"},
+    {"KeepTime", "srfRPKeepTime", "swfKeepTime"},
+    {"CastingTime", "srfRPCastTime", "swfCastingTime"},
+    {"CoolTime", "srfRPCoolTime", "swfCoolTime"},
+    {"GuardCrash", "srfGuardCrash", "swfGuardCrash"},
 };
 
 constexpr int kSkillTreeCell = 8;
@@ -136,6 +136,11 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
           std::pair{"srfUpgradeLineArrow", "PicUpgradeLineArrow"},
           std::pair{"srfUpgradeLineArrowActive", "PicUpgradeLineArrowActive"}})
         PictureSurface(surfaces, surface, "SkillCustomize.rsr", GamePictureNamed(buttons, picture));
+    // A skill's automatic RP bonus is marked by its type's symbol, small.
+    for (const BonusType& type : kBonusTypes)
+        PictureSurface(surfaces, type.mark, "SkillCustomize.rsr",
+                       GamePictureNamed(buttons, std::string("PicRPBonus") + type.picture + "Mark"));
+    PictureSurface(surfaces, "srfRPNoUse", "SkillCustomize.rsr", GamePictureNamed(buttons, "PicRPBonusNoneMark"));
     for (const std::string piece : {"Horizontal", "Vertical", "RightDown", "RightUp", "LeftDown", "LeftUp"})
         for (const std::string look : {"", "Active"})
             PictureSurface(surfaces, "srfOptionLine" + piece + look, "SkillCustomize.rsr",
@@ -188,54 +193,56 @@ bool SkillTreeScriptWriter::WriteSkillCustomize(const std::string& folder)
 bool SkillTreeScriptWriter::WriteSkillAbilitySet(const std::string& folder)
 {
     using vyr_guiscript::GuiPagePath;
-    // The bonus types' buttons, each its own colour: knock-down, result, EP, keep time, casting, cool time, guard.
-    static constexpr struct {
-        const char* name;
-        int r, g, b;
-    } kBonusButtons[] = {{"btnKnockDown", 230, 90, 60},     {"btnResult", 240, 200, 60},
-                         {"btnEp", 70, 150, 240},           {"btnKeepTime", 90, 210, 120},
-                         {"btnCastingTime", 200, 110, 230}, {"btnCoolTime", 80, 220, 220},
-                         {"btnGuardCrash", 180, 180, 190}};
+    // The bonus buttons show their types' pictures from the skill tree's resource page (this window loads no
+    // resource page of its own, and opens only from the tree); the manual and none choices are the game page's
+    // check boxes, ticked on the chosen one, which the window makes unclickable.
+    const auto& pictures = SkillTreePictures();
     vyr_guiscript::GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 178, 196, 24, 30, 48, 245);
     surfaces.ColourSurface("srfFocus", 46, 46, 255, 255, 255, 110);
     surfaces.ColourSurface("srfButtonUp", 70, 20, 56, 70, 100);
     surfaces.ColourSurface("srfButtonDown", 70, 20, 30, 120, 190);
     surfaces.ColourSurface("srfButtonFocus", 70, 20, 80, 100, 140);
-    surfaces.ColourSurface("srfSmallUp", 20, 20, 56, 70, 100);
-    surfaces.ColourSurface("srfSmallDown", 20, 20, 30, 120, 190);
-    surfaces.ColourSurface("srfSmallDisable", 20, 20, 30, 34, 40);
-    for (const auto& b : kBonusButtons) {
-        surfaces.ColourSurface(std::string("srf") + b.name + "Up", 46, 46, b.r, b.g, b.b);
-        surfaces.ColourSurface(std::string("srf") + b.name + "Disable", 46, 46, b.r / 3, b.g / 3, b.b / 3);
-    }
+    SizedButtonSurfaces(surfaces, 20, 20);
+    for (const auto& [surface, picture] :
+         {std::pair{"srfChoiceUp", "PicCheckBox"}, std::pair{"srfChoiceDown", "PicCheckBoxDown"},
+          std::pair{"srfChoiceFocus", "PicCheckBoxFocus"}})
+        PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
+    for (const BonusType& type : kBonusTypes)
+        for (const std::string look : {"", "Disable"})
+            PictureSurface(surfaces, std::string("srfBonus") + type.picture + look, "SkillCustomize.rsr",
+                           GamePictureNamed(pictures, std::string("PicRPBonus") + type.picture + look));
     vyr_guiscript::GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
                      .Rect(400, 200, 178, 196)
                      .Text("surface_file", "SkillAbilitySet.srf")
                      .Text("surface", "srfBack");
     const auto button = [&](const std::string& name, long x, long y, long w, long h, const std::string& up,
-                            const std::string& down, const std::string& disable) -> vyr_guiscript::GuiScriptBlock& {
+                            const std::string& down, const std::string& disable,
+                            const std::string& focus = {}) -> vyr_guiscript::GuiScriptBlock& {
         return main.Child("button", name)
             .Rect(x, y, w, h)
             .Text("surface_file", "SkillAbilitySet.srf")
             .Text("surface_up", up)
             .Text("surface_down", down)
-            .Text("surface_focus", up)
+            .Text("surface_focus", focus.empty() ? up : focus)
             .Text("surface_disable", disable)
             .Text("font_name", "Default")
             .Number("font_height", 90);
     };
     main.Child("staticbox", "stbTitle").Rect(10, 8, 140, 16).Text("font_name", "Default").Number("font_height", 90);
-    button("btnClose", 154, 6, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
-    for (const auto& b : kBonusButtons) {
-        const std::string stem = std::string("srf") + b.name;
-        button(b.name, 12, 38, 46, 46, stem + "Up", stem + "Up", stem + "Disable");
+    SizedButton(main, "SkillAbilitySet.srf", "btnClose", 154, 6, 20, 20);
+    for (const BonusType& type : kBonusTypes) {
+        const std::string stem = std::string("srfBonus") + type.picture;
+        button(std::string("btn") + type.picture, 12, 38, 46, 46, stem, stem, stem + "Disable");
     }
+    const auto choice = [&](const std::string& name, long x) {
+        button(name, x, 142, 20, 20, "srfChoiceUp", "srfChoiceDown", "srfChoiceDown", "srfChoiceFocus");
+    };
     main.Child("staticbox", "stbManual").Rect(12, 144, 54, 16).Text("font_name", "Default").Number("font_height", 90);
-    button("btnManual", 66, 142, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    choice("btnManual", 66);
     main.Child("staticbox", "stbDisable").Rect(92, 144, 54, 16).Text("font_name", "Default").Number("font_height", 90);
-    button("btnDisable", 148, 142, 20, 20, "srfSmallUp", "srfSmallDown", "srfSmallDisable");
+    choice("btnDisable", 148);
     button("btnAccept", 12, 168, 70, 20, "srfButtonUp", "srfButtonDown", "srfButtonDown");
     button("btnCancel", 96, 168, 70, 20, "srfButtonUp", "srfButtonDown", "srfButtonDown");
     main.Child("panel", "panFocus")
@@ -249,26 +256,19 @@ bool SkillTreeScriptWriter::WriteSkillAbilitySet(const std::string& folder)
 
 bool SkillTreeScriptWriter::WriteSkillAbilityUse(const std::string& folder)
 {
-    static constexpr struct {
-        const char* component;
-        int r, g, b;
-    } kBonusMovies[] = {{"swfKnockDown", 230, 90, 60},     {"swfResult", 240, 200, 60},
-                        {"swfEp", 70, 150, 240},           {"swfKeepTime", 90, 210, 120},
-                        {"swfCastingTime", 200, 110, 230}, {"swfCoolTime", 80, 220, 220},
-                        {"swfGuardCrash", 180, 180, 190}};
+    const auto& pictures = SkillTreePictures();
     vyr_guiscript::GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 420, 64);
-    for (std::size_t type = 0; type < std::size(kBonusMovies); ++type) {
-        const auto& m = kBonusMovies[type];
-        const std::string name = "rpbonus_" + std::to_string(type);
-        main.Child("flash", m.component).Rect(0, 0, 64, 64).Text("filename", name + ".swf");
+    for (std::size_t number = 0; number < std::size(kBonusTypes); ++number) {
+        const BonusType& type = kBonusTypes[number];
+        const std::string name = "rpbonus_" + std::to_string(number);
+        main.Child("flash", type.movie).Rect(0, 0, 64, 64).Text("filename", name + ".swf");
         // Lit and looping to choose, dim and looping when only a higher level offers it, a flash for the
         // automatic bonus and for the choice, then it stops and tells its end, which closes the row: a stop
         // alone would leave the chosen bonus standing white under the avatar.
         vyr_guiscript::FlashMovieWriter movie(64, 64, 8.0f);
-        movie.AddImage(static_cast<std::uint8_t>(m.r), static_cast<std::uint8_t>(m.g), static_cast<std::uint8_t>(m.b));
-        movie.AddImage(static_cast<std::uint8_t>(m.r / 3), static_cast<std::uint8_t>(m.g / 3),
-                       static_cast<std::uint8_t>(m.b / 3));
+        for (const std::string look : {"Row", "RowDim"})
+            movie.AddPicture(GamePictureNamed(pictures, std::string("PicRPBonus") + type.picture + look).draw().Rgba());
         movie.AddImage(255, 255, 255);
         movie.Map({0, 0, 1, 1, 0, 2, 0, 2, 2})
             .Label(0, "gotoAndPlay_start")

@@ -7,6 +7,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 TEST_F(CaminosDemo, Habilidades)
@@ -88,6 +90,19 @@ TEST_F(CaminosDemo, Habilidades)
     std::sort(pestanas.begin(), pestanas.end());
     EXPECT_EQ(pestanas,
               (std::vector<std::string>{"Acciones", "Luchador", "Luchador callejero", "Maestro de la espada"}));
+    // The title buttons say help and close; the strip under them (at y top + 28) shows its tabs' faces, the
+    // chosen one lit, where a white bar once stood.
+    const auto texto = [this](const std::string& foto, const std::string& ventana, const std::string& caja) {
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + foto)))
+            if (l.window == ventana && l.box == caja)
+                return l.text;
+        return std::string("(none)");
+    };
+    EXPECT_EQ(texto("captura_habilidades_escritorio.png", "CSkillCustomizeGui", "btnHelp/#0"), "?");
+    EXPECT_EQ(texto("captura_habilidades_escritorio.png", "CSkillCustomizeGui", "btnClose/#0"), "X");
+    EXPECT_LT(escritorio.Cerca(45, top + 28, 685, top + 48, {255, 255, 255, 255}, 10), 640 * 20 / 20) << "no white bar";
+    EXPECT_GT(escritorio.Cerca(45, top + 28, 685, top + 48, {44, 52, 76, 255}, 6), 640 * 20 / 2) << "the tabs' faces";
+    EXPECT_GT(escritorio.Cerca(45, top + 28, 685, top + 48, {70, 90, 140, 255}, 6), 2500) << "the chosen tab";
     // The strike's RP button opened the RP bonus setting to its lower right, at (165, top + 132): knock-down, the
     // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
     const ProcesoPng bonus(dir + "/captura_habilidades_bonus.png");
@@ -95,12 +110,37 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_GT(bonus.Cerca(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 1200) << "knock-down";
     EXPECT_GT(bonus.Cerca(233, top + 172, 275, top + 214, {150, 195, 246, 255}, 25), 1200)
         << "the lower EP cost, chosen";
-    EXPECT_GT(bonus.Cerca(287, top + 172, 329, top + 214, {80, 220, 220, 255}, 12), 1200) << "the shorter cool time";
+    // The shorter cool time's foot lies under the EP cost's tooltip.
+    EXPECT_GT(bonus.Cerca(287, top + 172, 329, top + 214, {80, 220, 220, 255}, 12), 800) << "the shorter cool time";
+    // Each bonus shows its symbol in white on its colour, where a flat square once stood: knock-down an arrow
+    // down to the floor, the lower EP cost "EP", the shorter cool time a clock. Close says "X"; the choices
+    // are check boxes, a dark well lit along its foot, neither ticked while a bonus is chosen.
+    const std::array<int, 3> blanco{225, 225, 220};
+    for (const auto& [x, what, least] : {std::tuple{179, "knock-down's arrow", 200}, std::tuple{233, "EP", 100},
+                                         std::tuple{287, "the cool time's clock", 150}})
+        EXPECT_GT(bonus.Claros(x, top + 172, x + 42, top + 214, blanco), least) << what;
+    EXPECT_GT(bonus.Claros(198, top + 177, 203, top + 190, blanco), 40) << "the arrow's shaft";
+    EXPECT_EQ(bonus.Claros(180, top + 177, 192, top + 190, blanco), 0) << "clear beside it";
+    EXPECT_GT(bonus.Claros(185, top + 206, 215, top + 210, blanco), 50) << "the floor";
+    EXPECT_EQ(texto("captura_habilidades_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
+    const std::array<std::uint8_t, 4> visto{120, 235, 130, 255}, pozo{44, 50, 70, 255}, pie{96, 110, 154, 255};
+    for (const auto& [x, what] : {std::pair{231, "Elegir"}, std::pair{313, "Ninguno"}}) {
+        EXPECT_GT(bonus.Cerca(x + 3, top + 277, x + 17, top + 291, pozo, 14), 150) << what << ": its well";
+        EXPECT_GT(bonus.Cerca(x + 2, top + 292, x + 20, top + 294, pie, 12), 12) << what << ": its lit foot";
+        EXPECT_EQ(bonus.Cerca(x, top + 274, x + 20, top + 294, visto, 30), 0) << what << ": not ticked";
+    }
+    // Chosen, the choice at each use is ticked, the other not.
+    const ProcesoPng elegir(dir + "/captura_habilidades_bonus_elegir.png");
+    ASSERT_EQ(elegir.w, 1280) << "captura_habilidades_bonus_elegir.png";
+    EXPECT_GT(elegir.Cerca(231, top + 274, 251, top + 294, visto, 30), 20) << "Elegir ticked";
+    EXPECT_EQ(elegir.Cerca(313, top + 274, 333, top + 294, visto, 30), 0) << "Ninguno not";
     // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
     const ProcesoPng fijado(dir + "/captura_habilidades_bonus_fijado.png");
     ASSERT_EQ(fijado.w, 1280) << "captura_habilidades_bonus_fijado.png";
     EXPECT_LT(fijado.Cerca(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
-    EXPECT_GT(fijado.Cerca(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 60) << "the strike's EP mark";
+    // The mark is "EP" in white on the EP cost's blue.
+    EXPECT_GT(fijado.Cerca(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 40) << "the strike's EP mark";
+    EXPECT_GT(fijado.Claros(70, top + 98, 80, top + 108, {200, 200, 200}), 10) << "its EP";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
     const ProcesoPng fila(dir + "/captura_habilidades_bonus_fila.png");
@@ -109,6 +149,10 @@ TEST_F(CaminosDemo, Habilidades)
     EXPECT_GT(fila.Cerca(607, 474, 667, 534, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
     EXPECT_GT(fila.Cerca(677, 474, 737, 534, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
     EXPECT_GT(fila.Claros(647, 517, 668, 535, {170, 170, 170}), 6) << "its number";
+    // Each shows its symbol in white above its number, where a flat square once stood.
+    for (const auto& [x, what, least] : {std::tuple{541, "knock-down's arrow", 300}, std::tuple{611, "EP", 200},
+                                         std::tuple{681, "the cool time's clock", 300}})
+        EXPECT_GT(fila.Claros(x, 478, x + 44, 520, blanco), least) << what;
     // "Cerrar" closed it.
     const ProcesoPng fin(dir + "/captura_fin.png");
     ASSERT_EQ(fin.w, 1280) << "captura_fin.png";

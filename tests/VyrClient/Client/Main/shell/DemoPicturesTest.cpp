@@ -574,6 +574,31 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             for (const auto& [x, y] : {std::pair{1, 1}, std::pair{24, 1}, std::pair{1, 24}, std::pair{24, 24}})
                 EXPECT_TRUE(clear(x, y)) << name << ": its corner " << x << ", " << y;
         }
+    // The RP bonuses, each type's symbol over its colour: the setting's buttons (46 texels), the use row's frames
+    // (64) and the skill tree's marks (12) in white, and where only a higher level offers the bonus, ground and
+    // mark dim, no white on it.
+    for (const auto& [type, colour] :
+         {std::pair{"knock_down", std::array{230, 90, 60}}, std::pair{"result", std::array{240, 200, 60}},
+          std::pair{"ep", std::array{70, 150, 240}}, std::pair{"keep_time", std::array{90, 210, 120}},
+          std::pair{"casting_time", std::array{200, 110, 230}}, std::pair{"cool_time", std::array{80, 220, 220}},
+          std::pair{"guard_crash", std::array{180, 180, 190}}})
+        for (const auto& [look, side, dim, leastMark] :
+             {std::tuple{"", 46, false, 150}, std::tuple{"_disable", 46, true, 150}, std::tuple{"_mark", 12, false, 6},
+              std::tuple{"_row", 64, false, 250}, std::tuple{"_row_dim", 64, true, 250}}) {
+            const std::string name = std::string(type) + look;
+            const Picture p = Load(folder / ("texture/gui/pic_rp_bonus_" + name + ".png"));
+            ASSERT_EQ(p.w, side) << name;
+            ASSERT_EQ(p.h, side) << name;
+            const std::array<int, 3> ground = dim ? std::array{colour[0] / 3, colour[1] / 3, colour[2] / 3} : colour;
+            EXPECT_GE(p.Count(ground, 12), side * side / 2) << name << ": its ground";
+            EXPECT_GE(p.Count(dim ? std::array{121, 121, 119} : kWhite, dim ? 20 : 40), leastMark)
+                << name << ": its mark";
+            if (dim)
+                EXPECT_EQ(p.Count(kWhite, 40), 0) << name << ": dim";
+        }
+    const Picture noBonus = Load(folder / "texture/gui/pic_rp_bonus_none_mark.png");
+    EXPECT_GE(noBonus.Count({60, 60, 60}, 12), 72) << "no bonus: its ground";
+    EXPECT_GE(noBonus.Count(kWhite, 40), 6) << "no bonus: its slashed ring";
     // The status window's and the lobby's turn buttons end their arcs in a head on their own side.
     for (const std::string turn : {"spin", "lobby_turn"}) {
         const Picture left = Load(folder / ("texture/gui/pic_" + turn + "_left.png")),
