@@ -42,7 +42,8 @@ TEST_F(CaminosDemo, Dojo)
     ASSERT_EQ(batalla.w, 1024) << "captura_dojo_batalla.png";
     EXPECT_GT(batalla.Claros(187, top + 392, 337, top + 408, {200, 200, 200}), 15) << "the challenger Lobos";
     EXPECT_GT(batalla.Claros(187, top + 414, 337, top + 430, {200, 200, 200}), 20) << "its master Rai";
-    EXPECT_LT(batalla.Claros(183, top + 200, 333, top + 216, {200, 200, 200}), 10) << "the information page is hidden";
+    // Short of the defenders' row buttons at its right (from 315), whose marks are white.
+    EXPECT_LT(batalla.Claros(183, top + 200, 313, top + 216, {200, 200, 200}), 10) << "the information page is hidden";
     EXPECT_GT(batalla.Distintos(info, 41, top + 60, 353, top + 466), 2000);
     // Its close button closes it.
     const ProcesoPng cerrado(dir + "/captura_dojo_cerrado.png");
