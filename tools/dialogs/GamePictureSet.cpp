@@ -980,9 +980,9 @@ GuiPictureWriter MarkButton(int w, int h, PictureColour colour, FaceMark mark)
         break;
     case FaceMark::Player: Bust(p, cx, cy - 3.5f * s, 13 * s, kWhite); break;
     case FaceMark::Pencil:
-        p.Line(cx - 2.5f * s, cy + 2.5f * s, cx + 4.5f * s, cy - 4.5f * s, 3.4f * s, kWhite);
-        p.Line(cx - 5.5f * s, cy + 5.5f * s, cx - 3 * s, cy + 3 * s, 1.6f * s, kWhite);
-        p.Line(cx + 3.2f * s, cy - 3.2f * s, cx + 4.5f * s, cy - 4.5f * s, 3.4f * s, Shade(colour, 0.6f));
+        p.Line(cx - 3 * s, cy + 3 * s, cx + 5.5f * s, cy - 5.5f * s, 3.8f * s, kWhite);
+        p.Line(cx - 6 * s, cy + 6 * s, cx - 3.5f * s, cy + 3.5f * s, 1.8f * s, kWhite);
+        p.Line(cx + 3.8f * s, cy - 3.8f * s, cx + 4.2f * s, cy - 4.2f * s, 3.8f * s, Shade(colour, 0.6f));
         break;
     }
     return p;
