@@ -147,9 +147,9 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
     EXPECT_GT(tiempo.Claros(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
     EXPECT_GT(tiempo.Claros(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
-    // Its buttons carry white marks where flat blocks stood, drawn half as large again as the window is:
-    // the next quest's arrow, its broad end at the left, and the scenario's page and the stage's "i", marks
-    // and not white blocks.
+    // Its buttons carry white marks where flat blocks stood (counted, not matched to the pictures: the window
+    // is drawn 1.4 times its size): the next quest's arrow, its broad end at the left, and the scenario's page
+    // and the stage's "i", marks and not white blocks.
     constexpr std::array<int, 3> marca{215, 215, 215};
     EXPECT_GT(tiempo.Claros(1246, side + 44, 1258, side + 64, marca),
               tiempo.Claros(1258, side + 44, 1271, side + 64, marca) + 4)
