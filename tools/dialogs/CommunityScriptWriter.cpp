@@ -123,7 +123,7 @@ bool CommunityScriptWriter::WriteEmblemMaker(const std::string& folder)
                   b = (hue & 4) ? shade : shade / 4;
         surfaces.ColourSurface("srfColor" + std::to_string(cell), 16, 16, r, g, b);
     }
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{20L, 20L}, std::pair{46L, 18L}, std::pair{80L, 22L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{46L, 18L}, std::pair{80L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
     auto& main =
@@ -137,13 +137,14 @@ bool CommunityScriptWriter::WriteEmblemMaker(const std::string& folder)
     for (int row = 0; row < 2; ++row) {
         const long y = 77 + 40 * row;
         const std::string type = row == 0 ? "A" : "B";
-        SizedButton(main, kPage, "btnLeft" + type + "Type", 26, y + 6, 20, 20);
-        SizedButton(main, kPage, "btnRight" + type + "Type", 213, y + 6, 20, 20);
+        PictureButton(surfaces, main, kPage, "btnLeft" + type + "Type", 26, y + 6, "PicListPrev");
+        PictureButton(surfaces, main, kPage, "btnRight" + type + "Type", 213, y + 6, "PicListNext");
     }
     TextLine(main, "stbColorExplain", 12, 158, 238);
-    SizedButton(main, kPage, "btnMarkColor", 98, 180, 46, 18);
-    SizedButton(main, kPage, "btnFrameColor", 148, 180, 46, 18);
-    SizedButton(main, kPage, "btnBackgroundColor", 198, 180, 46, 18);
+    // Which part the palette paints; the chosen one stands disabled.
+    SizedButton(main, kPage, "btnMarkColor", 98, 180, 46, 18).Text("text", "Marca");
+    SizedButton(main, kPage, "btnFrameColor", 148, 180, 46, 18).Text("text", "Marco");
+    SizedButton(main, kPage, "btnBackgroundColor", 198, 180, 46, 18).Text("text", "Fondo");
     for (int cell = 0; cell < 32; ++cell)
         main.Child("panel", "pnlColor" + std::to_string(cell))
             .Rect(98 + 19 * (cell % 8), 204 + 19 * (cell / 8), 16, 16)

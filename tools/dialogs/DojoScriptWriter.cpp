@@ -29,7 +29,7 @@ bool DojoScriptWriter::WriteDogi(const std::string& folder)
     surfaces.ColourSurface("srfCharacterBackground", 220, 220, 60, 64, 90);
     surfaces.ColourSurface("srfDogiBackground", 290, 92, 44, 40, 62);
     surfaces.ColourSurface("srfColorDiable", 154, 18, 20, 20, 24, 200);
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{24L, 24L}, std::pair{80L, 24L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{80L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
@@ -40,8 +40,8 @@ bool DojoScriptWriter::WriteDogi(const std::string& folder)
     SizedButton(main, kPage, "btnExit", 298, 4, 16, 16);
     SizedButton(main, kPage, "btnHelp", 278, 4, 16, 16);
     TextLine(main, "stbPreviewDogi", 16, 44, 200);
-    SizedButton(main, kPage, "btnLeftArrow", 60, 250, 24, 24);
-    SizedButton(main, kPage, "btnRightArrow", 236, 250, 24, 24);
+    PictureButton(surfaces, main, kPage, "btnLeftArrow", 60, 250, "PicArrowLeft");
+    PictureButton(surfaces, main, kPage, "btnRightArrow", 236, 250, "PicArrowRight");
     TextLine(main, "stbSetupDogi", 16, 306, 200);
     SizedButton(main, kPage, "btnOK", 70, 412, 80, 24);
     SizedButton(main, kPage, "btnCancel", 170, 412, 80, 24);
@@ -101,7 +101,7 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
         surfaces.ColourSurface(std::string("srfDuelPlayerBackLine") + part, width, 111, 36, 40, 60, 235);
     }
     TabSurfaces(surfaces, 18, {{52, 44, 70}, {120, 90, 150}, {80, 66, 104}});
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{130L, 22L}, std::pair{24L, 18L}, std::pair{90L, 22L}})
+    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{130L, 22L}, std::pair{90L, 22L}})
         SizedButtonSurfaces(surfaces, w, h);
 
     GuiScriptWriter form;
@@ -129,8 +129,8 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
         TextLine(main, captions[i], 20, 96 + 26 * i, 120);
         TextLine(main, values[i], 146, 96 + 26 * i, 150);
     }
-    SizedButton(main, kDojoInfoPage, "btnOskaruPlayer", 280, 252, 24, 18);
-    SizedButton(main, kDojoInfoPage, "btnNotice", 280, 302, 24, 18);
+    PictureButton(surfaces, main, kDojoInfoPage, "btnOskaruPlayer", 280, 252, "PicDojoWrite");
+    PictureButton(surfaces, main, kDojoInfoPage, "btnNotice", 280, 302, "PicDojoWrite");
     TextLine(main, "stbNoticeBarStatic", 20, 302, 150);
     TextLine(main, "stbNoticeDay", 176, 302, 100);
     main.Child("outputbox", "outputNotice")
@@ -149,7 +149,7 @@ bool DojoScriptWriter::WriteDojoInfo(const std::string& folder)
         TextLine(main, "stbDefencePlayerName_" + n, 34, 132 + 18 * i, 100);
         TextLine(main, "stbDefencePlayerLevel_" + n, 140, 132 + 18 * i, 60);
         TextLine(main, "stbDefencePlayerRace_" + n, 204, 132 + 18 * i, 70);
-        SizedButton(main, kDojoInfoPage, "stbDefencePlayerButton_" + n, 278, 132 + 18 * i, 24, 18);
+        PictureButton(surfaces, main, kDojoInfoPage, "stbDefencePlayerButton_" + n, 278, 132 + 18 * i, "PicDojoPlayer");
     }
     TextLine(main, "stbDuelOffenceGuild_Static", 20, 272, 200);
     TextLine(main, "stbDuelOffenceGuild_NameStatic", 34, 294, 110);

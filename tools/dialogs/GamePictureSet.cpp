@@ -1097,6 +1097,41 @@ GuiPictureWriter CheckBox(int side, PictureColour well, bool ticked)
     return p;
 }
 
+// A button face, `w` x `h`, with a white mark of what it does in its middle: a tick to apply, a written page
+// for a story, an "i" for what stands now, a person for a player, a pencil to write something.
+enum class FaceMark { Tick, Page, Info, Player, Pencil };
+
+GuiPictureWriter MarkButton(int w, int h, PictureColour colour, FaceMark mark)
+{
+    GuiPictureWriter p = ButtonFace(w, h, colour, 3, 0.15f);
+    const float cx = static_cast<float>(w) / 2.0f, cy = static_cast<float>(h) / 2.0f;
+    const float s = static_cast<float>(std::min(w, h)) / 18.0f;
+    switch (mark) {
+    case FaceMark::Tick:
+        p.Line(cx - 5 * s, cy, cx - 1.5f * s, cy + 3.5f * s, 2.4f * s, kWhite);
+        p.Line(cx - 1.5f * s, cy + 3.5f * s, cx + 5.5f * s, cy - 4 * s, 2.4f * s, kWhite);
+        break;
+    case FaceMark::Page:
+        p.RoundRect(cx - 5 * s, cy - 6.5f * s, cx + 5 * s, cy + 6.5f * s, 1.2f * s, kWhite);
+        for (const float row : {-3.5f, -1.0f, 1.5f, 4.0f})
+            p.Line(cx - 3 * s, cy + row * s, cx + (row > 3 ? 0.5f : 3) * s, cy + row * s, 1.1f * s,
+                   Shade(colour, 0.7f));
+        break;
+    case FaceMark::Info:
+        p.Ring(cx, cy, 6.8f * s, 1.5f * s, kWhite);
+        p.Disc(cx, cy - 3.2f * s, 1.3f * s, kWhite);
+        p.Line(cx, cy - 0.6f * s, cx, cy + 3.8f * s, 2.0f * s, kWhite);
+        break;
+    case FaceMark::Player: Bust(p, cx, cy - 3.5f * s, 13 * s, kWhite); break;
+    case FaceMark::Pencil:
+        p.Line(cx - 3 * s, cy + 3 * s, cx + 5.5f * s, cy - 5.5f * s, 3.8f * s, kWhite);
+        p.Line(cx - 6 * s, cy + 6 * s, cx - 3.5f * s, cy + 3.5f * s, 1.8f * s, kWhite);
+        p.Line(cx + 3.8f * s, cy - 3.8f * s, cx + 4.2f * s, cy - 4.2f * s, 3.8f * s, Shade(colour, 0.6f));
+        break;
+    }
+    return p;
+}
+
 // What goes in an equipment slot, drawn faint on the slot's slate so that an empty slot says what it takes.
 enum class EquipMark { Weapon, Shield, Jacket, Pants, Boots, Lens, Scroll, Necklace, Earring, Ring, Robe, Hair, Gem };
 
@@ -2225,6 +2260,78 @@ const std::vector<GamePicture>& GamePictures()
          [] {
              return CheckBox(14, {44, 50, 70, 255}, true);
          }},
+        {"PicTitleApply", "pic_title_apply.png",
+         [] {
+             return MarkButton(78, 18, {56, 70, 100, 255}, FaceMark::Tick);
+         }},
+        {"PicTitleApplyDown", "pic_title_apply_down.png",
+         [] {
+             return MarkButton(78, 18, {30, 120, 190, 255}, FaceMark::Tick);
+         }},
+        {"PicTitleApplyFocus", "pic_title_apply_focus.png",
+         [] {
+             return MarkButton(78, 18, {80, 94, 126, 255}, FaceMark::Tick);
+         }},
+        {"PicTMQNextQuest", "pic_tmq_next_quest.png",
+         [] {
+             return PageArrow(18, 14, {56, 70, 100, 255}, true);
+         }},
+        {"PicTMQNextQuestDown", "pic_tmq_next_quest_down.png",
+         [] {
+             return PageArrow(18, 14, {30, 120, 190, 255}, true);
+         }},
+        {"PicTMQNextQuestFocus", "pic_tmq_next_quest_focus.png",
+         [] {
+             return PageArrow(18, 14, {80, 94, 126, 255}, true);
+         }},
+        {"PicTMQScenario", "pic_tmq_scenario.png",
+         [] {
+             return MarkButton(24, 24, {56, 70, 100, 255}, FaceMark::Page);
+         }},
+        {"PicTMQScenarioDown", "pic_tmq_scenario_down.png",
+         [] {
+             return MarkButton(24, 24, {30, 120, 190, 255}, FaceMark::Page);
+         }},
+        {"PicTMQScenarioFocus", "pic_tmq_scenario_focus.png",
+         [] {
+             return MarkButton(24, 24, {80, 94, 126, 255}, FaceMark::Page);
+         }},
+        {"PicTMQStageInfo", "pic_tmq_stage_info.png",
+         [] {
+             return MarkButton(24, 24, {56, 70, 100, 255}, FaceMark::Info);
+         }},
+        {"PicTMQStageInfoDown", "pic_tmq_stage_info_down.png",
+         [] {
+             return MarkButton(24, 24, {30, 120, 190, 255}, FaceMark::Info);
+         }},
+        {"PicTMQStageInfoFocus", "pic_tmq_stage_info_focus.png",
+         [] {
+             return MarkButton(24, 24, {80, 94, 126, 255}, FaceMark::Info);
+         }},
+        {"PicDojoPlayer", "pic_dojo_player.png",
+         [] {
+             return MarkButton(24, 18, {56, 70, 100, 255}, FaceMark::Player);
+         }},
+        {"PicDojoPlayerDown", "pic_dojo_player_down.png",
+         [] {
+             return MarkButton(24, 18, {30, 120, 190, 255}, FaceMark::Player);
+         }},
+        {"PicDojoPlayerFocus", "pic_dojo_player_focus.png",
+         [] {
+             return MarkButton(24, 18, {80, 94, 126, 255}, FaceMark::Player);
+         }},
+        {"PicDojoWrite", "pic_dojo_write.png",
+         [] {
+             return MarkButton(24, 18, {56, 70, 100, 255}, FaceMark::Pencil);
+         }},
+        {"PicDojoWriteDown", "pic_dojo_write_down.png",
+         [] {
+             return MarkButton(24, 18, {30, 120, 190, 255}, FaceMark::Pencil);
+         }},
+        {"PicDojoWriteFocus", "pic_dojo_write_focus.png",
+         [] {
+             return MarkButton(24, 18, {80, 94, 126, 255}, FaceMark::Pencil);
+         }},
         {"PicEquipWeapon", "pic_equip_weapon.png", [] { return EquipSlot(EquipMark::Weapon); }},
         {"PicEquipSubWeapon", "pic_equip_sub_weapon.png", [] { return EquipSlot(EquipMark::Shield); }},
         {"PicEquipJacket", "pic_equip_jacket.png", [] { return EquipSlot(EquipMark::Jacket); }},
@@ -2575,13 +2682,18 @@ vyr_guiscript::GuiScriptBlock& PictureButton(vyr_guiscript::GuiScriptWriter& sur
                                              const std::vector<GamePicture>& pictures, const std::string& resourceFile)
 {
     const std::string face = "srf" + picture;
+    // Buttons of one picture, a list's rows, share its surfaces.
+    const auto surface = [&](const std::string& state) {
+        if (!surfaces.Holds(face + state))
+            PictureSurface(surfaces, face + state, resourceFile, GamePictureNamed(pictures, picture + state));
+    };
     for (const char* state : {"", "Down", "Focus"})
-        PictureSurface(surfaces, face + state, resourceFile, GamePictureNamed(pictures, picture + state));
+        surface(state);
     const bool ownDisabled = std::any_of(pictures.begin(), pictures.end(), [&picture](const GamePicture& p) {
         return picture + "Disable" == p.resource;
     });
     if (ownDisabled)
-        PictureSurface(surfaces, face + "Disable", resourceFile, GamePictureNamed(pictures, picture + "Disable"));
+        surface("Disable");
     const GuiPictureWriter drawn = GamePictureNamed(pictures, picture).draw();
     return parent.Child("button", name)
         .Rect(x, y, drawn.Width(), drawn.Height())

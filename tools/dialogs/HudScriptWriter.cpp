@@ -597,23 +597,22 @@ bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
     surfaces.ColourSurface("srfGaugeBack", 184, 10, 20, 20, 30, 220);
     surfaces.ColourSurface("srfGaugeFill", 180, 6, 90, 200, 250);
     surfaces.ColourSurface("srfButtonEffect", 24, 24, 255, 240, 160);
-    for (const auto& [w, h] : {std::pair{14L, 14L}, std::pair{18L, 14L}, std::pair{24L, 24L}})
-        SizedButtonSurfaces(surfaces, w, h);
+    SizedButtonSurfaces(surfaces, 14, 14);
     GuiScriptWriter form;
     auto& main =
         form.Block("dialog", "dlgMain").Rect(0, 0, 200, 150).Text("surface_file", kPage).Text("surface", "srfBack");
     main.Child("staticbox", "stbDialogName").Rect(8, 6, 150, 18).Text("font_name", "Default");
     SizedButton(main, kPage, "btnMinimize", 180, 6, 14, 14);
     main.Child("staticbox", "stbQuest").Rect(8, 32, 120, 14).Text("font_name", "Default");
-    SizedButton(main, kPage, "btnNextQuest", 176, 32, 18, 14);
+    PictureButton(surfaces, main, kPage, "btnNextQuest", 176, 32, "PicTMQNextQuest");
     main.Child("staticbox", "stbQuestTitle").Rect(8, 46, 186, 14).Text("font_name", "Default");
     for (int i = 1; i <= 4; ++i)
         main.Child("staticbox", "stbQuestAim_" + std::to_string(i))
             .Rect(12, 46 + 14 * i, 182, 14)
             .Text("font_name", "Default");
     main.Child("staticbox", "stbInfo").Rect(8, 76, 110, 14).Text("font_name", "Default");
-    SizedButton(main, kPage, "btnSenario", 120, 68, 24, 24);
-    SizedButton(main, kPage, "btnStageInfo", 150, 68, 24, 24);
+    PictureButton(surfaces, main, kPage, "btnSenario", 120, 68, "PicTMQScenario");
+    PictureButton(surfaces, main, kPage, "btnStageInfo", 150, 68, "PicTMQStageInfo");
     main.Child("staticbox", "stbPoint").Rect(8, 100, 100, 14).Text("font_name", "Default");
     main.Child("staticbox", "stbCurPoint").Rect(160, 100, 34, 14).Text("font_name", "Default");
     main.Child("progressbar", "VURGauge")

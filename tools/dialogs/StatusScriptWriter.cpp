@@ -395,8 +395,7 @@ bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
     surfaces.ColourSurface("srfEffectInfoPanelRight", 6, 90, 70, 80, 110);
     surfaces.ColourSurface("srfScrollLayout", 10, 60, 60, 66, 84);
     surfaces.ColourSurface("srfScrollSlider", 10, 20, 240, 200, 90);
-    for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{78L, 18L}})
-        SizedButtonSurfaces(surfaces, w, h);
+    SizedButtonSurfaces(surfaces, 16, 16);
 
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain")
@@ -417,7 +416,7 @@ bool StatusScriptWriter::WritePlayerTitle(const std::string& folder)
         .Text("slider_surface", "srfScrollSlider");
     main.Child("scrollbar", "scbEffectScroll").Rect(298, 365, 10, 90).Bool("visible", false);
     TextLine(main, "sttApply", 158, 345, 60);
-    SizedButton(main, kTitlePage, "btnApply", 220, 343, 78, 18, true);
+    PictureButton(surfaces, main, kTitlePage, "btnApply", 220, 343, "PicTitleApply").Bool("togglemode", true);
     main.Child("outputbox", "EffecteContent").Rect(26, 372, 270, 76).Text("font_name", "Default");
     return surfaces.Write(GuiPagePath(folder, "playertitle.srf")) && form.Write(GuiPagePath(folder, "playertitle.frm"));
 }

@@ -39,6 +39,12 @@ GuiScriptBlock& GuiScriptWriter::Surface(const std::string& name, const std::str
     return block.Number("blend", 0);
 }
 
+bool GuiScriptWriter::Holds(const std::string& name) const
+{
+    return std::any_of(m_blocks.begin(), m_blocks.end(),
+                       [&name](const GuiScriptBlock& block) { return block.Name() == name; });
+}
+
 GuiScriptBlock& GuiScriptWriter::ColourSurface(const std::string& name, long width, long height, int red, int green,
                                                int blue, int alpha)
 {

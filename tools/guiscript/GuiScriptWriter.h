@@ -34,6 +34,8 @@ public:
     GuiScriptBlock& ColourSurface(const std::string& name, long width, long height, int red, int green, int blue,
                                   int alpha = 255);
     void Style(const std::string& value);
+    // Whether a top-level block of that name is written already.
+    bool Holds(const std::string& name) const;
 
     // One entry as the parser records it, in the order blocks close.
     struct Entry {

@@ -30,8 +30,12 @@ TEST_F(CaminosDemo, Dojo)
     EXPECT_GT(info.Claros(67, top + 2, 230, top + 18, {200, 200, 200}), 60) << "the title";
     EXPECT_GT(info.Claros(183, top + 122, 333, top + 138, {200, 200, 200}), 8) << "the dojo's name";
     EXPECT_GT(info.Claros(183, top + 200, 333, top + 216, {200, 200, 200}), 60) << "the guild's points";
-    EXPECT_GT(info.Claros(183, top + 252, 333, top + 268, {200, 200, 200}), 30) << "the seed player";
+    EXPECT_GT(info.Claros(183, top + 252, 313, top + 268, {200, 200, 200}), 30) << "the seed player";
     EXPECT_GT(info.Claros(61, top + 326, 333, top + 342, {200, 200, 200}), 60) << "the notice";
+    // The buttons that name the seed player and write the notice bear a pencil where flat blocks stood.
+    for (const int y : {top + 252, top + 302})
+        EXPECT_GE(ParecidoAlDibujo(info, 317, y, 341, y + 18, {242, 242, 238}, "PicDojoWrite"), 0.7)
+            << "the pencil at " << y;
     // Each window asked for Kenzo's (0x1E00) dojo once: the information, then the upgrade.
     const std::vector<vyr::netpeer::Bytes> pedidas = peer.GameBodies(UG_DOJO_NPC_INFO_REQ);
     ASSERT_EQ(pedidas.size(), 2u);
@@ -42,8 +46,15 @@ TEST_F(CaminosDemo, Dojo)
     ASSERT_EQ(batalla.w, 1024) << "captura_dojo_batalla.png";
     EXPECT_GT(batalla.Claros(187, top + 392, 337, top + 408, {200, 200, 200}), 15) << "the challenger Lobos";
     EXPECT_GT(batalla.Claros(187, top + 414, 337, top + 430, {200, 200, 200}), 20) << "its master Rai";
-    EXPECT_LT(batalla.Claros(183, top + 200, 333, top + 216, {200, 200, 200}), 10) << "the information page is hidden";
+    // Short of the defenders' row buttons at its right (from 315), whose marks are white.
+    EXPECT_LT(batalla.Claros(183, top + 200, 313, top + 216, {200, 200, 200}), 10) << "the information page is hidden";
     EXPECT_GT(batalla.Distintos(info, 41, top + 60, 353, top + 466), 2000);
+    // Each defenders' row ends in a button that bears a person.
+    for (int i = 0; i < 5; ++i)
+        EXPECT_GE(ParecidoAlDibujo(batalla, 315, top + 132 + 18 * i, 339, top + 150 + 18 * i, {242, 242, 238},
+                                   "PicDojoPlayer"),
+                  0.7)
+            << "row " << i << "'s person";
     // Its close button closes it.
     const ProcesoPng cerrado(dir + "/captura_dojo_cerrado.png");
     ASSERT_EQ(cerrado.w, 1024) << "captura_dojo_cerrado.png";

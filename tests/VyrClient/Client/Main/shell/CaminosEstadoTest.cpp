@@ -198,6 +198,9 @@ TEST_F(CaminosDemo, Estado)
     EXPECT_GT(elegido.Cerca(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
     EXPECT_LT(titulos.Cerca(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
         << "no effect before a title is chosen";
+    // Its apply button, down with the title applied, bears a tick where a flat block stood.
+    EXPECT_GE(ParecidoAlDibujo(elegido, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
+        << "the apply button's tick";
     const ProcesoPng nombre(dir + "/captura_estado_titulo_nombre.png"), entrada(dir + "/captura_juego.png");
     ASSERT_EQ(nombre.w, 1280) << "captura_estado_titulo_nombre.png";
     ASSERT_EQ(entrada.w, 1280) << "captura_juego.png";

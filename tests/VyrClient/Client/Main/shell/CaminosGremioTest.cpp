@@ -213,6 +213,24 @@ TEST_F(CaminosDemo, Gremio)
     ASSERT_EQ(emblema.h, 720) << "captura_gremio_emblema.png";
     EXPECT_GT(emblema.Distintos(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
     EXPECT_GT(emblema.Distintos(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
+    // Its rows' steppers and the uniform's point their way, where flat blocks stood.
+    struct Paso {
+        const ProcesoPng* png;
+        int x, y, side;
+        const char* picture;
+    };
+    for (const Paso& p :
+         {Paso{&emblema, 92, top + 211, 20, "PicListPrev"}, Paso{&emblema, 279, top + 211, 20, "PicListNext"},
+          Paso{&emblema, 92, top + 251, 20, "PicListPrev"}, Paso{&emblema, 279, top + 251, 20, "PicListNext"},
+          Paso{&uniforme, 97, 365, 24, "PicArrowLeft"}, Paso{&uniforme, 273, 365, 24, "PicArrowRight"}})
+        EXPECT_GE(ParecidoAlDibujo(*p.png, p.x, p.y, p.x + p.side, p.y + p.side, {242, 242, 238}, p.picture), 0.7)
+            << p.picture << " at " << p.x << ", " << p.y;
+    // The colour row's targets name the part they paint; the mark's, chosen, stands down.
+    for (const int x : {164, 214, 264})
+        EXPECT_GT(emblema.Claros(x, top + 308, x + 46, top + 326, {150, 150, 150}), 20) << "the target's name at " << x;
+    EXPECT_GT(emblema.Cerca(164, top + 308, 210, top + 326, {30, 120, 190, 255}, 20), 46 * 18 / 2)
+        << "the mark's, chosen";
+    EXPECT_LT(emblema.Cerca(214, top + 308, 310, top + 326, {30, 120, 190, 255}, 20), 20) << "the others not";
     // OK asked the game server to change the emblem to those parts and colours.
     const std::vector<vyr::netpeer::Bytes> marcas = peer.GameBodies(4152);
     ASSERT_EQ(marcas.size(), 1u);

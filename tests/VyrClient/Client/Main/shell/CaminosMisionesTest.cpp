@@ -147,6 +147,18 @@ TEST_F(CaminosDemo, Misiones)
     EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
     EXPECT_GT(tiempo.Claros(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
     EXPECT_GT(tiempo.Claros(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
+    // Its buttons carry white marks where flat blocks stood (counted, not matched to the pictures: the window
+    // is drawn 1.4 times its size): the next quest's arrow, its broad end at the left, and the scenario's page
+    // and the stage's "i", marks and not white blocks.
+    constexpr std::array<int, 3> marca{215, 215, 215};
+    EXPECT_GT(tiempo.Claros(1246, side + 44, 1258, side + 64, marca),
+              tiempo.Claros(1258, side + 44, 1271, side + 64, marca) + 4)
+        << "the next quest's arrow points right";
+    EXPECT_GT(tiempo.Claros(1246, side + 44, 1271, side + 64, marca), 25) << "the next quest's arrow";
+    for (const auto& [x, what] : {std::pair{1168, "the scenario's page"}, std::pair{1210, "the stage's i"}}) {
+        EXPECT_GT(tiempo.Claros(x, side + 95, x + 33, side + 128, marca), 100) << what;
+        EXPECT_LT(tiempo.Claros(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
+    }
     // Out in the open world again, as the road found it: the run's status gone.
     const ProcesoPng afuera(dir + "/captura_misiones_fuera.png");
     ASSERT_EQ(afuera.w, 1280) << "captura_misiones_fuera.png";
