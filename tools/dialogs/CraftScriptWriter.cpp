@@ -106,8 +106,9 @@ bool CraftScriptWriter::WriteCraft(const std::string& folder)
         Panel(create, "pnlHitLine" + std::to_string(i), 10 + 58L * i, 180, 36, 4, "srfHitLine");
     }
     TextLine(create, "stbSetKolda", 10, 194, 60);
-    SizedButton(create, kCraftPage, "btnMax", 80, 192, 40, 20);
-    SizedButton(create, kCraftPage, "btnCalc", 126, 192, 40, 20);
+    // The window gives these two only their tips: the most the materials make, and a number of one's own.
+    SizedButton(create, kCraftPage, "btnMax", 80, 192, 40, 20).Text("text", "M\xC3\xA1x");
+    SizedButton(create, kCraftPage, "btnCalc", 126, 192, 40, 20).Text("text", "Cant.");
     SizedButton(create, kCraftPage, "btnCreate", 10, 220, 100, 24);
     SizedButton(create, kCraftPage, "btnStop", 120, 220, 100, 24);
     TextLine(create, "stbControlCategory", 10, 250, 200);

@@ -1,12 +1,27 @@
 // The item service dialogs' scripts, written through the GUI script writer.
 #include "tools/dialogs/ItemScriptWriter.h"
 
+#include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
 
 using vyr_guiscript::GuiPagePath;
+using vyr_guiscript::GuiScriptBlock;
 using vyr_guiscript::GuiScriptWriter;
+
+namespace {
+// The window's 16-pixel close button on a face of its own, pressed or not, with its X.
+GuiScriptBlock& ExitButton(GuiScriptBlock& parent, const char* page, const char* face, long x, long y)
+{
+    return ButtonCaption(parent.Child("button", "btnExit")
+                             .Rect(x, y, 16, 16)
+                             .Text("surface_file", page)
+                             .Text("surface_up", face)
+                             .Text("surface_down", face),
+                         "X");
+}
+} // namespace
 
 bool ItemScriptWriter::WriteItemSet(const std::string& folder)
 {
@@ -44,11 +59,7 @@ bool ItemScriptWriter::WriteItemUpgrade(const std::string& folder)
                      .Text("surface", "srfUpgradeGuardSlot");
     const auto slot = [&](const char* name, long x, long y) { main.Child("panel", name).Rect(x, y, 32, 32); };
     main.Child("staticbox", "stbInfoTitle").Rect(16, 8, 300, 20).Text("font_name", "Default");
-    main.Child("button", "btnExit")
-        .Rect(376, 8, 16, 16)
-        .Text("surface_file", kPage)
-        .Text("surface_up", "srfUpgradeExit")
-        .Text("surface_down", "srfUpgradeExit");
+    ExitButton(main, kPage, "srfUpgradeExit", 376, 8);
     slot("pnlUpgradedItemSlot", 184, 60);
     slot("pnlUpgradedStoneSlot", 120, 140);
     slot("pnlUpgradedGuardStoneSlot", 248, 140);
@@ -120,11 +131,7 @@ bool ItemScriptWriter::WriteItemBindSealing(const std::string& folder)
         main.Child("panel", name).Rect(x, y, 32, 32).Text("surface_file", kPage).Text("surface", "srfSealingSlot");
     };
     text(main.Child("staticbox", "stbTitle").Rect(12, 8, 250, 18));
-    main.Child("button", "btnExit")
-        .Rect(276, 8, 16, 16)
-        .Text("surface_file", kPage)
-        .Text("surface_up", "srfSealingExit")
-        .Text("surface_down", "srfSealingExit");
+    ExitButton(main, kPage, "srfSealingExit", 276, 8);
     text(main.Child("staticbox", "stbItemTitleText").Rect(16, 40, 130, 18));
     text(main.Child("staticbox", "stbItemDescText").Rect(16, 104, 130, 36));
     slot("pnlItemSlot", 64, 64);
@@ -164,8 +171,9 @@ bool ItemScriptWriter::WriteItemOptionRestructure(const std::string& folder)
                      .Rect(352, 150, 320, 400)
                      .Text("surface_file", kPage)
                      .Text("surface", "srfRestructureBack");
-    const auto button = [&](const char* name, long x, long y, long w, long h, const char* face) {
-        main.Child("button", name)
+    const auto button = [&](const char* name, long x, long y, long w, long h,
+                            const char* face) -> vyr_guiscript::GuiScriptBlock& {
+        return main.Child("button", name)
             .Rect(x, y, w, h)
             .Text("surface_file", kPage)
             .Text("surface_up", face)
@@ -173,7 +181,7 @@ bool ItemScriptWriter::WriteItemOptionRestructure(const std::string& folder)
             .Text("surface_disable", "srfRestructureButton");
     };
     text(main.Child("staticbox", "stbTitle").Rect(12, 8, 270, 18));
-    button("btnClose", 296, 8, 16, 16, "srfRestructureExit");
+    ButtonCaption(button("btnClose", 296, 8, 16, 16, "srfRestructureExit"), "X");
     text(main.Child("staticbox", "stbTargetItemTitle").Rect(16, 36, 140, 18));
     text(main.Child("staticbox", "stbOptionKitTitle").Rect(164, 36, 140, 18));
     for (const auto& [name, x] : {std::pair{"pnlTargetItemSlot", 70L}, std::pair{"pnlOptionKitItemSlot", 218L}})

@@ -128,7 +128,7 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
     PictureSurface(surfaces, "srfRankBattleSideIcon", "Game.rsr",
                    GamePictureNamed(GamePictures(), "PicRankBattleSide"));
     surfaces.ColourSurface("srfSideViewBack", 320, 50, 18, 22, 34, 230);
-    SizedButtonSurfaces(surfaces, 14, 14);
+    SizedButtonSurfaces(surfaces, 44, 44);
     GuiScriptWriter icon;
     icon.Block("dialog", "dlgMain")
         .Rect(0, 0, 32, 32)
@@ -142,10 +142,11 @@ bool RankScriptWriter::WriteRankBattleSide(const std::string& folder)
                      .Rect(0, 0, 320, 50)
                      .Text("surface_file", kPage)
                      .Text("surface", "srfSideViewBack");
-    SizedButton(main, kPage, "btnClose", 301, 6, 14, 14);
-    // The view takes the box's width and puts its close button 19 pixels short of that edge: the
-    // margins keep the text clear of the button's touch face, 15 pixels wider each side, and the box
-    // holds the two lines the narrower text breaks into.
+    // Shown, the view takes the box's width and its close button becomes a 44-pixel square 4 pixels in
+    // from its top right corner: its faces are that size, or they stand in a corner of it, apart from its
+    // caption. The margins keep the text clear of it, and the box holds the two lines the narrower text
+    // breaks into.
+    SizedButton(main, kPage, "btnClose", 272, 4, 44, 44).Text("text", "X");
     main.Child("staticbox", "stbInfo")
         .Rect(8, 8, 290, 34)
         .Text("font_name", "Default")

@@ -1,6 +1,7 @@
 // The NPC shop's scripts, written through the GUI script writer.
 #include "tools/dialogs/ShopScriptWriter.h"
 
+#include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
@@ -82,6 +83,10 @@ bool ShopScriptWriter::WriteTradeCart(const std::string& folder)
         surfaces.ColourSurface("LockSurfaceCenter", 84, 4, 60, 60, 80, 120);
         surfaces.ColourSurface("LockSurfaceDown", 84, 6, 90, 90, 110, 150);
         surfaces.ColourSurface("srfBtnKoldaFoc", 18, 18, 255, 220, 90, 160);
+        // The kolda button's coin, in the middle of its face: the button sets the sum of kolda.
+        const GamePicture& coin = GamePictureNamed(GamePictures(), "PicKoldaMark");
+        const long side = coin.draw().Width(), at = (18 - side) / 2;
+        surfaces.Surface("srfBtnKoldaCoin", "Game.rsr", coin.resource, at, at, side, side, {0, 0, side, side});
         for (const char* arrow : {"Up", "Down"}) {
             const std::string a = std::string("srf") + arrow + "Button";
             surfaces.ColourSurface(a + "Up", 18, 15, 70, 84, 116);
@@ -98,7 +103,9 @@ bool ShopScriptWriter::WriteTradeCart(const std::string& folder)
                          .Text("surface_file", page)
                          .Text("surface", "srfTradeCartBack");
         SizedButton(main, page.c_str(), "ExitButton", 178, 2, 16, 16).Text("text", "X");
-        SizedButton(main, page.c_str(), "BtnKolda", 111, 404, 18, 18);
+        auto& kolda = SizedButton(main, page.c_str(), "BtnKolda", 111, 404, 18, 18);
+        for (const char* look : {"surface_up", "surface_down", "surface_focus", "surface_disable"})
+            kolda.Text(look, "srfBtnKoldaCoin");
         SizedButton(main, page.c_str(), "BuyButton", 14, 432, 80, 24);
         SizedButton(main, page.c_str(), "SellButton", 106, 432, 80, 24);
         if (!surfaces.Write(GuiPagePath(folder, page)) || !form.Write(GuiPagePath(folder, std::string(name) + ".frm")))

@@ -44,6 +44,11 @@ GuiScriptBlock& SizedButton(GuiScriptBlock& parent, const char* page, const std:
     return button;
 }
 
+GuiScriptBlock& ButtonCaption(GuiScriptBlock& button, const std::string& text)
+{
+    return button.Text("text", text).Text("font_name", "Default").Number("font_height", 90);
+}
+
 void SizedButtonSurfaces(GuiScriptWriter& surfaces, long w, long h)
 {
     const std::string size = SizeOf(w, h);

@@ -14,6 +14,8 @@ vyr_guiscript::GuiScriptBlock& TextLine(vyr_guiscript::GuiScriptBlock& parent, c
 vyr_guiscript::GuiScriptBlock& SizedButton(vyr_guiscript::GuiScriptBlock& parent, const char* page,
                                            const std::string& name, long x, long y, long w, long h,
                                            bool toggle = false);
+// A caption on a button, in the pages' font: what a button whose faces are its own does, in a word or a mark.
+vyr_guiscript::GuiScriptBlock& ButtonCaption(vyr_guiscript::GuiScriptBlock& button, const std::string& text);
 // The up, down and focus surfaces of a button of that size (disabled, it shows its down look).
 void SizedButtonSurfaces(vyr_guiscript::GuiScriptWriter& surfaces, long w, long h);
 

@@ -46,7 +46,7 @@ bool TravelScriptWriter::WriteQuickTeleport(const std::string& folder)
                      .Text("surface_file", "QuickTeleport.srf")
                      .Text("surface", "srfBack");
     text(main.Child("staticbox", "stbTitle").Rect(16, 8, 300, 20)).Number("font_height", 110);
-    button(main.Child("button", "btnClose").Rect(376, 8, 16, 16), "srfClose", "srfClose");
+    ButtonCaption(button(main.Child("button", "btnClose").Rect(376, 8, 16, 16), "srfClose", "srfClose"), "X");
     auto& clip = main.Child("dialog", "dlgClippingRect").Rect(16, 36, 350, 400).Bool("clipping", true);
     // The list and all it holds are cut to the clipping window as they scroll.
     auto& list = clip.Child("dialog", "dlgContentsScrolled").Rect(0, 0, 350, 770).Bool("clipping", true);

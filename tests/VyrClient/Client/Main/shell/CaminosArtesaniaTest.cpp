@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 TEST_F(CaminosDemo, Artesania)
@@ -53,6 +54,11 @@ TEST_F(CaminosDemo, Artesania)
     EXPECT_GT(recetas.Claros(323, top + 86, 493, top + 100, {200, 200, 200}), 60) << "the tonic's name";
     EXPECT_GT(recetas.Cerca(280, top + 100, 306, top + 128, pocion, 30), 40) << "the tonic's icon";
     EXPECT_GT(recetas.Claros(646, top + 64, 813, top + 79, {200, 200, 200}), 60) << "the crafting window's recipe";
+    // Beside its number of crafts, the two buttons that set it say which: the most, and a number to choose.
+    for (const auto& [x, what] : {std::pair{667, "the most's caption"}, std::pair{713, "the number's caption"}}) {
+        EXPECT_GT(recetas.Claros(x, top + 236, x + 40, top + 256, {200, 200, 200}), 15) << what;
+        EXPECT_GT(recetas.Cerca(x, top + 236, x + 40, top + 256, {56, 70, 100, 255}, 10), 500) << what;
+    }
     EXPECT_GT(especial.Claros(323, top + 86, 493, top + 100, {200, 200, 200}), 60) << "the charm's name";
     EXPECT_GT(especial.Cerca(280, top + 100, 306, top + 128, anillo, 40), 40) << "the charm's ring";
     EXPECT_GT(recetas.Distintos(especial, 323, top + 86, 493, top + 140), 200) << "two recipes";

@@ -4,6 +4,7 @@
 // popup and the cart's money button, both acceptances and the amulet in the
 // basic bag.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 #include "tools/netpeer/TradePackets.h"
 
@@ -42,6 +43,9 @@ TEST_F(CaminosDemo, ComercioEscritorio)
     EXPECT_GT(carro.Cerca(37, 115, 237, 585, {22, 26, 38, 255}, 12), 40000) << "the cart's page";
     EXPECT_GT(EscritorioJade(carro, 55, 172, 87, 204), 60) << "his amulet";
     EXPECT_EQ(EscritorioPocion(carro, 152, 172, 226, 204), 0) << "nothing offered yet";
+    // The money button shows the kolda's coin in the middle of its face.
+    EXPECT_GE(ParecidoAlDibujo(carro, 150, 521, 164, 535, {245, 200, 60}, "PicKoldaMark"), 0.7)
+        << "the kolda button's coin";
     // The right click on the potions offers the whole stack of ten to the trader.
     const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
     ASSERT_EQ(offers.size(), 1u);

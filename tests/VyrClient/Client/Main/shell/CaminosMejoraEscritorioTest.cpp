@@ -33,6 +33,9 @@ TEST_F(CaminosDemo, MejoraEscritorio)
     // Under them the button says what it does from the first look, before any stone left it: "Mejorar", in
     // the disabled button's grey while the slots wait.
     EXPECT_GT(marca.Claros(183, 566, 291, 594, {120, 120, 120}), 40) << "the upgrade button's caption";
+    // Its close button in the corner: the light strokes of its X on its red face.
+    EXPECT_GT(marca.Claros(413, 123, 429, 139, {150, 150, 150}), 10) << "the close button's X";
+    EXPECT_GT(marca.Cerca(413, 123, 429, 139, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // Both in: the sword's bright blade in the item slot, the stone's green in its own with the count of 5.
     EXPECT_GT(puesta.Claros(kItemX, kItemY, kItemX + 32, kItemY + 32, {150, 150, 150}), 60) << "the sword";
     EXPECT_GT(puesta.Cerca(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";

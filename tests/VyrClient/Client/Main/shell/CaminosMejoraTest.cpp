@@ -77,6 +77,9 @@ TEST_F(CaminosDemo, Mejora)
     ASSERT_EQ(puesto.h, 720) << "captura_mejora_sellado_puesto.png";
     EXPECT_GT(puesto.Cerca(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
     EXPECT_LT(puesto.Claros(171, top + 196, 203, top + 228, {120, 120, 120}), 50) << "the sealed slot still empty";
+    // Its close button in the corner: the light strokes of its X on its red face.
+    EXPECT_GT(puesto.Claros(313, top + 8, 329, top + 24, {150, 150, 150}), 10) << "the sealer's close button's X";
+    EXPECT_GT(puesto.Cerca(313, top + 8, 329, top + 24, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // One seal request: the sword of the main bag's slot 12 with the coins of slot 13.
     const std::vector<vyr::netpeer::Bytes> seals = peer.GameBodies(UG_ITEM_SEAL_REQ);
     ASSERT_EQ(seals.size(), 1u);

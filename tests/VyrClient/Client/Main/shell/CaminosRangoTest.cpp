@@ -53,6 +53,9 @@ TEST_F(CaminosDemo, Rango)
     EXPECT_GT(inscrito.Cerca(495, 96, 815, 146, {40, 45, 56, 255}, 8), 12000) << "the view";
     EXPECT_LT(abierto.Cerca(495, 96, 815, 146, {40, 45, 56, 255}, 8), 100) << "no view before applying";
     EXPECT_GT(inscrito.Claros(503, 108, 808, 130, {200, 200, 200}), 150) << "the view's line";
+    // Its close button, the 44-pixel square of the top right corner: its face fills it, with its X on it.
+    EXPECT_GT(inscrito.Cerca(737, 100, 781, 144, {56, 70, 100, 255}, 10), 1700) << "the close button's face";
+    EXPECT_GT(inscrito.Claros(752, 115, 766, 129, {150, 150, 150}), 10) << "its X in the middle";
     EXPECT_GT(risco(inscrito), risco(abierto) + 60) << "the avatar among the crag's applicants";
     EXPECT_GT(abierto.Distintos(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
     // The icon's board, the application standing: the crag's four applicants, the valley's seven.

@@ -25,6 +25,9 @@ TEST_F(CaminosDemo, Reajuste)
     EXPECT_GT(puesto.Claros(372, 300, 600, 316, {200, 200, 200}), 40) << "strength, the current option";
     EXPECT_LT(puesto.Claros(372, 422, 600, 438, {200, 200, 200}), 5) << "no new option yet";
     EXPECT_GT(puesto.Cerca(467, 514, 577, 540, oro, 30), 2000) << "the start button armed";
+    // The close button in its corner: the light strokes of its X on its red face.
+    EXPECT_GT(puesto.Claros(648, 158, 664, 174, {150, 150, 150}), 10) << "the close button's X";
+    EXPECT_GT(puesto.Cerca(648, 158, 664, 174, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // The sword's information in the bag before: its one option in the highlight's yellow.
     const std::array<std::uint8_t, 4> amarillo{255, 218, 75, 255};
     EXPECT_GT(before.Cerca(532, 452, 640, 472, amarillo, 50), 30) << "strength +5";

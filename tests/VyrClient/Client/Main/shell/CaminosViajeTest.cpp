@@ -149,6 +149,9 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(rapido.Claros(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";
     EXPECT_GT(rapido.Claros(390, 257, 660, 300, {200, 200, 200}), 150) << "the tower";
     EXPECT_LT(rapido.Cerca(330, 640, 676, 700, filaRapida, 6), 200) << "nothing of the list below the window";
+    // The window's close button in its corner: the light strokes of its X on its red face.
+    EXPECT_GT(rapido.Claros(688, 142, 704, 158, {150, 150, 150}), 10) << "the close button's X";
+    EXPECT_GT(rapido.Cerca(688, 142, 704, 158, {150, 60, 50, 255}, 20), 150) << "on its red face";
     // The question's box stands over the list, whose own lines are lit under it.
     EXPECT_GT(mover.Claros(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
     EXPECT_LT(rapido.Claros(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
