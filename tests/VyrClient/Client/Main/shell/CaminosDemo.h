@@ -125,6 +125,7 @@ protected:
         EXPECT_TRUE(llego) << Salida();
         SinAvisosDeLosDatos();
         SinTextosSolapados();
+        SinCarasPlanas();
         return llego;
     }
     // No two texts of the shown windows cover each other in any picture the road took: each picture's
@@ -141,6 +142,19 @@ protected:
                 ADD_FAILURE() << f.path().filename().string() << ": " << Caja(o.a) << " y " << Caja(o.b)
                               << " se solapan en " << o.width << " x " << o.height;
             }
+        }
+    }
+    // No button or icon in any picture the road took shows a flat block where it should say what it does.
+    void SinCarasPlanas()
+    {
+        for (const auto& f : fs::directory_iterator(dir)) {
+            const std::string layout = gui::CTextLayout::PathBeside(f.path().string());
+            if (f.path().extension() != ".png" || !fs::exists(layout))
+                continue;
+            const ProcesoPng picture(f.path().string());
+            for (const gui::CTextLayout::SLine& face : gui::CTextLayout::FlatFaces(
+                     gui::CTextLayout::Read(layout), picture.rgb.data(), picture.w, picture.h, 3))
+                ADD_FAILURE() << f.path().filename().string() << ": " << Caja(face) << " es un bloque liso";
         }
     }
     static std::string Caja(const gui::CTextLayout::SLine& l)
