@@ -98,6 +98,141 @@ GuiPictureWriter HudCornerButton()
     return p;
 }
 
+// The NPC menu's entry icons, 32 texels square, each a white mark on its entry's colour: a door left by an
+// arrow for leaving, a scroll for a quest, "!" for a new one, "?" for one under way or done, a chest for the
+// warehouse, a flag for the guild, a clock for the time machine, a star (two for the grand master) for the
+// skill master, rings for a portal keeper, a die for the dojo's and chance's entries, a flask for mixing, a
+// sword for upgrades, the coin for the shop, a gift for event rewards, a turning arrow for the trial, two
+// items and an arrow for passing a property on, crossed arrows for swapping items.
+enum class MenuMark {
+    Exit,
+    Quest,
+    NewQuest,
+    ProgressQuest,
+    RewardQuest,
+    Warehouse,
+    Guild,
+    TimeMachine,
+    SkillMaster,
+    GrandSkillMaster,
+    Keeper,
+    Gamble,
+    Mix,
+    Upgrade,
+    Shop,
+    EventReward,
+    Trial,
+    Transfer,
+    Swap
+};
+
+template <MenuMark Mark>
+GuiPictureWriter MenuIcon()
+{
+    // Each on its entry's own flat colour, so that it reads at a glance.
+    static constexpr std::uint8_t kColours[][3] = {{200, 70, 60},   {240, 200, 60},  {255, 220, 60},  {140, 160, 180},
+                                                   {90, 220, 110},  {150, 110, 70},  {90, 120, 220},  {120, 200, 230},
+                                                   {200, 120, 230}, {150, 90, 220},  {110, 200, 160}, {230, 150, 60},
+                                                   {60, 190, 170},  {170, 90, 70},   {240, 200, 60},  {210, 80, 130},
+                                                   {110, 150, 90},  {120, 110, 190}, {70, 140, 170}};
+    const auto* c = kColours[static_cast<int>(Mark)];
+    const PictureColour colour{c[0], c[1], c[2], 255}, ink = Shade(colour, 0.55f);
+    GuiPictureWriter p(32, 32);
+    p.RoundRect(0, 0, 32, 32, 5, colour);
+    switch (Mark) {
+    case MenuMark::Exit:
+        p.Frame(7, 6, 19, 26, 1, 2, kWhite);
+        p.Line(14, 16, 26, 16, 2.4f, kWhite);
+        p.Line(26, 16, 22, 12, 2.4f, kWhite);
+        p.Line(26, 16, 22, 20, 2.4f, kWhite);
+        break;
+    case MenuMark::Quest:
+        p.RoundRect(9, 7, 23, 25, 2, kWhite);
+        for (float y : {12.0f, 16.0f, 20.0f})
+            p.Line(12, y, 20, y, 1.4f, ink);
+        break;
+    case MenuMark::NewQuest: p.Caption("!", 16, 16, 22, kWhite); break;
+    case MenuMark::ProgressQuest:
+    case MenuMark::RewardQuest: p.Caption("?", 16, 16, 22, kWhite); break;
+    case MenuMark::Warehouse:
+        p.RoundRect(6, 12, 26, 26, 2, kWhite);
+        p.RoundRect(6, 7, 26, 13, 2, kWhite);
+        p.Line(7, 13, 25, 13, 1.2f, ink);
+        p.Disc(16, 16, 2, ink);
+        break;
+    case MenuMark::Guild:
+        p.Line(10, 6, 10, 27, 2.2f, kWhite);
+        p.Shape(
+            [](float x, float y) { return x >= 10 && x <= 24 && y >= 7 && y <= 17 && x - 10 <= 14 - (y - 7) * 0.4f; },
+            kWhite);
+        break;
+    case MenuMark::TimeMachine:
+        p.Ring(16, 16, 10, 2.2f, kWhite);
+        p.Line(16, 16, 16, 9.5f, 2.0f, kWhite);
+        p.Line(16, 16, 21, 18, 2.0f, kWhite);
+        break;
+    case MenuMark::SkillMaster: p.Star(16, 17, 11, 4.5f, kWhite); break;
+    case MenuMark::GrandSkillMaster:
+        p.Star(11, 18, 8, 3.2f, kWhite);
+        p.Star(21, 13, 8, 3.2f, kWhite);
+        break;
+    case MenuMark::Keeper:
+        p.Ring(16, 16, 10, 2.2f, kWhite);
+        p.Ring(16, 16, 5, 2.2f, kWhite);
+        break;
+    case MenuMark::Gamble:
+        p.RoundRect(7, 7, 25, 25, 3, kWhite);
+        for (const auto& [x, y] : {std::pair{11.5f, 11.5f}, std::pair{20.5f, 11.5f}, std::pair{16.0f, 16.0f},
+                                   std::pair{11.5f, 20.5f}, std::pair{20.5f, 20.5f}})
+            p.Disc(x, y, 1.7f, ink);
+        break;
+    case MenuMark::Mix:
+        p.Disc(16, 20, 7, kWhite);
+        p.Line(16, 7, 16, 14, 4.0f, kWhite);
+        p.Line(12.5f, 6.5f, 19.5f, 6.5f, 2.0f, kWhite);
+        p.Line(11, 20, 21, 20, 1.4f, ink);
+        break;
+    case MenuMark::Upgrade:
+        p.Line(9, 23, 21, 11, 3.0f, kWhite);
+        p.Line(8, 16, 16, 24, 2.2f, kWhite);
+        p.Line(23, 5, 23, 13, 2.0f, kWhite);
+        p.Line(19, 9, 27, 9, 2.0f, kWhite);
+        break;
+    case MenuMark::Shop: p.Put(KoldaCoin(22), 5, 5); break;
+    case MenuMark::EventReward:
+        p.RoundRect(7, 13, 25, 26, 1, kWhite);
+        p.RoundRect(6, 9, 26, 14, 1, kWhite);
+        p.Line(16, 9, 16, 26, 2.0f, ink);
+        p.Ring(13, 7, 2.5f, 1.4f, kWhite);
+        p.Ring(19, 7, 2.5f, 1.4f, kWhite);
+        break;
+    case MenuMark::Trial:
+        p.Shape(
+            [](float x, float y) {
+                const float d = std::hypot(x - 16, y - 16);
+                return d >= 7 && d <= 10 && !(x > 16 && y < 16);
+            },
+            kWhite);
+        p.Line(16, 6.5f, 21, 4, 2.0f, kWhite);
+        p.Line(16, 6.5f, 21, 10, 2.0f, kWhite);
+        break;
+    case MenuMark::Transfer:
+        p.Frame(4, 9, 13, 18, 1, 1.8f, kWhite);
+        p.RoundRect(19, 14, 28, 23, 1, kWhite);
+        p.Line(13, 18, 19, 18, 1.8f, kWhite);
+        p.Line(19, 18, 16, 15, 1.8f, kWhite);
+        p.Line(19, 18, 16, 21, 1.8f, kWhite);
+        break;
+    case MenuMark::Swap:
+        p.Line(7, 12, 24, 12, 2.2f, kWhite);
+        p.Line(24, 12, 20, 8, 2.2f, kWhite);
+        p.Line(25, 20, 8, 20, 2.2f, kWhite);
+        p.Line(8, 20, 12, 24, 2.2f, kWhite);
+        break;
+    }
+    return p;
+}
+
 // A shopping cart: its handle, a basket narrowing downwards and two wheels.
 GuiPictureWriter ShopIcon(PictureColour colour)
 {
@@ -1475,6 +1610,25 @@ const std::vector<GamePicture>& GamePictures()
         {"PicGaugeDevice", "pic_gauge_device.png", HudCornerButton<HudMark::Device, 0>},
         {"PicGaugeDeviceDown", "pic_gauge_device_down.png", HudCornerButton<HudMark::Device, 1>},
         {"PicGaugeDeviceFocus", "pic_gauge_device_focus.png", HudCornerButton<HudMark::Device, 2>},
+        {"PicMenuExit", "pic_menu_exit.png", MenuIcon<MenuMark::Exit>},
+        {"PicMenuQuest", "pic_menu_quest.png", MenuIcon<MenuMark::Quest>},
+        {"PicMenuNewQuest", "pic_menu_new_quest.png", MenuIcon<MenuMark::NewQuest>},
+        {"PicMenuProgressQuest", "pic_menu_progress_quest.png", MenuIcon<MenuMark::ProgressQuest>},
+        {"PicMenuRewardQuest", "pic_menu_reward_quest.png", MenuIcon<MenuMark::RewardQuest>},
+        {"PicMenuWarehouse", "pic_menu_warehouse.png", MenuIcon<MenuMark::Warehouse>},
+        {"PicMenuGuild", "pic_menu_guild.png", MenuIcon<MenuMark::Guild>},
+        {"PicMenuTimeMachine", "pic_menu_time_machine.png", MenuIcon<MenuMark::TimeMachine>},
+        {"PicMenuSkillMaster", "pic_menu_skill_master.png", MenuIcon<MenuMark::SkillMaster>},
+        {"PicMenuGrandSkillMaster", "pic_menu_grand_skill_master.png", MenuIcon<MenuMark::GrandSkillMaster>},
+        {"PicMenuKeeper", "pic_menu_keeper.png", MenuIcon<MenuMark::Keeper>},
+        {"PicMenuGamble", "pic_menu_gamble.png", MenuIcon<MenuMark::Gamble>},
+        {"PicMenuMix", "pic_menu_mix.png", MenuIcon<MenuMark::Mix>},
+        {"PicMenuUpgrade", "pic_menu_upgrade.png", MenuIcon<MenuMark::Upgrade>},
+        {"PicMenuShop", "pic_menu_shop.png", MenuIcon<MenuMark::Shop>},
+        {"PicMenuEventReward", "pic_menu_event_reward.png", MenuIcon<MenuMark::EventReward>},
+        {"PicMenuTrial", "pic_menu_trial.png", MenuIcon<MenuMark::Trial>},
+        {"PicMenuTransfer", "pic_menu_transfer.png", MenuIcon<MenuMark::Transfer>},
+        {"PicMenuSwap", "pic_menu_swap.png", MenuIcon<MenuMark::Swap>},
         {"PicMainMenu", "pic_main_menu.png",
          [] {
              return MainMenu({190, 140, 40, 255});

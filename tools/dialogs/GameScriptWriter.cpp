@@ -128,6 +128,8 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     PictureSurface(common, "srfGuildPoint", "Game.rsr", GamePictureNamed(GamePictures(), "PicGuildPoint"));
     PictureSurface(common, "srfKoldaMark", "Game.rsr", GamePictureNamed(GamePictures(), "PicKoldaMark"));
     PictureSurface(common, "srfSlot", "Game.rsr", GamePictureNamed(GamePictures(), "PicItemSlot"));
+    // The NPC menu's item swap entry.
+    PictureSurface(common, "srfItemSwapIcon", "Game.rsr", GamePictureNamed(GamePictures(), "PicMenuSwap"));
     GuiScriptWriter numbers, rsr;
     if (!WriteTimeDigits(folder, numbers, rsr))
         return false;

@@ -209,28 +209,32 @@ bool QuestScriptWriter::WriteList(const std::string& folder)
 
 bool QuestScriptWriter::WriteMultiDialog(const std::string& folder)
 {
-    struct Icon {
-        const char* name;
-        int r, g, b;
-    };
-    constexpr Icon kIcons[] = {{"srfExitIcon", 200, 70, 60},
-                               {"srfQuestIcon", 240, 200, 60},
-                               {"srfNewQuest", 255, 220, 60},
-                               {"srfProgressQuest", 140, 160, 180},
-                               {"srfRewardQuest", 90, 220, 110},
-                               {"srfWareHouseIcon", 150, 110, 70},
-                               {"srfGuildIcon", 90, 120, 220},
-                               {"srfTimeMachineIcon", 120, 200, 230},
-                               {"srfSkillMasterIcon", 200, 120, 230},
-                               {"srfKeeperIcon", 110, 200, 160},
-                               {"srfGambleIcon", 230, 150, 60},
-                               {"srfScrollLayout", 40, 44, 60},
-                               {"srfScrollSmall", 120, 130, 150},
-                               // The crafting object's entry.
-                               {"srfQuiboCreateIcon", 60, 190, 170}};
+    // Each entry's icon says what the entry does.
+    constexpr std::pair<const char*, const char*> kIcons[] = {
+        {"srfExitIcon", "PicMenuExit"},
+        {"srfQuestIcon", "PicMenuQuest"},
+        {"srfNewQuest", "PicMenuNewQuest"},
+        {"srfProgressQuest", "PicMenuProgressQuest"},
+        {"srfRewardQuest", "PicMenuRewardQuest"},
+        {"srfWareHouseIcon", "PicMenuWarehouse"},
+        {"srfGuildIcon", "PicMenuGuild"},
+        {"srfTimeMachineIcon", "PicMenuTimeMachine"},
+        {"srfSkillMasterIcon", "PicMenuSkillMaster"},
+        {"srfGrandSkillMasterIcon", "PicMenuGrandSkillMaster"},
+        {"srfKeeperIcon", "PicMenuKeeper"},
+        {"srfGambleIcon", "PicMenuGamble"},
+        {"srfQuiboCreateIcon", "PicMenuMix"},
+        {"srfWeaponMerchantIcon", "PicMenuUpgrade"},
+        {"srfSubWeaponMerchantIcon", "PicMenuShop"},
+        {"srfEventReward", "PicMenuEventReward"},
+        {"srfQuiboMixJobReset", "PicMenuTrial"},
+        {"srfEventItemChangeBattleAttributeicon", "PicMenuTransfer"},
+        {"srfEventItemGradeTransfericon", "PicMenuTransfer"}};
     GuiScriptWriter surfaces;
-    for (const Icon& icon : kIcons)
-        surfaces.ColourSurface(icon.name, 32, 32, icon.r, icon.g, icon.b);
+    for (const auto& [surface, picture] : kIcons)
+        PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
+    surfaces.ColourSurface("srfScrollLayout", 32, 32, 40, 44, 60);
+    surfaces.ColourSurface("srfScrollSmall", 32, 32, 120, 130, 150);
     // A tournament area's player count: a dark bar that fills green.
     surfaces.ColourSurface("srfUserCountBack", 120, 12, 30, 34, 44);
     surfaces.ColourSurface("srfUserCount", 120, 12, 90, 200, 110);

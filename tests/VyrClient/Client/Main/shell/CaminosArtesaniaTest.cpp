@@ -39,6 +39,7 @@ TEST_F(CaminosDemo, Artesania)
     ASSERT_EQ(menu.w, 1280);
     ASSERT_EQ(menu.h, 720);
     EXPECT_GT(menu.Cerca(678, 400, 728, 448, {60, 190, 170, 255}, 20), 1000) << "the crafting entry's icon";
+    EXPECT_GT(menu.Claros(678, 400, 728, 448, {225, 225, 225}), 150) << "its flask";
     EXPECT_GT(menu.Claros(743, 412, 838, 437, {200, 200, 200}), 60) << "its name";
 
     // The table was used once, by the avatar, as a click uses it.
@@ -129,4 +130,5 @@ TEST_F(CaminosDemo, ArtesaniaTactil)
     EXPECT_NE(ultimo->find("b40f00ffffffff"), std::string::npos) << *ultimo;
     ASSERT_EQ(menuOtra.w, 1280);
     EXPECT_GT(menuOtra.Cerca(680, 400, 726, 448, {60, 190, 170, 255}, 20), 1500) << "the table's menu again";
+    EXPECT_GT(menuOtra.Claros(680, 400, 726, 448, {225, 225, 225}), 150) << "its flask";
 }

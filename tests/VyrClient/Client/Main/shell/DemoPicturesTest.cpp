@@ -599,9 +599,29 @@ TEST_F(DemoPictures, EachButtonAndIconShowsItsMarkOverItsGround)
             EXPECT_GE(p.Count(ground, 12), side * side / 2) << name << ": its ground";
             EXPECT_GE(p.Count(dim ? std::array{121, 121, 119} : kWhite, dim ? 20 : 40), leastMark)
                 << name << ": its mark";
-            if (dim)
+            if (dim) {
                 EXPECT_EQ(p.Count(kWhite, 40), 0) << name << ": dim";
+            }
         }
+    // The NPC menu's entries: each a white mark over its own colour (the shop's is the coin).
+    for (const auto& [entry, colour] :
+         {std::pair{"exit", std::array{200, 70, 60}}, std::pair{"quest", std::array{240, 200, 60}},
+          std::pair{"new_quest", std::array{255, 220, 60}}, std::pair{"progress_quest", std::array{140, 160, 180}},
+          std::pair{"reward_quest", std::array{90, 220, 110}}, std::pair{"warehouse", std::array{150, 110, 70}},
+          std::pair{"guild", std::array{90, 120, 220}}, std::pair{"time_machine", std::array{120, 200, 230}},
+          std::pair{"skill_master", std::array{200, 120, 230}},
+          std::pair{"grand_skill_master", std::array{150, 90, 220}}, std::pair{"keeper", std::array{110, 200, 160}},
+          std::pair{"gamble", std::array{230, 150, 60}}, std::pair{"mix", std::array{60, 190, 170}},
+          std::pair{"upgrade", std::array{170, 90, 70}}, std::pair{"event_reward", std::array{210, 80, 130}},
+          std::pair{"trial", std::array{110, 150, 90}}, std::pair{"transfer", std::array{120, 110, 190}},
+          std::pair{"swap", std::array{70, 140, 170}}}) {
+        const Picture p = Load(folder / ("texture/gui/pic_menu_" + std::string(entry) + ".png"));
+        ASSERT_EQ(p.w, 32) << entry;
+        EXPECT_GE(p.Count(colour, 12), 500) << entry << ": its ground";
+        EXPECT_GE(p.Count(kWhite, 40), 40) << entry << ": its mark";
+    }
+    const Picture shopEntry = Load(folder / "texture/gui/pic_menu_shop.png");
+    EXPECT_GE(shopEntry.Count({245, 200, 60}, 30), 150) << "the shop entry's coin";
     const Picture noBonus = Load(folder / "texture/gui/pic_rp_bonus_none_mark.png");
     EXPECT_GE(noBonus.Count({60, 60, 60}, 12), 72) << "no bonus: its ground";
     EXPECT_GE(noBonus.Count(kWhite, 40), 6) << "no bonus: its slashed ring";
