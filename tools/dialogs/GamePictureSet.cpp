@@ -98,6 +98,25 @@ GuiPictureWriter HudCornerButton()
     return p;
 }
 
+// The trade cart's count steppers, 18 by 15: an arrow head up or down on the button's slate; look 0 up, 1
+// pressed, 2 disabled (its head grey), 3 under the pointer.
+template <bool Up, int Look>
+GuiPictureWriter CartStep()
+{
+    static constexpr PictureColour kLooks[] = {
+        {70, 84, 116, 255}, {30, 120, 190, 255}, {40, 40, 48, 255}, {96, 110, 140, 255}};
+    GuiPictureWriter p(18, 15);
+    p.RoundRect(0, 0, 18, 15, 2, kLooks[Look]);
+    const PictureColour head = Look == 2 ? PictureColour{100, 100, 108, 255} : kWhite;
+    p.Shape(
+        [](float x, float y) {
+            const float v = Up ? 11.5f - y : y - 3.5f; // from the head's base towards its point
+            return v >= 0 && v <= 8 && std::abs(x - 9) <= (8 - v) * 0.7f;
+        },
+        head);
+    return p;
+}
+
 // The NPC menu's entry icons, 32 texels square, each a white mark on its entry's colour: a door left by an
 // arrow for leaving, a scroll for a quest, "!" for a new one, "?" for one under way or done, a chest for the
 // warehouse, a flag for the guild, a clock for the time machine, a star (two for the grand master) for the
@@ -1610,6 +1629,14 @@ const std::vector<GamePicture>& GamePictures()
         {"PicGaugeDevice", "pic_gauge_device.png", HudCornerButton<HudMark::Device, 0>},
         {"PicGaugeDeviceDown", "pic_gauge_device_down.png", HudCornerButton<HudMark::Device, 1>},
         {"PicGaugeDeviceFocus", "pic_gauge_device_focus.png", HudCornerButton<HudMark::Device, 2>},
+        {"PicCartStepUp", "pic_cart_step_up.png", CartStep<true, 0>},
+        {"PicCartStepUpDown", "pic_cart_step_up_down.png", CartStep<true, 1>},
+        {"PicCartStepUpDis", "pic_cart_step_up_dis.png", CartStep<true, 2>},
+        {"PicCartStepUpFocus", "pic_cart_step_up_focus.png", CartStep<true, 3>},
+        {"PicCartStepDown", "pic_cart_step_down.png", CartStep<false, 0>},
+        {"PicCartStepDownDown", "pic_cart_step_down_down.png", CartStep<false, 1>},
+        {"PicCartStepDownDis", "pic_cart_step_down_dis.png", CartStep<false, 2>},
+        {"PicCartStepDownFocus", "pic_cart_step_down_focus.png", CartStep<false, 3>},
         {"PicMenuExit", "pic_menu_exit.png", MenuIcon<MenuMark::Exit>},
         {"PicMenuQuest", "pic_menu_quest.png", MenuIcon<MenuMark::Quest>},
         {"PicMenuNewQuest", "pic_menu_new_quest.png", MenuIcon<MenuMark::NewQuest>},

@@ -87,13 +87,11 @@ bool ShopScriptWriter::WriteTradeCart(const std::string& folder)
         const GamePicture& coin = GamePictureNamed(GamePictures(), "PicKoldaMark");
         const long side = coin.draw().Width(), at = (18 - side) / 2;
         surfaces.Surface("srfBtnKoldaCoin", "Game.rsr", coin.resource, at, at, side, side, {0, 0, side, side});
-        for (const char* arrow : {"Up", "Down"}) {
-            const std::string a = std::string("srf") + arrow + "Button";
-            surfaces.ColourSurface(a + "Up", 18, 15, 70, 84, 116);
-            surfaces.ColourSurface(a + "Down", 18, 15, 30, 120, 190);
-            surfaces.ColourSurface(a + "Dis", 18, 15, 40, 40, 48);
-            surfaces.ColourSurface(a + "Focus", 18, 15, 96, 110, 140);
-        }
+        // The count steppers point the way they count.
+        for (const std::string arrow : {"Up", "Down"})
+            for (const std::string look : {"Up", "Down", "Dis", "Focus"})
+                PictureSurface(surfaces, "srf" + arrow + "Button" + look, "Game.rsr",
+                               GamePictureNamed(GamePictures(), "PicCartStep" + arrow + (look == "Up" ? "" : look)));
         SizedButtonSurfaces(surfaces, 80, 24);
         SizedButtonSurfaces(surfaces, 16, 16);
         SizedButtonSurfaces(surfaces, 18, 18);

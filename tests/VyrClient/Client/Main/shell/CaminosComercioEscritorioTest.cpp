@@ -46,6 +46,17 @@ TEST_F(CaminosDemo, ComercioEscritorio)
     // The money button shows the kolda's coin in the middle of its face.
     EXPECT_GE(ParecidoAlDibujo(carro, 150, 521, 164, 535, {245, 200, 60}, "PicKoldaMark"), 0.7)
         << "the kolda button's coin";
+    // Each row's count steppers show their arrow heads, up then down (they were plain squares).
+    for (const int y : {208, 265, 322, 379, 436, 493})
+        for (const auto& [x, up] :
+             {std::pair{150, true}, std::pair{169, false}, std::pair{192, true}, std::pair{211, false}}) {
+            // The head's broad base two rows deep, its point in the rows at its other end, clear at the sides.
+            const int base = up ? y + 9 : y + 4, tip = up ? y + 4 : y + 9;
+            EXPECT_GT(carro.Claros(x + 5, base, x + 13, base + 2, {200, 200, 200}), 10)
+                << x << "," << y << ": its head's base";
+            EXPECT_GT(carro.Claros(x + 8, tip, x + 10, tip + 2, {180, 180, 180}), 0) << x << "," << y << ": its point";
+            EXPECT_EQ(carro.Claros(x + 1, tip, x + 6, tip + 2, {180, 180, 180}), 0) << x << "," << y << ": narrow";
+        }
     // The right click on the potions offers the whole stack of ten to the trader.
     const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
     ASSERT_EQ(offers.size(), 1u);
