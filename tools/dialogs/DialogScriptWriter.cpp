@@ -209,7 +209,11 @@ bool DialogScriptWriter::WritePetBars(const std::string& folder)
     text(bar.Child("staticbox", "sttLP").Rect(60, 22, 130, 14)).Text("text_style", "center");
     surfaced(bar.Child("progressbar", "pgbEP").Rect(60, 40, 130, 8), "srfPetEP");
     text(bar.Child("staticbox", "sttEP").Rect(60, 37, 130, 14)).Text("text_style", "center");
-    surfaced(bar.Child("button", "btnInfoButton").Rect(180, 4, 14, 14), "srfPetInfoButton");
+    // A button shows its face states, not a panel's one surface.
+    auto& infoButton =
+        bar.Child("button", "btnInfoButton").Rect(180, 4, 14, 14).Text("surface_file", "PetStatusBar.srf");
+    for (const char* look : {"surface_up", "surface_down", "surface_focus", "surface_disable"})
+        infoButton.Text(look, "srfPetInfoButton");
     auto& info = surfaced(status.Block("panel", "pnlInfoBack").Rect(0, 192, 150, 120), "srfPetInfoBack");
     const char* const labels[] = {"sttInfoLP",           "sttInfoEP",      "sttInfoHitRate",
                                   "sttInfoDodgeRate",    "sttInfoOffense", "sttInfoPhysicalDefense",

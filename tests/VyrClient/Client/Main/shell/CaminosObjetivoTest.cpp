@@ -1,6 +1,7 @@
 // The target road: a monster the avatar targets shows the target panel, its
 // name and its LP gauge, and the gauge follows the blows.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 namespace {
 
@@ -79,6 +80,8 @@ TEST_F(CaminosDemo, Objetivo)
     ASSERT_EQ(mascota.w, 1280);
     ASSERT_EQ(sinMascota.w, 1280);
     EXPECT_GT(mascota.Claros(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
+    // Its information button shows its "i" (it once drew nothing).
+    EXPECT_GE(ParecidoAlDibujo(mascota, 180, 130, 194, 144, {200, 180, 120}, "PicPetInfo"), 0.7) << "the info button";
     const auto finDelRojo = [](const ProcesoPng& png) {
         int fin = -1;
         for (int x = 0; x < 200; ++x) {
