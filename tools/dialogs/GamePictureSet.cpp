@@ -46,9 +46,10 @@ GuiPictureWriter MainMenu(PictureColour colour)
 }
 
 // The minimap's corner buttons, 16 texels square: a chevron down to unfold the map, up to fold it, a globe
-// for the world map, a lens with "+" or "-" to zoom; and beside the life bar, 14 by 20, the power-reading
-// device's dial. Look 0 is up, 1 pressed, 2 under the pointer.
-enum class HudMark { Unfold, Fold, World, ZoomIn, ZoomOut, Device };
+// for the world map, a lens with "+" or "-" to zoom; the target panel's three bars for its menu and a dot
+// sending an arrow off to share the target; and beside the life bar, 14 by 20, the power-reading device's
+// dial. Look 0 is up, 1 pressed, 2 under the pointer.
+enum class HudMark { Unfold, Fold, World, ZoomIn, ZoomOut, Menu, Share, Device };
 
 template <HudMark Mark, int Look>
 GuiPictureWriter HudCornerButton()
@@ -83,6 +84,16 @@ GuiPictureWriter HudCornerButton()
         p.Line(5, 7, 9, 7, 1.3f, kWhite);
         if (Mark == HudMark::ZoomIn)
             p.Line(7, 5, 7, 9, 1.3f, kWhite);
+        break;
+    case HudMark::Menu:
+        for (const float y : {5.0f, 8.0f, 11.0f})
+            p.Line(4.5f, y, 11.5f, y, 1.6f, kWhite);
+        break;
+    case HudMark::Share:
+        p.Disc(5, 11, 2, kWhite);
+        p.Line(6, 10, 11.5f, 4.5f, 1.5f, kWhite);
+        p.Line(11.5f, 4.5f, 8, 4.5f, 1.5f, kWhite);
+        p.Line(11.5f, 4.5f, 11.5f, 8, 1.5f, kWhite);
         break;
     case HudMark::Device:
         p.Shape(
@@ -1626,6 +1637,12 @@ const std::vector<GamePicture>& GamePictures()
         {"PicMinimapZoomOut", "pic_minimap_zoom_out.png", HudCornerButton<HudMark::ZoomOut, 0>},
         {"PicMinimapZoomOutDown", "pic_minimap_zoom_out_down.png", HudCornerButton<HudMark::ZoomOut, 1>},
         {"PicMinimapZoomOutFocus", "pic_minimap_zoom_out_focus.png", HudCornerButton<HudMark::ZoomOut, 2>},
+        {"PicTargetMenu", "pic_target_menu.png", HudCornerButton<HudMark::Menu, 0>},
+        {"PicTargetMenuDown", "pic_target_menu_down.png", HudCornerButton<HudMark::Menu, 1>},
+        {"PicTargetMenuFocus", "pic_target_menu_focus.png", HudCornerButton<HudMark::Menu, 2>},
+        {"PicTargetShare", "pic_target_share.png", HudCornerButton<HudMark::Share, 0>},
+        {"PicTargetShareDown", "pic_target_share_down.png", HudCornerButton<HudMark::Share, 1>},
+        {"PicTargetShareFocus", "pic_target_share_focus.png", HudCornerButton<HudMark::Share, 2>},
         {"PicGaugeDevice", "pic_gauge_device.png", HudCornerButton<HudMark::Device, 0>},
         {"PicGaugeDeviceDown", "pic_gauge_device_down.png", HudCornerButton<HudMark::Device, 1>},
         {"PicGaugeDeviceFocus", "pic_gauge_device_focus.png", HudCornerButton<HudMark::Device, 2>},

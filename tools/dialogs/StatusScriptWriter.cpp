@@ -42,7 +42,6 @@ bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
     surfaces.ColourSurface("srfTargetLpGauge", 170, 14, 230, 40, 40);
     surfaces.ColourSurface("srfTargetEpGauge", 170, 8, 60, 120, 230);
     surfaces.ColourSurface("srfTargetLevelBack", 30, 16, 70, 60, 30, 220);
-    surfaces.ColourSurface("srfTargetMenu", 16, 16, 200, 180, 120);
     surfaces.ColourSurface("srfTargetIconBack", 34, 34, 26, 18, 22, 210);
     surfaces.ColourSurface("srfTargetAggroLp", 30, 4, 230, 40, 40);
     surfaces.ColourSurface("srfTargetAggroEp", 30, 4, 60, 120, 230);
@@ -57,8 +56,9 @@ bool StatusScriptWriter::WriteTargetStatus(const std::string& folder)
     auto& ep = Surfaced(main.Child("panel", "pnlTargetEpBack").Rect(36, 40, 170, 8), "srfTargetGaugeBack");
     Surfaced(ep.Child("progressbar", "pgbTargetEpGauge").Rect(0, 0, 170, 8), "srfTargetEpGauge");
     Texted(ep.Child("staticbox", "sttTargetEp").Rect(0, -3, 170, 14)).Text("text_style", "center");
-    Surfaced(main.Child("button", "btnMenuButton").Rect(216, 4, 16, 16), "srfTargetMenu");
-    Surfaced(main.Child("button", "btnShareTargetButton").Rect(216, 24, 16, 16), "srfTargetMenu");
+    // A button draws its face states, not a panel's surface: the menu's bars, the share's arrow.
+    PictureButton(surfaces, main, "TargetStatus.srf", "btnMenuButton", 216, 4, "PicTargetMenu");
+    PictureButton(surfaces, main, "TargetStatus.srf", "btnShareTargetButton", 216, 24, "PicTargetShare");
     main.Child("panel", "pnlRaceIcon").Rect(6, 4, 24, 24);
     main.Child("panel", "pnlMobGrade").Rect(6, 32, 24, 16);
     main.Child("panel", "pnlNpcJob").Rect(6, 50, 24, 16);

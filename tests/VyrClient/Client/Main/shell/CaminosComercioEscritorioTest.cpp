@@ -37,6 +37,18 @@ TEST_F(CaminosDemo, ComercioEscritorio)
     EXPECT_EQ(Salida().find("Couldnt find text for key"), std::string::npos);
     EXPECT_EQ(peer.GameBodies(UG_TRADE_START_REQ), (std::vector<vyr::netpeer::Bytes>{{0x07, 0x10, 0x00, 0x12, 0, 0}}));
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty()) << "the avatar asked, nobody asked it";
+    // The target panel's menu and share buttons show their marks on their slate (they once drew nothing).
+    const ProcesoPng menu(dir + "/captura_comercio_escritorio_menu.png");
+    int panelButtons = 0;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_comercio_escritorio_menu.png")))
+        if (l.window == "CTargetHpGui" && (l.box == "btnMenuButton" || l.box == "btnShareTargetButton")) {
+            ++panelButtons;
+            const CRectangle& r = l.rect;
+            EXPECT_GT(menu.Claros(r.left, r.top, r.right, r.bottom, {200, 200, 200}), 10) << l.box << "'s mark";
+            EXPECT_GT(menu.Cerca(r.left, r.top, r.right, r.bottom, {56, 70, 100, 255}, 24), 40) << l.box << "'s slate";
+        }
+    EXPECT_GE(panelButtons, 1) << "the target panel's buttons in the picture's layout";
     // The cart at (37, 115): the amulet in the left column's first slot, the right column empty.
     const ProcesoPng carro(dir + "/captura_comercio_escritorio_carro.png");
     ASSERT_EQ(carro.w, 1280) << "captura_comercio_escritorio_carro.png";

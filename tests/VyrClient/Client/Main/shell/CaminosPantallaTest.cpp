@@ -73,4 +73,25 @@ TEST_F(CaminosDemo, Pantalla)
     // The bag key closed the inventory it opened.
     const ProcesoPng despues(dir + "/captura_pantalla_comunidad.png");
     EXPECT_LT(despues.Cerca(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the inventory stayed open";
+    // With the bags and an item's information open, each Escape closed the window in front (the information,
+    // then the bags),
+    // the third opened the escape menu and the fourth closed it: the windows each picture's layout shows.
+    const auto ventanas = [this](const std::string& png) {
+        std::set<std::string> shown;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (l.window == "CMovilInventarioGui" || l.window == "CMovilInfoItemGui" || l.window == "CESCMenuGui")
+                shown.insert(l.window);
+        return shown;
+    };
+    using Set = std::set<std::string>;
+    EXPECT_EQ(ventanas("captura_pantalla_escape_dos.png"), (Set{"CMovilInventarioGui", "CMovilInfoItemGui"}));
+    EXPECT_EQ(ventanas("captura_pantalla_escape_una.png"), (Set{"CMovilInventarioGui"}));
+    EXPECT_EQ(ventanas("captura_pantalla_escape_ninguna.png"), Set{});
+    EXPECT_EQ(ventanas("captura_pantalla_escape_menu.png"), (Set{"CESCMenuGui"}));
+    EXPECT_EQ(ventanas("captura_fin.png"), Set{});
+    // And the pictures show it: the bags' X in the first two, not after.
+    const ProcesoPng una(dir + "/captura_pantalla_escape_una.png"),
+        ninguna(dir + "/captura_pantalla_escape_ninguna.png");
+    EXPECT_GT(una.Cerca(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 2000) << "the bags' X";
+    EXPECT_LT(ninguna.Cerca(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the bags closed";
 }
