@@ -45,9 +45,9 @@ inline PasosConfirmados Confirmados(const vyr::netpeer::DemoRoadPeer& peer)
         if (step.size() != 28)
             continue;
         const int questId = step[3] | step[4] << 8;
-        (step[2] == 1                         ? pasos.disparador
+        (step[2] == 1                          ? pasos.disparador
          : questId == vyr_demo::kMisionEncargo ? pasos.encargo
-                                              : pasos.primeraMision)
+                                               : pasos.primeraMision)
             .push_back(step);
     }
     return pasos;
@@ -98,8 +98,8 @@ protected:
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"},
-                optimised ? optimised : "");
+                "guion=" + dir + "/camino.txt"},
+               optimised ? optimised : "");
         bool visto = true;
         for (const auto& [linea, accion] : cuando)
             if ((visto = visto && EsperarTexto(linea, 900)))
@@ -124,37 +124,26 @@ protected:
         }
         EXPECT_TRUE(llego) << Salida();
         SinAvisosDeLosDatos();
-        SinTextosSolapados();
-        SinCarasPlanas();
+        SinTextosSolapadosNiCarasPlanas();
         return llego;
     }
-    // No two texts of the shown windows cover each other in any picture the road took: each picture's
-    // layout, written beside it, is read, not its pixels.
-    void SinTextosSolapados()
-    {
-        for (const auto& f : fs::directory_iterator(dir)) {
-            if (f.path().extension() != ".png")
-                continue;
-            const std::string layout = gui::CTextLayout::PathBeside(f.path().string());
-            if (!fs::exists(layout))
-                continue;
-            for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout))) {
-                ADD_FAILURE() << f.path().filename().string() << ": " << Caja(o.a) << " y " << Caja(o.b)
-                              << " se solapan en " << o.width << " x " << o.height;
-            }
-        }
-    }
-    // No button or icon in any picture the road took shows a flat block where it should say what it does.
-    void SinCarasPlanas()
+    // In every picture the road took, by the layout written beside it: no two texts of the shown windows
+    // cover each other, and no button or icon shows a flat block where it should say what it does.
+    void SinTextosSolapadosNiCarasPlanas()
     {
         for (const auto& f : fs::directory_iterator(dir)) {
             const std::string layout = gui::CTextLayout::PathBeside(f.path().string());
             if (f.path().extension() != ".png" || !fs::exists(layout))
                 continue;
+            const std::string png = f.path().filename().string();
+            const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Read(layout);
+            for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(lines))
+                ADD_FAILURE() << png << ": " << Caja(o.a) << " y " << Caja(o.b) << " se solapan en " << o.width << " x "
+                              << o.height;
             const ProcesoPng picture(f.path().string());
-            for (const gui::CTextLayout::SLine& face : gui::CTextLayout::FlatFaces(
-                     gui::CTextLayout::Read(layout), picture.rgb.data(), picture.w, picture.h, 3))
-                ADD_FAILURE() << f.path().filename().string() << ": " << Caja(face) << " es un bloque liso";
+            for (const gui::CTextLayout::SLine& face :
+                 gui::CTextLayout::FlatFaces(lines, picture.rgb.data(), picture.w, picture.h, 3))
+                ADD_FAILURE() << png << ": " << Caja(face) << " es un bloque liso";
         }
     }
     static std::string Caja(const gui::CTextLayout::SLine& l)
