@@ -9,6 +9,7 @@
 
 #include <regex>
 #include <set>
+#include <sstream>
 
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
@@ -344,7 +345,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
         personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
     };
     const std::vector<std::string> ajenos = {
-        user + "/notas.txt.tmp",        personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
+        user + "/notas.txt.tmp",       personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
         Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
     };
     for (const std::string& ruta : propios)
@@ -659,10 +660,20 @@ protected:
 #endif
         const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
         VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
-        screen = ":" + std::to_string(100 + ::getpid() % 400);
+        // The server picks a free display itself and writes its number on a line of its own: a display
+        // chosen here could be another run's, whose server these tests would then drive.
         const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
-        ASSERT_TRUE(xvfb.Launch({"/usr/bin/Xvfb", screen, "-screen", "0", tamano, "-nolisten", "tcp"}, "/dev/null",
-                                 dir + "/xvfb.txt"));
+        ASSERT_TRUE(xvfb.Launch({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", tamano, "-nolisten", "tcp"},
+                                "/dev/null", dir + "/xvfb.txt"));
+        for (int i = 0; i < 200 && screen.empty(); ++i) {
+            std::istringstream said(Leer(dir + "/xvfb.txt"));
+            for (std::string line; std::getline(said, line);)
+                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                    screen = ":" + line;
+            if (screen.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_FALSE(screen.empty()) << Leer(dir + "/xvfb.txt");
         bool arriba = false;
         for (int i = 0; i < 200 && !arriba; ++i) {
             arriba = X("xdotool getdisplaygeometry") == 0;
@@ -997,7 +1008,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                        << "esperar captura_juego.png\ncuadros 31\ncaptura captura_juego_2.png\n"
                                           "cuadros 156\ncaptura captura_juego_3.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-             "guion=" + dir + "/camino.txt"});
+            "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_3.png");
     cliente.Senal(SIGTERM);
     Terminar();
@@ -1176,8 +1187,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(tercera.Cerca(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
     EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20), 0) << "and nowhere else";
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
-    const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1], vyr_demo::kColorCaja[2],
-                                           255};
+    const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1],
+                                                 vyr_demo::kColorCaja[2], 255};
     EXPECT_GT(tercera.Cerca(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
     EXPECT_EQ(tercera.Cerca(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
     // Beyond the house the dojo stands with the model of the level the server gave it (2).
@@ -1267,7 +1278,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
         vyr::netpeer::DemoRoadPeer peer;
         ASSERT_TRUE(peer.Start());
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
+                "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR guion terminado");
         cliente.Senal(SIGTERM);
         EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
@@ -1294,7 +1305,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\npausa 3000\ncaptura noche.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-             "guion=" + dir + "/camino.txt"});
+            "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/noche.png");
     cliente.Senal(SIGTERM);
     Terminar();
@@ -1503,7 +1514,7 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     std::ofstream(dir + "/perdida.txt") << script;
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-             "guion=" + dir + "/perdida.txt"});
+            "guion=" + dir + "/perdida.txt"});
     ASSERT_TRUE(EsperarTexto("VYR carga: en juego")) << Salida();
     peer.Stop();
     ASSERT_TRUE(EsperarTexto("VYR volver_a_login stage=Game")) << Salida();
@@ -1580,7 +1591,7 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         camino.insert(jugar, enLobby);
         std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
+                "guion=" + dir + "/camino.txt"});
         const bool termino = EsperarTexto("VYR guion terminado", 120);
         if (!termino)
             cliente.Senal(SIGTERM);
