@@ -1,6 +1,8 @@
 // Replacing a file so that a crash or a failed write leaves the old content:
 // the new content goes to "<name>.tmp", is flushed and checked (and synced to
 // the disk where it must survive a power loss), then renamed over the name.
+// Departure [save-through-temporary-file]: the design writes its files in place; a crash
+// part-way would leave a cut file, which the next start could not read.
 #pragma once
 
 #include <cstdio>

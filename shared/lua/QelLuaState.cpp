@@ -4,6 +4,8 @@
 // never run); files only from the script folder; and each call from C has an
 // instruction budget and the whole state a memory cap, so a runaway script
 // ends with an error instead of taking the client with it.
+// Departure [lua-library-narrowed]: the design opens every standard library; downloaded
+// scripts get only these, so a script from a damaged or hostile pack reaches no files or programs.
 #include "shared/lua/QelLuaState.h"
 
 #include <cstdio>
