@@ -2,6 +2,10 @@
 // receivers and the avatar's agencies.
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 
+#include <cstring>
+
+#include <algorithm>
+
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "VyrClient/Lib/QelSimulation/triggers/ClientTSLog.h"
@@ -14,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCCtrlFactory.h"
 #include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -149,6 +154,26 @@ bool CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(std::uint32_t handle, SSkill
 bool CVyrTSCMain::ConvertItemUseTargetHandleToInfo(std::uint32_t handle, SItemUseTargetInfo& info)
 {
     return vyrtscmain_detail::TargetInfo(handle, info);
+}
+
+std::uint32_t CVyrTSCMain::ItemUseTargets(const void* actionPacket, std::uint8_t resultCount,
+                                          std::vector<SItemUseTargetInfo>& targets)
+{
+    // The item-action reply: its item at 12 and 90-byte results from 17, each led by its target.
+    constexpr std::size_t kItemAt = 12, kResultsAt = 17, kResultSize = 90;
+    auto read = [actionPacket](std::size_t at) {
+        std::uint32_t value = 0;
+        std::memcpy(&value, static_cast<const std::uint8_t*>(actionPacket) + at, sizeof value);
+        return value;
+    };
+    targets.clear();
+    if (!actionPacket)
+        return 0xFFFFFFFF;
+    const std::size_t count = std::min<std::size_t>(resultCount, QEL_MAX_SKILL_RESULT);
+    for (std::size_t i = 0; i < count; ++i)
+        if (SItemUseTargetInfo target; ConvertItemUseTargetHandleToInfo(read(kResultsAt + i * kResultSize), target))
+            targets.push_back(target);
+    return read(kItemAt);
 }
 
 const CVyrTSCMain::sNPC_POS_INFO* CVyrTSCMain::FindNPCPosition(std::uint32_t worldTableId, std::uint32_t npcIndex) const

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 #include "VyrShared/VyrTrigger/VyrTSMain.h"
@@ -83,6 +84,10 @@ public:
     // index; another object or none gives all bits set and false.
     static bool ConvertSkillUseTargetHandleToInfo(std::uint32_t handle, SSkillUseTargetInfo& info);
     static bool ConvertItemUseTargetHandleToInfo(std::uint32_t handle, SItemUseTargetInfo& info);
+    // The item of an item-action reply and its targets that are NPCs or monsters; resultCount is the
+    // results that came whole, never the reply's own claim.
+    static std::uint32_t ItemUseTargets(const void* actionPacket, std::uint8_t resultCount,
+                                        std::vector<SItemUseTargetInfo>& targets);
 
 private:
     // An object of the UI factory under that name, kept only when it is of that class.

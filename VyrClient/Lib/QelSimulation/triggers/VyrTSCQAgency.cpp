@@ -28,6 +28,7 @@
 #include "VyrShared/VyrTrigger/events/VyrTSClickNPC.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -58,10 +59,15 @@ RWS::CEventId* const kMessages[] = {
     &g_EventQuestShare_Nfy,
     &g_EventQuestNPCDialog_Res,
     &g_EventQuestObjDialog_Res,
+    &g_EventTSItemUse,
     &g_EventTSItemGet,
     &g_EventTSItemEquip,
+    &g_EventTSScoutUse,
     &g_EventTSSkillUse,
+    &g_EventTSRankBattle,
     &g_EventTSColTriggerObject,
+    &g_EventTLExcuteQuest,
+    &g_EventTSTrevikTeleport_Res,
     &g_EventSobTargetSelect,
     &g_EventSobAttackSelect,
     &g_EventTSSkipContainer,
@@ -215,7 +221,7 @@ void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
     }
 }
 
-// The dialogs' flag means accepted for a proposal and cancelled for the other answers.
+// The dialogs' flag means accepted for a proposal and confirmed for the other answers.
 void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
 {
     using namespace vyrtscqagency_detail;
@@ -226,18 +232,18 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
     } else if (msg.Id == g_EventQuestUserSelectDialog_Res || msg.Id == g_EventQuestNarrationUserSelectDialog_Res) {
         const auto* p = static_cast<const SQelEventQuestUserSelectDialog_Res*>(msg.pData);
         if (p->sTSKey.byKind == 0)
-            UT_ShowUserSelectionDialog(p->sTSKey, p->tcSelID, !p->bResult);
+            UT_ShowUserSelectionDialog(p->sTSKey, p->tcSelID, p->bResult);
     } else if (msg.Id == g_EventQuestRewardDialog_Res) {
         const auto* p = static_cast<const SQelEventQuestRewardDialog_Res*>(msg.pData);
         if (p->sTSKey.byKind == 0)
-            UT_ShowRewardDialog(p->sTSKey, p->nSelRwdIdx, !p->bResult);
+            UT_ShowRewardDialog(p->sTSKey, p->nSelRwdIdx, p->bResult);
     } else if (msg.Id == g_EventQuestNarrationDialog_Res) {
         const auto* p = static_cast<const SQelEventQuestNarrationDialog_Res*>(msg.pData);
         const CVyrTSCQCtrl* ctrl = p->sTSKey.byKind == 0 ? FindQuest(p->sTSKey.tID) : nullptr;
         if (ctrl && ctrl->GetCurCont() && ctrl->GetCurCont()->GetEntityType() == 0x3000000A)
-            UT_ShowUnifiedNarrationDialog(p->sTSKey, !p->bResult);
+            UT_ShowUnifiedNarrationDialog(p->sTSKey, p->bResult);
         else if (p->sTSKey.byKind == 0)
-            UT_ShowNarrationDialog(p->sTSKey, !p->bResult);
+            UT_ShowNarrationDialog(p->sTSKey, p->bResult);
     } else if (msg.Id == g_EventQuestShare_Nfy) {
         const std::uint16_t id = static_cast<const SQelEventQuestKey*>(msg.pData)->sTSKey.tID;
         if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
@@ -249,6 +255,30 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
             UT_ShowNPCConv(key);
         else if (key.byKind == 0)
             UT_ShowObjConv(key);
+    } else if (msg.Id == g_EventTSItemUse) {
+        const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
+        if (!use->pPacket)
+            return;
+        std::vector<SItemUseTargetInfo> targets;
+        const std::uint32_t item = CVyrTSCMain::ItemUseTargets(use->pPacket, use->byResultCount, targets);
+        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_USE, item, &targets);
+    } else if (msg.Id == g_EventTSScoutUse) {
+        const auto* p = static_cast<const SQelEventTSScoutUse*>(msg.pData);
+        SGaugelUseTargetInfo target;
+        target.uiClassID = p->uiTargetKind;
+        target.tblIdx = p->uiTargetId;
+        DoFirstQuest(eEVENT_GEN_TYPE_SCOUT_USE, p->uiItemTblidx, &target);
+    } else if (msg.Id == g_EventTSRankBattle) {
+        const auto* p = static_cast<const SQelEventTSRankBattle*>(msg.pData);
+        SRB_DATA data;
+        data.uiRBData = p->uiCondFlags;
+        DoFirstQuest(eEVENT_GEN_TYPE_RB, p->uiRoomTblidx, &data);
+    } else if (msg.Id == g_EventTLExcuteQuest) {
+        UT_DoTutorialQuest(static_cast<const SQelEventTLExcuteQuest*>(msg.pData)->tQuestID);
+    } else if (msg.Id == g_EventTSTrevikTeleport_Res) {
+        const auto* p = static_cast<const SQelEventTSTrevikTeleport_Res*>(msg.pData);
+        if (p->sTSKey.byKind == 0)
+            UT_TelTrevik(p->sTSKey, p->byChoice, p->bCancel);
     } else if (msg.Id == g_EventTSItemGet) {
         DoFirstQuest(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
     } else if (msg.Id == g_EventTSItemEquip) {

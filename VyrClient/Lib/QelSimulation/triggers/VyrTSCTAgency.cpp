@@ -86,8 +86,6 @@ RWS::CEventId* const kPlainKinds[] = {
 constexpr std::uint8_t kPlayerTrigger = 1;
 constexpr std::uint32_t kMonsterClass = 4, kTriggerObjectClass = 23;
 constexpr std::uint32_t kUnifiedNarration = 0x3000000A;
-// The item-action reply: its item at 12 and 90-byte results from 17.
-constexpr std::size_t kItemAt = 12, kResultsAt = 17, kResultSize = 90;
 
 sTS_KEY TriggerKey(std::uint16_t triggerId, std::uint8_t containerId)
 {
@@ -98,14 +96,6 @@ sTS_KEY TriggerKey(std::uint16_t triggerId, std::uint8_t containerId)
     key.tcID = containerId;
     key.taID = 0xFF;
     return key;
-}
-
-template <class T>
-T Read(const void* packet, std::size_t at)
-{
-    T value{};
-    std::memcpy(&value, static_cast<const std::uint8_t*>(packet) + at, sizeof value);
-    return value;
 }
 
 } // namespace vyrtsctagency_detail
@@ -310,17 +300,11 @@ void CVyrTSCTAgency::HandleGameEvent(RWS::CMsg& msg)
     using namespace vyrtsctagency_detail;
     if (msg.Id == g_EventTSItemUse) {
         const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
-        const void* packet = use->pPacket;
-        if (!packet)
+        if (!use->pPacket)
             return;
         std::vector<SItemUseTargetInfo> targets;
-        // The results that came whole, never the packet's own claim.
-        const std::size_t count = std::min<std::size_t>(use->byResultCount, QEL_MAX_SKILL_RESULT);
-        for (std::size_t i = 0; i < count; ++i)
-            if (SItemUseTargetInfo target; CVyrTSCMain::ConvertItemUseTargetHandleToInfo(
-                    Read<std::uint32_t>(packet, kResultsAt + i * kResultSize), target))
-                targets.push_back(target);
-        DoEvery(eEVENT_GEN_TYPE_ITEM_USE, Read<std::uint32_t>(packet, kItemAt), &targets);
+        const std::uint32_t item = CVyrTSCMain::ItemUseTargets(use->pPacket, use->byResultCount, targets);
+        DoEvery(eEVENT_GEN_TYPE_ITEM_USE, item, &targets);
     } else if (msg.Id == g_EventTSItemGet) {
         DoEvery(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
     } else if (msg.Id == g_EventTSItemEquip) {

@@ -1,6 +1,8 @@
 // An errand offered, accepted and handed in.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <cstring>
+
 TEST_F(CaminosDemo, Encargo)
 {
 #if !VYR_HAY_MOTOR
@@ -19,6 +21,11 @@ TEST_F(CaminosDemo, Encargo)
         EXPECT_EQ(pasosEncargo[i][5], desdeE[i]) << i;
         EXPECT_EQ(pasosEncargo[i][6], haciaE[i]) << i;
     }
+    // The hand-in carries the card the player chose, not the "nothing chosen" of a cancelled dialog.
+    ASSERT_GE(pasosEncargo[3].size(), 11u);
+    std::uint32_t elegida = 0;
+    std::memcpy(&elegida, pasosEncargo[3].data() + 7, sizeof elegida);
+    EXPECT_EQ(elegida, 0u) << "the money's card, the first";
     const auto ofrecida = registro.find("VYR juego: ventana de mision 94 abierta");
     ASSERT_NE(ofrecida, std::string::npos);
     EXPECT_LT(ofrecida, registro.find("VYR juego: ventana de mision 95 abierta"));

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <initializer_list>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -14,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Tutorial.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -43,7 +47,9 @@ using vyr_trigger::CTSScriptWriter;
 
 constexpr const char* kKey = "qwertyuiopasdfghjklzxcv";
 constexpr std::uint16_t kNpcQuest = 1300, kRegionQuest = 1301, kBrokenQuest = 1302, kLinkQuest = 1303,
-                        kMarkedQuest = 1304, kNarratedQuest = 1305, kLoopQuest = 1306;
+                        kMarkedQuest = 1304, kNarratedQuest = 1305, kLoopQuest = 1306, kItemUseQuest = 1307,
+                        kScoutQuest = 1308, kRankBattleQuest = 1309, kTutorialQuest = 1310;
+constexpr std::uint32_t kUsedItem = 500, kReadingDevice = 501, kRoom = 7;
 constexpr std::uint32_t kNpc = 1, kTitle = 71300;
 
 // Start at the NPC, register, come back to it, take the reward, end.
@@ -193,6 +199,23 @@ std::string LoopQuest()
     return w.Text();
 }
 
+// A quest whose start waits for one event of the given entity.
+std::string StartedBy(int tid, const char* entity, std::initializer_list<std::pair<const char*, int>> props)
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 254).Prop("nolnk", 254);
+    w.Open(entity);
+    for (const auto& [name, value] : props)
+        w.Prop(name, value);
+    w.Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 std::string Plain(int tid)
 {
     CTSScriptWriter w;
@@ -252,6 +275,11 @@ protected:
         ENTRIES quests{{"1300.t", NpcQuest()},  {"1301.t", RegionQuest()}, {"1302.t", BrokenQuest()},
                        {"1303.t", LinkQuest()}, {"1304.t", MarkedQuest()}, {"1305.t", NarratedQuest()},
                        {"1306.t", LoopQuest()}};
+        quests.emplace_back("1307.t", StartedBy(kItemUseQuest, "CVyrTSItemUse", {{"idx", kUsedItem}, {"ttype", 3}}));
+        quests.emplace_back("1308.t", StartedBy(kScoutQuest, "CVyrTSScoutUse",
+                                                {{"idx", kReadingDevice}, {"tt", 3}, {"tidx", -1}}));
+        quests.emplace_back("1309.t", StartedBy(kRankBattleQuest, "CVyrTSRB", {{"idx", kRoom}, {"cond", 2}}));
+        quests.emplace_back("1310.t", Plain(kTutorialQuest));
         for (int tid = 100; tid < 121; ++tid)
             quests.emplace_back(std::to_string(tid) + ".t", Plain(tid));
         quests.emplace_back("12000.t", Plain(12000));
@@ -360,9 +388,9 @@ TEST_F(QuestStepping, AnNpcsQuestRunsFromItsOfferToItsEndOneConfirmedStepAtATime
     EXPECT_EQ(seen->rewardDialogs.size(), 1u) << "one dialog while it waits for the player";
     sTS_KEY late = seen->rewardDialogs[0].sTSKey;
     late.tcID = 2;
-    CQelSLEventGenerator::QuestRewardDialog_Res(false, late, 1);
+    CQelSLEventGenerator::QuestRewardDialog_Res(true, late, 1);
     EXPECT_TRUE(Sent().empty()) << "an answer for another container came late";
-    CQelSLEventGenerator::QuestRewardDialog_Res(false, seen->rewardDialogs[0].sTSKey, 2);
+    CQelSLEventGenerator::QuestRewardDialog_Res(true, seen->rewardDialogs[0].sTSKey, 2); // taken, as the dialog sends it
     ASSERT_EQ(Sent(), std::vector<std::uint16_t>{4089});
     EXPECT_EQ(last[0][6], 254);
     EXPECT_EQ(Word(0, 7), 2u) << "the chosen reward";
@@ -560,4 +588,40 @@ TEST_F(QuestStepping, OnlyNpcsAndMonstersAreQuestTargets)
     EXPECT_FALSE(CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(0x999, skill)) << "no object";
 }
 
+// The item used, the power-reading device used, the rank battle and the
+// tutorial's order each reach the agency as the client raises them and start
+// the quest that waits for them; an event for another item or room starts none.
+TEST_F(QuestStepping, ItemUsePowerReadingRankBattleAndTheTutorialEachStartTheirQuest)
+{
+    // The item-action reply as the item handler hands it on: opcode, user, item at 12.
+    auto itemUse = [](std::uint32_t item) {
+        std::vector<std::uint8_t> reply(17, 0);
+        const std::uint32_t user = 10;
+        std::memcpy(reply.data() + 2, &user, 4);
+        std::memcpy(reply.data() + 12, &item, 4);
+        CQelSLEventGenerator::TSItemUse(reply.data(), 0);
+    };
+    struct Case {
+        const char* what;
+        std::uint16_t quest;
+        std::function<void()> other, raise;
+    } cases[] = {
+        {"an item used", kItemUseQuest, [&] { itemUse(kUsedItem + 9); }, [&] { itemUse(kUsedItem); }},
+        {"the power-reading device used", kScoutQuest, [] { CQelSLEventGenerator::TSScoutUse(kUsedItem, 4, 1); },
+         [] { CQelSLEventGenerator::TSScoutUse(kReadingDevice, 4, 1); }},
+        {"a rank battle", kRankBattleQuest, [] { CQelSLEventGenerator::TSRankBattle(kRoom + 1, 2); },
+         [] { CQelSLEventGenerator::TSRankBattle(kRoom, 2); }},
+        {"the tutorial's quest order", kTutorialQuest, [] {},
+         [] { CQelSLEventGenerator::TLExcuteQuest(kTutorialQuest); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.other();
+        EXPECT_EQ(agency->FindQuest(c.quest), nullptr) << "another item or room starts nothing";
+        c.raise();
+        EXPECT_NE(agency->FindQuest(c.quest), nullptr);
+    }
+}
+
 } // namespace queststep_test
+
