@@ -47,6 +47,11 @@
 #include "VyrShared/VyrTrigger/events/VyrTSRcvSvrEvt.h"
 #include "VyrShared/VyrTrigger/events/VyrTSScoutUse.h"
 #include "VyrShared/VyrTrigger/events/VyrTSSkillUse.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckSToCDelivery.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckTolvarState.h"
+#include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TableContainer.h"
 
@@ -183,6 +188,50 @@ int ItemCount(std::uint32_t tblidx, bool wornOnly)
             add(bag->GetChildItem(i));
     }
     return count;
+}
+
+// The delivery condition: every slot still short of its goal by more than the delivery's own
+// count, then the server event's item condition; 2 for a failed or broken quest, else 1.
+unsigned int Delivery(const CVyrTSCheckSToCDelivery& c, const CVyrTSTCtrl& ctrl)
+{
+    constexpr std::uint32_t kFailed = 0x1, kError = 0x2, kNone = 0xFFFFFFFF;
+    if (ctrl.GetCurState() & (kFailed | kError))
+        return CVyrTSCEntityCheck::kNever;
+    if (!ctrl.IsDerivedClass("CVyrTSQCtrl"))
+        return CVyrTSCEntityCheck::kNotNow;
+    const auto& quest = static_cast<const CVyrTSQCtrl&>(ctrl);
+    if (!quest.IsSToCEvtBound() || quest.GetSToCEvtDataType() != eSTOC_EVT_DATA_TYPE_DELIVERY_ITEM)
+        return CVyrTSCEntityCheck::kNotNow;
+    const sSTOC_EVT_BLOCK& block = quest.GetSToCEvtBlock();
+    const std::pair<std::uint32_t, std::int32_t> items[] = {{c.iidx0, c.icnt0}, {c.iidx1, c.icnt1}, {c.iidx2, c.icnt2}};
+    for (const auto& slot : block.uData.sCountSlot) {
+        if (slot.uiIndex == kNone)
+            continue;
+        const auto* item = std::find_if(std::begin(items), std::end(items),
+                                        [&](const auto& entry) { return entry.first == slot.uiIndex; });
+        if (item != std::end(items) && item->second != -1 &&
+            static_cast<std::int64_t>(item->second) + slot.nCurCount >= static_cast<std::int64_t>(slot.nCount))
+            return CVyrTSCEntityCheck::kNotNow;
+    }
+    bool held = true;
+    switch (block.ectype) {
+    case 0:
+    case 1: held = block.cd0 == kNone || ItemCount(block.cd0, true) > 0; break;
+    case 2: held = block.cd0 == kNone || ItemCount(block.cd0, false) > 0; break;
+    case 3:
+        held = block.cd0 == kNone ||
+               Logic_GetAvatarQuestItemCount(block.cd0) >= static_cast<int>(block.cd1);
+        break;
+    default: break;
+    }
+    return held ? CVyrTSCEntityCheck::kPass : CVyrTSCEntityCheck::kNotNow;
+}
+
+// The tournament state the avatar keeps; 0 without an avatar or a tournament.
+std::uint8_t TolvarState()
+{
+    const CQelTTolvar* tolvar = Avatar_Tolvar();
+    return tolvar ? tolvar->GetStateInfo().byState : 0;
 }
 
 } // namespace vyrtsccheck_detail
@@ -325,10 +374,10 @@ unsigned int CVyrTSCEntityCheck::RunCondition(CQelTSEntity& entity, const CVyrTS
             return kNotNow;
         return reputation > c.maxrt ? kNever : kPass;
     }
-    // Object, coupon, NPC, delivery and attachment checks are the server's; the
-    // tournament state is the player triggers' alone.
-    case 0x10000012:
-    case 0x10000016:
+    case CVyrTSCheckSToCDelivery::ENTITY_TYPE: return Delivery(static_cast<CVyrTSCheckSToCDelivery&>(entity), ctrl);
+    case CVyrTSCheckTolvarState::ENTITY_TYPE:
+        return static_cast<CVyrTSCheckTolvarState&>(entity).IsConditionYes(TolvarState()) ? kPass : kNever;
+    // Object, coupon, NPC and attachment checks are the server's.
     case 0x1000000A:
     case 0x1000000C:
     case 0x1000000E:

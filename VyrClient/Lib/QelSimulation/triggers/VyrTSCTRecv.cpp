@@ -3,15 +3,12 @@
 #include "QelLib/Shared/QelTrigger/QelTSLocation.h"
 #include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
-#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
-#include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCClientAction.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCEntityCheck.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
-#include "VyrShared/VyrTrigger/conditions/VyrTSCheckTolvarState.h"
 
 constinit const CQelTSRTTI CVyrTSCTRecv::s_RTTI("CVyrTSCTRecv", &CVyrTSTRecv::s_RTTI);
 
@@ -43,13 +40,6 @@ void LogQuestOnly(const CQelTSEntity& entity, const CVyrTSTCtrl& ctrl, int entit
                    QelTSLocation().c_str());
 }
 
-// The tournament state the avatar keeps; 0 without an avatar or a tournament.
-std::uint8_t TolvarState()
-{
-    const CQelTTolvar* tolvar = Avatar_Tolvar();
-    return tolvar ? tolvar->GetStateInfo().byState : 0;
-}
-
 } // namespace vyrtsctrecv_detail
 
 unsigned int CVyrTSCTRecv::Run(CQelTSEntity* entity, void* param)
@@ -73,9 +63,6 @@ unsigned int CVyrTSCTRecv::RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl&
     case kServerEventCondition:
         LogQuestOnly(entity, ctrl, static_cast<int>(entity.GetEntityType()));
         return CVyrTSCEntityCheck::kNever;
-    case CVyrTSCheckTolvarState::ENTITY_TYPE:
-        return static_cast<CVyrTSCheckTolvarState&>(entity).IsConditionYes(TolvarState()) ? CVyrTSCEntityCheck::kPass
-                                                                                          : CVyrTSCEntityCheck::kNever;
     default: return CVyrTSCEntityCheck::RunCondition(entity, ctrl, API_GetQuestAgency(), false);
     }
 }

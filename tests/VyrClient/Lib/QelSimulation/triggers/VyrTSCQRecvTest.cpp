@@ -30,6 +30,11 @@
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckLvl.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckProgQuest.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckQJV.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckSToCDelivery.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckTolvarState.h"
+#include "VyrShared/VyrTrigger/actions/VyrTSActSToCEvt.h"
+#include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
+#include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
@@ -265,4 +270,69 @@ TEST_F(QuestConditionTest, ConditionsHoldOrFailWithTheirResultAndOnlyASharedTria
     EXPECT_EQ(recv.Run(&dead, &param), kPass);
 }
 
+// A delivery waits until each item still fits under its slot's goal and the server
+// event's item condition holds; the tournament state is read from the avatar's.
+TEST_F(QuestConditionTest, DeliveryAndTournamentStateConditionsAreAnsweredNotRefused)
+{
+    vyrts_test::CTestTree tree{300, {VYRTS_CONT_TYPE_START, VYRTS_CONT_TYPE_GACT, VYRTS_CONT_TYPE_END}};
+    CVyrTSActSToCEvt action;
+    action.SetActionId(4);
+    tree.Attach(1, &action);
+    action.SetEvtDataType(eSTOC_EVT_DATA_TYPE_DELIVERY_ITEM);
+    sSTOC_EVT_BLOCK& block = action.GetEvtBlock();
+    block = MakeEmptySToCEvtBlock();
+    block.uData.sCountSlot[0] = {700, 5, 1}; // item 700: 1 of 5 delivered
+    CVyrTSCQRecv recv;
+    CVyrTSQCtrl quest;
+    quest.SetTrigger(&tree.trigger);
+    RunParam param(&quest, nullptr);
+
+    CVyrTSCheckSToCDelivery delivery;
+    delivery.iidx0 = 700;
+    delivery.icnt0 = 3;
+    EXPECT_EQ(recv.Run(&delivery, &param), kNotNow) << "no server event bound";
+    sSTOC_EVT_DB_DATA record{};
+    record.tcId = 1;
+    record.taId = 4;
+    quest.SetSToCEvtDBData(record, true);
+    ASSERT_TRUE(quest.IsSToCEvtBound());
+
+    struct Case {
+        const char* what;
+        std::uint32_t item;
+        std::int32_t count, itemCondition;
+        std::uint32_t conditionItem, state;
+        unsigned int expected;
+    } cases[] = {
+        {"3 more stay under the goal of 5", 700, 3, -1, 0xFFFFFFFF, 0, kPass},
+        {"4 more would reach it", 700, 4, -1, 0xFFFFFFFF, 0, kNotNow},
+        {"a count of -1 does not constrain", 700, -1, -1, 0xFFFFFFFF, 0, kPass},
+        {"another item does not constrain", 701, 9, -1, 0xFFFFFFFF, 0, kPass},
+        {"a worn item the avatar lacks", 700, 3, 0, 555, 0, kNotNow},
+        {"a worn-item condition of -1 passes", 700, 3, 0, 0xFFFFFFFF, 0, kPass},
+        {"a quest item the avatar lacks", 700, 3, 3, 555, 0, kNotNow},
+        {"a failed quest", 700, 3, -1, 0xFFFFFFFF, 0x1, CVyrTSCQRecv::kNever},
+        {"a broken quest", 700, 3, -1, 0xFFFFFFFF, 0x2, CVyrTSCQRecv::kNever},
+    };
+    for (const Case& c : cases) {
+        delivery.iidx0 = c.item;
+        delivery.icnt0 = c.count;
+        action.GetEvtBlock().ectype = static_cast<std::uint32_t>(c.itemCondition);
+        action.GetEvtBlock().cd0 = c.conditionItem;
+        action.GetEvtBlock().cd1 = 1;
+        quest.SetSToCEvtDBData(sSTOC_EVT_DB_DATA{255, 255, {}}, true);
+        quest.SetSToCEvtDBData(record, true);
+        quest.SetCurState(c.state);
+        EXPECT_EQ(recv.Run(&delivery, &param), c.expected) << c.what;
+    }
+
+    // Without a tournament the state is 0: open, which one of the two states asks for.
+    CVyrTSCheckTolvarState open, closed;
+    open.st = 0;
+    closed.st = 1;
+    EXPECT_NE(recv.Run(&open, &param), recv.Run(&closed, &param));
+    EXPECT_EQ(recv.Run(&open, &param) == kPass, open.IsConditionYes(0));
+}
+
 } // namespace
+
