@@ -100,7 +100,7 @@ void CCounterGui::Destroy()
 
 void CCounterGui::SetQuadrant(eCounterQuadrant quadrant)
 {
-    if (quadrant > COUNTER_QUADRANT_4 || quadrant < COUNTER_QUADRANT_1) {
+    if (quadrant > COUNTER_QUADRANT_3 || quadrant < COUNTER_QUADRANT_0) {
         RWS::cdbg() << "Invalid quadrant type\n";
         return;
     }
@@ -138,10 +138,10 @@ void CCounterGui::RelocatePosition_1()
     const int w = m_MinuteNumber.GetWidth(), h = m_MinuteNumber.GetHeight();
     int bx = 0, by = 0;
     switch (m_eQuadrant) {
-    case COUNTER_QUADRANT_1: oy -= h, by = -h; break;
-    case COUNTER_QUADRANT_2: ox -= w, oy -= h, bx = -w, by = -h; break;
-    case COUNTER_QUADRANT_3: ox -= w, bx = -w; break;
-    case COUNTER_QUADRANT_4: break;
+    case COUNTER_QUADRANT_0: oy -= h, by = -h; break;
+    case COUNTER_QUADRANT_1: ox -= w, oy -= h, bx = -w, by = -h; break;
+    case COUNTER_QUADRANT_2: ox -= w, bx = -w; break;
+    case COUNTER_QUADRANT_3: break;
     }
     m_MinuteNumber.SetPosition(ox, oy);
     m_SecondNumber.SetPosition(ox, oy);
@@ -157,10 +157,10 @@ void CCounterGui::RelocatePosition_2()
     const int w = frame.GetWidth(), h = frame.GetHeight();
     int x = 0, y = 0;
     switch (m_eQuadrant) {
-    case COUNTER_QUADRANT_1: y = -h; break;
-    case COUNTER_QUADRANT_2: x = -w, y = -h; break;
-    case COUNTER_QUADRANT_3: x = -w; break;
-    case COUNTER_QUADRANT_4: break;
+    case COUNTER_QUADRANT_0: y = -h; break;
+    case COUNTER_QUADRANT_1: x = -w, y = -h; break;
+    case COUNTER_QUADRANT_2: x = -w; break;
+    case COUNTER_QUADRANT_3: break;
     }
     m_pFlash->SetPosition(x, y);
     m_MinuteNumber.SetPosition(x + 60, y + 18);

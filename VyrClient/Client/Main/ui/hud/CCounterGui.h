@@ -12,7 +12,7 @@ class CFlash;
 
 enum eCounterDisplayType : int { COUNTER_DISPLAY_1 = 0, COUNTER_DISPLAY_2 = 1 };
 // Where the counter extends from its anchor: up-right, up-left, down-left, down-right.
-enum eCounterQuadrant : int { COUNTER_QUADRANT_1 = 0, COUNTER_QUADRANT_2, COUNTER_QUADRANT_3, COUNTER_QUADRANT_4 };
+enum eCounterQuadrant : int { COUNTER_QUADRANT_0 = 0, COUNTER_QUADRANT_1, COUNTER_QUADRANT_2, COUNTER_QUADRANT_3 };
 
 class CCounterGui : public CQelPLGui
 {
@@ -20,7 +20,7 @@ public:
     explicit CCounterGui(const char* name);
     ~CCounterGui() override;
 
-    bool Create(eCounterDisplayType display, float fSeconds, eCounterQuadrant quadrant = COUNTER_QUADRANT_4);
+    bool Create(eCounterDisplayType display, float fSeconds, eCounterQuadrant quadrant = COUNTER_QUADRANT_3);
     void Destroy() override;
     void Update(float fElapsed) override;
     void SetQuadrant(eCounterQuadrant quadrant);
@@ -62,7 +62,7 @@ private:
     gui::CFlash* m_pFlash = nullptr;
     bool m_bReady = false;
     eCounterDisplayType m_eDisplay = COUNTER_DISPLAY_1;
-    eCounterQuadrant m_eQuadrant = COUNTER_QUADRANT_4;
+    eCounterQuadrant m_eQuadrant = COUNTER_QUADRANT_3;
     float m_fRate = 1.0f;
     gui::CSlot m_slotMove;
     gui::CSlot m_slotPaint;

@@ -151,6 +151,7 @@ TEST_F(QWXJNotifyTest, AFailureCountsTenSecondsDownAndAClearThenReplacesOnlyTheM
     CCounterGui* counter = notice.GetCounter();
     ASSERT_NE(counter, nullptr);
     EXPECT_FLOAT_EQ(counter->m_fSeconds, 10.0f);
+    EXPECT_EQ(counter->GetQuadrant(), 3) << "down and right of its place";
     EXPECT_TRUE(counter->m_bClockSound);
     EXPECT_EQ(counter->GetRoot()->GetScreenRect().top, 90);
     QWXJReachStage(7);

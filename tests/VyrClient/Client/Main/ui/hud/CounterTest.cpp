@@ -77,9 +77,9 @@ TEST_F(CounterTest, TheClockTicksOnceAWholeSecondBelowItsThreshold)
 
 TEST_F(CounterTest, AWrongQuadrantChangesNothingAndThePieWaitsForItsMovie)
 {
-    ASSERT_TRUE(counter.Create(COUNTER_DISPLAY_1, 30.0f, COUNTER_QUADRANT_2));
+    ASSERT_TRUE(counter.Create(COUNTER_DISPLAY_1, 30.0f, COUNTER_QUADRANT_1));
     counter.SetQuadrant(static_cast<eCounterQuadrant>(7));
-    EXPECT_EQ(counter.GetQuadrant(), COUNTER_QUADRANT_2);
+    EXPECT_EQ(counter.GetQuadrant(), COUNTER_QUADRANT_1);
     counter.Destroy();
     ASSERT_TRUE(counter.Create(COUNTER_DISPLAY_2, 10.0f));
     EXPECT_FALSE(counter.IsMovieReady()) << "no digits before the first frame";

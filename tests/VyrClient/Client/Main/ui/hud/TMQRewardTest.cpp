@@ -99,6 +99,7 @@ TEST_F(TMQRewardTest, TheTimeNoticeStartsACountdownThatOutlivesTheConfirm)
     CCounterGui* counter = Reward().GetCounter();
     ASSERT_NE(counter, nullptr);
     EXPECT_FLOAT_EQ(counter->m_fSeconds, 65.5f);
+    EXPECT_EQ(counter->GetQuadrant(), 3) << "down and right of its place";
     EXPECT_EQ(counter->m_bClockSound, 1);
     EXPECT_FLOAT_EQ(counter->m_fSoundThreshold, 65.5f) << "every whole second ticks";
     EXPECT_EQ(counter->GetPosition().left, (1024 - 240) / 2);

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CSideDialogManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBBattleInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBDirectionGui.h"
+#include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CRBResultGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
@@ -98,7 +99,8 @@ TEST_F(RBMatchTest, TheArenaConceptBuildsAndFreesTheBattleDialogs)
     ASSERT_TRUE(Hub().IsCreated());
     EXPECT_NE(Hub().GetResultGui(), nullptr);
     EXPECT_NE(Hub().GetDirectionGui(), nullptr);
-    EXPECT_NE(Hub().GetCounterGui(), nullptr);
+    ASSERT_NE(Hub().GetCounterGui(), nullptr);
+    EXPECT_EQ(Hub().GetCounterGui()->GetQuadrant(), 3) << "down and right of its place";
     EXPECT_NE(Hub().GetNarrationGui(), nullptr);
     ASSERT_NE(Hub().GetBattleInfoGui(), nullptr);
     EXPECT_FALSE(Hub().IsCounterShown());
