@@ -87,8 +87,9 @@ void ProgressLines(const CLittleQuestContainer::sQuestData& quest, LineWriter& l
         break;
     case eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT:
         if (SLQuestPlainText(data.sCustomEvt.uiQTextIdx, name))
+            // The line shows the values at 32 and 28 but is open while the one at 28 is below the one at 24.
             lines.Write(Counted(name, data.sCustomEvt.nCurCount, data.sCustomEvt.nCount),
-                        data.sCustomEvt.nCurCount < data.sCustomEvt.nCount);
+                        data.sCustomEvt.nCount < data.sCustomEvt.uiIndex);
         break;
     case eSTOC_EVT_DATA_TYPE_VISIT:
         for (const auto& slot : data.sVisitSlot)

@@ -194,13 +194,27 @@ TEST_F(LittleQuestTest, ARunningQuestShowsItsTitleItsGoalsAndItsTimeLeft)
          },
          61000,
          {"Engranaje : 1/3" + Hex(kGreen), "-", "-", "Tiempo 01:01" + Hex(kGreen)}},
-        {"a counted text goal: current at 32 against needed at 28",
+        {"a counted text goal shows 32 over 28, grey while 28 is not below 24",
          eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT,
          [](uSTOC_EVT_DATA& d) {
              d.sCustomEvt = {500, 0, 2, 2};
          },
          0,
          {"Encuentra el reloj : 2/2" + Hex(kGrey), "Tiempo 00:00" + Hex(kGrey), "-", "-"}},
+        {"green while the value at 28 is below the one at 24, whatever 32 holds",
+         eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT,
+         [](uSTOC_EVT_DATA& d) {
+             d.sCustomEvt = {500, 3, 2, 2};
+         },
+         0xFFFFFFFF,
+         {"Encuentra el reloj : 2/2" + Hex(kGreen), "-", "-", "-"}},
+        {"grey when 28 reaches 24, though 32 is still below 28",
+         eSTOC_EVT_DATA_TYPE_CUSTOM_EVT_CNT,
+         [](uSTOC_EVT_DATA& d) {
+             d.sCustomEvt = {500, 2, 4, 1};
+         },
+         0xFFFFFFFF,
+         {"Encuentra el reloj : 1/4" + Hex(kGrey), "-", "-", "-"}},
         {"text goals by their done flags",
          eSTOC_EVT_DATA_TYPE_VISIT,
          [](uSTOC_EVT_DATA& d) {
