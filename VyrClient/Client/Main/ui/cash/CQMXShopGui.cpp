@@ -108,9 +108,10 @@ gui::CButton* CellButton(gui::CComponent* parent, gui::CSurfaceManager* surfaces
     return button;
 }
 
+// The library's text colours are 0x00BBGGRR words.
 std::uint32_t Colour(unsigned char r, unsigned char g, unsigned char b)
 {
-    return (std::uint32_t{r} << 16) | (std::uint32_t{g} << 8) | b;
+    return std::uint32_t{r} | (std::uint32_t{g} << 8) | (std::uint32_t{b} << 16);
 }
 
 } // namespace cqmxshopgui_detail
@@ -380,7 +381,8 @@ void CQMXShopGui::CreateItems()
         product->nameBox =
             cqs::CellText(product->cell, surfaces, CRectangle(50, 15, 215, 29), cqs::Colour(255, 218, 75));
         product->nameBox->SetText(product->name.c_str());
-        // Reaching left into the name's column, so that a price in the thousands is not cut.
+        // Departure [cash-price-box-wider]: the price box reaches left into the name's column, so that a
+        // price in the thousands is not cut.
         product->priceBox =
             cqs::CellText(product->cell, surfaces, CRectangle(128, 36, 198, 50), cqs::Colour(255, 168, 68));
         product->priceBox->SetText(Logic_FormatKold(record->dwCash).c_str());

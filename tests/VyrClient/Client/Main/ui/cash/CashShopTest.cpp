@@ -174,6 +174,9 @@ TEST_F(CashShopTest, ACategoryShowsTenCellsAPageAndItsElevenGoesAloneToTheFirstP
     EXPECT_EQ(PageText(), L"1 / 2");
     EXPECT_EQ(shop->Shown()[3]->cell->GetPosition().left, 338);
     EXPECT_EQ(shop->Shown()[3]->cell->GetPosition().top, 140);
+    // Gold names and orange prices, in the library's blue-green-red words.
+    EXPECT_EQ(shop->Shown()[3]->nameBox->GetTextColor() & 0xFFFFFF, 0x4BDAFFu);
+    EXPECT_EQ(shop->Shown()[3]->priceBox->GetTextColor() & 0xFFFFFF, 0x44A8FFu);
 
     shop->OnClickedBtnProductNextList(nullptr);
     EXPECT_EQ(Shown(), (std::vector<std::uint32_t>{60}));
