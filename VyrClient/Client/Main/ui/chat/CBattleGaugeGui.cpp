@@ -1,6 +1,8 @@
 #include "VyrClient/Client/Main/ui/chat/CBattleGaugeGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CPanel.h"
@@ -48,8 +50,11 @@ unsigned int CBattleGaugeGui::NameColor(CQelSob* sob)
     const unsigned int kind = sob ? sob->GetClassID() : 0;
     if (kind == kAvatarClass)
         return 0x53B9FF;
-    // No ranked-battle team is kept yet, so no other player counts as the avatar's own team.
-    if (kind == kPlayerClass || kind == kMonsterClass)
+    if (kind == kPlayerClass) {
+        const CQelRankBattle* battle = Avatar_RankBattle();
+        return battle && battle->GetMyTeam().count(sob->GetSerialID()) ? 0xBEE751 : 0x00FFFF;
+    }
+    if (kind == kMonsterClass)
         return 0x00FFFF;
     return 0xFFFFFF;
 }

@@ -5,6 +5,8 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
 #include "VyrClient/Client/Main/ui/chat/CBalloonGui.h"
@@ -55,6 +57,7 @@ protected:
         camera->viewMatrix = RwMatrix{{1, 0, 0}, 0x20003, {0, 1, 0}, 0, {0, 0, 1}, 0, {0, 0, 0}, 0};
         camera->frustumPlanes[0].plane = RwPlane{{0, 0, -1}, 0};
         CQelPLGlobal::SetActiveCamera(camera);
+        API_LinkSLAvatarParts(); // the avatar keeps its rank battle teams
         world = std::make_unique<dlgtest::AvatarWorld>();
         const RwV3d at{0, 0, 5};
         world->avatar->SetPosition(&at);
@@ -203,7 +206,19 @@ TEST_F(BalloonManagerTest, ThePlateIsCentredOnItsNameAndTheGaugeNameTakesItsSide
     EXPECT_EQ(plate->GetPanel()->GetWidth(), width + 32);
 
     EXPECT_EQ(CBattleGaugeGui::NameColor(world->avatar), 0x53B9FFu);
-    EXPECT_EQ(CBattleGaugeGui::NameColor(Player(81)), 0x00FFFFu);
+    CQelSob* ally = Player(81);
+    EXPECT_EQ(CBattleGaugeGui::NameColor(ally), 0x00FFFFu);
+    // In a rank battle the avatar's own team is green, the other side stays yellow.
+    std::vector<std::uint8_t> members;
+    for (const auto& [serial, team] : {std::pair{world->avatar->GetSerialID(), 2u}, {81u, 2u}, {82u, 1u}}) {
+        for (int b = 0; b < 4; ++b)
+            members.push_back(static_cast<std::uint8_t>(serial >> (8 * b)));
+        members.push_back(static_cast<std::uint8_t>(team));
+        members.push_back(2);
+    }
+    CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 3, members.data(), L"", L"");
+    EXPECT_EQ(CBattleGaugeGui::NameColor(ally), 0xBEE751u) << "the avatar's team";
+    EXPECT_EQ(CBattleGaugeGui::NameColor(Player(82)), 0x00FFFFu) << "the other team";
     EXPECT_EQ(CBattleGaugeGui::NameColor(Npc(90)), 0xFFFFFFu);
     EXPECT_EQ(CChatBalloonGui::ColorOf(1, 0), 105u | (214u << 8) | (240u << 16));
     EXPECT_EQ(CChatBalloonGui::ColorOf(0, 2), 255u | (200u << 8) | (220u << 16));
