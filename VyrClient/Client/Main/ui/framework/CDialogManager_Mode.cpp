@@ -20,6 +20,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CKey.h"
@@ -145,6 +147,9 @@ void CDialogManager::OffMode()
         // The flag is cleared before its message goes out, so the cursor's answer does not come back here.
         if (CQelSLGlobal::IsSkillSelectMode())
             CQelSLEventGenerator::ActionSkillSelectMode(false, INVALID_SERIAL);
+        if (CQelSobActor* avatar = Logic_GetAvatarActor())
+            if (CQelSobProxy* proxy = avatar->GetSobProxy())
+                proxy->EnablePicking(0);
         Cursor(CCursorManager::CS_INVALID);
         break;
     case DIALOGMODE_UNKNOWN: break;
@@ -218,6 +223,13 @@ void CDialogManager::ProcessESC()
     }
     if (IsOpenDialog(DIALOG_VEHICLE)) {
         CAlarmManager::GetInstance()->AlarmMessage("DST_VEHICLE_ASK_GET_OFF");
+        return;
+    }
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        concepts && concepts->IsActivePlayConcept(WORLD_PLAY_QWXJ)) {
+        const CQelQWXJ* dungeon = Avatar_QWXJ();
+        CAlarmManager::GetInstance()->FormattedAlarmMessage("DST_QWXJ_LEAVE_QWXJ", 0, nullptr,
+                                                            dungeon ? dungeon->GetStage() : 0);
         return;
     }
     if (IsOpenDialog(DIALOG_ESCMENU))

@@ -459,6 +459,14 @@ TEST_F(DialogManagerTest, EscapeWithNoDialogAsksToEndTheTutorialThenReleasesTheT
     global->m_hCommuTargetSerial = 0xFFFFFFFF;
     Manager()->ProcessESC();
     EXPECT_TRUE(dialogs[52]->IsShow());
+    Manager()->ProcessESC();
+    EXPECT_FALSE(dialogs[52]->IsShow());
+    // In the battle dungeon Escape asks to leave it, naming the stage, and opens no menu.
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_QWXJ);
+    Manager()->ProcessESC();
+    EXPECT_NE(reports.Text().find("DST_QWXJ_LEAVE_QWXJ"), std::string::npos);
+    EXPECT_FALSE(dialogs[52]->IsShow());
 }
 
 TEST_F(DialogManagerTest, EscapeLeavesTheAltarOpenWhileItsRequestIsOnItsWay)
@@ -502,6 +510,7 @@ TEST_F(DialogManagerTest, TheItemModeGivesBackItsIconAndTheSkillSelectionMakesTh
     CQelSLEventGenerator::ActionSkillSelectMode(true, 55);
     EXPECT_EQ(proxy->picking, 1);
     Manager()->OffMode();
+    EXPECT_EQ(proxy->picking, 0) << "the selection over, the avatar no longer takes clicks";
 
     auto created = [&](CQelSobItem& item, std::uint32_t serial, std::uint8_t slot, CQelSob* parent) {
         SQelEventSobItemCreate create{};
