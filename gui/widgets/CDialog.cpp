@@ -211,6 +211,11 @@ const CRectangle& CDialog::GetFrameSize() const
     return m_pImpl->m_rtFrame;
 }
 
+bool CDialog::IsMovable() const
+{
+    return m_pImpl->m_bMovable != 0;
+}
+
 bool CDialog::IsDragging() const
 {
     return m_pImpl->m_bDragging != 0;

@@ -28,6 +28,7 @@ public:
 
     // What the options and the pointer made of it (tests and dialogs read them).
     const CRectangle& GetFrameSize() const;
+    bool IsMovable() const;
     bool IsDragging() const;
     CDynamicOutline* GetOutline() const;
 

@@ -227,6 +227,8 @@ bool CQelPLGui::IsEnable()
 void CQelPLGui::SetMovable(int movable)
 {
     m_bMovable = movable;
+    if (auto* dialog = dynamic_cast<gui::CDialog*>(m_pRoot))
+        dialog->SetMovable(movable);
 }
 
 void CQelPLGui::SetPosition(int x, int y)

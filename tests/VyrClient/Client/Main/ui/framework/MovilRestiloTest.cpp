@@ -68,6 +68,8 @@ TEST_F(MovilRestiloTest, EnteringSwapsTheDesktopWidgetsForTheTouchOnesAndLeaving
     EXPECT_TRUE(shown->IsVisible()) << "leaving without entering changes nothing";
     EXPECT_EQ(root->GetSurface()->size(), 1u);
 
+    dialog->SetMovable(1);
+    EXPECT_TRUE(root->IsMovable()) << "the switch reaches the root";
     restyle.EntrarBase();
     EXPECT_TRUE(restyle.EnBase());
     EXPECT_FALSE(shown->IsVisible());
@@ -75,6 +77,7 @@ TEST_F(MovilRestiloTest, EnteringSwapsTheDesktopWidgetsForTheTouchOnesAndLeaving
     EXPECT_TRUE(touch->IsVisible());
     EXPECT_TRUE(root->GetSurface()->empty()) << "the desktop frame is not drawn";
     EXPECT_EQ(dialog->GetMovable(), 0);
+    EXPECT_FALSE(root->IsMovable()) << "the root itself no longer drags";
 
     shown->Show(true); // the desktop logic switching a tab
     restyle.MantenerBase();
