@@ -13,6 +13,8 @@ public:
     virtual bool Create() { return true; }
     virtual void Destroy() {}
     virtual void PostRender() {}
+    // Whether the stage still shows its loading scene (only the game stage has one).
+    virtual bool IsActiveLoadingScene() const { return false; }
 
     const char* GetName() const { return m_strName.c_str(); }
 

@@ -6,6 +6,7 @@ SVyrStageStateLink g_login;
 SVyrStageStateLink g_char;
 SVyrStageStateLink g_game;
 const char* (*g_activeStage)() = nullptr;
+bool (*g_activeStageLoading)() = nullptr;
 void (*g_returnToLogin)() = nullptr;
 } // namespace vyrstagelink_detail
 
@@ -51,6 +52,11 @@ void Vyr_LinkActiveStageName(const char* (*source)())
     vyrstagelink_detail::g_activeStage = source;
 }
 
+void Vyr_LinkActiveStageLoading(bool (*source)())
+{
+    vyrstagelink_detail::g_activeStageLoading = source;
+}
+
 void Vyr_LogInStageChangeState(int state)
 {
     if (vyrstagelink_detail::g_login.pfnChangeState)
@@ -93,4 +99,9 @@ int Vyr_CharStageSelectedChannel()
 const char* Vyr_ActiveStageName()
 {
     return vyrstagelink_detail::g_activeStage ? vyrstagelink_detail::g_activeStage() : nullptr;
+}
+
+bool Vyr_ActiveStageLoading()
+{
+    return vyrstagelink_detail::g_activeStageLoading && vyrstagelink_detail::g_activeStageLoading();
 }

@@ -70,6 +70,8 @@ void Vyr_LinkCharStageState(const SVyrStageStateLink& link);
 void Vyr_LinkGameStageState(const SVyrStageStateLink& link);
 // The name of the active stage, or null (set by the shell's stage manager).
 void Vyr_LinkActiveStageName(const char* (*source)());
+// Whether the active stage shows its loading scene (set by the shell's stage manager).
+void Vyr_LinkActiveStageLoading(bool (*source)());
 
 // The way back to the login stage after a lost connection (the shell's life
 // cycle links it); nothing happens while it is not linked.
@@ -88,3 +90,4 @@ int Vyr_CharStageSelectedChannel();
 void Vyr_GameStageChangeState(int state);
 int Vyr_GameStageCurrentState();
 const char* Vyr_ActiveStageName();
+bool Vyr_ActiveStageLoading();

@@ -39,7 +39,7 @@ public:
     void PostRender() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
-    bool IsActiveLoadingScene() const { return m_pLoadingThread != nullptr; }
+    bool IsActiveLoadingScene() const override { return m_pLoadingThread != nullptr; }
     std::int32_t GetLoadingMode() const { return m_iLoadingMode; }
     CGameLoadingScene* GetLoadingScene() const { return m_pLoadingScene.get(); }
     CGameTeleportScene* GetTeleportScene() const { return m_pTeleportScene.get(); }

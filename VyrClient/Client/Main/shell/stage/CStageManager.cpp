@@ -30,6 +30,7 @@ CStageManager::~CStageManager()
     if (m_pInstance == this) {
         m_pInstance = nullptr;
         Vyr_LinkActiveStageName(nullptr);
+        Vyr_LinkActiveStageLoading(nullptr);
         CPetitionManager::LinkActiveStageName(nullptr);
     }
 }
@@ -75,6 +76,7 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
 bool CStageManager::Create()
 {
     Vyr_LinkActiveStageName(&CStageManager::ActiveStageName);
+    Vyr_LinkActiveStageLoading(&CStageManager::ActiveStageLoading);
     CPetitionManager::LinkActiveStageName(&CStageManager::ActiveStageName);
     return CQelStageManager::Create();
 }
@@ -90,4 +92,10 @@ const char* CStageManager::ActiveStageName()
         return nullptr;
     CQelStage* stage = m_pInstance->GetActiveStage();
     return stage ? stage->GetName() : nullptr;
+}
+
+bool CStageManager::ActiveStageLoading()
+{
+    const CQelStage* stage = m_pInstance ? m_pInstance->GetActiveStage() : nullptr;
+    return stage && stage->IsActiveLoadingScene();
 }

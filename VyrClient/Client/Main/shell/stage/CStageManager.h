@@ -17,6 +17,7 @@ public:
 
     // The active stage's name, or null; what lower layers are linked to.
     static const char* ActiveStageName();
+    static bool ActiveStageLoading();
     // A stage asked for that could not be made: the player would face a screen that never comes.
     static bool StageFailed() { return m_pInstance && m_pInstance->m_bStageFailed; }
 

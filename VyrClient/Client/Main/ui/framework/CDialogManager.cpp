@@ -1,6 +1,7 @@
 // The dialog manager's registry, its open and close protocol, its per-frame
 // work and its messages. A dialog counts as open exactly when it is shown.
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 
 #include <algorithm>
 #include <cstring>
@@ -205,6 +206,7 @@ int CDialogManager::OpenDialog(int iDialog, std::uint32_t uiSerial, int bSound)
         const int npc = GetOpendNPCDIalog();
         if (npc != DIALOG_UNKNOWN) {
             m_bReopenNPCMenu = 1;
+            m_hReopenNPC = uiSerial;
             CloseDialog(npc, 1);
             return 0;
         }
@@ -420,7 +422,9 @@ void CDialogManager::Update(float fElapsed)
     }
     if (m_bReopenNPCMenu && LowestShownNPCDialog() == DIALOG_UNKNOWN) {
         m_bReopenNPCMenu = 0;
-        OpenDialog(DIALOG_MULTIDIALOG, INVALID_SERIAL, 1);
+        // The menu comes back tied to its NPC, so walking away closes it again.
+        OpenDialog(DIALOG_MULTIDIALOG, m_hReopenNPC, 1);
+        m_hReopenNPC = INVALID_SERIAL;
     }
     if (CSideDialogManager* sides = CSideDialogManager::GetInstance())
         sides->Update(fElapsed);
@@ -443,6 +447,10 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
     if (!msg.pData && msg.Id != g_EventNPCCommuExit.GetRegisteredMsgs())
         return;
     if (msg.Id == g_EventResize.GetRegisteredMsgs()) {
+        // The game stage lays its dialogs out when its loading scene ends.
+        const char* stage = Vyr_ActiveStageName();
+        if (stage && std::strcmp(stage, "Game") == 0 && Vyr_ActiveStageLoading())
+            return;
         const auto* p = static_cast<const SQelPLEventResize*>(msg.pData);
         LocationDialogs(p->iWidth, p->iHeight);
     } else if (msg.Id == g_EventDialog.GetRegisteredMsgs()) {

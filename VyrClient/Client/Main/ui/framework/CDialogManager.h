@@ -189,6 +189,7 @@ private:
     int m_bReopenNPCMenu = 0;
     int m_bSkipESC = 0;
     int m_bMovable = 0;
+    std::uint32_t m_hReopenNPC = 0xFFFFFFFF; // the NPC of a menu held back until another NPC dialog closed
     int m_bObserverDisable = 0;
     std::list<int> m_listOpenedRegular;
     std::list<sDialogRequest> m_listRequestedOpenDialog;

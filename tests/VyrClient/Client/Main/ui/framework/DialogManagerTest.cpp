@@ -5,6 +5,8 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
+#include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -276,11 +278,51 @@ TEST_F(DialogManagerTest, MovableCascadeAndNpcMenuReopening)
     Manager()->CloseDialog(53);
     Manager()->CloseDialog(54);
     // Opening the NPC menu while an NPC shop is open closes the shop and reopens the menu later.
-    Manager()->OpenDialog(100);
-    EXPECT_EQ(Manager()->OpenDialog(92), 0);
+    // The menu comes back with the NPC it was asked for, so walking away from it closes it.
+    dlgtest::AvatarWorld world;
+    CQelSobItem npc;
+    npc.SetSerialID(400);
+    RwV3d there = world.avatar->GetPosition();
+    npc.SetPosition(&there);
+    world.sobs.AddObject(3, &npc);
+    Manager()->OpenDialog(100, 400);
+    EXPECT_EQ(Manager()->OpenDialog(92, 400), 0);
     EXPECT_FALSE(dialogs[100]->IsShow());
     Manager()->Update(0.1f);
     EXPECT_TRUE(dialogs[92]->IsShow());
+    sltest::Recorder ends({&g_EventDialog});
+    std::vector<int> ended;
+    ends.onMessage = [&](RWS::CMsg& msg) { ended.push_back(static_cast<SVyrEventDialog*>(msg.pData)->iDestDialog); };
+    Manager()->Update(0.1f);
+    EXPECT_TRUE(ended.empty()) << "the avatar is still beside it";
+    RwV3d away{there.x + 20.0f, there.y, there.z};
+    world.avatar->SetPosition(&away);
+    Manager()->Update(0.1f);
+    EXPECT_EQ(ended, std::vector<int>{92}) << "walked away, the menu is told to end";
+    world.sobs.RemoveObject(3, &npc);
+}
+
+// A new screen size lays the dialogs out again, but not under the game's loading scene.
+TEST_F(DialogManagerTest, AResizeLaysTheDialogsOutUnlessTheGameIsStillLoading)
+{
+    Manager()->OpenDialog(53);
+    static bool loading = true;
+    Vyr_LinkActiveStageName([]() -> const char* { return "Game"; });
+    Vyr_LinkActiveStageLoading([] { return loading; });
+    auto resize = [](int width, int height) {
+        SQelPLEventResize size{width, height, 0};
+        RWS::CMsg msg(g_EventResize, &size);
+        RWS::_SendMsg(msg);
+    };
+    dialogs[53]->SetPosition(1, 1);
+    resize(800, 600);
+    EXPECT_EQ(X(53), 1) << "under the loading scene nothing moves";
+    loading = false;
+    resize(800, 600);
+    EXPECT_NE(X(53), 1) << "after it the dialogs take their places";
+    Vyr_LinkActiveStageName(nullptr);
+    Vyr_LinkActiveStageLoading(nullptr);
+    Manager()->CloseDialog(53);
 }
 
 } // namespace
