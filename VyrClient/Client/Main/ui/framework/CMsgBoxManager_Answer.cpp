@@ -13,6 +13,11 @@
 #include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/logic/VyrItemDelete.h"
+#include "shared/tables/ItemTable.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -174,6 +179,18 @@ void ReEnableIcon(const sMsgBoxData* data)
 {
     const sMsgVyrItemInfo item = ItemView(data);
     CVyrEventGenerator::EnableItemIcon(1, item.ePlace, static_cast<std::uint32_t>(item.nSlotIdx), item.nPlaceIdx);
+}
+
+// "Renew" on an expired item's delete question: the icon comes back and the renewal window opens for it.
+void OfferRenewal(const sMsgBoxData* data)
+{
+    ReEnableIcon(data);
+    CQelSobManager* sobs = CQelSobManager::GetInstance();
+    auto* item = sobs ? dynamic_cast<CQelSobItem*>(sobs->GetSobObject(ItemView(data).hItem)) : nullptr;
+    const CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+    if (const sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr)
+        CVyrEventGenerator::OpenCommercialExtendGui(
+            Logic_ItemGetGUI_EXTEND_MODEByCommonPointType(record->byCommon_Point_Type), record->tblidx);
 }
 
 // The dojo teleport offered during a scramble: the proposal the avatar's scramble record holds.
@@ -538,7 +555,7 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
         if (!ok)
             ReEnableIcon(data);
         else if (text && std::wstring_view(text) == L"DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN")
-            ReEnableIcon(data); // the extension offer needs the item's table record, which this client does not hold
+            OfferRenewal(data);
         else
             DeleteItemProc(result.pcKey, data);
         return;

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/item/CCommercialExtendGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
@@ -177,6 +178,24 @@ TEST_F(CommercialExtendTest, TheRenewalSendsTheHeldItemWhenTheMoneyIsEnough)
     // A zintor item: its 3599 seconds read as no day and no hour.
     CVyrEventGenerator::OpenCommercialExtendGui(-1, kCeZintor);
     EXPECT_EQ(TextOf("stbAddableTime"), std::wstring(L"0h"));
+}
+
+// "Renew" on the question to throw away an expired item gives its icon back and
+// opens the renewal for that item; "delete" throws it away.
+TEST_F(CommercialExtendTest, RenewOnTheExpiredItemsDeleteQuestionOffersItsRenewal)
+{
+    CMsgBoxManager::CreateInstance();
+    sltest::Recorder icons({&g_EventEnableItemIcon});
+    sMsgBoxData data;
+    const sMsgVyrItemInfo item{kCeHeldSerial, CONTAINER_TYPE_BAG1, 0, 1};
+    std::memcpy(data.acKeyData, &item, sizeof item);
+    data.pwcText = L"DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN";
+    CVyrEventGenerator::MsgBoxResult(1, "DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG", &data);
+    EXPECT_EQ(icons.Count(g_EventEnableItemIcon), 1) << "the icon comes back";
+    EXPECT_TRUE(dialog->IsShow()) << "the renewal is offered";
+    EXPECT_EQ(dialog->HeldTarget(), kCeHeldSerial);
+    EXPECT_TRUE(sender.packets.empty()) << "nothing thrown away";
+    CMsgBoxManager::DeleteInstance();
 }
 
 // At the NPC shop a time-limited item asks first; OK buys the cart's line,
