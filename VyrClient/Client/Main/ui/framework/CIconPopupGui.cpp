@@ -187,6 +187,33 @@ void CIconPopupGui::SelectItem(CIconPopupItem* item)
     ++m_iCount;
 }
 
+// The party's money (or item) distribution method; 0xFF without a party.
+std::uint8_t CIconPopupGui::PartyMethod(bool money)
+{
+    CQelSLGlobal* global = CQelSLGlobal::GetInstance();
+    CQelSobAvatar* avatar = global ? global->GetSobAvatar() : nullptr;
+    const CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    if (!party)
+        return 0xFF;
+    return money ? party->GetMoneyLootingMethod() : party->GetItemLootingMethod();
+}
+
+// The method in force stands out; a method past the entries but below `plainBelow` leaves every entry
+// plain, and one at or above it leaves the colours as they were.
+void CIconPopupGui::MarkMethod(std::initializer_list<EIconPopupWork> entries, std::uint8_t method,
+                               std::uint8_t plainBelow)
+{
+    if (method >= plainBelow)
+        return;
+    std::uint8_t index = 0;
+    for (EIconPopupWork work : entries) {
+        if (index++ == method)
+            SetColor(m_apItem[work].get(), 0x1DD2FF, 0x1DD2FF, 0xFFFFFF, 0xB4B4B4);
+        else
+            SetColor(m_apItem[work].get(), 0xFFFFFF, 0x1DD2FF, 0xFFFFFF, 0xB4B4B4);
+    }
+}
+
 void CIconPopupGui::SetColor(CIconPopupItem* item, unsigned int up, unsigned int down, unsigned int focus,
                              unsigned int disable)
 {
@@ -275,10 +302,12 @@ void CIconPopupGui::FillByPlace()
         break;
     case 26: FillPartyMenu(); break;
     case 27:
+        MarkMethod({PMW_PARTY_DIVIDE_PICKUP_PERSON, PMW_PARTY_DIVIDE_EQUAL}, PartyMethod(true), 2);
         Add(PMW_PARTY_DIVIDE_PICKUP_PERSON);
         Add(PMW_PARTY_DIVIDE_EQUAL);
         break;
     case 28:
+        MarkMethod({PMW_PARTY_DIVIDE_PICKUP_PERSON, PMW_PARTY_DIVIDE_ORDER, PMW_PARTY_GRADE_ITEM}, PartyMethod(false), 6);
         Add(PMW_PARTY_DIVIDE_PICKUP_PERSON);
         Add(PMW_PARTY_DIVIDE_ORDER);
         Add(PMW_PARTY_GRADE_ITEM);

@@ -1,6 +1,8 @@
 // The context menu beside an item icon, the target frame, a party or guild
 // entry or the bag's menu button: its entries follow the place that asked.
 #pragma once
+
+#include <initializer_list>
 #include <cstdint>
 #include <memory>
 
@@ -40,6 +42,8 @@ private:
     void FillTargetMenu();
     void FillShareTargetMenu();
     void FillPartyMenu();
+    static std::uint8_t PartyMethod(bool money);
+    void MarkMethod(std::initializer_list<EIconPopupWork> entries, std::uint8_t method, std::uint8_t plainBelow);
     void FillGuildMember();
     void FillPartyMember();
     void Add(EIconPopupWork work) { SelectItem(m_apItem[work].get()); }

@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -60,6 +61,7 @@ void CIconPopupItem::OnClick(gui::CComponent*)
     case PMW_CANCEL:
     case PMW_ITEM_SORT: break;
     case PMW_HELP: CVyrEventGenerator::OpenHelpContent(5); break;
+    case PMW_DELETE: Logic_ItemDropConfirmProc(); break;
     case PMW_GAUGEL_CHECK_EQUIPMENT:
         if (CGamePacketGenerator* game = GamePackets())
             game->SendPCInfoView(Logic_GetAvatarTargetHandle());

@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "gui/widgets/CStaticBox.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -259,6 +261,38 @@ TEST_F(PopupTest, AClickHidesTheMenuAndRaisesItsResultOrActsItself)
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x3C, 0x10, 2, 4, 3, 2, 1})) << "4156, slot 2, the target";
     EXPECT_EQ(works.size(), 1u);
+    // Delete goes to the item drop's own confirmation, which asks about the held item; no result is raised.
+    CVyrEventGenerator::IconPopupShow(1, 0x01020304, 11, 0, 10, 10);
+    Click(PMW_DELETE);
+    EXPECT_FALSE(menu->IsShow());
+    EXPECT_EQ(works.size(), 1u);
+}
+
+// The distribution buttons' menus mark the party's method in force: its entry's text is gold,
+// the others white; the plain item methods leave every entry white.
+TEST_F(PopupTest, TheDistributionMenusMarkTheMethodInForce)
+{
+    dlgtest::AvatarWorld world;
+    world.avatar->GetParty()->SetLeaderHandle(70);
+    auto colour = [&](int work) { return menu->GetItem(work)->GetButton()->GetTextComponent()->GetTextColor() & 0xFFFFFF; };
+    struct Case {
+        int place, kind, method;
+        std::vector<std::pair<int, unsigned int>> colours;
+    } cases[] = {
+        {27, PARTY_VALUE_MONEY_LOOT, 1, {{PMW_PARTY_DIVIDE_PICKUP_PERSON, 0xFFFFFF}, {PMW_PARTY_DIVIDE_EQUAL, 0x1DD2FF}}},
+        {27, PARTY_VALUE_MONEY_LOOT, 0, {{PMW_PARTY_DIVIDE_PICKUP_PERSON, 0x1DD2FF}, {PMW_PARTY_DIVIDE_EQUAL, 0xFFFFFF}}},
+        {28, PARTY_VALUE_ITEM_LOOT, 2,
+         {{PMW_PARTY_DIVIDE_PICKUP_PERSON, 0xFFFFFF}, {PMW_PARTY_DIVIDE_ORDER, 0xFFFFFF}, {PMW_PARTY_GRADE_ITEM, 0x1DD2FF}}},
+        {28, PARTY_VALUE_ITEM_LOOT, 4,
+         {{PMW_PARTY_DIVIDE_PICKUP_PERSON, 0xFFFFFF}, {PMW_PARTY_DIVIDE_ORDER, 0xFFFFFF}, {PMW_PARTY_GRADE_ITEM, 0xFFFFFF}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.method);
+        CQelSLEventGenerator::PartyUpdate(c.kind, 70, static_cast<std::uint32_t>(c.method), 0);
+        CVyrEventGenerator::IconPopupShow(1, 0xFFFFFFFF, c.place, 0, 10, 10);
+        for (const auto& [work, expected] : c.colours)
+            EXPECT_EQ(colour(work), expected) << work;
+    }
 }
 
 TEST_F(PopupTest, ThePopupsShutEachOtherAndCloseByPlacePressOrEscape)
