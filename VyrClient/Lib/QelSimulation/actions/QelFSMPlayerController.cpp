@@ -694,7 +694,7 @@ void CQelFSMPlayerController::NotifyNextUpdateStateFallingProc(std::uint32_t)
         generator->SendAirFalling(m_pActor->GetPosition(), m_pActor->GetDirection(), 0);
         return;
     }
-    const std::uint8_t key = m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags;
+    const std::uint8_t key = m_pActor->GetBehaviorData()->sFallingStuff.byMoveFlags;
     generator->SendFalling(1, m_pActor->GetPosition(), m_pActor->GetDirection(), key >= 1 && key <= 28 ? key : 1);
 }
 
