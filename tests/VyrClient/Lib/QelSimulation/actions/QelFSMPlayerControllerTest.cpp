@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "shared/rules/QelCompress.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
@@ -197,6 +198,46 @@ TEST_F(PlayerControllerTest, AFallFromALedgeTellsTheServerTheFallsKeyNotTheMoves
         CQelSLEventGenerator::KeyboardMoveStop();
         sender.packets.clear();
     }
+}
+
+// The avatar's own pet fights by the player's order; the server tells its
+// attack from the avatar's by the kind byte of the attack requests.
+TEST_F(PlayerControllerTest, ThePetsAttackRequestsCarryThePetsKindByte)
+{
+    std::uint8_t profile[64] = {};
+    const std::uint32_t owner = avatar->GetSerialID();
+    std::memcpy(profile + kPetProfileOwnerAt, &owner, sizeof owner);
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    CQelSob* sob = CQelSLEventGenerator::SobPetCreate(5, 300, {3.0f, 2.0f, 6.0f}, {0, 0, 1}, 1, profile, &state);
+    ASSERT_NE(sob, nullptr);
+    auto* pet = static_cast<CQelSobActor*>(sob);
+    ASSERT_EQ(pet->GetCharActAgent()->GetController()->GetControllerId(), unsigned{FSMCONTROLLER_SUMMON_PET});
+    CQelSobActor* enemy = Make(2, {3.0f, 2.0f, 8.0f});
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int) { return true; });
+    for (int frame = 0; frame < 10; ++frame)
+        manager.Update(0.05f);
+    sender.packets.clear();
+
+    SQelEventSobPetBeginAttack order{pet->GetSerialID(), enemy->GetSerialID()};
+    RWS::CMsg msg(g_EventSobPetBeginAttack, &order);
+    RWS::_SendMsg(msg);
+    for (int frame = 0; frame < 60; ++frame)
+        manager.Update(0.05f);
+
+    int begins = 0, ends = 0;
+    for (const auto& packet : sender.packets) {
+        if (Opcode(packet) != UG_CHAR_ATTACK_BEGIN && Opcode(packet) != UG_CHAR_ATTACK_END)
+            continue;
+        sUG_CHAR_ATTACK_BEGIN request; // both requests share one layout
+        ASSERT_TRUE(request.Read(packet.data(), static_cast<int>(packet.size())));
+        EXPECT_EQ(request.byStep, 1) << "opcode " << Opcode(packet);
+        (Opcode(packet) == UG_CHAR_ATTACK_BEGIN ? begins : ends)++;
+    }
+    EXPECT_GE(ends, 1) << "the new target ends the attack on the old one";
+    EXPECT_GE(begins, 1) << "the pet reached its target and began";
+    Logic_LinkEnemyTargetRule(nullptr);
+    pet->Destroy();
 }
 
 TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheClientCannotForeseeThem)
