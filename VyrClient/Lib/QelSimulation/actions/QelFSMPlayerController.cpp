@@ -1128,9 +1128,10 @@ void CQelFSMPlayerController::NotifySobAnimPlayEventHandler(RWS::CMsg& msg, std:
         generator->SendTolvarSocialAction(Payload<SQelEventSobAnimPlay>(msg)->uiAnimId);
 }
 
-// Re-sends the fighting follow only once the target has got beyond reach:
-// re-sending whenever range and distance differ would loop every tenth of a
-// second beside a target that is not being attacked.
+// Departure [fighting-follow-only-beyond-reach]: the fighting follow is sent
+// again only once the target has got beyond reach, not whenever range and
+// distance differ: a target standing nearer than the reach would otherwise
+// be chased every tenth of a second while it is not being attacked.
 void CQelFSMPlayerController::UpdateFollowCheck(float elapsed)
 {
     if (m_pAttackBegin->IsAttacking() || !m_bRangeCheck || !m_pActor)
