@@ -24,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelVirtualNetSender.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -262,6 +263,7 @@ int API_SLInit(int virtualNet, CQelCamera* camera, unsigned char tableLoadMethod
     CQelWorldConcept::LinkNightEnter(&LuaExec_DjinnDNEnter);
     CQelDTCinematicServerAckNode::LinkTutorialCondition(&Logic_SendTutorialCondition);
     LinkActionScriptHooks();
+    API_LinkProjectileShakeFactor(&CQelCameraShakeController::SetShakeFactor);
     g_pSLEventHander = new CQelSLEventHandler;
     g_pSLEventHander->Create();
     if (!CreateTableContainer(tableLoadMethod)) {

@@ -17,6 +17,7 @@ QEL_DEFINE_FREELIST(CQelBehaviorBusMove)
 namespace qelbehaviorbusmove_detail {
 
 constexpr float kEps = 0.00001f;
+constexpr float kSlopeLimit = 30.0f; // degrees up and down
 // A bus that passed this many nodes forgets the ones behind the segment before its own.
 constexpr std::size_t kKeptBehind = 1;
 
@@ -156,7 +157,9 @@ void CQelBehaviorBusMove::BuildData()
         m_vCurvePoint = m_vCurrLoc;
         m_fTurnBlend = 0.0f;
     } else if (bus::Length(rwV3dSub(m_vSecondDest, m_vDest)) > 0.5f) {
-        // The segments already travelled are forgotten, keeping the one before the bus's own.
+        // Departure [bus-route-forgets-passed-nodes]: the nodes the bus has passed are dropped,
+        // keeping the segment before its own, so a bus that rides all day keeps a short route;
+        // the curve ahead is the same.
         if (m_fSpeed > 0.0f && m_Spline.GetTotalLength() > 0.0f) {
             std::size_t segment = 0;
             float u = 0.0f;
@@ -176,9 +179,10 @@ void CQelBehaviorBusMove::BuildData()
 
 void CQelBehaviorBusMove::Update(float elapsed)
 {
+    // The bus turns and tilts at the pace it travels: a waiting bus stands still.
+    float step = 0.0f;
     if (m_Spline.GetNodeCount() >= 3 && m_fSpeed > 0.0f) {
         const float whole = m_Spline.GetTotalLength() / m_fSpeed;
-        float step = 0.0f;
         if (m_bClosing) {
             step = elapsed * 1.35f;
         } else {
@@ -195,7 +199,7 @@ void CQelBehaviorBusMove::Update(float elapsed)
         m_vCurvePoint = m_Spline.GetPosition(whole > 0.0f ? m_fTravelled / whole : 0.0f);
     }
     RwV3d direction{}, position{};
-    UpdateActorDirPos(elapsed, direction, position);
+    UpdateActorDirPos(step, direction, position);
     m_pActor->SetDirection(&direction);
     m_pActor->SetPosition(&position);
 }
@@ -220,11 +224,14 @@ void CQelBehaviorBusMove::UpdateActorDirPos(float dt, RwV3d& direction, RwV3d& p
             direction = bus::Length(turned) < 0.0001f ? d : rwV3dUnit(turned);
         }
     }
-    // On the ground under the curve point; the slope's tilt joins with the world's slope rule.
+    CQelSobProxy* proxy = m_pActor->GetSobProxy();
+    const float ahead = proxy ? proxy->GetPLEntityDepth() * 0.5f : 0.0f;
+    RwV3d slope = direction;
     position = m_vCurvePoint;
-    float height = position.y;
-    if (Logic_GetWorldHeight(&position, height, nullptr))
-        position.y = height;
+    Logic_GetWorldSlop(m_pActor, m_vCurvePoint, direction, ahead, position, slope, bus::kSlopeLimit, bus::kSlopeLimit);
+    // The tilt follows the slope gradually.
+    slope.y = heading.y + (slope.y - heading.y) * dt;
+    direction = bus::Length(slope) < bus::kEps ? d : rwV3dUnit(slope);
 }
 
 int CQelBehaviorBusMove::HandleEvents(RWS::CMsg& msg)

@@ -694,7 +694,7 @@ void CQelFSMPlayerController::NotifyNextUpdateStateFallingProc(std::uint32_t)
         generator->SendAirFalling(m_pActor->GetPosition(), m_pActor->GetDirection(), 0);
         return;
     }
-    const std::uint8_t key = m_pActor->GetBehaviorData()->sMoveStuff.byMoveFlags;
+    const std::uint8_t key = m_pActor->GetBehaviorData()->sFallingStuff.byMoveFlags;
     generator->SendFalling(1, m_pActor->GetPosition(), m_pActor->GetDirection(), key >= 1 && key <= 28 ? key : 1);
 }
 
@@ -751,8 +751,9 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         NotifyUpdateStateAttackRangeCheck(oldId, newId);
         if (oldId == CHARACT_STATE_TRIGGEROPERATE)
             CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
-        // A skill cut short by the next order ends as one that ran out: the
-        // server learns where the action left the avatar before the order.
+        // Departure [skill-cut-short-tells-position]: a skill's action cut short by
+        // the next order tells the server where it left the avatar, as one that
+        // runs out does, so the server does not keep the avatar where the skill began.
         if (oldId == CHARACT_STATE_SKILLACTION)
             if (CQelSLPacketGenerator* generator = Generator())
                 generator->SendChangePosition(m_pActor->GetPosition(), m_pActor->GetDirection());
@@ -1127,9 +1128,10 @@ void CQelFSMPlayerController::NotifySobAnimPlayEventHandler(RWS::CMsg& msg, std:
         generator->SendTolvarSocialAction(Payload<SQelEventSobAnimPlay>(msg)->uiAnimId);
 }
 
-// Re-sends the fighting follow only once the target has got beyond reach:
-// re-sending whenever range and distance differ would loop every tenth of a
-// second beside a target that is not being attacked.
+// Departure [fighting-follow-only-beyond-reach]: the fighting follow is sent
+// again only once the target has got beyond reach, not whenever range and
+// distance differ: a target standing nearer than the reach would otherwise
+// be chased every tenth of a second while it is not being attacked.
 void CQelFSMPlayerController::UpdateFollowCheck(float elapsed)
 {
     if (m_pAttackBegin->IsAttacking() || !m_bRangeCheck || !m_pActor)

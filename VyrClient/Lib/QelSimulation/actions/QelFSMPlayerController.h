@@ -25,6 +25,8 @@ public:
     void Update(CQelSobActor* actor, float elapsed);
     std::uint32_t IsAttacking() const { return m_bAttacking; }
     void SetAttacking(std::uint32_t attacking) { m_bAttacking = attacking; }
+    std::uint8_t GetKind() const { return m_byKind; }
+    void SetKind(std::uint8_t kind) { m_byKind = kind; }
 
 private:
     void SendEnd(CQelSobActor* actor);

@@ -10,6 +10,7 @@ QEL_DEFINE_FREELIST(CQelFSMSummonPetController)
 CQelFSMSummonPetController::CQelFSMSummonPetController()
 {
     m_uiControllerId = FSMCONTROLLER_SUMMON_PET;
+    GetAttackBegin().SetKind(1);
     m_AI.Create(this);
 }
 

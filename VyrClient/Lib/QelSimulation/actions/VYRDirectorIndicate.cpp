@@ -119,8 +119,9 @@ int CVYRDirectorIndicate::Update(float)
 void CVYRDirectorIndicate::UpdateDirection()
 {
     const RwV3d p = m_pCharacter->GetPosition();
-    // Turned about the vertical only, so that the frame stays square
-    // whatever the character's height above the point.
+    // Departure [direction-arrow-level]: the arrow turns about the vertical only;
+    // the point's height of 0 against the character's would tilt its heading
+    // and leave its frame skewed against the level side and up vectors.
     const RwV3d at = rwV3dUnit(RwV3d{m_vTargetPoint.x - p.x, 0.0f, m_vTargetPoint.z - p.z});
     RwMatrix matrix{};
     matrix.right = RwV3d{-at.z, 0.0f, at.x};

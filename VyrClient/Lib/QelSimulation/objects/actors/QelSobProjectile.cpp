@@ -7,9 +7,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "shared/maths/QelMath.h"
 
 #include <cmath>
 #include <cstring>
@@ -19,7 +23,17 @@ QEL_DEFINE_FREELIST(CQelSobProjectile)
 namespace {
 constexpr std::uint32_t kProjectileFlags = 0xC1;
 constexpr float kBeamPointBlank = 2.0f;
+constexpr std::uint8_t kLaunchFromWeapon = 1, kLaunchFromSubWeapon = 2;
+constexpr float kTimeWeightLow = 0.95f, kTimeWeightHigh = 1.05f, kTimeWeightLife = 100.0f;
+constexpr std::uint64_t kHitResultMask = 0xF, kHitResultDodge = 2;
+
+ProjectileShakeFactorLink g_pfnShakeFactor = nullptr;
 } // namespace
+
+void API_LinkProjectileShakeFactor(ProjectileShakeFactorLink link)
+{
+    g_pfnShakeFactor = link;
+}
 
 CQelSobProjectile::CQelSobProjectile()
 {
@@ -33,7 +47,11 @@ CQelSobProjectile::~CQelSobProjectile()
 
 int CQelSobProjectile::Create()
 {
-    SetSobProxy(new CQelSobProxy);
+    // The proxy knows its object: the shot's effect stands where the shot is.
+    auto* proxy = new CQelSobProxy;
+    proxy->SetSobObj(this);
+    proxy->Create(0);
+    AdoptSobProxy(proxy);
     SetClassName("Sob_Projectile");
     return CQelSobActor::Create();
 }
@@ -79,8 +97,7 @@ void CQelSobProjectile::CreateEventHandler(const SQelEventSobProjectileCreate& c
     if (!source->IsVisible())
         EnableVisible(0);
 
-    // The presentation's bones stand at the owner in this layer: the source's position.
-    const RwV3d launch = source->GetPosition();
+    const RwV3d launch = LaunchPoint(*source, create);
     SetPosition(&launch);
     RwV3d aim = target->GetPosition();
     const float height = target->GetSobProxy() ? target->GetSobProxy()->GetPLEntityHeight() : 0.0f;
@@ -98,13 +115,47 @@ void CQelSobProjectile::CreateEventHandler(const SQelEventSobProjectileCreate& c
     }
     SetDirection(&dir);
 
-    CQelBehaviorProjectile* behavior = MakeBehavior(create);
-    if (!behavior)
+    if (CQelBehaviorProjectile* behavior = MakeBehavior(create)) {
+        behavior->SetActor(this);
+        behavior->SetProjectile(this);
+        m_listBehavior.push_back(behavior);
+        behavior->Enter();
+    }
+    CQelSobElapsedControlManager* elapsed = CQelSobElapsedControlManager::GetInstance();
+    if (create.fValue2 < kTimeWeightLow || create.fValue2 > kTimeWeightHigh)
+        elapsed->CreateController(this, kTimeWeightLife, create.fValue2, 0.0f);
+    if (create.bMultiUsesSecondName && create.uiBehavior != PROJECTILE_BEHAVIOR_MULTI_VORLANEX)
+        if (CQelSobProxy* proxy = GetSobProxy())
+            proxy->CreatePLChildEffect(create.chSecondName, 0);
+    // A slowed attacker fires a slowed shot.
+    elapsed->CreateController(this, source);
+}
+
+RwV3d CQelSobProjectile::LaunchPoint(CQelSob& source, const SQelEventSobProjectileCreate& create) const
+{
+    CQelSobProxy* proxy = source.GetSobProxy();
+    if (!proxy)
+        return source.GetPosition();
+    if (create.byStartKind == kLaunchFromSubWeapon)
+        return proxy->GetSubWeaponBonePosition(create.chBoneName);
+    if (create.byStartKind == kLaunchFromWeapon) {
+        if (Logic_IsEquipedStaffWeapon(Logic_GetEquipedWeaponItemTableData(&source)))
+            return proxy->GetWeaponBonePosition(create.chBoneName);
+        return source.GetPosition();
+    }
+    if (create.chBoneName[0] != '\0')
+        return proxy->GetBonePosition(create.chBoneName);
+    return source.GetPosition();
+}
+
+void CQelSobProjectile::UpdateEffectMatrix()
+{
+    CQelSobProxy* proxy = GetSobProxy();
+    if (!proxy)
         return;
-    behavior->SetActor(this);
-    behavior->SetProjectile(this);
-    m_listBehavior.push_back(behavior);
-    behavior->Enter();
+    const RwV3d pos = GetPosition(), dir = GetDirection();
+    CQelMath::MathRwMatrixAssign(&m_matEffect, &pos, &dir, nullptr);
+    proxy->TransformPLChildEntity(&m_matEffect);
 }
 
 void CQelSobProjectile::Update(float elapsed)
@@ -121,17 +172,23 @@ void CQelSobProjectile::Update(float elapsed)
         DamageProc();
         return;
     }
-    if (!behavior->IsFinish())
+    if (!behavior->IsFinish()) {
+        UpdateEffectMatrix();
         return;
+    }
     behavior->Exit();
     m_listBehavior.pop_front();
     behavior->DestroyBehaviorFactory(behavior);
-    if (!m_listBehavior.empty())
+    if (!m_listBehavior.empty()) {
         m_listBehavior.front()->Enter();
+        UpdateEffectMatrix();
+    }
 }
 
 void CQelSobProjectile::AddHit(const SHitStuff& hit)
 {
+    if (m_listHit.empty())
+        m_fHitTargetHeight = hit.fTargetHeight;
     m_listHit.push_back(hit);
 }
 
@@ -140,6 +197,14 @@ void CQelSobProjectile::DamageProc()
     if (m_bDamageProc)
         return;
     m_bDamageProc = 1;
-    for (const SHitStuff& hit : m_listHit)
-        CQelSLEventGenerator::SobHit(m_hTargetSerialId, &hit);
+    for (const SHitStuff& hit : m_listHit) {
+        CQelSob* attacker = Sob_Find(hit.hAttackerSerialId);
+        if (attacker && (hit.uiHitWord & kHitResultMask) != kHitResultDodge && hit.bCameraShake &&
+            (attacker->GetFlags() & SLFLAG_CAMERA_SHAKE)) {
+            if (g_pfnShakeFactor)
+                g_pfnShakeFactor(hit.fShakeFactor, hit.fShakeMaxHeight);
+            CQelSLEventGenerator::CameraShake(hit.hAttackerSerialId, 1);
+        }
+        CQelSLEventGenerator::SobHit(hit.hTargetSerialId, &hit);
+    }
 }

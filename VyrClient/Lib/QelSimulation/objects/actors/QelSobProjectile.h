@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
+#include "engine/types/RwMatrix.h"
 
 #include <list>
 
@@ -21,6 +22,11 @@ enum : std::uint32_t {
     PROJECTILE_BEHAVIOR_TUVELO = 2005,
     PROJECTILE_BEHAVIOR_STEAL = 2010,
 };
+
+// The camera's shake strength and reach, which a hit sets before it shakes
+// the camera; the camera lies above the objects and links it at start.
+using ProjectileShakeFactorLink = void (*)(float factor, float maxHeight);
+void API_LinkProjectileShakeFactor(ProjectileShakeFactorLink link);
 
 class CQelSobProjectile : public CQelSobActor
 {
@@ -53,6 +59,8 @@ private:
     void CreateEventHandler(const SQelEventSobProjectileCreate& create);
     CQelBehaviorProjectile* MakeBehavior(const SQelEventSobProjectileCreate& create) const;
     void DeleteBehaviors();
+    RwV3d LaunchPoint(CQelSob& source, const SQelEventSobProjectileCreate& create) const;
+    void UpdateEffectMatrix();
 
     float m_fSpeed = 10.0f;
     std::uint32_t m_uiCreateOption = 1;
@@ -62,4 +70,5 @@ private:
     std::list<CQelBehaviorProjectile*> m_listBehavior;
     std::int32_t m_bDamageProc = 0;
     std::int32_t m_bFinish = 0;
+    RwMatrix m_matEffect{};
 };

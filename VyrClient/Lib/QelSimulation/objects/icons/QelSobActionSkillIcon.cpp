@@ -41,14 +41,21 @@ void CQelSobActionSkillIcon::HandleEvents(RWS::CMsg& msg)
 
 int CQelSobActionSkillIcon::IsUsePossible()
 {
+    // The forms an action cannot be taken in, with the code the player hears.
+    struct SRefusal {
+        std::uint8_t byKind;
+        std::uint16_t wCode;
+    };
+    constexpr SRefusal kRefusals[] = {{4, 640}, {5, 641}, {6, 1456}};
     CQelSobAvatar* avatar = Avatar();
-    if (Logic_IsTransformSpinAttack(avatar)) {
-        m_wUseFailureCode = 640;
-        return 0;
-    }
-    if (Logic_IsTransformRollingAttack(avatar)) {
-        m_wUseFailureCode = 1456;
-        return 0;
+    if (!avatar || !Logic_IsTransform(avatar))
+        return 1;
+    const std::uint8_t kind = avatar->GetServerFullState()->sAspectState.byAspectStateId;
+    for (const SRefusal& refusal : kRefusals) {
+        if (refusal.byKind == kind) {
+            m_wUseFailureCode = refusal.wCode;
+            return 0;
+        }
     }
     return 1;
 }

@@ -6,11 +6,13 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobQZBSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/QZBSetTable.h"
+#include "shared/tables/SkillTable.h"
 
 QEL_DEFINE_FREELIST(CQelSobQZBSkillIcon)
 
@@ -23,6 +25,16 @@ sSKILL_TBLDAT* FirstStepSkill(const sQZB_SET_TBLDAT& record)
             return Logic_GetSkillDataFromTable(step.skill_Tblidx);
     return nullptr;
 }
+// What each transformed form asks of the first skill before the combo may
+// be used, and the code the player hears when the skill lacks it.
+struct STransformRefusal {
+    std::uint8_t byKind;
+    std::uint32_t dwBit;
+    std::uint16_t wCode;
+};
+constexpr STransformRefusal kTransformRefusals[] = {
+    {0, 0x4, 636}, {1, 0x8, 637}, {2, 0x2, 638}, {3, 0x10, 639}, {4, 0x20, 640}, {5, 0x40, 641}, {6, 0x400, 1456},
+};
 } // namespace
 
 CQelSobQZBSkillIcon::CQelSobQZBSkillIcon()
@@ -59,6 +71,25 @@ void CQelSobQZBSkillIcon::SetIconState(std::uint8_t state, float coolingTime)
         m_fMaxCoolingTime = record->wCool_Time * Logic_GetCoolingTimeFactor(owner);
     }
     CQelSobIcon::SetIconState(state, coolingTime);
+}
+
+int CQelSobQZBSkillIcon::IsUsePossible()
+{
+    const sQZB_SET_TBLDAT* record = Record();
+    const sSKILL_TBLDAT* skill = record ? FirstStepSkill(*record) : nullptr;
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !Logic_IsTransform(avatar))
+        return 1;
+    const std::uint8_t kind = avatar->GetServerFullState()->sAspectState.byAspectStateId;
+    for (const STransformRefusal& refusal : kTransformRefusals) {
+        if (refusal.byKind != kind)
+            continue;
+        if (skill && (skill->dwTransform_Use_Info_Bit_Flag & refusal.dwBit))
+            return 1;
+        m_wUseFailureCode = refusal.wCode;
+        return 0;
+    }
+    return 1;
 }
 
 int CQelSobQZBSkillIcon::Use(std::uint32_t targetSerial, std::uint32_t, std::uint32_t, int)

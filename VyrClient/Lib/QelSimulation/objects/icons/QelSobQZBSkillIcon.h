@@ -17,7 +17,7 @@ public:
     int IsDragAndDropPossible() override { return 1; }
     // A transformed avatar is refused by the first skill's transform bits;
     // nothing reports a transform yet, so the answer is yes.
-    int IsUsePossible() override { return 1; }
+    int IsUsePossible() override;
     int Use(std::uint32_t targetSerial, std::uint32_t param1 = 0xFFFFFFFF, std::uint32_t param2 = 0xFFFFFFFF,
             int flag = 0) override;
     using CQelSobIcon::SetIconState;

@@ -632,6 +632,66 @@ TEST_F(CharStatesTest, ABusSlowsTowardsItsLastKnownNodeAndWaitsThere)
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
+// A bus leans with the ground it drives over, never more than 30 degrees up
+// or down, easing into the lean; once it waits at the last node it knows it
+// turns no more.
+TEST_F(CharStatesTest, ABusLeansWithTheSlopeAndStandsStillWhileItWaits)
+{
+    struct Case {
+        const char* ground;
+        float rise; // height per unit along the route
+        float lean; // the sine of the lean it settles at
+    };
+    const Case cases[] = {
+        {"flat", 0.0f, 0.0f},
+        {"a gentle climb", 0.25f, 0.25f / std::sqrt(1.0f + 0.25f * 0.25f)},
+        {"a steep climb, held to 30 degrees", 1.0f, 0.5f},
+        {"a gentle descent", -0.25f, -0.25f / std::sqrt(1.0f + 0.25f * 0.25f)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ground);
+        CQelSobActor* bus = Make(2, {0, 0, 0});
+        Run(bus, 3, 0.1f);
+        ASSERT_GT(bus->GetSobProxy()->GetPLEntityDepth(), 0.0f) << "the lean is measured over the bus's length";
+        static float rise;
+        rise = c.rise;
+        scene.ground = [](const RwV3d& at) { return 10.0f + rise * at.z; };
+        SMoveStuff& move = bus->GetBehaviorData()->sMoveStuff;
+        move.byType = QEL_MOVE_TYPE_DESTINATION;
+        move.byForm = QEL_MOVE_FORM_BUS;
+        move.byPace = 0;
+        move.vCurrLoc = {0, 0, 0};
+        move.vDest = {0, 0, 40};
+        move.vSecondDest = {0, 0, 80};
+        CQelBehaviorBusMove drive;
+        drive.SetActor(bus);
+        drive.Enter();
+        constexpr float dt = 0.05f;
+        for (int frame = 0; frame < 400 && bus->GetPosition().z < 30.0f; ++frame)
+            drive.Update(dt);
+        ASSERT_GT(bus->GetPosition().z, 10.0f);
+        EXPECT_NEAR(bus->GetDirection().y, c.lean, 0.02f);
+        EXPECT_NEAR(bus->GetPosition().y, 10.0f + rise * bus->GetPosition().z, 1.0f)
+            << "on the ground";
+        float was = -1.0f;
+        for (int frame = 0; frame < 4000 && bus->GetPosition().z != was; ++frame) {
+            was = bus->GetPosition().z;
+            drive.Update(dt);
+        }
+        ASSERT_NEAR(bus->GetPosition().z, 40.0f, 0.5f) << "waiting at the last node it knows";
+        // Waiting, pushed aside: it goes back under its curve point without
+        // turning towards it, since it does not travel.
+        const RwV3d heading = bus->GetDirection();
+        const RwV3d pushed{bus->GetPosition().x + 2.0f, bus->GetPosition().y, bus->GetPosition().z};
+        bus->SetPosition(&pushed);
+        drive.Update(dt);
+        EXPECT_NEAR(std::atan2(bus->GetDirection().x, bus->GetDirection().z), std::atan2(heading.x, heading.z), 1e-5f);
+        EXPECT_NEAR(bus->GetPosition().x, 0.0f, 1e-4f);
+        drive.Exit();
+        bus->Destroy();
+    }
+}
+
 // A fall the server reports falls with its direction key and heading, at
 // 8 u/s, towards the ground under the reported position.
 TEST_F(CharStatesTest, AServerFallWritesWhereTheFallGoes)

@@ -15,7 +15,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <algorithm>
@@ -156,6 +158,86 @@ TEST_F(PlayerControllerTest, WhileTheInputIsLockedMovesAreHeldBackButTheBlocking
     EXPECT_EQ(avatar->GetCharActAgent()->IsFightingMode(), 0) << "a dash ends the fighting mode even when locked";
     EXPECT_EQ(Opcodes(), (std::vector<std::uint16_t>{4010})) << "the fighting mode's end is told";
     EXPECT_EQ(controller->GetRememberedMoveFlags(), 0);
+}
+
+// The fall's start names the key the fall began with, not the key the move
+// held: a ledge under a strafe writes its own key.
+TEST_F(PlayerControllerTest, AFallFromALedgeTellsTheServerTheFallsKeyNotTheMovesKey)
+{
+    struct Case {
+        const char* how;
+        std::uint8_t heldKey;
+    };
+    const Case cases[] = {{"a strafe to the left", 3}, {"a strafe to the right", 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        scene.ground = [](const RwV3d& at) { return std::abs(at.x - 3.0f) > 0.5f ? 0.0f : 2.0f; };
+        avatar->SetPosition(&start);
+        avatar->SetFlags(avatar->GetFlags() | SLFLAG_FALL_FROM_LEDGE);
+        CQelSLEventGenerator::KeyboardMove(c.heldKey, 0, 0.0f);
+        ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_MOVE});
+        ASSERT_EQ(avatar->GetBehaviorData()->sMoveStuff.byMoveFlags, c.heldKey);
+        for (int frame = 0; frame < 120 && StateId(avatar) != CHARACT_STATE_FALLING; ++frame)
+            manager.Update(1.0f / 60.0f);
+        ASSERT_EQ(StateId(avatar), unsigned{CHARACT_STATE_FALLING});
+        const std::uint8_t fallKey = avatar->GetBehaviorData()->sFallingStuff.byMoveFlags;
+        ASSERT_NE(fallKey, c.heldKey) << "the ledge wrote a key of its own";
+        const auto sent = std::find_if(sender.packets.begin(), sender.packets.end(),
+                                       [](const auto& packet) { return Opcode(packet) == UG_CHAR_FALLING; });
+        ASSERT_NE(sent, sender.packets.end());
+        sUG_CHAR_FALLING falling;
+        ASSERT_TRUE(falling.Read(sent->data(), static_cast<int>(sent->size())));
+        EXPECT_EQ(falling.bIsMoving, 1);
+        EXPECT_EQ(falling.byMoveKey, fallKey);
+        // Back on the ground for the next case.
+        scene.ground = [](const RwV3d&) { return 2.0f; };
+        avatar->SetPosition(&start);
+        SQelEventSobStateTransition toIdle{avatar->GetSerialID(), CHARACT_STATE_IDLE};
+        Send(avatar, g_EventSobStateTransition, &toIdle);
+        avatar->GetFSMLayer()->Update(0.0f);
+        CQelSLEventGenerator::KeyboardMoveStop();
+        sender.packets.clear();
+    }
+}
+
+// The avatar's own pet fights by the player's order; the server tells its
+// attack from the avatar's by the kind byte of the attack requests.
+TEST_F(PlayerControllerTest, ThePetsAttackRequestsCarryThePetsKindByte)
+{
+    std::uint8_t profile[64] = {};
+    const std::uint32_t owner = avatar->GetSerialID();
+    std::memcpy(profile + kPetProfileOwnerAt, &owner, sizeof owner);
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 2;
+    CQelSob* sob = CQelSLEventGenerator::SobPetCreate(5, 300, {3.0f, 2.0f, 6.0f}, {0, 0, 1}, 1, profile, &state);
+    ASSERT_NE(sob, nullptr);
+    auto* pet = static_cast<CQelSobActor*>(sob);
+    ASSERT_EQ(pet->GetCharActAgent()->GetController()->GetControllerId(), unsigned{FSMCONTROLLER_SUMMON_PET});
+    CQelSobActor* enemy = Make(2, {3.0f, 2.0f, 8.0f});
+    Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int) { return true; });
+    for (int frame = 0; frame < 10; ++frame)
+        manager.Update(0.05f);
+    sender.packets.clear();
+
+    SQelEventSobPetBeginAttack order{pet->GetSerialID(), enemy->GetSerialID()};
+    RWS::CMsg msg(g_EventSobPetBeginAttack, &order);
+    RWS::_SendMsg(msg);
+    for (int frame = 0; frame < 60; ++frame)
+        manager.Update(0.05f);
+
+    int begins = 0, ends = 0;
+    for (const auto& packet : sender.packets) {
+        if (Opcode(packet) != UG_CHAR_ATTACK_BEGIN && Opcode(packet) != UG_CHAR_ATTACK_END)
+            continue;
+        sUG_CHAR_ATTACK_BEGIN request; // both requests share one layout
+        ASSERT_TRUE(request.Read(packet.data(), static_cast<int>(packet.size())));
+        EXPECT_EQ(request.byStep, 1) << "opcode " << Opcode(packet);
+        (Opcode(packet) == UG_CHAR_ATTACK_BEGIN ? begins : ends)++;
+    }
+    EXPECT_GE(ends, 1) << "the new target ends the attack on the old one";
+    EXPECT_GE(begins, 1) << "the pet reached its target and began";
+    Logic_LinkEnemyTargetRule(nullptr);
+    pet->Destroy();
 }
 
 TEST_F(PlayerControllerTest, TheServersStateUpdatesOfTheAvatarPassOnlyWhereTheClientCannotForeseeThem)

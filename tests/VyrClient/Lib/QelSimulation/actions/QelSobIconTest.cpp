@@ -196,10 +196,16 @@ protected:
     {
         using vyr_tables::CTableWriter;
         using vyr_tables::FindTableSchema;
-        const vyr_tables::TableData qzb{{"Tblidx", "Icon_Name", "Need_EP", "Cool_Time", "Skill_Tblidx_1"},
-                                        {{"60", "q.png", "10", "20", "4294967295"}}};
+        const vyr_tables::TableData qzb{{"Tblidx", "Icon_Name", "Need_EP", "Cool_Time", "Skill_Tblidx_1", "Skill_Tblidx_2"},
+                                        {{"60", "q.png", "10", "20", "4294967295", "4294967295"},
+                                         {"61", "q.png", "0", "20", "4294967295", "800"}}};
         ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_qzb_set_data").string(),
                                                 *FindTableSchema("CQZBSetTable"), qzb, kTableKey));
+        // The combo's first skill may be used as a super form (0x4) and while spinning (0x20).
+        const vyr_tables::TableData skills{{"Tblidx", "Validity_Able", "Skill_Class", "Transform_Use_Info_Bit_Flag"},
+                                           {{"800", "1", "1", "24"}}}; // written in hex
+        ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_skill_data").string(), *FindTableSchema("CSkillTable"),
+                                                skills, kTableKey));
         // Action type 2 is a social action; the others act by their ETC type.
         const vyr_tables::TableData actions{{"Tblidx", "Action_Type", "Icon_Name", "ETC_Action_Type"},
                                             {{"70", "2", "a.png", "0"},
@@ -256,6 +262,64 @@ TEST_F(SkillIconTest, AComboResumesTheServersCoolingAndChecksItsTargetEnergyAndR
     EXPECT_EQ(uses[0].hTargetSerialId, 900u);
     EXPECT_EQ(uses[0].hQZBSkillSerialId, combo->GetSerialID());
     EXPECT_EQ(uses[0].bySlot, 1);
+    CQelSobManager::GetInstance()->RemoveObject(4, &target);
+}
+
+// A transformed avatar uses a combo only when its first skill allows the
+// form, and an action not while spinning, rolling or riding; each refusal
+// names the form.
+TEST_F(SkillIconTest, TheFormTheAvatarHasTakenDecidesWhichCombosAndActionsItMayUse)
+{
+    MakeAvatar();
+    PutAvatarIn(3);
+    Logic_SetEp(avatar, 10, 100);
+    Logic_SetRpStock(avatar, 1);
+    Target target;
+    target.SetSerialID(900);
+    CQelSobManager::GetInstance()->AddObject(4, &target);
+    CQelSob* combo = CQelSLEventGenerator::SobQZBSkillCreate(kAvatar, 13, 0xFFFFFFFF, 61, 0, 0);
+    CQelSob* action = CQelSLEventGenerator::SobActionSkillCreate(14, 0x9200000, 72, 0);
+    ASSERT_TRUE(combo && action);
+    Recorder said({&g_EventSysMsg});
+    std::vector<std::string> keys;
+    said.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
+    struct Case {
+        std::uint8_t form; // 255: none
+        const char* comboRefusal;  // null: used
+        const char* actionRefusal; // null: used
+    };
+    const Case cases[] = {
+        {255, nullptr, nullptr},
+        {0, nullptr, nullptr},
+        {1, "GAME_SKILL_CANT_USE_SKILL_WHEN_PURE_GUMERI", nullptr},
+        {2, "GAME_SKILL_CANT_USE_SKILL_WHEN_GREAT_VUREVO", nullptr},
+        {3, "GAME_SKILL_CANT_USE_SKILL_WHEN_FERVAX", nullptr},
+        {4, nullptr, "GAME_SKILL_CANT_USE_SKILL_WHEN_SPINNING_ATTACK"},
+        {5, "GAME_SKILL_CANT_USE_SKILL_WHEN_VEHICLE", "GAME_SKILL_CANT_USE_SKILL_WHEN_VEHICLE"},
+        {6, "GAME_SKILL_CANT_USE_SKILL_WHEN_ROLLING_ATTACK", "GAME_SKILL_CANT_USE_SKILL_WHEN_ROLLING_ATTACK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.form));
+        sASPECTSTATE aspect{};
+        aspect.byAspectStateId = c.form;
+        sCHARSTATE_BASE state = *avatar->GetServerFullState();
+        state.sAspectState = aspect;
+        avatar->SetServerFullState(state);
+        CQelSLEventGenerator::SobTransform(kAvatar, aspect);
+        ASSERT_EQ(Logic_IsTransform(avatar) != 0, c.form != 255);
+        for (const auto& [icon, refusal] : {std::pair{combo->GetIcon(), c.comboRefusal},
+                                            std::pair{action->GetIcon(), c.actionRefusal}}) {
+            keys.clear();
+            icon->SetIconState(ICON_STATE_USEABLE, 0.0f);
+            EXPECT_EQ(icon->Use(900) != 0, refusal == nullptr) << icon->GetClassName();
+            EXPECT_EQ(keys, refusal ? std::vector<std::string>{refusal} : std::vector<std::string>{})
+                << icon->GetClassName();
+        }
+        // Back to the plain form before the next.
+        sASPECTSTATE none{};
+        none.byAspectStateId = 255;
+        CQelSLEventGenerator::SobTransform(kAvatar, none);
+    }
     CQelSobManager::GetInstance()->RemoveObject(4, &target);
 }
 

@@ -2,6 +2,7 @@
 // its attribute, the values it reads from its creation and its pool; and
 // the projectile's flight under its behaviours until the manager deletes it.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorProjMultiVorlanex.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
@@ -12,7 +13,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActionSkill.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobBuff.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDynamicObject.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"
@@ -199,6 +202,7 @@ TEST_F(ObjectsTest, ABallFliesToItsTargetDeliversItsHitsOnceAndIsDeleted)
     EXPECT_STREQ(ball->GetCurrentBehavior()->GetBehaviorName(), "Behavior_ProjBall");
     SHitStuff hit{};
     hit.uiHitWord = 3;
+    hit.hTargetSerialId = 20;
     ball->AddHit(hit);
     ball->AddHit(hit);
     const std::uint32_t serial = ball->GetSerialID();
@@ -291,6 +295,237 @@ TEST_F(ObjectsTest, TheMultiPieceShotMakesOnePiecePerAnglePair)
         Tick(0.1f);
     EXPECT_EQ(manager.GetSobObject(serial), nullptr) << "every piece arrived";
     EXPECT_EQ(CQelBehaviorProjMultiVorlanex::m_pCQelBehaviorProjMultiVorlanexFreeList, nullptr);
+}
+
+// A presentation whose bones stand apart from the object, one place a kind.
+class BoneProxy : public CQelSobProxy
+{
+public:
+    RwV3d GetBonePosition(const char*) override { return {1, 5, 0}; }
+    RwV3d GetWeaponBonePosition(const char*) override { return {2, 5, 0}; }
+    RwV3d GetSubWeaponBonePosition(const char*) override { return {3, 5, 0}; }
+};
+
+TEST_F(ObjectsTest, AShotLeavesFromTheBoneItsKindNames)
+{
+    struct Case {
+        const char* how;
+        std::uint8_t kind;
+        const char* bone;
+        RwV3d from;
+    };
+    const Case cases[] = {
+        {"a named bone", 0, "Bip01 R Hand", {1, 5, 0}},
+        {"no bone named: the source itself", 0, nullptr, {0, 0, 0}},
+        {"the sub-weapon's bone", 2, "Weapon_VE_2", {3, 5, 0}},
+        {"the weapon's bone without a staff: the source itself", 1, "Weapon_VE_1", {0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CQelSob* source = Monster(10, {0, 0, 0});
+        source->SetSobProxy(new BoneProxy);
+        Monster(20, {0, 0, 10});
+        auto* shot = dynamic_cast<CQelSobProjectile*>(CQelSLEventGenerator::SobProjectileCreate(
+            9, 10, 20, 2000, c.kind, 10.0f, 0, 0, c.bone, nullptr, 1.0f, nullptr, 1.0f));
+        ASSERT_NE(shot, nullptr);
+        EXPECT_NEAR(Distance(shot->GetPosition(), c.from), 0.0f, 1e-4f);
+        CQelSLEventGenerator::SobDelete(20);
+        CQelSLEventGenerator::SobDelete(10);
+        Tick(0.1f);
+        Tick(0.1f);
+    }
+}
+
+// Each blow lands on its own record's target; a blow that was not dodged
+// shakes the camera when its record and its attacker both ask for it, with
+// the record's strength; the first record sets the height the shot aims at.
+TEST_F(ObjectsTest, EachHitGoesToItsOwnTargetAndShakesTheCameraAsItsRecordSays)
+{
+    static std::vector<std::pair<float, float>> factors;
+    factors.clear();
+    API_LinkProjectileShakeFactor([](float factor, float maxHeight) { factors.emplace_back(factor, maxHeight); });
+    CQelSob* attacker = Monster(10, {0, 0, 0});
+    attacker->SetFlags(attacker->GetFlags() | SLFLAG_CAMERA_SHAKE);
+    Monster(20, {0, 0, 10});
+    Monster(30, {2, 0, 10});
+    Recorder got({&g_EventSobHit, &g_EventCameraShake});
+    std::vector<std::uint32_t> defenders;
+    got.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventSobHit)
+            defenders.push_back(static_cast<SQelEventSobHit*>(msg.pData)->hDefenderSerialId);
+    };
+    struct Record {
+        std::uint32_t target;
+        std::uint64_t hitWord; // low four bits: the result, 2 a dodge
+        std::int32_t shake;
+        float height;
+        float factor;
+    };
+    const Record records[] = {
+        {20, 1, 1, 0.3f, 5.0f}, // shakes
+        {30, 2, 1, 0.9f, 6.0f}, // dodged: no shake
+        {20, 1, 0, 0.9f, 7.0f}, // its record does not ask
+    };
+    CQelSobProjectile* shot = Shoot(2000, 10.0f);
+    ASSERT_NE(shot, nullptr);
+    for (const Record& r : records) {
+        SHitStuff hit{};
+        hit.hAttackerSerialId = 10;
+        hit.hTargetSerialId = r.target;
+        hit.uiHitWord = r.hitWord;
+        hit.bCameraShake = r.shake;
+        hit.fTargetHeight = r.height;
+        hit.fShakeFactor = r.factor;
+        hit.fShakeMaxHeight = 3.0f;
+        shot->AddHit(hit);
+    }
+    EXPECT_FLOAT_EQ(shot->GetHitTargetHeight(), 0.3f) << "the first record's";
+    for (int i = 0; i < 30 && defenders.empty(); ++i)
+        Tick(0.1f);
+    EXPECT_EQ(defenders, (std::vector<std::uint32_t>{20, 30, 20}));
+    EXPECT_EQ(got.Count(g_EventCameraShake), 1);
+    EXPECT_EQ(factors, (std::vector<std::pair<float, float>>{{5.0f, 3.0f}}));
+
+    // Without an attacker that shakes the camera, nothing shakes.
+    attacker->SetFlags(attacker->GetFlags() & ~SLFLAG_CAMERA_SHAKE);
+    defenders.clear();
+    shot = Shoot(2000, 10.0f);
+    SHitStuff hit{};
+    hit.hAttackerSerialId = 10;
+    hit.hTargetSerialId = 20;
+    hit.uiHitWord = 1;
+    hit.bCameraShake = 1;
+    shot->AddHit(hit);
+    for (int i = 0; i < 30 && defenders.empty(); ++i)
+        Tick(0.1f);
+    EXPECT_EQ(defenders.size(), 1u);
+    EXPECT_EQ(got.Count(g_EventCameraShake), 1);
+    API_LinkProjectileShakeFactor(nullptr);
+}
+
+// The shot's pace: its own time weight, and the slow-down of the attacker
+// that fired it; a weight within 0.95 to 1.05 changes nothing.
+TEST_F(ObjectsTest, AShotFliesAtItsTimeWeightAndAtItsAttackersSlowDown)
+{
+    struct Case {
+        const char* how;
+        float timeWeight;
+        float attackerWeight; // 1: not slowed
+        float travelled;      // in half a second at 10 a second
+    };
+    const Case cases[] = {
+        {"plain", 1.0f, 1.0f, 5.0f},
+        {"a weight just inside the band", 1.04f, 1.0f, 5.0f},
+        {"its own weight", 0.5f, 1.0f, 2.5f},
+        {"a slowed attacker", 1.0f, 0.5f, 2.5f},
+    };
+    CQelSobElapsedControlManager* elapsed = CQelSobElapsedControlManager::GetInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        CQelSob* source = Monster(10, {0, 0, 0});
+        Monster(20, {0, 0, 10});
+        if (c.attackerWeight != 1.0f)
+            elapsed->CreateController(source, 100.0f, c.attackerWeight, 0.0f);
+        auto* shot = dynamic_cast<CQelSobProjectile*>(CQelSLEventGenerator::SobProjectileCreate(
+            9, 10, 20, 2000, 0, 10.0f, 0, 0, nullptr, nullptr, 1.0f, nullptr, c.timeWeight));
+        ASSERT_NE(shot, nullptr);
+        Tick(0.5f);
+        EXPECT_NEAR(shot->GetPosition().z, c.travelled, 0.05f);
+        CQelSLEventGenerator::SobDelete(20);
+        CQelSLEventGenerator::SobDelete(10);
+        Tick(0.1f);
+        Tick(0.1f);
+        elapsed->Reset();
+    }
+}
+
+// The flights on a scene that keeps the effects it made.
+class ProjectileEffectsTest : public ObjectsTest
+{
+protected:
+    proxytest::RecordingScene scene;
+};
+
+// A single shot carries its named effect as the projectile's own, turned
+// and moved with it each frame; without the flag it carries none.
+TEST_F(ProjectileEffectsTest, AShotCarriesItsNamedEffectAlongItsFlight)
+{
+    for (const std::int32_t named : {1, 0}) {
+        SCOPED_TRACE(named);
+        Monster(10, {0, 0, 0});
+        Monster(20, {0, 0, 10});
+        auto* shot = dynamic_cast<CQelSobProjectile*>(CQelSLEventGenerator::SobProjectileCreate(
+            9, 10, 20, 2000, 0, 10.0f, 0, named, nullptr, "ball_glow", 1.0f, nullptr, 1.0f));
+        ASSERT_NE(shot, nullptr);
+        const std::list<CQelPLEntity*>& effects = shot->GetSobProxy()->GetChildEffects();
+        ASSERT_EQ(effects.size(), named ? 1u : 0u);
+        if (named) {
+            EXPECT_STREQ(effects.front()->GetName(), "ball_glow");
+            Tick(0.5f);
+            const RwMatrix& placed = effects.front()->GetMatrix();
+            EXPECT_NEAR(placed.pos.z, shot->GetPosition().z, 1e-4f);
+            EXPECT_GT(placed.pos.z, 4.0f);
+            EXPECT_NEAR(placed.at.z, 1.0f, 1e-3f) << "turned along the flight";
+        }
+        CQelSLEventGenerator::SobDelete(20);
+        CQelSLEventGenerator::SobDelete(10);
+        Tick(0.1f);
+        Tick(0.1f);
+    }
+}
+
+// Each piece carries the shot's effect: made where the piece starts, moved
+// with it, ended with it; an effect that ends by itself is left to the scene.
+TEST_F(ProjectileEffectsTest, EachPieceOfTheMultiPieceShotCarriesItsOwnEffect)
+{
+    struct Case {
+        const char* how;
+        bool endsByItself;
+    };
+    for (const Case& c : {Case{"an effect the piece ends", false}, Case{"an effect that ends by itself", true}}) {
+        SCOPED_TRACE(c.how);
+        scene.finite.clear();
+        if (c.endsByItself)
+            scene.finite["shot_trail"] = 1000;
+        scene.made.clear();
+        scene.deleted.clear();
+        Monster(10, {0, 0, 0});
+        Monster(20, {0, 0, 10});
+        std::uint8_t launch[4 + 2 * 8] = {};
+        const std::uint32_t count = 2;
+        std::memcpy(launch, &count, 4);
+        const float angles[4] = {0, -30, 0, 30};
+        std::memcpy(launch + 4, angles, sizeof angles);
+        auto* shot = dynamic_cast<CQelSobProjectile*>(CQelSLEventGenerator::SobProjectileCreate(
+            9, 10, 20, 2004, 0, 5.0f, 0, 1, nullptr, "shot_trail", 1.0f, launch, 1.0f));
+        ASSERT_NE(shot, nullptr);
+        const std::uint32_t serial = shot->GetSerialID();
+        const auto made = std::count_if(scene.made.begin(), scene.made.end(),
+                                        [](const auto& entity) { return entity.second == "shot_trail"; });
+        EXPECT_EQ(made, 2) << "one effect a piece, none for the shot itself";
+        EXPECT_TRUE(shot->GetSobProxy()->GetChildEffects().empty());
+        std::vector<CQelPLEntity*> effects;
+        for (CQelPLEntity* entity : scene.live)
+            if (std::string(entity->GetName()) == "shot_trail")
+                effects.push_back(entity);
+        ASSERT_EQ(effects.size(), 2u);
+        for (CQelPLEntity* effect : effects) {
+            EXPECT_NEAR(effect->GetMatrix().pos.z, 0.0f, 1e-4f) << "made at the launch";
+            if (!c.endsByItself)
+                EXPECT_EQ(effect->GetSerialID(), serial);
+        }
+        Tick(0.5f);
+        for (CQelPLEntity* effect : effects)
+            EXPECT_GT(effect->GetMatrix().pos.z, c.endsByItself ? -1.0f : 1.0f) << "moved with its piece";
+        for (int i = 0; i < 100 && manager.GetSobObject(serial); ++i)
+            Tick(0.1f);
+        ASSERT_EQ(manager.GetSobObject(serial), nullptr);
+        const auto deleted = std::count(scene.deleted.begin(), scene.deleted.end(), std::string("shot_trail"));
+        EXPECT_EQ(deleted, c.endsByItself ? 0 : 2) << "each piece ends its own effect";
+        CQelSLEventGenerator::SobDelete(20);
+        CQelSLEventGenerator::SobDelete(10);
+        Tick(0.1f);
+    }
 }
 
 // A presentation with a height, for the kinds that aim by it.
