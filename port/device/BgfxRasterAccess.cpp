@@ -5,15 +5,23 @@
 // copy is what the GPU layer asks for when it makes a texture again.
 #include "port/device/BgfxRasterAccess.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/RwError.h"
 #include "engine/RwRaster.h"
+#include "engine/memory/RwMemory.h"
+#include "port/device/BgfxD3D9States.h"
 #include "port/gpu/rwgpu.h"
 #include <cstddef>
 
 namespace bgfxrasteraccess_detail {
+
+constexpr RwUInt32 kRasterCopyHint = 0x30411;
+
+bool powerOfTwo(int32_t n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
 
 int32_t& offsetExtension()
 {
@@ -222,11 +230,15 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         raster->basePixels = nullptr;
         return 1;
     }
+    // "Mipmapped rasters must be power of 2": reported, and the raster is made as asked.
+    if ((raster->format & 0x80) && (!powerOfTwo(raster->width) || !powerOfTwo(raster->height)))
+        _rwErrorReport(2);
     const uint32_t levels = levelCount(raster, flags);
     const uint64_t size = BgfxRasterLevelOffset(raster->width, raster->height, bpp, levels);
-    auto* copy = static_cast<uint8_t*>(std::calloc(size_t(size), 1));
+    auto* copy = static_cast<uint8_t*>(RwMalloc(size_t(size), kRasterCopyHint));
     if (!copy)
         return 0;
+    std::memset(copy, 0, size_t(size));
     raster->pixels = copy;
     raster->stride = raster->width * int32_t(bpp);
     e->mipLevels = levels;
@@ -237,7 +249,7 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         RwGpuTextureDesc d{uint32_t(raster->width), uint32_t(raster->height), levels, gpuFormat, usage};
         unsigned id = rwgpuTextureCreate(&d);
         if (!id) {
-            std::free(copy);
+            RwFree(copy);
             raster->pixels = nullptr;
             return 0;
         }
@@ -308,12 +320,13 @@ int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t)
 int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t)
 {
     auto* raster = static_cast<RwRaster*>(rasterIn);
+    BgfxForgetTextureRaster(raster);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
     if (e && e->ownsTexture && e->textureId && e->textureId != RWGPU_BACK_BUFFER)
         rwgpuTextureDestroy(e->textureId);
     const bool topRaster = !raster || !raster->parent || raster->parent == raster;
     if (raster && topRaster && !(raster->flags & 0x80) && e && e->pixelKind) {
-        std::free(raster->basePixels);
+        RwFree(raster->basePixels);
         raster->basePixels = raster->pixels = nullptr;
     }
     if (e)
