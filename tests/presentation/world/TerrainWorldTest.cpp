@@ -157,7 +157,7 @@ TEST_F(TerrainWorldTest, TheOutdoorWorldHasOneEngineSectorPerTerrainSector)
     EXPECT_EQ(manager.SetWorldSector(nullptr), -1);
 }
 
-// The field manager makes its own engine world, links each leaf to its terrain sector, and
+// The field manager fills solid, makes its own engine world, links each leaf to its terrain sector, and
 // on Free reports and takes out what callers left in the world before destroying it.
 TEST_F(TerrainWorldTest, TheFieldManagerMakesItsWorldAndReportsWhatWasLeftInIt)
 {
@@ -169,8 +169,12 @@ TEST_F(TerrainWorldTest, TheFieldManagerMakesItsWorldAndReportsWhatWasLeftInIt)
     std::memcpy(kept, g_chLogPath, sizeof kept);
     std::snprintf(g_chLogPath, sizeof g_chLogPath, "%s", log.c_str());
 
+    RwD3D9SetRenderState(8, 2); // wireframe, as a debug view may leave it
     CQelWorldFieldManager fields;
     fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
+    DWORD fillMode = 0;
+    RwD3D9GetRenderState(8, &fillMode);
+    EXPECT_EQ(fillMode, 3u) << "the terrain is drawn solid";
     RpWorld* made = fields.GetWorld();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(CQelPLGlobal::m_pRpWorld, made);
