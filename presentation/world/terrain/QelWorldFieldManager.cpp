@@ -975,7 +975,8 @@ bool CQelWorldFieldManager::CreateFieldFromFile(int iField)
     CQelWorldField* pField = GetField(iField);
     if (pField == nullptr)
         return false;
-    // A field already in memory is not read twice.
+    // Departure [field-loaded-once]: a field already in memory is not read a
+    // second time, which would make its sectors' contents twice over.
     if (pField->GetProp() != nullptr)
         return true;
     if (!pField->CreateFieldFromFile(iField))
