@@ -268,27 +268,40 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
 int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags)
 {
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e)
+    uint32_t kind = 0;
+    if (!raster || !e || !BgfxChooseRasterFormat(raster, flags, kind))
         return 0;
+    *e = BgfxRasterExt{0, kind, 1, 0, 0};
+    return 1;
+}
+
+} // extern "C"
+
+bool BgfxChooseRasterFormat(RwRaster* raster, int32_t flags, uint32_t& kind)
+{
+    if (!raster)
+        return false;
     const int32_t type = flags & 0x7;
     raster->type = static_cast<uint8_t>(type);
     raster->flags = static_cast<uint8_t>(flags & 0xF8);
-    uint32_t kind = 0, gpuFormat = 0;
+    uint32_t gpuFormat = 0;
+    kind = 0;
     if ((flags & 0x6000) || !chooseFormat(type, uint32_t(flags) & 0x0F00, raster->depth, kind, gpuFormat)) {
         _rwErrorReport(static_cast<int32_t>(0x8000000Du));
-        return 0;
+        return false;
     }
     const int32_t depth = int32_t(BgfxRasterBytesPerPixel(kind) * 8);
     if (raster->depth & ~depth) {
         if (!(kind == 9 && raster->depth == 24))
-            return 0;
+            return false;
     }
     raster->depth = depth;
     static const uint16_t kFormatCode[10] = {0, 0x0500, 0x0600, 0x0200, 0x0100, 0x0300, 0x0400, 0, 0x0700, 0x0900};
     raster->format = static_cast<uint8_t>((kFormatCode[kind] | (type == 4 ? (flags & 0x9000) : 0)) >> 8);
-    *e = BgfxRasterExt{0, kind, 1, 0, 0};
-    return 1;
+    return true;
 }
+
+extern "C" {
 
 int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t)
 {

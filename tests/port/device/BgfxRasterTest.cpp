@@ -2,7 +2,8 @@
 // each raster's CPU copy comes from the engine's memory functions, a raster
 // with automatic levels has them rebuilt when a write lock ends, a mipmapped
 // raster of a side that is no power of two is still made but reported, and a
-// raster destroyed while it is the bound texture leaves nothing bound.
+// raster destroyed while it is the bound texture leaves nothing bound; an
+// image's raster format is chosen as creation chooses it, then by its alpha.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 
 #include "engine/RwEngine.h"
 #include "engine/RwError.h"
+#include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 #include "port/device/BgfxD3D9States.h"
@@ -150,6 +152,55 @@ TEST_F(DeviceRasters, CopiesLevelsErrorsAndTheBoundTexture)
         EXPECT_EQ(rwgpuGetShadow()->texture[0], 0u);
         EXPECT_EQ(rwgpuGetShadow()->render[RWGPU_RS_ALPHABLENDENABLE], 0u) << "no vertex alpha, no blending";
         EXPECT_EQ(g_rasterCopiesFreed, 1) << "the copy goes back to the engine";
+    }
+}
+
+// A 100 x 60 image of 32 bits, opaque but for one pixel where asked.
+TEST_F(DeviceRasters, AnImagesRasterFormatIsChosenThenSetByItsAlpha)
+{
+    struct Case {
+        const char* label;
+        int32_t flags;
+        bool translucentPixel;
+        bool found;
+        int32_t error; // 0: none recorded
+        int32_t width, height, depth, format;
+    };
+    const Case cases[] = {
+        {"opaque texture", rwRASTERTYPETEXTURE, false, true, 0, 100, 60, 32, 0x0600},
+        {"one pixel at 254", rwRASTERTYPETEXTURE, true, true, 0, 100, 60, 32, 0x0500},
+        {"mipmapped: sides down to powers of two", rwRASTERTYPETEXTURE | 0x8000, false, true, 0, 64, 32, 32, 0x8600},
+        {"8-bit palette asked", rwRASTERTYPETEXTURE | 0x2000, false, false, int32_t(0x8000000Du), 0, 0, 0, 0},
+        {"no such texture format", rwRASTERTYPETEXTURE | 0x0700, false, false, int32_t(0x8000000Du), 0, 0, 0, 0},
+        {"camera texture", rwRASTERTYPECAMERATEXTURE, false, true, 0, 100, 60, 32, 0x0500},
+        {"z-buffer", rwRASTERTYPEZBUFFER, false, true, 0, 100, 60, 16, 0x0700},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        RwImage* image = RwImageCreate(100, 60, 32);
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 100; ++x) {
+                uint8_t* p = image->cpPixels + y * image->stride + x * 4;
+                p[0] = 10, p[1] = 20, p[2] = 30, p[3] = 255;
+            }
+        if (c.translucentPixel)
+            image->cpPixels[image->stride * 30 + 50 * 4 + 3] = 254;
+        int32_t width = 0, height = 0, depth = 0, format = 0;
+        RwImage* found = RwImageFindRasterFormat(image, c.flags, &width, &height, &depth, &format);
+        RwError error{};
+        RwErrorGet(&error);
+        EXPECT_EQ(found != nullptr, c.found);
+        EXPECT_EQ(error.errorCode, c.error ? c.error : int32_t(rwERRCODENOERROR));
+        if (c.found) {
+            EXPECT_EQ(width, c.width);
+            EXPECT_EQ(height, c.height);
+            EXPECT_EQ(depth, c.depth);
+            EXPECT_EQ(format & ~7, c.format);
+            EXPECT_EQ(format & 7, c.flags & 7);
+        }
+        RwImageDestroy(image);
     }
 }
 
