@@ -12,6 +12,9 @@
 
 namespace bgfxrasterimage_detail {
 
+// Departure [image-palette-guard]: a 4-bit image's index byte is masked to
+// its sixteen palette entries, and an image of 4 or 8 bits without a palette
+// is refused, so a stray index or a missing palette reads nothing outside it.
 const uint8_t* imageColour(const RwImage* image, const uint8_t* row, int32_t x)
 {
     if (image->depth == 32)
