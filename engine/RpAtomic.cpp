@@ -9,7 +9,9 @@
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpWorld.h"
+#include "engine/RpWorldObject.h"
 #include "engine/RwError.h"
+#include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwResources.h"
 #include "engine/RwStream.h"
@@ -72,15 +74,20 @@ RpAtomic* RpAtomicCreate()
 
 int32_t RpAtomicDestroy(RpAtomic* atomic)
 {
-    // An atomic destroyed while in a clump leaves it first, so the clump's
-    // list keeps no link to freed memory.
+    // Departure [atomic-leaves-clump-on-destroy]: an atomic destroyed while in a
+    // clump leaves it first, so the clump's list keeps no link to freed memory.
     if (atomic->clump != nullptr)
         RpClumpRemoveAtomic(atomic->clump, atomic);
+    // Asked before the plug-in data goes, which takes the world tie with it.
+    const bool inWorld = RpAtomicGetWorld(atomic) != nullptr;
     _rwPluginRegistryDeInitObject(&atomicTKList, atomic);
     if (atomic->repEntry)
         RwResourcesFreeResEntry(atomic->repEntry);
-    if (atomic->geometry)
+    if (atomic->geometry) {
         RpGeometryDestroy(atomic->geometry);
+        if (RwFrame* frame = RpAtomicGetFrame(atomic); frame && inWorld)
+            RwFrameUpdateObjects(frame);
+    }
     atomic->geometry = nullptr;
     _rwObjectHasFrameReleaseFrame(atomic);
     RwFreeListFree(_rpClumpAtomicFreeList(), atomic);
@@ -105,8 +112,12 @@ RpAtomic* RpAtomicSetGeometry(RpAtomic* atomic, RpGeometry* geometry, uint32_t f
     atomic->geometry = geometry;
     if (flags & AtomicSameBoundingSphere)
         return atomic;
-    if (geometry)
+    if (geometry) {
         atomic->boundingSphere = geometry->morphTarget[0].boundingSphere;
+        // The new sphere may reach other sectors: the world ties are made again at the next sync.
+        if (RwFrame* frame = RpAtomicGetFrame(atomic); frame && RpAtomicGetWorld(atomic))
+            RwFrameUpdateObjects(frame);
+    }
     return atomic;
 }
 

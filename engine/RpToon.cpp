@@ -45,6 +45,7 @@ RwPluginOffset toonSectorOffset;
 RwPluginOffset toonMaterialOffset;
 int32_t toonOpenCount = 0;
 RpToonMeshDrawCallBack toonMeshDraw = nullptr;
+RpToonMeshVertexAlphaCallBack toonMeshVertexAlpha = nullptr;
 RxPipeline* toonAtomicPipeline = nullptr;
 RxPipeline* toonSectorPipeline = nullptr;
 
@@ -407,6 +408,7 @@ void* ToonClose(void* instance, int32_t, int32_t)
             *p = nullptr;
         }
         _rpToonSetMeshDrawCallBack(nullptr);
+        _rpToonSetMeshVertexAlphaCallBack(nullptr);
     }
     return instance;
 }
@@ -835,6 +837,11 @@ void _rpToonSetMeshDrawCallBack(RpToonMeshDrawCallBack callback)
     toonMeshDraw = callback;
 }
 
+void _rpToonSetMeshVertexAlphaCallBack(RpToonMeshVertexAlphaCallBack callback)
+{
+    toonMeshVertexAlpha = callback;
+}
+
 void _rpToonD3D9RenderCallback(void* header, void* object, uint8_t type, uint32_t flags)
 {
     if (object == nullptr)
@@ -864,7 +871,9 @@ void _rpToonD3D9RenderCallback(void* header, void* object, uint8_t type, uint32_
     RpMesh* meshes = rpMeshHeaderGetMeshes(meshHeader);
     for (uint16_t i = 0; i < meshHeader->numMeshes; ++i) {
         const RpMesh& mesh = meshes[i];
-        if (mesh.material && mesh.material->color.alpha != 255 && RwEngineInstance->device.renderStateSet)
+        const bool vertexAlpha = toonMeshVertexAlpha && toonMeshVertexAlpha(header, &mesh);
+        if ((vertexAlpha || (mesh.material && mesh.material->color.alpha != 255)) &&
+            RwEngineInstance->device.renderStateSet)
             RwEngineInstance->device.renderStateSet(12, reinterpret_cast<void*>(uintptr_t{1}));
         RpToonPaint* paint = g->paint;
         if (const RpToonMaterial* m = RpToonMaterialGetToonMaterial(mesh.material);

@@ -113,6 +113,8 @@ struct RpToonShadeParams {
 
 // The device's draw of one mesh record as its default render callback does it.
 using RpToonMeshDrawCallBack = void (*)(void* resEntryHeader, const void* meshRecord, uint32_t flags);
+// The device's vertex-alpha flag of a mesh record: its prelit colours are not all opaque.
+using RpToonMeshVertexAlphaCallBack = int32_t (*)(void* resEntryHeader, const void* meshRecord);
 
 enum RpToonRenderFlags : uint32_t {
     rpTOONRENDERTEXTURED = 0x04,
@@ -143,6 +145,7 @@ void RpToonGeoSetPaint(RpToonGeo* toonGeo, RpToonPaint* paint);
 int32_t RpToonAtomicEnable(RpAtomic* atomic);
 RpAtomic* _rpToonAtomicPipelinesAttach(RpAtomic* atomic);
 void _rpToonSetMeshDrawCallBack(RpToonMeshDrawCallBack callback);
+void _rpToonSetMeshVertexAlphaCallBack(RpToonMeshVertexAlphaCallBack callback);
 // Draws the body of an atomic (type 1) mesh by mesh in its paint's mode.
 void _rpToonD3D9RenderCallback(void* resEntryHeader, void* object, uint8_t type, uint32_t flags);
 float RpToonGetCreaseZBias();

@@ -518,6 +518,9 @@ RpWorld* RpWorldRemoveCamera(RpWorld* world, RwCamera* camera)
 RpWorld* RpAtomicGetWorld(const RpAtomic* atomic)
 {
     using namespace rpworldobject_detail;
+    // Without the world plug-in no atomic is in a world.
+    if (atomicOffset < 0)
+        return nullptr;
     return atomicExt(atomic)->world;
 }
 RpWorld* RpClumpGetWorld(const RpClump* clump)

@@ -191,7 +191,11 @@ bool sortAndPack(RxPipeline* p)
         _rwErrorReport(E_RX_CYCLICPIPELINE);
         return false;
     }
-    // Cluster checks.
+    // Departure [pipeline-cluster-slots]: each distinct cluster gets a slot of its
+    // own for the whole pipeline, the invalid-cluster check looks only at a node's
+    // direct outputs, and the slot-continue words stay zero. No pipeline here
+    // declares clusters, so the full slot sharing and requirement walk would
+    // decide nothing.
     std::vector<RxClusterDefinition*> clusters;
     for (uint32_t i = 0; i < n; ++i) {
         const RxNodeDefinition* def = nodes[i].nodeDef;

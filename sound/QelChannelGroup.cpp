@@ -133,8 +133,8 @@ unsigned int CQelChannelGroup::CanPlay(const char* file)
     }
     if (m_uiSoundDuplication == 1)
         return matches == 1 ? SOUNDRESULT_ALREADY_PLAYING : SOUNDRESULT_OK;
-    // The limit is the number of copies allowed, so reaching it refuses more.
-    if (matches >= m_uiSoundDuplication)
+    // Only more copies than the limit refuse one more, so a group may hold one over it.
+    if (matches > m_uiSoundDuplication)
         return SOUNDRESULT_MORE_THAN_DUPLICATION;
     if (longest >= 500)
         return SOUNDRESULT_DUPLICATION_TOO_LATE;

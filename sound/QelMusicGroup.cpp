@@ -52,7 +52,8 @@ void CQelMusicGroup::ReleaseFinishedSound(float)
             it = m_mapSound.erase(it);
             sound->Release();
         } else {
-            // The only piece waits for its replay; its ended channel is dropped.
+            // Departure [music-rest-drops-channel]: the only piece waits for its replay
+            // without its ended channel, which the audio layer may already have freed.
             sound->m_pFMODChannel = nullptr;
             if (m_fRestCountdown == 0.0f)
                 m_fRestCountdown = m_fRestTime;
@@ -103,7 +104,8 @@ bool CQelMusicGroup::Stop(unsigned int handle)
     if (!sound)
         return false;
     if (!sound->m_pFMODChannel) {
-        // A resting piece has nothing to fade.
+        // Departure [channelless-sound-stops-at-once]: a sound without a channel has
+        // nothing a fade could end, so it stops at once instead of never.
         CQelChannelGroup::Stop(handle);
         return true;
     }

@@ -210,7 +210,7 @@ unsigned int Logic_GetNewSoundHandle()
 
 namespace {
 
-// Reads the file through the pack hook into a new buffer; 18 when it gives none.
+// Reads the file through the pack hook into a new buffer; 39 when it gives none.
 FMOD_RESULT LoadThroughHook(const std::string& path, std::unique_ptr<char[]>& buffer, int& size)
 {
     void* data = nullptr;
@@ -218,7 +218,7 @@ FMOD_RESULT LoadThroughHook(const std::string& path, std::unique_ptr<char[]>& bu
     g_fnCallback_LoadSound_from_Memory(path.c_str(), &data, &size);
     buffer.reset(static_cast<char*>(data));
     if (!buffer || size <= 0)
-        return FMOD_ERR_FILE_NOTFOUND;
+        return FMOD_ERR_MEMORY_CANTPOINT;
     return FMOD_OK;
 }
 

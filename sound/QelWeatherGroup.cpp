@@ -24,13 +24,15 @@ int CQelWeatherGroup::StoreSound(CQelSound* sound, sQelSoundPlayParameta* reques
     return CQelChannelGroup::StoreSound(sound, request);
 }
 
-// True only for a sound of this group, so the manager's search goes on to
-// the groups after this one for any other handle.
+// Departure [weather-stop-own-sounds-only]: true only for a sound of this
+// group, so the manager's search goes on to the groups after this one for any
+// other handle instead of ending here.
 bool CQelWeatherGroup::Stop(unsigned int handle)
 {
     CQelSound* sound = GetSound(handle);
     if (!sound)
         return false;
+    // Departure [channelless-sound-stops-at-once]: nothing a fade could end.
     if (!sound->m_pFMODChannel)
         return CQelChannelGroup::Stop(handle);
     if (CQelFadeInOut* fade = CQelFadeInOut::GetInstance())

@@ -141,6 +141,17 @@ void BgfxEngineShadowDefaults()
     s.state[20] = 2;
 }
 
+void BgfxForgetTextureRaster(const void* raster)
+{
+    EngineShadow& s = engine();
+    if (!raster || s.raster != raster)
+        return;
+    s.raster = nullptr;
+    s.textureAlpha = false;
+    rwgpuSetTexture(0, 0);
+    BgfxUpdateAlpha();
+}
+
 void BgfxD3D9AddError()
 {
     ++tables().errors;

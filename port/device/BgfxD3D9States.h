@@ -33,6 +33,9 @@ void BgfxEngineShadowDefaults();
 // Stage 0 of immediate-mode drawing: the texture modulated by the vertex
 // colour, or the vertex colour alone.
 void BgfxSetImmediateStage0(bool textured);
+// A raster being destroyed stops being render state 1's texture: nothing stays
+// bound to stage 0 and blending follows vertex alpha alone.
+void BgfxForgetTextureRaster(const void* raster);
 // Counts one refused Direct3D 9 call.
 void BgfxD3D9AddError();
 // The two shadow-only sampler states (12, 13) of a sampler.

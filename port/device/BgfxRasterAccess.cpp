@@ -5,15 +5,23 @@
 // copy is what the GPU layer asks for when it makes a texture again.
 #include "port/device/BgfxRasterAccess.h"
 
-#include <cstdlib>
 #include <cstring>
 
 #include "engine/RwError.h"
 #include "engine/RwRaster.h"
+#include "engine/memory/RwMemory.h"
+#include "port/device/BgfxD3D9States.h"
 #include "port/gpu/rwgpu.h"
 #include <cstddef>
 
 namespace bgfxrasteraccess_detail {
+
+constexpr RwUInt32 kRasterCopyHint = 0x30411;
+
+bool powerOfTwo(int32_t n)
+{
+    return n > 0 && (n & (n - 1)) == 0;
+}
 
 int32_t& offsetExtension()
 {
@@ -222,11 +230,15 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         raster->basePixels = nullptr;
         return 1;
     }
+    // "Mipmapped rasters must be power of 2": reported, and the raster is made as asked.
+    if ((raster->format & 0x80) && (!powerOfTwo(raster->width) || !powerOfTwo(raster->height)))
+        _rwErrorReport(2);
     const uint32_t levels = levelCount(raster, flags);
     const uint64_t size = BgfxRasterLevelOffset(raster->width, raster->height, bpp, levels);
-    auto* copy = static_cast<uint8_t*>(std::calloc(size_t(size), 1));
+    auto* copy = static_cast<uint8_t*>(RwMalloc(size_t(size), kRasterCopyHint));
     if (!copy)
         return 0;
+    std::memset(copy, 0, size_t(size));
     raster->pixels = copy;
     raster->stride = raster->width * int32_t(bpp);
     e->mipLevels = levels;
@@ -237,7 +249,7 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
         RwGpuTextureDesc d{uint32_t(raster->width), uint32_t(raster->height), levels, gpuFormat, usage};
         unsigned id = rwgpuTextureCreate(&d);
         if (!id) {
-            std::free(copy);
+            RwFree(copy);
             raster->pixels = nullptr;
             return 0;
         }
@@ -256,27 +268,40 @@ int32_t BgfxRasterCreate(void*, void* rasterIn, int32_t flags)
 int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags)
 {
     BgfxRasterExt* e = BgfxRasterExtension(raster);
-    if (!raster || !e)
+    uint32_t kind = 0;
+    if (!raster || !e || !BgfxChooseRasterFormat(raster, flags, kind))
         return 0;
+    *e = BgfxRasterExt{0, kind, 1, 0, 0};
+    return 1;
+}
+
+} // extern "C"
+
+bool BgfxChooseRasterFormat(RwRaster* raster, int32_t flags, uint32_t& kind)
+{
+    if (!raster)
+        return false;
     const int32_t type = flags & 0x7;
     raster->type = static_cast<uint8_t>(type);
     raster->flags = static_cast<uint8_t>(flags & 0xF8);
-    uint32_t kind = 0, gpuFormat = 0;
+    uint32_t gpuFormat = 0;
+    kind = 0;
     if ((flags & 0x6000) || !chooseFormat(type, uint32_t(flags) & 0x0F00, raster->depth, kind, gpuFormat)) {
         _rwErrorReport(static_cast<int32_t>(0x8000000Du));
-        return 0;
+        return false;
     }
     const int32_t depth = int32_t(BgfxRasterBytesPerPixel(kind) * 8);
     if (raster->depth & ~depth) {
         if (!(kind == 9 && raster->depth == 24))
-            return 0;
+            return false;
     }
     raster->depth = depth;
     static const uint16_t kFormatCode[10] = {0, 0x0500, 0x0600, 0x0200, 0x0100, 0x0300, 0x0400, 0, 0x0700, 0x0900};
     raster->format = static_cast<uint8_t>((kFormatCode[kind] | (type == 4 ? (flags & 0x9000) : 0)) >> 8);
-    *e = BgfxRasterExt{0, kind, 1, 0, 0};
-    return 1;
+    return true;
 }
+
+extern "C" {
 
 int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t)
 {
@@ -308,12 +333,13 @@ int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t)
 int32_t BgfxRasterDestroy(void*, void* rasterIn, int32_t)
 {
     auto* raster = static_cast<RwRaster*>(rasterIn);
+    BgfxForgetTextureRaster(raster);
     BgfxRasterExt* e = BgfxRasterExtension(raster);
     if (e && e->ownsTexture && e->textureId && e->textureId != RWGPU_BACK_BUFFER)
         rwgpuTextureDestroy(e->textureId);
     const bool topRaster = !raster || !raster->parent || raster->parent == raster;
     if (raster && topRaster && !(raster->flags & 0x80) && e && e->pixelKind) {
-        std::free(raster->basePixels);
+        RwFree(raster->basePixels);
         raster->basePixels = raster->pixels = nullptr;
     }
     if (e)

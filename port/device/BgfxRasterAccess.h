@@ -49,6 +49,11 @@ int32_t BgfxPixelToRGB(void* out, void* pixel, int32_t flags);
 BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster);
 unsigned BgfxRasterTextureIdOf(const void* raster);
 bool BgfxRasterHasAlpha(const void* raster);
+// The format choice on a raster record without the device's extension (the
+// engine's scratch record of an image format search): type, flags byte, depth
+// and format byte; the pixel kind into `kind`. False, with the error recorded
+// where the choice has one, when no kind fits.
+bool BgfxChooseRasterFormat(RwRaster* raster, int32_t flags, uint32_t& kind);
 uint32_t BgfxRasterBytesPerPixel(uint32_t kind);
 uint32_t BgfxRasterGpuFormat(uint32_t kind);
 // Byte offset of `level` in a CPU copy whose level 0 is width x height.

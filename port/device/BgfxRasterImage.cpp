@@ -12,6 +12,9 @@
 
 namespace bgfxrasterimage_detail {
 
+// Departure [image-palette-guard]: a 4-bit image's index byte is masked to
+// its sixteen palette entries, and an image of 4 or 8 bits without a palette
+// is refused, so a stray index or a missing palette reads nothing outside it.
 const uint8_t* imageColour(const RwImage* image, const uint8_t* row, int32_t x)
 {
     if (image->depth == 32)
@@ -100,7 +103,9 @@ int32_t BgfxImageFindRasterFormat(void* rasterOut, void* imageIn, int32_t flags)
     raster->width = image->width;
     raster->height = image->height;
     raster->depth = 0;
-    raster->type = static_cast<uint8_t>(type);
+    uint32_t kind = 0;
+    if (!BgfxChooseRasterFormat(raster, flags, kind))
+        return 0;
     if (type == 0 || type == 1 || type == 2 || type == 5)
         return 1;
     if (type != rwRASTERTYPETEXTURE)
@@ -116,10 +121,8 @@ int32_t BgfxImageFindRasterFormat(void* rasterOut, void* imageIn, int32_t flags)
         raster->height = powerOfTwoBelow(raster->height);
     }
     int32_t format = 0;
-    if (image->depth == 4 || image->depth == 8 || image->depth == 32) {
+    if (image->depth == 4 || image->depth == 8 || image->depth == 32)
         format = bgfxrasterimage_detail::imageHasAlpha(image) ? 0x0500 : 0x0600;
-        raster->depth = 32;
-    }
     raster->format = static_cast<uint8_t>((format | (flags & 0x9000)) >> 8);
     return 1;
 }

@@ -7,6 +7,7 @@
 
 #include "engine/RwError.h"
 #include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
 #include "port/gpu/rwgpu.h"
 #include <cstddef>
 
@@ -104,7 +105,12 @@ int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
         ok = e->pixelKind == 6 ? uploadLuminance(id, e->lockedLevel, rect, raster)
                                : rwgpuTextureUpdate(id, e->lockedLevel, rect, raster->pixels, unsigned(raster->stride));
     }
+    const bool regenerate = (raster->privateFlags & 4) && (raster->format & 0x10);
     restaurar(raster, e);
+    // The generator locks each lower level for writing with the automatic bit
+    // cleared, so its own unlocks do not come back here.
+    if (regenerate)
+        RwTextureRasterGenerateMipmaps(raster, nullptr);
     return ok ? 1 : 0;
 }
 

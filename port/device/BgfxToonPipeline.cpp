@@ -71,6 +71,12 @@ void drawMeshRecord(void* header, const void* mesh, uint32_t flags)
     drawInstance(static_cast<RxD3D9ResEntryHeader*>(header), *d);
 }
 
+int32_t meshRecordVertexAlpha(void* header, const void* mesh)
+{
+    const RxD3D9InstanceData* d = meshInstance(header, mesh);
+    return d && d->vertexAlpha ? 1 : 0;
+}
+
 void toonRender(RwResEntry* entry, void* object, uint8_t type, uint32_t flags)
 {
     RxD3D9ResEntryHeader* h = BgfxResEntryHeader(entry);
@@ -109,6 +115,7 @@ RxPipeline* toonPipelineCreate(RxNodeDefinition* definition, const char* nodeNam
     RxD3D9AllInOneSetLightingCallBack(node, nullptr);
     RxD3D9AllInOneSetRenderCallBack(node, &toonRender);
     _rpToonSetMeshDrawCallBack(&drawMeshRecord);
+    _rpToonSetMeshVertexAlphaCallBack(&meshRecordVertexAlpha);
     return p;
 }
 
@@ -171,6 +178,7 @@ void BgfxToonRenderBody(void* resEntryHeader, RpAtomic* atomic, uint32_t flags, 
     currentMeshes() = atomic->geometry->mesh;
     currentDrawer() = draw;
     _rpToonSetMeshDrawCallBack(&drawMeshRecord);
+    _rpToonSetMeshVertexAlphaCallBack(&meshRecordVertexAlpha);
     _rpToonD3D9RenderCallback(resEntryHeader, atomic, 1, flags);
     currentMeshes() = meshes;
     currentDrawer() = drawer;

@@ -155,7 +155,10 @@ int CQelInstanceBeamSystem::Update(float fElapsedTime)
             if (r.m_uiDataFlags & kQelEffectFlagColor)
                 UpdateColor(f);
             if (r.m_EndAction->bFollow) {
-                // The start runs up to where the end stood when the beam stopped, in the end phase's time.
+                // Departure [beam-start-follows-end]: the start runs up to where the end
+                // stood when the beam stopped, over the end phase's duration (stop time
+                // x speed x timer / duration); stop time x timer x speed would stop short
+                // of the end or run past it whenever the duration is not one second.
                 m_vStartPoint.z = m_fStopTime * r.m_BeamSystem.fSpeed * f;
                 if (m_pEndLinkSystem != nullptr)
                     m_pEndLinkSystem->SetAttachMatrix(Translation(m_vStartPoint));
@@ -174,7 +177,8 @@ int CQelInstanceBeamSystem::UpdateFinish(float fElapsedTime)
 {
     const SQelFinishBlock& finish = m_pResourceBeam->m_EmitterPrtFinish;
     const float T = finish.fFinishTime;
-    // A finish of no time is over at once.
+    // Departure [finish-of-no-time]: a finish block of no time (or a negative
+    // one) is over at once, where its steps would divide by it.
     if (!(T > 0.0f))
         return 0;
     if (finish.uiFinishMode & 1)

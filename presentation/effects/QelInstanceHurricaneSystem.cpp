@@ -50,7 +50,9 @@ int CQelInstanceHurricaneSystem::Create(CQelInstanceEffect* pEffect, CQelResourc
     CQelInstanceImVertexSystem::Create(pEffect, pResource, matWorld);
     m_pResourceHurricane = static_cast<CQelResourceHurricaneSystem*>(pResource);
     const CQelResourceHurricaneSystem& r = *m_pResourceHurricane;
-    // Bounded like the other vertex systems' arrays.
+    // Departure [effect-vertex-bound]: the record's maximum vertices is bounded
+    // by the pool's vertex limit, like the other vertex systems' arrays, so a
+    // damaged record cannot ask for any size of array.
     const int nMax = std::clamp(r.m_HurricaneSystem.nMaxVertex, 0, kQelEffectMaxVertices);
     m_vecVertex.assign(static_cast<std::size_t>(nMax), RwIm3DVertex{});
     m_vecPoint.reserve(static_cast<std::size_t>(nMax / 2 + 1));
@@ -74,9 +76,9 @@ void CQelInstanceHurricaneSystem::SetVertexColor(const RwRGBA& color)
 
 void CQelInstanceHurricaneSystem::SetAlpha(unsigned char byValue)
 {
-    RwRGBA color = m_Color;
-    color.alpha = byValue;
-    const unsigned int packed = QelImVertexColor(color);
+    // The current alpha is what the next finish step fades from.
+    m_Color.alpha = byValue;
+    const unsigned int packed = QelImVertexColor(m_Color);
     for (RwIm3DVertex& vertex : m_vecVertex)
         vertex.color = packed;
 }
@@ -145,7 +147,8 @@ int CQelInstanceHurricaneSystem::UpdateFinish(float fElapsedTime)
     const CQelResourceHurricaneSystem& r = *m_pResourceHurricane;
     const SQelFinishBlock& finish = r.m_EmitterPrtFinish;
     const float T = finish.fFinishTime;
-    // A finish of no time is over at once.
+    // Departure [finish-of-no-time]: a finish block of no time (or a negative
+    // one) is over at once, where its steps would divide by it.
     if (!(T > 0.0f))
         return 0;
     if (finish.uiFinishMode & 1)

@@ -156,7 +156,8 @@ int CQelInstanceLightningSystem::UpdateFinish(float fElapsedTime)
     const CQelResourceLightningSystem& r = *m_pResourceLightning;
     const SQelFinishBlock& finish = r.m_EmitterPrtFinish;
     const float T = finish.fFinishTime;
-    // A finish of no time is over at once.
+    // Departure [finish-of-no-time]: a finish block of no time (or a negative
+    // one) is over at once, where its steps would divide by it.
     if (!(T > 0.0f))
         return 0;
     if (finish.uiFinishMode & 1)

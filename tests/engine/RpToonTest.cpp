@@ -820,6 +820,57 @@ TEST_F(ToonBody, EnabledAtomicsDrawTheirBodyThroughTheToonPipelineOfTheDevice)
     RpMaterialDestroy(material);
 }
 
+// Vertex alpha goes on for a mesh whose prelit colours are not all opaque,
+// as for a material that is not, and stays off otherwise.
+TEST_F(ToonBody, PrelitAlphaOfAMeshRecordSwitchesVertexAlphaOn)
+{
+    struct Case {
+        const char* name;
+        uint8_t prelitAlpha;
+        uint8_t materialAlpha;
+        uint32_t vertexAlpha;
+    };
+    const Case cases[] = {
+        {"opaque", 255, 255, 0},
+        {"prelit alpha", 128, 255, 1},
+        {"material alpha", 255, 128, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RpMaterial* material = RpMaterialCreate();
+        material->color.alpha = c.materialAlpha;
+        RpGeometry* geometry = RpGeometryCreate(4, 2, GeometryPositions | GeometryPrelit);
+        RpGeometryTriangleSetVertexIndices(geometry, &geometry->triangles[0], 0, 1, 2);
+        RpGeometryTriangleSetVertexIndices(geometry, &geometry->triangles[1], 0, 2, 3);
+        for (int t = 0; t < 2; ++t)
+            RpGeometryTriangleSetMaterial(geometry, &geometry->triangles[t], material);
+        for (int v = 0; v < 4; ++v)
+            geometry->preLitLum[v] = RwRGBA{200, 200, 200, v == 2 ? c.prelitAlpha : uint8_t{255}};
+        ASSERT_EQ(RpGeometryUnlock(geometry), geometry);
+        RpAtomic* atomic = RpAtomicCreate();
+        RpAtomicSetGeometry(atomic, geometry, 0);
+        RwFrame* frame = RwFrameCreate();
+        RpAtomicSetFrame(atomic, frame);
+        RpToonGeo* g = _rpToonGeoInit(4, 2);
+        _rpToonGeometrySetToonGeo(geometry, g);
+        RpToonPaint* flat = RpToonPaintCreate();
+        RpToonGeoSetPaint(g, flat);
+        ASSERT_EQ(RpToonAtomicEnable(atomic), 1);
+        RwEngineInstance->device.renderStateSet(12, nullptr);
+        EXPECT_NE(RxPipelineExecute(atomic->pipeline, atomic, 1), nullptr);
+        uint32_t vertexAlpha = 7;
+        RwEngineInstance->device.renderStateGet(12, &vertexAlpha);
+        EXPECT_EQ(vertexAlpha, c.vertexAlpha);
+        RpToonGeoSetPaint(g, nullptr);
+        RpToonPaintDestroy(flat);
+        RpAtomicSetFrame(atomic, nullptr);
+        RpAtomicDestroy(atomic);
+        RwFrameDestroy(frame);
+        RpGeometryDestroy(geometry);
+        RpMaterialDestroy(material);
+    }
+}
+
 // A world of one sector (a triangle) carrying the given toon chunk.
 RpWorld* toonSectorWorld(const std::vector<uint8_t>& toonChunk, uint32_t worldFlags = 0,
                          std::array<uint8_t, 4> materialColour = {255, 255, 255, 255})

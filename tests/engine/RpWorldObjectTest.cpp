@@ -165,6 +165,56 @@ TEST_F(WorldMembership, MovingAFrameReplacesTheTies)
     RpWorldDestroy(world);
 }
 
+// A geometry set on, or an atomic destroyed off, a frame in a world marks the
+// frame, so the next sync ties the frame's atomics again; out of a world
+// nothing is marked.
+TEST_F(WorldMembership, ANewGeometryOrADestroyedAtomicMarksItsFrame)
+{
+    struct Case {
+        const char* name;
+        bool inWorld;
+        bool destroy; // else a geometry of radius 4 is set
+    };
+    const Case cases[] = {
+        {"geometry, in a world", true, false},
+        {"geometry, no world", false, false},
+        {"destroyed, in a world", true, true},
+        {"destroyed, no world", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RpWorld* world = halves(false);
+        ASSERT_NE(world, nullptr);
+        RpClump* clump = ball(3);
+        RpAtomic* atomic = firstAtomic(clump);
+        RwFrame* frame = RpAtomicGetFrame(atomic);
+        RpAtomic* second = RpAtomicClone(atomic);
+        RpAtomicSetFrame(second, frame);
+        RpClumpAddAtomic(clump, second);
+        if (c.inWorld)
+            RpWorldAddClump(world, clump);
+        _rwFrameSyncDirty();
+        ASSERT_EQ(RwFrameDirty(frame), 0);
+        if (c.destroy) {
+            RpClumpRemoveAtomic(clump, second);
+            RpAtomicDestroy(second);
+            EXPECT_EQ(RwFrameDirty(frame) != 0, c.inWorld);
+        } else {
+            RpGeometry* wide = RpGeometryCreate(1, 0, GeometryPositions);
+            wide->morphTarget[0].boundingSphere = RwSphere{{0, 0, 0}, 4.0f};
+            RpAtomicSetGeometry(atomic, wide, 0);
+            RpGeometryDestroy(wide);
+            EXPECT_EQ(RwFrameDirty(frame) != 0, c.inWorld);
+            _rwFrameSyncDirty();
+            EXPECT_EQ(sectorsOfAtomic(atomic).size(), c.inWorld ? 2u : 0u) << "from 1 to 7 in x";
+        }
+        if (c.inWorld)
+            RpWorldRemoveClump(world, clump);
+        RpClumpDestroy(clump);
+        RpWorldDestroy(world);
+    }
+}
+
 TEST_F(WorldMembership, LocalLightsAreTiedAndGlobalOnesAreNot)
 {
     RpWorld* world = halves(false);

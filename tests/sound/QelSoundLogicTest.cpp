@@ -73,7 +73,7 @@ TEST(SoundLogic, VolumeAndPitchRules)
     EXPECT_STREQ(Logic_FMODResultText(FMOD_RESULT(5)), "error de FMOD (codigo sin texto en fmodshim)");
 }
 
-TEST_F(HookTest, HookWithoutBufferAnswersFileNotFound)
+TEST_F(HookTest, HookWithoutBufferAnswersThatMemoryCannotBeUsed)
 {
     Wave("ui.wav", 0.2);
     ASSERT_TRUE(Start());
@@ -84,7 +84,7 @@ TEST_F(HookTest, HookWithoutBufferAnswersFileNotFound)
     EXPECT_EQ(g_hookCalls, 100);
     std::string log = LogText();
     std::string line = "[Sound] Condition : CQelSoundManager::Play, fail to create sound or stream, FMOD log : "
-                       "archivo no encontrado, SoundFile : ui.wav\n";
+                       "no se puede usar memoria directa (OPENMEMORY_POINT), SoundFile : ui.wav\n";
     ASSERT_NE(log.find(line), std::string::npos) << log;
     EXPECT_EQ(log.find(line), log.rfind(line)) << "a hundred failures, one line";
 }

@@ -460,6 +460,38 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         conSombra.push_back(sombra);
         dobles.push_back(conSombra);
     }
+    // Terrain in one pass on eight stages: the base and up to two layers, each layer's detail put aside and
+    // blended in by its alpha map, or one further layer with its alpha map's alpha; then the shadow when there
+    // is one, the vertex colour and the day-night factor, the alpha times the vertex alpha for transparent
+    // tiles. A fully fogged sector: the vertex colour darkened alone.
+    {
+        constexpr uint32_t TEMP_ARG = 5;
+        const FfpEtapa capaBase = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
+        FfpEtapa detalle = capaBase;
+        detalle.resultTemp = true;
+        const FfpEtapa mezclaCapa = stage(13, TEMP_ARG, CURRENT, 13, TEMP_ARG, CURRENT);
+        const FfpEtapa mapaAlfa = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
+        const FfpEtapa sombraUnica = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+        const FfpEtapa difuso = stage(4, CURRENT, DIFFUSE, 2, CURRENT, CURRENT);
+        const FfpEtapa oscuroOpaco = stage(10, CURRENT, TFACTOR, 2, CURRENT, CURRENT);
+        const FfpEtapa oscuroTransparente = stage(10, CURRENT, TFACTOR, 4, CURRENT, DIFFUSE);
+        std::vector<std::vector<FfpEtapa>> cabezas = {{capaBase},
+                                                      {capaBase, detalle, mezclaCapa},
+                                                      {capaBase, detalle, mezclaCapa, detalle, mezclaCapa},
+                                                      {capaBase, mapaAlfa}};
+        for (const auto& cabeza : cabezas)
+            for (bool conSombra : {false, true})
+                for (const FfpEtapa& oscuro : {oscuroOpaco, oscuroTransparente}) {
+                    std::vector<FfpEtapa> etapas = cabeza;
+                    if (conSombra)
+                        etapas.push_back(sombraUnica);
+                    etapas.push_back(difuso);
+                    etapas.push_back(oscuro);
+                    dobles.push_back(etapas);
+                }
+        dobles.push_back({stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT)});
+        dobles.push_back({stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT)});
+    }
     // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;

@@ -66,8 +66,13 @@
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
+#include "port/device/BgfxD3D9States.h"
 
 namespace {
+
+// Direct3D 9 fill mode and its solid value.
+constexpr DWORD kDeviceFillMode = 8;
+constexpr DWORD kDeviceFillSolid = 3;
 
 struct PVSFileCloser {
     void operator()(FILE* f) const { std::fclose(f); }
@@ -524,6 +529,7 @@ void CQelWorldFieldManager::Init(RpWorld*, const RwV3d& vPos)
     CQelWorldFieldInfo::CreateInstance();
     InitSingleInstance();
     CQelWorldSectorManager::Init();
+    RwD3D9SetRenderState(kDeviceFillMode, kDeviceFillSolid);
     m_WorldScheduler.SetFieldManager(this);
     m_OldNeighborFields.fill(-1);
     m_NewNeighborFields.fill(-1);
@@ -969,7 +975,8 @@ bool CQelWorldFieldManager::CreateFieldFromFile(int iField)
     CQelWorldField* pField = GetField(iField);
     if (pField == nullptr)
         return false;
-    // A field already in memory is not read twice.
+    // Departure [field-loaded-once]: a field already in memory is not read a
+    // second time, which would make its sectors' contents twice over.
     if (pField->GetProp() != nullptr)
         return true;
     if (!pField->CreateFieldFromFile(iField))

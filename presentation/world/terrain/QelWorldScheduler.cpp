@@ -52,7 +52,10 @@ void CQelWorldScheduler::CreateField(int iFieldIndex)
 {
     if (m_pFields == nullptr)
         return;
-    // The field manager streaming the world tells its layout.
+    // Departure [scheduler-layout-from-manager]: the field manager that owns this
+    // queue tells the layout of the fields, not the scene manager's active
+    // world type, so a field is queued for the world being streamed even while
+    // no world type is set, and never with another world's layout.
     if (dynamic_cast<CQelWorldFieldManager4RWWorld*>(m_pFields) != nullptr)
         m_CreateScheduler.AddSchedule(new CQelWSEFieldCreateIndoor(m_pFields, iFieldIndex));
     else

@@ -278,6 +278,9 @@ int CQelWorldSectorInfo::SectorMeshLoadFromFile(FILE* pFile, CQelWorldSector* pS
         RpGeometryDestroy(pGeometry);
         return 0;
     }
+    // Departure [terrain-atomic-frameless]: the atomic is not attached to the
+    // world's frame. That frame never moves, so a frameless atomic, drawn and
+    // culled in world space, gives the same result without a frame to sync.
     RpAtomicSetGeometry(pAtomic, pGeometry, 0);
     RpGeometryDestroy(pGeometry);
     if (RxPipeline* pPipeline = RpQelWorldGetTerrainPipeline())

@@ -3,6 +3,7 @@
 #include "presentation/world/terrain/RpQelWorld.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "engine/RwEngine.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwRenderState.h"
 #include "engine/RwTexture.h"
 #include "engine/RxPipeline.h"
 #include "port/device/BgfxAtomicAllInOne.h"
@@ -342,6 +344,184 @@ void qelWorldWaterCallback(RwResEntry* pEntry, void*, uint8_t, uint32_t)
     }
 }
 
+constexpr float kQelWorldIdentity[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
+
+// Direct3D 9 stage states and values of the single pass.
+enum : DWORD {
+    kTssColorOp = 1,
+    kTssColorArg1 = 2,
+    kTssColorArg2 = 3,
+    kTssAlphaOp = 4,
+    kTssAlphaArg1 = 5,
+    kTssAlphaArg2 = 6,
+    kTssTexCoordIndex = 11,
+    kTssTransformFlags = 24,
+    kTssResultArg = 28,
+    kOpDisable = 1,
+    kOpSelectArg1 = 2,
+    kOpSelectArg2 = 3,
+    kOpModulate = 4,
+    kOpSubtract = 10,
+    kOpBlendTextureAlpha = 13,
+    kArgDiffuse = 0,
+    kArgCurrent = 1,
+    kArgTexture = 2,
+    kArgTFactor = 3,
+    kArgTemp = 5,
+    kCount2 = 2,
+    kCameraSpacePosition = 0x20000,
+    kTextureFactorState = 60,
+    kStageCount = 8,
+};
+
+void qelWorldStage(DWORD stage, DWORD colourOp, DWORD colour1, DWORD colour2, DWORD alphaOp, DWORD alpha1,
+                   DWORD alpha2)
+{
+    RwD3D9SetTextureStageState(stage, kTssColorOp, colourOp);
+    RwD3D9SetTextureStageState(stage, kTssColorArg1, colour1);
+    RwD3D9SetTextureStageState(stage, kTssColorArg2, colour2);
+    RwD3D9SetTextureStageState(stage, kTssAlphaOp, alphaOp);
+    RwD3D9SetTextureStageState(stage, kTssAlphaArg1, alpha1);
+    RwD3D9SetTextureStageState(stage, kTssAlphaArg2, alpha2);
+}
+
+// A textured stage reading texture set 0 through its own transform.
+void qelWorldTexturedStage(DWORD stage, RwTexture* pTexture, const float (&m)[4][4])
+{
+    RwD3D9SetTexture(pTexture, stage);
+    RwD3D9SetTextureStageState(stage, kTssTexCoordIndex, 0);
+    RwD3D9SetTextureStageState(stage, kTssTransformFlags, kCount2);
+    qelWorldTransform(stage, m);
+}
+
+// The stages every pass ends with: the shadow when there is one, the vertex colour, then the
+// day-night darkening; the alpha times the vertex alpha where tiles are transparent. Returns the
+// next free stage.
+DWORD qelWorldSinglePassTail(DWORD stage, const CQelWorldSector& sector, const CQelWorldShadow* pShadow)
+{
+    if (pShadow != nullptr) {
+        RwD3D9SetTexture(pShadow->m_pTexture, stage);
+        RwD3D9SetTextureStageState(stage, kTssTexCoordIndex, kCameraSpacePosition | stage);
+        RwD3D9SetTextureStageState(stage, kTssTransformFlags, kCount2);
+        qelWorldTransform(stage, pShadow->m_matTex);
+        qelWorldStage(stage++, kOpModulate, kArgTexture, kArgCurrent, kOpSelectArg2, kArgCurrent, kArgCurrent);
+    }
+    qelWorldStage(stage++, kOpModulate, kArgCurrent, kArgDiffuse, kOpSelectArg1, kArgCurrent, kArgCurrent);
+    if (sector.m_bTileTransparency)
+        qelWorldStage(stage++, kOpSubtract, kArgCurrent, kArgTFactor, kOpModulate, kArgCurrent, kArgDiffuse);
+    else
+        qelWorldStage(stage++, kOpSubtract, kArgCurrent, kArgTFactor, kOpSelectArg1, kArgCurrent, kArgCurrent);
+    return stage;
+}
+
+// Back to one textured stage: the used stages lose their transforms, textures and temporary results.
+void qelWorldSinglePassReset(DWORD used)
+{
+    for (DWORD stage = 0; stage < used && stage < kStageCount; ++stage) {
+        qelWorldTransform(stage, kQelWorldIdentity);
+        RwD3D9SetTextureStageState(stage, kTssTransformFlags, 0);
+        RwD3D9SetTextureStageState(stage, kTssTexCoordIndex, stage);
+        RwD3D9SetTextureStageState(stage, kTssResultArg, kArgCurrent);
+        if (stage == 0) {
+            qelWorldStage(0, kOpModulate, kArgTexture, kArgCurrent, kOpSelectArg1, kArgTexture, kArgCurrent);
+        } else {
+            RwD3D9SetTexture(nullptr, stage);
+            RwD3D9SetTextureStageState(stage, kTssColorOp, kOpDisable);
+            RwD3D9SetTextureStageState(stage, kTssAlphaOp, kOpDisable);
+        }
+    }
+}
+
+// The base and up to two layers in the first pass, each further layer in a pass of its own, all
+// blended by the layers' alpha maps, on a device with eight texture stages.
+void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData& d, CQelWorldSector& sector)
+{
+    BeginLightState(1);
+    RwD3D9SetRenderState(kTextureFactorState, g_sQelWorldParam.WorldDNEffect);
+    if (RpQelWorldSectorIsFullFogged(&sector)) {
+        RwD3D9SetTexture(nullptr, 0);
+        if (sector.m_bTileTransparency) {
+            RwRenderStateSet(rwRENDERSTATEVERTEXALPHAENABLE, reinterpret_cast<void*>(std::uintptr_t{1}));
+            qelWorldStage(0, kOpSubtract, kArgDiffuse, kArgTFactor, kOpSelectArg1, kArgDiffuse, kArgCurrent);
+        } else {
+            // As in the multi-pass base: no blending taken over from what was drawn before.
+            UpdateAlphaState(0);
+            qelWorldStage(0, kOpSubtract, kArgDiffuse, kArgTFactor, kOpDisable, kArgDiffuse, kArgCurrent);
+        }
+        RpQelWorldSectorDrawPrimitive(&sector, &h, &d);
+        qelWorldStage(0, kOpModulate, kArgTexture, kArgDiffuse, kOpSelectArg1, kArgTexture, kArgCurrent);
+        RwRenderStateSet(rwRENDERSTATEVERTEXALPHAENABLE, nullptr);
+    } else {
+        RwRenderStateSet(rwRENDERSTATEVERTEXALPHAENABLE, reinterpret_cast<void*>(std::uintptr_t{1}));
+        RwRenderStateSet(rwRENDERSTATESRCBLEND, reinterpret_cast<void*>(std::uintptr_t{rwBLENDSRCALPHA}));
+        RwRenderStateSet(rwRENDERSTATEDESTBLEND, reinterpret_cast<void*>(std::uintptr_t{rwBLENDINVSRCALPHA}));
+        CQelWorldShadow* pShadow = sector.m_pQelWorldShadow.get();
+        if (pShadow == nullptr || pShadow->m_pTexture == nullptr ||
+            !CQelWorldObjVisionAnalyzer::GetInstance()->GetCheck(0x400))
+            pShadow = nullptr;
+        std::vector<int> layers;
+        for (int layer = 0; layer < 5; ++layer)
+            if (sector.m_pTextureSplat[layer] != nullptr && sector.m_pTextureAlpha[layer] != nullptr)
+                layers.push_back(layer);
+        std::size_t next = 0;
+        bool first = true;
+        while (first || next < layers.size()) {
+            DWORD stage = 0;
+            if (first) {
+                qelWorldTexturedStage(0, sector.m_pTextureBase, sector.m_TextureMatBase[1]);
+                qelWorldStage(stage++, kOpSelectArg1, kArgTexture, kArgCurrent, kOpSelectArg1, kArgTexture,
+                              kArgCurrent);
+                for (int k = 0; k < 2 && next < layers.size(); ++k, ++next) {
+                    const int layer = layers[next];
+                    qelWorldTexturedStage(stage, sector.m_pTextureSplat[layer], sector.m_TextureMatLayer[layer][1]);
+                    qelWorldStage(stage, kOpSelectArg1, kArgTexture, kArgCurrent, kOpSelectArg1, kArgTexture,
+                                  kArgCurrent);
+                    RwD3D9SetTextureStageState(stage++, kTssResultArg, kArgTemp);
+                    qelWorldTexturedStage(stage, sector.m_pTextureAlpha[layer], sector.m_TextureMatLayer[layer][0]);
+                    qelWorldStage(stage++, kOpBlendTextureAlpha, kArgTemp, kArgCurrent, kOpBlendTextureAlpha,
+                                  kArgTemp, kArgCurrent);
+                }
+                first = false;
+            } else {
+                const int layer = layers[next++];
+                qelWorldTexturedStage(0, sector.m_pTextureSplat[layer], sector.m_TextureMatLayer[layer][1]);
+                qelWorldStage(stage++, kOpSelectArg1, kArgTexture, kArgCurrent, kOpSelectArg1, kArgTexture,
+                              kArgCurrent);
+                qelWorldTexturedStage(1, sector.m_pTextureAlpha[layer], sector.m_TextureMatLayer[layer][0]);
+                qelWorldStage(stage++, kOpSelectArg1, kArgCurrent, kArgCurrent, kOpSelectArg1, kArgTexture,
+                              kArgCurrent);
+            }
+            stage = qelWorldSinglePassTail(stage, sector, pShadow);
+            if (stage < kStageCount) {
+                RwD3D9SetTextureStageState(stage, kTssColorOp, kOpDisable);
+                RwD3D9SetTextureStageState(stage, kTssAlphaOp, kOpDisable);
+            }
+            RpQelWorldSectorDrawPrimitive(&sector, &h, &d);
+            qelWorldSinglePassReset(stage);
+        }
+        RwRenderStateSet(rwRENDERSTATEVERTEXALPHAENABLE, nullptr);
+    }
+    RwD3D9SetRenderState(kTextureFactorState, 0xFFFFFFFFu);
+    EndLightState();
+}
+
+void qelWorldSinglePassCallback(RwResEntry* pEntry, void* pObject, uint8_t type, uint32_t)
+{
+    RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
+    _rwD3D9SetPixelShader(0);
+    _rwD3D9EnableClippingIfNeeded(pObject, type);
+    if (h->indexBuffer)
+        _rwD3D9SetIndices(h->indexBuffer);
+    _rwD3D9SetStreams(&h->vertexStream[0], int32_t(h->useOffsets));
+    _rwD3D9SetVertexDeclaration(h->vertexDeclaration);
+    const RxD3D9InstanceData* d = BgfxResEntryMeshes(h);
+    for (uint32_t i = 0; i < h->numMeshes; ++i) {
+        CQelWorldSector** ppSector = RpQelWorldGetSectorSplat(d[i].material);
+        if (ppSector != nullptr && *ppSector != nullptr)
+            qelWorldDrawSectorSinglePass(*h, d[i], **ppSector);
+    }
+}
+
 void qelWorldMultiPassCallback(RwResEntry* pEntry, void* pObject, uint8_t type, uint32_t)
 {
     RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
@@ -357,6 +537,17 @@ void qelWorldMultiPassCallback(RwResEntry* pEntry, void* pObject, uint8_t type, 
         if (ppSector != nullptr && *ppSector != nullptr)
             qelWorldDrawSector(*h, d[i], **ppSector);
     }
+}
+
+// Chosen once, at the first sector drawn: a device of fewer than eight simultaneous textures
+// draws each layer in a pass of its own.
+RxD3D9AllInOneRenderCallBack qelWorldSectorRenderCallback()
+{
+    constexpr uint32_t kMaxSimultaneousTextures = 152; // byte offset in the capability record
+    static const RxD3D9AllInOneRenderCallBack chosen = BgfxD3D9CapsField(kMaxSimultaneousTextures) < kStageCount
+                                                           ? &qelWorldMultiPassCallback
+                                                           : &qelWorldSinglePassCallback;
+    return chosen;
 }
 
 } // namespace
@@ -408,7 +599,7 @@ RpWorldSector* RpQelWorldSectorRender(RpWorldSector* pWorldSector)
         return pWorldSector;
     if (!RpQelWorldSectorCullCheck(pSector) && g_pNodeWorld != nullptr && pAtomic->renderCallBack != nullptr) {
         RxD3D9AllInOneSetLightingCallBack(g_pNodeWorld, nullptr);
-        RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, qelWorldMultiPassCallback);
+        RxD3D9AllInOneSetRenderCallBack(g_pNodeWorld, qelWorldSectorRenderCallback());
         pAtomic->renderCallBack(pAtomic);
     }
     pAtomic->renderFrame = RwEngineInstance->renderFrameCount;

@@ -56,6 +56,9 @@ void CScheduler::AddSchedule(CScheduleElement* pElement)
         m_listSchedule.emplace_back(pElement);
 }
 
+// Departure [schedule-removal-by-key-all]: every element of the key goes, not
+// only the first, so a second creation still queued for a field cannot load
+// it again after its deletion, outside the window and never unloaded.
 void CScheduler::RemoveSchedule(int iPrimaryKey)
 {
     m_listSchedule.remove_if([iPrimaryKey](const auto& e) { return e->GetPrimaryKey() == iPrimaryKey; });

@@ -186,6 +186,25 @@ TEST_F(TerrainScreen, ASplatLayerBlendsOverTheBaseByItsAlphaMap)
     const auto corner = at(1, 1);
     EXPECT_EQ(corner, (std::array<int, 3>{0, 0, 255}));
 
+    // Three layers: two blended in the first pass, the third blended over it in a pass of its own.
+    sector->m_pTextureSplat[3] = terrainScreenTexture(0, 0, 255, 255);
+    sector->m_pTextureAlpha[3] = terrainScreenTexture(255, 255, 255, 64);
+    sector->m_pTextureSplat[4] = terrainScreenTexture(255, 255, 255, 255);
+    sector->m_pTextureAlpha[4] = terrainScreenTexture(255, 255, 255, 128);
+    ++RwEngineInstance->renderFrameCount;
+    drawFrame();
+    writePng((VYR_BUILD_DIR + "/tests/presentation/terrain_screen_layers.png").c_str());
+    const auto layered = at(kWidth / 2, kHeight / 2);
+    // (127, 128, 0), then a quarter blue: (95, 96, 64); then half white: (175, 176, 160).
+    EXPECT_NEAR(layered[0], 175, 4);
+    EXPECT_NEAR(layered[1], 176, 4);
+    EXPECT_NEAR(layered[2], 160, 4);
+    for (int layer : {3, 4}) {
+        RwTextureDestroy(sector->m_pTextureSplat[layer]);
+        RwTextureDestroy(sector->m_pTextureAlpha[layer]);
+        sector->m_pTextureSplat[layer] = sector->m_pTextureAlpha[layer] = nullptr;
+    }
+
     // Without the layer's alpha map the layer is not drawn: the base alone.
     RwTextureDestroy(sector->m_pTextureAlpha[1]);
     sector->m_pTextureAlpha[1] = nullptr;

@@ -157,7 +157,7 @@ TEST_F(TerrainWorldTest, TheOutdoorWorldHasOneEngineSectorPerTerrainSector)
     EXPECT_EQ(manager.SetWorldSector(nullptr), -1);
 }
 
-// The field manager makes its own engine world, links each leaf to its terrain sector, and
+// The field manager fills solid, makes its own engine world, links each leaf to its terrain sector, and
 // on Free reports and takes out what callers left in the world before destroying it.
 TEST_F(TerrainWorldTest, TheFieldManagerMakesItsWorldAndReportsWhatWasLeftInIt)
 {
@@ -169,8 +169,12 @@ TEST_F(TerrainWorldTest, TheFieldManagerMakesItsWorldAndReportsWhatWasLeftInIt)
     std::memcpy(kept, g_chLogPath, sizeof kept);
     std::snprintf(g_chLogPath, sizeof g_chLogPath, "%s", log.c_str());
 
+    RwD3D9SetRenderState(8, 2); // wireframe, as a debug view may leave it
     CQelWorldFieldManager fields;
     fields.Init(nullptr, RwV3d{0.0f, 0.0f, 0.0f});
+    DWORD fillMode = 0;
+    RwD3D9GetRenderState(8, &fillMode);
+    EXPECT_EQ(fillMode, 3u) << "the terrain is drawn solid";
     RpWorld* made = fields.GetWorld();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(CQelPLGlobal::m_pRpWorld, made);
@@ -763,7 +767,7 @@ RwTexture* terrainWorldTexture(std::uint8_t b, std::uint8_t g, std::uint8_t r, s
     return RwTextureCreate(raster);
 }
 
-TEST_F(TerrainQueryTest, ASectorIsDrawnOncePerFrameBaseThenEachLayerUnlessCulled)
+TEST_F(TerrainQueryTest, ASectorIsDrawnOncePerFrameBaseAndLayersInOnePassUnlessCulled)
 {
     if (IsSkipped())
         return;
@@ -790,7 +794,7 @@ TEST_F(TerrainQueryTest, ASectorIsDrawnOncePerFrameBaseThenEachLayerUnlessCulled
     RwCameraEndUpdate(camera);
     rwgpuPresent();
     const auto& submits = bgfx::noopLog().submits;
-    ASSERT_EQ(submits.size(), 2u) << "the base, then the one layer with both textures, once per frame";
+    ASSERT_EQ(submits.size(), 1u) << "the base and the one layer with both textures in one pass, once per frame";
     EXPECT_EQ(submits[0].numIndices, static_cast<std::uint32_t>(g_sQelWorldParam.WorldSectorPolyNum) * 3);
     EXPECT_EQ(sector->m_bCulled, 0);
 
@@ -813,6 +817,58 @@ TEST_F(TerrainQueryTest, ASectorIsDrawnOncePerFrameBaseThenEachLayerUnlessCulled
         EXPECT_EQ(sector->m_bCulled, 1) << c.what;
     }
     sector->m_bCull = 0;
+    RwRasterDestroy(camera->frameBuffer);
+    RwCameraSetFrame(camera, nullptr);
+    RwCameraDestroy(camera);
+    RwFrameDestroy(frame);
+}
+
+// On a device of eight texture stages the first pass draws the base and up to two layers, each
+// further layer a pass of its own, every pass blended by its alpha.
+TEST_F(TerrainQueryTest, OnEightStagesAPassDrawsTheBaseAndTwoLayersThenOneLayerEach)
+{
+    if (IsSkipped())
+        return;
+    CQelWorldSector* sector = fields.GetSector(idx);
+    sector->m_pTextureBase = terrainWorldTexture(0, 0, 255, 255);
+    for (int layer = 0; layer < 5; ++layer) {
+        sector->m_pTextureSplat[layer] = terrainWorldTexture(0, 255, 0, 255);
+        sector->m_pTextureAlpha[layer] = terrainWorldTexture(255, 255, 255, 128);
+    }
+    RwTexture* splats[5];
+    RwTexture* alphas[5];
+    std::copy(std::begin(sector->m_pTextureSplat), std::end(sector->m_pTextureSplat), splats);
+    std::copy(std::begin(sector->m_pTextureAlpha), std::end(sector->m_pTextureAlpha), alphas);
+    RwCamera* camera = RwCameraCreate();
+    RwFrame* frame = RwFrameCreate();
+    RwCameraSetFrame(camera, frame);
+    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+    RwCameraSetFarClipPlane(camera, 300.0f);
+    const RwV3d xAxis{1, 0, 0}, at{-16, 100, 16};
+    RwFrameRotate(frame, &xAxis, 90, CombineReplace);
+    RwFrameTranslate(frame, &at, CombinePostConcat);
+    struct Case {
+        int layers;
+        std::size_t passes;
+    };
+    const Case cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {5, 4}};
+    for (const Case& c : cases) {
+        for (int layer = 0; layer < 5; ++layer) {
+            sector->m_pTextureSplat[layer] = layer < c.layers ? splats[layer] : nullptr;
+            sector->m_pTextureAlpha[layer] = alphas[layer];
+        }
+        ++RwEngineInstance->renderFrameCount;
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        bgfx::noopLogClear();
+        RpQelWorldSectorRender(sector->m_pWorldSector);
+        RwCameraEndUpdate(camera);
+        rwgpuPresent();
+        const auto& submits = bgfx::noopLog().submits;
+        ASSERT_EQ(submits.size(), c.passes) << c.layers << " layers";
+        for (std::size_t pass = 0; pass < submits.size(); ++pass)
+            EXPECT_NE(submits[pass].state & BGFX_STATE_BLEND_MASK, 0u) << c.layers << " layers, pass " << pass;
+    }
+    std::copy(std::begin(splats), std::end(splats), sector->m_pTextureSplat);
     RwRasterDestroy(camera->frameBuffer);
     RwCameraSetFrame(camera, nullptr);
     RwCameraDestroy(camera);
@@ -915,7 +971,7 @@ TEST_F(TerrainQueryTest, AFullyFoggedSectorDrawsOnlyItsUntexturedBase)
         std::size_t draws;
     };
     // The sector lies about 100 below the camera; its sphere's radius is about 23.
-    for (Case c : {Case{50.0f, 1, 1u}, Case{200.0f, 0, 2u}}) {
+    for (Case c : {Case{50.0f, 1, 1u}, Case{200.0f, 0, 1u}}) {
         ++RwEngineInstance->renderFrameCount;
         ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
         DWORD bits = 0;
