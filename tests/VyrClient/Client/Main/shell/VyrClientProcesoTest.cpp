@@ -1291,8 +1291,8 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 }
 
 // Entered at night, the world's script darkens it to level 100 over two
-// seconds: the terrain's first stage takes the level off its white light,
-// so the near ground keeps (255 - 100) / 255 of its colour.
+// seconds: the terrain's last stage takes the level off its lit colour, so
+// the near ground keeps its colour less 100 in each channel.
 TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 {
 #if !VYR_HAY_MOTOR
@@ -1314,8 +1314,9 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     const ProcesoPng noche(dir + "/noche.png");
     ASSERT_EQ(noche.w, 1024);
     auto noche155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
-    const std::array<std::uint8_t, 4> oscuro{noche155(vyr_demo::kColorTerreno[0]), noche155(vyr_demo::kColorTerreno[1]),
-                                             noche155(vyr_demo::kColorTerreno[2]), 255};
+    auto menos100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
+    const std::array<std::uint8_t, 4> oscuro{menos100(vyr_demo::kColorTerreno[0]), menos100(vyr_demo::kColorTerreno[1]),
+                                             menos100(vyr_demo::kColorTerreno[2]), 255};
     EXPECT_GT(noche.Cerca(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
     // The night brings the event sky over the normal one, its dome darkened by the same level.
     const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kCieloEventoDemo[0]),
