@@ -362,6 +362,8 @@ int CQelPLObject::LoadFromFile(FILE* pFile, EActiveWorldType eWorldType)
 
 int CQelPLObject::SavePSMap(FILE* pFile, bool bCurrent)
 {
+    // Departure [shadow-records-saved-whole]: the shadow maps are written back as they were read, not from the
+    // atomics' slots, so a map whose atomic or texture is missing this run is kept in the file, not lost.
     CQelRecordWriter out(pFile);
     out.U32(static_cast<std::uint32_t>(m_vecShadow.size()));
     for (const sQEL_OBJECT_SHADOW& shadow : m_vecShadow) {
