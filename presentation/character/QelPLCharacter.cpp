@@ -355,12 +355,10 @@ int CQelPLCharacter::IsExistWorld() const
 
 void CQelPLCharacter::UpdateCharacterAtomicList()
 {
-    const bool bSlots = m_pOccluderSlots != nullptr;
     m_pOccluderSlots.reset();
     Helper_DestroyAllAtomics(m_vecAtomicList);
     Helper_SetClumpAllAtomics(GetClump(), &m_vecAtomicList, false);
-    if (bSlots)
-        CreateOccluderProxy();
+    CreateOccluderProxy();
 }
 
 int CQelPLCharacter::CreateOccluderProxy()
