@@ -419,6 +419,8 @@ int CQelPLObject::SaveIntoFile(FILE* pFile, EActiveWorldType eWorldType)
     if (m_bHasNameIdx)
         out.U32(m_uiObjectNameIdx);
     SaveLightObjectAttachData(pFile, bCurrent);
+    // Departure [outdoor-lightmaps-kept]: an outdoor object read with lightmaps writes them back behind their
+    // flag, which the reader takes, instead of a flag of 0 that would drop them from the saved world.
     if (eWorldType != AW_RWWORLD) {
         out.U32(m_bLightmap ? 1u : 0u);
         if (!m_bLightmap)
