@@ -78,8 +78,9 @@ void EndShadowStage()
     RwD3D9SetTextureStageState(1, kTextureTransformFlags, 0);
 }
 
-// A material asking for it is drawn once more, adding its colour twice over its texture, without depth writes.
-void AddColorPass(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void* pData)
+// After each mesh: the shadow leaves stage 1 once the first mesh is drawn, and a material asking for it is drawn
+// once more, adding its colour twice over its texture, without depth writes.
+void AfterMesh(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void* pData)
 {
     if (auto* pDrawing = static_cast<SMatExtDrawing*>(pData); pDrawing != nullptr && pDrawing->bShadowPending) {
         EndShadowStage();
@@ -141,7 +142,7 @@ void QelMatExtRenderCallback(RwResEntry* pEntry, void* pObject, std::uint8_t typ
     }
     drawing.cutOut = (atomicFlags & (kAtomicAlphaTest | kAtomicAlphaBlend)) ? 1 : 0;
     drawing.stage0EveryMesh = true;
-    drawing.afterDraw = &AddColorPass;
+    drawing.afterDraw = &AfterMesh;
     drawing.data = &state;
     _rxD3D9RenderMeshes(pEntry, pObject, type, flags, &drawing);
     if (state.bShadowPending)
