@@ -72,6 +72,9 @@ constexpr unsigned int kIdleAnim = 2;
 constexpr unsigned int kWalkAnim = 15;
 constexpr unsigned int kRunAnim = 16;
 constexpr unsigned int kDialogPreviewFlag = 0x400000;
+// An occlusion query about a sphere, answered by occluders that hide characters.
+constexpr unsigned int kOccluderSphereTest = 0;
+constexpr unsigned int kOccluderAskCharacters = 0x8;
 
 RwMatrix* matrixOf(RpHAnimHierarchy* pHierarchy, int i)
 {
@@ -251,6 +254,7 @@ void CQelPLCharacter::CreateThreadSafe()
     SetWeightAlpha(GetWeightAlpha());
     SetSerialID(m_sParam.uiSerialId);
     SetVisible(m_bVisible);
+    CreateOccluderProxy();
     AddWorld();
 }
 
@@ -321,6 +325,7 @@ void CQelPLCharacter::Destroy()
     m_BaseAnimLayer.Destroy();
     m_InstanceAnimTable.Destroy();
     Helper_DestroyAllAtomics(m_vecAtomicList);
+    m_pOccluderSlots.reset();
     // The hierarchy lives in the clump's frames and goes with them.
     m_pBaseHierarchy = nullptr;
     pManager->UnLoadScheduling(this, m_pResourceClump);
@@ -350,8 +355,16 @@ int CQelPLCharacter::IsExistWorld() const
 
 void CQelPLCharacter::UpdateCharacterAtomicList()
 {
+    m_pOccluderSlots.reset();
     Helper_DestroyAllAtomics(m_vecAtomicList);
     Helper_SetClumpAllAtomics(GetClump(), &m_vecAtomicList, false);
+    CreateOccluderProxy();
+}
+
+int CQelPLCharacter::CreateOccluderProxy()
+{
+    m_pOccluderSlots = MakeOccluderSlots(0.5f, static_cast<unsigned int>(m_vecAtomicList.size()) + 1);
+    return 1;
 }
 
 void CQelPLCharacter::UpdateMaterialSkinInfo()
@@ -724,8 +737,6 @@ int CQelPLCharacter::Update(float fElapsed)
 {
     if (fElapsed == 0.0f)
         return 1;
-    if (m_pEquipItem != nullptr)
-        m_pEquipItem->Update(fElapsed);
     m_fMaxExtent = std::max({GetWidth(), GetHeight(), GetDepth()});
     if (!IsVisible(0xFFFFFFFFu) && CQelPLGlobal::m_bCharacterUpdateVisible)
         return 1;
@@ -733,6 +744,8 @@ int CQelPLCharacter::Update(float fElapsed)
         m_fPendingElapsed += fElapsed;
         return 1;
     }
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->Update(fElapsed);
     float fDistance = 0.0f;
     if (CQelPLGlobal::m_RwCamera != nullptr) {
         const RwV3d camera = RwFrameGetLTM(RwCameraGetFrame(CQelPLGlobal::m_RwCamera))->pos;
@@ -742,6 +755,8 @@ int CQelPLCharacter::Update(float fElapsed)
     }
     const bool bPreview = (GetFlags() & kDialogPreviewFlag) != 0;
     m_bSimpleMaterial = fDistance > 70.0f && m_fMaxExtent < 4.0f && !bPreview ? 1 : 0;
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetSimpleMaterial(m_bSimpleMaterial);
     m_fAnimUpdateInterval = 0.001f;
     if (m_SkipAnimUpdate && !bPreview) {
         if (GetCullFlags() == 0)
@@ -939,23 +954,48 @@ int CQelPLCharacter::CullingTest(RwCamera* pCamera, unsigned short uiFrame)
             if (!m_bCreated || m_vecAtomicList.empty()) {
                 uiFlags = 2;
             } else if (IsCullingTestAllAtomic()) {
-                bool bAnyInside = false;
-                for (SEntityAtomicData* pData : m_vecAtomicList) {
-                    const bool bColl = (RpQelAtomicGetFlag(pData->pData) & 0x2000) && !CQelPLGlobal::m_bCollObjVisible;
-                    if (!bColl && pCamera != nullptr &&
-                        RwCameraFrustumTestSphere(pCamera, RpAtomicGetWorldBoundingSphere(pData->pData)) != 0) {
-                        bAnyInside = true;
-                        break;
-                    }
+                bool bAnyOccluded = false, bAnyShown = false;
+                for (std::size_t i = 0; i < m_vecAtomicList.size() && !bAnyShown; ++i) {
+                    RpAtomic* pAtomic = m_vecAtomicList[i]->pData;
+                    const bool bColl = (RpQelAtomicGetFlag(pAtomic) & 0x2000) && !CQelPLGlobal::m_bCollObjVisible;
+                    RwSphere sphere = *RpAtomicGetWorldBoundingSphere(pAtomic);
+                    if (bColl || pCamera == nullptr || RwCameraFrustumTestSphere(pCamera, &sphere) == 0)
+                        continue;
+                    if (Occluded(&sphere, static_cast<unsigned int>(i)))
+                        bAnyOccluded = true;
+                    else
+                        bAnyShown = true;
                 }
-                uiFlags = bAnyInside ? 0 : 2;
+                uiFlags = bAnyShown ? 0 : bAnyOccluded ? 4 : 2;
             } else if (pCamera != nullptr && RwCameraFrustumTestSphere(pCamera, GetBoundingSphere()) == 0) {
                 uiFlags = 2;
+            } else if (Occluded(GetBoundingSphere(), static_cast<unsigned int>(m_vecAtomicList.size()))) {
+                uiFlags = 4;
             }
         }
         SetCullFlags(GetCullFlags() | uiFlags);
     }
     return IsVisible(0xFFFFFFFFu) ? 0 : 1;
+}
+
+void CQelPLCharacter::SetCullFlags(unsigned int uiFlags, int bEnable)
+{
+    CQelPLAttach::SetCullFlags(uiFlags, bEnable);
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetCullFlags(uiFlags, bEnable);
+}
+
+void CQelPLCharacter::SetCullFlags(unsigned int uiFlags)
+{
+    CQelPLAttach::SetCullFlags(uiFlags);
+    if (m_pEquipItem != nullptr)
+        m_pEquipItem->SetCullFlags(uiFlags);
+}
+
+bool CQelPLCharacter::Occluded(RwSphere* pSphere, unsigned int uiSlot)
+{
+    return m_pOccluderSlots != nullptr &&
+           m_pOccluderSlots->OccluderQuery(kOccluderSphereTest, kOccluderAskCharacters, pSphere, uiSlot) != 0;
 }
 
 RwMatrix* CQelPLCharacter::GetBoneMatrix(const char* pBoneName)

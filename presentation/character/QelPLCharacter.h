@@ -18,6 +18,7 @@
 #include "presentation/core/QelInstanceAnimTable.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/core/QelPLOccluderSlots.h"
 #include "presentation/core/QelPLRenderHelpers.h"
 #include "presentation/core/QelTypeAnimData.h"
 
@@ -76,6 +77,9 @@ public:
     // 0 frames and poses.
     void PrefetchUpdateStage(int stage) const override;
     int CullingTest(RwCamera* pCamera, unsigned short uiFrame) override;
+    // The attach base's, then the same on every worn item.
+    void SetCullFlags(unsigned int uiFlags, int bEnable) override;
+    void SetCullFlags(unsigned int uiFlags) override;
     int Render() override { return 1; }
     // Draws the model and its bone-attached items into the current camera; 0 before the model exists.
     int RenderToTexture() override;
@@ -213,6 +217,11 @@ public:
     float GetBaseScale();
     int IsApplyGroundPitchAngle();
     int IsCullingTestAllAtomic();
+    // One occlusion slot per atomic and one for the whole model, each retested every half second.
+    int CreateOccluderProxy();
+    // Whether the slot's sphere is hidden by an occluder that hides characters.
+    bool Occluded(RwSphere* pSphere, unsigned int uiSlot);
+    CQelPLOccluderSlots* GetOccluderSlots() const { return m_pOccluderSlots.get(); }
     void UpdatePreBoneScale();
     void UpdatePostBoneScale();
     static RpAtomic* DrawToonAtomic(RpAtomic* pAtomic, SToonData* pToonData);
@@ -328,4 +337,5 @@ private:
     CQelPLItem* FindEffectItem(const SEventVisualEffect& event) const;
     std::unique_ptr<CQelPLEquipItem> m_pEquipItem;
     std::unique_ptr<CQelPLLinkEffect> m_pLinkEffect;
+    std::unique_ptr<CQelPLOccluderSlots> m_pOccluderSlots;
 };

@@ -136,6 +136,7 @@ public:
     // Material switches the character's drawing puts around each item atomic.
     void SetPetrify(int bOn) { m_bPetrify = bOn; }
     void SetSimpleMaterial(int bOn) { m_bSimpleMaterial = bOn; }
+    int IsSimpleMaterial() const { return m_bSimpleMaterial; }
     void CreatePetrifyMaterial();
     void RestorePetrifyMaterial();
     void CreateSimpleMaterial();

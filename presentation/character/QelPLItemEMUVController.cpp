@@ -16,6 +16,8 @@ CQelPLItemEMUVController::CQelPLItemEMUVController(const char* pTextureName, std
 
 CQelPLItemEMUVController::~CQelPLItemEMUVController()
 {
+    // Departure [glow-texture-released]: the glow texture goes back to the resource manager that loaded it
+    // instead of being destroyed under it, which would leave the manager's entry pointing at a freed texture.
     if (m_pTexture != nullptr)
         CQelPLResourceManager::GetInstance()->UnLoadTexture(m_pTexture);
 }

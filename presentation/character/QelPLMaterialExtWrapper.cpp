@@ -24,6 +24,8 @@ RxPipeline* g_sQelMatExtAtomicPipe = nullptr;
 
 namespace {
 
+QelMatExtWorldShadowFn g_pfnQelMatExtWorldShadow = nullptr;
+
 constexpr std::uint32_t kQelMatExtPipelineId = 252;
 constexpr std::uint32_t kAtomicAlphaTest = 0x20, kAtomicAlphaBlend = 0x40, kAtomicTextureOverride = 0x100000;
 using namespace qeld3d9;
@@ -31,16 +33,59 @@ using namespace qeld3d9;
 enum : std::uint32_t {
     kDisable = 1,
     kSelectArg1 = 2,
+    kSelectArg2 = 3,
     kModulate = 4,
     kModulate2X = 5,
     kCurrent = 1,
     kTexture = 2,
     kFactor = 3,
 };
+constexpr std::uint32_t kLighting = 137;
+constexpr std::uint32_t kGeometryPrelit = 0x08;
+constexpr std::uint32_t kCameraSpacePosition = 0x20000;
+constexpr std::uint32_t kTexture1Transform = 17;
 
-// A material asking for it is drawn once more, adding its colour twice over its texture, without depth writes.
-void AddColorPass(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void*)
+struct SMatExtDrawing {
+    // The shadow lies on the first mesh only.
+    bool bShadowPending = false;
+};
+
+// Stage 1 multiplies what stage 0 made by the shadow texture, looked up by the camera-space position.
+void BeginShadowStage(RwTexture* pTexture, const float* pMatrix)
 {
+    RwD3D9SetTexture(pTexture, 1);
+    RwD3D9SetTransform(kTexture1Transform, pMatrix);
+    RwD3D9SetTextureStageState(1, kColorOp, kModulate);
+    RwD3D9SetTextureStageState(1, kColorArg1, kTexture);
+    RwD3D9SetTextureStageState(1, kColorArg2, kCurrent);
+    RwD3D9SetTextureStageState(1, kAlphaOp, kSelectArg2);
+    RwD3D9SetTextureStageState(1, kAlphaArg2, kCurrent);
+    RwD3D9SetTextureStageState(1, kTexCoordIndex, kCameraSpacePosition);
+    RwD3D9SetTextureStageState(1, kTextureTransformFlags, kCount2);
+}
+
+void EndShadowStage()
+{
+    RwD3D9SetTransform(kTexture1Transform, &CQelPLGlobal::m_mD3D9IdentityMatrix[0][0]);
+    RwD3D9SetTexture(nullptr, 1);
+    RwD3D9SetTextureStageState(1, kColorOp, kDisable);
+    RwD3D9SetTextureStageState(1, kColorArg1, kTexture);
+    RwD3D9SetTextureStageState(1, kColorArg2, kCurrent);
+    RwD3D9SetTextureStageState(1, kAlphaOp, kDisable);
+    RwD3D9SetTextureStageState(1, kAlphaArg1, kTexture);
+    RwD3D9SetTextureStageState(1, kAlphaArg2, kCurrent);
+    RwD3D9SetTextureStageState(1, kTexCoordIndex, 1);
+    RwD3D9SetTextureStageState(1, kTextureTransformFlags, 0);
+}
+
+// After each mesh: the shadow leaves stage 1 once the first mesh is drawn, and a material asking for it is drawn
+// once more, adding its colour twice over its texture, without depth writes.
+void AfterMesh(const RxD3D9ResEntryHeader* pHeader, const RxD3D9InstanceData* pMesh, void* pData)
+{
+    if (auto* pDrawing = static_cast<SMatExtDrawing*>(pData); pDrawing != nullptr && pDrawing->bShadowPending) {
+        EndShadowStage();
+        pDrawing->bShadowPending = false;
+    }
     RpMaterial* pMaterial = pMesh->material;
     if (pMaterial == nullptr || !(RpQelMaterialExtGetFlag(pMaterial) & rpQELMATEXTADDCOLOR))
         return;
@@ -78,12 +123,30 @@ void QelMatExtRenderCallback(RwResEntry* pEntry, void* pObject, std::uint8_t typ
     auto* pAtomic = static_cast<RpAtomic*>(pObject);
     const std::uint32_t atomicFlags = pAtomic != nullptr ? RpQelAtomicGetFlag(pAtomic) : 0;
     BgfxD3D9MeshDrawing drawing;
-    if (atomicFlags & kAtomicTextureOverride)
+    SMatExtDrawing state;
+    if (atomicFlags & kAtomicTextureOverride) {
         drawing.overrideTexture = RpQelAtomicGetUserDat4RwTex(pAtomic);
+    } else if (pAtomic != nullptr && g_pfnQelMatExtWorldShadow != nullptr) {
+        // Only the lit or prelit drawing takes the shadow; the black silhouette never does.
+        std::uint32_t lighting = 0;
+        RwD3D9GetRenderState(kLighting, &lighting);
+        void* pUserData = RpQelAtomicGetUserDat(pAtomic);
+        const float* pMatrix = nullptr;
+        RwTexture* pShadow = pUserData != nullptr && (lighting != 0 || (flags & kGeometryPrelit))
+                                 ? g_pfnQelMatExtWorldShadow(pUserData, &pMatrix)
+                                 : nullptr;
+        if (pShadow != nullptr && pMatrix != nullptr) {
+            BeginShadowStage(pShadow, pMatrix);
+            state.bShadowPending = true;
+        }
+    }
     drawing.cutOut = (atomicFlags & (kAtomicAlphaTest | kAtomicAlphaBlend)) ? 1 : 0;
     drawing.stage0EveryMesh = true;
-    drawing.afterDraw = &AddColorPass;
+    drawing.afterDraw = &AfterMesh;
+    drawing.data = &state;
     _rxD3D9RenderMeshes(pEntry, pObject, type, flags, &drawing);
+    if (state.bShadowPending)
+        EndShadowStage();
     RwD3D9SetTexture(nullptr, 0);
     RwD3D9SetTexture(nullptr, 1);
     RwD3D9SetTransform(16, &CQelPLGlobal::m_mD3D9IdentityMatrix[0][0]);
@@ -94,6 +157,11 @@ void QelMatExtRenderCallback(RwResEntry* pEntry, void* pObject, std::uint8_t typ
     RwD3D9SetTextureStageState(0, kAlphaOp, kSelectArg1);
     RwD3D9SetTextureStageState(0, kAlphaArg1, kTexture);
     RwD3D9SetTextureStageState(0, kAlphaArg2, kCurrent);
+}
+
+void QelMatExtLinkWorldShadow(QelMatExtWorldShadowFn pfnShadow)
+{
+    g_pfnQelMatExtWorldShadow = pfnShadow;
 }
 
 void QelMatExtPipelineCreate()

@@ -22,6 +22,11 @@ void QelMatExtPipelineCreate();
 // Gives the atomic the pipeline; reported when either is missing.
 void QelMatExtSetPipeline(RpAtomic* pAtomic);
 void QelMatExtRenderCallback(RwResEntry* pEntry, void* pObject, std::uint8_t type, std::uint32_t flags);
+// An atomic's user data, when it holds no texture, is the world's projected shadow; the world (a layer above)
+// links how one is read: brought up to date for the active camera, its texture and texture matrix, or null
+// when it has no texture or the world's shadows are off. Unlinked, no atomic shows a shadow.
+using QelMatExtWorldShadowFn = RwTexture* (*)(void* pUserData, const float** ppTextureMatrix);
+void QelMatExtLinkWorldShadow(QelMatExtWorldShadowFn pfnShadow);
 void QelMatExtSetMultiTexture(RpMaterial* pMaterial, RwTexture* pTexture);
 
 std::uint32_t QelMatExtGetFlag(RpMaterial* pMaterial);

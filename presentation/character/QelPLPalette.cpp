@@ -54,8 +54,13 @@ unsigned char CQelPLPalette::GetIndex(ePaletteType eType, const unsigned int* pC
 
 void CQelPLPalette::CreateInstance()
 {
-    if (m_pInstance == nullptr)
-        m_pInstance = new CQelPLPalette;
+    // Departure [palette-made-once]: a second creation is reported and keeps the palette there is, rather
+    // than leaking it under a new one.
+    if (m_pInstance != nullptr) {
+        RWS_ASSERT(false, "CQelPLPalette::CreateInstance, Already created instance");
+        return;
+    }
+    m_pInstance = new CQelPLPalette;
 }
 
 void CQelPLPalette::DestoryInstance()

@@ -101,7 +101,6 @@ void CQelAnimChannel::Start(SInstanceAnimData* pData, float fStartTime, int bLoo
     SetAnimData(pData);
     m_bLoop = bLoop;
     m_bEnd = 0;
-    m_bFresh = 1;
     SetTime(GetDuration() * fStartTime);
 }
 
@@ -229,14 +228,14 @@ void CQelAnimLayer::SetCurrentAnimTime(float fTime)
     CopyToBase(m_Channel[0]);
 }
 
-void CQelAnimLayer::FireEvents(float fFrom, float fTo, bool bFromIncluded)
+void CQelAnimLayer::FireEvents(float fFrom, float fTo)
 {
     const SInstanceAnimData* pData = m_Channel[0].GetAnimData();
     if (pData == nullptr || pData->pTypeAnimData == nullptr)
         return;
     for (SEventAnim* pEvent : pData->pTypeAnimData->vecAnimEvent) {
         const float e = pEvent->fTime;
-        if ((bFromIncluded ? e >= fFrom : e > fFrom) && e <= fTo)
+        if (e > fFrom && e <= fTo)
             m_pCallBack->Call(pEvent);
     }
 }
@@ -253,15 +252,9 @@ int CQelAnimLayer::Update(float fElapsed)
         const float t0 = current.GetTime();
         const float t1 = t0 + fElapsed;
         const float duration = current.GetDuration();
-        const bool bFresh = current.m_bFresh != 0;
-        current.m_bFresh = 0;
-        if (current.m_bLoop && t1 > duration && duration > 0.0f) {
-            // The pass that wraps fires the end of this pass and the start of the next.
-            FireEvents(t0, duration, bFresh);
-            FireEvents(0.0f, t1 - duration, true);
-        } else {
-            FireEvents(t0, t1, bFresh);
-        }
+        // The clock never fires an event at 0.0, and the step that wraps fires only the end of its pass: cues
+        // placed early in a looping animation are skipped for the pass the wrap lands in.
+        FireEvents(t0, t1);
         if (t1 >= duration && !current.m_bLoop) {
             current.SetTime(duration);
             SEventAnimEnd end;
@@ -298,7 +291,6 @@ int CQelAnimLayer::Update(float fElapsed)
         current.SetAnimData(next.GetAnimData());
         current.m_bLoop = next.m_bLoop;
         current.m_bEnd = next.m_bEnd;
-        current.m_bFresh = next.m_bFresh;
         current.SetTime(fTime);
         CopyToBase(current);
     }

@@ -40,8 +40,6 @@ public:
 
     int m_bLoop = 0;
     int m_bEnd = 0;
-    // Set when an animation starts: the first step fires events at its start time too.
-    int m_bFresh = 0;
 
 private:
     friend class CQelAnimLayer;
@@ -94,8 +92,8 @@ public:
 
 private:
     void CopyToBase(CQelAnimChannel& channel);
-    // Fires the current animation's events in (t0, t1], or [t0, t1] on its first step.
-    void FireEvents(float fFrom, float fTo, bool bFromIncluded);
+    // Fires the current animation's events in (t0, t1].
+    void FireEvents(float fFrom, float fTo);
 
     RpHAnimHierarchy* m_pBaseHierarchy = nullptr;
     CQelAnimChannel m_Channel[2];

@@ -130,10 +130,16 @@ void Helper_SetToonClump(RpClump* pClump, SToonData* pToonData)
         if (pGeometry == nullptr || RpToonGeometryGetToonGeo(pGeometry) == nullptr)
             return;
         Helper_SetToonAtomic(pAtomic, pToonData);
-        // The two-sided toon callbacks are not installed here: those atomics draw plainly.
+        // The two-sided callbacks exist once toon rendering has been enabled on some atomic.
         const std::uint32_t flags = RpQelAtomicGetFlag(pAtomic);
-        pAtomic->renderCallBack =
-            (flags & 0x3) != 0 ? &AtomicDefaultRenderCallBack : &RpD3D9ToonFastSilhouetteAtomicRenderCallback;
+        RpAtomicCallBackRender callBack = nullptr;
+        if (flags & 0x1)
+            callBack = RpQelToonNotEdgeTwoSideCallBack;
+        else if (flags & 0x2)
+            callBack = RpQelToonEdgeTwoSideCallBack;
+        else
+            callBack = &RpD3D9ToonFastSilhouetteAtomicRenderCallback;
+        pAtomic->renderCallBack = callBack != nullptr ? callBack : &AtomicDefaultRenderCallBack;
     });
 }
 
@@ -243,6 +249,11 @@ void Helper_ClumpCalcBoundingSphere(RpClump* pClump, RwSphere* pSphere)
         RwFrame* pFrame = RpAtomicGetFrame(pAtomic);
         if (pFrame == nullptr)
             return;
+        if (pAtomic->interpolator.flags & InterpolatorDirty) {
+            _rpAtomicResyncInterpolatedSphere(pAtomic);
+            pAtomic->interpolator.flags &= ~InterpolatorDirty;
+            pAtomic->object.object.syncFlags |= AtomicWorldSphereDirty;
+        }
         const RwV3d at = RwFrameGetLTM(pFrame)->pos;
         const float dx = at.x - pSphere->center.x, dy = at.y - pSphere->center.y, dz = at.z - pSphere->center.z;
         const float reach = std::sqrt(dx * dx + dy * dy + dz * dz) + pAtomic->boundingSphere.radius;

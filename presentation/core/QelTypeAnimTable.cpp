@@ -66,7 +66,8 @@ void terminateNames(SEventAnim* p)
     }
 }
 
-// One event: its id, then the hit form or the kind's byte image. Null when cut short or of an unknown kind.
+// One event: its id, then the hit form or the kind's byte image. Null when cut short (the reader then fails) or
+// of an unknown kind, of which only the id is stored, as the saver writes it.
 SEventAnim* loadEvent(CQelSerializer& serializer, CQelSerializerReader& reader)
 {
     const unsigned int id = reader.U32();
@@ -75,7 +76,6 @@ SEventAnim* loadEvent(CQelSerializer& serializer, CQelSerializerReader& reader)
     SEventAnim* pEvent = CreateEventAnim(id);
     if (pEvent == nullptr) {
         RWS_ASSERT(false, "CQelTypeAnimTable::LoadSerialize::pEventAnim, NULL");
-        reader.Fail();
         return nullptr;
     }
     const bool read = id == EVENT_ANIM_HIT ? static_cast<SEventAnimHit*>(pEvent)->LoadSerialize(serializer)
@@ -152,18 +152,16 @@ bool CQelTypeAnimTable::LoadSerialize(CQelSerializer& serializer)
         const unsigned int id = reader.U32();
         pData->fPlayTime = reader.F32();
         pData->flagAnim = reader.U32();
-        const unsigned int events = reader.Count(12);
+        // An event of an unknown kind is its id alone.
+        const unsigned int events = reader.Count(4);
         if (!reader.Ok()) {
             delete pData;
             break;
         }
         Add(id, pData);
-        for (unsigned int e = 0; e < events; ++e) {
-            SEventAnim* pEvent = loadEvent(serializer, reader);
-            if (pEvent == nullptr)
-                break;
-            pData->vecAnimEvent.push_back(pEvent);
-        }
+        for (unsigned int e = 0; reader.Ok() && e < events; ++e)
+            if (SEventAnim* pEvent = loadEvent(serializer, reader))
+                pData->vecAnimEvent.push_back(pEvent);
     }
     return reader.Ok();
 }

@@ -5,6 +5,11 @@
 #include "presentation/character/QelPLEquipItem.h"
 
 #include "engine/RpClump.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
+#include "engine/types/RwMatrixRules.h"
+#include "presentation/core/QelPLGlobal.h"
 #include "presentation/QelPLEntityFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/character/QelDefaultItemTable.h"
@@ -250,6 +255,63 @@ TEST_F(EquipItemTest, TheFaceBlinksShutBrieflyEveryFewSeconds)
     equip->SetChangeFaceEnable(0);
     c->Update(20.0f);
     EXPECT_EQ(equip->GetFaceState(), 0) << "a disabled face keeps still";
+}
+
+TEST_F(EquipItemTest, AHiddenPlayersEquipmentKeepsStillWhileHiddenCharactersAreNotUpdated)
+{
+    CQelPLCharacter* c = makePlayer();
+    CQelPLEquipItem* equip = c->GetEquipItem();
+    const int saved = CQelPLGlobal::m_bCharacterUpdateVisible;
+    CQelPLGlobal::m_bCharacterUpdateVisible = 1;
+    c->SetVisible(0);
+    c->Update(equip->GetNextChangeTime() + 0.01f);
+    EXPECT_EQ(equip->GetFaceState(), 0) << "the face waits with its wearer";
+    CQelPLGlobal::m_bCharacterUpdateVisible = saved;
+}
+
+// The far-away look and the culling the wearer decides are the worn pieces' too.
+TEST_F(EquipItemTest, TheWearersFarLookAndCullFlagsReachEveryPiece)
+{
+    CQelPLCharacter* c = makePlayer();
+    RwCamera* camera = RwCameraCreate();
+    RwCameraSetFrame(camera, RwFrameCreate());
+    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+    RwCameraSetFarClipPlane(camera, 300.0f);
+    CQelPLGlobal::SetActiveCamera(camera);
+    std::vector<CQelPLItem*> pieces(c->GetEquipItem()->GetAttachItems().begin(),
+                                    c->GetEquipItem()->GetAttachItems().end());
+    ASSERT_EQ(pieces.size(), 5u);
+    const struct {
+        const char* name;
+        RwV3d cameraAt;
+        int simple;
+        unsigned int cull;
+    } cases[] = {
+        {"near, in view", {0, 1, -5}, 0, 0},
+        {"far, in view", {0, 1, -80}, 1, 0},
+        {"near, looking away", {0, 1, 5}, 0, 2},
+    };
+    unsigned short frame = 1;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        RwFrameTranslate(RwCameraGetFrame(camera), &k.cameraAt, CombineReplace);
+        ASSERT_NE(RwCameraBeginUpdate(camera), nullptr);
+        RwCameraEndUpdate(camera);
+        c->Update(0.016f);
+        c->CullingTest(camera, ++frame);
+        EXPECT_EQ(c->IsSimpleMaterial(), k.simple);
+        EXPECT_EQ(c->GetCullFlags(), k.cull);
+        for (CQelPLItem* piece : pieces) {
+            EXPECT_EQ(piece->IsSimpleMaterial(), k.simple) << piece->GetName();
+            EXPECT_EQ(piece->GetCullFlags(), k.cull) << piece->GetName();
+        }
+    }
+    CQelPLGlobal::SetActiveCamera(nullptr);
+    RwFrame* cameraFrame = RwCameraGetFrame(camera);
+    RwRasterDestroy(camera->frameBuffer);
+    RwCameraSetFrame(camera, nullptr);
+    RwCameraDestroy(camera);
+    RwFrameDestroy(cameraFrame);
 }
 
 } // namespace

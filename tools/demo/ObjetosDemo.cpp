@@ -146,6 +146,20 @@ vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
     return dojo;
 }
 
+// A light looking along the world's z from the middle of the house's walls, over their width and height: the
+// map's first two columns the shade (the walls' half towards +x, on the start's left), the others white.
+vyr::tools::SectorShadowEntry SombraCasa()
+{
+    vyr::tools::SectorShadowEntry sombra{"walls", 4};
+    sombra.extent = 2.0f;
+    sombra.projection = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, kPosicionCasa[0], kPosicionCasa[1] + 1.5f, kPosicionCasa[2], 0};
+    for (int fila = 0; fila < 4; ++fila)
+        for (int columna = 0; columna < 4; ++columna)
+            for (int c = 0; c < 3; ++c)
+                sombra.texels.push_back(columna < 2 ? kSombraCasa : 255);
+    return sombra;
+}
+
 bool Dentro(const float (&p)[3], float x0, float z0, float lado)
 {
     return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
@@ -233,8 +247,10 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
 {
     std::vector<vyr::tools::SectorObject> objetos;
     const auto dentro = [&](const float(&p)[3]) { return Dentro(p, x0, z0, lado); };
-    if (dentro(kPosicionCasa))
+    if (dentro(kPosicionCasa)) {
         objetos.push_back(Colocado("house", kPosicionCasa, 1));
+        objetos.back().shadows = {SombraCasa()};
+    }
     if (dentro(kPosicionPuerta))
         objetos.push_back(Colocado("door", kPosicionPuerta, kSeriePuerta, kFlagDisparador));
     if (dentro(kPosicionMesaArtesania))

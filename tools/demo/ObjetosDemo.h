@@ -13,6 +13,9 @@ namespace vyr_demo {
 // The house's colour and place, which a test of the drawn world looks for.
 inline constexpr unsigned char kColorCasa[3] = {200, 60, 40};
 inline constexpr float kPosicionCasa[3] = {-5.0f, 0.0f, 18.0f};
+// The house's record carries a shadow map for its walls: their half on the start's left in shade, at this share
+// (of 255) of their colour, the other half in their own colour.
+inline constexpr unsigned char kSombraCasa = 100;
 
 // Two crates ahead on the left: one wholly behind an occluder quad, which no frame draws, one beside it.
 inline constexpr unsigned char kColorCaja[3] = {230, 200, 40};

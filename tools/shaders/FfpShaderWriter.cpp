@@ -492,6 +492,10 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         dobles.push_back({stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT)});
         dobles.push_back({stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT)});
     }
+    // A placed object's first mesh under its projected shadow: texture times vertex colour, times the shadow
+    // texture, the alpha kept (whatever the unused first alpha argument holds).
+    for (uint32_t unused : {TEXTURE, CURRENT})
+        dobles.push_back({stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, TEXTURE, CURRENT, 3, unused, CURRENT)});
     // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;

@@ -100,11 +100,21 @@ void writeObjectOwn(SectorOut& out, const SectorObject& o, const std::string& at
     out.Count(at + ".shadows", o.shadows.size());
     for (std::size_t i = 0; i < o.shadows.size(); ++i) {
         out.Name(at + ".shadow[" + std::to_string(i) + "].name", o.shadows[i].texture);
-        out.bytes.F32(8.0f);
-        out.Matrix(0.25f);
+        const SectorShadowEntry& shadow = o.shadows[i];
+        out.bytes.F32(shadow.extent);
+        if (shadow.projection.size() == 16)
+            for (float v : shadow.projection)
+                out.bytes.F32(v);
+        else
+            out.Matrix(0.25f);
         out.Mark(at + ".shadow[" + std::to_string(i) + "].size");
-        out.bytes.I32(o.shadows[i].size);
-        out.Filler(static_cast<std::size_t>(o.shadows[i].size) * o.shadows[i].size * 3, 9);
+        out.bytes.I32(shadow.size);
+        const std::size_t texelBytes = static_cast<std::size_t>(shadow.size) * shadow.size * 3;
+        if (shadow.texels.size() == texelBytes)
+            for (std::uint8_t v : shadow.texels)
+                out.bytes.U8(v);
+        else
+            out.Filler(texelBytes, 9);
     }
     out.bytes.U32(o.hasExtra ? 1 : 0);
     if (o.hasExtra)

@@ -23,6 +23,11 @@ struct SectorLayer {
 struct SectorShadowEntry {
     std::string texture;
     std::int32_t size = 2; // S x S x 3 texel bytes
+    // Red, green, blue of each texel row by row; empty writes filler bytes.
+    std::vector<std::uint8_t> texels;
+    float extent = 8.0f;
+    // The light's matrix, right, up, at and position rows of four; empty writes a filler matrix.
+    std::vector<float> projection;
 };
 
 struct SectorLightAttach {

@@ -8,11 +8,14 @@
 #include "engine/types/RwBBox.h"
 #include "engine/types/RwSphere.h"
 #include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/environment/QelOccluderSlots.h"
 #include "presentation/world/environment/QelPLOccluder_Base.h"
 
 int CQelOccluderManager::Create()
 {
     m_bEnable = 1;
+    // Characters stand below this layer and ask through the slots it makes.
+    LinkOccluderSlotsMaker(&CQelOccluderSlots::Make);
     return 1;
 }
 

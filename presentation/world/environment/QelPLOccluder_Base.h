@@ -41,6 +41,9 @@ public:
     virtual int OccluderTestBox(const RwBBox* pBox) const = 0;
     // Worth using this frame: in view, beyond the near plane and seen from its front.
     virtual int VisibilityTest() const = 0;
+    // Whether the last click's ray meets the occluder (a map editor's pick): the distance, and with a vertex
+    // index asked for, the corner the ray passes close by.
+    virtual int Pick(float* pDist, int* pVertexIndex) = 0;
     // Whether the segment crosses the quad reaching down through the ground.
     virtual int PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const = 0;
     // Whether a trigger the occluder waits for lets it work.

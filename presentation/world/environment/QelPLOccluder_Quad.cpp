@@ -2,6 +2,7 @@
 // part of a sector record.
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr std::uint32_t kOccluderMaxName = 127;
 constexpr float kOccluderGround = -2048.0f;
+// How close to the click's ray a corner counts as picked.
+constexpr float kOccluderPickCorner = 1.0f;
 
 RwV3d occluderSub(const RwV3d& a, const RwV3d& b)
 {
@@ -223,6 +226,46 @@ int CQelPLOccluder_Quad::OccluderTestBox(const RwBBox* pBox) const
             if (occluderSide(plane, corner) <= 0.0f)
                 return 0;
     return 1;
+}
+
+int CQelPLOccluder_Quad::Pick(float* pDist, int* pVertexIndex)
+{
+    RwCamera* pCamera = CQelPLGlobal::m_RwCamera;
+    if (pCamera == nullptr)
+        return 0;
+    const SQelScreenPos* pClick = g_Mouse.GetPosClicked();
+    const RwV2d pixel{static_cast<float>(pClick->x), static_cast<float>(pClick->y)};
+    RwLine ray{};
+    RwCameraCalcPixelRay(pCamera, &ray, &pixel);
+    const RwV3d delta = occluderSub(ray.end, ray.start);
+    const float length2 = occluderDot(delta, delta);
+    bool bHit = false;
+    if (pVertexIndex != nullptr && length2 > 0.0f)
+        for (int i = 0; i < 4; ++i) {
+            const RwV3d toCorner = occluderSub(m_avVertex[i], ray.start);
+            const float t = std::clamp(occluderDot(toCorner, delta) / length2, 0.0f, 1.0f);
+            const RwV3d nearest{ray.start.x + delta.x * t, ray.start.y + delta.y * t, ray.start.z + delta.z * t};
+            const RwV3d off = occluderSub(m_avVertex[i], nearest);
+            if (occluderDot(off, off) <= kOccluderPickCorner * kOccluderPickCorner) {
+                *pVertexIndex = i;
+                if (pDist != nullptr)
+                    *pDist = std::sqrt(occluderDot(toCorner, toCorner));
+                bHit = true;
+                break;
+            }
+        }
+    const RwV3d* w = m_avVertex;
+    const RwV3d* faces[4][3] = {{&w[0], &w[1], &w[2]}, {&w[0], &w[2], &w[3]}, {&w[2], &w[1], &w[0]},
+                                {&w[3], &w[2], &w[0]}};
+    for (const auto& face : faces) {
+        float fDist = 0.0f;
+        if (RtIntersectionLineTriangle(&ray.start, &delta, face[0], face[1], face[2], &fDist)) {
+            if (pDist != nullptr)
+                *pDist = fDist;
+            return 1;
+        }
+    }
+    return bHit ? 1 : 0;
 }
 
 int CQelPLOccluder_Quad::PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const

@@ -35,6 +35,7 @@ public:
     int OccluderTestSphere(const RwSphere* pSphere) const override;
     int OccluderTestBox(const RwBBox* pBox) const override;
     int VisibilityTest() const override;
+    int Pick(float* pDist, int* pVertexIndex) override;
     int PVSTest(const RwV3d* pFrom, const RwV3d* pTo) const override;
     int IsTriggerWorking() const override { return m_szTriggerName.empty() || m_bTriggerRunable ? 1 : 0; }
     // The corners and planes of the plane type for an eye looking along `vAt`.

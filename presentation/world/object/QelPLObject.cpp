@@ -308,7 +308,7 @@ void CQelPLObject::Destroy()
     }
     m_vecLightObject.clear();
     m_vecPendingLight.clear();
-    m_mapAtomicShadow.clear();
+    DestroyAtomicShadows();
     m_vecPendingShadow.clear();
     DestroyEmblemMap();
     StopEffectsAndSounds();
@@ -637,6 +637,11 @@ bool CQelPLObject::IsMiniIndoor() const
 
 CQelWorldShadow* CQelPLObject::GetAtomicShadow(const RpAtomic* pAtomic) const
 {
-    const auto it = m_mapAtomicShadow.find(pAtomic);
-    return it != m_mapAtomicShadow.end() ? it->second.get() : nullptr;
+    if (pAtomic == nullptr || (RpQelAtomicGetFlag(pAtomic) & 0x100000) != 0)
+        return nullptr;
+    void* pUserData = RpQelAtomicGetUserDat(pAtomic);
+    for (const std::unique_ptr<CQelWorldShadow>& pShadow : m_vecAtomicShadow)
+        if (pShadow.get() == pUserData)
+            return pShadow.get();
+    return nullptr;
 }

@@ -236,6 +236,7 @@ public:
     int LoadSchedulingLightmapProp(CQelRecordReader& in, bool bCurrent);
     // Pending light records become light objects on their bones.
     void AttachLightObject();
+    // The shadow in the atomic's user-data slot, if it holds one of this object's.
     CQelWorldShadow* GetAtomicShadow(const RpAtomic* pAtomic) const;
     std::size_t GetPendingShadowCount() const { return m_vecPendingShadow.size(); }
 
@@ -265,6 +266,7 @@ private:
     void SetFadeWeight(float fWeight);
     RpHAnimHierarchy* AttachHierarchy();
     void ApplyPendingShadows();
+    void DestroyAtomicShadows();
     void ApplyLightmaps();
     void ReadShadows(CQelRecordReader& in, bool bCurrent);
     void ReadLights(CQelRecordReader& in, bool bCurrent);
@@ -316,7 +318,8 @@ private:
     std::uint32_t m_uiObjectSerialID = kNoSerialID;
     std::vector<sQEL_OBJECT_SHADOW> m_vecShadow;
     std::vector<std::pair<std::string, std::unique_ptr<CQelWorldShadow>>> m_vecPendingShadow;
-    std::map<const RpAtomic*, std::unique_ptr<CQelWorldShadow>> m_mapAtomicShadow;
+    // The shadows in the atomics' user-data slots.
+    std::vector<std::unique_ptr<CQelWorldShadow>> m_vecAtomicShadow;
     int m_bHasNameIdx = 0;
     std::uint32_t m_uiObjectNameIdx = 0;
     std::vector<sQEL_OBJECT_LIGHT_ATTACH> m_vecLightAttach;

@@ -150,6 +150,8 @@ int CQelPLObject::SetTriggerAnimation(unsigned int uiAnimKey, float fStartTime, 
     m_bAnimating = true;
     StopEffectsAndSounds();
     // The start time is how far in the animation already is; its share of one loop.
+    // Departure [trigger-phase-own-duration]: the share is taken of the new animation's own duration, not of
+    // the one the layer was playing, so a sequence's next animation starts where its elapsed time puts it.
     const float fElapsed = fStartTime == FLT_MAX ? 0.0f : std::fabs(fStartTime);
     const float fDuration = objectAnimDuration(pData);
     float fPhase = 0.0f;

@@ -12,8 +12,11 @@
 #include "engine/RpGeometry.h"
 #include "engine/RpLtMap.h"
 #include "engine/RpMaterial.h"
+#include "engine/RpQelAtomic.h"
 #include "engine/RwTexture.h"
+#include "presentation/character/QelPLMaterialExtWrapper.h"
 #include "presentation/world/environment/QelPLLightObject.h"
+#include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/core/QelPLRenderHelpers.h"
 #include "presentation/core/QelPLResourceManager.h"
@@ -33,6 +36,20 @@ constexpr std::uint32_t kObjectMaxLightmapName = 63;
 constexpr std::size_t kObjectOldShadowName = 32;
 constexpr int kShadowRasterFormat = 0x500;
 constexpr int kShadowFilterAddressing = 0x3302;
+// An atomic with this flag keeps a texture (its emblem) in its user-data slot.
+constexpr std::uint32_t kAtomicTextureOverride = 0x100000;
+
+// How the material-extension drawing reads a placed object's shadow from an atomic's user data.
+RwTexture* objectWorldShadow(void* pUserData, const float** ppTextureMatrix)
+{
+    auto* pShadow = static_cast<CQelWorldShadow*>(pUserData);
+    if (pShadow->m_pTexture == nullptr ||
+        !CQelWorldObjVisionAnalyzer::GetInstance()->GetCheck(eQEL_WORLD_OBJ_VISION_SHADOW))
+        return nullptr;
+    pShadow->Update();
+    *ppTextureMatrix = &pShadow->m_matTex[0][0];
+    return pShadow->m_pTexture;
+}
 
 bool objectIsCurrent(const char* pVersion)
 {
@@ -127,11 +144,30 @@ int CQelPLObject::LoadPSMap(CQelRecordReader& in, bool bCurrent)
 
 void CQelPLObject::ApplyPendingShadows()
 {
+    if (!m_vecPendingShadow.empty())
+        QelMatExtLinkWorldShadow(&objectWorldShadow);
     // A shadow waits for its atomic; one whose name matches none stays unattached and is dropped.
-    for (auto& [name, pShadow] : m_vecPendingShadow)
-        if (RpAtomic* pAtomic = objectAtomicNamed(m_vecAtomic, name))
-            m_mapAtomicShadow[pAtomic] = std::move(pShadow);
+    for (auto& [name, pShadow] : m_vecPendingShadow) {
+        RpAtomic* pAtomic = objectAtomicNamed(m_vecAtomic, name);
+        // Departure [shadow-beside-emblem]: an atomic that keeps its emblem texture in the slot keeps it and
+        // takes no shadow, so the emblem code never releases a shadow as a texture nor the drawing reads
+        // an emblem as a shadow.
+        if (pAtomic == nullptr || (RpQelAtomicGetFlag(pAtomic) & kAtomicTextureOverride) != 0)
+            continue;
+        RpQelAtomicSetUserDat(pAtomic, pShadow.get());
+        m_vecAtomicShadow.push_back(std::move(pShadow));
+    }
     m_vecPendingShadow.clear();
+}
+
+void CQelPLObject::DestroyAtomicShadows()
+{
+    // Departure [object-shadow-freed]: the object frees every shadow it put in a slot whatever the atomic
+    // flags say, and clears those slots, so no shadow outlives its object or is left for a later reader.
+    for (RpAtomic* pAtomic : m_vecAtomic)
+        if (GetAtomicShadow(pAtomic) != nullptr)
+            RpQelAtomicSetUserDat(pAtomic, nullptr);
+    m_vecAtomicShadow.clear();
 }
 
 void CQelPLObject::ReadLights(CQelRecordReader& in, bool bCurrent)
@@ -326,6 +362,8 @@ int CQelPLObject::LoadFromFile(FILE* pFile, EActiveWorldType eWorldType)
 
 int CQelPLObject::SavePSMap(FILE* pFile, bool bCurrent)
 {
+    // Departure [shadow-records-saved-whole]: the shadow maps are written back as they were read, not from the
+    // atomics' slots, so a map whose atomic or texture is missing this run is kept in the file, not lost.
     CQelRecordWriter out(pFile);
     out.U32(static_cast<std::uint32_t>(m_vecShadow.size()));
     for (const sQEL_OBJECT_SHADOW& shadow : m_vecShadow) {
@@ -381,6 +419,8 @@ int CQelPLObject::SaveIntoFile(FILE* pFile, EActiveWorldType eWorldType)
     if (m_bHasNameIdx)
         out.U32(m_uiObjectNameIdx);
     SaveLightObjectAttachData(pFile, bCurrent);
+    // Departure [outdoor-lightmaps-kept]: an outdoor object read with lightmaps writes them back behind their
+    // flag, which the reader takes, instead of a flag of 0 that would drop them from the saved world.
     if (eWorldType != AW_RWWORLD) {
         out.U32(m_bLightmap ? 1u : 0u);
         if (!m_bLightmap)

@@ -463,6 +463,8 @@ void CQelPLObject::UpdateFading(float fElapsed)
         SetFadeWeight(1.0f);
         m_iFadeState = FADE_VISIBLE;
         m_fFadeTime = 0.0f;
+        // Departure [fade-keeps-translucent]: a faded-in object whose own alpha is below 255 stays drawn
+        // blended, as SetAlpha made it, rather than turning opaque once the fade ends.
         SetAtomicsBlended(m_sColor.alpha != 255);
         LeaveUpdateUnlessKept();
         break;
@@ -511,5 +513,7 @@ void CQelPLObject::SetFadeEnable(int bEnable)
         LeaveUpdateUnlessKept();
     m_iFadeState = FADE_VISIBLE;
     SetFadeWeight(1.0f);
+    // Departure [fade-keeps-translucent]: a fade cut short leaves the atomics blended only as the object's
+    // own alpha asks.
     SetAtomicsBlended(m_sColor.alpha != 255);
 }

@@ -19,9 +19,12 @@
 #include "engine/RpHAnim.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelResourceScheduleManager.h"
+#include "presentation/world/environment/QelOccluderManager.h"
+#include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "tests/presentation/FigureWorld.h"
 #include "core/RwsEventHandler.h"
 #include "sound/QelSoundManager.h"
@@ -419,4 +422,72 @@ TEST_F(CharacterTest, AskingForAFiguresMemoryAheadChangesNothingItDoes)
             EXPECT_EQ(std::memcmp(&a, &b, sizeof(RwV3d)), 0) << bone << " in frame " << frame;
         }
     }
+}
+
+// Between the camera and a character a quad that hides characters hides it, as the whole model or
+// atomic by atomic while its animation asks for that; without the quad it shows.
+TEST_F(CharacterTest, AQuadBetweenTheCameraAndACharacterHidesIt)
+{
+    const bool bOwnManager = CQelOccluderManager::GetInstance() == nullptr;
+    CQelOccluderManager::CreateInstance();
+    CQelOccluderManager* occluders = CQelOccluderManager::GetInstance();
+    occluders->Create();
+    CQelPLCharacter* c = make({0.0f, 0.0f, 30.0f});
+    c->SetVisible(1);
+    ASSERT_NE(c->GetOccluderSlots(), nullptr);
+    RwCamera* view = RwCameraCreate();
+    RwCameraSetFrame(view, RwFrameCreate());
+    view->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+    RwCameraSetFarClipPlane(view, 300.0f);
+    CQelPLGlobal::SetActiveCamera(view);
+    CQelPLOccluder_Quad quad;
+    const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad.SetVertexOriginal(i, corners[i]);
+    const RwV3d between{0, 0, 10}, aside{100, 0, 10};
+    STypeAnimData* idle = world.property.m_TypeAnimTable.Get(c->GetCurBaseAnimKey());
+    ASSERT_NE(idle, nullptr);
+    const unsigned int flags = idle->flagAnim;
+    const struct {
+        const char* name;
+        const RwV3d* quadAt;
+        unsigned int kinds;
+        unsigned int animFlags;
+        unsigned int cull;
+    } cases[] = {
+        {"whole model behind the quad", &between, 0xE, 0, 4},
+        {"atomic by atomic behind the quad", &between, 0xE, 1, 4},
+        {"a quad that hides no characters", &between, 0x6, 0, 0},
+        {"the quad out of the way", &aside, 0xE, 0, 0},
+        {"atomic by atomic, the quad out of the way", &aside, 0xE, 1, 0},
+    };
+    const auto renderFrame = CQelPLGlobal::m_uiRenderFrame;
+    unsigned short frame = 1;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        quad.SetPosition(k.quadAt);
+        quad.SetOccluderFuncFlag(CQelPLOccluder_Base::kFuncCharacter, (k.kinds & 0x8) != 0);
+        idle->flagAnim = k.animFlags;
+        // A fresh set of slots asks the occluders at once.
+        c->CreateOccluderProxy();
+        ASSERT_NE(RwCameraBeginUpdate(view), nullptr);
+        RwCameraEndUpdate(view);
+        occluders->Update(0.6f);
+        quad.Update(0.6f);
+        CQelPLGlobal::m_uiRenderFrame = ++frame;
+        c->CullingTest(view, frame);
+        EXPECT_EQ(c->GetCullFlags(), k.cull);
+        EXPECT_EQ(c->CullingTest(view, frame), k.cull != 0 ? 1 : 0) << "the same test id reports what was found";
+    }
+    idle->flagAnim = flags;
+    CQelPLGlobal::m_uiRenderFrame = renderFrame;
+    c->Destroy();
+    if (bOwnManager)
+        CQelOccluderManager::DestroyInstance();
+    CQelPLGlobal::SetActiveCamera(nullptr);
+    RwFrame* viewFrame = RwCameraGetFrame(view);
+    RwRasterDestroy(view->frameBuffer);
+    RwCameraSetFrame(view, nullptr);
+    RwCameraDestroy(view);
+    RwFrameDestroy(viewFrame);
 }

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "presentation/character/QelPLEmblemStuffList.h"
+#include "presentation/character/QelPLPalette.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
@@ -127,6 +128,20 @@ TEST(EmblemNames, TheNumbersSizeAndBackgroundNameAnEmblemAndItsParts)
     EXPECT_EQ(maker->GetCachedCount(), 0u);
     CQelPLEmblemMaker::DestoryInstance();
     EXPECT_EQ(CQelPLEmblemMaker::GetInstance(), nullptr);
+}
+
+TEST(Palette, ASecondCreationIsReportedAndKeepsThePaletteThereIs)
+{
+    CQelPLPalette::CreateInstance();
+    const CQelPLPalette* first = CQelPLPalette::GetInstance();
+    ASSERT_NE(first, nullptr);
+    rwstest::ReportCapture reports;
+    CQelPLPalette::CreateInstance();
+    EXPECT_EQ(CQelPLPalette::GetInstance(), first);
+    EXPECT_NE(reports.Text().find("CQelPLPalette::CreateInstance, Already created instance"), std::string::npos);
+    EXPECT_EQ(first->GetColor(PALETTETYPE_DOGI, 5), 255u | 245u << 8 | 118u << 16);
+    CQelPLPalette::DestoryInstance();
+    EXPECT_EQ(CQelPLPalette::GetInstance(), nullptr);
 }
 
 } // namespace

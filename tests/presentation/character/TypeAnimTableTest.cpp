@@ -10,6 +10,7 @@
 #include "presentation/character/QelPLItemProperty.h"
 #include "presentation/core/QelTypeAnimTable.h"
 #include "shared/io/QelSerializer.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tools/property/ModelRecordWriter.h"
 
 namespace {
@@ -205,11 +206,6 @@ TEST(TypeAnimTable, CutOddOrOversizedTablesAreRefused)
     for (std::size_t cut : {good.size() - 1, good.size() / 2, std::size_t{5}})
         cases.push_back({"cut short", Bytes(good.begin(), good.begin() + static_cast<long>(cut))});
     {
-        // An id the table does not know: its body must not be read as the next event.
-        AnimEvent odd = CModelRecordWriter::Fixed(23, 0.0f, 12);
-        cases.push_back({"unknown id", CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {odd}}})});
-    }
-    {
         Bytes huge = CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {}}});
         huge[huge.size() - 4] = 0xFF; // event count
         cases.push_back({"event count beyond the bytes", huge});
@@ -233,6 +229,26 @@ TEST(TypeAnimTable, CutOddOrOversizedTablesAreRefused)
         CQelTypeAnimTable table;
         EXPECT_FALSE(table.LoadSerialize(in)) << c.label;
     }
+}
+
+TEST(TypeAnimTable, AnEventOfAnUnknownKindIsReportedAndReadingGoesOn)
+{
+    // The saver writes an unknown kind as its id alone; the entries after it still load.
+    const AnimEvent odd{23, {}};
+    const AnimEvent zero{0, {}};
+    const AnimEvent step = CModelRecordWriter::Fixed(5, 0.4f, 16);
+    CQelSerializer in;
+    fill(in, CModelRecordWriter::AnimTable("", {{"a.anm", 1, 0, 0, {odd, step, zero}}, {"b.anm", 2, 0, 0, {step}}}));
+    CQelTypeAnimTable table;
+    rwstest::ReportCapture reports;
+    ASSERT_TRUE(table.LoadSerialize(in));
+    EXPECT_NE(reports.Text().find("CQelTypeAnimTable::LoadSerialize::pEventAnim, NULL"), std::string::npos);
+    ASSERT_NE(table.Get(1), nullptr);
+    ASSERT_EQ(table.Get(1)->vecAnimEvent.size(), 1u);
+    EXPECT_EQ(table.Get(1)->vecAnimEvent[0]->eEventID, 5u);
+    EXPECT_FLOAT_EQ(table.Get(1)->vecAnimEvent[0]->fTime, 0.4f);
+    ASSERT_NE(table.Get(2), nullptr);
+    EXPECT_EQ(table.Get(2)->vecAnimEvent.size(), 1u);
 }
 
 TEST(TypeAnimTable, TheDispatchedIdHoldsAndFixedNamesEndInsideTheirArrays)

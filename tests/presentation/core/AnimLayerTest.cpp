@@ -63,8 +63,8 @@ protected:
         types.SetAnimPath("object\\anim\\");
         auto* a = new STypeAnimData;
         a->strAnimName = "a.anm";
-        a->vecAnimEvent = {event<SEventFootStep>(0.0f), event<SEventAnimHit>(0.5f), event<SEventVisualEffect>(0.9f),
-                           event<SEventSound>(0.95f)};
+        a->vecAnimEvent = {event<SEventFootStep>(0.0f), event<SEventTrigger>(0.1f), event<SEventAnimHit>(0.5f),
+                           event<SEventVisualEffect>(0.9f), event<SEventSound>(0.95f)};
         types.Add(1, a);
         auto* b = new STypeAnimData;
         b->strAnimName = "b.anm";
@@ -133,12 +133,13 @@ TEST_F(AnimLayerTest, TheInstanceTableLoadsAFileOnceAndRetriesOneThatFailed)
 TEST_F(AnimLayerTest, ALoopFiresItsEventsEveryPassAcrossTheWrapAndNeverEnds)
 {
     start(1, 0.0f, 1);
+    // The foot step at 0.0 never fires by the clock; the wrapping step fires only the end of its pass.
     const std::vector<std::vector<unsigned int>> expected = {
-        {EVENT_ANIM_FOOT_STEP},                          // [0, 0.3]: the event at the start
-        {EVENT_ANIM_HIT},                                // (0.3, 0.6]
-        {EVENT_ANIM_VISUAL_EFFECT},                      // (0.6, 0.9]
-        {EVENT_ANIM_VISUAL_SOUND, EVENT_ANIM_FOOT_STEP}, // (0.9, 1] and [0, 0.2] of the next pass
-        {EVENT_ANIM_HIT},                                // (0.2, 0.5]
+        {EVENT_ANIM_TRIGGER},       // (0, 0.3]
+        {EVENT_ANIM_HIT},           // (0.3, 0.6]
+        {EVENT_ANIM_VISUAL_EFFECT}, // (0.6, 0.9]
+        {EVENT_ANIM_VISUAL_SOUND},  // (0.9, 1.2]: the trigger at 0.1 of the next pass is skipped
+        {EVENT_ANIM_HIT},           // (0.2, 0.5]
     };
     for (std::size_t step = 0; step < expected.size(); ++step) {
         recorder.fired.clear();
@@ -155,7 +156,7 @@ TEST_F(AnimLayerTest, ANonLoopingAnimationEndsOnceAndHoldsItsLastPose)
     layer.Update(0.6f);
     layer.Update(0.6f);
     layer.Update(0.6f);
-    EXPECT_EQ(firedIds(), (std::vector<unsigned int>{EVENT_ANIM_FOOT_STEP, EVENT_ANIM_HIT, EVENT_ANIM_VISUAL_EFFECT,
+    EXPECT_EQ(firedIds(), (std::vector<unsigned int>{EVENT_ANIM_TRIGGER, EVENT_ANIM_HIT, EVENT_ANIM_VISUAL_EFFECT,
                                                      EVENT_ANIM_VISUAL_SOUND, EVENT_ANIM_END}));
     EXPECT_EQ(recorder.endKey, 1u);
     EXPECT_EQ(layer.GetCurrentAnimEnd(), 1);
@@ -196,6 +197,22 @@ TEST_F(AnimLayerTest, EventsAheadFireAtOnceButEffectsAndSounds)
     recorder.fired.clear();
     layer.OnAfterAnimEventRun();
     EXPECT_EQ(firedIds(), (std::vector<unsigned int>{EVENT_ANIM_HIT}));
+}
+
+TEST_F(AnimLayerTest, AnEventAtTheVeryStartNeverFiresByTheClock)
+{
+    struct Case {
+        float startTime;
+        int loop;
+        float step;
+    };
+    for (const Case c : {Case{0.0f, 0, 0.05f}, Case{0.0f, 1, 0.05f}, Case{0.0f, 1, 0.0f}}) {
+        layer.Destroy();
+        recorder.fired.clear();
+        start(1, c.startTime, c.loop);
+        layer.Update(c.step);
+        EXPECT_TRUE(recorder.fired.empty()) << c.loop << " " << c.step;
+    }
 }
 
 TEST_F(AnimLayerTest, ALayerNeedsAnAnimatedBaseAndAnimationData)

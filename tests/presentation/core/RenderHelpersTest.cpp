@@ -4,13 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
 #include "engine/RpMaterial.h"
+#include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
+#include "engine/RpToon.h"
+#include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwRaster.h"
 #include "engine/RwTexture.h"
@@ -106,6 +110,78 @@ TEST(RenderHelpers, OnlyGlowCapableMaterialsTakeTheGlowStage)
     RpClumpDestroy(clump);
     EXPECT_EQ(glow->refCount, 1);
     RwTextureDestroy(glow);
+}
+
+std::vector<RpAtomic*> clumpAtomics(RpClump* clump)
+{
+    std::vector<RpAtomic*> atomics;
+    RpClumpForAllAtomics(
+        clump,
+        [](RpAtomic* atomic, void* out) {
+            static_cast<std::vector<RpAtomic*>*>(out)->push_back(atomic);
+            return atomic;
+        },
+        &atomics);
+    return atomics;
+}
+
+// Each toon atomic draws through the callback its two-sided flags ask for once the clump is toon-shaded.
+TEST(RenderHelpers, TwoSidedToonAtomicsTakeTheTwoSidedCallbacks)
+{
+    FigureWorld world;
+    VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
+    vyr::tools::PropModel model;
+    for (const char* name : {"plain", "no_edge", "edge", "bare"})
+        model.boxes.push_back({.name = name, .centre = {0, 0.5f, 0}, .half = {0.5f, 0.5f, 0.5f}});
+    RpClump* clump = readFigureClump(vyr::tools::PropModelWriter::Clump(model));
+    ASSERT_NE(clump, nullptr);
+    std::vector<RpAtomic*> atomics = clumpAtomics(clump);
+    ASSERT_EQ(atomics.size(), 4u);
+    const std::uint32_t flags[] = {0x0, 0x1, 0x2, 0x1};
+    for (std::size_t i = 0; i < 3; ++i) {
+        RpGeometry* geometry = RpAtomicGetGeometry(atomics[i]);
+        _rpToonGeometrySetToonGeo(geometry, _rpToonGeoInit(geometry->numVertices, geometry->numTriangles));
+    }
+    for (std::size_t i = 0; i < atomics.size(); ++i)
+        RpQelAtomicSetFlag(atomics[i], flags[i]);
+    SToonData toon{RpToonInkCreate(), nullptr};
+    Helper_SetToonClump(clump, &toon);
+    ASSERT_NE(RpQelToonNotEdgeTwoSideCallBack, nullptr);
+    ASSERT_NE(RpQelToonEdgeTwoSideCallBack, nullptr);
+    EXPECT_EQ(atomics[0]->renderCallBack, &RpD3D9ToonFastSilhouetteAtomicRenderCallback);
+    EXPECT_EQ(atomics[1]->renderCallBack, RpQelToonNotEdgeTwoSideCallBack) << "two-sided without edge";
+    EXPECT_EQ(atomics[2]->renderCallBack, RpQelToonEdgeTwoSideCallBack) << "two-sided with edge";
+    EXPECT_EQ(atomics[3]->renderCallBack, &AtomicDefaultRenderCallBack) << "no toon geometry: left alone";
+    RpClumpDestroy(clump);
+    RpToonInkDestroy(toon.pToonInk);
+}
+
+// A morphing atomic's sphere is brought up to date before it counts towards the clump's.
+TEST(RenderHelpers, TheClumpSphereTakesAnInterpolatingAtomicsCurrentSphere)
+{
+    FigureWorld world;
+    VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
+    vyr::tools::PropModel model;
+    model.boxes.push_back({.name = "box", .centre = {0, 0, 0}, .half = {1, 1, 1}});
+    RpClump* clump = readFigureClump(vyr::tools::PropModelWriter::Clump(model));
+    ASSERT_NE(clump, nullptr);
+    RpAtomic* atomic = clumpAtomics(clump).at(0);
+    const float radius = RpGeometryGetMorphTarget(RpAtomicGetGeometry(atomic), 0)->boundingSphere.radius;
+    ASSERT_GT(radius, 1.0f);
+    for (const bool dirty : {false, true}) {
+        atomic->boundingSphere.radius = 0.25f; // stale
+        atomic->interpolator.flags = InterpolatorCreated | (dirty ? InterpolatorDirty : 0);
+        atomic->interpolator.startMorphTarget = atomic->interpolator.endMorphTarget = 0;
+        RwSphere sphere{};
+        Helper_ClumpCalcBoundingSphere(clump, &sphere);
+        const RwV3d centre = RwFrameGetLTM(RpAtomicGetFrame(atomic))->pos;
+        const RwV3d origin = RwFrameGetLTM(RpClumpGetFrame(clump))->pos;
+        const float reach = std::sqrt((centre.x - origin.x) * (centre.x - origin.x) +
+                                      (centre.y - origin.y) * (centre.y - origin.y) +
+                                      (centre.z - origin.z) * (centre.z - origin.z));
+        EXPECT_NEAR(sphere.radius, reach + (dirty ? radius : 0.25f), 1e-4f) << dirty;
+    }
+    RpClumpDestroy(clump);
 }
 
 } // namespace

@@ -415,11 +415,40 @@ TEST_F(PlacedObjectTest, RecordShadowsFindTheirAtomicsAndAMissingLightmapAtomicI
     ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_HEIGHTFIELD), 1);
     EXPECT_EQ(std::ftell(file.get()), static_cast<long>(bytes.size()));
     EXPECT_NE(reports.Text().find("not exist lightmap atomic."), std::string::npos);
-    EXPECT_NE(pObject->GetAtomicShadow(pObject->GetAtomics()[0]), nullptr) << "the wall's own shadow";
+    RpAtomic* pWall = pObject->GetAtomics()[0];
+    EXPECT_NE(pObject->GetAtomicShadow(pWall), nullptr) << "the wall's own shadow";
+    EXPECT_EQ(RpQelAtomicGetUserDat(pWall), pObject->GetAtomicShadow(pWall)) << "held in the wall's user-data slot";
     EXPECT_EQ(pObject->GetAtomicShadow(pObject->GetAtomics()[1]), nullptr);
+    EXPECT_EQ(RpQelAtomicGetUserDat(pObject->GetAtomics()[1]), nullptr);
     EXPECT_EQ(pObject->GetPendingShadowCount(), 0u) << "a shadow naming no atomic stays unattached";
     std::rewind(file.get());
     EXPECT_EQ(CQelPLObject::SkipToFile(file.get(), AW_HEIGHTFIELD, 0), static_cast<long>(bytes.size()));
+    pObject->Destroy();
+    EXPECT_EQ(RpQelAtomicGetUserDat(pWall), nullptr) << "the shadow goes with its object";
+    g_sQelWorldParam = saved;
+}
+
+// An atomic whose slot holds its emblem texture keeps it: a shadow naming it is not attached.
+TEST_F(PlacedObjectTest, AShadowNamingAnEmblemAtomicLeavesItsTextureInPlace)
+{
+    vyr::tools::SectorObject record;
+    record.shadows = {vyr::tools::SectorShadowEntry{"wall", 4}};
+    vyr::tools::SectorRecordWriter writer(8);
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    const std::vector<std::uint8_t> bytes = writer.ObjectOwnData(record, false);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    TestObject* pObject = Make(houseProperty);
+    RpAtomic* pWall = pObject->GetAtomics()[0];
+    RpQelAtomicSetFlag(pWall, RpQelAtomicGetFlag(pWall) | 0x100000);
+    int emblem = 0;
+    RpQelAtomicSetUserDat(pWall, &emblem);
+    ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_HEIGHTFIELD), 1);
+    EXPECT_EQ(RpQelAtomicGetUserDat(pWall), &emblem);
+    EXPECT_EQ(pObject->GetAtomicShadow(pWall), nullptr);
+    RpQelAtomicSetUserDat(pWall, nullptr);
     g_sQelWorldParam = saved;
 }
 

@@ -11,7 +11,13 @@
 #include "core/QelCoreApi.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
 #include "engine/types/RwSphere.h"
+#include "presentation/core/QelPLGlobal.h"
+#include "tests/presentation/FigureWorld.h"
+#include "tests/support/SkipUnlessInstalled.h"
 #include "presentation/world/terrain/OccluderProxy.h"
 #include "presentation/world/environment/QelFieldColorManager.h"
 #include "presentation/world/environment/QelOccluderManager.h"
@@ -649,4 +655,80 @@ TEST_F(WorldEnvironmentTest, ThePlacesWeatherIsMadeFadedAndDropped)
     }
     EXPECT_TRUE(handler.GetFading().empty());
     container.Destroy();
+}
+
+// A map editor's click picks a quad occluder: its face from either side, a corner the ray passes within
+// a unit of, and nothing beside it.
+TEST(OccluderPick, TheClicksRayPicksTheQuadAndTheCornerItPassesBy)
+{
+    FigureWorld world;
+    VYR_SKIP_UNLESS_INSTALLED(world.Started(), "the engine's device driver is not built");
+    RwCamera* camera = RwCameraCreate();
+    RwCameraSetFrame(camera, RwFrameCreate());
+    camera->frameBuffer = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+    RwCameraSetFarClipPlane(camera, 300.0f);
+    CQelPLGlobal::SetActiveCamera(camera);
+    const SQelScreenPos savedClick = *g_Mouse.GetPosClicked();
+    CQelPLOccluder_Quad quad;
+    const RwV3d corners[4] = {{-5, -5, 0}, {-5, 5, 0}, {5, 5, 0}, {5, -5, 0}};
+    for (int i = 0; i < 4; ++i)
+        quad.SetVertexOriginal(i, corners[i]);
+    quad.SetOccluderPlaneType(CQelPLOccluder_Base::kTwoSided);
+    // The centre's ray runs along the view; the corner's is found by projecting it.
+    const struct {
+        const char* name;
+        RwV3d quadAt;
+        int x, y;
+        bool askCorner;
+        int picked;
+        int corner;
+    } cases[] = {
+        {"the face ahead", {0, 0, 20}, 32, 32, false, 1, -1},
+        {"the face ahead, no corner near", {0, 0, 20}, 32, 32, true, 1, -1},
+        {"beside the quad", {200, 0, 20}, 32, 32, true, 0, -1},
+        {"behind the camera", {0, 0, -20}, 32, 32, true, 0, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        quad.SetPosition(&c.quadAt);
+        quad.Update(0.016f);
+        *g_Mouse.GetPosClicked() = SQelScreenPos{c.x, c.y};
+        float dist = -1.0f;
+        int corner = -1;
+        EXPECT_EQ(quad.Pick(&dist, c.askCorner ? &corner : nullptr), c.picked);
+        EXPECT_EQ(corner, c.corner);
+        if (c.picked)
+            EXPECT_GT(dist, 0.0f);
+    }
+    // A click on the corner's own pixel: the ray passes through it.
+    const RwV3d at{0, 0, 20};
+    quad.SetPosition(&at);
+    quad.Update(0.016f);
+    const RwV3d corner2 = quad.GetVertices()[2];
+    int nearCorner = 0;
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) {
+            *g_Mouse.GetPosClicked() = SQelScreenPos{x, y};
+            RwLine ray{};
+            const RwV2d pixel{static_cast<float>(x), static_cast<float>(y)};
+            RwCameraCalcPixelRay(camera, &ray, &pixel);
+            const float t = (corner2.z - ray.start.z) / (ray.end.z - ray.start.z);
+            const float px = ray.start.x + (ray.end.x - ray.start.x) * t - corner2.x;
+            const float py = ray.start.y + (ray.end.y - ray.start.y) * t - corner2.y;
+            if (px * px + py * py > 0.25f)
+                continue;
+            ++nearCorner;
+            float dist = -1.0f;
+            int corner = -1;
+            EXPECT_EQ(quad.Pick(&dist, &corner), 1);
+            EXPECT_EQ(corner, 2) << x << "," << y;
+        }
+    EXPECT_GT(nearCorner, 0);
+    *g_Mouse.GetPosClicked() = savedClick;
+    CQelPLGlobal::SetActiveCamera(nullptr);
+    RwFrame* frame = RwCameraGetFrame(camera);
+    RwRasterDestroy(camera->frameBuffer);
+    RwCameraSetFrame(camera, nullptr);
+    RwCameraDestroy(camera);
+    RwFrameDestroy(frame);
 }

@@ -1,5 +1,6 @@
 // Items: three moves, one held while another awaits its reply; the door the first opens; the potion the
-// automatic battle drinks when the life falls; the quest and the trigger the entry and the door start.
+// automatic battle drinks when the life falls; the quest and the trigger the entry and the door start; the
+// house's shadow map on its walls.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 TEST_F(CaminosDemo, Objetos)
@@ -84,6 +85,39 @@ TEST_F(CaminosDemo, Objetos)
     // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
     // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who
     // stands before its other part by then) shows what lies behind; the frame stays in both.
+    // The house's record carries a shadow map for its walls: the half on the start's left lies in its shade,
+    // the other half keeps the walls' colour, and nothing but the walls takes the shade.
+    const std::array<std::uint8_t, 4> pared{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1],
+                                            vyr_demo::kColorCasa[2], 255};
+    std::array<std::uint8_t, 4> enSombra{0, 0, 0, 255};
+    for (std::size_t i = 0; i < 3; ++i)
+        enSombra[i] = static_cast<std::uint8_t>(vyr_demo::kColorCasa[i] * vyr_demo::kSombraCasa / 255);
+    struct Mancha {
+        int n = 0, x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+        double x = 0;
+    };
+    const auto mancha = [&territorio](std::array<std::uint8_t, 4> color) {
+        Mancha m;
+        for (int y = 0; y < territorio.h; ++y)
+            for (int x = 0; x < territorio.w; ++x)
+                if (territorio.Cerca(x, y, x + 1, y + 1, color, 6)) {
+                    ++m.n;
+                    m.x += x;
+                    m.x0 = std::min(m.x0, x), m.x1 = std::max(m.x1, x);
+                    m.y0 = std::min(m.y0, y), m.y1 = std::max(m.y1, y);
+                }
+        if (m.n > 0)
+            m.x /= m.n;
+        return m;
+    };
+    const Mancha luz = mancha(pared), sombra = mancha(enSombra);
+    EXPECT_GT(luz.n, 3000) << "the walls' lit half";
+    EXPECT_GT(sombra.n, 3000) << "the walls' shaded half";
+    EXPECT_LT(sombra.x1, luz.x0 + (luz.x1 - luz.x0) / 2) << "the shade on the left, the walls' colour on the right";
+    EXPECT_GE(sombra.y0, luz.y0 - 2) << "the shade only on the walls";
+    EXPECT_LE(sombra.y1, luz.y1 + 2) << "the shade only on the walls";
+    const int anchoLuz = luz.x1 - luz.x0, anchoSombra = sombra.x1 - sombra.x0;
+    EXPECT_TRUE(anchoSombra > anchoLuz / 2 && anchoSombra < anchoLuz * 2) << "half of the walls each";
     const auto abre = registro.find("VYR juego: objeto 0x100000 estado 1");
     ASSERT_NE(abre, std::string::npos);
     EXPECT_LT(registro.find("VYR juego: objeto 0x100000 estado 0"), abre);
