@@ -375,9 +375,10 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
     CQelSLEventGenerator::NotifyGuildEvent(event.iType, id);
 }
 
+// The avatar information holds no guild id of its own: the guild information (kind 0) brings it.
 int CQelGuild::Create()
 {
-    return 1;
+    return CQelSLGlobal::GetInstance() ? 1 : 0;
 }
 
 void CQelGuild::Destroy()

@@ -125,4 +125,10 @@ TEST_F(GuildTest, TheContentsEndLeavesTheGuild)
     avatar->ServerChangeIn();
 }
 
+TEST(GuildWithoutGlobals, IsNotCreated)
+{
+    CQelGuild guild;
+    EXPECT_EQ(guild.Create(), 0) << "no avatar information to take it from";
+}
+
 } // namespace guildtest
