@@ -1125,8 +1125,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
             Push(GuildMemberInfo(kDemoGuildNewcomer, u"Ria", 0, 4, true), Chat);
         }
         return {ObjectDestroy(kDojoManager)};
-    // The arena's match: the application stands and the match starts in the arena the avatar stands in.
-    case JumpAct::RankMatchApplied: return {RankBattleJoinNfy(kDemoArena)};
+    // The arena's match: the application for the guilds' arena, a party battle, stands and the match starts in
+    // the arena the avatar stands in.
+    case JumpAct::RankMatchApplied: return {RankBattleJoinNfy(kDemoArenaGuilds)};
     case JumpAct::RankMatchStarts: {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_bRankMatchArriving = true;

@@ -175,7 +175,9 @@ bool CQelStorageGroup::Load(CQelStorageSerializer* serializer)
                        ", the others keep what they had";
         return true;
     };
-    // The end is where no token is left: an empty quoted value is a token.
+    // Departure [empty-quoted-value-loads]: the end is where no token is left, so an empty quoted value ("") is
+    // stored as an empty text and the statements after it load; taken as the end, it would drop every option
+    // saved after an empty one.
     auto next = [&tokenizer](std::string& token) {
         int pos = -1;
         token = tokenizer.PeekNextToken(&pos);

@@ -18,6 +18,7 @@
 #include "shared/tables/RankBattleTable.h"
 #include "sound/QelSoundEventGenerator.h"
 
+#include <cwchar>
 #include <algorithm>
 #include <cstring>
 
@@ -249,10 +250,11 @@ void CQelRankBattle::BattleTeamInfo(const void* payload)
     const auto& info = *static_cast<const SQelEventRBBattleTeamInfo*>(payload);
     const std::uint8_t count = info.pMembers ? info.byMemberCount : 0;
     const auto* entries = static_cast<const std::uint8_t*>(info.pMembers);
+    if (!GetRankBattleTbl())
+        RWS_ASSERT(false, "CQelRankBattle::HandleEvent : Room doesn't have valid tblidx");
     m_mapMyTeam.clear();
     m_mapEnemyTeam.clear();
     m_bMyTeamIsTeam1 = 0;
-    m_uiRBState = RB_STATE_BATTLE;
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     const std::uint32_t avatar = global ? global->GetAvatarInfo()->uiSerialID : 0xFFFFFFFF;
     for (std::size_t i = 0; i < count; ++i)
@@ -269,6 +271,17 @@ void CQelRankBattle::BattleTeamInfo(const void* payload)
         stRankBattleMember& member = side[RbRead<std::uint32_t>(entry, 0)];
         member = stRankBattleMember{RbRead<std::uint32_t>(entry, 0), entry[5], 0xFF, L""};
     }
+    // The payload's first name is team 1's, the second team 2's.
+    if (IsPartyBattle()) {
+        const std::wstring team1(info.wszOwnTeamName, wcsnlen(info.wszOwnTeamName, std::size(info.wszOwnTeamName)));
+        const std::wstring team2(info.wszEnemyTeamName,
+                                 wcsnlen(info.wszEnemyTeamName, std::size(info.wszEnemyTeamName)));
+        m_wstrMyTeamName = m_bMyTeamIsTeam1 ? team1 : team2;
+        m_wstrEnemyTeamName = m_bMyTeamIsTeam1 ? team2 : team1;
+    }
+    m_uiFirstValue = info.wFirstValue;
+    m_uiSecondValue = info.wSecondValue;
+    m_uiRBState = RB_STATE_BATTLE;
 }
 
 // u32 handle, u8 state.

@@ -57,6 +57,9 @@ public:
     bool IsMyTeamIsTeam1() const { return m_bMyTeamIsTeam1 != 0; }
     const std::wstring& GetMyTeamName() const { return m_wstrMyTeamName; }
     const std::wstring& GetEnemyTeamName() const { return m_wstrEnemyTeamName; }
+    // The team information's two leading 16-bit values, kept for the dialogs.
+    std::uint32_t GetFirstValue() const { return m_uiFirstValue; }
+    std::uint32_t GetSecondValue() const { return m_uiSecondValue; }
     // The match's outcome for the avatar: 0 none, 1 won, 2 lost, 3 draw.
     enum : std::uint32_t { MATCH_RESULT_NONE = 0, MATCH_RESULT_WIN = 1, MATCH_RESULT_LOSE = 2, MATCH_RESULT_DRAW = 3 };
     std::uint32_t GetMatchResult() const { return m_uiMatchResult; }
@@ -91,6 +94,8 @@ private:
     std::uint32_t m_uiMatchResult = MATCH_RESULT_NONE;
     std::uint32_t m_uiMyTeamScore = 0;
     std::uint32_t m_uiEnemyTeamScore = 0;
+    std::uint32_t m_uiFirstValue = 0;
+    std::uint32_t m_uiSecondValue = 0;
     std::uint32_t m_uiRBState = RB_STATE_NONE;
     std::uint32_t m_uiArenaTblidx = 0xFFFFFFFF;
     std::array<std::uint8_t, kTotalScoreBytes> m_abyTotalScore{};

@@ -4,7 +4,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "core/RwsDebugStream.h"
+#include "shared/tables/TimeQuestTable.h"
 
 CQelWorldConceptVUR::~CQelWorldConceptVUR()
 {
@@ -32,9 +36,18 @@ void CQelWorldConceptVUR::NotifyVURStateUpdate()
     if (m_byClientState == 4) {
         CQelSLEventGenerator::CameraTimeMachineArrive(0, 0xFFFFFFFF);
     } else if (m_byClientState == 1) {
-        CQelSLGlobal* global = CQelSLGlobal::GetInstance();
-        // The arrival camera looks at the quest's time machine, which the
-        // avatar's quest record does not name yet.
-        RWS_ASSERT(global && global->GetSobAvatar(), "Not exist avatar instance");
+        if (!CQelSLGlobal::FindAvatar()) {
+            RWS_ASSERT(false, "Not exist avatar instance");
+            return;
+        }
+        const CQelVUR* quest = Avatar_VUR();
+        if (!quest)
+            return;
+        // The arrival camera looks at the time machine the party arrives by: the quest record's arrival object.
+        const sTIMEQUEST_TBLDAT* record = quest->GetTMQTable();
+        const std::uint32_t machine = record ? record->arriveObjectIndex : 0xFFFFFFFF;
+        CQelSobManager* sobs = CQelSobManager::GetInstance();
+        CQelSLEventGenerator::CameraTimeMachineArrive(1, sobs ? sobs->GetObjectTriggerSerialFromId(machine)
+                                                              : 0xFFFFFFFF);
     }
 }

@@ -14,6 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/core/QelPLEvent.h"
 #include "core/RwsMsg.h"
 #include "shared/rules/VyrGuildFunction.h"
 #include "shared/tables/MapNameTextTable.h"
@@ -27,7 +28,7 @@ constexpr std::size_t kGuildName = 4, kMaster = 40, kSeconds = 44, kReputation =
 // Within the uniform record of the dogi replies.
 constexpr std::size_t kUniformGuildDogi = 5, kUniformDojoDogi = 6;
 constexpr std::uint8_t kNoColor = 255;
-constexpr std::size_t kMemberName = 4, kMemberClass = 39, kMemberLevel = 40, kMemberReputation = 44, kMemberOnline = 48;
+constexpr std::size_t kMemberName = 4, kMemberByte38 = 38, kMemberClass = 39, kMemberLevel = 40, kMemberReputation = 44, kMemberOnline = 48;
 constexpr std::size_t kNameUnits = 16;
 
 template <class T>
@@ -121,7 +122,27 @@ void CQelGuild::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventChangeCharName) {
         const auto& rename = *static_cast<const SQelEventChangeCharName*>(msg.pData);
         RenameMember(rename.uiCharID, rename.awchNewName);
+    } else if (msg.Id == NPEI_IS_MAPNAME_CHANGE) {
+        ChangeAvatarPosition(*static_cast<const std::uint32_t*>(msg.pData));
     }
+}
+
+// Where the avatar now stands, for its own row of the member list.
+void CQelGuild::ChangeAvatarPosition(std::uint32_t mapNameIndex)
+{
+    if (!IsHaveGroup())
+        return;
+    if (!CQelSLGlobal::FindAvatar()) {
+        RWS_ASSERT(false, "Not exist avatar instance");
+        return;
+    }
+    const std::uint32_t charId = qelguild_detail::AvatarCharId();
+    auto* own = static_cast<sGuildMember*>(CQelSLCommunityGroup::GetMemberbyKey(charId));
+    if (!own)
+        return;
+    own->uiPosition = mapNameIndex;
+    own->wstrAreaName = qelguild_detail::Area(mapNameIndex, L"unknown");
+    CQelSLEventGenerator::NotifyGuildEvent(10, charId);
 }
 
 void CQelGuild::RenameGuild(std::uint32_t handle, const wchar_t* name)
@@ -207,6 +228,7 @@ void CQelGuild::AddMemberRecord(const unsigned char* record)
     sGuildMember member;
     const std::wstring name = Name(record, kMemberName);
     std::wcsncpy(member.wszMemberName, name.c_str(), std::size(member.wszMemberName) - 1);
+    member.byRecordByte38 = record[kMemberByte38];
     member.byClass = record[kMemberClass];
     member.byLevel = record[kMemberLevel];
     member.uiReputation = At<std::uint32_t>(record, kMemberReputation);
@@ -325,7 +347,12 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
             break;
         }
         return;
-    case 19: m_uiFunctions = data ? At<std::uint64_t>(data, 0) : m_uiFunctions; break;
+    case 19: {
+        m_uiFunctions = data ? At<std::uint64_t>(data, 0) : m_uiFunctions;
+        const auto* function = static_cast<const unsigned char*>(event.pExData);
+        CQelSLEventGenerator::NotifyGuildEvent(19, function ? function[0] : kNoOne);
+        return;
+    }
     case 20:
         m_uiReputation = data ? At<std::uint32_t>(data, 0) : 0;
         m_uiReputationEver = event.pExData ? At<std::uint32_t>(static_cast<const unsigned char*>(event.pExData), 0) : 0;
@@ -334,7 +361,8 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
         const auto* text = static_cast<const unsigned char*>(event.pExData);
         SetNotice(data ? Name(data, 0).c_str() : L"",
                   text ? Name(text, 0, std::min<std::size_t>(id, std::size(m_tNotice.awchNotice) - 1)).c_str() : L"");
-        break;
+        CQelSLEventGenerator::NotifyGuildEvent(22, kNoOne);
+        return;
     }
     case 24:
         if (data) {
@@ -347,12 +375,16 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
     CQelSLEventGenerator::NotifyGuildEvent(event.iType, id);
 }
 
+// The avatar information holds no guild id of its own: the guild information (kind 0) brings it.
 int CQelGuild::Create()
 {
-    return 1;
+    return CQelSLGlobal::GetInstance() ? 1 : 0;
 }
 
-void CQelGuild::Destroy() {}
+void CQelGuild::Destroy()
+{
+    Leave();
+}
 
 bool CQelGuild::IsSecondGuildMaster(std::uint32_t charId) const
 {

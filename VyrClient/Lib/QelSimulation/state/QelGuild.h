@@ -13,6 +13,7 @@ struct SQelEventSLGuild;
 struct sGuildMember : sCommunityMember {
     std::uint32_t charID = 0xFFFFFFFF;
     std::uint32_t uiPosition = 0xFFFFFFFF; // map name index of where the member is
+    std::uint8_t byRecordByte38 = 0;       // the member record's byte 38, carried as it came
     std::uint8_t byLevel = 0;
     std::uint8_t byClass = 0;
     std::uint32_t bOnline = 0;
@@ -112,6 +113,7 @@ private:
     void FreeSecondMaster(std::uint32_t charId);
     void RenameGuild(std::uint32_t handle, const wchar_t* name);
     void RenameMember(std::uint32_t charId, const wchar_t* name);
+    void ChangeAvatarPosition(std::uint32_t mapNameIndex);
 
     std::wstring m_wstrGuildName;
     std::uint32_t m_uiGuildID = kNoOne;

@@ -203,7 +203,8 @@ TEST_F(WorldEntryLoopback, TheWorldEntryRepliesMakeTheAvatar)
     EXPECT_EQ(attr->m_strModelName, "adult_model");
     EXPECT_EQ(attr->m_byRace, 1);
     EXPECT_EQ(attr->m_byClass, 4);
-    EXPECT_EQ(recorder.Count(g_EventSobInfoUpdate), 1); // the avatar-created update
+    // The records filled (0x10000), then everything at once (0x141D).
+    EXPECT_EQ(recorder.Count(g_EventSobInfoUpdate), 2);
     EXPECT_EQ(CQelSobManager::GetInstance()->GetSobObjectCount(1), 1);
     // The avatar starts from the hints already shown and the bind point of its profile.
     CQelOtherParam* other = sob->GetOtherParam();

@@ -37,6 +37,8 @@
 #include "shared/tables/ItemTable.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,6 +51,8 @@ QEL_DEFINE_FREELIST(CQelSobAvatar)
 namespace {
 constexpr std::uint32_t kAvatarFlags = 0x4300;
 constexpr std::uint32_t kUpdateAvatarCreated = 0x10000;
+// Attributes, items, quest items, skills, buffs and money at once.
+constexpr std::uint32_t kUpdateAvatarAll = 0x141D;
 constexpr std::uint32_t kUpdateItems = 0x4;
 constexpr std::uint32_t kUpdateQuestItems = 0x8;
 constexpr std::uint32_t kUpdateBank = 0x4000;
@@ -372,7 +376,10 @@ void CQelSobAvatar::SetPosition(const RwV3d* pos)
     if (!pos)
         return;
     CheckRange(*pos);
-    if (!InRange(pos->x) || !InRange(pos->y) || !InRange(pos->z)) {
+    // Without a scene there is no world to refuse the place.
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    RwV3d asked = *pos;
+    if (scene && !scene->GetAvailablePos(asked)) {
         RWS_ASSERT(false, "unavailable avatar position. x : " << pos->x << " y : " << pos->y << " z : " << pos->z);
         return;
     }
@@ -437,8 +444,11 @@ void CQelSobAvatar::SobCreateEventHandler(RWS::CMsg& msg)
     SetPosition(&pos);
     SetDirection(&dir);
     CQelSobActor::HandleEvents(msg);
-    SetActorStateFlag(0);
+    RaiseUpdate(kUpdateAvatarAll);
     const _SAvatarInfo& info = *global->GetAvatarInfo();
+    if (Logic_IsFirstClass(this) && info.sCharPf.bCanChangeClass == 1)
+        CQelSLEventGenerator::ChangeClassAuthorityChanged(1);
+    SetActorStateFlag(0);
     SetCharTitle(info.byCharTitleFlag != 0, info.uiCurrentCharTitle);
 }
 
@@ -514,6 +524,7 @@ void CQelSobAvatar::HandleEvents(RWS::CMsg& msg)
         return;
     }
     if (msg.Id == g_EventWorldChange || msg.Id == g_EventDirectionNfy) {
+        CQelSLEventGenerator::ShowToolTip(0, 0, 0, L"");
         CQelSLEventGenerator::CameraControlDelete(kCameraControlAvatar);
         if (m_pSobProxy)
             m_pSobProxy->HandleEvents(msg);

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "shared/rules/VyrCombatRules.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 
@@ -33,10 +34,14 @@ std::wstring WidenName(const char16_t* units, std::size_t count)
 
 } // namespace
 
-// A negative AP from the server reads as none.
+// The power level shown for the avatar; max LP and max EP count as 16-bit values.
 std::uint32_t CQelSobAvatarAttr::GetAP() const
 {
-    return m_iAp > 0 ? static_cast<std::uint32_t>(m_iAp) : 0u;
+    return Vyr_CalculatePowerLevel(m_wPhysicalOffence, m_wPhysicalDefence, m_wEnergyOffence, m_wEnergyDefence,
+                                   m_wAttackRate, m_wDodgeRate, m_wCurseSuccessRate, m_wCurseToleranceRate,
+                                   m_wPhysicalCriticalRate, m_wEnergyCriticalRate, m_wAttackSpeedRate,
+                                   static_cast<std::uint16_t>(m_uiMaxLp), static_cast<std::uint16_t>(m_uiMaxEp),
+                                   m_byLevel, 0);
 }
 
 int CQelSobAvatarAttr::Create()

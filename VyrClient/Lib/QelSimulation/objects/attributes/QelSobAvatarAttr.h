@@ -10,6 +10,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     int Create() override;
 
+    // The power level (not the action points, which are m_iAp).
     std::uint32_t GetAP() const;
 
     std::uint32_t m_uiExp = 1;

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobLookup.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
@@ -165,7 +166,25 @@ void CQelGuildWarehouse::ItemStackMoveEventHandler(const SQelEventGuildWarehouse
                               << move.hSrcItem);
         return;
     }
-    const bool occupied = destGuild ? dest->hHandle != 0xFFFFFFFF : destItem != nullptr;
+    // Only a bag's empty content slot is an empty place with the avatar.
+    bool occupied = true;
+    if (destGuild) {
+        occupied = dest->hHandle != 0xFFFFFFFF;
+    } else if (move.byDestPlace >= CONTAINER_TYPE_BAG_FIRST && move.byDestPlace <= CONTAINER_TYPE_BAG_LAST) {
+        const int bagIndex = move.byDestPlace - CONTAINER_TYPE_BAG_FIRST;
+        CQelInventory* inventory = Avatar_Inventory();
+        auto* bag = inventory ? dynamic_cast<CQelSobItem*>(Sob_Find(inventory->GetBagItem(bagIndex))) : nullptr;
+        if (!bag) {
+            RWS_ASSERT(false, "Not exist bag of index : " << bagIndex);
+            return;
+        }
+        occupied = bag->GetChildSerial(move.byDestPos) != 0xFFFFFFFF;
+    }
+    if (occupied && !destGuild && !destItem) {
+        RWS_ASSERT(false, "CONTAINER_TYPE_GUILD_FIRST <= pEvent->bySrcPlace, Not exist sob item of handle : "
+                              << move.hDestItem);
+        return;
+    }
     bool avatarChanged = false;
     if (occupied) {
         if (move.bySrcStackCount != 0) {
@@ -274,7 +293,15 @@ void CQelGuildWarehouse::CreateGuildWarehouseItem(std::uint8_t page, std::uint8_
 {
     auto* item = dynamic_cast<CQelSobItem*>(Sob_Find(itemHandle));
     const CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
-    if (!attr || !qelguildwarehouse_detail::Usable(page, pos))
+    if (!attr) {
+        RWS_ASSERT(false, "Not exist sob item of handle : " << itemHandle);
+        return;
+    }
+    if (!attr->GetItemTbl()) {
+        RWS_ASSERT(false, "Not exist item table : " << itemHandle);
+        return;
+    }
+    if (!qelguildwarehouse_detail::Usable(page, pos))
         return;
     sGuildWarehouseSlot record;
     record.pITEM_TBLDAT = attr->GetItemTbl();

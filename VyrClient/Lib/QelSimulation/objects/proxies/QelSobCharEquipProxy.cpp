@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSubWeaponController.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/character/QelPLEmblemMaker.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/character/QelPLItem.h"
@@ -398,6 +399,16 @@ void CQelSobCharEquipProxy::DeleteAllItem()
         m_aEquip[slot].uiItemTblId = kEqNone;
     }
     m_pEmblemFactor.reset();
+    ReleaseEmblemTexture();
+}
+
+void CQelSobCharEquipProxy::ReleaseEmblemTexture()
+{
+    if (!m_pEmblemTexture)
+        return;
+    if (CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance())
+        maker->DestoyEmblem(m_pEmblemTexture);
+    m_pEmblemTexture = nullptr;
 }
 
 void CQelSobCharEquipProxy::Update(float elapsed)
@@ -634,11 +645,15 @@ void CQelSobCharEquipProxy::SetEmblemFactor(unsigned char typeA, unsigned char c
 {
     if (typeA == 255 || typeB == 255 || typeC == 255) {
         m_pEmblemFactor.reset();
+        ReleaseEmblemTexture();
         return;
     }
     if (!m_pEmblemFactor)
         m_pEmblemFactor = std::make_unique<sEmblemFactor>(sEmblemFactor{255, 255, 255, 0, 0, 0});
     *m_pEmblemFactor = sEmblemFactor{typeA, typeB, typeC, colourA, colourB, colourC};
+    ReleaseEmblemTexture();
+    if (CQelPLEmblemMaker* maker = CQelPLEmblemMaker::GetInstance())
+        m_pEmblemTexture = maker->CreateEmblem(m_pEmblemFactor.get(), 64);
 }
 
 CQelSobCharEquipProxy& CQelSobCharEquipProxy::operator=(const CQelSobCharEquipProxy& other)

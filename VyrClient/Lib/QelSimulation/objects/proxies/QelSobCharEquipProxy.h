@@ -14,6 +14,7 @@ class CQelPLCharacter;
 class CQelPLItem;
 class CQelSob;
 class CQelSubWeaponController;
+struct RwTexture;
 struct sEmblemFactor;
 struct sITEM_TBLDAT;
 
@@ -64,6 +65,7 @@ public:
     void SetEmblemFactor(unsigned char typeA, unsigned char colourA, unsigned char typeB, unsigned char colourB,
                          unsigned char typeC, unsigned char colourC);
     sEmblemFactor* GetEmblemFactor() const { return m_pEmblemFactor.get(); }
+    RwTexture* GetEmblemTexture() const { return m_pEmblemTexture; }
     CQelSubWeaponController* GetSubWeaponController() const { return m_pSubWeaponController.get(); }
     int IsSubWeaponActive() const { return m_bSubWeaponActive; }
     std::uint8_t GetStorageCount() const { return m_byStorageCount; }
@@ -92,6 +94,7 @@ private:
     void RemoveItem(std::uint8_t slot);
     void MakeSubWeaponController(std::uint8_t slot);
     void DropSubWeaponController();
+    void ReleaseEmblemTexture();
 
     int m_bPreview = 0;
     CQelSob* m_pSobObj = nullptr;
@@ -109,4 +112,5 @@ private:
     unsigned char m_byGreen = 255;
     unsigned char m_byBlue = 255;
     std::unique_ptr<sEmblemFactor> m_pEmblemFactor;
+    RwTexture* m_pEmblemTexture = nullptr; // one reference, given back through the emblem maker
 };

@@ -6,6 +6,7 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 #include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
+#include "gui/CTextLayout.h"
 #include "port/font/Font.h"
 #include "port/font/Library.h"
 #include "tools/netpeer/RankBattlePackets.h"
@@ -161,12 +162,26 @@ TEST_F(CaminosDemo, RangoBatalla)
     const ProcesoPng result(dir + "/captura_rango_batalla_resultado.png");
     ASSERT_EQ(result.w, 1024) << "captura_rango_batalla_resultado.png";
     const std::array<std::uint8_t, 4> azul{141, 238, 255, 255}, rojo{255, 119, 119, 255};
-    EXPECT_GT(result.Claros(320, 388, 390, 410, {200, 200, 200}), 40) << "Rasca over the red rows";
-    EXPECT_GT(result.Claros(650, 388, 712, 410, {200, 200, 200}), 40) << "Kael over the blue rows";
+    EXPECT_GT(result.Claros(320, 388, 390, 410, {200, 200, 200}), 40) << "the red team's name over its rows";
+    EXPECT_GT(result.Claros(650, 388, 712, 410, {200, 200, 200}), 40) << "the blue team's name over its rows";
     EXPECT_GT(result.Cerca(652, 445, 680, 480, azul, 40), 150) << "the blue result, 3";
     EXPECT_GT(result.Cerca(652, 534, 720, 560, azul, 40), 150) << "the blue bonus, +12: three glyphs";
     EXPECT_GT(result.Cerca(348, 445, 376, 480, rojo, 40), 150) << "the red result, 1";
     EXPECT_LT(result.Cerca(300, 534, 356, 560, rojo, 40), 50) << "the red bonus, 0: one glyph";
+    // A party battle: the names over the rows are the teams' own, read as the window drew them: the blue team's
+    // (the avatar's, team 1) and the red's.
+    std::string azulNombre, rojoNombre, nombres;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_rango_batalla_resultado.png"))) {
+        if (l.box.ends_with("stbBlueName"))
+            azulNombre += l.text;
+        else if (l.box.ends_with("stbRedName"))
+            rojoNombre += l.text;
+        if (l.box.find("Name") != std::string::npos)
+            nombres += l.window + " " + l.box + " '" + l.text + "'\n";
+    }
+    EXPECT_EQ(azulNombre, "Azules") << nombres;
+    EXPECT_EQ(rojoNombre, "Rojos") << nombres;
     // Each row reads as its number, glyph by glyph, where plain blocks of the team's colour once stood: the
     // result in the large figures, the score and the bonus in the smaller ones; the blue numbers start at
     // the centre's right, the red ones end at its left.

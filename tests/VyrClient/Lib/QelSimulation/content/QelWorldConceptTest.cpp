@@ -26,7 +26,14 @@
 #include "presentation/world/QelPLOptionManager.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/support/TableFiles.h"
+#include "tests/support/TempFolder.h"
+
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -238,6 +245,52 @@ TEST_F(WorldConceptTest, TimeMachineClientStatesFollowTheServerAndGateTheAvatar)
     EXPECT_EQ(got.Count(g_EventCameraTimeMachineArrive), 1); // on client state 4
     concepts.DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
     EXPECT_EQ(got.Count(g_EventCameraTimeMachineArrive), 2); // the arrival camera ends with it
+}
+
+// When the loading screen has finished (client state 1) the arrival camera
+// starts on the time machine the quest record names as its arrival object;
+// without an avatar it only says so.
+TEST_F(WorldConceptTest, TheArrivalCameraStartsOnTheQuestsTimeMachineAfterTheLoadingScreen)
+{
+    TempFolder tmp{"vyr_vur_arrive_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CTimeQuestTable", at + "table_vur_data",
+                                       {{"Tblidx", "Type", "Difficultyflag", "Arrive_Object_Index"},
+                                        {{"1", "0", "6", "55"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_TIMEQUEST, "table_vur_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    std::vector<std::pair<int, CQelSob*>> camera;
+    sltest::Recorder got({&g_EventCameraTimeMachineArrive});
+    got.onMessage = [&camera](RWS::CMsg& msg) {
+        const auto& e = *static_cast<const SQelEventCameraTimeMachineArrive*>(msg.pData);
+        camera.emplace_back(e.bStart, e.pSobObj);
+    };
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    auto* vur = Controller<CQelWorldConceptVUR>(WORLD_PLAY_TIME_MACHINE);
+    ASSERT_NE(vur, nullptr);
+    {
+        sltest::ReportCapture reports;
+        vur->SetVURState_from_Cleint(1);
+        EXPECT_NE(reports.Text().find("Not exist avatar instance"), std::string::npos);
+        EXPECT_TRUE(camera.empty());
+    }
+
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 70;
+    global.GetAvatarInfo()->sWorldInfo.byRuleType = 6;
+    global.GetAvatarInfo()->sWorldInfo.dwRuleIndex = 1;
+    ASSERT_NE(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0), nullptr);
+    CQelSob* machine = CQelSLEventGenerator::SobTriggerObject(23, 300, 55, {4, 0, 4}, nullptr);
+    ASSERT_NE(machine, nullptr);
+    ASSERT_EQ(manager.GetObjectTriggerSerialFromId(55), 300u);
+    vur->SetVURState_from_Cleint(1);
+    ASSERT_EQ(camera.size(), 1u);
+    EXPECT_EQ(camera[0].first, 1);
+    EXPECT_EQ(camera[0].second, machine);
+    vur->SetVURState(static_cast<eTIMEQUEST_GAME_STATE>(3));
+    ASSERT_EQ(camera.size(), 2u);
+    EXPECT_EQ(camera[1].first, 0) << "state 4 ends it";
 }
 
 TEST_F(WorldConceptTest, TheTutorialEntersInClientStateFourAndLoadsItsScriptOnlyAfterTheLoadingScreen)

@@ -1,10 +1,12 @@
 // The guild warehouse as the avatar keeps it: opened at an NPC, its money,
 // a page's contents as records, and closed whole.
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -74,6 +76,119 @@ TEST_F(GuildWarehouseTest, MovedItemsBecomeRecordsAndRecordsBecomeItems)
     ASSERT_NE(Item(200), nullptr);
     EXPECT_EQ(Item(100)->GetChildSerial(5), 200u);
     EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 10);
+}
+
+// A stack joins another or splits into an empty place: each side takes its
+// new count where it lives. Bag 1 (place 1) holds the potion 200 at 3 and is
+// empty at 4; the guild's page 1 holds the potion 900 at 4 and 901 at 5.
+TEST_F(GuildWarehouseTest, StacksJoinOrSplitWhereverEachSideLives)
+{
+    const std::uint32_t none = 0xFFFFFFFF;
+    enum Where { Guild, Bag };
+    const struct {
+        const char* what;
+        std::uint32_t src, dest;
+        std::uint8_t srcPlace, srcPos, destPlace, destPos, srcCount, destCount;
+        const char* report;           // a line the move writes, or none
+        Where countAt;                // where the destination's new count is read
+        std::uint32_t countOf;        // the handle (bag) or page*100+pos (guild) read
+        int expected;                 // its count after; -1 for "no such item"
+    } cases[] = {
+        {"a split inside the warehouse", 900, 950, 13, 4, 13, 6, 3, 4, nullptr, Guild, 106, 4},
+        {"a whole stack joins another guild stack", 900, 901, 13, 4, 13, 5, 0, 9, nullptr, Guild, 105, 9},
+        {"part of a guild stack joins a bag's stack", 900, 200, 13, 4, 1, 3, 2, 15, nullptr, Bag, 200, 15},
+        {"a guild stack splits into a bag's empty slot", 900, 960, 13, 4, 1, 4, 5, 2, nullptr, Bag, 960, 2},
+        {"a bag's stack splits into an empty guild slot", 200, 970, 1, 3, 13, 7, 6, 4, nullptr, Guild, 107, 4},
+        {"a bag's whole stack joins a guild stack", 200, 900, 1, 3, 13, 4, 0, 17, nullptr, Bag, 200, -1},
+        {"into a bag that is not there", 900, 980, 13, 4, 3, 0, 5, 2, "Not exist bag of index : 2", Guild, 104, 7},
+        {"onto equipment without its object", 900, 990, 13, 4, 6, 2, 5, 2,
+         "CONTAINER_TYPE_GUILD_FIRST <= pEvent->bySrcPlace, Not exist sob item of handle : 990", Guild, 104, 7},
+        {"from a bag item that is not there", 444, 900, 1, 6, 13, 4, 1, 8,
+         "CONTAINER_TYPE_GUILD_FIRST <= pEvent->byDestPlace, Not exist sob item of handle : 444", Guild, 104, 7},
+    };
+    for (const auto& c : cases) {
+        Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+        Listed(200, kPotion, 1, 3, 10);
+        MakeAvatar();
+        CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+        sITEM_PROFILE page[] = {Profile(900, kPotion, 13, 4, 7), Profile(901, kPotion, 13, 5, 2)};
+        page[0].abyOptionSet[0] = 0x21;
+        CQelSLEventGenerator::GuildWarehouseItemInfo(13, 2, page);
+        std::vector<SQelEventGuildWarehouseNotify> told;
+        int avatarUpdates = 0;
+        sltest::Recorder notes({&g_EventGuildWarehouseNotify, &g_EventSobInfoUpdate});
+        notes.onMessage = [&](RWS::CMsg& msg) {
+            if (msg.Id == g_EventGuildWarehouseNotify)
+                told.push_back(*static_cast<SQelEventGuildWarehouseNotify*>(msg.pData));
+            else if (static_cast<const std::uint32_t*>(msg.pData)[1] == 4)
+                ++avatarUpdates;
+        };
+        sltest::ReportCapture reports;
+        CQelSLEventGenerator::GuildWarehouseItemStackMove(c.src, c.dest, c.srcPlace, c.srcPos, c.destPlace, c.destPos,
+                                                          c.srcCount, c.destCount);
+        int count = -1;
+        if (c.countAt == Guild) {
+            const sGuildWarehouseSlot* slot =
+                guild->GetItem(static_cast<std::uint8_t>(c.countOf / 100), static_cast<std::uint8_t>(c.countOf % 100));
+            if (slot && slot->hHandle != none)
+                count = slot->byStackcount;
+        } else if (CQelSobItem* item = Item(c.countOf)) {
+            count = item->GetItemAttr()->m_byStackCount;
+        }
+        EXPECT_EQ(count, c.expected) << c.what;
+        if (c.report) {
+            EXPECT_NE(reports.Text().find(c.report), std::string::npos) << c.what << ": " << reports.Text();
+            EXPECT_TRUE(told.empty()) << c.what << ": nothing changes";
+            EXPECT_EQ(guild->GetItem(1, 4)->byStackcount, 7) << c.what;
+            EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 10) << c.what;
+        } else {
+            EXPECT_FALSE(told.empty()) << c.what;
+            const bool avatarSide = c.srcPlace < 12 || c.destPlace < 12;
+            EXPECT_EQ(avatarUpdates > 0, avatarSide) << c.what;
+        }
+        if (std::string(c.what) == "a split inside the warehouse") {
+            const sGuildWarehouseSlot* made = guild->GetItem(1, 6);
+            EXPECT_EQ(made->hHandle, 950u);
+            EXPECT_EQ(made->sOptionSet.aOptionTblidx[0], guild->GetItem(1, 4)->sOptionSet.aOptionTblidx[0])
+                << "the options go with the copy";
+            EXPECT_EQ(guild->GetItem(1, 4)->byStackcount, 3);
+            ASSERT_EQ(told.size(), 2u);
+            EXPECT_EQ(told[0].uiParam, 1u) << "the source first";
+            EXPECT_EQ(told[0].uiParam2, 4u);
+            EXPECT_EQ(told[1].uiParam2, 6u);
+        }
+        if (std::string(c.what) == "a guild stack splits into a bag's empty slot")
+            EXPECT_EQ(Item(100)->GetChildSerial(4), 960u);
+        if (std::string(c.what) == "a bag's stack splits into an empty guild slot")
+            EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 6);
+        CQelSLEventGenerator::SobDelete(kAvatar);
+        Info().wItemCount = 0;
+    }
+}
+
+// Filling a guild slot from an item object that is missing, or that has no
+// item table record, says which and leaves the slot as it was.
+TEST_F(GuildWarehouseTest, AnItemWithoutObjectOrTableRecordFillsNoSlot)
+{
+    Listed(100, kBag8, CONTAINER_TYPE_BAGSLOT, 0);
+    Listed(300, 99999, 1, 4);
+    MakeAvatar();
+    CQelGuildWarehouse* guild = avatar->GetGuildWarehouse();
+    const struct {
+        const char* what;
+        std::uint32_t handle;
+        std::uint8_t srcPos;
+        const char* report;
+    } cases[] = {{"no object", 444, 6, "Not exist sob item of handle : 444"},
+                 {"no table record", 300, 4, "Not exist item table : 300"}};
+    for (const auto& c : cases) {
+        if (std::string(c.what) == "no table record" && !Item(300))
+            GTEST_SKIP() << "the inventory makes no object without a table record";
+        sltest::ReportCapture reports;
+        CQelSLEventGenerator::GuildWarehouseItemMove(c.handle, 0xFFFFFFFF, 1, c.srcPos, 13, 9);
+        EXPECT_NE(reports.Text().find(c.report), std::string::npos) << c.what << ": " << reports.Text();
+        EXPECT_EQ(guild->GetItem(1, 9)->hHandle, 0xFFFFFFFFu) << c.what;
+    }
 }
 
 // The first free slot runs through the pages in order; a full warehouse has none.

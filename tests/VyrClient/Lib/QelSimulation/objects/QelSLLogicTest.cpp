@@ -477,6 +477,47 @@ TEST_F(LogicTest, TheAvatarKeepsItsOwnStatusValuesAcrossUpdates)
     EXPECT_EQ(attr->m_wApRegen, 0);
 }
 
+// The avatar's power level comes from the combat values a status block sets:
+// ids 21 to 26, 29 to 32 and 39, max LP and max EP cut to 16 bits, the level.
+TEST_F(LogicTest, TheAvatarsPowerLevelFollowsItsCombatValues)
+{
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 20;
+    sCHARSTATE state{};
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 20, &state, 0);
+    auto* attr = static_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr());
+    Logic_SetLevel(avatar, 10);
+    attr->m_iAp = 450;
+    const struct {
+        const char* what;
+        std::int32_t maxLp;
+        std::uint16_t rating29, rating30;
+        std::uint32_t power;
+    } cases[] = {
+        {"the worked example", 5000, 0, 0, 4363},
+        {"ids 29 and 30 count", 5000, 20, 10, 4370},
+        {"max LP beyond 16 bits", 70000, 0, 0, 4138},
+    };
+    for (const auto& c : cases) {
+        std::vector<unsigned char> block = {0xC0, 0, 0xE0, 0xE7, 0x81};
+        const auto put16 = [&block](std::uint16_t v) {
+            block.push_back(static_cast<unsigned char>(v));
+            block.push_back(static_cast<unsigned char>(v >> 8));
+        };
+        for (int b = 0; b < 4; ++b)
+            block.push_back(static_cast<unsigned char>(static_cast<std::uint32_t>(c.maxLp) >> (8 * b)));
+        put16(3000);
+        for (std::uint16_t v : {100, 80, 60, 40, 50, 30})
+            put16(v);
+        for (std::uint16_t v : {c.rating29, c.rating30, std::uint16_t{5}, std::uint16_t{5}})
+            put16(v);
+        put16(1000);
+        Logic_SetStatus(avatar, 40, block.data(), block.size());
+        EXPECT_EQ(attr->GetAP(), c.power) << c.what;
+    }
+    EXPECT_EQ(attr->m_iAp, 450) << "the action points are another value";
+}
+
 // An attribute's id and the value its field holds, of whatever width.
 struct StatusField {
     template <typename T>

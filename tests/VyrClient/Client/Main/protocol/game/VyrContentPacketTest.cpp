@@ -22,6 +22,12 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TableFiles.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
+#include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
+#include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/netpeer/VehiclePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -166,6 +172,132 @@ TEST_F(ContentPacketTest, TheTeamInformationReadsOnlyWhatItsBlockHolds)
     EXPECT_EQ(seen.byMemberCount, 2);
     EXPECT_EQ(std::wstring(seen.wszOwnTeamName), L"Red");
     EXPECT_EQ(std::wstring(seen.wszEnemyTeamName), L"");
+}
+
+// The avatar (70) in a rank-battle room: 80 a solo room, 81 a party room.
+class RankBattleRoomTest : public ContentPacketTest
+{
+protected:
+    void SetUp() override
+    {
+        ContentPacketTest::SetUp();
+        const std::string at = (tmp.Path() / "").string();
+        ASSERT_TRUE(testtables::WriteTable("CRankBattleTable", at + "table_rankbattle_data",
+                                           {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index"},
+                                            {{"80", "0", "0", "Valle", "4294967295"},
+                                             {"81", "0", "1", "Cumbre", "4294967295"}}}));
+        ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}, at));
+        inUse = std::make_unique<sltest::TablesInUse>(tables);
+        API_LinkSLAvatarParts();
+        sobs.Create();
+        sl.GetAvatarInfo()->uiSerialID = 70;
+        avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, 70, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
+    }
+    void TearDown() override
+    {
+        concepts.RemoveWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
+        sobs.RemoveAllObject();
+        sobs.Destroy();
+        inUse.reset();
+        ContentPacketTest::TearDown();
+    }
+    static void Join(std::uint32_t room)
+    {
+        Bytes join = prottest::Body(5256, 6);
+        Put32(join, 2, room);
+        Dispatch(join);
+    }
+    // The avatar on `avatarTeam`, 0x71 on team 1 and 0x72 on team 2; the two names as UTF-16 fields.
+    static void Teams(std::uint8_t avatarTeam, std::uint16_t first, std::uint16_t second, const std::u16string& team1,
+                      const std::u16string& team2)
+    {
+        Bytes block;
+        const auto field = [&block](const Bytes& bytes) {
+            const auto at = static_cast<std::uint16_t>(block.size());
+            block.push_back(static_cast<std::uint8_t>(bytes.size()));
+            block.insert(block.end(), bytes.begin(), bytes.end());
+            return at;
+        };
+        Bytes members;
+        for (const auto& [serial, team] : {std::pair<std::uint32_t, std::uint8_t>{70, avatarTeam}, {0x71, 1}, {0x72, 2}}) {
+            for (int i = 0; i < 4; ++i)
+                members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
+            members.push_back(team);
+            members.push_back(2);
+        }
+        const auto text = [](const std::u16string& name) {
+            Bytes out;
+            for (char16_t unit : name) {
+                out.push_back(static_cast<std::uint8_t>(unit));
+                out.push_back(static_cast<std::uint8_t>(unit >> 8));
+            }
+            return out;
+        };
+        const std::uint16_t memberAt = field(members), team1At = field(text(team1)), team2At = field(text(team2));
+        Bytes note = prottest::Body(5265, 17);
+        Put16(note, 2, first);
+        Put16(note, 4, second);
+        note[6] = 3;
+        Put16(note, 7, memberAt);
+        Put16(note, 9, team1At);
+        Put16(note, 11, team2At);
+        Put16(note, 15, static_cast<std::uint16_t>(block.size()));
+        note.insert(note.end(), block.begin(), block.end());
+        Dispatch(note);
+    }
+    static void BattleState(std::uint8_t state)
+    {
+        Bytes update = prottest::Body(5264, 4);
+        update[2] = state;
+        Dispatch(update);
+    }
+
+    TempFolder tmp{"vyr_rb_room_", TempFolder::Stay};
+    CTableContainer tables;
+    std::unique_ptr<sltest::TablesInUse> inUse;
+    CQelSobManager sobs;
+    CQelSobAvatar* avatar = nullptr;
+    CQelWorldConcept concepts;
+};
+
+// A party room's team information names both teams from the avatar's side
+// and keeps its two values; a party battle after a solo one shows no name of
+// the solo battle.
+TEST_F(RankBattleRoomTest, APartyRoomsTeamsKeepTheirNamesFromTheAvatarsSide)
+{
+    const struct {
+        const char* what;
+        std::uint8_t avatarTeam;
+        const wchar_t* own;
+        const wchar_t* enemy;
+    } rows[] = {{"the avatar on team 1", 1, L"Rojos", L"Azules"}, {"the avatar on team 2", 2, L"Azules", L"Rojos"}};
+    for (const auto& row : rows) {
+        Join(81);
+        Teams(row.avatarTeam, 0x1234, 0x0506, u"Rojos", u"Azules");
+        const CQelRankBattle& rb = *avatar->GetRankBattle();
+        EXPECT_TRUE(rb.IsPartyBattle()) << row.what;
+        EXPECT_EQ(rb.GetMyTeamName(), row.own) << row.what;
+        EXPECT_EQ(rb.GetEnemyTeamName(), row.enemy) << row.what;
+        EXPECT_EQ(rb.GetFirstValue(), 0x1234u) << row.what;
+        EXPECT_EQ(rb.GetSecondValue(), 0x0506u) << row.what;
+        EXPECT_EQ(rb.GetRBState(), CQelRankBattle::RB_STATE_BATTLE) << row.what;
+        EXPECT_EQ(rb.GetMyTeam().count(0x71), row.avatarTeam == 1 ? 1u : 0u) << row.what;
+        Dispatch(prottest::Body(5258, 2));
+    }
+
+    // A solo battle names the teams after their players when it starts.
+    dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr())->m_wstrName = L"Kael";
+    Join(80);
+    Teams(1, 1, 1, u"", u"");
+    BattleState(2);
+    ASSERT_EQ(avatar->GetRankBattle()->GetMyTeamName(), L"Kael");
+    Dispatch(prottest::Body(5258, 2));
+    Join(81);
+    Teams(2, 7, 8, u"Rojos", u"Azules");
+    EXPECT_EQ(avatar->GetRankBattle()->GetMyTeamName(), L"Azules");
+    EXPECT_EQ(avatar->GetRankBattle()->GetEnemyTeamName(), L"Rojos");
 }
 
 TEST_F(ContentPacketTest, TimeQuestNoticesRaiseTheirEventsAndALeaveThatSucceededShowsNothing)

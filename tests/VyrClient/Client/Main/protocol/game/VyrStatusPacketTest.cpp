@@ -208,7 +208,7 @@ TEST_F(StatusPacketTest, TheAwayStateAndTheValuesAreKeptWhereTheyAreRead)
     prottest::DispatchExact(StatusBody(5666, {{0, 4}, {450, 4}, {900, 4}}));
     auto* attr = dynamic_cast<CQelSobAvatarAttr*>(avatar->GetSobAttr());
     ASSERT_NE(attr, nullptr);
-    EXPECT_EQ(attr->GetAP(), 450u);
+    EXPECT_EQ(attr->m_iAp, 450);
 
     const unsigned int maxLp = Logic_GetMaxLp(avatar);
     prottest::DispatchExact(StatusBody(5460, {{maxLp + 100, 4}}));

@@ -43,7 +43,8 @@ protected:
         ASSERT_TRUE(
             dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
                                 {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},
-                                 {{"80", "0", "0", "Valle", "4294967295", "30"}}}));
+                                 {{"80", "0", "0", "Valle", "4294967295", "30"},
+                                  {"81", "0", "1", "Cumbre", "4294967295", "30"}}}));
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_RANKBATTLE, "table_rankbattle_data"}}));
         g_pTableContainer = tables.get();
@@ -248,6 +249,37 @@ TEST_F(RBMatchTest, TheResultReadsItsRecordByTheAvatarsTeam)
         // The bar spans the whole screen whatever the dialog's place.
         EXPECT_EQ(result.GetBar()->GetScreenRect().left, 0);
         EXPECT_EQ(result.GetBar()->GetScreenRect().right, 1024);
+        result.Show(false);
+    }
+}
+
+// In a party room the result names each team as the team information named
+// it: team 1 over the blue rows, team 2 over the red, whichever the avatar's.
+TEST_F(RBMatchTest, APartyRoomsResultNamesBothTeams)
+{
+    ArenaStarts();
+    for (const std::uint8_t avatarTeam : {std::uint8_t{1}, std::uint8_t{2}}) {
+        SCOPED_TRACE(testing::Message() << "the avatar on team " << int(avatarTeam));
+        CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, 81, 0, 0, nullptr);
+        std::vector<std::uint8_t> members;
+        for (const auto& [serial, team] :
+             {std::pair<std::uint32_t, std::uint8_t>{kAvatar, avatarTeam}, {0x1500, std::uint8_t(3 - avatarTeam)}}) {
+            for (int i = 0; i < 4; ++i)
+                members.push_back(static_cast<std::uint8_t>(serial >> (8 * i)));
+            members.push_back(team);
+            members.push_back(2);
+        }
+        CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 2, members.data(), L"Rojos", L"Azules");
+        std::uint8_t record[12] = {1, 0, 2, 1};
+        CQelSLEventGenerator::RBBattleMatchFinish(record);
+        CRBResultGui& result = *Hub().GetResultGui();
+        ASSERT_TRUE(result.IsShow());
+        auto* blue = dynamic_cast<gui::CStaticBox*>(result.GetComponent("stbBlueName"));
+        auto* red = dynamic_cast<gui::CStaticBox*>(result.GetComponent("stbRedName"));
+        ASSERT_NE(blue, nullptr);
+        ASSERT_NE(red, nullptr);
+        EXPECT_EQ(blue->GetText(), L"Rojos");
+        EXPECT_EQ(red->GetText(), L"Azules");
         result.Show(false);
     }
 }
