@@ -212,7 +212,7 @@ TEST_F(QuestInventoryTest, TheServersQuestItemsFillTheirPagesWithTheirCountsAndT
     EXPECT_FALSE(inventory->IsDisabled(5, 1));
 }
 
-TEST_F(QuestInventoryTest, TheItemsTheAvatarEnteredWithShowWhenTheListOpens)
+TEST_F(QuestInventoryTest, TheItemsTheAvatarEnteredWithShowOnceItIsMade)
 {
     world.reset();
     world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
@@ -222,7 +222,7 @@ TEST_F(QuestInventoryTest, TheItemsTheAvatarEnteredWithShowWhenTheListOpens)
         info.abyQuestInventory[0][4] = 5; // the count
         info.abyQuestInventory[0][5] = 2; // the slot
     });
-    EXPECT_FALSE(inventory->HasIcon(2)) << "no update notice came";
+    EXPECT_TRUE(inventory->HasIcon(2)) << "the avatar's creation raises its update notice";
     list->SwitchDialog(true);
     EXPECT_TRUE(inventory->HasIcon(2));
     EXPECT_EQ(inventory->StackText(2), L"5");
