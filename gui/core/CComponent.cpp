@@ -75,14 +75,6 @@ CComponent_Generic::~CComponent_Generic()
         delete child;
 }
 
-namespace {
-// Script values at the ends of the range must not wrap the far edge round.
-int SumWithinIntRange(int a, int b)
-{
-    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, INT32_MIN, INT32_MAX));
-}
-} // namespace
-
 void CComponent_Generic::SetOptions(const CComponentOptions& options)
 {
     const int x = ReadInt(options, "x");
@@ -91,7 +83,7 @@ void CComponent_Generic::SetOptions(const CComponentOptions& options)
     const int height = ReadInt(options, "height");
     if (options.Exists("clipping"))
         m_pOwner->SetClippingMode(options.GetValueAsBool("clipping", 0));
-    m_pOwner->SetPosition(CRectangle(x, y, SumWithinIntRange(x, width), SumWithinIntRange(y, height)));
+    m_pOwner->SetPosition(CRectangle(x, y, CRectangle::SaturatingSum(x, width), CRectangle::SaturatingSum(y, height)));
     if (options.Exists("visible"))
         m_pOwner->Show(options.GetValueAsBool("visible", 0));
     if (options.Exists("enabled"))
@@ -373,8 +365,12 @@ void CComponent::SetPosition(int x, int y)
     if (old.left == x && old.top == y)
         return;
     CRectangle& rect = m_pImpl->m_rtPosition;
-    rect.right += x - rect.left;
-    rect.bottom += y - rect.top;
+    // In 64 bits and held to the range: a damaged script may place a window at the end of the integers.
+    const auto moved = [](int32_t edge, int32_t to, int32_t from) {
+        return int32_t(std::clamp<int64_t>(int64_t(edge) + to - from, INT32_MIN, INT32_MAX));
+    };
+    rect.right = moved(rect.right, x, rect.left);
+    rect.bottom = moved(rect.bottom, y, rect.top);
     rect.left = x;
     rect.top = y;
     m_pImpl->CalcClippingRect();

@@ -30,18 +30,27 @@ bool CRectangle::PtInRect(int32_t x, int32_t y) const
 
 void CRectangle::GetCenterPosition(int* x, int* y) const
 {
+    // The sum of the edges in 64 bits, halved and held to the range before it becomes an int.
+    auto centre = [](int32_t a, int32_t b) {
+        return int(std::clamp((double(a) + double(b)) * 0.5 + 0.5, double(INT32_MIN), double(INT32_MAX)));
+    };
     if (x)
-        *x = int(float(left + right) * 0.5f + 0.5f);
+        *x = centre(left, right);
     if (y)
-        *y = int(float(top + bottom) * 0.5f + 0.5f);
+        *y = centre(top, bottom);
 }
 
 void CRectangle::Offset(int32_t dx, int32_t dy)
 {
-    left += dx;
-    right += dx;
-    top += dy;
-    bottom += dy;
+    left = SaturatingSum(left, dx);
+    right = SaturatingSum(right, dx);
+    top = SaturatingSum(top, dy);
+    bottom = SaturatingSum(bottom, dy);
+}
+
+int32_t CRectangle::SaturatingSum(int32_t a, int32_t b)
+{
+    return int32_t(std::clamp<int64_t>(int64_t(a) + b, INT32_MIN, INT32_MAX));
 }
 
 bool CRectangle::operator==(const RECT* other) const

@@ -24,6 +24,8 @@ public:
     bool PtInRect(const CPos& pos) const { return PtInRect(pos.x, pos.y); }
     void GetCenterPosition(int* x, int* y) const;
     void Offset(int32_t dx, int32_t dy);
+    // a + b held to the 32-bit range: script numbers reach its ends, and an edge must not wrap round.
+    static int32_t SaturatingSum(int32_t a, int32_t b);
 
     operator RECT*() { return reinterpret_cast<RECT*>(this); }
     bool operator==(const RECT* other) const;

@@ -2,6 +2,8 @@
 // coordinates in texels of the page, and the texture of the resource page.
 #include "gui/core/CSurfaceManager.h"
 
+#include "core/RwsDebugStream.h"
+
 #include <cstdlib>
 
 #include "gui/core/CResourceManager.h"
@@ -51,7 +53,11 @@ CSurface CSurfaceManager::GetSurface(const std::string& page, const std::string&
     PlaneSnapShot& shot = surface.m_BaseShot;
     const int x = ReadInt(*options, "x");
     const int y = ReadInt(*options, "y");
-    shot.rtRect = CRectangle(x, y, x + ReadInt(*options, "width"), y + ReadInt(*options, "height"));
+    const int w = ReadInt(*options, "width"), h = ReadInt(*options, "height");
+    shot.rtRect = CRectangle(x, y, CRectangle::SaturatingSum(x, w), CRectangle::SaturatingSum(y, h));
+    if (int64_t(x) + w != shot.rtRect.right || int64_t(y) + h != shot.rtRect.bottom)
+        RWS_WARNING(false, "gui surface " << name << " of " << found->m_strFile
+                                          << ": its place and size reach past the integer range, held to it");
     shot.uRed = uint8_t(ReadInt(*options, "color_red"));
     shot.uGreen = uint8_t(ReadInt(*options, "color_green"));
     shot.uBlue = uint8_t(ReadInt(*options, "color_blue"));

@@ -17,7 +17,8 @@ void PlaceDialogSurface(CSurface& surface, const CRectangle& screen)
 {
     const CRectangle own = surface.m_BaseShot.rtRect;
     surface.m_DrawShot.rtRect =
-        CRectangle(screen.left + own.left, screen.top + own.top, screen.left + own.right, screen.top + own.bottom);
+        CRectangle(CRectangle::SaturatingSum(screen.left, own.left), CRectangle::SaturatingSum(screen.top, own.top),
+                   CRectangle::SaturatingSum(screen.left, own.right), CRectangle::SaturatingSum(screen.top, own.bottom));
 }
 
 unsigned int DialogTick()

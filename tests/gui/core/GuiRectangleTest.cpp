@@ -47,3 +47,16 @@ TEST(GuiRectangle, SpansOfTheWholeRangeAreHeldToTheLargestInteger)
     EXPECT_EQ(rect.GetWidth(), INT32_MAX);
     EXPECT_EQ(rect.GetHeight(), INT32_MAX);
 }
+
+TEST(GuiRectangle, OffsetsAndCentresAtTheEndsOfTheRangeHoldToIt)
+{
+    CRectangle rect(INT32_MAX - 1, INT32_MIN + 1, INT32_MAX, INT32_MIN + 2);
+    rect.Offset(10, -10);
+    EXPECT_EQ(rect, CRectangle(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN));
+    int x = 0, y = 0;
+    CRectangle(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX).GetCenterPosition(&x, &y);
+    EXPECT_GT(x, 0) << "the sum of the edges does not wrap negative";
+    EXPECT_EQ(CRectangle::SaturatingSum(INT32_MIN, -1), INT32_MIN);
+    EXPECT_EQ(CRectangle::SaturatingSum(INT32_MAX, 1), INT32_MAX);
+}
+

@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
+
+#include <climits>
+#include <string>
 #include "gui/core/CResourceManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "tests/support/TempFolder.h"
@@ -30,6 +34,9 @@ protected:
             .Number("uv_bottom", 4)
             .Number("blend", 7);
         first.Block("surface", "Sum").Expression("x", "10 + 2").Number("y", 0).Number("width", 5).Number("height", 5);
+        // Both ends of the integers, as a damaged page may hold them.
+        first.Block("surface", "Low").Number("x", INT32_MIN).Number("y", 0).Number("width", INT32_MIN).Number("height", 4);
+        first.Block("surface", "High").Number("x", 10).Number("y", INT32_MAX).Number("width", 4).Number("height", INT32_MAX);
         ASSERT_TRUE(first.Write("gui/Market.srf"));
         GuiScriptWriter second;
         second.Block("surface", "Other").Rect(1, 1, 1, 1);
@@ -119,3 +126,24 @@ TEST(GuiResourceManager, TheSharedHypertextIsEmptyUntilBuilt)
     EXPECT_EQ(gui::CResourceManager::GetHyperText("intro"), nullptr);
     EXPECT_EQ(gui::CResourceManager::GetHyperText(""), nullptr);
 }
+
+TEST_F(SurfacePages, PlacesAndSizesAtTheEndsOfTheIntegersAreHeldToThemAndNamed)
+{
+    m_surfaces.AddPage("gui\\Market.srf");
+    rwstest::ReportCapture reports;
+    struct Case {
+        const char* name;
+        CRectangle rect;
+    } cases[] = {
+        {"Low", CRectangle(INT32_MIN, 0, INT32_MIN, 4)},
+        {"High", CRectangle(10, INT32_MAX, 14, INT32_MAX)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(m_surfaces.GetSurface("Market.srf", c.name).m_BaseShot.rtRect, c.rect) << c.name;
+        EXPECT_NE(reports.Text().find(std::string("gui surface ") + c.name + " of gui\\Market.srf"), std::string::npos)
+            << reports.Text();
+    }
+    m_surfaces.GetSurface("Market.srf", "Box");
+    EXPECT_EQ(reports.Text().find("gui surface Box"), std::string::npos) << "a surface in range says nothing";
+}
+

@@ -144,6 +144,17 @@ TEST_F(GuiDialog, SurfacesFollowMovesTintAndClearing)
     EXPECT_TRUE(device.draws.empty());
 }
 
+// A damaged window script may place a dialog at the end of the integers: its surfaces hold to the range.
+TEST_F(GuiDialog, SurfacesOfADialogAtTheEndOfTheIntegersHoldToThem)
+{
+    gui::CSurface sprite;
+    sprite.m_BaseShot.rtRect = CRectangle(5, -5, 25, 15);
+    sprite.m_DrawShot = sprite.m_BaseShot;
+    m_dialog->AddSurface(sprite);
+    m_dialog->SetPosition(INT32_MAX, INT32_MIN);
+    EXPECT_EQ(m_dialog->GetSurface()->front().m_DrawShot.rtRect, CRectangle(INT32_MAX, INT32_MIN, INT32_MAX, INT32_MIN + 15));
+}
+
 TEST_F(GuiDialog, AnOutlineWithoutPiecesDrawsNothingAndIgnoresPlacements)
 {
     RecordingDevice device;

@@ -157,10 +157,12 @@ TEST_F(GuildWarehouseTest, StacksJoinOrSplitWhereverEachSideLives)
             EXPECT_EQ(told[0].uiParam2, 4u);
             EXPECT_EQ(told[1].uiParam2, 6u);
         }
-        if (std::string(c.what) == "a guild stack splits into a bag's empty slot")
+        if (std::string(c.what) == "a guild stack splits into a bag's empty slot") {
             EXPECT_EQ(Item(100)->GetChildSerial(4), 960u);
-        if (std::string(c.what) == "a bag's stack splits into an empty guild slot")
+        }
+        if (std::string(c.what) == "a bag's stack splits into an empty guild slot") {
             EXPECT_EQ(Item(200)->GetItemAttr()->m_byStackCount, 6);
+        }
         CQelSLEventGenerator::SobDelete(kAvatar);
         Info().wItemCount = 0;
     }

@@ -181,8 +181,9 @@ TEST_F(AvatarTest, TheSceneDecidesWhereTheAvatarMayStandAndOddValuesAreOnlyRepor
         EXPECT_EQ(now.x, expected.x) << c.what;
         EXPECT_EQ(now.y, expected.y) << c.what;
         EXPECT_EQ(now.z, expected.z) << c.what;
-        if (c.line)
+        if (c.line) {
             EXPECT_NE(reports.Text().find(c.line), std::string::npos) << c.what << ": " << reports.Text();
+        }
     }
     avatar->SetPosition(nullptr);
 }
