@@ -62,6 +62,12 @@ const wchar_t* Logic_GetDisplayText(const char* key)
     return text ? text : L"";
 }
 
+const wchar_t* Logic_GetDisplayString(const char* key)
+{
+    const wchar_t* text = g_pfnDisplayText && key ? g_pfnDisplayText(key) : nullptr;
+    return text ? text : L"String not found";
+}
+
 const wchar_t* Logic_GetTimeString(float seconds)
 {
     static std::wstring text;
