@@ -89,7 +89,9 @@ const wchar_t* Logic_GetCoolTimeString(float seconds)
     if (whole <= 60) {
         AppendPart(text, whole, "DST_TIME_SECOND");
     } else if (whole < 3600) {
-        // 120 s is 2 minutes: only a part of a minute rounds up.
+        // Departure [cool-time-whole-minutes]: only a part of a minute rounds
+        // up, so 120 s reads 2 minutes; adding one to every count would show
+        // a two-minute cool-down as three.
         AppendPart(text, whole / 60 + (whole % 60 ? 1 : 0), "DST_TIME_MINUTE");
     } else if (whole <= 86400) {
         AppendPart(text, whole / 3600, "DST_TIME_AN_HOUR");
