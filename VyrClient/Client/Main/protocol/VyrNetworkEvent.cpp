@@ -70,7 +70,10 @@ void ConnectChat(CVyrGlobal& global)
         connect.sChatCon.hSocket = _SConnectRecord::kNoHandle;
 }
 
-// The first try goes at once; each later one waits twice the last pause.
+// Departure [chat-reconnect-backoff]: the first try goes at once and each
+// later one waits twice the last pause, up to a ceiling, where a failed try
+// would start the next at once: a chat server that is down is not hammered
+// with connects every frame for as long as the game lasts.
 void ScheduleChatReconnect(CVyrGlobal& global, bool first)
 {
     SChatReconnect& state = Reconnect();
