@@ -192,8 +192,9 @@ std::int64_t ServerNow()
 
 } // namespace vyrtimetext_detail
 
-// A duration is counted in seconds, never put through the calendar: a time
-// zone west of UTC or a year's wrap would change the answer.
+// Departure [mail-day-by-seconds]: the time left is counted in seconds,
+// never put through the local calendar as if it were a date: a time zone
+// west of UTC or a year's wrap would change the answer.
 bool Logic_IsMailRemainTimeOverDay(std::time_t endTime)
 {
     return static_cast<std::int64_t>(endTime) - vyrtimetext_detail::ServerNow() >= 86400;
