@@ -47,6 +47,7 @@
 #include <cmath>
 #include <utility>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 CAvatarController* CAvatarController::s_pMovilCtrl = nullptr;
@@ -317,10 +318,11 @@ int CAvatarController::ActionMapKeyboardMove(unsigned int moveFlags)
     if (!avatar || Logic_IsDirectMode(avatar) || !ActionAllowed(E_ACTION_MOVE) || MoveRefused(AvatarState()))
         return 1;
     const auto flags = static_cast<std::uint8_t>(moveFlags);
-    if (CQelGameCameraManager* camera = Camera();
-        camera && camera->GetFreeController() &&
-        camera->GetActiveController() == reinterpret_cast<CQelCameraController*>(camera->GetFreeController()))
+    // The free camera takes the keys: it flies by them and the avatar stays.
+    if (CQelGameCameraManager* camera = Camera(); camera && camera->IsActiveFreeCamera()) {
+        camera->FreeCameraMove(flags, 0.0f);
         return 1;
+    }
     if (m_bAutoRun) {
         if (m_bMouseRun)
             return 1;
@@ -666,8 +668,18 @@ int CAvatarController::MouseWheelHandler(unsigned long record)
         m_bSwallowWheel = 0;
         return 1;
     }
-    if (CQelGameCameraManager* camera = Camera())
-        camera->ZoomInOut(-static_cast<float>(mouse->zDelta) * 0.03f);
+    CQelGameCameraManager* camera = Camera();
+    if (!camera)
+        return 1;
+    // The wheel sets how fast the free camera flies; the lowest speed still moves it.
+    if (camera->IsActiveFreeCamera()) {
+        if (mouse->zDelta < 0)
+            camera->FreeCameraSetMoveSpeed(std::max(camera->FreeCameraGetMoveSpeed() - 0.02f, 0.01f));
+        else if (mouse->zDelta > 0)
+            camera->FreeCameraSetMoveSpeed(camera->FreeCameraGetMoveSpeed() + 0.02f);
+        return 1;
+    }
+    camera->ZoomInOut(-static_cast<float>(mouse->zDelta) * 0.03f);
     return 1;
 }
 
