@@ -251,7 +251,8 @@ TEST_F(StatusPacketTest, TheMoneyAndClassNoticesCarryTheirTexts)
         {"money set without a pick-up", money(1000, 0, 0), {}},
         {"money picked up", money(1235567, 1, 0), {"DST_NOTIFY_GET_KOLDA [1,234,567]"}},
         {"money picked up for a reason told elsewhere", money(1235600, 1, 2), {}},
-        {"the avatar's class changed", StatusBody(5055, {{kAvatar, 4}, {7, 1}}),
+        {"the avatar's class changed",
+         StatusBody(5055, {{kAvatar, 4}, {7, 1}}),
          {"DST_NOTIFY_CHANGE_CLASS [Luchador] [Peleador]"}},
         {"another character's class changed", StatusBody(5055, {{0x51, 4}, {7, 1}}), {}},
     };
@@ -262,8 +263,9 @@ TEST_F(StatusPacketTest, TheMoneyAndClassNoticesCarryTheirTexts)
             const auto& p = *static_cast<const SQelEventFormatSysMsg*>(msg.pData);
             std::string line = p.strMsg;
             for (const SVyrFormatArg& arg : p.args)
-                line += arg.eKind == SVyrFormatArg::TEXT ? " [" + std::string(arg.strText.begin(), arg.strText.end()) + "]"
-                                                         : " " + std::to_string(arg.llValue + arg.ullValue);
+                line += arg.eKind == SVyrFormatArg::TEXT
+                            ? " [" + std::string(arg.strText.begin(), arg.strText.end()) + "]"
+                            : " " + std::to_string(arg.llValue + arg.ullValue);
             heard.push_back(line);
         };
         prottest::DispatchExact(row.body);
