@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "core/QelCoreApi.h"
@@ -81,7 +82,11 @@ constexpr int kLeftClickSlack = 19, kRightClickSlack = 9;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::uint32_t kClickThroughFlag = 0x40000;
 constexpr int kLeftClick = 1;
-constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4;
+constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4, kPlayerClass = 2;
+// The device event that measures a target, and the menu place of a clicked player.
+constexpr std::int32_t kGaugelUse = 1;
+constexpr int kPopupPlayerPlace = 25;
+constexpr unsigned int kTutorialObjectClick = 0;
 
 // States in which no key moves the avatar: sliding, skill action, fainting,
 // dying, teleporting, direction.
@@ -770,7 +775,17 @@ int CAvatarController::MouseUpHandler(unsigned long record)
     if (!clicking || (!leftClick && !rightClick))
         return 1;
     _SWorldPickInfo pick;
-    if (!PickWorld(mouse->iPosX, mouse->iPosY, pick))
+    const bool picked = PickWorld(mouse->iPosX, mouse->iPosY, pick);
+    // A click while a skill waits for its target gives it that target, and
+    // the wait ends whatever was picked.
+    if (leftClick && !Logic_IsClickDisable() && CQelSLGlobal::IsSkillSelectMode()) {
+        if (picked)
+            PickPLObject(pick);
+        if (CQelSLGlobal::IsSkillSelectMode())
+            CQelSLEventGenerator::ActionSkillSelectMode(false, kNoSerial);
+        return 1;
+    }
+    if (!picked)
         return 1;
     const unsigned int serial = pick.pPLEntity->GetSerialID();
     const bool ground = pick.pPLEntity->GetClassType() == PLENTITY_WORLD;
@@ -859,24 +874,57 @@ void CAvatarController::DoubleClickDash(int x, int y)
     CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
 }
 
-void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
+void CAvatarController::PickPLObject(_SWorldPickInfo& pick)
 {
     CQelSobAvatar* avatar = Avatar();
-    if (!avatar || !ActionAllowed(E_ACTION_PICK_OBJECT) || Logic_IsDirectMode(avatar))
+    if (!avatar || !pick.pPLEntity)
+        return;
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(pick.pPLEntity->GetSerialID()));
+    if (!target)
+        return;
+    if (target->GetClassID() == kVehicleClass)
+        if (auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetOwnerID())))
+            target = driver;
+    const unsigned int serial = target->GetSerialID();
+    if (serial != avatar->GetSerialID())
+        Logic_SobTarget(serial, 255);
+    DeleteMoveMark();
+    Logic_UseProc(CQelSLGlobal::GetSkillSelectModeHandle(), 255, serial, true);
+}
+
+namespace cavatarcontroller_detail {
+
+// A target clicked while the power-reading device is on is measured.
+void MeasureWithTheDevice(CQelSobAvatar& avatar, std::uint32_t serial)
+{
+    const CQelOtherParam* other = avatar.GetOtherParam();
+    if (other && other->IsGaugelOn())
+        CQelSLEventGenerator::GaugelEvent(kGaugelUse, serial, 0, 0, 0, 0, 0, 0, 0);
+}
+
+} // namespace cavatarcontroller_detail
+
+void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int x, int y)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_PICK_OBJECT) || Logic_IsDirectMode(avatar) ||
+        !Logic_CanMouseInput_in_Tutorial(kTutorialObjectClick))
         return;
     const unsigned int state = AvatarState();
     if (state == 40 || state == 41 || !pick.pPLEntity)
         return;
     auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(pick.pPLEntity->GetSerialID()));
-    if (!target)
+    if (!target || !target->CanClick())
         return;
     DeleteMoveMark();
-    if (target->GetClassID() == kVehicleClass)
+    const std::uint32_t pickedClass = target->GetClassID();
+    if (pickedClass == kVehicleClass)
         if (auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetOwnerID())))
             target = driver;
     const unsigned int serial = target->GetSerialID();
     if (kind == kLeftClick && serial != Logic_GetAvatarTargetHandle()) {
         Logic_SobTarget(serial, 255);
+        MeasureWithTheDevice(*avatar, serial);
         return;
     }
     if (Logic_IsEnemyTarget(avatar, serial)) {
@@ -897,6 +945,9 @@ void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
         return;
     }
     Logic_SobTarget(serial, 255);
+    MeasureWithTheDevice(*avatar, serial);
+    if (pickedClass == kPlayerClass || pickedClass == kVehicleClass)
+        CVyrEventGenerator::IconPopupShow(1, serial, kPopupPlayerPlace, 0, x, y);
 }
 
 int CAvatarController::KeyboardDownHandler(unsigned long record)
