@@ -8,6 +8,8 @@
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "core/QelCoreApi.h"
@@ -87,6 +89,8 @@ constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4, kPlayerClass = 2;
 constexpr std::int32_t kGaugelUse = 1;
 constexpr int kPopupPlayerPlace = 25;
 constexpr unsigned int kTutorialObjectClick = 0;
+// The place the quick slots give the icons dragged from them.
+constexpr std::uint32_t kQuickSlotPlace = 6;
 
 // States in which no key moves the avatar: sliding, skill action, fainting,
 // dying, teleporting, direction.
@@ -770,6 +774,8 @@ int CAvatarController::MouseUpHandler(unsigned long record)
     if (m_byMoveFlags != 0 && right && !Flying())
         CQelSLEventGenerator::KeyboardMove(m_byMoveFlags, 0, 0.0f);
     CQelSobAvatar* avatar = Avatar();
+    if (leftClick && !(avatar && Logic_IsDirectMode(avatar)))
+        DropDraggedIcon();
     const bool clicking = (ActionAllowed(E_ACTION_PICK_WORLD) || ActionAllowed(E_ACTION_PICK_OBJECT)) &&
                           !(avatar && Logic_IsDirectMode(avatar));
     if (!clicking || (!leftClick && !rightClick))
@@ -872,6 +878,19 @@ void CAvatarController::DoubleClickDash(int x, int y)
     DeleteMoveMark();
     CQelSLEventGenerator::MouseDashMove(pick.vPickPos, 0.5f);
     CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
+}
+
+// An icon let go over the world: a quick slot's leaves its slot, a bag
+// item's asks whether to throw the item away.
+void CAvatarController::DropDraggedIcon()
+{
+    std::uint32_t serial = kNoSerial, place = 0, slot = 0;
+    if (!CVyrItemMoveLink::DraggedIcon(&serial, &place, &slot))
+        return;
+    if (place == kQuickSlotPlace)
+        CVyrEventGenerator::QuickSlotDelNfy(static_cast<std::uint8_t>(slot), kNoSerial, 1);
+    else if (place == PLACE_BAGCHILD)
+        Logic_ItemDropConfirmProc();
 }
 
 void CAvatarController::PickPLObject(_SWorldPickInfo& pick)

@@ -87,6 +87,7 @@ private:
     // The target is selected again, so that its marks follow the new action.
     void Retarget();
     void DeleteMoveMark();
+    void DropDraggedIcon();
     void UpdateFocus(float elapsed);
     void LookUnderTheMouse();
     void SetFocus(std::uint32_t serial);

@@ -1,9 +1,12 @@
 // Clicks on another player: a skill waiting for its target takes the one
 // clicked and the wait ends; the power-reading device, when on, measures the
-// player clicked; a right click opens the player's menu.
+// player clicked; a right click opens the player's menu; an icon let go over
+// the world leaves its quick slot or asks to throw its item away.
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -134,6 +137,54 @@ TEST_F(ObjectClickTest, TheDeviceMeasuresAPlayerClickedAndARightClickOpensItsMen
         EXPECT_EQ(Logic_GetAvatarTargetHandle(), kPlayer) << row.name;
     }
     avatar->GetOtherParam()->SetGaugelOn(false);
+}
+
+struct DraggedIcon {
+    static inline std::uint32_t serial = 0, place = 0, slot = 0;
+    static bool Get(std::uint32_t* s, std::uint32_t* p, std::uint32_t* i)
+    {
+        *s = serial;
+        *p = place;
+        *i = slot;
+        return true;
+    }
+};
+
+TEST_F(ObjectClickTest, AnIconLetGoOverTheWorldLeavesItsQuickSlotOrAsksToThrowItsItemAway)
+{
+    static std::vector<std::string> heard;
+    CVyrItemMoveLink::SHooks hooks;
+    hooks.pDraggedIcon = &DraggedIcon::Get;
+    CVyrItemMoveLink::Link(hooks);
+    CVyrAlarmLink::SHooks alarms;
+    alarms.pKeyAlarm = [](const std::string& key, int) { heard.push_back("alarm " + key); };
+    CVyrAlarmLink::Link(alarms);
+    struct Row {
+        const char* name;
+        std::uint32_t place, slot;
+        std::vector<std::string> heard;
+    };
+    // The bag item's serial names nothing, so the question ends in its refusal.
+    const Row rows[] = {
+        {"a quick slot's icon", 6, 3, {"quick slot 3 let go (1)"}},
+        {"a bag item's icon", 2, 4, {"alarm DST_ITEM_CAN_NOT_DISCARD_NOT_PICKUP"}},
+        {"a warehouse item's icon", 13, 4, {}},
+    };
+    sltest::Recorder recorder({&g_EventQuickSlotDelNfy});
+    recorder.onMessage = [](RWS::CMsg& msg) {
+        const auto& e = *static_cast<const SVyrEventQuickSlotDelNfy*>(msg.pData);
+        heard.push_back("quick slot " + std::to_string(e.bySlotIdx) + " let go (" + std::to_string(e.nOrigin) + ")");
+    };
+    for (const Row& row : rows) {
+        heard.clear();
+        DraggedIcon::serial = 0x999;
+        DraggedIcon::place = row.place;
+        DraggedIcon::slot = row.slot;
+        Click(0);
+        EXPECT_EQ(heard, row.heard) << row.name;
+    }
+    CVyrAlarmLink::UnLink();
+    CVyrItemMoveLink::UnLink();
 }
 
 } // namespace
