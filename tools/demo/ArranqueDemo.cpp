@@ -174,7 +174,7 @@ bool EscribirIdiomaDemo(const std::string& raiz)
         // The system lines of the demo road's events.
         {"DST_CHAR_GROWN_UP", L"Has crecido: ahora eres adulto."},
         {"DST_CHAR_GROWN_DOWN", L"Vuelves a ser joven."},
-        {"DST_NOTIFY_CHANGE_CLASS", L"Cambias de clase (%d a %d)."},
+        {"DST_NOTIFY_CHANGE_CLASS", L"Cambias de clase (%s a %s)."},
         {"DST_NOTIFY_LEARN_SKILL", L"Aprendes %s."},
         {"DST_NOTIFY_GET_BUFF", L"Recibes %s."},
         {"DST_BUS_SUCCESS_GET_ON", L"Subes al veh\u00EDculo por %d de kolda."},

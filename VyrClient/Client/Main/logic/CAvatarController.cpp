@@ -7,6 +7,9 @@
 
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "core/QelCoreApi.h"
@@ -47,6 +50,7 @@
 #include <cmath>
 #include <utility>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 
 CAvatarController* CAvatarController::s_pMovilCtrl = nullptr;
@@ -80,7 +84,13 @@ constexpr int kLeftClickSlack = 19, kRightClickSlack = 9;
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::uint32_t kClickThroughFlag = 0x40000;
 constexpr int kLeftClick = 1;
-constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4;
+constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4, kPlayerClass = 2;
+// The device event that measures a target, and the menu place of a clicked player.
+constexpr std::int32_t kGaugelUse = 1;
+constexpr int kPopupPlayerPlace = 25;
+constexpr unsigned int kTutorialObjectClick = 0;
+// The place the quick slots give the icons dragged from them.
+constexpr std::uint32_t kQuickSlotPlace = 6;
 
 // States in which no key moves the avatar: sliding, skill action, fainting,
 // dying, teleporting, direction.
@@ -317,10 +327,11 @@ int CAvatarController::ActionMapKeyboardMove(unsigned int moveFlags)
     if (!avatar || Logic_IsDirectMode(avatar) || !ActionAllowed(E_ACTION_MOVE) || MoveRefused(AvatarState()))
         return 1;
     const auto flags = static_cast<std::uint8_t>(moveFlags);
-    if (CQelGameCameraManager* camera = Camera();
-        camera && camera->GetFreeController() &&
-        camera->GetActiveController() == reinterpret_cast<CQelCameraController*>(camera->GetFreeController()))
+    // The free camera takes the keys: it flies by them and the avatar stays.
+    if (CQelGameCameraManager* camera = Camera(); camera && camera->IsActiveFreeCamera()) {
+        camera->FreeCameraMove(flags, 0.0f);
         return 1;
+    }
     if (m_bAutoRun) {
         if (m_bMouseRun)
             return 1;
@@ -666,8 +677,18 @@ int CAvatarController::MouseWheelHandler(unsigned long record)
         m_bSwallowWheel = 0;
         return 1;
     }
-    if (CQelGameCameraManager* camera = Camera())
-        camera->ZoomInOut(-static_cast<float>(mouse->zDelta) * 0.03f);
+    CQelGameCameraManager* camera = Camera();
+    if (!camera)
+        return 1;
+    // The wheel sets how fast the free camera flies; the lowest speed still moves it.
+    if (camera->IsActiveFreeCamera()) {
+        if (mouse->zDelta < 0)
+            camera->FreeCameraSetMoveSpeed(std::max(camera->FreeCameraGetMoveSpeed() - 0.02f, 0.01f));
+        else if (mouse->zDelta > 0)
+            camera->FreeCameraSetMoveSpeed(camera->FreeCameraGetMoveSpeed() + 0.02f);
+        return 1;
+    }
+    camera->ZoomInOut(-static_cast<float>(mouse->zDelta) * 0.03f);
     return 1;
 }
 
@@ -753,12 +774,24 @@ int CAvatarController::MouseUpHandler(unsigned long record)
     if (m_byMoveFlags != 0 && right && !Flying())
         CQelSLEventGenerator::KeyboardMove(m_byMoveFlags, 0, 0.0f);
     CQelSobAvatar* avatar = Avatar();
+    if (leftClick && !(avatar && Logic_IsDirectMode(avatar)))
+        DropDraggedIcon();
     const bool clicking = (ActionAllowed(E_ACTION_PICK_WORLD) || ActionAllowed(E_ACTION_PICK_OBJECT)) &&
                           !(avatar && Logic_IsDirectMode(avatar));
     if (!clicking || (!leftClick && !rightClick))
         return 1;
     _SWorldPickInfo pick;
-    if (!PickWorld(mouse->iPosX, mouse->iPosY, pick))
+    const bool picked = PickWorld(mouse->iPosX, mouse->iPosY, pick);
+    // A click while a skill waits for its target gives it that target, and
+    // the wait ends whatever was picked.
+    if (leftClick && !Logic_IsClickDisable() && CQelSLGlobal::IsSkillSelectMode()) {
+        if (picked)
+            PickPLObject(pick);
+        if (CQelSLGlobal::IsSkillSelectMode())
+            CQelSLEventGenerator::ActionSkillSelectMode(false, kNoSerial);
+        return 1;
+    }
+    if (!picked)
         return 1;
     const unsigned int serial = pick.pPLEntity->GetSerialID();
     const bool ground = pick.pPLEntity->GetClassType() == PLENTITY_WORLD;
@@ -847,24 +880,70 @@ void CAvatarController::DoubleClickDash(int x, int y)
     CQelSLEventGenerator::SobAttackMarkRelease(Logic_GetAvatarTargetHandle());
 }
 
-void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
+// An icon let go over the world: a quick slot's leaves its slot, a bag
+// item's asks whether to throw the item away.
+void CAvatarController::DropDraggedIcon()
+{
+    std::uint32_t serial = kNoSerial, place = 0, slot = 0;
+    if (!CVyrItemMoveLink::DraggedIcon(&serial, &place, &slot))
+        return;
+    if (place == kQuickSlotPlace)
+        CVyrEventGenerator::QuickSlotDelNfy(static_cast<std::uint8_t>(slot), kNoSerial, 1);
+    else if (place == PLACE_BAGCHILD)
+        Logic_ItemDropConfirmProc();
+}
+
+void CAvatarController::PickPLObject(_SWorldPickInfo& pick)
 {
     CQelSobAvatar* avatar = Avatar();
-    if (!avatar || !ActionAllowed(E_ACTION_PICK_OBJECT) || Logic_IsDirectMode(avatar))
+    if (!avatar || !pick.pPLEntity)
+        return;
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(pick.pPLEntity->GetSerialID()));
+    if (!target)
+        return;
+    if (target->GetClassID() == kVehicleClass)
+        if (auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetOwnerID())))
+            target = driver;
+    const unsigned int serial = target->GetSerialID();
+    if (serial != avatar->GetSerialID())
+        Logic_SobTarget(serial, 255);
+    DeleteMoveMark();
+    Logic_UseProc(CQelSLGlobal::GetSkillSelectModeHandle(), 255, serial, true);
+}
+
+namespace cavatarcontroller_detail {
+
+// A target clicked while the power-reading device is on is measured.
+void MeasureWithTheDevice(CQelSobAvatar& avatar, std::uint32_t serial)
+{
+    const CQelOtherParam* other = avatar.GetOtherParam();
+    if (other && other->IsGaugelOn())
+        CQelSLEventGenerator::GaugelEvent(kGaugelUse, serial, 0, 0, 0, 0, 0, 0, 0);
+}
+
+} // namespace cavatarcontroller_detail
+
+void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int x, int y)
+{
+    CQelSobAvatar* avatar = Avatar();
+    if (!avatar || !ActionAllowed(E_ACTION_PICK_OBJECT) || Logic_IsDirectMode(avatar) ||
+        !Logic_CanMouseInput_in_Tutorial(kTutorialObjectClick))
         return;
     const unsigned int state = AvatarState();
     if (state == 40 || state == 41 || !pick.pPLEntity)
         return;
     auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(pick.pPLEntity->GetSerialID()));
-    if (!target)
+    if (!target || !target->CanClick())
         return;
     DeleteMoveMark();
-    if (target->GetClassID() == kVehicleClass)
+    const std::uint32_t pickedClass = target->GetClassID();
+    if (pickedClass == kVehicleClass)
         if (auto* driver = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(target->GetOwnerID())))
             target = driver;
     const unsigned int serial = target->GetSerialID();
     if (kind == kLeftClick && serial != Logic_GetAvatarTargetHandle()) {
         Logic_SobTarget(serial, 255);
+        MeasureWithTheDevice(*avatar, serial);
         return;
     }
     if (Logic_IsEnemyTarget(avatar, serial)) {
@@ -885,6 +964,9 @@ void CAvatarController::PickPLObject(_SWorldPickInfo& pick, int kind, int, int)
         return;
     }
     Logic_SobTarget(serial, 255);
+    MeasureWithTheDevice(*avatar, serial);
+    if (pickedClass == kPlayerClass || pickedClass == kVehicleClass)
+        CVyrEventGenerator::IconPopupShow(1, serial, kPopupPlayerPlace, 0, x, y);
 }
 
 int CAvatarController::KeyboardDownHandler(unsigned long record)

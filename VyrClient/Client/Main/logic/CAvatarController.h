@@ -75,6 +75,8 @@ public:
     // object targets it, attacks it, talks to it.
     void PickPLWorld(_SWorldPickInfo& pick);
     void PickPLObject(_SWorldPickInfo& pick, int kind, int x, int y);
+    // The target of the skill chosen for a pick: the picked object takes it.
+    void PickPLObject(_SWorldPickInfo& pick);
 
 private:
     bool ActionAllowed(unsigned int action) const;
@@ -85,6 +87,7 @@ private:
     // The target is selected again, so that its marks follow the new action.
     void Retarget();
     void DeleteMoveMark();
+    void DropDraggedIcon();
     void UpdateFocus(float elapsed);
     void LookUnderTheMouse();
     void SetFocus(std::uint32_t serial);

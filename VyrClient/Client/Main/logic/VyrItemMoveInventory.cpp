@@ -168,7 +168,8 @@ std::string Logic_ItemMoveSubProcBagSlotToBagChild(std::uint32_t srcSerial, std:
     });
 }
 
-// A partial stack cannot be worn: the stack rule's yes is a refusal here.
+// A partial stack cannot be worn: the stack rule's yes is a refusal here,
+// shown with the failed-send text.
 std::string Logic_ItemMoveSubProcBagChildToEquip(std::uint32_t srcSerial, std::uint8_t srcSlot, std::uint8_t destSlot,
                                                  std::uint32_t count)
 {
@@ -182,7 +183,7 @@ std::string Logic_ItemMoveSubProcBagChildToEquip(std::uint32_t srcSerial, std::u
     if (!Logic_EquipSlotTypeFlagCheck(Logic_ConvertEquipSlotIdxToFlag(destSlot), record->dwEquip_Slot_Type_Bit_Flag))
         return inv::kEquipType;
     if (Logic_IsStackMovable(srcSerial, inv::EquippedAt(destSlot), count))
-        return imv::kInvalid;
+        return imv::kSendError;
     if (inv::NeedsActivation(item)) {
         imv::AskActivation(srcSerial, container, srcSlot, destSlot, false, false, 0);
         return {};

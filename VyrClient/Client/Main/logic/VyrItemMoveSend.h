@@ -31,6 +31,7 @@ constexpr const char* kBagFull = "DST_ITEM_BAG_FULL";
 constexpr const char* kNotBag = "DST_ITEM_CAN_NOT_MOVE_TO_BAGSLOT_NOT_BAG";
 constexpr const char* kNotEmptyBag = "DST_ITEM_CAN_NOT_MOVE_NOT_EMPTY_BAG";
 constexpr const char* kInvalid = "DST_ITEM_CAN_NOT_MOVE_THERE";
+constexpr const char* kSendError = "DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND";
 inline CQelSobItem* Item(std::uint32_t serial)
 {
     return serial == kNoItem ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
@@ -102,7 +103,7 @@ std::string Sent(Send send)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
     const ESendResult result = game ? Outcome(send(*game)) : ESendResult::Failed;
-    return result != ESendResult::Failed ? std::string() : std::string("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
+    return result != ESendResult::Failed ? std::string() : std::string(kSendError);
 }
 
 // The move waits for the player's yes; the box carries where it goes from and to.

@@ -196,7 +196,9 @@ std::int64_t OfferedInTrade()
     return global ? global->GetAdjustKoldaInfo()->GetAdjustKolda(0) : 0;
 }
 
-// The new total offered, refused where it would fall below nothing or past what 32 bits hold.
+// Departure [trade-money-total-bounds]: the new total offered is refused
+// where it would fall below nothing or past what 32 bits hold, where it would
+// be sent wrapped round as some other amount.
 std::string SendTradeTotal(std::uint32_t partner, std::int64_t total)
 {
     if (total < 0 || total > 0xFFFFFFFFll)

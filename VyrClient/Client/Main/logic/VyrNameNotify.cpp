@@ -11,7 +11,9 @@ int Logic_NameNotify(const wchar_t* text)
     if (!text)
         return 0;
     const std::wstring_view name = Logic_GetAvatarName();
-    // Without an avatar the name is empty, and an empty name is in every line.
+    // Departure [name-notice-needs-a-name]: without an avatar its name is
+    // empty and an empty name is in every line, so no line is announced
+    // rather than all of them.
     if (name.empty() || std::wstring_view(text).find(name) == std::wstring_view::npos)
         return 0;
     CVyrEventGenerator::NameNotify(text);

@@ -40,6 +40,11 @@ const char* Logic_OptionFileName(int group)
     return FileOf(group);
 }
 
+// Departure [option-path-encoding]: a name from the server becomes a folder
+// only with its separators, drive colon, wildcards, control bytes, "%" and an
+// all-dots name written as "%XX", where its low bytes would be used as they
+// are: a server or character name can then never climb out of the user
+// folder nor name another player's files.
 std::optional<std::string> Logic_OptionPathPart(const wchar_t* name)
 {
     if (!name || !*name)

@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "core/QelLog.h"
@@ -42,17 +43,10 @@ NetTimePoint Now()
     return state.clock ? state.clock() : std::chrono::steady_clock::now();
 }
 
-std::wstring Widen(const char* key)
-{
-    return std::wstring(key, key + std::char_traits<char>::length(key));
-}
-
 void ChatNotice(const char* key)
 {
-    // The display texts are looked up by key once the language files are
-    // loaded; until then the key itself is the text.
-    std::wstring title = Widen("DST_CHAT_SERVER_TITLE");
-    std::wstring text = Widen(key);
+    const std::wstring title = Logic_GetDisplayString("DST_CHAT_SERVER_TITLE");
+    const std::wstring text = Logic_GetDisplayString(key);
     CQelSLEventGenerator::TumoNotify(title.c_str(), text.c_str(), 1, 5.0f);
 }
 
@@ -76,7 +70,10 @@ void ConnectChat(CVyrGlobal& global)
         connect.sChatCon.hSocket = _SConnectRecord::kNoHandle;
 }
 
-// The first try goes at once; each later one waits twice the last pause.
+// Departure [chat-reconnect-backoff]: the first try goes at once and each
+// later one waits twice the last pause, up to a ceiling, where a failed try
+// would start the next at once: a chat server that is down is not hammered
+// with connects every frame for as long as the game lasts.
 void ScheduleChatReconnect(CVyrGlobal& global, bool first)
 {
     SChatReconnect& state = Reconnect();

@@ -13,6 +13,7 @@
 #include "shared/tables/TextTable.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace sln_detail {
 
@@ -25,28 +26,30 @@ enum : int {
     kQuestItemNames = 12,
 };
 
-wchar_t g_awcName[256];
+// Each name function formats its message into a buffer of its own, so one
+// function's call never overwrites a text another returned.
+using NameBuffer = wchar_t[256];
 
-const wchar_t* Missing(const wchar_t* format, unsigned int id)
+const wchar_t* Missing(NameBuffer& buffer, const wchar_t* format, unsigned int id)
 {
-    std::swprintf(g_awcName, sizeof g_awcName / sizeof g_awcName[0], format, id);
-    return g_awcName;
+    std::swprintf(buffer, std::size(buffer), format, id);
+    return buffer;
 }
 
-// Steps shared by the three: the record, then its name's text.
+// Steps shared by the four: the record, then its name's text.
 template <typename Record>
-const wchar_t* Name(CTableContainer::eTABLE table, unsigned int tblidx, std::uint32_t Record::*nameId, int category,
-                    const wchar_t* missing)
+const wchar_t* Name(NameBuffer& buffer, CTableContainer::eTABLE table, unsigned int tblidx,
+                    std::uint32_t Record::*nameId, int category, const wchar_t* missing)
 {
     const Record* record = SLFindTableRecord<Record>(table, tblidx);
     if (!record)
-        return Missing(missing, tblidx);
+        return Missing(buffer, missing, tblidx);
     CTableContainer* tables = API_GetTableContainer();
     CTextAllTable* all = tables ? tables->GetTextAllTable() : nullptr;
     CTextTable* texts = all ? all->GetTextTable(category) : nullptr;
     std::wstring probe;
     if (!texts || !texts->GetText(record->*nameId, &probe))
-        return Missing(L"Invalid Name Text Index : %u", record->*nameId);
+        return Missing(buffer, L"Invalid Name Text Index : %u", record->*nameId);
     return texts->GetText(record->*nameId).c_str();
 }
 
@@ -54,26 +57,31 @@ const wchar_t* Name(CTableContainer::eTABLE table, unsigned int tblidx, std::uin
 
 const wchar_t* Logic_GetSkillName(unsigned int tblidx)
 {
-    return sln_detail::Name<sSKILL_TBLDAT>(CTableContainer::TABLE_SKILL, tblidx, &sSKILL_TBLDAT::dwSkill_Name,
+    static sln_detail::NameBuffer buffer;
+    return sln_detail::Name<sSKILL_TBLDAT>(buffer, CTableContainer::TABLE_SKILL, tblidx, &sSKILL_TBLDAT::dwSkill_Name,
                                            sln_detail::kSkillNames, L"Invalid Skill Table Index : %u");
 }
 
 // A missing set is reported with the skills' message.
 const wchar_t* Logic_GetQZBName(unsigned int tblidx)
 {
-    return sln_detail::Name<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, tblidx, &sQZB_SET_TBLDAT::dwQZB_Skill_Name,
-                                             sln_detail::kQZBNames, L"Invalid Skill Table Index : %u");
+    static sln_detail::NameBuffer buffer;
+    return sln_detail::Name<sQZB_SET_TBLDAT>(buffer, CTableContainer::TABLE_QZB_SET, tblidx,
+                                             &sQZB_SET_TBLDAT::dwQZB_Skill_Name, sln_detail::kQZBNames,
+                                             L"Invalid Skill Table Index : %u");
 }
 
 const wchar_t* Logic_GetItemName(unsigned int tblidx)
 {
-    return sln_detail::Name<sITEM_TBLDAT>(CTableContainer::TABLE_ITEM, tblidx, &sITEM_TBLDAT::dwName,
+    static sln_detail::NameBuffer buffer;
+    return sln_detail::Name<sITEM_TBLDAT>(buffer, CTableContainer::TABLE_ITEM, tblidx, &sITEM_TBLDAT::dwName,
                                           sln_detail::kItemNames, L"Invalid Item Table Index : %u");
 }
 
 const wchar_t* Logic_GetQuiboMixRecipeName(unsigned int tblidx)
 {
-    return sln_detail::Name<sITEM_RECIPE_TBLDAT>(CTableContainer::TABLE_ITEM_RECIPE, tblidx,
+    static sln_detail::NameBuffer buffer;
+    return sln_detail::Name<sITEM_RECIPE_TBLDAT>(buffer, CTableContainer::TABLE_ITEM_RECIPE, tblidx,
                                                  &sITEM_RECIPE_TBLDAT::dwName, sln_detail::kItemNames,
                                                  L"Invalid Item Table Index : %u");
 }

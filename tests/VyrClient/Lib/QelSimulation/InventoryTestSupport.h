@@ -53,6 +53,7 @@ enum : std::uint32_t {
     kBead = 6005,
     kRename = 6006,      // renames the character through a box
     kGuildRename = 6007, // renames the guild, for its leader
+    kRingStack = 6008,   // fits either ring slot, stacks to 5
 };
 
 // The effect code of an effect name.
@@ -96,7 +97,8 @@ inline void WriteItemTables(const std::filesystem::path& data)
                            {"6004", "1", "66", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"},
                            {"6005", "1", "39", "255", "0", "1", "1", "0", "4294967295", "4294967295", "0", "0"},
                            {"6006", "1", "54", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
-                           {"6007", "1", "55", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"}}};
+                           {"6007", "1", "55", "255", "0", "1", "1", "0", "500", "4294967295", "0", "0"},
+                           {"6008", "1", "2", "4", "0", "5", "30", "0", "4294967295", "4294967295", "0", "C00"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_item_data").string(), *FindTableSchema("CItemTable"), items,
                                             kTableKey));
     // Cool_Time_Bit_Flag is hexadecimal: 4 is group bit 2.

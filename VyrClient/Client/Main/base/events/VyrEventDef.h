@@ -85,6 +85,12 @@ struct SVyrEventNameNotify {
     const wchar_t* pwcText;
 };
 
+// Departure [item-icon-record-order]: the record and its sender keep one order,
+// enable, place, slot, then the bag's position (-1 none), though the item
+// logic, the bags and the quest inventory have each been described with the
+// slot and the bag position (or a serial) the other way round; every sender
+// and every window here uses this order, so an icon is never looked up by
+// the wrong one.
 struct SVyrEventEnableItemIcon {
     std::int32_t bEnable;
     std::int32_t ePlace;

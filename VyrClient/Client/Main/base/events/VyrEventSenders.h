@@ -7,6 +7,7 @@ VYR_EVENT_SIGNAL(LoginGuiEnable, g_EventLoginGuiEnable)
 VYR_EVENT_SENDER(TimeFixedNotifyMessage, g_EventTimeFixedNotify,
                  (int show, const std::string& key, const wchar_t* text), show, key.c_str(), text)
 VYR_EVENT_SENDER(NameNotify, g_EventNameNotify, (const wchar_t* text), text)
+// Departure [item-icon-record-order]: slot before bag position, as the record holds them.
 VYR_EVENT_SENDER(EnableItemIcon, g_EventEnableItemIcon, (int enable, int place, std::uint32_t slot, int bag), enable,
                  place, slot, bag)
 VYR_EVENT_SENDER(MapEvent, g_EventMap, (int type, std::uint32_t value), type, value)

@@ -38,7 +38,7 @@ std::wstring Logic_GetClassName(unsigned char cls)
         RWS_ASSERT(false, "Logic_GetClassName, Not exist class name of class index : " << static_cast<int>(cls));
         return L"Not exist class name";
     }
-    return Logic_GetDisplayText(kKeys[cls]);
+    return Logic_GetDisplayString(kKeys[cls]);
 }
 
 std::wstring Logic_GetPlayerRaceName(unsigned char race)
@@ -48,7 +48,7 @@ std::wstring Logic_GetPlayerRaceName(unsigned char race)
         RWS_ASSERT(false, "Logic_GetPlayerRaceName, Invalid Player race index : " << static_cast<int>(race));
         return std::wstring();
     }
-    return Logic_GetDisplayText(kKeys[race]);
+    return Logic_GetDisplayString(kKeys[race]);
 }
 
 std::wstring Logic_GetQuiboMixSkillName(unsigned char type)
@@ -60,7 +60,7 @@ std::wstring Logic_GetQuiboMixSkillName(unsigned char type)
         RWS_ASSERT(false, "Logic_GetQuiboMixSkillName, Not exist recipe type : " << static_cast<int>(type));
         return L"Not exist class name";
     }
-    return Logic_GetDisplayText(kKeys[type]);
+    return Logic_GetDisplayString(kKeys[type]);
 }
 
 std::wstring Logic_GetMobRaceName(unsigned char race)
@@ -74,7 +74,7 @@ std::wstring Logic_GetMobRaceName(unsigned char race)
         RWS_ASSERT(false, "Logic_GetMobRaceName, Not exist race name of race index : " << static_cast<int>(race));
         return L"Not exist race name";
     }
-    return Logic_GetDisplayText(kKeys[race]);
+    return Logic_GetDisplayString(kKeys[race]);
 }
 
 // Types 3 and 13 are spelt with an inner "DST_", as the language files spell them.
@@ -102,7 +102,7 @@ std::wstring Logic_GetBattleAttributeName(unsigned char attribute)
                               << static_cast<int>(attribute));
         return L"Not exist attribute name";
     }
-    return Logic_GetDisplayText(kKeys[attribute]);
+    return Logic_GetDisplayString(kKeys[attribute]);
 }
 
 namespace vyrlogictext_detail {

@@ -62,6 +62,12 @@ const wchar_t* Logic_GetDisplayText(const char* key)
     return text ? text : L"";
 }
 
+const wchar_t* Logic_GetDisplayString(const char* key)
+{
+    const wchar_t* text = g_pfnDisplayText && key ? g_pfnDisplayText(key) : nullptr;
+    return text ? text : L"String not found";
+}
+
 const wchar_t* Logic_GetTimeString(float seconds)
 {
     static std::wstring text;
@@ -83,7 +89,9 @@ const wchar_t* Logic_GetCoolTimeString(float seconds)
     if (whole <= 60) {
         AppendPart(text, whole, "DST_TIME_SECOND");
     } else if (whole < 3600) {
-        // 120 s is 2 minutes: only a part of a minute rounds up.
+        // Departure [cool-time-whole-minutes]: only a part of a minute rounds
+        // up, so 120 s reads 2 minutes; adding one to every count would show
+        // a two-minute cool-down as three.
         AppendPart(text, whole / 60 + (whole % 60 ? 1 : 0), "DST_TIME_MINUTE");
     } else if (whole <= 86400) {
         AppendPart(text, whole / 3600, "DST_TIME_AN_HOUR");
@@ -184,8 +192,9 @@ std::int64_t ServerNow()
 
 } // namespace vyrtimetext_detail
 
-// A duration is counted in seconds, never put through the calendar: a time
-// zone west of UTC or a year's wrap would change the answer.
+// Departure [mail-day-by-seconds]: the time left is counted in seconds,
+// never put through the local calendar as if it were a date: a time zone
+// west of UTC or a year's wrap would change the answer.
 bool Logic_IsMailRemainTimeOverDay(std::time_t endTime)
 {
     return static_cast<std::int64_t>(endTime) - vyrtimetext_detail::ServerNow() >= 86400;

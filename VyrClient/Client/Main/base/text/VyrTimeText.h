@@ -10,6 +10,9 @@ using VyrDisplayTextLookup = const wchar_t* (*)(const char* key);
 void Logic_LinkDisplayText(VyrDisplayTextLookup lookup);
 // The unit word of a key; empty without a lookup or a text.
 const wchar_t* Logic_GetDisplayText(const char* key);
+// The text of a key as the display strings give it to a name: "String not
+// found" for a key the language lacks.
+const wchar_t* Logic_GetDisplayString(const char* key);
 
 // Days, hours, minutes and seconds, each part "<number><unit>", one blank
 // between parts; at most 63 characters. Valid until the next call.

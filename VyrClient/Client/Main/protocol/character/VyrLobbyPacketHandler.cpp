@@ -276,7 +276,9 @@ void PacketHandler_CSCharAddRes(const sCU_CHARACTER_ADD_RES& reply)
     if (!lobby)
         return;
     const sPC_SUMMARY summary = Summary(reply.sPcData);
-    // A full lobby keeps its selection: the last slot is not the new character.
+    // Departure [full-lobby-keeps-selection]: only a character the lobby
+    // took becomes the selected one; a full lobby keeps its selection, where
+    // its last slot, which is not the new character, would be selected.
     if (lobby->AddCharacter(&summary))
         lobby->SetSelectedCharacterIndex(lobby->GetCharacterCount() - 1);
     CVyrEventGenerator::LobbyEvent(4);

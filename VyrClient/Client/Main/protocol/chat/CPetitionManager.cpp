@@ -19,7 +19,9 @@ CPetitionManager* CPetitionManager::m_pInstance = nullptr;
 
 bool CPetitionManager::CreateInstance()
 {
-    // A second creation would lose the open petition and conversation.
+    // Departure [petition-manager-kept]: a second creation keeps the manager
+    // there is, where a new one would replace it and lose the open petition
+    // and conversation.
     if (m_pInstance) {
         RWS_WARNING(false, "CPetitionManager::CreateInstance, Already exist petition manager");
         return true;

@@ -366,13 +366,18 @@ CQelGuild* Guild()
     return Avatar_Guild();
 }
 
-// A member's alarm names it as the guild stored it; nothing without the member.
-void MemberAlarm(const char* key, std::uint32_t charId)
+// A member's alarm names it as the guild stored it. False, with the debug
+// line, when the guild does not hold the member: its notice then does nothing.
+bool MemberAlarm(const char* key, std::uint32_t charId)
 {
     CQelGuild* guild = Guild();
     const sGuildMember* member = guild ? guild->GetMemberbyKey(charId) : nullptr;
-    if (member)
-        CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, member->wszMemberName);
+    if (!member) {
+        RWS_WARNING(false, "Not exist guild member of charID : " << charId);
+        return false;
+    }
+    CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, std::wstring(member->wszMemberName));
+    return true;
 }
 
 // The guild object reads a record by its own offsets: the record's bytes.
@@ -435,20 +440,20 @@ void PacketHandler_TUGuild_Disband_Nfy(void*, int)
 
 void PacketHandler_TUGuild_Member_Left_Nfy(const sTU_GUILD_MEMBER_LEFT_NFY& p)
 {
-    vch::MemberAlarm("DST_GUILD_LEAVE_MEMBER", p.targetMemberCharId);
-    CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
+    if (vch::MemberAlarm("DST_GUILD_LEAVE_MEMBER", p.targetMemberCharId))
+        CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
 }
 
 void PacketHandler_TUGuild_Member_Kicked_Out_Nfy(const sTU_GUILD_MEMBER_KICKED_OUT_NFY& p)
 {
-    vch::MemberAlarm("DST_GUILD_KICKOUT_MEMBER", p.targetMemberCharId);
-    CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
+    if (vch::MemberAlarm("DST_GUILD_KICKOUT_MEMBER", p.targetMemberCharId))
+        CQelSLEventGenerator::SLGuildEvent(2, p.targetMemberCharId, nullptr, nullptr);
 }
 
 void PacketHandler_TUGuild_MemberOnlineNfy(const sTU_GUILD_MEMBER_ONLINE_NFY& p)
 {
-    vch::MemberAlarm("DST_GUILD_ONLINE_MEMBER", p.memberCharId);
-    CQelSLEventGenerator::SLGuildEvent(15, p.memberCharId, &p.newMapNameTblidx, nullptr);
+    if (vch::MemberAlarm("DST_GUILD_ONLINE_MEMBER", p.memberCharId))
+        CQelSLEventGenerator::SLGuildEvent(15, p.memberCharId, &p.newMapNameTblidx, nullptr);
 }
 
 void PacketHandler_TUGuild_MemberOfflineNfy(const sTU_GUILD_MEMBER_OFFLINE_NFY& p)

@@ -88,7 +88,9 @@ void PacketHandler_TSPetitionChatStartReq(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::wstring name = Vyr_FromWireText(p.awchGMCharName.Bytes());
-    // A refused start opens no window: one over a running chat would lose its lines.
+    // Departure [refused-gm-chat-opens-no-window]: only an accepted start
+    // opens the game master's chat window, where every start would: one
+    // opened over a running conversation would lose its lines.
     if (petitions->StartGMChatting(p.petitionID, p.gmAccountID, name.c_str(), p.bNeedSatisfactionParam))
         CVyrEventGenerator::PetitionEvent(7);
 }

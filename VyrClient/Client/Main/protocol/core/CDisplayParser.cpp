@@ -59,7 +59,9 @@ void CDisplayParser::Parse(Tokenizer& tokenizer)
     for (;;) {
         int line = 0;
         int pos = -1;
-        // An empty quoted text is a token too: only a missing one ends the file.
+        // Departure [empty-language-text-loads]: an empty quoted text is a
+        // token too and only a missing one ends the file, where an empty
+        // token would end it: every text after an empty one would be lost.
         const std::wstring token = tokenizer.PeekNextToken(&pos, &line);
         if (pos < 0)
             break;

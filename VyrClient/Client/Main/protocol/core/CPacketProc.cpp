@@ -57,8 +57,9 @@ void CPacketProc::RecvVirualPackProc(void* data)
         return;
     std::int32_t length = 0;
     std::memcpy(&length, data, sizeof length);
-    // A body holds its opcode and fits one transport packet; anything else
-    // is a malformed message, not a packet.
+    // Departure [virtual-packet-bounds]: a body holds its opcode and fits one
+    // transport packet; any other count is a malformed message, refused with
+    // a line, where it would be copied or dispatched by the size it claims.
     if (length < 2 || length > kMaxVirtualLength) {
         RWS_WARNING(false, "Virtual packet refused: " << length << " bytes");
         return;

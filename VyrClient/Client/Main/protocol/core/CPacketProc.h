@@ -2,9 +2,10 @@
 // the packets of the login, character, chat and game connections in that
 // order. While popping is off, server packets wait in the transport and
 // client-made (virtual) packets wait here, to follow in order once it is on.
-// A frame takes a bounded number of object spawns: a flood of them goes over
-// the next frames, and so does every packet after it, so the server's order
-// holds and no frame stalls.
+// Departure [spawns-per-frame]: a frame takes a bounded number of object
+// spawns where every queued packet would be handled at once: a flood of them
+// goes over the next frames, and so does every packet after it, so the
+// server's order holds and no frame stalls.
 #pragma once
 #include <cstdint>
 #include <deque>

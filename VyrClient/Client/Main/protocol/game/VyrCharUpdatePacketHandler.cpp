@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
@@ -229,7 +230,7 @@ void PacketHandler_GSCharUpdateKolda(const sGU_UPDATE_CHAR_KOLDA& p)
         const std::uint32_t gain = money - Logic_GetKolda();
         CVyrEventGenerator::KoldaLootingEffect(gain);
         if (reason != 2 && reason != 12)
-            CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_GET_KOLDA", 0, static_cast<int>(gain));
+            CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_GET_KOLDA", 0, Logic_FormatKold(gain));
     }
     // The reasons that settle a money change held back while the server decided.
     constexpr std::array<std::pair<std::uint8_t, int>, 4> kSettles{{{3, 0}, {7, 1}, {16, 2}, {27, 3}}};
@@ -272,8 +273,8 @@ void PacketHandler_GSConvertClass(const sGU_CHAR_CONVERT_CLASS& p)
 {
     if (p.hSubject == cu::AvatarHandle())
         CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_NOTIFY_CHANGE_CLASS", 0,
-                                           static_cast<int>(Logic_GetPlayerClass(cu::Avatar())),
-                                           static_cast<int>(p.byClass));
+                                           Logic_GetClassName(Logic_GetPlayerClass(cu::Avatar())),
+                                           Logic_GetClassName(p.byClass));
     CQelSLEventGenerator::SobConvertClass(p.hSubject, p.byClass);
 }
 

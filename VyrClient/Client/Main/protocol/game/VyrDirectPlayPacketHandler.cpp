@@ -35,7 +35,10 @@ void PacketHandler_GSCharDirectPlay(void* data, int length)
     if (!link)
         return;
     RWS_WARNING(false, "Start directplay: " << link->szFunction_Name << "()");
-    // The table's name is called as a function, never run as text.
+    // Departure [direction-play-calls-by-name]: the table's name is looked
+    // up and called as a global function, where the name followed by "()"
+    // would be run as script text: a name from a data file can then never
+    // carry other script with it.
     if (CQelLuaState* lua = GetLuaState())
         lua->CallFunction(link->szFunction_Name);
     CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance();

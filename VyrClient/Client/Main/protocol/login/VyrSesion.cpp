@@ -62,8 +62,10 @@ void LogLine(const char* pattern, auto... values)
     vyr::SystemLog(linea);
 }
 
-// Empty when there is no private folder: the files are then not kept at all
-// rather than left in the working directory.
+// Departure [session-files-private-only]: empty when there is no private
+// folder, and the token and device files are then not kept at all, where
+// they would be written under their bare names in the working directory: a
+// login token is never left in a folder other users may read.
 std::string RutaSesion(const char* nombre)
 {
     const std::string carpeta = vyr_fs::SessionFolder();

@@ -1,37 +1,39 @@
 // The client-rectangle rule of the dialogs.
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 
-#include <algorithm>
+#include <cstdlib>
 
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CPos.h"
 
-void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width, int height)
+// A dialog 70 pixels or more past the right or bottom edge comes back to a
+// spot a little inside that edge, chosen at random so that several dialogs
+// pulled back together do not land on one another. One off the left or top
+// edge stays where the player put it.
+void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bForce, int width, int height)
 {
     if (!pDialog || !pDialog->GetRoot())
+        return;
+    CDialogManager* manager = CDialogManager::GetInstance();
+    if (!bForce && !(manager && manager->IsDialogMovable()))
         return;
     if (width <= 0 || height <= 0) {
         CVyrGlobal* g = CVyrGlobal::GetInstance();
         width = g ? g->m_iClientWidth : 0;
         height = g ? g->m_iClientHeight : 0;
     }
-    // With bLinked the dialog and its linked dialogs are kept inside together.
-    const CRectangle area = bLinked ? pDialog->GetLinkedArea() : pDialog->GetPosition();
-    const CRectangle own = pDialog->GetPosition();
-    int dx = 0;
-    int dy = 0;
-    if (area.right > width)
-        dx = width - area.right;
-    if (area.left + dx < 0)
-        dx = -area.left;
-    if (area.bottom > height)
-        dy = height - area.bottom;
-    if (area.top + dy < 0)
-        dy = -area.top;
-    if (dx || dy)
-        pDialog->SetPosition(own.left + dx, own.top + dy);
+    const CRectangle rect = pDialog->GetPosition();
+    int left = rect.left;
+    int top = rect.top;
+    if (rect.right - 70 >= width)
+        left = width + std::rand() % 101 - 300;
+    if (rect.bottom - 70 >= height)
+        top = height + std::rand() % 101 - 300;
+    if (left != rect.left || top != rect.top)
+        pDialog->SetPosition(left, top);
 }
 
 int Vyr_ClientWidth()

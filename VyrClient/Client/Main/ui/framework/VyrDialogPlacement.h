@@ -9,8 +9,10 @@ namespace gui {
 class CComponent;
 }
 
-// Moves the dialog back inside the screen of the global object (or the given size) when it lies partly outside.
-void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bLinked, int width = 0, int height = 0);
+// Brings a dialog lying 70 pixels or more past the right or bottom edge of
+// the screen of the global object (or the given size) back near that edge.
+// Unless forced, only while the dialog manager lets the player move dialogs.
+void Logic_LocateDialog_in_CleintRect(CQelPLGui* pDialog, int bForce, int width = 0, int height = 0);
 
 // The client's layout size held by the global object; 1024 x 768 without one.
 int Vyr_ClientWidth();

@@ -58,6 +58,7 @@ protected:
         Listed(101, kBag8, CONTAINER_TYPE_BAGSLOT, 1);
         Listed(200, kPotion, 1, 3, 10);
         Listed(201, kNoCommon, 1, 4);
+        Listed(202, kRingStack, 1, 5, 4);
         Listed(102, kBag8, CONTAINER_TYPE_BAGSLOT, 2);
         for (std::uint8_t slot = 0; slot < 8; ++slot)
             Listed(400 + slot, kPotion, 3, slot);
@@ -176,6 +177,26 @@ TEST_F(ItemMoveTest, ItemsMoveBetweenTheEquipmentBagSlotsAndBags)
          10,
          {},
          "DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"},
+        {"2 of a stack of 4 rings worn",
+         202,
+         PLACE_BAGCHILD,
+         5,
+         PLACE_EQUIP,
+         0xFFFFFFFF,
+         11,
+         2,
+         {},
+         "DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND"},
+        {"a stack of 4 rings worn whole",
+         202,
+         PLACE_BAGCHILD,
+         5,
+         PLACE_EQUIP,
+         0xFFFFFFFF,
+         11,
+         4,
+         {0xD6, 0x0F, 1, 5, 6, 11},
+         nullptr},
         {"back on its own slot", 200, PLACE_BAGCHILD, 3, PLACE_BAGCHILD, 100, 3, 10, {}, nullptr},
         {"the device onto itself",
          0xFFFFFFFF,

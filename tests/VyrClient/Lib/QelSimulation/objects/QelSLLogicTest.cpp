@@ -7,6 +7,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -44,6 +45,20 @@ protected:
             CQelSLEventGenerator::SobMonsterCreate(4, serial, {}, {0, 0, 1}, nullptr, state, 0));
     }
 };
+
+// A dialog may hold a skill's and an item's name at once: each name function's
+// message outlives the calls of the others.
+TEST_F(LogicTest, EachTableNameKeepsItsOwnMessageForAMissingEntry)
+{
+    const wchar_t* skill = Logic_GetSkillName(901);
+    const wchar_t* combo = Logic_GetQZBName(902);
+    const wchar_t* item = Logic_GetItemName(903);
+    const wchar_t* recipe = Logic_GetQuiboMixRecipeName(904);
+    EXPECT_STREQ(skill, L"Invalid Skill Table Index : 901");
+    EXPECT_STREQ(combo, L"Invalid Skill Table Index : 902");
+    EXPECT_STREQ(item, L"Invalid Item Table Index : 903");
+    EXPECT_STREQ(recipe, L"Invalid Item Table Index : 904");
+}
 
 TEST_F(LogicTest, LifePointsAreHeldToTheirMaximum)
 {

@@ -54,10 +54,23 @@ TEST_F(LogicText, RaceCodesReadTheirKeysAndAnInvalidRaceIsEmpty)
     EXPECT_NE(reports.Text().find("Logic_GetPlayerRaceName, Invalid Player race index : 3"), std::string::npos);
 }
 
-TEST_F(LogicText, WithoutDisplayStringsANameIsEmpty)
+// A key the language lacks reads as the display strings' own text for it.
+TEST_F(LogicText, ANameWhoseKeyTheLanguageLacksSaysSo)
 {
-    Logic_LinkDisplayText(nullptr);
-    EXPECT_EQ(Logic_GetClassName(0), L"");
+    Logic_LinkDisplayText([](const char*) -> const wchar_t* { return nullptr; });
+    const struct {
+        const char* name;
+        std::wstring text;
+    } cases[] = {
+        {"class", Logic_GetClassName(0)},
+        {"recipe type", Logic_GetQuiboMixSkillName(5)},
+        {"player race", Logic_GetPlayerRaceName(1)},
+        {"monster race", Logic_GetMobRaceName(15)},
+        {"battle attribute", Logic_GetBattleAttributeName(3)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.text, L"String not found") << c.name;
+    EXPECT_EQ(Logic_GetBattleAttributeName(255), L"") << "no attribute is no text, not a missing one";
 }
 
 // Cool-down texts round only a part of a minute upward; remaining and total

@@ -3,6 +3,7 @@
 // connection records and the chat re-connect.
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
@@ -143,10 +144,19 @@ TEST_F(PumpTest, LoginConnectionEventsReachTheStagesOnceEach)
 
 TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
 {
+    // The language has the title and the reconnect's text, not the disconnect's.
+    Logic_LinkDisplayText([](const char* key) -> const wchar_t* {
+        const std::string k = key;
+        return k == "DST_CHAT_SERVER_TITLE" ? L"Chat" : k == "DST_CHAT_SERVER_RECONNECT" ? L"Reconectando" : nullptr;
+    });
+    struct Unlink {
+        ~Unlink() { Logic_LinkDisplayText(nullptr); }
+    } unlink;
     sltest::Recorder notices({&g_EventTumoNotify});
     std::vector<std::wstring> texts;
     notices.onMessage = [&](RWS::CMsg& msg) {
-        texts.push_back(static_cast<SQelEventTumoNotify*>(msg.pData)->pwszText);
+        const auto* notice = static_cast<SQelEventTumoNotify*>(msg.pData);
+        texts.push_back(std::wstring(notice->pwszTitle) + L": " + notice->pwszText);
     };
     ScriptedPeer gamePeer;
     ScriptedPeer chatPeer;
@@ -175,7 +185,7 @@ TEST_F(PumpTest, ADroppedChatReconnectsWithOneNoticeAndAsksForTheKey)
     ASSERT_TRUE(PumpUntil([&] { return texts.size() == 2 && !Vyr_IsChatServerReconnect(); }));
     EXPECT_EQ(connect.sChatCon.byConnected, 1);
     EXPECT_EQ(global.GetChatNetSender()->GetHandle(), connect.sChatCon.hSocket);
-    EXPECT_EQ(texts, (std::vector<std::wstring>{L"DST_CHAT_SERVER_DISCONNECT", L"DST_CHAT_SERVER_RECONNECT"}));
+    EXPECT_EQ(texts, (std::vector<std::wstring>{L"Chat: String not found", L"Chat: Reconectando"}));
     auto frame = game->ReadData(5000);
     ASSERT_TRUE(frame);
     EXPECT_EQ(frame->body, Body(4040));

@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "tests/core/RwsTestSupport.h"
 
 #include <cstring>
 #include <functional>
@@ -317,6 +318,50 @@ TEST_F(GuildPacketTest, EachReplyChangesTheGuildAsItSaysAndTellsThePlayer)
             DispatchExact(body);
         c.check(Guild());
         EXPECT_EQ(seen, c.heard);
+    }
+}
+
+// The chat server's member notices for a member the guild holds and for an
+// id it does not: the latter raise no guild event and no alarm, and the
+// debug stream names the id.
+TEST_F(GuildPacketTest, AMemberNoticeForAnIdTheGuildDoesNotHoldDoesNothing)
+{
+    const auto online = [](std::uint32_t charId) {
+        Bytes b = Body(7041, 10);
+        Put(b, 2, charId);
+        Put(b, 6, std::uint32_t{12});
+        return b;
+    };
+    struct Case {
+        const char* name;
+        Bytes body;
+        std::vector<int> kinds;
+        std::vector<std::string> heard;
+        bool logged;
+    };
+    const Case cases[] = {
+        {"Bea left", MemberId(7028, kBea), {2}, {"DST_GUILD_LEAVE_MEMBER"}, false},
+        {"Bea kicked out", MemberId(7030, kBea), {2}, {"DST_GUILD_KICKOUT_MEMBER"}, false},
+        {"Bea online", online(kBea), {15}, {"DST_GUILD_ONLINE_MEMBER"}, false},
+        {"a stranger left", MemberId(7028, 999), {}, {}, true},
+        {"a stranger kicked out", MemberId(7030, 999), {}, {}, true},
+        {"a stranger online", online(999), {}, {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        JoinGuild();
+        std::vector<int> kinds;
+        sltest::Recorder guildEvents({&g_EventSLGuild});
+        guildEvents.onMessage = [&kinds](RWS::CMsg& msg) {
+            kinds.push_back(static_cast<const SQelEventSLGuild*>(msg.pData)->iType);
+        };
+        rwstest::ReportCapture reports;
+        DispatchExact(c.body);
+        EXPECT_EQ(kinds, c.kinds);
+        EXPECT_EQ(seen, c.heard);
+        EXPECT_EQ(reports.Text().find("Not exist guild member of charID : 999") != std::string::npos, c.logged)
+            << reports.Text();
+        EXPECT_EQ(Guild().GetMemberCount(), c.kinds == std::vector<int>{2} ? 1u : 2u);
     }
 }
 

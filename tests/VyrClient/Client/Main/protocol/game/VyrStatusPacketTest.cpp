@@ -3,6 +3,7 @@
 // it keeps).
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/base/text/VyrTimeText.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
@@ -228,4 +229,47 @@ TEST_F(StatusPacketTest, TheAwayStateAndTheValuesAreKeptWhereTheyAreRead)
     prottest::DispatchExact(titles);
     EXPECT_EQ(Info().abyTitleFlag[0], 0x05);
     EXPECT_EQ(Info().abyTitleFlag[63], 0x80);
+}
+
+// The money picked up and the class changed are told in words: the gain as
+// money text, the classes by their names. Each row follows the one before.
+TEST_F(StatusPacketTest, TheMoneyAndClassNoticesCarryTheirTexts)
+{
+    Logic_LinkDisplayText([](const char* key) -> const wchar_t* {
+        const std::string k = key;
+        return k == "DST_HUMAN_FIGHTER" ? L"Luchador" : k == "DST_STREET_FIGHTER" ? L"Peleador" : nullptr;
+    });
+    const auto money = [](std::uint32_t kolda, std::uint8_t pickUp, std::uint8_t reason) {
+        return StatusBody(5125, {{0, 4}, {kolda, 4}, {pickUp, 1}, {reason, 1}});
+    };
+    struct Row {
+        const char* name;
+        Bytes body;
+        std::vector<std::string> heard;
+    };
+    const Row rows[] = {
+        {"money set without a pick-up", money(1000, 0, 0), {}},
+        {"money picked up", money(1235567, 1, 0), {"DST_NOTIFY_GET_KOLDA [1,234,567]"}},
+        {"money picked up for a reason told elsewhere", money(1235600, 1, 2), {}},
+        {"the avatar's class changed",
+         StatusBody(5055, {{kAvatar, 4}, {7, 1}}),
+         {"DST_NOTIFY_CHANGE_CLASS [Luchador] [Peleador]"}},
+        {"another character's class changed", StatusBody(5055, {{0x51, 4}, {7, 1}}), {}},
+    };
+    for (const Row& row : rows) {
+        std::vector<std::string> heard;
+        sltest::Recorder recorder({&g_EventFormatSysMsg});
+        recorder.onMessage = [&](RWS::CMsg& msg) {
+            const auto& p = *static_cast<const SQelEventFormatSysMsg*>(msg.pData);
+            std::string line = p.strMsg;
+            for (const SVyrFormatArg& arg : p.args)
+                line += arg.eKind == SVyrFormatArg::TEXT
+                            ? " [" + std::string(arg.strText.begin(), arg.strText.end()) + "]"
+                            : " " + std::to_string(arg.llValue + arg.ullValue);
+            heard.push_back(line);
+        };
+        prottest::DispatchExact(row.body);
+        EXPECT_EQ(heard, row.heard) << row.name;
+    }
+    Logic_LinkDisplayText(nullptr);
 }

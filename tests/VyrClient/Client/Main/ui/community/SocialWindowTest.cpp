@@ -71,6 +71,8 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
+        // The class every character here has; a class the language lacks would read "String not found".
+        LoadTexts({{"DST_HUMAN_FIGHTER", L"Luchador"}});
         ASSERT_TRUE(
             vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
@@ -154,7 +156,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     EXPECT_EQ(social->GetCount()->GetText(), L"3 en l\u00EDnea de 5");
     EXPECT_EQ(social->GetRowsPerPage(), 5) << "696 high on a 768 screen";
     EXPECT_FALSE(social->GetPrev()->IsVisible()) << "five rows: one page";
-    EXPECT_EQ(social->GetLine(0)->GetText(), L"Nv 12");
+    EXPECT_EQ(social->GetLine(0)->GetText(), L"Nv 12  Luchador");
     EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado");
     EXPECT_EQ(social->GetState(3)->GetTextColor(), 0xBEB4B4u);
     EXPECT_EQ(social->GetName(3)->GetTextColor(), 0xBEB4B4u) << "offline names in grey";
@@ -252,8 +254,8 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
     EXPECT_EQ(social->GetState(0)->GetText(), L"L\u00EDder");
     EXPECT_EQ(social->GetState(0)->GetTextColor(), 0x32AAFFu);
-    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 12   LP 25%");
-    EXPECT_EQ(social->GetLine(2)->GetText(), L"Nv 12   LP 0%") << "no maximum: 0 %";
+    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 12  Luchador   LP 25%");
+    EXPECT_EQ(social->GetLine(2)->GetText(), L"Nv 12  Luchador   LP 0%") << "no maximum: 0 %";
     EXPECT_EQ(social->GetCount()->GetText(), L"Campo  (3)");
     EXPECT_FALSE(social->GetFieldB()->IsVisible()) << "no party to create while in one";
     EXPECT_EQ(Codigos(), (std::vector<int>{10, 11, 9}));
@@ -293,13 +295,13 @@ TEST_F(SocialWindowTest, TheAvatarsPartyRowShowsTheAvatarsOwnLevelAndLife)
     Logic_SetEp(world->avatar, 20, 80);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     ASSERT_EQ(MapNames(), (std::vector<std::wstring>{L"Bo", L"Kael"}));
-    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 12   LP 75%");
-    EXPECT_EQ(social->GetLine(0)->GetText(), L"Nv 12   LP 25%") << "another member keeps its record";
+    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 12  Luchador   LP 75%");
+    EXPECT_EQ(social->GetLine(0)->GetText(), L"Nv 12  Luchador   LP 25%") << "another member keeps its record";
 
     Logic_SetLevel(world->avatar, 13);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
-    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 13   LP 75%");
+    EXPECT_EQ(social->GetLine(1)->GetText(), L"Nv 13  Luchador   LP 75%");
 }
 
 TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
@@ -375,7 +377,7 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
         << "master, second master, online, offline";
     EXPECT_EQ(social->GetCount()->GetText(), L"Lobos  (4)");
-    EXPECT_EQ(social->GetLine(0)->GetText(), L"Maestro  Nv 12");
+    EXPECT_EQ(social->GetLine(0)->GetText(), L"Maestro  Nv 12  Luchador");
     EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado");
     EXPECT_EQ(social->GetInfo(0)->GetText(), L"Aviso: Cazamos al alba.") << "the notice, not the hint";
     EXPECT_EQ(Codigos(), (std::vector<int>{16})) << "nothing selected: leave";

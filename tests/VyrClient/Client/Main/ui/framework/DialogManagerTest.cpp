@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
@@ -323,6 +325,51 @@ TEST_F(DialogManagerTest, AResizeLaysTheDialogsOutUnlessTheGameIsStillLoading)
     Vyr_LinkActiveStageName(nullptr);
     Vyr_LinkActiveStageLoading(nullptr);
     Manager()->CloseDialog(53);
+}
+
+// With movable dialogs a smaller screen brings back only a dialog lying 70
+// pixels or more past its right or bottom edge, to a spot 200 to 300 pixels
+// inside that edge; one less far out, or off the left or top edge, stays.
+TEST_F(DialogManagerTest, ASmallerScreenBringsBackOnlyTheDialogsFarPastItsEdges)
+{
+    std::uint32_t on = 1;
+    RWS::CMsg movable(g_EventDialogMove, &on);
+    RWS::_SendMsg(movable);
+    ASSERT_EQ(Manager()->IsDialogMovable(), 1);
+    const struct {
+        const char* name;
+        int id, left, top;
+        int minLeft, maxLeft, minTop, maxTop;
+    } cases[] = {
+        // 300 x 400 dialogs on a screen shrunk to 1000 x 700.
+        {"80 past the right edge", 53, 780, 100, 700, 800, 100, 100},
+        {"69 past the right edge", 54, 769, 100, 769, 769, 100, 100},
+        {"100 past the bottom and off the left edge", 56, -100, 400, -100, -100, 400, 500},
+        {"off the top edge", 57, 200, -50, 200, 200, -50, -50},
+    };
+    for (const auto& c : cases)
+        dialogs[c.id]->SetPosition(c.left, c.top);
+    SQelPLEventResize resize{1000, 700, 0};
+    RWS::CMsg msg(g_EventResize, &resize);
+    RWS::_SendMsg(msg);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_GE(X(c.id), c.minLeft);
+        EXPECT_LE(X(c.id), c.maxLeft);
+        EXPECT_GE(Y(c.id), c.minTop);
+        EXPECT_LE(Y(c.id), c.maxTop);
+    }
+
+    // A dialog keeping itself on screen is held back while dialogs are fixed, unless it forces it.
+    std::uint32_t off = 2;
+    RWS::CMsg fixed(g_EventDialogMove, &off);
+    RWS::_SendMsg(fixed);
+    dialogs[53]->SetPosition(900, 100);
+    Logic_LocateDialog_in_CleintRect(dialogs[53], 0, 1000, 700);
+    EXPECT_EQ(X(53), 900);
+    Logic_LocateDialog_in_CleintRect(dialogs[53], 1, 1000, 700);
+    EXPECT_GE(X(53), 700);
+    EXPECT_LE(X(53), 800);
 }
 
 } // namespace
