@@ -610,6 +610,8 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect,
     case ASPECTSTATE_VEHICLE: ride(true); break;
     case ASPECTSTATE_ROLLING_ATTACK: CQelSLEventGenerator::SobStateTransition(serial, kRollingAttack); break;
     case ASPECTSTATE_INVALID: {
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+            proxy->SetAnimHoldFlag(0);
         const std::uint32_t current = m_pActor->GetCurrentState() ? m_pActor->GetCurrentState()->GetStateId() : 0;
         if (current == kSpinAttack || current == kRollingAttack)
             CQelSLEventGenerator::SobStateTransition(serial, kIdle);
@@ -618,7 +620,8 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect,
         else if (previous == ASPECTSTATE_VEHICLE)
             ServerAspectStateVehicle(&aspect);
         else
-            transform();
+            // The avatar too: a form the server ends is ended on every actor.
+            CQelSLEventGenerator::SobTransform(serial, aspect);
         break;
     }
     default:

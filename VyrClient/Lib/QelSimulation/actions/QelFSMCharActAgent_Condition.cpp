@@ -168,7 +168,8 @@ void CQelFSMCharActAgent::ConditionDiff(std::uint64_t flags)
             CQelSLEventGenerator::SobCondHidingKi(hiding, serial);
         }
     }
-    if ((flags & d::Bit(18)) && !(before & d::Bit(18)) && m_pActor->GetClassID() == d::kAvatarClass)
+    // Whichever actor the bit comes on, the avatar lets go of its target.
+    if ((flags & d::Bit(18)) && !(before & d::Bit(18)) && Logic_GetAvatarTargetHandle() != 0xFFFFFFFF)
         Logic_SobTarget(0xFFFFFFFF, 255);
 }
 

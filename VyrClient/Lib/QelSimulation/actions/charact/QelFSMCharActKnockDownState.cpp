@@ -1,5 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActKnockDownState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -46,6 +47,8 @@ int CQelFSMCharActKnockDownState::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventSobHit && msg.pData) {
         const SHitStuff& hit = static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff;
         FSMEvent_CharActHit(m_pActor, &hit);
+        if (const auto hurt = API_GetActionScriptHooks().pfnHurt)
+            hurt(hit.hAttackerSerialId, m_pActor->GetSerialID(), &hit);
         switch (HitTargetBehavior(hit)) {
         case 2: return ChangeTo(CHARACT_STATE_KNOCKDOWN);
         case 3: return ChangeTo(CHARACT_STATE_SLIDING);
