@@ -483,4 +483,54 @@ TEST_F(AvatarReactionsTest, ASwimmerIdlesWithItsRippleAndLeavesItBehindOnTheNext
     g_sQelWorldParam = sQelWorldParam{};
 }
 
+// A dash key in the air cuts the jump short and dashes, by keyboard or by mouse.
+TEST_F(AvatarReactionsTest, ADashInTheMiddleOfAJumpDashes)
+{
+    for (const bool mouse : {false, true}) {
+        SCOPED_TRACE(mouse ? "mouse" : "keyboard");
+        CQelSLEventGenerator::ActionMapJump(0);
+        ASSERT_EQ(StateId(avatar), CHARACT_STATE_JUMP);
+        Frames(2);
+        if (mouse)
+            CQelSLEventGenerator::MouseDashMove({3.0f, 2.0f, 20.0f}, 10.0f);
+        else
+            CQelSLEventGenerator::KeyboardDashMove(1);
+        EXPECT_EQ(StateId(avatar), CHARACT_STATE_DASH);
+        EXPECT_EQ(avatar->GetBehaviorData()->sMoveStuff.byType, QEL_MOVE_TYPE_DASH);
+        for (int frame = 0; frame < 200 && StateId(avatar) != CHARACT_STATE_IDLE; ++frame)
+            Frames(1);
+        ASSERT_EQ(StateId(avatar), CHARACT_STATE_IDLE) << "the dash is over";
+        const RwV3d ground{avatar->GetPosition().x, start.y, avatar->GetPosition().z};
+        avatar->SetPosition(&ground);
+    }
+}
+
+// A knock-down or a sliding hit in the middle of an attack throws the
+// attacker down, a slide too; a plain hit leaves the attack alone.
+TEST_F(ReactionsTest, AKnockDownOrSlidingHitDuringAnAttackKnocksTheAttackerDown)
+{
+    struct Case {
+        std::uint64_t behavior;
+        std::uint32_t after;
+    };
+    for (const Case c : {Case{2, CHARACT_STATE_KNOCKDOWN}, Case{3, CHARACT_STATE_KNOCKDOWN}, Case{0, CHARACT_STATE_FIGHTING}}) {
+        SCOPED_TRACE(::testing::Message() << "hit behaviour " << c.behavior);
+        CQelSobActor* attacker = Standing();
+        CQelSobActor* target = Standing({0.0f, 2.0f, 1.5f});
+        SQelEventSobAttack attack{};
+        attack.hAttackerSerialId = attacker->GetSerialID();
+        attack.hDefenderSerialId = target->GetSerialID();
+        attack.byBlocking = 255;
+        ASSERT_EQ(Send(attacker, g_EventSobAttack, &attack), FSM_RESULT_TRANSITION);
+        Run(attacker, 1, 0.05f);
+        ASSERT_EQ(StateId(attacker), CHARACT_STATE_FIGHTING);
+        SHitStuff hit = PlainHit(target, attacker);
+        hit.uiHitWord |= c.behavior << 6;
+        hit.vPushDir = {1.0f, 0.0f, 0.0f};
+        CQelSLEventGenerator::SobHit(attacker->GetSerialID(), &hit);
+        Run(attacker, 1, 0.05f);
+        EXPECT_EQ(StateId(attacker), c.after);
+    }
+}
+
 } // namespace
