@@ -138,6 +138,14 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         ServerAspectUpdateAnalysis(static_cast<const SQelEventSobServerUpdateAspect*>(msg.pData)->sAspectState, 0);
         return FSM_RESULT_PASS;
     }
+    if (msg.Id == g_EventSobSit) {
+        SetMode(FSMAGENTFLAG_SITTING, static_cast<const SQelEventSobSit*>(msg.pData)->bSitDown != 0);
+        return FSM_RESULT_PASS;
+    }
+    if (msg.Id == g_EventSobFightingMode) {
+        m_bFightingMode = static_cast<const SQelEventSobFightingMode*>(msg.pData)->bFightingMode != 0 ? 1 : 0;
+        return FSM_RESULT_PASS;
+    }
     if (msg.Id == g_EventSobVehicleStart) {
         const auto& start = *static_cast<const SQelEventSobVehicleStart*>(msg.pData);
         if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
@@ -165,11 +173,44 @@ std::uint32_t CQelFSMCharActAgent::AcquireNextState(std::uint32_t currentId)
     case 18: return kFightingIdle;
     case 19:
     case 21: return fighting ? 18 : kIdle;
+    case 20: {
+        // A chained blow pauses for the next one instead of holding the stance.
+        const CQelBeCharData* data = m_pActor ? m_pActor->GetBehaviorData() : nullptr;
+        const bool chained = data && data->sAttackData.byAttackStuffCount > 0 &&
+                             ((data->sAttackData.sAttackStuff[0].uiResultWord >> 15) & 1) != 0;
+        return !fighting ? kIdle : chained ? 21 : kFightingIdle;
+    }
     case 28: return 30;
-    case 32: return kFightingIdle;
+    case 32:
+        if (fighting)
+            FollowAfterSkill(m_pActor->GetBehaviorData()->sSkillStuff.hTargetSerialId);
+        return kFightingIdle;
     case 34: return 35;
+    case 36:
+        if (!fighting)
+            return kIdle;
+        FollowAfterSkill(m_pActor->GetBehaviorData()->sQZBStuff.hTargetSerialId);
+        return kFightingIdle;
     default: return fighting ? kFightingIdle : kIdle;
     }
+}
+
+// The fight goes on against the skill's target: the stance that follows keeps after it.
+void CQelFSMCharActAgent::FollowAfterSkill(std::uint32_t target)
+{
+    CQelBeCharData* data = m_pActor ? m_pActor->GetBehaviorData() : nullptr;
+    if (!data || target == m_pActor->GetSerialID())
+        return;
+    const float range = Logic_GetAttackRange(m_pActor, target);
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.byForm = QEL_MOVE_FORM_GROUND;
+    move.byPace = QEL_MOVE_PACE_RUN;
+    move.hFollowSerialId = target;
+    move.fFollowRange = range;
+    data->sCtrlStuff.hTargetSerialId = target;
+    data->sCtrlStuff.fTargetRange = range;
 }
 
 void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)

@@ -93,6 +93,8 @@ private:
 
     void ServerStateStanding(const RwV3d& pos, const RwV3d& dir);
     void SetMode(std::uint16_t bit, int on) { m_wAgentFlags = on ? (m_wAgentFlags | bit) : (m_wAgentFlags & ~bit); }
+    // After a skill or a combo in a fight: the move and control records follow its target.
+    void FollowAfterSkill(std::uint32_t target);
     void DeleteConditionEntity(int which);
 
     std::uint16_t m_wAgentFlags = 0;

@@ -533,4 +533,65 @@ TEST_F(ReactionsTest, AKnockDownOrSlidingHitDuringAnAttackKnocksTheAttackerDown)
     }
 }
 
+// What follows an attack or a skill that named no next state: out of a
+// fight, Idle; in one, a chained blow pauses for the next (FightingShrink),
+// anything else holds the stance, and after a skill the stance keeps after
+// the skill's target.
+TEST_F(ReactionsTest, AfterABlowOrASkillTheFightGoesOnByWhetherItIsChainedAndAgainstWhom)
+{
+    struct Case {
+        const char* what;
+        bool skill;
+        bool fighting;
+        bool chained;
+        std::uint32_t after;
+    };
+    const Case cases[] = {
+        {"a blow out of a fight", false, false, false, CHARACT_STATE_IDLE},
+        {"a blow in a fight", false, true, false, 19},
+        {"a chained blow in a fight", false, true, true, 21},
+        {"a skill out of a fight", true, false, false, 19},
+        {"a skill in a fight", true, true, false, 19},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelSobActor* attacker = Standing();
+        CQelSobActor* target = Standing({0.0f, 2.0f, 6.0f});
+        CQelSLEventGenerator::SobFightingMode(attacker->GetSerialID(), c.fighting ? 1 : 0);
+        CQelBeCharData* data = attacker->GetBehaviorData();
+        if (c.skill) {
+            data->sSkillStuff.hTargetSerialId = target->GetSerialID();
+            CQelSLEventGenerator::SobStateTransition(attacker->GetSerialID(), CHARACT_STATE_SKILLACTION);
+            Run(attacker, 1, 0.05f);
+            ASSERT_EQ(StateId(attacker), CHARACT_STATE_SKILLACTION);
+        } else {
+            SQelEventSobAttack attack{};
+            attack.hAttackerSerialId = attacker->GetSerialID();
+            attack.hDefenderSerialId = target->GetSerialID();
+            attack.byBlocking = 255;
+            attack.bChainAttack = c.chained ? 1 : 0;
+            ASSERT_EQ(Send(attacker, g_EventSobAttack, &attack), FSM_RESULT_TRANSITION);
+            Run(attacker, 1, 0.05f);
+            ASSERT_EQ(StateId(attacker), CHARACT_STATE_FIGHTING);
+        }
+        data->sMoveStuff.byType = QEL_MOVE_TYPE_NONE;
+        SQelEventAnimEnd end{attacker->GetSerialID(), 0, 0};
+        for (int i = 0; i < 10 && (StateId(attacker) == CHARACT_STATE_FIGHTING ||
+                                   StateId(attacker) == CHARACT_STATE_SKILLACTION);
+             ++i) {
+            Send(attacker, g_EventAnimEnd, &end);
+            Run(attacker, 1, 0.05f);
+        }
+        EXPECT_EQ(StateId(attacker), c.after);
+        if (c.skill && c.fighting) {
+            EXPECT_EQ(data->sMoveStuff.byType, QEL_MOVE_TYPE_FOLLOW) << "after the skill's target";
+            EXPECT_EQ(data->sMoveStuff.hFollowSerialId, target->GetSerialID());
+            EXPECT_EQ(data->sCtrlStuff.hTargetSerialId, target->GetSerialID());
+            EXPECT_FLOAT_EQ(data->sCtrlStuff.fTargetRange, Logic_GetAttackRange(attacker, target->GetSerialID()));
+        } else if (c.skill) {
+            EXPECT_EQ(data->sMoveStuff.byType, QEL_MOVE_TYPE_NONE) << "out of a fight nothing is followed";
+        }
+    }
+}
+
 } // namespace
