@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDieSyncStatus.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundAdjustMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -14,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
@@ -64,6 +66,48 @@ public:
 private:
     const std::uint8_t* m_pBytes;
 };
+
+// A turn's detail: its direction after four bytes the client does not read.
+constexpr std::size_t kTurningDirAt = 4;
+
+// A cast's times, in seconds: its whole length and how much of it has passed.
+struct CastTimes {
+    float elapsed;
+    float total;
+};
+
+CastTimes CastTimesOf(const Detail& detail)
+{
+    const float total = static_cast<float>(detail.Word(8)) / 1000.0f;
+    const float elapsed = (static_cast<float>(detail.Word(8)) - static_cast<float>(detail.Word(12))) / 1000.0f;
+    return {std::min(elapsed, total), total};
+}
+
+// A direction the server plays: a scripted one, its type and id from the detail.
+void DirectPlayOf(CQelSobActor* actor, const Detail& detail)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    if (!data)
+        return;
+    auto& play = data->sCtrlStuff.uExtra.sDirectPlay;
+    play.uiKind = 0;
+    play.bTimed = 0;
+    play.byDirectType = detail.Byte(0);
+    play.uiTblidx = detail.Word(1);
+}
+
+// A trigger object the actor works: the object, a word and the direction link that animates it.
+void TriggerOperateOf(CQelSobActor* actor, const Detail& detail)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    if (!data)
+        return;
+    auto& operate = data->sCtrlStuff.uExtra.sTriggerOperate;
+    operate.hTargetSerialId = detail.Word(0);
+    operate.wValue = static_cast<std::uint16_t>(detail.Word(4));
+    operate.uiDirectTblidx = detail.Word(8);
+    data->sCtrlStuff.hTargetSerialId = operate.hTargetSerialId;
+}
 
 } // namespace
 
@@ -280,6 +324,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     }
     case 9:
+        Behavior_AdjustPositionJumping(m_pActor, pos);
         CQelSLEventGenerator::SobFollowMove(serial, detail.Word(0), detail.Byte(9), pos, detail.Float(4),
                                             detail.Byte(8), time);
         break;
@@ -311,8 +356,26 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
             m_uiCurrentStateId == CHARACT_STATE_SKILLFOLLOW || m_uiCurrentStateId == CHARACT_STATE_QZBFOLLOW)
             to(kIdle);
         break;
-    case 14: to(CHARACT_STATE_KNOCKDOWN); break;
+    case 14:
+        if (data)
+            data->sHitStuff.vPushDir = detail.Vector(0);
+        to(CHARACT_STATE_KNOCKDOWN);
+        break;
     case 15: to(29); break;
+    case 16:
+    case 19: {
+        const CastTimes cast = CastTimesOf(detail);
+        if (base.byStateID == 16)
+            CQelSLEventGenerator::SobSkillCasting(serial, detail.Word(4), detail.Word(0), cast.elapsed, cast.total);
+        else
+            CQelSLEventGenerator::SobItemCasting(serial, detail.Word(4), detail.Word(0), cast.elapsed, cast.total);
+        break;
+    }
+    case 18:
+        if (data)
+            data->sSkillStuff.uiSkillTblId = detail.Word(0);
+        to(CHARACT_STATE_KEEPINGEFFECT);
+        break;
     case 20:
         if (data)
             data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
@@ -320,6 +383,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     case 21: to(26); break;
     case 22: to(27); break;
+    case 23: CQelSLEventGenerator::SobQZBSkillAction(serial, &record); break;
     case 24: to(37); break;
     case 25: to(CHARACT_STATE_CHARGING); break;
     case 26: to(CHARACT_STATE_BLOCKING); break;
@@ -334,8 +398,36 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         }
         break;
     }
+    case 28:
+        DirectPlayOf(m_pActor, detail);
+        to(CHARACT_STATE_DIRECTION);
+        break;
+    case 29:
+        if (m_uiCurrentStateId != CHARACT_STATE_TRIGGEROPERATE) {
+            TriggerOperateOf(m_pActor, detail);
+            to(CHARACT_STATE_TRIGGEROPERATE);
+        }
+        break;
+    case 30:
+        if (data)
+            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = detail.Word(0);
+        to(49);
+        break;
     case 31: to(51); break;
-    default: break; // casting, skills, shops, direction, operation, rides and air moves join with their states
+    case 32: {
+        const std::uint8_t key = detail.Byte(0);
+        RWS_ASSERT(key >= 5 && key <= 9,
+                   "CQelFSMCharActAgent::ServerStateAirJump wrong move direction: " << static_cast<int>(key));
+        CQelSLEventGenerator::SobAirJump(serial, key, dir);
+        break;
+    }
+    case 33: {
+        const std::uint8_t second = detail.Byte(1);
+        RWS_ASSERT(second == 1 || second == 13 || second == 14, "CQelFSMCharActAgent::ServerStateAirDashAccel");
+        CQelSLEventGenerator::SobAirAccel(serial, detail.Byte(0), second, pos, dir);
+        break;
+    }
+    default: break; // 5 and 17 ask for nothing
     }
     m_vServerPos = pos;
     m_vServerDir = dir;
@@ -354,21 +446,28 @@ void CQelFSMCharActAgent::ServerStateStanding(const RwV3d& pos, const RwV3d& dir
     case 32:
     case 33: CQelSLEventGenerator::SobMoveStop(serial, pos, dir, 0); break;
     case 3: CQelSLEventGenerator::SobSit(serial, 0); break;
-    case 10:
-        m_pActor->SetAngleX(0.0f);
-        m_bAirMode = 0;
-        m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_AIR_MODE);
-        break;
     case 11:
     case 16: break;
-    case 12: CQelSLEventGenerator::SobStateTransition(serial, CHARACT_STATE_CREATE); break;
+    case 12:
+        Behavior_AdjustPositionJumping(m_pActor, pos);
+        CQelSLEventGenerator::SobStateTransition(serial, CHARACT_STATE_CREATE);
+        break;
     case 13:
     case 14:
     case 17:
     case 18: CQelSLEventGenerator::SobStanding(serial, pos, dir); break;
     default:
-        if (m_byServerState >= 20 && m_byServerState <= 31)
+        if (m_byServerState >= 20 && m_byServerState <= 31) {
             CQelSLEventGenerator::SobStanding(serial, pos, dir);
+            break;
+        }
+        // The end of a fall lands the actor level and out of the air first.
+        if (m_byServerState == 10) {
+            m_pActor->SetAngleX(0.0f);
+            m_bAirMode = 0;
+            m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_AIR_MODE);
+        }
+        Behavior_AdjustPositionJumping(m_pActor, pos);
         break;
     }
     m_bStandingReceived = 1;
@@ -504,7 +603,11 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         if (data)
             data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
         break;
-    case 14: next = 23; break;
+    case 14:
+        next = 23;
+        if (data)
+            data->sHitStuff.vPushDir = detail.Vector(0);
+        break;
     case 15: next = 29; break;
     case 16:
     case 19: {
@@ -514,11 +617,12 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             skill = SSkillStuff{};
             skill.uiSkillTblId = detail.Word(0);
             skill.hTargetSerialId = detail.Word(4);
-            const float total = static_cast<float>(detail.Word(8)) / 1000.0f;
-            const float elapsed = (static_cast<float>(detail.Word(8)) - static_cast<float>(detail.Word(12))) / 1000.0f;
-            skill.fMaxCastingTime = total;
-            skill.fCurrCastingTime = std::min(elapsed, total);
+            const CastTimes cast = CastTimesOf(detail);
+            skill.fMaxCastingTime = cast.total;
+            skill.fCurrCastingTime = cast.elapsed;
         }
+        if (base.byStateID == 16)
+            m_pActor->SetTargetID(detail.Word(4));
         break;
     }
     case 18:
@@ -534,7 +638,11 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         break;
     case 21: next = 26; break;
     case 22: next = 27; break;
-    case 23: next = 36; break;
+    case 23:
+        next = 36;
+        if (data)
+            FSMEvent_CharActQZBSkillAction(m_pActor, record);
+        break;
     case 24: next = 37; break;
     case 25: next = 10; break;
     case 26: next = 11; break;
@@ -551,8 +659,14 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
                                                      shop.wszShopName);
         }
         break;
-    case 28: next = 44; break;
-    case 29: next = 16; break;
+    case 28:
+        next = 44;
+        DirectPlayOf(m_pActor, detail);
+        break;
+    case 29:
+        next = 16;
+        TriggerOperateOf(m_pActor, detail);
+        break;
     case 30:
         next = 49;
         if (data)
@@ -561,7 +675,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         break;
     case 31: {
         next = kIdle;
-        const RwV3d dir = detail.Vector(0);
+        const RwV3d dir = detail.Vector(kTurningDirAt);
         m_pActor->SetDirection(&dir);
         break;
     }

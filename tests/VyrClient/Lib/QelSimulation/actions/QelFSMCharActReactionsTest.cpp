@@ -39,6 +39,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <set>
@@ -592,6 +593,125 @@ TEST_F(ReactionsTest, AfterABlowOrASkillTheFightGoesOnByWhetherItIsChainedAndAga
             EXPECT_EQ(data->sMoveStuff.byType, QEL_MOVE_TYPE_NONE) << "out of a fight nothing is followed";
         }
     }
+}
+
+// A server state update of a standing monster, as its handler raises it: each
+// kind of state is shown by its client state with the detail the record carries.
+TEST_F(ReactionsTest, ServerStateUpdatesBecomeTheStatesThatShowThem)
+{
+    auto bytes = [](std::vector<std::uint8_t>& detail, std::size_t at, const void* value, std::size_t size) {
+        if (detail.size() < at + size)
+            detail.resize(at + size, 0);
+        std::memcpy(detail.data() + at, value, size);
+    };
+    auto word = [&](std::vector<std::uint8_t>& d, std::size_t at, std::uint32_t v) { bytes(d, at, &v, sizeof v); };
+    auto vec = [&](std::vector<std::uint8_t>& d, std::size_t at, RwV3d v) { bytes(d, at, &v, sizeof v); };
+    struct Case {
+        const char* what;
+        std::uint8_t server;
+        std::vector<std::uint8_t> detail;
+        std::uint32_t state; // 0: the state stays, a message shows it
+        RWS::CEventId* raised;
+    };
+    std::vector<Case> cases;
+    {
+        Case c{"casting a skill", 16, {}, CHARACT_STATE_SKILLCASTING, &g_EventSobSkillCasting};
+        word(c.detail, 0, 1234);
+        word(c.detail, 4, 4242);
+        word(c.detail, 8, 2000);
+        word(c.detail, 12, 500);
+        cases.push_back(c);
+        c.what = "casting an item";
+        c.server = 19;
+        c.state = CHARACT_STATE_ITEMCASTING;
+        c.raised = &g_EventSobItemCasting;
+        cases.push_back(c);
+    }
+    {
+        Case c{"knocked down", 14, {}, CHARACT_STATE_KNOCKDOWN, nullptr};
+        vec(c.detail, 0, {1.0f, 0.0f, 0.0f});
+        cases.push_back(c);
+    }
+    {
+        Case c{"keeping an effect", 18, {}, CHARACT_STATE_KEEPINGEFFECT, nullptr};
+        word(c.detail, 0, 4321);
+        cases.push_back(c);
+    }
+    {
+        Case c{"a direction", 28, {4}, CHARACT_STATE_DIRECTION, nullptr};
+        word(c.detail, 1, 77);
+        cases.push_back(c);
+    }
+    {
+        Case c{"working a trigger object", 29, {}, CHARACT_STATE_TRIGGEROPERATE, nullptr};
+        word(c.detail, 0, 910);
+        word(c.detail, 8, 55);
+        cases.push_back(c);
+    }
+    {
+        Case c{"on a bus", 30, {}, 49, nullptr};
+        word(c.detail, 0, 920);
+        cases.push_back(c);
+    }
+    cases.push_back({"an air jump", 32, {5}, CHARACT_STATE_AIRJUMP, &g_EventSobAirJump});
+    cases.push_back({"an air acceleration", 33, {5, 1}, 0, &g_EventSobAirAccel});
+    cases.push_back({"a combo", 23, {}, 0, &g_EventSobQZBSkillAction});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelSobActor* actor = Standing();
+        sltest::Recorder messages({&g_EventSobSkillCasting, &g_EventSobItemCasting, &g_EventSobAirJump,
+                                   &g_EventSobAirAccel, &g_EventSobQZBSkillAction});
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = c.server;
+        const RwV3d at = actor->GetPosition();
+        record.sCharStateBase.vCurLoc[0] = at.x;
+        record.sCharStateBase.vCurLoc[1] = at.y;
+        record.sCharStateBase.vCurLoc[2] = at.z;
+        record.sCharStateBase.vCurDir[2] = 1.0f;
+        std::memcpy(record.abyCharStateDetail, c.detail.data(), c.detail.size());
+        CQelSLEventGenerator::SobServerUpdateState(actor->GetSerialID(), &record);
+        if (c.raised)
+            EXPECT_EQ(messages.Count(*c.raised), 1);
+        if (c.state == 0)
+            continue;
+        // A transition shows at once; an order that a state's procedure turns into one, at the next frame.
+        if (StateId(actor) != c.state)
+            Run(actor, 1, 0.0f);
+        EXPECT_EQ(StateId(actor), c.state);
+        const CQelBeCharData* data = actor->GetBehaviorData();
+        switch (c.server) {
+        case 16:
+        case 19:
+            EXPECT_EQ(data->sSkillStuff.uiSkillTblId, 1234u);
+            EXPECT_EQ(data->sSkillStuff.hTargetSerialId, 4242u);
+            EXPECT_FLOAT_EQ(data->sSkillStuff.fMaxCastingTime, 2.0f);
+            EXPECT_FLOAT_EQ(data->sSkillStuff.fCurrCastingTime, 1.5f);
+            break;
+        case 14: EXPECT_FLOAT_EQ(data->sHitStuff.vPushDir.x, 1.0f); break;
+        case 18: EXPECT_EQ(data->sSkillStuff.uiSkillTblId, 4321u); break;
+        case 28:
+            EXPECT_EQ(data->sCtrlStuff.uExtra.sDirectPlay.byDirectType, 4);
+            EXPECT_EQ(data->sCtrlStuff.uExtra.sDirectPlay.uiTblidx, 77u);
+            break;
+        case 29:
+            EXPECT_EQ(data->sCtrlStuff.uExtra.sTriggerOperate.hTargetSerialId, 910u);
+            EXPECT_EQ(data->sCtrlStuff.uExtra.sTriggerOperate.uiDirectTblidx, 55u);
+            break;
+        case 30: EXPECT_EQ(data->sCtrlStuff.uExtra.sRide.hTargetSerialId, 920u); break;
+        default: break;
+        }
+    }
+}
+
+// A monster that appears turning on the spot faces the direction its record gives.
+TEST_F(ReactionsTest, AMonsterThatAppearsTurningFacesTheRecordsDirection)
+{
+    std::vector<std::uint8_t> detail(16, 0);
+    const RwV3d east{1.0f, 0.0f, 0.0f};
+    std::memcpy(detail.data() + 4, &east, sizeof east);
+    CQelSobActor* actor = Make(31, {0.0f, 2.0f, 0.0f}, detail);
+    Run(actor, 1, 0.05f);
+    EXPECT_NEAR(actor->GetDirection().x, 1.0f, 1e-4f);
 }
 
 } // namespace
