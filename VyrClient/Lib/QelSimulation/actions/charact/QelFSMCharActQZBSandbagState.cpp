@@ -1,6 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActQZBSandbagState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHomingDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossUp.h"
@@ -95,7 +96,10 @@ void CQelFSMCharActQZBSandbagState::BehaviorHomingDown()
 int CQelFSMCharActQZBSandbagState::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventSobHit && msg.pData) {
-        FSMEvent_CharActHit(m_pActor, &static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff);
+        const SHitStuff& hit = static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff;
+        FSMEvent_CharActHit(m_pActor, &hit);
+        if (const auto hurt = API_GetActionScriptHooks().pfnHurt)
+            hurt(hit.hAttackerSerialId, m_pActor->GetSerialID(), &hit);
         DetermineBehavior(msg);
         return FSM_RESULT_BLOCK;
     }

@@ -202,6 +202,15 @@ TEST_F(ReactionsTest, AHitReleasesTheMarkOnItsDefenderAndCallsTheHurtHook)
     EXPECT_EQ(StateId(lying), CHARACT_STATE_KNOCKDOWN) << "a plain hit only makes it flinch";
     ASSERT_EQ(hook.calls.size(), 2u);
     EXPECT_EQ(hook.calls[1].defender, lying->GetSerialID());
+
+    // The target of a combo takes its blows as a sandbag, and each reaches the hook.
+    CQelSobActor* sandbag = Standing({0.0f, 2.0f, 6.0f});
+    CQelSLEventGenerator::SobStateTransition(sandbag->GetSerialID(), 37);
+    ASSERT_EQ(StateId(sandbag), 37u);
+    const SHitStuff blow = PlainHit(attacker, sandbag);
+    CQelSLEventGenerator::SobHit(sandbag->GetSerialID(), &blow);
+    ASSERT_EQ(hook.calls.size(), 3u);
+    EXPECT_EQ(hook.calls[2].defender, sandbag->GetSerialID());
 }
 
 // The hit sound of a visible defender: a power hit is heard from 10 to 50,
