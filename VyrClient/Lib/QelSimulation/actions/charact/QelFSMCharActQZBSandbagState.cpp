@@ -124,6 +124,11 @@ void CQelFSMCharActQZBSandbagState::Update(float elapsed)
 {
     CQelFSMCharActStateBase::Update(elapsed);
     m_bFinish = m_bStanding && m_listBehavior.empty() ? 1 : 0;
+    // Departure [sandbag-faint-follows]: the faint the server reported during the combo is named as the next
+    // state when the state finishes, since a next state set in the exit comes after the next one is chosen and
+    // the actor would fade out standing instead of fainting.
+    if (m_bFinish && m_bFainting)
+        SetNextStateId(CHARACT_STATE_FAINTING);
 }
 
 void CQelFSMCharActQZBSandbagState::Exit()
@@ -134,7 +139,6 @@ void CQelFSMCharActQZBSandbagState::Exit()
     if (m_bFainting) {
         if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
             proxy->AddVisualSystemEffectAlphaBlend(1.0f, 0.0f, 1.0f, 0.0f, 1, 0);
-        SetNextStateId(CHARACT_STATE_FAINTING);
     }
     CQelFSMCharActStateBase::Exit();
 }

@@ -723,4 +723,27 @@ TEST_F(ReactionsTest, AMonsterThatAppearsTurningFacesTheRecordsDirection)
     EXPECT_NEAR(actor->GetDirection().x, 1.0f, 1e-4f);
 }
 
+// A faint the server reports while a combo's target takes its blows shows
+// once the server has let it stand: it faints then, rather than fading out
+// on its feet; without a faint it stands.
+TEST_F(ReactionsTest, AFaintDuringACombosBlowsFollowsTheSandbagState)
+{
+    for (const bool faint : {true, false}) {
+        SCOPED_TRACE(faint ? "fainted" : "standing");
+        CQelSobActor* sandbag = Standing();
+        CQelSLEventGenerator::SobStateTransition(sandbag->GetSerialID(), 37);
+        ASSERT_EQ(StateId(sandbag), 37u);
+        if (faint) {
+            SQelEventSobFainting fainting{sandbag->GetSerialID()};
+            EXPECT_EQ(Send(sandbag, g_EventSobFainting, &fainting), FSM_RESULT_BLOCK);
+        }
+        Run(sandbag, 2, 0.05f);
+        EXPECT_EQ(StateId(sandbag), 37u) << "until the server lets it stand";
+        SQelEventSobStanding standing{sandbag->GetSerialID(), sandbag->GetPosition(), {0, 0, 1}};
+        Send(sandbag, g_EventSobStanding, &standing);
+        Run(sandbag, 1, 0.05f);
+        EXPECT_EQ(StateId(sandbag), faint ? CHARACT_STATE_FAINTING : CHARACT_STATE_IDLE);
+    }
+}
+
 } // namespace
