@@ -22,6 +22,9 @@ CQelFSMCharActKnockDownState::CQelFSMCharActKnockDownState()
 void CQelFSMCharActKnockDownState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
+    // Departure [npc-talk-close-unasked]: the avatar's hit asks for the NPC talk to close whether or not a
+    // talk is open, since the world concept that knows lies in a layer above; the dialogs close one only when
+    // it is open.
     if (m_pActor->GetClassID() == 1)
         CQelSLEventGenerator::NPCCommuExit();
     auto* knockDown = new CQelBehaviorCharKnockDown;
