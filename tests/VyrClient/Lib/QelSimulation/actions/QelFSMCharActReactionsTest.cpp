@@ -346,7 +346,8 @@ protected:
 };
 
 // The auto-follow key follows the chosen player in Follow; the same player
-// again goes on as it is, another one starts a new follow towards it.
+// again goes on as it is, another one starts a new follow towards it, and
+// choosing a target stops it.
 TEST_F(AvatarReactionsTest, AutoFollowFollowsItsTargetAndOnlyAnotherTargetRestartsIt)
 {
     auto* first = static_cast<CQelSobActor*>(
@@ -377,6 +378,10 @@ TEST_F(AvatarReactionsTest, AutoFollowFollowsItsTargetAndOnlyAnotherTargetRestar
         EXPECT_LT(std::hypot(at.x - now.x, at.z - now.z), std::hypot(at.x - before.x, at.z - before.z))
             << "walking up to it";
     }
+    // Choosing a target ends the auto-follow.
+    CQelSLEventGenerator::SobTargetSelect(first->GetSerialID(), 1);
+    Frames(1);
+    EXPECT_EQ(StateId(avatar), CHARACT_STATE_IDLE);
     first->Destroy();
     second->Destroy();
 }
