@@ -266,6 +266,8 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
     const RwV3d dir{base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
     const std::uint32_t time = base.dwStateTime;
     CQelBeCharData* data = m_pActor->GetBehaviorData();
+    // Seated only while the server says so.
+    m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_SITTING);
     m_bStandingReceived = 0;
     auto to = [serial](std::uint32_t state) { CQelSLEventGenerator::SobStateTransition(serial, state); };
     switch (base.byStateID) {

@@ -751,4 +751,33 @@ TEST_F(ReactionsTest, AFaintDuringACombosBlowsFollowsTheSandbagState)
     }
 }
 
+// The agent's seated mode follows the server: set by a sitting update or
+// notice, cleared by any other update and by a stand-up notice.
+TEST_F(ReactionsTest, TheSeatedModeLastsWhileTheServerSaysTheActorSits)
+{
+    CQelSobActor* actor = Standing();
+    CQelFSMCharActAgent* agent = actor->GetCharActAgent();
+    ASSERT_NE(agent, nullptr);
+    auto seated = [agent] { return (agent->GetAgentFlags() & FSMAGENTFLAG_SITTING) != 0; };
+    auto update = [actor](std::uint8_t state) {
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = state;
+        const RwV3d at = actor->GetPosition();
+        record.sCharStateBase.vCurLoc[0] = at.x;
+        record.sCharStateBase.vCurLoc[1] = at.y;
+        record.sCharStateBase.vCurLoc[2] = at.z;
+        record.sCharStateBase.vCurDir[2] = 1.0f;
+        record.abyCharStateDetail[1] = 1; // a move's direction, forward
+        CQelSLEventGenerator::SobServerUpdateState(actor->GetSerialID(), &record);
+    };
+    update(3);
+    EXPECT_TRUE(seated()) << "sitting";
+    update(7);
+    EXPECT_FALSE(seated()) << "moving";
+    CQelSLEventGenerator::SobSit(actor->GetSerialID(), 1);
+    EXPECT_TRUE(seated());
+    CQelSLEventGenerator::SobSit(actor->GetSerialID(), 0);
+    EXPECT_FALSE(seated());
+}
+
 } // namespace
