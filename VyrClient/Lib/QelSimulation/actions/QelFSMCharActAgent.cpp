@@ -239,6 +239,33 @@ std::uint32_t CQelFSMCharActAgent::AcquireNextState(std::uint32_t currentId)
     }
 }
 
+void CQelFSMCharActAgent::StateChanged()
+{
+    if (!m_pActor)
+        return;
+    if (m_pActor->GetClassID() == kAvatarClass)
+        Logic_AvatarStateChange();
+    else
+        Logic_AvatarTargetStateChange(m_pActor->GetSerialID());
+}
+
+void CQelFSMCharActAgent::NotifyUpdateChangeState(std::uint32_t oldId, std::uint32_t newId)
+{
+    StateChanged();
+    CQelFSMAgent::NotifyUpdateChangeState(oldId, newId);
+}
+
+void CQelFSMCharActAgent::NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId, std::uint32_t newId)
+{
+    if (result == FSM_RESULT_TRANSITION) {
+        // Create hides the actor until Spawn shows it; any other way out shows it at once.
+        if (oldId == CHARACT_STATE_CREATE && newId != CHARACT_STATE_SPAWN && m_pActor)
+            m_pActor->EnableVisible(1);
+        StateChanged();
+    }
+    CQelFSMAgent::NotifyEvents(msg, result, oldId, newId);
+}
+
 // The fight goes on against the skill's target: the stance that follows keeps after it.
 void CQelFSMCharActAgent::FollowAfterSkill(std::uint32_t target)
 {

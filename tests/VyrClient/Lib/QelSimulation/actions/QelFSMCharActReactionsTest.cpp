@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
 #include "core/QelEventQueue.h"
@@ -778,6 +779,38 @@ TEST_F(ReactionsTest, TheSeatedModeLastsWhileTheServerSaysTheActorSits)
     EXPECT_TRUE(seated());
     CQelSLEventGenerator::SobSit(actor->GetSerialID(), 0);
     EXPECT_FALSE(seated());
+}
+
+// A new object waits hidden in Create until Spawn shows it; sent on to any
+// other state first, it shows at once. Each state change of the avatar's
+// target tells the target panel.
+TEST_F(ReactionsTest, LeavingCreateForAnotherStateThanSpawnShowsTheActorAndTheTargetsChangesAreTold)
+{
+    CQelSobActor* newcomer = Make(0);
+    ASSERT_EQ(StateId(newcomer), CHARACT_STATE_CREATE);
+    EXPECT_FALSE(newcomer->IsVisible()) << "hidden while the world under it is unknown";
+    CQelSLEventGenerator::SobStateTransition(newcomer->GetSerialID(), CHARACT_STATE_IDLE);
+    EXPECT_EQ(StateId(newcomer), CHARACT_STATE_IDLE);
+    EXPECT_TRUE(newcomer->IsVisible());
+
+    CQelSLGlobal global;
+    global.GetAvatarInfo()->uiSerialID = 96;
+    auto* avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, 96, nullptr, 0));
+    ASSERT_NE(avatar, nullptr);
+    CQelSLEventGenerator::SobStateTransition(96, CHARACT_STATE_IDLE);
+    avatar->GetFSMLayer()->Update(0.0f);
+    ASSERT_EQ(StateId(avatar), CHARACT_STATE_IDLE);
+    CQelSobActor* target = Standing();
+    CQelSobActor* other = Standing({0.0f, 2.0f, 5.0f});
+    ASSERT_TRUE(Logic_SobTarget(target->GetSerialID(), 1));
+    sltest::Recorder told({&g_EventAvatarTargetStateChange});
+    CQelSLEventGenerator::SobStateTransition(other->GetSerialID(), CHARACT_STATE_SITDOWN);
+    EXPECT_EQ(told.Count(g_EventAvatarTargetStateChange), 0) << "not the avatar's target";
+    CQelSLEventGenerator::SobStateTransition(target->GetSerialID(), CHARACT_STATE_SITDOWN);
+    EXPECT_EQ(told.Count(g_EventAvatarTargetStateChange), 1);
+    CQelSLEventGenerator::SobStateTransition(96, CHARACT_STATE_SITDOWN);
+    EXPECT_EQ(told.Count(g_EventAvatarTargetStateChange), 2) << "the avatar's own change";
+    avatar->Destroy();
 }
 
 } // namespace
