@@ -122,8 +122,13 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
             return FSM_RESULT_BLOCK;
         if (m_pActor)
             m_pActor->SetServerFullState(*state);
-        if (result == FSM_RESULT_PASS && m_pActor)
+        if (result == FSM_RESULT_PASS && m_pActor) {
             ServerStateUpdateAnalysis(*state);
+        } else {
+            // Held back by the controller, the record still says whether the actor fights and flies.
+            m_bFightingMode = (state->sCharStateBase.wMode & 1) != 0;
+            m_bAirMode = (state->sCharStateBase.byAirState & 1) != 0;
+        }
         m_byServerState = state->sCharStateBase.byStateID;
         if (m_pActor)
             ServerConditionUpdateAnalysis(m_byServerState, state->sCharStateBase.qwCharCondition);

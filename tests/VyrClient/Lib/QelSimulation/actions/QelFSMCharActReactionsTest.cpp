@@ -813,4 +813,24 @@ TEST_F(ReactionsTest, LeavingCreateForAnotherStateThanSpawnShowsTheActorAndTheTa
     avatar->Destroy();
 }
 
+// A server update that the avatar's controller holds back still says
+// whether the avatar fights and flies.
+TEST_F(AvatarReactionsTest, AHeldBackServerUpdateStillSetsTheFightingAndAirModes)
+{
+    CQelFSMCharActAgent* agent = avatar->GetCharActAgent();
+    ASSERT_NE(agent, nullptr);
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "on" : "off");
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = 7; // moving: the avatar moves itself
+        record.sCharStateBase.wMode = on ? 1 : 0;
+        record.sCharStateBase.byAirState = on ? 1 : 0;
+        record.abyCharStateDetail[1] = 1;
+        CQelSLEventGenerator::SobServerUpdateState(kAvatar, &record);
+        EXPECT_EQ(StateId(avatar), CHARACT_STATE_IDLE) << "held back";
+        EXPECT_EQ(agent->IsFightingMode() != 0, on);
+        EXPECT_EQ(agent->IsAirMode() != 0, on);
+    }
+}
+
 } // namespace
