@@ -268,8 +268,9 @@ void CQelFSMCharActAgent::ConditionHit(RWS::CMsg& msg)
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSob* attacker = manager ? manager->GetSobObject(hit.hAttackerSerialId) : nullptr;
     if (attacker && attacker->GetSobProxy())
+        // The damage record's third amount is the reflected share; the second is what was absorbed.
         attacker->GetSobProxy()->CreatePLDamageBox(attacker->GetPosition(),
-                                                   static_cast<unsigned int>(hit.sDamage.iSecondAmount), 0);
+                                                   static_cast<unsigned int>(hit.sDamage.iThirdAmount), 0);
 }
 
 void CQelFSMCharActAgent::ConditionLowLife(int on)

@@ -25,6 +25,7 @@
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/effects/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <gtest/gtest.h>
@@ -160,7 +161,8 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     hit.hDefenderSerialId = actor->GetSerialID();
     hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
     hit.sHitStuff.uiHitWord = 2; // dodged
-    hit.sHitStuff.sDamage.iSecondAmount = 40;
+    hit.sHitStuff.sDamage.iSecondAmount = 7; // absorbed
+    hit.sHitStuff.sDamage.iThirdAmount = 40; // reflected
     Send(actor, g_EventSobHit, &hit);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_STS_REFLECTION"), 1);
     EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 0);
@@ -168,6 +170,10 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     Send(actor, g_EventSobHit, &hit);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_STS_REFLECTION"), 2);
     EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 1) << "the reflected damage rises above the attacker";
+    const auto* box = scene.Find<CQelPLDamageBox>(PLENTITY_DAMAGE_BOX, "NULL");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetDigitCount(), 2);
+    EXPECT_EQ(box->GetDigit(0) * 10 + box->GetDigit(1), 40) << "the reflected share, not the absorbed one";
 }
 
 // Terror sends the actor 30 units straight away from what frightens it, at a run, and the
