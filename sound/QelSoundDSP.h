@@ -14,6 +14,7 @@ public:
     CQelSoundDSP& operator=(const CQelSoundDSP&) = delete;
 
     FMOD::DSP* CreateDSP(FMOD_DSP_TYPE type);
+    bool HasDSP(FMOD_DSP_TYPE type) const { return m_mapDSP.count(type) != 0; }
     void Destroy();
 
 private:

@@ -241,6 +241,7 @@ static void LinkActionScriptHooks()
     hooks.pfnQZBSkillStepEnter = &LuaExec_QZBSkillStepEnter;
     hooks.pfnQZBSkillStepExit = &LuaExec_QZBSkillStepExit;
     hooks.pfnQZBCameraStart = &LuaExec_QZBCameraStart;
+    hooks.pfnHurt = &LuaExec_Hurt;
     hooks.pfnQZBCameraHold = [](int hold) {
         if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance()) {
             if (hold)

@@ -1,9 +1,10 @@
 // What the action states call of the layers above them: the simulation
-// script's skill and combo hooks, and the combo camera's hold on the
+// script's skill, combo and hurt hooks, and the combo camera's hold on the
 // direction camera. The simulation's start links them; unlinked, nothing runs.
 #pragma once
 
 class CQelSobActor;
+struct SHitStuff;
 
 struct SQelActionScriptHooks {
     void (*pfnSkillCastingEnter)(unsigned int actor, unsigned int skill) = nullptr;
@@ -18,6 +19,8 @@ struct SQelActionScriptHooks {
     // The combo's own hold on the direction camera: 1 holds, 0 lets go.
     void (*pfnQZBCameraHold)(int hold) = nullptr;
     void (*pfnResetShakeFactor)() = nullptr;
+    // A hit shown on its defender.
+    void (*pfnHurt)(unsigned int attacker, unsigned int defender, const SHitStuff* hit) = nullptr;
 };
 
 void API_LinkActionScriptHooks(const SQelActionScriptHooks& hooks);

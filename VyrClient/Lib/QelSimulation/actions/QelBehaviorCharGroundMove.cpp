@@ -416,7 +416,8 @@ int CQelBehaviorCharGroundMove::UpdateLocationMove(float elapsed)
             LimitPositionChangeCheck(elapsed);
         return 0;
     }
-    // Arrived: the actor stands on the node itself, so no leg of the path comes up short.
+    // Departure [snap-to-path-node]: the actor lands exactly on each node it reaches, so rounding never
+    // leaves it up to a frame's step short of the path or of its destination.
     const RwV3d there = OnGround({m_sMoveStuff.vDest.x, pos.y, m_sMoveStuff.vDest.z});
     m_pActor->SetPosition(&there);
     RwV3d node;

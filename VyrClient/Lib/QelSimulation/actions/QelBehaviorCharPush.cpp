@@ -73,7 +73,9 @@ void CQelBehaviorCharPush::Move(float frameTime)
 {
     const float value = *static_cast<float*>(m_pCurve->GetData(m_fElapsedTime));
     const float step = (value - m_fPrevValue) * m_fScale;
-    MoveAlongCurve(m_pActor, m_vPushDir, step, frameTime, PushToGround(m_pActor));
+    // A push the world stopped short tells the server where the avatar stands.
+    if (MoveAlongCurve(m_pActor, m_vPushDir, step, frameTime, PushToGround(m_pActor)))
+        SendRestingPlace(m_pActor);
     m_fPrevValue = value;
 }
 

@@ -49,7 +49,6 @@ void CQelBehaviorCharSliding::Enter()
     m_fPrevValue = 0.0f;
     m_fElapsedTime = 0.0f;
     m_iPhase = 0;
-    m_bBlocked = 0;
     const RwV3d pos = m_pActor->GetPosition();
     m_vDest = {pos.x + kSlideDistance * m_vSlidingDir.x, 0.0f, pos.z + kSlideDistance * m_vSlidingDir.z};
     DestroyCurve();
@@ -65,8 +64,10 @@ void CQelBehaviorCharSliding::Move(float frameTime)
 {
     const float value = *static_cast<float*>(m_pCurve->GetData(m_fElapsedTime));
     const float step = (value - m_fPrevValue) * m_fScale;
-    if (MoveAlongCurve(m_pActor, m_vSlidingDir, step, frameTime, true))
-        m_bBlocked = 1;
+    // Each frame the world stops the avatar short, the server learns where it stands.
+    if (MoveAlongCurve(m_pActor, m_vSlidingDir, step, frameTime, true) && m_pActor->GetClassID() == 1)
+        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+            generator->SendCharLocAfterSlidingNfy(m_pActor->GetPosition(), m_pActor->GetDirection());
     m_fPrevValue = value;
 }
 
@@ -120,12 +121,7 @@ void CQelBehaviorCharSliding::UpdateData()
     m_iPhase = 0;
 }
 
-// Where a wall stopped the avatar's slide reaches the server once, when it is over.
 void CQelBehaviorCharSliding::Exit()
 {
     DestroyCurve();
-    if (!m_bBlocked || m_pActor->GetClassID() != 1)
-        return;
-    if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-        generator->SendCharLocAfterSlidingNfy(m_pActor->GetPosition(), m_pActor->GetDirection());
 }

@@ -1,7 +1,7 @@
 // A sliding hit: the target slides 4 units along a direction in 0.667 s on
 // a fixed curve while it guards, then holds for 0.5 s. A further sliding
-// hit bends the slide away from its attacker. A wall that stopped the
-// avatar's slide is told to the server once, at the end.
+// hit bends the slide away from its attacker. Each frame a wall stops the
+// avatar's slide, the server is told where it stands.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBehaviorBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -42,5 +42,4 @@ private:
     float m_fScale = 1.0f;
     RwV3d m_vDest{};
     CQelDistTimeSequence* m_pCurve = nullptr;
-    std::int32_t m_bBlocked = 0;
 };

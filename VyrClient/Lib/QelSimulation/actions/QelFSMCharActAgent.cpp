@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDieSyncStatus.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundAdjustMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -14,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
@@ -65,6 +67,48 @@ private:
     const std::uint8_t* m_pBytes;
 };
 
+// A turn's detail: its direction after four bytes the client does not read.
+constexpr std::size_t kTurningDirAt = 4;
+
+// A cast's times, in seconds: its whole length and how much of it has passed.
+struct CastTimes {
+    float elapsed;
+    float total;
+};
+
+CastTimes CastTimesOf(const Detail& detail)
+{
+    const float total = static_cast<float>(detail.Word(8)) / 1000.0f;
+    const float elapsed = (static_cast<float>(detail.Word(8)) - static_cast<float>(detail.Word(12))) / 1000.0f;
+    return {std::min(elapsed, total), total};
+}
+
+// A direction the server plays: a scripted one, its type and id from the detail.
+void DirectPlayOf(CQelSobActor* actor, const Detail& detail)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    if (!data)
+        return;
+    auto& play = data->sCtrlStuff.uExtra.sDirectPlay;
+    play.uiKind = 0;
+    play.bTimed = 0;
+    play.byDirectType = detail.Byte(0);
+    play.uiTblidx = detail.Word(1);
+}
+
+// A trigger object the actor works: the object, a word and the direction link that animates it.
+void TriggerOperateOf(CQelSobActor* actor, const Detail& detail)
+{
+    CQelBeCharData* data = actor->GetBehaviorData();
+    if (!data)
+        return;
+    auto& operate = data->sCtrlStuff.uExtra.sTriggerOperate;
+    operate.hTargetSerialId = detail.Word(0);
+    operate.wValue = static_cast<std::uint16_t>(detail.Word(4));
+    operate.uiDirectTblidx = detail.Word(8);
+    data->sCtrlStuff.hTargetSerialId = operate.hTargetSerialId;
+}
+
 } // namespace
 
 int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
@@ -78,8 +122,13 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
             return FSM_RESULT_BLOCK;
         if (m_pActor)
             m_pActor->SetServerFullState(*state);
-        if (result == FSM_RESULT_PASS && m_pActor)
+        if (result == FSM_RESULT_PASS && m_pActor) {
             ServerStateUpdateAnalysis(*state);
+        } else {
+            // Held back by the controller, the record still says whether the actor fights and flies.
+            m_bFightingMode = (state->sCharStateBase.wMode & 1) != 0;
+            m_bAirMode = (state->sCharStateBase.byAirState & 1) != 0;
+        }
         m_byServerState = state->sCharStateBase.byStateID;
         if (m_pActor)
             ServerConditionUpdateAnalysis(m_byServerState, state->sCharStateBase.qwCharCondition);
@@ -138,6 +187,14 @@ int CQelFSMCharActAgent::HandleEvents(RWS::CMsg& msg)
         ServerAspectUpdateAnalysis(static_cast<const SQelEventSobServerUpdateAspect*>(msg.pData)->sAspectState, 0);
         return FSM_RESULT_PASS;
     }
+    if (msg.Id == g_EventSobSit) {
+        SetMode(FSMAGENTFLAG_SITTING, static_cast<const SQelEventSobSit*>(msg.pData)->bSitDown != 0);
+        return FSM_RESULT_PASS;
+    }
+    if (msg.Id == g_EventSobFightingMode) {
+        m_bFightingMode = static_cast<const SQelEventSobFightingMode*>(msg.pData)->bFightingMode != 0 ? 1 : 0;
+        return FSM_RESULT_PASS;
+    }
     if (msg.Id == g_EventSobVehicleStart) {
         const auto& start = *static_cast<const SQelEventSobVehicleStart*>(msg.pData);
         if (CQelBeCharData* data = m_pActor->GetBehaviorData()) {
@@ -165,11 +222,71 @@ std::uint32_t CQelFSMCharActAgent::AcquireNextState(std::uint32_t currentId)
     case 18: return kFightingIdle;
     case 19:
     case 21: return fighting ? 18 : kIdle;
+    case 20: {
+        // A chained blow pauses for the next one instead of holding the stance.
+        const CQelBeCharData* data = m_pActor ? m_pActor->GetBehaviorData() : nullptr;
+        const bool chained = data && data->sAttackData.byAttackStuffCount > 0 &&
+                             ((data->sAttackData.sAttackStuff[0].uiResultWord >> 15) & 1) != 0;
+        return !fighting ? kIdle : chained ? 21 : kFightingIdle;
+    }
     case 28: return 30;
-    case 32: return kFightingIdle;
+    case 32:
+        if (fighting)
+            FollowAfterSkill(m_pActor->GetBehaviorData()->sSkillStuff.hTargetSerialId);
+        return kFightingIdle;
     case 34: return 35;
+    case 36:
+        if (!fighting)
+            return kIdle;
+        FollowAfterSkill(m_pActor->GetBehaviorData()->sQZBStuff.hTargetSerialId);
+        return kFightingIdle;
     default: return fighting ? kFightingIdle : kIdle;
     }
+}
+
+void CQelFSMCharActAgent::StateChanged()
+{
+    if (!m_pActor)
+        return;
+    if (m_pActor->GetClassID() == kAvatarClass)
+        Logic_AvatarStateChange();
+    else
+        Logic_AvatarTargetStateChange(m_pActor->GetSerialID());
+}
+
+void CQelFSMCharActAgent::NotifyUpdateChangeState(std::uint32_t oldId, std::uint32_t newId)
+{
+    StateChanged();
+    CQelFSMAgent::NotifyUpdateChangeState(oldId, newId);
+}
+
+void CQelFSMCharActAgent::NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId, std::uint32_t newId)
+{
+    if (result == FSM_RESULT_TRANSITION) {
+        // Create hides the actor until Spawn shows it; any other way out shows it at once.
+        if (oldId == CHARACT_STATE_CREATE && newId != CHARACT_STATE_SPAWN && m_pActor)
+            m_pActor->EnableVisible(1);
+        StateChanged();
+    }
+    CQelFSMAgent::NotifyEvents(msg, result, oldId, newId);
+}
+
+// The fight goes on against the skill's target: the stance that follows keeps after it.
+void CQelFSMCharActAgent::FollowAfterSkill(std::uint32_t target)
+{
+    CQelBeCharData* data = m_pActor ? m_pActor->GetBehaviorData() : nullptr;
+    if (!data || target == m_pActor->GetSerialID())
+        return;
+    const float range = Logic_GetAttackRange(m_pActor, target);
+    SMoveStuff& move = data->sMoveStuff;
+    move.ResetFollow();
+    move.byType = QEL_MOVE_TYPE_FOLLOW;
+    move.byForm = QEL_MOVE_FORM_GROUND;
+    move.byPace = QEL_MOVE_PACE_RUN;
+    move.hFollowSerialId = target;
+    move.fFollowRange = range;
+    data->sCtrlStuff.hTargetSerialId = target;
+    data->sCtrlStuff.fTargetRange = range;
 }
 
 void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
@@ -181,6 +298,8 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
     const RwV3d dir{base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
     const std::uint32_t time = base.dwStateTime;
     CQelBeCharData* data = m_pActor->GetBehaviorData();
+    // Seated only while the server says so.
+    m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_SITTING);
     m_bStandingReceived = 0;
     auto to = [serial](std::uint32_t state) { CQelSLEventGenerator::SobStateTransition(serial, state); };
     switch (base.byStateID) {
@@ -239,6 +358,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     }
     case 9:
+        Behavior_AdjustPositionJumping(m_pActor, pos);
         CQelSLEventGenerator::SobFollowMove(serial, detail.Word(0), detail.Byte(9), pos, detail.Float(4),
                                             detail.Byte(8), time);
         break;
@@ -270,8 +390,26 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
             m_uiCurrentStateId == CHARACT_STATE_SKILLFOLLOW || m_uiCurrentStateId == CHARACT_STATE_QZBFOLLOW)
             to(kIdle);
         break;
-    case 14: to(CHARACT_STATE_KNOCKDOWN); break;
+    case 14:
+        if (data)
+            data->sHitStuff.vPushDir = detail.Vector(0);
+        to(CHARACT_STATE_KNOCKDOWN);
+        break;
     case 15: to(29); break;
+    case 16:
+    case 19: {
+        const CastTimes cast = CastTimesOf(detail);
+        if (base.byStateID == 16)
+            CQelSLEventGenerator::SobSkillCasting(serial, detail.Word(4), detail.Word(0), cast.elapsed, cast.total);
+        else
+            CQelSLEventGenerator::SobItemCasting(serial, detail.Word(4), detail.Word(0), cast.elapsed, cast.total);
+        break;
+    }
+    case 18:
+        if (data)
+            data->sSkillStuff.uiSkillTblId = detail.Word(0);
+        to(CHARACT_STATE_KEEPINGEFFECT);
+        break;
     case 20:
         if (data)
             data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
@@ -279,6 +417,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     case 21: to(26); break;
     case 22: to(27); break;
+    case 23: CQelSLEventGenerator::SobQZBSkillAction(serial, &record); break;
     case 24: to(37); break;
     case 25: to(CHARACT_STATE_CHARGING); break;
     case 26: to(CHARACT_STATE_BLOCKING); break;
@@ -293,8 +432,36 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         }
         break;
     }
+    case 28:
+        DirectPlayOf(m_pActor, detail);
+        to(CHARACT_STATE_DIRECTION);
+        break;
+    case 29:
+        if (m_uiCurrentStateId != CHARACT_STATE_TRIGGEROPERATE) {
+            TriggerOperateOf(m_pActor, detail);
+            to(CHARACT_STATE_TRIGGEROPERATE);
+        }
+        break;
+    case 30:
+        if (data)
+            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = detail.Word(0);
+        to(49);
+        break;
     case 31: to(51); break;
-    default: break; // casting, skills, shops, direction, operation, rides and air moves join with their states
+    case 32: {
+        const std::uint8_t key = detail.Byte(0);
+        RWS_ASSERT(key >= 5 && key <= 9,
+                   "CQelFSMCharActAgent::ServerStateAirJump wrong move direction: " << static_cast<int>(key));
+        CQelSLEventGenerator::SobAirJump(serial, key, dir);
+        break;
+    }
+    case 33: {
+        const std::uint8_t second = detail.Byte(1);
+        RWS_ASSERT(second == 1 || second == 13 || second == 14, "CQelFSMCharActAgent::ServerStateAirDashAccel");
+        CQelSLEventGenerator::SobAirAccel(serial, detail.Byte(0), second, pos, dir);
+        break;
+    }
+    default: break; // 5 and 17 ask for nothing
     }
     m_vServerPos = pos;
     m_vServerDir = dir;
@@ -313,21 +480,28 @@ void CQelFSMCharActAgent::ServerStateStanding(const RwV3d& pos, const RwV3d& dir
     case 32:
     case 33: CQelSLEventGenerator::SobMoveStop(serial, pos, dir, 0); break;
     case 3: CQelSLEventGenerator::SobSit(serial, 0); break;
-    case 10:
-        m_pActor->SetAngleX(0.0f);
-        m_bAirMode = 0;
-        m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_AIR_MODE);
-        break;
     case 11:
     case 16: break;
-    case 12: CQelSLEventGenerator::SobStateTransition(serial, CHARACT_STATE_CREATE); break;
+    case 12:
+        Behavior_AdjustPositionJumping(m_pActor, pos);
+        CQelSLEventGenerator::SobStateTransition(serial, CHARACT_STATE_CREATE);
+        break;
     case 13:
     case 14:
     case 17:
     case 18: CQelSLEventGenerator::SobStanding(serial, pos, dir); break;
     default:
-        if (m_byServerState >= 20 && m_byServerState <= 31)
+        if (m_byServerState >= 20 && m_byServerState <= 31) {
             CQelSLEventGenerator::SobStanding(serial, pos, dir);
+            break;
+        }
+        // The end of a fall lands the actor level and out of the air first.
+        if (m_byServerState == 10) {
+            m_pActor->SetAngleX(0.0f);
+            m_bAirMode = 0;
+            m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_AIR_MODE);
+        }
+        Behavior_AdjustPositionJumping(m_pActor, pos);
         break;
     }
     m_bStandingReceived = 1;
@@ -463,7 +637,11 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         if (data)
             data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
         break;
-    case 14: next = 23; break;
+    case 14:
+        next = 23;
+        if (data)
+            data->sHitStuff.vPushDir = detail.Vector(0);
+        break;
     case 15: next = 29; break;
     case 16:
     case 19: {
@@ -473,11 +651,12 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             skill = SSkillStuff{};
             skill.uiSkillTblId = detail.Word(0);
             skill.hTargetSerialId = detail.Word(4);
-            const float total = static_cast<float>(detail.Word(8)) / 1000.0f;
-            const float elapsed = (static_cast<float>(detail.Word(8)) - static_cast<float>(detail.Word(12))) / 1000.0f;
-            skill.fMaxCastingTime = total;
-            skill.fCurrCastingTime = std::min(elapsed, total);
+            const CastTimes cast = CastTimesOf(detail);
+            skill.fMaxCastingTime = cast.total;
+            skill.fCurrCastingTime = cast.elapsed;
         }
+        if (base.byStateID == 16)
+            m_pActor->SetTargetID(detail.Word(4));
         break;
     }
     case 18:
@@ -493,7 +672,11 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         break;
     case 21: next = 26; break;
     case 22: next = 27; break;
-    case 23: next = 36; break;
+    case 23:
+        next = 36;
+        if (data)
+            FSMEvent_CharActQZBSkillAction(m_pActor, record);
+        break;
     case 24: next = 37; break;
     case 25: next = 10; break;
     case 26: next = 11; break;
@@ -510,8 +693,14 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
                                                      shop.wszShopName);
         }
         break;
-    case 28: next = 44; break;
-    case 29: next = 16; break;
+    case 28:
+        next = 44;
+        DirectPlayOf(m_pActor, detail);
+        break;
+    case 29:
+        next = 16;
+        TriggerOperateOf(m_pActor, detail);
+        break;
     case 30:
         next = 49;
         if (data)
@@ -520,7 +709,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         break;
     case 31: {
         next = kIdle;
-        const RwV3d dir = detail.Vector(0);
+        const RwV3d dir = detail.Vector(kTurningDirAt);
         m_pActor->SetDirection(&dir);
         break;
     }
@@ -610,6 +799,8 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect,
     case ASPECTSTATE_VEHICLE: ride(true); break;
     case ASPECTSTATE_ROLLING_ATTACK: CQelSLEventGenerator::SobStateTransition(serial, kRollingAttack); break;
     case ASPECTSTATE_INVALID: {
+        if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+            proxy->SetAnimHoldFlag(0);
         const std::uint32_t current = m_pActor->GetCurrentState() ? m_pActor->GetCurrentState()->GetStateId() : 0;
         if (current == kSpinAttack || current == kRollingAttack)
             CQelSLEventGenerator::SobStateTransition(serial, kIdle);
@@ -618,7 +809,8 @@ void CQelFSMCharActAgent::ServerAspectUpdateAnalysis(const sASPECTSTATE& aspect,
         else if (previous == ASPECTSTATE_VEHICLE)
             ServerAspectStateVehicle(&aspect);
         else
-            transform();
+            // The avatar too: a form the server ends is ended on every actor.
+            CQelSLEventGenerator::SobTransform(serial, aspect);
         break;
     }
     default:

@@ -51,6 +51,9 @@ public:
     // are answered here, and a state transition becomes the pending state.
     int HandleEvents(RWS::CMsg& msg) override;
     std::uint32_t AcquireNextState(std::uint32_t currentId) override;
+    // The avatar's own state, or its target's, changed: the target panel learns of it.
+    void NotifyUpdateChangeState(std::uint32_t oldId, std::uint32_t newId) override;
+    void NotifyEvents(RWS::CMsg& msg, std::uint32_t result, std::uint32_t oldId, std::uint32_t newId) override;
     // The first client state of a new actor from the server's record, and
     // the orders that state starts with; none for a record it cannot use.
     virtual void ServerStateCreateAnalysis(const sCHARSTATE* state);
@@ -93,6 +96,9 @@ private:
 
     void ServerStateStanding(const RwV3d& pos, const RwV3d& dir);
     void SetMode(std::uint16_t bit, int on) { m_wAgentFlags = on ? (m_wAgentFlags | bit) : (m_wAgentFlags & ~bit); }
+    void StateChanged();
+    // After a skill or a combo in a fight: the move and control records follow its target.
+    void FollowAfterSkill(std::uint32_t target);
     void DeleteConditionEntity(int which);
 
     std::uint16_t m_wAgentFlags = 0;

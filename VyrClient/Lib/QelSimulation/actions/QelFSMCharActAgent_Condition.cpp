@@ -168,7 +168,8 @@ void CQelFSMCharActAgent::ConditionDiff(std::uint64_t flags)
             CQelSLEventGenerator::SobCondHidingKi(hiding, serial);
         }
     }
-    if ((flags & d::Bit(18)) && !(before & d::Bit(18)) && m_pActor->GetClassID() == d::kAvatarClass)
+    // Whichever actor the bit comes on, the avatar lets go of its target.
+    if ((flags & d::Bit(18)) && !(before & d::Bit(18)) && Logic_GetAvatarTargetHandle() != 0xFFFFFFFF)
         Logic_SobTarget(0xFFFFFFFF, 255);
 }
 
@@ -267,8 +268,9 @@ void CQelFSMCharActAgent::ConditionHit(RWS::CMsg& msg)
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSob* attacker = manager ? manager->GetSobObject(hit.hAttackerSerialId) : nullptr;
     if (attacker && attacker->GetSobProxy())
+        // The damage record's third amount is the reflected share; the second is what was absorbed.
         attacker->GetSobProxy()->CreatePLDamageBox(attacker->GetPosition(),
-                                                   static_cast<unsigned int>(hit.sDamage.iSecondAmount), 0);
+                                                   static_cast<unsigned int>(hit.sDamage.iThirdAmount), 0);
 }
 
 void CQelFSMCharActAgent::ConditionLowLife(int on)

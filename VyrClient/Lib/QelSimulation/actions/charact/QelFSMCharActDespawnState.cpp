@@ -176,6 +176,9 @@ void CQelFSMCharActDespawnState::UpdateNpcPortal(float elapsed)
         CQelPLCharacter* nodding = npcProxy ? npcProxy->GetCharacter() : nullptr;
         const float clip = nodding ? nodding->GetDurationAnimTime(dsp_detail::SOC_AGREE) : 0.0f;
         m_fPortalWait += elapsed;
+        // Departure [portal-despawn-gives-up]: a portal NPC that is missing or never reports the end of its
+        // nod holds the avatar only for the nod's length and two seconds more, then the despawn goes on, so
+        // the avatar is never left waiting for a teleport it did not ask for.
         if ((!npcProxy || !npcProxy->IsBaseAnimationEnd()) && m_fPortalWait < clip + dsp_detail::kPortalMargin)
             return;
         m_pFadeEffect = Fade(m_pActor, 0.3f, 0.3f);

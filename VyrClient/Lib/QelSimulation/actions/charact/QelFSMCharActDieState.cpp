@@ -1,7 +1,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActDieState.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
@@ -19,6 +22,7 @@ QEL_DEFINE_FREELIST(CQelFSMCharActDieState)
 namespace qelfsmcharactdiestate_detail {
 
 constexpr std::uint32_t kKeepBodyFlag = 0x20;
+constexpr std::uint32_t kPetClass = 5;
 constexpr float kFadeStart = 2.0f, kFadeEnd = 5.0f;
 // The outline a fade leaves is the one an alpha effect leaves; it never thins below it at the start.
 constexpr float kInkThickness = 1.7f, kInkThinning = 0.5666667f;
@@ -88,6 +92,11 @@ void CQelFSMCharActDieState::UpdateFadeOut(float elapsed)
             proxy->SetAlpha(1);
             proxy->SetInkThickness(0.0f);
         }
+        // The avatar's own pet, faded out, is dismissed from its slot.
+        if (m_pActor->GetClassID() == die_detail::kPetClass && (m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED))
+            if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+                generator->SendPetDismissReq(CQelSLGlobal::GetInstance() ? CQelSLGlobal::GetInstance()->GetPetIndex()
+                                                                         : 0);
         m_bNoFade = 1;
         return;
     }

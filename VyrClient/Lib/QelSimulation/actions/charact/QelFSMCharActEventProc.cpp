@@ -29,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrPrivateShopData.h"
+#include "sound/QelSoundManager.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/SystemEffectTable.h"
 #include "shared/tables/TableContainer.h"
@@ -566,6 +567,34 @@ void HitTargetEffectDirect(CQelSobActor* actor, const SHitStuff* hit)
     }
 }
 
+namespace {
+
+// A power hit is heard from farther away than an ordinary one.
+void PlayHitSound(const SHitStuff& hit, const RwV3d& at)
+{
+    CQelSoundManager* sounds = CQelSoundManager::GetInstance();
+    if (!sounds)
+        return;
+    const bool power = HitBits(hit, 20, 1) != 0;
+    sQelSoundPlayParameta request;
+    request.iChannelGroup = CHANNEL_GROUP_EFFECT_SOUND;
+    request.pcFileName = power                    ? "GENERAL_HIT_PHYSICAL_HEAVY.wav"
+                         : (std::rand() & 1) != 0 ? "GENERAL_HIT_PHYSICAL_2.wav"
+                                                  : "GENERAL_HIT_PHYSICAL_1.wav";
+    request.fVolume = 1.0f;
+    request.fXPos = at.x;
+    request.fYPos = at.y;
+    request.fZPos = at.z;
+    request.fMinDistance = power ? 10.0f : 2.0f;
+    request.fMaxDistance = power ? 50.0f : 35.0f;
+    sounds->Play(&request);
+    constexpr FMOD_DSP_TYPE kEcho = 6;
+    if (hit.bHitSoundEcho && request.hHandle != INVALID_SOUND_HANDLE)
+        sounds->SetChannelEffect(request.hHandle, kEcho);
+}
+
+} // namespace
+
 void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit)
 {
     CQelSobProxy* proxy = actor->GetSobProxy();
@@ -606,12 +635,8 @@ void HitResultDirect(CQelSobActor* actor, const SHitStuff* hit)
             if (hit->bCreateHitStuffEffect && hit->chWordEffect[0])
                 proxy->CreatePLEffect(hit->chWordEffect, &above, 0);
             proxy->CreatePLDamageBox(pos, static_cast<unsigned int>(std::max(damage, 0)), 0);
-            if (actor->IsVisible()) {
-                const char* sound = HitBits(*hit, 20, 1)     ? "GENERAL_HIT_PHYSICAL_HEAVY.wav"
-                                    : (std::rand() & 1) != 0 ? "GENERAL_HIT_PHYSICAL_2.wav"
-                                                             : "GENERAL_HIT_PHYSICAL_1.wav";
-                Logic_PlayEffectSound(sound, pos);
-            }
+            if (actor->IsVisible())
+                PlayHitSound(*hit, pos);
         }
     }
     actor->SetFinialHurtSerialId(hit->hAttackerSerialId);

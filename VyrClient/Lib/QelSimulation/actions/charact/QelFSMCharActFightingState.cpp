@@ -1,8 +1,10 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActFightingState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharNormalAttack.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActFightingState)
@@ -28,10 +30,19 @@ void CQelFSMCharActFightingState::Exit()
 }
 
 // Sitting waits for the blow to end. A knock-down or sliding hit breaks the
-// attack off as the base handling has it, its record translated first.
+// attack off into a knock-down, a slide too; its record is translated first,
+// so the fall takes the direction of this hit.
 int CQelFSMCharActFightingState::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventActionMapSitAndStand)
         return FSM_RESULT_QUEUE;
+    if (msg.Id == g_EventSobHit && msg.pData) {
+        const std::uint32_t behavior = HitTargetBehavior(static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff);
+        if (behavior == 2 || behavior == 3) {
+            CQelFSMCharActStateBase::HandleEvents(msg);
+            ChangeTo(CHARACT_STATE_KNOCKDOWN);
+            return FSM_RESULT_BLOCK;
+        }
+    }
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }

@@ -30,6 +30,18 @@ void CQelFSMCharActFollowState::Enter()
 void CQelFSMCharActFollowState::Update(float elapsed)
 {
     CQelFSMCharActStateBase::Update(elapsed);
-    if (!IsFinish())
+    if (!IsFinish()) {
         UpdateFollowForm(m_byForm);
+        return;
+    }
+    // Walked up to a trigger object that can be worked: work it.
+    CQelBeCharData* data = m_pActor->GetBehaviorData();
+    auto* target = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(data->sCtrlStuff.hTargetSerialId));
+    if (target && Logic_IsOperationTriggerActor(target)) {
+        auto& operate = data->sCtrlStuff.uExtra.sTriggerOperate;
+        operate.hTargetSerialId = target->GetSerialID();
+        operate.wValue = 0;
+        operate.uiDirectTblidx = Logic_GetDirectIdTriggerActor(target);
+        SetNextStateId(CHARACT_STATE_TRIGGEROPERATE);
+    }
 }

@@ -20,7 +20,9 @@ CQelFSMCharActHurtState::CQelFSMCharActHurtState()
 void CQelFSMCharActHurtState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    // The dialogs close an NPC talk only when one is open.
+    // Departure [npc-talk-close-unasked]: the avatar's hit asks for the NPC talk to close whether or not a
+    // talk is open, since the world concept that knows lies in a layer above; the dialogs close one only when
+    // it is open.
     if (m_pActor->GetClassID() == 1)
         CQelSLEventGenerator::NPCCommuExit();
     const SHitStuff& hit = m_pActor->GetBehaviorData()->sHitStuff;

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/character/QelCharacterAnimId.h"
+#include "presentation/character/QelPLCharacter.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEntity.h"
@@ -52,6 +53,12 @@ bool IsVariation(unsigned int anim)
     return anim == NML_IDLE_01 || anim == NML_IDLE_02 || anim == NML_STAFF_IDLE_01 || anim == NML_STAFF_IDLE_02;
 }
 
+void SetMainBlend(CQelSobProxy* proxy, float time)
+{
+    if (auto* character = dynamic_cast<CQelPLCharacter*>(proxy->GetPLMainEntity()))
+        character->SetBlend(BLEND_TWEEN, 0.0f, time);
+}
+
 bool HasStaff(CQelSobActor* actor)
 {
     return Logic_IsEquipedStaffWeapon(Logic_GetEquipedWeaponItemTableData(actor));
@@ -86,7 +93,8 @@ void CQelFSMCharActIdleState::Enter()
     }
     if (CheckSwimming())
         return;
-    SetAnim(0);
+    if (const CQelSobProxy* proxy = m_pActor->GetSobProxy(); !proxy || !(proxy->GetAnimHoldFlag() & 1))
+        SetAnim(0);
     if (!(m_pActor->GetFlags() & kLandsOnGroundFlag) || Logic_IsGroundFlyActor(m_pActor) || m_pActor->IsAirMode()) {
         ChangeIdleState(STATE_IDLE_LOOP);
         return;
@@ -115,10 +123,12 @@ bool CQelFSMCharActIdleState::CheckSwimming()
     pos.y = height.fFinialHeight;
     m_pActor->SetPosition(&pos);
     if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
+        SetMainBlend(proxy, 0.3f);
         proxy->SetBaseAnimation(SWIM_IDLE, 1, 0.0f);
         RwV3d water = pos;
         water.y = height.fWaterHeight;
-        proxy->CreatePLEffect("GME_SWIM_STOP", &water, 1);
+        CQelPLEntity* effect = proxy->CreatePLEffect("GME_SWIM_STOP", &water, 1);
+        m_pSwimStopEffect = effect && !effect->IsAutoDelete() ? effect : nullptr;
     }
     m_uiFlags |= kSwimmingFlags;
     return true;
@@ -143,6 +153,11 @@ void CQelFSMCharActIdleState::Exit()
 {
     m_IdlePattern.reset();
     m_bOnTriggerObject = 0;
+    if (m_pSwimStopEffect)
+        m_pSwimStopEffect->Finish();
+    m_pSwimStopEffect = nullptr;
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        SetMainBlend(proxy, 0.1f);
     CQelFSMCharActStateBase::Exit();
 }
 

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+class CQelPLEntity;
+
 enum : std::uint8_t {
     STATE_IDLE_TOPDOWN = 0,
     STATE_IDLE_SLIPPING = 1,
@@ -53,6 +55,8 @@ protected:
     float m_fIdleInterval;
     std::int32_t m_bOnTriggerObject = 0;
     float m_fCalcHeightTime = 0.0f;
+    // Kept while it does not end by itself; finished when the actor stops idling.
+    CQelPLEntity* m_pSwimStopEffect = nullptr;
     // Monsters with a move pattern idle by it instead of the random variations;
     // held in place, so that entering Idle allocates nothing.
     std::optional<CQelBehaviorCharIdlePattern> m_IdlePattern;

@@ -89,6 +89,15 @@ int CQelFSMCharActJumpState::HandleEvents(RWS::CMsg& msg)
         FSMEvent_CharActSobDirectionFloat(m_pActor, static_cast<const SQelEventSobDirectionFloat*>(msg.pData));
         return FSM_RESULT_BLOCK;
     }
-    // Dashes, hits, skills and the rest: the base handling, which sends a dash to Dash.
+    // A dash cuts the jump short, though the jump's flags refuse every other move.
+    if (msg.Id == g_EventMouseDashMove && msg.pData) {
+        FSMEvent_CharActMouseDashMove(m_pActor, static_cast<const SQelEventMouseDashMove*>(msg.pData));
+        return ChangeTo(CHARACT_STATE_DASH);
+    }
+    if (msg.Id == g_EventKeyboardDashMove && msg.pData) {
+        FSMEvent_CharActKeyboardDashMove(m_pActor, static_cast<const SQelEventKeyboardDashMove*>(msg.pData));
+        return ChangeTo(CHARACT_STATE_DASH);
+    }
+    // Hits, skills and the rest: the base handling.
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }

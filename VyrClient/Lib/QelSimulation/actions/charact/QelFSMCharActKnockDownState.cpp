@@ -1,5 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActKnockDownState.h"
 
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharKnockDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -21,6 +22,9 @@ CQelFSMCharActKnockDownState::CQelFSMCharActKnockDownState()
 void CQelFSMCharActKnockDownState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
+    // Departure [npc-talk-close-unasked]: the avatar's hit asks for the NPC talk to close whether or not a
+    // talk is open, since the world concept that knows lies in a layer above; the dialogs close one only when
+    // it is open.
     if (m_pActor->GetClassID() == 1)
         CQelSLEventGenerator::NPCCommuExit();
     auto* knockDown = new CQelBehaviorCharKnockDown;
@@ -46,6 +50,8 @@ int CQelFSMCharActKnockDownState::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventSobHit && msg.pData) {
         const SHitStuff& hit = static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff;
         FSMEvent_CharActHit(m_pActor, &hit);
+        if (const auto hurt = API_GetActionScriptHooks().pfnHurt)
+            hurt(hit.hAttackerSerialId, m_pActor->GetSerialID(), &hit);
         switch (HitTargetBehavior(hit)) {
         case 2: return ChangeTo(CHARACT_STATE_KNOCKDOWN);
         case 3: return ChangeTo(CHARACT_STATE_SLIDING);

@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSplineMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
@@ -19,6 +20,7 @@ QEL_DEFINE_FREELIST(CQelFSMCharActMoveState)
 
 namespace {
 constexpr std::uint32_t kCameraFollowsFlag = 0x200;
+constexpr std::uint32_t kAvatarFlag = 0x4000;
 constexpr std::uint8_t kLeftGroundResult = 0x2;
 
 } // namespace
@@ -83,6 +85,13 @@ void CQelFSMCharActMoveState::Update(float elapsed)
 
 int CQelFSMCharActMoveState::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id == g_EventActionMapJump) {
+        // The run to the clicked point goes on once the avatar lands.
+        const SMoveStuff& move = m_pActor->GetBehaviorData()->sMoveStuff;
+        if ((m_pActor->GetFlags() & kAvatarFlag) && move.byType == QEL_MOVE_TYPE_DESTINATION)
+            AgentQueuingTerrainClick(GetFSMAgent(), move.vDest);
+        return CQelFSMCharActStateBase::HandleEvents(msg);
+    }
     if (msg.Id == g_EventActionMapHalt) {
         Finish();
         SetNextStateId(CHARACT_STATE_IDLE);

@@ -1,6 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActQZBSandbagState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHomingDown.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossDown.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossUp.h"
@@ -95,7 +96,10 @@ void CQelFSMCharActQZBSandbagState::BehaviorHomingDown()
 int CQelFSMCharActQZBSandbagState::HandleEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventSobHit && msg.pData) {
-        FSMEvent_CharActHit(m_pActor, &static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff);
+        const SHitStuff& hit = static_cast<const SQelEventSobHit*>(msg.pData)->sHitStuff;
+        FSMEvent_CharActHit(m_pActor, &hit);
+        if (const auto hurt = API_GetActionScriptHooks().pfnHurt)
+            hurt(hit.hAttackerSerialId, m_pActor->GetSerialID(), &hit);
         DetermineBehavior(msg);
         return FSM_RESULT_BLOCK;
     }
@@ -120,6 +124,11 @@ void CQelFSMCharActQZBSandbagState::Update(float elapsed)
 {
     CQelFSMCharActStateBase::Update(elapsed);
     m_bFinish = m_bStanding && m_listBehavior.empty() ? 1 : 0;
+    // Departure [sandbag-faint-follows]: the faint the server reported during the combo is named as the next
+    // state when the state finishes, since a next state set in the exit comes after the next one is chosen and
+    // the actor would fade out standing instead of fainting.
+    if (m_bFinish && m_bFainting)
+        SetNextStateId(CHARACT_STATE_FAINTING);
 }
 
 void CQelFSMCharActQZBSandbagState::Exit()
@@ -130,7 +139,6 @@ void CQelFSMCharActQZBSandbagState::Exit()
     if (m_bFainting) {
         if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
             proxy->AddVisualSystemEffectAlphaBlend(1.0f, 0.0f, 1.0f, 0.0f, 1, 0);
-        SetNextStateId(CHARACT_STATE_FAINTING);
     }
     CQelFSMCharActStateBase::Exit();
 }

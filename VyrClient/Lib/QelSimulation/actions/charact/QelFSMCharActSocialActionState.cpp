@@ -28,7 +28,6 @@ void CQelFSMCharActSocialActionState::ShowStaff(int visible)
         proxy->SetVisibleEquipItem(visible, 0);
 }
 
-// An emote the tables do not know has nothing to play and ends at once.
 void CQelFSMCharActSocialActionState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
@@ -38,6 +37,8 @@ void CQelFSMCharActSocialActionState::Enter()
                                                                            action->dwChat_Command_Index)
                                  : nullptr;
     if (!command) {
+        // Departure [unknown-emote-ends]: an emote the tables do not know has nothing to play, so the state
+        // ends at once with a warning instead of reading a missing record and waiting for an animation end.
         RWS_WARNING(false, "CQelFSMCharActSocialActionState::Enter => no social action " << id);
         Finish();
         return;

@@ -4,6 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharAirMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
@@ -376,8 +377,12 @@ int CQelFSMCharActStateBase::EventProcActionMapAutoFollow(RWS::CMsg& msg)
     const auto* follow = Payload<SQelEventSobSerial>(msg);
     if (HasFlag(kNoMove) || HasFlag(kInputLocked) || !follow)
         return FSM_RESULT_BLOCK;
+    // Already following this target: the follow goes on.
+    if (m_uiStateId == CHARACT_STATE_FOLLOW &&
+        m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId == follow->hSerialId)
+        return FSM_RESULT_PASS;
     FSMEvent_CharActActionMapAutoFollow(m_pActor, follow);
-    return ChangeTo(CHARACT_STATE_MOVE);
+    return ChangeTo(CHARACT_STATE_FOLLOW);
 }
 
 int CQelFSMCharActStateBase::EventProcInputTerrainClick(RWS::CMsg& msg)
@@ -568,8 +573,41 @@ int CQelFSMCharActStateBase::EventProcSobAttack(RWS::CMsg& msg)
     return ChangeTo(CHARACT_STATE_FIGHTING);
 }
 
-int CQelFSMCharActStateBase::EventProcSobSpecialAttack(RWS::CMsg&)
+// A hit the server reports without an attack animation: the target shows it
+// as an ordinary hit.
+int CQelFSMCharActStateBase::EventProcSobSpecialAttack(RWS::CMsg& msg)
 {
+    const auto* attack = Payload<SQelEventSobSpecialAttack>(msg);
+    if (!attack)
+        return FSM_RESULT_PASS;
+    m_pActor->GetBehaviorData()->sCtrlStuff.hTargetSerialId = attack->hDefenderSerialId;
+    constexpr std::uint64_t kNoGuard = 255, kCritical = 1ull << 14;
+    std::uint64_t result = 0, guard = kNoGuard;
+    switch (attack->byAttackResult) {
+    case 1: result = kCritical; break;
+    case 2: result = 2; break;
+    case 3: result = 9; break;
+    case 4:
+        result = 1;
+        guard = 0;
+        break;
+    case 6: result = 3; break;
+    case 7: result = 4; break;
+    case 8: result = 8; break;
+    default: break;
+    }
+    SHitStuff hit;
+    hit.uiHitWord = result | (guard << 21);
+    // The notice's hit flag: only a blow that landed reaches its target.
+    if (attack->bySourceType == 1) {
+        hit.hAttackerSerialId = attack->hSyncSerialId;
+        hit.hTargetSerialId = attack->hDefenderSerialId;
+        hit.sDamage.iDamage = static_cast<std::int32_t>(attack->uiDamage);
+        hit.uiSkillTblId = attack->uiSourceTblIdx;
+        CQelSLEventGenerator::SobHit(attack->hDefenderSerialId, &hit);
+    } else {
+        CQelSLEventGenerator::SobHit(INVALID_SERIAL_ID, &hit);
+    }
     return FSM_RESULT_PASS;
 }
 
@@ -586,6 +624,11 @@ int CQelFSMCharActStateBase::EventProcSobHit(RWS::CMsg& msg)
     if (!hit)
         return FSM_RESULT_BLOCK;
     FSMEvent_CharActHit(m_pActor, &hit->sHitStuff);
+    if (const auto hurt = API_GetActionScriptHooks().pfnHurt)
+        hurt(hit->sHitStuff.hAttackerSerialId, m_pActor->GetSerialID(), &hit->sHitStuff);
+    if (const std::uint32_t marked = Logic_GetTargetMarkingID();
+        marked != INVALID_SERIAL_ID && marked == m_pActor->GetSerialID())
+        CQelSLEventGenerator::SobTargetMarkRelease(marked);
     const std::uint32_t result = HitResult(hit->sHitStuff);
     if (result == 5 || result == 6 || result == 7 || HasFlag(kNoHitReaction) ||
         m_pActor->GetServerFullState()->byStateID == kServerStateQZB)

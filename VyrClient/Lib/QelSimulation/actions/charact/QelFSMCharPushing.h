@@ -1,4 +1,5 @@
-// The character state State_Pushing: pushing.
+// The character state State_Pushing: a shove the server reports, towards
+// the point it names.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobPool.h"
@@ -9,4 +10,5 @@ class CQelFSMCharPushing : public CQelFSMCharActStateBase
 public:
     CQelFSMCharPushing();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharPushing; }
+    void Enter() override;
 };

@@ -34,6 +34,8 @@ void CQelFSMCharSpinAttack::Enter()
     move.byPace = 0;
     move.byMoveFlags = 0;
     move.ResetFollow();
+    if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
+        proxy->SetAnimHoldFlag(1);
     m_pMove = new CQelBehaviorCharGroundMove;
     AddBehavior(m_pMove);
     if (CQelSobProxy* proxy = m_pActor->GetSobProxy())

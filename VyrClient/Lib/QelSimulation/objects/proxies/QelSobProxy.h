@@ -116,6 +116,9 @@ public:
     int IsProxySystemVisible() const { return (m_uiProxyFlags & SLPROXY_FLAG_SYSTEM_HIDDEN) == 0; }
     int IsProxySystemGUILPVisible() const { return (m_uiProxyFlags & SLPROXY_FLAG_GUI_LP_VISIBLE) != 0; }
     unsigned int GetCreateFlags() const { return m_uiCreateFlags; }
+    // Bit 0 set: the idle state leaves the current animation alone (an aspect's attack plays its own).
+    void SetAnimHoldFlag(unsigned char flag) { m_byAnimHoldFlag = flag; }
+    unsigned char GetAnimHoldFlag() const { return m_byAnimHoldFlag; }
 
     // An effect at the owner kept by the proxy: none for no name, nor while the
     // owner is hidden unless `ignoreVisible` is set.
@@ -165,6 +168,7 @@ protected:
     unsigned int m_uiCreateFlags = 0;
     unsigned int m_uiProxyFlags = 0;
     unsigned char m_byAlpha = 255;
+    unsigned char m_byAnimHoldFlag = 0;
     std::list<CQelPLEntity*> m_listChildEffect;
     std::list<std::unique_ptr<CQelSobProxySystemEffect>> m_listSystemEffect;
     CQelSobProxySystemEffectColor* m_pWorldLightEffect = nullptr;

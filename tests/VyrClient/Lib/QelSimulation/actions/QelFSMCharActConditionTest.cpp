@@ -12,6 +12,11 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
@@ -20,12 +25,14 @@
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/effects/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -154,7 +161,8 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     hit.hDefenderSerialId = actor->GetSerialID();
     hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
     hit.sHitStuff.uiHitWord = 2; // dodged
-    hit.sHitStuff.sDamage.iSecondAmount = 40;
+    hit.sHitStuff.sDamage.iSecondAmount = 7; // absorbed
+    hit.sHitStuff.sDamage.iThirdAmount = 40; // reflected
     Send(actor, g_EventSobHit, &hit);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_STS_REFLECTION"), 1);
     EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 0);
@@ -162,6 +170,10 @@ TEST_F(ConditionTest, HidingOfAnotherActorOnlyTellsAndReflectionSkipsADodge)
     Send(actor, g_EventSobHit, &hit);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_STS_REFLECTION"), 2);
     EXPECT_EQ(scene.Live(PLENTITY_DAMAGE_BOX), 1) << "the reflected damage rises above the attacker";
+    const auto* box = scene.Find<CQelPLDamageBox>(PLENTITY_DAMAGE_BOX, "NULL");
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->GetDigitCount(), 2);
+    EXPECT_EQ(box->GetDigit(0) * 10 + box->GetDigit(1), 40) << "the reflected share, not the absorbed one";
 }
 
 // Terror sends the actor 30 units straight away from what frightens it, at a run, and the
@@ -330,6 +342,106 @@ TEST_F(ConditionTest, ADrainingSkillsHitCarriesItsShareBackToTheAttacker)
     EXPECT_STREQ(back.chTargetEffectKey, "GME_Drain_Hit");
     EXPECT_FLOAT_EQ(back.fTargetHeight, 0.5f);
     g_pTableContainer = saved;
+}
+
+} // namespace
+
+namespace {
+
+// The avatar with the world's global, as the game makes it.
+class AvatarConditionTest : public ConditionTest
+{
+protected:
+    void SetUp() override
+    {
+        ConditionTest::SetUp();
+        global.emplace();
+        global->GetAvatarInfo()->uiSerialID = kAvatar;
+        avatar = static_cast<CQelSobActor*>(CQelSLEventGenerator::SobAvatarCreate(1, kAvatar, nullptr, 0));
+        ASSERT_NE(avatar, nullptr);
+        SQelEventSobStateTransition toIdle{kAvatar, CHARACT_STATE_IDLE};
+        Send(avatar, g_EventSobStateTransition, &toIdle);
+        avatar->GetFSMLayer()->Update(0.0f);
+        ASSERT_EQ(StateId(avatar), CHARACT_STATE_IDLE);
+    }
+    void TearDown() override
+    {
+        CQelSLEventGenerator::SobDelete(kAvatar);
+        global.reset();
+        ConditionTest::TearDown();
+    }
+    static constexpr std::uint32_t kAvatar = 96;
+    std::optional<CQelSLGlobal> global;
+    CQelSobActor* avatar = nullptr;
+};
+
+// Condition bit 18 coming on, on the avatar or on any other actor, makes the
+// avatar let go of its target; the bit staying on does nothing more.
+TEST_F(AvatarConditionTest, ConditionEighteenComingOnLetsTheAvatarsTargetGo)
+{
+    CQelSobActor* target = Monster();
+    struct Case {
+        const char* on;
+        bool onAvatar;
+    };
+    for (const Case c : {Case{"the avatar", true}, Case{"another actor", false}}) {
+        SCOPED_TRACE(c.on);
+        CQelSobActor* other = Monster();
+        CQelSobActor* carrier = c.onAvatar ? avatar : other;
+        ASSERT_TRUE(Logic_SobTarget(target->GetSerialID(), 1));
+        ASSERT_EQ(Logic_GetAvatarTargetHandle(), target->GetSerialID());
+        Condition(carrier, Bit(18));
+        EXPECT_EQ(Logic_GetAvatarTargetHandle(), 0xFFFFFFFFu) << "released";
+        ASSERT_TRUE(Logic_SobTarget(target->GetSerialID(), 1));
+        Condition(carrier, Bit(18) | Bit(3));
+        EXPECT_EQ(Logic_GetAvatarTargetHandle(), target->GetSerialID()) << "only when the bit comes on";
+        Condition(carrier, 0);
+    }
+}
+
+// The end of an aspect: the avatar too is told to take its own form again,
+// and the hold an aspect's attack keeps on the animation is let go.
+TEST_F(AvatarConditionTest, TheEndOfAnAspectTurnsTheAvatarBackAndFreesItsIdleAnimation)
+{
+    sltest::Recorder transforms({&g_EventTransform});
+    std::vector<std::uint8_t> told;
+    transforms.onMessage = [&](RWS::CMsg& msg) {
+        const auto* transform = static_cast<SQelEventTransform*>(msg.pData);
+        if (transform->hSerialId == kAvatar)
+            told.push_back(transform->sAspectState.byAspectStateId);
+    };
+    sASPECTSTATE aspect{};
+    aspect.byAspectStateId = ASPECTSTATE_GREAT_VUREVO;
+    CQelSLEventGenerator::SobServerUpdateAspect(kAvatar, aspect);
+    EXPECT_TRUE(told.empty()) << "the avatar's own form comes another way";
+    aspect.byAspectStateId = ASPECTSTATE_INVALID;
+    CQelSLEventGenerator::SobServerUpdateAspect(kAvatar, aspect);
+    EXPECT_EQ(told, std::vector<std::uint8_t>{ASPECTSTATE_INVALID}) << "back to its own form";
+
+    // A spinning attack holds the animation: an idle entered meanwhile keeps it.
+    CQelSobProxy* proxy = avatar->GetSobProxy();
+    aspect.byAspectStateId = ASPECTSTATE_SPINNING_ATTACK;
+    CQelSLEventGenerator::SobServerUpdateAspect(kAvatar, aspect);
+    ASSERT_EQ(StateId(avatar), 53u);
+    EXPECT_EQ(proxy->GetAnimHoldFlag(), 1);
+    const unsigned int spinning = proxy->GetBaseAnimationKey();
+    SQelEventSobStateTransition toIdle{kAvatar, CHARACT_STATE_IDLE};
+    Send(avatar, g_EventSobStateTransition, &toIdle);
+    avatar->GetFSMLayer()->Update(0.0f);
+    ASSERT_EQ(StateId(avatar), CHARACT_STATE_IDLE);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), spinning) << "held";
+    SQelEventSobStateTransition toSpin{kAvatar, 53};
+    Send(avatar, g_EventSobStateTransition, &toSpin);
+    avatar->GetFSMLayer()->Update(0.0f);
+    ASSERT_EQ(StateId(avatar), 53u);
+    told.clear();
+    aspect.byAspectStateId = ASPECTSTATE_INVALID;
+    CQelSLEventGenerator::SobServerUpdateAspect(kAvatar, aspect);
+    avatar->GetFSMLayer()->Update(0.0f);
+    EXPECT_EQ(StateId(avatar), CHARACT_STATE_IDLE);
+    EXPECT_EQ(proxy->GetAnimHoldFlag(), 0);
+    EXPECT_EQ(proxy->GetBaseAnimationKey(), Logic_GetIdleAnimationID(avatar)) << "the idle plays again";
+    EXPECT_TRUE(told.empty()) << "the attack's end is no change of form";
 }
 
 } // namespace

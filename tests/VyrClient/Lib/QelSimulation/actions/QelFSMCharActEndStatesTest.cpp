@@ -420,4 +420,56 @@ TEST_F(CharStatesTest, TheAvatarsOwnPetFollowsItsOwnerByItselfAndAnotherPlayersW
     EXPECT_FLOAT_EQ(gap(pets[1]), 20.0f) << "the other pet stood still";
 }
 
+// A dead body the client moves itself, the avatar's own pet, is dismissed
+// from its slot once it has faded out; anyone else's body only fades.
+TEST_F(CharStatesTest, TheAvatarsOwnPetIsDismissedFromItsSlotOnceItsBodyHasFaded)
+{
+    CQelSLGlobal global;
+    global.SetPetIndex(3);
+    sltest::RecordingSender sender;
+    CQelSLPacketGenerator generator(&sender);
+    g_pSLPacketGenerator = &generator;
+    CQelSobActor* owner = Make(2, {0.0f, 2.0f, 0.0f});
+    struct Case {
+        const char* whose;
+        bool own;
+        int dismissals;
+    };
+    for (const Case c : {Case{"own", true, 1}, Case{"another's", false, 0}}) {
+        SCOPED_TRACE(c.whose);
+        std::uint8_t profile[64] = {};
+        const std::uint32_t handle = owner->GetSerialID();
+        std::memcpy(profile + kPetProfileOwnerAt, &handle, sizeof handle);
+        sSUMMON_PET_BRIEF brief{};
+        brief.hOwner = handle;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 2;
+        void* data = c.own ? static_cast<void*>(profile) : static_cast<void*>(&brief);
+        auto* pet = static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobPetCreate(5, ++serial, {0.0f, 2.0f, 3.0f}, {0, 0, 1}, c.own, data, &state));
+        ASSERT_NE(pet, nullptr);
+        if (c.own) // the client moves it
+            pet->SetFlags(pet->GetFlags() | SLFLAG_CLIENT_CONTROLLED);
+        SQelEventSobStateTransition die{pet->GetSerialID(), CHARACT_STATE_DIE};
+        Send(pet, g_EventSobStateTransition, &die);
+        pet->GetFSMLayer()->Update(0.0f);
+        ASSERT_EQ(StateId(pet), CHARACT_STATE_DIE);
+        sender.packets.clear();
+        for (int i = 0; i < 49; ++i)
+            pet->GetFSMLayer()->Update(0.1f);
+        EXPECT_TRUE(sender.packets.empty()) << "still fading";
+        for (int i = 0; i < 20; ++i)
+            pet->GetFSMLayer()->Update(0.1f);
+        int dismissals = 0;
+        for (const auto& packet : sender.packets)
+            if ((packet[0] | packet[1] << 8) == 4102) {
+                ++dismissals;
+                ASSERT_EQ(packet.size(), 3u);
+                EXPECT_EQ(packet[2], 3) << "its slot";
+            }
+        EXPECT_EQ(dismissals, c.dismissals);
+    }
+    g_pSLPacketGenerator = nullptr;
+}
+
 } // namespace endstates

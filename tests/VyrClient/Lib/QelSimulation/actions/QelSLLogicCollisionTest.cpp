@@ -3,6 +3,7 @@
 // high to climb, and the slip down a steep slope.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharPush.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSliding.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleKeyboardMove.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
@@ -334,6 +335,69 @@ TEST_F(CharacterCollisionTest, AnAvatarPushedIntoAWallStopsThereAndTellsTheServe
     EXPECT_GT(avatar.GetPosition().z, 4.5f);
     ASSERT_EQ(sender.packets.size(), 1u) << "one notice, not one per blocked frame";
     EXPECT_EQ(sender.packets[0][0] | sender.packets[0][1] << 8, 4226);
+}
+
+// Ground the avatar cannot climb blocks each frame of a push or a slide up
+// it, and each blocked frame tells the server where the avatar stands; the
+// push tells it once more when it ends, blocked or not, the slide never.
+TEST_F(CharacterCollisionTest, EachFrameTheGroundBlocksAPushOrASlideTheAvatarTellsTheServerWhereItStands)
+{
+    const float deg = 3.14159265f / 180.0f;
+    constexpr std::uint16_t kPushNotice = 4226, kSlidingNotice = 4225;
+    struct Case {
+        const char* what;
+        bool slide;
+        bool blocked;
+    };
+    const Case cases[] = {{"push up a wall of ground", false, true},
+                          {"push on flat ground", false, false},
+                          {"slide up a wall of ground", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scene.slope = c.blocked ? 60 * deg : 0.0f;
+        scene.terrainAhead = c.blocked;
+        sltest::RecordingSender sender;
+        CQelSLPacketGenerator generator(&sender);
+        g_pSLPacketGenerator = &generator;
+        Walker avatar;
+        avatar.SetClassID(1);
+        const RwV3d start{0.0f, 0.0f, 1.0f}; // at the foot of the slope
+        avatar.SetPosition(&start);
+        avatar.data.sHitStuff.vPushDir = {0.0f, 0.0f, 1.5f};
+        CQelBehaviorCharPush push;
+        CQelBehaviorCharSliding slide;
+        CQelBehaviorBase& behavior = c.slide ? static_cast<CQelBehaviorBase&>(slide) : push;
+        behavior.SetActor(&avatar);
+        const RwV3d north{0.0f, 0.0f, 1.0f};
+        slide.SetSlidingDir(&north);
+        behavior.Enter();
+        int moves = 0;
+        constexpr float dt = 0.3f / 12;
+        for (int frame = 0; frame < 100 && !behavior.IsFinish(); ++frame) {
+            const float before = avatar.GetPosition().z;
+            behavior.Update(dt);
+            // The slide's hold moves nothing.
+            moves += !c.slide || frame * dt < 0.667f ? 1 : 0;
+            if (c.blocked)
+                ASSERT_FLOAT_EQ(avatar.GetPosition().z, before) << "held where it stands";
+        }
+        behavior.Exit();
+        g_pSLPacketGenerator = nullptr;
+        ASSERT_TRUE(behavior.IsFinish());
+        const std::uint16_t notice = c.slide ? kSlidingNotice : kPushNotice;
+        int notices = 0;
+        for (const auto& packet : sender.packets) {
+            EXPECT_EQ(packet[0] | packet[1] << 8, notice);
+            ++notices;
+        }
+        const int atEnd = c.slide ? 0 : 1;
+        if (c.blocked) {
+            EXPECT_GE(notices, moves - 1 + atEnd) << moves << " moves";
+            EXPECT_LE(notices, moves + atEnd) << moves << " moves";
+        } else {
+            EXPECT_EQ(notices, atEnd);
+        }
+    }
 }
 
 } // namespace
