@@ -304,8 +304,8 @@ void CPartyMenu::Update(float elapsed)
     const CQelParty* party = cpartymenu_detail::AvatarParty();
     if (!party || party->GetMemberCount() < 2)
         return;
-    for (const auto& gauge : m_listMember)
-        gauge->Update(elapsed);
+    // Each gauge is on the GUI manager's frames itself: driven here too, its warning and buffs would
+    // run at twice their pace.
     m_fLocationTime += elapsed;
     if (m_fLocationTime >= 10.0f) {
         m_fLocationTime = 0.0f;

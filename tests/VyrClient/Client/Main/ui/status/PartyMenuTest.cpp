@@ -256,4 +256,21 @@ TEST_F(PartyMenuTest, MembersAcrossADynamicWorldAreMarkedFarAwayEveryTenSeconds)
     g_pTableContainer = nullptr;
 }
 
+// A low member's warning pulses once per frame of the GUI manager, at the frame's own pace.
+TEST_F(PartyMenuTest, AMembersWarningPulsesOncePerFrame)
+{
+    Join(70, L"Me", 100, 100);
+    Join(0x501, L"Bea", 20, 100);
+    CPartyMemberGui* bea = menu->FindMember(0x501);
+    ASSERT_NE(bea, nullptr);
+    ASSERT_TRUE(bea->IsWarning());
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    guis->Update(0.0f);
+    const float start = bea->GetCurEmergencyPulse();
+    for (const float step : {0.1f, 0.2f, 0.3f}) {
+        guis->Update(0.1f);
+        EXPECT_NEAR(bea->GetCurEmergencyPulse(), start + step, 1e-4f);
+    }
+}
+
 } // namespace
