@@ -214,6 +214,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_JOB_VENDING_MACHINE", L"M\u00E1quina expendedora"},
         {"DST_JOB_WEAPON_MERCHANT", L"Vendedor de armas"},
         {"DST_JXQ_FIELD_ENTER_COMMAND", L"Entrar al campo del torneo"},
+        {"DST_KNOCKDOWN", L"Derribado"},
         {"DST_KAR_GZ", L"Gaugel Kar"},
         {"DST_KOLDA_CAN_NOT_MOVE_TO_TRADECART_NOT_VALID", L"Esa cantidad de kolda no se puede ofrecer."},
         {"DST_LOBBY_ADD_CHARACTER", L"Crear personaje"},

@@ -885,6 +885,19 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
             componente = shown(dialogs->GetDialog(id));
     if (!componente)
         return false;
+    // A window drawn at a scale of its own shows the component away from its layout place: the point
+    // goes where it is drawn, as the pointer would find it.
+    const gui::CComponent* window = componente;
+    while (window->GetParent() && window->GetParent() != manager->GetGuiManager())
+        window = window->GetParent();
+    const float scale = window->m_fEscala;
+    const CRectangle origin = window->GetScreenRect();
+    const auto drawn = [&](float* px, float* py) {
+        if (scale == 1.0f)
+            return;
+        *px = static_cast<float>(origin.left) + (*px - static_cast<float>(origin.left)) * scale;
+        *py = static_cast<float>(origin.top) + (*py - static_cast<float>(origin.top)) * scale;
+    };
     const CRectangle r = componente->GetScreenRect();
     // A point that far from the component's corner: a cell the component draws itself (a slot bar), or
     // an icon that follows it. It must lie on the screen.
@@ -897,10 +910,12 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
             return false;
         *x = static_cast<float>(r.left + dx);
         *y = static_cast<float>(r.top + dy);
+        drawn(x, y);
         return true;
     }
     *x = static_cast<float>(r.left + r.right) / 2.0f;
     *y = static_cast<float>(r.top + r.bottom) / 2.0f;
+    drawn(x, y);
     return true;
 }
 

@@ -72,6 +72,8 @@ constexpr int kControlHeld = 8;
 constexpr unsigned kTutorialFirstKey = 5, kTutorialOtherKey = 6;
 constexpr unsigned kTutorialFirstDrop = 8, kTutorialFirstPick = 9, kTutorialFirstUse = 10;
 constexpr unsigned kTutorialOtherDrop = 11, kTutorialOtherPick = 12, kTutorialOtherUse = 13;
+// The bar buttons and the bar keys.
+constexpr unsigned kTutorialBarButtons = 7, kTutorialBarKeys = 4;
 constexpr int kBagPositions = 5;
 constexpr int kPositions = CQuickSlotGui::kRows * CQuickSlotGui::kSlots;
 
@@ -354,6 +356,7 @@ int CQuickSlotGui::Create()
     CreateSlotLabels();
     CreateFlashes();
     m_pRoot->SetPriority(32567);
+    guis->AddUpdateFunc(this);
     LinkEvents();
     return 1;
 }
@@ -362,6 +365,7 @@ void CQuickSlotGui::Destroy()
 {
     ClearQuickSlot();
     UnLinkEvents();
+    CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
     m_slotPrev = gui::CSlot();
     m_slotNext = gui::CSlot();
     m_slotPaint = gui::CSlot();
@@ -399,7 +403,7 @@ void CQuickSlotGui::OnPaint()
             const CQuickSlotItem& item = m_aSlot[bar][slot];
             CQelSobIcon* icon = item.GetFirstIcon();
             if (icon && icon->GetImage()) {
-                const int inset = m_abKeyHeld[p] || m_iLeftPressed == p || m_iRightPressed == p ? 2 : 0;
+                const int inset = m_abKeyHeld[p] || (m_bPressedDrawn && m_iPressed == p) ? 2 : 0;
                 m_surIcon.SetTexture(icon->GetImage(), 0);
                 m_surIcon.SetRectWH(x + inset, y + inset, 32 - 2 * inset, 32 - 2 * inset);
                 m_surIcon.Render();
@@ -727,6 +731,7 @@ void CQuickSlotGui::HideTooltip()
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
     m_iHover = -1;
     m_iRightPressed = -1;
+    m_bPressedDrawn = false;
 }
 
 void CQuickSlotGui::OnMouseMove(int, int x, int y)
@@ -739,6 +744,9 @@ void CQuickSlotGui::OnMouseMove(int, int x, int y)
             HideTooltip();
         return;
     }
+    // The pressed slot looks pressed only while the pointer is back on it.
+    if (m_iPressed >= 0)
+        m_bPressedDrawn = p == m_iPressed && !m_abKeyHeld[p];
     if (p == m_iHover)
         return;
     m_iHover = p;
@@ -769,6 +777,10 @@ void CQuickSlotGui::OnMouseDown(const CKey& key)
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     const bool dragging = moves && moves->IsPickedUp();
     const bool usable = item && !item->IsEmpty() && item->m_iIconState == 0;
+    if (item && !dragging && !m_abKeyHeld[p]) {
+        m_iPressed = p;
+        m_bPressedDrawn = true;
+    }
     if (key.m_nID == 1) {
         if (!dragging && usable) {
             m_iRightPressed = p;
@@ -782,14 +794,29 @@ void CQuickSlotGui::OnMouseDown(const CKey& key)
         else if (!CheckIconMoveLock())
             m_iLeftPressed = usable ? p : -1;
     }
+    // The release comes back here wherever the pointer goes, so a press never outlives its button.
+    if (m_pRoot)
+        m_pRoot->CaptureMouse();
     // Both buttons down cancels both.
-    if (m_iLeftPressed >= 0 && m_iRightPressed >= 0)
+    if (m_iLeftPressed >= 0 && m_iRightPressed >= 0) {
         m_iLeftPressed = m_iRightPressed = -1;
+        ReleasePress();
+    }
+}
+
+void CQuickSlotGui::ReleasePress()
+{
+    m_iPressed = -1;
+    m_bPressedDrawn = false;
+    if (m_pRoot && m_pRoot->IsMouseCaptured())
+        m_pRoot->ReleaseMouse();
 }
 
 void CQuickSlotGui::OnMouseUp(const CKey& key)
 {
     const int p = GetQuickSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    const bool wasPressed = m_iPressed >= 0;
+    ReleasePress();
     if (p < 0 || !IsShow()) {
         m_iLeftPressed = m_iRightPressed = -1;
         return;
@@ -797,7 +824,7 @@ void CQuickSlotGui::OnMouseUp(const CKey& key)
     if (key.m_nID == 1) {
         m_bMouseHoldDone = false;
         // A hold that took the RP bonus uses nothing more.
-        if (p == m_iRightPressed && m_iMouseRpSlot != p &&
+        if (p == m_iRightPressed && wasPressed && m_iMouseRpSlot != p &&
             Logic_CanMouseInput_in_Tutorial(p == 0 ? kTutorialFirstUse : kTutorialOtherUse))
             IconUseProc(p);
         m_iRightPressed = -1;
@@ -1145,6 +1172,9 @@ void CQuickSlotGui::SetIconToQuickSlot(int bar, int slot, std::uint32_t serial, 
 {
     if (m_bNotLoaded || bar < 0 || bar >= kBars || slot < 0 || slot >= kSlots || !icon)
         return;
+    if (bar == 0 && slot == 0 && Logic_CanMouseInput_in_Tutorial(kTutorialFirstDrop) &&
+        icon->GetClassID() == kSkillIcon)
+        Logic_SendTutorialCondition(5, static_cast<int>(kNone));
     CQuickSlotItem& item = m_aSlot[bar][slot];
     const auto id = static_cast<std::uint8_t>(bar * kSlots + slot);
     item.Clear();
@@ -1189,6 +1219,9 @@ void CQuickSlotGui::UnsetIconFromQuickSlot(int bar, int slot, std::uint32_t seri
         return;
     CQuickSlotItem& item = m_aSlot[bar][slot];
     const auto id = static_cast<std::uint8_t>(bar * kSlots + slot);
+    if (bar == 0 && slot == 0 && Logic_CanMouseInput_in_Tutorial(kTutorialFirstDrop) &&
+        item.m_iIconClass == static_cast<std::int32_t>(kSkillIcon))
+        Logic_SendTutorialCondition(5, static_cast<int>(kNone));
     if (serial == kNone) {
         item.Clear();
     } else {
@@ -1279,6 +1312,10 @@ void CQuickSlotGui::SetVisibleRowCount(int rows)
     UpdateCoolLabels();
     UpdateAllSlot(0xFFFFFFFF);
     RegisterShortCutkeyName();
+    // The dialogs placed against the bar's top follow its new height.
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+            dialogs->LocationDialogs(global->m_iClientWidth, global->m_iClientHeight);
 }
 
 void CQuickSlotGui::SwapKeyInputData(int oldRows, int newRows)
@@ -1307,9 +1344,22 @@ void CQuickSlotGui::ChangeBar(bool next)
     UpdateAllSlot(0xFFFFFFFF);
 }
 
+void CQuickSlotGui::OnClickedUpRow(gui::CComponent*)
+{
+    if (Logic_CanMouseInput_in_Tutorial(kTutorialBarButtons))
+        ChangeBar(false);
+}
+
+void CQuickSlotGui::OnClickedDownRow(gui::CComponent*)
+{
+    if (Logic_CanMouseInput_in_Tutorial(kTutorialBarButtons))
+        ChangeBar(true);
+}
+
 int CQuickSlotGui::ActionMapQuickSlotChange(unsigned int next)
 {
-    ChangeBar(next != 0);
+    if (Logic_CanKeybaordInput_in_Tutorial(kTutorialBarKeys))
+        ChangeBar(next != 0);
     return 1;
 }
 
@@ -1347,7 +1397,8 @@ int CQuickSlotGui::KeyDown(int set, unsigned int key)
     if (row < 0 || key >= static_cast<unsigned>(kSlots))
         return 1;
     const int position = row * kSlots + static_cast<int>(key);
-    if (m_abKeyHeld[position])
+    // The mouse holds that slot already.
+    if (position == m_iPressed || m_abKeyHeld[position])
         return 1;
     m_abKeyHeld[position] = true;
     m_afHoldTime[position] = 0.0f;
@@ -1364,6 +1415,8 @@ int CQuickSlotGui::KeyUp(int set, unsigned int key)
     if (row < 0 || key >= static_cast<unsigned>(kSlots))
         return 1;
     const int position = row * kSlots + static_cast<int>(key);
+    if (position == m_iPressed)
+        return 1;
     m_abKeyHeld[position] = false;
     m_abRpBonusDone[position] = true;
     // A hold that took the RP bonus uses nothing more.

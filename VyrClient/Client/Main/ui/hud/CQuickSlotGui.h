@@ -70,8 +70,8 @@ public:
     // A held slot key or right button starts its skill's RP bonus after half a second.
     void Update(float elapsed) override;
     void OnPaint();
-    void OnClickedUpRow(gui::CComponent*) { ChangeBar(false); }
-    void OnClickedDownRow(gui::CComponent*) { ChangeBar(true); }
+    void OnClickedUpRow(gui::CComponent*);
+    void OnClickedDownRow(gui::CComponent*);
     void OnMouseDown(const CKey& key);
     void OnMouseUp(const CKey& key);
     void OnMouseMove(int flags, int x, int y);
@@ -79,6 +79,12 @@ public:
     // The displayed position under a point of the dialog, -1 for none.
     static int GetQuickSlotIdx(int x, int y);
     int GetHoverPosition() const { return m_iHover; }
+    int GetPressedPosition() const { return m_iPressed; }
+    // The cool-down sweep of a displayed position: the cooling time it last drew.
+    float GetRadarTime(int position) const
+    {
+        return position >= 0 && position < kRows * kSlots ? m_aRadar[position].m_fLastTime : 0.0f;
+    }
     // A slot's rectangle in the dialog, row 0-2 and slot 0-11.
     static CRectangle SlotRect(int row, int slot);
 
@@ -213,8 +219,14 @@ private:
     gui::CStaticBox* m_apCool[kRows * kSlots] = {};
     void HideTooltip();
 
+    // Clears the slot the mouse holds and lets the pointer go.
+    void ReleasePress();
+
     int m_iLeftPressed = -1;
     int m_iRightPressed = -1;
+    // The slot the mouse holds down, drawn pressed while the pointer is on it.
+    int m_iPressed = -1;
+    bool m_bPressedDrawn = false;
     int m_iHover = -1;
     gui::CSlot m_slotPrev, m_slotNext, m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
     CSurfaceGui m_surBack, m_surIcon, m_surFocus, m_surGrayed, m_surDisable;

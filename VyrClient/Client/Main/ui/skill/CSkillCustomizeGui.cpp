@@ -493,6 +493,14 @@ void CSkillCustomizeGui::OnCaptureWheelMove(int, short delta, CPos& pos)
 {
     if (!IsShow() || !m_pSkillArea || !m_pSkillArea->GetScreenRect().PtInRect(pos))
         return;
+    // A window standing over the tree takes the wheel for itself.
+    gui::CComponent* window = m_pSkillArea->GetParent();
+    gui::CComponent* desk = window ? window->GetParent() : nullptr;
+    if (!desk)
+        return;
+    const CRectangle at = desk->GetScreenRect();
+    if (desk->GetChildComponentReverseAt(pos.x - at.left, pos.y - at.top) != window)
+        return;
     const int value = std::clamp(m_pScroll->GetValue() - delta / 10, 0, std::max(0, m_pScroll->GetMaxValue()));
     m_pScroll->SetValue(value, 1);
 }

@@ -24,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
@@ -322,6 +323,7 @@ void CGaugelMeasureDlgGui::MeasurePower_Display(std::uint32_t power, int physica
                                        m_pDetailBox,       m_pAttackRateLabel, m_pDodgeRateLabel};
     for (gui::CComponent* c : detail)
         c->Show(m_bDetail);
+    KeepMonsterReading(power);
     if (!m_bDetail)
         return;
     // Nothing counts as less than one, so a split always has both sides.
@@ -339,6 +341,33 @@ void CGaugelMeasureDlgGui::MeasurePower_Display(std::uint32_t power, int physica
     m_pEnergyDefence->SetText(Percent(defence).c_str());
     m_numAttackRate.SetNumber(attackRate);
     m_numDodgeRate.SetNumber(dodgeRate);
+}
+
+// The device's store keeps the reading of each monster kind; the first reading of a kind changes how
+// the monsters of that kind name themselves overhead.
+void CGaugelMeasureDlgGui::KeepMonsterReading(std::uint32_t power)
+{
+    using namespace cgaugelmeasure_detail;
+    CQelSob* sob = m_hTarget == INVALID_SERIAL ? nullptr : CQelSobManager::Find(m_hTarget);
+    const sMOB_TBLDAT* record = sob && sob->GetClassID() == kMonsterClass ? MobRecord(sob) : nullptr;
+    CQelStorageManager* storage = CQelStorageManager::GetInstance();
+    auto* readings = record && storage ? dynamic_cast<CQelStorageGroupGaugel*>(
+                                             storage->GetStorageGroup(eQEL_STORAGE_GROUP_GAUGEL))
+                                       : nullptr;
+    if (!readings)
+        return;
+    const bool first = readings->IsUseMonsterGaugel(record->dwMobGroup) == nullptr;
+    readings->UseMonsterGaugel(record->dwMobGroup, power);
+    if (!first || record->bShow_Name)
+        return;
+    CQelSobGroup* monsters = CQelSobManager::GetInstance()->GetSobGroup(kMonsterClass);
+    if (!monsters)
+        return;
+    for (auto& [serial, monster] : monsters->GetObjects()) {
+        const sMOB_TBLDAT* other = MobRecord(monster);
+        if (other && other->dwMobGroup == record->dwMobGroup)
+            Logic_SetHeadNameColor(monster);
+    }
 }
 
 void CGaugelMeasureDlgGui::TargetEdgeEffect(bool on)

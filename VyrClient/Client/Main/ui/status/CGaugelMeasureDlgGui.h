@@ -53,6 +53,7 @@ public:
     float GetElapsed() const { return m_fElapsed; }
 
 private:
+    void KeepMonsterReading(std::uint32_t power);
     void Close();
     void ResetMeasure();
     void OnPaint();

@@ -58,8 +58,9 @@ void CPartyMemberBuffGui::Show(bool show)
 
 void CPartyMemberBuffGui::SetPosition(int x, int y)
 {
+    m_rtAt = CRectangle(x, y, x, y);
     if (m_pBuff)
-        m_pBuff->SetMove(CRectangle(x, y, x, y));
+        m_pBuff->SetMove(m_rtAt);
 }
 
 void CPartyMemberBuffGui::HandleEvents(RWS::CMsg& msg)

@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "core/RwsEventHandler.h"
+#include "gui/core/CRectangle.h"
 
 class CBuffDispGui;
 
@@ -23,8 +24,11 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
 
     CBuffDispGui* GetBuffDisp() const { return m_pBuff.get(); }
+    // Where the row was last put, on the screen.
+    const CRectangle& GetBuffPosition() const { return m_rtAt; }
 
 private:
+    CRectangle m_rtAt;
     std::uint32_t m_hMember = 0xFFFFFFFF;
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bLinked = false;

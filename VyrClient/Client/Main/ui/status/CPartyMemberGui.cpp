@@ -12,11 +12,21 @@
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
+#include "VyrClient/Client/Main/logic/VyrUseProc.h"
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/sideicon/VyrSideIconPulse.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMemberBuffGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "gui/core/CGUIManager.h"
@@ -32,6 +42,23 @@ constexpr unsigned short kPriority = 32400;
 constexpr int kMarkOffset = 12;
 // The leader's menu for a member: its popup place and the two works it answers.
 constexpr int kMemberMenuPlace = 31, kChangeLeader = 14, kKickOut = 15;
+constexpr float kScale = 1.5f;
+constexpr int kPartyMenuDialog = 11, kTargetGaugeDialog = 16;
+constexpr std::uint32_t kNone = 0xFFFFFFFF;
+
+// The tooltip window shows a text, or something of the party menu's.
+bool TooltipIsOurs()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    return info && (info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_JUST_WTEXT ||
+                    info->GetRequestGui() == kPartyMenuDialog);
+}
+
+void HideTooltip()
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+}
 
 template <class T>
 T* Find(CQelPLGui& gui, const char* name)
@@ -85,6 +112,7 @@ bool CPartyMemberGui::Create(std::uint32_t handle, const wchar_t* name, std::uin
     if (!m_pRoot || !m_pClassIcon || !m_pLpGauge || !m_pEpGauge)
         return false;
     m_pRoot->SetPriority(kPriority);
+    m_pRoot->m_fEscala = kScale;
     m_pName = MakeBox(CRectangle(19, 4, 123, 24), m_pRoot);
     m_pName->SetText(name ? name : L"");
     m_pName->SetTextColor(kNameColor, 0);
@@ -115,6 +143,9 @@ bool CPartyMemberGui::Create(std::uint32_t handle, const wchar_t* name, std::uin
     m_slotMouseDown = m_pRoot->SigMouseDown().Connect(this, &CPartyMemberGui::OnMouseDown);
     m_slotMouseUp = m_pRoot->SigMouseUp().Connect(this, &CPartyMemberGui::OnMouseUp);
     m_slotMove = m_pRoot->SigMove().Connect(this, &CPartyMemberGui::OnMove);
+    m_slotEnter = m_pRoot->SigMouseEnter().Connect(this, &CPartyMemberGui::OnMouseEnter);
+    m_slotHover = m_pRoot->SigMouseMove().Connect(this, &CPartyMemberGui::OnMouseMove);
+    m_slotLeave = m_pRoot->SigMouseLeave().Connect(this, &CPartyMemberGui::OnMouseLeave);
     m_slotPaint = m_pLevel->SigPaint().Connect(this, &CPartyMemberGui::OnPostPaint);
     Show(true);
     LinkMsg(g_EventPartyUpdateValue, nullptr, 0x8000);
@@ -131,6 +162,8 @@ void CPartyMemberGui::Destroy()
 {
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFuncWithoutRefCheck(this);
+    if (m_bPagesMade && cpartymembergui_detail::TooltipIsOurs())
+        cpartymembergui_detail::HideTooltip();
     m_pBuffRow.reset();
     if (m_bLinked) {
         UnLinkMsg(g_EventPartyUpdateValue);
@@ -138,7 +171,8 @@ void CPartyMemberGui::Destroy()
         UnLinkMsg(g_EventIconPopupResult);
         m_bLinked = false;
     }
-    for (gui::CSlot* slot : {&m_slotMouseDown, &m_slotMouseUp, &m_slotMove, &m_slotPaint})
+    for (gui::CSlot* slot :
+         {&m_slotMouseDown, &m_slotMouseUp, &m_slotMove, &m_slotPaint, &m_slotEnter, &m_slotHover, &m_slotLeave})
         *slot = gui::CSlot();
     // Run again by the destructor: the pages go once.
     if (!m_bPagesMade)
@@ -150,9 +184,12 @@ void CPartyMemberGui::Destroy()
     CQelPLGui::Destroy();
 }
 
+// The gauge is drawn at its scale; the 32 pixels it gives back let the next gauge's row stand closer.
 int CPartyMemberGui::GetHeight()
 {
-    return m_pRoot ? m_pRoot->GetHeight() : CQelPLGui::GetHeight();
+    if (!m_pRoot)
+        return CQelPLGui::GetHeight();
+    return static_cast<int>(static_cast<float>(m_pRoot->GetHeight()) * m_pRoot->m_fEscala) - 32;
 }
 
 void CPartyMemberGui::SetState(unsigned char bit, bool on)
@@ -173,6 +210,9 @@ void CPartyMemberGui::SetLP(int current, int maximum)
         m_pLpGauge->SetPos(current);
     }
     SetState(STATE_KNOCKDOWN, current == 0);
+    // The knocked-down tooltip goes as soon as the member stands again.
+    if (current != 0 && cpartymembergui_detail::TooltipIsOurs())
+        cpartymembergui_detail::HideTooltip();
 }
 
 void CPartyMemberGui::SetEP(int current, int maximum)
@@ -226,6 +266,13 @@ void CPartyMemberGui::Update(float elapsed)
 {
     if (!m_pRoot || !IsShow())
         return;
+    // The gauges stand under the party menu wherever it is moved.
+    if (CDialogManager* dialogs = CDialogManager::GetInstance())
+        if (CQelPLGui* menu = dialogs->GetDialog(cpartymembergui_detail::kPartyMenuDialog)) {
+            const CRectangle at = GetPosition();
+            if (menu->GetPosition().left != at.left)
+                SetPosition(menu->GetPosition().left, at.top);
+        }
     if (m_pBuffRow)
         m_pBuffRow->Update(elapsed);
     m_flickerWarning.Update(elapsed);
@@ -242,7 +289,8 @@ void CPartyMemberGui::OnMove(int, int)
     for (CSurfaceGui* mark : {&m_srfLeaderMark, &m_srfDeathMark, &m_srfFarMark})
         mark->SetPosition(rect.left + kMarkOffset, rect.top + kMarkOffset);
     if (m_pBuffRow)
-        m_pBuffRow->SetPosition(rect.right, rect.top);
+        m_pBuffRow->SetPosition(
+            rect.left + static_cast<int>(static_cast<float>(m_pRoot->GetWidth()) * m_pRoot->m_fEscala), rect.top);
     Vyr_PlaceSideIconPulse(m_flickerWarning, rect.left, rect.top + 2);
 }
 
@@ -275,13 +323,67 @@ void CPartyMemberGui::OnMouseUp(const CKey& key)
     if (key.m_nID != pressed)
         return;
     if (key.m_nID == 0) {
-        Logic_SobTarget(m_hMember, 255);
+        SelectMember();
     } else if (key.m_nID == 1 && Logic_I_am_PartyLeader() && m_pRoot) {
         // The leader's menu for this member, just inside the gauge's top right.
         const CRectangle screen = m_pRoot->GetScreenRect();
         CVyrEventGenerator::IconPopupShow(1, m_hMember, cpartymembergui_detail::kMemberMenuPlace, 0, screen.right - 32,
                                           screen.top - 32);
     }
+}
+
+void CPartyMemberGui::SelectMember()
+{
+    using namespace cpartymembergui_detail;
+    Logic_SobTarget(m_hMember, 255);
+    CVyrGlobal* global = CVyrGlobal::GetInstance();
+    if (global && global->m_hCommuTargetSerial != m_hMember) {
+        if (global->m_hCommuTargetSerial != kNone)
+            CQelSLEventGenerator::CommuTargetRelease(global->m_hCommuTargetSerial);
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        if (!dialogs || !dialogs->IsOpenDialog(kTargetGaugeDialog))
+            CQelSLEventGenerator::CommuTargetSelect(0, m_hMember, m_pName ? m_pName->GetText().c_str() : L"",
+                                                    COMMU_TARGET_PARTY);
+    }
+    // A skill waiting for its target takes the member.
+    if (CQelSLGlobal::IsSkillSelectMode()) {
+        Logic_UseProc(CQelSLGlobal::GetSkillSelectModeHandle(), 255, Logic_GetAvatarTargetHandle(), false);
+        if (CQelSLGlobal::IsSkillSelectMode())
+            CQelSLEventGenerator::ActionSkillSelectMode(false, kNone);
+    }
+}
+
+void CPartyMemberGui::OnMouseEnter(gui::CComponent*)
+{
+    // Only a member in view can be pointed at in the world.
+    if (CQelSobManager::Find(m_hMember))
+        if (CCursorManager* cursors = CCursorManager::GetInstance())
+            cursors->SetDesignatedCursor(CCursorManager::CS_ENEMY_SELECT);
+}
+
+void CPartyMemberGui::OnMouseLeave(gui::CComponent*)
+{
+    cpartymembergui_detail::HideTooltip();
+    if (CCursorManager* cursors = CCursorManager::GetInstance())
+        cursors->SetDesignatedCursor(CCursorManager::CS_INVALID);
+}
+
+void CPartyMemberGui::OnMouseMove(int, int, int)
+{
+    using namespace cpartymembergui_detail;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    if (!(m_byState & STATE_KNOCKDOWN)) {
+        HideTooltip();
+        return;
+    }
+    if (TooltipIsOurs() || !m_pRoot)
+        return;
+    std::wstring text = DisplayText("DST_KNOCKDOWN");
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left, screen.top, text.data(),
+                         kPartyMenuDialog);
 }
 
 void CPartyMemberGui::HandleEvents(RWS::CMsg& msg)

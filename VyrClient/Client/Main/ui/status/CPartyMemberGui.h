@@ -62,8 +62,14 @@ public:
     void OnMouseUp(const CKey& key);
     void OnMove(int x, int y);
     void OnPostPaint();
+    void OnMouseEnter(gui::CComponent*);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
 
 private:
+    // The left click: the member becomes the avatar's target and the community target, and takes a waiting skill.
+    void SelectMember();
+
     void SetState(unsigned char bit, bool on);
 
     std::uint32_t m_hMember = 0xFFFFFFFF;
@@ -91,4 +97,7 @@ private:
     gui::CSlot m_slotMouseUp;
     gui::CSlot m_slotMove;
     gui::CSlot m_slotPaint;
+    gui::CSlot m_slotEnter;
+    gui::CSlot m_slotHover;
+    gui::CSlot m_slotLeave;
 };

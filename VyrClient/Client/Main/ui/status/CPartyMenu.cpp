@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
@@ -18,6 +19,10 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMemberGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "core/RwsDebugStream.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -29,6 +34,8 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/text/QelStringConvert.h"
+#include "shared/tables/TableContainer.h"
+#include "shared/tables/WorldTable.h"
 
 namespace cpartymenu_detail {
 constexpr unsigned short kPriority = 32400;
@@ -120,12 +127,14 @@ bool CPartyMenu::Create()
     m_bShowBuff = m_bShowMember = true;
     SpreadButtons();
     m_pPartyName->Show(false);
+    MemberButton_UpdateTooltip();
     NoPartyButtons();
     const CRectangle screen = m_pRoot->GetScreenRect();
     m_srfNameBack.SetPositionbyParent(screen.left, screen.top);
     m_slotMove = m_pRoot->SigMove().Connect(this, &CPartyMenu::OnMove);
     m_slotPaint = m_pRoot->SigPaint().Connect(this, &CPartyMenu::OnPaint);
     LinkMsg(g_EventPartyUpdateValue, nullptr, 0x8000);
+    LinkMsg(g_EventChangeWorldConceptState, nullptr, 0x8000);
     LinkMsg(g_EventIconPopupResult, nullptr, 0x8000);
     m_bLinked = true;
     Show(false);
@@ -137,6 +146,7 @@ void CPartyMenu::Destroy()
     Clear();
     if (m_bLinked) {
         UnLinkMsg(g_EventPartyUpdateValue);
+        UnLinkMsg(g_EventChangeWorldConceptState);
         UnLinkMsg(g_EventIconPopupResult);
         m_bLinked = false;
     }
@@ -294,11 +304,62 @@ void CPartyMenu::Update(float elapsed)
     const CQelParty* party = cpartymenu_detail::AvatarParty();
     if (!party || party->GetMemberCount() < 2)
         return;
-    for (const auto& gauge : m_listMember)
-        gauge->Update(elapsed);
+    // Each gauge is on the GUI manager's frames itself: driven here too, its warning and buffs would
+    // run at twice their pace.
     m_fLocationTime += elapsed;
-    if (m_fLocationTime >= 10.0f)
+    if (m_fLocationTime >= 10.0f) {
         m_fLocationTime = 0.0f;
+        SetOtherWorld();
+    }
+}
+
+// A member counts as far away only across a dynamic world, where the avatar cannot simply walk to them.
+void CPartyMenu::SetOtherWorld()
+{
+    CTableContainer* tables = API_GetTableContainer();
+    CWorldTable* worlds = tables ? tables->GetWorldTable() : nullptr;
+    const unsigned int activeId = Logic_GetActiveWorldTableId();
+    const auto* active = worlds ? static_cast<const sWORLD_TBLDAT*>(worlds->FindData(activeId)) : nullptr;
+    if (!active) {
+        RWS_ASSERT(false, "invalid world table index : " << activeId);
+        return;
+    }
+    const CQelParty* party = cpartymenu_detail::AvatarParty();
+    const sPartyMember* own = party ? party->GetMember(Logic_GetAvatarHandle()) : nullptr;
+    for (const auto& gauge : m_listMember) {
+        const sPartyMember* member = party ? party->GetMember(gauge->GetHandle()) : nullptr;
+        if (!member) {
+            RWS_ASSERT(false, "Not exist member data : " << gauge->GetHandle());
+            continue;
+        }
+        const auto* world = static_cast<const sWORLD_TBLDAT*>(worlds->FindData(member->uiWorldTbl));
+        if (!world) {
+            RWS_ASSERT(false, "invalid world table index : " << member->uiWorldTbl);
+            continue;
+        }
+        const bool elsewhere = !own || member->uiWorldID != own->uiWorldID;
+        gauge->SetOtherWorld(elsewhere && ((world->bDynamic & 1) || active->bDynamic == 1) ? 1 : 0);
+    }
+}
+
+// A first-grade concept that keeps the party as it stands (a time-machine run) locks the member menu and
+// says why on its tooltip; the party dungeon and the dojo scramble leave it open.
+void CPartyMenu::MemberButton_UpdateTooltip()
+{
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    const CQelWorldConceptController* controller =
+        concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
+    if (controller && controller->GetConceptType() != WORLD_PLAY_DOJO_SCRAMBLE &&
+        controller->GetConceptType() != WORLD_PLAY_PARTY_DUNGEON && controller->GetState() != 0 &&
+        controller->GetState() != 3) {
+        m_pMainMenu->ClickEnable(false);
+        const std::string key = Logic_GetWarnningWorldConceptActionMessageIndex(WORLD_CONCEPT_FIRST_GRADE);
+        if (!key.empty())
+            m_pMainMenu->SetToolTip(DisplayText(key.c_str()));
+        return;
+    }
+    m_pMainMenu->ClickEnable(true);
+    m_pMainMenu->SetToolTip(DisplayText("DST_PARTYGUI_MEMBER"));
 }
 
 // Every low-LP warning blinks in phase with the first one already running.
@@ -391,6 +452,14 @@ void CPartyMenu::OnPopupResult(int place, int workId)
         if (workId == 16) {
             if (Logic_CanPartyLeave())
                 Alarm("DST_PARTY_LEAVE_ASK");
+        } else if (workId == 13) {
+            const unsigned int target = Logic_GetAvatarTargetHandle();
+            if (target == kNoSerial)
+                Alarm("DST_TARGET_NONE");
+            else if (!Logic_I_am_PartyLeader())
+                Alarm(kLeaderOnly, kServerTexts);
+            else if (Logic_CanPartyInvite() && game)
+                game->SendPartyInvite(target);
         } else if (workId == 12) {
             Alarm("DST_PARTY_CREATE");
         }
@@ -439,6 +508,10 @@ void CPartyMenu::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventIconPopupResult.GetRegisteredMsgs()) {
         const auto& result = *static_cast<const SVyrEventIconPopupResult*>(msg.pData);
         OnPopupResult(result.nSrcPlace, result.nWorkId);
+        return;
+    }
+    if (msg.Id == g_EventChangeWorldConceptState.GetRegisteredMsgs()) {
+        MemberButton_UpdateTooltip();
         return;
     }
     if (msg.Id != g_EventPartyUpdateValue.GetRegisteredMsgs())

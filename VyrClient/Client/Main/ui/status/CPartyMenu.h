@@ -51,6 +51,9 @@ private:
     void SwitchMemberGui(bool show);
     void SwitchMemberBuff(bool show);
     void SyncEmergencyPulses();
+    // Marks the gauges of members across a dynamic world as far away.
+    void SetOtherWorld();
+    void MemberButton_UpdateTooltip();
     void CheckPopup();
     void OnPopupResult(int place, int workId);
     void ShowPopup(int place);

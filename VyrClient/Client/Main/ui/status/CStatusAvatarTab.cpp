@@ -31,6 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CMouse.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
@@ -60,6 +61,7 @@ constexpr unsigned int kUpdateStat = 1, kUpdateEquip = 4;
 // The power-reading device's slot waits for the tutorial's leave; container 6 is the equipment.
 constexpr int kGaugelSlot = 5;
 constexpr unsigned int kTutorialGaugel = 16;
+constexpr unsigned int kTutorialDeviceOn = 8, kTutorialDeviceOff = 9;
 constexpr std::uint8_t kEquipContainer = 6;
 
 CDialogManager::eDialogMode Mode()
@@ -399,6 +401,12 @@ void CStatusAvatarTab::UpdateEquipData()
         CQelSobItem* item = EquippedItem(avatar, i);
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
         gui::CTexture* image = icon ? icon->GetImage() : nullptr;
+        // The power-reading device put on or taken off: the tutorial hears of it and a reading on show ends.
+        if (i == kGaugelSlot && m_bDeviceWorn != (item != nullptr)) {
+            m_bDeviceWorn = item != nullptr;
+            Logic_SendTutorialCondition(m_bDeviceWorn ? kTutorialDeviceOn : kTutorialDeviceOff, -1);
+            CQelSLEventGenerator::GaugelEvent(0, 0, 0, 0, 0, 0, 0, 0, 0);
+        }
         if (!image) {
             slot.bIcon = false;
             slot.icon.UnsetTexture();

@@ -114,5 +114,7 @@ private:
     int m_iHoverSlot = -1;
     int m_iDragX = 0;
     bool m_bMoved = false;
+    // Slot 5 held the power-reading device at the last look.
+    bool m_bDeviceWorn = false;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -26,6 +26,8 @@
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -64,10 +66,18 @@ constexpr std::uint32_t kTriggerObject = 23;
 constexpr std::uint32_t kLifeShown = 0x80000, kSealObject = 0x4000;
 constexpr std::uint32_t kLife = 0x1, kLevel = 0x2, kBuffs = 0x400;
 constexpr unsigned short kPriority = 400;
+constexpr float kScale = 1.7f;
+// The dojo's notice that a seal changed hands.
+constexpr std::uint8_t kSealOwnerChanged = 12;
 RWS::CEventId* const kMessages[] = {&g_EventSobTargetInfoUpdate, &g_EventSobTargetChanged, &g_EventSobInfoUpdate,
                                     &g_EventCharObjDelete,       &g_EventIconPopupResult,  &g_EventTargetStatusRefresh,
-                                    &g_EventPartyLeaderChange,   &g_EventPartyLeave,       &g_EventTObjectUpdateState,
-                                    &g_EventChangeCharName};
+                                    &g_EventPartyLeaderChange,   &g_EventPartyLeave,       &g_EventDojoNotify,
+                                    &g_EventTObjectUpdateState,  &g_EventChangeCharName};
+
+int Scaled(float scale, int length)
+{
+    return static_cast<int>(scale * static_cast<float>(length));
+}
 
 template <class T>
 T* Find(CTargetHpGui& gui, const char* name)
@@ -209,6 +219,7 @@ bool CTargetHpGui::Create()
         !m_pAggroLp || !m_pAggroEp || !selfAttack || !firstAttack)
         return false;
     m_pRoot->SetPriority(kPriority);
+    m_pRoot->m_fEscala = kScale;
     selfAttack->Show(false);
     firstAttack->Show(false);
     m_pMenuButton->SetToolTip(DisplayText("DST_TARGET_MENU"));
@@ -219,9 +230,16 @@ bool CTargetHpGui::Create()
     m_pTargetIcon->Show(false);
     m_pTargetIcon->SetPriority(kPriority);
 
+    // Outside the panel's tree the second display takes the panel's scale itself.
+    int iconHeight = m_pTargetIcon->GetHeight();
+    if (m_pTargetIcon->GetParent() != m_pRoot) {
+        m_pTargetIcon->m_fEscala = kScale;
+        iconHeight = Scaled(kScale, iconHeight);
+    }
+    if (m_pTargetName->GetParent() != m_pRoot)
+        m_pTargetName->m_fEscala = kScale;
     m_pBuff = std::make_unique<CBuffDispGui>();
-    m_pBuff->Create(3, CBuffDispGui::ICONSIZE_NORMAL, 5, m_pTargetIcon->GetHeight() + 3, kDialog,
-                    CBuffDispGui::ORIGIN_SOB);
+    m_pBuff->Create(3, CBuffDispGui::ICONSIZE_NORMAL, 5, iconHeight + 3, kDialog, CBuffDispGui::ORIGIN_SOB);
     m_pBuff->Show(false);
     m_pShareTargetButton->Show(false);
     Show(false);
@@ -274,6 +292,14 @@ CQelSob* CTargetHpGui::Target() const
 int CTargetHpGui::SwitchDialog(bool open)
 {
     if (open) {
+        // Spectators of a running tournament match get no target panel.
+        CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        auto* match = concepts ? dynamic_cast<CQelWorldConceptQVT*>(
+                                     concepts->GetWorldConceptController(WORLD_PLAY_TOLVAR))
+                               : nullptr;
+        if (match && (match->GetState() == 1 || match->GetState() == 2) &&
+            !match->FindMember(Logic_GetAvatarHandle()))
+            return -1;
         Show(true);
         return 1;
     }
@@ -290,9 +316,11 @@ void CTargetHpGui::Update(float elapsed)
 {
     if (!m_pRoot || !IsShow())
         return;
-    // Kept centred on the screen's width, wherever the layout first put it.
+    // Kept centred on the screen's width at its drawn size, wherever the layout first put it.
     const CRectangle rect = m_pRoot->GetScreenRect();
-    const int x = (CQelPLGuiManager::GetInstance()->GetGuiManager()->GetScreenRect().GetWidth() - rect.GetWidth()) / 2;
+    const int x = (CQelPLGuiManager::GetInstance()->GetGuiManager()->GetScreenRect().GetWidth() -
+                   ctargethpgui_detail::Scaled(m_pRoot->m_fEscala, rect.GetWidth())) /
+                  2;
     if (x != rect.left)
         m_pRoot->SetPosition(x, m_pRoot->GetPosition().top);
     if (m_hTarget != ctargethpgui_detail::kInvalid && m_pBuff && m_pBuff->IsShown())
@@ -301,7 +329,15 @@ void CTargetHpGui::Update(float elapsed)
 
 CRectangle CTargetHpGui::ScaledRect() const
 {
-    return m_pRoot->GetScreenRect();
+    using ctargethpgui_detail::Scaled;
+    CRectangle rect = m_pRoot->GetScreenRect();
+    const float s = m_pRoot->m_fEscala;
+    if (s != 1.0f) {
+        const int width = rect.GetWidth(), height = rect.GetHeight();
+        rect.right = rect.left + Scaled(s, width);
+        rect.bottom = rect.top + Scaled(s, height);
+    }
+    return rect;
 }
 
 void CTargetHpGui::OnMove(int, int)
@@ -309,8 +345,10 @@ void CTargetHpGui::OnMove(int, int)
     const CRectangle rect = ScaledRect();
     if (m_pBuff)
         m_pBuff->SetMove(rect);
+    using ctargethpgui_detail::Scaled;
+    const float t = m_pTargetIcon->m_fEscala;
     m_pTargetIcon->SetPosition(rect.right + 10, rect.top);
-    m_pTargetName->SetPosition(rect.right + 10 + 35, rect.top + 24);
+    m_pTargetName->SetPosition(rect.right + 10 + Scaled(t, 35), rect.top + Scaled(t, 24));
 }
 
 void CTargetHpGui::RefreshGauges(CQelSob* target)
@@ -742,6 +780,30 @@ void CTargetHpGui::HandleEvents(RWS::CMsg& msg)
         const auto& result = *static_cast<const SVyrEventIconPopupResult*>(msg.pData);
         if (result.nSrcPlace == kPopupPlace)
             OnPopupResult(result.uiSerial, result.nWorkId);
+    } else if (msg.Id == g_EventDojoNotify) {
+        const auto& notify = *static_cast<const SQelEventDojoNotify*>(msg.pData);
+        CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        if (notify.byDojoEventType != kSealOwnerChanged || !notify.pExData || !concepts ||
+            !concepts->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+            return;
+        CQelSob* target = Target();
+        auto* attr = target && target->GetClassID() == kTriggerObject
+                         ? dynamic_cast<CQelSobTriggerObjectAttr*>(target->GetSobAttr())
+                         : nullptr;
+        const sOBJECT_TBLDAT* record = attr ? attr->GetTriggerObjectTbl() : nullptr;
+        if (!record || !(record->dwFunction & kSealObject))
+            return;
+        const auto* bytes = static_cast<const std::uint8_t*>(notify.pExData);
+        const std::uint32_t seal = bytes[0] | bytes[1] << 8 | bytes[2] << 16 | std::uint32_t(bytes[3]) << 24;
+        if (seal != record->tblidx)
+            return;
+        auto* avatar = dynamic_cast<CQelSobAvatar*>(CQelSLGlobal::GetInstance()->GetSobAvatar());
+        CQelDojo* dojo = avatar ? avatar->GetDojo() : nullptr;
+        if (!dojo)
+            return;
+        const auto found = dojo->GetScramble()->mapSeal.find(record->tblidx);
+        if (found != dojo->GetScramble()->mapSeal.end())
+            SetScrambleOwner(found->second.byOwner);
     } else if (msg.Id == g_EventTObjectUpdateState) {
         // The targeted object's state leaves the one it could be looked at in.
         const auto& state = *static_cast<const SQelEventTObjectUpdateState*>(msg.pData);

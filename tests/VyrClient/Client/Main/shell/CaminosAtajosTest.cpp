@@ -125,4 +125,22 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_GT(vaciado.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the second slot keeps its potion";
     EXPECT_EQ(vaciado.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the sixth slot emptied";
     EXPECT_GT(vaciado.Cerca(5, 552, 300, 652, rosa, 12), 100) << "the chat back on the desktop's place";
+
+    // The struck skill's five seconds of cooling on the bar's first slot: the sweep covers less of its
+    // icon frame by frame (the pixels that differ from the icon before any use), and none once they
+    // have passed; the potion's slot beside it never changes.
+    const ProcesoPng enfriando1(dir + "/captura_atajos_enfriando_1.png"),
+        enfriando2(dir + "/captura_atajos_enfriando_2.png"), enfriado(dir + "/captura_atajos_enfriado.png");
+    for (const ProcesoPng* png : {&enfriando1, &enfriando2, &enfriado})
+        ASSERT_EQ(png->w, 1280);
+    const auto cubierto = [&](const ProcesoPng& png) {
+        return png.Distintos(inicio, x0 + 1, y0 + 1, x0 + 31, y0 + 31, 30);
+    };
+    const int primero = cubierto(enfriando1), segundo = cubierto(enfriando2), ultimo = cubierto(enfriado);
+    EXPECT_GT(primero, 30 * 30 * 6 / 10) << "most of the icon covered just after the use";
+    EXPECT_LT(segundo, primero - 30 * 30 / 10) << "the sweep has moved on";
+    EXPECT_GT(segundo, 30 * 30 / 10) << "and has not yet ended";
+    EXPECT_LT(ultimo, 20) << "the cooling over";
+    for (const ProcesoPng* png : {&enfriando1, &enfriando2, &enfriado})
+        EXPECT_LT(png->Distintos(inicio, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
 }

@@ -5,13 +5,18 @@
 
 namespace {
 
-// The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn. The
-// layout puts the panel at the screen's top edge.
+// The panel is drawn at 1.7 times its layout (240 x 72), centred at the screen's top edge: 408 wide
+// from x 436.
+constexpr int kPanelIzquierda = 436, kPanelAncho = 408, kPanelAlto = 122;
+// Its LP gauge, 170 wide at 36 in the layout: 289 wide from x 497.
+constexpr int kVidaIzquierda = kPanelIzquierda + 61, kVidaAncho = 289;
+
+// The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn.
 int ObjetivoFinDelRojo(const ProcesoPng& png)
 {
-    constexpr int kFila = 29;
+    constexpr int kFila = 49;
     int fin = -1;
-    for (int x = 508; x < 778; ++x) {
+    for (int x = kPanelIzquierda; x < kPanelIzquierda + kPanelAncho; ++x) {
         const auto c = png.At(x, kFila);
         if (c[0] > 180 && c[1] < 90 && c[2] < 90)
             fin = x;
@@ -23,8 +28,8 @@ int ObjetivoFinDelRojo(const ProcesoPng& png)
 int ObjetivoOscuros(const ProcesoPng& png)
 {
     int n = 0;
-    for (int y = 0; y < 72; ++y)
-        for (int x = 520; x < 760; ++x) {
+    for (int y = 0; y < kPanelAlto; ++y)
+        for (int x = kPanelIzquierda; x < kPanelIzquierda + kPanelAncho; ++x) {
             const auto c = png.At(x, y);
             n += c[0] < 80 && c[1] < 80 && c[2] < 80;
         }
@@ -59,17 +64,30 @@ TEST_F(CaminosDemo, Objetivo)
         golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");
     for (const ProcesoPng* png : {&lleno, &golpe, &golpe2, &fuera})
         ASSERT_EQ(png->w, 1280);
-    // The panel centred at the top, 240 wide: its name line (the monster known through the avatar's
-    // power-reading device) and its LP gauge 170 wide from x 556, full, then at 65 and 30 of 100.
-    EXPECT_GT(lleno.Claros(556, 4, 728, 20, {200, 200, 200}), 30) << "the name's letters";
+    // The panel centred at the top at its drawn size: its name line (the monster known through the
+    // avatar's power-reading device) and its LP gauge, full, then at 65 and 30 of 100.
+    // Drawn larger, the letters are softer at their edges: fewer of their pixels are near white.
+    EXPECT_GT(lleno.Claros(kVidaIzquierda, 7, kVidaIzquierda + 292, 34, {170, 170, 170}), 30) << "the name's letters";
     // "Grul", four letters, not the unidentified monster's long line.
-    EXPECT_EQ(lleno.Claros(608, 4, 728, 20, {200, 200, 200}), 0) << "the name is short";
-    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), 556 + 170 - 1, 3);
-    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), 556 + 170 * 65 / 100 - 1, 3);
-    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), 556 + 170 * 30 / 100 - 1, 3);
+    EXPECT_EQ(lleno.Claros(kVidaIzquierda + 88, 7, kVidaIzquierda + 292, 34, {170, 170, 170}), 0)
+        << "the name is short";
+    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), kVidaIzquierda + kVidaAncho - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), kVidaIzquierda + kVidaAncho * 65 / 100 - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), kVidaIzquierda + kVidaAncho * 30 / 100 - 1, 3);
     // Gone with the monster.
     EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
-    EXPECT_GT(ObjetivoOscuros(lleno), 240 * 72 / 3) << "the panel's dark back over the sky";
+    EXPECT_GT(ObjetivoOscuros(lleno), kPanelAncho * kPanelAlto / 3) << "the panel's dark back over the sky";
+    // Nothing of the panel is left past its drawn edges: the sky begins right after them.
+    int oscurosFuera = 0, oscurosDentro = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int d = 2; d < 12; ++d) {
+            const auto fuera = lleno.At(kPanelIzquierda + kPanelAncho + d, y);
+            const auto dentro = lleno.At(kPanelIzquierda + kPanelAncho - d - 1, y);
+            oscurosFuera += fuera[0] < 80 && fuera[1] < 80 && fuera[2] < 80;
+            oscurosDentro += dentro[0] < 80 && dentro[1] < 80 && dentro[2] < 80;
+        }
+    EXPECT_GT(oscurosDentro, 10 * 100 * 8 / 10) << "the panel reaches its drawn right edge";
+    EXPECT_LT(oscurosFuera, 20) << "and ends there";
     EXPECT_LT(ObjetivoOscuros(fuera), 100) << "only sky";
 
     // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
@@ -127,21 +145,22 @@ TEST_F(CaminosDemo, Objetivo)
     EXPECT_EQ(dismissals[0], (vyr::netpeer::Bytes{0x06, 0x10, 0x02}));
 
     // The party bar under the HP panel and, below it, a gauge for each other member of the avatar's
-    // party (Bea, then Bo, 300 of 300 LP each): the name (the leader's golden, the other's white) over a
-    // full salmon LP bar 104 wide from x 32.
+    // party (Bea, then Bo, 300 of 300 LP each) drawn at half again its layout, a row of 48 + 1.5 - 32
+    // + 38 apart: the name (the leader's golden, the other's white) over a full salmon LP bar 104 wide
+    // from x 32 in the layout, 156 from x 48 as drawn.
     for (const char* miembro : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
         EXPECT_NE(registro.find(miembro), std::string::npos) << miembro;
     const auto grupoFinDelRojo = [](const ProcesoPng& png, int fila) {
         int fin = -1;
-        for (int x = 0; x < 160; ++x) {
+        for (int x = 0; x < 240; ++x) {
             const auto c = png.At(x, fila);
             if (c[0] > 220 && c[1] > 80 && c[1] < 140 && c[2] > 60 && c[2] < 120)
                 fin = x;
         }
         return fin;
     };
-    for (const int arriba : {274, 274 + 48 + 38}) {
-        EXPECT_NEAR(grupoFinDelRojo(lleno, arriba + 30), 32 + 104 - 1, 2) << "the LP bar of the gauge at " << arriba;
-        EXPECT_GT(lleno.Claros(19, arriba + 4, 123, arriba + 24, {200, 180, 0}), 15) << "the name at " << arriba;
+    for (const int arriba : {274, 274 + 72 - 32 + 38}) {
+        EXPECT_NEAR(grupoFinDelRojo(lleno, arriba + 45), 48 + 156 - 1, 2) << "the LP bar of the gauge at " << arriba;
+        EXPECT_GT(lleno.Claros(28, arriba + 6, 184, arriba + 36, {200, 180, 0}), 15) << "the name at " << arriba;
     }
 }

@@ -1185,7 +1185,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const std::array<std::uint8_t, 4> casa{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1], vyr_demo::kColorCasa[2],
                                            255};
     EXPECT_GT(tercera.Cerca(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
-    EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20), 0) << "and nowhere else";
+    // The party's gauges under the party menu are a window over the world: their class icons' red is none of the
+    // house's.
+    EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20) - tercera.Cerca(0, 274, 226, 430, casa, 20), 0)
+        << "and nowhere else";
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
     const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1],
                                                  vyr_demo::kColorCaja[2], 255};

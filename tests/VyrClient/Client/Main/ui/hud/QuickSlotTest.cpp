@@ -11,7 +11,10 @@
 
 #include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "gui/widgets/CButton.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
@@ -1027,4 +1030,203 @@ TEST_F(QuickSlotTest, TheRowShowingBarZeroLiesLowerAsTheBarGrows)
         bar->SetVisibleRowCount(r.rows);
         EXPECT_EQ(bar->GetInitialRowPosOffset(), r.offset) << r.rows << " rows";
     }
+}
+
+namespace {
+
+// The tutorial conditions the bar raises, in order.
+struct QuickSlotConditions : RWS::CEventHandler {
+    QuickSlotConditions() { LinkMsg(g_EventTLCondition, nullptr, 0x8000); }
+    ~QuickSlotConditions() override { UnLinkMsg(g_EventTLCondition); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        types.push_back(static_cast<const SQelEventTLCondition*>(msg.pData)->uiCondType);
+    }
+    std::vector<std::uint32_t> types;
+};
+
+// A tutorial running in the world's concepts, whose step locks one input kind.
+struct QuickSlotTutorial {
+    QuickSlotTutorial()
+    {
+        CQelWorldConceptTutorial::LinkMaker();
+        concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    }
+    void Lock(bool keyboard, std::uint32_t kind, bool on)
+    {
+        SQelEventTLMouseInputLockUnlock data{kind, on ? 1 : 0};
+        RWS::CMsg msg(keyboard ? g_EventTLKeyboardInputLockUnlock : g_EventTLMouseInputLockUnlock, &data);
+        concepts.HandleEvents(msg);
+    }
+    CQelWorldConcept concepts;
+};
+
+} // namespace
+
+// The cool-down sweep is drawn by the frames the GUI manager runs: once the
+// bar is made it follows its icon's cooling on every pass of the update list.
+TEST_F(QuickSlotTest, TheCoolDownSweepAdvancesWithTheGuiManagersFrames)
+{
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    QuickSlotHoldObject strike(920, 12, 19, false, 0xFF);
+    bar->SetIconToQuickSlot(0, 1, 920, &strike.icon);
+    strike.icon.SetIconState(ICON_STATE_COOLING, 10.0f, 0.0f);
+    QuickSlotSend(*bar, g_EventSobCooling, SQelEventSobCooling{920, 1});
+    ASSERT_TRUE(bar->IsRadarRunning(1));
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    for (const float cooled : {1.0f, 2.5f, 6.0f}) {
+        strike.icon.SetIconState(ICON_STATE_COOLING, 10.0f, cooled);
+        guis->Update(0.1f);
+        EXPECT_FLOAT_EQ(bar->GetRadarTime(1), cooled);
+    }
+    bar->Destroy();
+    guis->Update(0.1f);
+    EXPECT_EQ(guis->GetUpdateCount(bar.get()), -1) << "a destroyed bar leaves the list";
+}
+
+// A skill set into or taken out of bar 0's first slot tells the tutorial, unless
+// its step locks the drop there; other slots and other icons tell nothing.
+TEST_F(QuickSlotTest, ASkillInTheFirstSlotTellsTheTutorial)
+{
+    Load();
+    QuickSlotTutorial tutorial;
+    const struct {
+        const char* what;
+        int bar, slot;
+        std::uint32_t iconClass;
+        bool dropLocked;
+        std::vector<std::uint32_t> told; // set, then removed
+    } cases[] = {
+        {"a skill on the first slot", 0, 0, 19, false, {5, 5}},
+        {"an action on the first slot", 0, 0, 21, false, {}},
+        {"a skill on another slot", 0, 1, 19, false, {}},
+        {"a skill on bar 1's first slot", 1, 0, 19, false, {}},
+        {"the first slot's drop locked", 0, 0, 19, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuickSlotHoldObject object(953, c.iconClass == 19 ? 12 : 14, c.iconClass, false, 0);
+        QuickSlotConditions heard;
+        tutorial.Lock(false, 8, c.dropLocked);
+        bar->SetIconToQuickSlot(c.bar, c.slot, object.owner.GetSerialID(), &object.icon);
+        bar->UnsetIconFromQuickSlot(c.bar, c.slot, CQuickSlotGui::kNone, 0);
+        EXPECT_EQ(heard.types, c.told);
+        tutorial.Lock(false, 8, false);
+    }
+}
+
+// The tutorial's step may lock the bar buttons or the bar keys.
+TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheBarFromChanging)
+{
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_EQ(bar->Create(), 1);
+    Load();
+    QuickSlotTutorial tutorial;
+    const struct {
+        const char* what;
+        bool keyboard;
+        std::uint32_t lock; // 0 for none
+        bool byKey;
+        int bar;
+    } cases[] = {
+        {"nothing locked, the button", false, 0, false, 1},
+        {"nothing locked, the key", true, 0, true, 1},
+        {"the buttons locked", false, 7, false, 0},
+        {"the buttons locked, the key", false, 7, true, 1},
+        {"the keys locked", true, 4, true, 0},
+        {"the keys locked, the button", true, 4, false, 1},
+    };
+    auto* next = dynamic_cast<gui::CButton*>(bar->GetComponent("btnSlotNext"));
+    ASSERT_NE(next, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.lock)
+            tutorial.Lock(c.keyboard, c.lock, true);
+        if (c.byKey)
+            bar->ActionMapQuickSlotChange(1);
+        else
+            next->SigClicked().Call(next);
+        EXPECT_EQ(bar->GetCurrentBar(), c.bar);
+        if (c.lock)
+            tutorial.Lock(c.keyboard, c.lock, false);
+        while (bar->GetCurrentBar() != 0)
+            bar->ActionMapQuickSlotChange(0);
+    }
+    bar->Destroy();
+}
+
+// The dialogs placed on the bar follow it when it grows: the dialog manager
+// lays them out again and the bar stands on the same bottom line.
+TEST_F(QuickSlotTest, AChangeOfRowsLaysTheDialogsOutAgain)
+{
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CVyrGlobal::GetInstance()->m_iClientWidth = 1024;
+    CVyrGlobal::GetInstance()->m_iClientHeight = 768;
+    ASSERT_EQ(bar->Create(), 1);
+    CDialogManager::GetInstance()->RegistDialog(4, bar.get(), &CQuickSlotGui::SwitchDialog);
+    Load();
+    CDialogManager::GetInstance()->LocationDialogs(1024, 768);
+    const int bottom = bar->GetPosition().bottom;
+    for (int rows : {3, 2, 1}) {
+        bar->SetVisibleRowCount(rows);
+        EXPECT_EQ(bar->GetPosition().GetHeight(), 36 * rows + 3) << rows;
+        EXPECT_EQ(bar->GetPosition().bottom, bottom) << rows;
+    }
+    bar->Destroy();
+    CDialogManager::DestoryInstance();
+}
+
+// While the mouse holds a slot down its key does nothing, the bar keeps the
+// pointer, and a release anywhere, on the bar or off it, ends the hold.
+TEST_F(QuickSlotTest, ASlotTheMouseHoldsIgnoresItsKeyUntilTheButtonIsReleasedAnywhere)
+{
+    ASSERT_TRUE(
+        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_EQ(bar->Create(), 1);
+    bar->SwitchDialog(true);
+    Load();
+    const struct {
+        const char* what;
+        int button;
+        int releaseX; // where the button comes up
+    } cases[] = {
+        {"the left button, released on its slot", 0, 10},
+        {"the left button, released off the bar", 0, -200},
+        {"the right button, released off the bar", 1, -200},
+        {"the right button, released on another slot", 1, 45 + 35 * 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QuickSlotHoldObject object(954, 14, 21, false, 0);
+        bar->SetIconToQuickSlot(0, 0, object.owner.GetSerialID(), &object.icon);
+        CKey key;
+        key.m_nID = c.button;
+        key.m_fX = 10.0f;
+        key.m_fY = 10.0f;
+        bar->OnMouseDown(key);
+        EXPECT_EQ(bar->GetPressedPosition(), 0);
+        EXPECT_TRUE(bar->GetRoot()->IsMouseCaptured());
+        bar->ActionMapQuickSlotDown(0);
+        EXPECT_FALSE(bar->IsKeyHeld(0)) << "the mouse holds the slot";
+        bar->ActionMapQuickSlotUp(0);
+        EXPECT_EQ(object.icon.uses, 0);
+        key.m_fX = static_cast<float>(c.releaseX);
+        bar->OnMouseUp(key);
+        EXPECT_EQ(bar->GetPressedPosition(), -1);
+        EXPECT_FALSE(bar->GetRoot()->IsMouseCaptured());
+        CIconMoveManager::GetInstance()->IconMoveEnd();
+        bar->ActionMapQuickSlotDown(0);
+        bar->ActionMapQuickSlotUp(0);
+        EXPECT_EQ(object.icon.uses, 1) << "the key works again";
+        bar->UnsetIconFromQuickSlot(0, 0, CQuickSlotGui::kNone, 0);
+    }
+    bar->Destroy();
 }

@@ -3,6 +3,9 @@
 // the learning rules, and the learn request it sends.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CPos.h"
+#include "gui/widgets/CScrollBar.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -538,3 +541,44 @@ TEST_F(SkillTreeWindowTest, TheRPBonusSettingNamesTheBonusUnderThePointer)
     window->SwitchDialog(false);
     CInfoWndManager::DeleteInstance();
 }
+
+namespace {
+
+// The wheel scrolls the tree under the pointer, unless another window stands over the tree there.
+TEST_F(SkillTreeWindowTest, TheWheelScrollsTheTreeOnlyWhereNothingCoversIt)
+{
+    window->SwitchDialog(true);
+    gui::CScrollBar* scroll = window->GetScroll();
+    scroll->SetRange(0, 200);
+    const CRectangle tree = window->GetComponent("dlgSkill")->GetScreenRect();
+    CPos inside(tree.left + 10, tree.top + 10);
+    dlgtest::WriteDialogPage("gui\\Plain.frm", 60, 60);
+    dlgtest::PlainDialog cover("Cover");
+    ASSERT_EQ(cover.Create(), 1);
+    cover.SetPosition(tree.left, tree.top);
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        const char* what;
+        bool covered;
+        short delta;
+        int value;
+    } rows[] = {
+        {"the tree under the pointer", false, 120, 18},
+        {"a small turn", false, -5, 30},
+        {"past the top", false, 600, 0},
+        {"a window over the tree", true, 120, 30},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        cover.Show(r.covered);
+        if (r.covered)
+            cover.GetRoot()->Raise();
+        scroll->SetValue(30, 0);
+        manager->SigCaptureWheelMove().Call(0, r.delta, inside);
+        EXPECT_EQ(scroll->GetValue(), r.value);
+    }
+    cover.Destroy();
+    window->SwitchDialog(false);
+}
+
+} // namespace

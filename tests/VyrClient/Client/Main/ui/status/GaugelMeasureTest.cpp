@@ -9,7 +9,15 @@
 #include "VyrClient/Client/Main/ui/status/CGaugelMeasureDlgGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupGaugel.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "gui/widgets/CProgressBar.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/StatusScriptWriter.h"
 
@@ -116,3 +124,87 @@ TEST_F(GaugelMeasureTest, ClosingMessagesAndTheFifteenSecondsCloseTheDisplay)
         EXPECT_FALSE(display->IsShow()) << kind;
     }
 }
+
+namespace {
+
+// Counts the head-name refreshes an object is given.
+class CountingNameProxy : public CQelSobProxy
+{
+public:
+    void SetNameColor(const wchar_t*, unsigned int, const wchar_t*, unsigned int, const wchar_t*,
+                      unsigned int) override
+    {
+        ++refreshes;
+    }
+    void SetNameColor(const wchar_t*, unsigned int) override { ++refreshes; }
+    int refreshes = 0;
+};
+
+// A monster's reading is kept in the device's store by its kind; the first reading of a kind whose
+// name is not shown anyway refreshes the overhead names of every monster of that kind.
+TEST_F(GaugelMeasureTest, AMonstersReadingIsKeptByItsKindAndTheFirstRefreshesTheirNames)
+{
+    ASSERT_TRUE(dlgtest::WriteTable("CMobTable", "table_mob_data",
+                                    {{"Tblidx", "Validity_Able", "Mob_Group", "Show_Name"},
+                                     {{"7", "1", "40", "0"},
+                                      {"8", "1", "40", "0"},
+                                      {"9", "1", "41", "0"},
+                                      {"10", "1", "50", "1"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    CQelStorageManager* storage = CQelStorageManager::GetInstance();
+    storage->Reset(eQEL_STORAGE_GROUP_GAUGEL);
+    auto* readings = dynamic_cast<CQelStorageGroupGaugel*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_GAUGEL));
+    ASSERT_NE(readings, nullptr);
+
+    // Each takes its proxy back before the world ends it.
+    struct Monster {
+        ~Monster()
+        {
+            if (sob)
+                sob->SetSobProxy(nullptr);
+        }
+        std::uint32_t serial, tblidx;
+        CQelSob* sob = nullptr;
+        CountingNameProxy proxy;
+    };
+    Monster monsters[] = {{0x401, 7}, {0x402, 8}, {0x403, 9}, {0x404, 10}};
+    for (Monster& m : monsters) {
+        sMOB_BRIEF brief{};
+        brief.tblidx = m.tblidx;
+        brief.dwCurLP = brief.dwMaxLP = 100;
+        m.sob = CQelSLEventGenerator::SobMonsterCreate(4, m.serial, {0, 0, 3}, {0, 0, 1}, &brief, nullptr, 0);
+        ASSERT_NE(m.sob, nullptr);
+        m.sob->SetSobProxy(&m.proxy);
+    }
+    const struct {
+        const char* what;
+        int measured;       // index into the monsters
+        std::uint32_t group; // the kind kept
+        std::uint32_t power;
+        int refreshes[4];   // each monster's count after the reading
+    } rows[] = {
+        {"the first reading of a kind", 0, 40, 900, {1, 1, 0, 0}},
+        {"a second reading of that kind", 1, 40, 950, {1, 1, 0, 0}},
+        {"a kind whose name shows anyway", 3, 50, 300, {1, 1, 0, 0}},
+        {"another kind's first reading", 2, 41, 120, {1, 1, 1, 0}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        world->avatar->SetTargetID(monsters[r.measured].serial);
+        ASSERT_TRUE(display->MeasurePower_Init());
+        CQelSLEventGenerator::GaugelEvent(2, monsters[r.measured].serial, r.power, 1, 1, 1, 1, 1, 1);
+        const unsigned int* kept = readings->IsUseMonsterGaugel(r.group);
+        ASSERT_NE(kept, nullptr);
+        EXPECT_EQ(*kept, r.power);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(monsters[i].proxy.refreshes, r.refreshes[i]) << i;
+        CDialogManager::GetInstance()->CloseDialog(CGaugelMeasureDlgGui::kDialogId, 1);
+        display->SwitchDialog(false);
+    }
+    world->avatar->SetTargetID(0xFFFFFFFF);
+    storage->Reset(eQEL_STORAGE_GROUP_GAUGEL);
+}
+
+} // namespace

@@ -4,7 +4,15 @@
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/status/CPartyMemberBuffGui.h"
 #include "VyrClient/Client/Main/ui/status/CPartyMemberGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "gui/core/CKey.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "gui/widgets/CProgressBar.h"
@@ -130,3 +138,114 @@ TEST_F(PartyMemberTest, TheLeadersMenuAsksAboutItsOwnMember)
     }
     global->SetGamePacketGenerator(nullptr);
 }
+
+namespace {
+
+// The pointer over the gauge of a knocked-down member shows "DST_KNOCKDOWN"; the tooltip goes when the
+// member stands again, when the pointer leaves, and with the gauge.
+TEST_F(PartyMemberTest, AKnockedDownMembersGaugeSaysSoUnderThePointer)
+{
+    LoadTexts({{"DST_KNOCKDOWN", L"Derribado"}});
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    gui::CComponent* root = gauge->GetRoot();
+    const auto hover = [root] { root->SigMouseMove().Call(0, 5, 5); };
+    const auto shown = [info] {
+        return info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_JUST_WTEXT && info->GetRequestGui() == 11;
+    };
+    const struct {
+        const char* what;
+        void (*act)(CPartyMemberGui&, gui::CComponent*);
+        bool knockedDown; // before the act
+        bool tooltip;     // after it
+    } rows[] = {
+        {"a member standing", [](CPartyMemberGui&, gui::CComponent*) {}, false, false},
+        {"a member knocked down", [](CPartyMemberGui&, gui::CComponent*) {}, true, true},
+        {"the member stands again",
+         [](CPartyMemberGui&, gui::CComponent*) { CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_LP, kMember, 1, 100); },
+         true, false},
+        {"the pointer leaves", [](CPartyMemberGui&, gui::CComponent* r) { r->SigMouseLeave().Call(r); }, true, false},
+        {"the gauge is destroyed", [](CPartyMemberGui& g, gui::CComponent*) { g.Destroy(); }, true, false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_LP, kMember, r.knockedDown ? 0 : 50, 100);
+        hover();
+        EXPECT_EQ(shown(), r.knockedDown);
+        r.act(*gauge, root);
+        EXPECT_EQ(shown(), r.tooltip);
+    }
+    CInfoWndManager::DeleteInstance();
+}
+
+// A left click on the gauge targets the member and makes it the community target in place of another,
+// but not while the target gauge is open; a skill waiting for its target is used on the member.
+TEST_F(PartyMemberTest, ALeftClickSelectsTheMemberAndTakesAWaitingSkill)
+{
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    dlgtest::PlainDialog targetGauge("TargetGauge");
+    dlgtest::WriteDialogPage("gui\\Plain.frm", 100, 40);
+    ASSERT_EQ(targetGauge.Create(), 1);
+    CDialogManager::GetInstance()->RegistDialog(16, &targetGauge, &dlgtest::PlainDialog::SwitchDialog);
+    targetGauge.Show(false);
+    const struct {
+        const char* what;
+        std::uint32_t communityTarget;
+        bool targetGaugeOpen;
+        bool skillWaiting;
+        int releases, selects;
+    } rows[] = {
+        {"no community target", 0xFFFFFFFF, false, false, 0, 1},
+        {"another community target", kOther, false, false, 1, 1},
+        {"the member already", kMember, false, false, 0, 0},
+        {"the target gauge open", kOther, true, false, 1, 0},
+        {"a skill waiting", 0xFFFFFFFF, false, true, 0, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        sltest::Recorder heard({&g_EventCommuTargetRelease, &g_EventCommuTargetSelect});
+        global->m_hCommuTargetSerial = r.communityTarget;
+        if (r.targetGaugeOpen)
+            CDialogManager::GetInstance()->OpenDialog(16);
+        if (r.skillWaiting)
+            CQelSLEventGenerator::ActionSkillSelectMode(true, 0x777);
+        CKey key;
+        key.m_nID = 0;
+        gauge->GetRoot()->SigMouseDown().Call(key);
+        gauge->GetRoot()->SigMouseUp().Call(key);
+        EXPECT_EQ(heard.Count(g_EventCommuTargetRelease), r.releases);
+        EXPECT_EQ(heard.Count(g_EventCommuTargetSelect), r.selects);
+        EXPECT_FALSE(CQelSLGlobal::IsSkillSelectMode()) << "the select mode ends";
+        CDialogManager::GetInstance()->CloseDialog(16);
+    }
+    global->m_hCommuTargetSerial = 0xFFFFFFFF;
+    targetGauge.Destroy();
+    CDialogManager::DestoryInstance();
+}
+
+// The gauge stands at half again its size: its reported height and its buff row follow the scale, and
+// it keeps under the party menu's left edge when that moves.
+TEST_F(PartyMemberTest, TheGaugeIsScaledAndFollowsThePartyMenu)
+{
+    gui::CComponent* root = gauge->GetRoot();
+    EXPECT_FLOAT_EQ(root->m_fEscala, 1.5f);
+    EXPECT_EQ(gauge->GetHeight(), static_cast<int>(root->GetHeight() * 1.5f) - 32);
+    gauge->SetPosition(0, 200);
+    const CRectangle screen = root->GetScreenRect();
+    EXPECT_EQ(gauge->GetBuffRow()->GetBuffPosition().left,
+              screen.left + static_cast<int>(root->GetWidth() * 1.5f));
+
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    dlgtest::PlainDialog menu("PartyMenuGui");
+    dlgtest::WriteDialogPage("gui\\Plain.frm", 100, 20);
+    ASSERT_EQ(menu.Create(), 1);
+    CDialogManager::GetInstance()->RegistDialog(11, &menu, &dlgtest::PlainDialog::SwitchDialog);
+    menu.SetPosition(140, 228);
+    CQelPLGuiManager::GetInstance()->Update(0.1f);
+    EXPECT_EQ(gauge->GetPosition().left, 140);
+    EXPECT_EQ(gauge->GetPosition().top, 200) << "the gauge keeps its row";
+    menu.Destroy();
+    CDialogManager::DestoryInstance();
+}
+
+} // namespace

@@ -54,6 +54,11 @@
 #include "gui/core/CMouse.h"
 #include "gui/widgets/CPanel.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 
 #include <map>
 #include <vector>
@@ -545,3 +550,71 @@ TEST_F(StatusBattleAttrTest, HoveringTheMarkShowsTheChartARefreshRedrawsItLeavin
     EXPECT_EQ(info->GetRequestGui(), 2);
     EXPECT_TRUE(info->GetWindow()->AsGui()->IsShow());
 }
+
+namespace {
+
+// Putting the power-reading device on and taking it off tell a running tutorial, and each ends a
+// reading on show; another slot's change tells nothing.
+TEST_F(StatusWindowTest, ThePowerReadingDevicePutOnOrTakenOffTellsTheTutorial)
+{
+    static constexpr std::uint32_t kDevice = 0x650, kRing = 0x651;
+    world.reset();
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        info.wItemCount = 0;
+        for (const auto& [serial, pos] : {std::pair{kDevice, 5}, std::pair{kRing, 6}}) {
+            sITEM_PROFILE item{};
+            item.handle = serial;
+            item.tblidx = 5;
+            item.byPlace = CONTAINER_TYPE_EQUIP;
+            item.byPos = static_cast<std::uint8_t>(pos);
+            item.byStackcount = 1;
+            std::memset(item.abyOptionSet, 0xFF, sizeof item.abyOptionSet);
+            const auto bytes = QelItemProfileBytes(item);
+            std::copy(bytes.begin(), bytes.end(), info.abyItemPf[info.wItemCount++]);
+        }
+    });
+    CQelWorldConcept concepts;
+    CQelWorldConceptTutorial::LinkMaker();
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    std::vector<std::uint32_t> conditions;
+    int readingsEnded = 0;
+    sltest::Recorder heard({&g_EventTLCondition, &g_EventGaugel});
+    heard.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventTLCondition.GetRegisteredMsgs()) {
+            // The window's own opening tells the tutorial too.
+            const std::uint32_t type = static_cast<const SQelEventTLCondition*>(msg.pData)->uiCondType;
+            if (type == 8 || type == 9)
+                conditions.push_back(type);
+        }
+        else if (static_cast<const SQelEventGaugel*>(msg.pData)->iType == 0)
+            ++readingsEnded;
+    };
+    CQelInventory* inventory = world->avatar->GetInventory();
+    const auto equipChanged = [this] { CQelSLEventGenerator::SobInfoUpdate(world->avatar->GetSerialID(), 0x4, 0); };
+    window->SwitchDialog(true);
+    const struct {
+        const char* what;
+        int slot;
+        std::uint32_t serial;
+        std::vector<std::uint32_t> told;
+        int ended;
+    } steps[] = {
+        {"the window opened with the device on", -1, 0, {8}, 1},
+        {"the ring taken off", 6, 0xFFFFFFFF, {8}, 1},
+        {"the device taken off", 5, 0xFFFFFFFF, {8, 9}, 2},
+        {"nothing changed", -1, 0, {8, 9}, 2},
+        {"the device put on again", 5, kDevice, {8, 9, 8}, 3},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.what);
+        if (s.slot >= 0) {
+            inventory->SetEquipItem(s.slot, s.serial);
+            equipChanged();
+        }
+        EXPECT_EQ(conditions, s.told);
+        EXPECT_EQ(readingsEnded, s.ended);
+    }
+    window->SwitchDialog(false);
+}
+
+} // namespace

@@ -9,6 +9,14 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
+#include "shared/tables/ObjectTable.h"
+#include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
@@ -201,6 +209,111 @@ TEST_F(TargetPanelTest, TheMenusDuelAndTradeEntriesAskTheServerForThePanelsPlaye
                   r.told ? std::vector<std::wstring>{L"Pides comerciar a " + name} : std::vector<std::wstring>{});
     }
     global->SetGamePacketGenerator(nullptr);
+}
+
+} // namespace
+
+namespace {
+
+// The panel is drawn at 1.7 times its layout: it stays centred at that size on the GUI manager's
+// frames, and the target's own target stands past its drawn right edge.
+TEST_F(TargetPanelTest, ThePanelIsDrawnLargerAndCentredAtItsDrawnSize)
+{
+    gui::CComponent* root = panel.GetRoot();
+    EXPECT_FLOAT_EQ(root->m_fEscala, 1.7f);
+    panel.Show(true);
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    guis->Update(0.1f);
+    const CRectangle rect = root->GetScreenRect();
+    const int drawn = static_cast<int>(1.7f * static_cast<float>(rect.GetWidth()));
+    EXPECT_EQ(rect.left, (guis->GetGuiManager()->GetScreenRect().GetWidth() - drawn) / 2);
+    const gui::CComponent* second = panel.GetComponent("pnlTargetIcon");
+    EXPECT_EQ(second->GetScreenRect().left, rect.left + drawn + 10);
+}
+
+// A seal's owner text follows the dojo's notice for that seal while the scramble runs.
+TEST_F(TargetPanelTest, ASealsOwnerTextFollowsTheDojosNotice)
+{
+    LoadTexts({{"DST_DOJO_SCRAMBLE_OUR_GUILD_SEAL", L"Nuestro"},
+               {"DST_DOJO_SCRAMBLE_OTHER_GUILD_SEAL", L"Suyo"},
+               {"DST_DOJO_SCRAMBLE_NO_OWNER_SEAL", L"De nadie"}});
+    sQelScrambleInfo* scramble = world->avatar->GetDojo()->GetScramble();
+    scramble->uiAvatarTeam = 0;
+    scramble->mapSeal[500].byOwner = 0;
+    sOBJECT_TBLDAT record{};
+    record.tblidx = 500;
+    record.dwFunction = 0x4000;
+    CQelSobTriggerObjectAttr attr;
+    attr.m_pTriggerObjTbl = &record;
+    CQelSob seal;
+    seal.SetClassID(23);
+    seal.SetSerialID(0x320);
+    seal.SetSobAttr(&attr);
+    CQelSobManager::GetInstance()->AddObject(23, &seal);
+    CQelSLEventGenerator::SobTargetUpdate(0x320, 1);
+    ASSERT_EQ(panel.GetTargetSerial(), 0x320u);
+    ASSERT_EQ(Text("sttJobName"), L"De nadie");
+
+    CQelWorldConcept concepts;
+    const struct {
+        const char* what;
+        bool scramble;
+        std::uint8_t kind;
+        std::uint32_t index;
+        std::uint8_t owner;
+        const wchar_t* text;
+    } rows[] = {
+        {"no scramble runs", false, 12, 500, 1, L"De nadie"},
+        {"another seal", true, 12, 501, 1, L"De nadie"},
+        {"another notice", true, 11, 500, 1, L"De nadie"},
+        {"the seal taken by the avatar's side", true, 12, 500, 1, L"Nuestro"},
+        {"the seal taken by the other side", true, 12, 500, 2, L"Suyo"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        if (r.scramble && !concepts.IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE))
+            concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+        scramble->mapSeal[500].byOwner = r.owner;
+        std::uint32_t index = r.index;
+        CQelSLEventGenerator::DojoEventNotify(r.kind, 9, &index, nullptr, nullptr);
+        EXPECT_EQ(Text("sttJobName"), r.text);
+        scramble->mapSeal[500].byOwner = 0;
+    }
+    CQelSLEventGenerator::SobTargetUpdate(0x320, 0);
+    CQelSobManager::GetInstance()->RemoveObject(23, &seal);
+    seal.SetSobAttr(nullptr);
+}
+
+// A spectator of a running tournament match gets no target panel; a fighter of it does, and so does
+// anyone once the match is over.
+TEST_F(TargetPanelTest, ASpectatorOfARunningMatchIsRefusedThePanel)
+{
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TOLVAR);
+    auto* match = dynamic_cast<CQelWorldConceptQVT*>(concepts.GetWorldConceptController(WORLD_PLAY_TOLVAR));
+    ASSERT_NE(match, nullptr);
+    tourneytest::TeamsPayload payloads;
+    const struct {
+        const char* what;
+        int state;
+        std::uint32_t fighter;
+        int answer;
+    } rows[] = {
+        {"a spectator, the match entered", 1, 0x901, -1},
+        {"a spectator, the match running", 2, 0x901, -1},
+        {"a spectator, the match over", 3, 0x901, 1},
+        {"a fighter, the match running", 2, 70, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        match->ChangeQVTType(CQelWorldConceptQVT::MATCH_MINOR);
+        auto info = payloads.Minor({{0, u"Azul", {{r.fighter, 0, u"Ana"}}}});
+        match->EventHandler_MinorMatchTeamInfo(&info);
+        match->ChangeState(r.state);
+        panel.Show(false);
+        EXPECT_EQ(panel.SwitchDialog(true), r.answer);
+        EXPECT_EQ(panel.IsShow(), r.answer == 1);
+    }
 }
 
 } // namespace
