@@ -701,9 +701,11 @@ bool CVyrApplication::CreateStagesAndRest()
     CVYRAddinManager::Init();
     API_InitDoubleClickInterval();
     CMoviePlayer::CreateInstance();
-    // The cursor and the drawing stop while a full-screen movie plays.
+    // The cursor, the post effects and the drawing stop while a full-screen movie plays; the post
+    // effects come back as the stored HDR option has them.
     Vyr_LinkOptionMovieScreen([](bool playing) {
         CCursorManager::GetInstance()->ShowMouseCursor(playing ? 0 : 1);
+        CQelPostEffectCamera::SetPostEffectFilters(playing ? 0 : (GetQelStorageManager()->GetBoolData(2018) ? 1 : 0));
         if (m_pInstance)
             m_pInstance->SetRenderEnable(playing ? 0 : 1);
     });

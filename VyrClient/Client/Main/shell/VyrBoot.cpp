@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrSalida.h"
 #include "port/download/AjustesDescarga.h"
@@ -731,6 +732,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
                      vyrboot_detail::ArgumentValue(argc, argv, "servidor"), "ConfigOptions.local.xml");
     }
     SVyrLifecycleServices services;
+    // The texture floor the memory sets at the start and a low-memory warning raises.
+    services.textureFloor = [] { return CQelPLOptionManager::GetTextureQualityMin(); };
+    services.setTextureFloor = [](unsigned floor) { CQelPLOptionManager::SetTextureQualityMin(floor); };
 #if VYR_HAY_GPU
     services.gpuSuspender = [] { rwgpuSuspend(); };
     services.gpuReanudar = [] { rwgpuResume(nullptr); };

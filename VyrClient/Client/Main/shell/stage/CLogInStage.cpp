@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
@@ -83,6 +84,8 @@ bool CLogInStage::Create()
         store->ApplyStorageType(eQEL_STORAGE_TYPE_SOUND, kAll);
         bFirstRunLogo = false;
     }
+    if (CInputActionMap* map = CInputActionMap::GetInstance())
+        map->LinkGameExit(this, &CLogInStage::ActionGameExit);
     SDL_Log("VYR stage LogIn creada");
     return true;
 }
@@ -105,12 +108,24 @@ void CLogInStage::Destroy()
         m_pGuiGroup.reset();
     }
     m_pState.reset();
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->UnLinkGameExit();
+        // Departure [login-exit-keys-back]: the keys come back with the next stage: left inactive by this
+        // stage's game-exit key, the map would leave the avatar deaf to its keys in the world.
+        if (m_bExitDeactivated)
+            map->SetActive(1);
+    }
+    m_bExitDeactivated = false;
 }
 
 int CLogInStage::ActionGameExit()
 {
     if (CQelApplication* app = CQelApplication::m_pInstance)
         app->SetRenderEnable(true);
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->SetActive(0);
+        m_bExitDeactivated = true;
+    }
     return 1;
 }
 

@@ -2,6 +2,7 @@
 // controller, the screenshot add-in, the movie player and the failure file.
 #include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
+#include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -212,6 +213,18 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         const float length = std::sqrt(dy * dy + dz * dz);
         EXPECT_NEAR(view->at.z, dz / length, 1e-5f);
 #endif
+        // A full-screen movie draws without the post effects; its end gives back what the HDR option says.
+        for (const bool hdr : {true, false}) {
+            GetQelStorageManager()->SetData(2018, hdr);
+            CQelPostEffectCamera::SetPostEffectFilters(hdr ? 0 : 1);
+            Logic_SetOptionMoviePlay();
+            EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), 0) << hdr;
+            EXPECT_EQ(app.GetRenderEnable(), 0);
+            Logic_SetOptionMovieStop();
+            EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), hdr ? 1 : 0) << hdr;
+            EXPECT_EQ(app.GetRenderEnable(), 1);
+        }
+        GetQelStorageManager()->SetData(2018, true);
         ASSERT_NE(app.GetGammaController(), nullptr);
         EXPECT_TRUE(app.GetGammaController()->IsCreated());
         EXPECT_FALSE(fs::exists("create_fail.txt"));

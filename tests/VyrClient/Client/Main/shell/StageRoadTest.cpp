@@ -4,6 +4,8 @@
 // the selection screen, the game stage through its loading and a teleport.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
@@ -193,6 +195,40 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
     CQelApplication::m_uiFrameRate = heldRate;
     store->Reset(eQEL_STORAGE_GROUP_SYSTEM);
     store->SetCommonApplyFunc(nullptr);
+}
+
+// Escape, the game-exit key, on the login screen turns the drawing on and the key actions off; the stage's
+// end takes its exit back and gives the keys to the next stage.
+TEST_F(LoginRoad, TheGameExitKeyOnTheLoginScreenStopsTheKeyActionsUntilTheStageEnds)
+{
+    CInputActionMap map;
+    map.Create();
+    CQelApplication app;
+    CInputHandler* input = CInputHandler::GetInstance();
+    const auto escape = [input] {
+        input->KeyDownHandler(27, 1);
+        input->KeyUpHandler(27, 1);
+    };
+    ScriptedPeer loginPeer;
+    const auto conn = UpToIdle(loginPeer);
+    ASSERT_TRUE(conn);
+    app.SetRenderEnable(0);
+    ASSERT_EQ(map.IsActive(), 1);
+    escape();
+    EXPECT_EQ(app.GetRenderEnable(), 1) << "drawing on";
+    EXPECT_EQ(map.IsActive(), 0) << "the key actions off";
+    EXPECT_EQ(ActiveName(), "LogIn") << "the stage stays";
+
+    CVyrEventGenerator::StageDelete("LogIn");
+    Frame(0.0f, false);
+    EXPECT_EQ(map.IsActive(), 1) << "the next stage gets the keys";
+    // Nothing answers the key once the stage is gone.
+    app.SetRenderEnable(0);
+    escape();
+    EXPECT_EQ(app.GetRenderEnable(), 0);
+    EXPECT_EQ(map.IsActive(), 1);
+    global.GetConnectData() = _SConnectData{};
+    map.Destroy();
 }
 
 TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)
