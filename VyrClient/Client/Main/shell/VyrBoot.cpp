@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
 #include "presentation/world/QelPLOptionManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrSalida.h"
 #include "port/download/AjustesDescarga.h"
@@ -746,10 +747,15 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
 #endif
     estado->app = new CVyrApplication;
     estado->app->Init();
-    SVyrWindow window = VyrWindow_Read();
+    if (hasRequested)
+        estado->app->StandForDisplay(0, 0, requestedWidth, requestedHeight);
+    const SVyrWindow saved = VyrWindow_Read();
+    SVyrWindow window = saved;
     const std::vector<SVyrDisplay> displays =
         hasRequested ? std::vector<SVyrDisplay>{{0, 0, requestedWidth, requestedHeight}} : vyrboot_detail::Displays();
     VyrWindow_InitialSize(window, displays, ruleWidth, ruleHeight);
+    const bool keptWindow =
+        saved.hasSize && !saved.completa && window.ancho == saved.ancho && window.alto == saved.alto;
     SDL_Log("VYR ventana %dx%d", window.ancho, window.alto);
     // A window put at a fixed corner has its frame off the screen under a window manager: the
     // saved place is kept only while it is still on a screen, otherwise the manager places it.
@@ -778,6 +784,13 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     estado->creada = true;
+    // Departure [kept-window-over-stored-size]: a window the player left at a size of its own (dragged) opens
+    // so and stays so: that size becomes the stored one the first login screen applies, the later choice.
+    if (keptWindow) {
+        CQelStorageManager* store = GetQelStorageManager();
+        store->SetData(2000, window.ancho);
+        store->SetData(2001, window.alto);
+    }
     SDL_Log("VYR cliente iniciado, cwd=%s", carpeta.c_str());
     return SDL_APP_CONTINUE;
 }

@@ -362,7 +362,8 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
     {
         RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
         CVyrApplication app;
-        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+        // Opened smaller than the screen's 1024 x 768: no smaller than that then.
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 800, 600, false));
         EXPECT_EQ(app.IsFullScreen(), 0);
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
         const auto keyCode = [&](SDL_Keycode key, SDL_Keymod mod) {
@@ -380,9 +381,32 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
         EXPECT_FALSE(keyCode(SDLK_RETURN, SDL_KMOD_NONE)) << "Enter alone is no switch";
         EXPECT_EQ(app.IsFullScreen(), 0);
-        // In a window a new mode size is only stored.
-        EXPECT_TRUE(app.ChangeVideoMode(800, 600, 32));
+        // In a window a new mode size sizes the window, within the screen's 1024 x 768 and no smaller than
+        // the window's own 800 x 600; F11 then still switches, and back in the window the size is the same.
+        const struct {
+            int width, height, w, h;
+        } sizes[] = {{900, 700, 900, 700}, {20000, 20000, 1024, 768}, {100, 100, 800, 600}, {1024, 700, 1024, 700}};
+        for (const auto& s : sizes) {
+            SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+            EXPECT_TRUE(app.ChangeVideoMode(s.width, s.height, 32));
+            EXPECT_EQ(app.IsFullScreen(), 0);
+            EXPECT_EQ(app.GetModeWidth(), s.w);
+            EXPECT_EQ(app.GetModeHeight(), s.h);
+            EXPECT_EQ(app.GetClientWidth(), s.w);
+            EXPECT_EQ(app.GetClientHeight(), s.h);
+            int x = -1, y = -1;
+            ASSERT_TRUE(SDL_GetWindowPosition(app.GetSdlWindow(), &x, &y));
+            EXPECT_GE(x, 0) << "on the screen";
+            EXPECT_LE(x + s.w, 1024);
+            EXPECT_GE(y, 0);
+            EXPECT_LE(y + s.h, 768);
+        }
+        keyCode(SDLK_F11, SDL_KMOD_NONE);
+        EXPECT_EQ(app.IsFullScreen(), 1);
+        keyCode(SDLK_F11, SDL_KMOD_NONE);
         EXPECT_EQ(app.IsFullScreen(), 0);
+        EXPECT_EQ(app.GetClientWidth(), 1024);
+        EXPECT_EQ(app.GetClientHeight(), 700);
         app.Destroy();
     }
     SDL_Quit();

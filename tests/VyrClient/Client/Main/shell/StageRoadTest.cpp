@@ -137,7 +137,7 @@ TEST_F(LoginRoad, ReachesTheCharacterServerLoginOnceInEitherOrder)
 }
 
 // The first login screen applies the display mode, the frame counter and the frame rate of the stored
-// system file, once: a later login screen leaves what the player changed since. A window keeps its size.
+// system file, once: a later login screen leaves what the player changed since. A window takes the size.
 TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
 {
     struct Row {
@@ -145,17 +145,18 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         std::function<void(const std::string& folder)> write;
         std::uint8_t showFps;
         std::uint32_t frameRate;
+        int width, height;
     };
     const Row rows[] = {
         {"the demo's, a 1280 x 720 window", [](const std::string& f) { vyr_demo::EscribirPantallaDemo(f, 1280, 720); },
-         0, 60},
+         0, 60, 1280, 720},
         {"the player's, a counter at 30",
          [](const std::string& f) {
              TempFolder::Write(std::filesystem::path(f) / "user" / "SystemEnv.txt",
                                "[GRAPHIC]\nWINDOW_MODE = true;\nVIDEO_WIDTH = 1600;\nVIDEO_HEIGHT = 900;\n"
                                "SHOW_FPS = true;\nFPS = 30;\n");
          },
-         1, 30},
+         1, 30, 1600, 900},
     };
     CQelStorageManager* store = GetQelStorageManager();
     store->SetCommonApplyFunc(&Logic_ApplyQelStorageUnit);
@@ -168,7 +169,6 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         ASSERT_TRUE(Logic_LoadSystemOption());
         // Started windowed, with the counter the other way.
         CQelApplication app;
-        const int width = app.GetModeWidth(), height = app.GetModeHeight();
         app.SetShowFps(row.showFps ? 0 : 1);
         CQelApplication::m_uiFrameRate = 1000;
         CLogInStage::bFirstRunLogo = true;
@@ -177,8 +177,8 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         ASSERT_TRUE(conn);
         EXPECT_FALSE(CLogInStage::bFirstRunLogo);
         EXPECT_EQ(app.IsFullScreen(), 0) << "windowed, as stored";
-        EXPECT_EQ(app.GetModeWidth(), width) << "the window's size stays its own";
-        EXPECT_EQ(app.GetModeHeight(), height);
+        EXPECT_EQ(app.GetModeWidth(), row.width) << "the stored size";
+        EXPECT_EQ(app.GetModeHeight(), row.height);
         EXPECT_EQ(app.GetShowFps(), row.showFps);
         EXPECT_EQ(CQelApplication::m_uiFrameRate, row.frameRate);
 
