@@ -76,8 +76,9 @@ bool CLogInStage::Create()
     }
     m_pState->ChangeState(LOGIN_STATE_SERVER_CONNECT);
     if (bFirstRunLogo) {
-        // The stored options take effect once, at the first login screen, the display mode among them;
-        // the texture quality only at start-up.
+        // The stored options take effect once, at the first login screen, the display mode among them.
+        // Departure [login-apply-without-texture]: the mask leaves out the texture bit (0x1000), so the
+        // texture quality is applied only at start-up, as the option storage's own rule has it.
         constexpr unsigned int kAll = 0x11110111u;
         CQelStorageManager* store = GetQelStorageManager();
         store->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kAll);
