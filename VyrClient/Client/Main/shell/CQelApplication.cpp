@@ -432,10 +432,11 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
     if (!display || !SDL_GetClosestFullscreenDisplayMode(display, width, height, 0.0f, false, &mode)) {
         int count = 0;
         SDL_DisplayMode** modes = display ? SDL_GetFullscreenDisplayModes(display, &count) : nullptr;
-        // The largest the display offers: the list goes from the largest down.
-        const bool any = modes && count > 0;
+        // The largest the display offers (the list goes from the largest down), else its desktop's.
+        const SDL_DisplayMode* desktop = display ? SDL_GetDesktopDisplayMode(display) : nullptr;
+        const bool any = (modes && count > 0) || desktop;
         if (any)
-            mode = *modes[0];
+            mode = modes && count > 0 ? *modes[0] : *desktop;
         SDL_free(modes);
         if (!any) {
             RWS_ASSERT(false, "Go to VYRX/user and open SystemEnv.txt and change WINDOW_MODE to true");
@@ -449,7 +450,10 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
     m_iModeWidth = mode.w;
     m_iModeHeight = mode.h;
     m_iBitDepth = depth;
-    if (!SDL_SetWindowFullscreenMode(m_pSdlWindow, &mode))
+    // The desktop's own mode is the full screen without a mode change.
+    const SDL_DisplayMode* desktop = SDL_GetDesktopDisplayMode(display);
+    const bool isDesktop = desktop && desktop->w == mode.w && desktop->h == mode.h;
+    if (!SDL_SetWindowFullscreenMode(m_pSdlWindow, isDesktop ? nullptr : &mode))
         return false;
     SDL_SyncWindow(m_pSdlWindow);
     SDL_Log("VYR pantalla completa %dx%d", mode.w, mode.h);

@@ -403,6 +403,11 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
         }
         keyCode(SDLK_F11, SDL_KMOD_NONE);
         EXPECT_EQ(app.IsFullScreen(), 1);
+        // In full screen a size the display lacks takes the closest it has: here its one 1024 x 768.
+        EXPECT_TRUE(app.ChangeVideoMode(20000, 20000, 32));
+        EXPECT_EQ(app.IsFullScreen(), 1);
+        EXPECT_EQ(app.GetModeWidth(), 1024);
+        EXPECT_EQ(app.GetModeHeight(), 768);
         keyCode(SDLK_F11, SDL_KMOD_NONE);
         EXPECT_EQ(app.IsFullScreen(), 0);
         EXPECT_EQ(app.GetClientWidth(), 1024);

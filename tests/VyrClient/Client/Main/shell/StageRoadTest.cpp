@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 
 namespace {
 
@@ -201,8 +202,14 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
 // end takes its exit back and gives the keys to the next stage.
 TEST_F(LoginRoad, TheGameExitKeyOnTheLoginScreenStopsTheKeyActionsUntilTheStageEnds)
 {
-    CInputActionMap map;
-    map.Create();
+    // The input action map the simulation's start makes in the client; one of the test's own where there is none.
+    std::optional<CInputActionMap> own;
+    if (!CInputActionMap::GetInstance()) {
+        own.emplace();
+        own->Create();
+    }
+    CInputActionMap* map = CInputActionMap::GetInstance();
+    ASSERT_NE(map, nullptr);
     CQelApplication app;
     CInputHandler* input = CInputHandler::GetInstance();
     const auto escape = [input] {
@@ -213,22 +220,23 @@ TEST_F(LoginRoad, TheGameExitKeyOnTheLoginScreenStopsTheKeyActionsUntilTheStageE
     const auto conn = UpToIdle(loginPeer);
     ASSERT_TRUE(conn);
     app.SetRenderEnable(0);
-    ASSERT_EQ(map.IsActive(), 1);
+    ASSERT_EQ(map->IsActive(), 1);
     escape();
     EXPECT_EQ(app.GetRenderEnable(), 1) << "drawing on";
-    EXPECT_EQ(map.IsActive(), 0) << "the key actions off";
+    EXPECT_EQ(map->IsActive(), 0) << "the key actions off";
     EXPECT_EQ(ActiveName(), "LogIn") << "the stage stays";
 
     CVyrEventGenerator::StageDelete("LogIn");
     Frame(0.0f, false);
-    EXPECT_EQ(map.IsActive(), 1) << "the next stage gets the keys";
+    EXPECT_EQ(map->IsActive(), 1) << "the next stage gets the keys";
     // Nothing answers the key once the stage is gone.
     app.SetRenderEnable(0);
     escape();
     EXPECT_EQ(app.GetRenderEnable(), 0);
-    EXPECT_EQ(map.IsActive(), 1);
+    EXPECT_EQ(map->IsActive(), 1);
     global.GetConnectData() = _SConnectData{};
-    map.Destroy();
+    if (own)
+        own->Destroy();
 }
 
 TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)
