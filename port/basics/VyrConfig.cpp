@@ -1,6 +1,8 @@
 // vyr.ini: an INI text with escapes so that any byte but NUL survives a save
 // and a load. A save writes a temporary file, checks every write and only
 // then renames it over the old file, so a failed save loses nothing on disk.
+// Departure [prefs-write-checked]: a write error inside the temporary file stops the save before the
+// rename, where the design renames a half-written file over the good one.
 #include "port/basics/VyrConfig.h"
 #include "port/basics/RegistroSistema.h"
 #include "port/basics/VyrRegularFile.h"

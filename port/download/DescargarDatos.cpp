@@ -47,6 +47,8 @@ ManifestRequest RequestManifest(RedDescarga& red, const std::string& url, const 
     };
     p.httpHeader.codigo = 0;
     p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.reason);
+    // Departure [manifest-reason-names-file]: the reason ends in " en manifiesto.json", so the line a player
+    // reads says which request failed, as a data file's failure names its path.
     if (!p.exito && !p.reason.empty())
         p.reason += " en manifiesto.json";
     return p;

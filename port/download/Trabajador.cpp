@@ -277,8 +277,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         RemoveQuietly(parcial);
         if (intento >= intentos)
             throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + file.ruta);
-        // One bad copy is fetched again at once; a server that keeps sending
-        // wrong bytes is asked again only after a pause.
+        // Departure [bad-copy-pause]: one bad copy is fetched again at once; a server that keeps sending
+        // wrong bytes is asked again only after a pause (1 s a further copy, at most 5 s), never hammered.
         if (intento >= 2)
             Wait(op, std::min((intento - 1) * 1000, 5000));
     }

@@ -378,6 +378,8 @@ bool CQelPLResoucePackManager::LoadTable(const char* pPath, void** ppBuffer, int
     const bool found = LoadBytes(PACK_TABLE, true, pPath, ppBuffer, &size);
     if (loadInto(found, size, pSize))
         return true;
+    // Departure [loose-table-fallback]: a table no pack or override holds is read from its loose file in the
+    // root folder, where data made without packs (the demo's) keeps its tables.
     return LoadLooseTable(pPath, ppBuffer, pSize);
 }
 

@@ -338,36 +338,126 @@ bool CQelApplication::ToggleFullMode()
 #endif
 }
 
+void CQelApplication::StandForDisplay(int x, int y, int width, int height)
+{
+    m_bStandIn = width > 0 && height > 0;
+    m_aStandIn[0] = x;
+    m_aStandIn[1] = y;
+    m_aStandIn[2] = width;
+    m_aStandIn[3] = height;
+}
+
+bool CQelApplication::UsableArea(int* x, int* y, int* width, int* height) const
+{
+    if (m_bStandIn) {
+        *x = m_aStandIn[0];
+        *y = m_aStandIn[1];
+        *width = m_aStandIn[2];
+        *height = m_aStandIn[3];
+        return true;
+    }
+    const SDL_DisplayID display = m_pSdlWindow ? SDL_GetDisplayForWindow(m_pSdlWindow) : SDL_GetPrimaryDisplay();
+    SDL_Rect r{};
+    if (!display || (!SDL_GetDisplayUsableBounds(display, &r) && !SDL_GetDisplayBounds(display, &r)) || r.w < 1 ||
+        r.h < 1)
+        return false;
+    *x = r.x;
+    *y = r.y;
+    *width = r.w;
+    *height = r.h;
+    return true;
+}
+
+namespace cqelapplication_detail {
+
+// Smaller than this the layouts do not fit (the saved window's own lower bound), where the window has no
+// minimum of its own.
+constexpr int kMinWindowWidth = 640, kMinWindowHeight = 480;
+
+void SayClamped(const char* what, int width, int height, int w, int h)
+{
+    SDL_Log("VYR modo %dx%d ajustado a %dx%d: %s", width, height, w, h, what);
+}
+
+} // namespace cqelapplication_detail
+
 bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
 {
+    using namespace cqelapplication_detail;
     if (!m_bFullScreen) {
-        m_iModeWidth = width;
-        m_iModeHeight = height;
+        // Departure [window-takes-mode-size]: a window takes the mode's size, clamped to its screen's
+        // usable area and kept on it, where the design only records the size for a later full screen.
+        int w = width, h = height;
+        int areaX = 0, areaY = 0, areaW = 0, areaH = 0;
+        if (m_pSdlWindow && UsableArea(&areaX, &areaY, &areaW, &areaH)) {
+            int top = 0, left = 0, bottom = 0, right = 0;
+            if (!SDL_GetWindowBordersSize(m_pSdlWindow, &top, &left, &bottom, &right))
+                top = left = bottom = right = 0;
+            int minW = 0, minH = 0;
+            if (!SDL_GetWindowMinimumSize(m_pSdlWindow, &minW, &minH) || minW < 1 || minH < 1) {
+                minW = kMinWindowWidth;
+                minH = kMinWindowHeight;
+            }
+            const int maxW = std::max(minW, areaW - left - right);
+            const int maxH = std::max(minH, areaH - top - bottom);
+            w = std::clamp(width, minW, maxW);
+            h = std::clamp(height, minH, maxH);
+            if (w != width || h != height)
+                SayClamped("lo que la ventana puede tener en su pantalla", width, height, w, h);
+            int x = 0, y = 0;
+            if (SDL_GetWindowPosition(m_pSdlWindow, &x, &y)) {
+                // The whole window on the screen, its frame included.
+                const int nx = std::clamp(x, areaX + left, std::max(areaX + left, areaX + areaW - right - w));
+                const int ny = std::clamp(y, areaY + top, std::max(areaY + top, areaY + areaH - bottom - h));
+                if (nx != x || ny != y)
+                    SDL_SetWindowPosition(m_pSdlWindow, nx, ny);
+            }
+        }
+        m_iModeWidth = w;
+        m_iModeHeight = h;
         m_iBitDepth = depth;
+        if (m_pSdlWindow) {
+            SDL_SetWindowSize(m_pSdlWindow, w, h);
+            SDL_SyncWindow(m_pSdlWindow);
+            SDL_Log("VYR modo de ventana %dx%d", w, h);
+        }
         return Resize(0, 0, 1, 0);
     }
-#if VYR_HAY_MOTOR
-    int index = cqelapplication_detail::FindMode(true, width, height, depth);
-    if (index < 0) {
-        RWS_WARNING(false, "Monitor does not support resolution : " << width << "*" << height << "," << depth);
-        width = 1024;
-        height = 768;
-        depth = 32;
-        index = cqelapplication_detail::FindMode(true, width, height, depth);
-    }
-    if (index < 0) {
-        RWS_ASSERT(false, "Go to VYRX/user and open SystemEnv.txt and change WINDOW_MODE to true");
+    if (!m_pSdlWindow)
         return false;
+    // Departure [fullscreen-closest-mode]: a size the display does not offer takes its closest mode, where
+    // the design falls back to 1024 x 768, which a display may lack as well.
+    const SDL_DisplayID display = SDL_GetDisplayForWindow(m_pSdlWindow);
+    SDL_DisplayMode mode{};
+    if (!display || !SDL_GetClosestFullscreenDisplayMode(display, width, height, 0.0f, false, &mode)) {
+        int count = 0;
+        SDL_DisplayMode** modes = display ? SDL_GetFullscreenDisplayModes(display, &count) : nullptr;
+        // The largest the display offers (the list goes from the largest down), else its desktop's.
+        const SDL_DisplayMode* desktop = display ? SDL_GetDesktopDisplayMode(display) : nullptr;
+        const bool any = (modes && count > 0) || desktop;
+        if (any)
+            mode = modes && count > 0 ? *modes[0] : *desktop;
+        SDL_free(modes);
+        if (!any) {
+            RWS_ASSERT(false, "Go to VYRX/user and open SystemEnv.txt and change WINDOW_MODE to true");
+            return false;
+        }
     }
-    m_iModeWidth = width;
-    m_iModeHeight = height;
+    if (mode.w != width || mode.h != height) {
+        RWS_WARNING(false, "Monitor does not support resolution : " << width << "*" << height << "," << depth);
+        SayClamped("el modo más cercano de la pantalla", width, height, mode.w, mode.h);
+    }
+    m_iModeWidth = mode.w;
+    m_iModeHeight = mode.h;
     m_iBitDepth = depth;
-    if (RwD3D9ChangeVideoMode(index))
-        Resize(0, 0, 1, 0);
-    return true;
-#else
-    return false;
-#endif
+    // The desktop's own mode is the full screen without a mode change.
+    const SDL_DisplayMode* desktop = SDL_GetDesktopDisplayMode(display);
+    const bool isDesktop = desktop && desktop->w == mode.w && desktop->h == mode.h;
+    if (!SDL_SetWindowFullscreenMode(m_pSdlWindow, isDesktop ? nullptr : &mode))
+        return false;
+    SDL_SyncWindow(m_pSdlWindow);
+    SDL_Log("VYR pantalla completa %dx%d", mode.w, mode.h);
+    return Resize(0, 0, 1, 0);
 }
 
 int CQelApplication::GetBestVideoMode(bool fullScreen, int width, int height, int depth)

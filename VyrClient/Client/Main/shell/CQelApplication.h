@@ -48,8 +48,14 @@ public:
     int GetBestVideoMode(bool fullScreen, int width, int height, int depth);
     // Between the window and full screen at the mode size.
     bool ToggleFullMode();
-    // A new mode size: stored in a window, looked up among the full-screen modes.
+    // A new mode size: in a window the window's size, kept on its screen; in full screen that display
+    // mode. A size the screen cannot give is clamped to what it offers, with one log line.
     bool ChangeVideoMode(int width, int height, int depth);
+    // The screen a run without one stands for (its usable area): a window is sized within it, not
+    // within the headless display's.
+    void StandForDisplay(int x, int y, int width, int height);
+    // The desktop area a window may take on its screen; false when there is none to ask.
+    bool UsableArea(int* x, int* y, int* width, int* height) const;
     bool IsEngineStarted() const { return m_bEngineStarted; }
     // One frame: timer, Update, then the rest of the frame budget asleep.
     bool Iterate();
@@ -107,4 +113,6 @@ protected:
     float m_fFps = 0.0f;
     std::uint8_t m_byShowFPS = 0;
     bool m_bEngineStarted = false;
+    bool m_bStandIn = false;
+    std::int32_t m_aStandIn[4] = {0, 0, 0, 0};
 };

@@ -261,8 +261,9 @@ void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)
 {
-    // With no file of the player's the stored display mode is the window the client opens, not the
-    // defaults' 1280 x 1024 full screen, which the first login screen would otherwise switch to.
+    // Departure [no-file-keeps-window]: with no file of the player's the stored display mode is the window
+    // the client opens, not the defaults' 1280 x 1024 full screen, which the first login screen would
+    // otherwise switch to.
     if (!Logic_LoadSystemOption()) {
         using namespace cvyrapplication_detail;
         CQelStorageManager* store = CQelStorageManager::GetInstance();
@@ -271,7 +272,8 @@ bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int he
         store->SetData(kStoredHeight, height);
         store->SetData(kStoredDepth, GetBitDepth());
     }
-    // The place is the boot's: a kept one on a screen, or the window manager's choice.
+    // Departure [window-place-kept]: the place is the boot's (a kept one on a screen, or the window
+    // manager's choice), not the screen's corner, where a window's frame lies off the screen.
     return CQelApplication::Create(instance, x, y, width, height, fullScreen);
 }
 
@@ -656,8 +658,56 @@ void CVyrApplication::LinkConnectingBox(bool link)
     });
 }
 
+namespace cvyrapplication_detail {
+
+// The sizes the resolution row offers a window (chosen: the common desktop ones), those that fit its screen.
+constexpr std::pair<int, int> kWindowSizes[] = {{1024, 768},  {1152, 864},  {1280, 720},  {1280, 800},
+                                                {1280, 1024}, {1366, 768},  {1440, 900},  {1600, 900},
+                                                {1680, 1050}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+
+// A window: each size that fits the screen's usable area within the frame, and the window's own; full
+// screen: the display's modes, one a size. From the smallest up.
+std::vector<vyr_shell_settings::SScreenMode> OfferedModes(const CQelApplication& app, bool fullScreen)
+{
+    std::vector<vyr_shell_settings::SScreenMode> modes;
+    const auto add = [&modes](int width, int height) {
+        const bool listed = std::any_of(modes.begin(), modes.end(), [&](const vyr_shell_settings::SScreenMode& m) {
+            return m.width == width && m.height == height;
+        });
+        if (!listed)
+            modes.push_back({width, height, 32, false});
+    };
+    SDL_Window* window = app.GetSdlWindow();
+    if (fullScreen) {
+        int count = 0;
+        const SDL_DisplayID display = window ? SDL_GetDisplayForWindow(window) : SDL_GetPrimaryDisplay();
+        if (SDL_DisplayMode** offered = display ? SDL_GetFullscreenDisplayModes(display, &count) : nullptr) {
+            for (int i = 0; i < count; ++i)
+                add(offered[i]->w, offered[i]->h);
+            SDL_free(offered);
+        }
+    } else {
+        int x = 0, y = 0, width = 0, height = 0;
+        if (app.UsableArea(&x, &y, &width, &height)) {
+            int top = 0, left = 0, bottom = 0, right = 0;
+            if (!window || !SDL_GetWindowBordersSize(window, &top, &left, &bottom, &right))
+                top = left = bottom = right = 0;
+            for (const auto& [w, h] : kWindowSizes)
+                if (w <= width - left - right && h <= height - top - bottom)
+                    add(w, h);
+        }
+        add(app.GetModeWidth(), app.GetModeHeight());
+    }
+    std::sort(modes.begin(), modes.end(), [](const auto& a, const auto& b) {
+        return a.width != b.width ? a.width < b.width : a.height < b.height;
+    });
+    return modes;
+}
+
+} // namespace cvyrapplication_detail
+
 // The option windows set the movie player's volume and the gamma ramp at
-// once, and read the screen mode, through the links the shell gives them.
+// once, and read the screen mode and the modes it may take, through the links the shell gives them.
 void CVyrApplication::LinkShellSettings(bool link)
 {
     vyr_shell_settings::SLinks links;
@@ -680,6 +730,10 @@ void CVyrApplication::LinkShellSettings(bool link)
             }
             return mode;
         };
+        links.videoModes = [](bool fullScreen) {
+            return m_pInstance ? cvyrapplication_detail::OfferedModes(*m_pInstance, fullScreen)
+                               : std::vector<vyr_shell_settings::SScreenMode>{};
+        };
     }
     vyr_shell_settings::Link(links);
 }
@@ -701,9 +755,11 @@ bool CVyrApplication::CreateStagesAndRest()
     CVYRAddinManager::Init();
     API_InitDoubleClickInterval();
     CMoviePlayer::CreateInstance();
-    // The cursor and the drawing stop while a full-screen movie plays.
+    // The cursor, the post effects and the drawing stop while a full-screen movie plays; the post
+    // effects come back as the stored HDR option has them.
     Vyr_LinkOptionMovieScreen([](bool playing) {
         CCursorManager::GetInstance()->ShowMouseCursor(playing ? 0 : 1);
+        CQelPostEffectCamera::SetPostEffectFilters(playing ? 0 : (GetQelStorageManager()->GetBoolData(2018) ? 1 : 0));
         if (m_pInstance)
             m_pInstance->SetRenderEnable(playing ? 0 : 1);
     });

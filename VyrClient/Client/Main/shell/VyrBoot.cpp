@@ -9,6 +9,8 @@
 #include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
+#include "presentation/world/QelPLOptionManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrSalida.h"
 #include "port/download/AjustesDescarga.h"
@@ -134,7 +136,7 @@ void InstalarLog()
     SDL_SetLogOutputFunction(LogOutput, nullptr);
 }
 
-// A start that cannot go on says why in a window as well as in the log: a
+// Departure [startup-failure-box]: a start that cannot go on says why in a window as well as in the log: a
 // player started from a desktop sees no terminal. Without a display (the
 // offscreen and dummy drivers, tests, services) the log alone says it.
 void ReportStartupFailure(const char* titulo)
@@ -206,8 +208,8 @@ std::vector<SVyrDisplay> Displays()
     return displays;
 }
 
-// A folder of other files is not the data's: nothing may be written there,
-// not the configuration, the shaders nor a log. An empty one becomes it.
+// Departure [foreign-data-folder]: a folder of other files is not the data's: nothing may be written
+// there, not the configuration, the shaders nor a log. An empty one becomes it.
 std::string ForeignFolder(const std::string& carpeta)
 {
     if (vyr::HasDownloadState(carpeta))
@@ -467,15 +469,16 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
         SDL_Log("VYR recurso del bundle no encontrado: %s (%s)", sourcePath.c_str(), SDL_GetError());
         return -1;
     }
-    // Same size is not enough: a damaged copy of the same size is replaced too.
+    // Departure [bundle-copy-compares-bytes]: same size is not enough: a damaged copy of the same size is
+    // replaced too.
     const int64_t destinationSize = vyr_fs::FileSize(destinationPath);
     if (destinationSize >= 0 && destinationSize == SDL_GetIOSize(origen) && SameContent(origen, destinationPath)) {
         SDL_CloseIO(origen);
         return 0;
     }
-    // Replaced through a temporary file, so a failed copy never leaves a
-    // truncated file under the real name. The bundle still holds the source
-    // after a power cut, so the copy needs no sync.
+    // Departure [bundle-copy-replaces-whole]: replaced through a temporary file, so a failed copy never leaves
+    // a truncated file under the real name. The bundle still holds the source after a power cut, so the copy
+    // needs no sync.
     bool lecturaBien = true;
     const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
         destinationPath,
@@ -624,7 +627,8 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     const bool sinDescarga = vyrSinDescarga(argc, argv);
-    // Without the download a folder it never worked in has nothing to play: said before anything is written there.
+    // Departure [no-download-needs-data]: without the download a folder it never worked in has nothing to play:
+    // said before anything is written there.
     if (sinDescarga && !vyr::HasDownloadState(carpeta)) {
         g_failureCause = vyrDataFailureText(carpeta);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
@@ -638,7 +642,8 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             SDL_Log("VYR salida pedida durante la descarga");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
         }
-        // The cause (the network, the server or the disk) is the download's last line above.
+        // Departure [download-failure-names-no-cause]: the line leaves out "y sin red": the cause (the network,
+        // the server or the disk) is the download's last line above.
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
         g_failureCause =
             "No se pudieron bajar los datos del juego de " + vyr::ServerDataUrl() + " a la carpeta " + carpeta + ".";
@@ -655,7 +660,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 pero faltan datos en %s: %s", carpeta.c_str(),
                         faltan.c_str());
     }
-    // A save cut short left its temporary beside the file it was replacing.
+    // Departure [remove-own-temporaries]: a save cut short left its temporary beside the file it was replacing.
     // Without a preference folder the file's place is the working folder's, not the client's own.
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
     if (const int quitados = vyrRemoveOwnTemporaries(carpeta, ini) + VyrSession_RemoveStaleTemporaries();
@@ -681,7 +686,8 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     else if (fallos > 0)
         notCopied += std::string(notCopied.empty() ? "" : ", ") + std::to_string(fallos) + " programas de rwvs_ffp";
 #if VYR_HAY_GPU
-    // Without its shaders the GPU layer draws nothing: better no start than a black window.
+    // Departure [shaders-required]: without its shaders the GPU layer draws nothing: better no start than a
+    // black window.
     if (!notCopied.empty()) {
         StartupFailure("shaders no copiados de " + rutas.bundle + ": " + notCopied);
         return SDL_APP_FAILURE;
@@ -693,7 +699,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR SDL_Init: %s", SDL_GetError());
         return SDL_APP_FAILURE;
     }
-    // Sound is optional here: without a device the client plays silent.
+    // Departure [sound-optional]: sound is optional here: without a device the client plays silent.
     if (!SDL_InitSubSystem(SDL_INIT_AUDIO)) {
         SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin dispositivo de sonido (%s): se sigue sin sonido",
                     SDL_GetError());
@@ -702,7 +708,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR ni el sonido nulo arranca: %s", SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
-    // The frame is drawn at the window's size (the application sets it as the
+    // Departure [render-at-window-size]: the frame is drawn at the window's size (the application sets it as the
     // window opens and changes); the monitor's size is only said.
     int ruleWidth = 0, ruleHeight = 0;
     // A run without a screen may name the one it stands for, so that its window
@@ -731,6 +737,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
                      vyrboot_detail::ArgumentValue(argc, argv, "servidor"), "ConfigOptions.local.xml");
     }
     SVyrLifecycleServices services;
+    // The texture floor the memory sets at the start and a low-memory warning raises.
+    services.textureFloor = [] { return CQelPLOptionManager::GetTextureQualityMin(); };
+    services.setTextureFloor = [](unsigned floor) { CQelPLOptionManager::SetTextureQualityMin(floor); };
 #if VYR_HAY_GPU
     services.gpuSuspender = [] { rwgpuSuspend(); };
     services.gpuReanudar = [] { rwgpuResume(nullptr); };
@@ -742,13 +751,20 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
 #endif
     estado->app = new CVyrApplication;
     estado->app->Init();
-    SVyrWindow window = VyrWindow_Read();
+    if (hasRequested)
+        estado->app->StandForDisplay(0, 0, requestedWidth, requestedHeight);
+    const SVyrWindow saved = VyrWindow_Read();
+    SVyrWindow window = saved;
     const std::vector<SVyrDisplay> displays =
         hasRequested ? std::vector<SVyrDisplay>{{0, 0, requestedWidth, requestedHeight}} : vyrboot_detail::Displays();
     VyrWindow_InitialSize(window, displays, ruleWidth, ruleHeight);
+    const bool keptWindow =
+        saved.hasSize && !saved.completa && window.ancho == saved.ancho && window.alto == saved.alto;
     SDL_Log("VYR ventana %dx%d", window.ancho, window.alto);
-    // A window put at a fixed corner has its frame off the screen under a window manager: the
-    // saved place is kept only while it is still on a screen, otherwise the manager places it.
+    // Departure [window-place-kept]: a window put at a fixed corner has its frame off the screen under a window
+    // manager: the saved place is kept only while it is still on a screen, otherwise the manager places it.
+    // Departure [saved-window-size]: the size is the one the player left, else the screen's ruled size, not a
+    // fixed 1024 x 768.
     int x = SDL_WINDOWPOS_UNDEFINED, y = SDL_WINDOWPOS_UNDEFINED;
     if (VyrWindow_UsablePosition(window, displays)) {
         x = window.x;
@@ -774,6 +790,13 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     estado->creada = true;
+    // Departure [kept-window-over-stored-size]: a window the player left at a size of its own (dragged) opens
+    // so and stays so: that size becomes the stored one the first login screen applies, the later choice.
+    if (keptWindow) {
+        CQelStorageManager* store = GetQelStorageManager();
+        store->SetData(2000, window.ancho);
+        store->SetData(2001, window.alto);
+    }
     SDL_Log("VYR cliente iniciado, cwd=%s", carpeta.c_str());
     return SDL_APP_CONTINUE;
 }
@@ -817,7 +840,7 @@ extern "C" SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event)
     auto* estado = static_cast<SVyrAppState*>(appstate);
     if (estado && estado->app)
         estado->app->HandleSdlEvent(event);
-    // On a desktop the close request is the user's quit.
+    // Departure [desktop-close-quits]: on a desktop the close request is the user's quit.
     if (event && (event->type == SDL_EVENT_QUIT || event->type == SDL_EVENT_WINDOW_CLOSE_REQUESTED)) {
         VyrExit_Request(0);
         return SDL_APP_SUCCESS;
@@ -842,7 +865,7 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
                     VyrWindow_Save(ancho, alto, completa);
             }
         }
-        // A client that was made is taken down in order, however its run ended.
+        // Departure [teardown-any-result]: a client that was made is taken down in order, however its run ended.
         if (result == SDL_APP_SUCCESS || estado->creada)
             estado->app->Destroy();
         delete estado->app;

@@ -96,12 +96,9 @@ void ApplyDisplayMode(const CQelStorageUnit& unit)
     // WINDOW_MODE names the windowed mode: equal to the full-screen flag means the other mode is wanted.
     if ((unit.GetBoolData(2004) ? 1 : 0) == (app->IsFullScreen() ? 1 : 0))
         app->ToggleFullMode();
-    // A window keeps the size it was opened or left at (the window's own saved size, the screen a run
-    // names): here a windowed mode change only records a size, which the window does not take, and the
-    // full screen the next toggle looks for is the window's.
+    // A window takes the stored size, full screen the stored display mode (each clamped to the screen).
     const int width = unit.GetIntData(2000), height = unit.GetIntData(2001), depth = unit.GetIntData(2002);
-    if (app->IsFullScreen() &&
-        (width != app->GetModeWidth() || height != app->GetModeHeight() || depth != app->GetBitDepth()))
+    if (width != app->GetModeWidth() || height != app->GetModeHeight() || depth != app->GetBitDepth())
         app->ChangeVideoMode(width, height, depth);
     app->SetGammaRamp(unit.GetFloatData(2003));
     app->SetShowFps(unit.GetBoolData(2020) ? 1 : 0);

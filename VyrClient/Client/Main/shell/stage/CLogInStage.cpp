@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/shell/CDiscord.h"
@@ -75,14 +76,17 @@ bool CLogInStage::Create()
     }
     m_pState->ChangeState(LOGIN_STATE_SERVER_CONNECT);
     if (bFirstRunLogo) {
-        // The stored options take effect once, at the first login screen, the display mode among them;
-        // the texture quality only at start-up.
+        // The stored options take effect once, at the first login screen, the display mode among them.
+        // Departure [login-apply-without-texture]: the mask leaves out the texture bit (0x1000), so the
+        // texture quality is applied only at start-up, as the option storage's own rule has it.
         constexpr unsigned int kAll = 0x11110111u;
         CQelStorageManager* store = GetQelStorageManager();
         store->ApplyStorageType(eQEL_STORAGE_TYPE_GRAPHIC, kAll);
         store->ApplyStorageType(eQEL_STORAGE_TYPE_SOUND, kAll);
         bFirstRunLogo = false;
     }
+    if (CInputActionMap* map = CInputActionMap::GetInstance())
+        map->LinkGameExit(this, &CLogInStage::ActionGameExit);
     SDL_Log("VYR stage LogIn creada");
     return true;
 }
@@ -105,12 +109,24 @@ void CLogInStage::Destroy()
         m_pGuiGroup.reset();
     }
     m_pState.reset();
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->UnLinkGameExit();
+        // Departure [login-exit-keys-back]: the keys come back with the next stage: left inactive by this
+        // stage's game-exit key, the map would leave the avatar deaf to its keys in the world.
+        if (m_bExitDeactivated)
+            map->SetActive(1);
+    }
+    m_bExitDeactivated = false;
 }
 
 int CLogInStage::ActionGameExit()
 {
     if (CQelApplication* app = CQelApplication::m_pInstance)
         app->SetRenderEnable(true);
+    if (CInputActionMap* map = CInputActionMap::GetInstance()) {
+        map->SetActive(0);
+        m_bExitDeactivated = true;
+    }
     return 1;
 }
 

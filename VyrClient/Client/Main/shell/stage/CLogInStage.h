@@ -19,6 +19,7 @@ public:
     void Destroy() override;
     void HandleEvents(RWS::CMsg& msg) override;
 
+    // The game-exit key: drawing on, the input action map off.
     int ActionGameExit();
     bool IsPendingLogin() const { return m_bPendingLogin; }
 
@@ -38,4 +39,6 @@ private:
     std::unique_ptr<CLogInStageState> m_pState;
     std::unique_ptr<IStageGuiGroup> m_pGuiGroup;
     bool m_bLinked = false;
+    // The game-exit key turned the input action map off.
+    bool m_bExitDeactivated = false;
 };

@@ -67,6 +67,8 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
     const char* active = ActiveStageName();
     if (active && name == active)
         return;
+    // Departure [failed-stage-ends-run]: a screen that could not be made is said with the page to blame, and
+    // the run ends: a client left with no stage shows the player nothing to act on.
     const std::string page = gui ? gui->GetLastFailedPage() : std::string();
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR la pantalla %s no se pudo crear%s%s", name.c_str(),
                  page.empty() ? "" : ": falta o está dañado ", page.c_str());

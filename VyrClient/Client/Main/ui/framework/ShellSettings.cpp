@@ -40,4 +40,12 @@ SScreenMode ScreenMode()
     return mode;
 }
 
+bool VideoModes(bool fullScreen, std::vector<SScreenMode>& modes)
+{
+    if (!g_links.videoModes)
+        return false;
+    modes = g_links.videoModes(fullScreen);
+    return true;
+}
+
 } // namespace vyr_shell_settings

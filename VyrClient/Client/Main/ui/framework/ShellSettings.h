@@ -1,8 +1,11 @@
 // What the option windows change at once on what the shell owns, above the
 // windows: the movie player's volume, the application's gamma ramp, and the
-// screen mode it reads. The shell links them; unlinked, the sets do nothing
-// and the mode is the engine's current one, windowed.
+// screen mode and the modes the screen offers, which it reads. The shell links
+// them; unlinked, the sets do nothing, the mode is the engine's current one,
+// windowed, and the modes are the engine's.
 #pragma once
+
+#include <vector>
 
 namespace vyr_shell_settings {
 
@@ -15,11 +18,15 @@ struct SLinks {
     void (*setMovieVolume)(float) = nullptr;
     void (*setGammaRamp)(float) = nullptr;
     SScreenMode (*screenMode)() = nullptr;
+    // The sizes a window may take on its screen, or the screen's full-screen modes.
+    std::vector<SScreenMode> (*videoModes)(bool fullScreen) = nullptr;
 };
 
 void Link(const SLinks& links);
 void SetMovieVolume(float volume);
 void SetGammaRamp(float gamma);
 SScreenMode ScreenMode();
+// False when the shell gives none: the engine's modes stand.
+bool VideoModes(bool fullScreen, std::vector<SScreenMode>& modes);
 
 } // namespace vyr_shell_settings

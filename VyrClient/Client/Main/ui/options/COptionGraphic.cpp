@@ -201,6 +201,14 @@ const std::vector<COptionGraphic::SVideoMode>& COptionGraphic::GetVideoModeList(
     if (m_abModesRead[list])
         return m_aModes[list];
     m_abModesRead[list] = true;
+    // Departure [display-mode-list]: the sizes come from the shell, the window's within its screen and the
+    // screen's own full-screen modes, where the design reads the engine's exclusive modes, which here are
+    // only the window's own size: the row could never change it.
+    if (std::vector<vyr_shell_settings::SScreenMode> offered; vyr_shell_settings::VideoModes(bFullScreen, offered)) {
+        for (const vyr_shell_settings::SScreenMode& mode : offered)
+            m_aModes[list].push_back({mode.width, mode.height, mode.depth});
+        return m_aModes[list];
+    }
     for (int i = 0, count = RwEngineGetNumVideoModes(); i < count; ++i) {
         RwVideoMode mode{};
         if (!RwEngineGetVideoModeInfo(&mode, i))

@@ -2,6 +2,7 @@
 // controller, the screenshot add-in, the movie player and the failure file.
 #include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
+#include "VyrClient/Client/Main/logic/VyrOptionMovie.h"
 #include "VyrClient/Client/Main/shell/CDumpCmdManager.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -212,6 +213,18 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         const float length = std::sqrt(dy * dy + dz * dz);
         EXPECT_NEAR(view->at.z, dz / length, 1e-5f);
 #endif
+        // A full-screen movie draws without the post effects; its end gives back what the HDR option says.
+        for (const bool hdr : {true, false}) {
+            GetQelStorageManager()->SetData(2018, hdr);
+            CQelPostEffectCamera::SetPostEffectFilters(hdr ? 0 : 1);
+            Logic_SetOptionMoviePlay();
+            EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), 0) << hdr;
+            EXPECT_EQ(app.GetRenderEnable(), 0);
+            Logic_SetOptionMovieStop();
+            EXPECT_EQ(CQelPostEffectCamera::GetPostEffectFilters(), hdr ? 1 : 0) << hdr;
+            EXPECT_EQ(app.GetRenderEnable(), 1);
+        }
+        GetQelStorageManager()->SetData(2018, true);
         ASSERT_NE(app.GetGammaController(), nullptr);
         EXPECT_TRUE(app.GetGammaController()->IsCreated());
         EXPECT_FALSE(fs::exists("create_fail.txt"));
@@ -349,7 +362,8 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
     {
         RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
         CVyrApplication app;
-        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+        // Opened smaller than the screen's 1024 x 768: no smaller than that then.
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 800, 600, false));
         EXPECT_EQ(app.IsFullScreen(), 0);
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
         const auto keyCode = [&](SDL_Keycode key, SDL_Keymod mod) {
@@ -367,9 +381,37 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
         EXPECT_EQ(RwEngineGetCurrentVideoMode(), 0);
         EXPECT_FALSE(keyCode(SDLK_RETURN, SDL_KMOD_NONE)) << "Enter alone is no switch";
         EXPECT_EQ(app.IsFullScreen(), 0);
-        // In a window a new mode size is only stored.
-        EXPECT_TRUE(app.ChangeVideoMode(800, 600, 32));
+        // In a window a new mode size sizes the window, within the screen's 1024 x 768 and no smaller than
+        // the window's own 800 x 600; F11 then still switches, and back in the window the size is the same.
+        const struct {
+            int width, height, w, h;
+        } sizes[] = {{900, 700, 900, 700}, {20000, 20000, 1024, 768}, {100, 100, 800, 600}, {1024, 700, 1024, 700}};
+        for (const auto& s : sizes) {
+            SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+            EXPECT_TRUE(app.ChangeVideoMode(s.width, s.height, 32));
+            EXPECT_EQ(app.IsFullScreen(), 0);
+            EXPECT_EQ(app.GetModeWidth(), s.w);
+            EXPECT_EQ(app.GetModeHeight(), s.h);
+            EXPECT_EQ(app.GetClientWidth(), s.w);
+            EXPECT_EQ(app.GetClientHeight(), s.h);
+            int x = -1, y = -1;
+            ASSERT_TRUE(SDL_GetWindowPosition(app.GetSdlWindow(), &x, &y));
+            EXPECT_GE(x, 0) << "on the screen";
+            EXPECT_LE(x + s.w, 1024);
+            EXPECT_GE(y, 0);
+            EXPECT_LE(y + s.h, 768);
+        }
+        keyCode(SDLK_F11, SDL_KMOD_NONE);
+        EXPECT_EQ(app.IsFullScreen(), 1);
+        // In full screen a size the display lacks takes the closest it has: here its one 1024 x 768.
+        EXPECT_TRUE(app.ChangeVideoMode(20000, 20000, 32));
+        EXPECT_EQ(app.IsFullScreen(), 1);
+        EXPECT_EQ(app.GetModeWidth(), 1024);
+        EXPECT_EQ(app.GetModeHeight(), 768);
+        keyCode(SDLK_F11, SDL_KMOD_NONE);
         EXPECT_EQ(app.IsFullScreen(), 0);
+        EXPECT_EQ(app.GetClientWidth(), 1024);
+        EXPECT_EQ(app.GetClientHeight(), 700);
         app.Destroy();
     }
     SDL_Quit();

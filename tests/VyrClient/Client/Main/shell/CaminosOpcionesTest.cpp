@@ -1,6 +1,6 @@
 // The touch options window's tabs, each row's label whole; then the desktop option window with the touch
 // routes off: its pages show what the touch options window stored, and a key bound on its control page
-// walks the avatar.
+// walks the avatar; its resolution row sizes the window and gives it back.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 #include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
@@ -93,15 +93,32 @@ TEST_F(CaminosDemo, Opciones)
     EXPECT_GT(graficos.Cerca(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
     EXPECT_GT(graficos.Cerca(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
     EXPECT_GT(graficos.Claros(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
-    // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720, the one
-    // mode this system lists for a window; nothing stands between them.
+    // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720;
+    // nothing stands between them.
     EXPECT_GT(graficos.Claros(49, top + 112, 125, top + 128, {200, 200, 200}), 60) << "the resolution's label";
     EXPECT_GT(graficos.Claros(195, top + 114, 290, top + 130, {200, 200, 200}), 30) << "its combo's mode";
     EXPECT_EQ(graficos.Claros(130, top + 114, 190, top + 130, {200, 200, 200}), 0) << "apart";
-    // OK took no other mode: the system file keeps the window's width.
+    // The resolution row's choice sizes the window: 1024 x 768 after its OK, the combo showing it; the second
+    // choice gives the window its 1280 x 720 back, and the system file keeps that.
+    const auto comboText = [this](const char* png) {
+        std::string text;
+        for (const gui::CTextLayout::SLine& line : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (line.box.ends_with("cbbGraphicResolution/#2"))
+                text = line.text;
+        return text;
+    };
+    EXPECT_EQ(comboText("captura_opciones_graficos.png"), "1280 x 720");
+    const ProcesoPng pequena(dir + "/captura_opciones_resolucion_1024.png");
+    EXPECT_EQ(pequena.w, 1024) << "the window follows the row";
+    EXPECT_EQ(pequena.h, 768);
+    EXPECT_EQ(comboText("captura_opciones_resolucion_1024.png"), "1024 x 768");
+    const ProcesoPng fin(dir + "/captura_fin.png");
+    EXPECT_EQ(fin.w, 1280) << "and back";
+    EXPECT_EQ(fin.h, 720);
     std::stringstream sistema;
     sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
     EXPECT_NE(sistema.str().find("VIDEO_WIDTH = 1280;"), std::string::npos) << sistema.str();
+    EXPECT_NE(sistema.str().find("VIDEO_HEIGHT = 720;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
     const ProcesoPng sonido(dir + "/captura_opciones_sonido_escritorio.png");

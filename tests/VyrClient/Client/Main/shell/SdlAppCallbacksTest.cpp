@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "core/QelTimer.h"
+#include "presentation/world/QelPLOptionManager.h"
 #include "port/download/ArchivosEstado.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/VyrTestPaths.h"
@@ -13,6 +14,7 @@
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +77,15 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
         EXPECT_EQ(SDL_AppIterate(appstate), SDL_APP_CONTINUE);
     EXPECT_EQ(estado->frames, 60u);
 
+    // The texture floor follows the machine's memory from the start and rises on a low-memory warning.
+    const int ram = SDL_GetSystemRAM();
+    const unsigned floor = ram >= 1 && ram <= 4095 ? 2u : (ram >= 4096 && ram <= 6143 ? 1u : 0u);
+    EXPECT_EQ(CQelPLOptionManager::GetTextureQualityMin(), floor) << ram << " MB";
+    SDL_Event low{};
+    low.type = SDL_EVENT_LOW_MEMORY;
+    SDL_PushEvent(&low);
+    EXPECT_EQ(CQelPLOptionManager::GetTextureQualityMin(), std::min(floor + 1, 2u));
+
     SDL_Event e{};
     e.type = SDL_EVENT_WILL_ENTER_BACKGROUND;
     SDL_PushEvent(&e);
@@ -97,6 +108,7 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
     SDL_AppQuit(appstate, SDL_APP_SUCCESS);
     CQelApplication::m_uiFrameRate = 1000;
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
+    CQelPLOptionManager::SetTextureQualityMin(0);
     SDL_Quit();
     fs::current_path(home);
 }

@@ -4,6 +4,8 @@
 // the selection screen, the game stage through its loading and a teleport.
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
+#include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
@@ -22,6 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cwchar>
+#include <optional>
 
 namespace {
 
@@ -135,7 +138,7 @@ TEST_F(LoginRoad, ReachesTheCharacterServerLoginOnceInEitherOrder)
 }
 
 // The first login screen applies the display mode, the frame counter and the frame rate of the stored
-// system file, once: a later login screen leaves what the player changed since. A window keeps its size.
+// system file, once: a later login screen leaves what the player changed since. A window takes the size.
 TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
 {
     struct Row {
@@ -143,17 +146,18 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         std::function<void(const std::string& folder)> write;
         std::uint8_t showFps;
         std::uint32_t frameRate;
+        int width, height;
     };
     const Row rows[] = {
         {"the demo's, a 1280 x 720 window", [](const std::string& f) { vyr_demo::EscribirPantallaDemo(f, 1280, 720); },
-         0, 60},
+         0, 60, 1280, 720},
         {"the player's, a counter at 30",
          [](const std::string& f) {
              TempFolder::Write(std::filesystem::path(f) / "user" / "SystemEnv.txt",
                                "[GRAPHIC]\nWINDOW_MODE = true;\nVIDEO_WIDTH = 1600;\nVIDEO_HEIGHT = 900;\n"
                                "SHOW_FPS = true;\nFPS = 30;\n");
          },
-         1, 30},
+         1, 30, 1600, 900},
     };
     CQelStorageManager* store = GetQelStorageManager();
     store->SetCommonApplyFunc(&Logic_ApplyQelStorageUnit);
@@ -166,7 +170,6 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         ASSERT_TRUE(Logic_LoadSystemOption());
         // Started windowed, with the counter the other way.
         CQelApplication app;
-        const int width = app.GetModeWidth(), height = app.GetModeHeight();
         app.SetShowFps(row.showFps ? 0 : 1);
         CQelApplication::m_uiFrameRate = 1000;
         CLogInStage::bFirstRunLogo = true;
@@ -175,8 +178,8 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         ASSERT_TRUE(conn);
         EXPECT_FALSE(CLogInStage::bFirstRunLogo);
         EXPECT_EQ(app.IsFullScreen(), 0) << "windowed, as stored";
-        EXPECT_EQ(app.GetModeWidth(), width) << "the window's size stays its own";
-        EXPECT_EQ(app.GetModeHeight(), height);
+        EXPECT_EQ(app.GetModeWidth(), row.width) << "the stored size";
+        EXPECT_EQ(app.GetModeHeight(), row.height);
         EXPECT_EQ(app.GetShowFps(), row.showFps);
         EXPECT_EQ(CQelApplication::m_uiFrameRate, row.frameRate);
 
@@ -193,6 +196,47 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
     CQelApplication::m_uiFrameRate = heldRate;
     store->Reset(eQEL_STORAGE_GROUP_SYSTEM);
     store->SetCommonApplyFunc(nullptr);
+}
+
+// Escape, the game-exit key, on the login screen turns the drawing on and the key actions off; the stage's
+// end takes its exit back and gives the keys to the next stage.
+TEST_F(LoginRoad, TheGameExitKeyOnTheLoginScreenStopsTheKeyActionsUntilTheStageEnds)
+{
+    // The input action map the simulation's start makes in the client; one of the test's own where there is none.
+    std::optional<CInputActionMap> own;
+    if (!CInputActionMap::GetInstance()) {
+        own.emplace();
+        own->Create();
+    }
+    CInputActionMap* map = CInputActionMap::GetInstance();
+    ASSERT_NE(map, nullptr);
+    CQelApplication app;
+    CInputHandler* input = CInputHandler::GetInstance();
+    const auto escape = [input] {
+        input->KeyDownHandler(27, 1);
+        input->KeyUpHandler(27, 1);
+    };
+    ScriptedPeer loginPeer;
+    const auto conn = UpToIdle(loginPeer);
+    ASSERT_TRUE(conn);
+    app.SetRenderEnable(0);
+    ASSERT_EQ(map->IsActive(), 1);
+    escape();
+    EXPECT_EQ(app.GetRenderEnable(), 1) << "drawing on";
+    EXPECT_EQ(map->IsActive(), 0) << "the key actions off";
+    EXPECT_EQ(ActiveName(), "LogIn") << "the stage stays";
+
+    CVyrEventGenerator::StageDelete("LogIn");
+    Frame(0.0f, false);
+    EXPECT_EQ(map->IsActive(), 1) << "the next stage gets the keys";
+    // Nothing answers the key once the stage is gone.
+    app.SetRenderEnable(0);
+    escape();
+    EXPECT_EQ(app.GetRenderEnable(), 0);
+    EXPECT_EQ(map->IsActive(), 1);
+    global.GetConnectData() = _SConnectData{};
+    if (own)
+        own->Destroy();
 }
 
 TEST_F(LoginRoad, ASecondRoadAfterTheCharacterLoginTimesOutLogsInAgain)

@@ -270,6 +270,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         else
             ::unsetenv("VYR_PANTALLA");
         fs::remove_all(dir + "/prefs"); // each case's first start: no kept size
+        fs::remove(Data() + "/user/SystemEnv.txt"); // and no stored mode, which the login screen would apply
         const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
         std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
@@ -280,7 +281,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
 #if VYR_HAY_MOTOR
         const ProcesoPng frame(png);
-        EXPECT_EQ(frame.w, c.w);
+        EXPECT_EQ(frame.w, c.w) << s;
         EXPECT_EQ(frame.h, c.h);
 #endif
     }
@@ -325,6 +326,49 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         ASSERT_EQ(Terminar(), 0) << Salida();
         const std::string s = Salida();
         EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
+    }
+}
+
+// A window takes the stored size at the first login screen, within its screen and no smaller than its
+// least (1024 x 768, or the size it opened at below that): a size it cannot take is clamped, in one line.
+TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
+{
+    EscribirTablas();
+    ProcesoEntornoGuardado guardado({"VYR_PANTALLA"});
+    ::setenv("VYR_PANTALLA", "1920x1080", 1); // a 1280 x 720 window first
+    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    const struct {
+        const char* caso;
+        int stored[2], w, h;
+        bool clamped;
+    } casos[] = {{"the demo's 1024 x 768", {1024, 768}, 1024, 768, false},
+                 {"larger than the screen", {20000, 20000}, 1920, 1080, true},
+                 {"smaller than the window's least", {100, 100}, 1024, 720, true},
+                 {"the window's own", {1280, 720}, 1280, 720, false}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove_all(dir + "/prefs"); // no window kept from the case before
+        ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), c.stored[0], c.stored[1]));
+        const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
+        ::setenv("VYR_CAPTURA", png.c_str(), 1);
+        std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
+        Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        ASSERT_EQ(Terminar(), 0) << Salida();
+        const std::string s = Salida();
+        EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
+        const std::string line = "VYR modo " + std::to_string(c.stored[0]) + "x" + std::to_string(c.stored[1]) +
+                                 " ajustado a " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        const std::size_t at = s.find(line);
+        EXPECT_EQ(at != std::string::npos, c.clamped) << s;
+        EXPECT_EQ(s.find("ajustado a", at == std::string::npos ? 0 : at + line.size()), std::string::npos) << "one line: " << s;
+        EXPECT_EQ(s.find("VYR pantalla completa"), std::string::npos) << "windowed, as stored";
+#if VYR_HAY_MOTOR
+        const ProcesoPng frame(png);
+        EXPECT_EQ(frame.w, c.w) << s;
+        EXPECT_EQ(frame.h, c.h);
+#endif
     }
 }
 
@@ -806,9 +850,11 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
     const int izquierda = x[0] - bordes[0], derecha = x[0] + w[0] + bordes[1];
     const int arriba = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
-    // Nothing kept: the size the 1280 x 800 screen is drawn at, its short side scaled to 720.
-    EXPECT_EQ(w[0], 1152);
-    EXPECT_EQ(h[0], 720);
+    // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
+    // 720), then takes the demo's stored 1024 x 768.
+    EXPECT_NE(Salida().find("VYR ventana 1152x720"), std::string::npos) << Salida();
+    EXPECT_EQ(w[0], 1024);
+    EXPECT_EQ(h[0], 768);
     EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
     EXPECT_GE(izquierda, 0);
     EXPECT_LE(derecha, ancho);

@@ -348,6 +348,47 @@ TEST_F(OptionWindowTest, TheMainVolumeSetsTheMoviePlayersVolume)
 // The gamma slider previews at once and cancelling gives the stored gamma
 // back; the resolution row offers what the engine lists, nothing here, so OK
 // stores no screen size.
+// The sizes the shell offers fill the resolution row, the screen's own chosen; OK with another stores it,
+// and in full screen its depth too.
+TEST_F(OptionWindowTest, TheResolutionRowListsTheShellsSizesAndOkStoresTheChosenOne)
+{
+    static bool fullScreen = false;
+    vyr_shell_settings::SLinks links;
+    links.screenMode = [] { return vyr_shell_settings::SScreenMode{1280, 720, 32, fullScreen}; };
+    links.videoModes = [](bool full) {
+        return full ? std::vector<vyr_shell_settings::SScreenMode>{{1024, 768, 16, true}, {1280, 720, 32, true}}
+                    : std::vector<vyr_shell_settings::SScreenMode>{{1024, 768, 32}, {1280, 720, 32}, {1600, 900, 32}};
+    };
+    vyr_shell_settings::Link(links);
+    // A window made once the shell is linked, as the client makes it: the page reads its lists once.
+    auto* linked = new COptionWindowGui("OptionWndGui");
+    ASSERT_TRUE(linked->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(linked);
+    CQelStorageManager* store = CQelStorageManager::GetInstance();
+    const struct {
+        bool fullScreen;
+        int items, chosen, width, height, depth;
+    } rows[] = {{false, 3, 2, 1600, 900, 32}, {true, 2, 0, 1024, 768, 16}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.fullScreen ? "full screen" : "window");
+        fullScreen = row.fullScreen;
+        store->SetData(2002, 32);
+        linked->SwitchDialog(true);
+        auto* page = dynamic_cast<COptionGraphic*>(linked->GetPage(COptionWindowGui::OC_GRAPHIC));
+        ASSERT_NE(page, nullptr);
+        gui::CComboBox* combo = page->GetResolution();
+        ASSERT_NE(combo, nullptr);
+        EXPECT_EQ(combo->GetListBox()->GetItemCount(), row.items);
+        EXPECT_EQ(combo->GetSelectedItemIndex(), 1) << "the screen's 1280 x 720";
+        combo->SelectItem(row.chosen, true);
+        linked->OnOkButtonClicked(nullptr);
+        EXPECT_EQ(store->GetIntData(2000), row.width);
+        EXPECT_EQ(store->GetIntData(2001), row.height);
+        EXPECT_EQ(store->GetIntData(2002), row.depth);
+    }
+    vyr_shell_settings::Link({});
+}
+
 TEST_F(OptionWindowTest, TheGammaPreviewsLiveAndTheResolutionRowStoresOnlyAListedMode)
 {
     static float gamma = -1.0f;
