@@ -323,7 +323,8 @@ bool IsFightEnemy(const CQelWorldConcept& concepts, std::uint32_t owner, std::ui
         return duel->GetState() == 2 && duel->GetFreePvpTarget() == owner;
     if (concepts.IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        return avatar && avatar->GetRankBattle()->IsAttackableEnemy(owner);
+        // Departure [avatar-without-rank-battle]: no record names no enemy.
+        return avatar && avatar->GetRankBattle() && avatar->GetRankBattle()->IsAttackableEnemy(owner);
     }
     if (auto* match = Running<CQelWorldConceptQVT>(concepts, WORLD_PLAY_TOLVAR))
         return match->GetState() == 2 && match->IsAttackableEnemy(owner);
@@ -368,7 +369,7 @@ CQelSobActor* CQelWorldConcept::FindNearEnemyFromAvatarActor(CQelSobActor* actor
                                      : nullptr;
     if (IsActivePlayConcept(WORLD_PLAY_RANK_BATTLE)) {
         CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-        return avatar ? avatar->GetRankBattle()->GetNearAttackableEnemy(actor) : nullptr;
+        return avatar && avatar->GetRankBattle() ? avatar->GetRankBattle()->GetNearAttackableEnemy(actor) : nullptr;
     }
     if (auto* match = Running<CQelWorldConceptQVT>(*this, WORLD_PLAY_TOLVAR))
         return match->GetState() == 2 ? match->GetNearAttackableEnemy(actor) : nullptr;

@@ -127,7 +127,12 @@ bool CQelWorldConceptRB::IsRingOut(std::uint32_t serial)
         RWS_ASSERT(false, "Not exist sob avatar instance");
         return false;
     }
-    const CQelRankBattle::stRankBattleMember* member = avatar->GetRankBattle()->FindMemberData(serial);
+    // Departure [avatar-without-rank-battle]: an avatar made before the rank
+    // battle record was linked has none; its members are then unknown, not a crash.
+    CQelRankBattle* record = avatar->GetRankBattle();
+    if (!record)
+        return false;
+    const CQelRankBattle::stRankBattleMember* member = record->FindMemberData(serial);
     if (!member) {
         RWS_WARNING(false, "Member: " << serial << " not found");
         return false;

@@ -333,8 +333,8 @@ VYR_SL_EVENT(g_EventTSFreeBattle, "g_EventTSFreeBattle", "SQelEventTSFreeBattle"
 VYR_SL_EVENT(g_EventTSItemIdentity, "g_EventTSItemIdentity", "SQelEventTSItemIdentity", void)
 VYR_SL_EVENT(g_EventTSUseMail, "g_EventTSUseMail", "SQelEventTSUseMail", void)
 VYR_SL_EVENT(g_EventTSParty, "g_EventTSParty", "SQelEventTSParty", void)
-VYR_SL_EVENT(g_EventQuestDirectForward, "g_EventQuestDirectForward", "SQelEventQuestDirect_Forward", void)
-VYR_SL_EVENT(g_EventQuestDirectEcho, "g_EventQuestDirectEcho", "SQelEventQuestDirect_Echo", void)
+VYR_SL_EVENT(g_EventQuestDirectForward, "g_EventQuestDirectForward", "SQelEventQuestDirectForward", void)
+VYR_SL_EVENT(g_EventQuestDirectEcho, "g_EventQuestDirectEcho", "SQelEventQuestDirectEcho", void)
 VYR_SL_EVENT(g_EventQuestMark, "g_EventQuestMark", "SQelEventQuestMark", SQelEventQuestMark)
 VYR_SL_EVENT(g_EventTObjectUpdateState, "g_EventTObjectUpdateState", "SQelEventTObjectUpdateState",
              SQelEventTObjectUpdateState)

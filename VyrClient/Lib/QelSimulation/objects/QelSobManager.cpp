@@ -331,9 +331,9 @@ void CQelSobManager::AddObject(int classId, CQelSob* sob)
 {
     const std::uint32_t serial = sob->GetSerialID();
     if (CQelSob* old = GetSobObject(serial); old && old != sob) {
-        // Creation refuses a serial in use before it comes here; an object
-        // added over another still sends the old one away, never leaves it
-        // behind without an owner.
+        // Departure [added-over-deletes-old]: creation refuses a serial in use
+        // before it comes here; an object added over another still sends the
+        // old one away, never leaves it behind without an owner.
         RWS_ASSERT(false, "Failed PRE-condition: pFindSobObj == __null");
         RWS_ASSERT(false, "it == m_mapObject.end() Failed");
         DeleteObject(old);
@@ -488,7 +488,9 @@ void CQelSobManager::Update(float elapsed)
         if (sob->IsFinish())
             finished.push_back(sob);
     }
-    // Finished objects leave after the pass, through the one delete.
+    // Departure [finished-leave-after-pass]: finished objects leave after the
+    // pass, through the one delete, so the pass never meets a freed object and
+    // their hidden-group entries and the performance controller are cleared too.
     for (CQelSob* sob : finished)
         if (GetSobObject(sob->GetSerialID()) == sob)
             DeleteObject(sob);
@@ -638,7 +640,8 @@ void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
     auto* payload = static_cast<SQelEventSobCreate*>(msg.pData);
     if (!payload)
         return;
-    // A server that names a handle twice gets nothing made: replacing what is
+    // Departure [create-refuses-handle-in-use]: a server that names a handle
+    // twice gets nothing made and a line naming the packet; replacing what is
     // there would leave the camera, the targets and the windows holding the old one.
     if (payload->hSerialId != INVALID_SERIAL_ID) {
         if (const CQelSob* held = GetSobObject(payload->hSerialId)) {
@@ -913,8 +916,8 @@ CQelSob* CQelSobManager::PayloadSob(const RWS::CMsg& msg) const
     return msg.pData ? GetSobObject(PayloadWord(msg, 0)) : nullptr;
 }
 
-// The avatar links its own selection messages; forwarded too, it would
-// take each twice.
+// Departure [avatar-selection-once]: the avatar links its own selection
+// messages; forwarded too, it would take each twice.
 void CQelSobManager::SobEventForwardHandler(RWS::CMsg& msg)
 {
     CQelSob* sob = PayloadSob(msg);

@@ -91,6 +91,13 @@ void CQelParty::Leave()
     if (m_sObjects.pfnRefreshHeadName)
         for (std::uint32_t handle : inView)
             m_sObjects.pfnRefreshHeadName(handle);
+    // The marks the party shared go with it.
+    for (std::uint32_t& target : m_ahShareTarget) {
+        if (target == kNone)
+            continue;
+        CQelSLEventGenerator::ShareTargetRelease(target);
+        target = kNone;
+    }
 }
 
 void CQelParty::Update(float elapsed)

@@ -43,6 +43,9 @@ void CQelMailSystem::HandleEvents(RWS::CMsg& msg)
         CheckMailSystemNotify(p.byMailCount, p.byUnreadFirst, p.byUnreadSecond);
     } else if (msg.Id == g_EventMailStart) {
         const auto& p = *static_cast<const SQelEventMailStart*>(msg.pData);
+        // Departure [failed-mail-start-ignored]: a start reply that failed
+        // leaves the box closed; taking its handle would report a mailbox open
+        // that the server never opened.
         if (!p.bSucceeded)
             return;
         m_bAway = p.bIsAway != 0;
@@ -63,6 +66,8 @@ void CQelMailSystem::HandleEvents(RWS::CMsg& msg)
         const bool second = mailsys::IsSecondKind(mail->bySenderType);
         std::uint32_t& unread = second ? m_uiUnreadManager : m_uiUnreadNormal;
         std::uint32_t& high = second ? m_uiHighManager : m_uiHighNormal;
+        // Departure [mail-unread-floor]: a count already 0 stays 0 rather than
+        // wrapping round to a mailbox full of unread mail.
         unread -= unread ? 1 : 0;
         high -= high ? 1 : 0;
         ApplyStatus();

@@ -8,6 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/TimeQuestTable.h"
 
@@ -112,7 +114,13 @@ void CQelVUR::OnClientState(std::uint32_t worldConcept, std::uint32_t state)
         return;
     }
     m_pTMQTable = SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, world.dwRuleIndex);
-    // The world record's layout names no difficulty, second value or countdown byte.
+    // The difficulty, the byte before it and the countdown byte stand in the
+    // world record the avatar information keeps whole.
+    sWORLD_RECORD rule;
+    Vyr_ReadRecord(rule, info->abyWorldRecord, sizeof info->abyWorldRecord);
+    m_uiDifficulty = rule.byDifficulty;
+    m_uiSecondRuleValue = rule.byRuleValue2;
     m_fBonusTime = 0.0f;
+    m_uiCountDown = rule.bCountdown;
     SetAgentType(COMMUNITY_AGENT_NONE);
 }

@@ -245,7 +245,6 @@ CQelSobProxySystemEffect* CQelSobProxy::AddVisualSystemEffectColor(unsigned char
     effect->SetData(r, g, b, additive);
     effect->Enter();
     m_listSystemEffect.push_back(std::move(effect));
-    UpdateSystemEffectColor();
     return m_listSystemEffect.back().get();
 }
 

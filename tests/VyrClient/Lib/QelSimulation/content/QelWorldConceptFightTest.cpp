@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatarLink.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobPlayerAttr.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -46,6 +47,8 @@ protected:
     void SetUp() override
     {
         ObjectsFixture::SetUp();
+        if (!linkRecords)
+            API_LinkSobAvatar({});
         global.GetAvatarInfo()->uiSerialID = kFighter;
         avatar = static_cast<CQelSobAvatar*>(CQelSLEventGenerator::SobAvatarCreate(1, kFighter, nullptr, 0));
         ASSERT_NE(avatar, nullptr);
@@ -90,6 +93,8 @@ protected:
         return codes;
     }
 
+    // Whether the avatar is made with its rank battle and match records.
+    bool linkRecords = true;
     CQelSLGlobal global;
     CQelWorldConcept concepts;
     CQelSobAvatar* avatar = nullptr;
@@ -316,6 +321,41 @@ TEST_F(FightConceptTest, RankBattleSkillsRefuseRingOutTargetsAndWaitForTheFight)
     RWS::_SendMsg(player);
     EXPECT_TRUE(arena->IsRingOut(30));
     EXPECT_FALSE(concepts.IsEnemyTargetFromAvatarActor(avatar, 30u)) << "no object of that serial";
+}
+
+// An avatar made while no rank battle record is linked holds none.
+class FightConceptWithoutRecordTest : public FightConceptTest
+{
+protected:
+    void SetUp() override
+    {
+        saved = API_GetSobAvatarLink();
+        linkRecords = false;
+        FightConceptTest::SetUp();
+    }
+    void TearDown() override
+    {
+        FightConceptTest::TearDown();
+        API_LinkSobAvatar(saved);
+    }
+    SQelSobAvatarLink saved;
+};
+
+TEST_F(FightConceptWithoutRecordTest, TheRankBattleAsksNothingOfAMissingRecord)
+{
+    ASSERT_EQ(avatar->GetRankBattle(), nullptr);
+    concepts.AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE);
+    auto* arena = Running<CQelWorldConceptRB>(WORLD_PLAY_RANK_BATTLE);
+    ASSERT_NE(arena, nullptr);
+    arena->ChangeRBState(5);
+    Player(30, {1, 0, 1});
+    EXPECT_FALSE(arena->IsRingOut(30));
+    unsigned int code = 0;
+    EXPECT_TRUE(arena->CanUseSkill(30, code)) << "no member is out of the ring";
+    const RwV3d from{0, 0, 0}, to{1, 0, 1};
+    arena->IsMoveableArea(avatar, &from, &to);
+    EXPECT_FALSE(concepts.IsEnemyTargetFromAvatarActor(avatar, 30u));
+    EXPECT_EQ(concepts.FindNearEnemyFromAvatarActor(avatar), nullptr);
 }
 
 TEST(ArenaArea, ARingOutFighterMayOnlyLeaveTheStageOutwardOnBothAxes)

@@ -39,7 +39,7 @@ TEST_F(SLFixture, EveryIdIsRegisteredOnceUnderItsOwnRecord)
     EXPECT_EQ(names.size(), 473u);
     EXPECT_EQ(str, 115);
     EXPECT_EQ(own, 13);
-    EXPECT_EQ(plainFormat, 381);
+    EXPECT_EQ(plainFormat, 383);
 }
 
 TEST_F(SLFixture, NamesAndFormatsAsTheServerSideKnowsThem)
@@ -62,6 +62,8 @@ TEST_F(SLFixture, NamesAndFormatsAsTheServerSideKnowsThem)
         {&g_EventSobTargetInfoUpdate, "g_EventSobTargetInfoUpdateStr", "SQelEventSobTargetChanged"},
         {&g_EventZRXScatter, "g_EventWGMScatter", ""},
         {&g_EventScreenShot, "g_EventScreenShot", "SQelEventScreenShot"},
+        {&g_EventQuestDirectForward, "g_EventQuestDirectForward", "SQelEventQuestDirectForward"},
+        {&g_EventQuestDirectEcho, "g_EventQuestDirectEcho", "SQelEventQuestDirectEcho"},
     };
     for (const Case& c : cases) {
         const RWS::CRegisteredMsgs* record = c.id->GetRegisteredMsgs();
@@ -90,9 +92,48 @@ TEST_F(SLFixture, QueuedPayloadSizes)
         int size;
     };
     const Case cases[] = {
-        {&g_EventSobHit, kHitBytes},  {&g_EventKeyboardMoveStop, 0},  {&g_EventSobCreate, 16},
-        {&g_EventSobBuffAdd, -1},     {&g_EventSobMove, 64},          {&g_EventNetSendError, 0},
-        {&g_EventActionMapJump, 0},   {&g_EventSobVehicleEngine, 12}, {&g_EventSobAttack, kAttackBytes},
+        {&g_EventSobHit, kHitBytes},
+        {&g_EventKeyboardMoveStop, 0},
+        {&g_EventSobCreate, 16},
+        {&g_EventSobBuffAdd, -1},
+        {&g_EventSobMove, 64},
+        {&g_EventNetSendError, 0},
+        {&g_EventActionMapJump, 0},
+        {&g_EventSobVehicleEngine, 12},
+        {&g_EventSobAttack, kAttackBytes},
+        {&g_EventCameraShake, 16},
+        {&g_EventActionMapAirJump, 0},
+        {&g_EventActionMapSitAndStand, 0},
+        {&g_EventActionMapSkillUse, 28},
+        {&g_EventActionMapQZBUse, 20},
+        {&g_EventActionMapItemUse, 20},
+        {&g_EventTerrainClick, 16},
+        {&g_EventKeyboardMove, 12},
+        {&g_EventSobTargetSelect, 12},
+        {&g_EventSobTargetSelectRelease, 4},
+        {&g_EventSobAttackSelect, 16},
+        {&g_EventSobGotFocus, 4},
+        {&g_EventSobLostFocus, 4},
+        {&g_EventSobDelete, 4},
+        {&g_EventSobSecondDestMove, 48},
+        {&g_EventSobMoveStop, 28},
+        {&g_EventSobFollowMove, 36},
+        {&g_EventSobAdjustMove, 28},
+        {&g_EventSobAirJump, 20},
+        {&g_EventSobAirAccel, 32},
+        {&g_EventSobItemMove, 20},
+        {&g_EventSobSpecialAttack, 28},
+        {&g_EventSobAttackFollow, 8},
+        {&g_EventSobAttackMode, 8},
+        {&g_EventSobJump, 32},
+        {&g_EventSobSit, 8},
+        {&g_EventSobAnimPlay, 16},
+        {&g_EventSobSkillCancel, 8},
+        {&g_EventSobSkillCasting, 20},
+        {&g_EventSobSkillAction, 48},
+        {&g_EventSobInfoUpdate, 12},
+        {&g_EventSobNpcCommunity, 16},
+        {&g_EventSobTargetInfoUpdate, 8},
     };
     for (const Case& c : cases) {
         RWS::CMsg msg(*c.id, nullptr);

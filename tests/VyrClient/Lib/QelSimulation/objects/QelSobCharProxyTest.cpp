@@ -214,6 +214,7 @@ TEST_F(CharProxyTest, BlendNoneLastsOneChangeAndColourChangesEndByTheirKind)
     for (const Case& c : {Case{2, false}, Case{0, true}}) {
         change.eType = c.type;
         SendAnim(monster, g_EventAnimColorChange, &change);
+        proxy->Update(0.1f); // the colours show from the next frame
         EXPECT_EQ(character->GetInkColor().red, 10) << c.type;
         EXPECT_EQ(character->GetColor().green, 0) << c.type;
         EXPECT_EQ(character->GetAddColor().blue, 7) << c.type;
@@ -235,6 +236,8 @@ TEST_F(CharProxyTest, FocusBrightensAnInputObjectOnceAndHighlightOffTakesItAway)
     SQelEventSobSerial serial{40};
     for (int i = 0; i < 2; ++i)
         Send(monster, g_EventSobGotFocus, &serial);
+    EXPECT_EQ(character->GetAddColor().red, 0) << "nothing shows before the next frame";
+    Proxy(monster)->Update(0.1f);
     EXPECT_EQ(character->GetAddColor().red, 40) << "one focus effect, not two";
     Send(monster, g_EventSobLostFocus, &serial);
     EXPECT_EQ(character->GetAddColor().red, 0);
@@ -242,6 +245,7 @@ TEST_F(CharProxyTest, FocusBrightensAnInputObjectOnceAndHighlightOffTakesItAway)
     Proxy(monster)->EnableHighlight(0);
     EXPECT_EQ(character->GetAddColor().red, 0);
     Send(monster, g_EventSobGotFocus, &serial);
+    Proxy(monster)->Update(0.1f);
     EXPECT_EQ(character->GetAddColor().red, 0) << "no highlight while it is off";
 }
 

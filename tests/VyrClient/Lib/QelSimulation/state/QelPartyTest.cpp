@@ -7,6 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -203,6 +205,29 @@ TEST_F(PartyTest, PlacesBusesRenamesAndTriggerObjectsReachTheRecords)
     EXPECT_EQ(party->GetShareTargetSerial(0), kNone);
     EXPECT_EQ(party->GetShareTargetSerial(3), kNone);
     EXPECT_EQ(party->GetShareTargetSerial(1), 801u);
+}
+
+// Leaving, by the party's end or by the avatar's own removal, lets go of every marked target.
+TEST_F(PartyTest, LeavingReleasesEveryMarkedTargetAndEmptiesItsSlot)
+{
+    for (bool ownRemoval : {false, true}) {
+        CQelSLEventGenerator::PartyCreate(L"Band");
+        Join(kAvatar, L"Kael");
+        Join(90, L"Rin");
+        CQelSLEventGenerator::PartyShareTargetNfy(sSHARETARGET_INFO{{800, kNone, 801, kNone, 802}});
+        std::vector<std::uint32_t> released;
+        sltest::Recorder releases({&g_EventShareTargetRelease});
+        releases.onMessage = [&](RWS::CMsg& msg) {
+            released.push_back(static_cast<const SQelEventShareTargetRelease*>(msg.pData)->hSerialId);
+        };
+        if (ownRemoval)
+            CQelSLEventGenerator::PartyMemberDel(kAvatar);
+        else
+            CQelSLEventGenerator::PartyDisband();
+        EXPECT_EQ(released, (std::vector<std::uint32_t>{800, 801, 802})) << ownRemoval;
+        for (int slot = 0; slot < 5; ++slot)
+            EXPECT_EQ(party->GetShareTargetSerial(slot), kNone) << slot << " " << ownRemoval;
+    }
 }
 
 } // namespace partytest

@@ -8,6 +8,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
+#include "VyrShared/VyrWire/packets/VyrGamePackets.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "shared/tables/TimeQuestTable.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TableFiles.h"
@@ -15,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <memory>
 #include <string>
@@ -67,6 +70,14 @@ protected:
         sWORLD_INFO& world = global.GetAvatarInfo()->sWorldInfo;
         world.byRuleType = rule;
         world.dwRuleIndex = index;
+    }
+    // The world as the world information packet leaves it: the fields read
+    // out, and the record kept whole.
+    void InWorldRecord(const sWORLD_RECORD& record)
+    {
+        InWorld(record.byRuleType, record.dwRuleIndex);
+        const auto bytes = Vyr_RecordBytes<VYR_WORLD_RECORD_SIZE>(record);
+        std::copy(bytes.begin(), bytes.end(), global.GetAvatarInfo()->abyWorldRecord);
     }
 
     TempFolder tmp{"vyr_tmq_", TempFolder::Stay};
@@ -131,6 +142,34 @@ TEST_F(TimeMachineQuestRecordTest, ARunTakesItsWorldsQuestRecordAndTheConceptsEn
     EXPECT_EQ(vur.GetFirstReward(), 0u);
     EXPECT_EQ(vur.GetBoardHandle(), 0x51u) << "the first board keeps its NPC through the end";
     EXPECT_EQ(vur.GetAgentType(), COMMUNITY_AGENT_NONE);
+}
+
+TEST_F(TimeMachineQuestRecordTest, ARunTakesTheDifficultyTheByteBeforeItAndTheCountdownFromTheWorldRule)
+{
+    const struct {
+        std::uint8_t value2, difficulty, countdown;
+    } rules[] = {{0, 0, 0}, {7, 2, 1}, {0x51, 1, 0}, {0xFE, 0xFE, 1}};
+    for (const auto& r : rules) {
+        sWORLD_RECORD record;
+        record.byRuleType = 6;
+        record.dwRuleIndex = 3;
+        record.byRuleValue2 = r.value2;
+        record.byDifficulty = r.difficulty;
+        record.bCountdown = r.countdown;
+        InWorldRecord(record);
+        ClientState(WORLD_PLAY_TIME_MACHINE, 1);
+        EXPECT_EQ(vur.GetDifficulty(), r.difficulty) << int(r.difficulty);
+        EXPECT_EQ(vur.GetSecondRuleValue(), r.value2) << int(r.value2);
+        EXPECT_EQ(vur.GetCountDown(), r.countdown) << int(r.countdown);
+        EXPECT_EQ(vur.GetAgentType(), COMMUNITY_AGENT_NONE);
+    }
+    sWORLD_RECORD other;
+    other.byRuleType = 1;
+    other.byDifficulty = 3;
+    InWorldRecord(other);
+    ClientState(WORLD_PLAY_TIME_MACHINE, 0);
+    EXPECT_EQ(vur.GetDifficulty(), 0xFEu) << "another rule type keeps the run's values";
+    EXPECT_EQ(vur.GetCountDown(), 1u);
 }
 
 // The party as a list sorted by name: the agent sorts it only while it acts for the party.
