@@ -638,8 +638,9 @@ void CQelSobManager::SobCreateEventHandler(RWS::CMsg& msg)
     auto* payload = static_cast<SQelEventSobCreate*>(msg.pData);
     if (!payload)
         return;
-    // A server that names a handle twice gets nothing made: replacing what is
-    // there would leave the camera, the targets and the windows holding the old one.
+    // Departure [create-on-used-handle-refused]: a server that names a handle twice gets nothing
+    // made and a warning line: replacing what is there would leave the camera, the targets and the
+    // windows holding the old one.
     if (payload->hSerialId != INVALID_SERIAL_ID) {
         if (const CQelSob* held = GetSobObject(payload->hSerialId)) {
             RefuseCreateInUse(*payload, *held);
