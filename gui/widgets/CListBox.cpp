@@ -307,6 +307,8 @@ void CListBox_Generic::SelectItem(int index, bool select)
 }
 
 // A height of 0 shows one row rather than none.
+// Departure [list-shows-one-row]: the visible count is at least 1, also for a box lower than one
+// row, where it would be 0 and the list would show none of its items.
 void CListBox_Generic::SetItemHeight(int height)
 {
     m_nItemHeight = height;
