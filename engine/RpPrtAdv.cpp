@@ -225,6 +225,7 @@ bool prtAdvReadKeys(RwStream* s, const PrtAdvKeyTable& t)
     if (!prtAdvReadInts(s, &count, 4))
         return false;
     // A count beyond the room the class laid out would write past the emitter.
+    // Departure [particle-lists-bounded]: such a key table fails the read.
     if (count < 0 || count > t.room)
         return false;
     if (count > 0 && !prtAdvReadReals(s, t.keys, static_cast<uint32_t>(count * t.keySize)))
@@ -632,7 +633,7 @@ RpPrtStdEmitter* RpPrtAdvEmtPtListStreamReadCB(RpAtomic*, RpPrtStdEmitter* emitt
     if (!prtAdvReadInts(s, head, 16))
         return nullptr;
     const uint32_t room = static_cast<uint32_t>(std::max(0, o.emtPtListSize - 32)) / (head[2] == 1 ? 24 : 12);
-    // Departure [point-list-bounded]: points beyond the room the class laid out fail the read
+    // Departure [particle-lists-bounded]: points beyond the room the class laid out fail the read
     // instead of being written past it.
     if (head[0] > room)
         return nullptr;
