@@ -98,8 +98,8 @@ Revision RevisarTras304(const StatePaths& rutas, const std::string& carpeta, con
                : Revision::Danado;
 }
 
-// Departure [short-write-fails-save]: the manifest, version or tag not fully on disk fails the
-// download, where the write's errors would go unchecked and the next run trust a cut file.
+// Departure [short-write-fails-save]: a manifest or version not fully on disk fails the download,
+// where the write's errors would go unchecked and the next run trust a cut file.
 bool WriteFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
 {
     if (WriteTextSafely(ruta, texto))
