@@ -33,6 +33,8 @@ std::tm LocalNow()
 // The log's lines of one cause (the text, or the format it was made from)
 // are written once a second, so a script or a packet flood cannot grow the
 // file without bound.
+// Departure [log-repeats-limited]: the next line of a cause says how many were left out, where
+// every line would otherwise be appended.
 std::mutex g_repeatMutex;
 CVyrRepeatedLog& Repeats()
 {

@@ -11,6 +11,8 @@ namespace rwsdebugbuf_detail {
 // Set while callbacks run on this thread: text that a callback writes to a
 // debug stream is dropped instead of delivered again. Per thread, so that a
 // delivery on one thread does not swallow another thread's report.
+// Departure [debug-guard-per-thread]: one guard per thread, not one for the process, since
+// threads other than the main one write to these streams too.
 thread_local bool t_delivering = false;
 } // namespace rwsdebugbuf_detail
 

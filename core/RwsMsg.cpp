@@ -47,6 +47,7 @@ bool _SendMsg(CMsg& msg)
             continue;
         // The link stays in its list while the depth is above 0, so its next
         // pointer is still valid when the handler returns.
+        // Departure [delivery-depth-count]: only the outermost delivery purges.
         lock.unlock();
         handler->HandleEvents(msg);
         lock.lock();

@@ -27,6 +27,8 @@ public:
     std::int32_t m_purgePending = 0;
     // Deliveries of this message in progress (nested or from another thread);
     // unlinked links are released only when it returns to 0.
+    // Departure [delivery-depth-count]: a count, not a single in-delivery flag, so an inner
+    // delivery of the same message cannot free links the outer walk still stands on.
     std::int32_t m_deliveryDepth = 0;
 
     const char* GetName() const { return m_pName.get(); }

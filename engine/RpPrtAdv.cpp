@@ -225,6 +225,7 @@ bool prtAdvReadKeys(RwStream* s, const PrtAdvKeyTable& t)
     if (!prtAdvReadInts(s, &count, 4))
         return false;
     // A count beyond the room the class laid out would write past the emitter.
+    // Departure [particle-lists-bounded]: such a key table fails the read.
     if (count < 0 || count > t.room)
         return false;
     if (count > 0 && !prtAdvReadReals(s, t.keys, static_cast<uint32_t>(count * t.keySize)))
@@ -291,6 +292,8 @@ void prtAdvBuildSegments(int32_t K, const float* keyTimes, const float* keyValue
 
 // The particle's standard start and delta so that it reaches V₀ at τ₀; a first
 // key at or before birth is taken as the start instead of being divided by.
+// Departure [first-key-at-birth]: no division by a time of zero, whose infinite delta would
+// spoil every later value of the particle.
 void prtAdvLeadIn(float* start, float* delta, const float* v0, float t0, int32_t components)
 {
     for (int32_t c = 0; c < components; ++c) {
@@ -630,7 +633,8 @@ RpPrtStdEmitter* RpPrtAdvEmtPtListStreamReadCB(RpAtomic*, RpPrtStdEmitter* emitt
     if (!prtAdvReadInts(s, head, 16))
         return nullptr;
     const uint32_t room = static_cast<uint32_t>(std::max(0, o.emtPtListSize - 32)) / (head[2] == 1 ? 24 : 12);
-    // Points beyond the room the class laid out are refused, not written past it.
+    // Departure [particle-lists-bounded]: points beyond the room the class laid out fail the read
+    // instead of being written past it.
     if (head[0] > room)
         return nullptr;
     auto* base = reinterpret_cast<uint8_t*>(list) + 32;

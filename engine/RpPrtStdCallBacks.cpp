@@ -503,7 +503,8 @@ bool prtCbReadBasic(RwStream* s, RpPrtStdEmitter* emitter, RpPrtStdEmitterBasic&
 
 uint8_t rpPrtStdColourByte(float component)
 {
-    // Components beyond the scale clamp instead of wrapping round.
+    // Departure [particle-colour-clamped]: components beyond 0..255 clamp instead of keeping the
+    // low byte, so an overbright colour stays bright rather than wrapping round to dark.
     if (!(component > 0.0f))
         return 0;
     if (component >= 255.0f)

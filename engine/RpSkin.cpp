@@ -454,8 +454,8 @@ void skinPesosABytes(const float weights[4], uint8_t out[4])
         out[1] = out[2] = out[3] = 0;
         return;
     }
-    // Weights summing above 1 are clamped into the 255 budget in slot order,
-    // so the first byte never wraps below 0.
+    // Departure [blend-weight-bytes-clamped]: each weight is held to 0..1 and weights summing above
+    // 1 are clamped into the 255 budget in slot order, so the first byte never wraps below 0.
     int32_t left = 255;
     for (int k = 1; k < 4; ++k) {
         const int32_t q = roundedByte(weights[k]);

@@ -477,7 +477,8 @@ RwV2d FindExtrusionOffsetForCreaseEdge(const RpToonGeo* g, int32_t edgeIndex, in
     const uint16_t shared = edge.v[end];
     uint32_t l = edge.link[2 * side + end];
     uint32_t face = edge.face[side];
-    // Links from a file may cycle; a walk longer than the edge list finds no neighbour.
+    // Departure [crease-walk-bounded]: links from a file may cycle; a walk longer than the edge
+    // list finds no neighbour instead of never ending.
     for (int32_t steps = 0; l != rpTOONEDGENONE && l != static_cast<uint32_t>(edgeIndex) &&
                             l >= static_cast<uint32_t>(g->numCreaseEdges) && l < static_cast<uint32_t>(g->numEdges);
          ++steps) {

@@ -350,6 +350,7 @@ void* clumpConstruct(void* object, int32_t offset, int32_t)
 }
 // A clump destroyed while in a world leaves it first, so the world keeps no
 // link to freed memory.
+// Departure [clump-leaves-world-on-destroy]: callers need not remove it first.
 void* clumpDestruct(void* object, int32_t offset, int32_t)
 {
     auto* clump = static_cast<RpClump*>(object);
@@ -372,6 +373,7 @@ void* lightConstruct(void* object, int32_t offset, int32_t)
     return object;
 }
 // As clumps: a light destroyed while in a world leaves it first.
+// Departure [clump-leaves-world-on-destroy]: the same for a light.
 void* lightDestruct(void* object, int32_t offset, int32_t)
 {
     auto* light = static_cast<RpLight*>(object);

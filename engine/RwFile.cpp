@@ -184,6 +184,7 @@ FILE* _rwPosixFopen(const char* path, const char* mode)
     // Data names come in the letter case of a case-blind file system: a missing one is looked up ignoring it.
     if (f == nullptr && errno == ENOENT && mode[0] == 'r')
         return qel_fopen(converted, mode);
+    // Departure [folder-not-opened-as-file]: a folder opened for reading is closed and refused.
     if (f != nullptr && mode[0] == 'r' && !vyr_fs::IsRegularFile(f, path)) {
         std::fclose(f);
         errno = EISDIR;

@@ -699,6 +699,7 @@ RwTexture* RwTextureStreamRead(RwStream* stream)
         return nullptr;
     }
     // Names from a stream become file names: only plain names are looked up.
+    // Departure [path-climb-refused]: a name with a folder, a drive or ".." is not read.
     if (!rwtexture_detail::plainName(name) || !rwtexture_detail::plainName(mask)) {
         restore();
         _rwErrorReport(E_RW_TEXTURENOTFOUND);

@@ -256,6 +256,8 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
         return false;
     // Below 2 bytes there is no opcode, and a frame the peer's limit refuses
     // would only break the stream: refuse both here.
+    // Departure [push-needs-opcode]: a body of 1 byte, or one the connection's packet size cannot
+    // frame, is refused at the push instead of framed and sent.
     if (length < 2 || length > CQelPacket::kMaxBodyLength || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
         return false;
     if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize <= record.sendCapacity) {

@@ -161,6 +161,8 @@ public:
         // past recvBound bytes (frames and their packet objects) the I/O
         // thread stops reading the socket and the peer's sending stalls in TCP
         // until the queue is consumed.
+        // Departure [receive-queue-bounded]: a peer that sends faster than the client handles
+        // cannot grow the queue without end.
         alignas(kCacheLine) std::uint64_t recvBound = sendCapacity;
         std::string host;
         unsigned short port = 0;
@@ -255,6 +257,7 @@ protected:
     void Log(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A push the full send buffer refused: at most one line a second, with
     // the count of the refusals left unsaid since the last.
+    // Departure [log-repeats-limited]: not one line per refused push.
     void LogRefusedPush();
     void CloseConn(SConn& record, const char* reason);
     void TryNextAddr(SConn& record);

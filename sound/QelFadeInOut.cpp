@@ -26,6 +26,8 @@ bool InDirection(eFadeType type, float target, float current)
 float StepFor(float target, float current, unsigned long milliseconds)
 {
     unsigned long ticks = milliseconds / kTickMs;
+    // Departure [fade-shorter-than-tick]: a fade under one tick takes the whole way in one step
+    // instead of a division by zero, so it lands on its target rather than overshooting to 0 or 1.
     return ticks == 0 ? target - current : (target - current) / float(ticks);
 }
 

@@ -38,7 +38,8 @@ void CVyrTSQAgency::LoadQuestProgressInfo_V0(CQelTSTrigger* trigger, const sPROG
     if (!ctrl || !ctrl->IsDerivedClass("CVyrTSQCtrl")) {
         std::printf("Trigger info mismatch. Info[%d,%s]. [%s]\n", tid, ctrl ? ctrl->GetClassName() : "NULL",
                     QelTSLocation().c_str());
-        // A controller of another kind would be lost: it goes back to the factory.
+        // Departure [wrong-kind-controller-returned]: a controller of another kind would be lost;
+        // it goes back to the factory instead of being left made and unattached.
         if (ctrl)
             DeleteController(ctrl);
         return;

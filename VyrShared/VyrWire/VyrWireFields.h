@@ -181,6 +181,7 @@ struct WireArray {
 // A count of type Count, then that many records, at most N. The count is
 // clamped to N and to the whole records the body holds; a short last record
 // ends the list, it does not refuse the packet, and the reader notes the cut.
+// Departure [packet-body-checked]: a count is never trusted past the records received.
 template <class Count, class T, std::size_t N>
 struct WireList {
     std::array<T, N> items{};

@@ -50,7 +50,8 @@ void* _rwSListGetNewEntry(RwSList* list, RwUInt32 hint)
 
 void _rwSListDestroyEndEntries(RwSList* list, RwInt32 count)
 {
-    // A count beyond the entries empties the list rather than making it negative.
+    // Departure [slist-count-not-negative]: a count beyond the entries empties the list rather
+    // than making its number of entries negative, which every later new entry would write below.
     if (count > list->numElementsFilled)
         count = list->numElementsFilled;
     if (count > 0)

@@ -73,6 +73,8 @@ void CEventTimerMethod<T>::Call()
     const int32_t now = CEventTimer::Now();
     if (int32_t(now - m_nLast) < 0)
         m_nLast = now;
+    // Departure [timer-catch-up-bounded]: an interval of 0 fires once a tick; the catch-up loop
+    // would never end.
     if (m_uInterval == 0) {
         m_nLast = now;
         (m_pObject->*m_pMethod)();
@@ -81,6 +83,8 @@ void CEventTimerMethod<T>::Call()
     const uint32_t behind = uint32_t(now - m_nLast);
     // After a long suspension fire once and keep the phase, rather than
     // replaying every missed interval in one frame.
+    // Departure [timer-catch-up-bounded]: more than kMaxCatchUp intervals behind, the missed ones
+    // are dropped instead of all fired in this tick.
     if (behind / m_uInterval > uint32_t(CEventTimer::kMaxCatchUp))
         m_nLast = int32_t(uint32_t(now) - m_uInterval - behind % m_uInterval);
     while (int32_t(now - (m_nLast + int32_t(m_uInterval))) >= 0) {

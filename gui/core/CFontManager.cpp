@@ -410,8 +410,8 @@ bool RegisterFreeTypeFont(ftfont::Library& library, const std::string& fileName,
         return false;
     std::string name = fileName;
     std::replace(name.begin(), name.end(), '\\', '/');
-    // A name from the font table never climbs out of the font folder nor
-    // names a file elsewhere on the machine.
+    // Departure [path-climb-refused]: a name from the font table never climbs out of the font
+    // folder nor names a file elsewhere on the machine.
     const bool absolute = !name.empty() && (name[0] == '/' || (name.size() > 1 && name[1] == ':'));
     if (name.empty() || absolute || ("/" + name + "/").find("/../") != std::string::npos)
         return false;

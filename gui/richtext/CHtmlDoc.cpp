@@ -228,7 +228,8 @@ void CHtmlDoc::ParseTokens(CHtmlTokenizer& tokenizer)
 
 void CHtmlDoc::TagTokenParsing(wchar_t* work, wchar_t const* tag, int length)
 {
-    // Only names fold to lower case; values such as faces and files keep theirs.
+    // Departure [tag-values-keep-case]: only names fold to lower case; values such as faces and
+    // files keep theirs, so a face or file named in capitals is still found.
     const int nameLength = HtmlTagNameLength(tag, length);
     wchar_t folded[16];
     auto it = m_Handlers.end();

@@ -307,6 +307,8 @@ void CListBox_Generic::SelectItem(int index, bool select)
 }
 
 // A height of 0 shows one row rather than none.
+// Departure [list-shows-one-row]: the visible count is at least 1, also for a box lower than one
+// row, where it would be 0 and the list would show none of its items.
 void CListBox_Generic::SetItemHeight(int height)
 {
     m_nItemHeight = height;
@@ -399,6 +401,7 @@ void CListBox_Generic::OnSetOptions(const CComponentOptions& options)
     }
     m_nEffectValue = Number(options, "text_effect_value", m_nEffectValue);
     // At least one row, so the item height never divides by zero.
+    // Departure [list-shows-one-row]: a "visiblecount" of 0 or less counts as 1.
     m_nVisibleCount = std::max(1, Number(options, "visiblecount", 1));
     if (options.Exists("scrollbar_dynamicshow")) {
         m_bDynamicShow = options.GetValueAsBool("scrollbar_dynamicshow", 0);

@@ -218,6 +218,7 @@ void COutputBox_Generic::AddDrawItem(COutputBox_Item& item)
             i += 2;
             continue;
         }
+        // Departure [wrap-at-words]: as the static box, the line ends at a word's edge.
         const SLineBreak cut = BreakLine(text, length, s, i);
         PutLine(item, s, cut.end);
         // The next line starts at its first character: past a kept period or the spaces that ended this one.

@@ -70,6 +70,7 @@ bool FlasherReadInt(std::istringstream& in, int& value)
 }
 
 // A layer or movie name must stay a single folder name.
+// Departure [path-climb-refused]: a movie or layer named with a folder, a drive or ".." is not read.
 bool FlasherSafeName(const std::string& name)
 {
     return !name.empty() && name != "." && name.find("..") == std::string::npos &&

@@ -195,6 +195,8 @@ void CScrollBar_Generic::OnMouseDown(const CKey& key)
     const CRectangle layout = m_pOwner->GetLayoutPosition();
     const CRectangle slider = Offset(m_rtSlider, layout.left - bar.left, layout.top - bar.top);
     // The slider's ends in bar coordinates: its place plus the decrease button's length.
+    // Departure [scroll-hit-button-length]: the decrease button's measured length, not the bar's
+    // thickness, so a bar with buttons of another size pages and drags where the slider is drawn.
     const int start = (m_bVertical ? m_rtSlider.top : m_rtSlider.left) + DecreaseLength();
     const int end = (m_bVertical ? m_rtSlider.bottom : m_rtSlider.right) + DecreaseLength();
     if (slider.PtInRect(x, y)) {

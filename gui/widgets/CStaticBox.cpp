@@ -327,6 +327,8 @@ void CStaticBox_Generic::StringDetect()
             i += 2;
             continue;
         }
+        // Departure [wrap-at-words]: a wrapped line ends at a space or another break place, inside a
+        // word only when that word alone is wider than the line, so words are not cut anywhere.
         const SLineBreak cut = BreakLine(text, length, s, i);
         AppendLine(s, cut.end, false);
         // The next line starts where its first character does, past a kept period or the spaces.

@@ -15,6 +15,8 @@
 
 namespace {
 // A folder opens for reading on this system and then reads as nothing.
+// Departure [folder-not-opened-as-file]: a read-mode name that is a folder (or anything but a
+// regular file) fails with EISDIR instead of giving a stream, so a loader never takes it for an empty file.
 FILE* SoloRegular(FILE* f, const char* path)
 {
     if (!f || vyr_fs::IsRegularFile(f, path))
@@ -46,6 +48,8 @@ FILE* qel_fopen(const char* path, const char* mode)
         return nullptr;
     }
     const std::string normalizada = vyr_fs::Normalizar(path);
+    // Departure [path-climb-refused]: a relative name whose ".." climbs above the working folder
+    // fails with EACCES instead of being opened, so game data cannot reach files outside the data folder.
     if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(normalizada))) {
         vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
         errno = EACCES;

@@ -170,6 +170,8 @@ bool WriteAll(FILE* f)
 void Guardar()
 {
     const std::string ruta = vyr_config::RutaIni();
+    // Departure [short-write-fails-save]: a write error inside the temporary file is caught and the
+    // rename is not made, so a cut preferences file never replaces the whole one.
     const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durabilidad::Sincronizada);
     if (r.fallo == vyr_fs::ReplaceStep::Renombrar)
         Aviso("no se pudo escribir " + ruta);

@@ -236,6 +236,8 @@ CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file,
     }
     // Written to since its line, or a line from before times were kept: only
     // the bytes tell whether it is still the file the line vouched for.
+    // Departure [state-lines-carry-file-time]: a line vouches for a file only while its time is
+    // the one it was checked at, so a file changed since is read again and not trusted blind.
     r.leido = true;
     archivosestado_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
     if (!f)

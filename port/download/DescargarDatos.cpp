@@ -70,6 +70,7 @@ std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vecto
 // gets its line with today's time, so the next start need not read it; one
 // that does not loses its line, so no later check trusts it. Returns how
 // many files were read.
+// Departure [state-lines-carry-file-time]: the state file is rewritten here, where it would only grow.
 int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& revisados)
 {
     StateLines cambios;
@@ -99,6 +100,8 @@ Revision RevisarTras304(const StatePaths& rutas, const std::string& carpeta, con
                : Revision::Danado;
 }
 
+// Departure [short-write-fails-save]: a manifest or version not fully on disk fails the download,
+// where the write's errors would go unchecked and the next run trust a cut file.
 bool WriteFinal(const OpcionesDescarga& op, const std::string& ruta, const std::string& texto)
 {
     if (WriteTextSafely(ruta, texto))

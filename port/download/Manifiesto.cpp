@@ -3,6 +3,8 @@
 // normalisation-insensitive file system, a file where another entry needs a
 // folder, another entry's partial file or one of the engine's own files are
 // refused, and counts must be plain non-negative integers.
+// Departure [manifest-paths-stricter]: a server manifest with such a path is refused as a whole,
+// so no download can overwrite another of its files or the client's own.
 #include "port/download/Manifiesto.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/Lector.h"

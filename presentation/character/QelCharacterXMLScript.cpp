@@ -104,6 +104,8 @@ bool CQelCharacterXMLScript::LoadBoneData(CQelPLCharacterProperty* property)
     STypeBoneData& bones = property->m_TypeBoneData;
     const int count = Script::Int(Script::Text(*this, kBoneData + "BONE_COUNT", 256));
     // The bone table holds kMaxBoneScale entries; a model past it is refused, not cut.
+    // Departure [bone-count-bounded]: a bone count or bone scale list past the table fails the
+    // script instead of being written past it.
     if (count < 0 || count > kMaxBoneScale) {
         RWS_ASSERT(false, "BONE_COUNT " << count << " is more than the " << kMaxBoneScale << " bones a model holds");
         return false;
@@ -115,6 +117,8 @@ bool CQelCharacterXMLScript::LoadBoneData(CQelPLCharacterProperty* property)
     bones.vPosOffset = RwV3d{offset, offset, offset};
     const std::optional<std::string> baseText = Script::Text(*this, kBoneData + "BASE_SCALE", 256);
     // Without an element the model keeps its own size; the flag decides whether it is applied.
+    // Departure [missing-base-scale-one]: a missing base scale is 1, not 0, which would shrink the
+    // model to nothing once its base scale is enabled.
     const float base = baseText ? Script::Real(baseText) : 1.0f;
     bones.vBaseScale = RwV3d{base, base, base};
     if (!bones.bBoneScale)

@@ -22,6 +22,8 @@ public:
     ~CQelElapsedControllerGroup();
     void SetControlEntity(CQelPLEntity* pEntity) { m_pControlEntity = pEntity; }
     // A fourth controller replaces one of the three; 0 for a zero weight, which could never be divided out.
+    // Departure [zero-time-weight-not-divided]: a zero weight makes no controller, where it would
+    // stop the entity's clock and later divide it by 0.
     int CreateController(float fLifeTime, float fWeightValue);
     // true once no controller is left.
     bool Update(float fElapsed);

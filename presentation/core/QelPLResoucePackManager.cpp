@@ -155,6 +155,8 @@ bool ResourcePack_MakeKey(const char* pNormalized, const char* pWord, char* pOut
     return true;
 }
 
+// Departure [path-climb-refused]: an override key with "..", a drive or an empty part names no
+// override file, so a game path cannot reach outside the mods folder.
 bool ResourcePack_IsSafeKey(const std::string& key)
 {
     if (key.size() < 3 || key.compare(0, 2, ".\\") != 0 || key.find(':') != std::string::npos)

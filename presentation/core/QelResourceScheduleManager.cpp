@@ -82,7 +82,8 @@ bool CQelResourceScheduleManager::AddSchedulingClump(const char* pName, const ch
     if (pNode == nullptr)
         return false;
     pNode->uiType = CQelPLResourceManager::kTypeClump;
-    // A cut path would name another file: refused instead.
+    // Departure [long-path-refused]: a path longer than its field is refused, not cut to the
+    // field's width, since a cut path would name another file.
     if (!scheduleCopyFits(pNode->chTexPath, sizeof pNode->chTexPath, pTexPath) ||
         !scheduleCopyFits(pNode->chModelPath, sizeof pNode->chModelPath, pName)) {
         RWS_ASSERT(false, "CQelResourceScheduleManager::AddSchedulingClump path too long (" << (pName ? pName : "NULL")

@@ -38,6 +38,7 @@ RwRGBAReal Biased(const RwRGBAReal& value, const RwRGBAReal& bias, float r)
 }
 
 // A channel clamped to a byte: a colour a little past white stays white.
+// Departure [particle-colour-clamped]: clamped, not kept modulo 256, so it never wraps to black.
 unsigned char Channel(float value)
 {
     return static_cast<unsigned char>(std::clamp(value, 0.0f, 255.0f));

@@ -144,9 +144,12 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
         output = cifrado.data();
     }
     const std::string destino = vyr_fs::Normalizar(path);
-    // The same refusal as every open by game name: no climbing out of the folder.
+    // Departure [path-climb-refused]: the same refusal as every open by game name, no climbing
+    // out of the folder.
     if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(destino)))
         return false;
+    // Departure [short-write-fails-save]: a write that stops short fails the save, so a cut file
+    // is never reported as saved.
     return vyr_fs::ReplaceFile(destino, std::string_view(output, size_t(length)), vyr_fs::Durabilidad::Cache)
         .Bien();
 }

@@ -47,8 +47,8 @@ bool CQelSerializer::CheckInBuffer(int count)
     std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
     m_buffer = std::move(buffer);
     m_size = int(newValue);
-    // The next growth is at least the whole buffer again: a fixed step made
-    // writing n bytes copy O(n^2) of them.
+    // Departure [serializer-grows-geometrically]: the next growth is at least the whole buffer
+    // again, not one more grow step: a fixed step made writing n bytes copy O(n^2) of them.
     m_growStep = std::max(m_growStep, m_size);
     return true;
 }

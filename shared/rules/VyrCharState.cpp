@@ -58,6 +58,8 @@ constexpr std::size_t kNoFit = ~std::size_t{0};
 
 // The detail bytes a state uses, read from the `length` detail bytes at
 // `detail`; kNoFit when its count lies beyond them.
+// Departure [state-detail-count-checked]: a destination or combo count is held against the bytes
+// there are, so a damaged count cannot make the copy read past the record or overrun the state.
 std::size_t detailBytes(std::uint8_t state, const std::uint8_t* detail, std::size_t length)
 {
     if (state == 8)
@@ -119,6 +121,7 @@ void CopyCharStateDetail(sCHARSTATE& destination, std::uint8_t stateId, const st
     }
 }
 
+// Departure [state-detail-count-checked]: a record its counts make longer than `length` is not copied.
 sCHARSTATE* CopyCharState(sCHARSTATE* destination, const sCHARSTATE* source, std::size_t length)
 {
     if (destination == nullptr || source == nullptr || GetCharStateSize(*source) > length)

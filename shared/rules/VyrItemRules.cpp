@@ -103,8 +103,8 @@ bool CanChangeOption(std::uint8_t equipType, std::uint8_t rank, std::uint8_t res
 
 std::uint32_t Vyr_GetChargeItemBattleAttributeChange(std::uint8_t rank, std::uint8_t level)
 {
-    // The fee doubles every ten levels: from level 201 it no longer fits 32
-    // bits, and the highest fee stands in for it rather than a wrapped one.
+    // Departure [fee-capped-not-wrapped]: the fee doubles every ten levels and from level 201 no
+    // longer fits 32 bits; the highest fee stands in for it rather than the wrapped 32-bit result.
     std::uint64_t cost = 15000;
     if (level >= 21) {
         std::uint32_t q = (level - 1u) / 10u;

@@ -18,6 +18,7 @@ struct sCHAR_COLUMN_DEFAULTS {
 
 // A radius of FLT_MAX is unset: the mean of two unset radii stays unset and
 // one unset radius gives way to the other, instead of overflowing the sum.
+// Departure [unset-radius-mean]: the plain half sum would make an infinite radius.
 inline float MeanRadius(float x, float z)
 {
     constexpr float kUnset = std::numeric_limits<float>::max();

@@ -127,6 +127,8 @@ std::unique_ptr<CTable> makeTable(unsigned id, std::uint32_t codePage, bool& cre
 }
 
 // A per-world name becomes a path component: no separators, no "..", no drive.
+// Departure [path-climb-refused]: a world record naming anything else fails the load, so a
+// table file cannot be read from outside the table folder.
 bool isPlainFileName(std::u16string_view name)
 {
     if (name.find(u"..") != std::u16string_view::npos)

@@ -13,6 +13,8 @@ std::wstring VyrEscapeMarkup(std::wstring_view text)
     std::wstring out;
     out.reserve(text.size());
     // The box's mark-up has no escapes: brackets would open tags, so they become full-width look-alikes.
+    // Departure [markup-arguments-escaped]: a name or other argument cannot open a tag of the
+    // mark-up text it is put into.
     for (wchar_t c : text)
         out.push_back(c == L'[' ? L'\xFF3B' : c == L']' ? L'\xFF3D' : c);
     return out;

@@ -1,5 +1,7 @@
 // The one formatter of language texts: a text from a file is never handed to printf.
 // Each conversion is checked against the type of its argument; %n and %p are refused.
+// Departure [language-format-checked]: a text whose conversions do not fit its arguments is
+// shown unformatted, so a damaged or doctored language file cannot read or write memory.
 #pragma once
 #include <cstdint>
 #include <initializer_list>

@@ -50,6 +50,7 @@ private:
     CQelTSScrObject* CreateFilled(sOBJ_INFO& record);
     // Deletes what was built but is in no tree of the list: a child its
     // parent refused (a second container of one id) would otherwise leak.
+    // Departure [refused-script-objects-freed]: a refused object is deleted once the trees are built.
     void DeleteOrphans(const std::vector<CQelTSScrObject*>& list, size_t firstRoot);
 
     CQelTSScrFactory* m_pFactory;

@@ -15,6 +15,7 @@ CSequenceShoreLineContainer::~CSequenceShoreLineContainer()
 void CSequenceShoreLineContainer::Update(float fElapsed)
 {
     // No frames or no rate: nothing to play.
+    // Departure [frame-count-bounded]: no step divides by a rate of 0 or takes a frame modulo 0.
     if (m_nFrameCount <= 0 || m_nFPS <= 0)
         return;
     m_fAccum += fElapsed - std::trunc(fElapsed);

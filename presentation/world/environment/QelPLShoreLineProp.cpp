@@ -95,6 +95,8 @@ int CQelPLShoreLineProp::LoadSequenceShoreLineContainer(CQelXMLDoc* pDoc, IXMLDO
         return 0;
     const long frames = std::strtol(frame, nullptr, 10);
     // A frame count that cannot be a sequence is refused, not allocated.
+    // Departure [frame-count-bounded]: a negative count or one past 1024 drops the element instead
+    // of asking for that many textures.
     if (frames < 0 || frames > 1024)
         return 0;
     auto c = std::make_unique<CSequenceShoreLineContainer>();

@@ -18,6 +18,7 @@ class CQelPLWaterProp : public CQelPLProperty
 {
 public:
     // More frames than any animation has: a count past it is refused, not allocated.
+    // Departure [frame-count-bounded]: such a water type is dropped instead of asking for its frames.
     static constexpr int kMaxFrames = 1024;
 
     // One water type element; 0 when an attribute is missing, too long or its frame count out of range.

@@ -299,6 +299,8 @@ void CQelPLObject::ApplyLightmaps()
         RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
         const std::size_t vertices = entry.vecUV.size() / 2;
         // More coordinates than the atomic has vertices would write past its arrays.
+        // Departure [lightmap-coordinates-bounded]: such an entry, or an atomic without a second
+        // coordinate set, is logged and its light map skipped instead of written past the geometry.
         if (pGeometry == nullptr || vertices > static_cast<std::size_t>(pGeometry->numVertices) ||
             pGeometry->numTexCoordSets < 2 || pGeometry->texCoords[1] == nullptr) {
             RWS_WARNING(false, "lightmap vertex count out of range.");

@@ -221,6 +221,7 @@ bool CQelWorldFieldManager4RWWorld::CreateRpWorld()
     char chLightMaps[kPathBuffer] = {};
     char chImagePath[kPathBuffer] = {};
     // Names from the header never run past their buffers: a path that does not fit is refused.
+    // Departure [long-path-refused]: the world is not created rather than formatted past its buffer.
     if (!indoorFormat(chPath, "%s\\%s.bsp", g_sQelWorldParam.WorldProjectFolderName, g_sQelWorldParam.WorldBSP) ||
         !indoorFormat(chLightMaps, "texture\\verav\\ltmap\\%d\\bsplm\\;", g_sQelWorldParam.WorldResourceID) ||
         !indoorFormat(chImagePath, "texture\\verav\\indoor\\;texture\\object\\;%s", chLightMaps)) {

@@ -1,6 +1,8 @@
 // What an option file may hold: every value read from one is brought inside
 // its control's range, or its field's length, as it loads, so that a hand-
 // edited or damaged file is neither applied nor saved back as it was.
+// Departure [option-values-clamped]: the values of an option file are brought into range as it
+// loads, where they would be stored and applied as they stand.
 #pragma once
 
 #include <string>

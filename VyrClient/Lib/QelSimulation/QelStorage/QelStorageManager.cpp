@@ -137,6 +137,8 @@ bool CQelStorageManager::Save(eQEL_STORAGE_GROUP_TYPE type, const char* path)
     const std::string target = vyr_fs::Normalizar(WindowsToSlashes(path));
     if (target.empty())
         return false;
+    // Departure [short-write-fails-save]: an option file written short is a failed save, not a
+    // saved one, so the caller knows the player's settings did not reach the disk.
     return vyr_fs::ReplaceFile(target, serializer->GetUnread(), vyr_fs::Durabilidad::Cache).Bien();
 }
 

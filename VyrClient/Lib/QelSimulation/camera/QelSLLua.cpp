@@ -244,6 +244,7 @@ int LuaGlue_RunScript(lua_State*)
         return 0;
     const char* name = g_pLuaState->GetStringArgument(1, nullptr);
     // The name reaches no file outside the script folder.
+    // Departure [lua-library-narrowed]: a name that would climb out of it is refused and logged.
     if (!IsPlainScriptName(name)) {
         QelLogFilePrintArgs("LuaGlue_RunScript - refused script name(%s)", name ? name : "NULL");
         return 0;

@@ -85,6 +85,7 @@ RwV2d Point(int first)
 
 // The steps are not Lua's memory, yet the script made them: they count
 // against its cap, so a script that makes them forever stops at the cap.
+// Departure [lua-library-narrowed]: the memory cap covers what the script makes through the loader.
 constexpr int kOverCap = -1;
 bool Charge(std::size_t bytes)
 {

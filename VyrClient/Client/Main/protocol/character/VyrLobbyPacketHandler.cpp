@@ -34,6 +34,7 @@ namespace {
 
 // The records a list kept of those its count claimed: no more than the body
 // holds and than the lobby has room for.
+// Departure [packet-body-checked]: a list's count is never trusted past the records received.
 std::size_t RecordsKept(std::size_t claimed, std::size_t kept)
 {
     if (kept < claimed)

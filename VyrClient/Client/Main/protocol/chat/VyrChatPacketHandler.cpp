@@ -57,6 +57,7 @@ std::wstring Name(const WireText<N>& name)
 }
 
 // The units the line's count and the body both hold (at most 257).
+// Departure [packet-body-checked]: a line's count is held against the body.
 std::wstring Line(const SChatLineUnits& line)
 {
     return Vyr_FromWireText({reinterpret_cast<const std::uint8_t*>(line.begin()), 2 * line.size()});

@@ -3,6 +3,8 @@
 // so in one line with the opcode, the size and the cause. The lines of one
 // opcode and cause are written once a second, the next one saying how many
 // were left out, so a flood cannot fill the log and none goes unsaid.
+// Departure [packet-body-checked]: a handler is not simply handed the bytes as they came; a short
+// or doctored body cannot make it read past the end of what was received.
 #pragma once
 #include "VyrShared/VyrWire/CQelBodyReader.h"
 

@@ -488,6 +488,7 @@ void PacketHandler_GSAvatarCharInfo(void* data, int length)
     if (!Vyr_ReadPacket(p, data, length))
         return;
     // The state's length is the server's: no more than the body holds.
+    // Departure [packet-body-checked]: the claimed length is held against the bytes received.
     const std::size_t claimed = p.wCharStateSize;
     const std::span<const std::uint8_t> state = p.sCharState.View();
     const std::size_t size = std::min(claimed, state.size());

@@ -40,6 +40,7 @@ void CopySenderName(char16_t (&to)[QEL_MAX_MAIL_SENDER_UNITS], const std::uint8_
 }
 
 // A record whose text runs past its body is refused; a text longer than the field is dropped.
+// Departure [packet-body-checked]: the text length is held against the bytes received.
 template <class Record>
 bool MakeProfile(const Record& r, sMAIL_PROFILE& mail)
 {

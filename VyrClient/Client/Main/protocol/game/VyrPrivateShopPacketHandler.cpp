@@ -36,6 +36,7 @@ sPRIVATESHOP_SHOP_DATA Shop(std::uint32_t owner, const SPrivateShopSummary& summ
 }
 
 // The notice only when it is at most 130 bytes and lies within the body.
+// Departure [packet-body-checked]: the notice's length is held against the body.
 void PutNotice(sPRIVATESHOP_SHOP_DATA& shop, const SPrivateShopNotice& notice)
 {
     const std::size_t bytes = notice.byNoticeSize;

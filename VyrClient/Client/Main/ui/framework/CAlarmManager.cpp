@@ -110,6 +110,7 @@ void CAlarmManager::Format(std::string& key, int type, float time, sMsgBoxData* 
     std::wstring plain;
     std::wstring markup;
     const bool ok = VyrFormatText(format, args, plain);
+    // Departure [markup-arguments-escaped]: the mark-up form takes its arguments escaped.
     SVyrFormatOptions escaped;
     escaped.bEscapeMarkup = true;
     VyrFormatText(format, args, markup, escaped);

@@ -54,6 +54,7 @@ void CQelPLSceneChangerGui::SetColour(std::uint8_t r, std::uint8_t g, std::uint8
     SetAlpha(a);
 }
 
+// Departure [fade-shorter-than-tick]: a fade of no length is at its end at once, not divided by zero.
 float CQelPLSceneChangerGui::Progress() const
 {
     return m_fDuration > 0.0f ? m_fElapsed / m_fDuration : 1.0f;

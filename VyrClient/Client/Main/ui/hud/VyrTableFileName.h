@@ -2,6 +2,7 @@
 // is looked up in. A non-ASCII character becomes '_' first (its low byte could
 // be a '.' or a '\' of its own); a name with a separator, a ':' or a ".." is
 // refused (empty).
+// Departure [path-climb-refused]: a table cannot name a file outside the folder it is read from.
 #pragma once
 
 #include <cstddef>

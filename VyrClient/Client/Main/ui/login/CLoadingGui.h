@@ -64,6 +64,7 @@ public:
 
     // A file name from data for the movie folder: converted and refused when it
     // would leave the folder (separators, "..", a drive) or is empty. Tests use it.
+    // Departure [path-climb-refused]: a world or quest record cannot name a movie elsewhere.
     static bool MovieNameFromData(const char16_t* name, std::size_t units, std::string& out);
 
 private:

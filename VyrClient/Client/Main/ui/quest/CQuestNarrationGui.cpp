@@ -179,6 +179,8 @@ void CQuestNarrationGui::SetUIData(const SQelEventQuestNarrationDialog_Req* page
         m_eOwner = OWNER_PC_TEXT;
         m_byAccepted = 0;
         Answer();
+        // Departure [refused-page-stays-idle]: the refusal's answer leaves the narration idle, not
+        // answered, so a later middle page is refused too instead of shown with no narration begun.
         m_eState = STATE_IDLE;
         return;
     }
@@ -269,6 +271,7 @@ void CQuestNarrationGui::SetUIData(const SQelEventQuestNarrationUserSelectDialog
         m_byAccepted = 0;
         m_bySelection = 255;
         Answer();
+        // Departure [refused-page-stays-idle]: as for a narration page.
         m_eState = STATE_IDLE;
         return;
     }

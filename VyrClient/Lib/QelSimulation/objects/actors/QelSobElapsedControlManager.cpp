@@ -146,6 +146,8 @@ CQelSobElapsedControlManager::MapController::iterator CQelSobElapsedControlManag
         return next;
     }
     // A weight of 0 cannot be divided out: the others' product is the weight.
+    // Departure [zero-time-weight-not-divided]: the weight is made again from the controllers left
+    // instead of divided by 0, which would leave the object's pace infinite or not a number.
     float product = 1.0f;
     for (auto other = first; other != last; ++other)
         product *= other->second->m_fWeight;

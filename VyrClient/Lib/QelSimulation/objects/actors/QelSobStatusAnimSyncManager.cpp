@@ -90,6 +90,8 @@ void CQelSobStatusAnimSyncManager::SetFinialServerSyncUnit(std::uint32_t target,
     if (!g_bActiveAnimSync) {
         // The switch went off while the target was registered: the report
         // would otherwise be lost, so it is shown at once.
+        // Departure [sync-report-shown-when-off]: the life points are applied, where the switched-off
+        // manager would do nothing and the handler, having passed them on, would not set them either.
         if (CQelSob* sob = Sob_Find(target))
             Logic_SetLp(sob, static_cast<unsigned int>(lp), static_cast<unsigned int>(maxLp));
         return;
