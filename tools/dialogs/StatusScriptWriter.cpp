@@ -95,8 +95,9 @@ bool StatusScriptWriter::WriteGaugelMeasure(const std::string& folder)
     surfaces.ColourSurface("srfDefenceSplit", 120, 8, 90, 200, 120);
     surfaces.ColourSurface("srfRateLabel", 40, 14, 60, 70, 64);
     GuiScriptWriter form;
-    // The display covers the screen; its parts follow the target.
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768);
+    // The display covers the screen; its parts follow the target. It only shows, so it takes no
+    // clicks: a click on the measured target reaches the world under it.
+    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 1024, 768).Bool("enabled", false);
     main.Child("flash", "flaMeasureBg").Rect(0, 0, 800, 800);
     main.Child("flash", "flaMeasureDirect").Rect(0, 0, 800, 800);
     main.Child("panel", "Pn_AttackRate").Rect(0, 0, 40, 14).Text("surface_file", kPage).Text("surface", "srfRateLabel");

@@ -53,20 +53,20 @@ TEST_F(CaminosDemo, Tiendas)
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
 
     // The cart at the shop's left, `left` right of where it stood before the row of regular windows placed
-    // it, from the screen's top down to 696 (its rows closed up to fit): its line of two tonics (a red flask
-    // in its first cell), their 600 points and its orange "Comprar"; its purchase empties it and leaves 100
-    // points.
-    const int left = 177;
+    // it, `top` below the screen's top down to its foot (its rows closed up to fit; kept on screen, it is
+    // not pulled up further): its line of two tonics (a red flask in its first cell), their 600 points and
+    // its orange "Comprar"; its purchase empties it and leaves 100 points.
+    const int left = 177, top = 24;
     const ProcesoPng carrito(dir + "/captura_tiendas_carrito.png"),
         carritoComprado(dir + "/captura_tiendas_carrito_comprado.png");
     ASSERT_EQ(carrito.w, 1280);
     EXPECT_GT(carrito.Cerca(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
-    EXPECT_GT(carrito.Cerca(left + 51, 60, left + 103, 112, rojo, 25), 300) << "the tonics' line";
-    EXPECT_LT(carrito.Cerca(left + 147, 60, left + 199, 112, rojo, 25), 20) << "one line only";
-    EXPECT_GT(carrito.Claros(left + 100, 596, left + 215, 626, cifras), 40) << "600 points in the cart";
-    EXPECT_GT(carrito.Cerca(left + 35, 630, left + 211, 686, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
-    EXPECT_LT(carritoComprado.Cerca(left + 51, 60, left + 103, 112, rojo, 25), 20) << "the cart emptied";
-    EXPECT_LT(carritoComprado.Cerca(left + 35, 630, left + 211, 686, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(carrito.Cerca(left + 51, top + 60, left + 103, top + 112, rojo, 25), 300) << "the tonics' line";
+    EXPECT_LT(carrito.Cerca(left + 147, top + 60, left + 199, top + 112, rojo, 25), 20) << "one line only";
+    EXPECT_GT(carrito.Claros(left + 100, top + 596, left + 215, top + 626, cifras), 40) << "600 points in the cart";
+    EXPECT_GT(carrito.Cerca(left + 35, top + 630, left + 211, top + 686, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
+    EXPECT_LT(carritoComprado.Cerca(left + 51, top + 60, left + 103, top + 112, rojo, 25), 20) << "the cart emptied";
+    EXPECT_LT(carritoComprado.Cerca(left + 35, top + 630, left + 211, top + 686, naranja, 30), 50) << "nothing to buy";
     EXPECT_GT(carritoComprado.Claros(634, 75, 701, 112, cifras), 100) << "100 points";
     EXPECT_LT(cerrada.Cerca(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 20)
         << "the cart closed with the shop";
