@@ -18,17 +18,12 @@
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
 #include "gui/core/GuiUtility.h"
-#include "port/font/Utf8To32.h"
 
 namespace gui {
 namespace {
 std::wstring MDFromUtf8(const char* text)
 {
-    const std::u32string decoded = ftfont::Utf8To32(text ? text : "", -1);
-    std::wstring wide(decoded.begin(), decoded.end());
-    if (wide.size() > 1023)
-        wide.resize(1023);
-    return wide;
+    return DecodeGuiText(text ? text : "");
 }
 
 int MDNumber(const CComponentOptions& options, const char* key, int absent)
