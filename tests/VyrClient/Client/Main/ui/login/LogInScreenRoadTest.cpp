@@ -178,6 +178,41 @@ TEST_F(LogInScreenRoad, TheTouchLayoutPlacesTheLogoAndThePanel)
     EXPECT_EQ(panel.GetHeight(), 430);
 }
 
+// The boxes ask the platform for plain entry without auto-correct (an account
+// name is no word to correct) and write in the touch layout's large font; the
+// login button's text sinks two pixels while a finger holds it.
+TEST_F(LogInScreenRoad, TheTouchBoxesAndLoginButtonAsTheScreenSetsThem)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    for (gui::CInputBox* box : {screen->GetAccountBox(), screen->GetPasswordBox()}) {
+        EXPECT_FALSE(box->IsAutoCorrect());
+        EXPECT_EQ(box->GetFontName(), "Default");
+        EXPECT_EQ(box->GetFontHeight(), 200);
+    }
+
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    gui::CButton* login = screen->GetLoginButton();
+    const CRectangle button = login->GetScreenRect();
+    const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+    const CRectangle up = login->GetTextComponent()->GetScreenRect();
+    manager->OnMouseDown(0, x, y, 0, false);
+    Frame();
+    const CRectangle down = login->GetTextComponent()->GetScreenRect();
+    manager->OnMouseUp(0, button.right + 200, button.bottom + 200, 0);
+    Frame();
+    EXPECT_EQ(down.left - up.left, 0);
+    EXPECT_EQ(down.top - up.top, 2);
+    EXPECT_EQ(login->GetTextComponent()->GetScreenRect().top, up.top) << "back once let go";
+    EXPECT_EQ(LoginState(), LOGIN_STATE_IDLE) << "let go off the button, nothing is sent";
+}
+
 } // namespace
 
 namespace {
