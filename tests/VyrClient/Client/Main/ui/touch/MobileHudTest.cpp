@@ -13,6 +13,8 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
@@ -262,6 +264,28 @@ TEST_F(MobileHudTest, EveryMobileWindowHidesTheHud)
         EXPECT_TRUE(HudVisible());
         EXPECT_EQ(mobilehud::ButtonAt(1030, 600), 1);
     }
+}
+
+// The stage's end takes every touch window with it, the item picker a trade or
+// a mail opened and the item information included, whether or not a switcher
+// window was ever opened; the next request makes its window afresh.
+TEST_F(MobileHudTest, TheStageEndTakesEveryTouchWindow)
+{
+    for (const bool switcherUsed : {true, false}) {
+        SCOPED_TRACE(switcherUsed ? "after the switcher" : "switcher never used");
+        if (switcherUsed)
+            ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
+        ASSERT_NE(CMovilSelectorItems::Instancia(), nullptr);
+        ASSERT_NE(CMovilInfoItemGui::Instancia(), nullptr);
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilSelectorItems::Existing(), nullptr);
+        EXPECT_EQ(CMovilInfoItemGui::Existing(), nullptr);
+        EXPECT_FALSE(TouchWindows_Created());
+        EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+    }
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
+    EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << "the next request opens its window";
+    MovilVentanas_CerrarTodas();
 }
 
 TEST_F(MobileHudTest, OtherEventsGoOn)
