@@ -589,6 +589,16 @@ int CMDStaticBox::GetFlowItemCount() const
     return int(m_pImpl->m_FlowItems.size());
 }
 
+int CMDStaticBox::GetMarginX() const
+{
+    return m_pImpl->m_nMarginX;
+}
+
+int CMDStaticBox::GetMarginY() const
+{
+    return m_pImpl->m_nMarginY;
+}
+
 int CMDStaticBox::GetContentWidth() const
 {
     return m_pImpl->m_nContentWidth;
