@@ -293,8 +293,8 @@ TEST_F(LogInScreenRoad, TabAndEscapeOnTheScreen)
 namespace {
 
 // Terms not yet accepted in their version: the login opens the contract screen
-// (state 5); agreeing lets the stage send the login, and the screen no longer
-// waits for the login stage afterwards.
+// (state 5); agreeing lets the stage send the login; the screen keeps its mark
+// of the login's wait until a cancel.
 TEST_F(LogInScreenRoad, AgreeingToTheTermsSendsTheWaitingLogin)
 {
     std::filesystem::create_directories("script");
@@ -322,7 +322,7 @@ TEST_F(LogInScreenRoad, AgreeingToTheTermsSendsTheWaitingLogin)
 
     terms->OnClicked_AgreementButton(nullptr);
     EXPECT_FALSE(terms->IsShow());
-    EXPECT_FALSE(terms->IsFromLogin()) << "the wait ended with the answer";
+    EXPECT_TRUE(terms->IsFromLogin()) << "only a cancel clears the login's wait";
     EXPECT_TRUE(global.IsAcceptGameContract());
     EXPECT_EQ(GetQelStorageManager()->GetIntData(10001), 3) << "the accepted version is stored";
     std::optional<PeerFrame> frame;
