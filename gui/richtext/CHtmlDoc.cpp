@@ -228,7 +228,8 @@ void CHtmlDoc::ParseTokens(CHtmlTokenizer& tokenizer)
 
 void CHtmlDoc::TagTokenParsing(wchar_t* work, wchar_t const* tag, int length)
 {
-    // Only names fold to lower case; values such as faces and files keep theirs.
+    // Departure [markup-values-keep-case]: only names fold to lower case; values such as faces and files keep
+    // theirs, where the design lower-cases the whole tag, so a face or file named with capitals is found.
     const int nameLength = HtmlTagNameLength(tag, length);
     wchar_t folded[16];
     auto it = m_Handlers.end();

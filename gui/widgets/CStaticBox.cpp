@@ -325,6 +325,9 @@ void CStaticBox_Generic::StringDetect()
             i += 2;
             continue;
         }
+        // Departure [static-box-wraps-at-words]: a wrap breaks between words (a word wider than the line is
+        // still cut where it overflows) where the design breaks at the character that overflows, so no
+        // caption or message splits a word in two.
         const SLineBreak cut = BreakLine(text, length, s, i);
         AppendLine(s, cut.end, false);
         // The next line starts where its first character does, past a kept period or the spaces.
