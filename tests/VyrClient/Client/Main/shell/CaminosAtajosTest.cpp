@@ -125,4 +125,25 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_GT(vaciado.Cerca(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the second slot keeps its potion";
     EXPECT_EQ(vaciado.Cerca(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the sixth slot emptied";
     EXPECT_GT(vaciado.Cerca(5, 552, 300, 652, rosa, 12), 100) << "the chat back on the desktop's place";
+    // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
+    CRectangle menu, bags(9999, 9999, -1, -1), mapa(9999, 9999, -1, -1);
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_atajos_barra.png"))) {
+        const auto take = [&l](CRectangle& r) {
+            r = CRectangle(std::min(r.left, l.rect.left), std::min(r.top, l.rect.top), std::max(r.right, l.rect.right),
+                           std::max(r.bottom, l.rect.bottom));
+        };
+        if (l.window == "CMainMenuButtonGui" && l.box == "btnMain")
+            menu = l.rect;
+        else if (l.window == "CBagSlotGui")
+            take(bags);
+        else if (l.window == "CMinimapGui")
+            take(mapa);
+    }
+    ASSERT_GT(menu.GetWidth(), 0) << "the menu button is shown";
+    ASSERT_GE(bags.right, 0) << "the bag bar is shown";
+    EXPECT_LE(menu.right, mapa.left) << "the menu button left of the minimap";
+    EXPECT_LT(menu.top, 60);
+    EXPECT_LE(bags.right, menu.left) << "the bag bar left of the menu button";
+    EXPECT_LT(bags.top, 60) << "on the same row";
 }
