@@ -840,6 +840,10 @@ void PlaceRow(CDialogManager* dialogs)
 // Right of the stick's reach, on the window's foot, and short of the first
 // button beside its lines: the stick never covers a message and no button
 // stands on one.
+// Departure [touch-chat-clear-of-buttons]: the strip and its lines are narrowed
+// to end short of the first live button beside them (never below 120 pixels),
+// and keep their desktop width otherwise, where the design only moves the chat;
+// at its full width the buttons would stand on its lines.
 void PlaceChat(CDialogManager* dialogs)
 {
     CQelPLGui* dialog = DialogById(dialogs, kChat);
