@@ -293,7 +293,9 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
         own.out = walk.top;
     if (const auto* box = dynamic_cast<const CStaticBox*>(&component))
         AddBox(own, *box, path);
-    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component))
+    // A multi-item box's rows go to the screen's whole layout only: the room windows keep around their
+    // texts stays as it was.
+    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component); md && walk.top)
         AddMDBox(own, *md, path);
     if (const auto* button = dynamic_cast<const CButton*>(&component))
         AddFace(own, *button, path);
