@@ -16,6 +16,8 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
+#include "gui/widgets/CMDStaticBox.h"
+#include "gui/widgets/CMDStaticBox_Item.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
 
@@ -134,6 +136,8 @@ struct SWalk {
     float scale;
     const std::map<const CComponent*, std::vector<CTextLayout::SLine>>* painted = nullptr;
     bool raw = false; // a component no window holds: its pixels as they are
+    // Where the lines of components drawn on top of every window go, to be numbered after them all.
+    std::vector<CTextLayout::SLine>* top = nullptr;
 };
 
 // From the window's own pixels to the screen's: the window's drawing scale about its corner, then the
@@ -169,6 +173,46 @@ void AddBox(const SWalk& walk, const CStaticBox& box, const std::string& path)
         if (rect.right <= rect.left || rect.bottom <= rect.top)
             continue;
         walk.out->push_back({walk.window, (*walk.order)++, path, i, ToScreen(walk, rect), Flat(Utf8(text))});
+    }
+}
+
+// A multi-item box: one line a drawn row, the items attached on that row together.
+void AddMDBox(const SWalk& walk, const CMDStaticBox& box, const std::string& path)
+{
+    if (box.GetContentWidth() <= 0)
+        return;
+    const CRectangle screen = box.GetScreenRect();
+    const int left = screen.left + box.GetMarginX(), top = screen.top + box.GetMarginY();
+    struct SRow {
+        int y = 0, x0 = 0, x1 = 0, height = 0;
+        std::wstring text;
+    };
+    std::vector<SRow> rows;
+    const auto add = [&](const CMDStaticBox_Item& item) {
+        if (Blank(item.strText) || item.nWidth < 2 || item.nLineHeight < 1)
+            return;
+        const int x0 = item.nDrawX, x1 = item.nDrawX + item.nWidth;
+        for (SRow& row : rows)
+            if (row.y == item.nY) {
+                row.x0 = std::min(row.x0, x0);
+                row.x1 = std::max(row.x1, x1);
+                row.height = std::max(row.height, item.nLineHeight);
+                row.text += item.strText;
+                return;
+            }
+        rows.push_back({item.nY, x0, x1, item.nLineHeight, item.strText});
+    };
+    for (const CMDStaticBox_Item& item : box.GetFlowItems()) {
+        add(item);
+        for (const CMDStaticBox_Item& line : item.listLines)
+            add(line);
+    }
+    for (const SRow& row : rows) {
+        CRectangle rect(left + row.x0, top + row.y, left + row.x1, top + row.y + row.height);
+        if (box.IsClipped())
+            rect = Intersect(rect, box.GetClippingRect());
+        if (rect.right > rect.left && rect.bottom > rect.top)
+            walk.out->push_back({walk.window, (*walk.order)++, path, -4, ToScreen(walk, rect), Flat(Utf8(row.text))});
     }
 }
 
@@ -242,15 +286,24 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
 {
     if (!component.IsVisible() || component.GetAlpha() == 0)
         return;
+    // What the component draws itself goes where the renderer puts it: on top of every window when it
+    // renders on top, its children by their own flags.
+    SWalk own = walk;
+    if (walk.top && component.GetRenderTop())
+        own.out = walk.top;
     if (const auto* box = dynamic_cast<const CStaticBox*>(&component))
-        AddBox(walk, *box, path);
+        AddBox(own, *box, path);
+    // A multi-item box's rows go to the screen's whole layout only: the room windows keep around their
+    // texts stays as it was.
+    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component); md && walk.top)
+        AddMDBox(own, *md, path);
     if (const auto* button = dynamic_cast<const CButton*>(&component))
-        AddFace(walk, *button, path);
-    AddCovers(walk, component, path);
+        AddFace(own, *button, path);
+    AddCovers(own, component, path);
     if (walk.painted)
-        if (const auto own = walk.painted->find(&component); own != walk.painted->end())
-            for (const CTextLayout::SLine& l : own->second)
-                walk.out->push_back({walk.window, (*walk.order)++, l.box, l.line, ToScreen(walk, l.rect), l.text});
+        if (const auto mine = walk.painted->find(&component); mine != walk.painted->end())
+            for (const CTextLayout::SLine& l : mine->second)
+                own.out->push_back({walk.window, (*walk.order)++, l.box, l.line, ToScreen(walk, l.rect), l.text});
     const std::list<CComponent*>& children = component.GetChildren();
     if (children.empty())
         return;
@@ -272,11 +325,14 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
 
 void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, std::string name, const CComponent& window,
                const std::map<const CComponent*, std::string>& names, const std::set<const CComponent*>& paintedBacks,
-               const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted)
+               const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted,
+               std::vector<CTextLayout::SLine>* top = nullptr)
 {
-    const SWalk walk{&lines, &names, std::move(name), &order, window.GetScreenRect(), window.m_fEscala, &painted};
+    const SWalk walk{&lines, &names, std::move(name), &order, window.GetScreenRect(), window.m_fEscala, &painted,
+                     false, top};
     if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
-        lines.push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
+        (top && window.GetRenderTop() ? *top : lines)
+            .push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
     std::string path;
     Walk(walk, window, path);
 }
@@ -301,12 +357,18 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
     const std::list<CComponent*>& windows = root.GetChildren();
     const CSharedNames shared(root);
     int place = static_cast<int>(windows.size());
+    std::vector<SLine> top;
     for (auto window = windows.rbegin(); window != windows.rend(); ++window) {
         --place;
         // A hidden window adds nothing: its name is not worth making.
         if ((*window)->IsVisible())
             AddWindow(lines, order, NameAt(**window, place, shared.Shared((*window)->GetID()), names), **window, names,
-                      paintedBacks, painted);
+                      paintedBacks, painted, &top);
+    }
+    // What renders on top is drawn after every window, in the order it was queued.
+    for (SLine& l : top) {
+        l.order = order++;
+        lines.push_back(std::move(l));
     }
     return lines;
 }
@@ -399,7 +461,7 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
     };
     std::vector<SLine> lines, covers;
     for (const SLine& l : all)
-        if (!l.Bare())
+        if (!l.Bare() && !l.Row())
             (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
     // hidden there, not overlapped.

@@ -31,6 +31,9 @@ public:
         bool Face() const { return line == -2; }
         // A shown button that draws nothing, no face and no caption (line -3): no text and no cover.
         bool Bare() const { return line == -3; }
+        // A row of a multi-item box (line -4): its items on one drawn row. Readable, but not yet held to
+        // the overlap check, which its rows have never been.
+        bool Row() const { return line == -4; }
     };
     struct SOverlap {
         SLine a, b;

@@ -10,6 +10,7 @@
 #include "gui/core/CComponent_Generic.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CGuiRenderer.h"
+#include "gui/core/GuiUtility.h"
 #include "gui/core/CMouse.h"
 #include "gui/core/CSurfaceManager.h"
 
@@ -17,39 +18,6 @@ namespace gui {
 CGUIManager* CComponent_Generic::m_pGuiMgr = nullptr;
 
 namespace {
-// UTF-8 sequences become one character each; any other byte stands for itself.
-std::wstring DecodeUtf8(const std::string& text)
-{
-    constexpr size_t kMaxCharacters = 1023;
-    std::wstring out;
-    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    const size_t size = text.size();
-    for (size_t i = 0; i < size && out.size() < kMaxCharacters;) {
-        const unsigned char lead = bytes[i];
-        int follow = 0;
-        unsigned int code = lead;
-        if (lead >= 0xC2 && lead <= 0xDF)
-            follow = 1, code = lead & 0x1F;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            follow = 2, code = lead & 0x0F;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            follow = 3, code = lead & 0x07;
-        bool complete = follow > 0 && i + size_t(follow) < size;
-        for (int k = 1; complete && k <= follow; ++k)
-            complete = (bytes[i + size_t(k)] & 0xC0) == 0x80;
-        if (!complete) {
-            out.push_back(wchar_t(lead));
-            ++i;
-            continue;
-        }
-        for (int k = 1; k <= follow; ++k)
-            code = (code << 6) | (bytes[i + size_t(k)] & 0x3F);
-        out.push_back(wchar_t(code));
-        i += size_t(follow) + 1;
-    }
-    return out;
-}
-
 int ReadInt(const CComponentOptions& options, const char* name)
 {
     return options.Exists(name) ? std::atoi(options.GetValue(name, 0).c_str()) : 0;
@@ -678,7 +646,7 @@ void CComponent::SetToolTip(const std::wstring& text)
 
 void CComponent::SetToolTip(const std::string& text)
 {
-    SetToolTip(DecodeUtf8(text));
+    SetToolTip(DecodeGuiText(text));
 }
 
 const std::wstring& CComponent::GetToolTip() const

@@ -159,4 +159,37 @@ std::wstring ToWideFormat(const std::wstring& format)
     }
     return out;
 }
+
+std::wstring DecodeGuiText(std::string_view text)
+{
+    constexpr size_t kMaxCharacters = 1023;
+    std::wstring out;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const size_t size = text.size();
+    for (size_t i = 0; i < size && out.size() < kMaxCharacters;) {
+        const unsigned char lead = bytes[i];
+        int follow = 0;
+        unsigned int code = lead;
+        if (lead >= 0xC2 && lead <= 0xDF)
+            follow = 1, code = lead & 0x1F;
+        else if (lead >= 0xE0 && lead <= 0xEF)
+            follow = 2, code = lead & 0x0F;
+        else if (lead >= 0xF0 && lead <= 0xF4)
+            follow = 3, code = lead & 0x07;
+        bool complete = follow > 0 && i + size_t(follow) < size;
+        for (int k = 1; complete && k <= follow; ++k)
+            complete = (bytes[i + size_t(k)] & 0xC0) == 0x80;
+        if (!complete) {
+            out.push_back(wchar_t(lead));
+            ++i;
+            continue;
+        }
+        for (int k = 1; k <= follow; ++k)
+            code = (code << 6) | (bytes[i + size_t(k)] & 0x3F);
+        out.push_back(wchar_t(code));
+        i += size_t(follow) + 1;
+    }
+    return out;
+}
+
 } // namespace gui

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/types/RwV2d.h"
 
@@ -23,4 +24,9 @@ void RemoveSpaceForSelfBuffer(char* text);
 // Widget formats are written for narrow strings; wide printing needs %ls and %lc.
 // %s and %S become %ls, %c becomes %lc; flags, width and precision stay, %% is kept.
 std::wstring ToWideFormat(const std::wstring& format);
+
+// Narrow GUI text: each UTF-8 sequence becomes one character and any byte that
+// starts none stands for itself, so older single-byte texts still show; at most
+// 1023 characters.
+std::wstring DecodeGuiText(std::string_view text);
 } // namespace gui

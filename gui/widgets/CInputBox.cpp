@@ -944,6 +944,21 @@ void CInputBox::SetAutoCorrect(int on)
     m_pImpl->m_bAutoCorrect = on != 0;
 }
 
+bool CInputBox::IsAutoCorrect() const
+{
+    return m_pImpl->m_bAutoCorrect;
+}
+
+const std::string& CInputBox::GetFontName() const
+{
+    return m_pImpl->m_strFontName;
+}
+
+int CInputBox::GetFontHeight() const
+{
+    return m_pImpl->m_nFontHeight;
+}
+
 void CInputBox::SetMultilineMode(int on)
 {
     m_pImpl->SetMultilineMode(on);

@@ -74,6 +74,9 @@ public:
     const CSurface& GetTextSurface() const;
     const CInputBoxLineInfo* GetLineInfo() const;
     int GetFirstVisible() const;
+    bool IsAutoCorrect() const;
+    const std::string& GetFontName() const;
+    int GetFontHeight() const;
     int GetScrollLine() const;
 
 private:

@@ -18,17 +18,12 @@
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
 #include "gui/core/GuiUtility.h"
-#include "port/font/Utf8To32.h"
 
 namespace gui {
 namespace {
 std::wstring MDFromUtf8(const char* text)
 {
-    const std::u32string decoded = ftfont::Utf8To32(text ? text : "", -1);
-    std::wstring wide(decoded.begin(), decoded.end());
-    if (wide.size() > 1023)
-        wide.resize(1023);
-    return wide;
+    return DecodeGuiText(text ? text : "");
 }
 
 int MDNumber(const CComponentOptions& options, const char* key, int absent)
@@ -592,6 +587,16 @@ const std::list<CMDStaticBox_Item>& CMDStaticBox::GetFlowItems() const
 int CMDStaticBox::GetFlowItemCount() const
 {
     return int(m_pImpl->m_FlowItems.size());
+}
+
+int CMDStaticBox::GetMarginX() const
+{
+    return m_pImpl->m_nMarginX;
+}
+
+int CMDStaticBox::GetMarginY() const
+{
+    return m_pImpl->m_nMarginY;
 }
 
 int CMDStaticBox::GetContentWidth() const

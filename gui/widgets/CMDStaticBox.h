@@ -48,6 +48,8 @@ public:
     // The flowing items in their order, blank lines included.
     const std::list<CMDStaticBox_Item>& GetFlowItems() const;
     int GetContentWidth() const;
+    int GetMarginX() const;
+    int GetMarginY() const;
     int GetContentHeight() const;
 
 private:

@@ -91,7 +91,9 @@ void CSliderBar_Generic::CalculateSlider()
 {
     if (!m_bReady || !m_pOwner)
         return;
-    // The value's share of the range, not of the maximum; an empty range rests at the start.
+    // Departure [slider-thumb-by-range-share]: the thumb stands at the value's share of the range from the
+    // minimum to the maximum, where the design takes the value's share of the maximum alone; with a
+    // minimum above 0 the design's thumb never reaches the track's start. An empty range rests at the start.
     const int range = m_nMax - m_nMin;
     const float share = range > 0 ? float(m_nValue - m_nMin) / float(range) : 0.0f;
     const int offset = int(float(Track() - Thumb()) * share);
@@ -107,6 +109,7 @@ int CSliderBar_Generic::CalculateSliderPosition(CRectangle rect) const
     const int range = m_nMax - m_nMin;
     if (room <= 0 || range <= 0)
         return m_nMin;
+    // Departure [slider-thumb-by-range-share]: the inverse of the thumb's place, from the minimum.
     const float coordinate = float(m_bVertical ? rect.top : rect.left);
     return m_nMin + int(coordinate / (float(room) / float(range)));
 }

@@ -18,7 +18,6 @@
 #include "gui/core/CTextureManager.h"
 #include "gui/core/GuiUtility.h"
 #include "gui/widgets/LineBreak.h"
-#include "port/font/Utf8To32.h"
 
 namespace gui {
 namespace {
@@ -38,8 +37,7 @@ uint32_t ReadColor(const CComponentOptions& options, const char* prefix, int abs
 
 std::wstring WideFromUtf8(const char* text, size_t limit)
 {
-    const std::u32string decoded = ftfont::Utf8To32(text, -1);
-    std::wstring wide(decoded.begin(), decoded.end());
+    std::wstring wide = DecodeGuiText(text ? text : "");
     if (wide.size() > limit - 1)
         wide.resize(limit - 1);
     return wide;

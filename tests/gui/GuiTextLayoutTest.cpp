@@ -12,6 +12,7 @@
 #include "gui/CTextLayout.h"
 #include "gui/core/CFontManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
@@ -429,4 +430,55 @@ TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
     ASSERT_EQ(flat.size(), 1u);
     EXPECT_EQ(flat[0].box, "btnClose");
 }
+// A component that renders on top is drawn after every window, wherever its window stands in the
+// list; a window over it in the list lies under it on the screen.
+TEST_F(GuiTextLayout, WhatRendersOnTopComesAfterEveryWindow)
+{
+    gui::CComponent* info = Window("Info", CRectangle(30, 30, 300, 110));
+    gui::CStaticBox* name = Box(info, "Nombre", CRectangle(10, 10, 260, 40), "Té verde");
+    gui::CComponent* shop = Window("Tienda", CRectangle(220, 10, 1000, 700));
+    Box(shop, "Titulo", CRectangle(30, 20, 300, 60), "Nilo");
+    shop->Raise();
+    const auto orderOf = [](const std::vector<gui::CTextLayout::SLine>& lines, const std::string& window) {
+        for (const auto& l : lines)
+            if (l.window == window)
+                return l.order;
+        return -1;
+    };
+    std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
+    ASSERT_LT(orderOf(lines, "Info"), orderOf(lines, "Tienda")) << "by the list, the shop is over it";
+    info->SetRenderTop(true);
+    name->SetRenderTop(true);
+    lines = gui::CTextLayout::Collect(*root);
+    EXPECT_GT(orderOf(lines, "Info"), orderOf(lines, "Tienda"));
+    EXPECT_EQ(lines.back().window, "Info");
+    EXPECT_EQ(lines.back().text, "Té verde");
+}
+
+// A multi-item box gives one line a drawn row: the items attached on one row read as one text.
+TEST_F(GuiTextLayout, AMultiItemBoxGivesOneLineARow)
+{
+    gui::CComponent* info = Window("Info", CRectangle(100, 100, 600, 400));
+    auto* chart = new gui::CMDStaticBox(CRectangle(0, 0, 10, 10), info, nullptr);
+    chart->SetID("mdbInfo");
+    ASSERT_EQ(chart->AddFont("Default", 90, 0), 0);
+    chart->SetMarginX(6);
+    chart->SetMarginY(6);
+    chart->SetItem(L"Fuego: ", "Info1", 0, 0, 0xFFFFFF, 0, 0);
+    chart->SetItem(L"Bloqueo +5%", "Info7", 0, 0, 0xFFFFFF, 0, 1);
+    chart->SetItem(L"Agua: ", "Info2", 0, 0, 0xFFFFFF, 0, 0);
+    chart->DrawItem();
+    std::vector<gui::CTextLayout::SLine> rows;
+    for (const auto& l : gui::CTextLayout::Collect(*root))
+        if (l.box == "mdbInfo")
+            rows.push_back(l);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, "Fuego: Bloqueo +5%");
+    EXPECT_EQ(rows[1].text, "Agua: ");
+    EXPECT_EQ(rows[0].rect.left, 100 + 6);
+    EXPECT_EQ(rows[0].rect.top, 100 + 6);
+    EXPECT_LE(rows[0].rect.bottom, rows[1].rect.top);
+    EXPECT_TRUE(rows[0].Row());
+}
+
 } // namespace

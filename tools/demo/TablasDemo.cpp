@@ -481,7 +481,13 @@ TableData FilasDe(std::string_view clase)
                  {"3", "ACTIVE_VEHICLE", "3"},
                  // The option re-roll road's two options, strength and vigour.
                  {"870", "PASSIVE_STR_UP", "870"},
-                 {"871", "PASSIVE_CON_UP", "871"}}};
+                 {"871", "PASSIVE_CON_UP", "871"},
+                 // What each battle attribute does to its opposite, as the status window's chart tells it.
+                 {"152", "ACTIVE_CRITICAL_BLOCK_UP", "152"},
+                 {"330", "ACTIVE_ENERGY_CRITICAL_DEFENSE_UP", "330"},
+                 {"324", "ACTIVE_PHYSICAL_ARMOR_PEN_UP", "324"},
+                 {"325", "ACTIVE_ENERGY_ARMOR_PEN_UP", "325"},
+                 {"329", "ACTIVE_PHYSICAL_CRITICAL_DEFENSE_UP", "329"}}};
     // The options an item may carry: the option re-roll road's strength and vigour.
     if (clase == "CItemEnchantTable")
         return {{"Tblidx", "System_Effect", "Type"}, {{"870", "870", "0"}, {"871", "871", "0"}}};
@@ -710,7 +716,12 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
         textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},
                                 {870, "Fuerza +%d"},     {871, "Vigor +%d"},    {87001, "Fuerza"},
-                                {87101, "Vigor"}};
+                                {87101, "Vigor"},
+                                {152, "Bloqueo de golpe crítico +%d%%"},
+                                {330, "Defensa crítica de energía +%d%%"},
+                                {324, "Penetración física +%d%%"},
+                                {325, "Penetración de energía +%d%%"},
+                                {329, "Defensa crítica física +%d%%"}};
         textos.categories[5] = {{1, "Grul"}};
         // The NPCs' names, as their sheet's name cells give them.
         for (const auto& fila : FilasDe("CNPCTable").rows)

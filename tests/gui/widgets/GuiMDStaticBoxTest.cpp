@@ -57,6 +57,15 @@ TEST_F(GuiMDStaticBox, AnItemSetAgainKeepsItsPlaceAndItsOldLinesGo)
     EXPECT_EQ(box->GetContentHeight(), 2 * F + 5);
 }
 
+TEST_F(GuiMDStaticBox, NarrowItemsKeepBytesThatAreNoSequence)
+{
+    box->SetItem("Com\xFAn", "A", 0, 0, 0xFFFFFF, 0, 0);
+    box->SetItem("Com\xC3\xBAn", "B", 0, 0, 0xFFFFFF, 0, 0);
+    ASSERT_NE(box->FindItem("A"), nullptr);
+    EXPECT_EQ(box->FindItem("A")->strText, L"Com\u00FAn");
+    EXPECT_EQ(box->FindItem("B")->strText, L"Com\u00FAn");
+}
+
 TEST_F(GuiMDStaticBox, LineFeedsMakeLinesAndEmptyLinesTakeTheirHeight)
 {
     box->SetItem(L"a\\n\\nb\\n", "A", 0, 0, 0xFFFFFF, 0, 0);

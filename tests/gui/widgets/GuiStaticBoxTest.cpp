@@ -101,6 +101,32 @@ TEST_F(GuiStaticBox, LineFeedEscapesBreakLines)
     EXPECT_EQ(box->GetText(), L"Espa\u00F1ol");
 }
 
+// Narrow text: a UTF-8 sequence is one character, a byte that starts none (an
+// older single-byte text, a cut sequence) stands for itself.
+TEST_F(GuiStaticBox, NarrowTextKeepsBytesThatAreNoSequence)
+{
+    struct Case {
+        const char* text;
+        std::wstring shown;
+    };
+    const Case cases[] = {
+        {"Com\xC3\xBAn", L"Com\u00FAn"},
+        {"Com\xFAn", L"Com\u00FAn"},
+        {"a\xC3", L"a\u00C3"},
+        {"\xE2\x82\xAC" "5", L"\u20AC" L"5"},
+        {"\xE2\x82x", L"\u00E2\u0082x"},
+        {"\xC0\xAF", L"\u00C0\u00AF"},
+    };
+    gui::CStaticBox* box = Box(40 * digit, 4 * lineHeight);
+    for (const Case& c : cases) {
+        box->SetText(c.text);
+        EXPECT_EQ(box->GetText(), c.shown) << c.text;
+        box->SetText("");
+        box->AddText(c.text);
+        EXPECT_EQ(box->GetText(), c.shown) << c.text;
+    }
+}
+
 TEST_F(GuiStaticBox, LineAfterAKeptPeriodStartsPastIt)
 {
     gui::CStaticBox* box = Box(10 * digit, 10 * lineHeight);

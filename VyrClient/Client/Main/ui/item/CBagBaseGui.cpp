@@ -767,9 +767,15 @@ void CBagBaseGui::MouseUp(const CKey& key)
         m_iLeftDown = m_iRightDown = -1;
         return;
     }
+    // Mouse keys carry their modifier flags in the code field.
+    const int modifiers = key.m_nCode;
     if (key.m_nID == 1) {
-        if (slot == m_iRightDown)
-            RightButtonProc(slot);
+        if (slot == m_iRightDown) {
+            if (modifiers & 0x4)
+                Logic_ItemBeadDestroyProc(static_cast<std::uint8_t>(m_byBagIndex), static_cast<std::uint8_t>(slot));
+            else
+                RightButtonProc(slot);
+        }
         m_iRightDown = -1;
         return;
     }
@@ -806,6 +812,14 @@ void CBagBaseGui::MouseUp(const CKey& key)
         Logic_ItemBeadProc(bagIndex, pos);
         if (dialogs)
             dialogs->OffMode();
+    } else if (modifiers & 0x8) {
+        CQelSobItem* item = ItemInSlot(slot);
+        CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+        if (attr && attr->m_byStackCount >= 2 && m_pRoot) {
+            const CRectangle screen = m_pRoot->GetScreenRect();
+            CVyrEventGenerator::CalcPopupShow(1, item->GetSerialID(), static_cast<int>(bagwin::kPlaceBagChild), screen.left, screen.top,
+                                              attr->m_byStackCount, false);
+        }
     } else if (CQelSobItem* item = ItemInSlot(slot); item && moves) {
         CQelSobItemAttr* attr = item->GetItemAttr();
         CQelSobIcon* icon = item->GetIcon();
@@ -866,10 +880,13 @@ void CBagBaseGui::MouseOut()
 
 void CBagBaseGui::OnCaptureMouseDown(const CKey& key)
 {
-    if (!m_pRoot || !IsShow())
+    if (!m_pRoot || !m_pRoot->GetParent() || !IsShow())
+        return;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    // A press on a window lying over this one is that window's.
+    if (m_pRoot->GetParent()->GetChildComponentReverseAt(x, y) != m_pRoot)
         return;
     const CRectangle screen = m_pRoot->GetScreenRect();
-    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
     if (x < screen.left || x >= screen.right || y < screen.top || y >= screen.bottom)
         return;
     RaiseLinked();

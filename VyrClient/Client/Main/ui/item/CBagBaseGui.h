@@ -128,6 +128,16 @@ public:
     bool IsMainBag() const { return m_bMainBag; }
     int GetPickedUpSlot() const { return m_iPickedUpSlot; }
     int GetTooltipSlot() const { return m_iTooltipSlot; }
+    int GetPressedSlot() const { return m_iPressed; }
+    int GetLeftDownSlot() const { return m_iLeftDown; }
+    int GetRightDownSlot() const { return m_iRightDown; }
+    bool IsFocusShown() const { return m_bFocusShown; }
+    // Where the slot's icon is drawn now, on the screen.
+    CRectangle GetSlotIconRect(int slot) const
+    {
+        return slot >= 0 && slot < static_cast<int>(m_aSlot.size()) ? m_aSlot[static_cast<std::size_t>(slot)]->icon.GetRect()
+                                                                   : CRectangle();
+    }
     bool IsSlotDisabled(int slot) const;
     // The slot's stack box text, empty without one.
     std::wstring StackText(int slot) const;

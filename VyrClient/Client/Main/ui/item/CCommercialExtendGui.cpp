@@ -357,7 +357,10 @@ int CCommercialExtendGui::Create()
     m_apMode[m_uiMode]->Init();
     UpdateSurfacePos();
     m_surFocus.SetSurface(cce::PageSurface("GameCommon.srf", "srfSlotFocusEffect"));
-    m_surBack.SetSurface(cce::PageSurface(cce::kPage, "srfDialogBoddy"));
+    m_BackFrame.SetType(CWindowby3::WT_VERTICAL);
+    m_BackFrame.SetSurface(0, cce::PageSurface(cce::kPage, "srfDialogTop"));
+    m_BackFrame.SetSurface(1, cce::PageSurface(cce::kPage, "srfDialogBoddy"));
+    m_BackFrame.SetSurface(2, cce::PageSurface(cce::kPage, "srfDialogBottom"));
     m_pConfirm->SetText(DisplayText("DST_MSG_BTN_OK").c_str());
     m_pCancel->SetText(DisplayText("DST_MSG_BTN_CANCEL").c_str());
     m_pBuyDuration->SetText(DisplayText("DST_COMMERCIAL_USE_TERM_BUY_DURATION").c_str());
@@ -549,12 +552,13 @@ void CCommercialExtendGui::UpdateSurfacePos()
     place(m_surFocus, m_pItemButt);
     place(m_surConsumeIcon, m_pConsumeIconPanel);
     place(m_surMyIcon, m_pMyIconPanel);
-    place(m_surBack, m_pDlgMain);
+    if (m_pDlgMain)
+        m_BackFrame.SetRect(m_pDlgMain->GetScreenRect());
 }
 
 void CCommercialExtendGui::OnPaint()
 {
-    m_surBack.Render();
+    m_BackFrame.Render();
     m_surConsumeIcon.Render();
     m_surMyIcon.Render();
     m_surIcon.Render();

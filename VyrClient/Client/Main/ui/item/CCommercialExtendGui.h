@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -136,6 +137,7 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
 
     void OpenDialog(GUI_EXTEND_MODE mode, sITEM_TBLDAT* record, unsigned int itemIndex);
+    CWindowby3& GetBackFrame() { return m_BackFrame; }
     void SetCurrItemTbl(sITEM_TBLDAT* record);
     int SetIcon(const char* iconName);
     void StartBuyDurItemProcessNPC(unsigned int itemIndex, unsigned int npcSerial, const sSHOP_BUY_CART& line);
@@ -194,5 +196,5 @@ private:
     CSurfaceGui m_surFocus;
     CSurfaceGui m_surConsumeIcon;
     CSurfaceGui m_surMyIcon;
-    CSurfaceGui m_surBack;
+    CWindowby3 m_BackFrame;
 };

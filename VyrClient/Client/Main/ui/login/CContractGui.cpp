@@ -216,13 +216,11 @@ void CContractGui::OnClicked_AgreementButton(gui::CComponent*)
         global->SetGameContract(1);
         Logic_SaveSystemOption();
     }
+    // The flag stays set after an agreement: only a cancel clears it.
+    if (m_bFromLogin)
+        ccontractgui_detail::ChangeLogInState(LOGIN_STATE_IDLE);
     Show(false);
     Popup(false);
-    if (m_bFromLogin) {
-        // The wait ends with this answer: a later reading of the terms is not one.
-        m_bFromLogin = false;
-        ccontractgui_detail::ChangeLogInState(LOGIN_STATE_IDLE);
-    }
 }
 
 void CContractGui::OnClicked_CancelButton(gui::CComponent*)

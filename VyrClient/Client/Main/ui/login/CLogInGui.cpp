@@ -175,6 +175,7 @@ int CLogInGui::Create()
     for (gui::CInputBox* box : {m_pAccount, m_pPassword}) {
         box->SetCaretSize(2, 12);
         box->SetMaxLength(16);
+        box->SetAutoCorrect(0);
     }
     m_pPassword->SetPasswordMode(1);
     m_vecSlots.push_back(m_pAccount->SigReturnPressed().Connect(this, &CLogInGui::PressEnder_in_AccountBox));
@@ -249,6 +250,7 @@ void CLogInGui::CrearMovil()
     m_pPasswordLabel->SetText(DisplayString("DST_LOGIN_PASSWARD"));
     for (gui::CInputBox* box : {m_pAccount, m_pPassword}) {
         box->SetSize(448, 44);
+        box->SetFont(Font(), 200);
         box->SetTextColor(0x1E1919);
         box->SetCaretSize(2, 32);
     }
@@ -265,6 +267,7 @@ void CLogInGui::CrearMovil()
     m_pLoginButton->SetTextDownColor(0xFFFFFF);
     m_pLoginButton->SetTextFocusColor(0xFFFFFF);
     m_pLoginButton->SetTextDisableColor(0xDCDCDC);
+    m_pLoginButton->SetTextDownCoordDiff(0, 2);
     m_pLoginButton->SetText(DisplayString("DST_LOGIN"));
     if (m_pDesktopLogin)
         m_pDesktopLogin->Show(false);

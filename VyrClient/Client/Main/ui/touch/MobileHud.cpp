@@ -48,6 +48,7 @@ bool g_bInicializado = false;
 constexpr int kMainMenu = 51, kFirstCovering = 92, kLastCovering = 122;
 constexpr int kSkillWindow = 54;
 constexpr int kChat = 3, kLastDialog = 122;
+constexpr int kBagBar = 5, kMinimap = 6, kMenuButtonBar = 7;
 constexpr std::uint32_t kInvalidSerial = 0xFFFFFFFF;
 constexpr int kMaxDedos = 8;
 constexpr float kStickRadio = 95.0f, kStickAlcance = 1.3f, kButtonReach = 1.15f;
@@ -809,9 +810,40 @@ void PlaceBar(CDialogManager* dialogs)
     barra->Show(shown);
 }
 
+// The main-menu button bar and the bag bar stand in a row left of the minimap's
+// top, and the main menu opens under the button bar, flush with its right.
+void PlaceRow(CDialogManager* dialogs)
+{
+    const float s = g.s;
+    int left = g.W - static_cast<int>(180.0f * s), top = static_cast<int>(40.0f * s);
+    if (CQelPLGui* minimap = DialogById(dialogs, kMinimap)) {
+        left = minimap->GetPosition().left;
+        top = minimap->GetPosition().top;
+    }
+    const int y = top + static_cast<int>(4.0f * s);
+    int x = left - static_cast<int>(6.0f * s);
+    CQelPLGui* buttons = DialogById(dialogs, kMenuButtonBar);
+    if (buttons) {
+        x -= buttons->GetPosition().GetWidth();
+        Move(kMenuButtonBar, buttons, x, y);
+        x -= static_cast<int>(6.0f * s);
+    }
+    if (CQelPLGui* bags = DialogById(dialogs, kBagBar))
+        Move(kBagBar, bags, x - bags->GetPosition().GetWidth(), y);
+    CQelPLGui* menu = DialogById(dialogs, kMainMenu);
+    if (buttons && menu && dialogs->IsOpenDialog(kMainMenu)) {
+        const CRectangle bar = buttons->GetPosition();
+        Move(kMainMenu, menu, bar.right - menu->GetPosition().GetWidth(), bar.bottom + static_cast<int>(4.0f * s));
+    }
+}
+
 // Right of the stick's reach, on the window's foot, and short of the first
 // button beside its lines: the stick never covers a message and no button
 // stands on one.
+// Departure [touch-chat-clear-of-buttons]: the strip and its lines are narrowed
+// to end short of the first live button beside them (never below 120 pixels),
+// and keep their desktop width otherwise, where the design only moves the chat;
+// at its full width the buttons would stand on its lines.
 void PlaceChat(CDialogManager* dialogs)
 {
     CQelPLGui* dialog = DialogById(dialogs, kChat);
@@ -976,6 +1008,8 @@ bool HudVisible()
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (!dialogs)
         return true;
+    if (const auto* chat = dynamic_cast<CChatGui*>(DialogById(dialogs, kChat)); chat && chat->IsTouchExpanded())
+        return false;
     if (!dialogs->GetOpenedRegular().empty() || dialogs->IsBagOpen() || dialogs->IsOpenDialog(kMainMenu))
         return false;
     for (int id = kFirstCovering; id <= kLastCovering; ++id)
@@ -1248,6 +1282,7 @@ void LayOut(int width, int height, int screenWidth, int screenHeight)
         SetWindowSize(width, height);
     const int ws = screenWidth > 0 ? screenWidth : width, hs = screenHeight > 0 ? screenHeight : height;
     PlaceBar(dialogs);
+    PlaceRow(dialogs);
     PlaceChat(dialogs);
     PlaceIndicator(ws);
     Agrandar(dialogs, ws, hs);

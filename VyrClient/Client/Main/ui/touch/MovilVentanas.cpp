@@ -4,6 +4,7 @@
 #include <map>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/shop/CMovilAlmacenGui.h"
 #include "VyrClient/Client/Main/ui/touch/CMovilAvisoGui.h"
@@ -172,18 +173,28 @@ void MovilVentanas_Destruir()
     using namespace movilventanas_detail;
     CMovilMisionesGui::Destruir();
     CMovilAvisoGui::Destruir();
+    // Departure [touch-singletons-go-with-stage]: the item information and the item
+    // selector are also made by windows outside this switcher (the information link,
+    // trade, mail, private shop) while the flag is clear, so they go whatever it
+    // says; left behind they would outlive the GUI manager of the stage that made them.
+    if (s_bCreadas) {
+        CMovilInventarioGui::Destruir();
+        CMovilHabilidadesGui::Destruir();
+        CMovilEquipoGui::Destruir();
+        CMovilMapaGui::Destruir();
+        CMovilMenuGui::Destruir();
+    }
     CMovilInfoItemGui::Destruir();
+    if (s_bCreadas) {
+        CMovilAlmacenGui::Destruir();
+        CMovilSocialGui::Destruir();
+        CMovilOpcionesGui::Destruir();
+    }
+    CMovilSelectorItems::Destruir();
+    // Departure [hud-shapes-go-with-stage]: the HUD's drawn shapes are engine textures
+    // and go with the stage where they would live as long as the process, so none
+    // outlives the engine; the next drawn frame makes them again.
     mobilehud::ReleaseTextures();
-    if (!s_bCreadas)
-        return;
-    CMovilInventarioGui::Destruir();
-    CMovilEquipoGui::Destruir();
-    CMovilMapaGui::Destruir();
-    CMovilMenuGui::Destruir();
-    CMovilSocialGui::Destruir();
-    CMovilOpcionesGui::Destruir();
-    CMovilHabilidadesGui::Destruir();
-    CMovilAlmacenGui::Destruir();
     s_bCreadas = false;
 }
 
@@ -198,21 +209,22 @@ void MovilVentanas_CerrarTodas()
     if (!s_bCreadas)
         return;
     CloseIfShown<CMovilInventarioGui>();
+    CloseIfShown<CMovilHabilidadesGui>();
     CloseIfShown<CMovilEquipoGui>();
     CloseIfShown<CMovilMapaGui>();
     CloseIfShown<CMovilMenuGui>();
     CloseIfShown<CMovilMisionesGui>();
     CloseIfShown<CMovilSocialGui>();
     CloseIfShown<CMovilOpcionesGui>();
-    CloseIfShown<CMovilHabilidadesGui>();
 }
 
 bool MovilVentanas_AlgunaAbierta()
 {
     using namespace movilventanas_detail;
-    return s_bCreadas && (IsShown<CMovilInventarioGui>() || IsShown<CMovilEquipoGui>() || IsShown<CMovilMapaGui>() ||
-                          IsShown<CMovilMenuGui>() || IsShown<CMovilMisionesGui>() || IsShown<CMovilSocialGui>() ||
-                          IsShown<CMovilOpcionesGui>() || IsShown<CMovilHabilidadesGui>() || WarehouseShown());
+    return s_bCreadas &&
+           (IsShown<CMovilInventarioGui>() || IsShown<CMovilHabilidadesGui>() || IsShown<CMovilEquipoGui>() ||
+            IsShown<CMovilMapaGui>() || IsShown<CMovilMenuGui>() || IsShown<CMovilMisionesGui>() ||
+            WarehouseShown() || IsShown<CMovilSocialGui>() || IsShown<CMovilOpcionesGui>());
 }
 
 void MovilVentanas_Inventario(bool bOpen)

@@ -143,4 +143,25 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_LT(ultimo, 20) << "the cooling over";
     for (const ProcesoPng* png : {&enfriando1, &enfriando2, &enfriado})
         EXPECT_LT(png->Distintos(inicio, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
+    // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
+    CRectangle menu, bags(9999, 9999, -1, -1), mapa(9999, 9999, -1, -1);
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_atajos_barra.png"))) {
+        const auto take = [&l](CRectangle& r) {
+            r = CRectangle(std::min(r.left, l.rect.left), std::min(r.top, l.rect.top), std::max(r.right, l.rect.right),
+                           std::max(r.bottom, l.rect.bottom));
+        };
+        if (l.window == "CMainMenuButtonGui" && l.box == "btnMain")
+            menu = l.rect;
+        else if (l.window == "CBagSlotGui")
+            take(bags);
+        else if (l.window == "CMinimapGui")
+            take(mapa);
+    }
+    ASSERT_GT(menu.GetWidth(), 0) << "the menu button is shown";
+    ASSERT_GE(bags.right, 0) << "the bag bar is shown";
+    EXPECT_LE(menu.right, mapa.left) << "the menu button left of the minimap";
+    EXPECT_LT(menu.top, 60);
+    EXPECT_LE(bags.right, menu.left) << "the bag bar left of the menu button";
+    EXPECT_LT(bags.top, 60) << "on the same row";
 }

@@ -116,4 +116,13 @@ TEST_F(CaminosDemo, Comercio)
     ASSERT_EQ(fin2.w, 1280) << "captura_fin.png";
     EXPECT_EQ(fin2.Cerca(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
     EXPECT_EQ(fin2.Cerca(420, 110, 530, 160, {255, 170, 50, 255}, 50), 0) << "no menu opened";
+    // The touch warehouse's four tabs read whole, the common warehouse's "Común" too.
+    std::vector<std::string> tabs;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_comercio_almacen.png")))
+        if (l.window == "CMovilAlmacenGui" && l.line == 0 && l.rect.top > 120 && l.rect.bottom < 185)
+            tabs.push_back(l.text);
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), "Común"), tabs.end());
+    for (const std::string& tab : tabs)
+        EXPECT_EQ(tab.find("..."), std::string::npos) << tab;
 }

@@ -218,4 +218,17 @@ TEST_F(CaminosDemo, Estado)
     ASSERT_EQ(pedidos.size(), 1u);
     ASSERT_EQ(pedidos[0].size(), 6u);
     EXPECT_EQ(pedidos[0][2] | pedidos[0][3] << 8 | pedidos[0][4] << 16 | pedidos[0][5] << 24, 2);
+    // The chart tells what each of the five attributes does, each row its name and the effect's text with
+    // its value, as the demo's system effects give them.
+    std::vector<std::string> filas;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_estado_atributo.png")))
+        if (l.window == "CInfoWindowGui" && l.Row())
+            filas.push_back(l.text);
+    for (const char* efecto : {"Bloqueo de golpe crítico +5%", "Defensa crítica de energía +5%",
+                               "Penetración física +5%", "Penetración de energía +5%", "Defensa crítica física +5%"})
+        EXPECT_NE(std::find_if(filas.begin(), filas.end(),
+                               [&](const std::string& fila) { return fila.ends_with(efecto); }),
+                  filas.end())
+            << efecto;
 }

@@ -51,6 +51,19 @@ TEST_F(CaminosDemo, Pantalla)
     for (int c : login.At(920, 283))
         EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(760, 470), (Rgb{255, 140, 20})) << "the login button";
+    // The typed account stands in the box in its large dark font, asked of the platform without
+    // auto-correct, as the password is.
+    const ProcesoPng cuenta(dir + "/captura_login_cuenta.png");
+    ASSERT_EQ(cuenta.w, 1280) << "captura_login_cuenta.png";
+    int arriba = 720, abajo = -1;
+    for (int y = 255; y < 312; ++y)
+        if (cuenta.Cerca(690, y, 730, y + 1, {25, 25, 30, 255}, 40) > 0) {
+            arriba = std::min(arriba, y);
+            abajo = std::max(abajo, y);
+        }
+    EXPECT_GE(abajo - arriba, 14) << "\"alice\" in the large font";
+    EXPECT_NE(Salida().find("VYR_TEXTO arranque tipo=nombre autocorrect=0"), std::string::npos);
+    EXPECT_EQ(Salida().find("autocorrect=1"), std::string::npos) << "no box of the way in asks for it";
     const auto& look = vyr_demo::kAspectoDemo;
     EXPECT_GT(personajes.Cerca(560, 160, 720, 620, look.top, 40) +
                   personajes.Cerca(560, 160, 720, 620, Sombreado(look.top), 40),

@@ -71,4 +71,20 @@ TEST_F(CaminosDemo, Tienda)
     });
     ASSERT_NE(ultimo, m_peticiones.rend());
     EXPECT_NE(ultimo->find("b40f00ffffffff"), std::string::npos) << *ultimo;
+    // The chosen tea's information, which renders over every window, lies over the shop in the text layout
+    // as on the screen.
+    int shopLast = -1, infoFirst = -1;
+    bool infoNamesTea = false;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tienda_compra.png"))) {
+        if (l.window == "CNPCShop")
+            shopLast = std::max(shopLast, l.order);
+        if (l.window == "CInfoWindowGui") {
+            infoFirst = infoFirst < 0 ? l.order : std::min(infoFirst, l.order);
+            infoNamesTea = infoNamesTea || l.text.find("Té verde") != std::string::npos;
+        }
+    }
+    ASSERT_GE(infoFirst, 0) << "the information is shown";
+    EXPECT_GT(infoFirst, shopLast) << "over the shop";
+    EXPECT_TRUE(infoNamesTea) << "and names the tea";
 }

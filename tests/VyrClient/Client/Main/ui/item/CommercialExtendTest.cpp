@@ -133,6 +133,12 @@ TEST_F(CommercialExtendTest, EachRecordOpensInItsModeWithItsButtons)
         EXPECT_EQ(Visible("pnlPanel2"), row.panel);
         EXPECT_EQ(dialog->Component("dlgMain")->GetPosition().GetHeight(), row.height);
         EXPECT_EQ(dialog->Component("btnCancel")->GetPosition().left, row.cancelLeft);
+        // The frame's top and foot keep their height; only its body stretches to the mode's height.
+        const CRectangle main = dialog->Component("dlgMain")->GetScreenRect();
+        CWindowby3& frame = dialog->GetBackFrame();
+        EXPECT_EQ(frame.Part(0).GetRect(), CRectangle(main.left, main.top, main.right, main.top + 16));
+        EXPECT_EQ(frame.Part(1).GetRect(), CRectangle(main.left, main.top + 16, main.right, main.bottom - 16));
+        EXPECT_EQ(frame.Part(2).GetRect(), CRectangle(main.left, main.bottom - 16, main.right, main.bottom));
         dialog->OnClicked_btnCancel();
         EXPECT_FALSE(dialog->IsShow());
     }

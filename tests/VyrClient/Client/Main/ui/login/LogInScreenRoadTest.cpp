@@ -178,6 +178,41 @@ TEST_F(LogInScreenRoad, TheTouchLayoutPlacesTheLogoAndThePanel)
     EXPECT_EQ(panel.GetHeight(), 430);
 }
 
+// The boxes ask the platform for plain entry without auto-correct (an account
+// name is no word to correct) and write in the touch layout's large font; the
+// login button's text sinks two pixels while a finger holds it.
+TEST_F(LogInScreenRoad, TheTouchBoxesAndLoginButtonAsTheScreenSetsThem)
+{
+    ScriptedPeer loginPeer;
+    PointLoginAt(loginPeer);
+    StartStage("LogIn");
+    auto conn = loginPeer.Accept(30000);
+    ASSERT_TRUE(conn);
+    ASSERT_TRUE(FramesUntil([&] { return LoginState() == LOGIN_STATE_IDLE; }));
+    auto* screen = dynamic_cast<CLogInGui*>(CQelPLGuiManager::GetInstance()->FindPLGui("LogInGui"));
+    ASSERT_NE(screen, nullptr);
+    for (gui::CInputBox* box : {screen->GetAccountBox(), screen->GetPasswordBox()}) {
+        EXPECT_FALSE(box->IsAutoCorrect());
+        EXPECT_EQ(box->GetFontName(), "Default");
+        EXPECT_EQ(box->GetFontHeight(), 200);
+    }
+
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    gui::CButton* login = screen->GetLoginButton();
+    const CRectangle button = login->GetScreenRect();
+    const int x = (button.left + button.right) / 2, y = (button.top + button.bottom) / 2;
+    const CRectangle up = login->GetTextComponent()->GetScreenRect();
+    manager->OnMouseDown(0, x, y, 0, false);
+    Frame();
+    const CRectangle down = login->GetTextComponent()->GetScreenRect();
+    manager->OnMouseUp(0, button.right + 200, button.bottom + 200, 0);
+    Frame();
+    EXPECT_EQ(down.left - up.left, 0);
+    EXPECT_EQ(down.top - up.top, 2);
+    EXPECT_EQ(login->GetTextComponent()->GetScreenRect().top, up.top) << "back once let go";
+    EXPECT_EQ(LoginState(), LOGIN_STATE_IDLE) << "let go off the button, nothing is sent";
+}
+
 } // namespace
 
 namespace {
@@ -258,8 +293,8 @@ TEST_F(LogInScreenRoad, TabAndEscapeOnTheScreen)
 namespace {
 
 // Terms not yet accepted in their version: the login opens the contract screen
-// (state 5); agreeing lets the stage send the login, and the screen no longer
-// waits for the login stage afterwards.
+// (state 5); agreeing lets the stage send the login; the screen keeps its mark
+// of the login's wait until a cancel.
 TEST_F(LogInScreenRoad, AgreeingToTheTermsSendsTheWaitingLogin)
 {
     std::filesystem::create_directories("script");
@@ -287,7 +322,7 @@ TEST_F(LogInScreenRoad, AgreeingToTheTermsSendsTheWaitingLogin)
 
     terms->OnClicked_AgreementButton(nullptr);
     EXPECT_FALSE(terms->IsShow());
-    EXPECT_FALSE(terms->IsFromLogin()) << "the wait ended with the answer";
+    EXPECT_TRUE(terms->IsFromLogin()) << "only a cancel clears the login's wait";
     EXPECT_TRUE(global.IsAcceptGameContract());
     EXPECT_EQ(GetQelStorageManager()->GetIntData(10001), 3) << "the accepted version is stored";
     std::optional<PeerFrame> frame;

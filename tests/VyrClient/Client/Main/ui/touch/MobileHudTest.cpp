@@ -10,13 +10,18 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/chat/CChatGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
+#include "VyrClient/Client/Main/ui/item/CMovilInfoItemGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "port/input/CSdlInputSource.h"
 #include "port/input/IInputEventListener.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tests/gui/GuiFontFixture.h"
 #include "tests/support/WrittenOnce.h"
 
 #include <SDL3/SDL.h>
@@ -261,6 +266,28 @@ TEST_F(MobileHudTest, EveryMobileWindowHidesTheHud)
     }
 }
 
+// The stage's end takes every touch window with it, the item picker a trade or
+// a mail opened and the item information included, whether or not a switcher
+// window was ever opened; the next request makes its window afresh.
+TEST_F(MobileHudTest, TheStageEndTakesEveryTouchWindow)
+{
+    for (const bool switcherUsed : {true, false}) {
+        SCOPED_TRACE(switcherUsed ? "after the switcher" : "switcher never used");
+        if (switcherUsed)
+            ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
+        ASSERT_NE(CMovilSelectorItems::Instancia(), nullptr);
+        ASSERT_NE(CMovilInfoItemGui::Instancia(), nullptr);
+        MovilVentanas_Destruir();
+        EXPECT_EQ(CMovilSelectorItems::Existing(), nullptr);
+        EXPECT_EQ(CMovilInfoItemGui::Existing(), nullptr);
+        EXPECT_FALSE(TouchWindows_Created());
+        EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
+    }
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
+    EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << "the next request opens its window";
+    MovilVentanas_CerrarTodas();
+}
+
 TEST_F(MobileHudTest, OtherEventsGoOn)
 {
     const Uint32 types[] = {SDL_EVENT_MOUSE_BUTTON_DOWN, SDL_EVENT_KEY_DOWN, SDL_EVENT_TEXT_INPUT,
@@ -410,6 +437,73 @@ TEST_F(MobileHudLayoutTest, TheChatAndTheBarKeepClearOfTheStickAndTheButtons)
             CDialogManager::GetInstance()->UnRegistDialog(id);
         registered.clear();
     }
+}
+
+// The main-menu button bar and the bag bar stand in a row left of the minimap,
+// and the open main menu hangs under the button bar, flush with its right.
+TEST_F(MobileHudLayoutTest, TheMenuRowStandsBesideTheMinimap)
+{
+    const struct {
+        int w, h;
+        bool minimap, menuOpen;
+    } cases[] = {{1280, 720, true, true}, {1920, 1080, true, false}, {1024, 768, false, true},
+                 {2340, 1080, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h) + (c.minimap ? " map" : " no map"));
+        const float s = static_cast<float>(c.h) / 720.0f;
+        if (c.minimap)
+            Register(6, 170, 170, c.w - 180, 12, true);
+        dlgtest::PlainDialog* buttons = Register(7, 220, 36, 0, c.h - 36, true);
+        dlgtest::PlainDialog* bags = Register(5, 150, 36, c.w - 150, c.h - 36, true);
+        dlgtest::PlainDialog* menu = Register(51, 200, 300, 10, 10, c.menuOpen);
+        mobilehud::LayOut(c.w, c.h, c.w, c.h);
+        const int left = c.minimap ? c.w - 180 : c.w - static_cast<int>(180.0f * s);
+        const int top = c.minimap ? 12 : static_cast<int>(40.0f * s);
+        const int y = top + static_cast<int>(4.0f * s);
+        const int buttonsLeft = left - static_cast<int>(6.0f * s) - 220;
+        EXPECT_EQ(buttons->GetPosition(), CRectangle(buttonsLeft, y, buttonsLeft + 220, y + 36));
+        const int bagsRight = buttonsLeft - static_cast<int>(6.0f * s);
+        EXPECT_EQ(bags->GetPosition(), CRectangle(bagsRight - 150, y, bagsRight, y + 36));
+        if (c.menuOpen) {
+            const int menuTop = y + 36 + static_cast<int>(4.0f * s);
+            EXPECT_EQ(menu->GetPosition(),
+                      CRectangle(buttonsLeft + 220 - 200, menuTop, buttonsLeft + 220, menuTop + 300));
+        } else {
+            EXPECT_EQ(menu->GetPosition(), CRectangle(10, 10, 210, 310)) << "a closed menu stays";
+        }
+        mobilehud::RestoreLayout();
+        EXPECT_EQ(buttons->GetPosition(), CRectangle(0, c.h - 36, 220, c.h)) << "the desktop's place back";
+        for (int id : registered)
+            CDialogManager::GetInstance()->UnRegistDialog(id);
+        registered.clear();
+    }
+}
+
+// The chat's open panel covers the screen's foot: while it is open the stick
+// and the buttons are gone, and a finger there is the mouse.
+TEST_F(MobileHudTest, AnOpenChatPanelTakesTheHudAway)
+{
+    gui_test::LoadGameFonts();
+    auto chat = std::make_unique<CChatGui>();
+    ASSERT_EQ(chat->Create(), 1);
+    CDialogManager::GetInstance()->RegistDialog(3, chat.get(), &CChatGui::SwitchDialog);
+    ASSERT_TRUE(HudVisible());
+    CVyrEventGenerator::ChatGuiMode(1);
+    ASSERT_TRUE(chat->IsTouchExpanded());
+    EXPECT_FALSE(HudVisible());
+    EXPECT_EQ(mobilehud::ButtonAt(1030, 600), -1);
+    mouse.calls.clear();
+    Finger(SDL_EVENT_FINGER_DOWN, 3, 170, 550);
+    float vx = 0, vy = 0;
+    EXPECT_FALSE(mobilehud::Stick(&vx, &vy));
+    Finger(SDL_EVENT_FINGER_UP, 3, 170, 550);
+    EXPECT_EQ(mouse.calls.size(), 3u) << "the finger is the mouse";
+    chat->OnClickMovilCerrar(nullptr);
+    EXPECT_FALSE(chat->IsTouchExpanded());
+    EXPECT_TRUE(HudVisible());
+    EXPECT_EQ(mobilehud::ButtonAt(1030, 600), 1);
+    CDialogManager::GetInstance()->UnRegistDialog(3);
+    chat->Destroy();
 }
 
 // A big window grows to 1.6 times its size, less where the screen would cut
