@@ -179,6 +179,8 @@ void CQuestNarrationGui::SetUIData(const SQelEventQuestNarrationDialog_Req* page
         m_eOwner = OWNER_PC_TEXT;
         m_byAccepted = 0;
         Answer();
+        // Departure [idle-refusal-stays-idle]: the answer would leave the narration answered (5) with nothing on
+        // screen, waiting for a page that never comes; it goes back to idle so the next begin page is taken.
         m_eState = STATE_IDLE;
         return;
     }
@@ -269,6 +271,7 @@ void CQuestNarrationGui::SetUIData(const SQelEventQuestNarrationUserSelectDialog
         m_byAccepted = 0;
         m_bySelection = 255;
         Answer();
+        // Departure [idle-refusal-stays-idle]: back to idle, as for a text page refused while idle.
         m_eState = STATE_IDLE;
         return;
     }

@@ -77,6 +77,8 @@ bool CUltimateDungeonGui::LoadUdInfo(std::uint32_t npcHandle)
     if (CDungeonTable* dungeons = UdDungeons())
         for (auto it = dungeons->Begin(); it != dungeons->End(); ++it) {
             const auto* record = static_cast<const sDUNGEON_TBLDAT*>(it->second);
+            // Departure [dungeon-type-zero-skipped]: the type is 1-based, so a record of type 0 would give an item
+            // whose data wraps below 0 and names no difficulty; such a record is left out.
             if (record->dwGroup_Index != npc->contentsTblidx || record->byDungeon_Type == 0)
                 continue;
             const std::string key = "DST_VUR_DEGREE_OF_DIFFICULTY_" + std::to_string(record->byDungeon_Type + 1);
