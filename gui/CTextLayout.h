@@ -31,6 +31,12 @@ public:
         bool Face() const { return line == -2; }
         // A shown button that draws nothing, no face and no caption (line -3): no text and no cover.
         bool Bare() const { return line == -3; }
+        // A shown scroll bar's track (line -4) and, right after it, its thumb as drawn (line -5); a bar
+        // whose slider draws nothing has no thumb line.
+        bool Track() const { return line == -4; }
+        bool Thumb() const { return line == -5; }
+        // Neither a text nor a picture: a mark for the flat-face finder.
+        bool Mark() const { return Bare() || Track() || Thumb(); }
     };
     struct SOverlap {
         SLine a, b;
@@ -71,7 +77,9 @@ public:
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128
     // pixels each way, or such a button drawing nothing itself, that no later window covers and no text lies
-    // on, nine tenths of it one colour. A player cannot tell what such a face does.
+    // on, nine tenths of it one colour. A player cannot tell what such a face does. So too a shown scroll bar
+    // or slider that no later window covers whose thumb draws nothing or shows its track's colour: nothing
+    // says where the value stands or what to drag.
     static std::vector<SLine> FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels, int width,
                                         int height, int channels);
     // A shown text as a line's text: UTF-8, on one line.

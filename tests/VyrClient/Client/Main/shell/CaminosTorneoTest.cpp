@@ -87,7 +87,7 @@ TEST_F(CaminosDemo, Torneo)
     const auto lineas = [&](const char* png, const char* window) {
         std::vector<std::string> out;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
-            if (l.window == window && !l.Cover() && !l.Face())
+            if (l.window == window && !l.Cover() && !l.Face() && !l.Mark())
                 out.push_back(l.text);
         return out;
     };
