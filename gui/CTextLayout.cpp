@@ -509,7 +509,9 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const SLine& track = lines[i];
         const CRectangle& r = track.rect;
-        if (!track.Track() || r.right - r.left < 4 || r.bottom - r.top < 4)
+        // A bar the page names; one a widget makes for itself (an input box's, "#n") is the widget's.
+        const std::string own = track.box.substr(track.box.find_last_of('/') + 1);
+        if (!track.Track() || r.right - r.left < 4 || r.bottom - r.top < 4 || own.empty() || own[0] == '#')
             continue;
         const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {

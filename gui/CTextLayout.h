@@ -78,8 +78,8 @@ public:
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128
     // pixels each way, or such a button drawing nothing itself, that no later window covers and no text lies
     // on, nine tenths of it one colour. A player cannot tell what such a face does. So too a shown scroll bar
-    // or slider that no later window covers whose thumb draws nothing or shows its track's colour: nothing
-    // says where the value stands or what to drag.
+    // or slider of a name of its own that no later window covers whose thumb draws nothing or shows its
+    // track's colour: nothing says where the value stands or what to drag.
     static std::vector<SLine> FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels, int width,
                                         int height, int channels);
     // A shown text as a line's text: UTF-8, on one line.

@@ -448,6 +448,7 @@ TEST(GuiFlatFaces, ABarWhoseThumbIsItsTracksColourOrNothingIsFlat)
          80, true},
         {"a thumb of its own", "W\t1\tscbAlphaScroll\t-4\t10\t2\t190\t16\t\nW\t2\tscbAlphaScroll\t-5\t20\t2\t34\t16\t\n",
          220, false},
+        {"an input box's own bar", "W\t1\tipbMailContent/#0\t-4\t10\t2\t190\t16\t\n", 80, false},
         {"another window over it",
          "W\t1\tscbAlphaScroll\t-4\t10\t2\t190\t16\t\nV\t3\t\t-1\t0\t0\t200\t20\t\n", 80, false},
     };
