@@ -36,6 +36,9 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GE(ParecidoAlDibujo(noticias, 708, 180, 776, 206, {242, 242, 238}, "PicNewsAdultTab"), 0.7) << "its letters";
     EXPECT_GT(noticias.Cerca(246, 371, 776, 391, {255, 0, 0, 255}, 60), 30) << "the first notice title";
     EXPECT_GT(noticias.Claros(252, 510, 372, 530, {200, 200, 200}), 40) << "the individual entry button";
+    // Beside the picture the registration's page the tournament table names: its gold headline and its line.
+    EXPECT_GT(noticias.Cerca(506, 212, 780, 366, {255, 210, 74, 255}, 40), 60) << "the page's headline";
+    EXPECT_GT(noticias.Claros(506, 212, 780, 366, {235, 235, 235}), 40) << "the page's line";
     // The form with the avatar's name and level; the ticket with the entry number the server gave.
     const ProcesoPng formulario(dir + "/captura_torneo_formulario.png");
     ASSERT_EQ(formulario.w, 1024) << "captura_torneo_formulario.png";
