@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -18,6 +19,7 @@
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
 
@@ -281,6 +283,26 @@ void AddFace(const SWalk& walk, const CButton& button, const std::string& path)
         walk.out->push_back({walk.window, (*walk.order)++, path, -3, ToScreen(walk, r), ""});
 }
 
+// A scroll bar's track, between its buttons, and its thumb where its slider's picture is drawn.
+void AddBar(const SWalk& walk, const CScrollBar& bar, const std::string& path)
+{
+    const CRectangle screen = bar.GetScreenRect(), at = bar.GetPosition(), layout = bar.GetLayoutPosition();
+    const CRectangle track = Clipped(bar, CRectangle(layout.left + screen.left - at.left, layout.top + screen.top - at.top,
+                                                     layout.right + screen.left - at.left,
+                                                     layout.bottom + screen.top - at.top));
+    if (track.right <= track.left || track.bottom <= track.top)
+        return;
+    walk.out->push_back({walk.window, (*walk.order)++, path, -5, ToScreen(walk, track), ""});
+    const int alpha = AlphaOf(bar);
+    for (const CSurface& s : bar.GetSliderSurfaces()) {
+        const CRectangle thumb = Intersect(s.m_DrawShot.rtRect, track);
+        if (s.m_DrawShot.uAlpha * alpha / 255 > 0 && thumb.right > thumb.left && thumb.bottom > thumb.top) {
+            walk.out->push_back({walk.window, (*walk.order)++, path, -6, ToScreen(walk, thumb), ""});
+            return;
+        }
+    }
+}
+
 // In paint order: a component, then its children from the back of their list.
 void Walk(const SWalk& walk, const CComponent& component, std::string& path)
 {
@@ -299,6 +321,8 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
         AddMDBox(own, *md, path);
     if (const auto* button = dynamic_cast<const CButton*>(&component))
         AddFace(own, *button, path);
+    if (const auto* bar = dynamic_cast<const CScrollBar*>(&component))
+        AddBar(own, *bar, path);
     AddCovers(own, component, path);
     if (walk.painted)
         if (const auto mine = walk.painted->find(&component); mine != walk.painted->end())
@@ -461,7 +485,7 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
     };
     std::vector<SLine> lines, covers;
     for (const SLine& l : all)
-        if (!l.Bare() && !l.Row())
+        if (!l.Mark() && !l.Row())
             (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
     // hidden there, not overlapped.
@@ -522,6 +546,55 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
         return x >= r.left && x < r.right && y >= r.top && y < r.bottom;
     };
     std::vector<SLine> found;
+    // The commonest colour of a box's pixels, leaving out those of `skip`.
+    const auto commonest = [&](const CRectangle& r, const CRectangle* skip) {
+        std::map<std::uint32_t, int> colours;
+        for (int y = std::max(r.top, 0); y < std::min(r.bottom, height); ++y)
+            for (int x = std::max(r.left, 0); x < std::min(r.right, width); ++x) {
+                if (skip && holds(*skip, x, y))
+                    continue;
+                const unsigned char* p = pixels + (static_cast<std::size_t>(y) * width + x) * channels;
+                ++colours[std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2]];
+            }
+        std::pair<std::uint32_t, int> most{0, 0};
+        for (const auto& [colour, count] : colours)
+            if (count > most.second)
+                most = {colour, count};
+        return most;
+    };
+    const auto near = [](std::uint32_t a, std::uint32_t b) {
+        for (int shift : {0, 8, 16})
+            if (std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)) > 12)
+                return false;
+        return true;
+    };
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const SLine& track = lines[i];
+        const CRectangle& r = track.rect;
+        // A bar the page names; one a widget makes for itself (an input box's, "#n") is the widget's.
+        const std::string own = track.box.substr(track.box.find_last_of('/') + 1);
+        if (!track.Track() || r.right - r.left < 4 || r.bottom - r.top < 4 || own.empty() || own[0] == '#')
+            continue;
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
+            return l.Cover() && l.order > track.order && l.window != track.window && holds(l.rect, cx, cy);
+        });
+        if (covered)
+            continue;
+        const SLine* thumb = i + 1 < lines.size() && lines[i + 1].Thumb() && lines[i + 1].box == track.box &&
+                                     lines[i + 1].window == track.window
+                                 ? &lines[i + 1]
+                                 : nullptr;
+        if (!thumb) {
+            found.push_back(track);
+            continue;
+        }
+        const auto ground = commonest(r, &thumb->rect);
+        const auto knob = commonest(thumb->rect, nullptr);
+        // A thumb as long as its track leaves no ground to tell it from: it says the whole list shows.
+        if (knob.second == 0 || (ground.second > 0 && near(ground.first, knob.first)))
+            found.push_back(track);
+    }
     for (const SLine& face : lines) {
         const CRectangle& r = face.rect;
         const int w = r.right - r.left, h = r.bottom - r.top;

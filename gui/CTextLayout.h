@@ -34,6 +34,12 @@ public:
         // A row of a multi-item box (line -4): its items on one drawn row. Readable, but not yet held to
         // the overlap check, which its rows have never been.
         bool Row() const { return line == -4; }
+        // A shown scroll bar's track (line -5) and, right after it, its thumb as drawn (line -6); a bar
+        // whose slider draws nothing has no thumb line.
+        bool Track() const { return line == -5; }
+        bool Thumb() const { return line == -6; }
+        // Neither a text nor a picture: a mark for the flat-face finder.
+        bool Mark() const { return Bare() || Track() || Thumb(); }
     };
     struct SOverlap {
         SLine a, b;
@@ -74,7 +80,9 @@ public:
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128
     // pixels each way, or such a button drawing nothing itself, that no later window covers and no text lies
-    // on, nine tenths of it one colour. A player cannot tell what such a face does.
+    // on, nine tenths of it one colour. A player cannot tell what such a face does. So too a shown scroll bar
+    // or slider of a name of its own that no later window covers whose thumb draws nothing or shows its
+    // track's colour: nothing says where the value stands or what to drag.
     static std::vector<SLine> FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels, int width,
                                         int height, int channels);
     // A shown text as a line's text: UTF-8, on one line.

@@ -12,6 +12,7 @@
 #include "gui/CTextLayout.h"
 #include "gui/core/CFontManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
@@ -480,5 +481,69 @@ TEST_F(GuiTextLayout, AMultiItemBoxGivesOneLineARow)
     EXPECT_LE(rows[0].rect.bottom, rows[1].rect.top);
     EXPECT_TRUE(rows[0].Row());
 }
+
+// A scroll bar or slider says where its value stands by a thumb that differs from its track: a bar whose
+// thumb draws nothing or shows the track's colour is flat; a thumb of its own colour, or a later window over
+// the bar, is not.
+TEST(GuiFlatFaces, ABarWhoseThumbIsItsTracksColourOrNothingIsFlat)
+{
+    constexpr int w = 200, h = 20;
+    struct Case {
+        const char* name;
+        const char* layout;
+        unsigned char thumb; // the red of the thumb's pixels 20..34
+        bool flat;
+    };
+    const Case cases[] = {
+        {"no thumb drawn", "W\t1\tscbAlphaScroll\t-5\t10\t2\t190\t16\t\n", 80, true},
+        {"a thumb of the track's colour", "W\t1\tscbAlphaScroll\t-5\t10\t2\t190\t16\t\nW\t2\tscbAlphaScroll\t-6\t20\t2\t34\t16\t\n",
+         80, true},
+        {"a thumb of its own", "W\t1\tscbAlphaScroll\t-5\t10\t2\t190\t16\t\nW\t2\tscbAlphaScroll\t-6\t20\t2\t34\t16\t\n",
+         220, false},
+        {"an input box's own bar", "W\t1\tipbMailContent/#0\t-5\t10\t2\t190\t16\t\n", 80, false},
+        {"another window over it",
+         "W\t1\tscbAlphaScroll\t-5\t10\t2\t190\t16\t\nV\t3\t\t-1\t0\t0\t200\t20\t\n", 80, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> pixels(w * h * 3, 80);
+        for (int y = 2; y < 16; ++y)
+            for (int x = 20; x < 34; ++x)
+                pixels[(y * w + x) * 3] = c.thumb;
+        const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Parse(c.layout);
+        const std::vector<gui::CTextLayout::SLine> flat = gui::CTextLayout::FlatFaces(lines, pixels.data(), w, h, 3);
+        EXPECT_EQ(flat.size(), c.flat ? 1u : 0u) << c.name;
+        EXPECT_TRUE(gui::CTextLayout::Overlaps(lines).empty()) << c.name << ": a bar is no text";
+    }
+}
+
+// A shown scroll bar is written as its track between its buttons and, where its slider has a picture, the
+// thumb as drawn; a bar whose slider has none has no thumb.
+TEST_F(GuiTextLayout, AScrollBarIsItsTrackAndTheThumbItsSliderDraws)
+{
+    gui::CComponent* window = Window("W", CRectangle(100, 50, 400, 300));
+    auto* bar = new gui::CScrollBar(CRectangle(10, 20, 150, 34), 0, 10, true, window, nullptr);
+    bar->SetID("scbAlphaScroll");
+    bar->SetButtonSize(14, 14);
+    const auto marks = [&] {
+        std::vector<int> kinds;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Collect(*root))
+            if (l.Track() || l.Thumb()) {
+                kinds.push_back(l.line);
+                EXPECT_EQ(l.box, "scbAlphaScroll");
+                if (l.Track())
+                    EXPECT_EQ(l.rect, CRectangle(124, 70, 236, 84)) << "between the buttons, on the screen";
+            }
+        return kinds;
+    };
+    EXPECT_EQ(marks(), std::vector<int>{-5}) << "no slider picture";
+    gui::CSurface slider;
+    slider.m_BaseShot.rtRect = CRectangle(0, 0, 12, 14);
+    bar->AddSurfaceSlider(slider);
+    bar->SetSliderSize(12, 14);
+    EXPECT_EQ(marks(), (std::vector<int>{-5, -6}));
+    bar->Show(false);
+    EXPECT_TRUE(marks().empty()) << "hidden";
+}
+
 
 } // namespace

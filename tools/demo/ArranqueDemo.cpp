@@ -1048,7 +1048,7 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
-           EscribirAyudaDemo(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
+           EscribirAyudaDemo(carpeta) && WriteTournamentNewsPages(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
            EscribirTexturasMovilDemo(carpeta) && EscribirCargaDemo(carpeta) && EscribirAvisosMisionDemo(carpeta);
 }
 

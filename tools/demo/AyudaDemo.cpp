@@ -67,4 +67,33 @@ bool EscribirAyudaDemo(const std::string& carpeta)
     return true;
 }
 
+const std::vector<TournamentNewsPage>& TournamentNewsPages()
+{
+    static const std::vector<TournamentNewsPage> pages{
+        {"Request", "inscripcion.htm", "Inscripciones abiertas", "Apúntate en el tablón antes del cierre."},
+        {"NewsRandom_1", "cuadro_1.htm", "Empieza el cuadro", "Los mejores de la fase previa pelean ya."},
+        {"NewsRandom_2", "cuadro_2.htm", "Combates de hoy", "Mira el cuadro para ver quién sigue."},
+        {"NewsRandom_3", "cuadro_3.htm", "Sorpresa en la arena", "Un debutante elimina al favorito."},
+        {"NewsRandom_4", "cuadro_4.htm", "Llega la semifinal", "Solo quedan cuatro luchadores."},
+        {"NewsRandom_5", "cuadro_5.htm", "Noche de final", "El público llena las gradas."},
+        {"Award", "premios.htm", "Entrega de premios", "Los campeones suben al podio."},
+    };
+    return pages;
+}
+
+bool WriteTournamentNewsPages(const std::string& folder)
+{
+    const std::filesystem::path root = std::filesystem::path(folder) / "script" / "oskarutolvar";
+    std::error_code ec;
+    std::filesystem::create_directories(root, ec);
+    for (const TournamentNewsPage& page : TournamentNewsPages()) {
+        vyr_guiscript::HtmlMarkupWriter html;
+        html.Font("Default", 14, "ffd24a").Text(page.headline).EndFont().Br().Br();
+        html.Font("Default", 11, "ffffff").Text(page.line).EndFont().Br();
+        if (!html.Write((root / page.file).string()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace vyr_demo

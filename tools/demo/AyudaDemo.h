@@ -15,5 +15,15 @@ vyr_tables::TableData FilasAyuda();
 // The help texts (category 14): the categories by number, the titles by their index.
 std::vector<std::pair<std::uint32_t, std::string>> TextosAyuda();
 bool EscribirAyudaDemo(const std::string& carpeta);
+// The tournament news board's pages under "script/oskarutolvar/", which the tournament table names: the
+// registration's, five of the knock-out's and the award's, each a headline and a line.
+struct TournamentNewsPage {
+    const char* column; // the tournament table's setting that names it
+    const char* file;
+    const char* headline;
+    const char* line;
+};
+const std::vector<TournamentNewsPage>& TournamentNewsPages();
+bool WriteTournamentNewsPages(const std::string& folder);
 
 } // namespace vyr_demo

@@ -815,6 +815,14 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                     fila.texts[i + 1] = valores[i];
                 filas.push_back(fila);
             }
+        // The news board's pages, by name.
+        for (const TournamentNewsPage& page : TournamentNewsPages()) {
+            vyr_tables::CommonConfigEntry fila;
+            fila.index = static_cast<std::uint32_t>(1400 + filas.size());
+            fila.texts[0] = page.column;
+            fila.texts[1] = page.file;
+            filas.push_back(fila);
+        }
         return CTableWriter::TolvarToBinary(filas);
     }
     if (clase == "CQuestTextDataTable")

@@ -79,7 +79,7 @@ bool CommunityScriptWriter::WriteCommunity(const std::string& folder)
         .Rect(24, 388, 270, 64)
         .Text("font_name", "detail")
         .Number("font_height", 90);
-    main.Child("scrollbar", "scbScroll").Rect(296, 152, 12, 180);
+    ListScrollBar(main, "scbScroll", 296, 152, 12, 180);
 
     // The notice window the guild page opens over itself.
     constexpr const char* kNoticePage = "GuildNotice.srf";

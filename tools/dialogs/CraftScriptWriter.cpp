@@ -74,7 +74,7 @@ bool CraftScriptWriter::WriteRecipeList(const std::string& folder)
                      .Text("surface_file", kCraftPage)
                      .Text("surface", "srfListBack");
     clip.Child("dialog", "dlgRecipeList").Rect(0, 0, 296, 330);
-    recipe.Child("scrollbar", "scbScroll").Rect(296, 0, 14, 330);
+    ListScrollBar(recipe, "scbScroll", 296, 0, 14, 330);
     auto& empty = main.Child("dialog", "dlgEmptyRecipe").Rect(10, 200, 296, 40);
     TextLine(empty, "stbEmptyRecipe", 0, 12, 296).Bool("visible", false);
     TextLine(main, "stbTitle", 30, 3, 240);

@@ -27,7 +27,8 @@ bool DojoScriptWriter::WriteDogi(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfDogiBack", 320, 440, 28, 26, 40, 240);
     surfaces.ColourSurface("srfCharacterBackground", 220, 220, 60, 64, 90);
-    surfaces.ColourSurface("srfDogiBackground", 290, 92, 44, 40, 62);
+    // The palette's swatches are part of its ground: the window draws no cell of its own.
+    PictureSurface(surfaces, "srfDogiBackground", "Game.rsr", GamePictureNamed(GamePictures(), "PicDogiPalette"));
     surfaces.ColourSurface("srfColorDiable", 154, 18, 20, 20, 24, 200);
     for (const auto& [w, h] : {std::pair{16L, 16L}, std::pair{80L, 24L}})
         SizedButtonSurfaces(surfaces, w, h);

@@ -62,7 +62,7 @@ bool FriendScriptWriter::WriteFriendList(const std::string& folder)
     SizedButton(main, kPage, "btnTitleLevel", 136, 74, 36, 18);
     SizedButton(main, kPage, "btnTitleLoc", 174, 74, 64, 18);
     SizedButton(main, kPage, "btnTitleChannel", 244, 74, 48, 18);
-    main.Child("scrollbar", "scbScroll").Rect(298, 97, 12, 295);
+    ListScrollBar(main, "scbScroll", 298, 97, 12, 295);
     // The actions' captions: the window gives them only tooltips. "Bloquear" is the long one.
     long x = 12;
     for (const auto& [name, caption, width] :

@@ -1619,10 +1619,37 @@ GuiPictureWriter KoldaCoin(int side)
     return p;
 }
 
+namespace {
+
+// The uniform window's palette ground: its 32 swatches, four rows of eight, in the uniform palette's colours
+// by index (row x 8 + column), 16 texels square every 19 from (122, 16), on the window's dark ground.
+GuiPictureWriter DogiPalette()
+{
+    static constexpr PictureColour kSwatches[32] = {
+        {158, 11, 15, 255},  {238, 28, 36, 255},  {255, 70, 70, 255},   {255, 102, 0, 255},  {255, 186, 0, 255},
+        {255, 245, 118, 255}, {159, 220, 71, 255}, {88, 255, 152, 255},  {75, 134, 9, 255},   {0, 108, 33, 255},
+        {60, 186, 146, 255}, {0, 115, 106, 255},  {1, 255, 255, 255},   {0, 174, 239, 255},  {0, 84, 165, 255},
+        {0, 0, 190, 255},    {133, 95, 168, 255}, {145, 39, 143, 255},  {143, 35, 244, 255}, {237, 0, 140, 255},
+        {158, 0, 92, 255},   {48, 0, 74, 255},    {149, 149, 149, 255}, {85, 85, 85, 255},   {140, 98, 58, 255},
+        {96, 56, 17, 255},   {172, 66, 0, 255},   {255, 146, 187, 255}, {128, 89, 113, 255}, {58, 66, 52, 255},
+        {255, 255, 255, 255}, {0, 0, 0, 255},
+    };
+    GuiPictureWriter p(290, 92, {44, 40, 62, 255});
+    for (int i = 0; i < 32; ++i) {
+        const float x = 122.0f + 19.0f * static_cast<float>(i % 8), y = 16.0f + 19.0f * static_cast<float>(i / 8);
+        p.RoundRect(x - 1.0f, y - 1.0f, x + 17.0f, y + 17.0f, 0.0f, {90, 86, 110, 255});
+        p.RoundRect(x, y, x + 16.0f, y + 16.0f, 0.0f, kSwatches[i]);
+    }
+    return p;
+}
+
+} // namespace
+
 const std::vector<GamePicture>& GamePictures()
 {
     static const std::vector<GamePicture> pictures{
         {"PicMinimapUnfold", "pic_minimap_unfold.png", HudCornerButton<HudMark::Unfold, 0>},
+        {"PicDogiPalette", "pic_dogi_palette.png", DogiPalette},
         {"PicMinimapUnfoldDown", "pic_minimap_unfold_down.png", HudCornerButton<HudMark::Unfold, 1>},
         {"PicMinimapUnfoldFocus", "pic_minimap_unfold_focus.png", HudCornerButton<HudMark::Unfold, 2>},
         {"PicMinimapFold", "pic_minimap_fold.png", HudCornerButton<HudMark::Fold, 0>},

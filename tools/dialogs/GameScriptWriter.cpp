@@ -108,6 +108,14 @@ bool GameScriptWriter::WriteCommonPages(const std::string& folder)
     common.ColourSurface("srfSlotRed", 32, 32, 255, 0, 0, 96);
     // The bags' slot marks: the frame under the pointer, worn-out items and the bag bar's slot back.
     common.ColourSurface("srfSlotFocusEffect", 32, 32, 255, 255, 255, 60);
+    // The shared list scroll bar (the option window's lists): its groove, its thumb and its two arrows.
+    common.ColourSurface("srfScrollLayout", 12, 64, 30, 34, 50, 255);
+    common.ColourSurface("srfScrollMedium", 12, 39, 150, 160, 190, 255);
+    for (const char* way : {"Prev", "Next"}) {
+        common.ColourSurface(std::string("srfScroll") + way + "BtnUp", 12, 19, 70, 80, 110, 255);
+        common.ColourSurface(std::string("srfScroll") + way + "BtnDown", 12, 19, 40, 46, 66, 255);
+        common.ColourSurface(std::string("srfScroll") + way + "BtnFoc", 12, 19, 100, 110, 140, 255);
+    }
     common.ColourSurface("srfHalfFritzSlotEffect", 32, 32, 255, 160, 0, 90);
     common.ColourSurface("srfFritzSlotEffect", 32, 32, 255, 30, 30, 110);
     common.ColourSurface("srfIconSlotBack", 34, 36, 30, 34, 46, 220);

@@ -78,6 +78,9 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     s.ColourSurface("srfComboBoxShortEmpty", 97, 70, 14, 16, 26);
     s.ColourSurface("srfComboBoxlong", 97, 439, 14, 16, 26);
     s.ColourSurface("srfComboBoxBig", 197, 60, 14, 16, 26);
+    // The page combo's own text box and list mask.
+    s.ColourSurface("srfStaticBig", 197, 23, 24, 30, 50);
+    s.ColourSurface("srfStaticColorBig", 197, 30, 90, 130, 200);
     s.ColourSurface("srfStaticShot", 38, 22, 14, 16, 26);
     s.ColourSurface("srfStaticKolda", 115, 20, 14, 16, 26);
     s.ColourSurface("srfStaticKoldaDis", 115, 20, 40, 40, 44);
@@ -114,7 +117,8 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
         .Rect(122, 44, 780, 680)
         .Text("surface_file", kMarketPage)
         .Text("surface", "srfBack");
-    return s.Write(GuiPagePath(folder, kMarketPage)) && form.Write(GuiPagePath(folder, "Market.frm"));
+    return GuiScriptWriter().Write(GuiPagePath(folder, "Market.rsr")) && s.Write(GuiPagePath(folder, kMarketPage)) &&
+           form.Write(GuiPagePath(folder, "Market.frm"));
 }
 
 } // namespace vyr_dialogs_tools

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "tools/guiscript/GuiPictureWriter.h"
+#include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
 namespace vyr_dialogs_tools {
@@ -188,7 +189,7 @@ bool WritePopup(const std::string& folder)
                      .Rect(0, 0, 160, 146)
                      .Text("surface_file", "GMPopup.srf")
                      .Text("surface", "srfGMPopupBack");
-    main.Child("scrollbar", "scbScroll").Rect(142, 16, 12, 118);
+    ListScrollBar(main, "scbScroll", 142, 16, 12, 118);
     return surfaces.Write(GuiPagePath(folder, "GMPopup.srf")) && form.Write(GuiPagePath(folder, "GMPopup.frm"));
 }
 

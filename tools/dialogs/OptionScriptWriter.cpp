@@ -53,6 +53,19 @@ GuiScriptBlock& OptionSlider(GuiScriptBlock& parent, const std::string& name, lo
         .Text("layout_surface", "srfSliderLayout")
         .Text("slider_surface", "srfSlider");
 }
+// A list's vertical bar: a dark groove and a light thumb, no arrows.
+GuiScriptBlock& ListBar(GuiScriptBlock& parent, const std::string& name, long x, long y, long h)
+{
+    return parent.Child("scrollbar", name)
+        .Rect(x, y, 12, h)
+        .Number("slider_width", 12)
+        .Number("slider_height", 39)
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", kPage)
+        .Text("layout_surface", "srfListScrollLayout")
+        .Text("slider_surface", "srfListScrollSlider");
+}
 } // namespace
 
 bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
@@ -86,6 +99,8 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
         PictureSurface(surfaces, surface, "Game.rsr", GamePictureNamed(GamePictures(), picture));
     surfaces.ColourSurface("srfOptionScrollHLayout", 125, 6, 60, 66, 84);
     surfaces.ColourSurface("srfOptionScrollHSlider", 10, 20, 240, 200, 90);
+    surfaces.ColourSurface("srfListScrollLayout", 12, 300, 30, 34, 50);
+    surfaces.ColourSurface("srfListScrollSlider", 12, 39, 150, 160, 190);
 
     GuiScriptWriter form;
     auto& main =
@@ -98,7 +113,7 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
         OptionButton(main, "btnOption" + std::to_string(i + 1), 10 + i * 86, 52, 82, true);
     for (int i = 0; i < 9; ++i)
         main.Child("dialog", "dlgOption" + std::to_string(i + 1)).Rect(10, 84 + i * 34, 320, 30);
-    main.Child("scrollbar", "scbScroll").Rect(336, 84, 12, 300);
+    ListBar(main, "scbScroll", 336, 84, 300);
     // Every row's controls wait here, at their places inside a row slot.
     auto& hide = main.Child("dialog", "dlgOptionHide").Rect(0, 0, 320, 30);
     for (int i = 0; i < 8; ++i)
@@ -116,7 +131,7 @@ bool OptionScriptWriter::WriteOptionWindow(const std::string& folder)
 
     // The graphics page's own panel, taller inside than out.
     auto& graphic = main.Child("dialog", "dlgGraphic").Rect(10, 84, 330, 300);
-    graphic.Child("scrollbar", "scbGraphicScroll").Rect(318, 0, 12, 300);
+    ListBar(graphic, "scbGraphicScroll", 318, 0, 300);
     auto& list = graphic.Child("dialog", "dlgGraphicList").Rect(0, 0, 316, 522);
     long y = 0;
     const auto row = [&y](int step = 26) {

@@ -110,7 +110,7 @@ bool RankScriptWriter::WriteRBBoard(const std::string& folder)
     TextLine(main, "stbBattleFieldTitle", 16, 108, 100);
     TextLine(main, "stbAppliedChallenger", 130, 108, 110);
     main.Child("panel", "pnlFocus").Rect(8, 129, 234, 24).Text("surface_file", kPage).Text("surface", "srfFocus");
-    main.Child("scrollbar", "scbScroll").Rect(242, 129, 6, 120);
+    ListScrollBar(main, "scbScroll", 242, 129, 6, 120);
     TextLine(main, "stbRankBattleCount", 10, 80, 230);
     main.Child("staticbox", "stbInfo").Rect(10, 252, 232, 34).Text("font_name", "Default").Number("font_height", 90);
     SizedButton(main, kPage, "btnRequestPartyMatching", 8, 296, 110, 24);

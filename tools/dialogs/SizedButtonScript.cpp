@@ -1,5 +1,7 @@
 #include "tools/dialogs/SizedButtonScript.h"
 
+#include <algorithm>
+
 namespace vyr_dialogs_tools {
 
 using vyr_guiscript::GuiScriptBlock;
@@ -11,6 +13,19 @@ std::string SizeOf(long w, long h)
     return std::to_string(w) + "x" + std::to_string(h);
 }
 } // namespace
+
+GuiScriptBlock& ListScrollBar(GuiScriptBlock& parent, const std::string& name, long x, long y, long w, long h)
+{
+    return parent.Child("scrollbar", name)
+        .Rect(x, y, w, h)
+        .Number("slider_width", w)
+        .Number("slider_height", std::min(39L, h / 3))
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", "GameCommon.srf")
+        .Text("layout_surface", "srfScrollLayout")
+        .Text("slider_surface", "srfScrollMedium");
+}
 
 GuiScriptBlock& TextLine(GuiScriptBlock& parent, const std::string& name, long x, long y, long w)
 {

@@ -9,6 +9,10 @@
 
 namespace vyr_dialogs_tools {
 
+// A list's vertical scroll bar without arrows, in the game's shared look ("GameCommon.srf"): a dark groove
+// and a light thumb a third of it long at most.
+vyr_guiscript::GuiScriptBlock& ListScrollBar(vyr_guiscript::GuiScriptBlock& parent, const std::string& name, long x,
+                                             long y, long w, long h);
 vyr_guiscript::GuiScriptBlock& TextLine(vyr_guiscript::GuiScriptBlock& parent, const std::string& name, long x, long y,
                                         long w);
 vyr_guiscript::GuiScriptBlock& SizedButton(vyr_guiscript::GuiScriptBlock& parent, const char* page,

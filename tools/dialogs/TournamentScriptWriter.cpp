@@ -639,11 +639,16 @@ bool TournamentScriptWriter::WriteEntryDialog(const std::string& folder)
         TextLine(team, "stbMemberLevel" + std::to_string(k), 170, y, 70);
         TextLine(team, "stbMemberRankingPoint" + std::to_string(k), 246, y, 80);
     }
-    auto& ticket = pane("dlgIndiTicket");
+    // The tickets lie bare on the window's ground: the entry number and the emblem, which the window paints
+    // under its components, show through them.
+    auto bare = [&](const char* name) -> vyr_guiscript::GuiScriptBlock& {
+        return main.Child("dialog", name).Rect(12, 44, 336, 220);
+    };
+    auto& ticket = bare("dlgIndiTicket");
     TextLine(ticket, "stbTicketGuide", 10, 12, 316);
     TextLine(ticket, "stbTicketNumber", 10, 40, 316);
     TextLine(ticket, "stbDojoRecommend", 10, 180, 316);
-    auto& teamTicket = pane("dlgTeamTicket");
+    auto& teamTicket = bare("dlgTeamTicket");
     TextLine(teamTicket, "stbTicketTeamGuide", 10, 12, 316);
     TextLine(teamTicket, "stbTicketTeamNumber", 10, 36, 316);
     TextLine(teamTicket, "stbTicketTeamMember", 10, 126, 316);

@@ -26,6 +26,8 @@ bool TravelScriptWriter::WriteQuickTeleport(const std::string& folder)
     surfaces.ColourSurface("srfPanelDown", 350, 72, 120, 84, 40, 255);
     surfaces.ColourSurface("srfButton", 110, 30, 56, 64, 90, 255);
     surfaces.ColourSurface("srfClose", 16, 16, 150, 60, 50, 255);
+    surfaces.ColourSurface("srfScrollLayout", 14, 400, 30, 34, 50, 255);
+    surfaces.ColourSurface("srfScrollSlider", 14, 40, 150, 160, 190, 255);
     GuiScriptWriter form;
     auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("font_name", "Default");
@@ -62,7 +64,15 @@ bool TravelScriptWriter::WriteQuickTeleport(const std::string& folder)
     }
     label(list.Child("staticbox", "stbDeadPosition").Rect(64, 52, 280, 16));
     label(list.Child("staticbox", "stbDeadDate").Rect(64, 52, 280, 16));
-    main.Child("scrollbar", "scbScroll").Rect(372, 36, 14, 400);
+    main.Child("scrollbar", "scbScroll")
+        .Rect(372, 36, 14, 400)
+        .Number("slider_width", 14)
+        .Number("slider_height", 40)
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", "QuickTeleport.srf")
+        .Text("layout_surface", "srfScrollLayout")
+        .Text("slider_surface", "srfScrollSlider");
     for (const auto& [name, x] : {std::pair{"btnSave", 16}, std::pair{"btnMove", 142}, std::pair{"btnDelete", 268}})
         button(main.Child("button", name).Rect(x, 450, 110, 30), "srfButton", "srfButton");
     const GuiScriptWriter empty;
@@ -125,6 +135,8 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     PictureSurface(surfaces, "srfCheckUp", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCheckBox"));
     PictureSurface(surfaces, "srfCheckDown", "Game.rsr", GamePictureNamed(GamePictures(), "PicMapCheckBoxDown"));
     SizedButtonSurfaces(surfaces, 16, 16);
+    surfaces.ColourSurface("srfAlphaScrollLayout", 140, 14, 34, 40, 60, 255);
+    surfaces.ColourSurface("srfAlphaScrollSlider", 10, 14, 220, 200, 120, 255);
     // The buses: a square per kind, brighter for the one a party member rides.
     const char* const busKinds[] = {"Human", "Vurevo", "Gumeri"};
     const char* const busWays[] = {"North", "NorthEast",  "East", "SouthEast",
@@ -161,7 +173,16 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
         .Number("font_height", 120);
     main.Child("staticbox", "stbRecommendedLevel").Rect(0, 0, 300, 16).Text("font_name", "Default");
     main.Child("staticbox", "stbTransparency").Rect(0, 0, 140, 16).Text("font_name", "Default");
-    main.Child("scrollbar", "scbAlphaScroll").Rect(0, 0, 140, 14);
+    // The transparency slider: a dark groove and a light thumb that says where the value stands.
+    main.Child("scrollbar", "scbAlphaScroll")
+        .Rect(0, 0, 140, 14)
+        .Number("slider_width", 10)
+        .Number("slider_height", 14)
+        .Number("button_width", 0)
+        .Number("button_height", 0)
+        .Text("surface_file", "WorldMap.srf")
+        .Text("layout_surface", "srfAlphaScrollLayout")
+        .Text("slider_surface", "srfAlphaScrollSlider");
     const auto check = [&main](const char* name) {
         main.Child("button", name)
             .Rect(0, 0, 14, 14)

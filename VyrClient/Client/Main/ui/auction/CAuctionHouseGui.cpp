@@ -155,7 +155,7 @@ gui::CButton* CAuctionHouseGui::MakeButton(gui::CComponent* parent, int l, int t
 }
 
 gui::CComboBox* CAuctionHouseGui::MakeCombo(gui::CComponent* parent, const CRectangle& rect, const SComboShape& shape,
-                                            const char* list)
+                                            const char* list, const char* textBox, const char* listMask)
 {
     auto* combo = new gui::CComboBox(rect, parent, auctionw::Surfaces(), shape.marginX, shape.marginY,
                                      shape.buttonWidth, shape.buttonHeight, shape.listHeight, shape.scrollBar);
@@ -169,15 +169,15 @@ gui::CComboBox* CAuctionHouseGui::MakeCombo(gui::CComponent* parent, const CRect
     combo->AddSurfaceButtonDown(auctionw::Surface("srfcbbButtonDown"));
     combo->AddSurfaceButtonFocus(auctionw::Surface("srfcbbButtonFocus"));
     combo->AddSurfaceButtonDisabled(auctionw::Surface("srfcbbButtonDisable"));
-    combo->AddStaticBoxSurface(auctionw::Surface("srfStaticMidMidStd"));
-    combo->AddListBoxMaskSurface(auctionw::Surface("srfStaticMidMid"));
+    combo->AddStaticBoxSurface(auctionw::Surface(textBox));
+    combo->AddListBoxMaskSurface(auctionw::Surface(listMask));
     combo->AddLIstBoxSurface(auctionw::Surface(list));
     return combo;
 }
 
 bool CAuctionHouseGui::Create()
 {
-    if (!CQelPLGui::Create("", "gui\\Market.srf", "gui\\Market.frm"))
+    if (!CQelPLGui::Create("gui\\Market.rsr", "gui\\Market.srf", "gui\\Market.frm"))
         return false;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     CreateComponents(guis->GetGuiManager());
@@ -287,7 +287,8 @@ bool CAuctionHouseGui::Create()
     InitSellPage();
     sellPanel->Show(false);
 
-    pageCombo = MakeCombo(dlgMain, CRectangle(562, 18, 759, 41), {0, 0, 20, 20, 60, 2, 30}, "srfComboBoxBig");
+    pageCombo = MakeCombo(dlgMain, CRectangle(562, 18, 759, 41), {0, 0, 20, 20, 60, 2, 30}, "srfComboBoxBig",
+                          "srfStaticBig", "srfStaticColorBig");
     pageCombo->AddItem(DisplayText("DST_MARKET_BUYTEXT").c_str(), 0);
     pageCombo->AddItem(DisplayText("DST_MARKET_SELLTEXT").c_str(), 1);
     pageCombo->SelectItem(0, true);

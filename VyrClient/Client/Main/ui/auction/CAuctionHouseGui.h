@@ -181,6 +181,7 @@ public:
     gui::CTabButton* CategoryTab() const { return categoryTab; }
     gui::CComboBox* RankCombo() const { return rankCombo; }
     gui::CComboBox* ClassCombo() const { return classCombo; }
+    gui::CComboBox* PageCombo() const { return pageCombo; }
     gui::CInputBox* ItemNameInput() const { return itemNameInput; }
     gui::CStaticBox* SellItemName() const { return sellItemName; }
     gui::CStaticBox* FeeStatic() const { return feeStatic; }
@@ -210,8 +211,10 @@ private:
     struct SComboShape {
         int marginX, marginY, buttonWidth, buttonHeight, listHeight, scrollBar, itemHeight;
     };
+    // The search and sell combos share their text box and list mask; the page combo has its own.
     gui::CComboBox* MakeCombo(gui::CComponent* parent, const CRectangle& rect, const SComboShape& shape,
-                              const char* list);
+                              const char* list, const char* textBox = "srfStaticMidMidStd",
+                              const char* listMask = "srfStaticMidMid");
     void LockInBag(bool lock);
     std::array<gui::CButton*, 5> SortHeaders() const
     {

@@ -58,6 +58,7 @@ RWS::CEventId* const kMessages[] = {
     &g_EventMailItemReceive,
     &g_EventReadingMail,
     &g_EventFriendList_Info,
+    &g_EventIconMoveClick,
     &g_EventFriendAdd_Res,
     &g_EventFriendDel_Res,
     &g_EventFriendMove_Res,
@@ -100,6 +101,7 @@ int CMailSystemGui::Create()
     m_pTitle->SetText(DisplayText("DST_MAILSYSTEM_MAILBOX").c_str());
     m_vecSlots.push_back(m_pClose->SigClicked().Connect(this, &CMailSystemGui::OnClickedBtnClose));
     m_vecSlots.push_back(m_pTabs->SigSelectChanged().Connect(this, &CMailSystemGui::OnChangedTabButton));
+    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CMailSystemGui::OnCaptureMouseDown));
     if (!CreateSendMail() || !CreateMailBox())
         return 0;
     // Built after the desktop widgets, so that it takes only those for desktop ones.
@@ -436,6 +438,10 @@ void CMailSystemGui::HandleEvents(RWS::CMsg& m)
 {
     if (!m.Id)
         return;
+    if (m.Id == g_EventIconMoveClick) {
+        OnIconMoveClick(reinterpret_cast<std::intptr_t>(m.pData) != 0);
+        return;
+    }
     if (m.Id == g_EventNPCDialogOpen && m.pData) {
         const auto& open = *static_cast<const SVyrNPCDialogOpen*>(m.pData);
         if (open.eDialog == kDialogId)

@@ -5,6 +5,7 @@
 // the mails and the window only shows them and asks.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -13,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class CInputDevice;
 
 class CKey;
 class CMailBuzonMovil;
@@ -92,6 +95,16 @@ public:
     void OnMoveDlgAttachItem(int, int);
     void OnMouseDownDlgAttachItem(const CKey& key);
     void OnMouseUpDlgAttachItem(const CKey& key);
+    void OnMouseEnterDlgAttachItem(gui::CComponent*);
+    void OnMouseLeaveDlgAttachItem(gui::CComponent*);
+    void OnPaintPostDlgAttach();
+    void OnMoveDlgAttach(int, int);
+    // Tab in a send page's input box moves to the other one.
+    void OnKeyUp(gui::CComponent* component, CInputDevice*, const CKey& key);
+    // A press on the window raises it with its linked dialogs.
+    void OnCaptureMouseDown(const CKey& key);
+    // The icon-move click: bag money picked up while sending is chosen lights the amount.
+    void OnIconMoveClick(bool started);
 
     int MailBoxTab() const { return m_iMailBoxTab; }
     int SendTab() const { return m_iSendTab; }
@@ -126,6 +139,11 @@ public:
     gui::CButton* SendButton() const { return m_pSend; }
     gui::CComboBox* FriendList() const { return m_pFriendList; }
     CRegularSlotGui* AttachSlot() const { return m_pAttachSlot.get(); }
+    gui::CComponent* AttachSlotArea() const { return m_pAttachItem; }
+    bool Hovering() const { return m_bHover; }
+    bool KoldaDropEffect() const { return m_bKoldaDropEffect; }
+    const CSurfaceGui& FocusSurface() const { return m_surFocus; }
+    const CSurfaceGui& KoldaEffectSurface() const { return m_surKoldaEffect; }
     // The touch form, restyling this window while the touch routes are on.
     CMailBuzonMovil* Movil() const { return m_pTouch.get(); }
 
@@ -158,6 +176,10 @@ private:
     std::uint8_t m_byItemPlace = 0;
     std::uint8_t m_byItemPos = 0;
     bool m_bItemIdentified = true;
+    bool m_bHover = false;
+    bool m_bKoldaDropEffect = false;
+    CSurfaceGui m_surFocus;
+    CSurfaceGui m_surKoldaEffect;
 
     std::array<CMailSlotGui*, kRows> m_apRows{};
     std::unique_ptr<CRegularSlotGui> m_pAttachSlot;

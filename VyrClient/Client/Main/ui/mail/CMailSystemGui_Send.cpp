@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
@@ -12,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
@@ -23,6 +25,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
@@ -44,6 +48,7 @@ constexpr int kMailAdjust = 2;
 // Where a dragged icon came from: a bag.
 constexpr std::uint32_t kDragFromBag = 2;
 constexpr int kLeftButton = 0, kRightButton = 1;
+constexpr int kTabKey = 9;
 
 CQelSobItemAttr* ItemAttr(std::uint32_t item)
 {
@@ -102,6 +107,7 @@ bool CMailSystemGui::CreateSendMail()
 
     m_vecSlots.push_back(m_pContent->SigCharChanged().Connect(this, &CMailSystemGui::OnCharChangedIpbMailContent));
     for (gui::CInputBox* box : {m_pTargetName, m_pContent}) {
+        m_vecSlots.push_back(box->SigKeyUp().Connect(this, &CMailSystemGui::OnKeyUp));
         m_vecSlots.push_back(box->SigGotFocus().Connect(this, &CMailSystemGui::OnGotFocus));
         m_vecSlots.push_back(box->SigLostFocus().Connect(this, &CMailSystemGui::OnLostFocus));
     }
@@ -125,7 +131,18 @@ bool CMailSystemGui::CreateSendMail()
     m_vecSlots.push_back(m_pAttachItem->SigMove().Connect(this, &CMailSystemGui::OnMoveDlgAttachItem));
     m_vecSlots.push_back(m_pAttachItem->SigMouseDown().Connect(this, &CMailSystemGui::OnMouseDownDlgAttachItem));
     m_vecSlots.push_back(m_pAttachItem->SigMouseUp().Connect(this, &CMailSystemGui::OnMouseUpDlgAttachItem));
+    m_vecSlots.push_back(m_pAttachItem->SigMouseEnter().Connect(this, &CMailSystemGui::OnMouseEnterDlgAttachItem));
+    m_vecSlots.push_back(m_pAttachItem->SigMouseLeave().Connect(this, &CMailSystemGui::OnMouseLeaveDlgAttachItem));
+    m_vecSlots.push_back(m_pAttach->SigMove().Connect(this, &CMailSystemGui::OnMoveDlgAttach));
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    m_surFocus.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_surFocus.SetSize(32, 32);
+    m_surFocus.SetPositionfromParent(0, 0);
+    m_surKoldaEffect.SetSurface(surfaces->GetSurface("MailSystem.srf", "srfBgAttachKoldaEffect"));
+    m_surKoldaEffect.SetSize(129, 20);
+    m_surKoldaEffect.SetPositionfromParent(0, 0);
     OnMoveDlgAttachItem(0, 0);
+    OnMoveDlgAttach(0, 0);
     return true;
 }
 
@@ -160,6 +177,9 @@ void CMailSystemGui::SetSendMailKolda(bool sendKolda, bool request, std::uint32_
 {
     m_pAttachSend->SetDown(sendKolda);
     m_pAttachReq->SetDown(request);
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    m_bKoldaDropEffect =
+        sendKolda && moves && moves->IsPickedUp() && moves->GetSrcPlace() == static_cast<int>(PLACE_SUBBAG_KOLDA);
     m_uiKolda = amount;
     if (sendKolda == request) {
         m_pAttachKoldaText->SetText(L"");
@@ -249,12 +269,74 @@ void CMailSystemGui::OnPaintDlgAttachItem()
 {
     if (m_pAttachSlot)
         m_pAttachSlot->Paint(false);
+    if (m_bHover)
+        m_surFocus.Render();
+    OnPaintPostDlgAttach();
+}
+
+void CMailSystemGui::OnPaintPostDlgAttach()
+{
+    if (m_bKoldaDropEffect)
+        m_surKoldaEffect.Render();
 }
 
 void CMailSystemGui::OnMoveDlgAttachItem(int, int)
 {
     const CRectangle at = m_pAttachItem->GetScreenRect();
     m_pAttachSlot->SetParentPosition(at.left, at.top);
+    m_surFocus.SetPositionbyParent(at.left, at.top);
+}
+
+void CMailSystemGui::OnMoveDlgAttach(int, int)
+{
+    if (!m_pAttachKolda)
+        return;
+    const CRectangle at = m_pAttachKolda->GetScreenRect();
+    m_surKoldaEffect.SetPositionbyParent(at.left, at.top);
+}
+
+void CMailSystemGui::OnMouseEnterDlgAttachItem(gui::CComponent*)
+{
+    m_bHover = true;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info || m_hItem == kNoItem || !m_pAttachSlot)
+        return;
+    const CRectangle at = m_pAttachItem->GetScreenRect();
+    if (m_bItemIdentified)
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, at.left, at.top, m_pAttachSlot->GetSobItem(),
+                             kDialogId);
+    else
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, at.left, at.top, nullptr,
+                             kDialogId);
+}
+
+void CMailSystemGui::OnMouseLeaveDlgAttachItem(gui::CComponent*)
+{
+    m_bHover = false;
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance(); info && info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, CInfoWndManager::INFOWND_NOTSHOW, 0, 0, nullptr, 255);
+}
+
+void CMailSystemGui::OnKeyUp(gui::CComponent* component, CInputDevice*, const CKey& key)
+{
+    if (key.m_nCode != send::kTabKey)
+        return;
+    if (component == m_pTargetName)
+        m_pContent->SetFocus();
+    else if (component == m_pContent)
+        m_pTargetName->SetFocus();
+}
+
+void CMailSystemGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
+}
+
+void CMailSystemGui::OnIconMoveClick(bool started)
+{
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    m_bKoldaDropEffect = started && m_pAttachSend && m_pAttachSend->IsDown() && moves &&
+                         moves->GetSrcPlace() == static_cast<int>(PLACE_SUBBAG_KOLDA);
 }
 
 void CMailSystemGui::OnMouseDownDlgAttachItem(const CKey&)
@@ -346,6 +428,12 @@ void CMailSystemGui::OnClickedBtnAttachKolda(gui::CComponent*)
     const bool request = m_pAttachReq->IsDown();
     if (!sendKolda && !request) {
         CMailSystemMsg::MsgBox(CMailSystemMsg::BOX_SELECT_REQ_OR_SEND);
+        return;
+    }
+    // Bag money dragged onto the amount drops on the mail's money place, which lowers the shown money.
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (sendKolda && !request && moves && moves->IsPickedUp()) {
+        moves->IconMovePutDown(PLACE_MAILSYSTEM_KOLDA, 0xFFFFFFFF, 0xFFFFFFFF);
         return;
     }
     CMailSystemMsg::MsgSay(CMailSystemMsg::SAY_ATTACH_KOLDA, Logic_FormatKold(CMailSystemMsg::kLargestKolda));

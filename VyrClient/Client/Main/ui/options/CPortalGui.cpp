@@ -21,6 +21,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
@@ -328,7 +331,9 @@ void CPortalGui::OnMouseMove(int, int x, int y)
         info->surIcon.SetSurface(m_aIconSurface[static_cast<std::size_t>(info->iIconState)]);
         info->surIcon.SetRect(r);
     }
-    if (!hit) {
+    // Off the icons the hover ends only while the tooltip is the portal's: another dialog's keeps the point.
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!hit && (!info || info->GetRequestGui() == kDialogId)) {
         m_uiHoveredPoint = 0;
         HideTip(true);
     }
@@ -444,6 +449,9 @@ void CPortalGui::HandleEvents(RWS::CMsg& msg)
         Vyr_AddRegisteredPortal(RegisteredList(), VYR_MAX_REGISTERED_PORTAL, res->byPoint);
         it->second->iIconState = it->second->bCamp ? PORTAL_ICON_CAMP : PORTAL_ICON_TOWN;
         CAlarmManager::GetInstance()->AlarmMessage("DST_PORTAL_ADD_NOTIFY");
+        CQelSob* npc = CQelSobManager::Find(m_hRegisteringNPC);
+        if (CQelSobProxy* proxy = npc ? npc->GetSobProxy() : nullptr)
+            proxy->CreatePLChildEffect("GME_PORTAL_NPC_001", RwV3d{0, 0, 0}, 0, 0);
     } else if (msg.Id == g_EventPortalRes) {
         m_bPortalUsed = true;
         if (dialogs)

@@ -24,6 +24,7 @@
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CPanel.h"
@@ -114,11 +115,11 @@ int CQVTRequestGui::Create()
         !m_pdlgIndiTicket || !m_pdlgTeamTicket || !m_pipbTeamName || !m_pstbTicketNumber || !m_pstbTicketTeamNumber)
         return 0;
     m_pRoot->SetPriority(46500);
-    m_pstbEntryNumber = new gui::CStaticBox(CRectangle(115, 176, 315, 216), m_pRoot,
-                                            CQelPLGuiManager::GetInstance()->GetSurfaceManager(), 8, 0);
-    m_pstbEntryNumber->CreateFontStd(const_cast<char*>("Default"), 240, 0);
-    m_pstbEntryNumber->SetTextColor(0xFEFEFE, 0);
-    m_pstbEntryNumber->Show(false);
+    if (!m_numEntry.Create(CNumberGui::NVD_CENTER, CNumberGui::NVD_VCENTER, 0, 0, 1))
+        return 0;
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    for (int digit = 0; digit < 10; ++digit)
+        m_numEntry.Glyph(digit).SetSurface(surfaces->GetSurface("CommonNumber.srf", "srfQVT_" + std::to_string(digit)));
     const std::pair<const char*, const char*> captions[] = {{"stbIndiName", "DST_TOLVAR_INDI_REQ_NAME"},
                                                             {"stbIndiLevel", "DST_TOLVAR_INDI_REQ_LEVEL"},
                                                             {"stbIndiClass", "DST_TOLVAR_INDI_REQ_CLASS"},
@@ -132,6 +133,7 @@ int CQVTRequestGui::Create()
             box->SetText(DisplayText(key).c_str());
     m_pbtnAccept->SetText(DisplayText("DST_TOLVAR_REQ_BUTTON_ACCEPT").c_str());
     m_pipbTeamName->SetMaxLength(8);
+    m_pipbTeamName->SetCaretSize(2, 12);
     m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CQVTRequestGui::OnClickedBtnClose));
     m_vecSlots.push_back(m_pbtnAccept->SigClicked().Connect(this, &CQVTRequestGui::OnClickedBtnAccept));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTRequestGui::OnMove));
@@ -154,6 +156,7 @@ void CQVTRequestGui::Destroy()
             UnLinkMsg(*id);
     m_bLinked = false;
     m_vecSlots.clear();
+    m_numEntry.Destroy();
     DestroyComponents();
     CQelPLGui::Destroy();
 }
@@ -183,7 +186,7 @@ void CQVTRequestGui::UpdateJoinInfo()
                               DisplayText("DST_TOLVAR_TICKET_TITLE"))
                                  .c_str());
         const std::uint16_t number = team ? qrq::U16(join->abyRegistration) : qrq::U16(join->abyRegistration + 1);
-        m_pstbEntryNumber->SetText(static_cast<unsigned int>(number));
+        m_numEntry.SetNumber(number);
     }
 }
 
@@ -205,10 +208,8 @@ void CQVTRequestGui::UpdateInterface()
     for (gui::CComponent* pane : {m_pdlgIndividual, m_pdlgTeam, m_pdlgIndiTicket, m_pdlgTeamTicket})
         pane->Show(false);
     UpdateJoinInfo();
-    m_pstbEntryNumber->Show(m_byMode == 1);
-    m_pstbEntryNumber->SetPosition(
-        CRectangle(115, m_byRequestType == 1 ? 124 : 176, 315, m_byRequestType == 1 ? 164 : 216));
-    m_pstbEntryNumber->Raise();
+    m_numEntry.SetParentOffset(215, m_byRequestType == 1 ? 140 : 192);
+    OnMove(0, 0);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     const sTOLVAR_JOIN_INFO* join = qrq::Join();
     const qvt_news::SState state = qvt_news::ReadState();
@@ -330,10 +331,13 @@ void CQVTRequestGui::OnMove(int, int)
         return;
     const CRectangle at = m_pRoot->GetScreenRect();
     m_surEmblem.SetPositionbyParent(at.left, at.top);
+    m_numEntry.SetPosition(at.left, at.top);
 }
 
 void CQVTRequestGui::OnPaint()
 {
+    if (m_byMode == 1)
+        m_numEntry.Render();
     if (m_byMode == 1 && m_byRequestType == 0 && m_surEmblem.GetTexture())
         m_surEmblem.Render();
 }

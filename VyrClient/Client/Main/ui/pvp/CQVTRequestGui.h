@@ -3,6 +3,7 @@
 // server reports), and the ticket that shows an accepted entry. The mode
 // follows the avatar's entry state at every refresh.
 #pragma once
+#include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
@@ -49,6 +50,7 @@ public:
     void OnPaint();
 
     const CSurfaceGui& GetEmblem() const { return m_surEmblem; }
+    const CNumberGui& GetEntryNumber() const { return m_numEntry; }
     const std::string& GetEmblemName() const { return m_strEmblemName; }
 
 private:
@@ -70,7 +72,7 @@ private:
     gui::CStaticBox* m_pstbTicketNumber = nullptr;
     gui::CStaticBox* m_pstbTicketTeamNumber = nullptr;
     // The entry number, drawn large where the ticket leaves room for it.
-    gui::CStaticBox* m_pstbEntryNumber = nullptr;
+    CNumberGui m_numEntry;
     CSurfaceGui m_surEmblem;
     gui::CTexture m_EmblemTexture;
     std::string m_strEmblemName;

@@ -36,11 +36,13 @@ int CQVTTournamentMatchInfoGui::Create()
         s.pDojo = dynamic_cast<gui::CStaticBox*>(GetComponent("pnlDojoMark" + std::to_string(side + 1)));
         if (!s.pName || !s.pDojo)
             return 0;
-        // The score stands where the script leaves room for it, under each side's name.
-        s.pScore =
-            new gui::CStaticBox(CRectangle(25 + 230 * side, 104, 25 + 230 * side + 40, 130), m_pRoot, surfaces, 8, 0);
-        s.pScore->CreateFontStd(const_cast<char*>("Default"), 160, 0);
-        s.pScore->SetTextColor(0x00FEFF, 0);
+        if (!s.score.Create(CNumberGui::NVD_LEFT, CNumberGui::NVD_TOP, 0, 0, 1))
+            return 0;
+        for (int digit = 0; digit < 10; ++digit)
+            s.score.Glyph(digit).SetSurface(
+                surfaces->GetSurface("CommonNumber.srf", "srfMinuteNumber_" + std::to_string(digit)));
+        s.score.SetParentOffset(25 + 230 * side, 104);
+        s.score.SetRate(0.8f);
         const int left = side == 0 ? 12 : width - 136;
         const int right = side == 0 ? 136 : width - 12;
         const unsigned int style = side == 0 ? 4 : 16;
@@ -57,6 +59,9 @@ int CQVTTournamentMatchInfoGui::Create()
         }
     }
     m_vecSlots.push_back(m_pbtnClose->SigClicked().Connect(this, &CQVTTournamentMatchInfoGui::OnClickClose));
+    m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQVTTournamentMatchInfoGui::OnMove));
+    m_vecSlots.push_back(m_pRoot->SigPaint().Connect(this, &CQVTTournamentMatchInfoGui::OnPaint));
+    OnMove(0, 0);
     Show(false);
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bLinked = true;
@@ -69,6 +74,8 @@ void CQVTTournamentMatchInfoGui::Destroy()
         UnLinkMsg(g_EventResize);
     m_bLinked = false;
     m_vecSlots.clear();
+    for (SSide& s : m_aSide)
+        s.score.Destroy();
     DestroyComponents();
     CQelPLGui::Destroy();
 }
@@ -105,11 +112,10 @@ void CQVTTournamentMatchInfoGui::SetMatchData(std::uint8_t depth, std::uint8_t n
     }
     const std::uint8_t scores[2] = {slot0Score, slot1Score};
     for (int side = 0; side < 2; ++side) {
-        gui::CStaticBox* score = m_aSide[static_cast<std::size_t>(side)].pScore;
-        if (!score)
-            continue;
-        score->SetText(static_cast<unsigned int>(scores[side]));
-        score->Show(scores[side] != 255);
+        SSide& s = m_aSide[static_cast<std::size_t>(side)];
+        s.bScoreShown = scores[side] != 255;
+        if (s.bScoreShown)
+            s.score.SetNumber(scores[side]);
     }
     ClearData(0);
     ClearData(1);
@@ -215,5 +221,21 @@ std::wstring CQVTTournamentMatchInfoGui::GetRowText(int side, int row, bool valu
 std::wstring CQVTTournamentMatchInfoGui::GetScoreText(int side) const
 {
     const SSide& s = m_aSide[static_cast<std::size_t>(side & 1)];
-    return s.pScore && s.pScore->IsVisible() ? s.pScore->GetText() : std::wstring();
+    return s.bScoreShown ? std::to_wstring(s.score.GetNumber()) : std::wstring();
+}
+
+void CQVTTournamentMatchInfoGui::OnMove(int, int)
+{
+    if (!m_pRoot)
+        return;
+    const CRectangle at = m_pRoot->GetScreenRect();
+    for (SSide& s : m_aSide)
+        s.score.SetPosition(at.left, at.top);
+}
+
+void CQVTTournamentMatchInfoGui::OnPaint()
+{
+    for (SSide& s : m_aSide)
+        if (s.bScoreShown)
+            s.score.Render();
 }

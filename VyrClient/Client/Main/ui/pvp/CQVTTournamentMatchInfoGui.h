@@ -2,6 +2,7 @@
 // scores, and each side's entrant (an individual's record or a party's
 // members) as the bracket board's caches or its details replies give it.
 #pragma once
+#include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTTournamentData.h"
 #include "core/RwsEventHandler.h"
@@ -35,17 +36,21 @@ public:
     void SetTeamData(const sTOLVAR_TOURNAMENT_TEAM_ENTRY_DATA* data, std::uint16_t side);
     void ClearData(std::uint16_t side);
     void OnClickClose(gui::CComponent*);
+    void OnMove(int, int);
+    void OnPaint();
 
     std::wstring GetMatchText() const;
     std::wstring GetNameText(int side) const;
     std::wstring GetRowText(int side, int row, bool value) const;
     std::wstring GetScoreText(int side) const;
+    const CNumberGui& Score(int side) const { return m_aSide[static_cast<std::size_t>(side & 1)].score; }
 
 private:
     struct SSide {
         gui::CStaticBox* pName = nullptr;
         gui::CStaticBox* pDojo = nullptr;
-        gui::CStaticBox* pScore = nullptr;
+        CNumberGui score;
+        bool bScoreShown = false;
         std::array<gui::CStaticBox*, kRows> apCaption{};
         std::array<gui::CStaticBox*, kRows> apValue{};
     };
@@ -53,7 +58,7 @@ private:
     gui::CStaticBox* m_pstbTitle = nullptr;
     gui::CStaticBox* m_pstbMatch = nullptr;
     gui::CButton* m_pbtnClose = nullptr;
-    std::array<SSide, 2> m_aSide{};
+    std::array<SSide, 2> m_aSide;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -428,10 +428,10 @@ void CCommandNode::OnFunctionCommand()
         const std::wstring money = Logic_FormatKold(info->dwKolda);
         sMsgBoxData data;
         data.hNPCHandle = target;
+        // Both answers read the NPC first, then the function.
+        std::memcpy(data.acKeyData, &target, sizeof target);
+        data.acKeyData[4] = function;
         if (npc->dwFunc_Bit_Flag & kGuildManagerBit) {
-            // The guild's answer reads the NPC first, then the function.
-            std::memcpy(data.acKeyData, &target, sizeof target);
-            data.acKeyData[4] = function;
             alarms->FormattedAlarmMessage("DST_GUILD_ADD_FUNCTION", 0, &data, name, points, money);
         } else if (npc->dwFunc_Bit_Flag & kDojoManagerBit) {
             const bool upgrade =
@@ -441,7 +441,6 @@ void CCommandNode::OnFunctionCommand()
                 if (CDialogManager* dialogs = CDialogManager::GetInstance())
                     dialogs->OpenDialog(kDojoUpgradeDialog, 0xFFFFFFFF, 1);
             } else {
-                data.acKeyData[0] = function;
                 alarms->FormattedAlarmMessage("DST_DOJO_ADD_FUNCTION", 0, &data, name, points, money);
             }
         } else {

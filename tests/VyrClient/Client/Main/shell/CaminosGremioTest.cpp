@@ -9,6 +9,10 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 #include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
+#include "presentation/character/QelPLPalette.h"
+
+#include <array>
+#include <set>
 #include <tuple>
 
 TEST_F(CaminosDemo, Gremio)
@@ -79,6 +83,21 @@ TEST_F(CaminosDemo, Gremio)
     EXPECT_GT(tela(puesto, blanco), 1500) << "the uniform's white cloth";
     EXPECT_GT(puesto.Distintos(uniforme, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
     EXPECT_GT(puesto.Distintos(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
+    // Uncovered, the palette shows its 32 swatches, each cell in the uniform palette's colour of its index.
+    {
+        const CQelPLPalette palette;
+        std::set<std::array<int, 3>> shown;
+        for (int cell = 0; cell < 32; ++cell) {
+            const std::array<int, 3> at = puesto.At(rows[0] + 9 + 19 * (cell % 8), rows[1] + 9 + 19 * (cell / 8));
+            shown.insert(at);
+            const unsigned int want = palette.GetColor(PALETTETYPE_DOGI, static_cast<unsigned int>(cell));
+            const std::array<int, 3> rgb{static_cast<int>(want & 0xFF), static_cast<int>(want >> 8 & 0xFF),
+                                         static_cast<int>(want >> 16 & 0xFF)};
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(at[static_cast<std::size_t>(c)], rgb[static_cast<std::size_t>(c)], 12) << "cell " << cell;
+        }
+        EXPECT_GE(shown.size(), 32u) << "distinct colours in the palette";
+    }
     // The last row's third cell: the palette's colour 26 (172, 66, 0) on the white cloth.
     const std::array<std::uint8_t, 4> pintado{172 * 235 / 255, 66 * 235 / 255, 0, 255};
     EXPECT_GT(tela(color, pintado), 1500) << "the coat in the picked colour";

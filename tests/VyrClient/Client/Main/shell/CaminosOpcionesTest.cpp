@@ -3,6 +3,7 @@
 // walks the avatar; its resolution row sizes the window and gives it back.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 #include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/RoadBars.h"
 
 #include <algorithm>
 #include <fstream>
@@ -37,6 +38,7 @@ Tinta TintaBlanca(const ProcesoPng& p, int x0, int y0, int x1, int y1)
             }
     return t;
 }
+
 
 } // namespace
 
@@ -159,6 +161,9 @@ TEST_F(CaminosDemo, Opciones)
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
     const ProcesoPng chat(dir + "/captura_opciones_chat_escritorio.png");
     ASSERT_EQ(chat.w, 1280) << "captura_opciones_chat_escritorio.png";
+    // The chat and control lists' bars show their thumbs.
+    road_bars::CheckBarThumbs(dir + "/captura_opciones_chat_escritorio.png", "COptionWindowGui", "");
+    road_bars::CheckBarThumbs(dir + "/captura_opciones_controles.png", "COptionWindowGui", "");
     for (const auto& [fila, marcada] :
          {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{6, true}, std::pair{7, true}}) {
         const int y = top + 113 + fila * 24;

@@ -72,7 +72,7 @@ TEST_F(CaminosDemo, Subasta)
     const auto textos = [&](const char* png) {
         std::vector<std::string> out;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
-            if (l.window == "CAuctionHouseGui" && !l.Cover() && !l.Face())
+            if (l.window == "CAuctionHouseGui" && !l.Cover() && !l.Face() && !l.Mark())
                 out.push_back(l.text);
         return out;
     };

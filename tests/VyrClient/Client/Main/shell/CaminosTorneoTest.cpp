@@ -36,6 +36,9 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GE(ParecidoAlDibujo(noticias, 708, 180, 776, 206, {242, 242, 238}, "PicNewsAdultTab"), 0.7) << "its letters";
     EXPECT_GT(noticias.Cerca(246, 371, 776, 391, {255, 0, 0, 255}, 60), 30) << "the first notice title";
     EXPECT_GT(noticias.Claros(252, 510, 372, 530, {200, 200, 200}), 40) << "the individual entry button";
+    // Beside the picture the registration's page the tournament table names: its gold headline and its line.
+    EXPECT_GT(noticias.Cerca(506, 212, 780, 366, {255, 210, 74, 255}, 40), 60) << "the page's headline";
+    EXPECT_GT(noticias.Claros(506, 212, 780, 366, {235, 235, 235}), 40) << "the page's line";
     // The form with the avatar's name and level; the ticket with the entry number the server gave.
     const ProcesoPng formulario(dir + "/captura_torneo_formulario.png");
     ASSERT_EQ(formulario.w, 1024) << "captura_torneo_formulario.png";
@@ -46,7 +49,9 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_EQ(entrada[0], (vyr::netpeer::Bytes{0x52, 0x10}));
     const ProcesoPng ticket(dir + "/captura_torneo_entrada.png");
     ASSERT_EQ(ticket.w, 1024) << "captura_torneo_entrada.png";
-    EXPECT_GT(ticket.Claros(447, 400, 647, 440, {220, 220, 220}), 150) << "the entry number";
+    // The entry number in the tournament's gold digits, centred 215, 192 from the ticket's corner.
+    const auto numero = [](const ProcesoPng& p) { return p.Cerca(497, 396, 597, 436, {255, 210, 80, 255}, 40); };
+    EXPECT_GT(numero(ticket), 60) << "the entry number";
     EXPECT_GT(formulario.Distintos(ticket, 344, 268, 680, 488), 500) << "the form became the ticket";
     // The bracket board asked for the bracket with no result counted yet, and draws the first half.
     const std::vector<vyr::netpeer::Bytes> lista = peer.ChatBodies(6029);
@@ -80,12 +85,12 @@ TEST_F(CaminosDemo, Torneo)
     EXPECT_GT(info.Claros(412, 244, 612, 260, {200, 200, 200}), 40) << "the match's name";
     EXPECT_GT(info.Claros(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
     EXPECT_GT(info.Claros(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
-    EXPECT_GT(info.Cerca(347, 308, 387, 334, {255, 254, 0, 255}, 60), 20) << "Kael's score";
+    EXPECT_GT(info.Cerca(340, 304, 390, 342, {255, 220, 120, 255}, 40), 20) << "Kael's score, in the minute digits";
     // The fight's record rows and the side view's notice say what they hold whole, no line cut short.
     const auto lineas = [&](const char* png, const char* window) {
         std::vector<std::string> out;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
-            if (l.window == window && !l.Cover() && !l.Face())
+            if (l.window == window && !l.Cover() && !l.Face() && !l.Mark())
                 out.push_back(l.text);
         return out;
     };
@@ -127,13 +132,13 @@ TEST_F(CaminosDemo, Torneo)
     // the entry, so opened again the board offers the form, with the avatar's name and no number.
     const ProcesoPng boleto(dir + "/captura_torneo_boleto.png");
     ASSERT_EQ(boleto.w, 1024) << "captura_torneo_boleto.png";
-    EXPECT_GT(boleto.Claros(447, 400, 647, 440, {220, 220, 220}), 150) << "the entry number";
+    EXPECT_GT(numero(boleto), 60) << "the entry number";
     const ProcesoPng reposo(dir + "/captura_torneo_reposo.png");
     ASSERT_EQ(reposo.w, 1024) << "captura_torneo_reposo.png";
     EXPECT_GT(boleto.Distintos(reposo, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
     const ProcesoPng sinEntrada(dir + "/captura_torneo_sin_entrada.png");
     ASSERT_EQ(sinEntrada.w, 1024) << "captura_torneo_sin_entrada.png";
-    EXPECT_LT(sinEntrada.Claros(447, 400, 647, 440, {220, 220, 220}), 10) << "no entry number";
+    EXPECT_LT(numero(sinEntrada), 10) << "no entry number";
     EXPECT_GT(sinEntrada.Claros(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
     EXPECT_LT(sinEntrada.Distintos(formulario, 344, 268, 680, 488), 200) << "the form as before the entry";
     // The end: every window closed and the icon gone.

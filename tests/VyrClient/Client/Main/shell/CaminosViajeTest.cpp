@@ -3,8 +3,13 @@
 // portal keeper's travel map, whose chosen destination asks the server for the move, and the quick
 // teleport of the travel stone he leaves in the bags.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+#include "tests/VyrClient/Client/Main/shell/RoadBars.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
 #include <cstdint>
 #include <tuple>
 
@@ -19,6 +24,8 @@ TEST_F(CaminosDemo, Viaje)
     const ProcesoPng mapa(dir + "/captura_mapa_mundo_escritorio.png");
     ASSERT_EQ(mapa.w, 1280) << "captura_mapa_mundo_escritorio.png";
     ASSERT_EQ(mapa.h, 720) << "captura_mapa_mundo_escritorio.png";
+    // The transparency slider's thumb on its groove.
+    road_bars::CheckBarThumbs(dir + "/captura_mapa_mundo_escritorio.png", "CWorldMapGui", "scbAlphaScroll");
     // The zone's fields fill the map panel, 806 x 605 from (237, 57), over the window's dark back.
     EXPECT_GT(mapa.Cerca(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
                   mapa.Cerca(239, 57, 1043, 662, {84, 194, 84, 255}, 2),

@@ -19,7 +19,10 @@
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CResourceManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CComboBox.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -28,6 +31,7 @@
 
 #include <array>
 #include <cstring>
+#include <list>
 #include <string>
 #include <vector>
 
@@ -474,4 +478,30 @@ TEST_F(AuctionHouseTest, ASalesInfoDataCarriesItsItemAndAnEndedMakersName)
         for (std::size_t at = 115; at < out.size(); ++at)
             EXPECT_EQ(out[at], 0) << at;
     }
+}
+
+// The page combo wears its own text box and list mask, not the search combos' looks, and the window's
+// resources come from its own resource page.
+TEST_F(AuctionHouseTest, ThePageComboWearsItsOwnLooksAndTheWindowHoldsItsResourcePage)
+{
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    const auto look = [](const gui::CSurface& f) {
+        const PlaneSnapShot& s = f.m_BaseShot;
+        return std::array<int, 5>{s.rtRect.GetWidth(), s.rtRect.GetHeight(), s.uRed, s.uGreen, s.uBlue};
+    };
+    const gui::CSurface expected = surfaces->GetSurface("Market.srf", "srfStaticBig");
+    ASSERT_GT(expected.m_BaseShot.rtRect.GetWidth(), 0) << "the page defines the look";
+    const std::list<gui::CSurface>& shown = window->PageCombo()->GetStaticBox()->GetSurface();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(look(shown.front()), look(expected));
+    EXPECT_NE(look(shown.front()), look(surfaces->GetSurface("Market.srf", "srfStaticMidMidStd")))
+        << "not the search combos' look";
+
+    // The window holds its resource page while it lives and gives it back as it ends.
+    gui::CResourceManager* resources = CQelPLGuiManager::GetInstance()->GetResourceManager();
+    const std::size_t before = resources->GetPageCount();
+    window->Destroy();
+    EXPECT_EQ(resources->GetPageCount(), before - 1);
+    ASSERT_TRUE(window->Create());
+    EXPECT_EQ(resources->GetPageCount(), before);
 }

@@ -7,11 +7,13 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMovilSelectorItems.h"
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/mail/CMailBuzonMovil.h"
@@ -21,6 +23,7 @@
 #include "VyrClient/Client/Main/ui/mail/CMailSystemReadGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "gui/core/CGUIManager.h"
@@ -414,6 +417,100 @@ TEST_F(MailTouchWindowTest, ABagStackDroppedWholeOnTheDesktopSlotIsAttachedAndAR
     EXPECT_EQ(window->AttachedItem(), CMailSystemGui::kNoItem);
     EXPECT_EQ(window->Fee(), 10u);
     CIconMoveManager::DeleteInstance();
+}
+
+// The desktop window by the pointer and the keys: a press raises it over the read window, Tab moves between
+// the recipient and the message, the pointer on the attached item lights the slot and shows its information,
+// and bag money dragged onto the amount drops on the mail's money, lowering the shown money, with no
+// calculator.
+TEST_F(MailTouchWindowTest, TheDesktopWindowRaisesTabsShowsTheAttachmentAndTakesDroppedMoney)
+{
+    CDialogManager::GetInstance()->SetTouchRoutesOn(false);
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    CQelSLEventGenerator::SobItemAdd(70, 500, kTouchBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7A01, kTouchPotion, &options, CONTAINER_TYPE_BAG1, 4, 7, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    // The game's dialogs end a drop's drag, as the item move asks.
+    CVyrItemMoveLink::SHooks hooks;
+    hooks.pIconMoveEnd = [] { CIconMoveManager::GetInstance()->IconMoveEnd(); };
+    CVyrItemMoveLink::Link(hooks);
+    struct Undo {
+        ~Undo()
+        {
+            CVyrItemMoveLink::Link({});
+            CIconMoveManager::DeleteInstance();
+            CInfoWndManager::DeleteInstance();
+        }
+    } undo;
+    gui::CGUIManager* guis = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    const auto centre = [](gui::CComponent* c) {
+        const CRectangle r = c->GetScreenRect();
+        return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    Open(0);
+    ASSERT_TRUE(dialogs->IsOpenDialog(CMailSystemGui::kDialogId));
+    window->SelectTab(static_cast<unsigned int>(window->SendTab()));
+
+    // Raised by a press on it, over another dialog the player brought up last.
+    reader->Show(true);
+    dialogs->RaiseDialogbyUser(CMailSystemReadGui::kDialogId);
+    ASSERT_NE(dialogs->GetTopDialog(), CMailSystemGui::kDialogId);
+    const CRectangle frame = window->GetRoot()->GetScreenRect();
+    guis->OnMouseDown(0, frame.left + 3, frame.top + 3, 1, false);
+    guis->OnMouseUp(0, frame.left + 3, frame.top + 3, 1);
+    EXPECT_EQ(dialogs->GetTopDialog(), CMailSystemGui::kDialogId) << "the press raised the mail window";
+    reader->Show(false);
+
+    // Tab from the recipient to the message and back.
+    window->TargetNameBox()->SetFocus();
+    ASSERT_EQ(guis->GetFocus(), window->TargetNameBox());
+    guis->OnKeyPress(9, 0);
+    guis->OnKeyRelease(9);
+    EXPECT_EQ(guis->GetFocus(), window->ContentBox()) << "Tab to the message";
+    guis->OnKeyPress(9, 0);
+    guis->OnKeyRelease(9);
+    EXPECT_EQ(guis->GetFocus(), window->TargetNameBox()) << "and back";
+
+    // The attached potion under the pointer: the slot's light and its information, gone as the pointer leaves.
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    ASSERT_TRUE(moves->IconMovePickUp(0x7A01, 2, 4, 7, nullptr));
+    const auto [sx, sy] = centre(window->AttachSlotArea());
+    guis->OnMouseDown(0, sx, sy, 1, false);
+    guis->OnMouseUp(0, sx, sy, 1);
+    ASSERT_EQ(window->AttachedItem(), 0x7A01u);
+    guis->OnMouseMove(0, frame.left + 3, frame.top + 3);
+    guis->OnMouseMove(0, sx, sy);
+    EXPECT_TRUE(window->Hovering());
+    EXPECT_EQ(info->GetRequestGui(), CMailSystemGui::kDialogId);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_ITEM);
+    const CRectangle slot = window->AttachSlotArea()->GetScreenRect();
+    EXPECT_EQ(window->FocusSurface().GetRect().left, slot.left) << "the light on the slot";
+    EXPECT_EQ(window->FocusSurface().GetRect().top, slot.top);
+    guis->OnMouseMove(0, frame.left + 3, frame.top + 3);
+    EXPECT_FALSE(window->Hovering());
+    EXPECT_EQ(info->GetRequestGui(), CInfoWndManager::INFOWND_REQUEST_NONE);
+
+    // Bag money dragged while sending is chosen: the amount lights up, and a click on it drops the money there.
+    sltest::Recorder popups({&g_EventCalcPopupShow});
+    guis->OnMouseDown(0, centre(window->AttachSend()).first, centre(window->AttachSend()).second, 1, false);
+    guis->OnMouseUp(0, centre(window->AttachSend()).first, centre(window->AttachSend()).second, 1);
+    ASSERT_TRUE(window->AttachSend()->IsDown());
+    ASSERT_TRUE(moves->IconMovePickUp(0xFFFFFFFF, 36, 0, 400, nullptr));
+    EXPECT_TRUE(window->KoldaDropEffect()) << "the amount lit for the money";
+    const auto [kx, ky] = centre(window->AttachKoldaButton());
+    EXPECT_EQ(window->KoldaEffectSurface().GetRect().left, window->AttachKoldaButton()->GetScreenRect().left);
+    guis->OnMouseDown(0, kx, ky, 1, false);
+    guis->OnMouseUp(0, kx, ky, 1);
+    EXPECT_EQ(CQelSLGlobal::GetInstance()->GetAdjustKoldaInfo()->GetAdjustKolda(2), -400) << "the shown money drops";
+    EXPECT_FALSE(moves->IsPickedUp()) << "the drag ended there";
+    EXPECT_FALSE(window->KoldaDropEffect());
+    EXPECT_EQ(popups.Count(g_EventCalcPopupShow), 0) << "no calculator for dropped money";
+    EXPECT_EQ(window->Kolda(), 0u) << "the page's amount stays";
 }
 
 TEST(MailMovilWTest, ALineTakesSpacesForBreaksAndEndsInDotsPastItsLength)

@@ -310,3 +310,32 @@ TEST_F(PortalFlowTest, AnIconUnderThePointerShowsItsInformation)
     EXPECT_EQ(info->GetRequestGui(), CInfoWndManager::INFOWND_REQUEST_NONE) << "gone with the dialog";
     CInfoWndManager::DeleteInstance();
 }
+
+// Leaving the icons ends the hover only while the tooltip is the portal's own: another dialog's tooltip
+// keeps the hovered point, so a press still chooses it.
+TEST_F(PortalFlowTest, LeavingTheIconsKeepsTheHoverWhileAnotherDialogOwnsTheTooltip)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    CVyrEventGenerator::NPCDialogOpen(0x90, CPortalGui::kDialogId);
+    ASSERT_EQ(portal->SwitchDialog(true), 1);
+    struct Case {
+        int owner;
+        std::uint32_t hovered;
+        const char* what;
+    };
+    const Case cases[] = {{CPortalGui::kDialogId, 0u, "the portal's tooltip"}, {96, 2u, "another dialog's tooltip"}};
+    for (const Case& c : cases) {
+        portal->OnMouseMove(0, 200, 150);
+        ASSERT_EQ(portal->HoveredPoint(), 2u) << c.what;
+        if (c.owner != CPortalGui::kDialogId)
+            info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_PORTAL, 0, 0, nullptr, c.owner);
+        portal->OnMouseMove(0, 10, 10);
+        EXPECT_EQ(portal->HoveredPoint(), c.hovered) << c.what;
+        EXPECT_EQ(info->GetRequestGui(), c.owner == CPortalGui::kDialogId ? CInfoWndManager::INFOWND_REQUEST_NONE
+                                                                          : c.owner)
+            << c.what;
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
+    }
+    CInfoWndManager::DeleteInstance();
+}

@@ -11,6 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -38,6 +39,8 @@ protected:
         LoadTexts({{"DST_TOLVAR_TEAMINFO_MATCH_NAME_COMMON", L"Ronda de %d, combate %d"},
                    {"DST_TOLVAR_TEAMINFO_GUILD_NAME", L"Gremio"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The game's dialog set loads the common digits before it makes its windows.
+        ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\CommonNumber.srf"));
         global->SetChatPacketGenerator(&chat);
         board = new CQVTTournamentGui("TolvarTournamentGui");
         ASSERT_EQ(board->Create(), 1);
@@ -265,6 +268,20 @@ TEST_F(TournamentBracketTest, APressedMatchOpensItsInformationAndAsksForTheEntri
     EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CQVTTournamentMatchInfoGui::kDialogId));
     EXPECT_EQ(info->GetMatchText(), L"Ronda de 32, combate 1");
     EXPECT_EQ(info->GetScoreText(0), L"2");
+    // The scores are the common minute digits at 0.8 of their size, and they follow the dialog as it moves.
+    {
+        const CNumberGui& score = info->Score(0);
+        EXPECT_EQ(score.GetNumber(), 2);
+        EXPECT_FLOAT_EQ(score.GetRate(), 0.8f);
+        const gui::CSurface digit =
+            CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface("CommonNumber.srf", "srfMinuteNumber_2");
+        ASSERT_GT(digit.m_BaseShot.rtRect.GetWidth(), 0);
+        EXPECT_EQ(score.GetWidth(), static_cast<int>(digit.m_BaseShot.rtRect.GetWidth() * 0.8f));
+        info->SetPosition(120, 70);
+        const CRectangle at = info->GetRoot()->GetScreenRect();
+        EXPECT_EQ(score.GetScreenRect().left, at.left + 25);
+        EXPECT_EQ(score.GetScreenRect().top, at.top + 104);
+    }
     EXPECT_EQ(Sent(6030), (std::vector<std::uint8_t>{100, 0, 101, 0}));
     // The details reply fills both sides and is kept: pressing again asks for nothing.
     const np::Bytes reply = np::DemoTournamentIndividualInfoRes(100, 101);

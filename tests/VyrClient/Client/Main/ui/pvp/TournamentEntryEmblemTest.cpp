@@ -21,6 +21,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "gui/core/CTexture.h"
+#include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -66,6 +68,8 @@ protected:
         RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
         ASSERT_TRUE(CQelPLEmblemMaker::CreateInstance());
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        // The game's dialog set loads the common digits before it makes its windows.
+        ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\CommonNumber.srf"));
         world = std::make_unique<dlgtest::AvatarWorld>();
         proxy = new EmblemProxy;
         world->avatar->SetSobProxy(proxy);
@@ -143,6 +147,33 @@ TEST_F(TournamentEntryEmblemTest, ARecommendedEntrantsTicketShowsItsGuildEmblem)
     EXPECT_TRUE(request.GetEmblemName().empty());
     EXPECT_EQ(DojoLine(), L"");
     EXPECT_EQ(Cached(), 0u);
+}
+
+// The ticket's entry number is drawn in the tournament's digits, centred on (215, 192) from the dialog's
+// corner wherever the dialog stands; the team name's box has a thin caret.
+TEST_F(TournamentEntryEmblemTest, TheTicketsEntryNumberIsTheTournamentsDigitsOnItsPlace)
+{
+    Joined(false);
+    ASSERT_EQ(request.GetMode(), 1) << "the ticket";
+    const CNumberGui& number = request.GetEntryNumber();
+    EXPECT_EQ(number.GetNumber(), 103);
+    EXPECT_EQ(number.GetDigitCount(), 3);
+    const gui::CSurface digit =
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->GetSurface("CommonNumber.srf", "srfQVT_1");
+    ASSERT_GT(digit.m_BaseShot.rtRect.GetWidth(), 0);
+    EXPECT_EQ(number.GetHeight(), digit.m_BaseShot.rtRect.GetHeight());
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{40, 30}}) {
+        request.SetPosition(x, y);
+        const CRectangle dialog = request.GetRoot()->GetScreenRect();
+        const CRectangle at = number.GetScreenRect();
+        EXPECT_EQ((at.left + at.right) / 2, dialog.left + 215) << x;
+        EXPECT_EQ((at.top + at.bottom) / 2, dialog.top + 192) << y;
+    }
+    auto* name = dynamic_cast<gui::CInputBox*>(request.GetComponent("ipbTeamName"));
+    ASSERT_NE(name, nullptr);
+    const CRectangle caret = name->GetCaretSurface().m_DrawShot.rtRect;
+    EXPECT_EQ(caret.GetWidth(), 2);
+    EXPECT_EQ(caret.GetHeight(), 12);
 }
 
 TEST_F(TournamentEntryEmblemTest, NoEmblemIsMadeWithoutPartsAndTheDialogsEndGivesItBack)

@@ -769,4 +769,68 @@ TEST_F(NpcMenuTest, TheTournamentAreasAreCardsWithTheirPlayersAndACardAnswersThe
     EXPECT_FALSE(IsOpen());
 }
 
+
+TEST_F(NpcMenuTest, TheDojoManagersFunctionAnswerAddsTheFunctionAtThatManager)
+{
+    CMsgBoxManager::CreateInstance();
+    dlgtest::RecordingSender sender;
+    CGamePacketGenerator game{&sender};
+    global->SetGamePacketGenerator(&game);
+    struct Undo {
+        CVyrGlobal* g;
+        ~Undo()
+        {
+            g->SetGamePacketGenerator(nullptr);
+            CMsgBoxManager::DeleteInstance();
+        }
+    } undo{global.get()};
+    sltest::Recorder boxes({&g_EventMsgBoxShow});
+    std::vector<std::string> keys;
+    sMsgBoxData asked;
+    boxes.onMessage = [&](RWS::CMsg& msg) {
+        const auto* box = static_cast<SVyrEventMsgBoxShow*>(msg.pData);
+        keys.push_back(box->pcKey);
+        if (box->pData)
+            asked = *box->pData;
+    };
+    CQelGuild* guild = world->avatar->GetGuild();
+    guild->SetGuildName(L"Lobos");
+    guild->SetMasterID(CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharPf.charId);
+    // The guild holds a dojo (function 14): the manager offers the teleport (15) and function 20.
+    const std::uint64_t mask = 1u << 14;
+    const unsigned char none = 0;
+    CQelSLEventGenerator::SLGuildEvent(19, 0, &mask, &none);
+    world->avatar->SetTargetID(kDojoManagerSerial);
+    struct Case {
+        const char* name;
+        unsigned char function;
+    };
+    for (const Case& c : {Case{"the dojo teleport", 15}, Case{"function 20", 20}}) {
+        SCOPED_TRACE(c.name);
+        sender.packets.clear();
+        keys.clear();
+        Talk(kDojoManagerSerial, kDojoManagerNpc);
+        ASSERT_TRUE(IsOpen());
+        Card(21)->OnClickCommand(nullptr);
+        Menu().GetCommandList()->OnClear();
+        ASSERT_NE(Card(CCommandList::kFirstFunction + c.function), nullptr);
+        Card(CCommandList::kFirstFunction + c.function)->OnClickCommand(nullptr);
+        ASSERT_EQ(keys, std::vector<std::string>{"DST_DOJO_ADD_FUNCTION"});
+        EXPECT_FALSE(IsOpen());
+        EXPECT_TRUE(sender.packets.empty()) << "asked first";
+        CVyrEventGenerator::MsgBoxResult(1, "DST_DOJO_ADD_FUNCTION", &asked);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        EXPECT_EQ(sender.Opcode(0), 4206);
+        ASSERT_EQ(sender.packets[0].size(), 9u);
+        EXPECT_EQ(sender.packets[0][2] | sender.packets[0][3] << 8 | sender.packets[0][4] << 16 |
+                      sender.packets[0][5] << 24,
+                  static_cast<int>(kDojoManagerSerial))
+            << "the manager asked";
+        EXPECT_EQ(sender.packets[0][6], c.function);
+        EXPECT_EQ(sender.packets[0][7], 255) << "no bag";
+        EXPECT_EQ(sender.packets[0][8], 255) << "no slot";
+    }
+    guild->Leave();
+}
+
 } // namespace npcmenutest
