@@ -46,6 +46,10 @@ inline void CheckBarThumbs(const std::string& png, const std::string& window, co
         for (std::size_t c = 0; c < 3; ++c)
             difference = std::max(difference, std::abs(knob[c] - groove[c]));
         EXPECT_GT(difference, 40) << track.box << ": the thumb stands out from its groove in " << png;
+        // The finder leaves out the bars a widget makes for itself, which have no name of their own.
+        const std::string own = track.box.substr(track.box.find_last_of('/') + 1);
+        if (own.empty() || own[0] == '#')
+            continue;
         std::vector<gui::CTextLayout::SLine> withoutThumb = lines;
         withoutThumb.erase(withoutThumb.begin() + static_cast<std::ptrdiff_t>(i + 1));
         const std::vector<gui::CTextLayout::SLine> flat =
