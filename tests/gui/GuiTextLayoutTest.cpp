@@ -530,8 +530,9 @@ TEST_F(GuiTextLayout, AScrollBarIsItsTrackAndTheThumbItsSliderDraws)
             if (l.Track() || l.Thumb()) {
                 kinds.push_back(l.line);
                 EXPECT_EQ(l.box, "scbAlphaScroll");
-                if (l.Track())
+                if (l.Track()) {
                     EXPECT_EQ(l.rect, CRectangle(124, 70, 236, 84)) << "between the buttons, on the screen";
+                }
             }
         return kinds;
     };

@@ -697,8 +697,9 @@ TEST(OccluderPick, TheClicksRayPicksTheQuadAndTheCornerItPassesBy)
         int corner = -1;
         EXPECT_EQ(quad.Pick(&dist, c.askCorner ? &corner : nullptr), c.picked);
         EXPECT_EQ(corner, c.corner);
-        if (c.picked)
+        if (c.picked) {
             EXPECT_GT(dist, 0.0f);
+        }
     }
     // A click on the corner's own pixel: the ray passes through it.
     const RwV3d at{0, 0, 20};

@@ -685,8 +685,9 @@ TEST_F(ReactionsTest, ServerStateUpdatesBecomeTheStatesThatShowThem)
         record.sCharStateBase.vCurDir[2] = 1.0f;
         std::memcpy(record.abyCharStateDetail, c.detail.data(), c.detail.size());
         CQelSLEventGenerator::SobServerUpdateState(actor->GetSerialID(), &record);
-        if (c.raised)
+        if (c.raised) {
             EXPECT_EQ(messages.Count(*c.raised), 1);
+        }
         if (c.state == 0)
             continue;
         // A transition shows at once; an order that a state's procedure turns into one, at the next frame.

@@ -378,8 +378,9 @@ TEST_F(CharacterCollisionTest, EachFrameTheGroundBlocksAPushOrASlideTheAvatarTel
             behavior.Update(dt);
             // The slide's hold moves nothing.
             moves += !c.slide || frame * dt < 0.667f ? 1 : 0;
-            if (c.blocked)
+            if (c.blocked) {
                 ASSERT_FLOAT_EQ(avatar.GetPosition().z, before) << "held where it stands";
+            }
         }
         behavior.Exit();
         g_pSLPacketGenerator = nullptr;

@@ -511,8 +511,9 @@ TEST_F(ProjectileEffectsTest, EachPieceOfTheMultiPieceShotCarriesItsOwnEffect)
         ASSERT_EQ(effects.size(), 2u);
         for (CQelPLEntity* effect : effects) {
             EXPECT_NEAR(effect->GetMatrix().pos.z, 0.0f, 1e-4f) << "made at the launch";
-            if (!c.endsByItself)
+            if (!c.endsByItself) {
                 EXPECT_EQ(effect->GetSerialID(), serial);
+            }
         }
         Tick(0.5f);
         for (CQelPLEntity* effect : effects)

@@ -273,8 +273,9 @@ TEST_F(MobileHudTest, TheStageEndTakesEveryTouchWindow)
 {
     for (const bool switcherUsed : {true, false}) {
         SCOPED_TRACE(switcherUsed ? "after the switcher" : "switcher never used");
-        if (switcherUsed)
+        if (switcherUsed) {
             ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
+        }
         ASSERT_NE(CMovilSelectorItems::Instancia(), nullptr);
         ASSERT_NE(CMovilInfoItemGui::Instancia(), nullptr);
         MovilVentanas_Destruir();
