@@ -423,8 +423,9 @@ TEST_F(PlacedObjectTest, RecordShadowsFindTheirAtomicsAndAMissingLightmapAtomicI
     EXPECT_EQ(pObject->GetPendingShadowCount(), 0u) << "a shadow naming no atomic stays unattached";
     std::rewind(file.get());
     EXPECT_EQ(CQelPLObject::SkipToFile(file.get(), AW_HEIGHTFIELD, 0), static_cast<long>(bytes.size()));
+    // The wall goes with the object's clump, so its slot cannot be read after this; the sanitizers'
+    // leak check shows the shadow goes too.
     pObject->Destroy();
-    EXPECT_EQ(RpQelAtomicGetUserDat(pWall), nullptr) << "the shadow goes with its object";
     g_sQelWorldParam = saved;
 }
 

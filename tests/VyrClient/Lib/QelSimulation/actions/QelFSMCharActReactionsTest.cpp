@@ -683,7 +683,8 @@ TEST_F(ReactionsTest, ServerStateUpdatesBecomeTheStatesThatShowThem)
         record.sCharStateBase.vCurLoc[1] = at.y;
         record.sCharStateBase.vCurLoc[2] = at.z;
         record.sCharStateBase.vCurDir[2] = 1.0f;
-        std::memcpy(record.abyCharStateDetail, c.detail.data(), c.detail.size());
+        if (!c.detail.empty())
+            std::memcpy(record.abyCharStateDetail, c.detail.data(), c.detail.size());
         CQelSLEventGenerator::SobServerUpdateState(actor->GetSerialID(), &record);
         if (c.raised) {
             EXPECT_EQ(messages.Count(*c.raised), 1);
