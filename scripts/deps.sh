@@ -62,8 +62,11 @@ elif [[ ${SKIP_APT:-0} == 1 ]]; then
 else
   [[ $(id -u) == 0 ]] || die "need root to install: ${missing[*]}"
   echo "installing: ${missing[*]}"
-  apt-get update -qq
-  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  # Another package manager at work holds dpkg's lock: wait for it, bounded, instead of failing at once.
+  LOCK_WAIT=(-o DPkg::Lock::Timeout=300)
+  echo "(waiting up to 5 minutes for the package manager's lock if another one holds it)"
+  apt-get "${LOCK_WAIT[@]}" update -qq
+  apt-get "${LOCK_WAIT[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 # ---------------------------------------------------------------------------
