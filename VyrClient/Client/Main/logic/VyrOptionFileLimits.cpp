@@ -1,6 +1,7 @@
 // Ranges of the stored options: the sliders' from their shared list, the chat
-// window's opacity from its slider, two words for a switch, the int range for
-// other numbers and the field's length for texts.
+// window's opacity from its slider, the display's sizes as positive integers,
+// two words for a switch, the int range for other numbers and the field's
+// length for texts.
 #include "VyrClient/Client/Main/logic/VyrOptionFileLimits.h"
 
 #include <algorithm>
@@ -30,6 +31,11 @@ struct SIntRange {
 // Numbers a window shows without the shared slider list.
 constexpr SIntRange kOtherRanges[] = {
     {7004, 0, 100}, // WINDOW_OPACITY: the chat window's slider
+    // VIDEO_WIDTH, VIDEO_HEIGHT and VIDEO_DEPTH are stored as texts but applied as whole numbers: they are
+    // held to the positive integers the apply step reads, which then fits them to the display.
+    {2000, 1, INT_MAX},
+    {2001, 1, INT_MAX},
+    {2002, 1, INT_MAX},
 };
 
 std::string FloatText(float value)

@@ -280,7 +280,10 @@ TEST_F(OptionFileTest, ValuesOutsideTheirControlsAreBroughtInsideAtLoad)
         {system, 2021, "FPS", "0", ""}, // no cap
         {system, 2021, "FPS", "100000", "240"},
         {system, 2004, "WINDOW_MODE", "maybe", "false"},
-        {system, 2000, "VIDEO_WIDTH", std::string(300, '9'), std::string(127, '9')},
+        {system, 2000, "VIDEO_WIDTH", std::string(300, '9'), "2147483647"},
+        {system, 2000, "VIDEO_WIDTH", "99999999999999999999", "2147483647"},
+        {system, 2001, "VIDEO_HEIGHT", "\"-768\"", "1"},
+        {system, 2002, "VIDEO_DEPTH", "32", ""},
         {account, 1000, "LASTCHAR", longName, std::string(16, 'n')},
         {account, 1000, "LASTCHAR", "Heroe", ""},
         {game, 6006, "MOUSE_FOV", "99", "30"},
