@@ -505,7 +505,9 @@ void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9Ins
     EndLightState();
 }
 
-void qelWorldSinglePassCallback(RwResEntry* pEntry, void* pObject, uint8_t type, uint32_t)
+// The instance's streams set once, then each of its meshes that names a sector drawn by `DRAW`.
+template <void (*DRAW)(const RxD3D9ResEntryHeader&, const RxD3D9InstanceData&, CQelWorldSector&)>
+void qelWorldSectorsCallback(RwResEntry* pEntry, void* pObject, uint8_t type, uint32_t)
 {
     RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
     _rwD3D9SetPixelShader(0);
@@ -518,26 +520,12 @@ void qelWorldSinglePassCallback(RwResEntry* pEntry, void* pObject, uint8_t type,
     for (uint32_t i = 0; i < h->numMeshes; ++i) {
         CQelWorldSector** ppSector = RpQelWorldGetSectorSplat(d[i].material);
         if (ppSector != nullptr && *ppSector != nullptr)
-            qelWorldDrawSectorSinglePass(*h, d[i], **ppSector);
+            DRAW(*h, d[i], **ppSector);
     }
 }
 
-void qelWorldMultiPassCallback(RwResEntry* pEntry, void* pObject, uint8_t type, uint32_t)
-{
-    RxD3D9ResEntryHeader* h = BgfxResEntryHeader(pEntry);
-    _rwD3D9SetPixelShader(0);
-    _rwD3D9EnableClippingIfNeeded(pObject, type);
-    if (h->indexBuffer)
-        _rwD3D9SetIndices(h->indexBuffer);
-    _rwD3D9SetStreams(&h->vertexStream[0], int32_t(h->useOffsets));
-    _rwD3D9SetVertexDeclaration(h->vertexDeclaration);
-    const RxD3D9InstanceData* d = BgfxResEntryMeshes(h);
-    for (uint32_t i = 0; i < h->numMeshes; ++i) {
-        CQelWorldSector** ppSector = RpQelWorldGetSectorSplat(d[i].material);
-        if (ppSector != nullptr && *ppSector != nullptr)
-            qelWorldDrawSector(*h, d[i], **ppSector);
-    }
-}
+constexpr auto qelWorldSinglePassCallback = &qelWorldSectorsCallback<&qelWorldDrawSectorSinglePass>;
+constexpr auto qelWorldMultiPassCallback = &qelWorldSectorsCallback<&qelWorldDrawSector>;
 
 // Chosen once, at the first sector drawn: a device of fewer than eight simultaneous textures
 // draws each layer in a pass of its own.
@@ -545,8 +533,8 @@ RxD3D9AllInOneRenderCallBack qelWorldSectorRenderCallback()
 {
     constexpr uint32_t kMaxSimultaneousTextures = 152; // byte offset in the capability record
     static const RxD3D9AllInOneRenderCallBack chosen = BgfxD3D9CapsField(kMaxSimultaneousTextures) < kStageCount
-                                                           ? &qelWorldMultiPassCallback
-                                                           : &qelWorldSinglePassCallback;
+                                                           ? qelWorldMultiPassCallback
+                                                           : qelWorldSinglePassCallback;
     return chosen;
 }
 
