@@ -62,6 +62,13 @@ int main(int argc, char** argv)
         vyr_demo::EscribirOpcionesDemo(datos);
         vyr::MarkDownloadFolder(datos);
     }
+    // A scripted run names the window it plays in (VYR_VENTANA=WxH): the login screen takes the stored
+    // display mode, so the mode is that window's, whatever an earlier run stored.
+    if (const char* ventana = std::getenv("VYR_VENTANA")) {
+        int ancho = 0, alto = 0;
+        if (std::sscanf(ventana, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
+            vyr_demo::EscribirPantallaDemo(datos, ancho, alto);
+    }
 
     ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
     ::setenv("VYR_DOCUMENTOS", (carpeta + "/documentos").c_str(), 1);
