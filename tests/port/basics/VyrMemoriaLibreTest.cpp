@@ -20,10 +20,13 @@ namespace {
     return resident * (::sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The sanitizers' allocator keeps its own pages: under it the case is left out, and CI runs it on the
+// optimised tree's program.
+#if !defined(__SANITIZE_ADDRESS__)
 TEST(VyrMemoriaLibre, FreedBlocksBelowALiveOneGoBackToTheSystem)
 {
-#if defined(__SANITIZE_ADDRESS__) || !defined(__GLIBC__)
-    GTEST_SKIP() << "the sanitizer's allocator or another C library keeps its own pages";
+#if !defined(__GLIBC__)
+    GTEST_SKIP() << "another C library keeps its own pages";
 #else
     // 48 MiB in blocks of 16 KiB, below the size the allocator maps apart, touched; a live block above them
     // keeps the heap's top from shrinking by itself when they are freed.
@@ -44,4 +47,5 @@ TEST(VyrMemoriaLibre, FreedBlocksBelowALiveOneGoBackToTheSystem)
     EXPECT_GT(before - after, 32 * 1024) << "resident " << before << " KiB before, " << after << " KiB after";
 #endif
 }
+#endif
 } // namespace

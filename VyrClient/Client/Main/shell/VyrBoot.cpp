@@ -40,6 +40,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -236,30 +237,68 @@ std::string ForeignFolder(const std::string& carpeta)
 
 } // namespace vyrboot_detail
 
+namespace vyrboot_detail {
+
+// A folder the client saves files in through "<name>.tmp", how far down they
+// lie and which names there are its own.
+struct SSavedFiles {
+    std::string folder;
+    int depth;
+    std::function<bool(const std::string& name)> own;
+};
+
+bool OptionFile(const std::string& name)
+{
+    for (int grupo = VYR_OPTION_ACCOUNT; grupo <= VYR_OPTION_CHARACTER; ++grupo)
+        if (name == Logic_OptionFileName(grupo))
+            return true;
+    return name == "KeyBind.txt";
+}
+
+bool DataRootFile(const std::string& name)
+{
+    return vyr::IsReservedName(name) || name == "ffp_ps_glsl.pak" || name == "ffp_pipe_glsl.pak";
+}
+
+bool AnyFile(const std::string&)
+{
+    return true;
+}
+
+} // namespace vyrboot_detail
+
 int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& iniPath)
 {
     namespace fs = std::filesystem;
+    using namespace vyrboot_detail;
+    const std::string iniName = iniPath.empty() ? std::string() : fs::path(iniPath).filename().string();
+    // Every file the client saves through a temporary, in one list: the
+    // preferences, the session, the option files and key bindings (account,
+    // server and character folders), the download's own files, the copied
+    // shaders and the cipher cache.
+    const std::vector<SSavedFiles> saved = {
+        {iniPath.empty() ? std::string() : fs::path(iniPath).parent_path().string(), 0,
+         [&iniName](const std::string& name) { return name == iniName; }},
+        {vyr_fs::SessionFolder(), 0, &VyrSession_IsOwnFile},
+        {dataFolder + "/user", 3, &OptionFile},
+        {dataFolder, 0, &DataRootFile},
+        {dataFolder + "/rwvs_ffp", 0, &AnyFile},
+        {dataFolder + "/cache_des", 0, &AnyFile},
+    };
     int quitados = 0;
-    if (!iniPath.empty() && vyr_fs::RemoveTemporary(iniPath))
-        ++quitados;
-    // The option files lie at most three folders down: account, server, character.
-    constexpr int kHondura = 3;
-    std::error_code error;
-    fs::recursive_directory_iterator it(fs::path(dataFolder) / "user", error), fin;
-    for (; !error && it != fin; it.increment(error)) {
-        if (it.depth() >= kHondura)
-            it.disable_recursion_pending();
-        const fs::path& ruta = it->path();
-        std::error_code tipo;
-        if (ruta.extension() != ".tmp" || !it->is_regular_file(tipo))
+    for (const SSavedFiles& place : saved) {
+        if (place.folder.empty())
             continue;
-        const std::string nombre = ruta.stem().string();
-        for (int grupo = VYR_OPTION_ACCOUNT; grupo <= VYR_OPTION_CHARACTER; ++grupo) {
-            if (nombre == Logic_OptionFileName(grupo)) {
-                const fs::path propio = fs::path(ruta).replace_extension();
-                quitados += vyr_fs::RemoveTemporary(propio.string()) ? 1 : 0;
-                break;
-            }
+        std::error_code error;
+        fs::recursive_directory_iterator it(place.folder, error), fin;
+        for (; !error && it != fin; it.increment(error)) {
+            if (it.depth() >= place.depth)
+                it.disable_recursion_pending();
+            const fs::path& ruta = it->path();
+            std::error_code tipo;
+            if (ruta.extension() != ".tmp" || !it->is_regular_file(tipo) || !place.own(ruta.stem().string()))
+                continue;
+            quitados += vyr_fs::RemoveTemporary(fs::path(ruta).replace_extension().string()) ? 1 : 0;
         }
     }
     return quitados;
@@ -663,7 +702,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     // Departure [remove-own-temporaries]: a save cut short left its temporary beside the file it was replacing.
     // Without a preference folder the file's place is the working folder's, not the client's own.
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
-    if (const int quitados = vyrRemoveOwnTemporaries(carpeta, ini) + VyrSession_RemoveStaleTemporaries();
+    if (const int quitados = vyrRemoveOwnTemporaries(carpeta, ini);
         quitados > 0)
         SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", quitados);
     if (!vyr_fs::ChangeCurrentFolder(carpeta))

@@ -51,8 +51,7 @@ const char* vyrHelpText();
 // file, its saved manifest or the first files of it that are not there.
 std::string vyrMissingData(const std::string& carpeta);
 // Removes the temporaries interrupted saves left of the files the client
-// owns: the preferences file and the option files under <data>/user.
-// Returns how many went.
+// owns, from one list of the places it saves in. Returns how many went.
 int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& iniPath);
 // Why a data folder cannot hold the data, in the player's words (empty when
 // it is a folder that is empty or has the download's state, made here when

@@ -301,13 +301,7 @@ void PacketHandler_LSSessionTokenRes(void* data, int length)
     VyrSesion_TokenRes(data, length);
 }
 
-int VyrSession_RemoveStaleTemporaries()
+bool VyrSession_IsOwnFile(const std::string& name)
 {
-    int removed = 0;
-    for (const char* name : {kSessionFile, kDeviceFile}) {
-        const std::string path = RutaSesion(name);
-        if (!path.empty() && vyr_fs::RemoveTemporary(path))
-            ++removed;
-    }
-    return removed;
+    return name == kSessionFile || name == kDeviceFile;
 }

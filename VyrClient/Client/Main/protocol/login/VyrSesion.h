@@ -5,6 +5,7 @@
 // token removes the file.
 #pragma once
 #include <cstdint>
+#include <string>
 
 bool VyrSesion_Usuario(wchar_t* out, int count);
 bool VyrSesion_IntentarToken();
@@ -14,9 +15,8 @@ bool VyrSesion_LoginFallo(std::uint16_t result);
 void VyrSesion_TokenRes(const void* reply, int length);
 void VyrSesion_TokenRes(const void* reply);
 void VyrSesion_Olvidar();
-// Removes the temporaries interrupted saves left of the two session files;
-// returns how many went. For the start.
-int VyrSession_RemoveStaleTemporaries();
+// True for the name of one of the files the session saves in its folder.
+bool VyrSession_IsOwnFile(const std::string& name);
 // True only when a retry is scheduled and its time has come.
 bool VyrSession_RetryDue();
 

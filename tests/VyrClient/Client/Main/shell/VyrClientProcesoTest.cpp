@@ -382,20 +382,28 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     fs::create_directories(personaje);
     fs::create_directories(dir + "/prefs");
     fs::create_directories(dir + "/sesion");
+    fs::create_directories(Data() + "/rwvs_ffp");
+    fs::create_directories(Data() + "/cache_des");
     fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
     const std::vector<std::string> propios = {
         dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",    user + "/cuenta/Account.opt.tmp",
         user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp",  personaje + "/QuestIndicator.opt.tmp",
         personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
+        user + "/cuenta/KeyBind.txt.tmp",    Data() + "/datos_estado.txt.tmp", Data() + "/ffp_ps_glsl.pak.tmp",
+        Data() + "/rwvs_ffp/ffp.vs.tmp",     Data() + "/cache_des/0a1b2c.tmp",
     };
     const std::vector<std::string> ajenos = {
         user + "/notas.txt.tmp",       personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
         Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
+        Data() + "/notas.txt.tmp",
     };
+    // The file a cut save was replacing keeps its old contents whole.
+    const std::string keyBind = user + "/cuenta/KeyBind.txt";
     for (const std::string& ruta : propios)
         std::ofstream(ruta) << "a medias";
     for (const std::string& ruta : ajenos)
         std::ofstream(ruta) << "de otro";
+    std::ofstream(keyBind) << "antes entero";
     std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 1\nsalir\n";
     Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Salida();
@@ -404,7 +412,11 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     for (const std::string& ruta : ajenos)
         EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
-    EXPECT_NE(Salida().find("VYR temporales de guardados interrumpidos quitados: 9"), std::string::npos) << Salida();
+    std::ifstream leido(keyBind);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leido), {}), "antes entero");
+    EXPECT_NE(Salida().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(propios.size())),
+              std::string::npos)
+        << Salida();
 }
 
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
