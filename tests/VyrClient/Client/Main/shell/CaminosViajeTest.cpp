@@ -74,10 +74,10 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
     EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
     // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
-    const ProcesoPng propuesta(dir + "/captura_propuesta.png");
+    const ProcesoPng propuesta(dir + "/captura_viaje_propuesta.png");
     const ProcesoPng aceptada(dir + "/captura_propuesta_aceptada.png");
-    ASSERT_EQ(propuesta.w, 1280) << "captura_propuesta.png";
-    ASSERT_EQ(propuesta.h, 720) << "captura_propuesta.png";
+    ASSERT_EQ(propuesta.w, 1280) << "captura_viaje_propuesta.png";
+    ASSERT_EQ(propuesta.h, 720) << "captura_viaje_propuesta.png";
     ASSERT_EQ(aceptada.w, 1280) << "captura_propuesta_aceptada.png";
     ASSERT_EQ(aceptada.h, 720) << "captura_propuesta_aceptada.png";
     const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
