@@ -1677,7 +1677,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             std::lock_guard<std::mutex> lock(m_mutex);
             m_created.push_back(made);
         }
-        return {CharAddRes(kCharOk, made.id, made.name, static_cast<std::uint8_t>(request->Number("race")))};
+        const auto field = [&](const char* key) { return static_cast<std::uint8_t>(request->Number(key)); };
+        return {CharAddRes(kCharOk, made.id, made.name,
+                           {.race = field("race"),
+                            .cls = field("class"),
+                            .gender = field("gender"),
+                            .face = field("face"),
+                            .hair = field("hair"),
+                            .hairColor = field("hairColor"),
+                            .skinColor = field("skinColor")})};
     }
     if (name == "UC_CHARACTER_DEL_REQ")
         return {CharDelRes(kCharOk, request->Number("char"), kDeletionWait)};

@@ -6,6 +6,8 @@
 
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
+#include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"
+#include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
 #include <algorithm>
 #include <cstring>
@@ -239,13 +241,23 @@ Bytes Result(std::uint16_t result)
     return Wire(p.Body());
 }
 
-sPC_SUMMARY_RECORD Summary(std::uint32_t charId, const std::u16string& name, std::uint8_t race, std::uint8_t level)
+sPC_SUMMARY_RECORD Summary(std::uint32_t charId, const std::u16string& name, const CharacterLooks& looks,
+                           std::uint8_t level)
 {
     sPC_SUMMARY_RECORD summary;
     summary.charId = charId;
     summary.awchName.Set(name);
-    summary.byRace = race;
+    summary.byRace = looks.race;
+    summary.byClass = looks.cls;
+    summary.byGender = looks.gender;
+    summary.byFace = looks.face;
+    summary.byHair = looks.hair;
+    summary.byHairColor = looks.hairColor;
+    summary.bySkinColor = looks.skinColor;
     summary.byLevel = level;
+    // Nothing worn, no last area, no guild suit: the default summary's invalid ids, not item 0.
+    const auto rest = Vyr_RecordBytes<SPcSummaryRestRecord::kBytes>(SPcSummaryRestRecord{});
+    std::copy(rest.begin(), rest.end(), summary.abyRest.bytes.begin());
     return summary;
 }
 
@@ -315,16 +327,21 @@ Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race, con
         p.asDelData[i].charId = 0xFFFFFFFFu;
     p.byCount = static_cast<std::uint8_t>(charIds.size());
     for (std::size_t n = 0; n < charIds.size(); ++n)
-        p.asPcData.Add(Summary(charIds[n], n < names.size() ? names[n] : std::u16string(), race,
+        p.asPcData.Add(Summary(charIds[n], n < names.size() ? names[n] : std::u16string(), {.race = race},
                                n < levels.size() ? levels[n] : 0));
     return Wire(p.Body());
 }
 
 Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, std::uint8_t race)
 {
+    return CharAddRes(result, charId, name, CharacterLooks{.race = race});
+}
+
+Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, const CharacterLooks& looks)
+{
     sCU_CHARACTER_ADD_RES p;
     p.wResultCode = result;
-    p.sPcData = Summary(charId, name, race, 1); // a new character starts at the first level
+    p.sPcData = Summary(charId, name, looks, 1); // a new character starts at the first level
     return Wire(p.Body());
 }
 

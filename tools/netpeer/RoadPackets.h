@@ -50,8 +50,19 @@ Bytes CharServerChannelInfo(std::uint8_t farm, const std::vector<ChannelLoad>& c
 // CU_CHARACTER_INFO: no deletion waits, then one 220-byte summary per id (id at 0, name at 4, race at 38, level at 46).
 Bytes CharInfo(const std::vector<std::uint32_t>& charIds, std::uint8_t race,
                const std::vector<std::u16string>& names = {}, const std::vector<std::uint8_t>& levels = {});
-// CU_CHARACTER_ADD_RES: the new character's 220-byte summary (id at 0, name at 4, race at 38).
+// What the creation screen chose: race, class, gender, face, hair, hair colour, skin colour.
+struct CharacterLooks {
+    std::uint8_t race = 0;
+    std::uint8_t cls = 0;
+    std::uint8_t gender = 0;
+    std::uint8_t face = 0;
+    std::uint8_t hair = 0;
+    std::uint8_t hairColor = 0;
+    std::uint8_t skinColor = 0;
+};
+// CU_CHARACTER_ADD_RES: the new character's 220-byte summary at level 1, as chosen, wearing nothing.
 Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, std::uint8_t race);
+Bytes CharAddRes(std::uint16_t result, std::uint32_t charId, const std::u16string& name, const CharacterLooks& looks);
 // CU_CHARACTER_DEL_RES: the deletion waits that many milliseconds.
 Bytes CharDelRes(std::uint16_t result, std::uint32_t charId, std::uint32_t milliseconds);
 Bytes CharDelCancelRes(std::uint16_t result, std::uint32_t charId);

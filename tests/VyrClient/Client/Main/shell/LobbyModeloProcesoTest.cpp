@@ -2,11 +2,13 @@
 // it: the selected character's model in the middle of the selection screen,
 // turned by a drag, and the creation screen's model following its counters.
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "gui/CTextLayout.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 #include "tools/demo/FondoSeleccionDemo.h"
 #include "tools/demo/PersonajeDemo.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -45,18 +47,23 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     const std::string camino = CaminoHastaSeleccion();
     ASSERT_FALSE(camino.empty());
     // The model, a drag to the right across the screen, the "create" card below the three characters, then
-    // the wizard's two Next steps to its looks, and the skin colour's right arrow.
+    // the wizard: Next past the race, the second class card and Next to its looks, the skin colour's right
+    // arrow, Next to the name, a name typed and "Crear", back on the selection screen.
     std::ofstream(dir + "/camino.txt") << camino
                                        << "cuadros 10\ncaptura captura_seleccion.png\ncuadros 2\n"
                                           "arrastrar izquierdo 300 400 400 400\ncuadros 5\n"
                                           "captura captura_seleccion_girada.png\n"
                                           "clic 778 512\nesperar VYR personaje estado=8\ncuadros 10\n"
-                                          "clic 412 608\ncuadros 3\nclic 412 608\ncuadros 10\n"
+                                          "clic 412 608\ncuadros 10\nclic 296 340\ncuadros 15\n"
+                                          "clic 412 608\ncuadros 10\n"
                                           "captura captura_creacion_1.png\ncuadros 2\n"
-                                          "clic 492 464\ncuadros 10\ncaptura captura_creacion_2.png\n";
+                                          "clic 492 464\ncuadros 10\ncaptura captura_creacion_2.png\n"
+                                          "clic 412 608\ncuadros 10\ncaptura captura_creacion_nombre.png\n"
+                                          "texto Mira\nclic 412 608\nesperar VYR personaje estado=14\ncuadros 10\n"
+                                          "captura captura_creado.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-             "guion=" + dir + "/camino.txt"});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_creacion_2.png", 600);
+            "guion=" + dir + "/camino.txt"});
+    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_creado.png", 900);
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -90,6 +97,20 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     EXPECT_EQ(Tono(before, 556, 100, 760, 700, tintada, 12), 0);
     EXPECT_GT(Tono(despues, 556, 100, 760, 700, tintada, 12), 50) << "the skin colour counter";
     EXPECT_EQ(Tono(despues, 556, 100, 760, 700, look.skin, 12), 0);
+
+    // The new character is selected as made: its name and the class chosen, not the first one, in the
+    // information box and on its card, and its model in the skin colour chosen.
+    const ProcesoPng creado(dir + "/captura_creado.png");
+    ASSERT_EQ(creado.w, 1024) << "captura_creado.png";
+    std::vector<std::string> textos;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_creado.png")))
+        if (l.window == "CCharSelectGui" && !l.text.empty())
+            textos.push_back(l.text);
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), "Mira"), 2) << "the information box and the card";
+    EXPECT_EQ(std::count(textos.begin(), textos.end(), "Nivel 1 - Místico"), 2);
+    EXPECT_GT(Tono(creado, 400, 150, 560, 660, look.top, 40), 400) << "the new model's shirt";
+    EXPECT_GT(Tono(creado, 400, 150, 560, 660, tintada, 12), 50) << "its skin, the colour chosen";
 }
 
 // Every race and gender the wizard offers stands on the creation stage in its own figure, and the skin
@@ -132,7 +153,7 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     }
     std::ofstream(dir + "/camino.txt") << pasos.str();
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-             "guion=" + dir + "/camino.txt"});
+            "guion=" + dir + "/camino.txt"});
     const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
     const bool llego = EsperarTexto("VYR captura " + dir + "/" + ultima, 600);
     cliente.Senal(SIGTERM);
