@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 namespace {
-// Script sizes reach the full 32-bit range: the span is taken in 64 bits and held to it.
+// Departure [rect-arithmetic-saturates]: script sizes reach the full 32-bit range, so spans, centres
+// and offsets are taken in 64 bits and held to it, where plain int arithmetic would overflow.
 int32_t RectangleSpan(int32_t from, int32_t to)
 {
     return int32_t(std::min<int64_t>(std::abs(int64_t(to) - int64_t(from)), INT32_MAX));

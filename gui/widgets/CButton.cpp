@@ -309,6 +309,44 @@ CButton::CButton(const CRectangle& rect, const wchar_t* text, CComponent* parent
     FindPreferredSize();
 }
 
+CButton::CButton(const CRectangle& rect, const char* text, CSurface up, CSurface down, CSurface focus,
+                 CSurface disable, unsigned int upColor, unsigned int downColor, unsigned int focusColor,
+                 unsigned int disableColor, int downDiffX, int downDiffY, CComponent* parent,
+                 CSurfaceManager* surfaceMgr, bool toggle)
+    : CButton(rect, parent, surfaceMgr, toggle)
+{
+    SetText(text);
+    Dress(up, down, focus, disable, upColor, downColor, focusColor, disableColor, downDiffX, downDiffY);
+}
+
+CButton::CButton(const CRectangle& rect, const wchar_t* text, CSurface up, CSurface down, CSurface focus,
+                 CSurface disable, unsigned int upColor, unsigned int downColor, unsigned int focusColor,
+                 unsigned int disableColor, int downDiffX, int downDiffY, CComponent* parent,
+                 CSurfaceManager* surfaceMgr, bool toggle)
+    : CButton(rect, parent, surfaceMgr, toggle)
+{
+    SetText(text);
+    Dress(up, down, focus, disable, upColor, downColor, focusColor, disableColor, downDiffX, downDiffY);
+}
+
+// The fully dressed constructors: colours and pressed offset, the preferred size, then the four looks.
+void CButton::Dress(const CSurface& up, const CSurface& down, const CSurface& focus, const CSurface& disable,
+                    unsigned int upColor, unsigned int downColor, unsigned int focusColor, unsigned int disableColor,
+                    int downDiffX, int downDiffY)
+{
+    m_pImpl->m_ColorUp = upColor;
+    m_pImpl->m_ColorDown = downColor;
+    m_pImpl->m_ColorFocus = focusColor;
+    m_pImpl->m_ColorDisable = disableColor;
+    m_pImpl->m_nDownDiffX = downDiffX;
+    m_pImpl->m_nDownDiffY = downDiffY;
+    FindPreferredSize();
+    AddSurfaceUp(up);
+    AddSurfaceDown(down);
+    AddSurfaceFocus(focus);
+    AddSurfaceDisabled(disable);
+}
+
 void CButton::Construct(const CRectangle& captionRect, bool toggle)
 {
     if (captionRect.GetWidth() > 0 && captionRect.GetHeight() > 0)

@@ -19,6 +19,13 @@ public:
     CButton(const CRectangle& rect, CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle);
     CButton(const CRectangle& rect, const char* text, CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle);
     CButton(const CRectangle& rect, const wchar_t* text, CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle);
+    CButton(const CRectangle& rect, const char* text, CSurface up, CSurface down, CSurface focus, CSurface disable,
+            unsigned int upColor, unsigned int downColor, unsigned int focusColor, unsigned int disableColor,
+            int downDiffX, int downDiffY, CComponent* parent, CSurfaceManager* surfaceMgr, bool toggle);
+    CButton(const CRectangle& rect, const wchar_t* text, CSurface up, CSurface down, CSurface focus,
+            CSurface disable, unsigned int upColor, unsigned int downColor, unsigned int focusColor,
+            unsigned int disableColor, int downDiffX, int downDiffY, CComponent* parent, CSurfaceManager* surfaceMgr,
+            bool toggle);
     ~CButton() override;
 
     bool GetToggle() const { return IsToggleButton(); }
@@ -78,6 +85,9 @@ public:
 
 private:
     void Construct(const CRectangle& rect, bool toggle);
+    void Dress(const CSurface& up, const CSurface& down, const CSurface& focus, const CSurface& disable,
+               unsigned int upColor, unsigned int downColor, unsigned int focusColor, unsigned int disableColor,
+               int downDiffX, int downDiffY);
     void OnSetOptions(const CComponentOptions& options);
     void OnGetPreferredSize(CPos& size);
     void OnMove(int x, int y);

@@ -36,7 +36,8 @@ bool InputKeyHeld(unsigned key)
     return source && source->IsKeyDown(key);
 }
 
-// The platform hands text over as UTF-16 units; the box counts characters.
+// Departure [input-surrogates-one-character]: a surrogate pair from the platform becomes one
+// character, not two positions, so a caret or a Backspace never splits a character in half.
 std::wstring InputBoxCharacters(const wchar_t* text)
 {
     std::wstring out;
@@ -351,8 +352,9 @@ void CInputBox_Generic::OnTextEditing(const wchar_t* text, int start, int)
     if (m_dwStyle & CInputBox::STYLE_READONLY)
         return;
     const std::wstring units = InputBoxCharacters(text);
-    // Only a composition that shows something replaces the selection: the empty
-    // one sent when the text input stops (focus lost) must not delete it.
+    // Departure [input-keeps-selection-on-focus-loss]: only a composition that shows something
+    // replaces the selection; the empty one sent when the text input stops (focus lost) would
+    // delete the player's selected text for a click elsewhere.
     if (!units.empty())
         DeleteSelection();
     if (units.empty()) {
@@ -916,7 +918,8 @@ void CInputBox::SetPasswordMode(int on)
         m_pImpl->m_dwStyle |= STYLE_PASSWORD;
     else
         m_pImpl->m_dwStyle &= ~uint32_t(STYLE_PASSWORD);
-    // The mask always matches the text, whenever the mode changes.
+    // Departure [input-mask-follows-mode]: the mask is rebuilt whenever the mode changes, so a
+    // box switched to password mode after typing never shows a mask of the wrong length.
     m_pImpl->RebuildMask();
     m_pImpl->m_nLayoutDirty = 0;
     m_pImpl->PlaceCaret(m_pImpl->m_nCaret);

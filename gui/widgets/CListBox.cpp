@@ -274,6 +274,8 @@ void CListBox_Generic::RemoveItem(int index)
     m_Items.erase(m_Items.begin() + index);
     if (int(m_Items.size()) - m_nTopIndex < m_nVisibleCount)
         m_nTopIndex = 0;
+    // Departure [emptied-list-updates-its-bar]: removing the last item updates the scroll bar as a
+    // revision with items would, so an emptied list does not keep the bar of the rows it had.
     if (m_Items.empty())
         UpdateScrollBar();
     Revise();

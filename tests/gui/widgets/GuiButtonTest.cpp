@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "sound/QelChannelGroup.h"
@@ -152,6 +153,49 @@ TEST_F(GuiButton, DisabledClickingRefusesWithItsSound)
     EXPECT_EQ(button->GetCurrentSurfaces(), button->GetSurfaceDisable());
     button->ClickEnable(1);
     EXPECT_EQ(button->GetCurrentSurfaces(), button->GetSurfaceFocus());
+}
+
+// The dressed constructors: each look in its list at the button's screen place, the caption
+// coloured by state and pushed by the given offset while pressed.
+TEST_F(GuiButton, DressedConstructorsTakeTheirLooksColoursAndPressedOffset)
+{
+    gui::CSurface up, down, focus, disable;
+    up.m_BaseShot.rtRect = CRectangle(0, 0, 100, 30);
+    down.m_BaseShot.rtRect = CRectangle(1, 1, 99, 29);
+    focus.m_BaseShot.rtRect = CRectangle(2, 2, 98, 28);
+    disable.m_BaseShot.rtRect = CRectangle(3, 3, 97, 27);
+    struct Case {
+        bool wide;
+    } cases[] = {{false}, {true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wide ? "wide caption" : "narrow caption");
+        gui::CButton* button =
+            c.wide ? new gui::CButton(CRectangle(100, 100, 200, 130), L"OK", up, down, focus, disable, 0x0000FF,
+                                      0x00FF00, 0xFF0000, 0x808080, 3, 4, &m_manager, nullptr, false)
+                   : new gui::CButton(CRectangle(100, 100, 200, 130), "OK", up, down, focus, disable, 0x0000FF,
+                                      0x00FF00, 0xFF0000, 0x808080, 3, 4, &m_manager, nullptr, false);
+        gui::CStaticBox* caption = button->GetTextComponent();
+        EXPECT_TRUE(caption->IsVisible());
+        EXPECT_EQ(caption->GetText(), L"OK");
+        const std::pair<std::list<gui::CSurface>*, CRectangle> looks[] = {
+            {button->GetSurfaceUp(), CRectangle(100, 100, 200, 130)},
+            {button->GetSurfaceDown(), CRectangle(101, 101, 199, 129)},
+            {button->GetSurfaceFocus(), CRectangle(102, 102, 198, 128)},
+            {button->GetSurfaceDisable(), CRectangle(103, 103, 197, 127)}};
+        for (const auto& [list, place] : looks) {
+            ASSERT_EQ(list->size(), 1u);
+            EXPECT_EQ(list->front().m_DrawShot.rtRect, place);
+        }
+        button->SetDown(false);
+        EXPECT_EQ(caption->GetTextColor(), 0x0000FFu) << "up colour";
+        button->SetDown(true);
+        EXPECT_EQ(caption->GetTextColor(), 0x00FF00u) << "down colour";
+        EXPECT_EQ(caption->GetPosition().left, 3);
+        EXPECT_EQ(caption->GetPosition().top, 4);
+        button->ClickEnable(0);
+        EXPECT_EQ(caption->GetTextColor(), 0x808080u) << "disable colour";
+        delete button;
+    }
 }
 
 } // namespace

@@ -187,8 +187,9 @@ void CAlarmManager::AlarmProcess(const wchar_t* text, std::string& key, int type
                                        data, &item.listButtons, item.iAllowDuplicate, update);
 }
 
-// Data without the text must not hide a failure: the key stands for its text
-// in the box its definition would give, and that box can always be closed.
+// Departure [alarm-key-shown-without-text]: data without the text must not hide a failure, so
+// the key stands for its text in the box its definition would give (only logged otherwise), and
+// that box can always be closed.
 void CAlarmManager::ShowWithoutText(const std::string& key, int type, sMsgBoxData* data, float time)
 {
     if (m_setWithoutText.insert(key).second)

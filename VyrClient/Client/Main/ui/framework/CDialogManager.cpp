@@ -158,8 +158,8 @@ int CDialogManager::IsOpenDialog(int iDialog)
 
 void CDialogManager::ForgetHiddenDialogs()
 {
-    // A dialog that hid itself without the manager leaves no row or raise-order
-    // entry behind: escape would otherwise stick on it.
+    // Departure [forget-self-hidden-dialogs]: a dialog that hid itself without the manager leaves
+    // no row or raise-order entry behind; kept, escape would stick on it and the row keep its gap.
     auto hidden = [this](int id) { return !IsOpenDialog(id); };
     m_listRaiseOrder.remove_if(hidden);
     if (std::any_of(m_listOpenedRegular.begin(), m_listOpenedRegular.end(), hidden)) {

@@ -176,6 +176,8 @@ void CDialogManager::ProcessESC()
         return;
     }
     if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance(); boxes && boxes->IsShowMsgBox()) {
+        // Departure [escape-answers-top-box]: escape over a message box answers the top box as its
+        // time-out would, where it would only be swallowed; a box is then never left without a key.
         boxes->AnswerTopBox(false);
         return;
     }
@@ -311,6 +313,8 @@ int CDialogManager::HandleDialogAction(unsigned int uiAction)
     case 161: CVyrEventGenerator::MapEvent(0, 0); break;
     case 180: ProcessESC(); break;
     case 182:
+        // Departure [escape-answers-top-box]: the return action takes the top box's OK, as escape
+        // takes its refusal.
         if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
             boxes->AnswerTopBox(true);
         break;

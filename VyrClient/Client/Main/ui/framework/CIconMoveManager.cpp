@@ -143,7 +143,8 @@ void CIconMoveManager::IconMoveEnd()
 
 void CIconMoveManager::Render()
 {
-    // An icon without its picture would be a blank square under the pointer.
+    // Departure [blank-drag-icon-not-drawn]: an icon carried without its picture is not drawn; it
+    // would be a blank square under the pointer.
     if (!m_bPickedUp || !m_surIcon.GetTexture())
         return;
     m_surIcon.SetCenterPosition(CMouse::m_nX, CMouse::m_nY);

@@ -203,10 +203,10 @@ void CMsgBoxGui::SetBoxData(int popup, int input, std::list<sMsgBoxCustomBtn>* b
             else
                 AddCustomBtn(&b);
         }
-    // Every box the player sees can be closed: one that brings no button and
-    // does not close by itself gets the OK button, and a question about
-    // something (it carries its record) the Cancel button too, so that escape
-    // refuses it rather than agreeing.
+    // Departure [box-always-closable]: a box that brings no button and does not
+    // close by itself gets the OK button, and a question about something (it
+    // carries its record) the Cancel button too, so that escape refuses it
+    // rather than agreeing; without them it would stay on screen for good.
     if (time <= 0.0f && !m_pOkButton->IsVisible() && !m_pCancelButton->IsVisible() && m_listCustomBtn.empty()) {
         m_pOkButton->Show(true);
         if (data)
@@ -478,14 +478,16 @@ void CMsgBoxGui::ProccessDefault()
         return;
     }
     if (m_pOkButton->IsVisible()) {
-        // An empty required input cannot be answered with OK: the box answers no.
+        // An empty required input cannot be answered with OK: the box answers no rather than
+        // raising the must-input alarm again on every frame.
         if (IsInputShown() && IsInputEmpty())
             SendResult(0, false);
         else
             OnClickedOk();
         return;
     }
-    // Without buttons the box closes by itself; its requester still hears a no.
+    // Departure [timed-box-answers-no]: a box without buttons that runs out of time closes
+    // with a no, marked as given without the player, so a requester waiting on it is freed.
     SendResult(0, false);
 }
 

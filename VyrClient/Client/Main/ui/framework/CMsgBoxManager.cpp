@@ -101,7 +101,8 @@ void CMsgBoxManager::MsgBoxShowProc(int popup, int input, std::list<sMsgBoxCusto
                                     const char* key, sMsgBoxData* data, float time, int allowDuplicate, int update)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
-    // A request that shows nothing still gets its no, so the requester can undo what it disabled.
+    // Departure [unshown-request-refused]: a request that shows nothing (disconnected, no key, no box
+    // made) still gets its no, where it would be dropped, so the requester can undo what it disabled.
     if (global && global->m_bDisconnected) {
         RefuseUnshown(key ? key : "", data);
         return;
@@ -148,7 +149,8 @@ void CMsgBoxManager::RemoveBox(std::list<CMsgBoxGui*>& list, std::list<CMsgBoxGu
 {
     CMsgBoxGui* box = *it;
     if (m_iAnswering > 0) {
-        // The box may be the one whose answer is running: it goes at its next update.
+        // Departure [box-deleted-after-its-answer]: the box may be the one whose answer is running, so
+        // it is answered and hidden now and deleted at its next update, never under its own handler.
         box->Doom();
         return;
     }

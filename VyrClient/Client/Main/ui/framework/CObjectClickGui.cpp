@@ -22,6 +22,9 @@ CObjectClickGui::CObjectClickGui(const char* name) : CQelPLGui(name) {}
 
 namespace {
 
+// The last moment of a one-second sweep: every sector of the dial filled.
+constexpr float kLastMoment = 0.9999f;
+
 // Where the avatar's name floats: its ground position at the name plate's height.
 RwV3d Anchor(CQelSobAvatar* avatar)
 {
@@ -45,7 +48,7 @@ bool CObjectClickGui::Create()
     if (!m_pRoot)
         return false;
     if (gui::CSurfaceManager* surfaces = guis->GetSurfaceManager()) {
-        m_surDial.SetSurface(surfaces->GetSurface("ObjectClick.srf", "srfBackCircle"));
+        m_Dial.SetSurface(surfaces->GetSurface("ObjectClick.srf", "srfBackCircle"));
         m_surNeedle.SetSurface(surfaces->GetSurface("ObjectClick.srf", "srfNeedle"));
         m_surHighlight.SetSurface(surfaces->GetSurface("ObjectClick.srf", "srfReflectedLight"));
     }
@@ -86,6 +89,14 @@ void CObjectClickGui::HandleEvents(RWS::CMsg& msg)
     if (bar->bShow == 1) {
         m_fRemainTime = m_fTotalTime = static_cast<float>(milliseconds) / 1000.0f;
         m_fFilled = 0.0f;
+        // The sweep fills the dial clockwise over the whole time; a time of 0 shows it filled at once.
+        if (m_fTotalTime > 0.0f) {
+            m_Dial.StartProc(m_fTotalTime, 1, 1);
+            m_Dial.Update(0.0f);
+        } else {
+            m_Dial.StartProc(1.0f, 1, 1);
+            m_Dial.Update(kLastMoment);
+        }
         m_bActive = 1;
         if (dialogs)
             dialogs->OpenDialog(DIALOG_OBJECT_CLICK, CDialogManager::INVALID_SERIAL, 1);
@@ -130,6 +141,8 @@ void CObjectClickGui::Update(float elapsedSeconds)
     m_fRemainTime = std::max(0.0f, m_fRemainTime - elapsedSeconds);
     // A time of 0 stands at the end: full dial, needle at zero.
     m_fFilled = m_fTotalTime > 0.0f ? (m_fTotalTime - m_fRemainTime) / m_fTotalTime : 1.0f;
+    if (m_fTotalTime > 0.0f)
+        m_Dial.Update(m_fTotalTime - m_fRemainTime);
     m_surNeedle.SetZRot(m_fTotalTime > 0.0f ? m_fRemainTime * 360.0f / m_fTotalTime : 0.0f);
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     CQelSobAvatar* avatar = sl ? sl->GetSobAvatar() : nullptr;
@@ -143,9 +156,9 @@ void CObjectClickGui::Update(float elapsedSeconds)
         m_bOnScreen = 0;
         return;
     }
-    SetPosition(screen.x - m_surDial.GetWidth() / 2, screen.y - m_surDial.GetHeight());
+    SetPosition(screen.x - m_Dial.m_nWidth / 2, screen.y - m_Dial.m_nHeight);
     const CRectangle r = m_pRoot->GetScreenRect();
-    m_surDial.SetPosition(r.left + 9, r.top + 18);
+    m_Dial.SetPosition(r.left + 9, r.top + 18);
     m_surNeedle.SetCenterPosition(r.left + 27, r.top + 36);
     m_surHighlight.SetPosition(r.left, r.top);
     m_bOnScreen = 1;
@@ -155,7 +168,7 @@ void CObjectClickGui::OnPaint()
 {
     if (!m_bOnScreen)
         return;
-    m_surDial.Render(false);
+    m_Dial.Render();
     m_surNeedle.Render(false);
     m_surHighlight.Render(false);
 }

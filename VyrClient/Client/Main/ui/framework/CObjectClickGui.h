@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
+#include "gui/widgets/CRadarEffect.h"
 
 class CObjectClickGui : public CQelPLGui, public RWS::CEventHandler
 {
@@ -22,6 +23,7 @@ public:
     // The part of the dial the sweep has filled, 0 to 1.
     float GetFilled() const { return m_fFilled; }
     const CSurfaceGui& GetNeedle() const { return m_surNeedle; }
+    const gui::CRadarEffect& GetDial() const { return m_Dial; }
     int IsActive() const { return m_bActive; }
     int IsOnScreen() const { return m_bOnScreen; }
     unsigned int GetSoundHandle() const { return m_hSound; }
@@ -31,7 +33,7 @@ private:
 
     gui::CSlot m_slotPaint;
     unsigned int m_hSound = 0xFFFFFFFF;
-    CSurfaceGui m_surDial;
+    gui::CRadarEffect m_Dial;
     CSurfaceGui m_surNeedle;
     CSurfaceGui m_surHighlight;
     float m_fRemainTime = 0.0f;

@@ -266,7 +266,8 @@ void CPetitionGui::OnClickedSend(gui::CComponent*)
         sent = chat->SendPetitionModifyReq(petitions->GetPetitionID(), text.c_str(), category, sub);
     if (sent) {
         EnableControll(false);
-        // The exit stays usable: a reply that never comes must not lock the form.
+        // Departure [petition-exit-stays-usable]: the exit stays enabled while the form waits for
+        // its reply, so a reply that never comes does not lock the form on screen.
         m_pExit->Enable(true);
     }
 }

@@ -136,7 +136,8 @@ int CQelPLCinematicObject::Create()
     for (int i = 0; i < cqelplcinematic_detail::kSelectCount; ++i)
         m_pPCSelect[i] = dynamic_cast<gui::CButton*>(GetComponent(buttons[i]));
     m_pPCSelectFocus = GetComponent("pnlPCSelectFocus");
-    // The page is the object: without any of its parts there is no cinematic.
+    // Departure [cinematic-page-complete]: a page that lacks any of the nineteen parts fails the
+    // creation, where the parts left null would be used by the first fade or text and crash.
     if (!m_pRoot || !m_pImageFrame || !m_pBack || !m_pLower || !m_pUpper || !m_pStaticText || !m_pHtmlText ||
         !m_pBalloon || !m_pName || !m_pNameBar || !m_pPCDialog || !m_pPCHtml || !m_pPCNameBar || !m_pPCName ||
         !m_pPCSelectFocus ||

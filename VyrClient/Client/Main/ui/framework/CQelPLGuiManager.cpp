@@ -177,8 +177,9 @@ void CQelPLGuiManager::Update(float fElapsed)
     ApplyPending(m_mapUpdate, m_mapRemoveUpdate);
     // The texts that make room for themselves on this pass read the windows once between them.
     CScreenRoom::BeginFrame();
-    // A dialog made pending during the pass (deleted, or done) is skipped, and
-    // one erased from the list is never reached through a stale iterator.
+    // Departure [pending-dialog-skipped-in-pass]: a dialog made pending during the pass (deleted,
+    // or done) is not called later in the same pass, so a deleted dialog is never called, and one
+    // erased from the list is never reached through a stale iterator.
     for (auto it = m_mapUpdate.begin(); it != m_mapUpdate.end();) {
         CQelPLGui* gui = it->first;
         ++it;
@@ -220,8 +221,9 @@ bool CQelPLGuiManager::IsGuiFocus() const
     for (gui::CComponent* c : {m_pGuiManager->GetCapturedMouse(), m_pGuiManager->GetMouseOver()})
         if (c && c != m_pGuiManager)
             return true;
-    // A click leaves its window the focus; only a box that takes typing keeps
-    // the pointer from the world once it has left the window.
+    // Departure [gui-focus-only-while-typing]: a click leaves its window the focus, so a focused
+    // component counts only when it is a box that takes typing; otherwise one click on any window
+    // would keep every later click from the world.
     return dynamic_cast<gui::CInputBox*>(m_pGuiManager->GetFocus()) != nullptr;
 }
 

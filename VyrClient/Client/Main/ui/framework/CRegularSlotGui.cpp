@@ -172,7 +172,8 @@ void CRegularSlotGui::SetCount(unsigned int count)
     m_uiCount = count;
     if (!(m_uiFlags & FLAG_COUNT) || !m_pCountLabel)
         return;
-    // An icon given by name has no record: its count shows as given.
+    // Departure [named-icon-shows-its-count]: an icon given by name has no record, so its count shows
+    // as given, where no record would leave the count it was given unseen.
     if (m_bOnlyIcon) {
         m_pCountLabel->SetText(count);
         m_pCountLabel->Show(count != 0);
@@ -181,7 +182,8 @@ void CRegularSlotGui::SetCount(unsigned int count)
     const sITEM_TBLDAT* item = GetItemTable();
     if (!item)
         return;
-    // A count no stack can hold is not shown as if it were real.
+    // Departure [over-stack-count-hidden]: a count no stack can hold hides the label, where the label
+    // would go on showing the count before it as if it were the item's.
     const bool shown = count != 0 && count <= item->byMax_Stack && item->byMax_Stack > 1;
     if (shown)
         m_pCountLabel->SetText(count);

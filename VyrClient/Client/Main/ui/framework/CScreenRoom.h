@@ -2,6 +2,8 @@
 // the balloons over the characters. Each gives way to those of a lower rank (the windows first, which
 // never move): it keeps its own place while that is clear of their texts, else takes the nearest
 // clear one, else is not shown until there is room again.
+// Departure [texts-make-room-on-screen]: the countdown, the notices and the balloons leave their
+// fixed places to stay clear of the open windows' texts, where they would be drawn over them.
 #pragma once
 
 #include <vector>

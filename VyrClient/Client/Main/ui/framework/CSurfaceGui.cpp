@@ -109,7 +109,8 @@ void CSurfaceGui::SetColorOnly(unsigned char r, unsigned char g, unsigned char b
 
 int CSurfaceGui::SetTexture(const char* file)
 {
-    // Releasing a lent texture would free a page's texture under its owner.
+    // Departure [lent-texture-kept]: only a texture the surface owns is released before the new one;
+    // releasing a lent texture would free a page's texture under its owner.
     ReleaseOwnedTexture();
     m_bOwnedTexture = 1;
     m_pTexture = file ? gui::g_TextureMgr.CreateTexture(file) : nullptr;

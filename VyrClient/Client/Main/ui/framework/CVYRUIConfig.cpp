@@ -239,6 +239,8 @@ bool CVYRUIConfig::LoadNotify()
     return true;
 }
 
+// Departure [reload-reports-its-load]: the reload answers what its load gave, where it would answer
+// true for a file that was not read; the reload event is raised either way.
 bool CVYRUIConfig::Reflash()
 {
     Destroy();

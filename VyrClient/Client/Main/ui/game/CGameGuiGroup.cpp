@@ -643,7 +643,8 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             EndConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
         }
     } else if (msg.Id == g_EventNotifyGuild) {
-        // Out of the guild, out of its warehouse.
+        // Departure [guild-leave-keeps-bags]: out of the guild, out of its warehouse; without the
+        // warehouse bar there is nothing to leave, and the player's open bags stay open.
         if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType != 9 || !CGuildWarehouseBar::GetInstance())
             return;
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
@@ -721,6 +722,7 @@ void CGameGuiGroup::OnWorldConceptState(unsigned int worldConcept, unsigned int 
     } else if (worldConcept == kConceptTimeMachine && state == 1) {
         MakeConceptWindow(GAMEGUI_CONCEPT_TMQ_REWARD);
         MakeConceptWindow(GAMEGUI_CONCEPT_TMQ_STATUS);
+        LayOut();
     } else if (worldConcept == kConceptTimeMachine && state == 3) {
         EndConceptWindow(GAMEGUI_CONCEPT_TMQ_REWARD);
         EndConceptWindow(GAMEGUI_CONCEPT_TMQ_STATUS);

@@ -260,7 +260,8 @@ void CSideIconGui::UnRegSideIcon(eSideIconType type)
     auto it = m_mapIcon.find(type);
     if (it == m_mapIcon.end())
         return;
-    // A view left open without its icon could never be placed or closed by it.
+    // Departure [side-view-goes-with-its-icon]: an icon taken out of the column closes the view
+    // it opened; left open without its icon, the view could never be placed or closed by it.
     ForgetIcon(it->second);
     m_listIcon.remove(it->second);
     m_mapIcon.erase(it);

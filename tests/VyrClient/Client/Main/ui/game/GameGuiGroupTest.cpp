@@ -602,6 +602,34 @@ TEST_F(GameGuiGroupTest, TheTimeMachineQuestsStatusComesWithTheQuestAndGoesWithI
     ExpectAllGone();
 }
 
+// A world concept whose windows come with its first state lays the set out again for the screen
+// of the moment: the minimap stands at the right edge of a screen that grew meanwhile.
+TEST_F(GameGuiGroupTest, AConceptsFirstStateLaysTheSetOutForTheScreen)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteTMQStatus("."));
+    ASSERT_TRUE(vyr_dialogs_tools::DungeonScriptWriter::WriteDungeonSet("."));
+    const struct Case {
+        const char* name;
+        EWorldPlayConcept playConcept;
+        int width;
+    } cases[] = {{"time machine quest", WORLD_PLAY_TIME_MACHINE, 1280}, {"battle dungeon", WORLD_PLAY_QWXJ, 1400}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        global->m_iClientWidth = 1024;
+        CGameGuiGroup group;
+        ASSERT_EQ(group.Create(), 1);
+        CQelPLGui* minimap = Dialogs()->GetDialog(DIALOG_MINIMAP);
+        ASSERT_NE(minimap, nullptr);
+        global->m_iClientWidth = c.width;
+        CQelSLEventGenerator::ChangeWorldConceptState(c.playConcept, 1);
+        EXPECT_EQ(minimap->GetPosition().left, c.width - minimap->GetWidth() - 10);
+        CQelSLEventGenerator::ChangeWorldConceptState(c.playConcept, 3);
+        group.Destroy();
+        ExpectAllGone();
+    }
+    global->m_iClientWidth = 1024;
+}
+
 // The battle dungeon's notice (dialog 49), reward choice (dialog 50) and status (side dialog 508)
 // come with the dungeon's first state and go with its end.
 TEST_F(GameGuiGroupTest, TheBattleDungeonsNoticeRewardAndStatusComeWithTheDungeonAndGoWithItsEnd)

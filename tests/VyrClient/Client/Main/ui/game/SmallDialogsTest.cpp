@@ -42,6 +42,7 @@
 #include <cmath>
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
 #include "gui/widgets/CDialog.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
@@ -283,6 +284,37 @@ TEST_F(SmallDialogsTest, ObjectClickTurnsItsNeedleBackOverTheTime)
     CQelPLGuiManager::GetInstance()->Update(0.1f);
     EXPECT_FLOAT_EQ(marker->GetFilled(), 1.0f);
     EXPECT_FLOAT_EQ(marker->GetNeedle().GetZRot(), 0.0f);
+    CDialogManager::GetInstance()->UnRegistDialog(DIALOG_OBJECT_CLICK);
+    CDialogManager::DestoryInstance();
+}
+
+// The dial is swept, not drawn whole: a clock hand fills it sector by sector as the time runs,
+// from the show message through the bridge's update list.
+TEST_F(SmallDialogsTest, ObjectClickSweepsItsDialOverTheTime)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteObjectClick("."));
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    auto* marker = new CObjectClickGui();
+    ASSERT_TRUE(marker->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(marker);
+    CDialogManager::GetInstance()->RegistDialog(DIALOG_OBJECT_CLICK, marker, &CObjectClickGui::SwitchDialog);
+    struct Case {
+        unsigned int ms;
+        int steps; // updates of 0.1 s
+        int sector; // the sector the hand stands in; those before it are filled
+    } cases[] = {{3000, 0, 0}, {3000, 5, 1}, {3000, 16, 4}, {3000, 27, 7}, {3000, 40, 7}, {0, 0, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.ms << " ms after " << c.steps << " updates");
+        CQelSLEventGenerator::OperateObjectTimeBar(true, c.ms);
+        for (int i = 0; i < c.steps; ++i)
+            CQelPLGuiManager::GetInstance()->Update(0.1f);
+        const gui::CRadarEffect& dial = marker->GetDial();
+        EXPECT_EQ(dial.m_nRunning, 1) << "the sweep runs while the marker shows";
+        EXPECT_EQ(dial.m_nFill, 1) << "the sweep fills the dial";
+        EXPECT_EQ(dial.m_nWidth, 54) << "the dial is the back circle";
+        EXPECT_EQ(dial.m_nCurrent, c.sector);
+        CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
+    }
     CDialogManager::GetInstance()->UnRegistDialog(DIALOG_OBJECT_CLICK);
     CDialogManager::DestoryInstance();
 }
