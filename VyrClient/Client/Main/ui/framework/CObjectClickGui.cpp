@@ -140,6 +140,7 @@ void CObjectClickGui::Update(float elapsedSeconds)
         return;
     m_fRemainTime = std::max(0.0f, m_fRemainTime - elapsedSeconds);
     // A time of 0 stands at the end: full dial, needle at zero.
+    // Departure [over-time-object-dial-full]: a time of 0 shows the dial filled, never a division by zero.
     m_fFilled = m_fTotalTime > 0.0f ? (m_fTotalTime - m_fRemainTime) / m_fTotalTime : 1.0f;
     if (m_fTotalTime > 0.0f)
         m_Dial.Update(m_fTotalTime - m_fRemainTime);
