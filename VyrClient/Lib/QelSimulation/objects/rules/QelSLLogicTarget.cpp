@@ -266,7 +266,8 @@ void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId)
     brief->wAttackSpeedRate = record->wAttackSpeedRate;
 }
 
-// A monster made on the client spawns like an NPC.
+// Departure [client-monster-spawns-without-form]: a monster made on the client spawns like an NPC, with no
+// transformation (aspect state 255) instead of aspect state 0, which names a real transformation.
 void Logic_MakeMobSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
 {
     Logic_MakeNPCSpawnState(state, position, direction);
