@@ -420,7 +420,8 @@ bool Pickable(CQelSobActor* monster)
 {
     if (monster->IsDie())
         return false;
-    // Its life may be gone before the server says so: the client already shows it falling.
+    // Departure [falling-monster-not-auto-targeted]: a monster already fainting or dying on the client is
+    // not picked either; its life may be gone before the server says so, and it is shown falling.
     if (const unsigned int state = Logic_GetActorStateId(monster); state == kFaintingState || state == kDieState)
         return false;
     if (monster->GetFlags() & kUntargetableFlag)
