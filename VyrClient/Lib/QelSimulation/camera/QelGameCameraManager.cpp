@@ -369,7 +369,8 @@ void CQelGameCameraManager::SetCaptureScreenShot()
     RwCamera* engine = m_pCamera->GetMainCamera();
     if (!engine)
         return;
-    // A picture that could not be written is not announced.
+    // Departure [screenshot-announced-when-written]: a picture that could not be written is logged and
+    // not announced, so the player is not told of a file that is not there.
     if (!API_PL_RasterSaveImage(engine->frameBuffer, name)) {
         RWS_WARNING(false, "Screenshot not written: " << name);
         return;
@@ -711,7 +712,8 @@ CQelCameraDTController* CQelGameCameraManager::DTTarget(bool preferObserver)
     if (preferObserver)
         if (auto* observer = static_cast<CQelCameraObserver*>(FindLiveController(CQelCameraObserver::kType)))
             return observer;
-    // A controller told to exit goes this frame; its steps would go with it.
+    // Departure [direction-node-skips-leaving-controller]: a controller told to exit goes this frame and
+    // its steps would go with it, so a new step goes to a live controller or a new one.
     if (auto* direction = static_cast<CQelCameraDTController*>(FindLiveController(CQelCameraDTController::kType)))
         return direction;
     auto* direction = new CQelCameraDTController;

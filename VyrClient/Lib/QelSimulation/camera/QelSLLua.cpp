@@ -64,8 +64,8 @@ int Register(EHook hook)
 template <class... Numbers>
 void RunHook(EHook hook, const char* format, Numbers... numbers)
 {
-    // A hook the script did not register has nothing to call: its bare
-    // argument list would only fail to load, at every start.
+    // Departure [unregistered-hook-runs-nothing]: a hook the script did not register runs nothing, instead
+    // of running its bare argument list, which would only fail to load and fill the log at every call.
     if (!g_pLuaState || g_aszHook[hook][0] == '\0')
         return;
     char call[256];

@@ -19,7 +19,8 @@ bool CQelNetSender::SendPacket(int size, void* data)
 {
     if (!IsBound())
         return false;
-    // A builder's own fault (no body) is not the connection's: keep the binding.
+    // Departure [empty-body-not-sent]: a call without a body (a builder's own fault, not the connection's)
+    // is refused before the transport and keeps the binding, instead of handing the transport nothing.
     if (data == nullptr || size < static_cast<int>(sizeof(std::uint16_t))) {
         RWS_ASSERT(false, "CQelNetSender::SendPacket : no packet body, size " << size);
         return false;

@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "core/QelEventQueue.h"
 #include "core/RwsMsg.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"
 
@@ -111,6 +112,13 @@ void CQelSLEventGenerator::TSItemUpgrade()
 {
     RWS::CMsg msg(g_EventTSItemUpgrade, nullptr);
     RWS::_SendMsg(msg);
+}
+
+void CQelSLEventGenerator::GuildWarehousePostEvent(std::uint8_t kind, std::uint32_t param, std::uint32_t param2)
+{
+    SQelEventGuildWarehouse payload{kind, param, param2};
+    RWS::CMsg msg(g_EventGuildWarehouse, &payload);
+    PostMsg(msg, &payload, static_cast<int>(sizeof payload), 0.0f);
 }
 
 #define VYR_SL_SENDER VYR_SL_DEFINE_SENDER

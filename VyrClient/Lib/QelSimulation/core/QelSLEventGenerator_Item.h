@@ -16,6 +16,8 @@ namespace CQelSLEventGenerator {
 #undef VYR_SL_SIGNAL
 
 // Senders that do more than fill their payload.
+// The guild warehouse's message posted to the next core update, after the caller's own work.
+void GuildWarehousePostEvent(std::uint8_t kind, std::uint32_t param, std::uint32_t param2);
 // Items, the warehouse and quest items (payloads in QelSLItemEventDef.h).
 void SobItemAdd(std::uint32_t owner, std::uint32_t item, std::uint32_t tblidx, sITEM_OPTION_SET* options,
                 std::uint8_t place, std::uint8_t pos, std::uint8_t stack, std::uint8_t rank, std::uint8_t grade,

@@ -83,6 +83,9 @@ bool CQelDTContainer::Load(CQelSerializer& in)
             in >> g_uiDTPropKey;
         } else if (tag == kTagSpline) {
             auto spline = std::make_unique<CQelDTSpline>();
+            // Departure [damaged-spline-file-stops]: a record whose counts claim more points than the file
+            // holds, or a curve sound outside its curve, ends the read with a failure instead of
+            // filling the splines with what the bytes happen to say; the splines read before it stay.
             if (!spline->Load(in)) {
                 RWS_ASSERT(false,
                            "direction spline " << spline->GetName() << " is damaged; the file is read no further");

@@ -63,6 +63,8 @@ public:
         CQelPLSceneManagerFactory::ActiveSceneManager(this);
         FigureWorld::write(figure.Root(), "item/hat.dff", vyr::tools::FigureModelWriter::Hat({200, 30, 30, 255}));
     }
+    // The folder the scene's engine loads its models from.
+    const std::filesystem::path& Root() const { return figure.Root(); }
     ~RecordingScene() override
     {
         for (CQelPLEntity* entity : std::vector<CQelPLEntity*>(live.begin(), live.end()))

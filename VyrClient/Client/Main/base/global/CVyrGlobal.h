@@ -178,7 +178,8 @@ public:
     // A new game entry: whatever landed before is another session's.
     void ForgetArrival();
     wchar_t m_wchUserId[34] = {};
-    // Held only until the login succeeds, then wiped.
+    // Departure [password-not-kept]: the typed password is held only until the login request is built and
+    // the login succeeds, then wiped, instead of staying in memory for the whole run.
     wchar_t m_wchPassword[33] = {};
     void WipePassword();
 

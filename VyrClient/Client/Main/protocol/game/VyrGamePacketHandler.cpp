@@ -688,8 +688,9 @@ void PacketHandler_GSCharServerExitRes(void* data, int length)
         CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_CHAR_SERVER_CONNECT_FAIL", 0);
         return;
     }
-    // A character connection still open from the way into the game would
-    // keep the lobby's requests and their answers on the old socket.
+    // Departure [old-character-connection-closed]: a character connection still open from the way into the
+    // game is closed before the new one is made, so the lobby's requests and their answers never stay on the
+    // old socket.
     CloseConnection(*global, connect.sCharCon, global->GetLobbyNetSender());
     connect.sCharCon = _SConnectRecord{};
     std::memcpy(connect.sCharCon.abyAuthKey, p.abyAuthKey.bytes.data(), sizeof connect.sCharCon.abyAuthKey);

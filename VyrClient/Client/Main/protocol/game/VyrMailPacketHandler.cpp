@@ -132,7 +132,8 @@ void PacketHandler_GUMailSendRes(const sGU_MAIL_SEND_RES& p)
 void PacketHandler_GUMailReadRes(const sGU_MAIL_READ_RES& p)
 {
     Logic_PlayGUISound("System\\SYSTEM_NEW_MAIL.wav");
-    // The reply's one byte cannot be a keeping time: a mail the box holds keeps its own.
+    // Departure [mail-read-keeps-end-time]: the reply's one byte cannot be a keeping time, so a mail the box
+    // holds keeps its own keep-end time instead of taking that byte as its new one.
     std::int64_t endTime = p.byEndTime;
     CQelMailSystem* box = Avatar_MailSystem();
     if (const sMAIL_PROFILE* mail = box ? box->GetMail(p.mailID) : nullptr)

@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptZRX.h"
+#include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "shared/tables/NPCTable.h"
@@ -479,13 +480,14 @@ void PacketHandler_GSCharSocialAction(const sGU_SOCIAL_ACTION& p)
     CQelSLEventGenerator::SobSocialAction(p.hSubject, p.socialActionId);
 }
 
-// The server proposes a target: the avatar takes it only when it may attack it.
+// The server proposes a target: the avatar takes it only when it may attack it
+// and no wall of the world hides it.
 void PacketHandler_GSCrossFireRes(const sGU_CROSSFIRE_RES& p)
 {
     const std::uint32_t handle = p.hTarget;
     CQelSob* sob = CQelSobManager::Find(handle);
-    CQelSobActor* avatar = CQelSLGlobal::FindAvatar();
-    if (!sob || !avatar || !Logic_IsEnemyTarget(avatar, handle) || !sob->CanHurted())
+    if (!sob || !Logic_IsEnemyTargetFromAvatarActor(handle) || !sob->CanHurted() ||
+        Logic_isEnemyTargetOcclusion(handle))
         return;
     Logic_SobTarget(handle, 255);
 }

@@ -209,6 +209,8 @@ void PacketHandler_GUPrivateShop_Item_Update_Res(void* data, int length)
     CQelSLEventGenerator::PrivateShopItem(1, item);
 }
 
+// Departure [shop-refusal-changes-no-slot]: a refused delete or purchase shows its result and leaves the
+// shop's slots as they are, instead of emptying a slot the server kept or announcing a purchase it refused.
 void PacketHandler_GUPrivateShop_Item_Delete_Res(void* data, int length)
 {
     if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_DELETE_RES, ""))
@@ -235,6 +237,7 @@ void PacketHandler_GUPrivateShop_Item_Select_Nfy(const sGU_PRIVATESHOP_ITEM_SELE
     CQelSLEventGenerator::PrivateShopItemSelect(p.byPrivateShopInventorySlotPos, p.byItemState);
 }
 
+// Departure [shop-refusal-changes-no-slot]: see the delete reply.
 void PacketHandler_GUPrivateShop_Item_Buying_Res(void* data, int length)
 {
     if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_BUYING_RES, ""))

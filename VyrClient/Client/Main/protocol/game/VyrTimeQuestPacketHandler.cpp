@@ -45,8 +45,9 @@ void PacketHandler_GUTimeQuest_Enter_Res(void* data, int)
         CQelSLEventGenerator::SLTMQEnterRes();
 }
 
-// The start's direction: the link's script function, when its name is a
-// plain Lua name (a name from data never becomes code of its own).
+// The start's direction: the link's script function.
+// Departure [direction-link-name-checked]: the function runs only when its name from the table is a plain
+// Lua name, so a table entry never becomes code of its own; any other name is logged and runs nothing.
 void PacketHandler_GUTimeQuest_EnterDirection_Nfy(const sGU_TIMEQUEST_ENTER_DIRECTION_NFY& p)
 {
     const auto* quest = SLFindTableRecord<sTIMEQUEST_TBLDAT>(CTableContainer::TABLE_TIMEQUEST, p.tmqTblidx);

@@ -51,6 +51,7 @@ void OnLoginSuccess(CVyrGlobal& global, const sAU_LOGIN_RES& reply)
     if (CLoginPacketGenerator* login = global.GetLoginPacketGenerator())
         login->SendLogOutReq(user.c_str(), true);
     global.GetLoginNetSender()->SetData(_SConnectRecord::kNoHandle, nullptr, 0);
+    // Departure [password-not-kept]: see CVyrGlobal.
     global.WipePassword();
     Vyr_LogInStageChangeState(LOGIN_STATE_CHAR_SERVER_CONNECT);
 }

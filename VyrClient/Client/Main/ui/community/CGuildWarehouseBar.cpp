@@ -15,12 +15,12 @@
 #include "VyrClient/Client/Main/ui/framework/CPopupManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
-#include "core/QelEventQueue.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CGUIManager.h"
@@ -174,9 +174,7 @@ void CGuildWarehouseBar::Destroy()
 
 void CGuildWarehouseBar::EndVisit()
 {
-    SQelEventGuildWarehouse end{5, kGuildBarNone, kGuildBarNone};
-    RWS::CMsg msg(g_EventGuildWarehouse, nullptr);
-    PostMsg(msg, &end, static_cast<int>(sizeof end), 0.0f);
+    CQelSLEventGenerator::GuildWarehousePostEvent(5, kGuildBarNone, kGuildBarNone);
     if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->GetGamePacketGenerator())
         global->GetGamePacketGenerator()->SendGuildWarehouseEnd();
 }

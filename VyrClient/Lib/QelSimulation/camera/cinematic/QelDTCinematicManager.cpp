@@ -108,7 +108,8 @@ int CQelDTCinematicManager::Create()
 
 void CQelDTCinematicManager::Destroy()
 {
-    // A scene broken off by the layer's end still gives the player the game back.
+    // Departure [cinematic-ended-on-reset]: a scene still playing when the layer is reset is ended
+    // here, so the next layer does not start with players hidden and the camera locked.
     if (m_bRunning || m_bSceneHeld) {
         m_bRunning = 0;
         Clear();
@@ -127,6 +128,8 @@ void CQelDTCinematicManager::HandleEvents(RWS::CMsg& msg)
     if (msg.Id == g_EventUpdateTick) {
         Update(msg.pData ? *static_cast<const float*>(msg.pData) : 0.0f);
     } else if (msg.Id == g_EventCinematicEcho && msg.pData) {
+        // Departure [cinematic-echo-by-number]: an echo names its scene and node by number, not by
+        // address, so a node freed and another made at the same address is never finished by an old echo.
         const SQelCinematicEcho echo = static_cast<const SQelEventCinematicEcho*>(msg.pData)->sEcho;
         if (!echo.IsSet() || echo.uiScene != m_uiScene)
             return;
@@ -243,7 +246,9 @@ void CQelDTCinematicManager::Clear()
     m_pCurrLayer = m_pCurrGroup = nullptr;
     // Echoes still on their way belong to the scene that was.
     ++m_uiScene;
-    // Without a scene since the last end there is nothing to give back.
+    // Departure [cinematic-clear-without-scene]: without a scene since the last end there is nothing to
+    // give back; a clear from a teleport or a scramble notice leaves the loading switch, the camera
+    // controllers and the players' visibility as they are instead of resetting them to a scene's leftovers.
     if (!m_bSceneHeld)
         return;
     m_bSceneHeld = false;
@@ -318,7 +323,8 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
     Clear();
     m_bAccept = 1;
     const CQelSobActor* avatar = Logic_GetAvatarActor();
-    // Without an avatar there is no place to play at; the server is told at once.
+    // Departure [cinematic-without-avatar]: without an avatar there is no place to play at; the scene is
+    // refused and acknowledged like one too far away.
     const RwV3d at = avatar ? avatar->GetPosition() : RwV3d{};
     const float distance = std::sqrt((at.x - x) * (at.x - x) + (at.z - z) * (at.z - z));
     if (!avatar || distance > kMaxBeginDistance) {
@@ -339,7 +345,8 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
         camera->SetDTNodeAttach(0);
         camera->SetDTAttributeRestore(1);
         camera->SetRoll(0.0f);
-        // The player's field of view is kept before the scene's is set, so the end gives it back.
+        // Departure [cinematic-keeps-player-fov]: the player's field of view is kept before the scene's
+        // 60 degrees are set, so the end gives it back instead of leaving every player at 60.
         if (!m_bRunning)
             m_fFov = camera->GetFov();
         camera->SetFov(kSceneFov);
@@ -350,7 +357,8 @@ void CQelDTCinematicManager::CommandBegin(float x, float z)
     }
     if (worldConcept) {
         worldConcept->EnableAction(false);
-        // A narration (the awarding) may hold the concept already: it stays its own.
+        // Departure [direct-concept-owned-once]: a narration (the awarding) may hold the concept already; it
+        // stays its own, and a scene removes the concept only when it added it.
         if (!m_bDirectAdded && !worldConcept->IsActivePlayConcept(WORLD_PLAY_DIRECT)) {
             worldConcept->AddWorldPlayConcept(WORLD_PLAY_DIRECT);
             m_bDirectAdded = true;

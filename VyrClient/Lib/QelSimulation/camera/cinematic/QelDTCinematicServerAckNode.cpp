@@ -10,6 +10,8 @@ void CQelDTCinematicServerAckNode::Enter()
 {
     if (CQelSLPacketGenerator* packets = API_GetSLPacketGenerator())
         packets->SendCharDirectPlayAck();
+    // Departure [scene-acknowledged-once]: the acknowledgement just sent clears the scene's pending one, so
+    // breaking the scene off afterwards does not tell the server a second time.
     if (CQelDTCinematicManager* manager = CQelDTCinematicManager::GetInstance())
         manager->ClearServerAck();
     if (m_pfnTutorialCondition)

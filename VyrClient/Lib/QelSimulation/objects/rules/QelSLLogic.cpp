@@ -742,7 +742,8 @@ unsigned char Logic_GetServerState(CQelSobActor* actor)
 
 std::uint64_t Logic_IsCondition(CQelSobActor* actor, std::uint64_t mask)
 {
-    // All 64 condition bits count: a condition above bit 31 is still a condition.
+    // Departure [conditions-all-64-bits]: all 64 condition bits are tested, not only the low 32, so a
+    // condition above bit 31 that a caller asks about is still seen.
     return actor ? actor->GetServerFullState()->qwCharCondition & mask : 0;
 }
 

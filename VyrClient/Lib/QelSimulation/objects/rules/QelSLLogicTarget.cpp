@@ -266,7 +266,8 @@ void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId)
     brief->wAttackSpeedRate = record->wAttackSpeedRate;
 }
 
-// A monster made on the client spawns like an NPC.
+// Departure [client-monster-spawns-without-form]: a monster made on the client spawns like an NPC, with no
+// transformation (aspect state 255) instead of aspect state 0, which names a real transformation.
 void Logic_MakeMobSpawnState(sCHARSTATE* state, RwV3d position, RwV3d direction)
 {
     Logic_MakeNPCSpawnState(state, position, direction);
@@ -419,7 +420,8 @@ bool Pickable(CQelSobActor* monster)
 {
     if (monster->IsDie())
         return false;
-    // Its life may be gone before the server says so: the client already shows it falling.
+    // Departure [falling-monster-not-auto-targeted]: a monster already fainting or dying on the client is
+    // not picked either; its life may be gone before the server says so, and it is shown falling.
     if (const unsigned int state = Logic_GetActorStateId(monster); state == kFaintingState || state == kDieState)
         return false;
     if (monster->GetFlags() & kUntargetableFlag)

@@ -10,6 +10,7 @@
 #include "presentation/world/QelPLOptionManager.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLEntity.h"
 
 #include <algorithm>
@@ -61,11 +62,11 @@ void Logic_ProcWorldLight(CQelSobActor* actor, RwV3d position)
     CQelPLOptionManager* options = CQelPLOptionManager::g_pOptionManager;
     bool inShadow =
         options && options->GetTerrainShadow() && (scene->GetWorldNormalAttribute(position) & d::kGroundInShadow) != 0;
-    // On a placed object the shadow counts only where the object casts a shadow map; placed objects
-    // carry no model of their own yet, so none does.
+    // On a placed object the ground's shadow counts only where the object casts shadow maps.
     const CQelPLEntity* under = CQelPLGlobal::m_pWHEntity;
     if (inShadow && under && under->GetClassType() == PLENTITY_OBJECT && !(under->GetFlags() & d::kEntityNoShadowTest))
-        inShadow = false;
+        if (const auto* object = dynamic_cast<const CQelPLObject*>(under))
+            inShadow = object->GetEnableGenShadowMap();
     RwRGBA light{255, 255, 255, 255};
     scene->GetWorldLightColor(position, &light, inShadow ? 1 : 0);
     if (CQelSobProxy* proxy = actor->GetSobProxy())

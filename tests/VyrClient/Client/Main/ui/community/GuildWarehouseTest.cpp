@@ -7,6 +7,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include <memory>
+#include <vector>
 
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
@@ -14,6 +15,10 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "core/QelEventQueue.h"
+#include "core/RwsEventHandler.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -119,6 +124,34 @@ TEST_F(GuildWarehouseTest, OpeningShowsThePagesAndClosingAsksTheEndOnce)
     for (int i = 0; i < CGuildWarehouseBar::kPages; ++i)
         EXPECT_FALSE(bar->Page(i)->IsShow()) << i;
     EXPECT_EQ(Sent(4149), 2u);
+}
+
+// Keeps every guild warehouse message it hears, in order.
+class WarehouseListener : public RWS::CEventHandler
+{
+public:
+    WarehouseListener() { LinkMsg(g_EventGuildWarehouse, nullptr, 0x8000); }
+    ~WarehouseListener() override { UnLinkMsg(g_EventGuildWarehouse); }
+    void HandleEvents(RWS::CMsg& msg) override
+    {
+        if (msg.pData)
+            heard.push_back(*static_cast<const SQelEventGuildWarehouse*>(msg.pData));
+    }
+    std::vector<SQelEventGuildWarehouse> heard;
+};
+
+TEST_F(GuildWarehouseTest, ClosingTellsTheWarehouseItsVisitEndedOnlyAfterTheClosingsOwnWork)
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    ASSERT_EQ(dialogs->OpenDialog(CGuildWarehouseBar::kDialogId), 1);
+    WarehouseListener listener;
+    dialogs->CloseDialog(CGuildWarehouseBar::kDialogId);
+    EXPECT_TRUE(listener.heard.empty()) << "the end waits for the next update";
+    CQelEventQueue::GetInstance()->Process(0.0f);
+    ASSERT_EQ(listener.heard.size(), 1u);
+    EXPECT_EQ(listener.heard[0].byKind, 5);
+    EXPECT_EQ(listener.heard[0].uiParam, 0xFFFFFFFFu);
+    EXPECT_EQ(listener.heard[0].uiParam2, 0xFFFFFFFFu);
 }
 
 } // namespace
