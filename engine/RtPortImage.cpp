@@ -166,7 +166,7 @@ void readRest(Source& source, std::vector<uint8_t>& bytes, size_t limit)
     size_t n = 0;
     while (bytes.size() <= limit && (n = RwFread(piece.data(), 1, piece.size(), source.file)) > 0)
         bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(n));
-    if (n == 0 && !RwFeof(source.file))
+    if (source.file->result == RTFILE_RESULT_ERROR)
         source.readFailed = true;
 }
 
@@ -329,9 +329,9 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
     }
     const size_t got = RwFread(source.signature, 1, signatureLength, source.file);
     if (got != signatureLength || std::memcmp(source.signature, signature, signatureLength) != 0) {
-        RwImageNoteReadProblem(got == signatureLength ? "not of its format (signature)"
-                               : RwFeof(source.file) ? "cut before its signature"
-                                                     : "unreadable: reading it failed");
+        RwImageNoteReadProblem(got == signatureLength                          ? "not of its format (signature)"
+                               : source.file->result == RTFILE_RESULT_ERROR ? "unreadable: reading it failed"
+                                                                            : "cut before its signature");
         RwFclose(source.file);
         return nullptr;
     }

@@ -470,6 +470,11 @@ void RwImageNoteReadProblem(const char* problem)
     rwimage_detail::readProblem = problem;
 }
 
+const char* RwImageGetReadProblem()
+{
+    return rwimage_detail::readProblem;
+}
+
 const char* RwImageFindFileType(const char* imageName)
 {
     if (imageName == nullptr)
