@@ -217,3 +217,37 @@ TEST_F(ComponentPages, ADamagedScriptIsNamedWithWhatIsWrong)
         }
     }
 }
+
+// Places and sizes at both ends of int are no fault of the script: each page
+// reads them without a warning of its own and makes its widget or surface.
+TEST_F(ComponentPages, NumbersAtTheEndsOfIntAreReadWithoutAWarning)
+{
+    const char* const values[][4] = {
+        {"2147483647", "2147483647", "2147483647", "2147483647"},
+        {"-2147483648", "-2147483648", "-2147483648", "-2147483648"},
+        {"2147483647", "-2147483648", "-2147483648", "2147483647"},
+        {"99999999999999999999", "-99999999999999999999", "0", "1"},
+    };
+    for (const auto& v : values) {
+        const std::string body = std::string(" {\n  x = ") + v[0] + ";\n  y = " + v[1] + ";\n  width = " + v[2] +
+                                 ";\n  height = " + v[3] + ";\n}\n";
+        SCOPED_TRACE(body);
+        WriteTextFile("gui/Ends.frm", "panel Ends" + body);
+        WriteTextFile("gui/Ends.srf", "surface Ends" + body);
+        rwstest::ReportCapture reports;
+        unsigned long page = m_manager.AddPage("gui\\Ends.frm");
+        EXPECT_TRUE(m_manager.IsPageRead(page));
+        m_manager.CreateComponents(page, &m_root, nullptr);
+        gui::CComponent* ends = m_manager.GetComponent(page, "Ends");
+        ASSERT_NE(ends, nullptr);
+        (void)ends->GetScreenRect();
+        m_manager.DestroyComponents(page);
+        m_manager.RemovePage(page);
+        gui::CResourceManager resources;
+        gui::CSurfaceManager surfaces{&resources};
+        surfaces.AddPage("gui\\Ends.srf");
+        (void)surfaces.GetSurface("Ends.srf", "Ends");
+        // The surface says so where its place and size reach past the range; the pages find no fault.
+        EXPECT_EQ(reports.Text().find(" page "), std::string::npos) << reports.Text();
+    }
+}
