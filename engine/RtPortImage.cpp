@@ -329,7 +329,7 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
     }
     const size_t got = RwFread(source.signature, 1, signatureLength, source.file);
     if (got != signatureLength || std::memcmp(source.signature, signature, signatureLength) != 0) {
-        RwImageNoteReadProblem(got == signatureLength                          ? "not of its format (signature)"
+        RwImageNoteReadProblem(got == signatureLength                       ? "not of its format (signature)"
                                : source.file->result == RTFILE_RESULT_ERROR ? "unreadable: reading it failed"
                                                                             : "cut before its signature");
         RwFclose(source.file);

@@ -163,12 +163,14 @@ TEST_F(ComponentPages, ADamagedScriptIsNamedWithWhatIsWrong)
             bool kept;
         } cases[] = {
             {"missing", NONE, "", kind.missing, false},
-            {"a folder in its place", FOLDER, "", std::string("[gui\\Bad.") + kind.ext + "] cannot be read: it is not a file", false},
-            {"unreadable", UNREADABLE, "", std::string("[gui\\Bad.") + kind.ext + "] cannot be read: reading it failed", false},
+            {"a folder in its place", FOLDER, "",
+             std::string("[gui\\Bad.") + kind.ext + "] cannot be read: it is not a file", false},
+            {"unreadable", UNREADABLE, "", std::string("[gui\\Bad.") + kind.ext + "] cannot be read: reading it failed",
+             false},
             {"cut inside a block", TEXT, first + w + " Cut {\n  x = 2",
              "Missing '}' at the end of the file: component 'Cut' is not closed", true},
-            {"cut inside a quote", TEXT, first + w + " Cut {\n  text = \"half",
-             "Unterminated quoted string at line 5", true},
+            {"cut inside a quote", TEXT, first + w + " Cut {\n  text = \"half", "Unterminated quoted string at line 5",
+             true},
             {"a second = on line 5", TEXT, first + w + " Two {\n  x = 1 = 2;\n}\n", "(line 5)", true},
             {"a name twice, on line 4", TEXT, first + w + " Kept {\n}\n", "Kept ] (line 4)", true},
         };

@@ -153,8 +153,8 @@ void SaveFailureScreen(const std::string& png, const std::string& porque)
     const bool ok = screen.SavePng(png, kWidth, kHeight);
     if (ok) {
         const CRectangle whole(0, 0, kWidth, kHeight);
-        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png), {{"Fallo", 0, "titulo", 0, whole, titulo},
-                                                                     {"Fallo", 0, "detalle", 0, whole, porque}});
+        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
+                                {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, porque}});
     }
     SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
 }

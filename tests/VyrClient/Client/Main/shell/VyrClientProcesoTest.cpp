@@ -1632,8 +1632,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
         m.archivos.push_back(a);
         fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
         fs::copy_file(e.path(), fs::path(www) / ruta);
-        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a,
-                          vyr::FileTime(vyr::JoinPath(Data(), ruta)));
+        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileTime(vyr::JoinPath(Data(), ruta)));
     }
     std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
     ASSERT_TRUE(servidor.Launch(www));
@@ -1661,7 +1660,8 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     EXPECT_EQ(Terminar(), 1) << Salida();
     const std::string s = Salida();
     EXPECT_NE(s.find("VYR DESCARGA OK version=demo-1"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"), std::string::npos)
+    EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"),
+              std::string::npos)
         << s;
     EXPECT_NE(s.find("VYR gui\\TradeCart.frm se bajará de nuevo al iniciar"), std::string::npos) << s;
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
