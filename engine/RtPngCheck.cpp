@@ -170,11 +170,13 @@ private:
 
 } // namespace rtpngcheck_detail
 
-bool RtPngIsSound(const uint8_t* data, size_t size)
+const char* RtPngProblem(const uint8_t* data, size_t size)
 {
     using namespace rtpngcheck_detail;
-    if (!data || size < 8 + 25 + 12 || std::memcmp(data, kSignature, 8) != 0)
-        return false;
+    if (!data || size < 8 || std::memcmp(data, kSignature, 8) != 0)
+        return "not a PNG (signature)";
+    if (size < 8 + 25 + 12)
+        return "cut before its data";
     Header header;
     size_t at = 8;
     uint32_t paletteEntries = 0;
@@ -182,45 +184,52 @@ bool RtPngIsSound(const uint8_t* data, size_t size)
     std::optional<Inflater> inflater; // made once the header gives the size
     for (bool first = true;; first = false) {
         if (size - at < 12)
-            break;
+            return "cut: no end chunk";
         const uint32_t length = Be32(data + at);
         if (length > 0x7FFFFFFFu || size - at - 12 < length)
-            break;
+            return "cut inside a chunk";
         const uint8_t* type = data + at + 4;
         const uint8_t* body = type + 4;
         if (crc32(crc32(0L, Z_NULL, 0), type, length + 4) != Be32(body + length))
-            break;
+            return "damaged: a chunk's checksum is wrong";
         at += 12 + size_t(length);
         if (first != (std::memcmp(type, "IHDR", 4) == 0))
-            break;
+            return first ? "no header first" : "a second header";
         if (first) {
             if (length != 13 || !ValidHeader(body, header))
-                break;
+                return "invalid header (size or format)";
             uint64_t raw = 0;
             for (const Pass& pass : Passes(header))
                 raw += uint64_t(pass.height) * (1 + RowBytes(header, pass.width));
             // Deflate packs at most about 1032 bytes into one: a header asking for
             // more than the file could hold is refused before a buffer is made.
             if (raw > kMaxRawBytes || raw > uint64_t(size) * 1040 + 65536)
-                break;
+                return "its header asks for more pixels than the file can hold";
             inflater.emplace(size_t(raw));
             continue;
         }
         if (std::memcmp(type, "PLTE", 4) == 0) {
             if (seenData || paletteEntries || length == 0 || length % 3 != 0 || length / 3 > 256 ||
                 header.colour == 0 || header.colour == 4)
-                break;
+                return "invalid palette";
             paletteEntries = length / 3;
         } else if (std::memcmp(type, "IDAT", 4) == 0) {
             if (header.colour == 3 && paletteEntries == 0)
-                break;
+                return "palette pixels without a palette";
             seenData = true;
             if (!inflater->Feed(body, length))
-                break;
+                return "its pixels do not match the size in its header";
         } else if (std::memcmp(type, "IEND", 4) == 0) {
-            return seenData && inflater->Whole() &&
-                   (header.colour != 3 || IndexesInPalette(header, inflater->Raw(), paletteEntries));
+            if (!seenData || !inflater->Whole())
+                return "its pixels do not match the size in its header";
+            if (header.colour == 3 && !IndexesInPalette(header, inflater->Raw(), paletteEntries))
+                return "an index past the palette";
+            return nullptr;
         }
     }
-    return false;
+}
+
+bool RtPngIsSound(const uint8_t* data, size_t size)
+{
+    return RtPngProblem(data, size) == nullptr;
 }

@@ -11,3 +11,7 @@
 // palette image, pixel data that inflates to exactly the size the header
 // asks for with a right Adler-32, no index past the palette, and IEND.
 bool RtPngIsSound(const uint8_t* data, size_t size);
+
+// Null for a sound PNG, else a short text of the first fault found, for the
+// line that names the refused file.
+const char* RtPngProblem(const uint8_t* data, size_t size);

@@ -47,6 +47,8 @@ struct Source {
     uint32_t signatureLength = 0;
     uint32_t signatureUsed = 0;
     bool fileEnded = false;
+    // A read that stopped before the end: the file could not be read, it is not short.
+    bool readFailed = false;
     uint8_t head[64] = {};
     uint32_t headLength = 0;
     uint64_t delivered = 0;
@@ -164,6 +166,8 @@ void readRest(Source& source, std::vector<uint8_t>& bytes, size_t limit)
     size_t n = 0;
     while (bytes.size() <= limit && (n = RwFread(piece.data(), 1, piece.size(), source.file)) > 0)
         bytes.insert(bytes.end(), piece.begin(), piece.begin() + static_cast<ptrdiff_t>(n));
+    if (source.file->result == RTFILE_RESULT_ERROR)
+        source.readFailed = true;
 }
 
 // An OS/2 BMP with a palette, rewritten with a Windows header and a palette
@@ -245,10 +249,22 @@ RwImage* readSoundPng(Source& source)
     std::vector<uint8_t> bytes(source.signature, source.signature + source.signatureLength);
     readRest(source, bytes, kMaxFile);
     RwFclose(source.file);
-    if (bytes.size() > kMaxFile || !RtPngIsSound(bytes.data(), bytes.size()))
+    if (source.readFailed) {
+        RwImageNoteReadProblem("unreadable: reading it failed");
         return nullptr;
+    }
+    if (bytes.size() > kMaxFile) {
+        RwImageNoteReadProblem("larger than 256 MB");
+        return nullptr;
+    }
+    if (const char* problem = RtPngProblem(bytes.data(), bytes.size())) {
+        RwImageNoteReadProblem(problem);
+        return nullptr;
+    }
     int width = 0, height = 0, channels = 0;
     stbi_uc* rgba = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    if (rgba == nullptr)
+        RwImageNoteReadProblem("its pixels could not be decoded");
     RwImage* image = rgba ? imageFromRgba(rgba, width, height) : nullptr;
     if (rgba)
         stbi_image_free(rgba);
@@ -294,6 +310,9 @@ bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t de
     if (bits == 0)
         return false;
     const uint64_t rowSize = ((width * bits + 31) / 8) & ~uint64_t{3};
+    // Sizes near the top of int times a wide pixel would wrap the product into a small, passing number.
+    if (rowSize != 0 && height > delivered / rowSize)
+        return false;
     return delivered >= rowSize * height + rtportimage_detail::u32le(header + 10);
 }
 
@@ -304,10 +323,15 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
         return nullptr;
     rtportimage_detail::Source source;
     source.file = RwFopen(imageName, "rb");
-    if (source.file == nullptr)
+    if (source.file == nullptr) {
+        RwImageNoteReadProblem("unreadable: it cannot be opened");
         return nullptr;
-    if (RwFread(source.signature, 1, signatureLength, source.file) != signatureLength ||
-        std::memcmp(source.signature, signature, signatureLength) != 0) {
+    }
+    const size_t got = RwFread(source.signature, 1, signatureLength, source.file);
+    if (got != signatureLength || std::memcmp(source.signature, signature, signatureLength) != 0) {
+        RwImageNoteReadProblem(got == signatureLength                       ? "not of its format (signature)"
+                               : source.file->result == RTFILE_RESULT_ERROR ? "unreadable: reading it failed"
+                                                                            : "cut before its signature");
         RwFclose(source.file);
         return nullptr;
     }
@@ -315,6 +339,7 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
     if (endCheck)
         return rtportimage_detail::readSoundPng(source);
     if (headerCheck && !rtportimage_detail::plausibleHeader(source, headerCheck)) {
+        RwImageNoteReadProblem("its header is invalid or asks for more pixels than the file holds");
         RwFclose(source.file);
         return nullptr;
     }
@@ -347,6 +372,9 @@ RwImage* _rtPortImageRead(const char* imageName, const uint8_t* signature, uint3
     RwFclose(source.file);
     if (accepted && headerCheck)
         accepted = headerCheck(source.head, source.headLength, source.delivered);
+    if (!accepted)
+        RwImageNoteReadProblem(source.readFailed ? "unreadable: reading it failed"
+                                                 : "cut or damaged: its pixels could not be decoded");
     RwImage* image = accepted ? rtportimage_detail::imageFromRgba(rgba, width, height) : nullptr;
     if (rgba)
         stbi_image_free(rgba);

@@ -235,6 +235,9 @@ uint32_t StdRead(RtFile* file, void* buffer, uint32_t bytes)
 {
     const size_t n = std::fread(buffer, 1, bytes, file->handle);
     file->position += n;
+    // A short read is the end or a fault; only the stream tells which, and readers need to know.
+    if (n < bytes && std::ferror(file->handle))
+        file->result = RTFILE_RESULT_ERROR;
     return static_cast<uint32_t>(n);
 }
 

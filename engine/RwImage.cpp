@@ -6,17 +6,21 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "engine/RwEngine.h"
 #include "engine/RwError.h"
 #include "engine/RwFile.h"
 #include "engine/RwRaster.h"
+#include "core/RwsDebugStream.h"
 
 RwPluginRegistry imageTKList = rwPluginRegistryMake(static_cast<int32_t>((sizeof(RwImage) + 7) & ~size_t{7}));
 
 namespace rwimage_detail {
 int32_t moduleOffset = -1;
+// Why the reader of the current thread refused its last file.
+thread_local const char* readProblem = nullptr;
 int32_t moduleOpens = 0;
 float gamma = 1.0f;
 RwFreeList imageListRecord;
@@ -441,13 +445,34 @@ RwImage* RwImageRead(const char* imageName)
     if (format == nullptr)
         return nullptr;
     RwImage* found = nullptr;
+    std::string refused;
+    const char* problem = nullptr;
     rwimage_detail::searchPath(imageName, 0, [&](char* fullName) -> void* {
         if (!RwFexist(fullName))
             return fullName;
+        rwimage_detail::readProblem = nullptr;
         found = format->imageRead(fullName);
+        if (found == nullptr) {
+            refused = fullName;
+            problem = rwimage_detail::readProblem;
+        }
         return found ? nullptr : fullName;
     });
+    // Departure [damaged-image-named]: a file that is there but is refused by its reader is named with what is
+    // wrong, so a damaged texture is not just a missing picture nobody can explain.
+    RWS_WARNING(found != nullptr || refused.empty(),
+                "image " << refused << " refused: " << (problem ? problem : "its reader could not read it"));
     return found;
+}
+
+void RwImageNoteReadProblem(const char* problem)
+{
+    rwimage_detail::readProblem = problem;
+}
+
+const char* RwImageGetReadProblem()
+{
+    return rwimage_detail::readProblem;
 }
 
 const char* RwImageFindFileType(const char* imageName)

@@ -69,6 +69,12 @@ RwImage* RwImageCreateResample(const RwImage* srcImage, int32_t width, int32_t h
 const char* RwImageSetPath(const char* path);
 char* RwImageGetPath();
 RwImage* RwImageRead(const char* imageName);
+// A reader that refuses a file says why here, for the line RwImageRead writes
+// naming the file; the text must outlive the call (a literal).
+void RwImageNoteReadProblem(const char* problem);
+// What the last reader of this thread noted, or null; for callers of a reader
+// that name the file themselves.
+const char* RwImageGetReadProblem();
 const char* RwImageFindFileType(const char* imageName);
 RwImage* RwImageWrite(RwImage* image, const char* imageName);
 RwImage* RwImageReadMaskedImage(const char* imageName, const char* maskname);

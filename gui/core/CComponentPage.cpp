@@ -25,9 +25,10 @@ bool CComponentPage::HasReadError() const
 void CComponentPage::Parse()
 {
     m_pParser = std::make_unique<CGUIFileParser>(m_strFile);
-    std::string error;
-    m_pParser->ReadError(error);
-    RWS_WARNING(error.empty(), error);
+    // Departure [script-error-names-file]: the warning names the script and the line, which the parser's text
+    // alone does not.
+    const std::string error = m_pParser->ErrorWithPlace();
+    RWS_WARNING(error.empty(), "component page " << m_strFile << ": " << error);
 }
 
 CComponent* CComponentPage::CreateEntry(CGUIFileParser::ComponentInfo& entry, CComponent* parent)

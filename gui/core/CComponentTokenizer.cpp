@@ -2,6 +2,7 @@
 // doubled quotes, and "#" or "//" comments to the end of the line.
 #include "gui/core/CComponentTokenizer.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstring>
@@ -50,6 +51,7 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
 {
     m_pBuffer.reset();
     m_nSize = 0;
+    m_strLoadProblem.clear();
     if (!file)
         return false;
     if (g_fnCallPack && usePack) {
@@ -63,18 +65,33 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
         m_nSize = int(size);
         return true;
     }
+    // Departure [unreadable-script-named]: a script that is there but cannot be read is told from a missing one,
+    // with why, so a damaged file is not reported as absent.
     FILE* stream = qel_fopen(file, "rb");
-    if (!stream)
+    if (!stream) {
+        if (errno == EISDIR)
+            m_strLoadProblem = "it is not a file but a folder";
+        else if (errno != ENOENT && errno != ENOTDIR)
+            m_strLoadProblem = std::string("it cannot be opened (") + std::strerror(errno) + ")";
         return false;
+    }
     const long long size = vyr_fs::RegularFileSize(stream, file);
     if (size < 0 || size >= INT_MAX) {
+        m_strLoadProblem = size < 0 ? "it is not a file" : "it is larger than 2 GB";
         std::fclose(stream);
         return false;
     }
+    // One byte past the size it claims: a file that cannot be read fails there even when it claims none.
     m_pBuffer = std::make_unique<char[]>(size_t(size) + 1);
-    const size_t got = std::fread(m_pBuffer.get(), 1, size_t(size), stream);
+    const size_t got = std::fread(m_pBuffer.get(), 1, size_t(size) + 1, stream);
+    const bool failed = std::ferror(stream) != 0;
     std::fclose(stream);
-    m_nSize = int(got);
+    if (failed) {
+        m_pBuffer.reset();
+        m_strLoadProblem = "reading it failed";
+        return false;
+    }
+    m_nSize = int(got > size_t(size) ? size_t(size) : got);
     return true;
 }
 
@@ -88,6 +105,7 @@ std::string CComponentTokenizer::PeekNextToken(int* pOffset)
     if (m_nPeek >= int(m_Tokens.size()))
         return std::string();
     const CToken& token = m_Tokens[size_t(m_nPeek++)];
+    m_nPeekLine = token.nLine;
     if (pOffset)
         *pOffset = token.nOffset;
     return token.strText;

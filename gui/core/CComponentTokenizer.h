@@ -40,6 +40,11 @@ public:
 
     bool Load(const char* file, bool usePack);
     bool IsSuccess() const { return m_bSuccess; }
+    // After a failed load: empty when the file is missing, otherwise why it
+    // is there but could not be read.
+    const std::string& GetLoadProblem() const { return m_strLoadProblem; }
+    // The 0-based line of the token peeked last.
+    int GetPeekLine() const { return m_nPeekLine; }
     static bool IsOperator(char c);
     std::string PeekNextToken(int* pOffset = nullptr);
     void PopToPeek();
@@ -58,6 +63,8 @@ private:
     int m_nSize = 0;
     std::string m_strFile;
     bool m_bSuccess = false;
+    std::string m_strLoadProblem;
+    int m_nPeekLine = 0;
     bool m_bComment = false;
     ETruncation m_eTruncation = TRUNCATION_NONE;
     int m_nTruncationLine = 0;

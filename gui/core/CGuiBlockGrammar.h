@@ -33,6 +33,9 @@ public:
     virtual ~CGuiBlockGrammar() = default;
 
     void ReadError(std::string& error) const { error = m_strError; }
+    // The error text with the line of the token it stopped at (the errors at
+    // the end of the file say so themselves); empty without an error.
+    std::string ErrorWithPlace() const;
 
     std::string m_strError;
     std::map<std::string, Info> m_stlComponentInfo;
@@ -73,6 +76,7 @@ private:
         m_strError = std::move(message);
         return false;
     }
+    enum EErrorPlace { PLACE_NONE, PLACE_LINE };
     bool Step(const std::string& token, const std::string& file);
     bool OpenBlock(const std::string& word, void* type);
     bool CloseBlock();
@@ -87,6 +91,8 @@ private:
     std::string m_strLastType;
     std::string m_strLastName;
     std::map<std::string, int> m_Counters;
+    EErrorPlace m_eErrorPlace = PLACE_NONE;
+    int m_nErrorLine = 0; // 1-based
 };
 
 std::string FormatGuiMessage(const std::string& format, const std::string& a, const std::string& b = {});

@@ -11,7 +11,10 @@ void CGuiBlockGrammar<Info>::Parse(const std::string& file)
 {
     CComponentTokenizer tokenizer(file, true);
     if (!tokenizer.IsSuccess()) {
-        m_strError = FormatGuiMessage(Messages().strNotFound, file);
+        // Departure [unreadable-script-named]: only a missing file gets the not-found message.
+        m_strError = tokenizer.GetLoadProblem().empty()
+                         ? FormatGuiMessage(Messages().strNotFound, file)
+                         : "[" + file + "] cannot be read: " + tokenizer.GetLoadProblem();
         return;
     }
     Parse(tokenizer, file);
@@ -22,9 +25,13 @@ void CGuiBlockGrammar<Info>::Parse(CComponentTokenizer& tokenizer, const std::st
 {
     while (tokenizer.GetTokenCount() > 0) {
         const std::string token = tokenizer.PeekNextToken();
+        const int line = tokenizer.GetPeekLine();
         tokenizer.PopToPeek();
-        if (!Step(token, file))
+        if (!Step(token, file)) {
+            m_eErrorPlace = PLACE_LINE;
+            m_nErrorLine = line + 1;
             return;
+        }
     }
     ReportEnd(tokenizer);
 }
@@ -48,6 +55,18 @@ void CGuiBlockGrammar<Info>::ReportEnd(const CComponentTokenizer& tokenizer)
                                       m_Open.back().strName.empty() ? m_strLastType : m_Open.back().strName);
     else if (m_eState != STATE_TOP)
         m_strError = "Missing ';' at the end of the file";
+}
+
+template <typename Info>
+std::string CGuiBlockGrammar<Info>::ErrorWithPlace() const
+{
+    if (m_strError.empty())
+        return {};
+    switch (m_eErrorPlace) {
+    case PLACE_LINE: return m_strError + " (line " + std::to_string(m_nErrorLine) + ")";
+    case PLACE_NONE: break;
+    }
+    return m_strError;
 }
 
 template <typename Info>

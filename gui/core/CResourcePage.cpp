@@ -9,8 +9,8 @@ namespace {
 void Parse(CResourcePage& page)
 {
     page.m_pParser = std::make_unique<CResourceFileParser>(page.m_strFile);
-    std::string error;
-    page.m_pParser->ReadError(error);
+    // Departure [script-error-names-file]: the line of the error follows the parser's text.
+    const std::string error = page.m_pParser->ErrorWithPlace();
     RWS_WARNING(error.empty(), "resource page " << page.m_strFile << ": " << error);
 }
 } // namespace

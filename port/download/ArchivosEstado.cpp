@@ -5,6 +5,7 @@
 #include "port/basics/QelSharedFile.h"
 #include "port/basics/VyrReemplazoArchivo.h"
 #include "shared/crypto/Sha256.h"
+#include <cctype>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
@@ -182,6 +183,32 @@ void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const S
             texto += archivosestado_detail::WriteStateLine(a.ruta, it->second);
     }
     WriteTextSafely(ruta, texto);
+}
+
+bool ForgetStateLine(const std::string& carpeta, const std::string& ruta)
+{
+    const auto same = [](std::string_view a, std::string_view b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i) {
+            const auto fold = [](char c) {
+                return c == '\\' ? '/' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            };
+            if (fold(a[i]) != fold(b[i]))
+                return false;
+        }
+        return true;
+    };
+    const std::string estado = JoinPath(carpeta, kStateFile);
+    StateLines lineas = ReadStateLines(estado);
+    const size_t antes = lineas.size();
+    std::erase_if(lineas, [&](const auto& linea) { return same(linea.first, ruta); });
+    if (lineas.size() == antes)
+        return false;
+    std::string texto;
+    for (const auto& [camino, valor] : lineas)
+        texto += archivosestado_detail::WriteStateLine(camino, valor);
+    return WriteTextSafely(estado, texto);
 }
 
 bool ColaEsCeros(const std::string& ruta, int64_t n)

@@ -53,6 +53,10 @@ void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file,
 // digest is the entry's, atomically; a line in `cambios` takes the place of
 // the file's own, and one with an empty digest drops it.
 void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const StateLines& cambios = {});
+// Drops the state line of one file (its path as the game names it: any letter
+// case, "\\" or "/"), so the next download fetches the file again whatever
+// its time says; true when there was a line to drop.
+bool ForgetStateLine(const std::string& carpeta, const std::string& ruta);
 bool ColaEsCeros(const std::string& ruta, int64_t n);
 bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& ceros);
 // The check of a file the state vouches for: its size, the zero-tail rule and

@@ -75,6 +75,7 @@ const char* orNull(const char* text)
 RwTexture* readImageTexture(SQelPackImage* pImage, RwImage* (*reader)(const char*), bool bLogSteps)
 {
     RwImage* image = nullptr;
+    RwImageNoteReadProblem(nullptr);
     {
         CPackFileRedirect redirect(pImage);
         if (redirect.Active())
@@ -82,8 +83,10 @@ RwTexture* readImageTexture(SQelPackImage* pImage, RwImage* (*reader)(const char
     }
     const char* name = orNull(pImage->pName);
     if (image == nullptr) {
+        // Departure [damaged-image-named]: the line says what is wrong with the packed image, as the reader found.
+        const char* problem = RwImageGetReadProblem();
         if (bLogSteps)
-            RWS_WARNING(false, "Could not read texture: " << name);
+            RWS_WARNING(false, "Could not read texture: " << name << (problem ? ": " : "") << (problem ? problem : ""));
         return nullptr;
     }
     int32_t width = 0, height = 0, depth = 0, format = 0;

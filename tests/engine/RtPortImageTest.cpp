@@ -390,6 +390,8 @@ TEST(BmpHeaderCheck, SizesAgainstTheBytesDelivered)
         {"fewer than 26 bytes", bmpHeader(40, 10, 4, 24, 0, 54), 25, 1000, false},
         {"info header needs 34", bmpHeader(40, 10, 4, 24, 0, 54), 33, 1000, false},
         {"huge sizes do not wrap", bmpHeader(40, 0x7FFFFFFF, 0x7FFFFFFF, 32, 0, 54), 64, 1000, false},
+        // Rows of 2^33 bytes times 2^31 rows is 2^64, which wrapped to 0 and passed.
+        {"a product of 64 bits does not wrap", bmpHeader(40, 1 << 21, INT32_MIN, 32768, 0, 54), 64, 1000, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

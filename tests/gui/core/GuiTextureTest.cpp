@@ -4,7 +4,12 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
+
+#include <zlib.h>
 
 #include "tests/gui/GuiEngineFixture.h"
 #include "tests/gui/GuiTestSupport.h"
@@ -15,6 +20,7 @@
 #include "engine/RwTexture.h"
 #include "gui/core/CTextureManager.h"
 #include "port/device/BgfxDevice.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -60,6 +66,118 @@ TEST_F(GuiTextures, UnreadableNamesGiveNullAndLeaveNothing)
     EXPECT_EQ(m_manager.CreateTexture(static_cast<const char*>(nullptr)), nullptr);
     EXPECT_EQ(m_manager.GetCacheSize(), 0u);
     m_manager.DeleteTexture(nullptr);
+}
+
+namespace {
+std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+void PutBe32(std::vector<unsigned char>& bytes, size_t at, uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + size_t(i)] = static_cast<unsigned char>(value >> (24 - 8 * i));
+}
+
+uint32_t Be32(const std::vector<unsigned char>& bytes, size_t at)
+{
+    return uint32_t(bytes[at]) << 24 | uint32_t(bytes[at + 1]) << 16 | uint32_t(bytes[at + 2]) << 8 | bytes[at + 3];
+}
+
+// The header's sizes replaced, its checksum made right again unless asked not to.
+std::vector<unsigned char> WithSizes(std::vector<unsigned char> png, uint32_t width, uint32_t height,
+                                     bool fixChecksum = true)
+{
+    PutBe32(png, 16, width);
+    PutBe32(png, 20, height);
+    if (fixChecksum)
+        PutBe32(png, 29, static_cast<uint32_t>(crc32(crc32(0L, Z_NULL, 0), png.data() + 12, 17)));
+    return png;
+}
+} // namespace
+
+// A texture file that is there but damaged is refused like a missing one
+// (null, nothing kept, a later call tries again) and is named with its fault.
+TEST_F(GuiTextures, ADamagedTextureIsRefusedNamingTheFileAndTheFault)
+{
+    WritePng("whole.png", 8, 4);
+    const std::vector<unsigned char> whole = ReadBytes("texture/gui/whole.png");
+    ASSERT_GT(whole.size(), 60u);
+    ASSERT_EQ(Be32(whole, 16), 8u);
+    const auto cut = [&](size_t n) { return std::vector<unsigned char>(whole.begin(), whole.begin() + long(n)); };
+    const std::vector<unsigned char> text = {'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    const struct {
+        const char* name;
+        std::vector<unsigned char> bytes;
+        const char* fault; // what the line says after the file's name
+    } cases[] = {
+        {"empty", {}, "cut before its signature"},
+        {"signature only", cut(8), "cut before its data"},
+        {"cut after the header", cut(33), "cut before its data"},
+        {"cut inside the pixels", cut(whole.size() - 20), "cut inside a chunk"},
+        {"cut before the end chunk", cut(whole.size() - 12), "cut: no end chunk"},
+        {"not an image", text, "not of its format (signature)"},
+        {"sizes x 100, checksum unchanged", WithSizes(whole, 800, 400, false), "damaged: a chunk's checksum is wrong"},
+        {"sizes x 100", WithSizes(whole, 800, 400), "its header asks for more pixels than the file can hold"},
+        {"sizes at the top of int", WithSizes(whole, 2147483647u, 2147483647u),
+         "its header asks for more pixels than the file can hold"},
+        {"sizes past int", WithSizes(whole, 2147483648u, 4294967295u), "invalid header (size or format)"},
+        {"sizes of zero", WithSizes(whole, 0, 0), "invalid header (size or format)"},
+        {"sizes of one", WithSizes(whole, 1, 1), "its pixels do not match the size in its header"},
+        {"sizes halved", WithSizes(whole, 4, 2), "its pixels do not match the size in its header"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string name = std::string("bad_") + std::to_string(&c - cases) + ".png";
+        WriteBytes("texture/gui/" + name, c.bytes);
+        rwstest::ReportCapture reports;
+        EXPECT_EQ(m_manager.CreateTexture(name.c_str()), nullptr);
+        const std::string said = reports.Text();
+        const std::string line = name + " refused: " + c.fault;
+        const size_t at = said.find(line);
+        EXPECT_NE(at, std::string::npos) << said;
+        EXPECT_EQ(said.find(" refused: ", at + line.size()), std::string::npos) << "said once\n" << said;
+        // Mended, the same name is read at the next call.
+        std::filesystem::copy_file("texture/gui/whole.png", "texture/gui/" + name,
+                                   std::filesystem::copy_options::overwrite_existing);
+        gui::CTexture* mended = m_manager.CreateTexture(name.c_str());
+        ASSERT_NE(mended, nullptr);
+        EXPECT_EQ(mended->GetWidth(), 8);
+        m_manager.DeleteTexture(mended);
+    }
+}
+
+// A file that cannot be read, or a folder in its place, is refused with a line
+// naming it; neither is taken for a short file.
+TEST_F(GuiTextures, AnUnreadableTextureOrAFolderIsRefusedNamingIt)
+{
+    std::filesystem::create_directories("texture/gui/folder.png");
+    // Reading the process's own memory at its start fails, as a bad disk does.
+    std::filesystem::create_symlink("/proc/self/mem", "texture/gui/unreadable.png");
+    const struct {
+        const char* name;
+        const char* line;
+    } cases[] = {
+        {"unreadable.png", "unreadable.png refused: unreadable: reading it failed"},
+        {"folder.png", "es una carpeta: '.\\texture\\gui\\folder.png'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rwstest::ReportCapture reports;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(m_manager.CreateTexture(c.name), nullptr);
+        const std::string said = reports.Text() + testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.line), std::string::npos) << said;
+        EXPECT_EQ(said.find("cut"), std::string::npos) << said;
+    }
 }
 
 // A repeated create must not lose the shared handle's texture, whether the

@@ -92,6 +92,39 @@ TEST_F(Estado, AnotarYCompactar)
     EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
 }
 
+// A page the game found damaged loses its line, named as the game names it;
+// the other lines stay as they were, times included.
+TEST_F(Estado, ForgettingALineDropsOnlyThatFile)
+{
+    const struct {
+        const char* name;
+        const char* asked;
+        bool dropped;
+    } cases[] = {
+        {"as the state holds it", "gui/TradeCart.frm", true},
+        {"with the game's separator", "gui\\TradeCart.frm", true},
+        {"in another letter case", "GUI\\tradecart.FRM", true},
+        {"a file without a line", "gui\\Other.frm", false},
+        {"a name one letter longer", "gui\\TradeCart.frmx", false},
+        {"an empty name", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Ruta(vyr::kStateFile));
+        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, 1234);
+        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, 5678);
+        EXPECT_EQ(vyr::ForgetStateLine(carpeta, c.asked), c.dropped);
+        const vyr::StateLines lines = vyr::ReadStateLines(Ruta(vyr::kStateFile));
+        EXPECT_EQ(lines.count("gui/TradeCart.frm"), c.dropped ? 0u : 1u);
+        ASSERT_EQ(lines.count("gui/Kept.frm"), 1u);
+        EXPECT_EQ(lines.at("gui/Kept.frm").sha, kB);
+        EXPECT_EQ(lines.at("gui/Kept.frm").modifiedTime, 5678);
+    }
+    fs::remove(Ruta(vyr::kStateFile));
+    EXPECT_FALSE(vyr::ForgetStateLine(carpeta, "gui/TradeCart.frm")) << "no state file";
+    EXPECT_FALSE(fs::exists(Ruta(vyr::kStateFile)));
+}
+
 // Lines with the file's time and lines of older folders without it are read
 // side by side, and compaction keeps each as it was, or as a change says.
 TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)

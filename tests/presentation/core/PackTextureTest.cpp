@@ -145,6 +145,46 @@ TEST_F(PackTextureTest, SearchesThatEndWithoutATexture)
     EXPECT_EQ(RwTextureRead("sword01", nullptr), nullptr);
 }
 
+// A damaged image inside the pack is refused with its name and what is wrong.
+TEST_F(PackTextureTest, ADamagedPackedImageIsNamedWithItsFault)
+{
+    std::vector<std::uint8_t> whole = fileBytes(root / "gradient.png");
+    ASSERT_GT(whole.size(), 60u);
+    const auto withSizes = [&](std::uint32_t width, std::uint32_t height) {
+        std::vector<std::uint8_t> png = whole;
+        for (int i = 0; i < 4; ++i) {
+            png[16 + size_t(i)] = static_cast<std::uint8_t>(width >> (24 - 8 * i));
+            png[20 + size_t(i)] = static_cast<std::uint8_t>(height >> (24 - 8 * i));
+        }
+        return png; // its checksum now wrong, as a flipped disk block leaves it
+    };
+    const struct {
+        const char* name;
+        std::vector<std::uint8_t> bytes;
+        const char* fault;
+    } cases[] = {
+        {"cut", std::vector<std::uint8_t>(whole.begin(), whole.begin() + 40), "cut before its data"},
+        {"cutend", std::vector<std::uint8_t>(whole.begin(), whole.end() - 12), "cut: no end chunk"},
+        {"huge", withSizes(2147483647u, 2147483647u), "damaged: a chunk's checksum is wrong"},
+        {"empty", {}, "cut before its signature"},
+    };
+    vyr_pack::CPackWriter tex;
+    for (const auto& c : cases)
+        tex.Add(std::string(".\\texture\\item\\") + c.name + ".png", c.bytes);
+    ASSERT_TRUE(tex.Write(root / "pack_local", "tex.pak", "tex", packtest::kTestKey));
+    packs->LoadPackHeader();
+    packs->SetActiveTypeFlags(1007);
+    RwImageSetPath("texture\\item\\");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        rwstest::ReportCapture reports;
+        EXPECT_EQ(RwTextureRead(c.name, nullptr), nullptr);
+        EXPECT_NE(reports.Text().find(std::string("Could not read texture: ") + c.name + ": " + c.fault),
+                  std::string::npos)
+            << reports.Text();
+    }
+}
+
 // An image of the data folder itself, outside the packs and the mods, is the file reader's after this one: its
 // search reports no miss, whatever its letters' case, while a name found nowhere still does.
 TEST_F(PackTextureTest, ALooseFileOfTheDataFolderIsNoMiss)

@@ -18,6 +18,9 @@
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/Manifiesto.h"
 #include "port/download/RutasIos.h"
+#include "port/download/VyrDescargaVC.h"
+#include "port/basics/VyrCapturas.h"
+#include "gui/CTextLayout.h"
 #include "port/basics/VyrCarpetas.h"
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReemplazoArchivo.h"
@@ -137,6 +140,26 @@ void InstalarLog()
     SDL_SetLogOutputFunction(LogOutput, nullptr);
 }
 
+// The failure as a screen drawn without a display: the title, then why, on the
+// download screen's background.
+void SaveFailureScreen(const std::string& png, const std::string& porque)
+{
+    constexpr int kWidth = 1024, kHeight = 768;
+    const std::string titulo = "VYR no puede seguir.";
+    vyr::VyrDescargaVC screen;
+    screen.viewDidLoad();
+    screen.titulo.texto = titulo;
+    screen.detalle.texto = porque == titulo ? std::string() : porque;
+    screen.barra.track = screen.background;
+    const bool ok = screen.SavePng(png, kWidth, kHeight);
+    if (ok) {
+        const CRectangle whole(0, 0, kWidth, kHeight);
+        gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
+                                {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, porque}});
+    }
+    SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
+}
+
 // Departure [startup-failure-box]: a start that cannot go on says why in a window as well as in the log: a
 // player started from a desktop sees no terminal. Without a display (the
 // offscreen and dummy drivers, tests, services) the log alone says it.
@@ -145,8 +168,12 @@ void ReportStartupFailure(const char* titulo)
     const char* driver = SDL_GetHint(SDL_HINT_VIDEO_DRIVER);
     const bool headless = (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) ||
                              (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
-    if (headless)
+    if (headless) {
+        // A run that leaves a picture of each screen leaves one of this too, with its texts beside it.
+        if (const std::string png = VyrCapturePath("fallo"); !png.empty())
+            SaveFailureScreen(png, titulo);
         return;
+    }
     std::error_code ec;
     const bool conCreateFail = !g_logFolder.empty() &&
                                std::filesystem::is_regular_file(g_logFolder + "/create_fail.txt", ec);
@@ -862,7 +889,8 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
         }
     }
     if (CStageManager::StageFailed()) {
-        vyrboot_detail::ReportStartupFailure("VYR no puede seguir.");
+        const std::string porque = CStageManager::StageFailureText();
+        vyrboot_detail::ReportStartupFailure(porque.empty() ? "VYR no puede seguir." : porque.c_str());
         return SDL_APP_FAILURE;
     }
     if (VyrCicloVida_Suspendido())

@@ -1,5 +1,6 @@
 // The game stage: entry loading, play and teleports.
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageWorld.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -314,6 +315,9 @@ void CGameStage::CreateGuiGroup()
         // What the failed set made before its failure goes with it.
         m_pGuiGroup->Destroy();
         m_pGuiGroup.reset();
+        // Departure [failed-interface-ends-run]: a world without its windows leaves the player with no way on,
+        // not even out: the run ends as a screen that could not be made does, naming the page.
+        CStageManager::ReportStageFailure(GetName());
     }
 }
 

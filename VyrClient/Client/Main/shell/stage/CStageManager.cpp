@@ -11,6 +11,7 @@
 #include "core/QelStage.h"
 #include "core/SQelEventStageData.h"
 #include "core/RwsDebugStream.h"
+#include "port/download/ArchivosEstado.h"
 
 #include <SDL3/SDL_log.h>
 
@@ -67,12 +68,32 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
     const char* active = ActiveStageName();
     if (active && name == active)
         return;
+    ReportStageFailure(name);
+}
+
+void CStageManager::ReportStageFailure(const std::string& stage)
+{
+    if (!m_pInstance)
+        return;
     // Departure [failed-stage-ends-run]: a screen that could not be made is said with the page to blame, and
     // the run ends: a client left with no stage shows the player nothing to act on.
+    CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance();
     const std::string page = gui ? gui->GetLastFailedPage() : std::string();
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR la pantalla %s no se pudo crear%s%s", name.c_str(),
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR la pantalla %s no se pudo crear%s%s", stage.c_str(),
                  page.empty() ? "" : ": falta o está dañado ", page.c_str());
-    m_bStageFailed = true;
+    std::string text = "La pantalla " + stage + " no se pudo crear";
+    // Departure [damaged-page-fetched-again]: the download vouches for a file by its time, so a page damaged
+    // in place would be trusted at every start: its state line goes and the next start fetches it again.
+    if (!page.empty()) {
+        text += ": falta o está dañado " + page + ".";
+        if (vyr::ForgetStateLine(".", page)) {
+            SDL_Log("VYR %s se bajará de nuevo al iniciar", page.c_str());
+            text += " Se bajará de nuevo al iniciar otra vez.";
+        }
+    } else
+        text += ".";
+    m_pInstance->m_strFailure = text;
+    m_pInstance->m_bStageFailed = true;
 }
 
 bool CStageManager::Create()

@@ -2,6 +2,8 @@
 #pragma once
 #include "core/QelStageManager.h"
 
+#include <string>
+
 class CStageManager : public CQelStageManager
 {
 public:
@@ -20,8 +22,14 @@ public:
     static bool ActiveStageLoading();
     // A stage asked for that could not be made: the player would face a screen that never comes.
     static bool StageFailed() { return m_pInstance && m_pInstance->m_bStageFailed; }
+    // What the player is told of it: the stage and the file to blame; empty before a failure.
+    static std::string StageFailureText() { return m_pInstance ? m_pInstance->m_strFailure : std::string(); }
+    // A stage, or the interface a stage needs, that could not be made: said with the page to blame, which
+    // the next start fetches again, and the run ends.
+    static void ReportStageFailure(const std::string& stage);
 
 private:
     bool m_bStageFailed = false;
+    std::string m_strFailure;
     static CStageManager* m_pInstance;
 };

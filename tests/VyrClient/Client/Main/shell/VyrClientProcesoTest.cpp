@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "shared/crypto/Sha256.h"
 
 #include <regex>
 #include <set>
@@ -1611,6 +1612,105 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
     EXPECT_NE(Salida().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
               std::string::npos)
         << Salida();
+}
+
+// A window page of the game's interface damaged in place, where the download's
+// check by time still vouches for it: the interface cannot be made, so the run
+// ends on the failure screen naming the page, with 1; the next start fetches
+// the page again and plays the world with its whole interface.
+TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    EscribirTablas();
+    // The data server holds the demo's data, less the player's own files; the folder is as a finished
+    // download left it: a state line with each file's digest and time.
+    const std::string www = dir + "/www";
+    vyr::Manifiesto m;
+    m.version = "demo-1";
+    for (const auto& e : fs::recursive_directory_iterator(Data())) {
+        const std::string ruta = fs::relative(e.path(), Data()).generic_string();
+        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
+            continue;
+        const std::string bytes = Leer(e.path().string());
+        vyr::Sha256 sha;
+        sha.Sumar(bytes.data(), bytes.size());
+        vyr::ArchivoManifiesto a;
+        a.ruta = ruta;
+        a.sha = sha.Hex();
+        a.tamano = static_cast<std::int64_t>(bytes.size());
+        m.total += a.tamano;
+        m.archivos.push_back(a);
+        fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
+        fs::copy_file(e.path(), fs::path(www) / ruta);
+        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileTime(vyr::JoinPath(Data(), ruta)));
+    }
+    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
+    ASSERT_TRUE(servidor.Launch(www));
+    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
+    ASSERT_TRUE(fs::exists(page));
+    // Its second half overwritten, its size and time kept: what the download's quick check cannot see.
+    const auto time = fs::last_write_time(page);
+    {
+        std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
+        const auto size = static_cast<std::streamoff>(fs::file_size(page));
+        f.seekp(size / 2);
+        f << std::string(static_cast<size_t>(size - size / 2), '{');
+    }
+    fs::last_write_time(page, time);
+
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
+    std::ofstream(dir + "/entrada.txt") << CaminoDemo();
+    const std::vector<std::string> args{"servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                                        "guion=" + dir + "/entrada.txt"};
+    Launch(args);
+    EXPECT_EQ(Terminar(), 1) << Salida();
+    const std::string s = Salida();
+    EXPECT_NE(s.find("VYR DESCARGA OK version=demo-1"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("VYR gui\\TradeCart.frm se bajará de nuevo al iniciar"), std::string::npos) << s;
+    EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
+    // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
+    const std::string texts = Leer(dir + "/captura_fallo.txt");
+    EXPECT_NE(texts.find("\tVYR no puede seguir."), std::string::npos) << texts;
+    EXPECT_NE(texts.find("\tLa pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de "
+                         "nuevo al iniciar otra vez."),
+              std::string::npos)
+        << texts;
+    const ProcesoPng fallo(dir + "/captura_fallo.png");
+    ASSERT_EQ(fallo.w, 1024);
+    EXPECT_GT(fallo.Cerca(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
+    EXPECT_GT(fallo.Cerca(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
+    EXPECT_EQ(fallo.Cerca(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no button";
+
+    // The next start: the page is fetched again and the world has its interface.
+    const auto fetched = [&] {
+        int n = 0;
+        for (const auto& p : servidor.Peticiones())
+            n += p.ruta == "gui/TradeCart.frm";
+        return n;
+    };
+    const int before = fetched();
+    fs::remove(dir + "/captura_juego.png");
+    Launch(args);
+    ASSERT_TRUE(EsperarTexto("VYR captura " + dir + "/captura_juego.png", 120)) << Salida();
+    cliente.Senal(SIGTERM);
+    Terminar();
+    EXPECT_EQ(fetched(), before + 1);
+    EXPECT_EQ(Leer(page.string()), Leer(www + "/gui/TradeCart.frm"));
+    EXPECT_EQ(Salida().find("no se pudo crear"), std::string::npos) << Salida();
+    const std::string layout = Leer(dir + "/captura_juego.txt");
+    for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
+        EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
+    peer.Stop();
+    ::unsetenv("VYR_CAPTURAS");
 }
 
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
