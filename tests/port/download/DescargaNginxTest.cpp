@@ -281,6 +281,15 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
         {manifiesto(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
         {manifiesto(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
         {manifiesto(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
+        // Past what the file systems take: refused with the manifest, never cut or tried file by file.
+        {manifiesto(manifestEntry(std::string(102400, 'p'))),
+         "manifiesto: ruta de 102400 bytes (más de 1024): " + std::string(80, 'p') + "..."},
+        {manifiesto(manifestEntry(std::string(300, 's') + "/a.dat")),
+         "manifiesto: nombre de 300 bytes (más de 255) en " + std::string(300, 's') + "/a.dat"},
+        {manifiesto(manifestEntry(std::string(251, 'f'))),
+         "manifiesto: nombre de 251 bytes (más de 250) en " + std::string(251, 'f')},
+        // datos_version.txt drops trailing blanks, so this version would never read back as itself.
+        {"{\"version\":\"v1 \",\"total\":1,\"archivos\":[]}", "manifiesto: version no permitida"},
     };
     // With no earlier data, and then with a complete earlier run.
     for (int conDatos = 0; conDatos < 2; ++conDatos) {
@@ -306,6 +315,19 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
             EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
         }
     }
+}
+
+TEST_F(DescargaNginx, LasRutasEnElLimiteSeBajan)
+{
+    ASSERT_TRUE(IniciarNginx());
+    // 1024 bytes in all, three 255-byte folders and a 250-byte name, whose partial file takes 255.
+    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+                                   "/corto/" + std::string(250, 'n');
+    ASSERT_EQ(enElLimite.size(), 1024u);
+    const vyr::Manifiesto m = Publicar({{enElLimite, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.result.ok) << c.result.error << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
 TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
