@@ -66,21 +66,24 @@ std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vecto
     return revisados;
 }
 
-// The lines of the files whose bytes were read: a file that still matches
-// gets its line with today's time, so the next start need not read it; one
-// that does not loses its line, so no later check trusts it. Returns how
-// many files were read.
+// The lines of the files whose bytes were read, or whose line was older: a
+// file that still matches gets its line with today's stamp, so the next start
+// need not read it; one that does not loses its line, so no later check
+// trusts it. Returns how many files were read.
 // Departure [state-lines-carry-file-time]: the state file is rewritten here, where it would only grow.
 int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& revisados)
 {
     StateLines cambios;
-    for (size_t i = 0; i < revisados.size(); ++i)
-        if (revisados[i].leido)
+    int64_t leidos = 0;
+    for (size_t i = 0; i < revisados.size(); ++i) {
+        leidos += revisados[i].leido ? 1 : 0;
+        if (revisados[i].renovar)
             cambios[m.archivos[i].ruta] =
-                revisados[i].bien ? StateLine{m.archivos[i].sha, revisados[i].modifiedTime} : StateLine{};
+                revisados[i].bien ? StateLine(m.archivos[i].sha, revisados[i].stamp) : StateLine{};
+    }
     if (!cambios.empty())
         CompactState(rutas.estado, m, cambios);
-    return int64_t(cambios.size());
+    return leidos;
 }
 
 enum class Revision { Vigente, Danado, SinGuardado };

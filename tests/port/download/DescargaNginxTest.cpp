@@ -458,8 +458,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
 namespace {
 
 // The file clock may tick coarser than the test's own steps: a change is
-// given a modification time of its own, as a later edit would have.
-void Cambiar(const std::string& ruta, bool voltearUnByte)
+// given a modification time of its own, as a later edit would have, or the
+// one it had, to the nanosecond, as a tool that keeps times would leave it.
+void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
 {
     const auto before = fs::last_write_time(ruta);
     if (voltearUnByte) {
@@ -470,7 +471,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte)
         f.seekp(medio);
         f.put(char(c ^ 0x5a));
     }
-    fs::last_write_time(ruta, before + std::chrono::seconds(2));
+    fs::last_write_time(ruta, horaDevuelta ? before : before + std::chrono::seconds(2));
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.
@@ -504,12 +505,15 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         bool voltear;      // a byte changed in place, the size kept
         bool sinTiempos;   // the state file of an older client
         bool nuevaVersion; // the server publishes meanwhile (a 200, not a 304)
+        bool horaDevuelta = false; // the modification time put back to the nanosecond
     } casos[] = {
         {"la misma copia con otra hora", 4, false, false, false},
         {"un byte cambiado, 304", 6, true, false, false},
         {"un byte cambiado, manifiesto nuevo", 8, true, false, true},
         {"estado sin horas", 10, false, true, false},
         {"estado sin horas y un byte cambiado", 12, true, true, false},
+        {"un byte cambiado y la hora devuelta, 304", 14, true, false, false, true},
+        {"un byte cambiado y la hora devuelta, manifiesto nuevo", 16, true, false, true, true},
     };
     int version = 1;
     for (const auto& c : casos) {
@@ -525,7 +529,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
         if (c.sinTiempos)
             QuitarTiempos(datos + "/datos_estado.txt");
-        Cambiar(datos + "/" + a.ruta, c.voltear);
+        Cambiar(datos + "/" + a.ruta, c.voltear, c.horaDevuelta);
         AccesosNuevosTrasEsperar(0);
 
         const Corrida r = Correr(red, Opciones());
@@ -546,7 +550,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.
         for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
-            EXPECT_EQ(linea.modifiedTime, vyr::FileTime(datos + "/" + camino)) << camino;
+            EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + camino))) << camino;
         const Corrida siguiente = Correr(red, Opciones());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
         EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();
