@@ -34,8 +34,7 @@ struct StateLine {
     StateLine() = default;
     StateLine(std::string digest, std::optional<int64_t> modified = std::nullopt)
         : sha(std::move(digest)), modifiedTime(modified)
-    {
-    }
+    {}
     StateLine(std::string digest, const std::optional<FileStamp>& stamp) : sha(std::move(digest))
     {
         if (stamp) {
@@ -47,8 +46,7 @@ struct StateLine {
     // Whether the line vouches for a file whose metadata is now `stamp`.
     bool Matches(const std::optional<FileStamp>& stamp) const
     {
-        return stamp && modifiedTime == stamp->modifiedTime && changeTime == stamp->changeTime &&
-               inode == stamp->inode;
+        return stamp && modifiedTime == stamp->modifiedTime && changeTime == stamp->changeTime && inode == stamp->inode;
     }
 };
 using StateLines = std::map<std::string, StateLine>;
@@ -95,7 +93,7 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, cons
 // a line with the entry's digest; the bytes are read again unless the file's
 // modification time, change time and inode are all its line's.
 CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file, const StateLines& estado,
-                               const StateMap& ceros);
+                      const StateMap& ceros);
 void AsegurarConfig(const std::string& carpeta);
 std::string DefaultConfigContent();
 // Whether the download has worked in a folder: its saved manifest, its

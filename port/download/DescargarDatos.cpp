@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <unordered_set>
 
 namespace vyr {
 
@@ -122,9 +125,71 @@ void ReportFinalFailure(ResultadoDescarga& res, const std::string& ruta)
     res.error = "No se pudo guardar el estado de los datos descargados.\nno se pudo escribir " + ruta;
 }
 
+// The entries of the saved manifest that the new one no longer lists. A
+// folder without a saved manifest (or with one no longer valid) gives none:
+// only files the download itself put there are ever taken away.
+std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiesto& nuevo)
+{
+    std::string texto;
+    Manifiesto guardado;
+    if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado))
+        return {};
+    std::unordered_set<std::string> listadas;
+    for (const ArchivoManifiesto& a : nuevo.archivos)
+        listadas.insert(a.ruta);
+    std::vector<std::string> retiradas;
+    for (const ArchivoManifiesto& a : guardado.archivos)
+        if (!listadas.count(a.ruta))
+            retiradas.push_back(a.ruta);
+    return retiradas;
+}
+
+// Departure [dropped-files-removed]: a file the last manifest listed and the new one does not is
+// removed (with its partial file and the folders it leaves empty) once the new manifest is saved,
+// where it would stay in the data folder for good. A file that is one of the new entries under
+// another spelling (a case-insensitive disk, a link) is kept.
+void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const std::vector<std::string>& retiradas)
+{
+    if (retiradas.empty())
+        return;
+    namespace fs = std::filesystem;
+    const auto identidad = [](const fs::path& ruta, std::pair<uint64_t, uint64_t>& id) {
+        struct stat st {};
+        if (::stat(ruta.c_str(), &st) != 0)
+            return false;
+        id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+        return true;
+    };
+    std::set<std::pair<uint64_t, uint64_t>> vigentes;
+    for (const ArchivoManifiesto& a : m.archivos) {
+        std::pair<uint64_t, uint64_t> id;
+        if (identidad(JoinPath(op.carpeta, a.ruta), id))
+            vigentes.insert(id);
+    }
+    const fs::path carpeta = fs::path(op.carpeta).lexically_normal();
+    int64_t quitados = 0;
+    for (const std::string& ruta : retiradas) {
+        const fs::path final = JoinPath(op.carpeta, ruta);
+        std::error_code ec;
+        fs::remove(PartialPath(final.string()), ec);
+        std::pair<uint64_t, uint64_t> id;
+        if (!identidad(final, id) || vigentes.count(id) || !fs::is_regular_file(fs::symlink_status(final, ec)))
+            continue;
+        if (fs::remove(final, ec))
+            ++quitados;
+        for (fs::path padre = final.lexically_normal().parent_path();
+             padre != carpeta && padre.string().size() > carpeta.string().size(); padre = padre.parent_path())
+            if (!fs::remove(padre, ec)) // only an empty folder goes
+                break;
+    }
+    if (quitados > 0)
+        Registrar(op, std::to_string(quitados) + " archivos que el manifiesto ya no lista, quitados");
+}
+
 void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
                        const std::string& cuerpo, const std::string& newEtag, ResultadoDescarga& res)
 {
+    const std::vector<std::string> retiradas = DroppedEntries(rutas, m);
     // Manifest before ETag before version: a crash in between leaves a version
     // that does not match the saved manifest, which the next run refetches.
     if (!WriteFinal(op, rutas.manifiesto, cuerpo))
@@ -139,6 +204,7 @@ void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, cons
         return ReportFinalFailure(res, rutas.version);
     CompactState(rutas.estado, m);
     CompactState(rutas.ceros, m);
+    RemoveDroppedFiles(op, m, retiradas);
     AsegurarConfig(op.carpeta);
     Emitir(op, "Datos listos", "", 1000);
     res.ok = true;

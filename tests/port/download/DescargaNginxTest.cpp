@@ -8,11 +8,13 @@
 #include "tools/download/NginxLocal.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "tests/support/VyrTestPaths.h"
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -220,6 +222,76 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
         EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), ahora);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
     }
+}
+
+// Files a new manifest no longer lists leave the data folder with the
+// download that brings it, and only then: a failed one keeps them, and files
+// no manifest listed (the player's own) stay.
+TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
+{
+    ASSERT_TRUE(IniciarNginx());
+    std::vector<vyr_pruebas::ArchivoDatos> archivos = {
+        {"quedan/a.dat", 1000, 1, false}, {"se/va/b.dat", 2000, 2, false}, {"c.dat", 500, 3, false},
+        {"d.dat", 300, 4, false}};
+    Publicar(archivos, "v1");
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    std::ofstream(datos + "/mio.txt") << "del jugador";
+    std::ofstream(datos + "/c.dat.part") << "resto";
+    const auto claves = [this] {
+        std::set<std::string> k;
+        for (const auto& [ruta, contenido] : Foto(datos))
+            k.insert(ruta);
+        return k;
+    };
+    const std::set<std::string> estado = {"datos_version.txt", "datos_etag.txt", "datos_estado.txt",
+                                          "datos_manifiesto.json", "datos_ceros_ok.txt", vyr::kConfigFile, "mio.txt"};
+    const auto con = [&](std::initializer_list<std::string> mas) {
+        std::set<std::string> k = estado;
+        k.insert(mas.begin(), mas.end());
+        return k;
+    };
+
+    const struct {
+        const char* caso;
+        std::vector<vyr_pruebas::ArchivoDatos> lista;
+        const char* falta; // published in the manifest but missing on the server
+        bool ok;
+        std::set<std::string> quedan;
+        int64_t faltan;
+        const char* linea;
+    } casos[] = {
+        {"c.dat fuera, pero la descarga falla", {archivos[0], archivos[1], archivos[3], {"e.dat", 700, 5, false}},
+         "e.dat", false,
+         con({"quedan/", "quedan/a.dat", "se/", "se/va/", "se/va/b.dat", "c.dat", "c.dat.part", "d.dat"}), 700,
+         nullptr},
+        {"c.dat y se/va/b.dat fuera", {archivos[0], archivos[3], {"e.dat", 700, 5, false}}, nullptr, true,
+         con({"quedan/", "quedan/a.dat", "d.dat", "e.dat"}), 700, "2 archivos que el manifiesto ya no lista, quitados"},
+        {"d.dat fuera, nada que bajar", {archivos[0], {"e.dat", 700, 5, false}}, nullptr, true,
+         con({"quedan/", "quedan/a.dat", "e.dat"}), 0, "1 archivos que el manifiesto ya no lista, quitados"},
+    };
+    int version = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
+        if (c.falta)
+            fs::remove(publicado + "/" + c.falta);
+        const Corrida r = Correr(red, Opciones());
+        EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
+        EXPECT_EQ(r.result.faltan, c.faltan);
+        EXPECT_EQ(claves(), c.quedan) << r.Todo();
+        if (c.linea)
+            EXPECT_TRUE(r.Registro(c.linea)) << r.Todo();
+        else
+            EXPECT_FALSE(r.Registro("ya no lista")) << r.Todo();
+        if (c.ok) {
+            EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+            for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+                EXPECT_TRUE(std::any_of(m.archivos.begin(), m.archivos.end(),
+                                        [&](const vyr::ArchivoManifiesto& a) { return a.ruta == camino; }))
+                    << camino;
+        }
+    }
+    EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
 }
 
 TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
