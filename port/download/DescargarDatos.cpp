@@ -146,7 +146,8 @@ std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiest
 
 // Departure [dropped-files-removed]: a file the last manifest listed and the new one does not is
 // removed (with its partial file and the folders it leaves empty) once the new manifest is saved,
-// where it would stay in the data folder for good. A file that is one of the new entries under
+// or before the transfer when it stands where a new file or folder goes, where it would stay in
+// the data folder for good (and block the new file). A file that is one of the new entries under
 // another spelling (a case-insensitive disk, a link) is kept.
 void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const std::vector<std::string>& retiradas)
 {
@@ -186,10 +187,32 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
         Registrar(op, std::to_string(quitados) + " archivos que el manifiesto ya no lista, quitados");
 }
 
-void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
-                       const std::string& cuerpo, const std::string& newEtag, ResultadoDescarga& res)
+// The dropped entries that stand where the new manifest puts a file or needs a
+// folder ("a" where "a/b" comes, or "a/b" where "a" comes): they go before the
+// transfer, which could not write its files past them.
+std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<std::string>& retiradas)
 {
-    const std::vector<std::string> retiradas = DroppedEntries(rutas, m);
+    std::unordered_set<std::string> archivos, carpetas;
+    for (const ArchivoManifiesto& a : m.archivos) {
+        archivos.insert(a.ruta);
+        for (size_t barra = a.ruta.find('/'); barra != std::string::npos; barra = a.ruta.find('/', barra + 1))
+            carpetas.insert(a.ruta.substr(0, barra));
+    }
+    std::vector<std::string> estorban;
+    for (const std::string& ruta : retiradas) {
+        bool estorba = carpetas.count(ruta) > 0;
+        for (size_t barra = ruta.find('/'); !estorba && barra != std::string::npos; barra = ruta.find('/', barra + 1))
+            estorba = archivos.count(ruta.substr(0, barra)) > 0;
+        if (estorba)
+            estorban.push_back(ruta);
+    }
+    return estorban;
+}
+
+void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
+                       const std::string& cuerpo, const std::string& newEtag, const std::vector<std::string>& retiradas,
+                       ResultadoDescarga& res)
+{
     // Manifest before ETag before version: a crash in between leaves a version
     // that does not match the saved manifest, which the next run refetches.
     if (!WriteFinal(op, rutas.manifiesto, cuerpo))
@@ -332,6 +355,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     res.faltan = faltan;
     Registrar(op, "version " + versionLocal + " -> " + m.version + ", faltan " + std::to_string(faltan) + " bytes");
 
+    const std::vector<std::string> retiradas = DroppedEntries(rutas, m);
     const bool anyPending = std::find(pendientes.begin(), pendientes.end(), true) != pendientes.end();
     if (anyPending) {
         if (op.confirmar && !op.confirmar(faltan)) {
@@ -340,6 +364,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
             return;
         }
         MarkDownloadFolder(op.carpeta);
+        RemoveDroppedFiles(op, m, EntriesInTheWay(m, retiradas));
         std::string primerError;
         bool fallo = false;
         Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
@@ -351,7 +376,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         }
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
     }
-    FinalizarDescarga(op, rutas, m, manifestRequest.cuerpo, newEtag, res);
+    FinalizarDescarga(op, rutas, m, manifestRequest.cuerpo, newEtag, retiradas, res);
     if (!res.ok && !anyPending) {
         // Every file already matches the manifest: a folder that cannot be written still plays.
         Registrar(op,

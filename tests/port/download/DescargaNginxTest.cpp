@@ -268,10 +268,16 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
          con({"quedan/", "quedan/a.dat", "d.dat", "e.dat"}), 700, "2 archivos que el manifiesto ya no lista, quitados"},
         {"d.dat fuera, nada que bajar", {archivos[0], {"e.dat", 700, 5, false}}, nullptr, true,
          con({"quedan/", "quedan/a.dat", "e.dat"}), 0, "1 archivos que el manifiesto ya no lista, quitados"},
+        // Where a dropped file stood a folder comes, and a file where a dropped folder was.
+        {"en su sitio", {{"quedan", 100, 6, false}, {"e.dat/dentro.dat", 200, 7, false}}, nullptr, true,
+         con({"quedan", "e.dat/", "e.dat/dentro.dat"}), 300, "2 archivos que el manifiesto ya no lista, quitados"},
     };
     int version = 1;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        // The server holds this publication's files alone, as a fresh upload would.
+        fs::remove_all(publicado);
+        fs::create_directories(publicado);
         const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
         if (c.falta)
             fs::remove(publicado + "/" + c.falta);
