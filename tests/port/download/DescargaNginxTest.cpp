@@ -230,9 +230,10 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
 {
     ASSERT_TRUE(IniciarNginx());
-    std::vector<vyr_pruebas::ArchivoDatos> archivos = {
-        {"quedan/a.dat", 1000, 1, false}, {"se/va/b.dat", 2000, 2, false}, {"c.dat", 500, 3, false},
-        {"d.dat", 300, 4, false}};
+    std::vector<vyr_pruebas::ArchivoDatos> archivos = {{"quedan/a.dat", 1000, 1, false},
+                                                       {"se/va/b.dat", 2000, 2, false},
+                                                       {"c.dat", 500, 3, false},
+                                                       {"d.dat", 300, 4, false}};
     Publicar(archivos, "v1");
     ASSERT_TRUE(Correr(red, Opciones()).result.ok);
     std::ofstream(datos + "/mio.txt") << "del jugador";

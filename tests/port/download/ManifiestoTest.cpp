@@ -30,10 +30,10 @@ TEST(Manifiesto, Validos)
     EXPECT_TRUE(m.archivos.empty());
 
     // At the limits: 1024 bytes, 255-byte folders, a 250-byte name; a version with blanks inside it.
-    const std::string enElLimite =
-        std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') + "/corto/" + std::string(250, 'n');
-    ASSERT_TRUE(vyr::LeerManifiesto("{\"version\":\" v 1\",\"total\":1,\"archivos\":[" + Entry(enElLimite) + "]}", m,
-                                    &error))
+    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+                                   "/corto/" + std::string(250, 'n');
+    ASSERT_TRUE(
+        vyr::LeerManifiesto("{\"version\":\" v 1\",\"total\":1,\"archivos\":[" + Entry(enElLimite) + "]}", m, &error))
         << error;
     EXPECT_EQ(m.version, " v 1");
     EXPECT_EQ(m.archivos.at(0).ruta, enElLimite);

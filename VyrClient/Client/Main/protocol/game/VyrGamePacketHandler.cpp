@@ -411,9 +411,9 @@ void FillAvatarPartyName(std::uint32_t handle, const sPC_PROFILE& profile)
     CQelParty* party = avatar ? avatar->GetParty() : nullptr;
     if (!party)
         return;
-    const std::wstring name = vyr_wire::DecodeText(
-        {reinterpret_cast<const std::uint8_t*>(profile.awchName), sizeof profile.awchName},
-        vyr_wire::eLoneSurrogate::Replace);
+    const std::wstring name =
+        vyr_wire::DecodeText({reinterpret_cast<const std::uint8_t*>(profile.awchName), sizeof profile.awchName},
+                             vyr_wire::eLoneSurrogate::Replace);
     party->FillMemberName(handle, name.c_str());
 }
 
