@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <sys/stat.h>
 #include <vector>
 
 namespace vyr {
@@ -29,14 +30,21 @@ bool EsHexMinuscula(std::string_view s)
     return true;
 }
 
+template <typename T>
+bool ReadNumber(std::string_view numero, T& valor)
+{
+    const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), valor);
+    return !numero.empty() && error == std::errc() && fin == numero.data() + numero.size();
+}
+
 // "<digest> <path>" from older folders, "<digest>@<time> <path>" since the
-// time is kept; a path may hold spaces, so the time sits before it.
+// time is kept, "<digest>@<time>,<change time>,<inode> <path>" since the
+// change time and inode are; a path may hold spaces, so they sit before it.
 bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
 {
     if (linea.size() < 66 || !EsHexMinuscula(linea.substr(0, 64)) || linea.find('\0') != std::string_view::npos)
         return false;
-    valor.sha = std::string(linea.substr(0, 64));
-    valor.modifiedTime.reset();
+    valor = StateLine(std::string(linea.substr(0, 64)));
     if (linea[64] == ' ') {
         ruta = std::string(linea.substr(65));
         return true;
@@ -46,12 +54,23 @@ bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
     const size_t espacio = linea.find(' ', 65);
     if (espacio == std::string_view::npos || espacio + 1 >= linea.size())
         return false;
-    const std::string_view numero = linea.substr(65, espacio - 65);
+    const std::string_view numeros = linea.substr(65, espacio - 65);
+    const size_t coma = numeros.find(',');
     int64_t t = 0;
-    const auto [fin, error] = std::from_chars(numero.data(), numero.data() + numero.size(), t);
-    if (numero.empty() || error != std::errc() || fin != numero.data() + numero.size())
+    if (!ReadNumber(numeros.substr(0, coma), t))
         return false;
     valor.modifiedTime = t;
+    if (coma != std::string_view::npos) {
+        const std::string_view resto = numeros.substr(coma + 1);
+        const size_t otra = resto.find(',');
+        int64_t cambio = 0;
+        uint64_t inodo = 0;
+        if (otra == std::string_view::npos || !ReadNumber(resto.substr(0, otra), cambio) ||
+            !ReadNumber(resto.substr(otra + 1), inodo))
+            return false;
+        valor.changeTime = cambio;
+        valor.inode = inodo;
+    }
     ruta = std::string(linea.substr(espacio + 1));
     return true;
 }
@@ -60,7 +79,10 @@ std::string WriteStateLine(const std::string& ruta, const StateLine& valor)
 {
     if (!valor.modifiedTime)
         return valor.sha + " " + ruta + "\n";
-    return valor.sha + "@" + std::to_string(*valor.modifiedTime) + " " + ruta + "\n";
+    std::string marca = std::to_string(*valor.modifiedTime);
+    if (valor.changeTime && valor.inode)
+        marca += "," + std::to_string(*valor.changeTime) + "," + std::to_string(*valor.inode);
+    return valor.sha + "@" + marca + " " + ruta + "\n";
 }
 
 } // namespace archivosestado_detail
@@ -162,12 +184,26 @@ std::optional<int64_t> FileTime(const std::string& ruta)
     return int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(t.time_since_epoch()).count());
 }
 
-void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file, std::optional<int64_t> modifiedTime)
+std::optional<FileStamp> FileStampOf(const std::string& ruta)
+{
+    const std::optional<int64_t> modificado = FileTime(ruta);
+    struct stat st {};
+    if (!modificado || ::stat(ruta.c_str(), &st) != 0)
+        return std::nullopt;
+#if defined(__APPLE__)
+    const struct timespec cambio = st.st_ctimespec;
+#else
+    const struct timespec cambio = st.st_ctim;
+#endif
+    return FileStamp{*modificado, int64_t(cambio.tv_sec) * 1000000000 + int64_t(cambio.tv_nsec), uint64_t(st.st_ino)};
+}
+
+void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file, const std::optional<FileStamp>& stamp)
 {
     archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "ab"));
     if (!f)
         return;
-    const std::string linea = archivosestado_detail::WriteStateLine(file.ruta, {file.sha, modifiedTime});
+    const std::string linea = archivosestado_detail::WriteStateLine(file.ruta, StateLine(file.sha, stamp));
     std::fwrite(linea.data(), 1, linea.size(), f.get());
 }
 
@@ -256,16 +292,25 @@ CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file,
     if (linea == estado.end() || linea->second.sha != file.sha || !ArchivoBien(carpeta, file, ceros))
         return r;
     const std::string final = JoinPath(carpeta, file.ruta);
-    r.modifiedTime = FileTime(final);
-    if (r.modifiedTime && linea->second.modifiedTime == r.modifiedTime) {
+    r.stamp = FileStampOf(final);
+    if (linea->second.Matches(r.stamp)) {
         r.bien = true;
         return r;
     }
-    // Written to since its line, or a line from before times were kept: only
-    // the bytes tell whether it is still the file the line vouched for.
-    // Departure [state-lines-carry-file-time]: a line vouches for a file only while its time is
-    // the one it was checked at, so a file changed since is read again and not trusted blind.
-    r.leido = true;
+    // A line of the client before change times were kept is taken on its
+    // modification time, as that client took it, and is given the whole stamp.
+    if (r.stamp && !linea->second.changeTime && linea->second.modifiedTime == r.stamp->modifiedTime) {
+        r.bien = true;
+        r.renovar = true;
+        return r;
+    }
+    // Written to since its line (even with its modification time put back,
+    // which moves the change time), replaced, or a line from before these were
+    // kept: only the bytes tell whether it is still the file the line vouched for.
+    // Departure [state-lines-carry-file-time]: a line vouches for a file only while its modification
+    // time, change time and inode are the ones it was checked at, so a file changed since is read
+    // again and not trusted blind.
+    r.leido = r.renovar = true;
     archivosestado_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
     if (!f)
         return r;

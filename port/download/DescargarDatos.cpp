@@ -11,7 +11,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <set>
+#include <sys/stat.h>
 #include <thread>
+#include <unordered_set>
 
 namespace vyr {
 
@@ -66,21 +69,24 @@ std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vecto
     return revisados;
 }
 
-// The lines of the files whose bytes were read: a file that still matches
-// gets its line with today's time, so the next start need not read it; one
-// that does not loses its line, so no later check trusts it. Returns how
-// many files were read.
+// The lines of the files whose bytes were read, or whose line was older: a
+// file that still matches gets its line with today's stamp, so the next start
+// need not read it; one that does not loses its line, so no later check
+// trusts it. Returns how many files were read.
 // Departure [state-lines-carry-file-time]: the state file is rewritten here, where it would only grow.
 int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& revisados)
 {
     StateLines cambios;
-    for (size_t i = 0; i < revisados.size(); ++i)
-        if (revisados[i].leido)
+    int64_t leidos = 0;
+    for (size_t i = 0; i < revisados.size(); ++i) {
+        leidos += revisados[i].leido ? 1 : 0;
+        if (revisados[i].renovar)
             cambios[m.archivos[i].ruta] =
-                revisados[i].bien ? StateLine{m.archivos[i].sha, revisados[i].modifiedTime} : StateLine{};
+                revisados[i].bien ? StateLine(m.archivos[i].sha, revisados[i].stamp) : StateLine{};
+    }
     if (!cambios.empty())
         CompactState(rutas.estado, m, cambios);
-    return int64_t(cambios.size());
+    return leidos;
 }
 
 enum class Revision { Vigente, Danado, SinGuardado };
@@ -119,8 +125,93 @@ void ReportFinalFailure(ResultadoDescarga& res, const std::string& ruta)
     res.error = "No se pudo guardar el estado de los datos descargados.\nno se pudo escribir " + ruta;
 }
 
+// The entries of the saved manifest that the new one no longer lists. A
+// folder without a saved manifest (or with one no longer valid) gives none:
+// only files the download itself put there are ever taken away.
+std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiesto& nuevo)
+{
+    std::string texto;
+    Manifiesto guardado;
+    if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado))
+        return {};
+    std::unordered_set<std::string> listadas;
+    for (const ArchivoManifiesto& a : nuevo.archivos)
+        listadas.insert(a.ruta);
+    std::vector<std::string> retiradas;
+    for (const ArchivoManifiesto& a : guardado.archivos)
+        if (!listadas.count(a.ruta))
+            retiradas.push_back(a.ruta);
+    return retiradas;
+}
+
+// Departure [dropped-files-removed]: a file the last manifest listed and the new one does not is
+// removed (with its partial file and the folders it leaves empty) once the new manifest is saved,
+// or before the transfer when it stands where a new file or folder goes, where it would stay in
+// the data folder for good (and block the new file). A file that is one of the new entries under
+// another spelling (a case-insensitive disk, a link) is kept.
+void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const std::vector<std::string>& retiradas)
+{
+    if (retiradas.empty())
+        return;
+    namespace fs = std::filesystem;
+    const auto identidad = [](const fs::path& ruta, std::pair<uint64_t, uint64_t>& id) {
+        struct stat st {};
+        if (::stat(ruta.c_str(), &st) != 0)
+            return false;
+        id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
+        return true;
+    };
+    std::set<std::pair<uint64_t, uint64_t>> vigentes;
+    for (const ArchivoManifiesto& a : m.archivos) {
+        std::pair<uint64_t, uint64_t> id;
+        if (identidad(JoinPath(op.carpeta, a.ruta), id))
+            vigentes.insert(id);
+    }
+    const fs::path carpeta = fs::path(op.carpeta).lexically_normal();
+    int64_t quitados = 0;
+    for (const std::string& ruta : retiradas) {
+        const fs::path final = JoinPath(op.carpeta, ruta);
+        std::error_code ec;
+        fs::remove(PartialPath(final.string()), ec);
+        std::pair<uint64_t, uint64_t> id;
+        if (!identidad(final, id) || vigentes.count(id) || !fs::is_regular_file(fs::symlink_status(final, ec)))
+            continue;
+        if (fs::remove(final, ec))
+            ++quitados;
+        for (fs::path padre = final.lexically_normal().parent_path();
+             padre != carpeta && padre.string().size() > carpeta.string().size(); padre = padre.parent_path())
+            if (!fs::remove(padre, ec)) // only an empty folder goes
+                break;
+    }
+    if (quitados > 0)
+        Registrar(op, std::to_string(quitados) + " archivos que el manifiesto ya no lista, quitados");
+}
+
+// The dropped entries that stand where the new manifest puts a file or needs a
+// folder ("a" where "a/b" comes, or "a/b" where "a" comes): they go before the
+// transfer, which could not write its files past them.
+std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<std::string>& retiradas)
+{
+    std::unordered_set<std::string> archivos, carpetas;
+    for (const ArchivoManifiesto& a : m.archivos) {
+        archivos.insert(a.ruta);
+        for (size_t barra = a.ruta.find('/'); barra != std::string::npos; barra = a.ruta.find('/', barra + 1))
+            carpetas.insert(a.ruta.substr(0, barra));
+    }
+    std::vector<std::string> estorban;
+    for (const std::string& ruta : retiradas) {
+        bool estorba = carpetas.count(ruta) > 0;
+        for (size_t barra = ruta.find('/'); !estorba && barra != std::string::npos; barra = ruta.find('/', barra + 1))
+            estorba = archivos.count(ruta.substr(0, barra)) > 0;
+        if (estorba)
+            estorban.push_back(ruta);
+    }
+    return estorban;
+}
+
 void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
-                       const std::string& cuerpo, const std::string& newEtag, ResultadoDescarga& res)
+                       const std::string& cuerpo, const std::string& newEtag, const std::vector<std::string>& retiradas,
+                       ResultadoDescarga& res)
 {
     // Manifest before ETag before version: a crash in between leaves a version
     // that does not match the saved manifest, which the next run refetches.
@@ -136,6 +227,7 @@ void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, cons
         return ReportFinalFailure(res, rutas.version);
     CompactState(rutas.estado, m);
     CompactState(rutas.ceros, m);
+    RemoveDroppedFiles(op, m, retiradas);
     AsegurarConfig(op.carpeta);
     Emitir(op, "Datos listos", "", 1000);
     res.ok = true;
@@ -263,6 +355,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     res.faltan = faltan;
     Registrar(op, "version " + versionLocal + " -> " + m.version + ", faltan " + std::to_string(faltan) + " bytes");
 
+    const std::vector<std::string> retiradas = DroppedEntries(rutas, m);
     const bool anyPending = std::find(pendientes.begin(), pendientes.end(), true) != pendientes.end();
     if (anyPending) {
         if (op.confirmar && !op.confirmar(faltan)) {
@@ -271,6 +364,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
             return;
         }
         MarkDownloadFolder(op.carpeta);
+        RemoveDroppedFiles(op, m, EntriesInTheWay(m, retiradas));
         std::string primerError;
         bool fallo = false;
         Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
@@ -282,7 +376,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         }
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
     }
-    FinalizarDescarga(op, rutas, m, manifestRequest.cuerpo, newEtag, res);
+    FinalizarDescarga(op, rutas, m, manifestRequest.cuerpo, newEtag, retiradas, res);
     if (!res.ok && !anyPending) {
         // Every file already matches the manifest: a folder that cannot be written still plays.
         Registrar(op,

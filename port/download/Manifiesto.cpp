@@ -67,6 +67,46 @@ bool IsCount(const Json* v)
 
 constexpr std::string_view kSufijoParcial = ".part";
 
+// Departure [manifest-path-limits]: a path longer than the file systems the client runs on take, or
+// with a name one of them cannot hold, is refused with the manifest, where it would fail file by file
+// (or be cut) once the download is under way. The file's own name leaves room for its partial file.
+constexpr size_t kMaxPath = 1024;
+constexpr size_t kMaxFolderName = 255;
+constexpr size_t kMaxFileName = kMaxFolderName - kSufijoParcial.size();
+// A long path is shown by its start only: the log line stays a line.
+constexpr size_t kShownPath = 80;
+
+// The message for a path past the limits, or empty when it is within them.
+std::string PathLimitError(const std::string& r)
+{
+    if (r.size() > kMaxPath) {
+        size_t corte = kShownPath;
+        while (corte > 0 && (static_cast<unsigned char>(r[corte]) & 0xC0) == 0x80)
+            --corte;
+        return "manifiesto: ruta de " + std::to_string(r.size()) + " bytes (más de " + std::to_string(kMaxPath) +
+               "): " + r.substr(0, corte) + "...";
+    }
+    size_t inicio = 0;
+    for (;;) {
+        const size_t barra = r.find('/', inicio);
+        const size_t largo = (barra == std::string::npos ? r.size() : barra) - inicio;
+        const size_t limite = barra == std::string::npos ? kMaxFileName : kMaxFolderName;
+        if (largo > limite)
+            return "manifiesto: nombre de " + std::to_string(largo) + " bytes (más de " + std::to_string(limite) +
+                   ") en " + r;
+        if (barra == std::string::npos)
+            return {};
+        inicio = barra + 1;
+    }
+}
+
+// datos_version.txt is read without its trailing blanks: a version ending in one would never
+// read back as itself, and every start would fetch the whole manifest again.
+bool VersionKeepsItsBytes(const std::string& v)
+{
+    return !v.empty() && v.back() != ' ';
+}
+
 bool HasControlChar(std::string_view s)
 {
     for (unsigned char c : s)
@@ -172,6 +212,8 @@ struct Lectura {
             return Fallar("manifiesto: archivo mal formado", true);
         if (!AllowedPath(r->texto) || IsReservedName(r->texto) || HasControlChar(r->texto))
             return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
+        if (std::string limite = PathLimitError(r->texto); !limite.empty())
+            return Fallar(std::move(limite), true);
         std::string clave;
         if (!EsAscii(r->texto)) {
             clave = UnicodeKey(r->texto);
@@ -298,7 +340,7 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::strin
             throw ErrorDescarga("JSON: texto sobrante");
         if (!hayVersion || version.tipo != Json::Cadena || version.texto.empty())
             throw ErrorDescarga("manifiesto: falta version");
-        if (HasControlChar(version.texto))
+        if (HasControlChar(version.texto) || !VersionKeepsItsBytes(version.texto))
             throw ErrorDescarga("manifiesto: version no permitida");
         if (!hayTotal || !IsCount(&total))
             throw ErrorDescarga("manifiesto: falta total");

@@ -334,7 +334,7 @@ void Trabajador(ContextoDescarga& ctx)
         {
             std::lock_guard<std::mutex> bloqueo(ctx.mutexEstado);
             const std::string final = JoinPath(ctx.carpeta, file.ruta);
-            AnotarEstado(ctx.statePath, file, FileTime(final));
+            AnotarEstado(ctx.statePath, file, FileStampOf(final));
             if (ColaEsCeros(final, file.tamano))
                 AnotarEstado(ctx.zerosPath, file);
         }

@@ -44,14 +44,23 @@ std::string ConBarrasInversas(const char* nombre)
     return s;
 }
 
-bool CurrentName(unzFile zip, std::string& nombre)
+// Departure [zip-long-name-refused]: an entry whose stored name is longer than the 2,048 bytes the
+// entry record holds is refused (no information, never a match), where it would be cut and could
+// then pass for another entry's name.
+constexpr uLong kMaxName = sizeof(sUZ_FILEINFO::szFileName) - 1;
+
+enum class Name { Read, TooLong, Unreadable };
+
+Name CurrentName(unzFile zip, std::string& nombre)
 {
-    char buffer[2049] = {};
+    char buffer[kMaxName + 1] = {};
     unz_file_info info;
-    if (unzGetCurrentFileInfo(zip, &info, buffer, sizeof buffer - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
-        return false;
+    if (unzGetCurrentFileInfo(zip, &info, buffer, kMaxName, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return Name::Unreadable;
+    if (info.size_filename > kMaxName)
+        return Name::TooLong;
     nombre = ConBarrasInversas(buffer);
-    return true;
+    return Name::Read;
 }
 
 bool SameName(const std::string& a, const std::string& b)
@@ -154,9 +163,10 @@ bool CQelUnzip::FindWithExtension(const char* extension)
     std::string patron = std::string("*.") + extension;
     do {
         std::string nombre;
-        if (!unzip_::CurrentName(m_archive, nombre))
+        const unzip_::Name leido = unzip_::CurrentName(m_archive, nombre);
+        if (leido == unzip_::Name::Unreadable)
             return false;
-        if (vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
+        if (leido == unzip_::Name::Read && vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
     return false;
@@ -192,7 +202,7 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
     if (unzGoToFirstFile(m_archive) == UNZ_OK) {
         do {
             std::string nombre;
-            if (unzip_::CurrentName(m_archive, nombre) && unzip_::SameName(nombre, buscado))
+            if (unzip_::CurrentName(m_archive, nombre) == unzip_::Name::Read && unzip_::SameName(nombre, buscado))
                 return true;
         } while (unzGoToNextFile(m_archive) == UNZ_OK);
     }
@@ -200,8 +210,11 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return false;
     do {
         std::string nombre;
-        if (!unzip_::CurrentName(m_archive, nombre))
+        const unzip_::Name leido = unzip_::CurrentName(m_archive, nombre);
+        if (leido == unzip_::Name::Unreadable)
             return false;
+        if (leido == unzip_::Name::TooLong)
+            continue;
         if (!nombre.empty() && nombre.back() == '.')
             nombre.pop_back();
         size_t corte = nombre.find_last_of("\\/");
@@ -223,7 +236,7 @@ bool CQelUnzip::GetFileInfo(sUZ_FILEINFO& info)
         std::memset(&info, 0, sizeof info);
         return false;
     }
-    if (z.uncompressed_size > kMaxEntrySize) {
+    if (z.uncompressed_size > kMaxEntrySize || z.size_filename > unzip_::kMaxName) {
         std::memset(&info, 0, sizeof info);
         return false;
     }

@@ -39,6 +39,7 @@ public:
     bool GotoFirstFile(const char* extension = nullptr);
     bool GotoNextFile(const char* extension = nullptr);
     bool GotoFile(const char* name, bool secondChance = false);
+    // False, with the record empty, for an entry whose name does not fit the record.
     bool GetFileInfo(sUZ_FILEINFO& info);
     bool ReadFileData(char* buffer, int length);
 

@@ -1,5 +1,5 @@
 // Fuzz target of the download's state files as found on disk: the state
-// map (one "<digest>[@<time>] <path>" line per finished file), the one-line files
+// map (one "<digest>[@<time>[,<change time>,<inode>]] <path>" line per finished file), the one-line files
 // (version, ETag) and the zero-tail check. Every entry read keeps the
 // line form's promises.
 #include <cstdint>

@@ -144,51 +144,84 @@ TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
     m.archivos = {{"viejo con espacio", 1, kA}, {"nuevo con espacio", 1, kB}, {"cero", 1, kB}, {"otro", 1, kA}};
     vyr::CompactState(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
     EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
-    vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, 9);
+    vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, vyr::FileStamp{9, -3, 18446744073709551615u});
     vyr::AnotarEstado(Ruta("e"), {"sin", 1, kA});
-    EXPECT_EQ(vyr::ReadStateLines(Ruta("e")).at("otro").modifiedTime, 9);
-    EXPECT_FALSE(vyr::ReadStateLines(Ruta("e")).at("sin").modifiedTime.has_value());
+    EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA +
+                             "@9,-3,18446744073709551615 otro\n" + kA + " sin\n");
+    const vyr::StateLines leidas = vyr::ReadStateLines(Ruta("e"));
+    EXPECT_TRUE(leidas.at("otro").Matches(vyr::FileStamp{9, -3, 18446744073709551615u}));
+    EXPECT_FALSE(leidas.at("nuevo con espacio").changeTime.has_value());
+    EXPECT_FALSE(leidas.at("sin").modifiedTime.has_value());
+
+    // The whole stamp or the time alone; anything else is no line.
+    WriteFile("e", kA + "@1,2,3 tres con espacio\n" + kA + "@1,2 dos\n" + kA + "@1,2,3,4 cuatro\n" + kA +
+                      "@1,,3 hueco\n" + kA + "@1,2,-3 inodo negativo\n" + kA + "@1,2,x letra\n");
+    const vyr::StateLines sello = vyr::ReadStateLines(Ruta("e"));
+    ASSERT_EQ(sello.size(), 1u);
+    EXPECT_TRUE(sello.at("tres con espacio").Matches(vyr::FileStamp{1, 2, 3}));
 }
 
-// A file is read again exactly when its time is not its line's; its bytes
-// then decide.
-TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeHora)
+// A file is read again exactly when its stamp (modification time, change time
+// and inode) is not its line's; its bytes then decide. A line of the client
+// before change times were kept is taken on its modification time.
+TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeMarca)
 {
     const std::string contents(3000, 'q');
     const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
     WriteFile("f", contents);
     WriteFile("g", contents);
+    WriteFile("h", contents);
     const auto modifiedTime = vyr::FileTime(Ruta("f"));
+    const auto stamp = vyr::FileStampOf(Ruta("f"));
     ASSERT_TRUE(modifiedTime.has_value());
-    // The other file gets a time of its own, its bytes flipped in place.
-    {
-        std::fstream f(Ruta("g"), std::ios::in | std::ios::out | std::ios::binary);
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->modifiedTime, *modifiedTime);
+    const auto flip = [this](const char* name) {
+        std::fstream f(Ruta(name), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(1500);
         f.put('r');
-    }
+    };
+    // One file gets a time of its own, its bytes flipped in place.
+    flip("g");
     fs::last_write_time(Ruta("g"), fs::last_write_time(Ruta("f")) + std::chrono::seconds(3));
+    // Another has its bytes flipped and its modification time put back to the nanosecond.
+    const auto hStamp = vyr::FileStampOf(Ruta("h"));
+    const auto hTime = fs::last_write_time(Ruta("h"));
+    flip("h");
+    fs::last_write_time(Ruta("h"), hTime);
+    ASSERT_EQ(vyr::FileTime(Ruta("h")), hStamp->modifiedTime);
+    vyr::FileStamp otherInode = *stamp;
+    otherInode.inode += 1;
+    vyr::FileStamp otherChange = *stamp;
+    otherChange.changeTime += 1;
     const struct {
         const char* caso;
         const char* file;
         vyr::StateLine linea;
-        bool bien, leido;
+        bool bien, leido, renovar;
     } casos[] = {
-        {"su hora", "f", {sha, modifiedTime}, true, false},
-        {"sin hora", "f", {sha, std::nullopt}, true, true},
-        {"otra hora, mismos bytes", "f", {sha, *modifiedTime + 1}, true, true},
-        {"otra hora, un byte cambiado", "g", {sha, modifiedTime}, false, true},
-        // A change that kept both size and time is what this check cannot see.
-        {"la hora de su línea, un byte cambiado", "g", {sha, vyr::FileTime(Ruta("g"))}, true, false},
-        {"otro resumen", "f", {kA, modifiedTime}, false, false},
+        {"su marca", "f", {sha, stamp}, true, false, false},
+        {"sin hora", "f", {sha}, true, true, true},
+        {"otra hora, mismos bytes", "f", {sha, *modifiedTime + 1}, true, true, true},
+        {"otro inodo, mismos bytes", "f", {sha, std::optional(otherInode)}, true, true, true},
+        {"otro cambio, mismos bytes", "f", {sha, std::optional(otherChange)}, true, true, true},
+        {"otra hora, un byte cambiado", "g", {sha, stamp}, false, true, true},
+        {"la hora devuelta, un byte cambiado", "h", {sha, hStamp}, false, true, true},
+        // A line with the modification time alone: taken as the client that wrote it took it, and
+        // written again with the whole stamp; so a change that kept size and time goes by this once.
+        {"solo su hora", "f", {sha, modifiedTime}, true, false, true},
+        {"solo la hora devuelta, un byte cambiado", "h", {sha, hStamp->modifiedTime}, true, false, true},
+        {"otro resumen", "f", {kA, stamp}, false, false, false},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.file, 3000, sha}, {{c.file, c.linea}}, {});
         EXPECT_EQ(r.bien, c.bien);
         EXPECT_EQ(r.leido, c.leido);
+        EXPECT_EQ(r.renovar, c.renovar);
     }
     EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
-    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, modifiedTime}}}, {}).bien) << "size";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).bien) << "size";
 }
 
 TEST_F(Estado, EscrituraSeguraReemplazaEntero)

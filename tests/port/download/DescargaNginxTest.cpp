@@ -8,11 +8,13 @@
 #include "tools/download/NginxLocal.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "tests/support/VyrTestPaths.h"
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
+#include <set>
 #include <thread>
 
 namespace fs = std::filesystem;
@@ -222,6 +224,83 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
     }
 }
 
+// Files a new manifest no longer lists leave the data folder with the
+// download that brings it, and only then: a failed one keeps them, and files
+// no manifest listed (the player's own) stay.
+TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
+{
+    ASSERT_TRUE(IniciarNginx());
+    std::vector<vyr_pruebas::ArchivoDatos> archivos = {{"quedan/a.dat", 1000, 1, false},
+                                                       {"se/va/b.dat", 2000, 2, false},
+                                                       {"c.dat", 500, 3, false},
+                                                       {"d.dat", 300, 4, false}};
+    Publicar(archivos, "v1");
+    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    std::ofstream(datos + "/mio.txt") << "del jugador";
+    std::ofstream(datos + "/c.dat.part") << "resto";
+    const auto claves = [this] {
+        std::set<std::string> k;
+        for (const auto& [ruta, contenido] : Foto(datos))
+            k.insert(ruta);
+        return k;
+    };
+    const std::set<std::string> estado = {"datos_version.txt", "datos_etag.txt", "datos_estado.txt",
+                                          "datos_manifiesto.json", "datos_ceros_ok.txt", vyr::kConfigFile, "mio.txt"};
+    const auto con = [&](std::initializer_list<std::string> mas) {
+        std::set<std::string> k = estado;
+        k.insert(mas.begin(), mas.end());
+        return k;
+    };
+
+    const struct {
+        const char* caso;
+        std::vector<vyr_pruebas::ArchivoDatos> lista;
+        const char* falta; // published in the manifest but missing on the server
+        bool ok;
+        std::set<std::string> quedan;
+        int64_t faltan;
+        const char* linea;
+    } casos[] = {
+        {"c.dat fuera, pero la descarga falla", {archivos[0], archivos[1], archivos[3], {"e.dat", 700, 5, false}},
+         "e.dat", false,
+         con({"quedan/", "quedan/a.dat", "se/", "se/va/", "se/va/b.dat", "c.dat", "c.dat.part", "d.dat"}), 700,
+         nullptr},
+        {"c.dat y se/va/b.dat fuera", {archivos[0], archivos[3], {"e.dat", 700, 5, false}}, nullptr, true,
+         con({"quedan/", "quedan/a.dat", "d.dat", "e.dat"}), 700, "2 archivos que el manifiesto ya no lista, quitados"},
+        {"d.dat fuera, nada que bajar", {archivos[0], {"e.dat", 700, 5, false}}, nullptr, true,
+         con({"quedan/", "quedan/a.dat", "e.dat"}), 0, "1 archivos que el manifiesto ya no lista, quitados"},
+        // Where a dropped file stood a folder comes, and a file where a dropped folder was.
+        {"en su sitio", {{"quedan", 100, 6, false}, {"e.dat/dentro.dat", 200, 7, false}}, nullptr, true,
+         con({"quedan", "e.dat/", "e.dat/dentro.dat"}), 300, "2 archivos que el manifiesto ya no lista, quitados"},
+    };
+    int version = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // The server holds this publication's files alone, as a fresh upload would.
+        fs::remove_all(publicado);
+        fs::create_directories(publicado);
+        const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
+        if (c.falta)
+            fs::remove(publicado + "/" + c.falta);
+        const Corrida r = Correr(red, Opciones());
+        EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
+        EXPECT_EQ(r.result.faltan, c.faltan);
+        EXPECT_EQ(claves(), c.quedan) << r.Todo();
+        if (c.linea)
+            EXPECT_TRUE(r.Registro(c.linea)) << r.Todo();
+        else
+            EXPECT_FALSE(r.Registro("ya no lista")) << r.Todo();
+        if (c.ok) {
+            EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+            for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+                EXPECT_TRUE(std::any_of(m.archivos.begin(), m.archivos.end(),
+                                        [&](const vyr::ArchivoManifiesto& a) { return a.ruta == camino; }))
+                    << camino;
+        }
+    }
+    EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
+}
+
 TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
 {
     ASSERT_TRUE(IniciarNginx());
@@ -281,6 +360,15 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
         {manifiesto(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
         {manifiesto(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
         {manifiesto(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
+        // Past what the file systems take: refused with the manifest, never cut or tried file by file.
+        {manifiesto(manifestEntry(std::string(102400, 'p'))),
+         "manifiesto: ruta de 102400 bytes (más de 1024): " + std::string(80, 'p') + "..."},
+        {manifiesto(manifestEntry(std::string(300, 's') + "/a.dat")),
+         "manifiesto: nombre de 300 bytes (más de 255) en " + std::string(300, 's') + "/a.dat"},
+        {manifiesto(manifestEntry(std::string(251, 'f'))),
+         "manifiesto: nombre de 251 bytes (más de 250) en " + std::string(251, 'f')},
+        // datos_version.txt drops trailing blanks, so this version would never read back as itself.
+        {"{\"version\":\"v1 \",\"total\":1,\"archivos\":[]}", "manifiesto: version no permitida"},
     };
     // With no earlier data, and then with a complete earlier run.
     for (int conDatos = 0; conDatos < 2; ++conDatos) {
@@ -306,6 +394,19 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
             EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
         }
     }
+}
+
+TEST_F(DescargaNginx, LasRutasEnElLimiteSeBajan)
+{
+    ASSERT_TRUE(IniciarNginx());
+    // 1024 bytes in all, three 255-byte folders and a 250-byte name, whose partial file takes 255.
+    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+                                   "/corto/" + std::string(250, 'n');
+    ASSERT_EQ(enElLimite.size(), 1024u);
+    const vyr::Manifiesto m = Publicar({{enElLimite, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
+    Corrida c = Correr(red, Opciones());
+    ASSERT_TRUE(c.result.ok) << c.result.error << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
 TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
@@ -436,8 +537,9 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
 namespace {
 
 // The file clock may tick coarser than the test's own steps: a change is
-// given a modification time of its own, as a later edit would have.
-void Cambiar(const std::string& ruta, bool voltearUnByte)
+// given a modification time of its own, as a later edit would have, or the
+// one it had, to the nanosecond, as a tool that keeps times would leave it.
+void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
 {
     const auto before = fs::last_write_time(ruta);
     if (voltearUnByte) {
@@ -448,7 +550,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte)
         f.seekp(medio);
         f.put(char(c ^ 0x5a));
     }
-    fs::last_write_time(ruta, before + std::chrono::seconds(2));
+    fs::last_write_time(ruta, horaDevuelta ? before : before + std::chrono::seconds(2));
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.
@@ -482,12 +584,15 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         bool voltear;      // a byte changed in place, the size kept
         bool sinTiempos;   // the state file of an older client
         bool nuevaVersion; // the server publishes meanwhile (a 200, not a 304)
+        bool horaDevuelta = false; // the modification time put back to the nanosecond
     } casos[] = {
         {"la misma copia con otra hora", 4, false, false, false},
         {"un byte cambiado, 304", 6, true, false, false},
         {"un byte cambiado, manifiesto nuevo", 8, true, false, true},
         {"estado sin horas", 10, false, true, false},
         {"estado sin horas y un byte cambiado", 12, true, true, false},
+        {"un byte cambiado y la hora devuelta, 304", 14, true, false, false, true},
+        {"un byte cambiado y la hora devuelta, manifiesto nuevo", 16, true, false, true, true},
     };
     int version = 1;
     for (const auto& c : casos) {
@@ -503,7 +608,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
         if (c.sinTiempos)
             QuitarTiempos(datos + "/datos_estado.txt");
-        Cambiar(datos + "/" + a.ruta, c.voltear);
+        Cambiar(datos + "/" + a.ruta, c.voltear, c.horaDevuelta);
         AccesosNuevosTrasEsperar(0);
 
         const Corrida r = Correr(red, Opciones());
@@ -524,7 +629,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.
         for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
-            EXPECT_EQ(linea.modifiedTime, vyr::FileTime(datos + "/" + camino)) << camino;
+            EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + camino))) << camino;
         const Corrida siguiente = Correr(red, Opciones());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
         EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();

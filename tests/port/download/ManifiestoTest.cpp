@@ -29,6 +29,15 @@ TEST(Manifiesto, Validos)
     EXPECT_EQ(m.total, 10);
     EXPECT_TRUE(m.archivos.empty());
 
+    // At the limits: 1024 bytes, 255-byte folders, a 250-byte name; a version with blanks inside it.
+    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+                                   "/corto/" + std::string(250, 'n');
+    ASSERT_TRUE(
+        vyr::LeerManifiesto("{\"version\":\" v 1\",\"total\":1,\"archivos\":[" + Entry(enElLimite) + "]}", m, &error))
+        << error;
+    EXPECT_EQ(m.version, " v 1");
+    EXPECT_EQ(m.archivos.at(0).ruta, enElLimite);
+
     ASSERT_TRUE(vyr::LeerManifiesto(
         Manifiesto(Entry("vacio.bin", "0", kShaVacio) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
@@ -117,6 +126,17 @@ TEST(Manifiesto, MalFormadosSeRechazanSinTocarElAnterior)
         {Manifiesto(Entry("a\\tb")), "manifiesto: ruta no permitida: a\tb"},
         {"{\"version\":\"v1\\nx\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
         {"{\"version\":\"v\\u007f\",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
+        {"{\"version\":\"v1 \",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
+        {"{\"version\":\" \",\"total\":0,\"archivos\":[]}", "manifiesto: version no permitida"},
+        // Past the file systems' limits; a long path is shown by its start, cut on a whole letter.
+        {Manifiesto(Entry(std::string(1025, 'a'))),
+         "manifiesto: ruta de 1025 bytes (más de 1024): " + std::string(80, 'a') + "..."},
+        {Manifiesto(Entry(std::string(79, 'a') + "\xC3\xB1" + std::string(1000, 'b'))),
+         "manifiesto: ruta de 1081 bytes (más de 1024): " + std::string(79, 'a') + "..."},
+        {Manifiesto(Entry(std::string(256, 'a') + "/b")),
+         "manifiesto: nombre de 256 bytes (más de 255) en " + std::string(256, 'a') + "/b"},
+        {Manifiesto(Entry("a/" + std::string(251, 'b'))),
+         "manifiesto: nombre de 251 bytes (más de 250) en a/" + std::string(251, 'b')},
         // A file and a folder of one name cannot both exist.
         {Manifiesto(Entry("a") + "," + Entry("a/b")), "manifiesto: archivo y carpeta con el mismo nombre: a/b"},
         {Manifiesto(Entry("x/y/z") + "," + Entry("X/Y")),

@@ -370,3 +370,78 @@ TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
     EXPECT_EQ(std::string(info.szFileName), informado);
     EXPECT_FALSE(zip.GotoFile("dir\\a.t", false));
 }
+
+namespace {
+
+// A path of exactly `length` bytes: folders of at most 200 bytes and the given file name last.
+std::string PathOfLength(size_t length, const std::string& file)
+{
+    std::string path;
+    for (size_t need = length - file.size(); need > 0;) {
+        size_t folder = std::min<size_t>(200, need - 1);
+        if (need - (folder + 1) == 1) // a last folder of no name
+            --folder;
+        path += std::string(folder, char('a' + path.size() % 26)) + "/";
+        need -= folder + 1;
+    }
+    return path + file;
+}
+
+} // namespace
+
+// Names past the 2,048 bytes the entry record holds are refused, never cut:
+// no information, no match by extension or bare name, and the walk goes on
+// past them to the entries after.
+TEST_F(CQelUnzipTest, EntryNamesLongerThanTheRecordAreRefused)
+{
+    const std::string at = PathOfLength(2048, "limit.t");
+    const std::string over = PathOfLength(2049, "over.t");
+    const std::string far = PathOfLength(3000, "far.t");
+    ASSERT_EQ(at.size(), 2048u);
+    ASSERT_EQ(over.size(), 2049u);
+    ASSERT_EQ(far.size(), 3000u);
+    for (const std::string* name : {&at, &over, &far})
+        Escribir(m_dir / "src" / *name, "body of " + name->substr(name->rfind('/') + 1));
+    Escribir(m_dir / "src/z.t", "last");
+    Zip("-D", "long.zip", "'" + far + "' '" + over + "' '" + at + "' z.t");
+    ASSERT_NE(Salida("unzip -Z1 long.zip").find(far), std::string::npos) << "the zip tool keeps the whole name";
+
+    CQelUnzip zip("long.zip");
+    std::vector<std::pair<bool, std::string>> walked;
+    for (bool more = zip.GotoFirstFile(nullptr); more; more = zip.GotoNextFile(nullptr)) {
+        sUZ_FILEINFO info;
+        const bool read = zip.GetFileInfo(info);
+        walked.emplace_back(read, info.szFileName);
+        if (!read)
+            EXPECT_EQ(info.dwUncompressedSize, 0u) << "a refused entry leaves the record empty";
+    }
+    std::string atReported = at;
+    std::replace(atReported.begin(), atReported.end(), '/', '\\');
+    EXPECT_EQ(walked,
+              (std::vector<std::pair<bool, std::string>>{{false, ""}, {false, ""}, {true, atReported}, {true, "z.t"}}));
+
+    // By extension: the long ones are passed over, not the end of the walk.
+    std::vector<std::string> byExtension;
+    for (bool more = zip.GotoFirstFile("t"); more; more = zip.GotoNextFile("t")) {
+        sUZ_FILEINFO info;
+        ASSERT_TRUE(zip.GetFileInfo(info));
+        byExtension.push_back(info.szFileName);
+    }
+    EXPECT_EQ(byExtension, (std::vector<std::string>{atReported, "z.t"}));
+
+    const struct {
+        const char* name;
+        bool found;
+    } bareNames[] = {{"far.t", false}, {"over.t", false}, {"limit.t", true}, {"z.t", true}};
+    for (const auto& c : bareNames) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(zip.GotoFirstFile(nullptr));
+        EXPECT_EQ(zip.GotoFile(c.name, true), c.found);
+        sUZ_FILEINFO info;
+        if (c.found && zip.GetFileInfo(info)) {
+            std::vector<char> body(info.dwUncompressedSize);
+            ASSERT_TRUE(zip.ReadFileData(body.data(), int(body.size())));
+            EXPECT_EQ(std::string(body.begin(), body.end()), c.name == std::string("z.t") ? "last" : "body of limit.t");
+        }
+    }
+}

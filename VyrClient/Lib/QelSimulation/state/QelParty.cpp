@@ -276,6 +276,17 @@ void CQelParty::ChangeCharName(RWS::CMsg& msg)
         }
 }
 
+void CQelParty::FillMemberName(std::uint32_t handle, const wchar_t* name)
+{
+    sPartyMember* member = GetMember(handle);
+    if (!member || member->wszMemberName[0] != L'\0' || !name || !*name)
+        return;
+    CopyName(member->wszMemberName, name);
+    if (m_sObjects.pfnRefreshHeadName)
+        m_sObjects.pfnRefreshHeadName(handle);
+    CQelSLEventGenerator::PartyUpdateValue(PARTY_VALUE_MEMBER_NAME, handle, 0, 0);
+}
+
 std::uint32_t CQelParty::GetAvatarIndex() const
 {
     const std::uint32_t avatar = CQelSLGlobal::FindAvatarSerial();

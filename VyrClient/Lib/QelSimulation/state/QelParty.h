@@ -29,6 +29,8 @@ enum EQelPartyValue : std::int32_t {
     PARTY_VALUE_LOCATION = 11,
     PARTY_VALUE_DUNGEON = 12,
     PARTY_VALUE_DUNGEON_RESET = 13,
+    // A member's name filled after it joined (the avatar's, when its profile comes after the party).
+    PARTY_VALUE_MEMBER_NAME = 14,
 };
 
 struct sPartyMember : sCommunityMember {
@@ -96,6 +98,8 @@ public:
     // The avatar's place in the member list, 0xFFFFFFFF when it is not there.
     std::uint32_t GetAvatarIndex() const;
     sPartyMember* GetMember(std::uint32_t handle) const { return static_cast<sPartyMember*>(GetMemberbyKey(handle)); }
+    // Gives a member that joined without a name the one now known; a member with a name keeps it.
+    void FillMemberName(std::uint32_t handle, const wchar_t* name);
     // The member's buffs, or null for the avatar and for strangers.
     const CQelFakeBuffContainer* GetFakeBuffContainer(std::uint32_t handle) const;
 

@@ -43,8 +43,10 @@
 #include "network/QelClientNet.h"
 #include "sound/QelSoundEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
+#include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/records/VyrPcProfileRecord.h"
+#include "VyrShared/VyrWire/VyrWireText.h"
 
 #include <algorithm>
 #include <chrono>
@@ -400,6 +402,21 @@ void KeepEnteredCharacter(CVyrGlobal& global)
     global.m_byLastServerFarm = lobby->GetServerFarmId();
 }
 
+// Departure [profile-fills-party-name]: the party takes the avatar's name from the avatar when the
+// party record arrives; when the profile comes after it, the avatar's row (and so the lines that name
+// the member, such as a new leader's) is filled from the profile, where it would stay empty.
+void FillAvatarPartyName(std::uint32_t handle, const sPC_PROFILE& profile)
+{
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    CQelParty* party = avatar ? avatar->GetParty() : nullptr;
+    if (!party)
+        return;
+    const std::wstring name =
+        vyr_wire::DecodeText({reinterpret_cast<const std::uint8_t*>(profile.awchName), sizeof profile.awchName},
+                             vyr_wire::eLoneSurrogate::Replace);
+    party->FillMemberName(handle, name.c_str());
+}
+
 bool IsActiveStage(const char* name)
 {
     const char* active = Vyr_ActiveStageName();
@@ -497,7 +514,16 @@ void PacketHandler_GSAvatarCharInfo(void* data, int length)
     sPC_PROFILE_RECORD profile;
     if (!Vyr_ReadRecord(profile, p.sPcProfile.bytes))
         return;
-    sl->SetAvatarCharInfo(p.handle, KeptProfile(profile), state.first(size));
+    sPC_PROFILE kept = KeptProfile(profile);
+    // Departure [avatar-id-from-entered-character]: a profile whose character id is 0 takes the id of
+    // the character the game was entered with, the one the entry request named, so the requests that
+    // carry the avatar's id never send 0.
+    if (kept.charId == 0)
+        if (const sLOBBY_CHARACTER* entered = Vyr_SelectedCharacter(Vyr_SelectedLobby(), "for the avatar's id"))
+            kept.charId = entered->tSummary.charId;
+    if (!sl->SetAvatarCharInfo(p.handle, kept, state.first(size)))
+        return;
+    FillAvatarPartyName(p.handle, kept);
 }
 
 void PacketHandler_GSAvatarItemInfo(void* data, int length)

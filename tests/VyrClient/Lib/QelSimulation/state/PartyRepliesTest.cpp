@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "tests/VyrClient/Lib/QelSimulation/PartyFixture.h"
 #include "tools/netpeer/PartyPackets.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <memory>
 #include <string>
@@ -107,6 +108,41 @@ TEST_F(PartyRepliesTest, ThePartysInformationBuildsItWholeAndAddsTheAvatarLast)
     EXPECT_EQ(self.uiWorldTbl, kNone);
     EXPECT_EQ(self.byLevel, 0);
     EXPECT_TRUE(told.empty());
+}
+
+// The party takes the avatar's name from the avatar; a profile that comes
+// after the party record fills the avatar's row, and so the line of the new
+// leader, while a row with a name keeps it.
+TEST_F(PartyRepliesTest, TheProfileAfterThePartyRecordFillsTheAvatarsRow)
+{
+    const struct {
+        const char* caso;
+        std::wstring avatarName; // the avatar's name when the party record comes
+        std::wstring row;        // the avatar's row after the profile
+    } casos[] = {
+        {"no name yet", L"", L"Kael"},
+        {"a name already", L"Ayo", L"Ayo"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        told.clear();
+        dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr())->m_wstrName = c.avatarName;
+        Dispatch(np::PartyInfo({u"Band", 90, 0, 0, {}, 0, {Member(90, u"Rin")}}), &PacketHandler_GSPartyInfo);
+        EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Rin", c.avatarName}));
+
+        np::AvatarDescription profile;
+        profile.handle = kAvatar;
+        profile.name = u"Kael";
+        profile.charId = 9;
+        Dispatch(np::AvatarCharInfo(profile), &PacketHandler_GSAvatarCharInfo);
+        EXPECT_EQ(Names(), (std::vector<std::wstring>{L"Rin", c.row}));
+
+        Dispatch(np::PartyChangedLeaderNfy(kAvatar), &PacketHandler_GSPartyChangedLeaderNfy);
+        EXPECT_EQ(party->GetLeaderHandle(), kAvatar);
+        EXPECT_EQ(told, (std::vector<Told>{{"DST_PARTY_CHANGE_LEADER", {c.row}}}));
+        Dispatch(np::Bytes{0, 0}, &PacketHandler_GSPartyDisbandNfy);
+        EXPECT_TRUE(Names().empty());
+    }
 }
 
 TEST_F(PartyRepliesTest, MembersJoinLevelMoveLeadAndLeaveWithTheirMessages)

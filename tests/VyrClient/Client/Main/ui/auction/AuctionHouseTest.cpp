@@ -7,8 +7,10 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/auction/CAuctionHouseGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -28,6 +30,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/MarketScriptWriter.h"
 #include "tools/netpeer/AuctionHousePackets.h"
+#include "tools/netpeer/WorldEntryPackets.h"
 
 #include <array>
 #include <cstring>
@@ -235,6 +238,44 @@ TEST_F(AuctionHouseTest, TheListRequestCarriesTheCharactersCurrentId)
     const auto lists = Sent(4252);
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(AuctionLe(lists[0], 2, 4), kLaterId);
+}
+
+// The character id the list request carries comes from the avatar's
+// profile; a profile that carries none (0) gives the id of the character the
+// game was entered with.
+TEST_F(AuctionHouseTest, TheListRequestCarriesTheProfilesIdOrTheEnteredCharacters)
+{
+    constexpr std::uint32_t kEntered = 4711;
+    CLobbyManager::CreateInstance();
+    CLobbyManager* lobbies = CLobbyManager::GetInstance();
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 2;
+    lobbies->SetServerInfo(&farm);
+    lobbies->SetSelectedServerHandle(2);
+    CLobby* lobby = lobbies->GetLobby(2);
+    ASSERT_NE(lobby, nullptr);
+    lobby->GetCharacterByIndex(1)->tSummary.charId = kEntered;
+    lobby->SetSelectedCharacterIndex(1);
+    const struct {
+        std::uint32_t inProfile;
+        std::uint32_t sent;
+    } casos[] = {{0, kEntered}, {0x0A0B0C0D, 0x0A0B0C0D}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.inProfile);
+        vyr::netpeer::AvatarDescription profile;
+        profile.handle = 70;
+        profile.name = u"Kael";
+        profile.charId = c.inProfile;
+        vyr::netpeer::Bytes packet = vyr::netpeer::AvatarCharInfo(profile);
+        PacketHandler_GSAvatarCharInfo(packet.data(), static_cast<int>(packet.size()));
+        const std::size_t before = Sent(4252).size();
+        Open();
+        const auto lists = Sent(4252);
+        ASSERT_EQ(lists.size(), before + 1);
+        EXPECT_EQ(AuctionLe(lists.back(), 2, 4), c.sent);
+        CDialogManager::GetInstance()->CloseDialog(CAuctionHouseGui::kDialogId, 1);
+    }
+    CLobbyManager::DestoryInstance();
 }
 
 // The site buttons show the window of ten around the site, the current one pressed.
