@@ -111,8 +111,8 @@ TEST_F(Estado, ForgettingALineDropsOnlyThatFile)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove(Ruta(vyr::kStateFile));
-        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, 1234);
-        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, 5678);
+        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, vyr::FileStamp{1234, 1234, 1});
+        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, vyr::FileStamp{5678, 5678, 2});
         EXPECT_EQ(vyr::ForgetStateLine(carpeta, c.asked), c.dropped);
         const vyr::StateLines lines = vyr::ReadStateLines(Ruta(vyr::kStateFile));
         EXPECT_EQ(lines.count("gui/TradeCart.frm"), c.dropped ? 0u : 1u);

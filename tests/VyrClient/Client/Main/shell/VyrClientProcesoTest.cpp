@@ -1644,22 +1644,24 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
         m.archivos.push_back(a);
         fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
         fs::copy_file(e.path(), fs::path(www) / ruta);
-        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileTime(vyr::JoinPath(Data(), ruta)));
+        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
     }
     std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
     ASSERT_TRUE(servidor.Launch(www));
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
     const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
     ASSERT_TRUE(fs::exists(page));
-    // Its second half overwritten, its size and time kept: what the download's quick check cannot see.
-    const auto time = fs::last_write_time(page);
+    // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
+    // inode are what its state line says, so only the interface finds the damage.
     {
         std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
         const auto size = static_cast<std::streamoff>(fs::file_size(page));
         f.seekp(size / 2);
         f << std::string(static_cast<size_t>(size - size / 2), '{');
     }
-    fs::last_write_time(page, time);
+    for (const vyr::ArchivoManifiesto& a : m.archivos)
+        if (a.ruta == "gui/TradeCart.frm")
+            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
 
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
