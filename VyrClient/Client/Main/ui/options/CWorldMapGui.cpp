@@ -9,11 +9,13 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
 #include "VyrClient/Client/Main/ui/hud/VyrTableFileName.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -101,6 +103,30 @@ void SendStatus(bool open)
 void CantOpen()
 {
     CAlarmManager::GetInstance()->AlarmMessage("DST_WORLDMAP_CAN_OPEN_AREA");
+}
+
+// The running play concept of the first grade, which decides where a map may open.
+const CQelWorldConceptController* PlayController()
+{
+    const CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
+}
+
+// The plays held in places of their own, which no map shows.
+bool PlayWithoutMap(const CQelWorldConceptController* play)
+{
+    if (!play)
+        return false;
+    switch (play->GetConceptType()) {
+    case WORLD_PLAY_TUTORIAL:
+    case WORLD_PLAY_TIME_MACHINE:
+    case WORLD_PLAY_RANK_BATTLE:
+    case WORLD_PLAY_PARTY_DUNGEON:
+    case WORLD_PLAY_ZQH:
+    case WORLD_PLAY_QWXJ:
+    case WORLD_PLAY_JXQ: return true;
+    default: return false;
+    }
 }
 
 constexpr int kLandMarkTip = 4, kPartyTip = 3, kMarkListInfo = 19;
@@ -499,6 +525,10 @@ int CWorldMapGui::SwitchDialog(bool open)
         Show(false);
         return 1;
     }
+    if (PlayWithoutMap(PlayController())) {
+        CantOpen();
+        return -1;
+    }
     const CQelPLWorldEntity* world = WorldEntity();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!world || !avatar) {
@@ -523,7 +553,8 @@ int CWorldMapGui::SwitchDialog(bool open)
             CantOpen();
             return -1;
         }
-        if (record->byMapType == kNoMap || record->byMapType == 3) {
+        // The dojo's map opens only inside the play that runs there.
+        if (record->byMapType == kNoMap || (record->byMapType == 3 && !PlayController())) {
             CantOpen();
             return -1;
         }
@@ -533,6 +564,8 @@ int CWorldMapGui::SwitchDialog(bool open)
         CantOpen();
         return -1;
     }
+    if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+        moves->IconMoveEnd();
     // A pending fog removal runs on now that the map shows it.
     if (m_WarFogRemoval.uiIndex != 0xFFFFFFFFu)
         m_WarFogRemoval.bRunning = 1;

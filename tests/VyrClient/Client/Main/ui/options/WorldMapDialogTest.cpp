@@ -6,6 +6,7 @@
 
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -158,3 +159,31 @@ TEST_F(WorldMapDialogTest, TheBindTheAvatarEnteredWithGivesTheRevivalPoint)
 }
 
 } // namespace
+
+// The play concepts that have no world map refuse the opening with the alarm before the world is asked;
+// the others reach the world (none here, which refuses without a word).
+TEST_F(WorldMapDialogTest, PlayConceptsWithoutAWorldMapRefuseTheOpeningWithTheAlarm)
+{
+    dlgtest::AvatarWorld world;
+    const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
+    struct Case {
+        EWorldPlayConcept play;
+        int alarms;
+    };
+    const Case cases[] = {
+        {WORLD_PLAY_TIME_MACHINE, 1}, {WORLD_PLAY_RANK_BATTLE, 1}, {WORLD_PLAY_PARTY_DUNGEON, 1},
+        {WORLD_PLAY_ZQH, 1},          {WORLD_PLAY_QWXJ, 1},        {WORLD_PLAY_TOLVAR, 0},
+        {WORLD_PLAY_DOJO_SCRAMBLE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.play));
+        CQelWorldConcept concepts;
+        concepts.AddWorldPlayConcept(c.play);
+        ASSERT_TRUE(concepts.IsActivePlayConcept(c.play));
+        sltest::Recorder boxes({&g_EventMsgBoxShow});
+        EXPECT_EQ(map->SwitchDialog(true), -1);
+        EXPECT_FALSE(map->IsShow());
+        EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), c.alarms);
+    }
+}
