@@ -258,6 +258,11 @@ int CWorldMapGui::Create()
     for (std::size_t i = 0; i < m_surLandMark.size(); ++i)
         m_surLandMark[i].SetSurface(surfaces->GetSurface("WorldMap.srf", "LandMarkSurface_" + std::to_string(i + 1)));
     char font[] = "Default";
+    m_pTitleBox = new gui::CStaticBox(CRectangle(m_Origin.x + 30, m_Origin.y + 2, m_Origin.x + 175, m_Origin.y + 16),
+                                      m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_LEFT, 0);
+    m_pTitleBox->CreateFontStd(font, 90, 0);
+    m_pTitleBox->SetText(DisplayText("DST_WORLDMAP_TITLE").c_str());
+    m_pTitleBox->Enable(false);
     for (gui::CStaticBox*& label : m_apLandMarkLabel) {
         label =
             new gui::CStaticBox(CRectangle(0, 0, 200, 14), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 1);
@@ -352,6 +357,7 @@ void CWorldMapGui::Destroy()
     m_vecSlots.clear();
     DestroyComponents();
     m_apLandMarkLabel.fill(nullptr);
+    m_pTitleBox = nullptr;
     m_pExit = nullptr;
     m_pRegionName = m_pRecommendedLevel = m_pTransparency = nullptr;
     m_pAlphaScroll = nullptr;
@@ -709,6 +715,7 @@ void CWorldMapGui::LocateComponent()
         x += c->GetWidth() + 10;
     }
     m_pExit->SetPosition(m_Origin.x + 785, m_Origin.y + 5);
+    m_pTitleBox->SetPosition(m_Origin.x + 30, m_Origin.y + 2);
     m_pRegionName->SetPosition(m_Origin.x + 30, m_Origin.y + 30);
     m_pRecommendedLevel->SetPosition(m_Origin.x + 50, m_Origin.y + 30 + m_pRegionName->GetHeight());
     m_pTransparency->SetPosition(m_Origin.x + 650, m_Origin.y + 572 - m_pAlphaScroll->GetHeight());
@@ -744,12 +751,13 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
         s.SetAlpha(a);
     m_surRevival.SetAlpha(a);
     for (sFocusRegion& region : m_aFocus)
-        region.surface.SetAlpha(a);
+        region.surface.SetAlpha(alpha);
     for (gui::CStaticBox* label : m_apLandMarkLabel)
         if (label)
             label->SetAlpha(a, 1);
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pRegionName), static_cast<gui::CComponent*>(m_pRecommendedLevel),
+         {static_cast<gui::CComponent*>(m_pTitleBox), static_cast<gui::CComponent*>(m_pRegionName),
+          static_cast<gui::CComponent*>(m_pRecommendedLevel),
           static_cast<gui::CComponent*>(m_pExit), static_cast<gui::CComponent*>(m_pQuestInfoLabel),
           static_cast<gui::CComponent*>(m_pQuestInfo), static_cast<gui::CComponent*>(m_pTumoStoneLabel),
           static_cast<gui::CComponent*>(m_pTumoStone), static_cast<gui::CComponent*>(m_pPortalLabel),

@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
@@ -186,4 +188,36 @@ TEST_F(WorldMapDialogTest, PlayConceptsWithoutAWorldMapRefuseTheOpeningWithTheAl
         EXPECT_FALSE(map->IsShow());
         EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), c.alarms);
     }
+}
+
+// The title box over the panel's corner says what the window is and fades with the rest; the slider's own
+// value fades the overview's regions, so at its foot they vanish while the window stays at seventy.
+TEST_F(WorldMapDialogTest, TheTitleBoxFadesWithTheWindowAndTheRegionsWithTheSliderItself)
+{
+    LoadTexts({{"DST_WORLDMAP_TITLE", L"Mapa del mundo"}});
+    CWorldMapGui own("CWorldMapGui");
+    ASSERT_EQ(own.Create(), 1);
+    const gui::CStaticBox* title = own.TitleBox();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), L"Mapa del mundo");
+    EXPECT_FALSE(title->IsEnabled());
+    const CRectangle at = title->GetScreenRect();
+    const CRectangle dialog = own.GetRoot()->GetScreenRect();
+    const vyr_worldmap::SPoint origin = own.Origin();
+    EXPECT_EQ(at.left - dialog.left, origin.x + 30);
+    EXPECT_EQ(at.top - dialog.top, origin.y + 2);
+    EXPECT_EQ(at.GetWidth(), 145);
+    auto* slider = dynamic_cast<gui::CScrollBar*>(own.GetComponent("scbAlphaScroll"));
+    ASSERT_NE(slider, nullptr);
+    const struct {
+        int slider;
+        unsigned char window, regions;
+    } rows[] = {{0, 70, 0}, {255, 255, 255}, {128, 162, 128}};
+    for (const auto& row : rows) {
+        slider->SetValue(row.slider, 1);
+        EXPECT_EQ(title->GetAlpha(), row.window) << row.slider;
+        for (int i = 0; i < CWorldMapGui::kFocusRegions; ++i)
+            EXPECT_EQ(own.FocusRegionSurface(i).GetAlpha(), row.regions) << row.slider << " region " << i;
+    }
+    own.Destroy();
 }
