@@ -935,6 +935,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_TELEPORT_FINAL_CONFIRM_YES_BTN", L"No viajar"},
         {"DST_TELEPORT_FINAL_CONFIRM_NO_BTN", L"Volver"},
         {"DST_PARTYTUMO_RECALL_FROM_PERTY", L"junto al jefe del grupo"},
+        {"DST_WORLDMAP_TITLE", L"Mapa del mundo"},
         {"DST_WORLDMAP_TRANSPARENCY", L"Transparencia"},
         {"DST_WORLDMAP_CITY_INFO", L"Lugar de inter\u00E9s"},
         {"DST_QUEST_SHOW_QUEST_CATALOG", L"Desplegar la regi\u00F3n"},

@@ -288,6 +288,9 @@ void CVelmorWarehouseGui::DelItem(std::uint64_t itemId)
     }
     m_aTabItems[tab].erase(itemId);
     m_bNeedsRefresh = true;
+    // The shown page holds only the current tab's items: another tab's leaves it as it is.
+    if (tab != m_iCurrentTab)
+        return;
     if (m_mapSlotOfItem.size() == 1) {
         // The page's last item: the page before it shows, if there is one.
         m_apSlot[0]->Clear();
@@ -618,9 +621,11 @@ void CVelmorWarehouseGui::MovilFicha()
     }
     sCASHITEM card = *held;
     card.awchSenderName[16] = u'\0';
-    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
+        info->SetTouchItemLimit(m_iPanelX);
         info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_CASH_ITEM, std::max(m_iPanelX, 320) - 320, 12, &card,
                              vyr_cash::kWarehouseDialog);
+    }
 }
 
 void CVelmorWarehouseGui::MovilOnAccion(gui::CComponent*)

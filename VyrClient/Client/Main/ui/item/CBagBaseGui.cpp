@@ -277,7 +277,6 @@ bool CBagBaseGui::Create()
 {
     bagwin::SetCommonSurface(m_surFocus, "srfSlotFocusEffect");
     bagwin::SetCommonSurface(m_surPicked, "srfSlotGrayedEffect");
-    bagwin::SetCommonSurface(m_surCool, "srfSlotGrayedEffect");
     m_bFocusShown = false;
     if (m_iSlotCount <= 0)
         return false;
@@ -298,7 +297,10 @@ bool CBagBaseGui::Create()
         m_pParticle = new gui::CParticleBox(m_pRoot, bagwin::Surfaces());
         m_pParticle->Load("ItemEffect");
     }
+    gui::CSurfaceManager* surfaces = bagwin::Surfaces();
     for (auto& slot : m_aSlot) {
+        if (surfaces)
+            slot->sweep.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotGrayedEffect"));
         bagwin::SetCommonSurface(slot->disable, "srfSlotDisableEffect");
         slot->disable.Show(false);
         slot->icon.Show(false);
@@ -348,6 +350,7 @@ void CBagBaseGui::SetSlotRectHardCode()
         s.icon.SetRect(at);
         s.disable.SetRect(at);
         s.fritz.SetRect(at);
+        s.sweep.SetPosition(at.left, at.top);
     }
     if (!m_bMainBag)
         PlaceMovies();
@@ -400,6 +403,12 @@ std::wstring CBagBaseGui::StackText(int slot) const
     return m_aSlot[slot]->stack->GetText();
 }
 
+const gui::CRadarEffect* CBagBaseGui::GetCoolingSweep(int slot) const
+{
+    return slot >= 0 && slot < static_cast<int>(m_aSlot.size()) ? &m_aSlot[static_cast<std::size_t>(slot)]->sweep
+                                                                 : nullptr;
+}
+
 CBagBaseGui::eFRITZEFFECT CBagBaseGui::GetFritz(int slot) const
 {
     if (slot < 0 || slot >= static_cast<int>(m_aSlot.size()) || !m_aSlot[slot]->fritz.IsShow())
@@ -434,7 +443,12 @@ void CBagBaseGui::UpdateData()
             delete s.stack;
             s.stack = nullptr;
         }
-        s.cooling = icon && icon->GetIconState() == ICON_STATE_COOLING;
+        if (icon && icon->GetIconState() == ICON_STATE_COOLING)
+            s.sweep.StartProc(icon->GetMaxCoolingTime(), 1, 0);
+        else
+            s.sweep.EndProc();
+        // Departure [fritz-needs-durability]: a zero durability marks worn-out only an item that has durability,
+        // so potions, stones and every other item without it never show the worn-out mark.
         const std::uint8_t maxDurability = record ? record->byDurability : 0;
         if ((attr->IsTimeLimited() && attr->m_nRemainTime < 1) || (maxDurability > 0 && attr->m_byDurability == 0))
             FritzEffect(FRITZ_FULL, i);
@@ -496,7 +510,7 @@ void CBagBaseGui::ClearInventorySlot(int slot)
     s.icon.UnsetTexture();
     delete s.stack;
     s.stack = nullptr;
-    s.cooling = false;
+    s.sweep.EndProc();
     s.disable.Show(false);
     s.fritz.Show(false);
     s.fritzType = FRITZ_NONE;
@@ -558,11 +572,17 @@ void CBagBaseGui::Update(float elapsed)
         return;
     if (m_pParticle)
         m_pParticle->Update(elapsed);
-    // A cooling icon's share still to cool is drawn from its own clock at paint time. Only a playing
-    // movie is advanced: an empty one would report its end every frame.
-    for (std::size_t i = 0; i < m_aSlot.size(); ++i)
-        if (m_aSlot[i]->moviePlaying && m_aSlot[i]->movie)
-            m_aSlot[i]->movie->Update(elapsed);
+    // Only a playing movie is advanced: an empty one would report its end every frame.
+    for (int i = 0; i < static_cast<int>(m_aSlot.size()); ++i) {
+        SSlot& s = *m_aSlot[static_cast<std::size_t>(i)];
+        if (s.sweep.m_nRunning) {
+            CQelSobItem* item = ItemInSlot(i);
+            if (CQelSobIcon* icon = item ? item->GetIcon() : nullptr)
+                s.sweep.Update(icon->GetCoolingTime());
+        }
+        if (s.moviePlaying && s.movie)
+            s.movie->Update(elapsed);
+    }
 }
 
 void CBagBaseGui::Paint()
@@ -573,19 +593,8 @@ void CBagBaseGui::Paint()
         SSlot& s = *m_aSlot[i];
         if (s.icon.IsShow())
             s.icon.Render();
-        if (s.cooling) {
-            CQelSobItem* item = ItemInSlot(i);
-            CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
-            if (icon && icon->GetMaxCoolingTime() > 0.0f) {
-                const float left = std::clamp(1.0f - icon->GetCoolingTime() / icon->GetMaxCoolingTime(), 0.0f, 1.0f);
-                const int height = static_cast<int>(32.0f * left + 0.5f);
-                if (height > 0) {
-                    const CRectangle& at = s.icon.GetRect();
-                    m_surCool.SetRectWH(at.left, at.top, 32, height);
-                    m_surCool.Render();
-                }
-            }
-        }
+        if (s.sweep.m_nRunning)
+            s.sweep.Render();
         if (s.fritz.IsShow())
             s.fritz.Render();
         if (s.disable.IsShow())
@@ -615,7 +624,13 @@ void CBagBaseGui::CoolingEffectProc(std::uint32_t serial, int start)
         return;
     for (int i = 0; i < m_iSlotCount && i < bag->GetChildCount(); ++i)
         if (bag->GetChildSerial(i) == serial) {
-            m_aSlot[i]->cooling = start != 0;
+            gui::CRadarEffect& sweep = m_aSlot[static_cast<std::size_t>(i)]->sweep;
+            CQelSobItem* item = bag->GetChildItem(i);
+            CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
+            if (start && icon)
+                sweep.StartProc(icon->GetMaxCoolingTime(), 1, 0);
+            else
+                sweep.EndProc();
             return;
         }
 }

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
+#include "gui/widgets/CRadarEffect.h"
 
 namespace gui {
 class CButton;
@@ -142,6 +143,8 @@ public:
     // The slot's stack box text, empty without one.
     std::wstring StackText(int slot) const;
     eFRITZEFFECT GetFritz(int slot) const;
+    // The slot's cooling sweep; null for a slot the window does not have.
+    const gui::CRadarEffect* GetCoolingSweep(int slot) const;
     int GetCapsuleLockedSlot() const { return m_iCapsuleLocked; }
     bool IsMoviePlaying(int slot) const;
     gui::CFlash* GetSlotMovie(int slot) const;
@@ -172,13 +175,13 @@ protected:
         CSurfaceGui icon, disable, fritz;
         gui::CStaticBox* stack = nullptr; // owned by the main component
         eFRITZEFFECT fritzType = FRITZ_NONE;
-        bool cooling = false;
+        gui::CRadarEffect sweep; // the clockwise cooling sweep over the icon
         gui::CFlash* movie = nullptr; // owned by the main component
         gui::CSlot movieEnd;
         int moviePlaying = 0;
     };
     std::vector<std::unique_ptr<SSlot>> m_aSlot;
-    CSurfaceGui m_surFocus, m_surPicked, m_surCool;
+    CSurfaceGui m_surFocus, m_surPicked;
     bool m_bFocusShown = false;
     int m_iPickedUpSlot = -1;
     int m_iLeftDown = -1, m_iRightDown = -1, m_iPressed = -1, m_iCapsuleLocked = -1, m_iTooltipSlot = -1;

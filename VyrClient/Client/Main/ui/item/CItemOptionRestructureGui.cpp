@@ -839,7 +839,8 @@ void CItemOptionRestructureGui::HandleEvents(RWS::CMsg& msg)
         // The flag travels in the message's pointer itself.
         ShowIconDestination(static_cast<int>(reinterpret_cast<std::intptr_t>(msg.pData)));
     } else if (msg.Id == g_EventItemChangeOptionConfirmation) {
-        // A second answer to the question finds the request already out.
+        // Departure [reroll-confirm-when-ready]: the answer sends the request only while the dialog is ready,
+        // so a second answer, or one that comes after a slot was emptied, sends nothing.
         if (m_eState == STATE_READY)
             SetState(STATE_REQUESTED);
     } else if (msg.Id == g_EventItemChangeOptionResult) {

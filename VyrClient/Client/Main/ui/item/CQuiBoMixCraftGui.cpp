@@ -139,6 +139,7 @@ int CQuiBoMixCraftGui::Create()
     m_vecSlots.push_back(m_pLog->SigPaint().Connect(this, &CQuiBoMixCraftGui::OnPaint));
     m_vecSlots.push_back(m_pRoot->SigMove().Connect(this, &CQuiBoMixCraftGui::OnMove));
     m_vecSlots.push_back(m_pCreateArea->SigMouseUp().Connect(this, &CQuiBoMixCraftGui::OnMouseUp));
+    m_vecSlots.push_back(m_pCreateArea->SigMouseMove().Connect(this, &CQuiBoMixCraftGui::OnMouseMove));
 
     gui::CSurfaceManager* surfaces = guis->GetSurfaceManager();
     m_pRecipeSlot = std::make_unique<CRegularSlotGui>();
@@ -621,6 +622,45 @@ void CQuiBoMixCraftGui::OnMouseUp(const CKey& key)
     UpdateMaterial(attr->GetTblIdx(), drag->GetSrcSerial(), Logic_WhichBagHasItem(drag->GetSrcSerial()),
                    static_cast<std::uint8_t>(drag->GetSrcSlotIdx()), attr->m_byStackCount);
     endDrag();
+}
+
+// The pointer comes in the panel's own coordinates, as the slots stand; the tip stands at the slot on screen.
+void CQuiBoMixCraftGui::OnMouseMove(int, int x, int y)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    const CRectangle area = m_pCreateArea->GetScreenRect();
+    const auto screenOf = [&area](const CRegularSlotGui& slot) {
+        return std::pair{area.left + slot.GetX_fromParent(), area.top + slot.GetY_fromParent()};
+    };
+    if (m_pRecipeSlot->PtInRect(x, y)) {
+        const auto [sx, sy] = screenOf(*m_pRecipeSlot);
+        if (const sITEM_RECIPE_TBLDAT* recipe = craftw::Recipe(m_uiRecipeIdx)) {
+            info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_RECIPE, sx, sy,
+                                 const_cast<sITEM_RECIPE_TBLDAT*>(recipe), kDialogId);
+        } else {
+            wchar_t text[128] = {};
+            std::swprintf(text, 128, L"Invalid recipe table idx %d", static_cast<int>(m_uiRecipeIdx));
+            info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, sx, sy, text, kDialogId);
+        }
+        return;
+    }
+    const auto over = [&](const std::unique_ptr<CRegularSlotGui>& slot) {
+        if (!slot->PtInRect(x, y) || !slot->GetItemTable())
+            return false;
+        const auto [sx, sy] = screenOf(*slot);
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, sx, sy, slot->GetItemTable(), kDialogId);
+        return true;
+    };
+    for (const auto& slot : m_apMaterialSlots)
+        if (over(slot))
+            return;
+    for (const auto& slot : m_apResultSlots)
+        if (over(slot))
+            return;
+    if (info->GetRequestGui() == kDialogId)
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::INFOWND_REQUEST_NONE);
 }
 
 void CQuiBoMixCraftGui::HandleEvents(RWS::CMsg& msg)

@@ -67,6 +67,7 @@ public:
     void OnPaint();
     void OnMove(int, int);
     void OnMouseUp(const CKey& key);
+    void OnMouseMove(int flags, int x, int y);
 
     bool UpdateMaterial(std::uint32_t itemTblidx, std::uint32_t itemSerial, std::uint8_t containerType,
                         std::uint8_t slotIndex, std::uint8_t stackCount);

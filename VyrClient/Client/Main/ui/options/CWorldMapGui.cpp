@@ -9,11 +9,13 @@
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/hud/MinimapInfo.h"
 #include "VyrClient/Client/Main/ui/hud/VyrTableFileName.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -101,6 +103,30 @@ void SendStatus(bool open)
 void CantOpen()
 {
     CAlarmManager::GetInstance()->AlarmMessage("DST_WORLDMAP_CAN_OPEN_AREA");
+}
+
+// The running play concept of the first grade, which decides where a map may open.
+const CQelWorldConceptController* PlayController()
+{
+    const CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    return concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_FIRST_GRADE) : nullptr;
+}
+
+// The plays held in places of their own, which no map shows.
+bool PlayWithoutMap(const CQelWorldConceptController* play)
+{
+    if (!play)
+        return false;
+    switch (play->GetConceptType()) {
+    case WORLD_PLAY_TUTORIAL:
+    case WORLD_PLAY_TIME_MACHINE:
+    case WORLD_PLAY_RANK_BATTLE:
+    case WORLD_PLAY_PARTY_DUNGEON:
+    case WORLD_PLAY_ZQH:
+    case WORLD_PLAY_QWXJ:
+    case WORLD_PLAY_JXQ: return true;
+    default: return false;
+    }
 }
 
 constexpr int kLandMarkTip = 4, kPartyTip = 3, kMarkListInfo = 19;
@@ -232,6 +258,11 @@ int CWorldMapGui::Create()
     for (std::size_t i = 0; i < m_surLandMark.size(); ++i)
         m_surLandMark[i].SetSurface(surfaces->GetSurface("WorldMap.srf", "LandMarkSurface_" + std::to_string(i + 1)));
     char font[] = "Default";
+    m_pTitleBox = new gui::CStaticBox(CRectangle(m_Origin.x + 30, m_Origin.y + 2, m_Origin.x + 175, m_Origin.y + 16),
+                                      m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_LEFT, 0);
+    m_pTitleBox->CreateFontStd(font, 90, 0);
+    m_pTitleBox->SetText(DisplayText("DST_WORLDMAP_TITLE").c_str());
+    m_pTitleBox->Enable(false);
     for (gui::CStaticBox*& label : m_apLandMarkLabel) {
         label =
             new gui::CStaticBox(CRectangle(0, 0, 200, 14), m_pRoot, surfaces, gui::CStaticBox::TEXT_STYLE_CENTER, 1);
@@ -326,6 +357,7 @@ void CWorldMapGui::Destroy()
     m_vecSlots.clear();
     DestroyComponents();
     m_apLandMarkLabel.fill(nullptr);
+    m_pTitleBox = nullptr;
     m_pExit = nullptr;
     m_pRegionName = m_pRecommendedLevel = m_pTransparency = nullptr;
     m_pAlphaScroll = nullptr;
@@ -499,6 +531,10 @@ int CWorldMapGui::SwitchDialog(bool open)
         Show(false);
         return 1;
     }
+    if (PlayWithoutMap(PlayController())) {
+        CantOpen();
+        return -1;
+    }
     const CQelPLWorldEntity* world = WorldEntity();
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!world || !avatar) {
@@ -523,7 +559,8 @@ int CWorldMapGui::SwitchDialog(bool open)
             CantOpen();
             return -1;
         }
-        if (record->byMapType == kNoMap || record->byMapType == 3) {
+        // The dojo's map opens only inside the play that runs there.
+        if (record->byMapType == kNoMap || (record->byMapType == 3 && !PlayController())) {
             CantOpen();
             return -1;
         }
@@ -533,6 +570,8 @@ int CWorldMapGui::SwitchDialog(bool open)
         CantOpen();
         return -1;
     }
+    if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+        moves->IconMoveEnd();
     // A pending fog removal runs on now that the map shows it.
     if (m_WarFogRemoval.uiIndex != 0xFFFFFFFFu)
         m_WarFogRemoval.bRunning = 1;
@@ -676,6 +715,7 @@ void CWorldMapGui::LocateComponent()
         x += c->GetWidth() + 10;
     }
     m_pExit->SetPosition(m_Origin.x + 785, m_Origin.y + 5);
+    m_pTitleBox->SetPosition(m_Origin.x + 30, m_Origin.y + 2);
     m_pRegionName->SetPosition(m_Origin.x + 30, m_Origin.y + 30);
     m_pRecommendedLevel->SetPosition(m_Origin.x + 50, m_Origin.y + 30 + m_pRegionName->GetHeight());
     m_pTransparency->SetPosition(m_Origin.x + 650, m_Origin.y + 572 - m_pAlphaScroll->GetHeight());
@@ -711,12 +751,13 @@ void CWorldMapGui::SetAlpha(unsigned char alpha)
         s.SetAlpha(a);
     m_surRevival.SetAlpha(a);
     for (sFocusRegion& region : m_aFocus)
-        region.surface.SetAlpha(a);
+        region.surface.SetAlpha(alpha);
     for (gui::CStaticBox* label : m_apLandMarkLabel)
         if (label)
             label->SetAlpha(a, 1);
     for (gui::CComponent* c :
-         {static_cast<gui::CComponent*>(m_pRegionName), static_cast<gui::CComponent*>(m_pRecommendedLevel),
+         {static_cast<gui::CComponent*>(m_pTitleBox), static_cast<gui::CComponent*>(m_pRegionName),
+          static_cast<gui::CComponent*>(m_pRecommendedLevel),
           static_cast<gui::CComponent*>(m_pExit), static_cast<gui::CComponent*>(m_pQuestInfoLabel),
           static_cast<gui::CComponent*>(m_pQuestInfo), static_cast<gui::CComponent*>(m_pTumoStoneLabel),
           static_cast<gui::CComponent*>(m_pTumoStone), static_cast<gui::CComponent*>(m_pPortalLabel),

@@ -179,6 +179,8 @@ public:
     bool Scramble() const { return m_bScramble; }
     bool BusRouteLoaded() const { return m_bBusRouteLoaded; }
     gui::CButton* BusRouteButton() const { return m_pBusRoute; }
+    const gui::CStaticBox* TitleBox() const { return m_pTitleBox; }
+    const CSurfaceGui& FocusRegionSurface(int i) const { return m_aFocus[static_cast<std::size_t>(i)].surface; }
     gui::CButton* GuildToggle(int i) const { return m_apGuildToggle[static_cast<std::size_t>(i)]; }
     const std::list<sMINIMAPINFO>& ToolTipList() const;
 
@@ -212,6 +214,8 @@ private:
     void AddLiveTips(std::list<sMINIMAPINFO>& tips, int x, int y);
 
     gui::CButton* m_pExit = nullptr;
+    // The window's own title over the panel's corner; made here, not by the form.
+    gui::CStaticBox* m_pTitleBox = nullptr;
     gui::CStaticBox* m_pRegionName = nullptr;
     gui::CStaticBox* m_pRecommendedLevel = nullptr;
     gui::CStaticBox* m_pTransparency = nullptr;

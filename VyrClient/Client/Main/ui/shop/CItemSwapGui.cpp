@@ -8,10 +8,13 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
+#include "VyrClient/Client/Main/logic/VyrConceptMessages.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -135,12 +138,18 @@ bool CItemSwapGui::Create()
         panel.pGoods->Raise();
         m_vecSlots.push_back(panel.pGoods->SigMouseDown().Connect(this, &CItemSwapGui::OnGoodsDown, k));
         m_vecSlots.push_back(panel.pGoods->SigMouseUp().Connect(this, &CItemSwapGui::OnGoodsUp, k));
+        m_vecSlots.push_back(panel.pGoods->SigMouseEnter().Connect(this, &CItemSwapGui::OnGoodsEnter, k));
+        m_vecSlots.push_back(panel.pGoods->SigMouseLeave().Connect(this, &CItemSwapGui::OnIconLeave));
         panel.pName = ShopTouchParts::Label(root, 250, 22, 150, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
         panel.pNeed = ShopTouchParts::Flat(root, {nullptr, 255, 255, 255, 255}, 20, 20);
+        // The needed item's icon takes the pointer for its information.
+        panel.pNeed->Enable(true);
+        m_vecSlots.push_back(panel.pNeed->SigMouseEnter().Connect(this, &CItemSwapGui::OnNeedEnter, k));
+        m_vecSlots.push_back(panel.pNeed->SigMouseLeave().Connect(this, &CItemSwapGui::OnIconLeave));
         panel.pNeedCount = ShopTouchParts::Label(root, 60, 20, 130, ShopTouchParts::kWhite, ShopTouchParts::kLeft);
         panel.pPrice = ShopTouchParts::Label(root, 90, 20, 130, cis::kGrey, ShopTouchParts::kRight);
     }
-    m_pHint = ShopTouchParts::Label(root, kWidth - 24, 20, 120, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
+    m_pHint = ShopTouchParts::Label(root, kWidth - 176, 20, 120, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
     cis::SetText(m_pHint, L"Clic derecho: cambiar");
     m_pPrev = MovilW::NuevoBoton(root, 40, 28, L"<", 200, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50,
                                  56, 72);
@@ -152,6 +161,15 @@ bool CItemSwapGui::Create()
     m_pRepairAll = MovilW::NuevoBoton(root, 130, 30, L"Reparar todo", 140, "qirna_sel_boton2.png",
                                       "qirna_sel_boton2_abajo.png", 50, 56, 72);
     connect(m_pRepairAll, &CItemSwapGui::ClickedRepairAllButton);
+    m_pRepairAll->SetClickSound("System\\SYSTEM_ITEM_REPAIR.wav");
+    m_pRepair = MovilW::NuevoBoton(root, 70, 24, L"Reparar", 120, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png",
+                                   50, 56, 72);
+    m_pRepair->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_REPAIR"));
+    connect(m_pRepair, &CItemSwapGui::ClickedRepairButton);
+    m_pIdentify = MovilW::NuevoBoton(root, 70, 24, L"Revelar", 120, "qirna_sel_boton2.png",
+                                     "qirna_sel_boton2_abajo.png", 50, 56, 72);
+    m_pIdentify->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_IDENTIFY"));
+    connect(m_pIdentify, &CItemSwapGui::ClickedIdentifyButton);
     m_pMoneyName = ShopTouchParts::Label(root, 90, 24, 140, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
     m_pMoneyValue = ShopTouchParts::Label(root, 120, 24, 150, cis::kGrey, ShopTouchParts::kRight);
     Place();
@@ -184,6 +202,9 @@ void CItemSwapGui::Place()
         panel.pPrice->SetPosition(230, y + 18);
     }
     m_pHint->SetPosition(12, 392);
+    // The single repair and the identification stand beside the hint, over the page row.
+    m_pRepair->SetPosition(kWidth - 158, 388);
+    m_pIdentify->SetPosition(kWidth - 82, 388);
     m_pPrev->SetPosition(190, 414);
     m_pPageLabel->SetPosition(232, 416);
     m_pNext->SetPosition(296, 414);
@@ -265,6 +286,7 @@ void CItemSwapGui::OpenShop(std::uint32_t npcHandle, sNPC_TBLDAT* npc)
     if (title.empty())
         title.assign(npc->wszNameText, npc->wszNameText + std::char_traits<char16_t>::length(npc->wszNameText));
     cis::SetText(m_pTitle, title);
+    SetRepairAllTooltip();
     for (int s = 0; s < kTabs; ++s) {
         sMERCHANT_TBLDAT* merchant =
             npc->amerchant_Tblidx[s] ? Logic_GetMerchantDataFromTable(npc->amerchant_Tblidx[s]) : nullptr;
@@ -348,6 +370,8 @@ void CItemSwapGui::SetPanel(int page)
         std::swprintf(count, 16, L"x %u", goods.uiNeedCount);
         cis::SetText(panel.pNeedCount, count);
         panel.pNeedTex = cis::PutIcon(panel.pNeed, goods.pNeedItemData, 20);
+        // A needed item whose picture is missing still takes the pointer for its information.
+        panel.pNeed->Show(goods.pNeedItemData != nullptr);
         cis::SetText(panel.pPrice, Logic_FormatKold(goods.uiPrice));
     }
     const int pages = GetPageCount_of_CurTab();
@@ -443,6 +467,83 @@ void CItemSwapGui::ClickedRepairAllButton(gui::CComponent*)
         game->SendItemAllRepair(m_hNPCSerial);
 }
 
+void CItemSwapGui::ClickedRepairButton(gui::CComponent*)
+{
+    EnterItemMode(CDialogManager::DIALOGMODE_ITEM_REPAIR, CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2);
+}
+
+void CItemSwapGui::ClickedIdentifyButton(gui::CComponent*)
+{
+    EnterItemMode(CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2, CDialogManager::DIALOGMODE_ITEM_REPAIR);
+}
+
+// Repair and identification take turns: either replaces the other, and any other mode says why not.
+void CItemSwapGui::EnterItemMode(int mode, int other)
+{
+    if (CIconMoveManager* drag = CIconMoveManager::GetInstance(); drag && drag->IsPickedUp())
+        drag->IconMoveEnd();
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (!dialogs)
+        return;
+    const CDialogManager::eDialogMode current = dialogs->GetMode();
+    if (current == mode)
+        return;
+    if (current == CDialogManager::DIALOGMODE_UNKNOWN || current == other) {
+        dialogs->OffMode();
+        dialogs->OnMode(static_cast<CDialogManager::eDialogMode>(mode));
+        return;
+    }
+    Logic_DialogModeMessage(current);
+}
+
+void CItemSwapGui::SetRepairAllTooltip()
+{
+    const std::uint32_t cost = Logic_AllRepairCost();
+    std::wstring tip = cost == 0 ? DisplayText("DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM")
+                                 : DisplayText("DST_NPCSHOP_ITEM_ALL_REPAIR") + L" : " + Logic_FormatKold(cost) + L" K";
+    if (tip.size() > 511)
+        tip.resize(511);
+    if (m_pRepairAll)
+        m_pRepairAll->SetToolTip(tip);
+}
+
+void CItemSwapGui::ShowItemInfo(int panel, bool needed)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    const int position = m_iCurPage * kPanels + panel;
+    if (!info || m_iCurPage < 0 || position >= kPositions)
+        return;
+    const ShopItem& goods = m_aShopItem[m_iCurTab][position];
+    sITEM_TBLDAT* record = needed ? goods.pNeedItemData : (goods.uiIndex == kNone ? nullptr : goods.pItemData);
+    if (!record) {
+        cis::HideOwnInfo();
+        m_byInfoTarget = 255;
+        return;
+    }
+    const auto target = static_cast<std::uint8_t>(needed ? 100 + panel : panel);
+    if (m_byInfoTarget == target && info->GetRequestGui() == kDialogId)
+        return;
+    const CRectangle at = (needed ? m_aPanel[panel].pNeed : m_aPanel[panel].pGoods)->GetScreenRect();
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, at.left, at.top, record, kDialogId);
+    m_byInfoTarget = target;
+}
+
+void CItemSwapGui::OnGoodsEnter(gui::CComponent*, int panel)
+{
+    ShowItemInfo(panel, false);
+}
+
+void CItemSwapGui::OnNeedEnter(gui::CComponent*, int panel)
+{
+    ShowItemInfo(panel, true);
+}
+
+void CItemSwapGui::OnIconLeave(gui::CComponent*)
+{
+    cis::HideOwnInfo();
+    m_byInfoTarget = 255;
+}
+
 void CItemSwapGui::OnGoodsDown(const CKey&, int panel)
 {
     m_iPressedPanel = -1;
@@ -490,6 +591,8 @@ void CItemSwapGui::HandleEvents(RWS::CMsg& msg)
         if (dialog.iType == 7) {
             Logic_CancelNpcFacing();
             ClearShop();
+        } else if (dialog.iType == 14 || dialog.iType == 15) {
+            SetRepairAllTooltip();
         } else if (dialog.iType == 0) {
             ClickedCloseButton();
         }

@@ -63,6 +63,10 @@ public:
     void ClickedPrePageButton(gui::CComponent* = nullptr);
     void ClickedNextPageButton(gui::CComponent* = nullptr);
     void ClickedRepairAllButton(gui::CComponent* = nullptr);
+    // The single repair and the identification: each dialog mode takes over from the other.
+    void ClickedRepairButton(gui::CComponent* = nullptr);
+    void ClickedIdentifyButton(gui::CComponent* = nullptr);
+    void SetRepairAllTooltip();
     void OnTab(gui::CComponent* button);
     // A right click on panel k's good, pressed and released on it, asks for its exchange.
     void OnGoodsDown(const CKey& key, int panel);
@@ -77,6 +81,12 @@ public:
     gui::CButton* GetNextPageButton() const { return m_pNext; }
     gui::CButton* GetTabButton(int tab) const { return m_apTab[tab]; }
     gui::CPanel* GetGoodsPanel(int panel) const { return m_aPanel[panel].pGoods; }
+    gui::CPanel* GetNeedPanel(int panel) const { return m_aPanel[panel].pNeed; }
+    gui::CButton* GetRepairButton() const { return m_pRepair; }
+    gui::CButton* GetIdentifyButton() const { return m_pIdentify; }
+    gui::CButton* GetRepairAllButton() const { return m_pRepairAll; }
+    // What the information window shows for the shop: k for panel k's good, 100 + k for its needed item.
+    int InfoTarget() const { return m_byInfoTarget; }
     const std::wstring& GetPageText() const { return m_wstrPage; }
 
 private:
@@ -91,6 +101,11 @@ private:
         gui::CTexture* pNeedTex = nullptr;
     };
 
+    void EnterItemMode(int mode, int other);
+    void ShowItemInfo(int panel, bool needed);
+    void OnGoodsEnter(gui::CComponent*, int panel);
+    void OnNeedEnter(gui::CComponent*, int panel);
+    void OnIconLeave(gui::CComponent*);
     void StartShopFor(std::uint32_t npcHandle);
     void OpenShopFromReply(std::uint32_t npcHandle);
     void ShowPage();
@@ -118,6 +133,9 @@ private:
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pNext = nullptr;
     gui::CButton* m_pRepairAll = nullptr;
+    gui::CButton* m_pRepair = nullptr;
+    gui::CButton* m_pIdentify = nullptr;
+    std::uint8_t m_byInfoTarget = 255;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -427,7 +427,8 @@ void CNPCShop::OpenShop(unsigned int npcHandle, sNPC_TBLDAT* npc)
         cns::SetLabel(m_pMoneyName, DisplayText("DST_NPCSHOP_TREVA_POINT"));
     }
     m_pTabButton->SelectTab(0, 0);
-    // The face shows the first tab's first page at once: a shop of one merchant has no other tab to change to.
+    // Departure [shop-face-first-tab]: the face shows the first tab's first page at once instead of waiting for
+    // a tab change, since a shop of one merchant has no other tab to change to and would stay empty.
     if (m_pTabButton->GetButtonCount() > 0)
         OnSelectChangeTabButton(0, -1);
     MovilIniciar();

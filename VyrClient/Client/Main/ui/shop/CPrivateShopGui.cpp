@@ -921,15 +921,8 @@ void CPrivateShopGui::OnMove(int oldX, int oldY)
 
 void CPrivateShopGui::OnCaptureMouseDown(const CKey& key)
 {
-    if (!IsShow())
-        return;
-    const CRectangle at = m_pDlgMain->GetScreenRect();
-    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
-    if (x < at.left || x >= at.right || y < at.top || y >= at.bottom)
-        return;
-    RaiseLinked();
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->RaiseDialogbyUser(kDialogId);
+    if (IsShow())
+        RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
 }
 
 // ---- the server's outcomes ----

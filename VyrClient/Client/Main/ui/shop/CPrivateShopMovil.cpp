@@ -109,6 +109,19 @@ void SetIcon(gui::CPanel* panel, gui::CTexture* texture)
         panel->AddSurface(surface);
 }
 
+// A sum of prices in kolda, thousands apart as every amount is written; twelve of the dearest pass 32 bits.
+std::wstring FormatTotal(std::uint64_t amount)
+{
+    const std::wstring digits = std::to_wstring(amount);
+    std::wstring out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            out.push_back(L',');
+        out.push_back(digits[i]);
+    }
+    return out;
+}
+
 bool Vendible(CQelSobItemAttr* attr)
 {
     return Logic_IsCanSellItem(attr) && Logic_IsCanUserTradeItem(attr) && Logic_IsCanSaveWarehouse(attr) &&
@@ -452,12 +465,13 @@ void CPrivateShopMovil::Refrescar()
     m_pBtnInfo->Show(held);
     m_pBtnPrecio->Show(false);
     m_pBtnQuitar->Show(false);
-    std::uint32_t total = 0;
+    // The sum is held in 64 bits: twelve marks at the dearest price pass what 32 bits hold.
+    std::uint64_t total = 0;
     for (int p = 0; p < kPosiciones; ++p)
         if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
             total += m_pDialogo->GetItem(p).dwKolda;
     m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRojo : kOro, 0);
-    m_pStbTotal->SetText(Format(L"Total: %ls", Logic_FormatKold(total)).c_str());
+    m_pStbTotal->SetText(Format(L"Total: %ls", FormatTotal(total)).c_str());
     m_pStbTotal->Show(marked > 0);
     SetButtonText(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Format(L"Comprar (%d)", marked), 190);
     m_pBtnPrincipal->Show(true);

@@ -195,7 +195,7 @@ void CWarehouseGui::OnMouseUp(const CKey& key)
     }
     if (!item || !moves)
         return;
-    if (key.m_nCode == cwg::kSplitModifier) {
+    if (key.m_nCode & cwg::kSplitModifier) {
         const CRectangle screen = m_pRoot->GetScreenRect();
         CVyrEventGenerator::CalcPopupShow(1, item->GetSerialID(), static_cast<int>(kPlace), screen.left, screen.top,
                                           cwg::StackOf(item), false);

@@ -20,6 +20,7 @@
 #include "VyrClient/Client/Main/ui/cash/CQMXSideIconGui.h"
 #include "VyrClient/Client/Main/ui/cash/CQMXSideViewGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
@@ -82,8 +83,9 @@ protected:
         for (int i = 0; i < 14; ++i) {
             const std::string item = std::to_string(900 + i);
             const bool tonic = i == 3;
+            // The last, off every category, is a waiting item of type 38.
             items.rows.push_back(
-                {item, "1", "10", "255", "20", tonic ? "1903" : "0", tonic ? "2903" : "0", tonic ? "tonic.png" : ""});
+                {item, "1", i == 13 ? "38" : "10", "255", "20", tonic ? "1903" : "0", tonic ? "2903" : "0", tonic ? "tonic.png" : ""});
             const char* category = i < 11 ? "0" : i == 11 ? "1" : i == 12 ? "0" : "10";
             cash.rows.push_back({std::to_string(50 + i), item, category, i == 12 ? "0" : "1",
                                  std::to_string(100 * (i + 1)), tonic ? "5" : "1"});
@@ -815,3 +817,67 @@ TEST_F(CashShopTest, TheScriptFacesHoldTheirComponentsAndShowTheProductFilledWit
          {vyr_cash::kGiftConfirmDialog, vyr_cash::kGiftDialog, vyr_cash::kBuyConfirmDialog, vyr_cash::kBuyDialog})
         dialogs->UnRegistDialog(id);
 }
+
+namespace {
+
+// An item the server takes out of another tab than the one shown leaves the shown page as it is.
+TEST_F(CashShopTest, AnItemGoneFromAnotherTabLeavesTheShownPageAsItIs)
+{
+    auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+    ASSERT_TRUE(store->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(store);
+    sGU_CASHITEM_INFO list;
+    list.aInfo.Add({CashShopStored(1, 50)});
+    list.aInfo.Add({CashShopStored(5, 63)});
+    CashShopFeed(&PacketHandler_GUCashItemInfo, list);
+    ASSERT_EQ(store->TabIds(0), (std::vector<std::uint64_t>{5}));
+    store->UpdateTabContent(1);
+    ASSERT_EQ(store->SlotOf(1), 0);
+    sGU_CASHITEM_DEL_NFY del;
+    del.qwProductId = 5;
+    CashShopFeed(&PacketHandler_GUCashItemDelNfy, del);
+    EXPECT_TRUE(store->TabIds(0).empty()) << "gone from its own tab";
+    EXPECT_EQ(store->SlotOf(1), 0) << "the shown page keeps its item";
+    EXPECT_EQ(store->CurrentPage(), 1);
+}
+
+// The touch item card keeps left of the warehouse panel along the right edge.
+class CashShopCardLimit : public IVyrTouchItemInfo
+{
+public:
+    bool ShowItemState(IVyrInfoWindow*, int, void*) override { return true; }
+    void CloseItemInfo() override {}
+    void SetItemLimit(int x) override { limits.push_back(x); }
+    static IVyrTouchItemInfo* Make(bool) { return &s_card; }
+    static inline std::vector<int> limits;
+    static CashShopCardLimit s_card;
+};
+CashShopCardLimit CashShopCardLimit::s_card;
+
+TEST_F(CashShopTest, TheWarehouseCardKeepsLeftOfThePanel)
+{
+    CInfoWndManager::LinkMakers({nullptr, &CashShopCardLimit::Make});
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CashShopCardLimit::limits.clear();
+    auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+    ASSERT_TRUE(store->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(store);
+    CDialogManager::GetInstance()->RegistDialog(vyr_cash::kWarehouseDialog, store, &CVelmorWarehouseGui::SwitchDialog);
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+    sGU_CASHITEM_INFO list;
+    list.aInfo.Add({CashShopStored(1, 50)});
+    CashShopFeed(&PacketHandler_GUCashItemInfo, list);
+    CVyrEventGenerator::QMXShopEvent(0, 5000);
+    ASSERT_TRUE(store->IsShow());
+    store->MovilOnTab(store->Tab(1));
+    store->MovilOnCelda(store->Cell(0));
+    ASSERT_EQ(store->Selected(), 1u);
+    EXPECT_EQ(CashShopCardLimit::limits, (std::vector<int>{1024 - 452})) << "the panel's left edge";
+    CVyrEventGenerator::QMXShopEvent(2, 0);
+    CDialogManager::GetInstance()->UnRegistDialog(vyr_cash::kWarehouseDialog);
+    CInfoWndManager::DeleteInstance();
+    CInfoWndManager::LinkMakers({});
+}
+
+} // namespace

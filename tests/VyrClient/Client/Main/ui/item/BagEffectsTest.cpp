@@ -15,6 +15,9 @@
 #include "VyrClient/Client/Main/ui/item/CBagBaseGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "gui/core/CSurfaceManager.h"
@@ -26,6 +29,8 @@
 #include "gui/widgets/CParticleSystem.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/BagScriptWriter.h"
+#include "tools/dialogs/GameScriptWriter.h"
+#include "tests/support/WrittenOnce.h"
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiSetupFiles.h"
 
@@ -81,7 +86,11 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
+        // The game's common page holds the slots' overlays and the cooling sweep.
+        ASSERT_TRUE(
+            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::BagScriptWriter::WriteBagWindows("."));
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
         // The demo's particle script, whose ItemEffect group is the identification's sparks.
         ASSERT_TRUE(vyr_guiscript::WriteGuiSetupFiles("."));
         ASSERT_TRUE(gui::CParticleDoc::GetInstance()->Load(".\\gui\\particle\\VYR_2DParticle.2ps"));
@@ -122,6 +131,7 @@ protected:
         CDialogManager::DestoryInstance();
         g_pTableContainer = nullptr;
         CQelPLGuiManager::GetInstance()->GetSurfaceManager()->RemovePage("gui\\particle\\VYR_2DParticle.srf");
+        CQelPLGuiManager::GetInstance()->GetSurfaceManager()->RemovePage("gui\\GameCommon.srf");
         GuiFixture::TearDown();
     }
     static void Add(std::uint32_t serial, std::uint32_t tblidx, int container, std::uint8_t slot)
@@ -303,6 +313,39 @@ TEST_F(BagEffectsTest, AnItemTakenIntoAnotherDialogIsGreyedUntilItIsGivenBack)
         CVyrEventGenerator::DialogEvent(row.type, 33, 2, row.bag, kFxRingSlot, kFxRingSerial, 0xFFFFFFFF);
         EXPECT_EQ(bag.IsSlotDisabled(kFxRingSlot), row.greyed) << "type " << row.type << " for bag " << row.bag;
     }
+}
+
+} // namespace
+
+namespace {
+
+// An icon that starts cooling starts its slot's clockwise sweep, which follows the icon's own clock frame by
+// frame over the slot and ends with the cooling; a window redrawn while the icon cools picks the sweep up.
+TEST_F(BagEffectsTest, ACoolingIconSweepsItsSlotClockwiseUntilItIsUsableAgain)
+{
+    auto* ring = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(kFxRingSerial));
+    ASSERT_NE(ring, nullptr);
+    CQelSobIcon* icon = ring->GetIcon();
+    ASSERT_NE(icon, nullptr);
+    const gui::CRadarEffect* sweep = bag.GetCoolingSweep(kFxRingSlot);
+    ASSERT_NE(sweep, nullptr);
+    EXPECT_FALSE(sweep->m_nRunning);
+    icon->SetIconState(ICON_STATE_COOLING, 10.0f, 4.0f);
+    EXPECT_TRUE(sweep->m_nRunning) << "the cooling's start";
+    EXPECT_FALSE(bag.GetCoolingSweep(kFxGambleSlot)->m_nRunning) << "another slot";
+    bag.Update(0.05f);
+    EXPECT_FLOAT_EQ(sweep->m_fLastTime, 4.0f) << "the icon's clock";
+    EXPECT_EQ(sweep->m_nCurrent, 3) << "four tenths of the way round";
+    const CRectangle slot = bag.GetSlotIconRect(kFxRingSlot);
+    EXPECT_EQ(sweep->m_Templates[0].nX[1], slot.left + 16) << "centred on the slot";
+    EXPECT_EQ(sweep->m_Templates[0].nY[1], slot.top + 16);
+    icon->SetIconState(ICON_STATE_USEABLE, 0.0f);
+    EXPECT_FALSE(sweep->m_nRunning) << "usable again";
+    icon->SetIconState(ICON_STATE_COOLING, 10.0f, 7.0f);
+    bag.CoolingEffectProc(kFxRingSerial, 0);
+    ASSERT_FALSE(sweep->m_nRunning);
+    bag.UpdateData();
+    EXPECT_TRUE(sweep->m_nRunning) << "redrawn while the icon cools";
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
@@ -633,3 +634,43 @@ TEST(QuiboMixTouchLog, TheLastLogTextBreaksIntoLinesOfWholeWords)
         EXPECT_EQ(CQuiBoMixCraftGui::TouchLogLines(row.text), row.lines)
             << std::string(row.text.begin(), row.text.end());
 }
+
+namespace {
+
+// The pointer over the creation panel's slots shows what each holds, owned by the crafting window: the
+// recipe over its own slot, the item over a material or result slot; off them the window's tip goes.
+TEST_F(QuiboMixWindowTest, ThePointerOverTheCraftsSlotsShowsTheirRecipeAndItems)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    OpenPair();
+    list->SelectRecipe(list->GetAllRows()[0].get());
+    gui::CComponent* area = craft->GetComponent("dlgCreate");
+    ASSERT_NE(area, nullptr);
+    const auto at = [](const CRegularSlotGui* slot) {
+        return std::pair{slot->GetX_fromParent() + 10, slot->GetY_fromParent() + 10};
+    };
+    struct Case {
+        const char* what;
+        std::pair<int, int> point;
+        int state, owner;
+    };
+    const Case cases[] = {
+        {"the recipe", {21 + 10, 12 + 10}, CInfoWndManager::INFOWND_STATE_RECIPE, CQuiBoMixCraftGui::kDialogId},
+        {"a material", at(craft->GetMaterialSlot(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM,
+         CQuiBoMixCraftGui::kDialogId},
+        {"off the slots", {2, 2}, CInfoWndManager::INFOWND_STATE_NONE, CInfoWndManager::INFOWND_REQUEST_NONE},
+        {"a result", at(craft->GetResultSlot(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM,
+         CQuiBoMixCraftGui::kDialogId},
+        {"an empty material", at(craft->GetMaterialSlot(2)), CInfoWndManager::INFOWND_STATE_NONE,
+         CInfoWndManager::INFOWND_REQUEST_NONE},
+    };
+    for (const Case& c : cases) {
+        area->SigMouseMove().Call(0, c.point.first, c.point.second);
+        EXPECT_EQ(info->GetInfoWndState(), c.state) << c.what;
+        EXPECT_EQ(info->GetRequestGui(), c.owner) << c.what;
+    }
+    CInfoWndManager::DeleteInstance();
+}
+
+} // namespace

@@ -17,6 +17,12 @@
 #include "shared/tables/PortalTable.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelPLEntity.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "tools/netpeer/TravelPackets.h"
 
 #include <algorithm>
 #include <memory>
@@ -276,6 +282,61 @@ TEST_F(PortalFlowTest, ANewPortalIsRegisteredOnceTheServerAgrees)
     const std::uint8_t* list = CQelSLGlobal::GetInstance()->GetAvatarInfo()->abyRegisteredPortal;
     EXPECT_EQ(list[3], 3) << "appended after the three known";
     EXPECT_EQ(list[4], 0xFF);
+}
+
+// The scene the NPC's effects go to: it keeps the name and place of each effect asked for and makes none.
+class EffectScene : public CQelPLVisualManager
+{
+public:
+    EffectScene() { CQelPLSceneManagerFactory::ActiveSceneManager(this); }
+    ~EffectScene() override { CQelPLSceneManagerFactory::Forget(this); }
+    CQelPLEntity* CreateEntity(EQelPLEntityType type, const char* name, const _SPLEntityCreateParam* param) override
+    {
+        if (type == PLENTITY_EFFECT)
+            effects.push_back(std::string(name ? name : "") + " at " +
+                              (param && param->pPos ? std::to_string(static_cast<int>(param->pPos->x)) + "," +
+                                                          std::to_string(static_cast<int>(param->pPos->z))
+                                                    : std::string("?")));
+        return nullptr;
+    }
+    std::vector<std::string> effects;
+};
+
+// The object packet raises the request for a portal NPC that comes near; the server's agreement plays the
+// registration effect on that NPC, where it stands, while it is still there.
+TEST_F(PortalFlowTest, TheServersAgreementPlaysTheEffectOnTheRegisteringNpc)
+{
+    struct Case {
+        const char* what;
+        std::uint16_t result;
+        bool npcLeft;
+        std::vector<std::string> effects;
+    };
+    const Case cases[] = {
+        {"agreed", 500, false, {"GME_PORTAL_NPC_001 at 40,70"}},
+        {"refused", 501, false, {}},
+        {"agreed after the NPC left", 500, true, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EffectScene scene;
+        CQelSLEventGenerator::SobDelete(0x91);
+        CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, 0x91, {40, 0, 70}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        ASSERT_NE(npc, nullptr);
+        static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&unregistered);
+        portal->Points().at(3)->bRegistered = false;
+        std::fill(CQelSLGlobal::GetInstance()->GetAvatarInfo()->abyRegisteredPortal + 3,
+                  std::end(CQelSLGlobal::GetInstance()->GetAvatarInfo()->abyRegisteredPortal), std::uint8_t{0xFF});
+        sender.packets.clear();
+        CQelSLEventGenerator::PortalAddReq(0x91);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        if (c.npcLeft)
+            CQelSLEventGenerator::SobDelete(0x91);
+        vyr::netpeer::Bytes reply = vyr::netpeer::PortalAddRes(c.result, 3);
+        PacketHandler_GUPortalAddRes(reply.data(), static_cast<int>(reply.size()));
+        EXPECT_EQ(scene.effects, c.effects);
+        EXPECT_EQ(portal->Points().at(3)->bRegistered, c.result == 500);
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -15,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
@@ -158,3 +161,63 @@ TEST_F(WorldMapDialogTest, TheBindTheAvatarEnteredWithGivesTheRevivalPoint)
 }
 
 } // namespace
+
+// The play concepts that have no world map refuse the opening with the alarm before the world is asked;
+// the others reach the world (none here, which refuses without a word).
+TEST_F(WorldMapDialogTest, PlayConceptsWithoutAWorldMapRefuseTheOpeningWithTheAlarm)
+{
+    dlgtest::AvatarWorld world;
+    const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
+    struct Case {
+        EWorldPlayConcept play;
+        int alarms;
+    };
+    const Case cases[] = {
+        {WORLD_PLAY_TIME_MACHINE, 1}, {WORLD_PLAY_RANK_BATTLE, 1}, {WORLD_PLAY_PARTY_DUNGEON, 1},
+        {WORLD_PLAY_ZQH, 1},          {WORLD_PLAY_QWXJ, 1},        {WORLD_PLAY_TOLVAR, 0},
+        {WORLD_PLAY_DOJO_SCRAMBLE, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.play));
+        CQelWorldConcept concepts;
+        concepts.AddWorldPlayConcept(c.play);
+        ASSERT_TRUE(concepts.IsActivePlayConcept(c.play));
+        sltest::Recorder boxes({&g_EventMsgBoxShow});
+        EXPECT_EQ(map->SwitchDialog(true), -1);
+        EXPECT_FALSE(map->IsShow());
+        EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), c.alarms);
+    }
+}
+
+// The title box over the panel's corner says what the window is and fades with the rest; the slider's own
+// value fades the overview's regions, so at its foot they vanish while the window stays at seventy.
+TEST_F(WorldMapDialogTest, TheTitleBoxFadesWithTheWindowAndTheRegionsWithTheSliderItself)
+{
+    LoadTexts({{"DST_WORLDMAP_TITLE", L"Mapa del mundo"}});
+    CWorldMapGui own("CWorldMapGui");
+    ASSERT_EQ(own.Create(), 1);
+    const gui::CStaticBox* title = own.TitleBox();
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetText(), L"Mapa del mundo");
+    EXPECT_FALSE(title->IsEnabled());
+    const CRectangle at = title->GetScreenRect();
+    const CRectangle dialog = own.GetRoot()->GetScreenRect();
+    const vyr_worldmap::SPoint origin = own.Origin();
+    EXPECT_EQ(at.left - dialog.left, origin.x + 30);
+    EXPECT_EQ(at.top - dialog.top, origin.y + 2);
+    EXPECT_EQ(at.GetWidth(), 145);
+    auto* slider = dynamic_cast<gui::CScrollBar*>(own.GetComponent("scbAlphaScroll"));
+    ASSERT_NE(slider, nullptr);
+    const struct {
+        int slider;
+        unsigned char window, regions;
+    } rows[] = {{0, 70, 0}, {255, 255, 255}, {128, 162, 128}};
+    for (const auto& row : rows) {
+        slider->SetValue(row.slider, 1);
+        EXPECT_EQ(title->GetAlpha(), row.window) << row.slider;
+        for (int i = 0; i < CWorldMapGui::kFocusRegions; ++i)
+            EXPECT_EQ(own.FocusRegionSurface(i).GetAlpha(), row.regions) << row.slider << " region " << i;
+    }
+    own.Destroy();
+}

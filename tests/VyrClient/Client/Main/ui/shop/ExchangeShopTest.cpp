@@ -13,6 +13,9 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/shop/CItemSwapCartGui.h"
@@ -28,6 +31,7 @@
 #include "gui/core/CPos.h"
 #include "gui/core/CRectangle.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CPanel.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
@@ -436,6 +440,77 @@ TEST_F(ExchangeShopTest, DraggedBagItemsLandOnTheCartsSlotsTheRightButtonTakesTh
     EXPECT_FALSE(cart->GetSellButton()->IsClickEnable());
     CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
     CIconMoveManager::DeleteInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The exchange shop offers the single repair and the identification besides the repair of all: each button
+// takes its dialog mode over from the other, and the repair of all says what it would cost.
+TEST_F(ExchangeShopTest, TheRepairAndIdentifyButtonsTakeTurnsAtTheirModes)
+{
+    LoadTexts({{"DST_NPCSHOP_NO_MORE_REPAIR_REG_ITEM", L"Nada que reparar"}});
+    shop->OpenShop(kExchangeNpc, &npc);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    ASSERT_NE(shop->GetRepairButton(), nullptr);
+    ASSERT_NE(shop->GetIdentifyButton(), nullptr);
+    EXPECT_EQ(shop->GetRepairAllButton()->GetToolTip(), L"Nada que reparar");
+    struct Step {
+        gui::CButton* button;
+        CDialogManager::eDialogMode mode;
+    };
+    const Step steps[] = {{shop->GetRepairButton(), CDialogManager::DIALOGMODE_ITEM_REPAIR},
+                          {shop->GetRepairButton(), CDialogManager::DIALOGMODE_ITEM_REPAIR},
+                          {shop->GetIdentifyButton(), CDialogManager::DIALOGMODE_ITEM_IDENTIFICATION2},
+                          {shop->GetRepairButton(), CDialogManager::DIALOGMODE_ITEM_REPAIR}};
+    for (const Step& s : steps) {
+        s.button->SigClicked().Call(s.button);
+        EXPECT_EQ(dialogs->GetMode(), s.mode);
+    }
+    // The shop's end leaves the mode.
+    SVyrEventShop end{};
+    end.iType = 7;
+    RWS::CMsg msg(g_EventShop, &end);
+    RWS::_SendMsg(msg);
+    EXPECT_EQ(dialogs->GetMode(), CDialogManager::DIALOGMODE_UNKNOWN);
+}
+
+// The pointer on a good shows what it is, on its small icon what it asks for, owned by the shop; off them
+// the shop's information goes.
+TEST_F(ExchangeShopTest, ThePointerOnAGoodOrItsNeededItemShowsWhatItIs)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    shop->OpenShop(kExchangeNpc, &npc);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const auto centre = [](const gui::CComponent* c) {
+        const CRectangle r = c->GetScreenRect();
+        return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    const CItemSwapGui::ShopItem& pendant = shop->GetGoods(0, 0);
+    struct Case {
+        const char* what;
+        std::pair<int, int> at;
+        int state;
+    };
+    const Case cases[] = {
+        {"the pendant", centre(shop->GetGoodsPanel(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
+        {"the shards it asks for", centre(shop->GetNeedPanel(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
+        {"the title", {shop->GetRoot()->GetScreenRect().left + 20, shop->GetRoot()->GetScreenRect().top + 10},
+         CInfoWndManager::INFOWND_STATE_NONE},
+    };
+    for (const Case& c : cases) {
+        screen->OnMouseMove(0, c.at.first, c.at.second);
+        EXPECT_EQ(info->GetInfoWndState(), c.state) << c.what;
+        EXPECT_EQ(info->GetRequestGui(), CItemSwapGui::kDialogId) << c.what;
+    }
+    screen->OnMouseMove(0, centre(shop->GetGoodsPanel(0)).first, centre(shop->GetGoodsPanel(0)).second);
+    EXPECT_EQ(shop->InfoTarget(), 0) << "the pendant's record";
+    screen->OnMouseMove(0, centre(shop->GetNeedPanel(0)).first, centre(shop->GetNeedPanel(0)).second);
+    EXPECT_EQ(shop->InfoTarget(), 100) << "the shards' record";
+    EXPECT_NE(pendant.pNeedItemData, nullptr);
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace

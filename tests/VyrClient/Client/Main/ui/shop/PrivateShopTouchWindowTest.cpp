@@ -592,3 +592,33 @@ TEST_F(PrivateShopTouchWindowTest, ItemNamesComeFromTheItemTextTable)
 }
 
 } // namespace
+
+namespace {
+
+// The visitor's total is the whole sum of the marked prices, however many of the dearest are marked: it never
+// wraps round to look affordable.
+TEST_F(PrivateShopTouchWindowTest, TheTotalOfTheDearestGoodsIsTheirWholeSum)
+{
+    struct Case {
+        int marked;
+        std::wstring total;
+    };
+    const Case cases[] = {{1, L"Total: 1,000,000,000"}, {5, L"Total: 5,000,000,000"}, {12, L"Total: 12,000,000,000"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.marked);
+        std::vector<sPRIVATESHOP_ITEM_DATA> goods;
+        for (int p = 0; p < 12; ++p)
+            goods.push_back(TouchShopItem(static_cast<std::uint8_t>(p), kTouchShopPotion, CPrivateShopGui::kMostPrice));
+        Visit(goods);
+        for (int p = 0; p < c.marked; ++p)
+            CVyrEventGenerator::PrivateShopSelectNfy(static_cast<std::uint8_t>(p), 1);
+        Frame();
+        EXPECT_EQ(TouchShopText(touch->m_pStbTotal), c.total);
+        EXPECT_EQ(touch->m_pStbTotal->GetTextColor(), 100u << 16 | 110u << 8 | 255u) << "more than the money: red";
+        EXPECT_TRUE(touch->m_pBtnPrincipal->IsClickEnable());
+        CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
+        Frame();
+    }
+}
+
+} // namespace

@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -309,3 +310,33 @@ TEST_F(PrivateShopWindowTest, TheNamePlateIsTheShopsNameWithTheAwayMarkHeldToIts
 }
 
 } // namespace
+
+// A press raises the shop and the cart that goes with it only where the shop is the top window under the
+// pointer: a press on a window lying over the shop leaves that window on top.
+TEST_F(PrivateShopWindowTest, APressRaisesTheShopOnlyWhereItIsTheTopWindow)
+{
+    Visit({3});
+    ASSERT_TRUE(Open());
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    gui::CComponent* shop = window->GetRoot();
+    const CRectangle at = shop->GetScreenRect();
+    // A window over the shop's left half.
+    gui::CDialog cover(CRectangle(at.left, at.top, at.left + at.GetWidth() / 2, at.bottom), screen,
+                       CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    cover.Raise();
+    struct Case {
+        const char* what;
+        int x;
+        gui::CComponent* top;
+    };
+    const Case cases[] = {
+        {"on the window over the shop", at.left + 10, &cover},
+        {"on the shop itself", at.right - 10, shop},
+    };
+    for (const Case& c : cases) {
+        const int y = at.top + at.GetHeight() / 2;
+        screen->OnMouseDown(0, c.x, y, 1, false);
+        screen->OnMouseUp(0, c.x, y, 0);
+        EXPECT_EQ(screen->GetChildComponentReverseAt(at.left + 10, y), c.top) << c.what;
+    }
+}

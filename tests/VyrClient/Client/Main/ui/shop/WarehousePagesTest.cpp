@@ -451,3 +451,30 @@ TEST_F(WarehousePagesTest, TheVisitEndsByTheBarsXByTheManagersCloseAndWhenTheNpc
 }
 
 } // namespace
+
+namespace {
+
+// The split modifier is one bit of the key's flags: held with other modifiers it still asks how many; the
+// other modifiers alone pick the stack up whole.
+TEST_F(WarehousePagesTest, TheSplitBitAsksHowManyWhateverElseIsHeld)
+{
+    Rent(0, 1, 9);
+    Visit();
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    struct Case {
+        int flags;
+        std::size_t asked;
+        bool picked;
+    };
+    const Case cases[] = {{0x8, 1, false}, {0x8 | 0x4, 1, false}, {0x8 | 0x1, 1, false}, {0x4, 0, true}, {0, 0, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flags);
+        popups.shown.clear();
+        Click(Page(0), 0, 0, c.flags);
+        EXPECT_EQ(popups.shown.size(), c.asked);
+        EXPECT_EQ(moves->IsPickedUp(), c.picked);
+        moves->IconMoveEnd();
+    }
+}
+
+} // namespace
