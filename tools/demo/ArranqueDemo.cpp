@@ -770,6 +770,30 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kOnda : nullptr;
          }},
         {"habilidad_golpe.png", golpe},
+        // The time machine's coupon: a gold ticket with a notch at each end and a dark stripe.
+        {"VUR_Coupon.png",
+         [](float x, float y) -> const Color* {
+             static const Color kRaya{90, 60, 20};
+             if (x < 6.0f || x >= 58.0f || y < 18.0f || y >= 46.0f)
+                 return nullptr;
+             const float nx = std::min(x - 6.0f, 58.0f - x), ny = y - 32.0f;
+             if (nx * nx + ny * ny <= 36.0f)
+                 return nullptr;
+             return x >= 40.0f && x < 44.0f ? &kRaya : &kOro;
+         }},
+        // An item not yet identified: a grey pouch with a pale question mark.
+        {"i_ucap.png",
+         [](float x, float y) -> const Color* {
+             static const Color kSaco{110, 110, 120}, kMarca{230, 230, 236};
+             const float dx = x - 32.0f, dy = y - 38.0f;
+             if (dx * dx / (22.0f * 22.0f) + dy * dy / (20.0f * 20.0f) > 1.0f)
+                 return nullptr;
+             const float mx = x - 32.0f, my = y - 32.0f, r = std::sqrt(mx * mx + my * my);
+             const bool arco = r >= 6.0f && r <= 10.0f && (my < 0.0f || mx > 0.0f);
+             const bool tallo = std::abs(mx) <= 2.0f && y >= 40.0f && y < 46.0f;
+             const bool punto = std::abs(mx) <= 2.0f && y >= 49.0f && y < 53.0f;
+             return arco || tallo || punto ? &kMarca : &kSaco;
+         }},
         // The dice action: a white die with five dark pips.
         {"accion_dados.png",
          [](float x, float y) -> const Color* {
@@ -1042,6 +1066,10 @@ bool EscribirArranqueDemo(const std::string& carpeta)
         .Attribute("BROADCAST/SPEECH/BLENDING", "ACCELVEL", "800");
     config.Attribute("BROADCAST/SPEECH/LINE", "INTERVALTIME", "0.03")
         .Attribute("BROADCAST/SPEECH/LINE", "PRESENTNUM", "1");
+    // The demo's terms, at version 0: a player who never accepted any stands at 0, so the login asks nothing.
+    if (!(std::ofstream(raiz / "script" / "Contract.htm", std::ios::binary)
+          << "0000Condiciones de uso de la demo: un mundo de prueba, sin cuentas reales."))
+        return false;
     return config.Write((raiz / "script" / "UIConfig.xml").string()) && EscribirFuentes(raiz) && EscribirIdioma(raiz) &&
            vyr_guiscript::WriteGuiSetupFiles(carpeta) && vyr_guiscript::WriteGuiLoginScreens(carpeta) &&
            EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) &&

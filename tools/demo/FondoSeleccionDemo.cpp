@@ -79,7 +79,7 @@ bool EscribirFondoSeleccionDemo(const std::string& carpeta)
     fs::create_directories(mundo);
     const sQelWorldParam cabecera =
         vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesSectorFondo, kTileFondo);
-    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera))
+    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera) || !EscribirPVSAbierto(mundo.string(), cabecera.WorldSectorNum))
         return false;
     const sQEL_FIELD_PROP propiedades = PropiedadesFondo();
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {

@@ -9,6 +9,7 @@
 
 #include "tools/demo/ClimaDemo.h"
 #include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/PVSWriter.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -192,6 +194,14 @@ bool EscribirPropiedadesCampos(const fs::path& mundo, bool destello)
 
 } // namespace
 
+bool EscribirPVSAbierto(const std::string& mundo, int sectoresPorLado)
+{
+    // No sector hides another: every sector's flag is clear, so the world draws whole, as the demo's
+    // open plain should.
+    const auto sectores = static_cast<std::size_t>(sectoresPorLado) * static_cast<std::size_t>(sectoresPorLado);
+    return vyr::tools::PVSWriter::Write(mundo, std::vector<std::optional<vyr::tools::PVSBytes>>(sectores));
+}
+
 bool EscribirMundoDemo(const std::string& carpeta)
 {
     const fs::path mundo = fs::path(carpeta) / "world" / "demo";
@@ -199,7 +209,7 @@ bool EscribirMundoDemo(const std::string& carpeta)
     const sQelWorldParam cabecera =
         vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
     if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera) ||
-        !EscribirPropiedadesCampos(mundo, true))
+        !EscribirPropiedadesCampos(mundo, true) || !EscribirPVSAbierto(mundo.string(), cabecera.WorldSectorNum))
         return false;
     for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
         const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);

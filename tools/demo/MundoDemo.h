@@ -12,6 +12,8 @@ namespace vyr_demo {
 // The map-name text of the demo field.
 inline constexpr unsigned int kCodigoNombreMapa = 1001;
 
+// A world's PVS file in which no sector hides another.
+bool EscribirPVSAbierto(const std::string& mundo, int sectoresPorLado);
 // The world header, every field's properties and sectors, and the terrain's base texture.
 bool EscribirMundoDemo(const std::string& carpeta);
 // The fields' properties again, their sun without its lens flare: the flare's spots cross the whole view, so

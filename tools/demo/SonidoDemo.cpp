@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "tools/audio/ThemeBGMWriter.h"
 #include "tools/audio/WaveWriter.h"
 
 namespace fs = std::filesystem;
@@ -25,6 +26,10 @@ bool EscribirSonidoDemo(const std::string& carpeta)
         spec.amplitude = 0.1;
         return vyrtools::WriteWave(ruta.string(), spec);
     };
+    // No NPC or monster of the demo has a theme of its own: the script is there, with no entry.
+    fs::create_directories(fs::path(carpeta) / "script");
+    if (!vyrtools::WriteThemeBGM((fs::path(carpeta) / "script" / "ThemeBGM.xml").string(), {}))
+        return false;
     return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
            tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
            tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(entorno / kSonidoArroyo, 150.0, 3.0);

@@ -614,6 +614,9 @@ TableData FilasDe(std::string_view clase)
                  "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
                 {{"1", "1", "4294967295", "255", "0", "4294967295", "4294967295"},
                  {"2", "2", "2", "0", "50", "4294967295", "4294967295"}}};
+    // One word the chat and the names filter, so the filter has something to hold.
+    if (clase == "CChattingFilterTable")
+        return {{"Chatting_Filter_Tblidx", "Slang_Text", "Filtering_Text_Index"}, {{"1", "tonto", "4294967295"}}};
     if (clase == "CHelpTable")
         return FilasAyuda();
     if (clase == "CMobTable")

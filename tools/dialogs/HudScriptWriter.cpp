@@ -5,6 +5,7 @@
 #include "tools/dialogs/CashShopScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/dialogs/SizedButtonScript.h"
+#include "tools/guiscript/GuiPictureWriter.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -371,8 +372,21 @@ bool HudScriptWriter::WriteFlashNotify(const std::string& folder)
     levelUp.AddPicture(LevelUpPicture(400, 80, 0.85f));
     levelUp.AddPicture(LevelUpPicture(400, 80, 1.0f));
     levelUp.Map({0, 1, 2, 2, 2, 2, 1, 0, 0, 0, 0, 0}).Action(11, "fscommand MovieEnd");
+    // The other notices the fights and the time machine raise: their words in white over a dark band,
+    // a second long.
+    const auto notice = [&](const char* name, const char* words) {
+        vyr_guiscript::GuiPictureWriter picture(400, 80, {20, 24, 40, 200});
+        picture.Caption(words, 202.0f, 42.0f, 40.0f, {0, 0, 0, 200});
+        picture.Caption(words, 200.0f, 40.0f, 40.0f, {255, 255, 255, 255});
+        vyr_guiscript::FlashMovieWriter movie(400, 80, 8.0f);
+        movie.AddPicture(picture.Rgba());
+        movie.Map(std::vector<int>(8, 0)).Action(7, "fscommand MovieEnd");
+        return movie.Write((std::filesystem::path(folder) / "flash_cuadros" / name).string());
+    };
     return form.Write(GuiPagePath(folder, "FlashNotify.frm")) &&
-           levelUp.Write((std::filesystem::path(folder) / "flash_cuadros" / "level_up").string());
+           levelUp.Write((std::filesystem::path(folder) / "flash_cuadros" / "level_up").string()) &&
+           notice("freebattle_start", "¡Duelo!") && notice("rankbattle_round_1", "Asalto 1") &&
+           notice("rankbattle_fight", "¡A luchar!") && notice("vur_result_limit_time", "Tiempo agotado");
 }
 
 bool HudScriptWriter::WriteStatusBar(const std::string& folder)

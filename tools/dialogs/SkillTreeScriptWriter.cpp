@@ -340,7 +340,9 @@ bool SkillTreeScriptWriter::WriteQZBRpResult(const std::string& folder)
 
 bool SkillTreeScriptWriter::WriteSkillTreeSet(const std::string& folder)
 {
-    return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "ACTION_SKILL.scr", {}, {}) &&
+    // The demo's class has no class changes yet: the two that follow it have trees with no skills.
+    return Write(folder, "HFI_SKILL.scr", DemoNodes(), DemoLines()) && Write(folder, "HSF_SKILL.scr", {}, {}) &&
+           Write(folder, "HSM_SKILL.scr", {}, {}) && Write(folder, "ACTION_SKILL.scr", {}, {}) &&
            WriteSkillCustomize(folder) && WriteSkillAbilitySet(folder) && WriteSkillAbilityUse(folder) &&
            WriteQZBRpUse(folder) && WriteQZBRpResult(folder);
 }

@@ -436,6 +436,9 @@ int CLoadingGui::LoadPage_Region()
         return 0;
     if (const sWORLD_INFO* world = Logic_GetActiveWorldInfo())
         m_iFirstTip = static_cast<int>(world->tblidx * 100 + 1);
+    // A world without an entry movie shows the class page, with nothing to say.
+    if (record->wszEnterResourceFlash[0] == 0)
+        return 0;
     std::string movie;
     if (!MovieNameFromData(record->wszEnterResourceFlash, std::size(record->wszEnterResourceFlash), movie)) {
         RWS_WARNING(false, "CLoadingGui::LoadPage_Region, movie name refused");
