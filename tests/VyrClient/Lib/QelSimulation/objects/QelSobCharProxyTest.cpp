@@ -1,6 +1,7 @@
 // The character proxy driven through the simulation's messages: what the
 // presentation character, its decoration and its companions are told.
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
@@ -892,6 +893,66 @@ TEST_F(CharProxyTest, ASkillsStartFlashesNearTheTopOfItsUser)
     Logic_VisualAttackSelect(40);
     EXPECT_NE(Proxy(monster)->GetDecorationProxy()->GetAttackMark(), nullptr);
     EXPECT_EQ(Proxy(other)->GetDecorationProxy()->GetAttackMark(), nullptr);
+}
+
+// A player's body is its default pieces: it stays hidden while one of them has not arrived, even when its own
+// model has.
+TEST_F(CharProxyTest, APlayerStaysHiddenUntilItsDefaultPiecesHaveLoaded)
+{
+    CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
+    SPLCharacterCreateParam look;
+    const auto type = CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult);
+    ASSERT_TRUE(defaults->AddFaceKeyName(type, 1, "LATE_FACE"));
+    scene.items["LATE_FACE"];
+    sPC_BRIEF brief;
+    CQelSob* player = Make(2, 22, {}, &brief);
+    ASSERT_NE(player, nullptr);
+    CQelPLCharacter* character = Character(player);
+    CQelPLItem* face = character->GetEquipItem()->GetDefItem(ITEM_EQUIP_SLOT_FACE);
+    ASSERT_NE(face, nullptr);
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    // The face's request is taken back, so it does not arrive during the test.
+    resources->UnLoadScheduling(face, nullptr);
+    for (int i = 0; i < 400 && !character->IsSchedulingLoadingComplete(); ++i)
+        resources->Update(0.05f);
+    ASSERT_TRUE(character->IsSchedulingLoadingComplete());
+    ASSERT_FALSE(face->IsSchedulingLoadingComplete());
+    player->EnableVisible(1);
+    Proxy(player)->Update(0.1f);
+    EXPECT_FALSE(Proxy(player)->IsResourceLoaded());
+    EXPECT_FALSE(character->IsVisible());
+    defaults->Destroy();
+}
+
+// Growing up loads the new models at once, so the character is never seen without its body, and leaves the
+// scheduled loading on.
+TEST_F(CharProxyTest, GrowingUpLoadsTheNewModelsAtOnce)
+{
+    sPC_BRIEF brief;
+    CQelSob* player = Make(2, 23, {}, &brief);
+    ASSERT_NE(player, nullptr);
+    scene.LoadAll();
+    Proxy(player)->Update(0.1f);
+    CQelPLCharacter* child = Character(player);
+    CQelSLEventGenerator::SobChangeAdult(23, 1);
+    CQelPLCharacter* adult = Character(player);
+    ASSERT_NE(adult, child);
+    EXPECT_TRUE(adult->IsSchedulingLoadingComplete());
+    EXPECT_EQ(CQelPLResourceManager::GetInstance()->m_bLoadScheduling, 1);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Level_Up"), 1);
+}
+
+// Both dialog previews keep up with their equipment every frame.
+TEST_F(CharProxyTest, BothPreviewsFollowTheirEquipmentEveryFrame)
+{
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 12, nullptr, 1);
+    ASSERT_NE(avatar, nullptr);
+    CQelSobCharProxy* proxy = Proxy(avatar);
+    ASSERT_NE(proxy->GetUIEquipProxy(), nullptr);
+    ASSERT_NE(proxy->GetUIDogiEquipProxy(), nullptr);
+    proxy->Update(0.1f);
+    EXPECT_TRUE(proxy->GetUIEquipProxy()->IsResourceLoaded());
+    EXPECT_TRUE(proxy->GetUIDogiEquipProxy()->IsResourceLoaded());
 }
 
 } // namespace
