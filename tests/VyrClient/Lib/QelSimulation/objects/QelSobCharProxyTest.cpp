@@ -20,6 +20,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffect.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -953,6 +955,54 @@ TEST_F(CharProxyTest, BothPreviewsFollowTheirEquipmentEveryFrame)
     proxy->Update(0.1f);
     EXPECT_TRUE(proxy->GetUIEquipProxy()->IsResourceLoaded());
     EXPECT_TRUE(proxy->GetUIDogiEquipProxy()->IsResourceLoaded());
+}
+
+// A camera that comes too close makes the object see-through once, however often it asks; going away gives the
+// object back whole; the NPC the conversation camera shows is never faded.
+TEST_F(CharProxyTest, TheCameraMakesAnObjectSeeThroughOnceAndGivesItBack)
+{
+    CQelSob* monster = Make(4, 42);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->Update(0.1f);
+    proxy->EnableCameraAlpha(1);
+    proxy->EnableCameraAlpha(1);
+    proxy->Update(0.1f);
+    EXPECT_EQ(Character(monster)->GetAlpha(), 100);
+    EXPECT_FLOAT_EQ(proxy->GetInkThickness(), 0.0f);
+    proxy->EnableCameraAlpha(0);
+    EXPECT_EQ(Character(monster)->GetAlpha(), 255);
+    EXPECT_TRUE(monster->IsVisible());
+    proxy->Update(0.1f);
+    EXPECT_EQ(Character(monster)->GetAlpha(), 255) << "nothing is left to fade";
+
+    CQelSob* shown = Make(3, 43);
+    shown->SetFlags(shown->GetFlags() | 0x2000000);
+    Proxy(shown)->EnableCameraAlpha(1);
+    Proxy(shown)->Update(0.1f);
+    EXPECT_EQ(Character(shown)->GetAlpha(), 255);
+}
+
+// Effects kept for a slowed object run at its pace, and the pace leaves them with the object's.
+TEST_F(CharProxyTest, AnObjectsEffectsRunAtItsPace)
+{
+    CQelSob* monster = Make(4, 44);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->Update(0.1f);
+    CQelPLEntity* before = proxy->CreatePLChildEffect("EARLY", RwV3d{0, 0, 0}, 1, 0);
+    ASSERT_NE(before, nullptr);
+    CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(controls->CreateController(monster, 5.0f, 0.5f, 0.0f), nullptr);
+    EXPECT_NE(before->GetElapsedController(), nullptr) << "a kept effect slows with its owner";
+    CQelPLEntity* after = proxy->CreatePLChildEffect("LATE", RwV3d{0, 0, 0}, 1, 0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->GetElapsedController(), nullptr) << "a new effect starts at its owner's pace";
+    proxy->DeleteElapsedController();
+    EXPECT_EQ(before->GetElapsedController(), nullptr);
+    EXPECT_EQ(after->GetElapsedController(), nullptr);
+    controls->Reset();
 }
 
 } // namespace
