@@ -957,6 +957,34 @@ TEST_F(CharProxyTest, BothPreviewsFollowTheirEquipmentEveryFrame)
     EXPECT_TRUE(proxy->GetUIDogiEquipProxy()->IsResourceLoaded());
 }
 
+// The shadow lies on the ground, or on the water over it.
+TEST_F(CharProxyTest, TheShadowLiesOnTheWaterOverTheGround)
+{
+    scene.ground = [](const RwV3d&) { return 0.0f; };
+    struct Case {
+        float water;
+        float shadow;
+    };
+    for (const Case& c : {Case{-5.0f, 0.0f}, Case{2.0f, 2.0f}}) {
+        static float level;
+        level = c.water;
+        scene.water = [](const RwV3d&) { return level; };
+        CQelSob* monster = Make(4, 45, {3, 2, 4});
+        scene.LoadAll();
+        CQelSobCharProxy* proxy = Proxy(monster);
+        monster->EnableVisible(1);
+        proxy->Update(0.1f); // shown once its model has loaded
+        ASSERT_TRUE(Character(monster)->IsVisible());
+        proxy->Update(0.1f);
+        CQelPLEntity* shadow = proxy->GetDecorationProxy()->GetShadowDecal();
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_FLOAT_EQ(shadow->GetPosition().y, c.shadow) << "water at " << c.water;
+        CQelSLEventGenerator::SobDelete(45);
+    }
+    scene.water = nullptr;
+    scene.ground = nullptr;
+}
+
 // A camera that comes too close makes the object see-through once, however often it asks; going away gives the
 // object back whole; the NPC the conversation camera shows is never faded.
 TEST_F(CharProxyTest, TheCameraMakesAnObjectSeeThroughOnceAndGivesItBack)
