@@ -392,7 +392,7 @@ bool CQelInventory::MoveFromEquipment(const SQelEventSobItemMove& move, CQelSobI
         }
         src->SetParentItemSerial(destBag->GetSerialID());
         // Departure [equipped-item-leaves-bag]: the item put on from the bag no longer names the bag as its
-        // parent, so deleting the bag later does not delete the equipped item with it.
+        // parent, so an equipped item is never taken for the content of the bag it came from.
         SetItemParent(move.hDestSerial, kEmptySlot);
         SetEquipItem(move.bySrcPos, move.hDestSerial);
         destBag->SetChildSerial(move.byDestPos, move.hSrcSerial);
