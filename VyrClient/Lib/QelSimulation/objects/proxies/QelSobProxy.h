@@ -96,7 +96,9 @@ public:
     // The alpha weights' product into the alpha, the outline and the owner's visibility.
     void UpdateSystemEffectAlpha();
     virtual void SetDecorationProxyAlpha(unsigned char) {}
-    // The colour of what the object shows; the base colours its main entity.
+    // The colour of what the object shows.
+    // Departure [base-proxy-colours-main-entity]: the base colours its main entity instead of doing nothing, so
+    // the proxies that keep one entity (trigger objects, vehicles and the like) still take their colour effects.
     virtual void SetColor(unsigned char r, unsigned char g, unsigned char b);
     virtual void EnableDecorationProxyVisible(int) {}
     // The presentation's effects run at the object's own pace while set.
