@@ -2,6 +2,7 @@
 // its base animation and the per-frame update that thins work out by
 // distance.
 #include "presentation/character/QelPLCharacter.h"
+#include "sound/QelSoundManager.h"
 #include "presentation/character/QelPLCharacterParser.h"
 
 #include <algorithm>
@@ -144,7 +145,8 @@ int CQelPLCharacter::SetProperty(const CQelPLProperty* pProperty)
 
 int CQelPLCharacter::Create(const _SPLEntityCreateParam* pParam)
 {
-    // Without a world the character could never show: report it as the failure it is.
+    // Departure [character-without-world-fails]: without a world the character could never show, so its creation
+    // reports the failure it is instead of a success that builds nothing.
     if (CQelPLGlobal::m_pRpWorld == nullptr) {
         RWS_ASSERT(false, "CQelPLGlobal::m_pRpWorld Failed");
         return 0;
@@ -409,6 +411,11 @@ void CQelPLCharacter::SetPosition(const RwV3d* pPos)
         return;
     m_vPos = *pPos;
     RebuildFrame();
+    // The looping sounds of its animation go where the character goes.
+    if (!m_vecLoopSound.empty())
+        if (CQelSoundManager* pSound = CQelSoundManager::GetInstance())
+            for (unsigned int uiHandle : m_vecLoopSound)
+                pSound->SetSoundPosition(uiHandle, m_vPos.x, m_vPos.y, m_vPos.z);
 }
 
 RwV3d CQelPLCharacter::GetPosition()

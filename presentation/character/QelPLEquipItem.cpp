@@ -122,6 +122,14 @@ int CQelPLEquipItem::SetChangeDefBodyItem(EClassGenderType eType, unsigned int u
                        "pItem != __null Failed");
 }
 
+int CQelPLEquipItem::IsDefItemLoadComplete() const
+{
+    for (const auto& [slot, item] : m_mapDefItem)
+        if (item != nullptr && !item->IsSchedulingLoadingComplete())
+            return 0;
+    return 1;
+}
+
 CQelPLItem* CQelPLEquipItem::GetDefItem(unsigned int uiSlot) const
 {
     const auto it = m_mapDefItem.find(uiSlot);

@@ -48,6 +48,8 @@ public:
     // Attaches the slot's default piece again, if it has one.
     void AddItem(EItemEquipSlotType eSlot);
     CQelPLItem* GetDefItem(unsigned int uiSlot) const;
+    // Whether every default piece's model has arrived.
+    int IsDefItemLoadComplete() const;
     void SetDefItem(CQelPLItem* pItem, unsigned int uiSlot);
     int SetChangeDefHeadItem(EClassGenderType eType, unsigned int uiHeadType, unsigned int = 0);
     int SetChangeDefFaceItem(EClassGenderType eType, unsigned int = 0, unsigned int = 0);

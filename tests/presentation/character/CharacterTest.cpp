@@ -27,6 +27,7 @@
 #include "presentation/world/environment/QelPLOccluder_Quad.h"
 #include "tests/presentation/FigureWorld.h"
 #include "core/RwsEventHandler.h"
+#include "sound/QelSound.h"
 #include "sound/QelSoundManager.h"
 #include "tests/support/BgraPng.h"
 #include "tests/support/TempFolder.h"
@@ -335,6 +336,20 @@ TEST_F(CharacterSoundTest, ALoopingSoundPlaysOncePerFileUntilTheAnimationChanges
     EXPECT_EQ(character.GetLoopSounds().size(), 1u) << "the animation already playing keeps its sounds";
     EXPECT_TRUE(character.SetBaseAnimation(15, 0.0f, 1));
     EXPECT_TRUE(character.GetLoopSounds().empty()) << "another animation stops them";
+}
+
+TEST_F(CharacterSoundTest, ALoopingSoundFollowsTheCharactersPosition)
+{
+    SEventSound loop = Loop("effect\\step.wav");
+    character.CallBackBaseAnim(&loop);
+    ASSERT_EQ(character.GetLoopSounds().size(), 1u);
+    const RwV3d there{12.0f, 3.0f, -7.0f};
+    character.SetPosition(&there);
+    CQelSound* sound = CQelSoundManager::GetInstance()->GetSound(character.GetLoopSounds().front());
+    ASSERT_NE(sound, nullptr);
+    EXPECT_FLOAT_EQ(sound->m_fXPos, 12.0f);
+    EXPECT_FLOAT_EQ(sound->m_fYPos, 3.0f);
+    EXPECT_FLOAT_EQ(sound->m_fZPos, -7.0f);
 }
 
 } // namespace

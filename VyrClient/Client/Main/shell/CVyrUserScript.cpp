@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "presentation/core/QelPLEntity.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -637,6 +638,9 @@ bool CVyrUserScript::Clic(const SStep& step)
         return !conControl;
     }
     const std::string donde = conControl ? Recortar(step.rest.substr(ctrl.size())) : step.rest;
+    // A click on a thing that is still loading waits until it shows, so it is never a click on nothing.
+    if (ObjectNotShownYet(donde))
+        return false;
     if (!PuntoDeClic(donde, &m_fReleaseX, &m_fReleaseY)) {
         Fail(step, "no hay en pantalla " + donde);
         return false;
@@ -794,6 +798,19 @@ gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
 }
 
 } // namespace cvyrguionusuario_detail
+
+bool CVyrUserScript::ObjectNotShownYet(const std::string& rest) const
+{
+    const std::vector<std::string> args = Palabras(rest);
+    if ((args.size() != 2 && args.size() != 3) || args[0] != "objeto")
+        return false;
+    char* end = nullptr;
+    const auto serial = static_cast<std::uint32_t>(std::strtoul(args[1].c_str(), &end, 0));
+    CQelSob* sob = end && *end == '\0' ? CQelSobManager::Find(serial) : nullptr;
+    CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
+    CQelPLEntity* shown = proxy ? proxy->GetPLMainEntity() : nullptr;
+    return shown && sob->IsVisible() && !shown->IsVisible(0);
+}
 
 bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) const
 {

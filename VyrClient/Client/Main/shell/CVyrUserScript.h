@@ -114,6 +114,8 @@ private:
     bool Finger(const SStep& step);
     bool Salir(const SStep& step);
     bool PuntoDeClic(const std::string& rest, float* x, float* y) const;
+    // A thing in the world named by its handle that is there but not drawn yet: its models are still loading.
+    bool ObjectNotShownYet(const std::string& rest) const;
     void Fail(const SStep& step, const std::string& reason);
 
     std::vector<SStep> m_Steps;

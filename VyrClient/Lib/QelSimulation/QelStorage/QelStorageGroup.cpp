@@ -123,10 +123,11 @@ eQEL_STORAGE_TYPE CQelStorageGroup::SectionOf(const std::string& token) const
 
 namespace {
 
-// A value the loader's tokenizer would split or drop (a blank, an operator
-// such as the minus of "-1" or "1e-05", a remark, a quote, or nothing at all)
-// is written as a quoted string with its quotes doubled; plain words and
-// numbers stay as they always were.
+// Departure [option-values-quoted]: a value the loader's tokenizer would split
+// or drop (a blank, an operator such as the minus of "-1" or "1e-05", a remark,
+// a quote, or nothing at all) is written as a quoted string with its quotes
+// doubled, so a negative number or a path no longer breaks the file at its
+// next load; plain words and numbers stay as they always were.
 std::string ValueAsWritten(const std::string& value)
 {
     static constexpr std::string_view kBreaks = ",=();{}<+-*/>\"#";

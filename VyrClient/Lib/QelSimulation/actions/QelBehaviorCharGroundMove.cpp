@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
@@ -87,6 +88,13 @@ RwV3d FlatDirection(RwV3d from, RwV3d to)
 bool HasStaff(CQelSobActor* actor)
 {
     return Logic_IsEquipedStaffWeapon(Logic_GetEquipedWeaponItemTableData(actor));
+}
+
+// While a transform owns the character's animation the move chooses none.
+bool AnimationHeld(CQelSobActor* actor)
+{
+    const CQelSobProxy* proxy = actor->GetSobProxy();
+    return proxy && (proxy->GetAnimHoldFlag() & 1);
 }
 
 bool IsIdleAnim(unsigned int anim)
@@ -254,7 +262,8 @@ RwV3d CQelBehaviorCharGroundMove::OnGround(RwV3d pos) const
 
 void CQelBehaviorCharGroundMove::Update(float elapsed)
 {
-    if (IsFinish())
+    const CQelSobProxy* holder = m_pActor->GetSobProxy();
+    if (IsFinish() && !(holder && holder->GetAnimHoldFlag() == 1))
         return;
     const float dt = std::min(elapsed, kMaxFrameTime);
     if (!m_bRunStartDone) {
@@ -427,6 +436,18 @@ int CQelBehaviorCharGroundMove::UpdateLocationMove(float elapsed)
     return 0;
 }
 
+namespace {
+// Where a followed object is measured: a hovering one without its hover height.
+RwV3d TargetPoint(CQelSob* target)
+{
+    RwV3d at = target->GetPosition();
+    if (target->GetFlags() & SLFLAG_GROUND_FLY)
+        if (auto* actor = dynamic_cast<CQelSobActor*>(target))
+            at.y -= Logic_GetGroundFlyHeight(actor);
+    return at;
+}
+} // namespace
+
 bool CQelBehaviorCharGroundMove::IsInFollowMoveRound() const
 {
     CQelSobManager* manager = CQelSobManager::GetInstance();
@@ -434,20 +455,29 @@ bool CQelBehaviorCharGroundMove::IsInFollowMoveRound() const
     if (!target)
         return true;
     const RwV3d pos = m_pActor->GetPosition();
-    const RwV3d at = target->GetPosition();
+    const RwV3d at = TargetPoint(target);
     const float distance = Length({at.x - pos.x, at.y - pos.y, at.z - pos.z});
     return distance <= m_sMoveStuff.fFollowRange || Flat(pos, at) <= m_sMoveStuff.fFollowRange / 2.0f;
 }
 
-bool CQelBehaviorCharGroundMove::ApproachTarget(float speed, float elapsed, RwV3d& next, RwV3d& dir)
+bool CQelBehaviorCharGroundMove::ApproachTarget(float speed, float elapsed, bool flatWhenSwimming, RwV3d& next,
+                                                RwV3d& dir)
 {
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSob* target = manager ? manager->GetSobObject(m_sMoveStuff.hFollowSerialId) : nullptr;
     if (!target)
         return true;
     const RwV3d pos = m_pActor->GetPosition();
-    const RwV3d at = target->GetPosition();
-    const float distance = Length({at.x - pos.x, at.y - pos.y, at.z - pos.z});
+    RwV3d at = TargetPoint(target);
+    float dy = at.y - pos.y;
+    if (flatWhenSwimming)
+        if (auto* swimmer = dynamic_cast<CQelSobActor*>(target)) {
+            _SWorldHeightStuff water;
+            const RwV3d there = target->GetPosition();
+            if (Logic_IsSwimmingActor(swimmer, &there, water))
+                dy = 0.0f;
+        }
+    const float distance = Length({at.x - pos.x, dy, at.z - pos.z});
     dir = FlatDirection(pos, at);
     if (Length(dir) > 0.0f)
         m_pActor->SetDirection(&dir);
@@ -464,17 +494,47 @@ bool CQelBehaviorCharGroundMove::ApproachTarget(float speed, float elapsed, RwV3
 
 int CQelBehaviorCharGroundMove::UpdateTargetMove(float elapsed)
 {
+    const float speed = PaceSpeed();
     RwV3d next, dir;
-    if (ApproachTarget(PaceSpeed(), elapsed, next, dir))
+    const RwV3d pos = m_pActor->GetPosition();
+    if (ApproachTarget(speed, elapsed, true, next, dir))
+        return 1;
+    int touched = 0;
+    if (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION) {
+        RwV3d corrected = next;
+        int refused = 0;
+        touched = Logic_CharacterCollisionEx(m_pActor, &next, speed, corrected, refused, elapsed, 0);
+        if (touched == 2) {
+            // Blocked: the first time the follower stands for a frame, the next it is over.
+            if (m_byDashPhase == 3)
+                return 1;
+            m_byDashPhase = 3;
+            return 0;
+        }
+        if (touched == 1) {
+            m_byStuckCount = refused ? m_byStuckCount + 1 : 0;
+            corrected = OnGround(corrected);
+        }
+        if (m_byStuckCount > kStuckLimit) {
+            if (CQelBeCharData* data = m_pActor->GetBehaviorData())
+                data->sMoveStuff.byMoveResult |= kBlockedResult;
+            return 1;
+        }
+        if (touched != 0)
+            next = corrected;
+    }
+    if (LeavesLedge(pos, next, speed))
         return 1;
     m_pActor->SetPosition(&next);
+    if (touched != 0)
+        LimitPositionChangeCheck(elapsed);
     return 0;
 }
 
 void CQelBehaviorCharGroundMove::SetAnim(std::uint8_t key)
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
-    if (!proxy)
+    if (!proxy || AnimationHeld(m_pActor))
         return;
     const bool giant = Logic_IsTransformGreatVurevo(m_pActor);
     const bool spinning = Logic_IsTransformSpinAttack(m_pActor) || Logic_IsTransformRollingAttack(m_pActor);
@@ -522,8 +582,8 @@ void CQelBehaviorCharGroundMove::SetAnim(std::uint8_t key)
 void CQelBehaviorCharGroundMove::SetIdle2RunAnim()
 {
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
-    if (!proxy || m_pActor->GetClassID() != 1 || Logic_IsTransformSpinAttack(m_pActor) ||
-        Logic_IsTransformRollingAttack(m_pActor))
+    if (!proxy || m_pActor->GetClassID() != 1 || AnimationHeld(m_pActor) || Logic_IsTransformSpinAttack(m_pActor) ||
+        Logic_IsTransformRollingAttack(m_pActor) || (Logic_GetPlayerRace(m_pActor) == 1 && Logic_IsTransform(m_pActor)))
         return;
     if (!IsIdleAnim(proxy->GetBaseAnimationKey()))
         return;
@@ -559,6 +619,10 @@ int CQelBehaviorCharGroundMove::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventSobEquipChange && m_sMoveStuff.byType >= QEL_MOVE_TYPE_DIRECTION &&
                m_sMoveStuff.byType <= QEL_MOVE_TYPE_FOLLOW) {
         SetAnim(m_sMoveStuff.byMoveFlags);
+    } else if (msg.Id == g_EventTransform && msg.pData) {
+        constexpr std::uint8_t kTransformEnded = 255;
+        if (static_cast<const SQelEventTransform*>(msg.pData)->sAspectState.byAspectStateId == kTransformEnded)
+            SetAnim(m_sMoveStuff.byMoveFlags);
     }
     return CQelBehaviorCharMove::HandleEvents(msg);
 }
@@ -703,7 +767,7 @@ int CQelBehaviorCharGroundMove::UpdateDashMove(float elapsed)
 int CQelBehaviorCharGroundMove::UpdateDashTargetMove(float elapsed)
 {
     RwV3d next, dir;
-    if (ApproachTarget(kDashTargetSpeed, elapsed, next, dir))
+    if (ApproachTarget(kDashTargetSpeed, elapsed, false, next, dir))
         return 1;
     if (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION) {
         RwV3d corrected = next;

@@ -54,7 +54,8 @@ private:
     int UpdateTargetMove(float elapsed);
     // Turns to the followed target and stands the actor at its range when this step reaches it (true: done,
     // also without a target); otherwise the step's ground point.
-    bool ApproachTarget(float speed, float elapsed, RwV3d& next, RwV3d& dir);
+    // Turns toward the followed target; true when the move is over (no target, or placed at its range).
+    bool ApproachTarget(float speed, float elapsed, bool flatWhenSwimming, RwV3d& next, RwV3d& dir);
     int UpdateDashMove(float elapsed);
     int UpdateDashTargetMove(float elapsed);
     void CreateDashEffect();

@@ -377,7 +377,8 @@ void CQelBehaviorCharNormalAttack::EventProcHit(int atExit)
     }
     if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED) && !Logic_IsCreateHitEffect())
         first->bCreateHitStuffEffect = 0;
-    // Each target's blow applies its own HP change.
+    // Departure [each-target-hp-at-its-blow]: every target's HP change is applied at the blow that carries it,
+    // not the first target's alone, so the other targets' bars do not wait for the end of the animation.
     if (CQelSobStatusAnimSyncManager* sync = nad::SyncManager())
         for (int t = 0; t < m_iTargetCount; ++t)
             if (const SHitStuff* hit = m_pHitStuff[t][m_iHitIdx]; hit && hit->uiSyncEventId != INVALID_SERIAL_ID)
@@ -423,8 +424,10 @@ void CQelBehaviorCharNormalAttack::EventProcEnergyHit(SHitStuff* hit, std::uint8
 
 void CQelBehaviorCharNormalAttack::EventProcPhysicHit(SHitStuff* hit, std::uint8_t hitIndex)
 {
-    if (HitResult(*hit) != nad::kResultDodge && hit->bCameraShake && (m_pActor->GetFlags() & SLFLAG_CAMERA_SHAKE))
+    if (HitResult(*hit) != nad::kResultDodge && hit->bCameraShake && (m_pActor->GetFlags() & SLFLAG_CAMERA_SHAKE)) {
+        API_SetCameraShakeFactor(hit->fShakeFactor, hit->fShakeMaxHeight);
         CQelSLEventGenerator::CameraShake(hit->hAttackerSerialId, 1);
+    }
     for (int t = 0; t < m_iTargetCount; ++t)
         if (const SHitStuff* each = m_pHitStuff[t][hitIndex])
             CQelSLEventGenerator::SobHit(each->hTargetSerialId, each);

@@ -21,7 +21,7 @@ constexpr std::uint16_t kTransparentMode = 0x200;
 
 CQelBehaviorCharSpawn::CQelBehaviorCharSpawn()
 {
-    SetBehaviorIdentity(kBehaviorId, "BehaviorCharSpawn");
+    SetBehaviorIdentity(kBehaviorId, "Behavior_Spawn");
 }
 
 bool CQelBehaviorCharSpawn::IsPet() const

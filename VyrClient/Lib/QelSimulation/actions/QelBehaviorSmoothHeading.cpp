@@ -49,7 +49,7 @@ bool Step(float& pending, float speed, float elapsed, Turn turn)
 
 CQelBehaviorSmoothHeading::CQelBehaviorSmoothHeading()
 {
-    SetBehaviorIdentity(kBehaviorId, "BehaviorSmoothHeading");
+    SetBehaviorIdentity(kBehaviorId, "Behavior_SmoothHeading");
 }
 
 void CQelBehaviorSmoothHeading::ReadRequest()

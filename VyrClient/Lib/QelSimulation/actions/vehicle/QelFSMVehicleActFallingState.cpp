@@ -36,7 +36,12 @@ int CQelFSMVehicleActFallingState::HandleEvents(RWS::CMsg& msg)
     if (const int held = HoldMovesWhileFalling(msg); held != FSM_RESULT_PASS)
         return held;
     // A vehicle's heading comes from its moves: a turn in the air is consumed.
-    if (msg.Id == g_EventInputChangeHeading || msg.Id == g_EventSobDirectionFloat)
+    if (msg.Id == g_EventInputChangeHeading)
         return FSM_RESULT_BLOCK;
+    // The direction the server gives the fall steers the rest of it.
+    if (msg.Id == g_EventSobDirectionFloat) {
+        FSMEvent_CharActSobDirectionFloat(m_pActor, static_cast<const SQelEventSobDirectionFloat*>(msg.pData));
+        return FSM_RESULT_BLOCK;
+    }
     return CQelFSMCharActStateBase::HandleEvents(msg);
 }

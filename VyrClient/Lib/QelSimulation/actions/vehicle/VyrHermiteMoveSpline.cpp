@@ -36,6 +36,8 @@ void CVyrHermiteMoveSpline::AddNodePos(const RwV3d* pos)
     } else {
         SNode& last = m_aNode[m_iNodeCount - 1];
         const float length = hermitespline_detail::Distance(last.vPos, *pos);
+        // Departure [spline-drops-repeated-point]: a point on the previous one is not added, since a segment of
+        // no length would divide by zero when the path is walked.
         if (length < hermitespline_detail::kSamePoint)
             return;
         last.fLength = length;

@@ -35,6 +35,12 @@ void API_LinkProjectileShakeFactor(ProjectileShakeFactorLink link)
     g_pfnShakeFactor = link;
 }
 
+void API_SetCameraShakeFactor(float factor, float maxHeight)
+{
+    if (g_pfnShakeFactor)
+        g_pfnShakeFactor(factor, maxHeight);
+}
+
 CQelSobProjectile::CQelSobProjectile()
 {
     m_uiFlags = kProjectileFlags;

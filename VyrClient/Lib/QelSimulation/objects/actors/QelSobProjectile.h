@@ -27,6 +27,8 @@ enum : std::uint32_t {
 // the camera; the camera lies above the objects and links it at start.
 using ProjectileShakeFactorLink = void (*)(float factor, float maxHeight);
 void API_LinkProjectileShakeFactor(ProjectileShakeFactorLink link);
+// The camera shake's strength for the next shake a hit asks for; nothing before the link is made.
+void API_SetCameraShakeFactor(float factor, float maxHeight);
 
 class CQelSobProjectile : public CQelSobActor
 {

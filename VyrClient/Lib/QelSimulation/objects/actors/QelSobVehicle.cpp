@@ -58,7 +58,8 @@ int CQelSobVehicle::Create()
 
 void CQelSobVehicle::Destroy()
 {
-    // A driver that has gone took its effects with its proxy: only forget ours.
+    // Departure [vehicle-driver-effect-not-freed-twice]: a driver that has gone took its effects with its proxy,
+    // so the vehicle only forgets its handle instead of deleting an effect that is already freed.
     if (m_pDriverEffect)
         if (CQelSobActor* driver = sobvehicle_detail::Driver(*this); driver && driver->GetSobProxy())
             driver->GetSobProxy()->RemoveVisualSystemEffectAlpha(m_pDriverEffect);

@@ -391,7 +391,8 @@ bool CQelInventory::MoveFromEquipment(const SQelEventSobItemMove& move, CQelSobI
             return false;
         }
         src->SetParentItemSerial(destBag->GetSerialID());
-        // The item put on leaves the bag: it must not name the bag any more.
+        // Departure [equipped-item-leaves-bag]: the item put on from the bag no longer names the bag as its
+        // parent, so an equipped item is never taken for the content of the bag it came from.
         SetItemParent(move.hDestSerial, kEmptySlot);
         SetEquipItem(move.bySrcPos, move.hDestSerial);
         destBag->SetChildSerial(move.byDestPos, move.hSrcSerial);
@@ -408,7 +409,8 @@ void CQelInventory::ItemMoveEventHandler(RWS::CMsg& msg)
         RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : source item instance is null !!!");
         return;
     }
-    // A swap applied on one side only would leave one item in two slots.
+    // Departure [item-move-slot-range]: a move naming a slot outside its container is refused whole, since a
+    // swap applied on one side only would leave one item in two slots.
     if (!IsPlaceInRange(move.bySrcPlace, move.bySrcPos) || !IsPlaceInRange(move.byDestPlace, move.byDestPos)) {
         RWS_ASSERT(false, "CQelInventory::ItemMoveEventHandler : slot out of range "
                               << int(move.bySrcPlace) << "/" << int(move.bySrcPos) << " -> " << int(move.byDestPlace)

@@ -280,9 +280,9 @@ void CQelSobCharDecorationProxy::Update(float elapsed)
     const RwV3d pos = m_pSobObj->GetPosition();
     CQelPLSceneManager* scene = DcScene();
     if (m_pShadowDecal) {
-        float height = pos.y;
-        if (scene)
-            scene->GetWorldHeight(&pos, height, nullptr, 10000.0f);
+        // On the ground or on the water over it, whichever is higher.
+        _SWorldHeightStuff ground;
+        const float height = Logic_GetWorldHeight(&pos, ground, nullptr) ? ground.fFinialHeight : pos.y;
         const RwV3d at{pos.x, height, pos.z};
         m_pShadowDecal->SetPosition(&at);
         auto* world = scene ? dynamic_cast<CQelPLWorldEntity*>(scene->GetWorld()) : nullptr;

@@ -33,6 +33,8 @@
 #include "engine/RwMatrixOps.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/character/QelPLCharacterProperty.h"
+#include "presentation/character/QelPLEquipItem.h"
+#include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLHelpers.h"
@@ -473,6 +475,9 @@ void CQelSobCharProxy::SobConvertClass(RWS::CMsg&)
 
 void CQelSobCharProxy::SobChangeAdult(RWS::CMsg& msg)
 {
+    // The new models load at once, so the character never stands without its body.
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 0;
     if (m_pDecorationProxy)
         m_pDecorationProxy->HandleEvents(msg);
     if (m_pEquipProxy)
@@ -484,6 +489,7 @@ void CQelSobCharProxy::SobChangeAdult(RWS::CMsg& msg)
     RebuildUIPreview(m_pUIPcDogi.get());
     if (m_pUIPcDogi)
         m_pUIPcDogi->pRenderTexture = CreateUIPreviewTexture(m_pUIPcDogi->pCharacter);
+    resources->m_bLoadScheduling = 1;
     SobConvertClass(msg);
     if (m_pDecorationProxy)
         m_pDecorationProxy->SobChangeAdult(m_pCharacter);
@@ -750,6 +756,8 @@ void CQelSobCharProxy::CheckResourceLoad()
         return;
     if (!m_pCharacter || !m_pCharacter->IsSchedulingLoadingComplete())
         return;
+    if (const CQelPLEquipItem* defaults = m_pCharacter->GetEquipItem(); defaults && !defaults->IsDefItemLoadComplete())
+        return;
     int visible = 0;
     if (IsProxySystemVisible() && m_pSobObj)
         visible = m_pPrivateShopProxy ? 0 : m_pSobObj->IsVisible();
@@ -776,8 +784,11 @@ void CQelSobCharProxy::Update(float elapsed)
             m_pUIPcStatus->pEquipProxy->Update(elapsed);
         StepRotate(m_pUIStatusRotate.get());
     }
-    if (m_pUIPcDogi)
+    if (m_pUIPcDogi) {
+        if (m_pUIPcDogi->pEquipProxy)
+            m_pUIPcDogi->pEquipProxy->Update(elapsed);
         StepRotate(m_pUIDogiRotate.get());
+    }
     if (m_pDecorationProxy)
         m_pDecorationProxy->Update(elapsed);
     if (m_pPitchAngleProxy && m_pPitchAngleProxy->IsDirty())

@@ -49,7 +49,7 @@ public:
     void SetDeltaAngleX(float angle) override;
     virtual void SetScale(float scale);
     void SetAlpha(unsigned char alpha) override;
-    virtual void SetColor(unsigned char r, unsigned char g, unsigned char b);
+    void SetColor(unsigned char r, unsigned char g, unsigned char b) override;
     virtual void SetInkThicknessWeight(float weight);
     virtual void SetInkThickness(float thickness);
     virtual void SetInkColor(unsigned char r, unsigned char g, unsigned char b);

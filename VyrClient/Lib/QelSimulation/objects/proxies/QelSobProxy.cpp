@@ -3,6 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffect.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffectAlphaBlend.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffectColor.h"
@@ -16,18 +17,78 @@
 
 #include <algorithm>
 
+namespace {
+// The object flag the NPC-conversation camera sets on the NPC it shows.
+constexpr std::uint32_t kProxyCameraNotFade = 0x2000000;
+// The constant weight of a see-through object: 100 of 255.
+constexpr float kProxyCameraAlphaWeight = 0.39215687f;
+
+// An effect of a slowed or hastened object runs at the object's pace.
+void ProxyFollowPace(CQelSob* sob, CQelPLEntity* entity)
+{
+    CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
+    float lifeTime = 0.0f, weight = 1.0f;
+    if (controls && sob && entity && controls->GetControlFactor(sob, lifeTime, weight))
+        entity->CreateWeightElapsedController(lifeTime, weight);
+}
+} // namespace
+
 CQelSobProxy::CQelSobProxy() = default;
 
 CQelSobProxy::~CQelSobProxy() = default;
 
 void CQelSobProxy::Destroy()
 {
+    if (m_pCameraAlphaEffect) {
+        RemoveVisualSystemEffectAlpha(m_pCameraAlphaEffect);
+        m_pCameraAlphaEffect = nullptr;
+    }
+    m_bCameraAlpha = 0;
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
     for (CQelPLEntity* effect : m_listChildEffect)
         if (scene)
             scene->DeleteEntity(effect);
     m_listChildEffect.clear();
+    for (const auto& effect : m_listSystemEffect)
+        effect->Exit();
     m_listSystemEffect.clear();
+    m_pWorldLightEffect = nullptr;
+}
+
+void CQelSobProxy::EnableCameraAlpha(int enable)
+{
+    const int on = enable ? 1 : 0;
+    if (on == m_bCameraAlpha)
+        return;
+    if (on && m_pSobObj && (m_pSobObj->GetFlags() & kProxyCameraNotFade))
+        return;
+    m_bCameraAlpha = on;
+    if (on) {
+        m_pCameraAlphaEffect = AddVisualSystemEffectAlphaBlend(kProxyCameraAlphaWeight, 0.0f, 1, 0);
+        return;
+    }
+    if (m_pCameraAlphaEffect) {
+        RemoveVisualSystemEffectAlpha(m_pCameraAlphaEffect);
+        m_pCameraAlphaEffect = nullptr;
+    }
+}
+
+void CQelSobProxy::SetColor(unsigned char r, unsigned char g, unsigned char b)
+{
+    if (CQelPLEntity* entity = GetPLMainEntity())
+        entity->SetColor(r, g, b);
+}
+
+void CQelSobProxy::CreateElapsedController(float lifeTime, float weight)
+{
+    for (CQelPLEntity* effect : m_listChildEffect)
+        effect->CreateWeightElapsedController(lifeTime, weight);
+}
+
+void CQelSobProxy::DeleteElapsedController()
+{
+    for (CQelPLEntity* effect : m_listChildEffect)
+        effect->DeleteWeightElapsedController();
 }
 
 void CQelSobProxy::EnableVisible(int visible)
@@ -81,8 +142,10 @@ CQelPLEntity* CQelSobProxy::CreateOwnEffect(const char* name, const RwV3d& pos, 
     _SPLEntityCreateParam param;
     param.pPos = &pos;
     CQelPLEntity* effect = scene->CreateEntity(PLENTITY_EFFECT, name, &param);
-    if (effect)
+    if (effect) {
         effect->SetSerialID(m_pSobObj->GetSerialID());
+        ProxyFollowPace(m_pSobObj, effect);
+    }
     return effect;
 }
 
@@ -296,8 +359,7 @@ void CQelSobProxy::RemoveVisualSystemEffectColorFlickering(CQelSobProxySystemEff
 {
     if (!TakeSystemEffect(effect) || HasSystemEffect(SYSTEM_EFFECT_COLOR_FLICKERING))
         return;
-    if (CQelPLEntity* entity = GetPLMainEntity())
-        entity->SetColor(255, 255, 255);
+    SetColor(255, 255, 255);
 }
 
 CQelSobProxySystemEffect* CQelSobProxy::EnableWorldLight(int enable, unsigned char r, unsigned char g, unsigned char b)
@@ -308,8 +370,7 @@ CQelSobProxySystemEffect* CQelSobProxy::EnableWorldLight(int enable, unsigned ch
         TakeSystemEffect(m_pWorldLightEffect);
         m_pWorldLightEffect = nullptr;
         if (!HasSystemEffect(SYSTEM_EFFECT_COLOR_FLICKERING))
-            if (CQelPLEntity* entity = GetPLMainEntity())
-                entity->SetColor(255, 255, 255);
+            SetColor(255, 255, 255);
         return nullptr;
     }
     if (!m_pWorldLightEffect) {
@@ -324,9 +385,6 @@ CQelSobProxySystemEffect* CQelSobProxy::EnableWorldLight(int enable, unsigned ch
 
 void CQelSobProxy::UpdateSystemEffectColor()
 {
-    CQelPLEntity* entity = GetPLMainEntity();
-    if (!entity)
-        return;
     float mul[3] = {1.0f, 1.0f, 1.0f};
     float add[3] = {0.0f, 0.0f, 0.0f};
     for (const auto& effect : m_listSystemEffect) {
@@ -344,8 +402,10 @@ void CQelSobProxy::UpdateSystemEffectColor()
         }
     }
     auto byte = [](float v) { return static_cast<unsigned char>(std::clamp(static_cast<int>(v * 255.0f), 0, 255)); };
-    entity->SetColor(byte(mul[0]), byte(mul[1]), byte(mul[2]));
-    entity->SetAddColor(byte(add[0]), byte(add[1]), byte(add[2]));
+    // Through the proxy, so a character's equipment takes the colour with its body.
+    SetColor(byte(mul[0]), byte(mul[1]), byte(mul[2]));
+    if (CQelPLEntity* entity = GetPLMainEntity())
+        entity->SetAddColor(byte(add[0]), byte(add[1]), byte(add[2]));
 }
 
 CQelPLEntity* CQelSobProxy::CreatePLDamageBox(RwV3d pos, unsigned int value, int recovery)

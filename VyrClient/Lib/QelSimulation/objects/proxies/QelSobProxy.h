@@ -75,7 +75,8 @@ public:
     // that comes too close.
     virtual void SetInkThickness(float) {}
     virtual void EnableHighlight(int) {}
-    virtual void EnableCameraAlpha(int) {}
+    // A constant fade while the camera looks through the object; an object the NPC-conversation camera shows stays.
+    virtual void EnableCameraAlpha(int enable);
     virtual void NotifyStateEnter(unsigned int) {}
     virtual void NotifyStateExit(unsigned int, unsigned int) {}
     virtual void RemoveWorld() {}
@@ -95,10 +96,15 @@ public:
     // The alpha weights' product into the alpha, the outline and the owner's visibility.
     void UpdateSystemEffectAlpha();
     virtual void SetDecorationProxyAlpha(unsigned char) {}
+    // The colour of what the object shows.
+    // Departure [base-proxy-colours-main-entity]: the base colours its main entity instead of doing nothing, so
+    // the proxies that keep one entity (trigger objects, vehicles and the like) still take their colour effects.
+    virtual void SetColor(unsigned char r, unsigned char g, unsigned char b);
     virtual void EnableDecorationProxyVisible(int) {}
     // The presentation's effects run at the object's own pace while set.
-    virtual void CreateElapsedController(float, float) {}
-    virtual void DeleteElapsedController() {}
+    // The effects made for the owner run at its pace.
+    virtual void CreateElapsedController(float lifeTime, float weight);
+    virtual void DeleteElapsedController();
     virtual void EnableShadowRendering(int) {}
     virtual void SetEmblemFactor(unsigned char, unsigned char, unsigned char, unsigned char, unsigned char,
                                  unsigned char)
@@ -172,4 +178,6 @@ protected:
     std::list<CQelPLEntity*> m_listChildEffect;
     std::list<std::unique_ptr<CQelSobProxySystemEffect>> m_listSystemEffect;
     CQelSobProxySystemEffectColor* m_pWorldLightEffect = nullptr;
+    int m_bCameraAlpha = 0;
+    CQelSobProxySystemEffect* m_pCameraAlphaEffect = nullptr;
 };

@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/effects/QelPLDamageBox.h"
@@ -125,6 +126,61 @@ TEST_F(CharStatesTest, AServerAttackIsOneBlowAgainstItsDefender)
     Send(attacker, g_EventAnimEnd, &end);
     Run(attacker, 1, 0.1f);
     EXPECT_NE(StateId(attacker), CHARACT_STATE_FIGHTING) << "the blow is over";
+}
+
+namespace {
+std::vector<std::pair<float, float>> g_shakeFactors;
+void RecordShakeFactor(float factor, float maxHeight)
+{
+    g_shakeFactors.emplace_back(factor, maxHeight);
+}
+} // namespace
+
+// A blow whose hit asks the camera to shake gives the shake its own strength before it shakes; a dodged blow
+// shakes nothing.
+TEST_F(CharStatesTest, ABlowShakesTheCameraWithItsHitsStrength)
+{
+    auto* event = new SEventAnimHit;
+    event->fTime = 0.1f;
+    event->bCameraShake = 1;
+    event->fCameraShakeFactor = 5.0f;
+    event->fCameraShakeMaxHeight = 3.0f;
+    STypeAnimData* blowAnim = scene.character.m_TypeAnimTable.Get(1000);
+    ASSERT_NE(blowAnim, nullptr);
+    blowAnim->vecAnimEvent.push_back(event);
+    API_LinkProjectileShakeFactor(&RecordShakeFactor);
+    struct Case {
+        std::uint8_t result; // 1 critical, 2 dodge
+        std::size_t shakes;
+    };
+    for (const Case& c : {Case{1, 1}, Case{2, 0}}) {
+        g_shakeFactors.clear();
+        CQelSobActor* attacker = Make(2, {0, 2, 0});
+        CQelSobActor* target = Make(2, {0, 2, 1.5f});
+        scene.LoadAll();
+        Run(attacker, 3, 0.1f);
+        attacker->SetFlags(attacker->GetFlags() | SLFLAG_CAMERA_SHAKE);
+        sltest::Recorder shakes({&g_EventCameraShake});
+        SQelEventSobAttack attack{};
+        attack.hAttackerSerialId = attacker->GetSerialID();
+        attack.hDefenderSerialId = target->GetSerialID();
+        attack.byAttackResult = c.result;
+        attack.uiDamage = 40;
+        attack.byBlocking = 255;
+        attack.uiSyncEventId = INVALID_SERIAL_ID;
+        Send(attacker, g_EventSobAttack, &attack);
+        Run(attacker, 1, 0.1f);
+        ASSERT_EQ(StateId(attacker), CHARACT_STATE_FIGHTING);
+        SQelPLEventAnimData hit{attacker->GetSerialID(), event};
+        Send(attacker, g_EventAnimHit, &hit);
+        EXPECT_EQ(shakes.Count(g_EventCameraShake), static_cast<int>(c.shakes)) << int(c.result);
+        EXPECT_EQ(g_shakeFactors.size(), c.shakes) << int(c.result);
+        if (!g_shakeFactors.empty())
+            EXPECT_EQ(g_shakeFactors.front(), (std::pair<float, float>{5.0f, 3.0f}));
+    }
+    API_LinkProjectileShakeFactor(nullptr);
+    blowAnim->vecAnimEvent.pop_back();
+    delete event;
 }
 
 // Fainting lies down until its animation ends, then the body fades from 2 s

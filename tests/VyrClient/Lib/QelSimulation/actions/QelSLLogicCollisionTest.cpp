@@ -11,6 +11,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
@@ -310,6 +314,91 @@ TEST_F(CharacterCollisionTest, ACharacterRunningAtAWallNeverPassesItStoppingHead
             EXPECT_GT(end.z, 4.0f) << "stopped at the wall, gone no further";
         }
     }
+}
+
+// A follower runs into the wall between it and its target like any mover: it never passes it, and, refused
+// frame after frame, its move ends blocked.
+TEST_F(CharacterCollisionTest, AFollowerNeverPassesTheWallBetweenItAndItsTarget)
+{
+    Wall(5.0f);
+    RWS::CEventHandler::Open(0, 0);
+    CQelSLEventHandler registry;
+    registry.Create();
+    CQelSobManager manager;
+    manager.Create();
+    Walker target;
+    target.SetSerialID(77);
+    const RwV3d there{0.0f, 0.0f, 10.0f};
+    target.SetPosition(&there);
+    manager.AddObject(4, &target);
+    Walker follower;
+    const RwV3d start{0.0f, 0.0f, 2.0f};
+    follower.SetPosition(&start);
+    SMoveStuff& order = follower.data.sMoveStuff;
+    order.byType = QEL_MOVE_TYPE_FOLLOW;
+    order.byPace = QEL_MOVE_PACE_RUN;
+    order.hFollowSerialId = 77;
+    order.fFollowRange = 1.0f;
+    CQelBehaviorCharGroundMove move;
+    move.SetActor(&follower);
+    move.Enter();
+    for (int frame = 0; frame < 200 && !move.IsFinish(); ++frame) {
+        move.Update(0.1f);
+        ASSERT_LT(follower.GetPosition().z, 5.0f - 0.15f) << "into the wall at frame " << frame;
+    }
+    EXPECT_TRUE(move.IsFinish());
+    EXPECT_GT(follower.GetPosition().z, 4.0f) << "it came up to the wall";
+    move.Exit();
+    manager.RemoveObject(4, &target);
+    manager.Destroy();
+    registry.Destroy();
+    RWS::CEventHandler::Close();
+}
+
+// A proxy that keeps the animations it is told to play.
+class AnimProxy : public CQelSobProxy
+{
+public:
+    void SetBaseAnimation(unsigned int key, int, float) override
+    {
+        played.push_back(key);
+        current = key;
+    }
+    unsigned int GetBaseAnimationKey() override { return current; }
+    std::vector<unsigned int> played;
+    unsigned int current = 2;
+};
+
+// While a transform holds the character's animation the move plays none; when the form ends the move chooses
+// its running animation again.
+TEST_F(CharacterCollisionTest, AMoveLeavesAHeldAnimationAloneAndTakesItBackWhenTheFormEnds)
+{
+    RWS::CEventHandler::Open(0, 0);
+    CQelSLEventHandler registry;
+    registry.Create();
+    AnimProxy held;
+    AnimProxy* proxy = &held;
+    Walker runner;
+    runner.SetClassID(1);
+    runner.SetSobProxy(proxy);
+    proxy->SetAnimHoldFlag(1);
+    SMoveStuff& order = runner.data.sMoveStuff;
+    order.byType = QEL_MOVE_TYPE_DIRECTION;
+    order.byMoveFlags = 1;
+    CQelBehaviorCharGroundMove move;
+    move.SetActor(&runner);
+    move.Enter();
+    EXPECT_TRUE(proxy->played.empty()) << "neither the run nor its start";
+    proxy->SetAnimHoldFlag(0);
+    SQelEventTransform ended{runner.GetSerialID(), {}};
+    ended.sAspectState.byAspectStateId = 255;
+    RWS::CMsg msg(g_EventTransform, &ended);
+    move.HandleEvents(msg);
+    EXPECT_EQ(proxy->played, (std::vector<unsigned int>{16})) << "RUN_FRONT";
+    move.Exit();
+    runner.SetSobProxy(nullptr);
+    registry.Destroy();
+    RWS::CEventHandler::Close();
 }
 
 TEST_F(CharacterCollisionTest, AnAvatarPushedIntoAWallStopsThereAndTellsTheServerOnce)

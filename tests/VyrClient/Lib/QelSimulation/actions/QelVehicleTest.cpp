@@ -418,6 +418,10 @@ TEST_F(VehicleTest, ADropOfMoreThanTwoWhileReversingFallsAtHalfSpeed)
             const SFallingStuff& fall = vehicle->GetBehaviorData()->sFallingStuff;
             EXPECT_FLOAT_EQ(fall.fFallSpeed, 4.0f) << "half of 8 backwards";
             EXPECT_LT(fall.vDir.z, -0.99f);
+            // The server's direction for the fall steers the rest of it.
+            CQelSLEventGenerator::SobDirectionFloat(vehicle->GetSerialID(), 3);
+            EXPECT_EQ(vehicle->GetBehaviorData()->sMoveStuff.byMoveFlags, 3);
+            EXPECT_EQ(StateId(vehicle), CHARACT_STATE_FALLING);
         }
         CQelSLEventGenerator::SobDelete(vehicle->GetSerialID());
         CQelSLEventGenerator::SobDelete(kAvatar);

@@ -170,6 +170,24 @@ TEST_F(EquipProxyTest, TheBriefDressesThePlayerAndItemsShowOnlyWithTheCharacter)
     EXPECT_EQ(Model(player, 2), nullptr);
 }
 
+// A colour laid over a player tints what it wears with its body.
+TEST_F(EquipProxyTest, AColourOverAPlayerTintsItsEquipmentToo)
+{
+    CQelSobPlayer* player = Player({{2, kJacket}});
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = dynamic_cast<CQelSobCharProxy*>(player->GetSobProxy());
+    proxy->Update(0.1f);
+    CQelPLItem* jacket = Equip(player)->GetEquipItem(2)->pPLItem;
+    ASSERT_NE(jacket, nullptr);
+    CQelSobProxySystemEffect* red = proxy->AddVisualSystemEffectColor(255, 0, 0, 0);
+    proxy->Update(0.1f);
+    EXPECT_EQ(jacket->GetColor().red, 255);
+    EXPECT_EQ(jacket->GetColor().green, 0);
+    EXPECT_EQ(jacket->GetColor().blue, 0);
+    proxy->RemoveVisualSystemEffectColor(red);
+    EXPECT_EQ(jacket->GetColor().green, 255);
+}
+
 TEST_F(EquipProxyTest, ACostumeHidesTheJacketAndGivesItBackWhenItComesOff)
 {
     CQelSobPlayer* player = Player({{2, kJacket}});

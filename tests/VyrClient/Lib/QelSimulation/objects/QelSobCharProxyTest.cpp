@@ -1,6 +1,7 @@
 // The character proxy driven through the simulation's messages: what the
 // presentation character, its decoration and its companions are told.
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Skill.h"
@@ -19,6 +20,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobElapsedControlManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxySystemEffect.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
@@ -892,6 +895,142 @@ TEST_F(CharProxyTest, ASkillsStartFlashesNearTheTopOfItsUser)
     Logic_VisualAttackSelect(40);
     EXPECT_NE(Proxy(monster)->GetDecorationProxy()->GetAttackMark(), nullptr);
     EXPECT_EQ(Proxy(other)->GetDecorationProxy()->GetAttackMark(), nullptr);
+}
+
+// A player's body is its default pieces: it stays hidden while one of them has not arrived, even when its own
+// model has.
+TEST_F(CharProxyTest, APlayerStaysHiddenUntilItsDefaultPiecesHaveLoaded)
+{
+    CQelDefaultItemTable* defaults = CQelDefaultItemTable::GetInstance();
+    SPLCharacterCreateParam look;
+    const auto type = CQelDefaultItemTable::GetClassGenderType(look.uiRace, look.uiGender, look.bIsAdult);
+    ASSERT_TRUE(defaults->AddFaceKeyName(type, 1, "LATE_FACE"));
+    scene.items["LATE_FACE"];
+    sPC_BRIEF brief;
+    CQelSob* player = Make(2, 22, {}, &brief);
+    ASSERT_NE(player, nullptr);
+    CQelPLCharacter* character = Character(player);
+    CQelPLItem* face = character->GetEquipItem()->GetDefItem(ITEM_EQUIP_SLOT_FACE);
+    ASSERT_NE(face, nullptr);
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    // The face's request is taken back, so it does not arrive during the test.
+    resources->UnLoadScheduling(face, nullptr);
+    for (int i = 0; i < 400 && !character->IsSchedulingLoadingComplete(); ++i)
+        resources->Update(0.05f);
+    ASSERT_TRUE(character->IsSchedulingLoadingComplete());
+    ASSERT_FALSE(face->IsSchedulingLoadingComplete());
+    player->EnableVisible(1);
+    Proxy(player)->Update(0.1f);
+    EXPECT_FALSE(Proxy(player)->IsResourceLoaded());
+    EXPECT_FALSE(character->IsVisible());
+    defaults->Destroy();
+}
+
+// Growing up loads the new models at once, so the character is never seen without its body, and leaves the
+// scheduled loading on.
+TEST_F(CharProxyTest, GrowingUpLoadsTheNewModelsAtOnce)
+{
+    sPC_BRIEF brief;
+    CQelSob* player = Make(2, 23, {}, &brief);
+    ASSERT_NE(player, nullptr);
+    scene.LoadAll();
+    Proxy(player)->Update(0.1f);
+    CQelPLCharacter* child = Character(player);
+    CQelSLEventGenerator::SobChangeAdult(23, 1);
+    CQelPLCharacter* adult = Character(player);
+    ASSERT_NE(adult, child);
+    EXPECT_TRUE(adult->IsSchedulingLoadingComplete());
+    EXPECT_EQ(CQelPLResourceManager::GetInstance()->m_bLoadScheduling, 1);
+    EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Level_Up"), 1);
+}
+
+// Both dialog previews keep up with their equipment every frame.
+TEST_F(CharProxyTest, BothPreviewsFollowTheirEquipmentEveryFrame)
+{
+    CQelSob* avatar = CQelSLEventGenerator::SobAvatarCreate(1, 12, nullptr, 1);
+    ASSERT_NE(avatar, nullptr);
+    CQelSobCharProxy* proxy = Proxy(avatar);
+    ASSERT_NE(proxy->GetUIEquipProxy(), nullptr);
+    ASSERT_NE(proxy->GetUIDogiEquipProxy(), nullptr);
+    proxy->Update(0.1f);
+    EXPECT_TRUE(proxy->GetUIEquipProxy()->IsResourceLoaded());
+    EXPECT_TRUE(proxy->GetUIDogiEquipProxy()->IsResourceLoaded());
+}
+
+// The shadow lies on the ground, or on the water over it.
+TEST_F(CharProxyTest, TheShadowLiesOnTheWaterOverTheGround)
+{
+    scene.ground = [](const RwV3d&) { return 0.0f; };
+    struct Case {
+        float water;
+        float shadow;
+    };
+    for (const Case& c : {Case{-5.0f, 0.0f}, Case{2.0f, 2.0f}}) {
+        static float level;
+        level = c.water;
+        scene.water = [](const RwV3d&) { return level; };
+        CQelSob* monster = Make(4, 45, {3, 2, 4});
+        scene.LoadAll();
+        CQelSobCharProxy* proxy = Proxy(monster);
+        monster->EnableVisible(1);
+        proxy->Update(0.1f); // shown once its model has loaded
+        ASSERT_TRUE(Character(monster)->IsVisible());
+        proxy->Update(0.1f);
+        CQelPLEntity* shadow = proxy->GetDecorationProxy()->GetShadowDecal();
+        ASSERT_NE(shadow, nullptr);
+        EXPECT_FLOAT_EQ(shadow->GetPosition().y, c.shadow) << "water at " << c.water;
+        CQelSLEventGenerator::SobDelete(45);
+    }
+    scene.water = nullptr;
+    scene.ground = nullptr;
+}
+
+// A camera that comes too close makes the object see-through once, however often it asks; going away gives the
+// object back whole; the NPC the conversation camera shows is never faded.
+TEST_F(CharProxyTest, TheCameraMakesAnObjectSeeThroughOnceAndGivesItBack)
+{
+    CQelSob* monster = Make(4, 42);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->Update(0.1f);
+    proxy->EnableCameraAlpha(1);
+    proxy->EnableCameraAlpha(1);
+    proxy->Update(0.1f);
+    EXPECT_EQ(Character(monster)->GetAlpha(), 100);
+    EXPECT_FLOAT_EQ(proxy->GetInkThickness(), 0.0f);
+    proxy->EnableCameraAlpha(0);
+    EXPECT_EQ(Character(monster)->GetAlpha(), 255);
+    EXPECT_TRUE(monster->IsVisible());
+    proxy->Update(0.1f);
+    EXPECT_EQ(Character(monster)->GetAlpha(), 255) << "nothing is left to fade";
+
+    CQelSob* shown = Make(3, 43);
+    shown->SetFlags(shown->GetFlags() | 0x2000000);
+    Proxy(shown)->EnableCameraAlpha(1);
+    Proxy(shown)->Update(0.1f);
+    EXPECT_EQ(Character(shown)->GetAlpha(), 255);
+}
+
+// Effects kept for a slowed object run at its pace, and the pace leaves them with the object's.
+TEST_F(CharProxyTest, AnObjectsEffectsRunAtItsPace)
+{
+    CQelSob* monster = Make(4, 44);
+    scene.LoadAll();
+    CQelSobCharProxy* proxy = Proxy(monster);
+    proxy->Update(0.1f);
+    CQelPLEntity* before = proxy->CreatePLChildEffect("EARLY", RwV3d{0, 0, 0}, 1, 0);
+    ASSERT_NE(before, nullptr);
+    CQelSobElapsedControlManager* controls = CQelSobElapsedControlManager::GetInstance();
+    ASSERT_NE(controls, nullptr);
+    ASSERT_NE(controls->CreateController(monster, 5.0f, 0.5f, 0.0f), nullptr);
+    EXPECT_NE(before->GetElapsedController(), nullptr) << "a kept effect slows with its owner";
+    CQelPLEntity* after = proxy->CreatePLChildEffect("LATE", RwV3d{0, 0, 0}, 1, 0);
+    ASSERT_NE(after, nullptr);
+    EXPECT_NE(after->GetElapsedController(), nullptr) << "a new effect starts at its owner's pace";
+    proxy->DeleteElapsedController();
+    EXPECT_EQ(before->GetElapsedController(), nullptr);
+    EXPECT_EQ(after->GetElapsedController(), nullptr);
+    controls->Reset();
 }
 
 } // namespace
