@@ -246,7 +246,7 @@ Bytes RankBattleLeaveNfy()
 
 std::vector<Bytes> RankMatchStarts(Bytes arenaWorld)
 {
-    return {RankBattleMatchStartNfy(0), std::move(arenaWorld)};
+    return {RankBattleMatchStartNfy(static_cast<std::int16_t>(kVyrResultOk)), std::move(arenaWorld)};
 }
 
 std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 3>& at,
