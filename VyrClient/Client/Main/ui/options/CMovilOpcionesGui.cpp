@@ -50,6 +50,26 @@ int Limitar(int v, int lo, int hi)
     return std::clamp(v, lo, hi);
 }
 
+// A stored volume, field of view or camera height as its row's number: rounded to the nearest, where the
+// desktop sliders drop the fraction, so a stored 0.256 reads 26 here.
+int RowOfStored(unsigned int key, float stored)
+{
+    const SVyrOptionControl* control = Logic_OptionControl(key);
+    if (!control)
+        return static_cast<int>(stored);
+    const float scaled = stored * control->fToControl + 0.5f;
+    if (!(scaled > static_cast<float>(control->iMin)))
+        return control->iMin;
+    if (scaled >= static_cast<float>(control->iMax))
+        return control->iMax;
+    return static_cast<int>(scaled);
+}
+
+int RowOfStorage(unsigned int key)
+{
+    return RowOfStored(key, CQelStorageManager::GetInstance()->GetFloatData(key));
+}
+
 CQelStorageManager* Storage()
 {
     return CQelStorageManager::GetInstance();
@@ -374,8 +394,8 @@ void CMovilOpcionesGui::CargarPestana(int iTab)
     case 1: SoundFromStorage(); break;
     case 2: {
         m_aiValues[16] = storage->GetBoolData(5002) ? 1 : 0;
-        m_aiValues[17] = Logic_OptionControlOfStored(6006);
-        m_aiValues[18] = Logic_OptionControlOfStored(6007);
+        m_aiValues[17] = RowOfStorage(6006);
+        m_aiValues[18] = RowOfStorage(6007);
         const SAutoBattleConfig& config = AutoBattle_Config();
         m_aiValues[19] = config.bAutoLoot ? 1 : 0;
         m_aiValues[20] = config.bContraataque ? 1 : 0;
@@ -395,7 +415,7 @@ void CMovilOpcionesGui::SoundFromStorage()
 {
     using namespace cmovilopciones_detail;
     for (int i = 0; i < 4; ++i)
-        m_aiValues[12 + i] = Logic_OptionControlOfStored(kVolumenes[i].uiClave);
+        m_aiValues[12 + i] = RowOfStorage(kVolumenes[i].uiClave);
 }
 
 void CMovilOpcionesGui::PorDefectoPestana(int iTab)
@@ -414,16 +434,15 @@ void CMovilOpcionesGui::PorDefectoPestana(int iTab)
     }
     case 1:
         for (int i = 0; i < 4; ++i)
-            m_aiValues[12 + i] =
-                Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
+            m_aiValues[12 + i] = RowOfStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
         SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
         break;
     case 2:
         m_aiValues[19] = m_aiValues[20] = m_aiValues[21] = 1;
         m_aiValues[22] = 40;
         m_aiValues[16] = tabla->GetDefaultBool(5002) ? 1 : 0;
-        m_aiValues[17] = Logic_OptionControlFromStored(6006, tabla->GetDefaultFloat(6006));
-        m_aiValues[18] = Logic_OptionControlFromStored(6007, tabla->GetDefaultFloat(6007));
+        m_aiValues[17] = RowOfStored(6006, tabla->GetDefaultFloat(6006));
+        m_aiValues[18] = RowOfStored(6007, tabla->GetDefaultFloat(6007));
         break;
     case 3:
         for (int i = 0; i < 8; ++i)
