@@ -275,15 +275,17 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iWindowHeight = H;
     GuiPanelRect(m_pWindow, x0, y0, W, H);
     m_pTitle->SetPosition(x0 + 28, y0 + 14);
-    // The four tabs share what the window has when it is narrower than they are together.
+    // Departure [touch-option-tabs-share-width]: four tabs 252 apart would run past a window narrower than
+    // 1044 pixels; there they share its width, each 12 pixels short of its share.
     m_iTabStep = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
         GuiButtonRect(m_apTab[i], x0 + 24 + m_iTabStep * i, y0 + 64, m_iTabStep - 12, 56);
         m_apTabText[i]->SetPosition(
             CRectangle(x0 + 24 + m_iTabStep * i, y0 + 76, x0 + 12 + m_iTabStep * (i + 1), y0 + 108));
     }
-    // Narrower than the layout is made for, a row has no room for its label beside its controls:
-    // the label takes the row's top line across the column and the controls the line below.
+    // Departure [touch-option-rows-two-lines]: narrower than the layout is made for, a row has no room for
+    // its label beside its controls (the label's width, C - 380, shrinks to nothing): the label takes the
+    // row's top line across the column and the controls, 40 high, the line below.
     m_bDoubleRows = w < kTouchDesignWidth;
     const int C = (W - 72) / 2;
     m_iColumn = C;
@@ -302,7 +304,8 @@ void CMovilOpcionesGui::Colocar(int w, int h)
             m_apValue[s]->SetPosition(e - 284, y + 34);
             continue;
         }
-        // The whole height of the row, so that a label too long for one line takes two.
+        // Departure [touch-option-label-two-lines]: the label box spans the row's height (64 from y + 4, where
+        // a 32-high box at y + 20 is the layout's), so that a label too long for one line takes two.
         m_apLabel[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
         GuiButtonRect(m_apIzq[s], e - 352, y + 8, 64, 56);
         GuiButtonRect(m_apDer[s], e - 80, y + 8, 64, 56);
