@@ -35,6 +35,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/world/QelPLOptionManager.h"
 #include "shared/tables/TableContainer.h"
@@ -622,6 +623,57 @@ TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClos
     EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
     CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
     EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
+}
+
+// The wheel over the shown list scrolls its rows, and not while another
+// window lies over the list; a press on the list brings it over that window.
+TEST_F(QuestDialogsTest, TheWheelScrollsTheListAndAPressBringsItToTheFront)
+{
+    CQuestListGui& list = *hub->GetQuestList();
+    for (unsigned short quest = 21; quest <= 34; ++quest)
+        CQelSLEventGenerator::RegQuest_Nfy(Key(quest), false, false, kCategory, 0, kTitle, kGoal,
+                                           eQUEST_SORT_TYPE_AREA);
+    ASSERT_TRUE(CDialogManager::GetInstance()->OpenDialog(CQuestListGui::kDialogId, 0xFFFFFFFF, 0));
+    ASSERT_TRUE(list.IsShow());
+    gui::CScrollBar* scroll = list.GetTree()->GetScrollBar();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GE(scroll->GetMaxValue(), 3) << "fifteen lines, ten on show";
+    const CRectangle area = list.GetRoot()->GetScreenRect();
+    CPos inside(area.left + 100, area.top + 100);
+    dlgtest::WriteDialogPage("gui\\Plain.frm", 60, 60);
+    dlgtest::PlainDialog cover("Cover");
+    ASSERT_EQ(cover.Create(), 1);
+    cover.SetPosition(inside.x - 10, inside.y - 10);
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        const char* what;
+        bool covered;
+        short delta;
+        int value;
+    } rows[] = {
+        {"a turn down", false, -120, 2},
+        {"two turns down", false, -240, 3},
+        {"a turn up", false, 120, 0},
+        {"a small turn", false, -60, 1},
+        {"past the end", false, -1200, scroll->GetMaxValue()},
+        {"a window over the list", true, -120, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        cover.Show(r.covered);
+        if (r.covered)
+            cover.GetRoot()->Raise();
+        scroll->SetValue(1, 0);
+        manager->SigCaptureWheelMove().Call(0, r.delta, inside);
+        EXPECT_EQ(scroll->GetValue(), r.value);
+    }
+    // The cover stands over the list; a press on the list beside it raises the list over it.
+    CKey press;
+    press.m_fX = static_cast<float>(area.left + 20);
+    press.m_fY = static_cast<float>(area.top + 20);
+    manager->SigCaptureMouseDown().Call(press);
+    EXPECT_EQ(list.GetRoot()->GetParent()->GetChildComponentReverseAt(inside.x, inside.y), list.GetRoot());
+    cover.Destroy();
 }
 
 TEST_F(QuestDialogsTest, TheListGroupsQuestsUnderTheirRegionsFoldsAGroupAndOpensAQuestFromItsRow)
