@@ -506,8 +506,12 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
             // A line's box runs from its ascent to its descent: a quarter of the shorter line's height
             // overlapping is two lines' leading meeting, not their glyphs.
             const int lowest = std::min(a.rect.bottom - a.rect.top, b.rect.bottom - b.rect.top);
-            // Two texts on one row with no gap between them read as one ("Accesorio 2Accesorio 3").
-            const bool runTogether = !a.Face() && !b.Face() && height * 2 >= lowest && width >= -1;
+            // Two texts on one row with no gap between them read as one ("Accesorio 2Accesorio 3"); a space
+            // where they meet is the gap ("Grul" then " : 2 / 5").
+            const SLine& first = a.rect.left <= b.rect.left ? a : b;
+            const SLine& second = &first == &a ? b : a;
+            const bool spaced = first.text.ends_with(' ') || second.text.starts_with(' ');
+            const bool runTogether = !a.Face() && !b.Face() && height * 2 >= lowest && width >= -1 && !spaced;
             if ((width <= slack || height <= std::max(slack, lowest / 4)) && !runTogether)
                 continue;
             if (inside(a, b))

@@ -184,6 +184,21 @@ TEST_F(GuiTextLayout, ABoxInsideAnotherAHiddenWindowAndTouchingLinesAreNoOverlap
     next.rect.left += 3;
     next.rect.right += 3;
     EXPECT_TRUE(Pairs({above, next}).empty()) << "apart";
+    // A space at the start of the right one, or at the end of the left one, is the gap between them
+    // ("Grul" then " : 2 / 5"); both windows' texts touching still run together.
+    next.rect.left -= 3;
+    next.rect.right -= 3;
+    const struct {
+        const char* left;
+        const char* right;
+        std::size_t pairs;
+    } rows[] = {{"Grul", " : 2 / 5", 0}, {"Grul ", ": 2 / 5", 0}, {"Grul", ": 2 / 5", 1}, {"Grul", "\t2", 1}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::string(row.left) + "|" + row.right);
+        above.text = row.left;
+        next.text = row.right;
+        EXPECT_EQ(Pairs({above, next}).size(), row.pairs);
+    }
 }
 
 // A box's path names each component from its window down: its own name, or "#n", its place among its

@@ -39,9 +39,22 @@ std::string GuionMisionCronometrada(unsigned short tid)
         .Prop("taid", 1)
         .Prop("title", 70000 + tid)
         .Prop("goal", 80000 + tid)
+        .Prop("cont", 50000 + tid)
+        .Prop("rwd", 4)
         .Prop("stype", 1 << 2)
         .Close();
     w.Open("CVyrTSActETimerS").Prop("taid", 2).Prop("sort", 0).Prop("time", 600000).Prop("tgid", 255).Close();
+    w.Open("CVyrTSActSToCEvt")
+        .Prop("taid", kAccionMeta)
+        .Prop("etype", 0)
+        .Prop("eitype", 0)
+        .Prop("idx0", kGrupoMonstruoDemo)
+        .Prop("cnt0", kMonstruosMisionCronometrada)
+        .Prop("idx1", 0xFFFFFFFFu)
+        .Prop("cnt1", 0)
+        .Prop("idx2", 0xFFFFFFFFu)
+        .Prop("cnt2", 0)
+        .Close();
     w.Close();
     // It waits at its NPC, who says its message in the NPC menu before it ends.
     w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 3);
@@ -55,6 +68,20 @@ std::string GuionMisionCronometrada(unsigned short tid)
         .Prop("conv", 90000 + tid)
         .Close();
     w.Close();
+    // The reward the quest's windows show; no step leads to it, the server gives it.
+    w.Open("CVyrTSContReward")
+        .Prop("cid", 4)
+        .Prop("nextlnk", 254)
+        .Prop("canclnk", 254)
+        .Prop("rwdtype", 0)
+        .Prop("desc", 50000 + tid)
+        .Prop("usetbl", 0)
+        .Prop("dtype0", 2)
+        .Prop("didx0", 0)
+        .Prop("dval0", kExperienciaMisionCronometrada)
+        .Prop("rwdexp", kExperienciaMisionCronometrada)
+        .Prop("rwdkelto", kKoldaMisionCronometrada)
+        .Close();
     w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
     w.Close().Close();
     return w.Text();

@@ -10,14 +10,22 @@
 namespace vyr_demo {
 
 // A time-machine quest that runs against its time limit: its register action
-// (action 1) and its limit's timer (action 2) stand in container 1 of group 0.
+// (action 1), its limit's timer (action 2) and its goal, five of the monster
+// Grul's group felled (action 3, the server's event), stand in container 1 of
+// group 0; its reward, experience and kolda, stands in container 4, which the
+// register action names.
 constexpr unsigned short kMisionCronometrada = 1201;
 constexpr std::uint32_t kTituloMisionCronometrada = 71201;
 constexpr std::uint32_t kMetaMisionCronometrada = 81201;
+constexpr std::uint32_t kHistoriaMisionCronometrada = 51201;
 // Its message, which NPC 1 says in the NPC menu once the quest is picked there (container 3).
 constexpr std::uint32_t kTextoMisionCronometrada = 91201;
 constexpr std::uint32_t kNpcMisionCronometrada = 1;
-// Another id keeps the script, with title 70000 + id, goal 80000 + id and message 90000 + id.
+constexpr std::uint32_t kGrupoMonstruoDemo = 1;
+constexpr std::uint32_t kMonstruosMisionCronometrada = 5;
+constexpr std::uint32_t kExperienciaMisionCronometrada = 300, kKoldaMisionCronometrada = 120;
+constexpr std::uint8_t kContenedorMeta = 1, kAccionMeta = 3;
+// Another id keeps the script, with title 70000 + id, goal 80000 + id, story 50000 + id and message 90000 + id.
 std::string GuionMisionCronometrada(unsigned short tid);
 // The server's progress record of that quest (or another of the same script): waiting at container 2, registered
 // in container 1, its limit holding the milliseconds left.

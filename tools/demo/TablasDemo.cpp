@@ -621,9 +621,11 @@ TableData FilasDe(std::string_view clase)
         return FilasAyuda();
     if (clase == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
-                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade", "ILLust"},
-                // A boss: its fall is announced. Its picture shows when it speaks in a scene.
-                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4", "Grul"}}};
+                 "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade", "ILLust", "Mob_Group"},
+                // A boss: its fall is announced. Its picture shows when it speaks in a scene. Its group is the
+                // timed quest's goal.
+                {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4", "Grul",
+                  std::to_string(kGrupoMonstruoDemo)}}};
     // The dojo road's dojo, named by its city, and the one the scramble road's guilds fight for, its charge
     // gauge full at 1000.
     if (clase == "CDojoTable")
@@ -834,6 +836,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
              {kTextoPuerta, "¡La puerta se ha abierto!"},
              {kTextoDifusion, "¡Atención, campamento! Se acerca una tormenta."},
              {kTituloMisionCronometrada, "Contra el reloj"},
+             {kMetaMisionCronometrada, "Derriba a cinco Grul antes de que se acabe el tiempo."},
+             {kHistoriaMisionCronometrada, "Los Grul rondan la grieta del tiempo. [font color=\"FFC850\"]Date "
+                                           "prisa[/font]: la grieta no espera."},
              {kTextoMisionCronometrada, "¡Justo a tiempo! Gracias por venir tan rápido."},
              {kTituloMisionPrimerosPasos, "Primeros pasos"},
              {kTituloEncargo, "Un encargo"},

@@ -941,6 +941,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QUEST_SHOW_QUEST_CATALOG", L"Desplegar la regi\u00F3n"},
         {"DST_QUEST_HIDE_QUEST_CATALOG", L"Plegar la regi\u00F3n"},
         {"DST_QUEST_INDICATOR", L"Seguir en el indicador"},
+        {"DST_QUEST_SHARE", L"Compartir con el grupo"},
         {"DST_WORLDMAP_BIND_TUMOICON_TOOLTIP", L"Tu punto de resurrecci\u00F3n"},
         {"DST_WORLDMAP_BUS_ROUTE_PAINT", L"Rutas de autob\u00FAs"},
         {"DST_WORLDMAP_SEARCH_NPC_TITLE", L"Buscar un personaje"},

@@ -619,10 +619,11 @@ bool HudScriptWriter::WriteTMQStatus(const std::string& folder)
     SizedButton(main, kPage, "btnMinimize", 180, 6, 14, 14);
     main.Child("staticbox", "stbQuest").Rect(8, 32, 120, 14).Text("font_name", "Default");
     PictureButton(surfaces, main, kPage, "btnNextQuest", 176, 32, "PicTMQNextQuest");
-    main.Child("staticbox", "stbQuestTitle").Rect(8, 46, 186, 14).Text("font_name", "Default");
+    // The title beside its caption, so that a goal and the time left stand above the information's row.
+    main.Child("staticbox", "stbQuestTitle").Rect(52, 32, 122, 14).Text("font_name", "Default");
     for (int i = 1; i <= 4; ++i)
         main.Child("staticbox", "stbQuestAim_" + std::to_string(i))
-            .Rect(12, 46 + 14 * i, 182, 14)
+            .Rect(12, 32 + 14 * i, 182, 14)
             .Text("font_name", "Default");
     main.Child("staticbox", "stbInfo").Rect(8, 76, 110, 14).Text("font_name", "Default");
     PictureButton(surfaces, main, kPage, "btnSenario", 120, 68, "PicTMQScenario");

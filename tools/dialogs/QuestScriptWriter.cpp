@@ -136,8 +136,9 @@ bool QuestScriptWriter::WriteIndicator(const std::string& folder)
     main.Child("button", "btnAllExtendOn").Rect(230, 4, 16, 16);
     main.Child("button", "btnAllExtendOff").Rect(230, 4, 16, 16);
     main.Child("button", "btnQuestListOpen").Rect(210, 4, 16, 16);
-    main.Child("panel", "pnClippingArea").Rect(0, 25, 258, 345);
-    main.Child("panel", "pnIndicatorList").Rect(0, 25, 258, 345);
+    // The entries' panel stands at the top of the clipping area, under the title bar: the layout keeps it at
+    // y 0 of its parent.
+    main.Child("panel", "pnClippingArea").Rect(0, 25, 258, 345).Child("panel", "pnIndicatorList").Rect(0, 0, 258, 345);
     main.Child("scrollbar", "scrBar").Rect(258, 25, 12, 345);
     return surfaces.Write(GuiPagePath(folder, "QuestIndicator.srf")) &&
            form.Write(GuiPagePath(folder, "QuestIndicator.frm"));

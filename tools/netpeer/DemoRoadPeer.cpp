@@ -146,6 +146,8 @@ constexpr std::uint16_t kDemoErrandQuest = 1203;
 // Aldo's letter, the demo's quest item (row 270 of its quest item table).
 constexpr std::uint32_t kDemoQuestLetter = 270;
 constexpr std::uint32_t kDemoTimedQuestLeft = 4000;
+// Of the five monsters its goal asks for (its server event, action 3 of container 1), two are down.
+constexpr std::uint32_t kDemoTimedQuestFelled = 2;
 constexpr ObjectPlacement kDemoMonster{.handle = 0x61, .position = {3, 0, 12}, .direction = {0, 0, -1}};
 // The combat road's second monster, which follows the avatar to within 2 units.
 constexpr std::uint32_t kDemoFollower = 0x62;
@@ -1885,7 +1887,10 @@ std::vector<QuestInProgress> DemoRoadPeer::QuestsAtEntry() const
                                          .regAct = 1,
                                          .timerCont = 1,
                                          .timerAct = 2,
-                                         .remainMs = kDemoTimedQuestLeft}};
+                                         .remainMs = kDemoTimedQuestLeft,
+                                         .eventCont = 1,
+                                         .eventAct = 3,
+                                         .eventCounts = {kDemoTimedQuestFelled, 0, 0, 0}}};
     // The quests' road finds the errand taken and waiting for its hand-in; the whole demo takes it on the way.
     if (m_road == DemoRoad::Quests)
         quests.push_back({.questId = kDemoErrandQuest, .cont = 3, .regCont = 2, .regAct = 1});

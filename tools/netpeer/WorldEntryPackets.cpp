@@ -137,9 +137,9 @@ Bytes AvatarQuickSlotInfo(const std::vector<QuickSlotRecord>& slots)
     return Wire(p.Body());
 }
 
-// A version-0 record: the limit timer in the first slot, the other slots,
-// the server event and the exception group unset (all bits), the script's
-// values 0.
+// A version-0 record: the limit timer in the first slot, the other slots and
+// the exception group unset (all bits), the server event as the quest gives
+// it, the script's values 0.
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 {
     CQelBodyWriter records;
@@ -154,7 +154,9 @@ Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
         for (SQuestTimerRecord& slot : record.sETSlot.items)
             slot.uiRemainTime = 0xFFFFFFFF;
         record.sETSlot[0] = {.tcId = q.timerCont, .taId = q.timerAct, .uiRemainTime = q.remainMs};
-        record.sSToCEvtData.aUserData.items.fill(0xFFFFFFFF);
+        record.sSToCEvtData.tcId = q.eventCont;
+        record.sSToCEvtData.taId = q.eventAct;
+        record.sSToCEvtData.aUserData.items = q.eventCounts;
         record.tgExcCGroup = 0xFF;
         record.tcRegQInfo = q.regCont;
         record.taRegQInfo = q.regAct;

@@ -80,6 +80,10 @@ struct QuestInProgress {
     std::uint8_t timerCont = 255;
     std::uint8_t timerAct = 255;
     std::uint32_t remainMs = 0;
+    // The server event it waits on (255: none) and the counts the server holds for it.
+    std::uint8_t eventCont = 255;
+    std::uint8_t eventAct = 255;
+    std::array<std::uint32_t, 4> eventCounts{0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF};
 };
 // GU_AVATAR_QUEST_PROGRESS_INFO: a count and the records.
 Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests);

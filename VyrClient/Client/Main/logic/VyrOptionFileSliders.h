@@ -1,6 +1,7 @@
 // The stored option values that the desktop and the touch option windows both
 // show as a number: the key, the control's range and the two conversions, so
-// that both windows read and write a value alike.
+// that both windows write a value alike (the touch rows round a stored value
+// to the nearest on reading, where the desktop sliders drop the fraction).
 #pragma once
 
 #include <span>

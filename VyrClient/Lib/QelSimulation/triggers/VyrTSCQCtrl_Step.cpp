@@ -474,7 +474,8 @@ void CVyrTSCQCtrl::OfferFollowUpQuest()
         CQelSLEventGenerator::DoQuest(*entry, eEVENT_GEN_TYPE_CLICK_NPC, npc, 1);
 }
 
-// A walk of more containers than a group holds is a loop of links: the facing may end.
+// Departure [camera-walk-bounded]: the walk stops after 256 containers, more than a group holds, and lets
+// the facing end, where links that run in a loop would walk for ever.
 int CVyrTSCQCtrl::CheckUnregNPCCameraStop(CQelTSCont* from, bool evaluate)
 {
     int steps = 0;

@@ -50,6 +50,26 @@ int Limitar(int v, int lo, int hi)
     return std::clamp(v, lo, hi);
 }
 
+// A stored volume, field of view or camera height as its row's number: rounded to the nearest, where the
+// desktop sliders drop the fraction, so a stored 0.256 reads 26 here.
+int RowOfStored(unsigned int key, float stored)
+{
+    const SVyrOptionControl* control = Logic_OptionControl(key);
+    if (!control)
+        return static_cast<int>(stored);
+    const float scaled = stored * control->fToControl + 0.5f;
+    if (!(scaled > static_cast<float>(control->iMin)))
+        return control->iMin;
+    if (scaled >= static_cast<float>(control->iMax))
+        return control->iMax;
+    return static_cast<int>(scaled);
+}
+
+int RowOfStorage(unsigned int key)
+{
+    return RowOfStored(key, CQelStorageManager::GetInstance()->GetFloatData(key));
+}
+
 CQelStorageManager* Storage()
 {
     return CQelStorageManager::GetInstance();
@@ -255,15 +275,17 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iWindowHeight = H;
     GuiPanelRect(m_pWindow, x0, y0, W, H);
     m_pTitle->SetPosition(x0 + 28, y0 + 14);
-    // The four tabs share what the window has when it is narrower than they are together.
+    // Departure [touch-option-tabs-share-width]: four tabs 252 apart would run past a window narrower than
+    // 1044 pixels; there they share its width, each 12 pixels short of its share.
     m_iTabStep = std::min(252, (W - 36) / kPestanas);
     for (int i = 0; i < kPestanas; ++i) {
         GuiButtonRect(m_apTab[i], x0 + 24 + m_iTabStep * i, y0 + 64, m_iTabStep - 12, 56);
         m_apTabText[i]->SetPosition(
             CRectangle(x0 + 24 + m_iTabStep * i, y0 + 76, x0 + 12 + m_iTabStep * (i + 1), y0 + 108));
     }
-    // Narrower than the layout is made for, a row has no room for its label beside its controls:
-    // the label takes the row's top line across the column and the controls the line below.
+    // Departure [touch-option-rows-two-lines]: narrower than the layout is made for, a row has no room for
+    // its label beside its controls (the label's width, C - 380, shrinks to nothing): the label takes the
+    // row's top line across the column and the controls, 40 high, the line below.
     m_bDoubleRows = w < kTouchDesignWidth;
     const int C = (W - 72) / 2;
     m_iColumn = C;
@@ -282,7 +304,8 @@ void CMovilOpcionesGui::Colocar(int w, int h)
             m_apValue[s]->SetPosition(e - 284, y + 34);
             continue;
         }
-        // The whole height of the row, so that a label too long for one line takes two.
+        // Departure [touch-option-label-two-lines]: the label box spans the row's height (64 from y + 4, where
+        // a 32-high box at y + 20 is the layout's), so that a label too long for one line takes two.
         m_apLabel[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
         GuiButtonRect(m_apIzq[s], e - 352, y + 8, 64, 56);
         GuiButtonRect(m_apDer[s], e - 80, y + 8, 64, 56);
@@ -374,8 +397,8 @@ void CMovilOpcionesGui::CargarPestana(int iTab)
     case 1: SoundFromStorage(); break;
     case 2: {
         m_aiValues[16] = storage->GetBoolData(5002) ? 1 : 0;
-        m_aiValues[17] = Logic_OptionControlOfStored(6006);
-        m_aiValues[18] = Logic_OptionControlOfStored(6007);
+        m_aiValues[17] = RowOfStorage(6006);
+        m_aiValues[18] = RowOfStorage(6007);
         const SAutoBattleConfig& config = AutoBattle_Config();
         m_aiValues[19] = config.bAutoLoot ? 1 : 0;
         m_aiValues[20] = config.bContraataque ? 1 : 0;
@@ -395,7 +418,7 @@ void CMovilOpcionesGui::SoundFromStorage()
 {
     using namespace cmovilopciones_detail;
     for (int i = 0; i < 4; ++i)
-        m_aiValues[12 + i] = Logic_OptionControlOfStored(kVolumenes[i].uiClave);
+        m_aiValues[12 + i] = RowOfStorage(kVolumenes[i].uiClave);
 }
 
 void CMovilOpcionesGui::PorDefectoPestana(int iTab)
@@ -414,16 +437,15 @@ void CMovilOpcionesGui::PorDefectoPestana(int iTab)
     }
     case 1:
         for (int i = 0; i < 4; ++i)
-            m_aiValues[12 + i] =
-                Logic_OptionControlFromStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
+            m_aiValues[12 + i] = RowOfStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
         SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
         break;
     case 2:
         m_aiValues[19] = m_aiValues[20] = m_aiValues[21] = 1;
         m_aiValues[22] = 40;
         m_aiValues[16] = tabla->GetDefaultBool(5002) ? 1 : 0;
-        m_aiValues[17] = Logic_OptionControlFromStored(6006, tabla->GetDefaultFloat(6006));
-        m_aiValues[18] = Logic_OptionControlFromStored(6007, tabla->GetDefaultFloat(6007));
+        m_aiValues[17] = RowOfStored(6006, tabla->GetDefaultFloat(6006));
+        m_aiValues[18] = RowOfStored(6007, tabla->GetDefaultFloat(6007));
         break;
     case 3:
         for (int i = 0; i < 8; ++i)

@@ -46,6 +46,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
@@ -65,6 +66,7 @@
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/ObjectTable.h"
 #include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/TableContainer.h"
 
 namespace cmultidialog_detail {
 
@@ -581,13 +583,24 @@ void CMultiDialogGui::OnDynamicObjCommunity(std::uint32_t serial)
     CDialogManager* dialogs = cmultidialog_detail::Dialogs();
     if ((dialogs && dialogs->IsTriggerSystemDialogOpen()) || serial == m_hPartner)
         return;
-    if (!CQelSobManager::Find(serial)) {
+    CQelSob* object = CQelSobManager::Find(serial);
+    if (!object) {
         RWS_ASSERT(false, "CMultiDialogGui::HandleEvents : Invalid dynamic object SerialID");
         return;
     }
     m_hPartner = serial;
     m_pCommandList->ClearNodes();
-    m_pCommandList->RegistCommand(67, 255);
+    // Only a mixing machine mixes; its record is looked for, and a missing one said, but it mixes anyway.
+    const auto* attr = dynamic_cast<const CQelSobDynamicObjectAttr*>(object->GetSobAttr());
+    if (attr && attr->GetDynamicObjectType() == CQelSobDynamicObjectAttr::kMixMachine) {
+        CTableContainer* tables = API_GetTableContainer();
+        CTable* machines = tables ? tables->GetTable(CTableContainer::TABLE_ITEM_MIX_MACHINE) : nullptr;
+        if (!machines)
+            RWS_ASSERT(false, "ItemMixMachine Table is null");
+        else if (!machines->FindData(attr->GetTableIndexForType()))
+            RWS_ASSERT(false, "ItemMixMachine Table index is invalid." << attr->GetTableIndexForType());
+        m_pCommandList->RegistCommand(67, 255);
+    }
     m_pCommandList->RegistExitCommand(CCommandNode::NODE_COMMAND);
     m_eMode = MODE_NPC;
     OpenForPartner();

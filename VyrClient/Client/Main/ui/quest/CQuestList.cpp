@@ -6,9 +6,13 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestNode.h"
 #include "VyrClient/Client/Main/ui/quest/CRegionNode.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "gui/core/CSurfaceManager.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 
 namespace cquestlist_tree {
@@ -50,6 +54,12 @@ bool CQuestList::Create(CRectangle& rect, gui::CComponent* pParent, int nLineHei
     if (m_pScroll) {
         m_pScroll->AddSurfaceLayout(Common("srfScrollLayout"));
         m_pScroll->AddSurfaceSlider(Common("srfScrollMedium"));
+        m_pScroll->GetDecreaseButton()->AddSurfaceUp(Common("srfScrollPrevBtnUp"));
+        m_pScroll->GetDecreaseButton()->AddSurfaceDown(Common("srfScrollPrevBtnDown"));
+        m_pScroll->GetDecreaseButton()->AddSurfaceFocus(Common("srfScrollPrevBtnFoc"));
+        m_pScroll->GetIncreaseButton()->AddSurfaceUp(Common("srfScrollNextBtnUp"));
+        m_pScroll->GetIncreaseButton()->AddSurfaceDown(Common("srfScrollNextBtnDown"));
+        m_pScroll->GetIncreaseButton()->AddSurfaceFocus(Common("srfScrollNextBtnUp"));
         m_pScroll->SetButtonSize(12, 19);
         m_pScroll->SetSliderSize(12, 39);
     }
@@ -97,8 +107,15 @@ void CQuestList::RegistQuest(const SQelEventRegQuest_Nfy* notice)
         AddNode(row, regionId);
     }
     group->Expand(1);
-    if (notice->bNewRegister)
+    // A new quest is tracked at once, and a tracked one again at each log-in.
+    CQelStorageManager* storage = CQelStorageManager::GetInstance();
+    auto* marks =
+        storage ? dynamic_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)) : nullptr;
+    const CQelStorageGroupQuest::QuestFlags* stored = marks ? marks->GetQuestData(notice->sTSKey.tID) : nullptr;
+    if (notice->bNewRegister || (stored && stored->second)) {
         row->GetIndicator()->SetDown(true);
+        CQelSLEventGenerator::ShowIndicator(notice->sTSKey, 1);
+    }
 }
 
 CQuestNode* CQuestList::FindQuest(std::uint16_t questId)

@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
 
+#include <algorithm>
 #include <cwchar>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
@@ -15,7 +16,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 
 namespace cquestlist_detail {
@@ -45,6 +48,9 @@ bool CQuestListGui::Create(CQuestGui*)
         return false;
     m_vecSlots.push_back(m_pbtnHelp->SigClicked().Connect(this, &CQuestListGui::OnClickedBtnHelp));
     m_vecSlots.push_back(m_pbtnExit->SigClicked().Connect(this, &CQuestListGui::OnClickedBtnExit));
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CQuestListGui::OnCaptureMouseDown));
+    m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CQuestListGui::OnCaptureWheelMove));
     m_pQuestList = std::make_unique<CQuestList>();
     CRectangle area(13, 38, 247, 278);
     if (!m_pQuestList->Create(area, m_pRoot, 20, 5, 0, 12))
@@ -172,4 +178,19 @@ void CQuestListGui::OnClickedBtnExit(gui::CComponent*)
 void CQuestListGui::OnClickedBtnHelp(gui::CComponent*)
 {
     CVyrEventGenerator::OpenHelpContent(kDialogId);
+}
+
+void CQuestListGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
+}
+
+void CQuestListGui::OnCaptureWheelMove(int, short delta, CPos& pos)
+{
+    gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
+    gui::CScrollBar* bar = m_pQuestList ? m_pQuestList->GetScrollBar() : nullptr;
+    if (!IsShow() || !parent || !bar || parent->GetChildComponentReverseAt(pos.x, pos.y) != m_pRoot ||
+        !m_pRoot->GetScreenRect().PtInRect(pos.x, pos.y))
+        return;
+    bar->SetValue(std::clamp(bar->GetValue() - delta / 120, 0, bar->GetMaxValue()), 1);
 }

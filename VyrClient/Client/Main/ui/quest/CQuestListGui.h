@@ -15,6 +15,8 @@
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
+class CKey;
+class CPos;
 class CQuestGui;
 class CQuestInventoryGui;
 namespace gui {
@@ -46,6 +48,8 @@ public:
 
     void OnClickedBtnExit(gui::CComponent* component);
     void OnClickedBtnHelp(gui::CComponent* component);
+    void OnCaptureMouseDown(const CKey& key);
+    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
 
 private:
     void ShowCount(const wchar_t* format);

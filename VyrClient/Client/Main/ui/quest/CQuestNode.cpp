@@ -3,7 +3,13 @@
 #include "VyrClient/Client/Main/ui/framework/CGuiLineTree.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
+#include "core/QelTimer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "gui/core/CSurfaceManager.h"
@@ -42,6 +48,25 @@ constexpr SStateIcon kStateIcons[] = {
 };
 constexpr SStateIcon kInProgress = {0, "srfQuestStateProgress", "DST_QUESTLIST_TIP_PROGRESS_QUEST"};
 
+// A share is taken at most once in this many milliseconds.
+constexpr std::uint32_t kShareGapMs = 5000;
+// The party values after which the share button is shown again: left, a member joined, a member left.
+constexpr std::int32_t kPartyLeft = 1, kPartyMemberAdd = 2, kPartyMemberDel = 3;
+
+CQelStorageGroupQuest* QuestMarks()
+{
+    CQelStorageManager* storage = CQelStorageManager::GetInstance();
+    return storage ? dynamic_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST))
+                   : nullptr;
+}
+
+// The millisecond tick: the shared clock, counted from an hour before its start, so that the first share
+// is never within the gap of none.
+std::uint32_t TickMs()
+{
+    return CQelTimer::GetClockMs() + 3600000u;
+}
+
 } // namespace cquestnode_detail
 
 CQuestNode::CQuestNode(CGuiLineTree* tree, const sTS_KEY& key, const std::wstring& title, std::uint32_t sortType,
@@ -60,6 +85,12 @@ CQuestNode::CQuestNode(CGuiLineTree* tree, const sTS_KEY& key, const std::wstrin
     m_pbtnTitle->SetTextDownCoordDiff(0, 1);
     m_pbtnTitle->SetTextStyle(4);
     m_wstrTitle = gui::GetHtmlFromMemoryString(title.c_str(), static_cast<int>(title.size()), false);
+    // A quest whose window was never looked at stays new from one log-in to the next.
+    CQelStorageGroupQuest* marks = QuestMarks();
+    const CQelStorageGroupQuest::QuestFlags* stored = marks ? marks->GetQuestData(key.tID) : nullptr;
+    m_bNew = newRegister || (stored && stored->first);
+    if (newRegister && marks)
+        marks->NewQuest(key.tID, 1);
     const unsigned int colour = m_bNew ? kNewColour : kPlainColour;
     m_pbtnTitle->SetTextUpColor(colour);
     m_pbtnTitle->SetTextDownColor(colour);
@@ -77,23 +108,37 @@ CQuestNode::CQuestNode(CGuiLineTree* tree, const sTS_KEY& key, const std::wstrin
     m_pbtnIndicator->AddSurfaceDown(Page("srfQuestIndicatorDown"));
     m_pbtnIndicator->AddSurfaceFocus(Page("srfQuestIndicatorFoc"));
     m_pbtnIndicator->SetToolTip(DisplayText("DST_QUEST_INDICATOR"));
+    if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+        concepts && concepts->IsActivePlayConcept(WORLD_PLAY_TIME_MACHINE))
+        m_pbtnIndicator->Enable(false);
+
+    m_pbtnShare = new gui::CButton(CRectangle(3, 3, 18, 18), parent, surfaces, false);
+    m_pbtnShare->AddSurfaceUp(Page("srfQuestShareBtnUp"));
+    m_pbtnShare->AddSurfaceDown(Page("srfQuestShareBtnDown"));
+    m_pbtnShare->AddSurfaceFocus(Page("srfQuestShareBtnFoc"));
+    m_pbtnShare->SetToolTip(DisplayText("DST_QUEST_SHARE"));
 
     m_ppnlState = new gui::CPanel(CRectangle(20, 3, 35, 18), parent, surfaces);
 
     m_pbtnTitle->Show(false);
     m_pbtnIndicator->Show(false);
     m_ppnlState->Show(false);
+    m_pbtnShare->Show(false);
     m_slotClick = m_pbtnTitle->SigClicked().Connect(this, &CQuestNode::OnClickTitle);
     m_slotPress = m_pbtnTitle->SigPressed().Connect(this, &CQuestNode::OnPressTitle);
     m_slotRelease = m_pbtnTitle->SigReleased().Connect(this, &CQuestNode::OnReleaseTitle);
     m_slotToggle = m_pbtnIndicator->SigToggled().Connect(this, &CQuestNode::OnToggleIndicator);
+    m_slotShare = m_pbtnShare->SigClicked().Connect(this, &CQuestNode::OnClickShare);
     SetState(stateBits);
+    LinkMsg(g_EventPartyUpdateValue, nullptr, 0x8000);
     LinkMsg(g_EventShowQuestWindow_Nfy, nullptr, 0x8000);
 }
 
 CQuestNode::~CQuestNode()
 {
     UnLinkMsg(g_EventShowQuestWindow_Nfy);
+    UnLinkMsg(g_EventPartyUpdateValue);
+    m_slotShare = gui::CSlot();
     m_slotClick = gui::CSlot();
     m_slotPress = gui::CSlot();
     m_slotRelease = gui::CSlot();
@@ -101,6 +146,7 @@ CQuestNode::~CQuestNode()
     delete m_pbtnTitle;
     delete m_pbtnIndicator;
     delete m_ppnlState;
+    delete m_pbtnShare;
 }
 
 void CQuestNode::SetState(std::uint32_t stateBits)
@@ -131,6 +177,8 @@ void CQuestNode::ShowProc()
     m_pbtnIndicator->SetPosition(m_nPosX + 204, m_nPosY + 4);
     m_pbtnTitle->SetPosition(m_nPosX + 1, m_nPosY);
     m_ppnlState->SetPosition(m_nPosX + 20, m_nPosY + 3);
+    m_pbtnShare->SetPosition(m_nPosX + 3, m_nPosY + 3);
+    m_pbtnShare->Show(m_byShareable && Avatar_PartyMemberCount() >= 2);
     m_pbtnIndicator->Show(true);
     m_pbtnTitle->Show(true);
     m_ppnlState->Show(true);
@@ -142,6 +190,7 @@ void CQuestNode::HideProc()
     m_pbtnIndicator->Show(false);
     m_pbtnTitle->Show(false);
     m_ppnlState->Show(false);
+    m_pbtnShare->Show(false);
 }
 
 // The agency answers with the progress window's data.
@@ -168,14 +217,33 @@ void CQuestNode::OnToggleIndicator(gui::CComponent*, bool down)
         CQelSLEventGenerator::HideIndicator(m_sTSKey);
 }
 
+// The agency sends the share request and says it is tried.
+void CQuestNode::OnClickShare(gui::CComponent*)
+{
+    const std::uint32_t now = cquestnode_detail::TickMs();
+    if (now - m_uiLastShare <= cquestnode_detail::kShareGapMs)
+        return;
+    m_uiLastShare = now;
+    CQelSLEventGenerator::QuestShare_Nfy(m_sTSKey);
+}
+
 // The first look at the quest's window ends its new mark.
 void CQuestNode::HandleEvents(RWS::CMsg& msg)
 {
+    using namespace cquestnode_detail;
+    if (msg.Id == g_EventPartyUpdateValue && msg.pData) {
+        const std::int32_t kind = static_cast<const SQelEventPartyUpdateValue*>(msg.pData)->iValueType;
+        if ((kind == kPartyLeft || kind == kPartyMemberAdd || kind == kPartyMemberDel) && m_pbtnTitle->IsVisible())
+            m_pbtnShare->Show(m_byShareable && Avatar_PartyMemberCount() >= 2);
+        return;
+    }
     if (msg.Id != g_EventShowQuestWindow_Nfy || !msg.pData || !m_bNew)
         return;
     if (static_cast<const SQelEventShowQuestWindow_Nfy*>(msg.pData)->sTSKey.tID != m_sTSKey.tID)
         return;
     m_bNew = false;
+    if (CQelStorageGroupQuest* marks = QuestMarks())
+        marks->NewQuest(m_sTSKey.tID, 0);
     m_pbtnTitle->SetTextUpColor(cquestnode_detail::kPlainColour);
     m_pbtnTitle->SetTextDownColor(cquestnode_detail::kPlainColour);
     m_pbtnTitle->SetTextFocusColor(cquestnode_detail::kPlainColour);

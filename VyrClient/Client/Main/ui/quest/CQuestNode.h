@@ -1,5 +1,6 @@
 // A quest row of the quest list: the state icon, the title that opens the
-// quest's progress window and the toggle that tracks it in the indicator.
+// quest's progress window, the toggle that tracks it in the indicator and
+// the button that offers it to the party.
 #pragma once
 
 #include <cstdint>
@@ -35,6 +36,7 @@ public:
     void OnPressTitle(gui::CComponent* component);
     void OnReleaseTitle(gui::CComponent* component);
     void OnToggleIndicator(gui::CComponent* component, bool down);
+    void OnClickShare(gui::CComponent* component);
 
     const sTS_KEY& GetKey() const { return m_sTSKey; }
     std::uint32_t GetSortType() const { return m_eSortType; }
@@ -43,20 +45,24 @@ public:
     bool IsNew() const { return m_bNew; }
     gui::CButton* GetTitle() const { return m_pbtnTitle; }
     gui::CButton* GetIndicator() const { return m_pbtnIndicator; }
+    gui::CButton* GetShare() const { return m_pbtnShare; }
     gui::CPanel* GetStatePanel() const { return m_ppnlState; }
 
 private:
     gui::CButton* m_pbtnTitle = nullptr;
     gui::CButton* m_pbtnIndicator = nullptr;
+    gui::CButton* m_pbtnShare = nullptr;
     gui::CPanel* m_ppnlState = nullptr;
     gui::CSlot m_slotClick;
     gui::CSlot m_slotPress;
     gui::CSlot m_slotRelease;
     gui::CSlot m_slotToggle;
+    gui::CSlot m_slotShare;
     sTS_KEY m_sTSKey{};
     std::uint32_t m_uiState = 0xFFFFFFFF;
     std::uint32_t m_eSortType = 0;
     std::wstring m_wstrTitle;
     std::uint8_t m_byShareable = 0;
     bool m_bNew = false;
+    std::uint32_t m_uiLastShare = 0;
 };

@@ -1352,7 +1352,7 @@ void CMovilHabilidadesGui::ActualizarAtajos()
     std::uint32_t mask = 0;
     m_pShortcutsText->Show(counts && bar);
     if (counts && bar) {
-        const std::wstring text = bar->TextoAtajosMovil(serial, 0);
+        const std::wstring text = bar->TextoAtajosMovil(serial, 1);
         m_pShortcutsText->SetText(text.c_str());
         Colorear(m_pShortcutsText, text.rfind(L"En", 0) == 0 ? kVerde : Color(190, 190, 190));
         mask = bar->MascaraAtajosMovil(serial, -1);

@@ -121,6 +121,9 @@ public:
     gui::CStaticBox* GetState() const { return m_pStatus; }
     gui::CStaticBox* GetMessageText() const { return m_pMessage; }
     gui::CStaticBox* GetSP() const { return m_pSP; }
+    gui::CButton* GetAssign() const { return m_pAssign; }
+    gui::CStaticBox* GetShortcutsText() const { return m_pShortcutsText; }
+    gui::CButton* GetShortcut(int i) const { return m_apShortcut[i]; }
 
 private:
     friend class CTouchPageWindow<CMovilHabilidadesGui>;

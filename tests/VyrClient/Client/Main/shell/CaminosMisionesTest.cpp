@@ -1,5 +1,9 @@
 // The quests' road: the touch quest window over the world, its share and give-up requests.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
+
+#include <map>
+#include <string>
+
 #include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
 namespace {
@@ -80,6 +84,25 @@ TEST_F(CaminosDemo, Misiones)
         << "the progress window's back";
     EXPECT_GT(progreso.Claros(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
     EXPECT_EQ(progreso.Cerca(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
+    // The timed quest's page: its goal text on the aim page, its goal's count against the monster, and its reward.
+    std::map<std::string, std::string> progresoTextos;
+    CRectangle ventana;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_misiones_progreso.png")))
+        if (l.window == "CQuestProgressGui") {
+            if (l.Cover() && l.box.empty())
+                ventana = l.rect;
+            else if (l.line == 0)
+                progresoTextos[l.box] += l.text;
+        }
+    EXPECT_EQ(progresoTextos["stbGoalInfo1"], "Grul");
+    EXPECT_NE(progresoTextos["stbGoalResult1"].find(": 2 / 5"), std::string::npos) << progresoTextos["stbGoalResult1"];
+    EXPECT_EQ(progresoTextos["stbRewardGetExpAmountText"], "300");
+    EXPECT_EQ(progresoTextos["stbRewardGetKoldaAmountText"], "120");
+    EXPECT_GT(progreso.Claros(ventana.left + 18, ventana.top + 116, ventana.left + 249, ventana.top + 263,
+                              {200, 200, 200}),
+              100)
+        << "the goal's text on the aim page";
     // Aldo's letter in the list's quest items: cream paper with its red seal in the first slot. Picked up, "Tirar"
     // asks; the question's OK asks the server to throw the first slot's item away, and the slot empties.
     const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};

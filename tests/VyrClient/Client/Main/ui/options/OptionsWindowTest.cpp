@@ -242,6 +242,38 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     EXPECT_FLOAT_EQ(CQelStorageManager::GetInstance()->GetFloatData(4001), 0.45f);
 }
 
+// Stored volumes, the field of view and the camera height read as their
+// nearest whole number on the rows, held to each row's range.
+TEST_F(MobileWindowsTest, StoredNumbersReadRoundedToTheNearestOnTheRows)
+{
+    const struct {
+        unsigned int key;
+        float stored;
+        int tab;
+        const wchar_t* row;
+        const wchar_t* shown;
+    } rows[] = {
+        {4000, 0.256f, 1, L"Volumen general", L"26%"},
+        {4000, 0.254f, 1, L"Volumen general", L"25%"},
+        {4001, 0.248f, 1, L"M\u00FAsica", L"50%"},
+        {4002, 1.5f, 1, L"Efectos de sonido", L"100%"},
+        {4003, -0.2f, 1, L"Sonido ambiente", L"0%"},
+        {6006, 2.7f, 2, L"Campo de visi\u00F3n", L"3"},
+        {6006, 40.0f, 2, L"Campo de visi\u00F3n", L"30"},
+        {6007, 19.6f, 2, L"Altura de c\u00E1mara", L"20"},
+        {6007, 4.4f, 2, L"Altura de c\u00E1mara", L"4"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.stored);
+        CQelStorageManager::GetInstance()->SetData(row.key, row.stored);
+        CMovilOpcionesGui* w = AbrirOpciones();
+        ASSERT_NE(w, nullptr);
+        Tab(w, row.tab);
+        EXPECT_EQ(Valor(w, row.row), row.shown);
+        w->Cerrar();
+    }
+}
+
 TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThePotionSwitch)
 {
     AutoBattle_Command(L"loot off");

@@ -288,6 +288,31 @@ TEST_F(NpcMenuTest, AnNpcWithoutServicesOnlySpeaksAndTheExitClosesTheTalk)
     EXPECT_TRUE(doQuests.empty());
 }
 
+// A dynamic object's menu: a mixing machine (type 1) offers the mix, any
+// other kind of object only the exit.
+TEST_F(NpcMenuTest, ADynamicObjectOffersTheMixOnlyWhenItIsAMixingMachine)
+{
+    const struct {
+        const char* name;
+        std::uint32_t serial;
+        std::uint8_t type;
+        std::vector<int> cards;
+    } rows[] = {{"a mixing machine", 0x401, 1, {67, CCommandNode::kExit}},
+                {"another kind", 0x402, 4, {CCommandNode::kExit}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_NE(CQelSLEventGenerator::SobDynamicObject(70, 26, row.serial, row.type, 55, {3, 0, 2}, 0), nullptr);
+        SQelEventSobDynamicObjCommunity use{row.serial, 1};
+        RWS::CMsg msg(g_EventSobDynamicObjCommunity, &use);
+        RWS::_SendMsg(msg);
+        ASSERT_TRUE(IsOpen());
+        EXPECT_EQ(Cards(), row.cards);
+        EXPECT_EQ(Menu().GetPartner(), row.serial);
+        Menu().OnClickCerrarMovil(nullptr);
+        EXPECT_FALSE(IsOpen());
+    }
+}
+
 TEST_F(NpcMenuTest, AChoiceRequestShowsItsChoicesAndEveryCloseAnswersIt)
 {
     sTS_BRANCH_INFO branches{};

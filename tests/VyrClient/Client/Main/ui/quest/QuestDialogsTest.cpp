@@ -10,6 +10,10 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
+#include "core/QelTimer.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestGui.h"
@@ -29,12 +33,14 @@
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/world/QelPLOptionManager.h"
 #include "shared/tables/TableContainer.h"
@@ -622,6 +628,166 @@ TEST_F(QuestDialogsTest, TrackedQuestsAreListedInTheirPlacesAndTheLastHiddenClos
     EXPECT_EQ(indicator.GetRoot()->GetPosition().left, 600);
     CQuestIndicatorGui::MovilColocar(600, 100, 270, 2000);
     EXPECT_EQ(indicator.GetVisibleListHeight(), 370 - 25) << "at most 370 high";
+}
+
+std::int64_t g_listClockNs = 0;
+std::int64_t ListClock()
+{
+    return g_listClockNs;
+}
+
+CQelStorageGroupQuest* QuestMarks()
+{
+    return static_cast<CQelStorageGroupQuest*>(
+        CQelStorageManager::GetInstance()->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST));
+}
+
+// A shareable quest's row shows its share button while the avatar's party
+// holds two or more, and a share click is taken at most once in five seconds.
+TEST_F(QuestDialogsTest, AShareableRowOffersItsShareInAPartyAtMostOnceInFiveSeconds)
+{
+    dlgtest::AvatarWorld world;
+    CQelTimer::SetClock(&ListClock);
+    g_listClockNs = 0;
+    CQuestListGui& list = *hub->GetQuestList();
+    CQelSLEventGenerator::RegQuest_Nfy(Key(41), false, true, kCategory, 0, kTitle, kGoal, eQUEST_SORT_TYPE_AREA);
+    CQelSLEventGenerator::RegQuest_Nfy(Key(42), false, false, kCategory, 0, kTitle, kGoal, eQUEST_SORT_TYPE_AREA);
+    ASSERT_TRUE(CDialogManager::GetInstance()->OpenDialog(CQuestListGui::kDialogId, 0xFFFFFFFF, 0));
+    CQuestNode* shareable = list.GetTree()->FindQuest(41);
+    CQuestNode* own = list.GetTree()->FindQuest(42);
+    ASSERT_NE(shareable, nullptr);
+    ASSERT_NE(shareable->GetShare(), nullptr);
+    EXPECT_FALSE(shareable->GetShare()->IsVisible()) << "no party";
+
+    CQelSLEventGenerator::PartyCreate(L"Banda");
+    CQelSLEventGenerator::PartyMemberAdd(world.avatar->GetSerialID(), L"Kael", 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0);
+    EXPECT_FALSE(shareable->GetShare()->IsVisible()) << "a party of one";
+    CQelSLEventGenerator::PartyMemberAdd(90, L"Rin", 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0);
+    EXPECT_TRUE(shareable->GetShare()->IsVisible()) << "a second member joined";
+    EXPECT_FALSE(own->GetShare()->IsVisible()) << "a quest that is not shared";
+
+    std::vector<unsigned short> shared;
+    sltest::Recorder offers({&g_EventQuestShare_Nfy});
+    offers.onMessage = [&shared](RWS::CMsg& msg) {
+        shared.push_back(static_cast<SQelEventQuestKey*>(msg.pData)->sTSKey.tID);
+    };
+    const struct {
+        std::int64_t atMs;
+        std::size_t shares;
+    } clicks[] = {{0, 1}, {3000, 1}, {5000, 1}, {5001, 2}, {10001, 2}, {10002, 3}};
+    for (const auto& c : clicks) {
+        SCOPED_TRACE(c.atMs);
+        g_listClockNs = c.atMs * 1000000;
+        shareable->GetShare()->SigClicked().Call(shareable->GetShare());
+        EXPECT_EQ(shared.size(), c.shares);
+    }
+    EXPECT_EQ(shared.front(), 41);
+    CQelTimer::SetClock(nullptr);
+}
+
+// A newly taken quest's title is marked new and the quest is tracked at once;
+// the marks are kept, so a quest never looked at is new again, and a tracked
+// one tracked again, when it is registered at the next log-in. Looking at its
+// window ends the new mark.
+TEST_F(QuestDialogsTest, ANewQuestIsMarkedAndTrackedAndTheMarksOutliveALogIn)
+{
+    QuestMarks()->Clear();
+    CQuestListGui& list = *hub->GetQuestList();
+    std::vector<std::pair<unsigned short, int>> tracked;
+    sltest::Recorder asks({&g_EventShowIndicator});
+    asks.onMessage = [&tracked](RWS::CMsg& msg) {
+        const auto* ask = static_cast<SQelEventShowIndicator*>(msg.pData);
+        tracked.emplace_back(ask->sTSKey.tID, ask->bAuto);
+    };
+    QuestMarks()->IndicateQuest(52, 1);
+    QuestMarks()->NewQuest(53, 1);
+    const struct {
+        unsigned short quest;
+        bool newRegister;
+        bool isNew, isTracked;
+    } rows[] = {{51, true, true, true}, {52, false, false, true}, {53, false, true, false}, {54, false, false, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.quest);
+        tracked.clear();
+        CQelSLEventGenerator::RegQuest_Nfy(Key(r.quest), r.newRegister, false, kCategory, 0, kTitle, kGoal,
+                                           eQUEST_SORT_TYPE_AREA);
+        CQuestNode* row = list.GetTree()->FindQuest(r.quest);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->IsNew(), r.isNew);
+        EXPECT_EQ(row->GetIndicator()->IsDown(), r.isTracked);
+        EXPECT_EQ(tracked, r.isTracked ? (std::vector<std::pair<unsigned short, int>>{{r.quest, 1}})
+                                       : (std::vector<std::pair<unsigned short, int>>{}));
+    }
+    const CQelStorageGroupQuest::QuestFlags* flags = QuestMarks()->GetQuestData(51);
+    ASSERT_NE(flags, nullptr);
+    EXPECT_EQ(flags->first, 1) << "kept as new";
+
+    SQelEventShowQuestWindow_Nfy window{};
+    window.sTSKey = Key(51);
+    RWS::CMsg shown(g_EventShowQuestWindow_Nfy, &window);
+    RWS::_SendMsg(shown);
+    EXPECT_FALSE(list.GetTree()->FindQuest(51)->IsNew());
+    flags = QuestMarks()->GetQuestData(51);
+    EXPECT_TRUE(!flags || flags->first == 0) << "no longer new";
+
+    // While a time-machine quest runs, a new row cannot be put into the indicator.
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    CQelSLEventGenerator::RegQuest_Nfy(Key(55), false, false, kCategory, 0, kTitle, kGoal, eQUEST_SORT_TYPE_AREA);
+    EXPECT_FALSE(list.GetTree()->FindQuest(55)->GetIndicator()->IsEnabled());
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_TIME_MACHINE);
+    QuestMarks()->Clear();
+}
+
+// The wheel over the shown list scrolls its rows, and not while another
+// window lies over the list; a press on the list brings it over that window.
+TEST_F(QuestDialogsTest, TheWheelScrollsTheListAndAPressBringsItToTheFront)
+{
+    CQuestListGui& list = *hub->GetQuestList();
+    for (unsigned short quest = 21; quest <= 34; ++quest)
+        CQelSLEventGenerator::RegQuest_Nfy(Key(quest), false, false, kCategory, 0, kTitle, kGoal,
+                                           eQUEST_SORT_TYPE_AREA);
+    ASSERT_TRUE(CDialogManager::GetInstance()->OpenDialog(CQuestListGui::kDialogId, 0xFFFFFFFF, 0));
+    ASSERT_TRUE(list.IsShow());
+    gui::CScrollBar* scroll = list.GetTree()->GetScrollBar();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GE(scroll->GetMaxValue(), 3) << "fifteen lines, ten on show";
+    const CRectangle area = list.GetRoot()->GetScreenRect();
+    CPos inside(area.left + 100, area.top + 100);
+    dlgtest::WriteDialogPage("gui\\Plain.frm", 60, 60);
+    dlgtest::PlainDialog cover("Cover");
+    ASSERT_EQ(cover.Create(), 1);
+    cover.SetPosition(inside.x - 10, inside.y - 10);
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        const char* what;
+        bool covered;
+        short delta;
+        int value;
+    } rows[] = {
+        {"a turn down", false, -120, 2},
+        {"two turns down", false, -240, 3},
+        {"a turn up", false, 120, 0},
+        {"a small turn", false, -60, 1},
+        {"past the end", false, -1200, scroll->GetMaxValue()},
+        {"a window over the list", true, -120, 1},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        cover.Show(r.covered);
+        if (r.covered)
+            cover.GetRoot()->Raise();
+        scroll->SetValue(1, 0);
+        manager->SigCaptureWheelMove().Call(0, r.delta, inside);
+        EXPECT_EQ(scroll->GetValue(), r.value);
+    }
+    // The cover stands over the list; a press on the list beside it raises the list over it.
+    CKey press;
+    press.m_fX = static_cast<float>(area.left + 20);
+    press.m_fY = static_cast<float>(area.top + 20);
+    manager->SigCaptureMouseDown().Call(press);
+    EXPECT_EQ(list.GetRoot()->GetParent()->GetChildComponentReverseAt(inside.x, inside.y), list.GetRoot());
+    cover.Destroy();
 }
 
 TEST_F(QuestDialogsTest, TheListGroupsQuestsUnderTheirRegionsFoldsAGroupAndOpensAQuestFromItsRow)

@@ -6,12 +6,19 @@
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/hud/CQuickSlotGui.h"
 #include "VyrClient/Client/Main/ui/skill/CMovilHabilidadesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobActionSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CStaticBox.h"
+#include "shared/tables/ActionTable.h"
 #include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -237,6 +244,94 @@ TEST_F(SkillsTreeWindowTest, TheSelectionKeyFollowsASkillUpItsChain)
     action.tipo = 2;
     action.tblidx = 7;
     EXPECT_EQ(CMovilHabilidadesGui::KeyOf(action), (2u << 28) | 7u);
+}
+
+// An action the avatar owns: its object, its record and its slot icon, in
+// the avatar's action slot 0.
+class OwnedAction : public CQelSob
+{
+public:
+    OwnedAction(std::uint32_t serial, std::uint32_t tblidx)
+    {
+        record.tblidx = tblidx;
+        attr.m_uiTblidx = tblidx;
+        attr.m_pActionTbl = &record;
+        SetSerialID(serial);
+        SetClassID(kActionClass);
+        SetSobAttr(&attr);
+        icon.SetClassID(21);
+        icon.SetSobObj(this);
+        CQelSobManager::GetInstance()->AddObject(kActionClass, this);
+        Skills()->SetActionSkillSerial(0, serial);
+    }
+    ~OwnedAction() override
+    {
+        Skills()->SetActionSkillSerial(0, 0xFFFFFFFF);
+        CQelSobManager::GetInstance()->RemoveObject(kActionClass, this);
+        SetSobAttr(nullptr);
+    }
+    CQelSobIcon* GetIcon() const override { return const_cast<CQelSobIcon*>(&icon); }
+    static CQelAvatarSkillContainer* Skills()
+    {
+        return CQelSLGlobal::GetInstance()->GetSobAvatar()->GetSkillContainer();
+    }
+    static constexpr int kActionClass = 14;
+    sACTION_TBLDAT record{};
+    CQelSobActionSkillAttr attr;
+    CQelSobIcon icon;
+};
+
+// The chooser of the action tab names the quick slots as the number keys do:
+// the tenth is 0, in the summary line, on its button and in what a tap says.
+TEST_F(SkillsWindowTest, TheShortcutChooserNumbersTheTenthPositionZero)
+{
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+    CQuickSlotGui bar("QuickSlotGui");
+    CDialogManager::GetInstance()->RegistDialog(4, &bar, &CQuickSlotGui::SwitchDialog);
+    bar.LoadQuickSlot();
+    OwnedAction wave(900, 510);
+    CQelSob other;
+    other.SetSerialID(901);
+    CQelSobIcon otherIcon;
+    otherIcon.SetClassID(21);
+    otherIcon.SetSobObj(&other);
+    bar.SetIconToQuickSlot(0, 0, 900, &wave.icon);
+    bar.SetIconToQuickSlot(0, 9, 900, &wave.icon);
+    bar.SetIconToQuickSlot(0, 4, 901, &otherIcon);
+
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Skills));
+    CMovilHabilidadesGui* window = CMovilHabilidadesGui::Existing();
+    ASSERT_NE(window, nullptr);
+    window->GetTabButton(3)->SigClicked().Call(window->GetTabButton(3));
+    ASSERT_EQ(window->GetTab(), 3);
+    ASSERT_EQ(window->GetMostradas().size(), 1u);
+    ASSERT_EQ(window->GetSelection(), 0);
+    window->GetAssign()->SigClicked().Call(window->GetAssign());
+    ASSERT_TRUE(window->GetShortcut(0)->IsVisible()) << "the tap opens the chooser";
+    EXPECT_TRUE(window->GetShortcutsText()->IsVisible());
+    EXPECT_EQ(window->GetShortcutsText()->GetText(), L"En atajo: 1, 0");
+    const wchar_t* captions[] = {L"[1]", L"2", L"3", L"4", L"5*", L"6", L"7", L"8", L"9", L"[0]"};
+    for (int i = 0; i < CMovilHabilidadesGui::kShortcuts; ++i)
+        EXPECT_EQ(window->GetShortcut(i)->GetTextComponent()->GetText(), captions[i]) << i;
+
+    const struct {
+        int position;
+        const wchar_t* said;
+    } taps[] = {{9, L"Asignada al atajo 0"}, {4, L"Atajo 5 reemplazado por esta"}, {1, L"Asignada al atajo 2"}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.position);
+        if (!window->GetShortcut(0)->IsVisible())
+            window->GetAssign()->SigClicked().Call(window->GetAssign());
+        gui::CButton* button = window->GetShortcut(tap.position);
+        button->SigClicked().Call(button);
+        EXPECT_FALSE(window->GetShortcut(0)->IsVisible()) << "a set shortcut closes the chooser";
+        EXPECT_EQ(window->GetMessageText()->GetText(), tap.said);
+    }
+    window->GetAssign()->SigClicked().Call(window->GetAssign());
+    EXPECT_EQ(window->GetShortcutsText()->GetText(), L"En atajo: 1, 2, 5, 0");
+    MovilVentanas_Destruir();
+    CDialogManager::GetInstance()->UnRegistDialog(4);
 }
 
 } // namespace
