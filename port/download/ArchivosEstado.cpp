@@ -61,12 +61,12 @@ bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
         return false;
     valor.modifiedTime = t;
     if (coma != std::string_view::npos) {
-        const std::string_view resto = numeros.substr(coma + 1);
-        const size_t otra = resto.find(',');
+        const std::string_view rest = numeros.substr(coma + 1);
+        const size_t otra = rest.find(',');
         int64_t cambio = 0;
         uint64_t inodo = 0;
-        if (otra == std::string_view::npos || !ReadNumber(resto.substr(0, otra), cambio) ||
-            !ReadNumber(resto.substr(otra + 1), inodo))
+        if (otra == std::string_view::npos || !ReadNumber(rest.substr(0, otra), cambio) ||
+            !ReadNumber(rest.substr(otra + 1), inodo))
             return false;
         valor.changeTime = cambio;
         valor.inode = inodo;
@@ -237,9 +237,9 @@ bool ForgetStateLine(const std::string& carpeta, const std::string& ruta)
     };
     const std::string estado = JoinPath(carpeta, kStateFile);
     StateLines lineas = ReadStateLines(estado);
-    const size_t antes = lineas.size();
+    const size_t before = lineas.size();
     std::erase_if(lineas, [&](const auto& linea) { return same(linea.first, ruta); });
-    if (lineas.size() == antes)
+    if (lineas.size() == before)
         return false;
     std::string texto;
     for (const auto& [camino, valor] : lineas)

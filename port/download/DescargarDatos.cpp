@@ -128,14 +128,14 @@ void ReportFinalFailure(ResultadoDescarga& res, const std::string& ruta)
 // The entries of the saved manifest that the new one no longer lists. A
 // folder without a saved manifest (or with one no longer valid) gives none:
 // only files the download itself put there are ever taken away.
-std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiesto& nuevo)
+std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiesto& newer)
 {
     std::string texto;
     Manifiesto guardado;
     if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado))
         return {};
     std::unordered_set<std::string> listadas;
-    for (const ArchivoManifiesto& a : nuevo.archivos)
+    for (const ArchivoManifiesto& a : newer.archivos)
         listadas.insert(a.ruta);
     std::vector<std::string> retiradas;
     for (const ArchivoManifiesto& a : guardado.archivos)
@@ -192,15 +192,15 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
 // transfer, which could not write its files past them.
 std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<std::string>& retiradas)
 {
-    std::unordered_set<std::string> archivos, carpetas;
+    std::unordered_set<std::string> archivos, folders;
     for (const ArchivoManifiesto& a : m.archivos) {
         archivos.insert(a.ruta);
         for (size_t barra = a.ruta.find('/'); barra != std::string::npos; barra = a.ruta.find('/', barra + 1))
-            carpetas.insert(a.ruta.substr(0, barra));
+            folders.insert(a.ruta.substr(0, barra));
     }
     std::vector<std::string> estorban;
     for (const std::string& ruta : retiradas) {
-        bool estorba = carpetas.count(ruta) > 0;
+        bool estorba = folders.count(ruta) > 0;
         for (size_t barra = ruta.find('/'); !estorba && barra != std::string::npos; barra = ruta.find('/', barra + 1))
             estorba = archivos.count(ruta.substr(0, barra)) > 0;
         if (estorba)

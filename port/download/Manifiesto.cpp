@@ -89,10 +89,10 @@ std::string PathLimitError(const std::string& r)
     size_t inicio = 0;
     for (;;) {
         const size_t barra = r.find('/', inicio);
-        const size_t largo = (barra == std::string::npos ? r.size() : barra) - inicio;
-        const size_t limite = barra == std::string::npos ? kMaxFileName : kMaxFolderName;
-        if (largo > limite)
-            return "manifiesto: nombre de " + std::to_string(largo) + " bytes (más de " + std::to_string(limite) +
+        const size_t length = (barra == std::string::npos ? r.size() : barra) - inicio;
+        const size_t limit = barra == std::string::npos ? kMaxFileName : kMaxFolderName;
+        if (length > limit)
+            return "manifiesto: nombre de " + std::to_string(length) + " bytes (más de " + std::to_string(limit) +
                    ") en " + r;
         if (barra == std::string::npos)
             return {};
@@ -212,8 +212,8 @@ struct Lectura {
             return Fallar("manifiesto: archivo mal formado", true);
         if (!AllowedPath(r->texto) || IsReservedName(r->texto) || HasControlChar(r->texto))
             return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
-        if (std::string limite = PathLimitError(r->texto); !limite.empty())
-            return Fallar(std::move(limite), true);
+        if (std::string limitError = PathLimitError(r->texto); !limitError.empty())
+            return Fallar(std::move(limitError), true);
         std::string clave;
         if (!EsAscii(r->texto)) {
             clave = UnicodeKey(r->texto);

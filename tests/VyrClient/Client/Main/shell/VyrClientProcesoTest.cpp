@@ -93,6 +93,8 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
     for (const char* screen :
          {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
         tomadas.insert(std::string("captura_") + screen + ".png");
+    // The failure screen, which a run that cannot go on leaves.
+    tomadas.insert("captura_fallo.png");
     const std::regex captura("captura_[a-z0-9_]+\\.png");
     for (const auto& camino : fs::directory_iterator(CarpetaCaminos())) {
         const std::string texto = Leer(camino.path());
