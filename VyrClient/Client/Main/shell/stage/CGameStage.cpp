@@ -2,6 +2,9 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageWorld.h"
 
+#include "VyrClient/Client/Main/shell/CDiscord.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
@@ -147,6 +150,7 @@ CGamePacketGenerator* Game()
 
 constexpr unsigned int kEnterKey = 0x0D;
 constexpr unsigned int kPostEffectOption = 2018;
+constexpr unsigned int kHideNameOption = 9000;
 constexpr std::uint32_t kNoTarget = 0xFFFFFFFFu;
 
 CQelSobActor* Actor(CQelSob* sob)
@@ -221,7 +225,8 @@ int CGameStage::KeyboardDownHandler(unsigned long keyData)
 {
     const auto* key = reinterpret_cast<const SKeyData*>(keyData);
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    // A question on screen takes Return (the action map answers it): the chat stays shut under it.
+    // Departure [enter-answers-open-question]: Enter opens the chat only while no question box is shown, where it
+    // would open the chat under a question that the same key answers.
     const CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
     if (key && key->uiChar == cgamestage_detail::kEnterKey && key->uiRepCount == 1 && global &&
         !global->m_bTextInputFocus && !(boxes && boxes->IsShowMsgBox()))
@@ -256,7 +261,18 @@ bool CGameStage::Create()
         RWS_ASSERT(false, "Not exist character of index : " << int(index));
         return false;
     }
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    cursor->SetRace(character->tSummary.byRace);
+    cursor->InitGameCursor();
     PreMutiThreadLoading();
+    if (CDiscord* discord = CDiscord::GetInstance()) {
+        const char16_t* name = character->tSummary.awchName;
+        const std::u16string_view nameText(name, std::char_traits<char16_t>::length(name));
+        discord->SetHideName(GetQelStorageManager()->GetBoolData(cgamestage_detail::kHideNameOption), false);
+        discord->LoginChannel(int{lobby->GetCurrentChannel()},
+                              cgamestage_detail::Utf8(std::wstring(nameText.begin(), nameText.end())).c_str(),
+                              int{character->tSummary.byClass});
+    }
     SDL_Log("VYR stage Game creada");
     return true;
 }
@@ -339,7 +355,8 @@ void CGameStage::ResetGui()
 void CGameStage::PostMutiThreadLoading()
 {
     m_pLoadingThread.reset();
-    // The dialogs join the GUI tree on the main thread, where input and messages reach them.
+    // Departure [dialogs-built-on-main-thread]: the in-game dialogs are made here, after the loading thread is
+    // joined, not on that thread: the GUI tree and the message links they join are the main thread's alone.
     CreateGuiGroup();
     // The world named its area while it loaded, before the dialogs listened.
     if (CQelWorldFieldManager* fields = m_pWorldEntity ? m_pWorldEntity->GetFieldManager() : nullptr)
@@ -371,6 +388,8 @@ void CGameStage::Destroy()
     CQelPostEffectCamera::SetPostEffectFilters(0);
     MovilVentanas_Destruir();
     m_pStageState.reset();
+    if (CPetitionManager* petitions = CPetitionManager::GetInstance())
+        petitions->EndGMChatting();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_SECOND_GRADE);
@@ -432,6 +451,7 @@ void CGameStage::Destroy()
     gui::UnLinkGuiInputBoxFocus();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->Reset();
+    CCursorManager::GetInstance()->InitLobbyCursor();
 }
 
 void CGameStage::PostRender()
@@ -1085,7 +1105,10 @@ void CGameStage::LoadingEndProc()
     CVyrEventGenerator::EnterWorld();
     m_bEntered = true;
     // The account's window, camera and chat options, the character's quick slots and its power-reading
-    // device, as stored; the texture quality is the start's alone.
+    // device, as stored.
+    // Departure [texture-quality-at-start-only]: the mask leaves out the texture-quality bit that the full mask
+    // would apply here; the quality is set once at the start, so the textures the loading just read and those read
+    // later are read at one quality.
     constexpr unsigned int kAll = 0x11110111u;
     CQelStorageManager* store = GetQelStorageManager();
     for (eQEL_STORAGE_TYPE type : {eQEL_STORAGE_TYPE_ETC, eQEL_STORAGE_TYPE_CHAT, eQEL_STORAGE_TYPE_CHARACTER,
@@ -1163,7 +1186,10 @@ RwV3d CGameStage::GetUpdateWorldPosition() const
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     CVyrGlobal* global = CVyrGlobal::GetInstance();
-    // While a cinematic holds the camera the camera's position drives it, once the camera manager exists.
+    // While a cinematic holds the camera, the world loads around the camera.
+    if (sl && !sl->IsWorldPosFromAvatar())
+        if (const CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+            return camera->GetCameraPos();
     const bool serverChange = global && global->m_bServerChange;
     if (!serverChange && m_pAvatar)
         return m_pAvatar->GetPosition();

@@ -6,6 +6,8 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
@@ -677,6 +679,81 @@ TEST_F(GameStageLoading, TheWorldFollowsTheAvatarPositionTheServerGave)
     EXPECT_FLOAT_EQ(at.x, 12.5f);
     EXPECT_FLOAT_EQ(at.y, 3.0f);
     EXPECT_FLOAT_EQ(at.z, -40.0f);
+}
+
+// The pointer takes the entered character's race and the game's cursor set while the stage lives, and the lobby's
+// set again when it goes; an open petition and its game master chat end with the stage.
+TEST_F(GameStageLoading, TheCursorAndThePetitionFollowTheStage)
+{
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    cursor->InitLobbyCursor();
+    cursor->SetRace(0);
+    CLobbyManager::GetInstance()->GetLobby(0)->GetCharacterByIndex(0)->tSummary.byRace = 2;
+    ASSERT_TRUE(CPetitionManager::CreateInstance());
+    CPetitionManager::GetInstance()->SetPetitionID(44);
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(cursor->GetRace(), 2);
+    EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_NORMAL);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    EXPECT_EQ(CPetitionManager::GetInstance()->GetPetitionID(), 44u);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_LOBBY);
+    EXPECT_EQ(CPetitionManager::GetInstance()->GetPetitionID(), CPetitionManager::kNone);
+    EXPECT_FALSE(CPetitionManager::GetInstance()->IsGMChatting());
+    CPetitionManager::DestroyInstance();
+}
+
+// The point the terrain streams around each frame: the camera while a cinematic holds it, the avatar in play, and
+// the server's position during a server change.
+TEST_F(GameStageLoading, TheWorldLoadsAroundTheCameraTheAvatarOrTheServersPosition)
+{
+    GameStageGate::Open() = true;
+    _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    ASSERT_NE(info, nullptr);
+    const float loc[3] = {12.5f, 3.0f, -40.0f};
+    std::memcpy(reinterpret_cast<unsigned char*>(&info->sCharState.sCharStateBase) + offsetof(sCHARSTATE_BASE, vCurLoc),
+                loc, sizeof loc);
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    CQelSobAvatar* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(camera, nullptr);
+    const RwV3d walked{30.0f, 1.0f, 8.0f};
+    avatar->SetPosition(&walked);
+    const RwV3d eye = camera->GetCameraPos();
+    ASSERT_FALSE(eye.x == walked.x && eye.z == walked.z) << "the camera stands off the avatar";
+
+    struct Case {
+        const char* what;
+        std::int32_t fromAvatar;
+        int serverChange;
+        RwV3d expected;
+    };
+    const Case cases[] = {
+        {"in play", 1, 0, walked},
+        {"a cinematic holds the camera", 0, 0, eye},
+        {"a cinematic during a server change", 0, 1, eye},
+        {"a server change", 1, 1, RwV3d{12.5f, 3.0f, -40.0f}},
+    };
+    for (const Case& c : cases) {
+        CQelSLGlobal::GetInstance()->SetWorldPosFromAvatar(c.fromAvatar);
+        global.m_bServerChange = c.serverChange;
+        const RwV3d at = game->GetUpdateWorldPosition();
+        EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}),
+                  (std::vector<float>{c.expected.x, c.expected.y, c.expected.z}))
+            << c.what;
+    }
+    CQelSLGlobal::GetInstance()->SetWorldPosFromAvatar(1);
+    global.m_bServerChange = 0;
 }
 
 } // namespace
