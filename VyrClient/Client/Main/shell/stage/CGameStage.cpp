@@ -1060,7 +1060,7 @@ void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
         if (!m_bWorldReady)
             return;
     }
-    if (m_bLoadSchedulingPending) {
+    if (m_bLoadSchedulingPending && CQelPLResourceManager::GetInstance()->IsEmptyLoadScheduling()) {
         m_bLoadSchedulingPending = 0;
         if (!m_bAvatarCreated)
             AvatarCreate();
@@ -1178,6 +1178,11 @@ void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
     m_bLoadSchedulingPending = 1;
     m_bWorldReady = 0;
     m_bEntered = false;
+    // Until the teleport ends the world streams nothing new and lets go of what it leaves behind over frames.
+    SetLoadObjectSeamlessScheduling(0);
+    CQelPLResourceManager::GetInstance()->m_bDeleteScheduling = 1;
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->SetWorldPVSActivation(0);
     CPacketProc::GetInstance()->ActivePop(0);
     SDL_Log("VYR teleport: inicio cambio_mundo=%d", worldChanged);
 }
@@ -1216,6 +1221,8 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
     case CHAR_TELEPORT_STATE_TELEPORT: UpdateTeleportLoadingTeleportScene(); break;
     case CHAR_TELEPORT_STATE_LOAD_END: UpdateTeleportLoadingLoadEndScene(); break;
     case CHAR_TELEPORT_STATE_WAIT_AVATAR:
+        if (m_pWorldEntity)
+            m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
         if (!m_bEntered && AvatarReady() && !m_bLoadSchedulingPending) {
             LoadingEndProc();
             m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_FINISH);
@@ -1317,7 +1324,7 @@ void CGameStage::UpdateTeleportLoadingTeleportScene()
         if (!m_bWorldReady)
             return;
     }
-    if (!m_bLoadSchedulingPending)
+    if (!m_bLoadSchedulingPending || !CQelPLResourceManager::GetInstance()->IsEmptyLoadScheduling())
         return;
     m_bLoadSchedulingPending = 0;
     if (!m_bAvatarCreated)
@@ -1331,6 +1338,8 @@ void CGameStage::UpdateTeleportLoadingTeleportScene()
 
 void CGameStage::UpdateTeleportLoadingLoadEndScene()
 {
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     if (!m_pTeleportScene->IsAvatarReadySend())
         return;
     // The teleport reply that landed the avatar near may have announced this arrival already.
@@ -1347,9 +1356,13 @@ void CGameStage::UpdateTeleportLoadingLoadEndScene()
 
 void CGameStage::UpdateTeleportLoadingLoadFinishScene()
 {
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     m_pTeleportScene->Update(0.0f);
     if (!m_pTeleportScene->IsFinish())
         return;
+    SetLoadObjectSeamlessScheduling(1);
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
     m_pTeleportScene.reset();
     cgamestage_detail::EnableCameraUpdateData(0);
     m_iLoadingMode = LOADING_PLAY;

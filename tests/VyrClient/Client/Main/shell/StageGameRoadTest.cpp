@@ -27,6 +27,7 @@
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
@@ -46,6 +47,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelResourceScheduleManager.h"
 #include "presentation/core/QelResourceScheduleUnit.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
@@ -867,6 +869,73 @@ TEST_F(GameStageLoading, EachLoadingEndsWithOneLayoutAndTheWorldStreaming)
     EXPECT_EQ(g_bLoadSeamless, 0);
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
     scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+}
+
+// A model still queued for a placed object.
+class QueuedObject : public CQelPLEntity
+{
+public:
+    QueuedObject() { SetClassType(PLENTITY_OBJECT); }
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+};
+
+// A teleport stops the world's streaming, lets go of what it leaves over frames and turns the PVS off; the avatar
+// is made and the held packets flow only once the models queued before it have arrived; its end streams again.
+TEST_F(GameStageLoading, ATeleportWaitsForTheQueuedModelsAndHoldsTheStreamingUntilItEnds)
+{
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    const bool ownNodes = CQelResourceScheduleManager::m_pScheduleNodeFreeList == nullptr;
+    ASSERT_TRUE(CQelResourceScheduleManager::AllocFreeList());
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 0;
+    resources->m_bDeleteScheduling = 0;
+    SetLoadObjectSeamlessScheduling(0);
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }, 0.05f));
+    EXPECT_EQ(g_bLoadSeamless, 1);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 1);
+
+    QueuedObject object;
+    ASSERT_TRUE(resources->GetScheduleManager()->AddSchedulingClump("object\\a\\tree.dff", "texture\\", &object));
+    SendWorldChange(0);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    EXPECT_EQ(g_bLoadSeamless, 0);
+    EXPECT_EQ(resources->m_bDeleteScheduling, 1);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 0);
+    // Nothing here serves the queue: however many frames pass, the teleport waits in its loading.
+    for (int i = 0; i < 20; ++i)
+        Frame(0.05f);
+    ASSERT_FALSE(resources->IsEmptyLoadScheduling());
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    EXPECT_EQ(game->GetTeleportScene()->GetState(), CHAR_TELEPORT_STATE_TELEPORT);
+    EXPECT_FALSE(CPacketProc::GetInstance()->IsActivePop());
+
+    resources->UnLoadScheduling(&object, nullptr);
+    ASSERT_TRUE(resources->IsEmptyLoadScheduling());
+    ASSERT_TRUE(FramesUntil([&] { return game->GetTeleportScene() == nullptr; }, 0.05f));
+    EXPECT_TRUE(CPacketProc::GetInstance()->IsActivePop());
+    EXPECT_EQ(g_bLoadSeamless, 1);
+    EXPECT_FLOAT_EQ(g_fLoadObjectSeamlessTime, 0.001f);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 1);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownNodes)
+        CQelResourceScheduleManager::DeAllocFreeList();
     if (ownPools)
         CQelPLEntityFreeList::DeAllocFreeList();
     SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
