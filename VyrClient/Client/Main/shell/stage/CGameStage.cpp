@@ -283,6 +283,9 @@ void CGameStage::PreMutiThreadLoading()
     m_pStageState = std::make_unique<CGameStageState>();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->EnableAction(true);
+    // Departure [entry-without-thread-load-mode]: the scene manager is not put into its thread-load mode for the
+    // entry, where the design turns it on until the avatar is made: that mode skips the 2-D pass, and the loading
+    // dialog is a window of the GUI tree that this pass draws.
     if (CQelSobManager* sobs = CQelSobManager::GetInstance())
         sobs->SetActive(0);
     CMapItem::CreateCamera();
