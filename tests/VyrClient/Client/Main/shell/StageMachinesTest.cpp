@@ -4,6 +4,7 @@
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
 #include "VyrClient/Client/Main/shell/VyrMoodLink.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
@@ -228,6 +229,28 @@ TEST_F(CharMachineWithDialogs, TheImmediateReturnGoesBackToTheScreenWhoseDialogS
         M().Update(0.0f);
         EXPECT_EQ(M().GetCurrentState(), c.expected) << c.what;
     }
+}
+
+// Leaving the game for the character server with no answer: the no-reply alarm from 30 s on, never a second one
+// while its box is open, and again on the tick after the player closed it.
+TEST_F(CharMachineWithDialogs, TheGameStageMachineRaisesNoSecondNoReplyWhileItsBoxIsOpen)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    ASSERT_TRUE(CMsgBoxManager::CreateInstance());
+    CGameStageState machine;
+    machine.ChangeState(GAME_STAGE_STATE_CHAR_SERVER_LOGIN);
+    for (int i = 0; i < 30; ++i)
+        machine.Update(1.0f);
+    ASSERT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1);
+    // The alarm's box, as the alarm manager shows it.
+    ASSERT_NE(CMsgBoxManager::GetInstance()->CreateMsgBox(0, "DST_LOBBY_NO_RELPY_SERVER"), nullptr);
+    for (int i = 0; i < 5; ++i)
+        machine.Update(1.0f);
+    EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1) << "no second box over the first";
+    CMsgBoxManager::GetInstance()->DeleteAllMsgBox();
+    machine.Update(1.0f);
+    EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 2) << "closed: it comes back";
+    CMsgBoxManager::DeleteInstance();
 }
 
 TEST_F(CharMachine, GameServerWaitsShowTheBoxAt7AndTheNoReplyAfter60)
