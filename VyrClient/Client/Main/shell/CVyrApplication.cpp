@@ -946,6 +946,9 @@ void CVyrApplication::RenderFrame(float dt)
     m_pCamera->UpdateMotionBlur(dt);
     if (m_pCamera->MainCameraBeginUpdate(dt)) {
         // The 2-D pass.
+        // Departure [loading-scenes-drawn-in-gui-pass]: the stage manager's own 2-D pass is not run after the visual
+        // manager's: the loading and teleport scenes' dialog is a window of the GUI tree, which that pass already
+        // draws, and drawing it a second time over the frame would show it twice.
         if (!IsMinimizedApp()) {
             if (m_pVisualManager)
                 m_pVisualManager->PostRender();
