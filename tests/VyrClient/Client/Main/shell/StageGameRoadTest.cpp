@@ -895,6 +895,9 @@ TEST_F(GameStageLoading, ATeleportWaitsForTheQueuedModelsAndHoldsTheStreamingUnt
     CQelPLVisualManager scene;
     CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
     CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    // An earlier case may have ended the resource manager's schedule.
+    const bool ownSchedule = resources->GetScheduleManager() == nullptr;
+    resources->Create();
     resources->m_bLoadScheduling = 0;
     resources->m_bDeleteScheduling = 0;
     SetLoadObjectSeamlessScheduling(0);
@@ -934,6 +937,8 @@ TEST_F(GameStageLoading, ATeleportWaitsForTheQueuedModelsAndHoldsTheStreamingUnt
     Frame(0.0f, false);
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
     scene.Destroy();
+    if (ownSchedule)
+        resources->Destroy();
     if (ownNodes)
         CQelResourceScheduleManager::DeAllocFreeList();
     if (ownPools)
