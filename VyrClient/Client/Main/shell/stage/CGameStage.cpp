@@ -397,6 +397,9 @@ void CGameStage::Destroy()
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_SECOND_GRADE);
     }
+    // The world's questions go with it: their answers would act on what the world held.
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
+        boxes->DeleteAllMsgBoxExceptNetConnectBox();
     // The next stage loads its models at once again.
     CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
     resources->m_bLoadScheduling = 0;

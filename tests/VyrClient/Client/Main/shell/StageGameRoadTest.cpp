@@ -8,6 +8,7 @@
 
 #include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
@@ -56,6 +57,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/trigger/TSCatalogueWriter.h"
+#include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
@@ -684,8 +686,9 @@ TEST_F(GameStageLoading, TheWorldFollowsTheAvatarPositionTheServerGave)
 }
 
 // The pointer takes the entered character's race and the game's cursor set while the stage lives, and the lobby's
-// set again when it goes; an open petition and its game master chat end with the stage.
-TEST_F(GameStageLoading, TheCursorAndThePetitionFollowTheStage)
+// set again when it goes; an open petition and its game master chat, and the world's open questions, end with the
+// stage.
+TEST_F(GameStageLoading, TheCursorThePetitionAndTheWorldsQuestionsFollowTheStage)
 {
     CCursorManager* cursor = CCursorManager::GetInstance();
     cursor->InitLobbyCursor();
@@ -702,9 +705,17 @@ TEST_F(GameStageLoading, TheCursorAndThePetitionFollowTheStage)
     ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
     EXPECT_EQ(CPetitionManager::GetInstance()->GetPetitionID(), 44u);
 
+    // A question the world asked, still open when the world goes.
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    ASSERT_TRUE(CMsgBoxManager::CreateInstance());
+    ASSERT_NE(CMsgBoxManager::GetInstance()->CreateMsgBox(0, "DST_TRADE_ASK"), nullptr);
+    ASSERT_NE(CMsgBoxManager::GetInstance()->GetMsgBox("DST_TRADE_ASK"), nullptr);
+
     CVyrEventGenerator::StageDelete("Game");
     Frame(0.0f, false);
     EXPECT_EQ(Active(), nullptr);
+    EXPECT_EQ(CMsgBoxManager::GetInstance()->GetMsgBox("DST_TRADE_ASK"), nullptr) << "the world's question went with it";
+    CMsgBoxManager::DeleteInstance();
     EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_LOBBY);
     EXPECT_EQ(CPetitionManager::GetInstance()->GetPetitionID(), CPetitionManager::kNone);
     EXPECT_FALSE(CPetitionManager::GetInstance()->IsGMChatting());
