@@ -480,6 +480,9 @@ void CGameStage::HandleEvents(RWS::CMsg& msg)
         if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT) {
             SDL_Log("VYR juego: conexion perdida");
             // After the server said why it closes, its box stands alone and the way back is taken at once.
+            // Departure [disconnect-with-reason-leaves-world]: a disconnection the server explained takes the client
+            // back to the login at once, where the design shows the disconnect alarm and stays in a world with no
+            // server behind it.
             if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bDisconnected)
                 Vyr_ReturnToLogin();
             else
