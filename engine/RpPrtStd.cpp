@@ -365,6 +365,9 @@ void prtStdLockTank(RpPrtStdEmitterTank* link, bool resetWritten)
 
 // Batches are walked oldest first, the order their particles hold in the
 // tank, and keep their order in the list.
+// Departure [particle-batches-keep-order]: the walk goes oldest first and keeps the list's order, where walking it
+// newest first and putting each batch back in front would reverse the batches every frame and with them the order
+// their particles are drawn in.
 bool prtStdUpdateBatches(RpPrtStdEmitter* emitter, void* data)
 {
     std::vector<RpPrtStdParticleBatch*>& walk = prtStd.walk;

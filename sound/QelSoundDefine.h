@@ -62,6 +62,8 @@ enum eSoundResult : unsigned int {
     SOUNDRESULT_FLASH_MUSIC_GROUP = 14,
     SOUNDRESULT_REFUSED_BY_GROUP = 15,
     // The environment sound is still beyond its range: it stays where it waits.
+    // Departure [environment-sound-waits-out-of-range]: this answer replaces the success the design gives for a
+    // sound still out of range, after which the frame update would drop it from its waiting list and never replay it.
     SOUNDRESULT_OUT_OF_RANGE = 16,
 };
 

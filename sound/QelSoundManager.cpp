@@ -225,6 +225,7 @@ void CQelSoundManager::Update(float elapsedSeconds)
             continue;
         // Out of the list first: a replay either stores it, releases it, or
         // leaves it to wait again.
+        // Departure [environment-sound-waits-out-of-range]: a sound the replay did not take goes back to wait.
         objects->SuccessRelay();
         unsigned int result = ReplayEnvironmentSound(waiting);
         if (result != SOUNDRESULT_OK && result != SOUNDRESULT_REFUSED_BY_GROUP) {
@@ -449,6 +450,8 @@ unsigned int CQelSoundManager::ReplayEnvironmentSound(CQelSound* sound)
     result = CQelSoundGlobal::m_pFMODSystem->playSound(sound->m_pFMODSound, nullptr, true, &sound->m_pFMODChannel);
     if (result != FMOD_OK) {
         sound->FreeMemoryData();
+        // Departure [environment-replay-frees-stream]: the stream opened for the replay is released when its channel
+        // cannot start, where the design keeps it open and the next replay opens another over it.
         sound->m_pFMODSound->release();
         sound->m_pFMODSound = nullptr;
         sound->m_pFMODChannel = nullptr;

@@ -1,6 +1,8 @@
 // The table behind every FMOD handle: a handle carries a slot and that slot's
 // generation, so a handle of an object that has since been freed finds nothing
 // instead of reaching freed memory.
+// Departure [audio-handle-generations]: a handle is a slot and generation in this table, not the object's
+// address, so a channel or group used after its end answers an invalid handle instead of reaching freed memory.
 #pragma once
 
 #include <cstdint>

@@ -23,6 +23,8 @@ SoundFormat RecognizeFormat(std::span<const std::uint8_t> data);
 // Whether an Ogg Vorbis stream's comment header holds counts its bytes can
 // carry. The decoder trusts the comment count and fails on a huge one, so such
 // data must not reach it; a stream without a readable comment header is refused too.
+// Departure [vorbis-header-checked]: such a stream is refused as not decodable before the decoder sees it, where
+// the design hands every stream that begins "OggS" to the decoder.
 bool PlausibleVorbisHeader(std::span<const std::uint8_t> data);
 
 // Cuts a WAVE data chunk's declared size down to the bytes present (whole

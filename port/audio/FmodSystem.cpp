@@ -111,6 +111,7 @@ FMOD_RESULT System::set3DSettings(float dopplerScale, float distanceFactor, floa
     SysImpl* system;
     if (FMOD_RESULT r = Resolve(this, system))
         return r;
+    // Departure [audio-vectors-finite]: a setting that is not a finite number is refused.
     if (!std::isfinite(dopplerScale) || !std::isfinite(distanceFactor) || !std::isfinite(rolloffScale))
         return FMOD_ERR_INVALID_FLOAT;
     if (dopplerScale < 0.0f || distanceFactor <= 0.0f || rolloffScale < 0.0f)
@@ -131,6 +132,8 @@ FMOD_RESULT System::set3DListenerAttributes(int listener, const FMOD_VECTOR* pos
         return r;
     if (listener != 0)
         return FMOD_ERR_INVALID_PARAM;
+    // Departure [audio-vectors-finite]: a vector or setting that is infinite or not a number is refused as an
+    // invalid float and nothing is stored, where the design stores it and every 3-D channel's gain would become NaN.
     auto finite = [](const FMOD_VECTOR* v) {
         return !v || (std::isfinite(v->x) && std::isfinite(v->y) && std::isfinite(v->z));
     };

@@ -72,6 +72,8 @@ bool CSdlInputSource::ProcessEvent(const void* sdl_event)
         return true;
     const auto* e = static_cast<const SDL_Event*>(sdl_event);
     // SDL gives window points; the frame and the layout are in the window's pixels.
+    // Departure [pointer-in-window-pixels]: event positions are scaled by the window's pixel density, where the
+    // design hands SDL's points on unchanged; on a high-density screen they would miss the windows they point at.
     const float d = PixelDensity(e);
     const auto px = [d](float v) { return static_cast<int>(v * d); };
     switch (e->type) {

@@ -471,7 +471,8 @@ void CQelPLDecal::UpdateUV()
 RwUInt32 CQelPLDecal::VertexColor(const RwRGBA& color, int nAlpha) const
 {
     if (m_uiDecalFlags & kDayNightColor) {
-        // Darkened, never past black.
+        // Departure [decal-darkening-stops-at-black]: each channel is darkened down to 0 and no further, where the
+        // masked difference would wrap a dark channel round to a bright one at night.
         const int d = static_cast<int>(g_sQelWorldParam.WorldDNEffect & 0xFFu);
         auto dark = [d](unsigned char c) { return static_cast<RwUInt32>(std::max(0, c - d)); };
         return static_cast<RwUInt32>(nAlpha & 0xFF) << 24 | dark(color.red) << 16 | dark(color.green) << 8 |
@@ -542,6 +543,8 @@ void CQelPLDecal::UpdateMultiTexture()
     }
 }
 
+// Departure [decal-fade-in-fractions]: the fade alpha moves by the exact amount of each step and is truncated only when
+// written, where a whole-number step would be 0 every frame for a faint decal and leave it fading for ever.
 void CQelPLDecal::UpdateFade(float fElapsed)
 {
     if (m_eFadeState == FADE_OUT) {
@@ -581,6 +584,8 @@ void CQelPLDecal::SetScale(float fScale)
     m_bRebuild = 1;
 }
 
+// Departure [decal-scale-size-from-set]: the factor applies to the size as last set, so calling again with the same
+// factor changes nothing; compounding would grow the footprint each time its effect's scale is set again.
 void CQelPLDecal::SetScaleSize(float fScale)
 {
     m_vSize.x = m_vBaseSize.x * fScale;

@@ -686,6 +686,9 @@ int CQelPLPropertyContainer::LoadEffect(const char* pFileName)
         return refuse("fewer bytes than its size");
     file.reset();
     // What was read before a damaged record stays.
+    // Departure [effect-file-stops-at-damage]: reading stops at the first record that does not read whole and the
+    // load fails naming the file and the cause, where the design skips a failed effect and reads on from wherever
+    // its reader stopped, taking the bytes after it for new records.
     for (std::unique_ptr<CQelEffectSplinePath>& path : paths)
         if (GetProperty(EQelPLEntityType(10), path->GetName().c_str()) == nullptr)
             AddProp(EQelPLEntityType(10), path.release());

@@ -450,7 +450,8 @@ bool IsTolvarOpen(std::uint8_t state)
 std::int64_t CalcTolvarNextStartTime(std::int64_t now, std::uint8_t term, std::uint8_t dayOfWeek, std::uint8_t hour,
                                      std::uint8_t minute)
 {
-    // Seconds in 64 bits with the local calendar: no wrap in 2038.
+    // Departure [tolvar-start-time-64-bit]: the time is taken and given in 64-bit seconds, where the 32-bit
+    // reckoning would wrap in 2038 and send the schedule back to 1901.
     const std::time_t when = static_cast<std::time_t>(now);
     std::tm local{};
     if (localtime_r(&when, &local) == nullptr)

@@ -103,6 +103,8 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     *exito = VARIANT_FALSE;
     qelshared::OwnedFile f(qel_fopen(domdoc_::SlashedPath(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
+        // Departure [xml-folder-not-file]: a path that names a folder is reported as such, where the one text for
+        // every failed open would tell the user to look for a file that is there.
         Registrar(false,
                   errno == EISDIR ? "The path names a folder or something else, not a file."
                                   : "The system cannot locate the object specified.",
@@ -113,7 +115,8 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     bool leido = domdoc_::ReadAll(f.get(), bytes);
     f.reset();
     if (!leido) {
-        // A read error is reported like a file that cannot be found rather than parsed half-read.
+        // Departure [xml-read-error-not-parsed]: a file whose reading fails part-way is reported as not found and
+        // leaves an empty document, where the design would parse the half it read.
         NewContext();
         Registrar(false, "The system cannot locate the object specified.", "", 0, 0);
         return S_FALSE;

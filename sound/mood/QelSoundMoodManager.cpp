@@ -102,6 +102,8 @@ void CQelSoundMoodManager::Condition_EnterWorld(sWORLD_TBLDAT* world)
     CQelSoundEventGenerator::SendMusicRestItem(CHANNEL_GROUP_BGM, world->fBGMRestTime, BGM_TYPE_LOCAL_THEME);
 }
 
+// Departure [server-music-name-checked]: a file the server names must be a plain ".ogg" name under "BGM\\"; any
+// other is refused, where the design hands the server's text to the file system as a path.
 bool CQelSoundMoodManager::IsAcceptableServerBGM(const char* file)
 {
     if (!file)
@@ -141,6 +143,8 @@ void CQelSoundMoodManager::Condition_AskPlay_from_Server(sGU_PLAY_BGM* packet)
     std::uint32_t delay;
     std::memcpy(&delay, reinterpret_cast<const unsigned char*>(packet) + offsetof(sGU_PLAY_BGM, dwDelay), sizeof delay);
     // The server gives the rest in seconds, the unit the BGM group counts in.
+    // Departure [server-music-rest-in-seconds]: the delay goes to the BGM group as it came, where the design multiplies
+    // it by 1000 and the group, counting seconds, would rest a thousand times too long after the piece.
     CQelSoundEventGenerator::SendMusicRestItem(CHANNEL_GROUP_BGM, static_cast<float>(delay), BGM_TYPE_SERVER_PLAYED);
     sQelSoundPlayParameta request;
     request.iChannelGroup = CHANNEL_GROUP_BGM;

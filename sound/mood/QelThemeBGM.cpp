@@ -290,6 +290,8 @@ void CQelThemeBGM::Update(float elapsedSeconds)
         if (handle == 0xFFFFFFFF)
             return;
         // Code 18 sets the type-6 list looping, 17 clears it.
+        // Departure [theme-loop-code-follows-flag]: a looping entry sends 18 and a single one 17, where the design
+        // sends them the other way round and a theme meant to loop would play once and one meant once would loop.
         CQelSoundEventGenerator::SendEventMusic(subject->pThemeBGM->bLoop ? SOUND_MUSIC_THEME_LOOP
                                                                           : SOUND_MUSIC_THEME_ONCE);
         m_hPlayingHandle = handle;

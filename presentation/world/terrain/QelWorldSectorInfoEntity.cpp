@@ -205,6 +205,8 @@ CQelPLObject* CQelWorldSectorInfo::ObjectLoadFromFile(FILE* pFile, int iWorldTyp
     sParam.pPos = &pos;
     sParam.bLoadingSwitch = bAtOnce ? 1 : g_sQelWorldParam.WorldFieldSwitching;
     // The shells stand whatever the distance: the camera may be inside one.
+    // Departure [indoor-shell-never-fades]: a mini-indoor shell is made with fading off, which the design does not
+    // ask; faded by distance, the walls around a camera standing inside would vanish.
     sParam.bNotFade = bAtOnce ? 1 : 0;
     CQelPLResourceManager* pResources = CQelPLResourceManager::GetInstance();
     const int bScheduling = pResources->m_bLoadScheduling;

@@ -91,6 +91,7 @@
 #include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
 #include "shared/io/QelFileSerializer.h"
 #include "core/QelCharsetPrint.h"
+#include "core/QelSystemInfo.h"
 #include "core/QelCoreApi.h"
 #include "core/QelLoadingController.h"
 #include "core/QelTimer.h"
@@ -926,6 +927,7 @@ void CVyrApplication::UpdateClientInfo()
 
 void CVyrApplication::RenderFrame(float dt)
 {
+    m_fInfoElapsed = dt;
 #if VYR_HAY_MOTOR
     RwRGBA clear = m_ClearColour;
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
@@ -944,6 +946,9 @@ void CVyrApplication::RenderFrame(float dt)
     m_pCamera->UpdateMotionBlur(dt);
     if (m_pCamera->MainCameraBeginUpdate(dt)) {
         // The 2-D pass.
+        // Departure [loading-scenes-drawn-in-gui-pass]: the stage manager's own 2-D pass is not run after the visual
+        // manager's: the loading and teleport scenes' dialog is a window of the GUI tree, which that pass already
+        // draws, and drawing it a second time over the frame would show it twice.
         if (!IsMinimizedApp()) {
             if (m_pVisualManager)
                 m_pVisualManager->PostRender();
@@ -1011,6 +1016,7 @@ void CVyrApplication::DisplayInfo()
 #if VYR_HAY_MOTOR
     if (!m_pCharset || !Logic_IsDevUser() || !m_Global.m_bDevDisplay)
         return;
+    RefreshInfoFigures(m_fInfoElapsed);
     cvyrapplication_detail::NoCulling();
     const std::vector<std::string> lines = InfoLines();
     for (size_t i = 0; i < lines.size(); ++i)
@@ -1031,6 +1037,17 @@ void CVyrApplication::DisplayFps()
 #endif
 }
 
+void CVyrApplication::RefreshInfoFigures(float elapsed)
+{
+    m_fInfoRefresh -= elapsed;
+    if (m_fInfoRefresh >= 0.0f)
+        return;
+    m_fInfoRefresh = 0.5f;
+    auto& memory = m_auiInfoMemory;
+    GetSystemMemorySize(memory[0], memory[1], memory[2], memory[3], memory[4], memory[5]);
+    GetVideoMemorySize(m_auiInfoVideo[0], m_auiInfoVideo[1]);
+}
+
 std::vector<std::string> CVyrApplication::InfoLines() const
 {
     std::vector<std::string> lines;
@@ -1038,6 +1055,17 @@ std::vector<std::string> CVyrApplication::InfoLines() const
     std::snprintf(buffer, sizeof buffer, "FPS: %4.2f", m_fFps);
     lines.emplace_back(buffer);
     std::snprintf(buffer, sizeof buffer, "Window Width : %d, Height : %d", m_iScreenWidth, m_iScreenHeight);
+    lines.emplace_back(buffer);
+    // Each pair as used of total, in megabytes.
+    const char* const kMemoryRows[] = {"Phys", "Virtual", "PageFile"};
+    for (int i = 0; i < 3; ++i) {
+        const std::uint64_t total = m_auiInfoMemory[2 * i], avail = m_auiInfoMemory[2 * i + 1];
+        std::snprintf(buffer, sizeof buffer, "%s : %llu/%lluMB", kMemoryRows[i],
+                      static_cast<unsigned long long>((total - avail) >> 20), static_cast<unsigned long long>(total >> 20));
+        lines.emplace_back(buffer);
+    }
+    std::snprintf(buffer, sizeof buffer, "Video : %u/%uMB", (m_auiInfoVideo[0] - m_auiInfoVideo[1]) >> 20,
+                  m_auiInfoVideo[0] >> 20);
     lines.emplace_back(buffer);
     const CQelCharsetPrint* slots = CQelCharsetPrint::GetInstance();
     for (unsigned i = 0; i < CQelCharsetPrint::MAX_SLOT; ++i)
@@ -1191,11 +1219,16 @@ LRESULT CVyrApplication::PreTranslateMessage(HWND, unsigned int message, WPARAM 
     constexpr unsigned int kActivate = 6, kClose = 16, kCommand = 273;
     if (CVyrGlobal::GetInstance() != &m_Global)
         return 0;
-    if (message == kActivate && m_pGammaController) {
-        if ((wParam & 0xFFFF) == 0 || IsMinimizedApp())
-            m_pGammaController->RestoreBackGroundGamma();
-        else if ((wParam & 0xFFFF) == 1)
+    if (message == kActivate) {
+        if ((wParam & 0xFFFF) == 0 || IsMinimizedApp()) {
+            // Keys held when the window lost the focus never send their release here.
+            if (CInputActionMap* actions = CInputActionMap::GetInstance())
+                actions->Reset();
+            if (m_pGammaController)
+                m_pGammaController->RestoreBackGroundGamma();
+        } else if ((wParam & 0xFFFF) == 1 && m_pGammaController) {
             m_pGammaController->SetCurrentGamma();
+        }
     } else if (message == kClose) {
         if (!CanExitApp())
             return 1;

@@ -65,6 +65,8 @@ public:
     CQelPLVisualManager* GetVisualManager() const { return m_pVisualManager; }
     // The rows of the information display, printed top right in the 2-D pass.
     std::vector<std::string> InfoLines() const;
+    // The memory figures of those rows are read again once half a second has passed since the last reading.
+    void RefreshInfoFigures(float elapsed);
     void DisplayInfo();
     void DisplayFps();
     RwRaster* GetCharset() const { return m_pCharset; }
@@ -104,6 +106,11 @@ private:
     CQelPLEventHandler* m_pPLEventHandler = nullptr;
     bool m_bGlobalCreated = false;
     std::time_t m_tLastClientInfo = 0;
+    // Below 0: the memory figures are read at the next display.
+    float m_fInfoRefresh = 0.0f;
+    float m_fInfoElapsed = 0.0f;
+    std::uint64_t m_auiInfoMemory[6] = {};
+    std::uint32_t m_auiInfoVideo[2] = {};
     static inline std::function<std::time_t()> m_fnClientInfoClock;
     CQelGammaController* m_pGammaController = nullptr;
     CQelPostEffectCamera* m_pCamera = nullptr;

@@ -27,6 +27,9 @@ constexpr const char* kConfigOptions = "ConfigOptions.local.xml";
 
 // A configuration that cannot be read would stop every start: it is kept
 // aside for whoever wants to see it, and the default takes its place.
+// Departure [damaged-config-set-aside]: a configuration file that cannot be read is kept beside under another name
+// and the default written in its place, where the design ends the start; a cut or damaged file would otherwise stop
+// every start until the player found and removed it.
 bool SetAsideConfigOptions()
 {
     const std::string damaged = std::string(kConfigOptions) + ".roto";
@@ -323,6 +326,8 @@ void CVyrGlobal::LoadingContractInfo()
         return;
     }
     // Without the four version characters there is no contract to show.
+    // Departure [contract-shorter-than-version]: such a file leaves the contract empty, as a missing one does, where
+    // the design points the contract text past the end of what was read.
     if (bytes.size() < cvyrglobal_detail::kContractHead) {
         RWS_WARNING(false, "Contract file too short: " << cvyrglobal_detail::kContractFile);
         return;

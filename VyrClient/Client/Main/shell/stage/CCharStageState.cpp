@@ -2,6 +2,7 @@
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
@@ -416,7 +417,8 @@ void CCharStageState::FuncUpdateSelectExit(float elapsed)
 {
     if (!ExitFade(elapsed, !ccharstagestate_detail::bTempAlphaTutorial))
         return;
-    // Nothing reserved: back to the selection screen, not to the update-less state 0.
+    // Departure [selection-exit-returns-to-selection]: with nothing reserved the exit fade ends on the selection
+    // screen, where the design's state 0 has no update and would leave the lobby behind a black panel for good.
     ChangeState(m_iReservateState != CHAR_STAGE_STATE_NONE ? m_iReservateState : CHAR_STAGE_STATE_SELECT_ENTER);
 }
 
@@ -489,7 +491,16 @@ void CCharStageState::FuncUpdateImmediatelyReturnLoginIdle(float elapsed)
 
 void CCharStageState::FuncUpdateImmediatelyReturnLoginExit(float)
 {
-    // Goes on to the screen whose dialog shows; the lobby screens' dialogs join here.
+    // Back to the screen whose dialog shows; with none shown the machine waits.
+    if (!m_pGuiGroup)
+        return;
+    auto shown = [](auto* dialog) { return dialog && dialog->IsShow(); };
+    if (shown(m_pGuiGroup->m_pCharCreate))
+        ChangeState(CHAR_STAGE_STATE_MAKE_IDLE);
+    else if (shown(m_pGuiGroup->m_pCharSelect))
+        ChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
+    else if (shown(m_pGuiGroup->m_pServerSelect))
+        ChangeState(CHAR_STAGE_STATE_SERVER_IDLE);
 }
 
 void CCharStageState::FuncUpdateReadyEnterTutorial(float elapsed)

@@ -3,6 +3,9 @@
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageWorld.h"
 
+#include "VyrClient/Client/Main/shell/CDiscord.h"
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
@@ -148,6 +151,7 @@ CGamePacketGenerator* Game()
 
 constexpr unsigned int kEnterKey = 0x0D;
 constexpr unsigned int kPostEffectOption = 2018;
+constexpr unsigned int kHideNameOption = 9000;
 constexpr std::uint32_t kNoTarget = 0xFFFFFFFFu;
 
 CQelSobActor* Actor(CQelSob* sob)
@@ -222,7 +226,8 @@ int CGameStage::KeyboardDownHandler(unsigned long keyData)
 {
     const auto* key = reinterpret_cast<const SKeyData*>(keyData);
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    // A question on screen takes Return (the action map answers it): the chat stays shut under it.
+    // Departure [enter-answers-open-question]: Enter opens the chat only while no question box is shown, where it
+    // would open the chat under a question that the same key answers.
     const CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
     if (key && key->uiChar == cgamestage_detail::kEnterKey && key->uiRepCount == 1 && global &&
         !global->m_bTextInputFocus && !(boxes && boxes->IsShowMsgBox()))
@@ -257,7 +262,18 @@ bool CGameStage::Create()
         RWS_ASSERT(false, "Not exist character of index : " << int(index));
         return false;
     }
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    cursor->SetRace(character->tSummary.byRace);
+    cursor->InitGameCursor();
     PreMutiThreadLoading();
+    if (CDiscord* discord = CDiscord::GetInstance()) {
+        const char16_t* name = character->tSummary.awchName;
+        const std::u16string_view nameText(name, std::char_traits<char16_t>::length(name));
+        discord->SetHideName(GetQelStorageManager()->GetBoolData(cgamestage_detail::kHideNameOption), false);
+        discord->LoginChannel(int{lobby->GetCurrentChannel()},
+                              cgamestage_detail::Utf8(std::wstring(nameText.begin(), nameText.end())).c_str(),
+                              int{character->tSummary.byClass});
+    }
     SDL_Log("VYR stage Game creada");
     return true;
 }
@@ -268,6 +284,9 @@ void CGameStage::PreMutiThreadLoading()
     m_pStageState = std::make_unique<CGameStageState>();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->EnableAction(true);
+    // Departure [entry-without-thread-load-mode]: the scene manager is not put into its thread-load mode for the
+    // entry, where the design turns it on until the avatar is made: that mode skips the 2-D pass, and the loading
+    // dialog is a window of the GUI tree that this pass draws.
     if (CQelSobManager* sobs = CQelSobManager::GetInstance())
         sobs->SetActive(0);
     CMapItem::CreateCamera();
@@ -343,7 +362,8 @@ void CGameStage::ResetGui()
 void CGameStage::PostMutiThreadLoading()
 {
     m_pLoadingThread.reset();
-    // The dialogs join the GUI tree on the main thread, where input and messages reach them.
+    // Departure [dialogs-built-on-main-thread]: the in-game dialogs are made here, after the loading thread is
+    // joined, not on that thread: the GUI tree and the message links they join are the main thread's alone.
     CreateGuiGroup();
     // The world named its area while it loaded, before the dialogs listened.
     if (CQelWorldFieldManager* fields = m_pWorldEntity ? m_pWorldEntity->GetFieldManager() : nullptr)
@@ -375,10 +395,15 @@ void CGameStage::Destroy()
     CQelPostEffectCamera::SetPostEffectFilters(0);
     MovilVentanas_Destruir();
     m_pStageState.reset();
+    if (CPetitionManager* petitions = CPetitionManager::GetInstance())
+        petitions->EndGMChatting();
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance()) {
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_FIRST_GRADE);
         concepts->DeleteGradeWorldPlayConcept(WORLD_CONCEPT_SECOND_GRADE);
     }
+    // The world's questions go with it: their answers would act on what the world held.
+    if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance())
+        boxes->DeleteAllMsgBoxExceptNetConnectBox();
     // The next stage loads its models at once again.
     CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
     resources->m_bLoadScheduling = 0;
@@ -436,6 +461,7 @@ void CGameStage::Destroy()
     gui::UnLinkGuiInputBoxFocus();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->Reset();
+    CCursorManager::GetInstance()->InitLobbyCursor();
 }
 
 void CGameStage::PostRender()
@@ -458,6 +484,9 @@ void CGameStage::HandleEvents(RWS::CMsg& msg)
         if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT) {
             SDL_Log("VYR juego: conexion perdida");
             // After the server said why it closes, its box stands alone and the way back is taken at once.
+            // Departure [disconnect-with-reason-leaves-world]: a disconnection the server explained takes the client
+            // back to the login at once, where the design shows the disconnect alarm and stays in a world with no
+            // server behind it.
             if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bDisconnected)
                 Vyr_ReturnToLogin();
             else
@@ -1044,7 +1073,7 @@ void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
         if (!m_bWorldReady)
             return;
     }
-    if (m_bLoadSchedulingPending) {
+    if (m_bLoadSchedulingPending && CQelPLResourceManager::GetInstance()->IsEmptyLoadScheduling()) {
         m_bLoadSchedulingPending = 0;
         if (!m_bAvatarCreated)
             AvatarCreate();
@@ -1089,7 +1118,10 @@ void CGameStage::LoadingEndProc()
     CVyrEventGenerator::EnterWorld();
     m_bEntered = true;
     // The account's window, camera and chat options, the character's quick slots and its power-reading
-    // device, as stored; the texture quality is the start's alone.
+    // device, as stored.
+    // Departure [texture-quality-at-start-only]: the mask leaves out the texture-quality bit that the full mask
+    // would apply here; the quality is set once at the start, so the textures the loading just read and those read
+    // later are read at one quality.
     constexpr unsigned int kAll = 0x11110111u;
     CQelStorageManager* store = GetQelStorageManager();
     for (eQEL_STORAGE_TYPE type : {eQEL_STORAGE_TYPE_ETC, eQEL_STORAGE_TYPE_CHAT, eQEL_STORAGE_TYPE_CHARACTER,
@@ -1159,6 +1191,11 @@ void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
     m_bLoadSchedulingPending = 1;
     m_bWorldReady = 0;
     m_bEntered = false;
+    // Until the teleport ends the world streams nothing new and lets go of what it leaves behind over frames.
+    SetLoadObjectSeamlessScheduling(0);
+    CQelPLResourceManager::GetInstance()->m_bDeleteScheduling = 1;
+    if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
+        scene->SetWorldPVSActivation(0);
     CPacketProc::GetInstance()->ActivePop(0);
     SDL_Log("VYR teleport: inicio cambio_mundo=%d", worldChanged);
 }
@@ -1167,7 +1204,10 @@ RwV3d CGameStage::GetUpdateWorldPosition() const
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     CVyrGlobal* global = CVyrGlobal::GetInstance();
-    // While a cinematic holds the camera the camera's position drives it, once the camera manager exists.
+    // While a cinematic holds the camera, the world loads around the camera.
+    if (sl && !sl->IsWorldPosFromAvatar())
+        if (const CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+            return camera->GetCameraPos();
     const bool serverChange = global && global->m_bServerChange;
     if (!serverChange && m_pAvatar)
         return m_pAvatar->GetPosition();
@@ -1194,6 +1234,8 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
     case CHAR_TELEPORT_STATE_TELEPORT: UpdateTeleportLoadingTeleportScene(); break;
     case CHAR_TELEPORT_STATE_LOAD_END: UpdateTeleportLoadingLoadEndScene(); break;
     case CHAR_TELEPORT_STATE_WAIT_AVATAR:
+        if (m_pWorldEntity)
+            m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
         if (!m_bEntered && AvatarReady() && !m_bLoadSchedulingPending) {
             LoadingEndProc();
             m_pTeleportScene->SetState(CHAR_TELEPORT_STATE_FINISH);
@@ -1295,7 +1337,7 @@ void CGameStage::UpdateTeleportLoadingTeleportScene()
         if (!m_bWorldReady)
             return;
     }
-    if (!m_bLoadSchedulingPending)
+    if (!m_bLoadSchedulingPending || !CQelPLResourceManager::GetInstance()->IsEmptyLoadScheduling())
         return;
     m_bLoadSchedulingPending = 0;
     if (!m_bAvatarCreated)
@@ -1309,6 +1351,8 @@ void CGameStage::UpdateTeleportLoadingTeleportScene()
 
 void CGameStage::UpdateTeleportLoadingLoadEndScene()
 {
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     if (!m_pTeleportScene->IsAvatarReadySend())
         return;
     // The teleport reply that landed the avatar near may have announced this arrival already.
@@ -1325,9 +1369,13 @@ void CGameStage::UpdateTeleportLoadingLoadEndScene()
 
 void CGameStage::UpdateTeleportLoadingLoadFinishScene()
 {
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     m_pTeleportScene->Update(0.0f);
     if (!m_pTeleportScene->IsFinish())
         return;
+    SetLoadObjectSeamlessScheduling(1);
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
     m_pTeleportScene.reset();
     cgamestage_detail::EnableCameraUpdateData(0);
     m_iLoadingMode = LOADING_PLAY;

@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 
@@ -117,7 +118,10 @@ void CGameStageState::UpdateServerConnect(float elapsed)
         m_bConnectingBox = true;
         Vyr_StageConnectingBox(23.0f);
     }
-    if (m_bConnectingBox && m_fWaitTime * 1000.0f >= 30000.0f) {
+    // The no-reply box stands alone: another comes only once the player has closed it.
+    CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
+    const bool noReplyOpen = boxes && boxes->GetMsgBox("DST_LOBBY_NO_RELPY_SERVER") != nullptr;
+    if (m_bConnectingBox && m_fWaitTime * 1000.0f >= 30000.0f && !noReplyOpen) {
         Vyr_StageDeleteNetConnectBox();
         Vyr_StageAlarm("DST_LOBBY_NO_RELPY_SERVER");
     }

@@ -175,6 +175,8 @@ int CLobbyStage::KeyboardDownHandler(unsigned long keyData)
     return 1;
 }
 
+// Departure [lobby-keys-answer-boxes]: Return and Escape answer the question box on top in the lobby, which the
+// design leaves to the mouse alone: the lobby has no action map to take the keys as the game's does.
 int CLobbyStage::BoxKeyHandler(unsigned long keyData)
 {
     constexpr std::uint32_t kReturn = 13, kEscape = 27;

@@ -50,6 +50,7 @@ public:
     void SaveCurrentPosition();
     void RestorePosition();
     void SetRace(std::uint8_t race);
+    std::uint8_t GetRace() const { return m_byRace; }
     void Update(float elapsed, sWorldPickInfo_for_Cursor* pick);
     void HandleEvents(RWS::CMsg& msg) override;
 

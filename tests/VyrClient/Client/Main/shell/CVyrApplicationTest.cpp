@@ -11,6 +11,8 @@
 #include "VyrClient/Client/Main/shell/CQelGammaController.h"
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
+#include "core/QelCharsetPrint.h"
+#include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/shell/CVyrInputEventListener.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
@@ -632,6 +634,60 @@ TEST_F(InFolder, AGameSessionSendsTheClientInformationEvery110Seconds)
         game.hSocket = handle;
         CVyrApplication::SetClientInfoClock({});
         CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+    }
+    SDL_Quit();
+}
+
+// The developer's information rows: the frame rate, the window, the memory used of each kind, then every print
+// line held, in slot order.
+TEST(CVyrApplicationInfo, RowsNameTheWindowTheMemoryAndThenThePrintLines)
+{
+    CVyrApplication app;
+    CQelCharsetPrint* print = CQelCharsetPrint::GetInstance();
+    const int line = print->Acquire();
+    ASSERT_GE(line, 0);
+    print->Format(line, "Field Idx : (%d)", 3);
+    app.RefreshInfoFigures(0.016f);
+    const std::vector<std::string> rows = app.InfoLines();
+    print->Release(line);
+    ASSERT_GE(rows.size(), 7u);
+    EXPECT_EQ(rows[0].rfind("FPS: ", 0), 0u);
+    EXPECT_EQ(rows[1].rfind("Window Width : ", 0), 0u);
+    const char* const memory[] = {"Phys : ", "Virtual : ", "PageFile : ", "Video : "};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(rows[2 + i].rfind(memory[i], 0), 0u) << rows[2 + i];
+        EXPECT_EQ(rows[2 + i].substr(rows[2 + i].size() - 2), "MB") << rows[2 + i];
+    }
+    EXPECT_NE(std::find(rows.begin() + 6, rows.end(), "Field Idx : (3)"), rows.end());
+}
+
+// The window losing the focus lets go of every held action: its keys' releases go to another window.
+TEST_F(InFolder, LosingTheFocusReleasesTheHeldActions)
+{
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAY_MOTOR
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        CVyrApplication app;
+        ASSERT_TRUE(app.Create(nullptr, 0, 0, 1024, 768, false));
+        CInputActionMap* actions = CInputActionMap::GetInstance();
+        ASSERT_NE(actions, nullptr);
+        constexpr unsigned int kActivate = 6;
+        struct Case {
+            const char* what;
+            WPARAM activation;
+            bool released;
+        } cases[] = {{"focus taken back", 1, false}, {"focus lost", 0, true}};
+        for (const Case& c : cases) {
+            actions->SetActive(1);
+            actions->InjectAction(0, 1);
+            ASSERT_NE(actions->GetMoveCode(), 0u) << c.what;
+            EXPECT_EQ(app.PreTranslateMessage(nullptr, kActivate, c.activation, 0), 0);
+            EXPECT_EQ(actions->GetMoveCode() == 0, c.released) << c.what;
+            actions->InjectAction(0, 0);
+        }
         app.Destroy();
     }
     SDL_Quit();

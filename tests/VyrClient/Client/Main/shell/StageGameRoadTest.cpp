@@ -6,6 +6,9 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
+#include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
+#include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
@@ -25,6 +28,7 @@
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
+#include "VyrClient/Client/Main/shell/stage/CGameTeleportScene.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
@@ -44,6 +48,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelResourceScheduleManager.h"
 #include "presentation/core/QelResourceScheduleUnit.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
@@ -52,6 +57,7 @@
 #include "tests/support/TempFolder.h"
 #include "tools/demo/DisparadoresDemo.h"
 #include "tools/trigger/TSCatalogueWriter.h"
+#include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
@@ -679,6 +685,90 @@ TEST_F(GameStageLoading, TheWorldFollowsTheAvatarPositionTheServerGave)
     EXPECT_FLOAT_EQ(at.z, -40.0f);
 }
 
+// The pointer takes the entered character's race and the game's cursor set while the stage lives, and the lobby's
+// set again when it goes; an open petition and its game master chat, and the world's open questions, end with the
+// stage.
+TEST_F(GameStageLoading, TheCursorThePetitionAndTheWorldsQuestionsFollowTheStage)
+{
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    cursor->InitLobbyCursor();
+    cursor->SetRace(0);
+    CLobbyManager::GetInstance()->GetLobby(0)->GetCharacterByIndex(0)->tSummary.byRace = 2;
+    ASSERT_TRUE(CPetitionManager::CreateInstance());
+    CPetitionManager::GetInstance()->SetPetitionID(44);
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(cursor->GetRace(), 2);
+    EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_NORMAL);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    EXPECT_EQ(CPetitionManager::GetInstance()->GetPetitionID(), 44u);
+
+    // A question the world asked, still open when the world goes.
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    ASSERT_TRUE(CMsgBoxManager::CreateInstance());
+    ASSERT_NE(CMsgBoxManager::GetInstance()->CreateMsgBox(0, "DST_TRADE_ASK"), nullptr);
+    ASSERT_NE(CMsgBoxManager::GetInstance()->GetMsgBox("DST_TRADE_ASK"), nullptr);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(Active(), nullptr);
+    EXPECT_EQ(CMsgBoxManager::GetInstance()->GetMsgBox("DST_TRADE_ASK"), nullptr) << "the world's question went with it";
+    CMsgBoxManager::DeleteInstance();
+    EXPECT_EQ(cursor->GetCursorState(), CCursorManager::CS_LOBBY);
+    EXPECT_EQ(CPetitionManager::GetInstance()->GetPetitionID(), CPetitionManager::kNone);
+    EXPECT_FALSE(CPetitionManager::GetInstance()->IsGMChatting());
+    CPetitionManager::DestroyInstance();
+}
+
+// The point the terrain streams around each frame: the camera while a cinematic holds it, the avatar in play, and
+// the server's position during a server change.
+TEST_F(GameStageLoading, TheWorldLoadsAroundTheCameraTheAvatarOrTheServersPosition)
+{
+    GameStageGate::Open() = true;
+    _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    ASSERT_NE(info, nullptr);
+    const float loc[3] = {12.5f, 3.0f, -40.0f};
+    std::memcpy(reinterpret_cast<unsigned char*>(&info->sCharState.sCharStateBase) + offsetof(sCHARSTATE_BASE, vCurLoc),
+                loc, sizeof loc);
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    CQelSobAvatar* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    ASSERT_NE(avatar, nullptr);
+    ASSERT_NE(camera, nullptr);
+    const RwV3d walked{30.0f, 1.0f, 8.0f};
+    avatar->SetPosition(&walked);
+    const RwV3d eye = camera->GetCameraPos();
+    ASSERT_FALSE(eye.x == walked.x && eye.z == walked.z) << "the camera stands off the avatar";
+
+    struct Case {
+        const char* what;
+        std::int32_t fromAvatar;
+        int serverChange;
+        RwV3d expected;
+    };
+    const Case cases[] = {
+        {"in play", 1, 0, walked},
+        {"a cinematic holds the camera", 0, 0, eye},
+        {"a cinematic during a server change", 0, 1, eye},
+        {"a server change", 1, 1, RwV3d{12.5f, 3.0f, -40.0f}},
+    };
+    for (const Case& c : cases) {
+        CQelSLGlobal::GetInstance()->SetWorldPosFromAvatar(c.fromAvatar);
+        global.m_bServerChange = c.serverChange;
+        const RwV3d at = game->GetUpdateWorldPosition();
+        EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}),
+                  (std::vector<float>{c.expected.x, c.expected.y, c.expected.z}))
+            << c.what;
+    }
+    CQelSLGlobal::GetInstance()->SetWorldPosFromAvatar(1);
+    global.m_bServerChange = 0;
+}
+
 } // namespace
 
 namespace {
@@ -790,6 +880,78 @@ TEST_F(GameStageLoading, EachLoadingEndsWithOneLayoutAndTheWorldStreaming)
     EXPECT_EQ(g_bLoadSeamless, 0);
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
     scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+}
+
+// A model still queued for a placed object.
+class QueuedObject : public CQelPLEntity
+{
+public:
+    QueuedObject() { SetClassType(PLENTITY_OBJECT); }
+    int Create(const _SPLEntityCreateParam*) override { return 1; }
+    void Destroy() override {}
+    int Render() override { return 1; }
+    int SetProperty(const CQelPLProperty*) override { return 1; }
+};
+
+// A teleport stops the world's streaming, lets go of what it leaves over frames and turns the PVS off; the avatar
+// is made and the held packets flow only once the models queued before it have arrived; its end streams again.
+TEST_F(GameStageLoading, ATeleportWaitsForTheQueuedModelsAndHoldsTheStreamingUntilItEnds)
+{
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    const bool ownNodes = CQelResourceScheduleManager::m_pScheduleNodeFreeList == nullptr;
+    ASSERT_TRUE(CQelResourceScheduleManager::AllocFreeList());
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    // An earlier case may have ended the resource manager's schedule.
+    const bool ownSchedule = resources->GetScheduleManager() == nullptr;
+    resources->Create();
+    resources->m_bLoadScheduling = 0;
+    resources->m_bDeleteScheduling = 0;
+    SetLoadObjectSeamlessScheduling(0);
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }, 0.05f));
+    EXPECT_EQ(g_bLoadSeamless, 1);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 1);
+
+    QueuedObject object;
+    ASSERT_TRUE(resources->GetScheduleManager()->AddSchedulingClump("object\\a\\tree.dff", "texture\\", &object));
+    SendWorldChange(0);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    EXPECT_EQ(g_bLoadSeamless, 0);
+    EXPECT_EQ(resources->m_bDeleteScheduling, 1);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 0);
+    // Nothing here serves the queue: however many frames pass, the teleport waits in its loading.
+    for (int i = 0; i < 20; ++i)
+        Frame(0.05f);
+    ASSERT_FALSE(resources->IsEmptyLoadScheduling());
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    EXPECT_EQ(game->GetTeleportScene()->GetState(), CHAR_TELEPORT_STATE_TELEPORT);
+    EXPECT_FALSE(CPacketProc::GetInstance()->IsActivePop());
+
+    resources->UnLoadScheduling(&object, nullptr);
+    ASSERT_TRUE(resources->IsEmptyLoadScheduling());
+    ASSERT_TRUE(FramesUntil([&] { return game->GetTeleportScene() == nullptr; }, 0.05f));
+    EXPECT_TRUE(CPacketProc::GetInstance()->IsActivePop());
+    EXPECT_EQ(g_bLoadSeamless, 1);
+    EXPECT_FLOAT_EQ(g_fLoadObjectSeamlessTime, 0.001f);
+    EXPECT_EQ(CQelPLGlobal::m_UseTerrainPVSMode, 1);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownSchedule)
+        resources->Destroy();
+    if (ownNodes)
+        CQelResourceScheduleManager::DeAllocFreeList();
     if (ownPools)
         CQelPLEntityFreeList::DeAllocFreeList();
     SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);

@@ -4,6 +4,18 @@
 #include "tests/VyrClient/Client/Main/shell/StageSupport.h"
 
 #include "VyrClient/Client/Main/shell/VyrMoodLink.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharCreateGuiGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharGuiGroup.h"
+#include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
+#include "VyrClient/Client/Main/ui/lobby/CServerSelectGui.h"
+#include "engine/RwEngine.h"
+#include "gui/GuiComponentTypes.h"
+#include "port/device/BgfxDevice.h"
+#include "tests/support/TempFolder.h"
+#include "tools/dialogs/DialogScriptWriter.h"
+#include "tools/dialogs/LobbyScriptWriter.h"
 #include "VyrClient/Client/Main/shell/stage/CCharStageState.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
@@ -149,6 +161,96 @@ TEST_F(CharMachine, OneFarmIsChosenOnTheFirstIdleFrameAndItsCharactersAsked)
     EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1);
     EXPECT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_SERVER_IDLE);
     EXPECT_FALSE(CLobbyManager::GetInstance()->IsWaitCharacterInfo());
+}
+
+// The machine over the lobby's own dialogs, as the stage registers them.
+class CharMachineWithDialogs : public CharMachine
+{
+protected:
+    void SetUp() override
+    {
+        RwBgfxSetBackend(1);
+        ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
+        RwEngineOpenParams params{nullptr};
+        ASSERT_EQ(RwEngineOpen(&params), 1);
+        ASSERT_EQ(RwEngineStart(), 1);
+        engineStarted = true;
+        CharMachine::SetUp();
+        gui::RegisterGuiComponentTypes();
+        CQelPLGuiManager::GetInstance()->Create(1024, 768);
+        ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
+        ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteServerSelect("."));
+        ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteCharSelect("."));
+        ASSERT_TRUE(vyr_dialogs_tools::LobbyScriptWriter::WriteCharCreate("."));
+        ASSERT_EQ(group.Create(), 1);
+        M().RegisterGUI(&group);
+    }
+    void TearDown() override
+    {
+        group.Destroy();
+        CharMachine::TearDown();
+        CQelPLGuiManager::GetInstance()->Destroy();
+        gui::UnregisterGuiComponentTypes();
+        if (engineStarted) {
+            RwEngineStop();
+            RwEngineClose();
+            RwEngineTerm();
+        }
+        _rwDeviceSetEntry(nullptr);
+    }
+    TempFolder pages{"vyr_char_dialogs_"};
+    CCharGuiGroup group;
+    bool engineStarted = false;
+};
+
+// A farm list refused at the first acceptance goes back, after its three seconds, to the screen whose dialog
+// shows: creation before selection before the farms; with none shown the machine waits.
+TEST_F(CharMachineWithDialogs, TheImmediateReturnGoesBackToTheScreenWhoseDialogShows)
+{
+    struct Case {
+        const char* what;
+        bool create, select, server;
+        int expected;
+    } cases[] = {
+        {"creation shown", true, true, true, CHAR_STAGE_STATE_MAKE_IDLE},
+        {"selection shown", false, true, true, CHAR_STAGE_STATE_SELECT_IDLE},
+        {"farms shown", false, false, true, CHAR_STAGE_STATE_SERVER_IDLE},
+        {"nothing shown", false, false, false, CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_EXIT},
+    };
+    for (const Case& c : cases) {
+        M().ChangeState(CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_ENTER);
+        M().Update(0.0f);
+        ASSERT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_IDLE) << c.what;
+        Run(3.25f);
+        ASSERT_EQ(M().GetCurrentState(), CHAR_STAGE_STATE_IMMEDIATELY_RETURN_LOGIN_EXIT) << c.what;
+        group.m_pCharCreate->Show(c.create);
+        group.m_pCharSelect->Show(c.select);
+        group.m_pServerSelect->Show(c.server);
+        M().Update(0.0f);
+        EXPECT_EQ(M().GetCurrentState(), c.expected) << c.what;
+    }
+}
+
+// Leaving the game for the character server with no answer: the no-reply alarm from 30 s on, never a second one
+// while its box is open, and again on the tick after the player closed it.
+TEST_F(CharMachineWithDialogs, TheGameStageMachineRaisesNoSecondNoReplyWhileItsBoxIsOpen)
+{
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    ASSERT_TRUE(CMsgBoxManager::CreateInstance());
+    CGameStageState machine;
+    machine.ChangeState(GAME_STAGE_STATE_CHAR_SERVER_LOGIN);
+    for (int i = 0; i < 30; ++i)
+        machine.Update(1.0f);
+    ASSERT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1);
+    // The alarm's box, as the alarm manager shows it.
+    ASSERT_NE(CMsgBoxManager::GetInstance()->CreateMsgBox(0, "DST_LOBBY_NO_RELPY_SERVER"), nullptr);
+    for (int i = 0; i < 5; ++i)
+        machine.Update(1.0f);
+    EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 1) << "no second box over the first";
+    CMsgBoxManager::GetInstance()->DeleteAllMsgBox();
+    machine.Update(1.0f);
+    EXPECT_EQ(log->Count("DST_LOBBY_NO_RELPY_SERVER"), 2) << "closed: it comes back";
+    CMsgBoxManager::DeleteInstance();
 }
 
 TEST_F(CharMachine, GameServerWaitsShowTheBoxAt7AndTheNoReplyAfter60)
