@@ -460,7 +460,7 @@ bool DescargarDatosIos(const std::string& carpeta)
                     c = ' ';
             if (result.errorLocal || sinRespuesta >= op.intentos) {
                 SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
-                                " intentos: " + reason);
+                          (sinRespuesta == 1 ? " intento: " : " intentos: ") + reason);
                 p.Capturar();
                 p.Cerrar();
                 return false;

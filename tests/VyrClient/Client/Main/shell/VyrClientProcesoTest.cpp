@@ -530,7 +530,7 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     const std::string s = Salida();
     const std::string causa = "sin espacio en disco al escribir uno.bin";
     EXPECT_NE(
-        s.find("VYR DESCARGA sin reintentos tras 1 intentos: No se pudieron guardar los datos del juego. " + causa),
+        s.find("VYR DESCARGA sin reintentos tras 1 intento: No se pudieron guardar los datos del juego. " + causa),
         std::string::npos)
         << s;
     EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
