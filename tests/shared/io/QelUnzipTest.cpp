@@ -412,8 +412,9 @@ TEST_F(CQelUnzipTest, EntryNamesLongerThanTheRecordAreRefused)
         sUZ_FILEINFO info;
         const bool read = zip.GetFileInfo(info);
         walked.emplace_back(read, info.szFileName);
-        if (!read)
+        if (!read) {
             EXPECT_EQ(info.dwUncompressedSize, 0u) << "a refused entry leaves the record empty";
+        }
     }
     std::string atReported = at;
     std::replace(atReported.begin(), atReported.end(), '/', '\\');

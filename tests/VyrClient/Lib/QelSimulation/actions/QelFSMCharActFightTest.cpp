@@ -175,8 +175,9 @@ TEST_F(CharStatesTest, ABlowShakesTheCameraWithItsHitsStrength)
         Send(attacker, g_EventAnimHit, &hit);
         EXPECT_EQ(shakes.Count(g_EventCameraShake), static_cast<int>(c.shakes)) << int(c.result);
         EXPECT_EQ(g_shakeFactors.size(), c.shakes) << int(c.result);
-        if (!g_shakeFactors.empty())
+        if (!g_shakeFactors.empty()) {
             EXPECT_EQ(g_shakeFactors.front(), (std::pair<float, float>{5.0f, 3.0f}));
+        }
     }
     API_LinkProjectileShakeFactor(nullptr);
     blowAnim->vecAnimEvent.pop_back();

@@ -195,8 +195,9 @@ TEST_P(SharedKeysTest, BothWindowsReadAndWriteTheKeyAlike)
     EXPECT_EQ(window->GetCurrentCategory(), access.category);
     EXPECT_EQ(access.read(window), c.control) << "desktop, key " << c.key << " = " << c.stored;
     window->GetPage(access.category)->OnOk();
-    if (touchControl == c.control)
+    if (touchControl == c.control) {
         EXPECT_EQ(store->GetStringData(c.key), writtenByTouch) << "key " << c.key << " = " << c.stored;
+    }
     window->SwitchDialog(false);
 }
 
