@@ -60,7 +60,8 @@ void CAniPanel::OnSetOptions(const CComponentOptions& options)
     const int y = number("y");
     if (options.Exists("delta"))
         m_pImpl->m_nDelta = number("delta");
-    SetPosition(CRectangle(x, y, x + number("width"), y + number("height")));
+    SetPosition(CRectangle(x, y, CRectangle::SaturatingSum(x, number("width")),
+                           CRectangle::SaturatingSum(y, number("height"))));
     CSurfaceManager* surfaces = GetSurfaceManager();
     if (!options.Exists("surface_file") || !surfaces)
         return;

@@ -109,7 +109,8 @@ void CPanel::OnSetOptions(const CComponentOptions& options)
     };
     const int x = number("x");
     const int y = number("y");
-    SetPosition(CRectangle(x, y, x + number("width"), y + number("height")));
+    SetPosition(CRectangle(x, y, CRectangle::SaturatingSum(x, number("width")),
+                           CRectangle::SaturatingSum(y, number("height"))));
     if (!options.Exists("surface_file") || !GetSurfaceManager())
         return;
     const std::string& page = options.GetValue("surface_file", 0);

@@ -182,7 +182,8 @@ void CProgressBar::OnSetOptions(const CComponentOptions& options)
     };
     const int x = number("x");
     const int y = number("y");
-    SetPosition(CRectangle(x, y, x + number("width"), y + number("height")));
+    SetPosition(CRectangle(x, y, CRectangle::SaturatingSum(x, number("width")),
+                           CRectangle::SaturatingSum(y, number("height"))));
     if (options.Exists("surface_file") && GetSurfaceManager()) {
         const std::string& page = options.GetValue("surface_file", 0);
         for (int i = 0; i < options.GetCount("surface"); ++i)
