@@ -190,7 +190,10 @@ _SCaretMoveInfo CInputBoxLineInfo::FindStringIndex(CUniBuffer* text, _SCaretMove
             result.nIndex = p.nStart;
             return result;
         }
-        // The character under the point: its right half puts the caret after it.
+        // Departure [input-hit-own-glyphs]: each slot of a piece is one of its own characters, so
+        // the left half of a glyph puts the caret before it and the right half after it on every
+        // line; counting from the width of the character before the piece's start would put a
+        // click at the start of a wrapped line on the line above it.
         int a = 0;
         for (int j = p.nStart; j < p.nStart + p.nLength; ++j) {
             const int w = text->GetItemSize(j + 1);
