@@ -271,11 +271,21 @@ void CHtmlBox_Generic::ApplyDynamicWidth()
         return;
     m_nMaxWidth = FindMaxWidthItem();
     const int width = m_nMaxCX < m_nMaxWidth ? m_nMaxCX : m_nMaxWidth < m_nMinCX ? m_nMinCX : m_nMaxWidth;
+    SizeSelf(width, m_pOwner->GetHeight());
+}
+
+// The box's own sizing skips the relayout a resize makes, the layout following at once; the text
+// texture still takes the new size, or the text beyond the old one would be cut off.
+void CHtmlBox_Generic::SizeSelf(int width, int height)
+{
+    const bool changed = width != m_pOwner->GetWidth() || height != m_pOwner->GetHeight();
     m_bSizing = true;
-    m_pOwner->SetSize(width, m_pOwner->GetHeight());
+    m_pOwner->SetSize(width, height);
     m_bSizing = false;
     m_rtClient = m_pOwner->GetClientRect();
     m_rtScreen = ScreenRect();
+    if (changed && !IsTyping())
+        CreateTextTexture();
 }
 
 void CHtmlBox_Generic::ApplyDynamicHeight()
@@ -292,11 +302,7 @@ void CHtmlBox_Generic::ApplyDynamicHeight()
             return;
         height = m_nContentHeight;
     }
-    m_bSizing = true;
-    m_pOwner->SetSize(m_pOwner->GetWidth(), std::max(m_nMinCY, height));
-    m_bSizing = false;
-    m_rtClient = m_pOwner->GetClientRect();
-    m_rtScreen = ScreenRect();
+    SizeSelf(m_pOwner->GetWidth(), std::max(m_nMinCY, height));
 }
 
 int CHtmlBox_Generic::FindMaxWidthItem() const
