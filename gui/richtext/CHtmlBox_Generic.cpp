@@ -284,7 +284,7 @@ void CHtmlBox_Generic::SizeSelf(int width, int height)
     m_bSizing = false;
     m_rtClient = m_pOwner->GetClientRect();
     m_rtScreen = ScreenRect();
-    if (changed && !IsTyping())
+    if (changed)
         CreateTextTexture();
 }
 
@@ -823,6 +823,9 @@ void CHtmlBox_Generic::IntervalPageInit(int page)
 {
     if (page < 0 || size_t(page) >= m_PageChars.size())
         return;
+    // Sized first: a new size makes a new text texture, and the quads below start over on it.
+    if (m_nDynamic)
+        SizeSelf(m_pOwner->GetWidth(), std::max(m_nMinCY, m_PageRects[size_t(page)].GetHeight()));
     m_nCurrentChar = 0;
     m_nLastLineTop = m_PageRects[size_t(page)].top;
     const CRectangle screen = ScreenRect();
@@ -830,11 +833,6 @@ void CHtmlBox_Generic::IntervalPageInit(int page)
     m_TextQuad.uvLeft = m_TextQuad.uvTop = m_TextQuad.uvRight = m_TextQuad.uvBottom = 0.0f;
     m_PartialQuad = m_TextQuad;
     m_nPageDone = 0;
-    if (m_nDynamic) {
-        m_bSizing = true;
-        m_pOwner->SetSize(m_pOwner->GetWidth(), std::max(m_nMinCY, m_PageRects[size_t(page)].GetHeight()));
-        m_bSizing = false;
-    }
 }
 
 void CHtmlBox_Generic::IntervalPageDone(int page)
@@ -897,6 +895,8 @@ void CHtmlBox_Generic::Update(float seconds)
     }
     if (m_PageChars.empty() || size_t(m_nCurrentPage) >= m_PageChars.size())
         return;
+    // Departure [typing-zero-interval]: an interval of 0 or less shows the page whole at once,
+    // where dividing by it would step without end.
     if (m_nImmediate || m_fIntervalSeconds <= 0.0f) {
         IntervalPageDone(m_nCurrentPage);
         return;

@@ -538,6 +538,34 @@ TEST_F(GuiHtmlBox, ASelfSizingBoxDrawsItsWholeTextInTheSizeItTook)
     EXPECT_TRUE(drawnBelow);
 }
 
+// Typed out page by page, a self-sizing box that grew wider than its first width draws each page in full.
+TEST_F(GuiHtmlBox, ASelfSizingTypedBoxDrawsItsPagesInTheWidthItTook)
+{
+    auto* box = new gui::CHtmlBox(root.get(), nullptr);
+    gui::CComponentOptions o;
+    o.AddOption("width", 40);
+    o.AddOption("height", 200);
+    o.AddOption("dynamic", "true");
+    box->SigSetOptions().Call(o);
+    box->SetDynamicMaxCX(300);
+    box->SetIntervalTextEnable(0.05f);
+    Set(box, L"a line far wider than forty pixels[br]and another one");
+    ASSERT_GT(box->GetWidth(), 64);
+    ASSERT_TRUE(box->SetSkipPage());
+    box->Paint();
+    gui::CTexture* texture = box->GetImpl()->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->GetWidth(), box->GetWidth());
+    EXPECT_GE(texture->GetHeight(), box->GetHeight());
+    // The end of the long line is drawn.
+    const std::vector<unsigned short> texels = HtmlTexels(*box);
+    bool drawnRight = false;
+    for (int y = 0; y < texture->GetHeight(); ++y)
+        for (int x = 64; x < texture->GetWidth(); ++x)
+            drawnRight |= texels[std::size_t(y) * std::size_t(texture->GetWidth()) + std::size_t(x)] != 0;
+    EXPECT_TRUE(drawnRight);
+}
+
 // A page of every kind of run: sizes and colours, bold, centred lines, index and file links, breaks and a
 // floating picture, long enough to scroll and to fill several blocks of the box's layout storage.
 std::wstring HtmlMixedPage(int paragraphs, int seed)
