@@ -454,6 +454,10 @@ const std::list<CSurface>& CScrollBar::GetSliderSurfaces() const
 {
     return m_pImpl->m_listSlider;
 }
+const std::list<CSurface>& CScrollBar::GetLayoutSurfaces() const
+{
+    return m_pImpl->m_listLayout;
+}
 
 void CScrollBar::OnSetOptions(const CComponentOptions& options)
 {
