@@ -308,6 +308,9 @@ void CScrollBar::Construct(bool vertical)
     m_slots[i++] = m_pDecrease->SigPressed().Connect(this, &CScrollBar::OnButtonPressed, -1);
     m_slots[i++] = m_pIncrease->SigReleased().Connect(this, &CScrollBar::OnButtonReleased);
     m_slots[i++] = m_pDecrease->SigReleased().Connect(this, &CScrollBar::OnButtonReleased);
+    // Departure [scroll-sizes-from-thickness]: a new bar has square buttons and a square slider of its
+    // thickness, as its options' defaults give, rather than sizes of 0 until set: a bar made in
+    // code that never sets them would otherwise have no buttons to press and no slider to drag.
     const int thickness = m_pImpl->Thickness();
     m_pImpl->m_nButtonWidth = m_pImpl->m_nButtonHeight = thickness;
     m_pImpl->SetSliderSize(thickness, thickness);
