@@ -765,6 +765,9 @@ void CHtmlBox_Generic::IntervalTextPosCalc()
     const int n = int(rows.size());
     int sum = 0;
     int pageStart = 0;
+    // Departure [first-row-break-counts]: "no break candidate" is its own mark, so a first row that
+    // ends with a line break is a place to break the page like any other, where taking the row
+    // number 0 for "none" would break the first page inside the paragraph that follows it.
     int candidate = -1;
     for (int r = 0; r < n;) {
         sum += m_nLineSpace + rows[size_t(r)]->m_rtRow.GetHeight();
