@@ -231,7 +231,9 @@ void CInputBoxLineInfo::SelectArea(CUniBuffer* text, int from, int to, std::list
         const bool endsHere = hi >= p.nStart && hi < p.nStart + p.nLength;
         if (started) {
             if (endsHere) {
-                // Ending at a piece's first character selects nothing of it (the caret splits a line in two pieces).
+                // Departure [selection-skips-empty-end]: a selection that ends at a piece's first
+                // character adds no rectangle for that piece, where a zero-wide one would be added:
+                // the caret splits its line in two pieces, and three selected lines give three.
                 if (hi > p.nStart)
                     out.push_back(CRectangle(r.left, r.top, r.left + LineInfoX(text, hi) - base, r.bottom));
                 return;
