@@ -80,12 +80,15 @@ TEST(GuiScrollBar, PageStepIsTheMaximumOverThreeTenthsOfIt)
         VerticalBar b;
         b.bar->SetRange(0, c.max);
         b.bar->SetValue(0, 0);
-        // Below the slider: the layout starts at 20, the slider occupies its first 20 pixels.
-        b.bar->SigMouseDown().Call(Left(10, 130));
+        // Pressed through the GUI manager as the player presses. Below the slider: the layout starts at 20,
+        // the slider occupies its first 20 pixels.
+        b.root.OnMouseDown(0, 10, 130, 0, false);
+        b.root.OnMouseUp(0, 10, 130, 0);
         EXPECT_EQ(b.bar->GetValue(), c.step) << c.max;
         // Above the slider once it sits at the end of the track.
         b.bar->SetValue(c.max, 0);
-        b.bar->SigMouseDown().Call(Left(10, 25));
+        b.root.OnMouseDown(0, 10, 25, 0, false);
+        b.root.OnMouseUp(0, 10, 25, 0);
         EXPECT_EQ(b.bar->GetValue(), c.max - c.step) << c.max;
     }
 }
