@@ -284,8 +284,14 @@ void CHtmlBox_Generic::SizeSelf(int width, int height)
     m_bSizing = false;
     m_rtClient = m_pOwner->GetClientRect();
     m_rtScreen = ScreenRect();
-    if (changed)
-        CreateTextTexture();
+    if (!changed)
+        return;
+    // A hidden box keeps no texture: it is made at the new size and given back at once, so the one
+    // made when the box is shown again has that size.
+    const bool hidden = !m_pTexture && m_nHiddenTextureWidth > 0;
+    CreateTextTexture();
+    if (hidden)
+        OnHide();
 }
 
 void CHtmlBox_Generic::ApplyDynamicHeight()

@@ -538,6 +538,37 @@ TEST_F(GuiHtmlBox, ASelfSizingBoxDrawsItsWholeTextInTheSizeItTook)
     EXPECT_TRUE(drawnBelow);
 }
 
+// A self-sizing box in a hidden window keeps no texture while it takes a new size, and has one of that size when
+// shown and drawn.
+TEST_F(GuiHtmlBox, AHiddenSelfSizingBoxTakesItsSizeWithoutATexture)
+{
+    auto* window = new gui::CComponent(CRectangle(0, 0, 400, 300), root.get(), nullptr);
+    auto* box = new gui::CHtmlBox(window, nullptr);
+    gui::CComponentOptions o;
+    o.AddOption("width", 40);
+    o.AddOption("height", 20);
+    o.AddOption("dynamic", "true");
+    box->SigSetOptions().Call(o);
+    box->SetDynamicMaxCX(300);
+    window->Show(false);
+    ASSERT_EQ(box->GetImpl()->GetTexture(), nullptr);
+    const std::size_t hidden = gui::g_TextureMgr.GetCacheSize();
+    std::wstring text;
+    for (int i = 0; i < 8; ++i)
+        text += L"line number " + std::to_wstring(i) + L"[br]";
+    Set(box, text);
+    ASSERT_GT(box->GetHeight(), 4 * Height());
+    EXPECT_EQ(box->GetImpl()->GetTexture(), nullptr);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), hidden);
+    window->Show(true);
+    window->Paint();
+    gui::CTexture* texture = box->GetImpl()->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->GetWidth(), box->GetWidth());
+    EXPECT_GE(texture->GetHeight(), box->GetHeight());
+    EXPECT_GE(box->GetImpl()->GetTextQuad().rtRect.GetHeight(), box->GetHeight());
+}
+
 // Typed out page by page, a self-sizing box that grew wider than its first width draws each page in full.
 TEST_F(GuiHtmlBox, ASelfSizingTypedBoxDrawsItsPagesInTheWidthItTook)
 {
