@@ -9,7 +9,9 @@ namespace gui {
 namespace {
 const std::string kEmpty;
 
-// Script arithmetic writes numbers as "1.00"; any number but zero is true.
+// Departure [bool-reads-script-numbers]: script arithmetic writes numbers as "1.00", so any number
+// but zero reads as true, where only the exact words would: "visible = 1;" in a script would
+// otherwise hide its widget.
 bool ReadsAsNonZeroNumber(const std::string& text, bool& isNumber)
 {
     isNumber = false;

@@ -69,8 +69,9 @@ void CComponentPage::DestroyComponents()
 {
     if (!m_bCreate)
         return;
-    // Deleting a widget deletes its whole subtree, so every entry below it
-    // forgets its widget, not only the direct children.
+    // Departure [page-forgets-subtree]: deleting a widget deletes its whole subtree, so every entry
+    // below it forgets its widget, not only the direct children; a grandchild's entry would
+    // otherwise keep a freed widget and delete it a second time further down the index.
     std::function<void(CGUIFileParser::ComponentInfo&)> forget = [&](CGUIFileParser::ComponentInfo& entry) {
         for (CGUIFileParser::ComponentInfo* child : entry.listChildren) {
             child->pComponent = nullptr;

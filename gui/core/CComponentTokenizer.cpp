@@ -58,7 +58,8 @@ bool CComponentTokenizer::Load(const char* file, bool usePack)
         void* data = nullptr;
         unsigned int size = 0;
         g_fnCallPack(file, &data, &size);
-        // A script in no pack is missing, not empty.
+        // Departure [pack-missing-script-reported]: a script in no pack fails to load, so its
+        // reader says it is missing, rather than reading as an empty script that hides the fault.
         if (!data)
             return false;
         m_pBuffer.reset(static_cast<char*>(data));

@@ -160,7 +160,9 @@ bool CFontManager::RegisterFont(const std::string& fileName, const std::string& 
 
 std::string CFontManager::MakeFontKey(const std::string& faceName, int width, int height, uint32_t attributes)
 {
-    // Separators keep height 9 with attributes 10 apart from height 91 with attributes 0.
+    // Departure [font-key-separators]: the face, width, height and attributes are joined with "|"
+    // rather than run together, so height 9 with attributes 10 and height 91 with attributes 0
+    // are two fonts, not one shared by mistake.
     // Built in place: every text run of a mark-up text asks for its font by this key.
     std::string key;
     key.reserve(faceName.size() + 3 * 12);

@@ -25,6 +25,10 @@ CTextureManager::~CTextureManager()
     m_stlTexture.clear();
 }
 
+// Departure [texture-key-whole-name]: a named texture is cached under its whole lower-cased name,
+// not its first 31 characters, and a cached one gains a reference rather than being read again:
+// two long names that begin alike would otherwise share one picture, and a failed second read
+// would cut the shared handle off its texture.
 std::string CTextureManager::MakeKey(const char* name)
 {
     std::string key = name ? name : "";

@@ -86,6 +86,8 @@ void CUniBuffer::MeasureAll()
 }
 
 // Left edges from one index on; the widths before it are already right.
+// Departure [text-edits-keep-positions]: single-character and string edits bring the left edges
+// up to date from the edit on, so a caret placed after typing stands where the text is drawn.
 void CUniBuffer::RefreshPositionsFrom(int index)
 {
     EnsurePositions();
@@ -102,7 +104,9 @@ void CUniBuffer::RefreshPositionsFrom(int index)
 void CUniBuffer::SetFont(const CGuiFont* font)
 {
     EnsurePositions();
-    // Every font change measures, the first one too: widgets place carets right after it.
+    // Departure [text-first-font-measures]: every font change measures, the first one too, since
+    // widgets place carets right after it; a text set before its first font would otherwise keep
+    // widths of 0 and every caret and click would land at its start.
     m_bChanged = true;
     m_pFont = font;
     if (m_bSizeCalc && GetTextSize() > 0)

@@ -40,7 +40,9 @@ public:
             --page->m_nRef;
         if (before >= 2)
             return;
-        // Another page may hold the short name; only our own entry goes.
+        // Departure [short-name-kept-by-holder]: only the page's own short-name entry goes; another
+        // page of the same short name that holds the entry keeps it, where removing it would leave
+        // that loaded page unreachable and its surfaces without pictures.
         auto shortIt = m_stlShortPage.find(GuiPageShortName(file));
         if (shortIt != m_stlShortPage.end() && shortIt->second == page)
             m_stlShortPage.erase(shortIt);

@@ -271,11 +271,27 @@ void CHtmlBox_Generic::ApplyDynamicWidth()
         return;
     m_nMaxWidth = FindMaxWidthItem();
     const int width = m_nMaxCX < m_nMaxWidth ? m_nMaxCX : m_nMaxWidth < m_nMinCX ? m_nMinCX : m_nMaxWidth;
+    SizeSelf(width, m_pOwner->GetHeight());
+}
+
+// The box's own sizing skips the relayout a resize makes, the layout following at once; the text
+// texture still takes the new size, or the text beyond the old one would be cut off.
+void CHtmlBox_Generic::SizeSelf(int width, int height)
+{
+    const bool changed = width != m_pOwner->GetWidth() || height != m_pOwner->GetHeight();
     m_bSizing = true;
-    m_pOwner->SetSize(width, m_pOwner->GetHeight());
+    m_pOwner->SetSize(width, height);
     m_bSizing = false;
     m_rtClient = m_pOwner->GetClientRect();
     m_rtScreen = ScreenRect();
+    if (!changed)
+        return;
+    // A hidden box keeps no texture: it is made at the new size and given back at once, so the one
+    // made when the box is shown again has that size.
+    const bool hidden = !m_pTexture && m_nHiddenTextureWidth > 0;
+    CreateTextTexture();
+    if (hidden)
+        OnHide();
 }
 
 void CHtmlBox_Generic::ApplyDynamicHeight()
@@ -292,11 +308,7 @@ void CHtmlBox_Generic::ApplyDynamicHeight()
             return;
         height = m_nContentHeight;
     }
-    m_bSizing = true;
-    m_pOwner->SetSize(m_pOwner->GetWidth(), std::max(m_nMinCY, height));
-    m_bSizing = false;
-    m_rtClient = m_pOwner->GetClientRect();
-    m_rtScreen = ScreenRect();
+    SizeSelf(m_pOwner->GetWidth(), std::max(m_nMinCY, height));
 }
 
 int CHtmlBox_Generic::FindMaxWidthItem() const
@@ -759,6 +771,9 @@ void CHtmlBox_Generic::IntervalTextPosCalc()
     const int n = int(rows.size());
     int sum = 0;
     int pageStart = 0;
+    // Departure [first-row-break-counts]: "no break candidate" is its own mark, so a first row that
+    // ends with a line break is a place to break the page like any other, where taking the row
+    // number 0 for "none" would break the first page inside the paragraph that follows it.
     int candidate = -1;
     for (int r = 0; r < n;) {
         sum += m_nLineSpace + rows[size_t(r)]->m_rtRow.GetHeight();
@@ -817,6 +832,9 @@ void CHtmlBox_Generic::IntervalPageInit(int page)
 {
     if (page < 0 || size_t(page) >= m_PageChars.size())
         return;
+    // Sized first: a new size makes a new text texture, and the quads below start over on it.
+    if (m_nDynamic)
+        SizeSelf(m_pOwner->GetWidth(), std::max(m_nMinCY, m_PageRects[size_t(page)].GetHeight()));
     m_nCurrentChar = 0;
     m_nLastLineTop = m_PageRects[size_t(page)].top;
     const CRectangle screen = ScreenRect();
@@ -824,11 +842,6 @@ void CHtmlBox_Generic::IntervalPageInit(int page)
     m_TextQuad.uvLeft = m_TextQuad.uvTop = m_TextQuad.uvRight = m_TextQuad.uvBottom = 0.0f;
     m_PartialQuad = m_TextQuad;
     m_nPageDone = 0;
-    if (m_nDynamic) {
-        m_bSizing = true;
-        m_pOwner->SetSize(m_pOwner->GetWidth(), std::max(m_nMinCY, m_PageRects[size_t(page)].GetHeight()));
-        m_bSizing = false;
-    }
 }
 
 void CHtmlBox_Generic::IntervalPageDone(int page)
@@ -891,6 +904,8 @@ void CHtmlBox_Generic::Update(float seconds)
     }
     if (m_PageChars.empty() || size_t(m_nCurrentPage) >= m_PageChars.size())
         return;
+    // Departure [typing-zero-interval]: an interval of 0 or less shows the page whole at once,
+    // where dividing by it would step without end.
     if (m_nImmediate || m_fIntervalSeconds <= 0.0f) {
         IntervalPageDone(m_nCurrentPage);
         return;

@@ -138,6 +138,7 @@ private:
     void RedrawAtScroll();
     void ApplyDynamicWidth();
     void ApplyDynamicHeight();
+    void SizeSelf(int width, int height);
     void ResetScrollBar();
     void ShowOneCharacter();
     std::vector<SLinkRect>* ActiveLinks();

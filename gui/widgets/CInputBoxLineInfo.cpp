@@ -190,7 +190,10 @@ _SCaretMoveInfo CInputBoxLineInfo::FindStringIndex(CUniBuffer* text, _SCaretMove
             result.nIndex = p.nStart;
             return result;
         }
-        // The character under the point: its right half puts the caret after it.
+        // Departure [input-hit-own-glyphs]: each slot of a piece is one of its own characters, so
+        // the left half of a glyph puts the caret before it and the right half after it on every
+        // line; counting from the width of the character before the piece's start would put a
+        // click at the start of a wrapped line on the line above it.
         int a = 0;
         for (int j = p.nStart; j < p.nStart + p.nLength; ++j) {
             const int w = text->GetItemSize(j + 1);
@@ -228,7 +231,9 @@ void CInputBoxLineInfo::SelectArea(CUniBuffer* text, int from, int to, std::list
         const bool endsHere = hi >= p.nStart && hi < p.nStart + p.nLength;
         if (started) {
             if (endsHere) {
-                // Ending at a piece's first character selects nothing of it (the caret splits a line in two pieces).
+                // Departure [selection-skips-empty-end]: a selection that ends at a piece's first
+                // character adds no rectangle for that piece, where a zero-wide one would be added:
+                // the caret splits its line in two pieces, and three selected lines give three.
                 if (hi > p.nStart)
                     out.push_back(CRectangle(r.left, r.top, r.left + LineInfoX(text, hi) - base, r.bottom));
                 return;

@@ -50,7 +50,9 @@ void CInputBox_Generic::MultiLineTextCalc()
     m_nCaretLine = place.nLine;
     m_pOwner->m_pScrollBar->SetRange(0, m_nMaxScroll);
     MultiLineAutoScrollDecrement(oldCaretLine);
-    // Reported for a changed text only, and never from inside its own handlers.
+    // Departure [input-char-changed-once]: the length is reported once for each changed text and
+    // never from inside its own handlers, rather than on every layout pass: a handler that
+    // redraws the box would otherwise call itself without end.
     if (m_uTextRevision != m_uReportedRevision && !m_bReporting) {
         m_uReportedRevision = m_uTextRevision;
         m_bReporting = true;

@@ -111,6 +111,10 @@ void CParticleSystem::Play(int loop)
 
 void CParticleSystem::Update(float elapsed)
 {
+    // Departure [particle-limits]: a step counts at most one second (and never a negative or
+    // non-finite one), one update gives birth to at most 1000 particles and a path holds at most
+    // 64 points of 256 samples a segment: after a long stall, or from a damaged script, a system
+    // would otherwise jump, or fill memory with particles and samples in a single frame.
     const float step = std::isfinite(elapsed) ? std::clamp(elapsed, 0.0f, kMaxStep) : 0.0f;
     for (auto it = m_Particles.begin(); it != m_Particles.end();) {
         it->Update(step);

@@ -152,7 +152,9 @@ bool CQelFlasher::LoadManifest(const std::string& folder, int depth)
     }
     if (!(m_fFrameRate > 0.0f))
         m_fFrameRate = 24.0f;
-    // A huge rate would step thousands of frames per update.
+    // Departure [movie-limits]: the rate is capped at 1000 frames a second, layers nest at most
+    // eight deep and a frame image is at most 4096 pixels a side: a damaged manifest or image
+    // would otherwise step millions of frames an update, recurse without end or exhaust memory.
     m_fFrameRate = std::min(m_fFrameRate, kMaxFrameRate);
     return !m_FrameMap.empty();
 }

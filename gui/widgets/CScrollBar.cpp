@@ -100,7 +100,10 @@ void CScrollBar_Generic::SetSliderSize(int width, int height)
     CalculateSlider();
 }
 
-// The slider's place is the value's share of the range: (v - min) / (max - min).
+// Departure [scroll-place-from-min]: the slider's place is the value's share of the range,
+// (value - min) / (max - min), and a drag maps back the same way; measured from zero alone, a
+// range that starts above zero never lets the slider reach the track's start and a drag there
+// snaps back.
 void CScrollBar_Generic::CalculateSlider()
 {
     if (!m_bConstructed)
@@ -136,10 +139,14 @@ int CScrollBar_Generic::ValueFromPlace(int place) const
     return m_nMin + int(float(place) / (travel / float(span)));
 }
 
-// A page is three tenths of the range, at least one.
+// The maximum divided by three tenths of itself: 3 from a maximum of 17 up, more for the
+// small ones, 1 below 4.
 int CScrollBar_Generic::PageStep() const
 {
-    return std::max(1, int(3u * unsigned(std::max(m_nMax, 0)) / 10u));
+    if (m_nMax < 4)
+        return 1;
+    const unsigned max = unsigned(m_nMax);
+    return int(max / (max * 3u / 10u));
 }
 
 CRectangle CScrollBar_Generic::CalculateSliderPaint() const
@@ -301,6 +308,9 @@ void CScrollBar::Construct(bool vertical)
     m_slots[i++] = m_pDecrease->SigPressed().Connect(this, &CScrollBar::OnButtonPressed, -1);
     m_slots[i++] = m_pIncrease->SigReleased().Connect(this, &CScrollBar::OnButtonReleased);
     m_slots[i++] = m_pDecrease->SigReleased().Connect(this, &CScrollBar::OnButtonReleased);
+    // Departure [scroll-sizes-from-thickness]: a new bar has square buttons and a square slider of its
+    // thickness, as its options' defaults give, rather than sizes of 0 until set: a bar made in
+    // code that never sets them would otherwise have no buttons to press and no slider to drag.
     const int thickness = m_pImpl->Thickness();
     m_pImpl->m_nButtonWidth = m_pImpl->m_nButtonHeight = thickness;
     m_pImpl->SetSliderSize(thickness, thickness);
@@ -446,6 +456,10 @@ CSignal_v1<int>& CScrollBar::SigSliderMoved()
 const std::list<CSurface>& CScrollBar::GetSliderSurfaces() const
 {
     return m_pImpl->m_listSlider;
+}
+const std::list<CSurface>& CScrollBar::GetLayoutSurfaces() const
+{
+    return m_pImpl->m_listLayout;
 }
 
 void CScrollBar::OnSetOptions(const CComponentOptions& options)

@@ -45,6 +45,7 @@ public:
     CSignal_v1<int>& SigSliderMoved();
 
     const std::list<CSurface>& GetSliderSurfaces() const;
+    const std::list<CSurface>& GetLayoutSurfaces() const;
 
 private:
     void Construct(bool vertical);

@@ -299,6 +299,9 @@ bool Font::LoadGlyph(char32_t codePoint, GlyphInfo& info, bool render)
     return true;
 }
 
+// Departure [glyph-cache]: each font keeps the glyphs it has loaded, measured or rendered, until it
+// is unloaded, where every measurement and drawing would load them through FreeType again; the
+// results are the same, and long texts of many boxes are measured without a load a character.
 const GlyphInfo* Font::CachedGlyph(char32_t codePoint, bool render)
 {
     auto& cache = render ? m_Rendered : m_Advances;

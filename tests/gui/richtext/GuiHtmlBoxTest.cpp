@@ -502,6 +502,101 @@ TEST_F(GuiHtmlBox, AHiddenWindowGivesItsTextTextureBackAndDrawsTheSameWhenShown)
     EXPECT_EQ(HtmlTexels(*box), HtmlTexels(*other));
 }
 
+// A box that sizes itself to its text draws into a texture of its new size: the lines below its first height
+// and right of its first width are not cut off.
+TEST_F(GuiHtmlBox, ASelfSizingBoxDrawsItsWholeTextInTheSizeItTook)
+{
+    auto* box = new gui::CHtmlBox(root.get(), nullptr);
+    gui::CComponentOptions o;
+    o.AddOption("width", 40);
+    o.AddOption("height", 20);
+    o.AddOption("dynamic", "true");
+    o.AddOption("max_cx", 300);
+    box->SigSetOptions().Call(o);
+    box->SetDynamicMaxCX(300);
+    std::wstring text;
+    for (int i = 0; i < 8; ++i)
+        text += L"line number " + std::to_wstring(i) + L"[br]";
+    Set(box, text);
+    ASSERT_GT(box->GetHeight(), 4 * Height());
+    ASSERT_GT(box->GetWidth(), 40);
+    box->Paint();
+    gui::CTexture* texture = box->GetImpl()->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->GetWidth(), box->GetWidth());
+    EXPECT_GE(texture->GetHeight(), box->GetHeight());
+    const CRectangle quad = box->GetImpl()->GetTextQuad().rtRect;
+    EXPECT_GE(quad.GetHeight(), box->GetHeight());
+    EXPECT_GE(quad.GetWidth(), box->GetWidth());
+    // The last line's texels are there.
+    const std::vector<unsigned short> texels = HtmlTexels(*box);
+    const int lastTop = box->GetImpl()->GetRows().back()->m_rtRow.top;
+    bool drawnBelow = false;
+    for (int y = std::max(lastTop - Height(), 20); y < texture->GetHeight(); ++y)
+        for (int x = 0; x < texture->GetWidth(); ++x)
+            drawnBelow |= texels[std::size_t(y) * std::size_t(texture->GetWidth()) + std::size_t(x)] != 0;
+    EXPECT_TRUE(drawnBelow);
+}
+
+// A self-sizing box in a hidden window keeps no texture while it takes a new size, and has one of that size when
+// shown and drawn.
+TEST_F(GuiHtmlBox, AHiddenSelfSizingBoxTakesItsSizeWithoutATexture)
+{
+    auto* window = new gui::CComponent(CRectangle(0, 0, 400, 300), root.get(), nullptr);
+    auto* box = new gui::CHtmlBox(window, nullptr);
+    gui::CComponentOptions o;
+    o.AddOption("width", 40);
+    o.AddOption("height", 20);
+    o.AddOption("dynamic", "true");
+    box->SigSetOptions().Call(o);
+    box->SetDynamicMaxCX(300);
+    window->Show(false);
+    ASSERT_EQ(box->GetImpl()->GetTexture(), nullptr);
+    const std::size_t hidden = gui::g_TextureMgr.GetCacheSize();
+    std::wstring text;
+    for (int i = 0; i < 8; ++i)
+        text += L"line number " + std::to_wstring(i) + L"[br]";
+    Set(box, text);
+    ASSERT_GT(box->GetHeight(), 4 * Height());
+    EXPECT_EQ(box->GetImpl()->GetTexture(), nullptr);
+    EXPECT_EQ(gui::g_TextureMgr.GetCacheSize(), hidden);
+    window->Show(true);
+    window->Paint();
+    gui::CTexture* texture = box->GetImpl()->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->GetWidth(), box->GetWidth());
+    EXPECT_GE(texture->GetHeight(), box->GetHeight());
+    EXPECT_GE(box->GetImpl()->GetTextQuad().rtRect.GetHeight(), box->GetHeight());
+}
+
+// Typed out page by page, a self-sizing box that grew wider than its first width draws each page in full.
+TEST_F(GuiHtmlBox, ASelfSizingTypedBoxDrawsItsPagesInTheWidthItTook)
+{
+    auto* box = new gui::CHtmlBox(root.get(), nullptr);
+    gui::CComponentOptions o;
+    o.AddOption("width", 40);
+    o.AddOption("height", 200);
+    o.AddOption("dynamic", "true");
+    box->SigSetOptions().Call(o);
+    box->SetDynamicMaxCX(300);
+    box->SetIntervalTextEnable(0.05f);
+    Set(box, L"a line far wider than forty pixels[br]and another one");
+    ASSERT_GT(box->GetWidth(), 64);
+    ASSERT_TRUE(box->SetSkipPage());
+    box->Paint();
+    gui::CTexture* texture = box->GetImpl()->GetTexture();
+    ASSERT_NE(texture, nullptr);
+    EXPECT_GE(texture->GetWidth(), box->GetWidth());
+    EXPECT_GE(texture->GetHeight(), box->GetHeight());
+    // The end of the long line is drawn.
+    const std::vector<unsigned short> texels = HtmlTexels(*box);
+    bool drawnRight = false;
+    for (int y = 0; y < texture->GetHeight(); ++y)
+        for (int x = 64; x < texture->GetWidth(); ++x)
+            drawnRight |= texels[std::size_t(y) * std::size_t(texture->GetWidth()) + std::size_t(x)] != 0;
+    EXPECT_TRUE(drawnRight);
+}
+
 // A page of every kind of run: sizes and colours, bold, centred lines, index and file links, breaks and a
 // floating picture, long enough to scroll and to fill several blocks of the box's layout storage.
 std::wstring HtmlMixedPage(int paragraphs, int seed)

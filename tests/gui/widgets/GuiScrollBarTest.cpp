@@ -69,19 +69,27 @@ TEST(GuiScrollBar, SliderPlaceIsTheValuesShareOfTheRange)
     EXPECT_EQ(b.bar->GetSliderRect().top, 0);
 }
 
-TEST(GuiScrollBar, PageStepIsThreeTenthsOfTheRangeAtLeastOne)
+TEST(GuiScrollBar, PageStepIsTheMaximumOverThreeTenthsOfIt)
 {
     struct Case {
         int max;
         int step;
     };
-    for (const Case c : {Case{100, 30}, Case{5, 1}, Case{2, 1}, Case{10, 3}, Case{1000, 300}}) {
+    for (const Case c : {Case{100, 3}, Case{5, 5}, Case{4, 4}, Case{6, 6}, Case{7, 3}, Case{8, 4}, Case{9, 4},
+                         Case{10, 3}, Case{16, 4}, Case{17, 3}, Case{3, 1}, Case{2, 1}, Case{1000, 3}}) {
         VerticalBar b;
         b.bar->SetRange(0, c.max);
         b.bar->SetValue(0, 0);
-        // Below the slider: the layout starts at 20, the slider occupies its first 20 pixels.
-        b.bar->SigMouseDown().Call(Left(10, 130));
+        // Pressed through the GUI manager as the player presses. Below the slider: the layout starts at 20,
+        // the slider occupies its first 20 pixels.
+        b.root.OnMouseDown(0, 10, 130, 0, false);
+        b.root.OnMouseUp(0, 10, 130, 0);
         EXPECT_EQ(b.bar->GetValue(), c.step) << c.max;
+        // Above the slider once it sits at the end of the track.
+        b.bar->SetValue(c.max, 0);
+        b.root.OnMouseDown(0, 10, 25, 0, false);
+        b.root.OnMouseUp(0, 10, 25, 0);
+        EXPECT_EQ(b.bar->GetValue(), c.max - c.step) << c.max;
     }
 }
 

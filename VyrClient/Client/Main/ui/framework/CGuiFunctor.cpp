@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -62,6 +63,11 @@ float CGuiFunctor::GetDistanceFromAvatar(const RwV3d& pos)
 
 float CGuiFunctor::GetDistanceFromCamera(const RwV3d& pos)
 {
+    // The game camera's own place, before collisions and shakes move the engine camera.
+    if (const CQelGameCameraManager* cameras = CQelGameCameraManager::GetInstance()) {
+        const RwV3d& c = cameras->GetCameraPos();
+        return std::sqrt((c.x - pos.x) * (c.x - pos.x) + (c.y - pos.y) * (c.y - pos.y) + (c.z - pos.z) * (c.z - pos.z));
+    }
     RwCamera* camera = CQelPLGlobal::m_RwCamera;
     RwFrame* frame = camera ? RwCameraGetFrame(camera) : nullptr;
     const RwMatrix* ltm = frame ? RwFrameGetLTM(frame) : nullptr;

@@ -91,6 +91,14 @@ int CQelPLProfilerGui::Create()
     m_pScrollBar->SetSliderSize(5, 5);
     m_pScrollBar->SetRange(0, 0);
     m_pScrollBar->SetValue(0, 0);
+    // Flat surfaces: the track over the panel's height, the slider and both buttons' states.
+    m_pScrollBar->AddSurfaceLayout(Flat(CRectangle(0, 0, 5, 175), 102, 51, 51, 128));
+    m_pScrollBar->AddSurfaceSlider(Flat(CRectangle(0, 0, 5, 5), 204, 255, 255, 128));
+    for (gui::CButton* button : {m_pScrollBar->GetDecreaseButton(), m_pScrollBar->GetIncreaseButton()}) {
+        button->AddSurfaceUp(Flat(CRectangle(0, 0, 5, 5), 102, 102, 102, 255));
+        button->AddSurfaceDown(Flat(CRectangle(0, 0, 5, 5), 102, 255, 255, 255));
+        button->AddSurfaceFocus(Flat(CRectangle(0, 0, 5, 5), 102, 204, 204, 255));
+    }
     m_pScrollBar->Show(true);
     m_vecSlots.push_back(m_pScrollBar->SigValueChanged().Connect(this, &CQelPLProfilerGui::OnScrollChanged));
     m_vecSlots.push_back(m_pScrollBar->SigSliderMoved().Connect(this, &CQelPLProfilerGui::OnScrollChanged));

@@ -6,8 +6,9 @@
 void CCameraRenderTargetSurface::Render(bool)
 {
     gui::CTexture* texture = GetTexture();
-    // Another camera's picture is stored bottom row first where render targets start at the bottom left: read
-    // upside down it would mirror whatever was drawn into it.
+    // Departure [camera-target-flip]: a camera's picture is turned the right way up where render targets start
+    // at the bottom left, as the filtered surface does; stored bottom row first, it would otherwise show
+    // whatever was drawn into it upside down.
     const bool flipV = texture && texture->IsCameraTexture() && rwgpuRtOriginBottomLeft();
     Vyr_QuadFromPlane(m_Quad, GetDrawPlane(), flipV);
     Vyr_DrawQuad(m_Quad, texture ? texture->GetRaster() : nullptr);

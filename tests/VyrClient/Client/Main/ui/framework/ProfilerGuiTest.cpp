@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLProfilerGui.h"
 #include "core/QelProfile.h"
 #include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
@@ -103,6 +104,42 @@ TEST_F(ProfilerGuiTest, TwelveChildrenScrollToTheUnloggedRow)
     EXPECT_EQ(window.GetScrollBar()->GetMaxValue(), 4);
     window.GetScrollBar()->SetValue(4, 1);
     EXPECT_EQ(ProfilerCell(window, 8, 0), L"UnLogged");
+    window.Destroy();
+}
+
+// The scroll bar draws its track, its slider and its two buttons in their colours: without them it shows nothing.
+// Their alpha follows the bar's (an empty range dims it), so only the colours are compared.
+TEST_F(ProfilerGuiTest, TheScrollBarDrawsItsTrackSliderAndButtons)
+{
+    CQelPLProfilerGui window("ProfilerGui");
+    ASSERT_EQ(window.Create(), 1);
+    ProfilerShow(1);
+    gui::CScrollBar* bar = window.GetScrollBar();
+    struct Rgb {
+        int r, g, b;
+        bool operator==(const Rgb&) const = default;
+    };
+    const auto colours = [](const std::list<gui::CSurface>& list) {
+        std::vector<Rgb> out;
+        for (const gui::CSurface& s : list)
+            out.push_back({s.m_DrawShot.uRed, s.m_DrawShot.uGreen, s.m_DrawShot.uBlue});
+        return out;
+    };
+    EXPECT_EQ(colours(bar->GetLayoutSurfaces()), (std::vector<Rgb>{{102, 51, 51}}));
+    EXPECT_EQ(colours(bar->GetSliderSurfaces()), (std::vector<Rgb>{{204, 255, 255}}));
+    for (const gui::CSurface& s : bar->GetLayoutSurfaces())
+        EXPECT_EQ(s.m_DrawShot.rtRect.GetWidth(), 5);
+    for (const gui::CSurface& s : bar->GetSliderSurfaces()) {
+        EXPECT_EQ(s.m_DrawShot.rtRect.GetWidth(), 5);
+        EXPECT_EQ(s.m_DrawShot.rtRect.GetHeight(), 5);
+    }
+    for (gui::CButton* button : {bar->GetDecreaseButton(), bar->GetIncreaseButton()}) {
+        EXPECT_EQ(colours(*button->GetSurfaceUp()), (std::vector<Rgb>{{102, 102, 102}}));
+        EXPECT_EQ(colours(*button->GetSurfaceDown()), (std::vector<Rgb>{{102, 255, 255}}));
+        EXPECT_EQ(colours(*button->GetSurfaceFocus()), (std::vector<Rgb>{{102, 204, 204}}));
+        for (const gui::CSurface& s : *button->GetSurfaceUp())
+            EXPECT_EQ(s.m_DrawShot.rtRect.GetWidth(), 5);
+    }
     window.Destroy();
 }
 

@@ -17,6 +17,7 @@
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "gui/core/CGuiRenderer.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
@@ -404,6 +405,18 @@ TEST_F(SmallDialogsTest, APutDownAsksTheMoveRulesAndASkillResetDropsTheAvatarsSk
     CIconMoveManager::DeleteInstance();
     CInfoWndManager::DeleteInstance();
     CVyrAlarmLink::UnLink();
+}
+
+// The distance from the camera is measured from the game camera's own place, before collisions and shakes move the
+// engine camera; without a camera manager the engine camera's frame stands in.
+TEST(GuiFunctorTest, DistanceFromTheGameCameraPlace)
+{
+    ASSERT_EQ(CQelGameCameraManager::GetInstance(), nullptr);
+    CQelGameCameraManager cameras;
+    const RwV3d at{3.0f, 4.0f, 0.0f};
+    cameras.SetCameraPos(&at);
+    EXPECT_FLOAT_EQ(CGuiFunctor::GetInstance()->GetDistanceFromCamera(RwV3d{0.0f, 0.0f, 0.0f}), 5.0f);
+    EXPECT_FLOAT_EQ(CGuiFunctor::GetInstance()->GetDistanceFromCamera(RwV3d{3.0f, 4.0f, 12.0f}), 12.0f);
 }
 
 TEST(GuiFunctorTest, ColourDecision)
