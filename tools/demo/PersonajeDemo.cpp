@@ -45,11 +45,14 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kHurt,
                                          FigureModelWriter::kFainting,
                                          FigureModelWriter::kFightPose,
-                                         FigureModelWriter::kFightPoseEnd};
+                                         FigureModelWriter::kFightPoseEnd,
+                                         FigureModelWriter::kSitDown,
+                                         FigureModelWriter::kSitIdle,
+                                         FigureModelWriter::kSitUp};
 
 // Animation keys the client asks of every figure beyond the ones the figure writer draws.
 constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kEsperaUna = 3,
-                       kEsperaOtra = 4, kCorrerAtras = 18, kSentarseTienda = 7, kSentadoTienda = 8;
+                       kEsperaOtra = 4, kCorrerAtras = 18;
 
 std::string ArchivoDe(unsigned int id)
 {
@@ -95,15 +98,14 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
         }
         r.animations.push_back(a);
     }
-    // The social greetings (the merchant's nod at a sale among them), the idle's variations, the seat behind a
-    // private shop and the capsule's throw have no motion of their own in the demo figure: the greetings,
-    // variations and seat stand as the idle does, the throw swings as the blow, and a step back walks.
+    // The social greetings (the merchant's nod at a sale among them), the idle's variations and the capsule's
+    // throw have no motion of their own in the demo figure: the greetings and variations stand as the idle
+    // does, the throw swings as the blow, and a step back walks. The seat behind a private shop is the sit.
     const std::pair<unsigned int, unsigned int> prestadas[] = {
         {kSaludo, FigureModelWriter::kIdle},       {kAlegria, FigureModelWriter::kIdle},
         {kAcuerdo, FigureModelWriter::kIdle},      {kLanzarCapsula, FigureModelWriter::kAttack},
         {kEsperaUna, FigureModelWriter::kIdle},    {kEsperaOtra, FigureModelWriter::kIdle},
-        {kCorrerAtras, FigureModelWriter::kWalk},  {kSentarseTienda, FigureModelWriter::kIdle},
-        {kSentadoTienda, FigureModelWriter::kIdle}};
+        {kCorrerAtras, FigureModelWriter::kWalk}};
     for (const auto& [clave, figura] : prestadas)
         r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};

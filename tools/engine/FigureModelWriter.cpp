@@ -135,10 +135,44 @@ Bytes animationOf(float duration, int keys, Swing swing, float bob, int axis = 0
     return EngineStreamWriter().Animation(a);
 }
 
+bool isCalf(int b);
+
+// Sitting on the ground: at 1 the thighs stand forward, the calves hang back under them and the hips
+// rest a little above the ground; `from` and `to` are how far down the pose starts and ends.
+Bytes sittingOf(float duration, int keys, float from, float to)
+{
+    StreamAnimation a;
+    a.duration = duration;
+    for (int k = 0; k < keys; ++k) {
+        const float phase = static_cast<float>(k) / static_cast<float>(keys - 1);
+        const float down = from + (to - from) * phase;
+        for (int b = 0; b < kBoneCount; ++b) {
+            StreamBoneKeyFrame f;
+            f.time = duration * phase;
+            const std::string name = kBones[b].name;
+            const float angle = name.find("Thigh") != std::string::npos ? -90.0f * down
+                                : isCalf(b)                             ? 90.0f * down
+                                                                        : 0.0f;
+            f.rotation = rotationAbout(0, angle);
+            f.translation = kBones[b].offset;
+            if (b == 1)
+                f.translation[1] -= 0.45f * down;
+            f.previous = k == 0 ? -1 : (k - 1) * kBoneCount + b;
+            a.keyFrames.push_back(f);
+        }
+    }
+    return EngineStreamWriter().Animation(a);
+}
+
 float sideOf(int bone)
 {
     const std::string name = kBones[bone].name;
     return name.find(" L ") != std::string::npos ? 1.0f : (name.find(" R ") != std::string::npos ? -1.0f : 0.0f);
+}
+
+bool isCalf(int b)
+{
+    return std::string(kBones[b].name).find("Calf") != std::string::npos;
 }
 
 bool isThigh(int b)
@@ -448,6 +482,9 @@ Bytes FigureModelWriter::Animation(uint32_t id)
         // The stance's end lowers them again.
         return animationOf(
             0.3f, 5, [](int b, float p) { return isUpperArm(b) ? -45.0f * (1.0f - p) : 0.0f; }, 0.0f);
+    case kSitDown: return sittingOf(0.5f, 5, 0.0f, 1.0f);
+    case kSitIdle: return sittingOf(1.0f, 2, 1.0f, 1.0f);
+    case kSitUp: return sittingOf(0.5f, 5, 1.0f, 0.0f);
     default: return {};
     }
 }

@@ -47,6 +47,10 @@ public:
     static constexpr uint32_t kFainting = 33;
     static constexpr uint32_t kFightPose = 500;
     static constexpr uint32_t kFightPoseEnd = 503;
+    // Sitting down on the ground, sitting, and standing up again.
+    static constexpr uint32_t kSitDown = 7;
+    static constexpr uint32_t kSitIdle = 8;
+    static constexpr uint32_t kSitUp = 9;
     static constexpr float kHeight = 1.75f;
 
     static Bytes Clump(const FigureLook& look = {});
