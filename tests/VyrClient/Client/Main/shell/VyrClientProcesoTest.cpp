@@ -791,6 +791,7 @@ protected:
     }
 
     void LoginLaidOutForItsSize(const SLoginLayout& l);
+    void TheBoxOfAFolderNotTheGamesFitsTheScreen();
 
     // The X server's screen, as large as the largest window a test makes.
     int ancho = 1280, alto = 800;
@@ -810,6 +811,13 @@ protected:
         ancho = 1920;
         alto = 1080;
     }
+};
+
+// The same on a 1280 x 720 screen.
+class VyrClientVentana720 : public VyrClientVentana
+{
+protected:
+    VyrClientVentana720() { alto = 720; }
 };
 
 // The same under a window manager (openbox), which frames and places the windows.
@@ -922,6 +930,54 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
+}
+
+// A folder of other files with a long name, as a player's own folders have: SDL's box, as wide
+// as its longest line, stands whole on the screen, its OK button in it.
+void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
+{
+    const std::string ajena = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
+                              "del verano pasado/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio";
+    fs::create_directories(ajena + "/fotos");
+    std::ofstream(ajena + "/notas.txt") << "la compra";
+    std::ofstream(ajena + "/agenda.txt") << "a";
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    Launch({"datos=" + ajena});
+    ASSERT_TRUE(EsperarTexto("no es la de los datos del juego")) << Salida();
+    // The box's window, by its title (which xdotool does not read, SDL writing it as UTF-8): its size
+    // and where it stands on the screen, as the X server's tree of windows gives them.
+    std::string info;
+    for (int i = 0; i < 200 && info.empty(); ++i) {
+        X("xwininfo -root -tree | grep '\"VYR\":'", &info);
+        if (info.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(info.empty()) << "no box";
+    int w = 0, h = 0, x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("()") + 2).c_str(), " %dx%d+%d+%d", &w, &h, &x, &y), 4) << info;
+    EXPECT_GE(x, 0) << info;
+    EXPECT_LE(x + w, ancho) << info;
+    EXPECT_GE(y, 0) << info;
+    EXPECT_LE(y + h, alto) << info;
+    EXPECT_GT(w, 200) << info;
+    // The OK button drawn at the foot of the box, where it is on the screen.
+    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
+    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; });
+    EXPECT_GT(shot.Cerca(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
+        << "the OK button";
+    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
+    cliente.Senal(SIGKILL);
+    Terminar();
+}
+
+TEST_F(VyrClientVentana720, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+{
+    TheBoxOfAFolderNotTheGamesFitsTheScreen();
+}
+
+TEST_F(VyrClientVentanaFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+{
+    TheBoxOfAFolderNotTheGamesFitsTheScreen();
 }
 
 // A real window made larger is laid out again at the new size.
