@@ -205,6 +205,8 @@ bool Terminar()
 bool g_scriptUnfinished = false;
 // A failure of the start that the player can act on, said as the box's first line.
 std::string g_failureCause;
+// A failure the player has already been shown on a screen of its own.
+bool g_noBox = false;
 SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 {
     if (!estado.script || estado.script->Completo())
@@ -703,7 +705,7 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
 {
     const SDL_AppResult r = vyrboot_detail::Launch(appstate, argc, argv);
     // A script the guard cut short is said in the log; no box waits for a user there.
-    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_scriptUnfinished)
+    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_scriptUnfinished && !vyrboot_detail::g_noBox)
         vyrboot_detail::ReportStartupFailure(vyrboot_detail::g_failureCause.empty()
                                                   ? "VYR no puede arrancar."
                                                   : vyrboot_detail::g_failureCause.c_str());
@@ -717,6 +719,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     auto* estado = new SVyrAppState;
     *appstate = estado;
     g_scriptUnfinished = false;
+    g_noBox = false;
     VyrExit_Start();
     InstalarLog();
     if (const char* script = ArgumentValue(argc, argv, "guion"); script && *script) {
@@ -752,7 +755,15 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     bool excluida = false;
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
-    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta)) {
+    bool cerradaEnFallo = false;
+    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta, &cerradaEnFallo)) {
+        // The player saw why on the download's screen and closed it: the run fails, with no box after.
+        if (cerradaEnFallo) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: la ventana se cerró",
+                         carpeta.c_str());
+            g_noBox = true;
+            return SDL_APP_FAILURE;
+        }
         if (Terminar()) {
             SDL_Log("VYR salida pedida durante la descarga");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);

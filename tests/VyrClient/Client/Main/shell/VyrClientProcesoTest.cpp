@@ -534,6 +534,70 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
 }
 
+// The download's failure screen names what the player can change: the folder a refused write was
+// for, or the data server's address with the settings that give it. Its text stands in the
+// screen's line on standard error of a run without a window.
+TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
+{
+    vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    const std::string carpeta = "Carpeta de datos: " + Data();
+    const std::string ajuste = "(lo dan VYR_DATOS_URL o urlDatos en [Descarga] de vyr.ini)";
+    const struct {
+        const char* nombre;
+        std::string url;
+        std::function<bool()> preparar; // false: the case cannot be made here
+        std::string causa, dice;
+    } casos[] = {
+        {"no data server",
+         "http://127.0.0.1:1/",
+         [] { return true; },
+         "No se pudo conectar con el servidor de datos.",
+         "Servidor de datos: http://127.0.0.1:1/ " + ajuste},
+        {"a full disk",
+         servidor.Url("/"),
+         [this] {
+             fs::create_directories(Data());
+             vyr::MarkDownloadFolder(Data());
+             fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
+             return true;
+         },
+         "sin espacio en disco al escribir uno.bin",
+         carpeta},
+        {"a read-only disk",
+         servidor.Url("/"),
+         [this] {
+             fs::create_directories(Data());
+             if (::geteuid() != 0 ||
+                 vyr_pruebas::Ejecutar("mount -t tmpfs -o size=1m vyrprueba '" + Data() + "' 2>/dev/null") != 0)
+                 return false;
+             vyr::MarkDownloadFolder(Data());
+             return vyr_pruebas::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
+         },
+         "disco de solo lectura al escribir uno.bin",
+         carpeta},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(Data());
+        const bool hecho = c.preparar();
+        if (!hecho) {
+            vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+            std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
+            continue;
+        }
+        ::setenv("VYR_DATOS_URL", c.url.c_str(), 1);
+        Launch();
+        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+        const std::string s = Salida();
+        const std::size_t pantalla = s.find("No se pudieron descargar los datos - ");
+        ASSERT_NE(pantalla, std::string::npos) << c.nombre << "\n" << s;
+        const std::string linea = s.substr(pantalla, s.find("VYR ", pantalla) - pantalla);
+        EXPECT_NE(linea.find(c.causa), std::string::npos) << c.nombre << "\n" << linea;
+        EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
+    }
+}
+
 TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
 {
     fs::create_directories(dir + "/vacio");
@@ -978,6 +1042,23 @@ TEST_F(VyrClientVentana720, TheBoxOfAFolderNotTheGamesFitsTheScreen)
 TEST_F(VyrClientVentanaFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
 {
     TheBoxOfAFolderNotTheGamesFitsTheScreen();
+}
+
+// The download failed with its window on the screen: closed there, the client ends with an error,
+// and with no box after the screen that said why.
+TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientWithAnError)
+{
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the close ends the run
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    Launch();
+    ASSERT_TRUE(EsperarTexto("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Salida();
+    ASSERT_EQ(X("wmctrl -c Vyr"), 0);
+    if (!EsperarTexto("VYR salida resultado", 30))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 1) << Salida();
+    const std::string s = Salida();
+    EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR salida pedida durante la descarga"), std::string::npos) << "not a clean quit: " << s;
 }
 
 // A real window made larger is laid out again at the new size.
