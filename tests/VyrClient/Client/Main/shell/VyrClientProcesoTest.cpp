@@ -86,12 +86,13 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 }
 
 // The README names only screenshots a headless scripts/run leaves: the screens' own
-// (each as it is entered) and those the demo's roads take.
+// (each as it is entered, and the failure screen of a run that cannot go on) and those the
+// demo's roads take.
 TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
 {
     std::set<std::string> tomadas = {"captura.png"};
     for (const char* screen :
-         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
+         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego", "fallo"})
         tomadas.insert(std::string("captura_") + screen + ".png");
     const std::regex captura("captura_[a-z0-9_]+\\.png");
     for (const auto& camino : fs::directory_iterator(CarpetaCaminos())) {
