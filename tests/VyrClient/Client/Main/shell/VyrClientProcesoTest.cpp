@@ -549,12 +549,14 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         std::string url;
         std::function<bool()> preparar; // false: the case cannot be made here
         std::string causa, dice;
+        int lineas; // the detail's lines the screen draws
     } casos[] = {
         {"no data server",
          "http://127.0.0.1:1/",
          [] { return true; },
          "No se pudo conectar con el servidor de datos.",
-         "Servidor de datos: http://127.0.0.1:1/ " + ajuste},
+         "Servidor de datos: http://127.0.0.1:1/ " + ajuste,
+         4},
         {"a full disk",
          servidor.Url("/"),
          [this] {
@@ -564,7 +566,8 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
              return true;
          },
          "sin espacio en disco al escribir uno.bin",
-         carpeta},
+         carpeta,
+         3},
         {"a read-only disk",
          servidor.Url("/"),
          [this] {
@@ -576,7 +579,8 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
              return vyr_pruebas::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
          },
          "disco de solo lectura al escribir uno.bin",
-         carpeta},
+         carpeta,
+         3},
     };
     for (const auto& c : casos) {
         fs::remove_all(Data());
@@ -587,6 +591,8 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
             continue;
         }
         ::setenv("VYR_DATOS_URL", c.url.c_str(), 1);
+        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+        fs::remove(dir + "/captura_descarga.png");
         Launch();
         EXPECT_EQ(Terminar(), 1) << c.nombre;
         vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
@@ -596,6 +602,18 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         const std::string linea = s.substr(pantalla, s.find("VYR ", pantalla) - pantalla);
         EXPECT_NE(linea.find(c.causa), std::string::npos) << c.nombre << "\n" << linea;
         EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
+        // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
+        // error and under it the line that names the place (the server's, long, takes two).
+        const ProcesoPng png(dir + "/captura_descarga.png");
+        ASSERT_EQ(png.w, 1280) << c.nombre;
+        int bandas = 0;
+        bool enBanda = false;
+        for (int y = 0; y < png.h; ++y) {
+            const bool texto = png.Cerca(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
+            bandas += texto && !enBanda ? 1 : 0;
+            enBanda = texto;
+        }
+        EXPECT_EQ(bandas, c.lineas) << c.nombre;
     }
 }
 
