@@ -551,25 +551,17 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         std::string causa, dice;
         int lineas; // the detail's lines the screen draws
     } casos[] = {
-        {"no data server",
-         "http://127.0.0.1:1/",
-         [] { return true; },
-         "No se pudo conectar con el servidor de datos.",
-         "Servidor de datos: http://127.0.0.1:1/ " + ajuste,
-         4},
-        {"a full disk",
-         servidor.Url("/"),
+        {"no data server", "http://127.0.0.1:1/", [] { return true; }, "No se pudo conectar con el servidor de datos.",
+         "Servidor de datos: http://127.0.0.1:1/ " + ajuste, 4},
+        {"a full disk", servidor.Url("/"),
          [this] {
              fs::create_directories(Data());
              vyr::MarkDownloadFolder(Data());
              fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
              return true;
          },
-         "sin espacio en disco al escribir uno.bin",
-         carpeta,
-         3},
-        {"a read-only disk",
-         servidor.Url("/"),
+         "sin espacio en disco al escribir uno.bin", carpeta, 3},
+        {"a read-only disk", servidor.Url("/"),
          [this] {
              fs::create_directories(Data());
              if (::geteuid() != 0 ||
@@ -578,9 +570,7 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
              vyr::MarkDownloadFolder(Data());
              return vyr_pruebas::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
          },
-         "disco de solo lectura al escribir uno.bin",
-         carpeta,
-         3},
+         "disco de solo lectura al escribir uno.bin", carpeta, 3},
     };
     for (const auto& c : casos) {
         fs::remove_all(Data());
@@ -1045,7 +1035,8 @@ void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     EXPECT_GT(w, 200) << info;
     // The OK button drawn at the foot of the box, where it is on the screen.
     const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
-    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; });
+    const ProcesoPng shot =
+        EsperarPantalla([&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; });
     EXPECT_GT(shot.Cerca(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
         << "the OK button";
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
