@@ -362,9 +362,11 @@ bool RedCara()
     return v && std::string(v) == "1";
 }
 
-bool DescargarDatosIos(const std::string& carpeta)
+bool DescargarDatosIos(const std::string& carpeta, bool* cerradaEnFallo)
 {
     using namespace descargardatosios_detail;
+    if (cerradaEnFallo)
+        *cerradaEnFallo = false;
     if (!IsMainThread()) {
         SystemLog("VYR DESCARGA DescargarDatosIos debe llamarse desde el hilo principal");
         return false;
@@ -436,6 +438,13 @@ bool DescargarDatosIos(const std::string& carpeta)
         }
         p.vc.titulo.texto = "No se pudieron descargar los datos";
         p.vc.detalle.texto = ValidUtf8(result.error);
+        // Departure [download-failure-names-place]: under the engine's error the screen names what the
+        // player can change: the folder a refused write was for, or the data server's address and the
+        // settings that give it; the error alone named neither.
+        if (!p.vc.detalle.texto.empty() && !result.cancelado)
+            p.vc.detalle.texto += result.errorLocal ? "\nCarpeta de datos: " + ValidUtf8(carpeta)
+                                                    : "\nServidor de datos: " + ValidUtf8(op.urlBase) +
+                                                          " (lo dan VYR_DATOS_URL o urlDatos en [Descarga] de vyr.ini)";
         p.vc.reintentar.oculto = false;
         p.TextLine();
         // Without a visible window, a line already waiting on a standard input that is no terminal is
@@ -478,9 +487,18 @@ bool DescargarDatosIos(const std::string& carpeta)
                 p.textAnswer = nullptr;
                 p.vc.tocado();
             };
-        }
+        } else
+            SystemLog("VYR DESCARGA fallo en pantalla, espera Reintentar");
         while (!p.vc.pulsado && !Terminar())
             p.Bombear(kPumpStep);
+        if (!p.vc.pulsado && VyrExit_Requested() && VyrExit_Signal() == 0 && cerradaEnFallo) {
+            // Departure [closed-failure-fails]: a window closed on the failure screen ends a run that
+            // could not get its data, which is no clean end.
+            SystemLog("VYR DESCARGA ventana cerrada tras el fallo");
+            *cerradaEnFallo = true;
+            p.Cerrar();
+            return false;
+        }
     }
     p.Capturar();
     p.Cerrar();

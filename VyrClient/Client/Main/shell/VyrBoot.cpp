@@ -177,7 +177,10 @@ void ReportStartupFailure(const char* titulo)
     std::error_code ec;
     const bool conCreateFail = !g_logFolder.empty() &&
                                std::filesystem::is_regular_file(g_logFolder + "/create_fail.txt", ec);
-    const std::string texto = vyrNoticeText(titulo, g_lastErrors, g_logFolder, conCreateFail);
+    // SDL's box is as wide as its longest line and no wider than that; a long folder name
+    // made it wider than the screen.
+    const std::string texto =
+        vyrWrapNotice(vyrNoticeText(titulo, g_lastErrors, g_logFolder, conCreateFail), kNoticeLineChars);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VYR", texto.c_str(), nullptr);
 }
 
@@ -202,6 +205,8 @@ bool Terminar()
 bool g_scriptUnfinished = false;
 // A failure of the start that the player can act on, said as the box's first line.
 std::string g_failureCause;
+// A failure the player has already been shown on a screen of its own.
+bool g_noBox = false;
 SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 {
     if (!estado.script || estado.script->Completo())
@@ -398,6 +403,52 @@ std::string vyrNoticeText(const std::string& causa, const std::vector<std::strin
                  std::string(conCreateFail ? " y create_fail.txt" : "") + ", en la carpeta de datos " +
                  logFolder + ".";
     return texto;
+}
+
+std::string vyrWrapNotice(const std::string& text, std::size_t width)
+{
+    // Characters, not bytes: a UTF-8 continuation byte adds no width.
+    const auto isStart = [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; };
+    std::string out;
+    std::size_t from = 0;
+    while (from <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        std::string line = text.substr(from, end - from);
+        for (;;) {
+            std::size_t chars = 0, cut = std::string::npos, space = std::string::npos, slash = std::string::npos;
+            for (std::size_t i = 0; i < line.size(); ++i) {
+                if (!isStart(line[i]))
+                    continue;
+                // A blank or a folder just past the width still ends the line before it.
+                if (line[i] == ' ')
+                    space = i;
+                else if (line[i] == '/' && i > 0)
+                    slash = i;
+                if (chars == width) {
+                    cut = i;
+                    break;
+                }
+                ++chars;
+            }
+            if (cut == std::string::npos)
+                break;
+            // A path without blanks breaks before one of its folders rather than inside a name.
+            if (space != std::string::npos && space > 0) {
+                out += line.substr(0, space) + "\n";
+                line.erase(0, space + 1);
+            } else {
+                const std::size_t at = slash != std::string::npos ? slash : cut;
+                out += line.substr(0, at) + "\n";
+                line.erase(0, at);
+            }
+        }
+        out += line;
+        if (end == text.size())
+            break;
+        out += "\n";
+        from = end + 1;
+    }
+    return out;
 }
 
 const char* vyrHelpText()
@@ -654,7 +705,7 @@ extern "C" SDL_AppResult SDL_AppInit(void** appstate, int argc, char* argv[])
 {
     const SDL_AppResult r = vyrboot_detail::Launch(appstate, argc, argv);
     // A script the guard cut short is said in the log; no box waits for a user there.
-    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_scriptUnfinished)
+    if (r == SDL_APP_FAILURE && !vyrboot_detail::g_scriptUnfinished && !vyrboot_detail::g_noBox)
         vyrboot_detail::ReportStartupFailure(vyrboot_detail::g_failureCause.empty()
                                                   ? "VYR no puede arrancar."
                                                   : vyrboot_detail::g_failureCause.c_str());
@@ -668,6 +719,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     auto* estado = new SVyrAppState;
     *appstate = estado;
     g_scriptUnfinished = false;
+    g_noBox = false;
     VyrExit_Start();
     InstalarLog();
     if (const char* script = ArgumentValue(argc, argv, "guion"); script && *script) {
@@ -703,7 +755,15 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     bool excluida = false;
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
-    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta)) {
+    bool cerradaEnFallo = false;
+    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta, &cerradaEnFallo)) {
+        // The player saw why on the download's screen and closed it: the run fails, with no box after.
+        if (cerradaEnFallo) {
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: la ventana se cerró",
+                         carpeta.c_str());
+            g_noBox = true;
+            return SDL_APP_FAILURE;
+        }
         if (Terminar()) {
             SDL_Log("VYR salida pedida durante la descarga");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);

@@ -65,5 +65,14 @@ std::string vyrDataFailureText(const std::string& carpeta);
 // there (`logFolder` empty before).
 std::string vyrNoticeText(const std::string& causa, const std::vector<std::string>& errors,
                              const std::string& logFolder, bool conCreateFail);
+// The start-up box's text with every line broken at a blank (or, in a name
+// without one, before a folder or at the width) so that none has more than
+// `width` characters.
+std::string vyrWrapNotice(const std::string& text, std::size_t width);
+// The start-up box's line width in characters. SDL's X11 box draws in a
+// 12-point core font: at 100 dpi its widest letter ('W') is 16 pixels, so a
+// line stays within 1,152 pixels, which with the box's margins fits a
+// 1,280-pixel screen.
+constexpr std::size_t kNoticeLineChars = 72;
 // Copies the vertex programs listed in rwvs_ffp/lista.txt; returns {copied, failed}.
 std::pair<int, int> vyrCopyVertexPrograms(const std::string& bundle, const std::string& carpeta);

@@ -241,3 +241,54 @@ TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
     for (const auto& c : casos)
         EXPECT_EQ(vyrNoticeText(causa, c.errors, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
 }
+
+// The start-up box's lines are broken where a reader expects it, never past
+// the width, and no character is lost or added but the breaks.
+TEST(VyrBootAviso, TheBoxsLinesAreBrokenWithinTheirWidth)
+{
+    const struct {
+        const char* nombre;
+        std::string texto;
+        std::size_t ancho;
+        std::string esperado;
+    } casos[] = {
+        {"a short line stays", "No se puede jugar.", 20, "No se puede jugar."},
+        {"at the last blank within the width", "uno dos tres cuatro", 9, "uno dos\ntres\ncuatro"},
+        {"a line of exactly the width stays", "uno dos tres", 12, "uno dos tres"},
+        {"the text's own breaks and blank lines stay", "uno dos tres\n\nfin", 8, "uno dos\ntres\n\nfin"},
+        {"a path without blanks before one of its folders", "/datos/largas/cosas", 12, "/datos\n/largas\n/cosas"},
+        {"a name without blanks or folders at the width", "abcdefghij", 4, "abcd\nefgh\nij"},
+        {"letters of two bytes count once", "más más más", 7, "más más\nmás"},
+        {"a blank at the line's start is no place to break", " abcdefgh", 4, " abc\ndefg\nh"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(vyrWrapNotice(c.texto, c.ancho), c.esperado) << c.nombre;
+
+    // The box of a folder that is not the game's, with a long name: every line within the box's width.
+    const std::string carpeta = "/home/alguien/Documentos de la familia con un nombre bastante largo/fotos de las "
+                                "vacaciones/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio_del_todo";
+    const std::string causa = "La carpeta de datos " + carpeta +
+                              " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
+                              "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";
+    const std::string aviso = vyrNoticeText(causa, {"VYR " + causa}, carpeta, false);
+    const std::string partido = vyrWrapNotice(aviso, kNoticeLineChars);
+    std::size_t lineas = 0;
+    for (std::size_t from = 0; from <= partido.size(); ++lineas) {
+        const std::size_t end = std::min(partido.find('\n', from), partido.size());
+        std::size_t letras = 0;
+        for (std::size_t i = from; i < end; ++i)
+            letras += (static_cast<unsigned char>(partido[i]) & 0xC0) != 0x80;
+        EXPECT_LE(letras, kNoticeLineChars) << partido.substr(from, end - from);
+        from = end + 1;
+    }
+    EXPECT_GT(lineas, 4u) << partido;
+    // Only blanks became breaks, or breaks went in before a folder or inside a name.
+    std::string sin, con;
+    for (char ch : aviso)
+        if (ch != ' ' && ch != '\n')
+            sin += ch;
+    for (char ch : partido)
+        if (ch != ' ' && ch != '\n')
+            con += ch;
+    EXPECT_EQ(con, sin);
+}

@@ -86,12 +86,13 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 }
 
 // The README names only screenshots a headless scripts/run leaves: the screens' own
-// (each as it is entered) and those the demo's roads take.
+// (each as it is entered, and the failure screen of a run that cannot go on) and those the
+// demo's roads take.
 TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
 {
     std::set<std::string> tomadas = {"captura.png"};
     for (const char* screen :
-         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego"})
+         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego", "fallo"})
         tomadas.insert(std::string("captura_") + screen + ".png");
     // The failure screen, which a run that cannot go on leaves.
     tomadas.insert("captura_fallo.png");
@@ -536,6 +537,78 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
 }
 
+// The download's failure screen names what the player can change: the folder a refused write was
+// for, or the data server's address with the settings that give it. Its text stands in the
+// screen's line on standard error of a run without a window.
+TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
+{
+    vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    const std::string carpeta = "Carpeta de datos: " + Data();
+    const std::string ajuste = "(lo dan VYR_DATOS_URL o urlDatos en [Descarga] de vyr.ini)";
+    const struct {
+        const char* nombre;
+        std::string url;
+        std::function<bool()> preparar; // false: the case cannot be made here
+        std::string causa, dice;
+        int lineas; // the detail's lines the screen draws
+    } casos[] = {
+        {"no data server", "http://127.0.0.1:1/", [] { return true; }, "No se pudo conectar con el servidor de datos.",
+         "Servidor de datos: http://127.0.0.1:1/ " + ajuste, 4},
+        {"a full disk", servidor.Url("/"),
+         [this] {
+             fs::create_directories(Data());
+             vyr::MarkDownloadFolder(Data());
+             fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
+             return true;
+         },
+         "sin espacio en disco al escribir uno.bin", carpeta, 3},
+        {"a read-only disk", servidor.Url("/"),
+         [this] {
+             fs::create_directories(Data());
+             if (::geteuid() != 0 ||
+                 vyr_pruebas::Ejecutar("mount -t tmpfs -o size=1m vyrprueba '" + Data() + "' 2>/dev/null") != 0)
+                 return false;
+             vyr::MarkDownloadFolder(Data());
+             return vyr_pruebas::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
+         },
+         "disco de solo lectura al escribir uno.bin", carpeta, 3},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(Data());
+        const bool hecho = c.preparar();
+        if (!hecho) {
+            vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+            std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
+            continue;
+        }
+        ::setenv("VYR_DATOS_URL", c.url.c_str(), 1);
+        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+        fs::remove(dir + "/captura_descarga.png");
+        Launch();
+        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+        const std::string s = Salida();
+        const std::size_t pantalla = s.find("No se pudieron descargar los datos - ");
+        ASSERT_NE(pantalla, std::string::npos) << c.nombre << "\n" << s;
+        const std::string linea = s.substr(pantalla, s.find("VYR ", pantalla) - pantalla);
+        EXPECT_NE(linea.find(c.causa), std::string::npos) << c.nombre << "\n" << linea;
+        EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
+        // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
+        // error and under it the line that names the place (the server's, long, takes two).
+        const ProcesoPng png(dir + "/captura_descarga.png");
+        ASSERT_EQ(png.w, 1280) << c.nombre;
+        int bandas = 0;
+        bool enBanda = false;
+        for (int y = 0; y < png.h; ++y) {
+            const bool texto = png.Cerca(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
+            bandas += texto && !enBanda ? 1 : 0;
+            enBanda = texto;
+        }
+        EXPECT_EQ(bandas, c.lineas) << c.nombre;
+    }
+}
+
 TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
 {
     fs::create_directories(dir + "/vacio");
@@ -793,6 +866,7 @@ protected:
     }
 
     void LoginLaidOutForItsSize(const SLoginLayout& l);
+    void TheBoxOfAFolderNotTheGamesFitsTheScreen();
 
     // The X server's screen, as large as the largest window a test makes.
     int ancho = 1280, alto = 800;
@@ -812,6 +886,13 @@ protected:
         ancho = 1920;
         alto = 1080;
     }
+};
+
+// The same on a 1280 x 720 screen.
+class VyrClientVentana720 : public VyrClientVentana
+{
+protected:
+    VyrClientVentana720() { alto = 720; }
 };
 
 // The same under a window manager (openbox), which frames and places the windows.
@@ -924,6 +1005,72 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
+}
+
+// A folder of other files with a long name, as a player's own folders have: SDL's box, as wide
+// as its longest line, stands whole on the screen, its OK button in it.
+void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
+{
+    const std::string ajena = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
+                              "del verano pasado/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio";
+    fs::create_directories(ajena + "/fotos");
+    std::ofstream(ajena + "/notas.txt") << "la compra";
+    std::ofstream(ajena + "/agenda.txt") << "a";
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    Launch({"datos=" + ajena});
+    ASSERT_TRUE(EsperarTexto("no es la de los datos del juego")) << Salida();
+    // The box's window, by its title (which xdotool does not read, SDL writing it as UTF-8): its size
+    // and where it stands on the screen, as the X server's tree of windows gives them.
+    std::string info;
+    for (int i = 0; i < 200 && info.empty(); ++i) {
+        X("xwininfo -root -tree | grep '\"VYR\":'", &info);
+        if (info.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(info.empty()) << "no box";
+    int w = 0, h = 0, x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("()") + 2).c_str(), " %dx%d+%d+%d", &w, &h, &x, &y), 4) << info;
+    EXPECT_GE(x, 0) << info;
+    EXPECT_LE(x + w, ancho) << info;
+    EXPECT_GE(y, 0) << info;
+    EXPECT_LE(y + h, alto) << info;
+    EXPECT_GT(w, 200) << info;
+    // The OK button drawn at the foot of the box, where it is on the screen.
+    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
+    const ProcesoPng shot =
+        EsperarPantalla([&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; });
+    EXPECT_GT(shot.Cerca(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
+        << "the OK button";
+    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
+    cliente.Senal(SIGKILL);
+    Terminar();
+}
+
+TEST_F(VyrClientVentana720, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+{
+    TheBoxOfAFolderNotTheGamesFitsTheScreen();
+}
+
+TEST_F(VyrClientVentanaFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+{
+    TheBoxOfAFolderNotTheGamesFitsTheScreen();
+}
+
+// The download failed with its window on the screen: closed there, the client ends with an error,
+// and with no box after the screen that said why.
+TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientWithAnError)
+{
+    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the close ends the run
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    Launch();
+    ASSERT_TRUE(EsperarTexto("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Salida();
+    ASSERT_EQ(X("wmctrl -c Vyr"), 0);
+    if (!EsperarTexto("VYR salida resultado", 30))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 1) << Salida();
+    const std::string s = Salida();
+    EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR salida pedida durante la descarga"), std::string::npos) << "not a clean quit: " << s;
 }
 
 // A real window made larger is laid out again at the new size.
