@@ -545,7 +545,8 @@ void CItemChangeBattleAttributeGui::SetState(STATE state)
     case STATE_EFFECT:
         disable();
         m_eState = state;
-        // Without the movie there is nothing to wait for: the request goes at once.
+        // Departure [battle-attribute-effect-missing]: when the effect movie cannot be loaded the request goes
+        // at once, where the dialog would wait for the end of a movie that never plays.
         if (!m_pUpgradeEffect->Load("ItemUpgrade_Effect.swf", 0)) {
             OnChangeAttributeEffectEnd();
             return;
