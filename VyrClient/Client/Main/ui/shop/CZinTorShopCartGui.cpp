@@ -436,6 +436,7 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
         break;
     case zcc::kClosed:
         Clear();
+        // Departure [point-shop-to-cart]: the shop opened the cart, so its end closes it too.
         if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && dialogs->IsOpenDialog(kDialogId))
             dialogs->CloseDialog(kDialogId, true);
         break;

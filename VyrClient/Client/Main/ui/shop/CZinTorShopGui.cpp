@@ -545,7 +545,8 @@ void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
     sITEM_TBLDAT* record = m_aShopItem[m_iMvTab][m_iMvSelPos].pItemData;
     if (!record)
         return;
-    // The cart holds the screen left of the shop; the detail column still names the good.
+    // Departure [point-shop-info-yields-to-cart]: while the cart is open the information window, which would
+    // stand where the cart does, left of the shop, stays shut; the detail column still names the good.
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (dialogs && dialogs->IsOpenDialog(zsg::kCart)) {
         zsg::CloseItemWindow();
@@ -563,6 +564,9 @@ void CZinTorShopGui::MovilOnComprar(gui::CComponent*)
     Purchase(m_iMvTab, m_iMvSelPos, m_iMvCount);
 }
 
+// Departure [point-shop-to-cart]: "Al carrito" puts the chosen pieces in the cart beside the shop, which it
+// opens, so that several goods are bought in one purchase; the shop itself would only buy one good at a time
+// and leave the cart unreachable.
 void CZinTorShopGui::OnTouchCart(gui::CComponent*)
 {
     if (m_iMvTab < 0 || m_iMvTab >= kTabs || m_iMvSelPos < 0 || m_iMvSelPos >= kPositions)
