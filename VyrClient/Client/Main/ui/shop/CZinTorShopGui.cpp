@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
@@ -78,6 +79,12 @@ bool CZinTorShopGui::Create()
     m_pRoot = m_pDlgMain;
     for (int i = 0; i < kTabs; ++i)
         m_auiMerchant[i] = kFirstMerchant + static_cast<std::uint32_t>(i);
+    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CZinTorShopGui::OnMouseDown));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CZinTorShopGui::OnMouseUp));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CZinTorShopGui::OnMouseLeave));
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        m_vecSlots.push_back(
+            guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CZinTorShopGui::OnCaptureMouseDown));
     MovilCrear();
     ClearShop();
     Show(false);
@@ -257,6 +264,30 @@ void CZinTorShopGui::ClickedNetStoreButton(gui::CComponent*)
 {
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->SwitchDialog(zsg::kStoreBag);
+}
+
+void CZinTorShopGui::OnMouseDown(const CKey&)
+{
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    if (manager && manager->GetFocus() == m_pDlgMain)
+        RaiseLinked();
+}
+
+void CZinTorShopGui::OnMouseUp(const CKey&)
+{
+    if (m_pDlgMain)
+        m_pDlgMain->ReleaseMouse();
+}
+
+void CZinTorShopGui::OnMouseLeave(gui::CComponent*)
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+}
+
+void CZinTorShopGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
 }
 
 void CZinTorShopGui::MovilCrear()

@@ -19,6 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -278,6 +279,28 @@ TEST_F(PointShopCartTest, ThePointerEmptiesFillsCountsAndTellsTheLines)
     EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NONE) << "off the lines it goes";
     CIconMoveManager::DeleteInstance();
     CInfoWndManager::DeleteInstance();
+}
+
+// A press on the point shop brings the cart linked beside it up with it.
+TEST_F(PointShopCartTest, APressOnTheShopRaisesTheCartWithIt)
+{
+    shop->MovilOnCelda(shop->GetMvCell(0));
+    shop->OnTouchCart();
+    ASSERT_TRUE(cart->IsShow());
+    shop->Link(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+    const CRectangle at = cart->GetRoot()->GetScreenRect(), shopAt = shop->GetRoot()->GetScreenRect();
+    dlgtest::WriteDialogPage("gui/Plain.frm", 40, 40);
+    dlgtest::PlainDialog cover("PointShopCover");
+    ASSERT_EQ(cover.Create(), 1);
+    cover.SetPosition(at.left, at.top);
+    gui::CComponent* root = cart->GetRoot()->GetParent();
+    ASSERT_EQ(root->GetChildComponentReverseAt(at.left + 5, at.top + 5), cover.GetRoot());
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    screen->OnMouseDown(0, shopAt.left + 4, shopAt.bottom - 4, 0, false);
+    screen->OnMouseUp(0, shopAt.left + 4, shopAt.bottom - 4, 0);
+    EXPECT_EQ(root->GetChildComponentReverseAt(at.left + 5, at.top + 5), cart->GetRoot());
+    shop->UnLink(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+    cover.Destroy();
 }
 
 // Taller in its art than a 720-high screen, the cart opens there whole: its rows close up and "Comprar"
