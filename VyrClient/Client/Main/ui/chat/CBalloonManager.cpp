@@ -484,6 +484,9 @@ void CBalloonManager::Update(float elapsed)
     MakeRoom();
 }
 
+// Departure [balloons-make-room]: the balloons of a frame are not all drawn where they stand, overlapping;
+// each, the nearest first, moves clear of the open windows' texts, the name plates and the nearer balloons,
+// and one left no room is not drawn that frame, so that a crowd's balloons stay readable.
 void CBalloonManager::MakeRoom()
 {
     if (m_nRenderCount == 0 || !m_pRoot)

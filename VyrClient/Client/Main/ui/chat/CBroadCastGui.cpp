@@ -442,7 +442,8 @@ void CBroadCastGui::UpdateOpen(float elapsed)
     const int shake = m_CurMsgData.eUIDirType;
     if (shake >= 0 && shake <= 2) {
         m_fShakeElapsed += elapsed;
-        // About the picture's resting place, which is already its bottom-centre place.
+        // Departure [broadcast-shake-about-rest]: the picture shakes about its resting place, which is already
+        // its bottom-centre place; adding the centring offset once more would make it jump aside as it opens.
         const SUIConfigBroadCast& s = *m_pSettings;
         const int x =
             m_rtIllust.left + static_cast<int>(s.fShakeXAmp[shake] * std::sin(m_fShakeElapsed * s.fShakeXFreq[shake]));

@@ -78,6 +78,8 @@ int ScreenHeight()
 // The open panel's left edge: where it opens by itself, or beside the windows that stand at the
 // screen's left edge and reach into it (the party's strip and members' panels), when what is left
 // beside them holds the panel's rows (`narrowest` wide) up to `right`.
+// Departure [chat-bar-beside-left-windows]: the open bar stands right of the party's panels where they
+// reach into it, where at x 48 it would cover them.
 int PanelLeft(const gui::CComponent* self, int top, int bottom, int right, int narrowest)
 {
     constexpr int kOwnLeft = 48, kGap = 8;

@@ -65,9 +65,6 @@ gui::CSurfaceManager* GuildPageSurfaces()
     return CQelPLGuiManager::GetInstance()->GetSurfaceManager();
 }
 
-constexpr const char* kWeekdays[] = {"DST_SUNDAY",   "DST_MONDAY", "DST_TUESDAY", "DST_WEDNESDAY",
-                                     "DST_THURSDAY", "DST_FRIDAY", "DST_SATURDAY"};
-
 } // namespace
 
 CCommunityGuild::CCommunityGuild() = default;

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
@@ -400,9 +401,16 @@ void CGuildEmblemMakerGui::OnMouseLeave(gui::CComponent*)
     m_byPaletteHover = kNone;
 }
 
+// The community window, which this window is linked to, comes up with it.
 void CGuildEmblemMakerGui::OnCaptureMouseDown(const CKey& key)
 {
-    RaiseOnUserPress(key.m_fX, key.m_fY, kCommunityDialog);
+    gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pRoot || !m_pRoot->GetScreenRect().PtInRect(x, y))
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (CQelPLGui* community = dialogs ? dialogs->GetDialog(kCommunityDialog) : nullptr)
+        community->RaiseLinked();
 }
 
 void CGuildEmblemMakerGui::PlaceSlots()

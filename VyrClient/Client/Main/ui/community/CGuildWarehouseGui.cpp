@@ -2,6 +2,7 @@
 // and the icon drag; the contents are the guild warehouse's records.
 #include "VyrClient/Client/Main/ui/community/CGuildWarehouseGui.h"
 
+#include <algorithm>
 #include <string>
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -16,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
@@ -53,6 +55,26 @@ gui::CSurface GuildPageSurface(const char* page, const char* name)
 bool Empty(const sGuildWarehouseSlot* record)
 {
     return !record || record->hHandle == CGuildWarehouseGui::kNone;
+}
+
+// The slot record as an item profile: its handle, table id and the item's own attributes.
+sITEM_PROFILE GuildSlotProfile(const sGuildWarehouseSlot& record)
+{
+    sITEM_PROFILE profile{};
+    profile.handle = record.hHandle;
+    profile.tblidx = record.pITEM_TBLDAT ? record.pITEM_TBLDAT->tblidx : CGuildWarehouseGui::kNone;
+    profile.byPlace = record.byPlace;
+    profile.byPos = record.byPos;
+    profile.byStackcount = record.byStackcount;
+    profile.byRank = record.byRank;
+    profile.byCurDur = record.byCurDur;
+    profile.bNeedToIdentify = record.bNeedToIdentify ? 1 : 0;
+    profile.byGrade = record.byGrade;
+    profile.byBattleAttribute = record.byBattleAttribute;
+    profile.byRestrictState = record.byRestrictState;
+    const auto options = QelOptionSetBytes(record.sOptionSet);
+    std::copy(options.begin(), options.end(), profile.abyOptionSet);
+    return profile;
 }
 
 } // namespace
@@ -206,8 +228,10 @@ void CGuildWarehouseGui::OnMouseMove(int, int x, int y)
     if (slot == m_byInfoSlot)
         return;
     if (CInfoWndManager* info = CInfoWndManager::GetInstance()) {
+        // The window reads an item profile: the record is made into one, never handed over as it is.
+        m_InfoProfile = GuildSlotProfile(*record);
         info->ShowInfoWindow(1, record->bNeedToIdentify ? kInfoUnidentified : kInfoItem, SlotX(slot), SlotY(slot),
-                             record, DialogId());
+                             &m_InfoProfile, DialogId());
         m_byInfoSlot = static_cast<unsigned char>(slot);
     }
 }

@@ -7,6 +7,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/ItemSlotPage.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 
 class CKey;
 struct sGuildWarehouseSlot;
@@ -51,6 +52,8 @@ protected:
     int SlotTop() const { return m_byIndex == 0 ? 61 : 31; }
 
     std::uint8_t m_byIndex = 0;
+    // The item under the pointer as the information window reads it.
+    sITEM_PROFILE m_InfoProfile{};
 };
 
 class CGuildWarehouseAddonGui : public CGuildWarehouseGui

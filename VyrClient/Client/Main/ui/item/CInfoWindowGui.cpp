@@ -226,13 +226,6 @@ void EffectLine(gui::CMDStaticBox* box, const std::string& name, std::uint32_t e
 }
 
 // An enchant index the table lacks still says so rather than vanishing.
-void EnchantMissingLine(gui::CMDStaticBox* box, const std::string& name, std::uint16_t index, int x = 0)
-{
-    if (Logic_IsUIDevInfoVisible())
-        CInfoWindowGui::AddTextLine(box, name.c_str(), Fixed(L"Invalid EnchantTbl Index ( %u )", {unsigned(index)}), 0,
-                                    kLeft, kLimit, x);
-}
-
 } // namespace infowindow_detail
 
 CInfoWindowGui::CInfoWindowGui(const char* name) : CQelPLGui(name) {}
@@ -1054,10 +1047,9 @@ bool CInfoWindowGui::SetItemInfo_RandomOption(gui::CMDStaticBox* pBox, const sIT
         if (slot.index == kNoEnchant)
             break;
         const std::string name = std::to_string(iOptionNumber) + "optionvalue" + std::to_string(k);
+        // An enchant the table lacks is passed over.
         const sITEM_ENCHANT_TBLDAT* enchant = EnchantRecord(slot.index);
-        if (!enchant)
-            EnchantMissingLine(pBox, name, slot.index);
-        else if (enchant->dwSystem_Effect != kUnset)
+        if (enchant && enchant->dwSystem_Effect != kUnset)
             EffectLine(pBox, name, enchant->dwSystem_Effect, static_cast<float>(slot.value),
                        enchant->bySystem_Effect_Type != 0, uiColor);
     }
@@ -1082,9 +1074,7 @@ void CInfoWindowGui::SetItemInfo_DogiBallEffect(gui::CMDStaticBox* pBox, const s
                 continue;
             const std::string name = "ItemRandomSocketOptionInfo" + std::to_string(s);
             const sITEM_ENCHANT_TBLDAT* enchant = EnchantRecord(slot.index);
-            if (!enchant)
-                EnchantMissingLine(pBox, name, slot.index, 26);
-            else if (enchant->dwSystem_Effect != kUnset)
+            if (enchant && enchant->dwSystem_Effect != kUnset)
                 EffectLine(pBox, name, enchant->dwSystem_Effect, static_cast<float>(slot.value),
                            enchant->bySystem_Effect_Type != 0, kSocket, 26);
         }
@@ -1110,9 +1100,6 @@ void CInfoWindowGui::SetItemInfo_VehicleSpeed(gui::CMDStaticBox* pBox, sITEM_TBL
     const auto* vehicle = SLFindTableRecord<sVEHICLE_TBLDAT>(CTableContainer::TABLE_VEHICLE, index);
     if (!vehicle) {
         RWS_TRACE("CInfoWindowGui::SetItemInfo, Not exist VEHICLE_TABLE of index : " << index);
-        if (Logic_IsUIDevInfoVisible())
-            AddTextLine(pBox, "VehicleSpeed", Fixed(L"Not exist VEHICLE_TABLE of index : %u", {index}), 0, kLeft,
-                        kLimit);
         return;
     }
     pBox->SetBlankLine(kBlank);

@@ -35,16 +35,19 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/GuiUtility.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CFlash.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/rules/VyrItemRules.h"
 #include "shared/tables/ItemTable.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -196,6 +199,9 @@ bool CItemChangeBattleAttributeGui::Create()
         m_pUpgradeEffect->SigMovieEnd().Connect(this, &CItemChangeBattleAttributeGui::OnChangeAttributeEffectEnd));
     m_vecSlots.push_back(
         m_pResultMovie->SigMovieEnd().Connect(this, &CItemChangeBattleAttributeGui::OnChangeAttributeResultEffectEnd));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CItemChangeBattleAttributeGui::OnCaptureMouseDown));
+    m_vecSlots.push_back(m_pInfo->SigMouseWheel().Connect(this, &CItemChangeBattleAttributeGui::OnCaptureMouseWheel));
     m_pResult->Raise();
     SetSlotRectHardCode();
     SetBasicUISetting();
@@ -539,7 +545,8 @@ void CItemChangeBattleAttributeGui::SetState(STATE state)
     case STATE_EFFECT:
         disable();
         m_eState = state;
-        // Without the movie there is nothing to wait for: the request goes at once.
+        // Departure [battle-attribute-effect-missing]: when the effect movie cannot be loaded the request goes
+        // at once, where the dialog would wait for the end of a movie that never plays.
         if (!m_pUpgradeEffect->Load("ItemUpgrade_Effect.swf", 0)) {
             OnChangeAttributeEffectEnd();
             return;
@@ -717,6 +724,20 @@ void CItemChangeBattleAttributeGui::OnMove(int, int)
     for (stSLOTEFFECT& effect : m_aEffect)
         effect.surface.SetRect(at.left + effect.rtRect.left, at.top + effect.rtRect.top, at.left + effect.rtRect.right,
                                at.top + effect.rtRect.bottom);
+}
+
+void CItemChangeBattleAttributeGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
+}
+
+void CItemChangeBattleAttributeGui::OnCaptureMouseWheel(int, short delta, CPos&)
+{
+    gui::CScrollBar* bar = m_pInfo ? m_pInfo->GetScrollBar() : nullptr;
+    if (!bar)
+        return;
+    const int step = delta * 18 / -120;
+    bar->SetValue(std::clamp(bar->GetValue() + step, 0, bar->GetMaxValue()), 1);
 }
 
 void CItemChangeBattleAttributeGui::ShowIconDestination(int on)

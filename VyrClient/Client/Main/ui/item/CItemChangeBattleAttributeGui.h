@@ -18,6 +18,7 @@
 #include <vector>
 
 class CKey;
+struct CPos;
 class CQelSobItem;
 class CQelSobItemAttr;
 namespace gui {
@@ -88,6 +89,9 @@ public:
     void OnMouseOut(gui::CComponent*);
     void OnPaint();
     void OnMove(int x, int y);
+    // A press on the dialog raises it with its linked dialogs; the wheel on the information scrolls it.
+    void OnCaptureMouseDown(const CKey& key);
+    void OnCaptureMouseWheel(int flags, short delta, CPos& pos);
     void OnClickExitBtn(gui::CComponent* = nullptr);
     void OnClickCompoundBtn(gui::CComponent* = nullptr);
     void OnClickCloseResult(gui::CComponent* = nullptr);

@@ -310,8 +310,8 @@ void CItemUpgradeGui::MovilUbicar()
         column.apLine[2]->SetPosition(x, 358);
         column.pRemove->SetPosition(x, 402);
     }
-    // A panel narrower than 1080 (a 4:3 screen) draws its right-hand columns in from its edge, so that
-    // "Mejorar" and "Volver" are never cut.
+    // Departure [upgrade-touch-right-column-in]: a panel narrower than 1080 (a 4:3 screen) draws its right-hand
+    // columns in from its edge, where at 660 and 860 "Mejorar" and "Volver" would be cut.
     const int rightX = std::min(660, w - 400), sideX = std::min(860, w - 208);
     m_pTouchLevelTitle->SetPosition(rightX, 100);
     m_pTouchLevel->SetPosition(rightX, 134);
@@ -542,8 +542,8 @@ void CItemUpgradeGui::MovilRefrescar()
         cum::ShowIf(c, result);
     if (!result)
         return;
-    // The message stands over the columns: what it would cut is hidden whole while it shows, not left
-    // showing its edge beside it.
+    // Departure [upgrade-touch-message-hides-covered]: the message stands over the columns, and what it would
+    // cut is hidden whole while it shows, where its edge would be left showing beside it.
     const CRectangle message = m_pTouchMessage->GetScreenRect();
     for (gui::CComponent* c : m_vecTouchOwn) {
         const CRectangle r = c->GetScreenRect();

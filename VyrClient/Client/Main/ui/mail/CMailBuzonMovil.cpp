@@ -266,7 +266,8 @@ void CMailBuzonMovil::Disponer()
     for (int i = 0; i < kRows; ++i) {
         const auto k = static_cast<std::size_t>(i);
         const int x = i % 2 == 0 ? 24 : C + 48, y = 146 + 112 * (i / 2);
-        // A card spans its column: at the full 614 the left ones would run under the right ones.
+        // Departure [mailbox-touch-cards-fit-column]: a card is no wider than its column; at the full 614 the
+        // left ones would run under the right ones on a narrow window.
         GuiButtonRect(m_apCard[k], x, y, std::min(614, C), 100);
         m_apRemitente[k]->SetPosition(x + 18, y + 8);
         m_apPreview[k]->SetPosition(x + 18, y + 54);
@@ -284,7 +285,8 @@ void CMailBuzonMovil::Disponer()
         m_pAway->SetPosition(656, H - 88);
         m_pDelete->SetPosition(W - 284, H - 88);
     } else {
-        // Narrower, the three buttons close up so that the away button does not run under "Borrar marcados".
+        // Departure [mailbox-touch-buttons-close-up]: on a narrower window the three buttons close up and
+        // shrink, where the away button would run under "Borrar marcados".
         GuiButtonRect(m_pRecargar, 316, H - 88, 200, 56);
         GuiButtonRect(m_pAway, 528, H - 88, 200, 56);
         GuiButtonRect(m_pDelete, W - 264, H - 88, 240, 56);

@@ -162,7 +162,7 @@ void CMailSlotGui::DressTexts()
     case 2:
     case 3: m_pName->SetTextColor(kSystemColour, 1); break;
     case 4: m_pName->SetTextColor(kManagerColour, 1); break;
-    default: RWS_ASSERT(false, "CMailSlotGui::DressTexts - Invalid mail sender type"); break;
+    default: RWS_ASSERT(false, "CMailSlotGui::UpdateMailSlot - Invalid mail sender type"); break;
     }
 
     if (m_sMail.bIsLock == 1) {

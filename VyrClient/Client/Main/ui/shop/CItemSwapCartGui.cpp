@@ -28,6 +28,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/core/CPos.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
@@ -109,8 +110,15 @@ bool CItemSwapCartGui::Create()
     connect(m_pSell, &CItemSwapCartGui::ClickedSellButton);
     m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CItemSwapCartGui::OnMouseDown));
     m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CItemSwapCartGui::OnMouseUp));
-    m_vecSlots.push_back(CQelPLGuiManager::GetInstance()->GetGuiManager()->SigCaptureWheelMove().Connect(
-        this, &CItemSwapCartGui::OnCaptureWheelMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CItemSwapCartGui::OnMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CItemSwapCartGui::OnMouseMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CItemSwapCartGui::OnMouseLeave));
+    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CItemSwapCartGui::OnPaint));
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CItemSwapCartGui::OnCaptureWheelMove));
+    m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CItemSwapCartGui::OnCaptureMouseDown));
+    if (gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager())
+        m_FocusEffect.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
     Place();
     if (!m_bLinked) {
         LinkMsg(g_EventShop, nullptr, 0x8000);
@@ -359,10 +367,13 @@ void CItemSwapCartGui::ClearSlot(int slot)
 {
     sSlot& s = m_aSlot[slot];
     const sLine& line = m_aLine[slot];
-    // However a line empties, its item is given back in the bag.
-    if (s.hItem != kNone && line.byPlace >= csc::kFirstBag && line.byPlace <= csc::kLastBag)
+    // However a line empties, its item is given back in the bag, out of any drag.
+    if (s.hItem != kNone && line.byPlace >= csc::kFirstBag && line.byPlace <= csc::kLastBag) {
+        if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
+            moves->IconMoveEnd();
         CVyrEventGenerator::DialogEvent(csc::kRestore, csc::kCartPlace, csc::kBagPlace,
                                         Logic_ConvertContainerTypeToBagIdx(line.byPlace), line.byPos, s.hItem, kNone);
+    }
     s.hItem = kNone;
     s.pItem = nullptr;
     m_aLine[slot] = sLine{};
@@ -451,6 +462,60 @@ void CItemSwapCartGui::OnCaptureWheelMove(int, short delta, CPos& pos)
         AddItem(slot, 1);
     else
         SubItem(slot, 1);
+}
+
+void CItemSwapCartGui::OnMouseMove(int, int x, int y)
+{
+    m_bFocus = false;
+    const int slot = PtinSlot(x, y);
+    if (slot < 0) {
+        m_byInfoSlot = 255;
+        csc::HideOwnInfo();
+        return;
+    }
+    const CRectangle screen = m_pDlgMain->GetScreenRect();
+    const CRectangle cell = m_aSlot[slot].pCell->GetPosition();
+    m_FocusEffect.SetRectWH(screen.left + cell.left, screen.top + cell.top, csc::kCellSize, csc::kCellSize);
+    m_bFocus = true;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if ((moves && moves->IsPickedUp()) || !info || m_aSlot[slot].hItem == kNone || slot == m_byInfoSlot)
+        return;
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, screen.left + cell.left, screen.top + cell.top,
+                         dynamic_cast<CQelSobItem*>(CQelSobManager::Find(m_aSlot[slot].hItem)), kDialogId);
+    m_byInfoSlot = static_cast<std::uint8_t>(slot);
+}
+
+void CItemSwapCartGui::OnMouseLeave(gui::CComponent*)
+{
+    m_bFocus = false;
+    m_byInfoSlot = 255;
+    csc::HideOwnInfo();
+}
+
+void CItemSwapCartGui::OnMove(int, int)
+{
+    m_bFocus = false;
+    m_byInfoSlot = 255;
+    csc::HideOwnInfo();
+}
+
+void CItemSwapCartGui::OnPaint()
+{
+    if (m_bFocus)
+        m_FocusEffect.Render(false);
+}
+
+void CItemSwapCartGui::OnCaptureMouseDown(const CKey& key)
+{
+    gui::CComponent* parent = m_pDlgMain ? m_pDlgMain->GetParent() : nullptr;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pDlgMain ||
+        !m_pDlgMain->GetScreenRect().PtInRect(x, y))
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (CQelPLGui* shop = dialogs ? dialogs->GetDialog(kShopDialog) : nullptr)
+        shop->RaiseLinked();
 }
 
 void CItemSwapCartGui::ClickedSellButton(gui::CComponent*)

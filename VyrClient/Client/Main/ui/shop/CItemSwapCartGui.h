@@ -3,6 +3,7 @@
 // twelve bag items to sell to the merchant, sold together.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/shop/ShopCartSlot.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
@@ -65,6 +66,12 @@ public:
     void OnMouseDown(const CKey& key);
     void OnMouseUp(const CKey& key);
     void OnCaptureWheelMove(int flags, short delta, CPos& pos);
+    // Over a line the focus and its item's information; a press on the cart raises the shop with it.
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    void OnMove(int x, int y);
+    void OnPaint();
+    void OnCaptureMouseDown(const CKey& key);
 
     void ClickedSellButton(gui::CComponent* = nullptr);
     void ClickUpButton(gui::CComponent* button);
@@ -75,6 +82,7 @@ public:
     std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].hItem; }
     std::uint32_t GetTotal() const { return m_uiTotal; }
     gui::CButton* GetSellButton() const { return m_pSell; }
+    bool IsFocusShown() const { return m_bFocus; }
 
 private:
     struct sSlot : ShopCartSlot {
@@ -93,6 +101,9 @@ private:
     std::array<sSlot, kSlots> m_aSlot{};
     std::uint32_t m_uiTotal = 0;
     int m_iPressed = -1; // the slot a press began on, -1 for none
+    std::uint8_t m_byInfoSlot = 255;
+    bool m_bFocus = false;
+    CSurfaceGui m_FocusEffect;
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CPanel* m_pBack = nullptr;

@@ -203,7 +203,8 @@ void CTradeMovil::Disponer()
             GuiPanelRect(m_apIcon[k], cx + 10, cy + 10, ctm::kIconSize, ctm::kIconSize);
             m_apCount[k]->SetPosition(cx + 2, cy + 56);
         }
-        // A wide column has the detail beside its cells; a narrow one under them.
+        // Departure [trade-touch-detail-under-cells]: the detail stands 408 pixels in only where the column
+        // holds it whole; in a narrower one it stands under the cells, where it would run into the other column.
         const bool beside = C >= 408 + 250;
         const int dx = beside ? x + 408 : x + 16, dy = beside ? 136 : 428;
         m_apElige[s]->SetPosition(dx, dy + 12);
@@ -284,12 +285,13 @@ void CTradeMovil::Actualizar(float dt)
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide)
         for (int i = 0; i < kCells; ++i) {
             const std::size_t k = IndexOf(tradeSide, i);
-            gui::CTexture* texture = TexturaDe(tradeSide, i);
+            // A cell past the room in the bags it would go to shows the cart's marker and takes nothing.
+            const CRegularSlotGui& slot = m_pCart->Slot(tradeSide == kMio ? CTradeCart::kRight : CTradeCart::kLeft, i);
+            const bool marcada = slot.IsOnlyUsableIcon() != 0;
+            gui::CTexture* texture = marcada ? slot.GetTexture() : TexturaDe(tradeSide, i);
             if (texture)
                 SetIcon(m_apIcon[k], texture);
             MovilW::ShowIf(m_apIcon[k], texture != nullptr);
-            // The avatar's cells past the partner's free bag space take nothing.
-            const bool marcada = tradeSide == kMio && i >= m_pCart->GetPartnerFreeSlots();
             MovilW::Clickable(m_apCell[k], !marcada);
             const int count = tradeSide == kMio ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
             const bool shown = !marcada && count >= 2;

@@ -11,8 +11,11 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -22,6 +25,9 @@
 #include "core/RwsDebugStream.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
@@ -39,6 +45,9 @@ using MovilW::ShowIf;
 
 // The point shop's messages the cart follows.
 constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kRegisterStack = 2, kBought = 3, kClosed = 4;
+constexpr int kLeftButton = 0, kRightButton = 1;
+// The point shop's goods are dragged from this place.
+constexpr std::uint32_t kPlaceShop = 9;
 constexpr int kTabs = 4;
 constexpr std::uint32_t kFirstMerchant = 1001;
 constexpr int kInfoOwner = 18, kTradeOwner = 19;
@@ -117,6 +126,18 @@ bool CZinTorShopCartGui::Create()
     m_pExit = MovilW::NuevoBoton(root, 40, 40, L"X", 200, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
                                  160, 60, 40);
     connect(m_pExit, &CZinTorShopCartGui::ClickedCloseButton);
+    if (gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager())
+        m_FocusEffect.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CZinTorShopCartGui::OnMouseDown));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CZinTorShopCartGui::OnMouseUp));
+    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CZinTorShopCartGui::OnMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CZinTorShopCartGui::OnMouseMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CZinTorShopCartGui::OnMouseLeave));
+    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CZinTorShopCartGui::OnPaint));
+    if (gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager()) {
+        m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CZinTorShopCartGui::OnCaptureWheelMove));
+        m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CZinTorShopCartGui::OnCaptureMouseDown));
+    }
     Place();
     if (!m_bLinked) {
         LinkMsg(g_EventZinTorShopEvent, nullptr, 0x8000);
@@ -205,6 +226,7 @@ void CZinTorShopCartGui::EmptySlot(int slot)
     s.uiPrice = 0;
     s.pItem = nullptr;
     m_aLine[slot] = sLine{};
+    m_iPressedSlot = -1;
     ShowSlot(slot);
 }
 
@@ -245,16 +267,57 @@ void CZinTorShopCartGui::RegBuyItemByEvent(int slot, const SVyrEventZinTorShopEv
         RWS_ASSERT(false, "Not exist item table of index : " << event.uiSerial);
         return;
     }
-    if (zcc::HandOverTimed(record, event.nPlace, event.nSlotIdx))
+    FillSlot(slot, record, static_cast<std::uint32_t>(event.ulPrice), event.nPlace, event.nSlotIdx,
+             event.nOverlapCount);
+}
+
+void CZinTorShopCartGui::FillSlot(int slot, sITEM_TBLDAT* record, std::uint32_t price, int tab, int pos, int count)
+{
+    if (zcc::HandOverTimed(record, tab, pos))
         return;
     sSlot& s = m_aSlot[slot];
-    s.uiSerial = event.uiSerial;
+    s.uiSerial = record->tblidx;
     s.pItem = record;
-    s.uiPrice = static_cast<std::uint32_t>(event.ulPrice);
-    m_aLine[slot].byMerchantTab = static_cast<std::uint8_t>(event.nPlace);
-    m_aLine[slot].byItemPos = static_cast<std::uint8_t>(event.nSlotIdx);
-    SetCount(slot, event.nOverlapCount + m_aLine[slot].byStack);
+    s.uiPrice = price;
+    m_aLine[slot].byMerchantTab = static_cast<std::uint8_t>(tab);
+    m_aLine[slot].byItemPos = static_cast<std::uint8_t>(pos);
+    SetCount(slot, count + m_aLine[slot].byStack);
     CalcTotalBuyPrice();
+}
+
+void CZinTorShopCartGui::RegBuyItemByDrag(int slot)
+{
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (!moves || !SlotIndexOk(slot, "RegBuyItemByDrag"))
+        return;
+    sITEM_TBLDAT* record = Logic_GetItemDataFromTable(moves->GetSrcSerial());
+    if (!record)
+        return;
+    if (m_aLine[slot].byStack == 0) {
+        FillSlot(slot, record, static_cast<std::uint32_t>(moves->GetExData2()), static_cast<int>(moves->GetExData1()),
+                 static_cast<int>(moves->GetSrcSlotIdx()), static_cast<int>(moves->GetSrcStackCount()));
+        return;
+    }
+    if (zcc::HandOverTimed(record, static_cast<int>(moves->GetExData1()), static_cast<int>(moves->GetSrcSlotIdx())))
+        return;
+    if (m_aSlot[slot].uiSerial == record->tblidx && m_aLine[slot].byStack < record->byMax_Stack)
+        AddItem(0, slot, 1);
+}
+
+CRectangle CZinTorShopCartGui::GetSlotRect(int slot) const
+{
+    const gui::CComponent* cell = m_aSlot[slot].pCell;
+    return cell ? cell->GetPosition() : CRectangle();
+}
+
+int CZinTorShopCartGui::PtinSlot(int side, int x, int y) const
+{
+    if (side != 0)
+        return -1;
+    for (int i = 0; i < kSlots; ++i)
+        if (GetSlotRect(i).PtInRect(x, y))
+            return i;
+    return -1;
 }
 
 int CZinTorShopCartGui::FindEmptySlot(int side) const
@@ -373,9 +436,115 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
         break;
     case zcc::kClosed:
         Clear();
+        // Departure [point-shop-to-cart]: the shop opened the cart, so its end closes it too.
         if (CDialogManager* dialogs = CDialogManager::GetInstance(); dialogs && dialogs->IsOpenDialog(kDialogId))
             dialogs->CloseDialog(kDialogId, true);
         break;
     default: break;
     }
+}
+
+// ---- pointer, wheel, paint ----
+
+void CZinTorShopCartGui::OnMouseDown(const CKey& key)
+{
+    m_iPressedSlot = -1;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (dialogs && !dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN))
+        return;
+    const int slot = PtinSlot(0, static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
+    if (slot < 0)
+        return;
+    m_iPressedSlot = slot;
+    m_pDlgMain->CaptureMouse();
+}
+
+void CZinTorShopCartGui::OnMouseUp(const CKey& key)
+{
+    m_pDlgMain->ReleaseMouse();
+    const int pressed = m_iPressedSlot;
+    m_iPressedSlot = -1;
+    const int slot = IsShow() ? PtinSlot(0, static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)) : -1;
+    if (slot < 0)
+        return;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    const bool dragging = moves && moves->IsPickedUp();
+    if (key.m_nID == zcc::kRightButton && !dragging && pressed == slot) {
+        EmptySlot(slot);
+        CalcTotalBuyPrice();
+    } else if (key.m_nID == zcc::kLeftButton && dragging && moves->GetSrcPlace() == zcc::kPlaceShop) {
+        RegBuyItemByDrag(slot);
+        moves->IconMoveEnd();
+    }
+}
+
+void CZinTorShopCartGui::OnMouseMove(int, int x, int y)
+{
+    m_bFocus = false;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    const int slot = PtinSlot(0, x, y);
+    if (slot < 0) {
+        m_byHoverSlot = 255;
+        zcc::HideOwnInfo();
+        return;
+    }
+    const CRectangle screen = m_pDlgMain->GetScreenRect();
+    const CRectangle cell = GetSlotRect(slot);
+    m_FocusEffect.SetRectWH(screen.left + cell.left, screen.top + cell.top, cell.GetWidth(), cell.GetHeight());
+    m_bFocus = true;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if ((moves && moves->IsPickedUp()) || !info)
+        return;
+    const sSlot& s = m_aSlot[slot];
+    if (s.uiSerial == kNone || !s.pItem || slot == m_byHoverSlot)
+        return;
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, screen.left + cell.left,
+                         screen.top + cell.top, s.pItem, zcc::kInfoOwner);
+    m_byHoverSlot = static_cast<std::uint8_t>(slot);
+}
+
+void CZinTorShopCartGui::OnMouseLeave(gui::CComponent*)
+{
+    m_bFocus = false;
+    m_byHoverSlot = 255;
+    zcc::HideOwnInfo();
+}
+
+void CZinTorShopCartGui::OnMove(int, int)
+{
+    m_bFocus = false;
+    m_byHoverSlot = 255;
+    zcc::HideOwnInfo();
+}
+
+void CZinTorShopCartGui::OnPaint()
+{
+    if (m_bFocus)
+        m_FocusEffect.Render(false);
+}
+
+void CZinTorShopCartGui::OnCaptureWheelMove(int, short delta, CPos& pos)
+{
+    if (!IsShow() || !m_pDlgMain || !Vyr_WheelReachesDialog(*this, m_pDlgMain, pos))
+        return;
+    const CRectangle screen = m_pDlgMain->GetScreenRect();
+    const int slot = PtinSlot(0, pos.x - screen.left, pos.y - screen.top);
+    if (slot < 0)
+        return;
+    if (delta >= 1)
+        AddItem(0, slot, 1);
+    else
+        SubItem(0, slot, 1);
+}
+
+void CZinTorShopCartGui::OnCaptureMouseDown(const CKey& key)
+{
+    gui::CComponent* parent = m_pDlgMain ? m_pDlgMain->GetParent() : nullptr;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    if (!parent || parent->GetChildComponentReverseAt(x, y) != m_pDlgMain ||
+        !m_pDlgMain->GetScreenRect().PtInRect(x, y))
+        return;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (CQelPLGui* cart = dialogs ? dialogs->GetDialog(kDialogId) : nullptr)
+        cart->RaiseLinked();
 }

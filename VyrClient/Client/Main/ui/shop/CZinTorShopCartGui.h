@@ -4,6 +4,7 @@
 // when the server confirms the purchase or ends the shop.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/shop/ShopCartSlot.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
@@ -12,6 +13,8 @@
 #include <cstdint>
 #include <vector>
 
+class CKey;
+struct CPos;
 struct sITEM_TBLDAT;
 struct SVyrEventZinTorShopEvent;
 namespace gui {
@@ -50,7 +53,10 @@ public:
     void AddItem(int side, int slot, int count);
     void SubItem(int side, int slot, int count);
     void RegBuyItemByEvent(int slot, const SVyrEventZinTorShopEvent& event);
+    // A good dragged from the point shop and let go on the slot.
+    void RegBuyItemByDrag(int slot);
     int FindEmptySlot(int side) const;
+    int PtinSlot(int side, int x, int y) const;
     void CalcTotalBuyPrice();
     void Clear();
 
@@ -59,6 +65,16 @@ public:
     void ClickUpButton(gui::CComponent* button);
     void ClickDownButton(gui::CComponent* button);
 
+    // Pointer, wheel and painting on the page.
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    void OnMove(int x, int y);
+    void OnPaint();
+    void OnCaptureWheelMove(int flags, short delta, CPos& pos);
+    void OnCaptureMouseDown(const CKey& key);
+
     // What the cart holds and shows, for tests.
     const sLine& GetLine(int slot) const { return m_aLine[slot]; }
     std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].uiSerial; }
@@ -66,6 +82,9 @@ public:
     gui::CButton* GetBuyButton() const { return m_pBuy; }
     gui::CButton* GetUpButton(int slot) const { return m_aSlot[slot].pUp; }
     gui::CButton* GetDownButton(int slot) const { return m_aSlot[slot].pDown; }
+    // A slot's cell, in the page's coordinates.
+    CRectangle GetSlotRect(int slot) const;
+    bool IsFocusShown() const { return m_bFocus; }
 
 private:
     struct sSlot : ShopCartSlot {
@@ -79,10 +98,17 @@ private:
     void ShowSlot(int slot);
     bool SlotIndexOk(int slot, const char* what) const;
     void Place();
+    // The point shop's good set on an empty slot with its count; a timed good goes to its own dialog.
+    void FillSlot(int slot, sITEM_TBLDAT* record, std::uint32_t price, int tab, int pos, int count);
 
     std::array<sLine, kSlots> m_aLine{};
     std::array<sSlot, kSlots> m_aSlot{};
     std::uint32_t m_uiTotal = 0;
+    std::uint8_t m_byHoverSlot = 255;
+    // A press on a slot, kept until its release: -1 none.
+    int m_iPressedSlot = -1;
+    bool m_bFocus = false;
+    CSurfaceGui m_FocusEffect;
 
     gui::CComponent* m_pDlgMain = nullptr;
     gui::CPanel* m_pBack = nullptr;

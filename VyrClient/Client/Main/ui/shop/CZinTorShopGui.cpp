@@ -23,6 +23,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
@@ -78,6 +79,12 @@ bool CZinTorShopGui::Create()
     m_pRoot = m_pDlgMain;
     for (int i = 0; i < kTabs; ++i)
         m_auiMerchant[i] = kFirstMerchant + static_cast<std::uint32_t>(i);
+    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CZinTorShopGui::OnMouseDown));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CZinTorShopGui::OnMouseUp));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CZinTorShopGui::OnMouseLeave));
+    if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
+        m_vecSlots.push_back(
+            guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CZinTorShopGui::OnCaptureMouseDown));
     MovilCrear();
     ClearShop();
     Show(false);
@@ -257,6 +264,30 @@ void CZinTorShopGui::ClickedNetStoreButton(gui::CComponent*)
 {
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->SwitchDialog(zsg::kStoreBag);
+}
+
+void CZinTorShopGui::OnMouseDown(const CKey&)
+{
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    if (manager && manager->GetFocus() == m_pDlgMain)
+        RaiseLinked();
+}
+
+void CZinTorShopGui::OnMouseUp(const CKey&)
+{
+    if (m_pDlgMain)
+        m_pDlgMain->ReleaseMouse();
+}
+
+void CZinTorShopGui::OnMouseLeave(gui::CComponent*)
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(false, 0, 0, 0, nullptr, 255);
+}
+
+void CZinTorShopGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
 }
 
 void CZinTorShopGui::MovilCrear()
@@ -545,7 +576,8 @@ void CZinTorShopGui::MovilOnCelda(gui::CComponent* button)
     sITEM_TBLDAT* record = m_aShopItem[m_iMvTab][m_iMvSelPos].pItemData;
     if (!record)
         return;
-    // The cart holds the screen left of the shop; the detail column still names the good.
+    // Departure [point-shop-info-yields-to-cart]: while the cart is open the information window, which would
+    // stand where the cart does, left of the shop, stays shut; the detail column still names the good.
     CDialogManager* dialogs = CDialogManager::GetInstance();
     if (dialogs && dialogs->IsOpenDialog(zsg::kCart)) {
         zsg::CloseItemWindow();
@@ -563,6 +595,9 @@ void CZinTorShopGui::MovilOnComprar(gui::CComponent*)
     Purchase(m_iMvTab, m_iMvSelPos, m_iMvCount);
 }
 
+// Departure [point-shop-to-cart]: "Al carrito" puts the chosen pieces in the cart beside the shop, which it
+// opens, so that several goods are bought in one purchase; the shop itself would only buy one good at a time
+// and leave the cart unreachable.
 void CZinTorShopGui::OnTouchCart(gui::CComponent*)
 {
     if (m_iMvTab < 0 || m_iMvTab >= kTabs || m_iMvSelPos < 0 || m_iMvSelPos >= kPositions)

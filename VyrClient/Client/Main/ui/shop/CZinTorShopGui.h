@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class CKey;
 struct sITEM_TBLDAT;
 
 class CZinTorShopGui : public CQelPLGui, public RWS::CEventHandler, public CShopTouchPages
@@ -50,6 +51,11 @@ public:
 
     void ClickedCloseButton(gui::CComponent* = nullptr);
     void ClickedNetStoreButton(gui::CComponent* = nullptr);
+    // A press on the shop raises it with the cart linked to it; leaving it hides the tooltip.
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMouseLeave(gui::CComponent*);
+    void OnCaptureMouseDown(const CKey& key);
 
     // The touch layout.
     void MovilCrear() override;

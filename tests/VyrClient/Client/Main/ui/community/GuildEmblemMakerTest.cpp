@@ -19,6 +19,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "core/QelEventQueue.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGuildWorld.h"
@@ -288,6 +289,27 @@ TEST_F(GuildEmblemMakerTest, TheGuildPageOpensItOverItselfAndACancelClosesIt)
     window->GuildPage().GuildLeave();
     EXPECT_EQ(window->GuildPage().EmblemWindow(), nullptr);
     EXPECT_TRUE(window->GuildPage().NoticeButton()->IsEnabled());
+}
+
+// A press on the emblem maker brings the community window up with it, as the two stand linked.
+TEST_F(GuildEmblemMakerTest, APressOnTheMakerRaisesTheCommunityWindowWithIt)
+{
+    JoinLobos(false);
+    CGuildEmblemMakerGui* maker = Open();
+    ASSERT_NE(maker, nullptr);
+    const CRectangle page = window->GetRoot()->GetScreenRect(), at = maker->GetRoot()->GetScreenRect();
+    dlgtest::WriteDialogPage("gui/Plain.frm", 40, 40);
+    dlgtest::PlainDialog cover("CommunityCover");
+    ASSERT_EQ(cover.Create(), 1);
+    cover.SetPosition(page.left, page.top);
+    gui::CComponent* root = window->GetRoot()->GetParent();
+    ASSERT_EQ(root->GetChildComponentReverseAt(page.left + 5, page.top + 5), cover.GetRoot());
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    screen->OnMouseDown(0, at.left + 5, at.bottom - 5, 0, false);
+    screen->OnMouseUp(0, at.left + 5, at.bottom - 5, 0);
+    EXPECT_EQ(root->GetChildComponentReverseAt(page.left + 5, page.top + 5), window->GetRoot());
+    EXPECT_EQ(root->GetChildComponentReverseAt(at.left + 5, at.top + 5), maker->GetRoot()) << "the maker stays on top";
+    cover.Destroy();
 }
 
 } // namespace

@@ -13,10 +13,15 @@
 #include "VyrClient/Client/Main/ui/community/CGuildWarehouseBar.h"
 #include "VyrClient/Client/Main/ui/community/CGuildWarehouseGui.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
+#include "gui/core/CGUIManager.h"
+#include "shared/tables/ItemTable.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsEventHandler.h"
 #include "gui/widgets/CButton.h"
@@ -152,6 +157,76 @@ TEST_F(GuildWarehouseTest, ClosingTellsTheWarehouseItsVisitEndedOnlyAfterTheClos
     EXPECT_EQ(listener.heard[0].byKind, 5);
     EXPECT_EQ(listener.heard[0].uiParam, 0xFFFFFFFFu);
     EXPECT_EQ(listener.heard[0].uiParam2, 0xFFFFFFFFu);
+}
+
+
+// An information window that keeps what it was asked to show, read as the state says.
+class ProfileKeepingWindow : public dlgtest::PlainDialog, public IVyrInfoWindow
+{
+public:
+    ProfileKeepingWindow() : PlainDialog("InfoWndGui") {}
+    CQelPLGui* AsGui() override { return this; }
+    bool CreateWindow() override { return Create() == 1; }
+    void DestroyWindow() override { Destroy(); }
+    void ShowWindow(bool show) override { Show(show); }
+    void CalcPos(int, int) override {}
+    bool FillState(int state, void* data) override
+    {
+        filled = state;
+        if (state == CInfoWndManager::INFOWND_STATE_PROFILE_ITEM && data)
+            profile = *static_cast<const sITEM_PROFILE*>(data);
+        return true;
+    }
+    static IVyrInfoWindow* Make(const char*)
+    {
+        made = new ProfileKeepingWindow();
+        return made;
+    }
+    int filled = 0;
+    sITEM_PROFILE profile{};
+    static ProfileKeepingWindow* made;
+};
+ProfileKeepingWindow* ProfileKeepingWindow::made = nullptr;
+
+// The pointer on a stored item shows its information as an item profile made from the slot's record.
+TEST_F(GuildWarehouseTest, ThePointerOnAStoredItemShowsItsProfile)
+{
+    dlgtest::WriteDialogPage("gui/Plain.frm", 40, 40);
+    SInfoWndMakers makers;
+    makers.pfnMakeWindow = &ProfileKeepingWindow::Make;
+    CInfoWndManager::LinkMakers(makers);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    ASSERT_NE(ProfileKeepingWindow::made, nullptr);
+    CQelGuildWarehouse* store = Avatar_GuildWarehouse();
+    ASSERT_NE(store, nullptr);
+    sITEM_TBLDAT sword{};
+    sword.tblidx = 4321;
+    sGuildWarehouseSlot record;
+    record.hHandle = 0x7C01;
+    record.pITEM_TBLDAT = &sword;
+    record.byPlace = 13;
+    record.byPos = 2;
+    record.byStackcount = 1;
+    record.byRank = 3;
+    record.byGrade = 5;
+    store->SetGuildWarehouseItem(record.hHandle, 1, 2, record);
+    CDialogManager::GetInstance()->OpenDialog(CGuildWarehouseBar::kDialogId);
+    CGuildWarehouseGui* page = bar->Page(1);
+    ASSERT_TRUE(page->IsShow());
+    page->SetItem(store->GetItem(1, 2), 2);
+    page->GetRoot()->Raise();
+    const CRectangle at = page->GetRoot()->GetScreenRect();
+    CQelPLGuiManager::GetInstance()->GetGuiManager()->OnMouseMove(0, at.left + 2 * 40 + 19 + 8, at.top + 31 + 8);
+    EXPECT_EQ(CInfoWndManager::GetInstance()->GetRequestGui(), 37);
+    EXPECT_EQ(ProfileKeepingWindow::made->filled, CInfoWndManager::INFOWND_STATE_PROFILE_ITEM);
+    const sITEM_PROFILE& shown = ProfileKeepingWindow::made->profile;
+    EXPECT_EQ(shown.handle, 0x7C01u);
+    EXPECT_EQ(shown.tblidx, 4321u);
+    EXPECT_EQ(shown.byPos, 2);
+    EXPECT_EQ(shown.byRank, 3);
+    EXPECT_EQ(shown.byGrade, 5);
+    CInfoWndManager::DeleteInstance();
+    ProfileKeepingWindow::made = nullptr;
 }
 
 } // namespace

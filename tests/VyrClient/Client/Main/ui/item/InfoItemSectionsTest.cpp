@@ -247,11 +247,11 @@ TEST_F(InfoItemSectionsTest, RandomOptionsListTheirEnchantEffectsUntilAnEmptySlo
          false,
          true,
          {{"0optionvalue1", heal12, kEffect}}},
-        {"an index the table lacks says so",
-         OptionSet({{0, {999, 4}}}),
+        {"an index the table lacks is passed over",
+         OptionSet({{0, {999, 4}}, {1, {1, 12}}}),
          false,
          true,
-         {{"0optionvalue0", L"Invalid EnchantTbl Index ( 999 )", kUnmet}}},
+         {{"0optionvalue1", heal12, kEffect}}},
         {"the bead sockets are not random options", OptionSet({{6, {1, 12}}, {7, {1, 12}}}), true, false, {}},
     };
     sITEM_TBLDAT record{};
@@ -277,7 +277,6 @@ TEST_F(InfoItemSectionsTest, ABeadSocketShowsItsBeadsEffectsOrThatNoneIsSet)
                            {"RandomOptionSocketEffectTitle", L"Efecto del z\u00F3calo", kSocket},
                            kBlank,
                            {"ItemRandomSocketOptionInfo0", L"Recupera 12 PV", kSocket, kLeft, 26},
-                           {"ItemRandomSocketOptionInfo1", L"Invalid EnchantTbl Index ( 999 )", kUnmet, kLeft, 26},
                            kBlank,
                            {"BeadDestroyTooltip", L"Quitar la cuenta la rompe", kGrey},
                            kBlank}));
@@ -295,14 +294,14 @@ TEST_F(InfoItemSectionsTest, ABeadSocketShowsItsBeadsEffectsOrThatNoneIsSet)
     }
 }
 
-TEST_F(InfoItemSectionsTest, AVehicleShowsItsSpeedOrTheMissingVehicle)
+TEST_F(InfoItemSectionsTest, AVehicleShowsItsSpeedAndOneTheTableLacksNothing)
 {
     const struct {
         std::uint32_t item;
         std::vector<Line> lines;
     } cases[] = {
         {40, {kBlank, {"VehicleSpeed", L"Velocidad 8", kEffect}}},
-        {41, {{"VehicleSpeed", L"Not exist VEHICLE_TABLE of index : 5", kUnmet}}},
+        {41, {}}, // its vehicle is not in the table: only the log says so
         {31, {}}, // no vehicle effect at all
     };
     for (const auto& c : cases) {

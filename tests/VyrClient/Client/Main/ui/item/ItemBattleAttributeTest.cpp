@@ -13,6 +13,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/core/CGUIManager.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CScrollBar.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 
@@ -277,6 +281,46 @@ TEST_F(ItemBattleAttributeTest, TheChosenSlotsEffectFadesInOverASecond)
     EXPECT_EQ(dialog->SlotEffect(3).surface.GetAlpha(), 255);
     EXPECT_EQ(dialog->ItemEffect().iFade, stSLOTEFFECT::FADE_SHOWN);
     EXPECT_EQ(dialog->SlotEffect(0).iFade, stSLOTEFFECT::FADE_IDLE);
+}
+
+// The wheel over the information box scrolls it 18 a step, never past an end; a press on the dialog
+// brings the dialogs linked to it up with it.
+TEST_F(ItemBattleAttributeTest, TheWheelScrollsTheInformationAndAPressRaisesTheLinkedDialogs)
+{
+    Open();
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    auto* info = dynamic_cast<gui::CHtmlBox*>(dialog->GetComponent("htmlUpgradeInfo"));
+    ASSERT_NE(info, nullptr);
+    gui::CScrollBar* bar = info->GetScrollBar();
+    ASSERT_NE(bar, nullptr);
+    bar->SetRange(0, 40);
+    bar->SetValue(30, 0);
+    const CRectangle box = info->GetScreenRect();
+    const struct {
+        short delta;
+        int value;
+    } steps[] = {{120, 12}, {120, 0}, {-120, 18}, {-240, 40}, {-120, 40}};
+    for (const auto& step : steps) {
+        screen->OnMouseWheel(0, step.delta, box.left + 4, (box.top + box.bottom) / 2);
+        EXPECT_EQ(bar->GetValue(), step.value) << step.delta;
+    }
+
+    dlgtest::WriteDialogPage("gui/Plain.frm", 60, 60);
+    dlgtest::PlainDialog linked("BattleAttributeLinked"), cover("BattleAttributeCover");
+    ASSERT_EQ(linked.Create(), 1);
+    ASSERT_EQ(cover.Create(), 1);
+    linked.SetPosition(900, 700);
+    cover.SetPosition(880, 680);
+    dialog->Link(dynamic_cast<gui::CDialog*>(linked.GetRoot()));
+    gui::CComponent* root = linked.GetRoot()->GetParent();
+    ASSERT_EQ(root->GetChildComponentReverseAt(910, 710), cover.GetRoot()) << "covered before the press";
+    const CRectangle at = dialog->GetRoot()->GetScreenRect();
+    screen->OnMouseDown(0, at.left + 10, at.top + 10, 0, false);
+    screen->OnMouseUp(0, at.left + 10, at.top + 10, 0);
+    EXPECT_EQ(root->GetChildComponentReverseAt(910, 710), linked.GetRoot()) << "raised with the dialog";
+    dialog->UnLink(dynamic_cast<gui::CDialog*>(linked.GetRoot()));
+    linked.Destroy();
+    cover.Destroy();
 }
 
 } // namespace

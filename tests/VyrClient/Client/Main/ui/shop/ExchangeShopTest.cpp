@@ -31,6 +31,7 @@
 #include "gui/core/CPos.h"
 #include "gui/core/CRectangle.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"
@@ -440,6 +441,71 @@ TEST_F(ExchangeShopTest, DraggedBagItemsLandOnTheCartsSlotsTheRightButtonTakesTh
     EXPECT_FALSE(cart->GetSellButton()->IsClickEnable());
     CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
     CIconMoveManager::DeleteInstance();
+}
+
+// The pointer over a filled sale line frames it and shows its item, the cart's own; over an empty line the
+// window stays, off the lines it goes. A press on the cart brings the shop up with it.
+TEST_F(ExchangeShopTest, ThePointerOnASaleLineShowsItsItemAndAPressRaisesTheShopWithTheCart)
+{
+    constexpr std::uint32_t kPendant = 0x7E02;
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    CQelSLEventGenerator::SobItemAdd(70, 500, 1000, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, kPendant, 320, &options, CONTAINER_TYPE_BAG1, 3, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    shop->Link(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0);
+    ASSERT_TRUE(cart->IsShow());
+    CVyrEventGenerator::ShopEvent(4, kPendant, 0, nullptr, 2, 3, 1, 0);
+    ASSERT_EQ(cart->GetSerial(0), kPendant);
+
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const CRectangle at = cart->GetRoot()->GetScreenRect();
+    const auto over = [&](int slot) {
+        return std::pair{at.left + 8 + 96 * (slot % 2) + 20, at.top + 56 + 62 * (slot / 2) + 20};
+    };
+    struct Case {
+        const char* what;
+        std::pair<int, int> where;
+        bool focus;
+        int state;
+    };
+    const Case cases[] = {
+        {"the pendant's line", over(0), true, CInfoWndManager::INFOWND_STATE_ITEM},
+        {"an empty line", over(1), true, CInfoWndManager::INFOWND_STATE_ITEM},
+        {"the title", {at.left + 20, at.top + 10}, false, CInfoWndManager::INFOWND_STATE_NONE},
+    };
+    for (const Case& c : cases) {
+        screen->OnMouseMove(0, c.where.first, c.where.second);
+        EXPECT_EQ(cart->IsFocusShown(), c.focus) << c.what;
+        EXPECT_EQ(info->GetInfoWndState(), c.state) << c.what;
+        if (c.state != CInfoWndManager::INFOWND_STATE_NONE)
+            EXPECT_EQ(info->GetRequestGui(), CItemSwapCartGui::kDialogId) << c.what;
+    }
+
+    dlgtest::WriteDialogPage("gui/Plain.frm", 60, 60);
+    dlgtest::PlainDialog cover("ExchangeCover");
+    ASSERT_EQ(cover.Create(), 1);
+    const CRectangle shopAt = shop->GetRoot()->GetScreenRect();
+    cover.SetPosition(shopAt.left, shopAt.top);
+    gui::CComponent* root = shop->GetRoot()->GetParent();
+    ASSERT_EQ(root->GetChildComponentReverseAt(shopAt.left + 10, shopAt.top + 10), cover.GetRoot());
+    screen->OnMouseDown(0, at.left + 20, at.top + 10, 0, false);
+    screen->OnMouseUp(0, at.left + 20, at.top + 10, 0);
+    EXPECT_EQ(root->GetChildComponentReverseAt(shopAt.left + 10, shopAt.top + 10), shop->GetRoot())
+        << "the shop comes up with its cart";
+    cover.Destroy();
+    shop->UnLink(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace

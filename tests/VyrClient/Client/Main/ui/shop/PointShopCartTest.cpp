@@ -12,16 +12,21 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopCartGui.h"
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -192,6 +197,110 @@ TEST_F(PointShopCartTest, ATimeLimitedGoodGoesToItsOwnDialogAndTheShopsEndEmptie
     EXPECT_EQ(cart->GetSerial(0), CZinTorShopCartGui::kNone);
     EXPECT_EQ(cart->GetTotal(), 0u);
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
+}
+
+// The pointer on the shown cart: a right click pressed and let go on a line empties it, a good dragged
+// from the point shop and let go on a slot fills it, the wheel changes a count, and a filled line shows
+// its good's information, the cart's (as the trade cart's) own.
+TEST_F(PointShopCartTest, ThePointerEmptiesFillsCountsAndTellsTheLines)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    shop->MovilOnCelda(shop->GetMvCell(0));
+    shop->OnTouchCart();
+    ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CZinTorShopCartGui::kDialogId));
+    Register(1, kCharm);
+    ASSERT_EQ(cart->GetSerial(0), 210u);
+    ASSERT_EQ(cart->GetSerial(1), 211u);
+    const auto at = [this](int slot) {
+        const CRectangle dialog = cart->GetRoot()->GetScreenRect();
+        const CRectangle cell = cart->GetSlotRect(slot);
+        return std::pair{dialog.left + (cell.left + cell.right) / 2, dialog.top + (cell.top + cell.bottom) / 2};
+    };
+    const auto press = [&](int button, int from, int to) {
+        screen->OnMouseDown(button, at(from).first, at(from).second, 0, false);
+        screen->OnMouseUp(button, at(to).first, at(to).second, 0);
+    };
+    const auto wheel = [&](int slot, short delta) {
+        screen->OnMouseWheel(0, delta, at(slot).first, at(slot).second);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        std::uint32_t serial[3];
+        int count[3];
+    };
+    const Case cases[] = {
+        {"a right click let go on another line", [&] { press(1, 1, 0); }, {210, 211, 0xFFFFFFFF}, {1, 1, 0}},
+        {"the wheel up on the tonic", [&] { wheel(0, 120); }, {210, 211, 0xFFFFFFFF}, {2, 1, 0}},
+        {"the wheel down on it", [&] { wheel(0, -120); }, {210, 211, 0xFFFFFFFF}, {1, 1, 0}},
+        {"a right click on the charm", [&] { press(1, 1, 1); }, {210, 0xFFFFFFFF, 0xFFFFFFFF}, {1, 0, 0}},
+        {"three gems dragged onto an empty slot",
+         [&] {
+             ASSERT_TRUE(drag->IconMovePickUp(kIndex[kGem], 9, kGem, 3, nullptr, 0, 7));
+             screen->OnMouseUp(0, at(2).first, at(2).second, 0);
+         },
+         {210, 0xFFFFFFFF, 213},
+         {1, 0, 3}},
+        {"a gem dragged onto the tonic's line",
+         [&] {
+             ASSERT_TRUE(drag->IconMovePickUp(kIndex[kGem], 9, kGem, 1, nullptr, 0, 7));
+             screen->OnMouseUp(0, at(0).first, at(0).second, 0);
+         },
+         {210, 0xFFFFFFFF, 213},
+         {1, 0, 3}},
+        {"a gem dragged onto its own line", [&] {
+             ASSERT_TRUE(drag->IconMovePickUp(kIndex[kGem], 9, kGem, 1, nullptr, 0, 7));
+             screen->OnMouseUp(0, at(2).first, at(2).second, 0);
+         },
+         {210, 0xFFFFFFFF, 213},
+         {1, 0, 4}},
+    };
+    for (const Case& c : cases) {
+        c.act();
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(cart->GetSerial(i), c.serial[i]) << c.what << ", slot " << i;
+            EXPECT_EQ(cart->GetLine(i).byStack, c.count[i]) << c.what << ", slot " << i;
+        }
+        EXPECT_FALSE(drag->IsPickedUp()) << c.what << ": the drag ends on the cart";
+    }
+    EXPECT_EQ(cart->GetLine(2).byItemPos, kGem);
+    EXPECT_EQ(cart->GetTotal(), 30u + 4 * 7);
+
+    screen->OnMouseMove(0, at(2).first, at(2).second);
+    EXPECT_TRUE(cart->IsFocusShown());
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM);
+    EXPECT_EQ(info->GetRequestGui(), 18);
+    screen->OnMouseMove(0, cart->GetRoot()->GetScreenRect().left + 4, cart->GetRoot()->GetScreenRect().top + 4);
+    EXPECT_FALSE(cart->IsFocusShown());
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NONE) << "off the lines it goes";
+    CIconMoveManager::DeleteInstance();
+    CInfoWndManager::DeleteInstance();
+}
+
+// A press on the point shop brings the cart linked beside it up with it.
+TEST_F(PointShopCartTest, APressOnTheShopRaisesTheCartWithIt)
+{
+    shop->MovilOnCelda(shop->GetMvCell(0));
+    shop->OnTouchCart();
+    ASSERT_TRUE(cart->IsShow());
+    shop->Link(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+    const CRectangle at = cart->GetRoot()->GetScreenRect(), shopAt = shop->GetRoot()->GetScreenRect();
+    dlgtest::WriteDialogPage("gui/Plain.frm", 40, 40);
+    dlgtest::PlainDialog cover("PointShopCover");
+    ASSERT_EQ(cover.Create(), 1);
+    cover.SetPosition(at.left, at.top);
+    gui::CComponent* root = cart->GetRoot()->GetParent();
+    ASSERT_EQ(root->GetChildComponentReverseAt(at.left + 5, at.top + 5), cover.GetRoot());
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    screen->OnMouseDown(0, shopAt.left + 4, shopAt.bottom - 4, 0, false);
+    screen->OnMouseUp(0, shopAt.left + 4, shopAt.bottom - 4, 0);
+    EXPECT_EQ(root->GetChildComponentReverseAt(at.left + 5, at.top + 5), cart->GetRoot());
+    shop->UnLink(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+    cover.Destroy();
 }
 
 // Taller in its art than a 720-high screen, the cart opens there whole: its rows close up and "Comprar"

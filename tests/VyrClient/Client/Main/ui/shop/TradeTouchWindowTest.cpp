@@ -23,7 +23,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "gui/core/CGUIManager.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
 #include "gui/widgets/CButton.h"
+#include "tests/support/BgraPng.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
@@ -34,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -325,6 +329,22 @@ TEST_F(TradeTouchWindowTest, OnlyThePartnersFreeBagSpaceTakesItems)
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"La bolsa del otro jugador no tiene más espacio.");
     touch->Actualizar(0.6f);
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"Los dos deben aceptar para completar el intercambio.");
+}
+
+// The cells past the partner's free bag space show the cart's marker there, and only they.
+TEST_F(TradeTouchWindowTest, TheCellsPastThePartnersRoomShowTheMarker)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    ASSERT_TRUE(writeBgraPng("texture/gui/icon/Unable_Slot.png", std::vector<std::uint8_t>(8 * 8 * 4, 200), 8, 8));
+    Start(3);
+    for (int i = 0; i < CTradeMovil::kCells; ++i) {
+        const bool marked = i >= 3;
+        ASSERT_EQ(cart.Slot(CTradeCart::kRight, i).IsOnlyUsableIcon() != 0, marked) << i;
+        EXPECT_EQ(touch->Icon(CTradeMovil::kMio, i)->IsVisible(), marked) << i;
+        EXPECT_FALSE(touch->CellCount(CTradeMovil::kMio, i)->IsVisible()) << i;
+    }
+    EXPECT_NE(cart.Slot(CTradeCart::kRight, 3).GetTexture(), nullptr) << "the marker has its picture";
 }
 
 TEST_F(TradeTouchWindowTest, CountsStayWithinTheBagsStackAndTheLastOneWithdraws)
