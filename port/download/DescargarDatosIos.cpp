@@ -362,11 +362,11 @@ bool RedCara()
     return v && std::string(v) == "1";
 }
 
-bool DescargarDatosIos(const std::string& carpeta, bool* cerradaEnFallo)
+bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
 {
     using namespace descargardatosios_detail;
-    if (cerradaEnFallo)
-        *cerradaEnFallo = false;
+    if (closedOnFailure)
+        *closedOnFailure = false;
     if (!IsMainThread()) {
         SystemLog("VYR DESCARGA DescargarDatosIos debe llamarse desde el hilo principal");
         return false;
@@ -491,11 +491,11 @@ bool DescargarDatosIos(const std::string& carpeta, bool* cerradaEnFallo)
             SystemLog("VYR DESCARGA fallo en pantalla, espera Reintentar");
         while (!p.vc.pulsado && !Terminar())
             p.Bombear(kPumpStep);
-        if (!p.vc.pulsado && VyrExit_Requested() && VyrExit_Signal() == 0 && cerradaEnFallo) {
+        if (!p.vc.pulsado && VyrExit_Requested() && VyrExit_Signal() == 0 && closedOnFailure) {
             // Departure [closed-failure-fails]: a window closed on the failure screen ends a run that
             // could not get its data, which is no clean end.
             SystemLog("VYR DESCARGA ventana cerrada tras el fallo");
-            *cerradaEnFallo = true;
+            *closedOnFailure = true;
             p.Cerrar();
             return false;
         }

@@ -7,9 +7,9 @@ namespace vyr {
 
 // True once the data folder is usable; false off the main thread, when the
 // run is asked to end, or when nobody can press retry and the attempts are spent.
-// `cerradaEnFallo`, when given, says whether the player closed the window while
+// `closedOnFailure`, when given, says whether the player closed the window while
 // it showed a failure: the run ends then, and as one that failed.
-bool DescargarDatosIos(const std::string& carpeta, bool* cerradaEnFallo = nullptr);
+bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure = nullptr);
 
 // Whether the current network path is metered (VYR_RED_LIMITADA=1 here).
 bool RedCara();

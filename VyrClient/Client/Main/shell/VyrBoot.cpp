@@ -755,10 +755,10 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     bool excluida = false;
     const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
     SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
-    bool cerradaEnFallo = false;
-    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta, &cerradaEnFallo)) {
+    bool closedOnFailure = false;
+    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta, &closedOnFailure)) {
         // The player saw why on the download's screen and closed it: the run fails, with no box after.
-        if (cerradaEnFallo) {
+        if (closedOnFailure) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: la ventana se cerró",
                          carpeta.c_str());
             g_noBox = true;
