@@ -169,6 +169,21 @@ TEST_F(CaminosDemo, Paseo)
     EXPECT_NEAR(origen[0], desde->x, 0.1f) << "back where it stood";
     EXPECT_NEAR(origen[2], desde->z, 0.05f);
     EXPECT_NEAR(vuelta->x, origen[0], 0.05f);
+    // X sits the avatar down where it stands, as the server grants it: the sitting animation holds and its
+    // figure is drawn folded; a second X stands it up again in the same place.
+    EXPECT_EQ(peer.GameBodies(4009).size(), 2u) << "a sit and a stand asked";
+    const auto sentado = OnScreen(registro, dir, "captura_sentado.png", "avatar");
+    const auto dePie = OnScreen(registro, dir, "captura_de_pie.png", "avatar");
+    ASSERT_TRUE(sentado && dePie);
+    EXPECT_EQ(sentado->animacion, 8u) << "sitting";
+    EXPECT_EQ(dePie->animacion, 2u) << "standing again";
+    EXPECT_NEAR(sentado->x, vuelta->x, 0.05f);
+    EXPECT_NEAR(dePie->x, vuelta->x, 0.05f);
+    const ProcesoPng sitting(dir + "/captura_sentado.png"), standing(dir + "/captura_de_pie.png");
+    ASSERT_EQ(sitting.w, 1280);
+    ASSERT_EQ(standing.w, 1280);
+    EXPECT_GT(sitting.Distintos(standing, dePie->sx - 60, dePie->sy - 220, dePie->sx + 60, dePie->sy + 10), 400)
+        << "the pose shows";
     // The minimap's corner buttons and the device's beside the life bar each show a light mark on their
     // slate (they once drew nothing over the sky); the map opens unfolded, its unfold button hidden.
     const ProcesoPng juego(dir + "/captura_juego.png");
