@@ -1,131 +1,20 @@
 // The economy's requests to the game server (shops, cash shop, warehouses,
 // trade, private shops, mail, auction house), each byte for byte with the
 // reply it locks and that reply's lock groups.
-#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
-
-#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
-#include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
-#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
-
-#include <gtest/gtest.h>
-
-#include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
-
-extern CQelPacketLockManager* g_pPacketLocker;
+#include "tests/VyrClient/Client/Main/protocol/game/RequestLayoutSupport.h"
 
 namespace economy_request_test {
 
-// Little-endian bytes as a request lays them out.
-class Wire
-{
-public:
-    explicit Wire(std::uint16_t opcode) { U16(opcode); }
-    Wire& U8(std::uint8_t v)
-    {
-        m_b.push_back(v);
-        return *this;
-    }
-    Wire& U16(std::uint16_t v) { return U8(v & 0xFF).U8(v >> 8); }
-    Wire& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
-    Wire& U64(std::uint64_t v) { return U32(static_cast<std::uint32_t>(v)).U32(static_cast<std::uint32_t>(v >> 32)); }
-    // A text of basic-plane characters in a field of `units`, zeros after it.
-    Wire& Text(const std::u16string& text, std::size_t units)
-    {
-        for (std::size_t i = 0; i < units; ++i)
-            U16(i < text.size() ? text[i] : 0);
-        return *this;
-    }
-    Wire& Zeros(std::size_t n)
-    {
-        m_b.insert(m_b.end(), n, 0);
-        return *this;
-    }
-    operator std::vector<std::uint8_t>() const { return m_b; }
-
-private:
-    std::vector<std::uint8_t> m_b;
-};
-
-// Notes, at each send, whether the reply's lock was already taken.
-class LockNotingSender : public CQelNetSender
-{
-public:
-    LockNotingSender(CQelPacketLockManager& locks, int reply) : m_locks(locks), m_reply(reply) {}
-    bool SendPacket(int size, void* data) override
-    {
-        const auto* b = static_cast<const std::uint8_t*>(data);
-        packets.emplace_back(b, b + size);
-        lockedAtSend.push_back(m_reply != 0 && m_locks.IsLock(m_reply) != 0);
-        return true;
-    }
-    std::vector<std::vector<std::uint8_t>> packets;
-    std::vector<bool> lockedAtSend;
-
-private:
-    CQelPacketLockManager& m_locks;
-    int m_reply;
-};
-
-class EconomyRequestTest : public prottest::ProtocolFixture
-{
-protected:
-    void SetUp() override
-    {
-        ProtocolFixture::SetUp();
-        kept = g_pPacketLocker;
-        g_pPacketLocker = &locks;
-    }
-    void TearDown() override
-    {
-        g_pPacketLocker = kept;
-        ProtocolFixture::TearDown();
-    }
-    CQelPacketLockManager locks;
-    CQelPacketLockManager* kept = nullptr;
-};
-
-using G = CGamePacketGenerator;
+using namespace request_layout;
+using EconomyRequestTest = RequestLayoutFixture;
 constexpr std::uint32_t kNpc = 0x01020304;
 constexpr std::uint32_t kOther = 0x0A0B0C0D;
-
-struct EconomyCase {
-    const char* name;
-    std::function<ESendResult(G&)> send;
-    std::vector<std::uint8_t> bytes;
-    int reply;  // 0: no lock
-    int groups; // the reply's lock groups
-};
-
-void CheckEconomyRequests(CQelPacketLockManager& locks, const std::vector<EconomyCase>& cases)
-{
-    for (const EconomyCase& c : cases) {
-        locks = CQelPacketLockManager{};
-        LockNotingSender sender(locks, c.reply);
-        G generator(&sender);
-        ASSERT_EQ(c.send(generator), ESendResult::Sent) << c.name;
-        ASSERT_EQ(sender.packets.size(), 1u) << c.name;
-        EXPECT_EQ(sender.packets[0], c.bytes) << c.name;
-        for (int group = 1; group <= 128; group <<= 1)
-            EXPECT_EQ(locks.IsLockType(group) != 0, (c.groups & group) != 0) << c.name << ", group " << group;
-        if (c.reply == 0) {
-            EXPECT_EQ(c.send(generator), ESendResult::Sent) << c.name << ": nothing holds it back";
-            continue;
-        }
-        EXPECT_TRUE(sender.lockedAtSend[0]) << c.name << ": the reply's lock is taken before the send";
-        EXPECT_EQ(c.send(generator), ESendResult::Held) << c.name;
-        EXPECT_EQ(sender.packets.size(), 1u) << c.name << ": a held request sends nothing";
-    }
-}
 
 TEST_F(EconomyRequestTest, ShopRequestsCarryTheirLayoutsAndLocks)
 {
     static const sSHOP_BUY_CART buyA{1, 7, 2}, buyNone{3, 4, 0}, buyB{2, 9, 5};
     static const sSHOP_SELL_CART sellA{1, 3, 4}, sellB{2, 0, 1};
-    const std::vector<EconomyCase> cases = {
+    const std::vector<RequestCase> cases = {
         {"NPC shop start, item-swap kind",
          [](G& g) {
              int held = 7;
@@ -171,13 +60,13 @@ TEST_F(EconomyRequestTest, ShopRequestsCarryTheirLayoutsAndLocks)
          [](G& g) { return g.SendDurationRenewReq(kNpc, 0x11223344); },
          Wire(4221).U32(kNpc).U32(0x11223344), 5443, 1},
     };
-    CheckEconomyRequests(locks, cases);
+    CheckRequests(locks, cases);
 }
 
 TEST_F(EconomyRequestTest, CashShopRequestsCarryTheirLayoutsAndLocks)
 {
     constexpr std::uint64_t kCash = 0x0102030405060708ull;
-    const std::vector<EconomyCase> cases = {
+    const std::vector<RequestCase> cases = {
         {"cash shop start", [](G& g) { return g.SendCashItemQMXShopStartReq(); }, Wire(4199), 5444, 128},
         {"cash shop end", [](G& g) { return g.SendCashItemQMXShopEndReq(); }, Wire(4200), 5445, 128},
         {"cash shop refresh", [](G& g) { return g.SendCashItemQMXShopRefreshReq(); }, Wire(4201), 5446, 128},
@@ -188,12 +77,12 @@ TEST_F(EconomyRequestTest, CashShopRequestsCarryTheirLayoutsAndLocks)
         {"cash item move", [&](G& g) { return g.SendCashItemMoveReq(kCash); }, Wire(4197).U64(kCash), 5448, 1},
         {"cash item use", [&](G& g) { return g.SendCashItemUseReq(kCash); }, Wire(4198).U64(kCash), 5449, 1},
     };
-    CheckEconomyRequests(locks, cases);
+    CheckRequests(locks, cases);
 }
 
 TEST_F(EconomyRequestTest, WarehouseRequestsCarryTheirLayoutsAndLocks)
 {
-    const std::vector<EconomyCase> cases = {
+    const std::vector<RequestCase> cases = {
         {"bank load", [](G& g) { return g.SendBankLoadReq(kNpc); }, Wire(4154).U32(kNpc), 5518, 4},
         {"bank start",
          [](G& g) {
@@ -238,12 +127,12 @@ TEST_F(EconomyRequestTest, WarehouseRequestsCarryTheirLayoutsAndLocks)
          Wire(4150).U32(kNpc).U32(500).U8(0), 5513, 2},
         {"guild warehouse end", [](G& g) { return g.SendGuildWarehouseEnd(); }, Wire(4149), 5510, 4},
     };
-    CheckEconomyRequests(locks, cases);
+    CheckRequests(locks, cases);
 }
 
 TEST_F(EconomyRequestTest, TradeAndPrivateShopRequestsCarryTheirLayoutsAndLocks)
 {
-    const std::vector<EconomyCase> cases = {
+    const std::vector<RequestCase> cases = {
         {"trade start", [](G& g) { return g.SendTradeStartReq(kOther); }, Wire(4103).U32(kOther), 5226, 7},
         {"trade add",
          [](G& g) { return g.SendTradeAddReq(kOther, kNpc, 4); },
@@ -293,12 +182,12 @@ TEST_F(EconomyRequestTest, TradeAndPrivateShopRequestsCarryTheirLayoutsAndLocks)
              255),
          5288, 3},
     };
-    CheckEconomyRequests(locks, cases);
+    CheckRequests(locks, cases);
 }
 
 TEST_F(EconomyRequestTest, MailAndAuctionRequestsCarryTheirLayoutsAndLocks)
 {
-    const std::vector<EconomyCase> cases = {
+    const std::vector<RequestCase> cases = {
         {"mail start", [](G& g) { return g.SendMailStartReq(kNpc); }, Wire(4133).U32(kNpc), 5297, 8},
         {"mail send, item and money",
          [](G& g) {
@@ -344,7 +233,7 @@ TEST_F(EconomyRequestTest, MailAndAuctionRequestsCarryTheirLayoutsAndLocks)
          [](G& g) { return g.SendAuctionHouseBuyReq(0x0102030405060708ull); },
          Wire(4251).U64(0x0102030405060708ull), 5529, 72},
     };
-    CheckEconomyRequests(locks, cases);
+    CheckRequests(locks, cases);
 }
 
 // The trade answer takes no lock: each answer leaves.
