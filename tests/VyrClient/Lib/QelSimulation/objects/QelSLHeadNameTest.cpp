@@ -6,6 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -33,6 +36,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
@@ -178,6 +182,42 @@ TEST_F(HeadNameTest, APlayersColourFollowsPartyBeforeFreeBattle)
         EXPECT_EQ(proxy.shown.color, c.color) << c.name;
         EXPECT_EQ(proxy.shown.guild, L"Dusk") << c.name;
     }
+}
+
+// Another player takes its character id, guild name and title from its brief;
+// its guild's new name and its own new name follow it by serial and by id.
+TEST_F(HeadNameTest, APlayerKeepsItsBriefsIdGuildAndTitleAndFollowsRenames)
+{
+    std::vector<std::int32_t> effects;
+    sltest::Recorder titles({&g_EventSobEventTitleEffect});
+    titles.onMessage = [&](RWS::CMsg& msg) { effects.push_back(static_cast<SQelEventTitleEffect*>(msg.pData)->bCreate); };
+    sPC_BRIEF brief{};
+    brief.charId = 77;
+    const std::u16string guild = u"Halcones";
+    std::copy(guild.begin(), guild.end(), brief.wszGuildName);
+    const std::u16string name = u"Viejo";
+    std::copy(name.begin(), name.end(), brief.awchName);
+    CQelSob* sob = CQelSLEventGenerator::SobPlayerCreate(2, 300, {}, {0, 0, 1}, &brief, nullptr, 0);
+    ASSERT_NE(sob, nullptr);
+    auto* player = static_cast<CQelSobPlayer*>(sob);
+    EXPECT_EQ(player->GetCharID(), 77u);
+    EXPECT_EQ(std::wstring(player->GetGuildName()), L"Halcones");
+    EXPECT_EQ(effects, std::vector<std::int32_t>{0}) << "no title: the effect is switched off";
+    NameProxy& proxy = ProxyOf(sob);
+
+    CQelSLEventGenerator::ChangeGuildName(300, L"Garzas");
+    EXPECT_EQ(proxy.shown.guild, L"Garzas") << "the head name follows at once";
+    CQelSLEventGenerator::ChangeGuildName(301, L"Otros");
+    EXPECT_EQ(std::wstring(player->GetGuildName()), L"Garzas") << "another serial's guild";
+    CQelSLEventGenerator::ChangeGuildName(300, nullptr);
+    EXPECT_EQ(std::wstring(player->GetGuildName()), L"");
+    EXPECT_EQ(proxy.shown.guild, L"");
+
+    CQelSLEventGenerator::ChangeCharName(78, L"Ajeno", L"Viejo");
+    EXPECT_EQ(AttrOf<CQelSobPlayerAttr>(sob).m_wstrName, L"Viejo") << "another character's new name";
+    CQelSLEventGenerator::ChangeCharName(77, L"Nuevo", L"Viejo");
+    EXPECT_EQ(AttrOf<CQelSobPlayerAttr>(sob).m_wstrName, L"Nuevo");
+    EXPECT_EQ(proxy.shown.name, L"Nuevo");
 }
 
 TEST_F(HeadNameTest, AMonsterNameNeedsAWorkingDeviceOrItsRecordAndIsColouredByLevel)
