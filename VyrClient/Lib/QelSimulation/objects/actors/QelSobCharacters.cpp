@@ -81,6 +81,10 @@ void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
         TakeBrief(msg);
         return;
     }
+    // The attribute takes the new form before the presentation shows it.
+    if (msg.Id != nullptr && (msg.Id == g_EventSobConvertClass || msg.Id == g_EventSobChangeAdult) &&
+        m_uiClassId == kPlayerClass && m_pSobAttr)
+        m_pSobAttr->HandleEvents(msg);
     if (msg.Id != nullptr && msg.Id == g_EventChangeGuildName && msg.pData) {
         const auto& renamed = *static_cast<const SQelEventChangeGuildName*>(msg.pData);
         if (renamed.hSerialId == m_hSerialId) {

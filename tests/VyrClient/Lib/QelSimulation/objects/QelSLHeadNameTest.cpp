@@ -37,6 +37,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
@@ -218,6 +219,40 @@ TEST_F(HeadNameTest, APlayerKeepsItsBriefsIdGuildAndTitleAndFollowsRenames)
     CQelSLEventGenerator::ChangeCharName(77, L"Nuevo", L"Viejo");
     EXPECT_EQ(AttrOf<CQelSobPlayerAttr>(sob).m_wstrName, L"Nuevo");
     EXPECT_EQ(proxy.shown.name, L"Nuevo");
+}
+
+// A class change and an adult switch give another player the PC record of its
+// new form: its class, model and run pace follow.
+TEST_F(HeadNameTest, APlayersNewClassAndAdultFormComeFromItsPcRecord)
+{
+    TempFolder tmp{"vyr_player_form_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CPCTable", at + "table_pc_data",
+                                       {{"Tblidx", "Validity_Able", "Race", "Class", "Gender", "Model_Child",
+                                         "Model_Adult", "Child_Run_Speed_Origin", "Child_Run_Speed",
+                                         "Adult_Run_Speed_Origin", "Adult_Run_Speed"},
+                                        {{"1", "1", "0", "0", "1", "nino", "adulto", "4", "6", "5", "10"},
+                                         {"2", "1", "0", "3", "1", "nino3", "adulto3", "4", "8", "5", "15"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_PC, "table_pc_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    sPC_BRIEF brief{};
+    brief.tblidx = 1;
+    CQelSob* sob = CQelSLEventGenerator::SobPlayerCreate(2, 310, {}, {0, 0, 1}, &brief, nullptr, 0);
+    ASSERT_NE(sob, nullptr);
+    auto& attr = AttrOf<CQelSobPlayerAttr>(sob);
+    ASSERT_EQ(attr.m_strModelName, "nino");
+    CQelSLEventGenerator::SobConvertClass(310, 3);
+    EXPECT_EQ(attr.m_byClass, 3);
+    EXPECT_EQ(attr.m_strModelName, "nino3");
+    ASSERT_NE(attr.m_pPcTbl, nullptr);
+    EXPECT_EQ(attr.m_pPcTbl->tblidx, 2u);
+    CQelSLEventGenerator::SobChangeAdult(310, 1);
+    EXPECT_EQ(attr.m_bAdult, 1);
+    EXPECT_EQ(attr.m_strModelName, "adulto3");
+    EXPECT_FLOAT_EQ(attr.m_fDefaultRunSpeed, 15.0f);
+    CQelSLEventGenerator::SobConvertClass(310, 9);
+    EXPECT_EQ(attr.m_byClass, 3) << "a form without a record changes nothing";
 }
 
 TEST_F(HeadNameTest, AMonsterNameNeedsAWorkingDeviceOrItsRecordAndIsColouredByLevel)
