@@ -27,6 +27,8 @@
 
 namespace feelingactor_detail {
 
+constexpr std::uint32_t kPlayerClass = 2;
+
 using qel_actor::DestroyAndDelete;
 
 // Buff messages go to the buff container only.
@@ -77,8 +79,9 @@ void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
         ToProxy(msg);
         const auto& create = *static_cast<SQelEventSobCharacterCreate*>(msg.pData);
         RwV3d at = create.vLoc;
+        // Another player stands where the server says, in the air too; the others on the ground there.
         float height = at.y;
-        if (Logic_GetWorldHeight(&at, height, nullptr))
+        if (m_uiClassId != feelingactor_detail::kPlayerClass && Logic_GetWorldHeight(&at, height, nullptr))
             at.y = height;
         SetPosition(&at);
         SetDirection(&create.vDir);

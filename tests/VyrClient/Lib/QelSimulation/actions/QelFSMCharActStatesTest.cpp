@@ -26,6 +26,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -272,6 +273,23 @@ TEST_F(CharStatesTest, APetGrowsToItsSizeWhileItFadesIn)
         Run(pet, 1, 0.1f);
     EXPECT_NE(StateId(pet), 2u) << "the spawn is over";
     EXPECT_FLOAT_EQ(proxy->GetScale(), 1.0f);
+}
+
+// Another player stands where the server puts it, in the air too; a monster
+// is put on the ground beneath its point.
+TEST_F(CharStatesTest, APlayerIsCreatedWhereTheServerSaysAndAMonsterOnTheGround)
+{
+    sPC_BRIEF brief{};
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 3;
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, ++serial, {0.0f, 5.0f, 0.0f}, {0, 0, 1}, &brief,
+                                                            &state, 0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->GetPosition().y, 5.0f);
+    CQelSob* monster =
+        CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0.0f, 5.0f, 0.0f}, {0, 0, 1}, nullptr, &state, 0);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FLOAT_EQ(monster->GetPosition().y, 2.0f);
 }
 
 TEST_F(CharStatesTest, AnActorEnteringIdleAboveTheGroundSlipsOrFallsOntoIt)
