@@ -85,6 +85,10 @@ void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
             at.y = height;
         SetPosition(&at);
         SetDirection(&create.vDir);
+        // Monsters and NPCs take the size their record gives them.
+        const auto* moving = dynamic_cast<const CQelSobMoveableAttr*>(m_pSobAttr);
+        if ((m_uiClassId == 3 || m_uiClassId == 4) && moving && m_pSobProxy)
+            m_pSobProxy->SetScale(moving->m_fScale);
     }
     CQelSobActor::HandleEvents(msg);
 }

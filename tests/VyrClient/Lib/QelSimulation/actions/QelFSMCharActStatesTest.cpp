@@ -27,6 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -290,6 +291,29 @@ TEST_F(CharStatesTest, APlayerIsCreatedWhereTheServerSaysAndAMonsterOnTheGround)
         CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0.0f, 5.0f, 0.0f}, {0, 0, 1}, nullptr, &state, 0);
     ASSERT_NE(monster, nullptr);
     EXPECT_FLOAT_EQ(monster->GetPosition().y, 2.0f);
+}
+
+// A monster takes the size its record gives it when it is created.
+TEST_F(CharStatesTest, AMonsterTakesItsRecordsSize)
+{
+    TempFolder tmp{"vyr_mob_scale_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CMobTable", at + "table_mob_data",
+                                       {{"Tblidx", "Validity_Able", "Scale"}, {{"31", "1", "2.5"}, {"32", "1", "1"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    for (const auto [tblidx, scale] : {std::pair{31u, 2.5f}, std::pair{32u, 1.0f}}) {
+        sMOB_BRIEF brief{};
+        brief.tblidx = tblidx;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 3;
+        CQelSob* monster =
+            CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0.0f, 2.0f, 0.0f}, {0, 0, 1}, &brief, &state, 0);
+        ASSERT_NE(monster, nullptr);
+        ASSERT_NE(monster->GetSobProxy(), nullptr);
+        EXPECT_FLOAT_EQ(monster->GetSobProxy()->GetScale(), scale) << tblidx;
+    }
 }
 
 TEST_F(CharStatesTest, AnActorEnteringIdleAboveTheGroundSlipsOrFallsOntoIt)
