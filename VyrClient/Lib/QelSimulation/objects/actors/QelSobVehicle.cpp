@@ -59,6 +59,8 @@ int CQelSobVehicle::Create()
 void CQelSobVehicle::Destroy()
 {
     // A driver that has gone took its effects with its proxy: only forget ours.
+    // Departure [gone-drivers-effect-not-deleted-twice]: the driver effect of a driver that has gone is only
+    // forgotten, where the vehicle would delete it; the driver's proxy owned it and freed it already.
     if (m_pDriverEffect)
         if (CQelSobActor* driver = sobvehicle_detail::Driver(*this); driver && driver->GetSobProxy())
             driver->GetSobProxy()->RemoveVisualSystemEffectAlpha(m_pDriverEffect);
