@@ -93,6 +93,8 @@ void CQelBehaviorCharFalling::Update(float elapsed)
     RwV3d corrected = next;
     int refused = 0;
     // As on the ground, only actors that collide meet the world's walls.
+    // Departure [fall-collides-only-colliding-actors]: the fall runs the character collision only for an
+    // actor whose collision bit is set, where it would run it for every falling actor.
     const int result = (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION)
                            ? Logic_CharacterCollisionEx(m_pActor, &next, step, corrected, refused, elapsed, 0)
                            : 0;

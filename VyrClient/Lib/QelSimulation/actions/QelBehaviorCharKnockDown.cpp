@@ -204,6 +204,9 @@ void CQelBehaviorCharKnockDown::CalcLanding(float elapsed)
 
 // Past the flight the body keeps its last horizontal speed and falls under
 // gravity, whatever the frame time.
+// Departure [knockdown-fall-frame-rate-free]: the fall after the flight keeps the last step's speed per
+// second and gains 11 units per second each second, where the last step per frame would shrink by 0.2 x
+// the frame time, which makes the fall depend on the frame rate.
 void CQelBehaviorCharKnockDown::UpdateFallDown(float elapsed)
 {
     m_fSpeedY -= kGravity * elapsed;

@@ -24,6 +24,9 @@ int CQelBehaviorCharSkillMove::HandleEvents(RWS::CMsg& msg)
     return 1;
 }
 
+// Departure [skill-move-without-trigger-moves-after-clip]: a skill move whose clip never sends its trigger
+// moves and ends once the clip has played and a second more, where it would wait for the trigger for good
+// and hold the character in its skill.
 void CQelBehaviorCharSkillMove::Update(float elapsed)
 {
     if (m_bFinish)

@@ -10,6 +10,8 @@
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/character/QelPLCharacter.h"
 
+#include <algorithm>
+
 QEL_DEFINE_FREELIST(CQelBehaviorCharSpawn)
 
 namespace {
@@ -95,7 +97,11 @@ void CQelBehaviorCharSpawn::Update(float elapsed)
         return;
     CQelSobProxy* proxy = m_pActor->GetSobProxy();
     if (proxy && proxy->IsExitSystemEffect(m_pFadeEffect)) {
-        m_fFadeElapsed += elapsed;
+        // A pet grows to its size while it fades in.
+        if (IsPet()) {
+            m_fFadeElapsed += elapsed;
+            proxy->SetScale(std::min(1.0f, m_fFadeElapsed / m_fFadeTime + 0.01f));
+        }
         return;
     }
     SetFinish(1);
@@ -107,6 +113,8 @@ void CQelBehaviorCharSpawn::Exit()
     if (CQelSobProxy* proxy = m_pActor->GetSobProxy()) {
         proxy->SetAlpha(255);
         proxy->SetInkThickness(1.7f);
+        if (IsPet())
+            proxy->SetScale(1.0f);
     }
 }
 

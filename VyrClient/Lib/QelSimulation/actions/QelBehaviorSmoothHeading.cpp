@@ -93,6 +93,8 @@ void CQelBehaviorSmoothHeading::SetAnim(float yawDelta, float pitchDelta)
 }
 
 // With a pitch the turn is over only once both angles are.
+// Departure [smooth-turn-ends-with-both-angles]: a turn with a pitch finishes once both the yaw and the
+// pitch are done, where it would finish as soon as either is and leave the other short of its request.
 void CQelBehaviorSmoothHeading::Update(float elapsed)
 {
     if (!m_bYawDone)

@@ -35,8 +35,9 @@ int CQelFrameSkipScheduler::AddScheduler()
 void CQelFrameSkipScheduler::RemoveFrameSkip(int handle)
 {
     const int index = handle >= 0 && handle < m_iHandleCount ? handle / CQelFrameSkipGroup::kHandles : -1;
-    // A handle not in use goes back nowhere: a second copy in the free list
-    // would later be handed to two holders.
+    // Departure [unused-frame-skip-handle-not-freed]: a handle that is not in use only writes the
+    // assertion and does not go back to the free handles, where it would; a second copy in the free
+    // list would later be handed to two holders.
     if (index < 0 || !m_vecActive[index] || !m_vecGroup[index]->IsUsed(handle)) {
         RWS_ASSERT(false, "CQelFrameSkipScheduler::RemoveFrameSkip");
         return;

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <cwchar>
 #include <memory>
 
 namespace slcontentevents_detail {
@@ -25,12 +26,14 @@ void Join(std::uint32_t kind)
     qelsl_detail::Send(g_EventRBJoin, payload);
 }
 
+// A name that fits the field is copied whole, nine characters without an end
+// (readers bound the field); a longer one leaves it empty.
 void Name(wchar_t (&to)[SQelEventRBBattleTeamInfo::kNameUnits], const wchar_t* from)
 {
-    std::size_t n = 0;
-    for (; from && from[n] && n + 1 < std::size(to); ++n)
-        to[n] = from[n];
-    to[n] = L'\0';
+    std::fill(std::begin(to), std::end(to), L'\0');
+    const std::size_t length = from ? std::wcslen(from) : 0;
+    if (length <= std::size(to))
+        std::copy_n(from ? from : L"", length, to);
 }
 
 } // namespace slcontentevents_detail

@@ -31,6 +31,12 @@ void FillLine(SChatLineUnits& line, const wchar_t* text)
     std::copy_n(units, line.count, line.items.begin());
 }
 
+// A petition is not asked without its texts.
+bool Blank(const wchar_t* text)
+{
+    return !text || *text == L'\0';
+}
+
 template <class Packet>
 Packet Line(const wchar_t* text)
 {
@@ -100,23 +106,27 @@ bool CChatPacketGenerator::SendChatEnterReq()
 bool CChatPacketGenerator::SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content, std::int32_t category,
                                                      std::int32_t subCategory)
 {
+    if (cpg::Blank(name) || cpg::Blank(content))
+        return false;
     sUT_PETITION_USER_INSERT_REQ p;
     Vyr_ToWireText(p.awchUserCharName.Span(), name);
     Vyr_ToWireText(p.awchQuestionContent.Span(), content);
     p.nCategory1 = category;
     p.nCategory2 = subCategory;
-    return Send(p.Body());
+    return SendLocked(TU_PETITION_USER_INSERT_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendPetitionModifyReq(std::uint32_t petitionId, const wchar_t* content,
                                                  std::int32_t category, std::int32_t subCategory)
 {
+    if (cpg::Blank(content))
+        return false;
     sUT_PETITION_CONTENT_MODIFY_REQ p;
     p.petitionID = petitionId;
     Vyr_ToWireText(p.awchQuestionContent.Span(), content);
     p.nCategory1 = category;
     p.nCategory2 = subCategory;
-    return Send(p.Body());
+    return SendLocked(TU_PETITION_MODIFY_RES, p.Body());
 }
 
 bool CChatPacketGenerator::SendPetitionSatisfaction(std::uint32_t petitionId, std::uint8_t rating)

@@ -305,6 +305,9 @@ void PacketHandler_TUFriend_Del_Res(void* data, int length)
 }
 
 // The black list takes the friend under the name its friend record had.
+// Departure [moved-friend-named-by-the-reply]: a friend the list does not hold is blocked under the
+// name the reply carries, where the message would carry an empty name and the black list would keep
+// a member without one.
 void PacketHandler_TUFriend_Move_Res(void* data, int length)
 {
     if (!vch::FriendReply(data, TU_FRIEND_MOVE_RES))

@@ -1,6 +1,8 @@
 // The game master's tournament requests. The account's flag is checked here,
 // not only by the observer windows, so that nothing a screen shows can make a
 // normal character send them.
+// Departure [gm-requests-only-for-a-game-master]: each GM tournament request sends nothing and
+// answers failed unless the avatar's profile says game master, where it would otherwise always go.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"

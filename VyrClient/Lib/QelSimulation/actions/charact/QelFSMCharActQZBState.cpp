@@ -101,21 +101,23 @@ void CQelFSMCharActQZBState::EnableSimulation(int on)
         if (controls)
             m_pActorElapsed =
                 controls->CreateController(m_pActor, qzb_detail::kSimulationTime, qzb_detail::kSimulationWeight, 0.0f);
+        m_uiActorElapsedTicket = controls ? controls->GetTicket(m_pActorElapsed) : 0;
         if (target) {
             target->EnableVisible(0);
             if (controls)
                 m_pTargetElapsed = controls->CreateController(target, qzb_detail::kSimulationTime,
                                                               qzb_detail::kSimulationWeight, 0.0f);
+            m_uiTargetElapsedTicket = controls ? controls->GetTicket(m_pTargetElapsed) : 0;
         }
     } else if (m_bSimulation) {
         // Only the controllers this state made, and only once.
         m_pActor->EnableVisible(1);
         if (controls && m_pActorElapsed)
-            controls->DeleteController(m_pActorElapsed);
+            controls->DeleteController(m_pActorElapsed, m_uiActorElapsedTicket);
         if (target)
             target->EnableVisible(1);
         if (controls && m_pTargetElapsed && target)
-            controls->DeleteController(m_pTargetElapsed);
+            controls->DeleteController(m_pTargetElapsed, m_uiTargetElapsedTicket);
     }
     m_pActorElapsed = on ? m_pActorElapsed : nullptr;
     m_pTargetElapsed = on ? m_pTargetElapsed : nullptr;

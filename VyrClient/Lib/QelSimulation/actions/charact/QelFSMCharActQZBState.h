@@ -36,4 +36,7 @@ private:
     std::uint8_t m_byStepKind = 0;
     CQelSobElapsedController* m_pActorElapsed = nullptr;
     CQelSobElapsedController* m_pTargetElapsed = nullptr;
+    // The requests' tickets: the hundredfold pace may have ended by itself before the state ends it.
+    std::uint32_t m_uiActorElapsedTicket = 0;
+    std::uint32_t m_uiTargetElapsedTicket = 0;
 };

@@ -2,6 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelPetSkillContainer.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelBuffContainer.h"
@@ -31,6 +32,7 @@
 #include "presentation/core/QelPLEvent.h"
 
 #include <cstring>
+#include <cwchar>
 #include <algorithm>
 #include <memory>
 
@@ -75,8 +77,31 @@ CQelSobPlayer::CQelSobPlayer()
 void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
 {
     constexpr std::uint32_t kPlayerClass = 2;
-    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && m_uiClassId == kPlayerClass)
-        m_EquipList.HandleEvents(msg);
+    if (msg.Id != nullptr && msg.Id == g_EventSobCreate && m_uiClassId == kPlayerClass) {
+        TakeBrief(msg);
+        return;
+    }
+    // The attribute takes the new form before the presentation shows it.
+    if (msg.Id != nullptr && (msg.Id == g_EventSobConvertClass || msg.Id == g_EventSobChangeAdult) &&
+        m_uiClassId == kPlayerClass && m_pSobAttr)
+        m_pSobAttr->HandleEvents(msg);
+    if (msg.Id != nullptr && msg.Id == g_EventChangeGuildName && msg.pData) {
+        const auto& renamed = *static_cast<const SQelEventChangeGuildName*>(msg.pData);
+        if (renamed.hSerialId == m_hSerialId) {
+            SetGuildName(renamed.pwszGuildName);
+            Logic_SetHeadNameColor(this);
+            return;
+        }
+    }
+    if (msg.Id != nullptr && msg.Id == g_EventChangeCharName && msg.pData && m_uiClassId == kPlayerClass) {
+        const auto& renamed = *static_cast<const SQelEventChangeCharName*>(msg.pData);
+        if (renamed.uiCharID != GetCharID())
+            return;
+        if (auto* attr = dynamic_cast<CQelSobPlayerAttr*>(m_pSobAttr))
+            attr->m_wstrName = std::wstring(renamed.awchNewName, wcsnlen(renamed.awchNewName, std::size(renamed.awchNewName)));
+        Logic_SetHeadNameColor(this);
+        return;
+    }
     if (msg.Id != nullptr && msg.Id == g_EventCharTitleSelectNfy && msg.pData) {
         const auto& chosen = *static_cast<const SVyrEventCharTitleSelectNfy*>(msg.pData);
         if (chosen.hSerialId != m_hSerialId)
@@ -87,6 +112,27 @@ void CQelSobPlayer::HandleEvents(RWS::CMsg& msg)
         return;
     }
     CQelSobFeelingActor::HandleEvents(msg);
+}
+
+void CQelSobPlayer::TakeBrief(RWS::CMsg& msg)
+{
+    const sPC_BRIEF* brief =
+        msg.pData ? static_cast<const sPC_BRIEF*>(static_cast<SQelEventSobCharacterCreate*>(msg.pData)->pBrief)
+                  : nullptr;
+    if (brief) {
+        m_uiCharId = brief->charId;
+        std::wstring guild;
+        for (char16_t unit : brief->wszGuildName) {
+            if (unit == 0)
+                break;
+            guild.push_back(static_cast<wchar_t>(unit));
+        }
+        SetGuildName(guild.c_str());
+    }
+    m_EquipList.HandleEvents(msg);
+    CQelSobFeelingActor::HandleEvents(msg);
+    if (brief)
+        SetCharTitle(brief->bInvisibleTitle != 0, brief->charTitle);
 }
 
 CQelSobActionLayer* CQelSobPlayer::CreateFSM()

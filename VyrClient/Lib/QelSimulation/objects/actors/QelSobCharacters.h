@@ -22,7 +22,8 @@ public:
     int Create() override;
     void Destroy() override;
     CQelSobActionLayer* CreateFSM() override;
-    virtual std::uint32_t GetCharID() { return 0xFFFFFFFF; }
+    // The server's character id (not the serial), from the brief; 0xFFFFFFFF before it.
+    virtual std::uint32_t GetCharID() { return m_uiCharId; }
     // The title's name and effect from the title table; 0 and all bits set
     // are no title. A hidden title keeps its name but shows no effect.
     void SetCharTitle(bool hidden, std::uint32_t titleId);
@@ -42,6 +43,10 @@ public:
     const wchar_t* GetGuildName() const { return m_wstrGuildName.c_str(); }
 
 private:
+    // The brief's character id, guild name and title, before the base places the player.
+    void TakeBrief(RWS::CMsg& msg);
+
+    std::uint32_t m_uiCharId = 0xFFFFFFFF;
     std::wstring m_wstrGuildName;
     CQelInventoryBase m_EquipList;
     std::uint8_t m_byDogiColorIndex = 255;

@@ -31,10 +31,10 @@ CQelSobElapsedControlManager::~CQelSobElapsedControlManager()
 {
     RWS_ASSERT(m_mmapController.empty(), "CQelSobElapsedControlManager::~CQelSobElapsedControlManager");
     for (auto& [serial, controller] : m_mmapController)
-        delete controller;
+        Free(controller);
     m_mmapController.clear();
     for (SPending& pending : m_listPending)
-        delete pending.pController;
+        Free(pending.pController);
     m_listPending.clear();
 }
 
@@ -46,6 +46,7 @@ CQelSobElapsedController* CQelSobElapsedControlManager::CreateController(CQelSob
         return nullptr;
     }
     auto* controller = new CQelSobElapsedController;
+    m_mapTicket[controller] = NextTicket();
     if (delay < kNoDelay)
         AddController(controller, sob, lifeTime, weight);
     else
@@ -90,6 +91,7 @@ void CQelSobElapsedControlManager::CreateController(CQelSob* sob, CQelSob* sourc
     float weightSum = 0.0f;
     for (const CQelSobElapsedController& copy : copies) {
         auto* controller = new CQelSobElapsedController;
+        m_mapTicket[controller] = NextTicket();
         controller->m_hSerialId = serial;
         controller->m_fLifeTime = Remaining(copy);
         controller->m_fWeight = copy.m_fWeight;
@@ -112,7 +114,7 @@ void CQelSobElapsedControlManager::DeleteController(CQelSobElapsedController* co
     // (its lifetime, its object gone) is back in the pool.
     for (auto it = m_listPending.begin(); it != m_listPending.end(); ++it)
         if (it->pController == controller) {
-            delete controller;
+            Free(controller);
             m_listPending.erase(it);
             return;
         }
@@ -123,12 +125,47 @@ void CQelSobElapsedControlManager::DeleteController(CQelSobElapsedController* co
         }
 }
 
+void CQelSobElapsedControlManager::DeleteController(CQelSobElapsedController* controller, std::uint32_t ticket)
+{
+    if (!controller)
+        return;
+    for (const SPending& pending : m_listPending)
+        if (pending.pController == controller && GetTicket(controller) == ticket) {
+            DeleteController(controller);
+            return;
+        }
+    for (const auto& [serial, held] : m_mmapController)
+        if (held == controller && GetTicket(controller) == ticket) {
+            DeleteController(controller);
+            return;
+        }
+}
+
+std::uint32_t CQelSobElapsedControlManager::GetTicket(const CQelSobElapsedController* controller) const
+{
+    const auto it = m_mapTicket.find(controller);
+    return it != m_mapTicket.end() ? it->second : 0;
+}
+
+void CQelSobElapsedControlManager::Free(CQelSobElapsedController* controller)
+{
+    m_mapTicket.erase(controller);
+    delete controller;
+}
+
+std::uint32_t CQelSobElapsedControlManager::NextTicket()
+{
+    if (++m_uiLastTicket == 0)
+        m_uiLastTicket = 1;
+    return m_uiLastTicket;
+}
+
 CQelSobElapsedControlManager::MapController::iterator CQelSobElapsedControlManager::Release(MapController::iterator it)
 {
     const std::uint32_t serial = it->first;
     CQelSobElapsedController* controller = it->second;
     const float weight = controller->m_fWeight;
-    delete controller;
+    Free(controller);
     auto next = m_mmapController.erase(it);
     CQelSob* sob = Sob_Find(serial);
     if (!sob)
@@ -185,7 +222,7 @@ void CQelSobElapsedControlManager::Update(float elapsed)
         if (CQelSob* sob = Sob_Find(it->hSerialId))
             AddController(it->pController, sob, it->fLifeTime, it->fWeight);
         else
-            delete it->pController;
+            Free(it->pController);
         it = m_listPending.erase(it);
     }
     UpdateController(elapsed);
@@ -197,7 +234,7 @@ void CQelSobElapsedControlManager::UpdateController(float elapsed)
         CQelSobElapsedController* controller = it->second;
         CQelSob* sob = Sob_Find(it->first);
         if (!sob) {
-            delete controller;
+            Free(controller);
             it = m_mmapController.erase(it);
             continue;
         }
@@ -215,7 +252,7 @@ void CQelSobElapsedControlManager::UpdateController(float elapsed)
 void CQelSobElapsedControlManager::Reset()
 {
     for (SPending& pending : m_listPending)
-        delete pending.pController;
+        Free(pending.pController);
     m_listPending.clear();
     while (!m_mmapController.empty())
         Release(m_mmapController.begin());

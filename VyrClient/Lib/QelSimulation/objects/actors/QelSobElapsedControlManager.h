@@ -23,6 +23,11 @@ public:
     void AddController(CQelSobElapsedController* controller, CQelSob* sob, float lifeTime, float weight);
     void CreateController(CQelSob* sob, CQelSob* source);
     void DeleteController(CQelSobElapsedController* controller);
+    // Departure [elapsed-request-ended-by-ticket]: a caller that keeps its request past the request's own
+    // end names it by its ticket too, so a later request made in the freed place is not ended instead.
+    void DeleteController(CQelSobElapsedController* controller, std::uint32_t ticket);
+    // The ticket of a live request; 0 for one that has ended.
+    std::uint32_t GetTicket(const CQelSobElapsedController* controller) const;
     int GetControlFactor(CQelSob* sob, float& lifeTime, float& weight) const;
     void Update(float elapsed);
     void UpdateController(float elapsed);
@@ -33,6 +38,12 @@ public:
 
 private:
     using MapController = std::multimap<std::uint32_t, CQelSobElapsedController*>;
+
+    std::uint32_t NextTicket();
+    // Gives the controller back to its pool and forgets its ticket.
+    void Free(CQelSobElapsedController* controller);
+    std::uint32_t m_uiLastTicket = 0;
+    std::map<const CQelSobElapsedController*, std::uint32_t> m_mapTicket;
 
     // Held by serial: the object may be gone before its delay runs out.
     struct SPending {

@@ -27,6 +27,8 @@
 
 namespace feelingactor_detail {
 
+constexpr std::uint32_t kPlayerClass = 2;
+
 using qel_actor::DestroyAndDelete;
 
 // Buff messages go to the buff container only.
@@ -77,11 +79,16 @@ void CQelSobFeelingActor::HandleEvents(RWS::CMsg& msg)
         ToProxy(msg);
         const auto& create = *static_cast<SQelEventSobCharacterCreate*>(msg.pData);
         RwV3d at = create.vLoc;
+        // Another player stands where the server says, in the air too; the others on the ground there.
         float height = at.y;
-        if (Logic_GetWorldHeight(&at, height, nullptr))
+        if (m_uiClassId != feelingactor_detail::kPlayerClass && Logic_GetWorldHeight(&at, height, nullptr))
             at.y = height;
         SetPosition(&at);
         SetDirection(&create.vDir);
+        // Monsters and NPCs take the size their record gives them.
+        const auto* moving = dynamic_cast<const CQelSobMoveableAttr*>(m_pSobAttr);
+        if ((m_uiClassId == 3 || m_uiClassId == 4) && moving && m_pSobProxy)
+            m_pSobProxy->SetScale(moving->m_fScale);
     }
     CQelSobActor::HandleEvents(msg);
 }

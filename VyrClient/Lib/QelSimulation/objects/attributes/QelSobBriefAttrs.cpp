@@ -2,6 +2,8 @@
 // when they come into view, and from their table records.
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
@@ -138,6 +140,10 @@ using namespace qelsobbriefattrs_detail;
 
 void CQelSobPlayerAttr::HandleEvents(RWS::CMsg& msg)
 {
+    if (msg.Id != nullptr && msg.pData && (msg.Id == g_EventSobConvertClass || msg.Id == g_EventSobChangeAdult)) {
+        ChangeForm(msg);
+        return;
+    }
     sPC_BRIEF brief;
     if (!BriefOf(msg, brief))
         return;
@@ -165,6 +171,24 @@ void CQelSobPlayerAttr::HandleEvents(RWS::CMsg& msg)
     m_pPcTbl = record;
     if (record)
         FillFromPcRecord(*record);
+}
+
+// A new class or the change to or from the adult form: the PC record of the new form gives the model,
+// race, class, gender and run speeds again.
+void CQelSobPlayerAttr::ChangeForm(const RWS::CMsg& msg)
+{
+    std::uint8_t pcClass = m_byClass;
+    if (msg.Id == g_EventSobConvertClass)
+        pcClass = static_cast<const SQelEventSobConvertClass*>(msg.pData)->byClass;
+    else
+        m_bAdult = static_cast<const SqelEventSobChangeAdult*>(msg.pData)->bAdult != 0 ? 1 : 0;
+    CTableContainer* tables = Tables();
+    CPCTable* pcs = tables ? tables->GetPcTable() : nullptr;
+    sPC_TBLDAT* record = pcs ? pcs->GetPcTbldat(m_byRace, pcClass, m_byGender) : nullptr;
+    if (!record)
+        return;
+    m_pPcTbl = record;
+    FillFromPcRecord(*record);
 }
 
 void CQelSobPlayerAttr::FillFromPcRecord(const sPC_TBLDAT& record)

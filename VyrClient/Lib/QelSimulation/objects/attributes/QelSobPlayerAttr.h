@@ -15,6 +15,8 @@ public:
     void HandleEvents(RWS::CMsg& msg) override;
     // The model, race, class, gender and run speeds of the player's PC record.
     void FillFromPcRecord(const sPC_TBLDAT& record);
+    // A class change or an adult switch: the record of the new form.
+    void ChangeForm(const RWS::CMsg& msg);
 
     sPC_TBLDAT* m_pPcTbl = nullptr;
     // 1 while the player stands in a free-battle area.

@@ -201,7 +201,8 @@ void CQelWarehouse::ItemDeleteEventHandler(RWS::CMsg& msg)
             RWS_ASSERT(false, "Invalid index : " << int(del.byPos));
             return;
         }
-        // The bag object goes too; only the slot would leave it behind in the manager.
+        // Departure [deleted-warehouse-bag-object-goes-too]: a bag deleted from a warehouse slot is also
+        // deleted as an object, where only the slot would be emptied and the bag left behind in the manager.
         CQelSLEventGenerator::SobDelete(m_ahSlot[del.byPos]);
         m_ahSlot[del.byPos] = kNoBag;
     } else if (IsWarehouseBag(del.byPlace)) {

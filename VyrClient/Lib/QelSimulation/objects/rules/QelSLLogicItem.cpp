@@ -99,6 +99,9 @@ std::uint32_t ItemEffectCode(std::uint32_t effectId)
 
 // A missing record or attribute allows nothing: the checks guard what the
 // player may do with an item.
+// Departure [item-checks-refuse-the-unknown]: a null record, attribute or profile, or a profile whose
+// table id has no record, answers "not allowed" after its assertion, where it would be allowed; an item
+// the client cannot describe is not offered for sale, trade or storage.
 bool Logic_IsCanSellItem(sITEM_TBLDAT* record)
 {
     if (Missing(record, "Logic_IsCanSellItem, Invalid pointer sITEM_TBLDAT"))
@@ -423,7 +426,9 @@ void Logic_SetItemStack(CQelSobItem* item, unsigned char count)
         CQelSLEventGenerator::SobUpdate(avatar, kUpdateItems, 0);
         return;
     }
-    // The delete names where the item really lies, so that no slot keeps its serial.
+    // Departure [spent-stack-outside-bag-deleted-where-it-lies]: a stack spent to nothing outside any bag
+    // is deleted from the equipment or bag slot where it lies (and not at all elsewhere), where the delete
+    // would name the slot of a parent it does not have; so no slot keeps its serial.
     std::uint8_t place = kPlaceEquip;
     if (item->GetParentItem()) {
         place = static_cast<std::uint8_t>(item->GetParentItemSlotIdx() + 1);

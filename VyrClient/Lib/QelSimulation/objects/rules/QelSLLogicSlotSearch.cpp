@@ -94,10 +94,10 @@ void Logic_GetFirstEmptySlot_of_Warehouse(unsigned char& place, unsigned int& ba
 
 void Logic_GetFirstEmptySlot_of_GuildWarehouse(unsigned char& page, unsigned char& slot)
 {
-    page = slot = 255;
     CQelGuildWarehouse* guild = Avatar_GuildWarehouse();
     if (!guild)
         return;
+    page = slot = 255;
     for (unsigned char p = 0; p < CQelGuildWarehouse::kPages; ++p)
         for (unsigned char i = 0; i < CQelGuildWarehouse::kSlots; ++i)
             if (const sGuildWarehouseSlot* held = guild->GetItem(p, i); held && held->hHandle == kNoHandle) {

@@ -25,6 +25,7 @@
 #include "shared/tables/MobTable.h"
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 #include "shared/tables/NPCTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
@@ -251,18 +252,26 @@ void Logic_MakeMobBrief(sMOB_BRIEF* brief, unsigned int tableId)
         return;
     *brief = sMOB_BRIEF{};
     brief->tblidx = tableId;
-    brief->secondTblidx = 0xFFFFFFFF;
+    // The brief keeps the server's bytes past what the client reads: the animation speed 100, the
+    // second index 1 and the size rate 10 a spawned monster carries.
+    constexpr float kAnimationSpeed = 100.0f;
+    std::memcpy(brief->abyUnread1, &kAnimationSpeed, sizeof kAnimationSpeed);
+    brief->secondTblidx = 1;
+    brief->abyUnread2[4] = 10;
     CTableContainer* tables = API_GetTableContainer();
     CTable* mobs = tables ? tables->GetTable(CTableContainer::TABLE_MOB) : nullptr;
     const auto* record = mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(tableId)) : nullptr;
     if (!record) {
-        RWS_ASSERT(false, "mob table error( " << tableId << " ) ");
+        RWS_ASSERT(false, "monster table error( " << tableId << " ) ");
         return;
     }
     brief->dwCurLP = brief->dwMaxLP = record->dwBasic_LP;
     brief->wCurEP = brief->wMaxEP = record->wBasic_EP;
     brief->fLastWalkingSpeed = record->fWalk_Speed;
+    // All four run speeds; the three after the first are bytes the client does not read.
     brief->fLastRunningSpeed = record->fRun_Speed;
+    for (std::size_t at = 0; at < sizeof brief->abyUnread0; at += sizeof(float))
+        std::memcpy(brief->abyUnread0 + at, &record->fRun_Speed, sizeof(float));
     brief->wAttackSpeedRate = record->wAttackSpeedRate;
 }
 
@@ -281,6 +290,7 @@ void Logic_MakeNPCBrief(sNPC_BRIEF* brief, unsigned int tableId)
     brief->tblidx = tableId;
     brief->fSkillAnimationSpeedModifier = 100.0f;
     brief->dwNickName = 0xFFFFFFFF;
+    brief->bySizeRate = 10;
     CTableContainer* tables = API_GetTableContainer();
     CTable* npcs = tables ? tables->GetTable(CTableContainer::TABLE_NPC) : nullptr;
     const auto* record = npcs ? static_cast<const sNPC_TBLDAT*>(npcs->FindData(tableId)) : nullptr;
@@ -406,10 +416,11 @@ bool TargetInfoSorter(const STargetInfo& a, const STargetInfo& b)
 
 namespace qelsllogictarget_detail {
 
-// The cycle of the automatic target.
+// The cycle of the automatic target, by serial: a monster made where a remembered one was freed is
+// another monster.
 std::size_t g_uiNextTarget = 0;
-CQelSobActor* g_pLastPick = nullptr;
-CQelSobActor* g_pLastNearest = nullptr;
+unsigned int g_hLastPick = INVALID_SERIAL_ID;
+unsigned int g_hLastNearest = INVALID_SERIAL_ID;
 int g_iShareSlot = 0;
 unsigned int g_uiTargetMarking = INVALID_SERIAL_ID;
 
@@ -464,22 +475,22 @@ CQelSobActor* Logic_GetAutoTarget(CQelSobActor* from)
         }
     if (candidates.empty()) {
         d::g_uiNextTarget = 0;
-        d::g_pLastPick = nullptr;
+        d::g_hLastPick = INVALID_SERIAL_ID;
         return nullptr;
     }
     std::sort(candidates.begin(), candidates.end(), TargetInfoSorter);
     if (d::g_uiNextTarget >= candidates.size())
         d::g_uiNextTarget = 0;
-    if (candidates.front().pActor != d::g_pLastNearest) {
+    if (candidates.front().pActor->GetSerialID() != d::g_hLastNearest) {
         d::g_uiNextTarget = 0;
-        d::g_pLastNearest = candidates.front().pActor;
+        d::g_hLastNearest = candidates.front().pActor->GetSerialID();
     }
     const std::size_t index = d::g_uiNextTarget;
     CQelSobActor* pick = candidates[index].pActor;
     d::g_uiNextTarget = index + 1;
-    if (pick == d::g_pLastPick)
+    if (pick->GetSerialID() == d::g_hLastPick)
         d::g_uiNextTarget = index + 1 < candidates.size() ? index + 2 : 1;
-    d::g_pLastPick = pick;
+    d::g_hLastPick = pick->GetSerialID();
     return pick;
 }
 

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -429,6 +430,36 @@ TEST_F(CharStatesTest, TheAutomaticTargetCyclesNearestFirstWithinThirtyFive)
     EXPECT_NE(std::find(seen.begin(), seen.end(), edge), seen.end()) << "35 units is within reach";
     CQelSobActor* nearer = Make(2, {0, 0, 2});
     EXPECT_EQ(Logic_GetAutoTarget(from), nearer) << "a new nearest restarts the cycle";
+    CQelPLGlobal::SetActiveCamera(before);
+}
+
+// The cycle remembers monsters, not where they lived: a monster made where the
+// remembered nearest one was freed is a new nearest and restarts the cycle.
+TEST_F(CharStatesTest, TheAutomaticTargetTakesAMonsterInAFreedPlaceForANewOne)
+{
+    RwCamera open{};
+    RwCamera* before = CQelPLGlobal::m_RwCamera;
+    CQelPLGlobal::SetActiveCamera(&open);
+    CQelSobActor* from = Make(2, {0, 0, 0});
+    from->SetFlags(from->GetFlags() | (1u << 18));
+    CQelSobActor* near = Make(2, {0, 0, 5});
+    Make(2, {0, 0, 10});
+    Make(2, {0, 0, 20});
+    ASSERT_EQ(Logic_GetAutoTarget(from), near);
+    const CQelSobActor* freed = near;
+    CQelSLEventGenerator::SobDelete(near->GetSerialID());
+    // Make monsters until one lands where the nearest was (the allocator hands the freed block back).
+    CQelSobActor* successor = nullptr;
+    for (int i = 0; i < 8 && !successor; ++i) {
+        CQelSobActor* made = Make(2, {0, 0, 4});
+        if (made == freed)
+            successor = made;
+        else
+            CQelSLEventGenerator::SobDelete(made->GetSerialID());
+    }
+    if (!successor)
+        GTEST_SKIP() << "no monster was made in the freed place";
+    EXPECT_EQ(Logic_GetAutoTarget(from), successor) << "the new nearest, not the next of the old cycle";
     CQelPLGlobal::SetActiveCamera(before);
 }
 

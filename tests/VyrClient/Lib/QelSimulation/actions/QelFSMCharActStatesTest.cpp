@@ -25,6 +25,10 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobTriggerObject.h"
@@ -242,6 +246,74 @@ TEST_F(CharStatesTest, ANewCharacterIsHiddenUntilTheGroundIsKnownThenFadesInAndS
     Run(hidden, 3, 0.1f);
     EXPECT_EQ(StateId(hidden), 3u);
     EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Spawn1"), 1) << "no effect for the hidden spawn";
+}
+
+// Another player's pet spawns at a tenth of its size and grows to it over its
+// one-second fade, and stands at its full size once the spawn is over.
+TEST_F(CharStatesTest, APetGrowsToItsSizeWhileItFadesIn)
+{
+    sSUMMON_PET_BRIEF brief{};
+    brief.hOwner = 4242;
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 0;
+    state.sCharStateBase.vCurLoc[1] = 2.0f;
+    auto* pet = static_cast<CQelSobActor*>(
+        CQelSLEventGenerator::SobPetCreate(5, ++serial, {0.0f, 2.0f, 0.0f}, {0, 0, 1}, 0, &brief, &state));
+    ASSERT_NE(pet, nullptr);
+    CQelSobProxy* proxy = pet->GetSobProxy();
+    ASSERT_NE(proxy, nullptr);
+    float scale = 0.0f;
+    for (int frame = 0; frame < 20 && StateId(pet) != 2u; ++frame)
+        Run(pet, 1, 0.1f);
+    ASSERT_EQ(StateId(pet), 2u) << "spawning";
+    Run(pet, 5, 0.1f);
+    scale = proxy->GetScale();
+    EXPECT_GT(scale, 0.3f) << "grown part of the way";
+    EXPECT_LT(scale, 0.8f) << "not yet at its size";
+    for (int frame = 0; frame < 40 && StateId(pet) == 2u; ++frame)
+        Run(pet, 1, 0.1f);
+    EXPECT_NE(StateId(pet), 2u) << "the spawn is over";
+    EXPECT_FLOAT_EQ(proxy->GetScale(), 1.0f);
+}
+
+// Another player stands where the server puts it, in the air too; a monster
+// is put on the ground beneath its point.
+TEST_F(CharStatesTest, APlayerIsCreatedWhereTheServerSaysAndAMonsterOnTheGround)
+{
+    sPC_BRIEF brief{};
+    sCHARSTATE state{};
+    state.sCharStateBase.byStateID = 3;
+    CQelSob* player = CQelSLEventGenerator::SobPlayerCreate(2, ++serial, {0.0f, 5.0f, 0.0f}, {0, 0, 1}, &brief,
+                                                            &state, 0);
+    ASSERT_NE(player, nullptr);
+    EXPECT_FLOAT_EQ(player->GetPosition().y, 5.0f);
+    CQelSob* monster =
+        CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0.0f, 5.0f, 0.0f}, {0, 0, 1}, nullptr, &state, 0);
+    ASSERT_NE(monster, nullptr);
+    EXPECT_FLOAT_EQ(monster->GetPosition().y, 2.0f);
+}
+
+// A monster takes the size its record gives it when it is created.
+TEST_F(CharStatesTest, AMonsterTakesItsRecordsSize)
+{
+    TempFolder tmp{"vyr_mob_scale_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CMobTable", at + "table_mob_data",
+                                       {{"Tblidx", "Validity_Able", "Scale"}, {{"31", "1", "2.5"}, {"32", "1", "1"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    for (const auto [tblidx, scale] : {std::pair{31u, 2.5f}, std::pair{32u, 1.0f}}) {
+        sMOB_BRIEF brief{};
+        brief.tblidx = tblidx;
+        sCHARSTATE state{};
+        state.sCharStateBase.byStateID = 3;
+        CQelSob* monster =
+            CQelSLEventGenerator::SobMonsterCreate(4, ++serial, {0.0f, 2.0f, 0.0f}, {0, 0, 1}, &brief, &state, 0);
+        ASSERT_NE(monster, nullptr);
+        ASSERT_NE(monster->GetSobProxy(), nullptr);
+        EXPECT_FLOAT_EQ(monster->GetSobProxy()->GetScale(), scale) << tblidx;
+    }
 }
 
 TEST_F(CharStatesTest, AnActorEnteringIdleAboveTheGroundSlipsOrFallsOntoIt)

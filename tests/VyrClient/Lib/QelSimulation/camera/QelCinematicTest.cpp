@@ -32,6 +32,12 @@
 #include "shared/lua/QelLuaState.h"
 #include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TableFiles.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
+#include "shared/tables/TableContainer.h"
 
 #include <algorithm>
 #include <chrono>
@@ -341,6 +347,80 @@ TEST_F(Cinematic, ASplineMoveWalksTheActorOnTheGroundUntilItStandsAgain)
     EXPECT_GT(walker->GetPosition().z, from.z + 2.5f);
     EXPECT_FLOAT_EQ(walker->GetPosition().y, 2.0f) << "on the ground";
     EXPECT_EQ(StateId(walker), 3u) << "idle again";
+}
+
+// A scene's monster and NPC carry the briefs a spawn of the server would: the
+// record's life, energy and speeds, and the fixed bytes past them.
+TEST_F(Cinematic, AScenesMonsterAndNpcCarryTheirRecordsBriefs)
+{
+    TempFolder tmp{"vyr_cinematic_briefs_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    const vyr_tables::TableData rows{
+        {"Tblidx", "Validity_Able", "Basic_LP", "Basic_EP", "Walk_Speed", "Run_Speed", "Attack_Speed_Rate"},
+        {{"31", "1", "900", "70", "1.5", "4.25", "1200"}}};
+    ASSERT_TRUE(testtables::WriteTable("CMobTable", at + "table_mob_data", rows));
+    ASSERT_TRUE(testtables::WriteTable("CNPCTable", at + "table_npc_data", rows));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(
+        tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}, {CTableContainer::TABLE_NPC, "table_npc_data"}},
+        at));
+    const sltest::TablesInUse inUse(tables);
+    std::vector<sMOB_BRIEF> mobs;
+    std::vector<sNPC_BRIEF> npcs;
+    sltest::Recorder created({&g_EventSobCreate});
+    created.onMessage = [&](RWS::CMsg& msg) {
+        const auto* create = static_cast<const SQelEventSobCharacterCreate*>(msg.pData);
+        if (create->uiClassId == 4)
+            mobs.push_back(*static_cast<const sMOB_BRIEF*>(create->pBrief));
+        else if (create->uiClassId == 3)
+            npcs.push_back(*static_cast<const sNPC_BRIEF*>(create->pBrief));
+    };
+    sltest::ReportCapture reports;
+    Begin();
+    cinematic.CommandMobCreate(31, {100.0f, 0.0f, 105.0f}, 0.0f, 1, 0.0f);
+    cinematic.CommnadEndGroup();
+    cinematic.CommnadBeginGroup();
+    cinematic.CommandNpcCreate(31, {101.0f, 0.0f, 105.0f}, 0.0f, 1, 0.0f);
+    cinematic.CommnadEndGroup();
+    cinematic.CommnadBeginGroup();
+    cinematic.CommandMobCreate(77, {102.0f, 0.0f, 105.0f}, 0.0f, 1, 0.0f);
+    cinematic.CommnadEndGroup();
+    cinematic.CommandEnd();
+    TicksToEnd();
+    ASSERT_EQ(mobs.size(), 2u);
+    ASSERT_EQ(npcs.size(), 1u);
+    auto floatAt = [](const std::uint8_t* bytes) {
+        float value = 0.0f;
+        std::memcpy(&value, bytes, sizeof value);
+        return value;
+    };
+    const sMOB_BRIEF& mob = mobs[0];
+    EXPECT_EQ(mob.tblidx, 31u);
+    EXPECT_EQ(mob.dwCurLP, 900u);
+    EXPECT_EQ(mob.dwMaxLP, 900u);
+    EXPECT_EQ(mob.wCurEP, 70u);
+    EXPECT_EQ(mob.wMaxEP, 70u);
+    EXPECT_FLOAT_EQ(mob.fLastWalkingSpeed, 1.5f);
+    EXPECT_FLOAT_EQ(mob.fLastRunningSpeed, 4.25f);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(floatAt(mob.abyUnread0 + i * 4), 4.25f) << "run speed " << i + 2 << " of four";
+    EXPECT_EQ(mob.wAttackSpeedRate, 1200u);
+    EXPECT_FLOAT_EQ(floatAt(mob.abyUnread1), 100.0f) << "byte 38";
+    EXPECT_EQ(mob.secondTblidx, 1u) << "byte 42";
+    EXPECT_EQ(mob.abyUnread2[4], 10u) << "byte 50";
+    EXPECT_EQ(mob.bHaveWishgem, 0u);
+    const sNPC_BRIEF& npc = npcs[0];
+    EXPECT_EQ(npc.dwMaxLP, 900u);
+    for (float run : npc.fLastRunningSpeed)
+        EXPECT_FLOAT_EQ(run, 4.25f);
+    EXPECT_FLOAT_EQ(npc.fSkillAnimationSpeedModifier, 100.0f);
+    EXPECT_EQ(npc.dwNickName, 0xFFFFFFFFu) << "byte 46";
+    EXPECT_EQ(npc.bySizeRate, 10u) << "byte 50";
+    const sMOB_BRIEF& missing = mobs[1];
+    EXPECT_EQ(missing.tblidx, 77u);
+    EXPECT_EQ(missing.dwMaxLP, 0u);
+    EXPECT_EQ(missing.secondTblidx, 1u);
+    EXPECT_NE(reports.Text().find("monster table error( 77 ) "), std::string::npos) << reports.Text();
 }
 
 TEST(CinematicCameraNode, ASplineNameIsCutTo31Characters)

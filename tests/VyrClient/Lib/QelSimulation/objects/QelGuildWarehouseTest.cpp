@@ -218,4 +218,13 @@ TEST_F(GuildWarehouseTest, TheFirstFreeSlotRunsPageByPage)
     EXPECT_EQ(slot, 255);
 }
 
+// Without an avatar there is no warehouse to search: what the caller held stays.
+TEST_F(GuildWarehouseTest, WithoutAnAvatarTheFreeSlotOutputsStay)
+{
+    unsigned char page = 1, slot = 9;
+    Logic_GetFirstEmptySlot_of_GuildWarehouse(page, slot);
+    EXPECT_EQ(page, 1);
+    EXPECT_EQ(slot, 9);
+}
+
 } // namespace

@@ -6,6 +6,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
@@ -33,6 +36,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPetBrief.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
+#include "shared/tables/PCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
@@ -178,6 +183,76 @@ TEST_F(HeadNameTest, APlayersColourFollowsPartyBeforeFreeBattle)
         EXPECT_EQ(proxy.shown.color, c.color) << c.name;
         EXPECT_EQ(proxy.shown.guild, L"Dusk") << c.name;
     }
+}
+
+// Another player takes its character id, guild name and title from its brief;
+// its guild's new name and its own new name follow it by serial and by id.
+TEST_F(HeadNameTest, APlayerKeepsItsBriefsIdGuildAndTitleAndFollowsRenames)
+{
+    std::vector<std::int32_t> effects;
+    sltest::Recorder titles({&g_EventSobEventTitleEffect});
+    titles.onMessage = [&](RWS::CMsg& msg) { effects.push_back(static_cast<SQelEventTitleEffect*>(msg.pData)->bCreate); };
+    sPC_BRIEF brief{};
+    brief.charId = 77;
+    const std::u16string guild = u"Halcones";
+    std::copy(guild.begin(), guild.end(), brief.wszGuildName);
+    const std::u16string name = u"Viejo";
+    std::copy(name.begin(), name.end(), brief.awchName);
+    CQelSob* sob = CQelSLEventGenerator::SobPlayerCreate(2, 300, {}, {0, 0, 1}, &brief, nullptr, 0);
+    ASSERT_NE(sob, nullptr);
+    auto* player = static_cast<CQelSobPlayer*>(sob);
+    EXPECT_EQ(player->GetCharID(), 77u);
+    EXPECT_EQ(std::wstring(player->GetGuildName()), L"Halcones");
+    EXPECT_EQ(effects, std::vector<std::int32_t>{0}) << "no title: the effect is switched off";
+    NameProxy& proxy = ProxyOf(sob);
+
+    CQelSLEventGenerator::ChangeGuildName(300, L"Garzas");
+    EXPECT_EQ(proxy.shown.guild, L"Garzas") << "the head name follows at once";
+    CQelSLEventGenerator::ChangeGuildName(301, L"Otros");
+    EXPECT_EQ(std::wstring(player->GetGuildName()), L"Garzas") << "another serial's guild";
+    CQelSLEventGenerator::ChangeGuildName(300, nullptr);
+    EXPECT_EQ(std::wstring(player->GetGuildName()), L"");
+    EXPECT_EQ(proxy.shown.guild, L"");
+
+    CQelSLEventGenerator::ChangeCharName(78, L"Ajeno", L"Viejo");
+    EXPECT_EQ(AttrOf<CQelSobPlayerAttr>(sob).m_wstrName, L"Viejo") << "another character's new name";
+    CQelSLEventGenerator::ChangeCharName(77, L"Nuevo", L"Viejo");
+    EXPECT_EQ(AttrOf<CQelSobPlayerAttr>(sob).m_wstrName, L"Nuevo");
+    EXPECT_EQ(proxy.shown.name, L"Nuevo");
+}
+
+// A class change and an adult switch give another player the PC record of its
+// new form: its class, model and run pace follow.
+TEST_F(HeadNameTest, APlayersNewClassAndAdultFormComeFromItsPcRecord)
+{
+    TempFolder tmp{"vyr_player_form_", TempFolder::Stay};
+    const std::string at = (tmp.Path() / "").string();
+    ASSERT_TRUE(testtables::WriteTable("CPCTable", at + "table_pc_data",
+                                       {{"Tblidx", "Validity_Able", "Race", "Class", "Gender", "Model_Child",
+                                         "Model_Adult", "Child_Run_Speed_Origin", "Child_Run_Speed",
+                                         "Adult_Run_Speed_Origin", "Adult_Run_Speed"},
+                                        {{"1", "1", "0", "0", "1", "nino", "adulto", "4", "6", "5", "10"},
+                                         {"2", "1", "0", "3", "1", "nino3", "adulto3", "4", "8", "5", "15"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_PC, "table_pc_data"}}, at));
+    const sltest::TablesInUse inUse(tables);
+    sPC_BRIEF brief{};
+    brief.tblidx = 1;
+    CQelSob* sob = CQelSLEventGenerator::SobPlayerCreate(2, 310, {}, {0, 0, 1}, &brief, nullptr, 0);
+    ASSERT_NE(sob, nullptr);
+    auto& attr = AttrOf<CQelSobPlayerAttr>(sob);
+    ASSERT_EQ(attr.m_strModelName, "nino");
+    CQelSLEventGenerator::SobConvertClass(310, 3);
+    EXPECT_EQ(attr.m_byClass, 3);
+    EXPECT_EQ(attr.m_strModelName, "nino3");
+    ASSERT_NE(attr.m_pPcTbl, nullptr);
+    EXPECT_EQ(attr.m_pPcTbl->tblidx, 2u);
+    CQelSLEventGenerator::SobChangeAdult(310, 1);
+    EXPECT_EQ(attr.m_bAdult, 1);
+    EXPECT_EQ(attr.m_strModelName, "adulto3");
+    EXPECT_FLOAT_EQ(attr.m_fDefaultRunSpeed, 15.0f);
+    CQelSLEventGenerator::SobConvertClass(310, 9);
+    EXPECT_EQ(attr.m_byClass, 3) << "a form without a record changes nothing";
 }
 
 TEST_F(HeadNameTest, AMonsterNameNeedsAWorkingDeviceOrItsRecordAndIsColouredByLevel)

@@ -168,6 +168,26 @@ TEST_F(ElapsedTest, ObjectsThatGoAreLetGoAndStaleControllersChangeNothing)
     EXPECT_FALSE(Weighted(sob));
 }
 
+// A request the caller ends after it ended by itself names it by its ticket:
+// a later request made in the freed place keeps running.
+TEST_F(ElapsedTest, AnEndedRequestsTicketDoesNotEndALaterOneInItsPlace)
+{
+    CQelSob* sob = Monster(21);
+    CQelSobElapsedController* ended = control().CreateController(sob, 0.25f, 4.0f, 0.0f);
+    const std::uint32_t ticket = control().GetTicket(ended);
+    manager.Update(0.25f);
+    ASSERT_EQ(control().GetActiveCount(), 0) << "ended by itself";
+    CQelSobElapsedController* later = control().CreateController(sob, 100.0f, 3.0f, 0.0f);
+    EXPECT_NE(control().GetTicket(later), ticket);
+    ASSERT_EQ(later, ended) << "the pool hands the freed place out again";
+    control().DeleteController(ended, ticket);
+    EXPECT_EQ(control().GetActiveCount(), 1) << "the later request runs on";
+    EXPECT_FLOAT_EQ(sob->GetWeightElapsedTime(), 3.0f);
+    control().DeleteController(later, control().GetTicket(later));
+    EXPECT_EQ(control().GetActiveCount(), 0);
+    EXPECT_FLOAT_EQ(sob->GetWeightElapsedTime(), 1.0f);
+}
+
 TEST_F(ElapsedTest, AZeroWeightLeavesTheOthersProductWhenItEnds)
 {
     CQelSob* sob = Monster(21);

@@ -395,6 +395,75 @@ TEST_F(ChatPacketTest, TheGuildRequestsLockTheirReplyBeforeTheyLeave)
     g_pPacketLocker = kept;
 }
 
+// Every locked request of the chat server besides the guild's: the reply's
+// lock is taken before it leaves and a second one waits for the reply; the
+// petition's two requests send nothing for a missing or empty text.
+TEST_F(ChatPacketTest, TheLockedChatRequestsWaitForTheirReplies)
+{
+    using G = CChatPacketGenerator;
+    constexpr std::uint32_t kId = 0x01020304;
+    const struct {
+        const char* name;
+        std::function<bool(G&)> send;
+        int reply;
+    } cases[] = {
+        {"friend add", [](G& g) { return g.SendFriend_Add_Req(L"Ana"); }, 7043},
+        {"friend remove", [](G& g) { return g.SendFriend_Del_Req(kId, L"Ana"); }, 7044},
+        {"friend to the black list", [](G& g) { return g.SendFriend_Move_Req(kId, L"Ana"); }, 7045},
+        {"black list add", [](G& g) { return g.SendFriend_Black_Add_Req(L"Zed"); }, 7047},
+        {"black list remove", [](G& g) { return g.SendFriend_Black_Del_Req(kId, L"Zed"); }, 7048},
+        {"rank page", [](G& g) { return g.SendRankBattle_Rank_List_Req(0, 0); }, 7051},
+        {"rank search", [](G& g) { return g.SendRankBattle_Rank_Find_Character_Req(0, 0, L"Kael"); }, 7052},
+        {"guild notice", [](G& g) { return g.SendGuild_Notice_Req(4, L"hola"); }, 7057},
+        {"tournament list", [](G& g) { return g.SendTolvarTournamentIndividualListReq(0); }, 7062},
+        {"tournament match", [](G& g) { return g.SendTolvarTournamentIndividualInfoReq(1, 2); }, 7063},
+        {"team list", [](G& g) { return g.SendTolvarTournamentTeamListReq(0); }, 7064},
+        {"team match", [](G& g) { return g.SendTolvarTournamentTeamInfoReq(1, 2); }, 7065},
+        {"petition", [](G& g) { return g.SendPetitionUserInsertReq(L"Kael", L"atascado", 1, 2); }, 7070},
+        {"petition changed", [](G& g) { return g.SendPetitionModifyReq(kId, L"libre", 3, 0); }, 7071},
+        {"dojo seed", [](G& g) { return g.SendDojo_TolvarSeedAddReq(L"Rasca"); }, 7080},
+        {"dojo notice", [](G& g) { return g.SendDojo_NoticeChangeReq(5, L"aviso"); }, 7084},
+    };
+    CQelPacketLockManager* kept = g_pPacketLocker;
+    for (const auto& c : cases) {
+        CQelPacketLockManager locks;
+        g_pPacketLocker = &locks;
+        struct WatchingSender : prottest::CapturingSender {
+            CQelPacketLockManager* locks = nullptr;
+            int reply = 0;
+            std::vector<bool> lockedAtSend;
+            bool SendPacket(int size, void* data) override
+            {
+                lockedAtSend.push_back(locks->IsLock(reply) != 0);
+                return CapturingSender::SendPacket(size, data);
+            }
+        } sender;
+        sender.locks = &locks;
+        sender.reply = c.reply;
+        G chat(&sender);
+        EXPECT_TRUE(c.send(chat)) << c.name;
+        ASSERT_EQ(sender.lockedAtSend.size(), 1u) << c.name;
+        EXPECT_TRUE(sender.lockedAtSend[0]) << c.name << ": the lock is taken before the send";
+        EXPECT_FALSE(c.send(chat)) << c.name << ": held";
+        EXPECT_EQ(sender.sent.size(), 1u) << c.name;
+        locks.Unlock(c.reply);
+        EXPECT_TRUE(c.send(chat)) << c.name << " after its reply";
+        EXPECT_EQ(sender.sent.size(), 2u) << c.name;
+    }
+    CQelPacketLockManager locks;
+    g_pPacketLocker = &locks;
+    prottest::CapturingSender sender;
+    G chat(&sender);
+    EXPECT_FALSE(chat.SendPetitionUserInsertReq(L"Kael", nullptr, 1, 2));
+    EXPECT_FALSE(chat.SendPetitionUserInsertReq(nullptr, L"atascado", 1, 2));
+    EXPECT_FALSE(chat.SendPetitionUserInsertReq(L"Kael", L"", 1, 2));
+    EXPECT_FALSE(chat.SendPetitionModifyReq(kId, nullptr, 1, 2));
+    EXPECT_FALSE(chat.SendPetitionModifyReq(kId, L"", 1, 2));
+    EXPECT_TRUE(sender.sent.empty());
+    EXPECT_FALSE(locks.IsLockType(32)) << "a petition not sent holds nothing";
+    g_pPacketLocker = kept;
+}
+
 // The friend replies keep the avatar's friend and black lists and tell every
 // change: the list message sorts its entries by flag, a moved friend is
 // blocked under its old name, a log-in is told apart from the first news, and

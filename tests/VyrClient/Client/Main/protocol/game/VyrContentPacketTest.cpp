@@ -34,6 +34,7 @@
 
 #include <algorithm>
 #include <cwchar>
+#include <cwchar>
 #include <memory>
 #include <string>
 #include <vector>
@@ -172,6 +173,33 @@ TEST_F(ContentPacketTest, TheTeamInformationReadsOnlyWhatItsBlockHolds)
     EXPECT_EQ(seen.byMemberCount, 2);
     EXPECT_EQ(std::wstring(seen.wszOwnTeamName), L"Red");
     EXPECT_EQ(std::wstring(seen.wszEnemyTeamName), L"");
+}
+
+// A team name takes its field whole when it fits its nine characters, with
+// no room left for an end; a longer one leaves the field empty.
+TEST_F(ContentPacketTest, ATeamNameFillsItsNineCharactersOrNothing)
+{
+    sltest::Recorder teams({&g_EventRBBattleTeamInfo});
+    SQelEventRBBattleTeamInfo seen{};
+    teams.onMessage = [&](RWS::CMsg& msg) { seen = *static_cast<SQelEventRBBattleTeamInfo*>(msg.pData); };
+    const struct {
+        std::wstring name;
+        std::wstring shown;
+    } cases[] = {{L"Halcones", L"Halcones"}, {L"Halconera", L"Halconera"}, {L"Halconeras", L""}};
+    for (const auto& c : cases) {
+        seen = {};
+        Bytes note = prottest::Body(5265, 17 + 40);
+        Put16(note, 7, 0);
+        Put16(note, 9, 13);
+        Put16(note, 11, 0);
+        Put16(note, 15, 40);
+        note[17 + 13] = static_cast<std::uint8_t>(2 * c.name.size()); // a length below 128 takes one byte
+        for (std::size_t i = 0; i < c.name.size(); ++i)
+            Put16(note, 17 + 14 + 2 * i, static_cast<std::uint16_t>(c.name[i]));
+        Dispatch(note);
+        const std::wstring own(seen.wszOwnTeamName, wcsnlen(seen.wszOwnTeamName, std::size(seen.wszOwnTeamName)));
+        EXPECT_EQ(own, c.shown) << c.name.size() << " characters";
+    }
 }
 
 // The avatar (70) in a rank-battle room: 80 a solo room, 81 a party room.

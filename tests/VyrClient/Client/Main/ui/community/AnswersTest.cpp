@@ -516,6 +516,11 @@ void AnswersPickFromList(gui::CComboBox* combo, int row)
 TEST_F(AnswersTest, PetitionFormChecksItsFieldsAndSendsTheGlobalSubCategory)
 {
     ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetition("."));
+    // The petition goes in the avatar's name.
+    dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
+        const std::u16string name = u"Kael";
+        std::copy(name.begin(), name.end(), info.sCharPf.awchName);
+    });
     CPetitionManager::CreateInstance();
     CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     auto* form = new CPetitionGui();
@@ -539,6 +544,8 @@ TEST_F(AnswersTest, PetitionFormChecksItsFieldsAndSendsTheGlobalSubCategory)
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 6037);
     ASSERT_EQ(sender.packets[0].size(), 558u);
+    EXPECT_EQ(sender.packets[0][2], 'K');
+    EXPECT_EQ(sender.packets[0][8], 'l');
     std::int32_t category = 0, sub = 0;
     std::memcpy(&category, &sender.packets[0][550], 4);
     std::memcpy(&sub, &sender.packets[0][554], 4);
