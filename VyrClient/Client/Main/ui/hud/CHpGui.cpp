@@ -578,7 +578,8 @@ void CHpGui::HandleEvents(RWS::CMsg& msg)
         if (value.iValueType != kLeaderChanged)
             return;
         const bool leader = avatar && value.hSerialId == avatar->GetSerialID();
-        m_pNickName->SetTextColor(leader ? 0xFFFFFF00u : 0xFFFFFFFFu, 1);
+        // Yellow (255, 255, 0) for the leader, white otherwise; the GUI reads its words as 0x00BBGGRR.
+        m_pNickName->SetTextColor(leader ? 0x0000FFFFu : 0x00FFFFFFu, 1);
     } else if (msg.Id == g_EventRPCharge) {
         const auto& charge = *static_cast<const SVyrEventRPCharge*>(msg.pData);
         OnRPCharge(charge.bIncrease, charge.bStop);

@@ -311,8 +311,9 @@ TEST_F(HpPanelTest, AirCombatPartyAndDeviceMessagesChangeWhatItShows)
     EXPECT_FALSE(panel.GetComponent("pnlBattleCombatingToolTip")->IsVisible());
     EXPECT_FALSE(panel.GetCombatFlicker().m_nRunning);
 
+    // The leader's name is yellow: red and green full, blue none, in the GUI's 0x00BBGGRR order.
     CQelSLEventGenerator::PartyUpdateValue(4, 70, 0, 0);
-    EXPECT_EQ(Part<gui::CStaticBox>("sttNickName")->GetTextColor() & 0xFFFFFF, 0xFFFF00u);
+    EXPECT_EQ(Part<gui::CStaticBox>("sttNickName")->GetTextColor() & 0xFFFFFF, 0x00FFFFu);
     CQelSLEventGenerator::PartyUpdateValue(4, 81, 0, 0);
     EXPECT_EQ(Part<gui::CStaticBox>("sttNickName")->GetTextColor() & 0xFFFFFF, 0xFFFFFFu);
 
