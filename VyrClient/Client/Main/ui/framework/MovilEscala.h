@@ -15,6 +15,8 @@ struct STouchScale {
 };
 
 // For a layout that needs `ancho` x `alto` on a w x h screen; 1 where it fits.
+// Departure [touch-window-scaled-to-fit]: a fixed-size touch window on a screen narrower or lower than its
+// art is drawn smaller in proportion instead of running off the screen's edge, so every button stays reachable.
 inline STouchScale TouchScaleFor(int ancho, int alto, int w, int h)
 {
     STouchScale s;

@@ -3,6 +3,8 @@
 // the animated value back as the avatar's RP.
 #include "VyrClient/Client/Main/ui/hud/CHpGui.h"
 
+#include "shared/text/VyrTextFormat.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cwchar>
@@ -477,8 +479,11 @@ void CHpGui::OnMailStatus()
     std::wstring text = DisplayText("DST_MAILSYSTEM_STATUS");
     const std::uint32_t unread = mail->GetUnreadMailCountNormal() + mail->GetUnreadMailCountManager();
     if (unread > 0) {
-        wchar_t line[1024];
-        std::swprintf(line, std::size(line), DisplayText("DST_MAILSYSTEM_STATUS_UNREAD").c_str(), unread);
+        // Departure [language-format-checked]: the language text goes through the checked formatter, never to
+        // printf, so a text that does not fit its one count is shown as it stands.
+        const SVyrFormatArg count[] = {SVyrFormatArg(unread)};
+        std::wstring line;
+        VyrFormatText(DisplayText("DST_MAILSYSTEM_STATUS_UNREAD"), count, line);
         text += L"\n";
         text += line;
     }
@@ -578,7 +583,8 @@ void CHpGui::HandleEvents(RWS::CMsg& msg)
         if (value.iValueType != kLeaderChanged)
             return;
         const bool leader = avatar && value.hSerialId == avatar->GetSerialID();
-        m_pNickName->SetTextColor(leader ? 0xFFFFFF00u : 0xFFFFFFFFu, 1);
+        // Yellow (255, 255, 0) for the leader, white otherwise; the GUI reads its words as 0x00BBGGRR.
+        m_pNickName->SetTextColor(leader ? 0x0000FFFFu : 0x00FFFFFFu, 1);
     } else if (msg.Id == g_EventRPCharge) {
         const auto& charge = *static_cast<const SVyrEventRPCharge*>(msg.pData);
         OnRPCharge(charge.bIncrease, charge.bStop);

@@ -48,6 +48,8 @@ namespace cminimapmarks_detail {
 constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
 // An NPC function flag: never on the minimap from the spawn table.
 constexpr std::uint32_t kNpcNoMinimap = 0x200000;
+// The system effect of a power-reading device that finds wish-collectible items.
+constexpr int kWishgemFinder = 320;
 constexpr std::uint32_t kFuncRevivalStone = 0x04;
 constexpr std::uint8_t kBoundToStone = 1;
 constexpr int kCentreX = 96, kCentreY = 109;
@@ -150,8 +152,9 @@ void CMinimapGui::AddMonster(CQelSob* sob, CQelSobAvatar* avatar)
     mark.z = at.z;
     ScreenOf(at.x, at.z, mark.sx, mark.sy);
     const int level = Logic_GetLevel(sob), own = Logic_GetLevel(avatar);
+    // A carrier of a wish-collectible item stands out only to a device that finds such items.
     if (attr && attr->IsHaveWishgem())
-        mark.iType = 1;
+        mark.iType = Logic_ExistGaugelEffect(cminimapmarks_detail::kWishgemFinder) ? 3 : 1;
     else
         mark.iType = level > own + 3 ? 0 : level < own ? 2 : 1;
     CTableContainer* tables = API_GetTableContainer();

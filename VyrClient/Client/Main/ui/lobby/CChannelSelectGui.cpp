@@ -125,6 +125,8 @@ int CChannelSelectGui::EntrarAuto()
     for (int k = 0; k < count; ++k) {
         const sVYR_GAME_SERVER_CHANNEL_INFO& record = *lobby->GetChannel(static_cast<std::uint8_t>(k));
         const std::uint32_t capacity = vyr_channel::Capacity(record);
+        // Departure [zero-capacity-channel-full]: a channel that reports no capacity counts as full and is never
+        // picked, where its ratio of 0 would make it the first choice of every player.
         if (vyr_channel::Status(record) != 0 || capacity == 0)
             continue;
         const float ratio = static_cast<float>(vyr_channel::Load(record)) / static_cast<float>(capacity);
@@ -191,7 +193,8 @@ void CChannelSelectGui::OnClickOKButton(gui::CComponent*)
         CAlarmManager::GetInstance()->AlarmMessage("DST_LOBBY_RESERVATED_CHAR");
         return;
     }
-    // The summary as received carries no tutorial flag of its own: the player is asked.
+    // Departure [tutorial-always-asked]: the character summary as the server sends it carries no tutorial flag,
+    // so the player is always asked whether to begin with the tutorial instead of entering it unasked.
     CAlarmManager::GetInstance()->AlarmMessage("DST_TUTORIAL_ASK_BEGIN");
     if (m_pRoot)
         m_pRoot->Popup(false);

@@ -44,8 +44,8 @@ constexpr std::uint32_t kEmptyCharacter = 0xFFFFFFFF;
 constexpr unsigned int kLastCharKey = 1000;
 constexpr const char* kLogOutBox = "MOVIL_CERRAR_SESION";
 
-// A server-supplied name must not open a tag of the bracket mark-up: its
-// brackets become the full-width ones, which read the same.
+// Departure [markup-arguments-escaped]: a server-supplied name must not open a tag of the bracket
+// mark-up: its brackets become the full-width ones, which read the same.
 std::wstring CharSelectMarkupName(std::wstring name)
 {
     for (wchar_t& c : name) {
@@ -467,7 +467,8 @@ void CCharSelectGui::OnClickBorrarMovil(gui::CComponent*)
     const std::wstring name = CharSelectMarkupName(CharSelectName(*c));
     const char* key = nullptr;
     std::wstring text;
-    // No deletion code is built into the client: the player's own one is asked for.
+    // Departure [no-default-deletion-code]: the box does not print a default deletion code built into the
+    // client; the player is asked for their own, so no shared secret ships with every copy.
     if (!c->bReservatedDelete) {
         key = "DST_LOBBY_DEL_CHARACTER";
         text = L"Borrar a " + name +

@@ -433,6 +433,8 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
     CLogInStageState* machine = CLogInStageState::GetInstance();
     if (!global || !machine)
         return;
+    // Departure [login-connect-fail-retry]: after a failed connection the button starts a new one, so the
+    // player is not left on a screen that can no longer log in.
     if (machine->GetCurrentState() == LOGIN_STATE_SERVER_CONNECT_FAIL) {
         machine->ChangeState(LOGIN_STATE_SERVER_CONNECT);
         return;
@@ -471,6 +473,8 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
     password.assign(password.size(), L'\0');
     m_pPassword->Clear();
     std::wmemset(global->m_wchPassword, 0, std::size(global->m_wchPassword));
+    // Departure [login-request-unsent-said]: a request the connection did not take is told to the player and
+    // the state stays, instead of waiting for a reply to a request that was never sent.
     if (!queued) {
         alarms->AlarmMessage("DST_ACCOUNT_SERVER_CONNECT_FAIL");
         return;
@@ -502,14 +506,16 @@ int CLogInGui::CallBackMoviePlayStop()
 
 void CLogInGui::OnPaint()
 {
-    // The desktop layout's input backdrop and line belong to its own boxes; the touch panel has its own.
+    // Departure [login-touch-no-desktop-backdrop]: with the touch panel built, the desktop input backdrop and
+    // line are not drawn; they would stand over the panel in the middle of the screen.
     if (m_pLoginPanel)
         return;
     m_surInputBack.Render();
     m_surUnderLine.Render();
 }
 
-// A button that says "exit" ends the client, as closing the window does.
+// Departure [login-exit-button-exits]: the one desktop button left on the touch layout ends the client, as
+// closing the window does, instead of doing nothing.
 void CLogInGui::ClickedExitButton(gui::CComponent*)
 {
     VyrExit_Request(0);
@@ -639,7 +645,8 @@ void CLogInGui::LogInStageEnterEventHandler(RWS::CMsg& msg)
         Show(true);
         break;
     case LOGIN_STATE_SERVER_CONNECT_FAIL:
-        // The stage has said which server failed; the button starts a new connection.
+        // Departure [login-connect-fail-retry]: the stage has already said which server failed, so no second
+        // alarm; the button is made clickable to start a new connection.
         m_pLoginButton->ClickEnable(1);
         m_pStatus->Show(false);
         break;

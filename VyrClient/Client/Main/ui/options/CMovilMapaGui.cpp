@@ -1,5 +1,7 @@
 #include "VyrClient/Client/Main/ui/options/CMovilMapaGui.h"
 
+#include "shared/text/VyrTextFormat.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -273,9 +275,11 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
     if (byType != 0 && byType != 2 && record->byRecommMinLevel != 255) {
         CDisplayStringManager* strings = CDisplayStringManager::GetInstance();
         const wchar_t* format = strings ? strings->GetString("DST_WORLDMAP_RECOMMENDED_LEVEL") : L"";
-        wchar_t text[128];
-        std::swprintf(text, std::size(text), format, int(record->byRecommMinLevel), int(record->byRecommMaxLevel));
-        subtitle = text;
+        // Departure [language-format-checked]: the language text goes through the checked formatter, never to
+        // printf, so a text that does not fit the two levels is shown as it stands.
+        const SVyrFormatArg levels[] = {SVyrFormatArg(int(record->byRecommMinLevel)),
+                                        SVyrFormatArg(int(record->byRecommMaxLevel))};
+        VyrFormatText(format ? format : L"", levels, subtitle, SVyrFormatOptions{127});
     }
     m_pSubtitulo->SetText(subtitle.c_str());
     FitMap();

@@ -7,6 +7,9 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
+#include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "shared/tables/ItemTable.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/logic/VyrItemProc.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
@@ -407,19 +410,25 @@ void CStatusAvatarTab::UpdateEquipData()
             Logic_SendTutorialCondition(m_bDeviceWorn ? kTutorialDeviceOn : kTutorialDeviceOff, -1);
             CQelSLEventGenerator::GaugelEvent(0, 0, 0, 0, 0, 0, 0, 0, 0);
         }
-        if (!image) {
+        if (!item) {
             slot.bIcon = false;
             slot.icon.UnsetTexture();
             slot.disable.Show(false);
             slot.fritz.Show(false);
             continue;
         }
-        slot.bIcon = true;
-        slot.icon.SetTexture(image, 0);
+        // An item whose icon has no picture is still worn: its wear mark shows all the same.
+        slot.bIcon = image != nullptr;
+        if (image)
+            slot.icon.SetTexture(image, 0);
+        else
+            slot.icon.UnsetTexture();
         // Worn out or expired items carry a mark; nearly worn out ones a lighter one.
         auto* attr = dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr());
         const char* mark = nullptr;
-        if (attr && attr->m_byMaxDurability > 0) {
+        if (attr && attr->IsTimeLimited() && attr->m_nRemainTime < 1) {
+            mark = "srfFritzSlotEffect";
+        } else if (attr && attr->m_byMaxDurability > 0) {
             if (attr->m_byDurability == 0)
                 mark = "srfFritzSlotEffect";
             else if (static_cast<float>(attr->m_byDurability) / static_cast<float>(attr->m_byMaxDurability) <= 0.3f)
@@ -432,6 +441,25 @@ void CStatusAvatarTab::UpdateEquipData()
         }
         slot.fritz.Show(mark != nullptr);
     }
+    // The slot under the pointer describes what it holds now.
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (m_iHoverSlot >= 0 && info && info->GetRequestGui() == kStatusDialog)
+        ShowSlotInfo(*info, m_iHoverSlot);
+}
+
+void CStatusAvatarTab::ShowSlotInfo(CInfoWndManager& info, int slot)
+{
+    const CRectangle screen = m_pRoot->GetScreenRect();
+    const CRectangle& r = m_aSlot[static_cast<std::size_t>(slot)].rect;
+    if (CQelSobItem* item = EquippedItem(Avatar(), slot)) {
+        info.ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, screen.left + r.left, screen.top + r.top, item,
+                            kStatusDialog);
+        return;
+    }
+    static std::wstring name;
+    name = DisplayText(GetEquipSlotKey(slot));
+    info.ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left + r.left, screen.top + r.top,
+                        name.data(), kStatusDialog);
 }
 
 void CStatusAvatarTab::UpdateStatData()
@@ -611,6 +639,47 @@ void CStatusAvatarTab::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventPickedUpHide) {
         if (static_cast<std::uint32_t>(reinterpret_cast<std::intptr_t>(msg.pData)) == PLACE_EQUIP)
             ShowPickedUp(false, -1);
+    } else if (msg.Id == g_EventIconMoveClick) {
+        ShowIconDestination();
+    } else if (msg.Id == g_EventEnableItemIcon && msg.pData) {
+        const auto& enable = *static_cast<const SVyrEventEnableItemIcon*>(msg.pData);
+        int slot = -1;
+        if (enable.ePlace == PLACE_GAUGEL)
+            slot = kGaugelSlot;
+        else if (enable.ePlace == PLACE_EQUIP && enable.uiSlotIdx < static_cast<std::uint32_t>(kSlots))
+            slot = static_cast<int>(enable.uiSlotIdx);
+        if (slot >= 0)
+            m_aSlot[static_cast<std::size_t>(slot)].disable.Show(enable.bEnable == 0);
+    } else if (msg.Id == g_EventSobConvertClass && msg.pData) {
+        const auto& convert = *static_cast<const SQelEventSobConvertClass*>(msg.pData);
+        CQelSobAvatar* avatar = Avatar();
+        if (avatar && convert.hSerialId == avatar->GetSerialID())
+            SetText("sttClass", Logic_GetClassName(convert.byClass).c_str());
+    }
+}
+
+// Slots a dragged bag item may be put into are marked; the end of a drag clears them.
+void CStatusAvatarTab::ShowIconDestination()
+{
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    if (!moves || !moves->IsPickedUp()) {
+        for (SSlot& slot : m_aSlot)
+            slot.uiFlags &= ~kDestinationBit;
+        return;
+    }
+    if (moves->GetSrcPlace() != static_cast<std::uint32_t>(PLACE_BAGCHILD))
+        return;
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(moves->GetSrcSerial()));
+    CQelSobItemAttr* attr = item ? item->GetItemAttr() : nullptr;
+    if (!item || !item->IsEquipItem() || !attr || !attr->GetItemTbl())
+        return;
+    const std::uint32_t flags = attr->GetItemTbl()->dwEquip_Slot_Type_Bit_Flag;
+    for (int i = 0; i < kSlots; ++i) {
+        SSlot& slot = m_aSlot[static_cast<std::size_t>(i)];
+        if (flags & Logic_ConvertEquipSlotIdxToFlag(static_cast<std::uint8_t>(i)))
+            slot.uiFlags |= kDestinationBit;
+        else
+            slot.uiFlags &= ~kDestinationBit;
     }
 }
 
@@ -637,19 +706,8 @@ void CStatusAvatarTab::OnMouseMove(int, int x, int y)
         if (m_iHoverSlot == i)
             continue;
         m_iHoverSlot = i;
-        CInfoWndManager* info = CInfoWndManager::GetInstance();
-        if (!info)
-            continue;
-        CQelSobItem* item = EquippedItem(Avatar(), i);
-        if (item) {
-            info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, screen.left + slot.rect.left,
-                                 screen.top + slot.rect.top, item, kStatusDialog);
-        } else {
-            static std::wstring name;
-            name = DisplayText(GetEquipSlotKey(i));
-            info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, screen.left + slot.rect.left,
-                                 screen.top + slot.rect.top, name.data(), kStatusDialog);
-        }
+        if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+            ShowSlotInfo(*info, i);
     }
     if (at < 0 && m_iHoverSlot >= 0)
         OnMouseLeave(nullptr);
@@ -722,7 +780,7 @@ void CStatusAvatarTab::OnRotBtnRelease(gui::CComponent*)
 
 void CStatusAvatarTab::OnDragRotBtnPress(gui::CComponent*)
 {
-    m_iDragX = 0;
+    m_iDragX = CMouse::m_nX - m_pCharDrag->GetScreenRect().left;
 }
 
 void CStatusAvatarTab::OnDragRotMouseMove(int flags, int x, int)

@@ -29,6 +29,7 @@ class CStatusAvatarTab
 {
 public:
     static constexpr int kSlots = 17;
+    static constexpr unsigned int kDestinationBit = 1;
     static constexpr unsigned int kHoverBit = 2;
 
     CStatusAvatarTab() = default;
@@ -56,6 +57,9 @@ public:
     const CRectangle& SlotRect(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].rect; }
     bool SlotHasIcon(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].bIcon; }
     unsigned int SlotFlags(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].uiFlags; }
+    bool IsSlotDisabled(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].disable.IsShow(); }
+    bool HasWearMark(int slot) const { return m_aSlot[static_cast<std::size_t>(slot)].fritz.IsShow(); }
+    void ShowIconDestination();
     gui::CStaticBox* Box(const char* name) const;
     bool IsEnableEquipPickUp(int slot) const;
     void ShowPickedUp(bool show, int slot);
@@ -92,6 +96,7 @@ private:
     void RestorePressed();
     void SetText(const char* box, const wchar_t* text, unsigned int colour = 0xFFFFFF);
     static bool ShowsBattleAttribute(const CInfoWndManager& info);
+    void ShowSlotInfo(CInfoWndManager& info, int slot);
 
     CQelPLGui* m_pOwner = nullptr;
     gui::CComponent* m_pRoot = nullptr;

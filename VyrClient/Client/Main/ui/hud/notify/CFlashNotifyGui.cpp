@@ -165,7 +165,8 @@ void CFlashNotifyGui::OnMovieEnd(gui::CComponent*)
             m_strSecondFlash.clear();
         return;
     }
-    // Closing sets the finish flag again: it is read first.
+    // Departure [flash-finish-flag-kept]: closing sets the finish flag back to 1, so it is read first; a notice
+    // raised without a finish message then ends without one, instead of the flag never having an effect.
     const int finish = m_bFinishNotify;
     if (CDialogManager* dialogs = Dialogs())
         dialogs->CloseDialog(kDialog, 1);

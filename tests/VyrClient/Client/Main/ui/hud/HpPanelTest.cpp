@@ -264,6 +264,31 @@ TEST_F(HpPanelTest, TheMailButtonTellsUnreadAndFullMailAndFlickers)
     }
 }
 
+// The unread line is a language text: its conversions are checked against the one count it gets, so a text
+// that asks for more, or for another kind, is shown as it stands instead of reading memory.
+TEST_F(HpPanelTest, TheUnreadMailTextIsFormattedOnlyWhenItFitsItsCount)
+{
+    lobby = std::make_unique<dlgtest::ChosenCharacter>();
+    ASSERT_TRUE(panel.Create());
+    CQelMailSystem& mail = *world->avatar->GetMailSystem();
+    const struct {
+        const wchar_t* text;
+        const wchar_t* tooltip;
+    } rows[] = {
+        {L"%u sin leer", L"Correo\n4 sin leer"},
+        {L"%d de %d sin leer", L"Correo\n%d de %d sin leer"},
+        {L"%d sin leer%n", L"Correo\n%d sin leer%n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.text)));
+        CDisplayStringManager::GetInstance()->Clear();
+        CDisplayParser parser =
+            LoadTexts({{"DST_MAILSYSTEM_STATUS", L"Correo"}, {"DST_MAILSYSTEM_STATUS_UNREAD", row.text}});
+        mail.CheckMailSystemNotify(5, 4, 0);
+        EXPECT_EQ(Part<gui::CButton>("btnPostButton")->GetToolTip(), row.tooltip);
+    }
+}
+
 TEST_F(HpPanelTest, TheEmergencyFlickerAndItsSoundRunFromOneNoticeToTheNext)
 {
     lobby = std::make_unique<dlgtest::ChosenCharacter>();
@@ -311,8 +336,9 @@ TEST_F(HpPanelTest, AirCombatPartyAndDeviceMessagesChangeWhatItShows)
     EXPECT_FALSE(panel.GetComponent("pnlBattleCombatingToolTip")->IsVisible());
     EXPECT_FALSE(panel.GetCombatFlicker().m_nRunning);
 
+    // The leader's name is yellow: red and green full, blue none, in the GUI's 0x00BBGGRR order.
     CQelSLEventGenerator::PartyUpdateValue(4, 70, 0, 0);
-    EXPECT_EQ(Part<gui::CStaticBox>("sttNickName")->GetTextColor() & 0xFFFFFF, 0xFFFF00u);
+    EXPECT_EQ(Part<gui::CStaticBox>("sttNickName")->GetTextColor() & 0xFFFFFF, 0x00FFFFu);
     CQelSLEventGenerator::PartyUpdateValue(4, 81, 0, 0);
     EXPECT_EQ(Part<gui::CStaticBox>("sttNickName")->GetTextColor() & 0xFFFFFF, 0xFFFFFFu);
 

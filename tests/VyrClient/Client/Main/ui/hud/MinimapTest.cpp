@@ -49,10 +49,15 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
+#include "shared/rules/VyrCombatRules.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -690,3 +695,79 @@ TEST_F(MinimapTest, TheScramblesSealsAndSignalsFollowTheDojosMessages)
 }
 
 } // namespace
+
+namespace {
+
+// The code of a system effect's name in the table the device's option names.
+std::uint32_t SystemEffectCodeNamed(const char* name)
+{
+    for (std::uint32_t code = 0; code < 400; ++code)
+        if (std::strcmp(QelGetSystemEffectString(code), name) == 0)
+            return code;
+    return 0xFFFFFFFF;
+}
+
+} // namespace
+
+// A monster that carries a wish-collectible item has its own mark only for an avatar whose power-reading
+// device finds such items; without that device it is marked as a normal one, whatever its level.
+TEST_F(MinimapTest, AWishgemCarrierHasItsOwnMarkOnlyForADeviceThatFindsIt)
+{
+    const std::string finds = QelGetSystemEffectString(320);
+    ASSERT_NE(SystemEffectCodeNamed(finds.c_str()), 0xFFFFFFFFu);
+    ASSERT_TRUE(dlgtest::WriteTable("CSystemEffectTable", "table_system_effect_data",
+                                    {{"Tblidx", "Name"}, {{"50", finds}, {"51", "ACTIVE_DIRECT_HEAL"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable(
+        "CItemTable", "table_item_data",
+        {{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Durability", "Item_Option_Tblidx"},
+         {{"4000", "1", "24", "5", "1", "30", "700"}, {"4001", "1", "24", "5", "1", "30", "701"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CItemOptionTable", "table_item_option_data",
+                                    {{"Tblidx", "Validity_Able", "System_Effect_1"}, {{"700", "1", "50"}, {"701", "1", "51"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_SYSTEM_EFFECT, "table_system_effect_data"},
+                                             {CTableContainer::TABLE_ITEM, "table_item_data"},
+                                             {CTableContainer::TABLE_ITEM_OPTION, "table_item_option_data"}}));
+    CTableContainer* before = g_pTableContainer;
+    g_pTableContainer = &tables;
+    const struct {
+        const char* what;
+        std::uint32_t device;
+        int type;
+    } cases[] = {
+        {"a device that finds them", 4000, 3},
+        {"a device with another effect", 4001, 1},
+        {"no device", 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        map.Destroy();
+        world.reset();
+        world = std::make_unique<dlgtest::AvatarWorld>([&c](_SAvatarInfo& info) {
+            info.wItemCount = 0;
+            if (c.device == 0)
+                return;
+            sITEM_PROFILE device{};
+            device.handle = 0x700;
+            device.tblidx = c.device;
+            device.byPlace = CONTAINER_TYPE_EQUIP;
+            device.byPos = 5;
+            device.byStackcount = 1;
+            device.byCurDur = 30;
+            std::memset(device.abyOptionSet, 0xFF, sizeof device.abyOptionSet);
+            const auto bytes = QelItemProfileBytes(device);
+            std::copy(bytes.begin(), bytes.end(), info.abyItemPf[info.wItemCount++]);
+        });
+        ASSERT_TRUE(map.Create());
+        map.Show(true);
+        Logic_SetLevel(world->avatar, 10);
+        sMOB_BRIEF brief{};
+        brief.tblidx = 0xFFFFFFFF;
+        brief.bHaveWishgem = 1;
+        ASSERT_NE(CQelSLEventGenerator::SobMonsterCreate(4, 201, {10, 0, 0}, {0, 0, 1}, &brief, nullptr, 0), nullptr);
+        Logic_SetLevel(CQelSobManager::Find(201), 20);
+        Refresh();
+        ASSERT_EQ(map.GetMonsters().size(), 1u);
+        EXPECT_EQ(map.GetMonsters().front().iType, c.type);
+    }
+    g_pTableContainer = before;
+}

@@ -20,6 +20,7 @@
 #include "tests/support/TableFiles.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 
 namespace {
 
@@ -144,3 +145,24 @@ TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)
 }
 
 } // namespace
+
+// The recommended levels are put into a language text: one whose conversions do not fit two levels is shown as
+// it stands, never handed to printf.
+TEST_F(MapWindowTest, TheRecommendedLevelsGoIntoTheirTextOnlyWhenItFitsThem)
+{
+    const struct {
+        const wchar_t* text;
+        const wchar_t* shown;
+    } rows[] = {
+        {L"Nivel %d - %d", L"Nivel 3 - 9"},
+        {L"Nivel %ls", L"Nivel %ls"},
+        {L"Nivel %d - %d%n", L"Nivel %d - %d%n"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(row.text)));
+        CDisplayStringManager::GetInstance()->Clear();
+        CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_RECOMMENDED_LEVEL", row.text}});
+        ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
+        EXPECT_EQ(mapa->GetSubtitulo()->GetText(), row.shown);
+    }
+}

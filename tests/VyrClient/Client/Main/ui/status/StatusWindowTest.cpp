@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelItemProfile.h"
 #include "gui/core/CKey.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "shared/tables/ItemTable.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/LanguageFileWriter.h"
 #include <algorithm>
@@ -58,6 +60,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventory.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 
 #include <map>
@@ -618,3 +621,158 @@ TEST_F(StatusWindowTest, ThePowerReadingDevicePutOnOrTakenOffTellsTheTutorial)
 }
 
 } // namespace
+
+namespace {
+
+// The avatar tab with one worn sword, the dialog and drag managers made and the window open.
+class StatusAvatarSlotsTest : public StatusWindowTest
+{
+protected:
+    static constexpr std::uint32_t kSword = 0x660;
+    void SetUp() override
+    {
+        StatusWindowTest::SetUp();
+        world.reset();
+        world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+            sITEM_PROFILE sword{};
+            sword.handle = kSword;
+            sword.tblidx = 5;
+            sword.byPlace = CONTAINER_TYPE_EQUIP;
+            sword.byPos = 0;
+            sword.byStackcount = 1;
+            std::memset(sword.abyOptionSet, 0xFF, sizeof sword.abyOptionSet);
+            info.wItemCount = 1;
+            const auto bytes = QelItemProfileBytes(sword);
+            std::copy(bytes.begin(), bytes.end(), info.abyItemPf[0]);
+        });
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        window->SwitchDialog(true);
+        tab = window->AvatarTab();
+    }
+    void TearDown() override
+    {
+        window->SwitchDialog(false);
+        CIconMoveManager::DeleteInstance();
+        CDialogManager::DestoryInstance();
+        StatusWindowTest::TearDown();
+    }
+    CQelSobItemAttr* SwordAttr() const
+    {
+        auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(kSword));
+        return item ? item->GetItemAttr() : nullptr;
+    }
+    std::string Destinations() const
+    {
+        std::string out;
+        for (int i = 0; i < CStatusAvatarTab::kSlots; ++i)
+            out += (tab->SlotFlags(i) & CStatusAvatarTab::kDestinationBit) ? '1' : '0';
+        return out;
+    }
+    CStatusAvatarTab* tab = nullptr;
+};
+
+} // namespace
+
+// Another window taking or giving back an item greys or frees its slot; the device place stands for slot 5.
+TEST_F(StatusAvatarSlotsTest, AnotherWindowTakingAWornItemGreysItsSlot)
+{
+    const struct {
+        const char* what;
+        int enable, place;
+        std::uint32_t slot;
+        int checked;
+        bool disabled;
+    } cases[] = {
+        {"the sword lent to a trade", 0, PLACE_EQUIP, 0, 0, true},
+        {"the sword given back", 1, PLACE_EQUIP, 0, 0, false},
+        {"the device place", 0, PLACE_GAUGEL, 0xFFFFFFFF, 5, true},
+        {"the device place given back", 1, PLACE_GAUGEL, 0xFFFFFFFF, 5, false},
+        {"a bag's slot is not the equipment's", 0, PLACE_BAGCHILD, 3, 3, false},
+        {"a slot past the equipment", 0, PLACE_EQUIP, 17, 16, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        CVyrEventGenerator::EnableItemIcon(c.enable, c.place, c.slot, -1);
+        EXPECT_EQ(tab->IsSlotDisabled(c.checked), c.disabled);
+    }
+    CVyrEventGenerator::EnableItemIcon(0, PLACE_EQUIP, 0, -1);
+    EXPECT_FALSE(tab->IsEnableEquipPickUp(0)) << "a lent item cannot be picked up";
+}
+
+// A bag item being dragged marks the slots it may go into; the drag's end clears them; a warehouse drag marks none.
+TEST_F(StatusAvatarSlotsTest, DraggingABagItemMarksTheSlotsItFits)
+{
+    sITEM_TBLDAT jacket{};
+    jacket.byEquip_Type = 0;
+    jacket.dwEquip_Slot_Type_Bit_Flag = 1u << 2;
+    CQelSobItemAttr* attr = SwordAttr();
+    ASSERT_NE(attr, nullptr);
+    attr->m_pItemTbl = &jacket;
+    CIconMoveManager* moves = CIconMoveManager::GetInstance();
+    ASSERT_TRUE(moves->IconMovePickUp(kSword, PLACE_BAGCHILD, 0, 1, nullptr));
+    EXPECT_EQ(Destinations(), "00100000000000000");
+    moves->IconMoveEnd();
+    EXPECT_EQ(Destinations(), "00000000000000000");
+    ASSERT_TRUE(moves->IconMovePickUp(kSword, PLACE_WAREHOUSE, 0, 1, nullptr));
+    EXPECT_EQ(Destinations(), "00000000000000000") << "a warehouse drag marks nothing";
+    moves->IconMoveEnd();
+    attr->m_pItemTbl = nullptr;
+}
+
+// A class change of the avatar is shown at once; another player's is not the tab's.
+TEST_F(StatusAvatarSlotsTest, TheAvatarsClassChangeIsShownAtOnce)
+{
+    CDisplayParser parser = LoadTexts({{"DST_SWORD_MASTER", L"Maestro de espada"}, {"DST_GUN_MANIA", L"Artillero"}});
+    CQelSLEventGenerator::SobConvertClass(world->avatar->GetSerialID(), 8);
+    EXPECT_EQ(tab->Box("sttClass")->GetText(), L"Maestro de espada");
+    CQelSLEventGenerator::SobConvertClass(world->avatar->GetSerialID() + 1, 11);
+    EXPECT_EQ(tab->Box("sttClass")->GetText(), L"Maestro de espada");
+}
+
+// The wear mark: worn out or expired items carry it, items in order do not.
+TEST_F(StatusAvatarSlotsTest, AWornOutOrExpiredItemCarriesTheWearMark)
+{
+    CQelSobItemAttr* attr = SwordAttr();
+    ASSERT_NE(attr, nullptr);
+    const struct {
+        const char* what;
+        std::uint8_t durability, maximum, durationType;
+        std::int64_t remain;
+        bool marked;
+    } cases[] = {
+        {"in order", 40, 40, 0, 0, false},
+        {"a quarter left", 10, 40, 0, 0, true},
+        {"three tenths left", 12, 40, 0, 0, true},
+        {"just over three tenths", 13, 40, 0, 0, false},
+        {"worn out", 0, 40, 0, 0, true},
+        {"a time-limited item with time left", 40, 40, 1, 3600, false},
+        {"a time-limited item that has run out", 40, 40, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        attr->m_byDurability = c.durability;
+        attr->m_byMaxDurability = c.maximum;
+        attr->m_byDurationType = c.durationType;
+        attr->m_nRemainTime = c.remain;
+        CQelSLEventGenerator::SobInfoUpdate(world->avatar->GetSerialID(), 0x4, 0);
+        EXPECT_EQ(tab->HasWearMark(0), c.marked);
+    }
+}
+
+
+// The slot under the pointer is described again when the equipment changes: an empty slot's name gives way to the
+// item just put on.
+TEST_F(StatusBattleAttrTest, TheHoveredSlotDescribesTheItemJustPutOn)
+{
+    CStatusAvatarTab& tab = *window->AvatarTab();
+    tab.OnMouseMove(0, tab.SlotRect(2).left + 4, tab.SlotRect(2).top + 4);
+    ASSERT_EQ(info->GetRequestGui(), 53);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_JUST_WTEXT) << "the jacket slot is empty";
+    CQelInventory* inventory = world->avatar->GetInventory();
+    inventory->SetEquipItem(0, 0xFFFFFFFF);
+    inventory->SetEquipItem(2, kSword);
+    CQelSLEventGenerator::SobInfoUpdate(world->avatar->GetSerialID(), 0x4, 0);
+    EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_ITEM);
+    EXPECT_EQ(info->GetRequestGui(), 53);
+}
