@@ -487,8 +487,9 @@ TEST_F(ExchangeShopTest, ThePointerOnASaleLineShowsItsItemAndAPressRaisesTheShop
         screen->OnMouseMove(0, c.where.first, c.where.second);
         EXPECT_EQ(cart->IsFocusShown(), c.focus) << c.what;
         EXPECT_EQ(info->GetInfoWndState(), c.state) << c.what;
-        if (c.state != CInfoWndManager::INFOWND_STATE_NONE)
+        if (c.state != CInfoWndManager::INFOWND_STATE_NONE) {
             EXPECT_EQ(info->GetRequestGui(), CItemSwapCartGui::kDialogId) << c.what;
+        }
     }
 
     dlgtest::WriteDialogPage("gui/Plain.frm", 60, 60);
