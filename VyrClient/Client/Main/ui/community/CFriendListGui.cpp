@@ -1,6 +1,7 @@
 // Every rebuild (tab, sort, deletion, move, list arrival) clears the
 // selection; a refresh of one friend's row leaves it alone.
 #include "VyrClient/Client/Main/ui/community/CFriendListGui.h"
+#include "shared/text/VyrTextFormat.h"
 
 #include <algorithm>
 #include <cstring>
@@ -670,19 +671,15 @@ void CFriendListGui::OnFriendLogin(std::uint32_t key)
         return;
     if (alarms)
         alarms->FormattedAlarmMessage("DST_FRIEND_MSG_LOGIN", 0, nullptr, member->wszMemberName);
-    wchar_t hint[fl::kMostCommandCharacters] = {};
+    std::wstring hint;
     if (const wchar_t* format = CDisplayStringManager::GetInstance()->GetString("DST_SIDEICON_HINT_FRIEND_TEXT");
         format && *format) {
-        const std::wstring pattern = [&] {
-            // The display strings use %s for wide names.
-            std::wstring p = format;
-            for (std::size_t at = p.find(L"%s"); at != std::wstring::npos; at = p.find(L"%s", at + 3))
-                p.replace(at, 2, L"%ls");
-            return p;
-        }();
-        std::swprintf(hint, fl::kMostCommandCharacters, pattern.c_str(), member->wszMemberName);
+        // Departure [language-format-checked]: the language text goes through the checked formatter, never to
+        // printf, so a text that does not fit the friend's name is shown as it stands.
+        const SVyrFormatArg name[] = {SVyrFormatArg(member->wszMemberName)};
+        VyrFormatText(format, name, hint, {.uiMaxLength = fl::kMostCommandCharacters - 1});
     }
-    CQelSLEventGenerator::TumoNotify(DisplayText("DST_SIDEICON_HINT_FRIEND_TITLE").c_str(), hint, 1, 5.0f);
+    CQelSLEventGenerator::TumoNotify(DisplayText("DST_SIDEICON_HINT_FRIEND_TITLE").c_str(), hint.c_str(), 1, 5.0f);
 }
 
 void CFriendListGui::OnFriendNotify(int type, std::uint32_t value)

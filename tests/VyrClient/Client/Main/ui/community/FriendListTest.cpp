@@ -280,6 +280,19 @@ TEST_F(FriendListTest, AFriendLoggingInWhileClosedGetsTheSideIconHint)
     EXPECT_EQ(window->LevelBox(1)->GetText(), L"9") << "his row follows while closed";
 }
 
+// A language text whose conversions do not fit the friend's name is shown as it stands, never formatted
+// with what it asks for.
+TEST_F(FriendListTest, AHintTextThatAsksForMoreThanTheNameIsShownAsItStands)
+{
+    LoadTexts({{"DST_SIDEICON_HINT_FRIEND_TEXT", L"%s %n %d está en línea."}});
+    FriendListHints hints;
+    ArriveList();
+    sFRIEND_INFO bo{302, 0x2002, 1, 0, 9, 0, 0};
+    CQelSLEventGenerator::FriendInfo(bo, false);
+    ASSERT_EQ(hints.texts.size(), 1u);
+    EXPECT_EQ(hints.texts[0], L"%s %n %d está en línea.");
+}
+
 // The right-click menu's friend works: an add, a block of a character on no
 // list, and no block of one already a friend.
 TEST_F(FriendListTest, TheCharacterMenusAddAndBlockByTheCharactersName)
