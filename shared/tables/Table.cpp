@@ -97,6 +97,9 @@ bool readShortDecimal(const char16_t* p, bool negative, F& value)
 
 // Decimal reading for the float parsers: blanks, an optional sign that must be
 // followed by a digit, then the whole decimal (fraction and exponent).
+// Departure [table-float-whole-decimal]: the fraction and exponent are read, and a
+// value beyond the float range gives the default, where the integer part alone
+// would turn every "0.5" radius or "1.5" scale of the data into a whole number.
 template <class F>
 F readDecimal(const char16_t* text, F def)
 {
@@ -779,7 +782,9 @@ double CTable::READ_DOUBLE(const char16_t* text, const char16_t*, double def)
 
 bool CTable::READ_BOOL(const char16_t* text, const char16_t*, bool def)
 {
-    // An empty or missing cell holds no value: the default, not "true".
+    // Departure [table-empty-bool-default]: an empty or missing cell (a row shorter
+    // than the header) gives the column's default, not "true", so a flag left
+    // blank in the data never switches itself on.
     if (text == nullptr || text[0] == 0 || table_detail::isNoValue(text))
         return def;
     const auto r = table_detail::readInteger(text);
