@@ -530,8 +530,9 @@ bool CTable::NormalizeDirection(CQelVector& v)
     const double exact =
         std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z);
     constexpr float kMin = 1e-6f;
-    // A length beyond the float range would scale the vector to zero (a
-    // direction the next load refuses): such a vector is scaled in double.
+    // Departure [facing-beyond-float-range]: a length beyond the float range is
+    // scaled in double to unit length, where the float reciprocal would scale the
+    // vector to zero, a direction the next load refuses.
     if (exact > std::numeric_limits<float>::max()) {
         v = {static_cast<float>(v.x / exact), static_cast<float>(v.y / exact), static_cast<float>(v.z / exact)};
         return true;
