@@ -783,10 +783,9 @@ double CTable::READ_DOUBLE(const char16_t* text, const char16_t*, double def)
 
 bool CTable::READ_BOOL(const char16_t* text, const char16_t*, bool def)
 {
-    // Departure [table-empty-bool-default]: an empty or missing cell (a row shorter
-    // than the header) gives the column's default, not "true", so a flag left
-    // blank in the data never switches itself on.
-    if (text == nullptr || text[0] == 0 || table_detail::isNoValue(text))
+    // An empty cell (also one a row shorter than the header leaves out) reads as
+    // true: it holds the value 0 and is not the text "0".
+    if (text == nullptr || table_detail::isNoValue(text))
         return def;
     const auto r = table_detail::readInteger(text);
     if (r.magnitude > 1 || (r.negative && r.magnitude != 0))
