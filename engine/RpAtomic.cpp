@@ -153,7 +153,8 @@ const RwSphere* RpAtomicGetWorldBoundingSphere(RpAtomic* atomic)
         atomic->object.object.syncFlags |= AtomicWorldSphereDirty;
     }
     RwFrame* frame = RpAtomicGetFrame(atomic);
-    // Without a frame the model stands in world space, as the terrain's do.
+    // Departure [frameless-atomic-world-sphere]: without a frame the model stands in
+    // world space, as the terrain's do, where the sphere would need a frame's matrix.
     if (frame == nullptr) {
         atomic->worldBoundingSphere = atomic->boundingSphere;
         atomic->object.object.syncFlags &= static_cast<uint8_t>(~AtomicWorldSphereDirty);

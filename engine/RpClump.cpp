@@ -277,8 +277,9 @@ RpClump* RpClumpClone(RpClump* clump)
     forEachLink(&clump->atomicList, [&](RwLLLink* l) {
         RpAtomic* source = atomicOfLink(l);
         RwFrame* frame = RpAtomicGetFrame(source);
-        // An atomic without a frame cannot be placed in the clone: the clone
-        // fails as a whole rather than come back with atomics missing.
+        // An atomic without a frame cannot be placed in the clone.
+        // Departure [clump-clone-fails-whole]: the clone fails as a whole (null, error
+        // code 5) rather than come back with the remaining atomics missing.
         if (frame == nullptr) {
             RwError e{2, 5};
             RwErrorSet(&e);

@@ -375,6 +375,9 @@ RpGeometry* RpGeometryStreamRead(RwStream* stream)
         return nullptr;
     // Every array the counts promise must fit in the struct chunk, and the
     // chunk in what the stream holds, before anything is allocated for it.
+    // Departure [geometry-stream-bounds]: counts beyond the chunk, triangles naming a
+    // vertex past the count and material indexes past the list fail the read, where
+    // taking them would allocate what the file asks and index past the arrays.
     const int32_t sets = texCoordSetCount(format);
     const bool isNative = (format & GeometryNative) != 0;
     const uint64_t v = static_cast<uint64_t>(numVertices);

@@ -794,7 +794,8 @@ RpPrtStdParticleBatch* RpPrtAdvPrtEmtUpdateCB(RpPrtStdEmitter* emitter, RpPrtStd
     if (emt->emitter == nullptr)
         emt->emitter = emitter->next;
     RpPrtStdEmitter* sub = emt->emitter;
-    // An emitter feeding itself would emit into the batches being walked.
+    // Departure [sub-emitter-not-self]: an emitter named as its own sub-emitter emits
+    // nothing, since it would emit into the batches being walked.
     if (sub == nullptr || sub == emitter)
         return batch;
     auto* link = prtAdvProp<RpPrtStdEmitterTank>(emitter, o.emtPTank);

@@ -177,6 +177,8 @@ void prtCbEmitOne(RpPrtStdEmitter* emitter, const RpPrtStdPropOffsets& o, RpPrtS
     if (std) {
         std->currTime = 0.0f;
         std->endTime = life;
+        // Departure [particle-zero-life]: a life of 0 or less stores a reciprocal of 0, where
+        // 1/0 would make the normalised age infinite or not a number.
         std->invEndTime = life > 0.0f ? 1.0f / life : 0.0f;
     }
     PrtCbNewParticle n;

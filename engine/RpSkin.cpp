@@ -101,6 +101,9 @@ RwStream* geometryRead(RwStream* stream, int32_t length, void* object, int32_t, 
     const int32_t b = head[0], u = head[1];
     const bool oldLayout = u == 0;
     const int64_t fixed = 4 + u + 20 * n + int64_t{oldLayout ? 68 : 64} * b + (oldLayout ? 0 : 12);
+    // Departure [skin-chunk-within-length]: a chunk shorter than its own header says
+    // fails the read, where taking it as read would take the next chunk's bytes as
+    // skin data and leave the stream out of step.
     if (fixed > length)
         return nullptr;
 
@@ -137,7 +140,7 @@ RwStream* geometryRead(RwStream* stream, int32_t length, void* object, int32_t, 
         skin->boneLimit = split[0];
         if (split[1] > 0) {
             const int64_t splitBytes = int64_t{b} + 2 * int64_t{split[1]} + 2 * int64_t{split[2]};
-            if (consumed + splitBytes > length)
+            if (consumed + splitBytes > length) // Departure [skin-chunk-within-length]
                 return nullptr;
             if (_rpSkinSplitDataCreate(skin.get(), split[0], b, split[1], split[2]) == nullptr)
                 return nullptr;

@@ -153,6 +153,8 @@ int32_t RwEngineInit(const RwMemoryFunctions* memoryFunctions, uint32_t flags, u
     RwEngineInstance = &staticInstance;
     // A second init must not swap the free-list entries: entries already
     // taken from pools would then be released as plain allocations.
+    // Departure [engine-reinit-changes-nothing]: a second init returns 0 before it
+    // touches the free-list functions, the switch or the arena size.
     if (RwEngineInstance->state != rwENGINESTATUSIDLE)
         return 0;
     const bool noFreeLists = flags & rwENGINEINITNOFREELISTS;
@@ -208,7 +210,8 @@ int32_t RwEngineOpen(RwEngineOpenParams* parameters)
     }
     RwEngineDevice* handle = deviceHandle();
     if (handle == nullptr) {
-        // No device driver installed: say so rather than fail silently.
+        // Departure [engine-open-without-device-reported]: an open with no device
+        // driver installed reports a device error rather than failing silently.
         _rwErrorReport(E_RW_DEVICEERROR);
         return 0;
     }
@@ -240,6 +243,9 @@ int32_t RwEngineOpen(RwEngineOpenParams* parameters)
     return 1;
 }
 
+// Departure [engine-calls-check-state]: start, stop, close and term out of their
+// state report a bad engine state and return 0, where running their steps would
+// open modules twice or close the registry and memory twice.
 int32_t RwEngineStart()
 {
     using namespace rwengine_detail;

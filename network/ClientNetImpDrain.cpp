@@ -20,8 +20,10 @@ bool CClientNetImp::TakeDeliverable(SEvent& event)
     }
     const NetTimePoint now = Now();
     for (auto it = m_events.begin(); it != m_events.end(); ++it) {
-        // A disconnect waits for the packets that came before it while they are
-        // being taken; it gives up only when none was taken for the hold-back.
+        // Departure [disconnect-waits-while-taken]: a disconnect waits for the packets that
+        // came before it while they are being taken, and gives up only when none was taken
+        // for the hold-back, where a fixed second from its queuing would discard packets a
+        // busy client is still working through.
         if (it->kind == 0 && it->code == EVENT_DISCONNECTED) {
             const auto conn = m_conns.find(it->handle);
             if (conn != m_conns.end() && !conn->second->recvPackets.empty() &&

@@ -22,8 +22,9 @@ void WriteWord(unsigned char* p, unsigned short value)
 
 CQelPacket::CQelPacket(const unsigned char* body, unsigned short length)
 {
-    // A body above 15 bits could not be described by its own header; such a
-    // frame would tell the receiver a shorter body than the bytes that follow.
+    // Departure [frame-body-over-15-bits]: a body above 15 bits gives an invalid
+    // packet, where its header would tell the receiver a shorter body than the
+    // bytes that follow and break the stream.
     if (length > kMaxBodyLength)
         return;
     const auto total = static_cast<unsigned short>(length + kHeaderSize);

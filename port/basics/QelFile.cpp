@@ -28,6 +28,8 @@ FILE* SoloRegular(FILE* f, const char* path)
 
 // The data names a file the same way every time it opens it: one line says so, a line an open would flood the
 // log and cost more than the open.
+// Departure [case-warning-once]: the letter-case warning is written once for each name and the spelling found,
+// not on every open of it.
 void WarnOnce(const std::string& message)
 {
     static std::mutex cerrojo;
@@ -67,6 +69,9 @@ FILE* qel_fopen(const char* path, const char* mode)
 
     // A name the settled listings hold in no spelling needs no search: a missing file is what every
     // probe of an image's extensions finds but one.
+    // Departure [case-listings-kept]: folder listings are kept between wrong-case opens and read again
+    // when the folder changes, where listing every folder on every open makes a folder of thousands of
+    // files cost a search per open.
     std::string resuelta;
     bool absent = false;
     FILE* f = VyrFolderListings::Instancia().Abrir(normalizada, mode, resuelta, &absent);

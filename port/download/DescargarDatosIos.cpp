@@ -384,6 +384,8 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
     int sinRespuesta = 0;
 
     for (;;) {
+        // Departure [download-ends-on-quit]: a window close or a quit signal ends the download and
+        // the call answers false, so the program can end cleanly in this phase too.
         if (Terminar()) {
             SystemLog("VYR DESCARGA interrumpida: salida pedida");
             p.Cerrar();
@@ -450,6 +452,9 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
         // Without a visible window, a line already waiting on a standard input that is no terminal is
         // the retry; its end, or nothing there at all, means nobody can press
         // retry: try again a few times, then give up.
+        // Departure [download-gives-up-unattended]: with nobody able to press retry the download is
+        // tried again a few times and then given up with a failure, where waiting for the button would
+        // leave a run without video or input hanging for ever.
         bool sinNadie = false;
         if (!p.video || p.invisible) {
             if (!::isatty(0) && !p.lineInput.Terminada()) {

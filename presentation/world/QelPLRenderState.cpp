@@ -642,10 +642,24 @@ void EndWeatherPTankRenderState(int, int, int)
     RestoreFog();
 }
 
-void RpQelActiveCameraSetFarDistance(float fFar)
+// The projection is built when a camera's update begins: the camera being
+// rendered into ends its update and begins it again with the new far plane,
+// and the fog range that the new beginning sets from the camera is given back.
+RwCamera* RpQelActiveCameraSetFarDistance(float fFar)
 {
-    if (CQelPLGlobal::m_RwCamera != nullptr)
-        RwCameraSetFarClipPlane(CQelPLGlobal::m_RwCamera, fFar);
+    auto* camera = RwEngineInstance != nullptr ? static_cast<RwCamera*>(RwEngineInstance->currentCamera) : nullptr;
+    if (camera == nullptr)
+        return nullptr;
+    RwCameraEndUpdate(camera);
+    std::uint32_t fogStart = 0;
+    std::uint32_t fogEnd = 0;
+    s_calls.pfnGetRenderState(D_FOGSTART, &fogStart);
+    s_calls.pfnGetRenderState(D_FOGEND, &fogEnd);
+    RwCameraSetFarClipPlane(camera, fFar);
+    RwCamera* result = RwCameraBeginUpdate(camera);
+    D(D_FOGSTART, fogStart);
+    D(D_FOGEND, fogEnd);
+    return result;
 }
 
 namespace {

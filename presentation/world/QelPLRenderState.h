@@ -84,5 +84,6 @@ RpWorldSector* QelWorldSectorAtomicCallback(RpWorldSector* pSector, void*);
 RpWorldSector* QelWorldSectorPlantRender(RpWorldSector* pSector);
 RpWorldSector* QelWorldSectorRenderCallBack_PVS(RpWorldSector* pSector);
 
-// The far clip of the active camera (the sky draws inside a short one).
-void RpQelActiveCameraSetFarDistance(float fFar);
+// The far clip of the camera being rendered into (the sky draws inside a short
+// one): the camera, or null when none is.
+RwCamera* RpQelActiveCameraSetFarDistance(float fFar);

@@ -90,14 +90,15 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
         Refresh();
         if (!CheckInBuffer(int(length)))
             return false;
-        // A short read would leave zeros standing for file content.
+        // Departure [short-read-fails-load]: a read that stops short fails the load, where
+        // the zeros left in the buffer would stand for file content.
         if (std::fread(m_buffer.get(), 1, size_t(length), f.get()) != size_t(length))
             return false;
         IncrementEndPointer(int(length));
         return true;
     }
     std::vector<char> bytes(static_cast<size_t>(length));
-    // A short read would leave zeros standing for file content.
+    // Departure [short-read-fails-load]: the same for an enciphered file.
     if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size())
         return false;
     return Cargar(bytes.data(), int(length), decipher, key);

@@ -83,8 +83,8 @@ bool CCommonConfigTable::AddTable(sTBLDAT* pTbldat, bool, bool)
             return false;
         }
     }
-    // The numbers are filed only with their entry, so a refused duplicate
-    // never replaces the numbers of the entry that stays.
+    // Departure [config-values-only-when-filed]: the numbers are filed only with their
+    // entry, so a refused duplicate never replaces the numbers of the entry that stays.
     if (!InsertRecord(rec))
         return false;
     m_mapValue[rec->tblidx] = values;

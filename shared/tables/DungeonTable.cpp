@@ -1,7 +1,7 @@
 // CDungeonTable: records and their columns.
 #include "shared/tables/DungeonTable.h"
 
-CDungeonTable::CDungeonTable() {}
+CDungeonTable::CDungeonTable() : CTableColumnConvention(true) {}
 CDungeonTable::~CDungeonTable() = default;
 
 const CTableColumnMap<sDUNGEON_TBLDAT>& CDungeonTable::Columns() const

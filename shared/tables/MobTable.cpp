@@ -96,7 +96,8 @@ bool CMobTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool bUpdate)
         if (bReload)
             return FileRecord(rec, bReload, bUpdate, true, true);
         if (bUpdate) {
-            // The replaced record leaves the group map with it.
+            // Departure [mob-group-follows-update]: the replaced record leaves the group map
+            // with it, so its group never names a monster of another group.
             ForgetGroupOf(*static_cast<sMOB_TBLDAT*>(existing->second));
             FileRecord(rec, false, true, false, true);
             m_mapMobGroup.emplace(rec->dwMobGroup, rec->tblidx);

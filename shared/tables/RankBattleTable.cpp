@@ -1,7 +1,7 @@
 // CRankBattleTable: records and their columns.
 #include "shared/tables/RankBattleTable.h"
 
-CRankBattleTable::CRankBattleTable() {}
+CRankBattleTable::CRankBattleTable() : CTableColumnConvention(true) {}
 CRankBattleTable::~CRankBattleTable() = default;
 
 const CTableColumnMap<sRANKBATTLE_TBLDAT>& CRankBattleTable::Columns() const

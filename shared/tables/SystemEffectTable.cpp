@@ -66,8 +66,8 @@ bool CSystemEffectTable::AddTable(sTBLDAT* pTbldat, bool, bool)
         return false;
     }
     rec->effectCode = code;
-    // The code points at the record only once it is filed, so a refused
-    // duplicate index never leaves the code naming another record.
+    // Departure [effect-code-only-when-filed]: the code points at the record only once
+    // it is filed, so a refused duplicate index never leaves the code naming another record.
     if (!InsertRecord(rec))
         return false;
     m_aEffectCodeTblidx[code] = rec->tblidx;

@@ -97,6 +97,9 @@ bool readShortDecimal(const char16_t* p, bool negative, F& value)
 
 // Decimal reading for the float parsers: blanks, an optional sign that must be
 // followed by a digit, then the whole decimal (fraction and exponent).
+// Departure [table-float-whole-decimal]: the fraction and exponent are read, and a
+// value beyond the float range gives the default, where the integer part alone
+// would turn every "0.5" radius or "1.5" scale of the data into a whole number.
 template <class F>
 F readDecimal(const char16_t* text, F def)
 {
@@ -527,8 +530,9 @@ bool CTable::NormalizeDirection(CQelVector& v)
     const double exact =
         std::sqrt(static_cast<double>(v.x) * v.x + static_cast<double>(v.y) * v.y + static_cast<double>(v.z) * v.z);
     constexpr float kMin = 1e-6f;
-    // A length beyond the float range would scale the vector to zero (a
-    // direction the next load refuses): such a vector is scaled in double.
+    // Departure [facing-beyond-float-range]: a length beyond the float range is
+    // scaled in double to unit length, where the float reciprocal would scale the
+    // vector to zero, a direction the next load refuses.
     if (exact > std::numeric_limits<float>::max()) {
         v = {static_cast<float>(v.x / exact), static_cast<float>(v.y / exact), static_cast<float>(v.z / exact)};
         return true;
@@ -779,8 +783,9 @@ double CTable::READ_DOUBLE(const char16_t* text, const char16_t*, double def)
 
 bool CTable::READ_BOOL(const char16_t* text, const char16_t*, bool def)
 {
-    // An empty or missing cell holds no value: the default, not "true".
-    if (text == nullptr || text[0] == 0 || table_detail::isNoValue(text))
+    // An empty cell (also one a row shorter than the header leaves out) reads as
+    // true: it holds the value 0 and is not the text "0".
+    if (text == nullptr || table_detail::isNoValue(text))
         return def;
     const auto r = table_detail::readInteger(text);
     if (r.magnitude > 1 || (r.negative && r.magnitude != 0))

@@ -151,6 +151,9 @@ std::u16string extensionOf(CTable::eLOADING_METHOD method)
 
 // The deciphered ".edf" bytes: an i32 length, then that many bytes of the plain
 // form. A length outside 0 .. remaining bytes means a wrong key or a broken file.
+// Departure [edf-length-beyond-data-fails]: a length beyond the deciphered bytes fails
+// the table like a negative one, where an empty table would let a wrong key or a cut
+// file pass as a table without records.
 bool extractPlainForm(CQelSerializer& deciphered, CQelSerializer& plain)
 {
     if (deciphered.GetDataSize() < 4)
@@ -253,7 +256,8 @@ bool loadPackForm(TableT& table, CQelFileSerializer& serializer, const std::u16s
     bool ok = false;
     switch (method) {
     case CTable::LOADING_METHOD_XML: {
-        // Bytes of an XML file are parsed as XML, not read as records.
+        // Departure [pack-xml-parsed]: the bytes of a packed ".xml" are parsed as XML,
+        // where reading them as fixed records would file the text's bytes as records.
         if (!call.Call(path.c_str(), &serializer, nullptr))
             return false;
         const std::string text = serializerText(serializer);

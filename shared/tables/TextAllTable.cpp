@@ -104,7 +104,9 @@ bool CTextAllTable::LoadFromBinary(CQelSerializer& serializer, bool bReload, boo
         }
         serializer >> category;
         serializer >> size;
-        // A part that promises more bytes than remain is a broken file, not an empty part.
+        // Departure [text-part-beyond-data-fails]: a part that promises more bytes than remain
+        // fails the load as a broken file, where reading it as an empty part would start the
+        // game with a category of texts silently missing.
         if (category < 0 || category >= TABLE_COUNT || size < 0 || size > serializer.GetDataSize()) {
             Clear();
             return false;

@@ -288,7 +288,7 @@ std::u16string utf16(const std::wstring& text)
 
 } // namespace tolvar_detail
 
-CTolvarTable::CTolvarTable()
+CTolvarTable::CTolvarTable() : CTableColumnConvention(true)
 {
     OnReset();
 }

@@ -593,6 +593,9 @@ bool Verificador::Referencia()
         }
         if (digitos == 0 || AlFinal() || m_text[m_pos] != ';')
             return Fallar(m_dataStart ? *m_dataStart : m_pos, "Invalid character in character reference.");
+        // Departure [char-reference-beyond-unicode]: a reference whose digits pass 0x10FFFF is an
+        // invalid character reference, where keeping the value read before the limit would let
+        // "&#1114112;" pass as the character 111411.
         bool prohibido = demasiado || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
                          vyr_utf16::EsSustituta(valor) || valor == 0xFFFE || valor == 0xFFFF;
         if (prohibido)

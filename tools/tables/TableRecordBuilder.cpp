@@ -148,7 +148,7 @@ void applyField(std::vector<std::uint8_t>& rec, const FieldSpec& f, const std::s
     case CellKind::Bool: {
         const bool def = defaultNumber(f) != 0;
         bool v = def;
-        if (!at && !cell.empty()) {
+        if (!at) {
             const long long n = decimal(cell);
             if (n == 0 || n == 1)
                 v = cell != "0";

@@ -12,6 +12,8 @@
 
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
+#include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
 #include "presentation/world/QelPLAtomicSorterContainter.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -228,17 +230,45 @@ TEST_F(RenderStateTest, TheSkyHandsTheFarClipBackToTheTerrainDistance)
     CQelPLOptionManager::g_pOptionManager->SetTerrainFar(900.0f);
     RwCamera* camera = RwCameraCreate();
     ASSERT_NE(camera, nullptr);
+    RwFrame* frame = RwFrameCreate();
+    RwCameraSetFrame(camera, frame);
+    RwRaster* raster = RwRasterCreate(64, 64, 0, rwRASTERTYPECAMERA);
+    ASSERT_NE(raster, nullptr);
+    camera->frameBuffer = raster;
     RwCameraSetFarClipPlane(camera, 3000.0f);
     CQelPLGlobal::SetActiveCamera(camera);
+
+    // Outside a camera's update there is no camera being rendered into.
+    EXPECT_EQ(RpQelActiveCameraSetFarDistance(100.0f), nullptr);
+    EXPECT_FLOAT_EQ(camera->farPlane, 3000.0f);
+
+    // Inside it the update begins again with the new far plane; the fog range
+    // the device had stays as it was.
+    ASSERT_EQ(RwCameraBeginUpdate(camera), camera);
+    g_renderStateD3D[36] = 0x42C80000u; // 100.0f
+    g_renderStateD3D[37] = 0x44960000u; // 1200.0f
     BegBaseSkyRenderState();
     EXPECT_FLOAT_EQ(camera->farPlane, 512.0f);
+    EXPECT_EQ(RwEngineInstance->currentCamera, camera);
+    EXPECT_EQ(g_renderStateD3D[36], 0x42C80000u);
+    EXPECT_EQ(g_renderStateD3D[37], 0x44960000u);
+    EXPECT_NE(std::find(g_renderStateTrace.begin(), g_renderStateTrace.end(), "D36=" + std::to_string(0x42C80000u)),
+              g_renderStateTrace.end())
+        << "the fog start is written back after the update begins again";
     RwCameraSetFarClipPlane(camera, 100.0f);
     EndBaseSkyRenderState();
     EXPECT_FLOAT_EQ(camera->farPlane, CQelPLOptionManager::g_pOptionManager->GetTerrainFar());
     EXPECT_NE(camera->farPlane, 512.0f);
     BegDummySkyRenderState();
     EXPECT_FLOAT_EQ(camera->farPlane, 512.0f);
+    EXPECT_EQ(RwEngineInstance->currentCamera, camera);
+    RwCameraEndUpdate(camera);
+
     CQelPLGlobal::SetActiveCamera(nullptr);
+    camera->frameBuffer = nullptr;
+    RwRasterDestroy(raster);
+    RwCameraSetFrame(camera, nullptr);
+    RwFrameDestroy(frame);
     RwCameraDestroy(camera);
     CQelPLOptionManager::DestroyInstance();
 }

@@ -1,5 +1,5 @@
 // The cell parsers: "@" defaults, ranges, signs, the whole-decimal float
-// reading and the boolean reading of empty cells.
+// reading and the boolean reading of empty cells (true, as "1").
 #include <cmath>
 #include <limits>
 
@@ -69,7 +69,7 @@ TEST(TableCellParser, BoolReading)
     } cases[] = {
         {u"0", true, false},  {u"1", false, true}, {u"00", false, true},  {u" 0", false, true},
         {u"+0", false, true}, {u"2", true, true},  {u"2", false, false},  {u"@", true, true},
-        {u"", true, true},    {u"", false, false}, {nullptr, true, true},
+        {u"", true, true},    {u"", false, true},  {nullptr, true, true}, {nullptr, false, false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CTable::READ_BOOL(c.text, u"c", c.def), c.expected) << (c.text ? "text" : "null");

@@ -140,18 +140,24 @@ TEST(TableCharacter, MobGroupsAndColumns)
 TEST(TableCharacter, MobShowNameInBothForms)
 {
     const TableData data{{"Tblidx", "Validity_Able", "Mob_Group", "Show_Name"},
-                         {{"1001", "1", "7", "1"}, {"1002", "1", "8", "0"}, {"1003", "1", "9"}}};
-    CMobTable xml;
+                         {{"1001", "1", "7", "1"}, {"1002", "1", "8", "0"}}};
+    // A sheet without the column: the name stays hidden.
+    const TableData without{{"Tblidx", "Validity_Able", "Mob_Group"}, {{"1003", "1", "9"}}};
+    const auto& schema = table_test::Schema("CMobTable");
+    CMobTable xml, binary, xmlWithout, binaryWithout;
     ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(data)));
-    CMobTable binary;
-    const auto bytes = CTableWriter::ToRdf(table_test::Schema("CMobTable"), data);
-    ASSERT_TRUE(LoadBytes(binary, bytes));
+    ASSERT_TRUE(LoadBytes(binary, CTableWriter::ToRdf(schema, data)));
+    ASSERT_TRUE(LoadXmlText(xmlWithout, CTableWriter::ToXml(without)));
+    ASSERT_TRUE(LoadBytes(binaryWithout, CTableWriter::ToRdf(schema, without)));
     for (CMobTable* table : {&xml, &binary}) {
         SCOPED_TRACE(table == &xml ? "xml" : "binary");
         EXPECT_TRUE(static_cast<sMOB_TBLDAT*>(table->FindData(1001))->bShow_Name);
         EXPECT_FALSE(static_cast<sMOB_TBLDAT*>(table->FindData(1002))->bShow_Name);
-        EXPECT_FALSE(static_cast<sMOB_TBLDAT*>(table->FindData(1003))->bShow_Name) << "hidden unless the cell says";
         EXPECT_EQ(static_cast<sMOB_TBLDAT*>(table->FindData(1001))->dwMobGroup, 7u);
+    }
+    for (CMobTable* table : {&xmlWithout, &binaryWithout}) {
+        SCOPED_TRACE(table == &xmlWithout ? "xml" : "binary");
+        EXPECT_FALSE(static_cast<sMOB_TBLDAT*>(table->FindData(1003))->bShow_Name) << "hidden unless the cell says";
     }
     EXPECT_EQ(ReadAt<std::uint8_t>(binary.FindData(1001), 450), 1);
 }

@@ -16,6 +16,7 @@
 
 namespace {
 
+using vyr_tables::CommonConfigEntry;
 using vyr_tables::CTableWriter;
 using vyr_tables::TableData;
 
@@ -156,6 +157,51 @@ TEST_F(TableContainerTest, PerWorldNamesWithSeparatorsAreRefused)
         EXPECT_EQ(container.GetWorldTable(), nullptr);
     }
     EXPECT_TRUE(sink.Contains("Refused table file name of world 1"));
+}
+
+// Index 0 is a record like any other in a few tables; the rest never hand it out.
+TEST_F(TableContainerTest, IndexZeroIsFoundOnlyWhereTheTableLooksItUp)
+{
+    struct {
+        CTableContainer::eTABLE id;
+        const char* className;
+        bool findsZero;
+    } cases[] = {
+        {CTableContainer::TABLE_DIRECTION_LINK, "CDirectionLinkTable", true},
+        {CTableContainer::TABLE_DOJO, "CDojoTable", true},
+        {CTableContainer::TABLE_DUNGEON, "CDungeonTable", true},
+        {CTableContainer::TABLE_DYNAMIC_OBJECT, "CDynamicObjectTable", true},
+        {CTableContainer::TABLE_RANKBATTLE, "CRankBattleTable", true},
+        {CTableContainer::TABLE_TIMEQUEST, "CTimeQuestTable", true},
+        {CTableContainer::TABLE_GUIDE_HINT, "CGuideHintTable", false},
+        {CTableContainer::TABLE_WORLD_ZONE, "CWorldZoneTable", false},
+    };
+    for (const auto& c : cases) {
+        const std::string fileName = std::string("zero_") + c.className;
+        write(c.className, fileName.c_str(), TableData{{"Tblidx"}, {{"0"}, {"5"}}});
+        select(c.id, fileName.c_str());
+    }
+    std::vector<CommonConfigEntry> tolvar(1);
+    tolvar[0].index = 0;
+    tolvar[0].texts[0] = "OpenHour";
+    tolvar[0].texts[1] = "20";
+    ASSERT_TRUE(CTableWriter::WriteFile((folder / "zero_tolvar.xml").string(), CTableWriter::TolvarToXml(tolvar)));
+    ASSERT_TRUE(CTableWriter::WriteFile((folder / "zero_tolvar.rdf").string(), CTableWriter::TolvarToBinary(tolvar)));
+    select(CTableContainer::TABLE_TOLVAR, "zero_tolvar");
+    for (CTable::eLOADING_METHOD method : {CTable::LOADING_METHOD_XML, CTable::LOADING_METHOD_BINARY}) {
+        SCOPED_TRACE(static_cast<int>(method));
+        ASSERT_TRUE(create(method));
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.className);
+            CTable* table = container.GetTable(c.id);
+            ASSERT_NE(table, nullptr);
+            EXPECT_NE(table->FindData(5), nullptr);
+            EXPECT_EQ(table->FindData(0) != nullptr, c.findsZero);
+        }
+        CTable* tolvarTable = container.GetTable(CTableContainer::TABLE_TOLVAR);
+        ASSERT_NE(tolvarTable, nullptr);
+        EXPECT_NE(tolvarTable->FindData(0), nullptr);
+    }
 }
 
 TEST_F(TableContainerTest, FileNameList)

@@ -55,6 +55,22 @@ TEST(TableItem, DefaultsValidityAndWideRequirements)
     EXPECT_EQ(table.FindData(8), nullptr);
 }
 
+// A validity cell left empty, or missing from a short row, reads as true in
+// both forms: the item stays in the table.
+TEST(TableItem, EmptyValidityCellKeepsTheItem)
+{
+    const TableData data{{"Tblidx", "Validity_Able", "Max_Stack"}, {{"11", "", "3"}, {"12"}, {"13", "0", "3"}}};
+    CItemTable xml;
+    ASSERT_TRUE(LoadXmlText(xml, CTableWriter::ToXml(data)));
+    CItemTable binary;
+    ASSERT_TRUE(LoadBytes(binary, CTableWriter::ToRdf(table_test::Schema("CItemTable"),
+                                                      TableData{{"Tblidx", "Validity_Able"}, {{"11", ""}}})));
+    EXPECT_NE(xml.FindData(11), nullptr);
+    EXPECT_NE(xml.FindData(12), nullptr);
+    EXPECT_EQ(xml.FindData(13), nullptr);
+    EXPECT_NE(binary.FindData(11), nullptr);
+}
+
 TEST(TableSkill, DerivedFieldsAndClassChecks)
 {
     CSkillTable table;

@@ -45,7 +45,7 @@ TEST(TableXmlWalk, ShortRowsAndEmptyCellsReadAsEmptyText)
     CWorldZoneTable table;
     ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data)));
     EXPECT_EQ(zone(table, 6)->worldTblidx, 0u); // "" reads as 0, not the default
-    EXPECT_FALSE(zone(table, 6)->bForbidden_Vehicle);
+    EXPECT_TRUE(zone(table, 6)->bForbidden_Vehicle); // "" is not "0": a flag reads true
     EXPECT_EQ(zone(table, 7)->worldTblidx, 0u);
     EXPECT_TRUE(sink.Contains("Table data is null.(Row Index : 2, Field Name = World)"));
 }
