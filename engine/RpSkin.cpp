@@ -140,7 +140,8 @@ RwStream* geometryRead(RwStream* stream, int32_t length, void* object, int32_t, 
         skin->boneLimit = split[0];
         if (split[1] > 0) {
             const int64_t splitBytes = int64_t{b} + 2 * int64_t{split[1]} + 2 * int64_t{split[2]};
-            if (consumed + splitBytes > length) // Departure [skin-chunk-within-length]
+            // Departure [skin-chunk-within-length]: a split block longer than the chunk fails the read.
+            if (consumed + splitBytes > length)
                 return nullptr;
             if (_rpSkinSplitDataCreate(skin.get(), split[0], b, split[1], split[2]) == nullptr)
                 return nullptr;
