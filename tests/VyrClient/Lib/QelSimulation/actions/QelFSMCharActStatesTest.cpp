@@ -303,7 +303,7 @@ TEST_F(CharStatesTest, AMonsterTakesItsRecordsSize)
     CTableContainer tables;
     ASSERT_TRUE(testtables::LoadTables(tables, {{CTableContainer::TABLE_MOB, "table_mob_data"}}, at));
     const sltest::TablesInUse inUse(tables);
-    for (const auto [tblidx, scale] : {std::pair{31u, 2.5f}, std::pair{32u, 1.0f}}) {
+    for (const auto& [tblidx, scale] : {std::pair{31u, 2.5f}, std::pair{32u, 1.0f}}) {
         sMOB_BRIEF brief{};
         brief.tblidx = tblidx;
         sCHARSTATE state{};

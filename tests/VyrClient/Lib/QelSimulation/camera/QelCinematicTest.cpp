@@ -421,6 +421,9 @@ TEST_F(Cinematic, AScenesMonsterAndNpcCarryTheirRecordsBriefs)
     EXPECT_EQ(missing.dwMaxLP, 0u);
     EXPECT_EQ(missing.secondTblidx, 1u);
     EXPECT_NE(reports.Text().find("monster table error( 77 ) "), std::string::npos) << reports.Text();
+    // The scene's objects go before the tables they read.
+    cinematic.Destroy();
+    manager.Destroy();
 }
 
 TEST(CinematicCameraNode, ASplineNameIsCutTo31Characters)

@@ -179,8 +179,9 @@ TEST_F(ElapsedTest, AnEndedRequestsTicketDoesNotEndALaterOneInItsPlace)
     ASSERT_EQ(control().GetActiveCount(), 0) << "ended by itself";
     CQelSobElapsedController* later = control().CreateController(sob, 100.0f, 3.0f, 0.0f);
     EXPECT_NE(control().GetTicket(later), ticket);
-    ASSERT_EQ(later, ended) << "the pool hands the freed place out again";
-    control().DeleteController(ended, ticket);
+    // The pool hands the freed place out again (the sanitizers' allocator may not): the ended request's
+    // pointer then names the later one, which its old ticket must not end.
+    control().DeleteController(later, ticket);
     EXPECT_EQ(control().GetActiveCount(), 1) << "the later request runs on";
     EXPECT_FLOAT_EQ(sob->GetWeightElapsedTime(), 3.0f);
     control().DeleteController(later, control().GetTicket(later));
