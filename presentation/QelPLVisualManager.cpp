@@ -3,6 +3,7 @@
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
 #include "presentation/effects/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
@@ -581,6 +582,28 @@ int CQelPLVisualManager::Render4RWWorld()
     RpWorldSetSectorRenderCallBack(pWorld, pfnSaved);
     EndIndoorRenderSector();
     return 1;
+}
+
+namespace {
+
+CQelWorldFieldManager4RWWorld* visualIndoorFieldsOf(CQelPLEntity* pWorld)
+{
+    auto* pEntity = dynamic_cast<CQelPLWorldEntity*>(pWorld);
+    return pEntity != nullptr ? dynamic_cast<CQelWorldFieldManager4RWWorld*>(pEntity->GetFieldManager()) : nullptr;
+}
+
+} // namespace
+
+void CQelPLVisualManager::BeginIndoorRenderSector()
+{
+    if (CQelWorldFieldManager4RWWorld* pFields = visualIndoorFieldsOf(m_pWorld))
+        pFields->BeginRenderSector();
+}
+
+void CQelPLVisualManager::EndIndoorRenderSector()
+{
+    if (CQelWorldFieldManager4RWWorld* pFields = visualIndoorFieldsOf(m_pWorld))
+        pFields->EndRenderSector();
 }
 
 RwV3d CQelPLVisualManager::CameraPosition() const
