@@ -283,10 +283,14 @@ void CQelPLVisualManager::RemovePLEntity(CQelPLEntity* pEntity)
     if (!pEntity->IsValid())
         RWS_ASSERT(false, "Failed PRE-condition: pEntity->IsValid()");
     const int type = static_cast<int>(pEntity->GetClassType());
+    // Departure [scene-slot-kept-by-newer]: a type's slot is cleared only when it holds the entity leaving; cleared
+    // for any entity of the type, an older sky or water going away would take the newer one's place with it.
     if (CQelPLEntity** slot = SlotOf(type); slot != nullptr && *slot == pEntity)
         *slot = nullptr;
     if (type == PLENTITY_OBJECT && eventObjectOf(pEntity) != 0)
         CQelPLEventGenerator::CreateEventObject(0, pEntity);
+    // Departure [listener-entity-forgotten]: the listener entity leaving gives the listener back to the camera, so
+    // the next frame's sound update never reads an entity already deleted.
     if (m_pSoundListener == pEntity)
         m_pSoundListener = nullptr;
     if (CQelPLRenderGroup* group = FindInstanceGroup(type))
