@@ -3,6 +3,7 @@
 // walk over the layers in ascending order, the world's layer by its sectors.
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
+#include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
 #include "presentation/effects/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
@@ -282,10 +283,14 @@ void CQelPLVisualManager::RemovePLEntity(CQelPLEntity* pEntity)
     if (!pEntity->IsValid())
         RWS_ASSERT(false, "Failed PRE-condition: pEntity->IsValid()");
     const int type = static_cast<int>(pEntity->GetClassType());
+    // Departure [scene-slot-kept-by-newer]: a type's slot is cleared only when it holds the entity leaving; cleared
+    // for any entity of the type, an older sky or water going away would take the newer one's place with it.
     if (CQelPLEntity** slot = SlotOf(type); slot != nullptr && *slot == pEntity)
         *slot = nullptr;
     if (type == PLENTITY_OBJECT && eventObjectOf(pEntity) != 0)
         CQelPLEventGenerator::CreateEventObject(0, pEntity);
+    // Departure [listener-entity-forgotten]: the listener entity leaving gives the listener back to the camera, so
+    // the next frame's sound update never reads an entity already deleted.
     if (m_pSoundListener == pEntity)
         m_pSoundListener = nullptr;
     if (CQelPLRenderGroup* group = FindInstanceGroup(type))
@@ -581,6 +586,28 @@ int CQelPLVisualManager::Render4RWWorld()
     RpWorldSetSectorRenderCallBack(pWorld, pfnSaved);
     EndIndoorRenderSector();
     return 1;
+}
+
+namespace {
+
+CQelWorldFieldManager4RWWorld* visualIndoorFieldsOf(CQelPLEntity* pWorld)
+{
+    auto* pEntity = dynamic_cast<CQelPLWorldEntity*>(pWorld);
+    return pEntity != nullptr ? dynamic_cast<CQelWorldFieldManager4RWWorld*>(pEntity->GetFieldManager()) : nullptr;
+}
+
+} // namespace
+
+void CQelPLVisualManager::BeginIndoorRenderSector()
+{
+    if (CQelWorldFieldManager4RWWorld* pFields = visualIndoorFieldsOf(m_pWorld))
+        pFields->BeginRenderSector();
+}
+
+void CQelPLVisualManager::EndIndoorRenderSector()
+{
+    if (CQelWorldFieldManager4RWWorld* pFields = visualIndoorFieldsOf(m_pWorld))
+        pFields->EndRenderSector();
 }
 
 RwV3d CQelPLVisualManager::CameraPosition() const

@@ -102,8 +102,8 @@ private:
     // The two sector passes of the world: terrain, plants and water, then the atomics.
     void RenderSectorsInFrustum();
     // The indoor world's field manager collects the sectors drawn between these two.
-    void BeginIndoorRenderSector() {}
-    void EndIndoorRenderSector() {}
+    void BeginIndoorRenderSector();
+    void EndIndoorRenderSector();
     int CreatePickingObject();
     void DeletePickingObject();
     void StepDistanceFilter(float fElapsed);

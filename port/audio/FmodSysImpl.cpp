@@ -345,6 +345,9 @@ FMOD_RESULT SysImpl::Play(SoundImpl* sound, GroupImpl* group, bool paused, FMOD:
 {
     // Channels that ended since the last update (the device mixes meanwhile)
     // make room before the limit is tested.
+    // Departure [ended-channels-make-room]: an ended channel is reaped when a start finds the limit reached,
+    // not counted until the next update; a sound started in the frame another ends is not refused for want
+    // of a room the ended one no longer uses.
     if (static_cast<int>(live.size()) >= maxChannels)
         ReapEnded();
     if (static_cast<int>(live.size()) >= maxChannels)

@@ -12,6 +12,7 @@
 #include "engine/RpGeometry.h"
 #include "engine/RpMesh.h"
 #include "engine/RpAtomic.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwResources.h"
 #include "engine/memory/RwMemory.h"
 #include "port/device/BgfxD3D9Buffer.h"
@@ -42,14 +43,19 @@ uint32_t primitiveCount(uint32_t type, uint32_t n)
     }
 }
 
-// The triangle count strips are measured against; for objects other than
-// atomics the strips' own count, so they stay strips.
+constexpr uint8_t kObjectAtomic = 1;
+constexpr uint8_t kObjectWorldSector = 255;
+
+// The triangle count strips are measured against: the atomic's geometry's or the world sector's
+// own; for any other object the strips' own count, so they stay strips.
 uint32_t trianglesOf(void* object, uint8_t type, uint32_t totalIndices)
 {
-    if (type == 1) {
+    if (type == kObjectAtomic) {
         const RpGeometry* g = static_cast<RpAtomic*>(object)->geometry;
         return g && g->numTriangles > 0 ? uint32_t(g->numTriangles) : 0;
     }
+    if (type == kObjectWorldSector)
+        return static_cast<const RpWorldSector*>(object)->numTriangles;
     return totalIndices / 3 + 1;
 }
 

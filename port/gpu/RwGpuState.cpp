@@ -157,6 +157,8 @@ void traducirRender()
 
     // Stencil off is word 0, not a stray "no test" word that still carries a
     // read mask into the back-face state.
+    // Departure [stencil-off-word-zero]: with stencil off the stencil word is 0, where the design gives 0xFF00 (no
+    // test with a full read mask); the renderer reads any non-zero word as a stencil state to set up.
     if (!r[31]) {
         e.stencilWord = BGFX_STENCIL_NONE;
     } else {

@@ -153,6 +153,9 @@ CQelPLResource* CQelPLResourceManager::LoadDefault(const char* pName, const char
             return nullptr;
         if (pData == nullptr && isCountedClone(type)) {
             // A master without an object could never be cloned nor released.
+            // Departure [empty-master-not-kept]: a clump or atomic whose file holds no readable object is not filed
+            // as a master, where the design files it and fails every later clone of it; the next request reads the
+            // file again.
             RWS_ASSERT(false, "resource clone fail !!!" << key);
             return nullptr;
         }
@@ -190,6 +193,8 @@ bool CQelPLResourceManager::ReadObject(const char* pName, const char* pTexPath, 
     RwChunkHeaderInfo header{};
     if (RwStreamReadChunkHeaderInfo(pStream, &header) != nullptr) {
         // Filed under the asked kind, another kind would be cloned and destroyed as the wrong object.
+        // Departure [resource-kind-must-match]: a file whose first chunk is not of the kind asked for is refused,
+        // where the design reads whatever the chunk is and files it under the kind asked.
         bRefused = header.type != type;
         if (bRefused)
             RWS_ASSERT(false, "CQelPLResourceManager::Load the file holds RenderWare type ( "

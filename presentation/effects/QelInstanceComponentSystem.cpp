@@ -248,6 +248,9 @@ unsigned char CQelInstanceComponentSystem::UpdateFinishAlpha(unsigned char byAlp
 {
     if (byAlpha == 0)
         return 0;
+    // Departure [finish-fade-keeps-its-time]: the drop is the alpha's share of this step of the finish time, with
+    // the fraction carried to the next step, so the fade ends when the finish time does; the design's drop divides
+    // the alpha by 255 first and so takes one step of 1 a frame, a fade as long as 255 frames whatever its time.
     // A fade over no time ends at once.
     if (!(fFinishTime > 0.0f))
         return byAlpha;

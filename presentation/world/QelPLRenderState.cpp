@@ -216,6 +216,9 @@ sQelD3D9StateCalls QelRenderStateSetD3D9Calls(const sQelD3D9StateCalls* pCalls)
 }
 
 // By the entities' layers: 5 decals, 6 player names, 7 damage numbers.
+// Departure [layer-states-by-entity-layer]: the three pairs sit at the layers of the entities they serve, one entry
+// later than the design's table gives them; at 4, the world's layer, which its sectors draw, the decal states would
+// never run, and decals would take the names' states.
 const QelRenderStateFunc g_BeginRS[17] = {nullptr,
                                           nullptr,
                                           nullptr,

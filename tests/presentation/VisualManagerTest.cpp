@@ -115,6 +115,21 @@ TEST_F(VisualManagerTest, HiddenEntitiesAndThreadLoadDrawNothing)
     EXPECT_TRUE(g_updated.empty());
 }
 
+TEST_F(VisualManagerTest, AnOlderEntityLeavingKeepsTheNewerOneInItsSlot)
+{
+    for (EQelPLEntityType type : {PLENTITY_SKY, PLENTITY_WATER, PLENTITY_FOG, PLENTITY_PLANT}) {
+        CProbeEntity* older = Add(type, 3, "older");
+        CProbeEntity* newer = Add(type, 3, "newer");
+        manager.DeleteEntity(older);
+        CQelPLEntity* const held[] = {manager.GetSky(), manager.GetWater(), manager.GetFog(), manager.GetPlant()};
+        EXPECT_EQ(std::count(std::begin(held), std::end(held), newer), 1) << "type " << type;
+        manager.DeleteEntity(newer);
+        const CQelPLEntity* const after[] = {manager.GetSky(), manager.GetWater(), manager.GetFog(),
+                                             manager.GetPlant()};
+        EXPECT_EQ(std::count(std::begin(after), std::end(after), nullptr), 4) << "type " << type;
+    }
+}
+
 TEST_F(VisualManagerTest, FinishedEntitiesLeaveEverySlotAndGroup)
 {
     Add(PLENTITY_SKY, 3, "other sky");

@@ -208,6 +208,8 @@ void CQelPLLight::UpdateDirectional()
                 c.green = lerp(m_aDirStart[i].green, m_aDirTarget[i].green);
                 c.blue = lerp(m_aDirStart[i].blue, m_aDirTarget[i].blue);
                 // Angles run straight: a negative one is a direction, not a level to hold at 0.
+                // Departure [light-angles-turn-straight]: a directional light's angles fade linearly, where the
+                // design blends them as levels, which holds any fade from or to a negative angle at 0 until it ends.
                 const float done = 1.0f - t / kFadeTime;
                 const auto turn = [done](float from, float to) { return from + (to - from) * done; };
                 a.x = turn(m_avDirStart[i].x, m_avDirTarget[i].x);

@@ -193,11 +193,14 @@ void CQelPLLightObject::SetTransform()
     RwV3dTransformVector(&z, &z, &r);
     RwMatrixRotate(&r, &x, pitch, CombineReplace);
     RwV3dTransformVector(&z, &z, &r);
+    // The roll turns both axes about the world's z before they carry the pitch and the roll.
+    RwMatrixRotate(&r, &worldZ, roll, CombineReplace);
+    RwV3dTransformVector(&x, &x, &r);
+    RwV3dTransformVector(&z, &z, &r);
     RwMatrix m;
     RwMatrixRotate(&m, &worldY, yaw, CombineReplace);
     RwMatrixRotate(&m, &x, pitch, CombinePostConcat);
     RwMatrixRotate(&m, &z, roll, CombinePostConcat);
-    (void)worldZ;
     RwMatrixTranslate(&m, &m_vPosition, CombinePostConcat);
     RwMatrix* pOut = RwFrameGetMatrix(pFrame);
     if (GetAttachParent() != nullptr)

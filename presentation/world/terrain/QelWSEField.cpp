@@ -77,6 +77,9 @@ int CQelWSEFieldCreateBase::Begin()
     if (m_pFile == nullptr) {
         RWS_ASSERT(false, "file open failed. (wfif" << m_iFieldIdx << ")");
         // As when the field manager loads a field at once: its properties still come, its sectors stay empty.
+        // Departure [missing-sector-file-keeps-properties]: a queued field whose sector file is missing still reads
+        // its property file, where the design queues nothing; the same field loaded at once has its properties, so
+        // its look no longer hangs on which way it was loaded.
         m_SubScheduler.AddSchedule(new CQelWSEField(m_pFields, m_iFieldIdx));
         return 1;
     }

@@ -641,16 +641,13 @@ void CQelWorldFieldManager4RWWorld::EndRenderSector()
 bool CQelWorldFieldManager4RWWorld::RpSectorOccluderQuery(RpWorldSector* pLeaf)
 {
     // A leaf the map never saw is never drawn; a mapped one is hidden when an announced occluder
-    // hides the sphere about its box.
-    if (!m_mapSectorMap[pLeaf])
+    // hides the sphere about its tight box.
+    sIndoorSectorMap* pRecord = m_mapSectorMap[pLeaf].get();
+    if (pRecord == nullptr)
         return true;
     CQelOccluderManager* pOccluders = CQelOccluderManager::GetInstance();
-    if (pOccluders == nullptr || pLeaf == nullptr)
+    if (pOccluders == nullptr)
         return false;
-    const RwBBox& box = pLeaf->boundingBox;
-    const RwV3d half{(box.sup.x - box.inf.x) * 0.5f, (box.sup.y - box.inf.y) * 0.5f, (box.sup.z - box.inf.z) * 0.5f};
-    RwSphere sphere{RwV3d{box.inf.x + half.x, box.inf.y + half.y, box.inf.z + half.z},
-                    std::sqrt(half.x * half.x + half.y * half.y + half.z * half.z)};
-    return pOccluders->OccluderQuery(CQelOccluderManager::kTestSphere, CQelPLOccluder_Base::kFuncSector, &sphere, 1) !=
-           0;
+    return pOccluders->OccluderQuery(CQelOccluderManager::kTestSphere, CQelPLOccluder_Base::kFuncSector,
+                                     &pRecord->Sphere, 1) != 0;
 }

@@ -219,6 +219,8 @@ void CQelPLWeatherController::UpdateEmitterPos()
     }
     // A moving camera pulls the box ahead of it; the lead dies away. A jump farther than the box reaches
     // (a teleport, the camera's first place) is no movement to lead: the box goes with the camera.
+    // Departure [weather-lead-ignores-jumps]: a camera jump farther than the box reaches clears the lead, where the
+    // design adds every move to it; after a teleport the box would otherwise stand far ahead for many frames.
     if (!wcd::Same(camera.pos, m_vLastCameraPos)) {
         const RwV3d moved = wcd::Sub(camera.pos, m_vLastCameraPos);
         if (std::sqrt(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z) > e.fAreaLength)
@@ -421,9 +423,9 @@ bool CQelPLWeatherController::UpdateParticleDelete(SPLWeatherParticle* pParticle
     const SPLWeatherEmitter& e = *m_pEmitter;
     bool remove = false;
     if (pParticle->IsCollisionComputed()) {
-        if (pParticle->fHitRatio <= 0.0f) {
-            remove = true;
-        } else if (pParticle->fLifeRatio >= pParticle->fHitRatio) {
+        // A collision at a fraction of 0 or below (a sprite touching something now, a flight line lengthened
+        // back past the particle's birth) is met at once, like any other it has reached.
+        if (pParticle->fLifeRatio >= pParticle->fHitRatio) {
             // A particle that survives its collision starts the effect once.
             constexpr std::uint32_t kEffectStarted = 0x40000000;
             if (!(pParticle->uiHitFlags & kEffectStarted) && pParticle->fCameraDistSq < e.fEffectRenderLengthSq &&
@@ -435,6 +437,8 @@ bool CQelPLWeatherController::UpdateParticleDelete(SPLWeatherParticle* pParticle
                 pParticle->uiHitFlags |= kEffectStarted;
             }
             remove = (e.uiCollisionFlags & SPLWeatherEmitter::COLLISION_DESTROY) != 0;
+        } else if (pParticle->fHitRatio <= 0.0f) {
+            remove = true;
         }
     }
     if (!remove) {
@@ -486,6 +490,9 @@ void CollisionTime(SPLWeatherParticle& p, const SPLWeatherEmitter& e, float scal
         const float life = ratio * scale - (scale - 1.0f);
         if (life < p.fHitRatio) {
             // The nearer hit says what the particle meets.
+            // Departure [weather-nearest-hit-kind]: a nearer hit replaces the kind of a farther one, where the design
+            // keeps the farther kinds' bits; with them, rain that meets the ground before a lake would still splash
+            // as on water.
             p.fHitRatio = life;
             p.vHitPos = point;
             p.uiHitFlags = (p.uiHitFlags & ~(SPLWeatherParticle::HIT_WATER | SPLWeatherParticle::HIT_TERRAIN |

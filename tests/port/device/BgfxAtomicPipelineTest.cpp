@@ -13,6 +13,7 @@
 #include "engine/RpMaterial.h"
 #include "engine/RpMesh.h"
 #include "engine/RpWorld.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
 #include "engine/RwResources.h"
@@ -276,6 +277,37 @@ TEST_F(AtomicPipeline, StripsTurnIntoListsOnlyWhenThatIsSmaller)
         EXPECT_EQ(rh->serialNumber, 7u);
         BgfxD3D9FreeResEntry(e, &slot);
         EXPECT_EQ(slot, nullptr);
+    }
+}
+
+// A world sector's strips are measured against the sector's own triangle count, as an atomic's
+// are against its geometry's.
+TEST_F(AtomicPipeline, ASectorsStripsTurnIntoListsWhenThatIsSmallerThanItsTriangles)
+{
+    const struct {
+        std::vector<uint16_t> indices;
+        uint16_t triangles;
+        uint32_t primType;
+        uint32_t primitives;
+        uint32_t totalIndices;
+    } cases[] = {
+        {{0, 1, 2, 3, 4, 5}, 2, 5, 4, 6},    // 6 = 3 x 2: stays a strip
+        {{0, 1, 2, 3, 4, 5, 6}, 2, 4, 2, 6}, // one more: converted, only 3 x 2 indices fit
+        {{0, 1, 2, 3, 4, 5, 6}, 5, 5, 5, 7}, // room for five triangles: a strip is smaller
+    };
+    for (const auto& c : cases) {
+        std::vector<uint16_t> idx = c.indices;
+        AtomicTestHeader h = atomicTestHeader(1, idx);
+        RpWorldSector sector{};
+        sector.numTriangles = c.triangles;
+        RwResEntry* slot = nullptr;
+        RwResEntry* e = _rxD3D9Instance(&sector, &sector, 255, &slot, h.header(), nullptr, 1);
+        ASSERT_NE(e, nullptr);
+        RxD3D9ResEntryHeader* rh = BgfxResEntryHeader(e);
+        EXPECT_EQ(rh->primType, c.primType) << c.indices.size() << " over " << c.triangles;
+        EXPECT_EQ(rh->totalNumIndex, c.totalIndices) << c.indices.size() << " over " << c.triangles;
+        EXPECT_EQ(BgfxResEntryMeshes(rh)[0].numPrimitives, c.primitives) << c.indices.size() << " over " << c.triangles;
+        BgfxD3D9FreeResEntry(e, &slot);
     }
 }
 

@@ -371,6 +371,52 @@ TEST_F(PickingCollisionTest, TheFollowCameraStopsShortOfAWall)
 // Falling weather meets the visible placed objects under it, at the life
 // fraction where its straight flight crosses them; atomics flagged to let
 // weather through, and hidden objects, are not met.
+// A standing particle whose sprite touches a roof has met it now (its collision fraction is 0): it
+// ends there only when the emitter's destroy bit says so, and otherwise lives out its life.
+TEST_F(PickingCollisionTest, AStandingParticleTouchingARoofEndsThereOnlyWithTheDestroyBit)
+{
+    if (IsSkipped())
+        return;
+    ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
+    CQelPLObject& roof = object();
+    panel(RwV3d{0, 0, 0}, RwV3d{0, 1, 0}, 5, &roof, 0);
+    CQelPLGlobal::SetActiveCamera(camera);
+    struct Case {
+        std::uint32_t flags;
+        int afterFirst;
+    };
+    for (const Case& c : {Case{SPLWeatherEmitter::COLLISION_OBJECT | SPLWeatherEmitter::COLLISION_DESTROY, 0},
+                          Case{SPLWeatherEmitter::COLLISION_OBJECT, 1}}) {
+        CQelPLWeatherProperty property;
+        SPLWeatherEmitter mist;
+        mist.vOffset = RwV3d{0, 0, 20}; // on the roof, from the camera at z -20
+        mist.vHalfSize = RwV2d{1, 1};
+        mist.eMotionType = 0;
+        mist.fLifeTime = 2.0f;
+        mist.fCreateTime = 100.0f;
+        mist.iCreateNum = 1;
+        mist.iMaxParticle = 10;
+        mist.fRenderLengthSq = 1.0e6f;
+        mist.uiCollisionFlags = c.flags;
+        CQelPLWeatherController controller;
+        ASSERT_EQ(controller.Create(&property, &mist), 1);
+        controller.Update(0.01f, 1.0f);
+        EXPECT_EQ(controller.GetCountParticle(), c.afterFirst) << std::hex << c.flags;
+        if (c.afterFirst == 1) {
+            const SPLWeatherParticle* drop = controller.GetParticles().front();
+            EXPECT_EQ(drop->uiHitFlags & ~SPLWeatherParticle::HIT_COMPUTED, SPLWeatherParticle::HIT_OBJECT);
+            EXPECT_FLOAT_EQ(drop->fHitRatio, 0.0f);
+            controller.Update(1.0f, 0.0f);
+            EXPECT_EQ(controller.GetCountParticle(), 1) << "half its life";
+            controller.Update(1.0f, 0.0f);
+            EXPECT_EQ(controller.GetCountParticle(), 0) << "its life is over";
+        }
+        controller.Destroy();
+    }
+    CQelPLGlobal::SetActiveCamera(nullptr);
+    CQelPLWeatherParticleFreeList::Destroy();
+}
+
 TEST_F(PickingCollisionTest, WeatherParticlesMeetVisiblePlacedObjects)
 {
     if (IsSkipped())

@@ -4,6 +4,7 @@
 // adds and drops, and tints what stands within its range.
 #include <array>
 #include <cmath>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +228,38 @@ TEST_F(WorldLightsTest, ASpotWeighsByItsAxisAndALightThatIsNotRealLightsNothing)
     EXPECT_EQ(prop.GetDecalFlag(), 1) << "kept for the file";
     prop.OnAddRpLight(prop.GetLight());
     EXPECT_EQ(prop.GetFadeState(), CQelPLLightObject::FADE_NONE);
+}
+
+// The roll turns the pitch's axis and its own about the world's z before they are applied: a spot
+// pitched down onto -y and rolled a quarter turn about z ends with its axis along x.
+TEST_F(WorldLightsTest, APlacedLightsRollTurnsItsAxesAboutTheWorldsZFirst)
+{
+    struct Case {
+        RwV3d rotation; // pitch, yaw, roll
+        RwV3d axis;
+    };
+    for (const Case& c : {Case{{90, 0, 0}, {0, -1, 0}}, Case{{0, 0, 90}, {0, 0, 1}}, Case{{90, 0, 90}, {1, 0, 0}},
+                          Case{{0, 90, 0}, {1, 0, 0}}}) {
+        SPLLightObjectCreateParam param;
+        const RwV3d at{10.0f, 20.0f, 30.0f};
+        param.pPos = &at;
+        param.iLightType = LightSpot;
+        param.fRadius = 100.0f;
+        param.fConeAngle = 30.0f;
+        param.vRotate = c.rotation;
+        param.bRealLight = 1;
+        CQelPLLightObject spot;
+        ASSERT_EQ(spot.Create(&param), 1);
+        const RwMatrix& m = spot.GetMatrix();
+        const std::string label = std::to_string(c.rotation.x) + " " + std::to_string(c.rotation.y) + " " +
+                                  std::to_string(c.rotation.z);
+        EXPECT_NEAR(m.at.x, c.axis.x, 1e-4f) << label;
+        EXPECT_NEAR(m.at.y, c.axis.y, 1e-4f) << label;
+        EXPECT_NEAR(m.at.z, c.axis.z, 1e-4f) << label;
+        EXPECT_NEAR(m.pos.x, 10.0f, 1e-4f) << label;
+        EXPECT_NEAR(m.pos.z, 30.0f, 1e-4f) << label;
+        spot.Destroy();
+    }
 }
 
 } // namespace
