@@ -22,6 +22,14 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -220,4 +228,46 @@ TEST_F(WorldMapDialogTest, TheTitleBoxFadesWithTheWindowAndTheRegionsWithTheSlid
             EXPECT_EQ(own.FocusRegionSurface(i).GetAlpha(), row.regions) << row.slider << " region " << i;
     }
     own.Destroy();
+}
+
+// The map opens on the overview where the avatar's place names no map, and
+// an icon the player was carrying is put down as it opens.
+TEST_F(WorldMapDialogTest, OpeningPutsDownACarriedIcon)
+{
+    dlgtest::AvatarWorld avatar;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "0", "1001", "0", "100", "100", "1", "255", "255"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/world.png"), image);
+    RwImageDestroy(image);
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity place;
+    scene.AddPLEntity(&place);
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* icons = CIconMoveManager::GetInstance();
+    ASSERT_EQ(icons->IconMovePickUp(0x4410, 2, 3, 1, nullptr), 1);
+    ASSERT_TRUE(icons->IsPickedUp());
+
+    EXPECT_EQ(map->SwitchDialog(true), 1);
+    EXPECT_TRUE(map->IsShow());
+    EXPECT_FALSE(icons->IsPickedUp()) << "the carried icon was put down";
+    EXPECT_EQ(map->SwitchDialog(false), 1);
+
+    CIconMoveManager::DeleteInstance();
+    scene.RemovePLEntity(&place);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
 }
