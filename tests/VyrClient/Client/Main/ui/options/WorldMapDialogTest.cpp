@@ -1,6 +1,7 @@
 // The world map dialog as the game set makes it: built from its page over the
-// whole screen, its panel centred, a refused opening without a world, and its
-// transparency.
+// whole screen, its panel centred, a refused opening without a world, its
+// transparency, a dojo's map only inside its play, and a carried icon put down
+// as the map opens.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
@@ -28,8 +29,15 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
 
 #include <filesystem>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "presentation/core/QelFieldProp.h"
+#include "tests/support/TempFolder.h"
+#include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
 
@@ -270,4 +278,70 @@ TEST_F(WorldMapDialogTest, OpeningPutsDownACarriedIcon)
     CIconMoveManager::DeleteInstance();
     scene.RemovePLEntity(&place);
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+// A dojo's map (type 3) opens only inside the play that runs there: outside
+// it the opening is refused with the alarm and the map stays shut.
+TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
+{
+    dlgtest::AvatarWorld avatar;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "12", "1001", "3", "100", "100", "1", "255", "255"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
+    RwImageDestroy(image);
+
+    // One field whose place is named as zone 12 of world 1.
+    TempFolder folder{"vyr_dojo_map_", TempFolder::Stay};
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
+    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
+    std::strcpy(prop.m_acName, "200112345");
+    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
+                                                       side * side));
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity place;
+    ASSERT_TRUE(place.CreateWorld(RwV3d{0, 0, 0}));
+    ASSERT_NE(place.GetFieldManager(), nullptr);
+    place.GetFieldManager()->Update(avatar.avatar->GetPosition(), 0.1f);
+    scene.AddPLEntity(&place);
+    ASSERT_EQ(place.GetMapNameCode(avatar.avatar->GetPosition()), 200112345) << "the field names the dojo's zone";
+
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    for (const bool inPlay : {false, true}) {
+        SCOPED_TRACE(inPlay ? "inside the dojo's play" : "outside it");
+        CQelWorldConcept concepts;
+        if (inPlay)
+            concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+        sltest::Recorder boxes({&g_EventMsgBoxShow});
+        EXPECT_EQ(map->SwitchDialog(true), inPlay ? 1 : -1);
+        EXPECT_EQ(map->IsShow(), inPlay);
+        EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), inPlay ? 0 : 1);
+        if (inPlay) {
+            EXPECT_EQ(map->Navigation().mode, 3) << "the dojo's map";
+            EXPECT_EQ(map->SwitchDialog(false), 1);
+        }
+    }
+    CDialogManager::DestoryInstance();
+    scene.RemovePLEntity(&place);
+    place.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    g_sQelWorldParam = sQelWorldParam{};
 }
