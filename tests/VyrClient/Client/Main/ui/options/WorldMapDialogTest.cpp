@@ -6,11 +6,17 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "shared/tables/ObjectTable.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -174,6 +180,67 @@ TEST_F(WorldMapDialogTest, TheBindTheAvatarEnteredWithGivesTheRevivalPoint)
         }
         bound.Destroy();
     }
+}
+
+// A war fog sign the avatar uncovers: its object must be a sign of the fog;
+// its fog piece is marked uncovered and its removal counts from zero to six
+// and a half seconds; while the map cannot open, the count stops at the
+// opening's moment.
+TEST_F(WorldMapDialogTest, AnUncoveredSignMarksItsFogAndStartsItsRemoval)
+{
+    dlgtest::AvatarWorld avatar;
+    sOBJECT_TBLDAT sign{}, door{};
+    sign.tblidx = 30;
+    sign.dwFunction = 0x200 | 0x01;
+    sign.contentsTblidx = 7;
+    door.tblidx = 31;
+    door.dwFunction = 0x01;
+    door.contentsTblidx = 8;
+    for (const auto& [serial, record] : {std::pair{51u, &sign}, std::pair{52u, &door}}) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, record->tblidx, {1, 0, 1}, nullptr);
+        ASSERT_NE(sob, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+    }
+    CQelOtherParam* param = avatar.avatar->GetOtherParam();
+    ASSERT_NE(param, nullptr);
+    ASSERT_TRUE(param->IsExistWarFog_of_Index(7));
+    ASSERT_TRUE(param->IsExistWarFog_of_Index(8));
+    const auto uncover = [](std::uint32_t serial) {
+        SVyrEventMap sign{4, serial};
+        RWS::CMsg msg(g_EventMap, &sign);
+        RWS::_SendMsg(msg);
+    };
+    const struct {
+        std::uint32_t serial;
+        const char* report;
+    } refused[] = {{77, "Not exist trigger object of handle : 77"},
+                   {52, "Not vurevoan sign flag of obejct table index : 31"}};
+    for (const auto& r : refused) {
+        rwstest::ReportCapture reports;
+        uncover(r.serial);
+        EXPECT_NE(reports.Text().find(r.report), std::string::npos) << reports.Text();
+        EXPECT_EQ(map->WarFogRemoval().uiIndex, 0xFFFFFFFFu) << r.serial;
+    }
+    EXPECT_TRUE(param->IsExistWarFog_of_Index(8)) << "a door uncovers nothing";
+
+    uncover(51);
+    EXPECT_FALSE(param->IsExistWarFog_of_Index(7)) << "the sign's piece is uncovered";
+    EXPECT_EQ(map->WarFogRemoval().uiIndex, 7u);
+    EXPECT_FLOAT_EQ(map->WarFogRemoval().fEnd, 6.5f);
+    EXPECT_FLOAT_EQ(map->WarFogRemoval().fElapsed, 0.0f);
+    EXPECT_EQ(map->WarFogRemoval().bRunning, 0);
+    EXPECT_EQ(map->Navigation().mode, 1);
+    // Closed and unable to open (no world is shown): the count runs to the
+    // opening's moment and waits there.
+    const struct {
+        float step, elapsed;
+    } steps[] = {{1.0f, 1.0f}, {1.0f, 2.0f}, {1.5f, 3.5f}, {1.0f, 3.5f}, {2.0f, 3.5f}};
+    for (const auto& st : steps) {
+        map->Update(st.step);
+        EXPECT_FLOAT_EQ(map->WarFogRemoval().fElapsed, st.elapsed);
+    }
+    EXPECT_FALSE(map->IsShow());
+    EXPECT_EQ(map->WarFogRemoval().uiIndex, 7u) << "the removal waits for the map";
 }
 
 } // namespace
