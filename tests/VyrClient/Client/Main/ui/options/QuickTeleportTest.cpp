@@ -6,7 +6,12 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -170,6 +175,77 @@ TEST_F(QuickTeleportTest, AnOkSendsTheItemAndTheSelectedSlot)
     // Closing clears the selection.
     EXPECT_EQ(dialog->SwitchDialog(false), 1);
     EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+}
+
+// The held list opens the dialog at once for every later stone; a move or the
+// avatar leaving the server closes it, and a closing forgets the choice.
+TEST_F(QuickTeleportTest, TheHeldListOpensAtOnceAndAMoveOrALeavingClosesIt)
+{
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(CQuickTeleportGui::kDialogId, dialog, &CQuickTeleportGui::SwitchDialog);
+    Load({Place(0, 5), Place(3, 7)});
+    ASSERT_TRUE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId)) << "the list's arrival opens it";
+    const struct {
+        const char* how;
+        RWS::CEventId* closing;
+    } closings[] = {{"a move", &g_EventQuickTeleportMove}, {"leaving the server", &g_EventGameServerChangeOut}};
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        Select(3);
+        ASSERT_EQ(dialog->Selected(), 3);
+        SVyrEventQuickTeleportDeleteAndMove moved{3};
+        RWS::CMsg msg(*c.closing, c.closing == &g_EventQuickTeleportMove ? &moved : nullptr);
+        RWS::_SendMsg(msg);
+        EXPECT_FALSE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId));
+        EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+        EXPECT_FALSE(dialog->Slot(3).pPanel->IsDown());
+        // Another stone: the list is held, so no request, and the dialog opens with no slot chosen.
+        sender.packets.clear();
+        CVyrEventGenerator::EventOpenQuickTeleport(0x7006, 2, 2, 4);
+        EXPECT_TRUE(sender.packets.empty());
+        EXPECT_TRUE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId));
+        EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+    }
+    // The later stone's handle goes with the requests.
+    Select(3);
+    sMsgBoxData data;
+    CVyrEventGenerator::MsgBoxResult(1, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE", &data);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t> body(sender.packets[0].begin() + 2, sender.packets[0].end());
+    EXPECT_EQ(body, (std::vector<std::uint8_t>{0x06, 0x70, 0, 0, 3}));
+    dialogs->UnRegistDialog(CQuickTeleportGui::kDialogId);
+    CDialogManager::DestoryInstance();
+}
+
+// The wheel over the slots moves the list a fifth of the scroll range a
+// notch (74 of 370), within the range; off the slots it does nothing.
+TEST_F(QuickTeleportTest, TheWheelOverTheSlotsMovesAFifthOfTheRangeANotch)
+{
+    Load({Place(0, 5)});
+    ASSERT_EQ(dialog->SwitchDialog(true), 1);
+    gui::CComponent* clip = dialog->GetComponent("dlgClippingRect");
+    gui::CComponent* contents = dialog->GetComponent("dlgContentsScrolled");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(contents, nullptr);
+    const CRectangle r = clip->GetScreenRect();
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        short delta;
+        bool over;
+        int value;
+    } turns[] = {{-120, true, 74},  {-240, true, 222}, {-120, false, 222}, {120, true, 148},
+                 {-1200, true, 370}, {360, true, 148},  {120, true, 74},    {240, true, 0},   {120, true, 0}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(testing::Message() << t.delta << (t.over ? " over the slots" : " elsewhere"));
+        screen->OnMouseWheel(0, t.delta, t.over ? x : 1, t.over ? y : 1);
+        EXPECT_EQ(dialog->ScrollValue(), t.value);
+        EXPECT_EQ(contents->GetPosition().top, -t.value) << "the slots follow";
+    }
+    dialog->SwitchDialog(false);
+    screen->OnMouseWheel(0, -120, x, y);
+    EXPECT_EQ(dialog->ScrollValue(), 0) << "a closed dialog takes no wheel";
 }
 
 } // namespace
