@@ -1,7 +1,8 @@
 // The world map dialog as the game set makes it: built from its page over the
 // whole screen, its panel centred, a refused opening without a world, its
-// transparency, a dojo's map only inside its play, and a carried icon put down
-// as the map opens.
+// transparency, a dojo's map only inside its play, a carried icon put down
+// as the map opens, an uncovered war fog sign and the marks' tenth-of-a-second
+// refresh.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
@@ -406,6 +407,83 @@ TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
             EXPECT_EQ(map->SwitchDialog(false), 1);
         }
     }
+    CDialogManager::DestoryInstance();
+    scene.RemovePLEntity(&place);
+    place.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    g_sQelWorldParam = sQelWorldParam{};
+}
+
+// The moving marks follow the avatar a tenth of a second at a time: a frame
+// that finds the count below a tenth only adds to it, so a count of 0.09 and
+// a frame of 0.05 refresh nothing; the next frame refreshes and starts over.
+TEST_F(WorldMapDialogTest, TheMarksFollowTheAvatarATenthOfASecondAtATime)
+{
+    dlgtest::AvatarWorld avatar;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "12", "1001", "1", "100", "100", "1", "255", "255"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
+    RwImageDestroy(image);
+
+    TempFolder folder{"vyr_marks_map_", TempFolder::Stay};
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
+    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
+    std::strcpy(prop.m_acName, "200112345");
+    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
+                                                       side * side));
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity place;
+    ASSERT_TRUE(place.CreateWorld(RwV3d{0, 0, 0}));
+    place.GetFieldManager()->Update(avatar.avatar->GetPosition(), 0.1f);
+    scene.AddPLEntity(&place);
+
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    ASSERT_EQ(map->SwitchDialog(true), 1);
+    ASSERT_EQ(map->Navigation().mode, 1) << "the zone's map";
+    // The one field is too small to walk in: the avatar moves with no scene to refuse the place.
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    const vyr_worldmap::SPoint first = map->AvatarMark();
+    RwV3d moved = avatar.avatar->GetPosition();
+    moved.x += 10.0f;
+    avatar.avatar->SetPosition(&moved);
+    const struct {
+        float frame;
+        bool refreshed;
+    } frames[] = {{0.05f, false}, {0.04f, false}, {0.05f, false}, {0.01f, true}};
+    for (const auto& f : frames) {
+        const vyr_worldmap::SPoint before = map->AvatarMark();
+        map->Update(f.frame);
+        EXPECT_EQ(map->AvatarMark().x != before.x, f.refreshed) << f.frame;
+    }
+    EXPECT_NE(map->AvatarMark().x, first.x) << "the mark moved with the avatar";
+    // The refresh started the count over: the next frames wait again.
+    moved.x += 10.0f;
+    avatar.avatar->SetPosition(&moved);
+    const vyr_worldmap::SPoint settled = map->AvatarMark();
+    map->Update(0.05f);
+    EXPECT_EQ(map->AvatarMark().x, settled.x);
+    map->Update(0.06f);
+    EXPECT_EQ(map->AvatarMark().x, settled.x) << "0.11 gathered, refreshed only at the next frame";
+    map->Update(0.0f);
+    EXPECT_NE(map->AvatarMark().x, settled.x);
+    EXPECT_EQ(map->SwitchDialog(false), 1);
     CDialogManager::DestoryInstance();
     scene.RemovePLEntity(&place);
     place.Destroy();
