@@ -169,8 +169,10 @@ void CQMXShopGui::MovilUbicar()
     m_pTouchCoin->SetPosition(374, 88);
     m_pTouchRecharge->SetPosition(W - 630, 84);
     m_pTouchRefresh->SetPosition(W - 768, 84);
-    // Narrower than its 800-pixel design, the panel keeps every control whole: the refresh buttons take
-    // the always-empty coin's place, the tabs narrow to their columns and the cards stand one to a row.
+    // Departure [cash-touch-narrow-panel]: narrower than its 800-pixel design (screens below 1276 wide), the
+    // panel keeps every control whole: the refresh buttons take the always-empty coin's place, the tabs narrow
+    // to their columns and the cards stand one to a row; two 144-pixel tabs a column and two cards a row would
+    // overlap and push the gift buttons off the panel.
     const bool narrow = m_iPanelWidth < 800;
     m_pTouchCoinCaption->Show(!narrow);
     m_pTouchCoin->Show(!narrow);

@@ -225,7 +225,8 @@ void CDojoInfo_Battle::OnClicked_AskDuelButton(gui::CComponent*) {}
 // The box's yes sends the challenge from the message-box manager.
 void CDojoInfo_Battle::OnClicked_AskScrambleButton(gui::CComponent*)
 {
-    // The box carries the NPC the answer challenges: the avatar's target.
+    // Departure [dojo-challenge-keeps-its-npc]: the box carries the NPC the answer challenges,
+    // the avatar's target at the click, so a target changed before the answer is not challenged.
     sMsgBoxData data;
     data.hNPCHandle = Logic_GetAvatarTargetHandle();
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())

@@ -17,6 +17,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
@@ -268,9 +269,11 @@ void CDojoUpradeGui::Clear()
                                  m_pNeedKolda, m_pConsumptionKolda, m_pNeedItem})
         if (box)
             box->Clear();
+    CheckInfoWindow();
     UnsetQuiboRock();
     m_pCurPicture = m_pNextPicture = nullptr;
     m_iVisualLevel = 0;
+    m_eInfoWindowState = INFO_NONE;
     m_hNPCSerial = m_uiDojoIndex = kNone;
     m_byLeftPressInSlot = m_byRightPressInSlot = 0xFF;
     m_bRockSlotLocked = m_bSlotFocus = m_bRockDragFocus = false;
@@ -442,6 +445,37 @@ void CDojoUpradeGui::UnsetQuiboRock()
     m_RockSlot.Clear();
 }
 
+void CDojoUpradeGui::CheckInfoWindow()
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info || info->GetRequestGui() != kDialogId)
+        return;
+    m_eInfoWindowState = INFO_NONE;
+    info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+}
+
+void CDojoUpradeGui::CloseInfoWindow()
+{
+    m_eInfoWindowState = INFO_NONE;
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+}
+
+void CDojoUpradeGui::ShowLevelInfo(int state, int x, int y)
+{
+    const sQelDojoInfo* dojo = NpcDojo(Logic_GetAvatarTargetHandle());
+    if (!dojo || dojo->byLevel > 2)
+        return;
+    m_eInfoWindowState = state;
+    // Level n's own description, and the one of the level it rises to.
+    const std::string key = state == INFO_CURRENT_LEVEL
+                                ? "DST_DOJO_UPGRADE_CURENT_LEVEL_" + std::to_string(dojo->byLevel)
+                                : "DST_DOJO_UPGRADE_NEXT_LEVEL_" + std::to_string(dojo->byLevel + 1);
+    std::wstring text = DisplayText(key);
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_JUST_WTEXT, x, y, text.data(), kDialogId);
+}
+
 void CDojoUpradeGui::HandleEvents(RWS::CMsg& msg)
 {
     // A put-down carries no data: it ends the highlight too.
@@ -491,12 +525,15 @@ void CDojoUpradeGui::HandleEvents(RWS::CMsg& msg)
                 SetConsumptionKoldaPoint(dojo);
         } else if ((update->uiUpdateType & kUpgradeItemBit) && m_RockSlot.GetSerial() != kNone &&
                    !CQelSobManager::Find(m_RockSlot.GetSerial())) {
-            m_RockSlot.Clear();
+            CheckInfoWindow();
+            UnsetQuiboRock();
         }
     } else if (msg.Id == g_EventDirectMoveIcon) {
         const auto* move = static_cast<const SVyrEventDirectMoveIcon*>(msg.pData);
-        if (UpgradeIsOpen() && move->uiDestPlace == static_cast<std::uint32_t>(kUpgradeRockPlace))
+        if (UpgradeIsOpen() && move->uiDestPlace == static_cast<std::uint32_t>(kUpgradeRockPlace)) {
+            CheckInfoWindow();
             SetQuiboRock(move->uiSrcSerial, move->uiStackCount);
+        }
     } else if (msg.Id == g_EventDojoNotify) {
         const auto& e = *static_cast<const SQelEventDojoNotify*>(msg.pData);
         if (!UpgradeIsOpen() || e.uiParam != m_uiDojoIndex)
@@ -577,9 +614,11 @@ void CDojoUpradeGui::OnMouseUp(const CKey& key)
     const bool inSlot = InRockSlot(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
     CIconMoveManager* icons = CIconMoveManager::GetInstance();
     const bool dragging = icons && icons->IsPickedUp();
-    if (key.m_nID == 1 && !dragging && (m_byRightPressInSlot == 0) == inSlot && m_byRightPressInSlot != 0xFF)
+    // Both inside the slot or both outside it: a right click anywhere on the dialog takes the rock out.
+    if (key.m_nID == 1 && !dragging && (m_byRightPressInSlot == 0) == inSlot) {
+        CheckInfoWindow();
         UnsetQuiboRock();
-    else if (key.m_nID == 0 && inSlot && m_byLeftPressInSlot == 0 && dragging &&
+    } else if (key.m_nID == 0 && inSlot && m_byLeftPressInSlot == 0 && dragging &&
              icons->GetSrcPlace() == static_cast<std::uint32_t>(kUpgradeBagPlace)) {
         const std::uint32_t serial = icons->GetSrcSerial();
         CQelSobItemAttr* attr = Logic_GetItemSobAttrFromSobSerial(serial);
@@ -618,12 +657,36 @@ void CDojoUpradeGui::OnMove(int, int)
 
 void CDojoUpradeGui::OnMouseMove(int, int x, int y)
 {
-    m_bSlotFocus = InRockSlot(x, y);
+    const CRectangle s = m_pRoot->GetScreenRect();
+    if (InRockSlot(x, y)) {
+        CQelSobItem* rock = m_bSlotMade ? m_RockSlot.GetSobItem() : nullptr;
+        if (rock && m_eInfoWindowState != INFO_ROCK) {
+            m_eInfoWindowState = INFO_ROCK;
+            if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+                info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM, s.left + kUpgradeSlotX,
+                                     s.top + kUpgradeSlotY, rock, kDialogId);
+        }
+        m_bSlotFocus = true;
+        return;
+    }
+    m_bSlotFocus = false;
+    const int screenX = s.left + x, screenY = s.top + y;
+    if (m_pCurPicture && m_pCurPicture->PtInRect(screenX, screenY)) {
+        if (m_eInfoWindowState != INFO_CURRENT_LEVEL)
+            ShowLevelInfo(INFO_CURRENT_LEVEL, m_pCurPicture->GetRect().left, m_pCurPicture->GetRect().top);
+    } else if (m_pNextPicture && m_pNextPicture->PtInRect(screenX, screenY)) {
+        if (m_eInfoWindowState != INFO_NEXT_LEVEL)
+            ShowLevelInfo(INFO_NEXT_LEVEL, m_pNextPicture->GetRect().left, m_pNextPicture->GetRect().top);
+    } else if (m_eInfoWindowState != INFO_NONE) {
+        CloseInfoWindow();
+    }
 }
 
 void CDojoUpradeGui::OnMouseLeave(gui::CComponent*)
 {
     m_bSlotFocus = false;
+    if (m_eInfoWindowState != INFO_NONE)
+        CloseInfoWindow();
 }
 
 void CDojoUpradeGui::OnPaint()

@@ -50,6 +50,7 @@ public:
     void SetDojoName(const wchar_t* guildName);
     bool SetQuiboRock(unsigned int itemHandle, unsigned int stackCount);
     void UnsetQuiboRock();
+    void CheckInfoWindow();
 
     void OnClicked_HelpButton(gui::CComponent*);
     void OnClicked_ExitButton(gui::CComponent*);
@@ -68,6 +69,10 @@ public:
     bool IsSlotFocused() const { return m_bSlotFocus; }
     bool IsRockDragFocused() const { return m_bRockDragFocus; }
     unsigned int GetRockSerial() const { return m_RockSlot.GetSerial(); }
+    int GetInfoWindowState() const { return m_eInfoWindowState; }
+
+    // What the dialog's info window shows.
+    enum EInfoWindowState { INFO_ROCK = 0, INFO_CURRENT_LEVEL = 1, INFO_NEXT_LEVEL = 2, INFO_NONE = 4 };
 
 private:
     void Close();
@@ -75,6 +80,9 @@ private:
     // The level's row: its visual level and the guild function of its next upgrade; false for no level.
     static bool LevelRow(const sQelDojoInfo* dojo, int& visual, std::uint8_t& function);
     void Refresh(const sQelDojoInfo* dojo);
+    void CloseInfoWindow();
+    // The description of the target dojo's current level, or of the next one, as plain text at (x, y).
+    void ShowLevelInfo(int state, int x, int y);
 
     gui::CButton* m_pHelpButton = nullptr;
     gui::CButton* m_pExitButton = nullptr;
@@ -104,6 +112,7 @@ private:
     std::uint32_t m_hNPCSerial = kNone;
     std::uint32_t m_uiDojoIndex = kNone;
     int m_iVisualLevel = 0;
+    int m_eInfoWindowState = INFO_NONE;
     std::uint8_t m_byLeftPressInSlot = 0xFF;
     std::uint8_t m_byRightPressInSlot = 0xFF;
     bool m_bRockSlotLocked = false;

@@ -81,7 +81,8 @@ void CItemDiceGui::Update(float elapsed)
     if (m_fElapsedTime == kLimitSeconds)
         return;
     m_fElapsedTime += elapsed;
-    // Reaching the limit exactly counts as running out: the stop above would keep it from ever running out.
+    // Departure [party-dice-limit-reached]: reaching the 60 seconds exactly counts as running out; with only
+    // "more than 60" the stop above would hold the dice at 60 for ever and it would never close itself.
     if (m_fElapsedTime >= kLimitSeconds) {
         m_fElapsedTime = kLimitSeconds;
         m_bTimeOver = 1;

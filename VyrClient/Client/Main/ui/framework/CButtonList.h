@@ -131,6 +131,8 @@ public:
     }
 
     // The index is not clamped: buttons past the last entry are hidden.
+    // Departure [button-list-top-before-first]: a first visible index below
+    // zero shows nothing rather than reading before the first entry.
     void UpdateItem()
     {
         std::size_t entry = m_nTop < 0 ? m_vecItem.size() : static_cast<std::size_t>(m_nTop);

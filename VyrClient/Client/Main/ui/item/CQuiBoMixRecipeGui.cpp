@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/item/CQuiBoMixCraftGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -23,6 +24,7 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -300,6 +302,8 @@ int CQuiBoMixRecipeGui::Create()
     m_vecSlots.push_back(m_pScroll->SigSliderMoved().Connect(this, &CQuiBoMixRecipeGui::OnScrollChanged));
     for (gui::CButton* filter : m_apFilter)
         m_vecSlots.push_back(filter->SigToggled().Connect(this, &CQuiBoMixRecipeGui::OnToggledFilter));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureWheelMove().Connect(this, &CQuiBoMixRecipeGui::OnAbsoluteMouseWheel));
     CreateAvatarRecipeList();
     if (!m_bLinked) {
         for (RWS::CEventId* id : recipew::kMessages)
@@ -415,6 +419,16 @@ void CQuiBoMixRecipeGui::OnScrollChanged(int value)
 {
     const CRectangle at = m_pRecipeList->GetPosition();
     m_pRecipeList->SetPosition(at.left, -value);
+}
+
+void CQuiBoMixRecipeGui::OnAbsoluteMouseWheel(int, short delta, CPos& position)
+{
+    if (!IsShow() || !m_pScroll || !Vyr_WheelReachesDialog(*this, m_pRoot, position))
+        return;
+    // A notch moves a tenth of the range; a turn away from the player scrolls toward the top.
+    const int maximum = m_pScroll->GetMaxValue();
+    const int step = static_cast<int>(static_cast<float>(maximum) * 0.1f) * delta;
+    m_pScroll->SetValue(std::clamp(m_pScroll->GetValue() + step / -120, 0, maximum), 1);
 }
 
 void CQuiBoMixRecipeGui::OnMove(int oldX, int oldY)

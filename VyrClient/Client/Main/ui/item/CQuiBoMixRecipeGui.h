@@ -20,6 +20,7 @@ class CRegularSlotGui;
 class CQuiBoMixRecipeGui;
 struct sITEM_RECIPE_TBLDAT;
 class CKey;
+struct CPos;
 namespace gui {
 class CButton;
 class CPanel;
@@ -105,6 +106,7 @@ public:
     void OnSelectTab(int index, int);
     void OnMove(int oldX, int oldY);
     void OnScrollChanged(int value);
+    void OnAbsoluteMouseWheel(int flags, short delta, CPos& position);
     void OnToggledFilter(gui::CComponent* button, bool down);
 
     gui::CDialog* GetRecipeList() const { return m_pRecipeList; }
@@ -112,6 +114,7 @@ public:
     const std::vector<std::unique_ptr<CRecipeDlgItem>>& GetAllRows() const { return m_vecAll; }
     CRecipeDlgItem* GetSelectedRow() const { return m_pSelected; }
     gui::CButton* GetFilter(int i) const { return m_apFilter[i]; }
+    gui::CScrollBar* GetScroll() const { return m_pScroll; }
 
     // The touch layout.
     static constexpr int kCards = 6;

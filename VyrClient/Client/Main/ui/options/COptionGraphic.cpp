@@ -447,9 +447,14 @@ void COptionGraphic::OnScrollBarChanged(int nValue)
 
 void COptionGraphic::OnAbsoluteMouseWheel(int, short shDelta, CPos& pos)
 {
+    if (m_pCbbResolution->GetListBox()->IsVisible())
+        m_pCbbResolution->ToggleList();
     if (!m_pDlgGraphic->IsVisibleTruly() || !m_pDlgGraphic->GetParent())
         return;
-    if (m_pDlgGraphic->GetParent()->GetChildComponentReverseAt(pos.x, pos.y) != m_pDlgGraphic ||
+    // The parent's children stand in its own frame: the pointer is taken there first.
+    gui::CComponent* parent = m_pDlgGraphic->GetParent();
+    const CRectangle frame = parent->GetScreenRect();
+    if (parent->GetChildComponentReverseAt(pos.x - frame.left, pos.y - frame.top) != m_pDlgGraphic ||
         !m_pDlgGraphic->GetScreenRect().PtInRect(pos))
         return;
     const int value = std::clamp(m_pScbGraphicScroll->GetValue() - shDelta / 10, 0, m_pScbGraphicScroll->GetMaxValue());

@@ -308,7 +308,10 @@ void CQuickTeleportGui::OnCaptureWheelMove(int, short delta, CPos& pos)
 {
     if (!IsShow() || !m_pClipping || !m_pContents || !m_pClipping->GetParent())
         return;
-    if (m_pClipping->GetParent()->GetChildComponentReverseAt(pos.x, pos.y) != m_pClipping ||
+    // The parent's children stand in its own frame: the pointer is taken there first.
+    gui::CComponent* parent = m_pClipping->GetParent();
+    const CRectangle frame = parent->GetScreenRect();
+    if (parent->GetChildComponentReverseAt(pos.x - frame.left, pos.y - frame.top) != m_pClipping ||
         !m_pContents->GetScreenRect().PtInRect(pos.x, pos.y))
         return;
     const int max = m_pScroll->GetMaxValue();

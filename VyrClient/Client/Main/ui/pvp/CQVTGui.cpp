@@ -217,7 +217,7 @@ void CQVTGui::HandleEvents(RWS::CMsg& msg)
                     ? dynamic_cast<CQelWorldConceptQVT*>(worldConcept->GetWorldConceptController(WORLD_PLAY_TOLVAR))
                     : nullptr;
             if (!qvt) {
-                RWS_ASSERT(false, "CQVTGui::HandleEvents : must World worldConcept is valid");
+                RWS_ASSERT(false, "CQVTGui::HandleEvents : must World concept is valid");
                 return;
             }
             if (qvt->GetQVTType() != 0) {

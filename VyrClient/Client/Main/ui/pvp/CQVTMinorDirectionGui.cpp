@@ -256,7 +256,8 @@ void CQVTMinorDirectionGui::Selection(const void* payload)
         RWS_ASSERT(false, qminor::kNoConcept);
         return;
     }
-    // A selection that comes again restarts both counts from it.
+    // Departure [minor-dice-selection-restarts]: a selection that comes again restarts both
+    // counts from it; the earlier timers would otherwise lose their handles and repeat.
     StopTimer(m_hStartDice);
     StopTimer(m_hShowResult);
     if (match->FindMember(Logic_GetAvatarHandle())) {

@@ -173,7 +173,8 @@ void CQVTNewsGui::SetPicture(const char* surface)
 
 void CQVTNewsGui::SetPage(const char16_t* name)
 {
-    // The table's page name is a bare name: a separator or ".." would leave the folder.
+    // Departure [path-climb-refused]: the table's page name is a bare name; one with a
+    // separator or ".." would leave the folder, so it loads nothing.
     const std::wstring file = vyr_text::a_wstring(name, 64);
     if (file.empty() || file.find_first_of(L"/\\") != std::wstring::npos || file.find(L"..") != std::wstring::npos)
         return;

@@ -272,7 +272,8 @@ void CRBBoardGui::StateApplySetting()
     const CQelRankBattle* rb = rbd::RankBattle();
     if (rbd::RBState() != CQelRankBattle::RB_STATE_NONE) {
         m_pbtnDirectEnter->ClickEnable(0);
-        // The withdrawal takes the application's place: both captions at once would cover each other.
+        // Departure [rank-board-apply-hidden-while-applied]: the withdrawal takes the application's place and the
+        // apply button is hidden as well as made unclickable, since both stand on the same spot of the form.
         m_pbtnDirectEnter->Show(false);
         m_pbtnCancel->Show(true);
         m_pbtnCancel->ClickEnable((rb && !rb->IsPartyBattle()) || Logic_I_am_PartyLeader());
@@ -337,6 +338,8 @@ void CRBBoardGui::SetBoardData(unsigned char kind, unsigned char count, const sR
             continue;
         }
         m_vecRows.push_back({id, rbd::ArenaName(*arena), applicants, arena->dwInfo_Index});
+        // Departure [rank-board-short-list-top]: a list shorter than the board starts at its first row; the
+        // last page's start (count - 5) would be negative there and leave every row of a refresh hidden.
         if (id == m_tblidxSelected)
             m_nFirst = i < count - 4 ? i : std::max(0, count - kRows);
     }

@@ -196,6 +196,8 @@ void CRBResultGui::SetResultData(const void* payload)
     }
     const long long score = std::llabs(ReadAt<std::int32_t>(payload, 8));
     const float bonusValue = ReadAt<float>(payload, 4);
+    // Departure [rank-result-odd-bonus]: a bonus that is no finite number shows 0 rather than
+    // an undefined conversion.
     const long long bonus = std::isfinite(bonusValue) ? std::llabs(static_cast<long long>(bonusValue)) : 0;
     m_aRedValue = {ReadAt<std::uint8_t>(payload, 3), team1 ? 0 : score, team1 ? 0 : bonus};
     m_aBlueValue = {ReadAt<std::uint8_t>(payload, 2), team1 ? score : 0, team1 ? bonus : 0};

@@ -122,6 +122,8 @@ int CScrambleNotifyGui::Create()
     m_vecSlots.push_back(m_pReward->SigFSCallBack().Connect(this, &CScrambleNotifyGui::OnFSCallback_RewardWidget));
     m_vecSlots.push_back(m_pReward->SigMovieEnd().Connect(this, &CScrambleNotifyGui::OnMovieEnd_Reward));
     m_vecSlots.push_back(m_pReward->SigPaint().Connect(this, &CScrambleNotifyGui::OnPaint));
+    m_vecSlots.push_back(m_pReward->SigMouseMove().Connect(this, &CScrambleNotifyGui::OnMouseMove));
+    m_vecSlots.push_back(m_pReward->SigMouseLeave().Connect(this, &CScrambleNotifyGui::OnMouseLeave));
 
     char font[] = "Default";
     for (gui::CStaticBox* b : m_StartWidget.apBox)
@@ -305,8 +307,9 @@ void CScrambleNotifyGui::HandleEvents(RWS::CMsg& msg)
                                : "Dojo_Seal_Defence_Fail.swf");
             break;
         case kResult:
-            // Whatever the avatar's guild, the notice in progress stops; another guild's win leaves no
-            // empty notice open behind it.
+            // Whatever the avatar's guild, the notice in progress stops.
+            // Departure [scramble-other-win-closes-notice]: another guild's win closes the notice too, so no
+            // empty, disabled full-screen window is left open behind the stopped movie.
             FinishFlash();
             if (!Avatar() || AvatarGuildId() != p->uiParam) {
                 CloseNotice();
@@ -460,6 +463,31 @@ void CScrambleNotifyGui::OnMovieEnd_Reward(gui::CComponent*)
                              CInfoWndManager::INFOWND_REQUEST_NONE);
     EndNarration();
     CloseNotice();
+}
+
+void CScrambleNotifyGui::OnMouseMove(int, int x, int y)
+{
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    if (!m_slot.PtInRect(x, y)) {
+        info->ShowInfoWindow(false, CInfoWndManager::INFOWND_NOTSHOW, 0, 0, nullptr,
+                             CInfoWndManager::INFOWND_REQUEST_NONE);
+        return;
+    }
+    if (m_slot.GetSerial() == kNoItem ||
+        (info->GetInfoWndState() == CInfoWndManager::INFOWND_STATE_TABLE_ITEM && info->GetRequestGui() == kDialogId))
+        return;
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_TABLE_ITEM,
+                         m_slot.GetParentX() + m_slot.GetX_fromParent(), m_slot.GetParentY() + m_slot.GetY_fromParent(),
+                         Logic_GetItemDataFromTable(m_slot.GetSerial()), kDialogId);
+}
+
+void CScrambleNotifyGui::OnMouseLeave(gui::CComponent*)
+{
+    if (CInfoWndManager* info = CInfoWndManager::GetInstance())
+        info->ShowInfoWindow(false, CInfoWndManager::INFOWND_NOTSHOW, 0, 0, nullptr,
+                             CInfoWndManager::INFOWND_REQUEST_NONE);
 }
 
 void CScrambleNotifyGui::OnPaint()

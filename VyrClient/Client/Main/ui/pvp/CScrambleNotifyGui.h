@@ -51,6 +51,8 @@ public:
     void OnMovieEnd_Notify(gui::CComponent* component);
     void OnMovieEnd_Reward(gui::CComponent* component);
     void OnPaint();
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent* component);
 
     const std::string& GetCurrentMovie() const { return m_strMovie; }
     float GetCooldown() const { return m_fCooldown; }

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -31,7 +32,10 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/lua/QelLuaState.h"
 #include "shared/tables/DojoTable.h"
+#include "shared/tables/ObjectTable.h"
 #include "shared/tables/TableContainer.h"
+#include "shared/tables/TextAllTable.h"
+#include "shared/tables/TextTable.h"
 #include "sound/QelSoundEventGenerator.h"
 
 #include <algorithm>
@@ -43,6 +47,8 @@ constexpr const char* kPage = "ScrambleStatus.srf";
 constexpr std::uint8_t kNoProposal = 255;
 constexpr std::uint8_t kSealOwnerChanged = 12, kPoints = 11;
 constexpr int kGuildEmblemChanged = 18;
+// The placed objects' names, the category the minimap and the world map name the seals from.
+constexpr int kObjectNames = 11;
 constexpr int kEmblemTexture = 64, kEmblemSide = 45;
 constexpr unsigned int kConceptEnter = 1, kConceptLeave = 3, kConceptNone = 0;
 constexpr std::uint8_t kStateReady = 5, kStateBattle = 6;
@@ -331,9 +337,26 @@ void CScrambleStatusGui::InitSealState()
     const sQelScrambleInfo* scramble = ssd::Scramble();
     if (!scramble)
         return;
+    CTableContainer* tables = API_GetTableContainer();
+    const unsigned int worldId = Logic_GetActiveWorldTableId();
+    CObjectTable* objects = tables ? tables->GetObjectTable(worldId) : nullptr;
+    if (!objects)
+        RWS_ASSERT(false, "Not exist obejct table of world ID : " << worldId);
+    CTextAllTable* texts = objects ? tables->GetTextAllTable() : nullptr;
+    CTextTable* names = texts ? texts->GetTextTable(ssd::kObjectNames) : nullptr;
     unsigned char index = 0;
     for (const auto& [object, seal] : scramble->mapSeal) {
         SetSealState(index, Logic_GetScrambleTeam(seal.byOwner));
+        if (objects && index < kSeals) {
+            if (const auto* record = static_cast<const sOBJECT_TBLDAT*>(objects->FindData(object))) {
+                std::wstring name;
+                if (names)
+                    names->GetText(record->dwName, &name);
+                m_apSeal[index]->SetToolTip(name);
+            } else {
+                RWS_ASSERT(false, "Not exist object table of index " << object);
+            }
+        }
         if (index < 255)
             ++index;
     }
@@ -461,7 +484,8 @@ void CScrambleStatusGui::HandleEvents(RWS::CMsg& msg)
         if (!notify || notify->iType != kGuildEmblemChanged || !avatar || !Scramble())
             return;
         sEmblemFactor factor{255, 255, 255, 0, 0, 0};
-        if (Logic_GetEmblemFactor(&factor, avatar))
+        // Only the offence's own emblem follows the change.
+        if (Logic_GetEmblemFactor(&factor, avatar) && Scramble()->uiAvatarTeam == 0)
             SetEmblem(0, &factor);
     } else if (msg.Id == g_EventChangeWorldConceptState.GetRegisteredMsgs()) {
         const auto* p = static_cast<const SQelEventChangeWorldConceptState*>(msg.pData);

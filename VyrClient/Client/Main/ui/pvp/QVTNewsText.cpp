@@ -72,6 +72,9 @@ bool Part(const sTOLVAR_SETTINGS& table, bool team, std::uint8_t st, std::int32_
             DisplayText(team ? "DST_TOLVAR_NEWS_NOTICE_TEAM_WINNER" : "DST_TOLVAR_NEWS_NOTICE_INDI_WINNER");
         notice.lines[first + 1] = std::wstring();
         (team ? notice.bAskTeamPrize : notice.bAskIndividualPrize) = true;
+        // Only the individual winners leave the lines' colours as they were.
+        if (team)
+            notice.iNoticeType = 0;
         return true;
     } else if (st > 13 || (team && (st == 3 || st == 4))) {
         return false;

@@ -13,6 +13,8 @@
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Client/Main/ui/event/CDeliberationRankGui.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+
+#include <filesystem>
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -105,6 +107,25 @@ TEST_F(DeliberationRankTest, AStallPastBothLimitsShowsAndHidesItInOneTick)
     EXPECT_EQ(Alarms(), 1);
     container.Update(1.0f);
     EXPECT_EQ(container.GetPanel(), nullptr) << "a new hour starts";
+}
+
+// A panel whose page cannot be read is tried again on every tick of its three
+// seconds, but the showing still tells its alarm only once.
+TEST_F(DeliberationRankTest, APanelThatCannotBeMadeStillAlarmsOnceAShowing)
+{
+    Vyr_LinkActiveStageName(&DeliberationGameStage);
+    ASSERT_TRUE(container.Create());
+    ASSERT_TRUE(std::filesystem::remove("gui/DeliberationRank.frm"));
+    container.Update(3599.5f);
+    for (int tick = 0; tick < 5; ++tick)
+        container.Update(0.5f);
+    EXPECT_EQ(container.GetPanel(), nullptr) << "no page, no panel";
+    EXPECT_EQ(Alarms(), 1) << "one alarm a showing";
+    container.Update(1.0f);
+    EXPECT_FLOAT_EQ(container.GetWaitTime(), CDeliberationRankContainer::kWaitSeconds) << "the next hour starts";
+    container.Update(3599.5f);
+    container.Update(0.5f);
+    EXPECT_EQ(Alarms(), 2) << "the next showing tells it again";
 }
 
 TEST_F(DeliberationRankTest, OutsidePlayOnlyTheLoginsFifthMessageShowsItAtTheRightEdge)

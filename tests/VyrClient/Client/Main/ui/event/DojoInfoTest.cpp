@@ -20,10 +20,16 @@
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "gui/core/CGUIManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
 #include "gui/widgets/CButton.h"
@@ -39,6 +45,8 @@
 namespace dojoinfotest {
 
 constexpr std::uint32_t kDojoNpc = 350, kDojoSerial = 0x1E00, kOtherSerial = 0x1E01, kDojoIndex = 4, kCity = 3501;
+constexpr std::uint32_t kBagItem = 360, kRockItem = 361, kPotionItem = 362;
+constexpr std::uint32_t kBagSerial = 0x1E10, kRockSerial = 0x1E11, kPotionSerial = 0x1E12, kSecondRock = 0x1E13;
 
 class DojoInfoTest : public dlgtest::GuiFixture
 {
@@ -61,6 +69,12 @@ protected:
         ASSERT_TRUE(
             dlgtest::WriteTable("CDojoTable", "table_dojo_data",
                                 {{"Tblidx", "Map_Name"}, {{std::to_string(kDojoIndex), std::to_string(kCity)}}}));
+        ASSERT_TRUE(dlgtest::WriteTable(
+            "CItemTable", "table_item_data",
+            {{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Icon_Name", "Durability"},
+             {{std::to_string(kBagItem), "1", "27", "255", "1", "16", "bolsa.png", "9"},
+              {std::to_string(kRockItem), "1", "43", "255", "20", "0", "roca.png", "9"},
+              {std::to_string(kPotionItem), "1", "10", "255", "20", "0", "pocion.png", "9"}}}));
         vyr_tables::TextData texts;
         texts.categories[10] = {{kCity, "Villa Roca"}};
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
@@ -68,6 +82,7 @@ protected:
         tables = std::make_unique<CTableContainer>();
         ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
                                                   {CTableContainer::TABLE_DOJO, "table_dojo_data"},
+                                                  {CTableContainer::TABLE_ITEM, "table_item_data"},
                                                   {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
         g_pTableContainer = tables.get();
         world = std::make_unique<dlgtest::AvatarWorld>();
@@ -310,9 +325,28 @@ protected:
         ASSERT_TRUE(upgrade->Create());
         CQelPLGuiManager::GetInstance()->AddGui(upgrade);
         CDialogManager::GetInstance()->RegistDialog(CDojoUpradeGui::kDialogId, upgrade, &CDojoUpradeGui::SwitchDialog);
+        CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        ASSERT_TRUE(CInfoWndManager::CreateInstance());
+        AddItem(kBagSerial, kBagItem, CONTAINER_TYPE_BAGSLOT, 0);
+        AddItem(kRockSerial, kRockItem, CONTAINER_TYPE_BAG1, 0);
+        AddItem(kPotionSerial, kPotionItem, CONTAINER_TYPE_BAG1, 1);
+        AddItem(kSecondRock, kRockItem, CONTAINER_TYPE_BAG1, 2);
+        events = std::make_unique<sltest::Recorder>(
+            std::vector<RWS::CEventId*>{&g_EventMsgBoxShow, &g_EventEnableItemIcon});
+        events->onMessage = [this](RWS::CMsg& msg) {
+            if (msg.Id == g_EventMsgBoxShow) {
+                alarms.emplace_back(static_cast<const SVyrEventMsgBoxShow*>(msg.pData)->pcKey);
+            } else {
+                const auto* icon = static_cast<const SVyrEventEnableItemIcon*>(msg.pData);
+                icons.push_back({icon->bEnable, icon->ePlace});
+            }
+        };
     }
     void TearDown() override
     {
+        events.reset();
+        CInfoWndManager::DeleteInstance();
+        CIconMoveManager::DeleteInstance();
         CDialogManager::GetInstance()->UnRegistDialog(CDojoUpradeGui::kDialogId);
         CQelPLGuiManager::GetInstance()->RemoveGui(upgrade);
         upgrade->Destroy();
@@ -338,8 +372,58 @@ protected:
         auto* box = dynamic_cast<gui::CStaticBox*>(upgrade->GetComponent(name));
         return box ? std::wstring(box->GetText()) : L"<none>";
     }
+    static void AddItem(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot)
+    {
+        sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+        CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0, nullptr, 0,
+                                         0, 0);
+    }
+    // The pointer on the screen, at a place given in the window's own coordinates.
+    struct Point {
+        int x, y;
+    };
+    Point Screen(int x, int y) const
+    {
+        const CRectangle s = upgrade->GetComponent("dlgMain")->GetScreenRect();
+        return {s.left + x, s.top + y};
+    }
+    static gui::CGUIManager* Pointer() { return CQelPLGuiManager::GetInstance()->GetGuiManager(); }
+    void MoveTo(int x, int y) const
+    {
+        const Point p = Screen(x, y);
+        Pointer()->OnMouseMove(0, p.x, p.y);
+    }
+    // A press of a button at one place of the window and its release at another.
+    void Click(int button, Point press, Point release) const
+    {
+        const Point down = Screen(press.x, press.y), up = Screen(release.x, release.y);
+        Pointer()->OnMouseDown(button, down.x, down.y, 0, false);
+        Pointer()->OnMouseMove(0, up.x, up.y);
+        Pointer()->OnMouseUp(button, up.x, up.y, 0);
+    }
+    // The bag item picked up and dropped on the rock slot; true while it is still held.
+    bool Drop(std::uint32_t serial, std::uint32_t bagSlot) const
+    {
+        CIconMoveManager* drag = CIconMoveManager::GetInstance();
+        EXPECT_EQ(drag->IconMovePickUp(serial, 2, bagSlot, 1, nullptr), 1);
+        Click(0, kInSlot, kInSlot);
+        const bool held = drag->IsPickedUp() != 0;
+        drag->IconMoveEnd();
+        return held;
+    }
+    static void SendToSlot(std::uint32_t serial)
+    {
+        SVyrEventDirectMoveIcon move{serial, 2, 17, 2, 1};
+        RWS::CMsg msg(g_EventDirectMoveIcon, &move);
+        RWS::_SendMsg(msg);
+    }
+    static CInfoWndManager* Info() { return CInfoWndManager::GetInstance(); }
 
+    static constexpr Point kInSlot{280, 315}, kOutside{60, 300};
     CDojoUpradeGui* upgrade = nullptr;
+    std::unique_ptr<sltest::Recorder> events;
+    std::vector<std::string> alarms;
+    std::vector<std::pair<int, int>> icons;
 };
 
 TEST_F(DojoUpgradeTest, TheLevelGivesItsPicturesLevelsAndTheNextUpgradesCost)
@@ -466,6 +550,99 @@ TEST_F(DojoUpgradeTest, ANpcWithoutADojoRecordIsRefusedAndTheNpcsGoingClosesIt)
     EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CDojoUpradeGui::kDialogId));
     CVyrEventGenerator::CharObjDelete(kDojoSerial);
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CDojoUpradeGui::kDialogId));
+}
+
+// The pictures tell what the dojo has now and what the next level brings,
+// while the dojo can still rise; the rock in the slot tells what it is. Each
+// is the window's own info window, and it closes off them and on leaving.
+TEST_F(DojoUpgradeTest, ThePicturesAndTheRockTellWhatTheyAreUnderThePointer)
+{
+    const int kItem = CInfoWndManager::INFOWND_STATE_ITEM, kText = CInfoWndManager::INFOWND_STATE_JUST_WTEXT,
+              kNone = CInfoWndManager::INFOWND_NOTSHOW;
+    const struct {
+        std::uint8_t level;
+        Point at;
+        int shown, state;
+    } cases[] = {
+        {1, {20, 80}, kText, CDojoUpradeGui::INFO_CURRENT_LEVEL},
+        {1, {300, 160}, kText, CDojoUpradeGui::INFO_NEXT_LEVEL},
+        {2, {136, 163}, kText, CDojoUpradeGui::INFO_CURRENT_LEVEL},
+        {2, {190, 100}, kText, CDojoUpradeGui::INFO_NEXT_LEVEL},
+        {3, {20, 80}, kNone, CDojoUpradeGui::INFO_NONE},
+        {6, {190, 100}, kNone, CDojoUpradeGui::INFO_NONE},
+        {1, {160, 100}, kNone, CDojoUpradeGui::INFO_NONE},
+        {1, kInSlot, kNone, CDojoUpradeGui::INFO_NONE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.level) << " at " << c.at.x << "," << c.at.y);
+        DojoAt(c.level);
+        ASSERT_TRUE(Open());
+        MoveTo(c.at.x, c.at.y);
+        EXPECT_EQ(Info()->GetInfoWndState(), c.shown);
+        EXPECT_EQ(upgrade->GetInfoWindowState(), c.state);
+        if (c.shown != kNone) {
+            EXPECT_EQ(Info()->GetRequestGui(), CDojoUpradeGui::kDialogId);
+            MoveTo(160, 100);
+            EXPECT_EQ(Info()->GetInfoWndState(), kNone) << "between the pictures";
+            EXPECT_EQ(upgrade->GetInfoWindowState(), CDojoUpradeGui::INFO_NONE);
+        }
+        upgrade->OnClicked_ExitButton(nullptr);
+    }
+
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    SendToSlot(kRockSerial);
+    ASSERT_EQ(upgrade->GetRockSerial(), kRockSerial);
+    MoveTo(kInSlot.x, kInSlot.y);
+    EXPECT_EQ(Info()->GetInfoWndState(), kItem);
+    EXPECT_EQ(Info()->GetRequestGui(), CDojoUpradeGui::kDialogId);
+    EXPECT_TRUE(upgrade->IsSlotFocused());
+    MoveTo(20, 80);
+    EXPECT_EQ(Info()->GetInfoWndState(), kText);
+    EXPECT_FALSE(upgrade->IsSlotFocused());
+    Pointer()->OnMouseMove(0, 5, 5);
+    EXPECT_EQ(Info()->GetInfoWndState(), kNone) << "the pointer left the window";
+    MoveTo(kInSlot.x, kInSlot.y);
+    ASSERT_EQ(Info()->GetInfoWndState(), kItem);
+    upgrade->OnClicked_ExitButton(nullptr);
+    EXPECT_EQ(Info()->GetInfoWndState(), kNone) << "closing takes the rock's information away";
+}
+
+// Only rocks go into the slot and their bag icons grey; a right click whose
+// press and release are both on the slot, or both off it, takes the rock out.
+TEST_F(DojoUpgradeTest, OnlyRocksGoIntoTheSlotAndARightClickTakesThemOut)
+{
+    DojoAt(1);
+    ASSERT_TRUE(Open());
+    EXPECT_TRUE(Drop(kPotionSerial, 1)) << "the potion stays in the hand";
+    EXPECT_EQ(alarms, std::vector<std::string>{"DST_DOJO_ONLY_REGISTER_ITEM"});
+    EXPECT_EQ(upgrade->GetRockSerial(), CDojoUpradeGui::kNone);
+    EXPECT_TRUE(icons.empty());
+    EXPECT_FALSE(Drop(kRockSerial, 0)) << "the drag ends on the rock";
+    EXPECT_EQ(upgrade->GetRockSerial(), kRockSerial);
+    EXPECT_EQ(icons, (std::vector<std::pair<int, int>>{{0, 2}})) << "its bag icon greys";
+
+    const struct {
+        Point press, release;
+        bool out;
+    } cases[] = {{kInSlot, kInSlot, true}, {kOutside, kOutside, true}, {kInSlot, kOutside, false},
+                 {kOutside, kInSlot, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.press.x << "," << c.press.y << " to " << c.release.x << ","
+                                        << c.release.y);
+        SendToSlot(kSecondRock);
+        ASSERT_EQ(upgrade->GetRockSerial(), kSecondRock);
+        icons.clear();
+        Click(1, c.press, c.release);
+        EXPECT_EQ(upgrade->GetRockSerial(), c.out ? CDojoUpradeGui::kNone : kSecondRock);
+        using Icons = std::vector<std::pair<int, int>>;
+        const Icons given = {{1, 2}}, none;
+        EXPECT_EQ(icons, c.out ? given : none);
+    }
+    SendToSlot(kRockSerial);
+    icons.clear();
+    upgrade->OnClicked_ExitButton(nullptr);
+    EXPECT_EQ(icons, (std::vector<std::pair<int, int>>{{1, 2}})) << "closing gives the rock back to its bag";
 }
 
 } // namespace dojoinfotest

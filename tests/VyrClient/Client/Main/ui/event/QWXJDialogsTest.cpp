@@ -160,6 +160,32 @@ TEST_F(QWXJNotifyTest, AFailureCountsTenSecondsDownAndAClearThenReplacesOnlyTheM
     EXPECT_EQ(notice.GetCounter(), counter) << "the countdown keeps running";
 }
 
+TEST_F(QWXJNotifyTest, AResizeWhileAFailurePlaysRecentresTheMovieTheCounterAndTheScreen)
+{
+    CQelSLEventGenerator::EventBattleDungeonFail();
+    ASSERT_TRUE(Open());
+    ASSERT_NE(notice.GetCounter(), nullptr);
+    const struct {
+        int width, height;
+    } sizes[] = {{1280, 720}, {800, 600}, {1920, 1080}};
+    for (const auto& size : sizes) {
+        global->m_iClientWidth = size.width;
+        global->m_iClientHeight = size.height;
+        SQelPLEventResize resize{size.width, size.height, 0};
+        RWS::CMsg msg(g_EventResize, &resize);
+        RWS::_SendMsg(msg);
+        // The written movie is 480 x 120; the counter is 240 wide.
+        const CRectangle at = notice.GetNotifyMovie()->GetScreenRect();
+        EXPECT_EQ(at.left, (size.width - 480) / 2) << size.width;
+        EXPECT_EQ(at.top, (size.height - 120) / 5) << size.height;
+        EXPECT_EQ(notice.GetCounter()->GetPosition().left, (size.width - 240) / 2) << size.width;
+        EXPECT_EQ(notice.GetCounter()->GetPosition().top, 90);
+        const CRectangle screen = notice.GetRoot()->GetPosition();
+        EXPECT_EQ(screen.GetWidth(), size.width);
+        EXPECT_EQ(screen.GetHeight(), size.height);
+    }
+}
+
 TEST_F(QWXJNotifyTest, AMissingMovieLeavesTheNoticeClosed)
 {
     std::filesystem::remove_all("flash_cuadros/fs002");

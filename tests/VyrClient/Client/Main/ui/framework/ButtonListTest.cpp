@@ -116,6 +116,24 @@ TEST_F(ButtonListTest, TheButtonsShowTheItemsFromTheFirstVisibleAtTheNextPaint)
     }
 }
 
+TEST_F(ButtonListTest, AFirstVisibleIndexBeforeTheFirstItemShowsNothing)
+{
+    Make(4, 0);
+    Items(6);
+    Scroll(2);
+    ASSERT_TRUE(list.GetButton(0)->IsVisible());
+    for (const int first : {-1, -4, -100}) {
+        Scroll(first);
+        for (int j = 0; j < 4; ++j) {
+            EXPECT_FALSE(list.GetButton(j)->IsVisible()) << first << " " << j;
+            EXPECT_FALSE(list.GetButton(j)->IsEnabled()) << first << " " << j;
+            EXPECT_EQ(list.GetButtonItem(j)->pItem, nullptr) << first << " " << j;
+        }
+    }
+    Scroll(0);
+    EXPECT_EQ(list.GetButton(3)->GetTextComponent()->GetText(), L"item 3") << "a later scroll shows them again";
+}
+
 TEST_F(ButtonListTest, AClickReportsTheAbsoluteIndexOfItsItem)
 {
     struct Case {

@@ -25,7 +25,9 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuiboMix.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
@@ -202,6 +204,55 @@ TEST_F(QuiboMixWindowTest, ANewRecipeJoinsTheOpenList)
     RWS::_SendMsg(msg);
     ASSERT_EQ(list->GetFilteredRows().size(), 2u);
     EXPECT_EQ(list->GetFilteredRows()[1]->GetRowDialog()->GetPosition().top, 10 + CRecipeDlgItem::kPitch);
+}
+
+// The wheel over the list moves it by a tenth of its range a notch, toward
+// the top for a turn away from the player, within the range; elsewhere on
+// the screen, or with the list closed, the wheel leaves it where it is.
+TEST_F(QuiboMixWindowTest, TheWheelOverTheListScrollsItATenthOfItsRangeANotch)
+{
+    sOBJECT_TBLDAT table{};
+    table.tblidx = 60;
+    table.dwFunction = 0x1000;
+    CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, kMixTable, table.tblidx, {0, 0, 0}, nullptr);
+    ASSERT_NE(sob, nullptr);
+    static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = &table;
+    CVyrEventGenerator::NPCDialogOpen(kMixTable, CQuiBoMixRecipeGui::kDialogId);
+    ASSERT_TRUE(list->IsShow());
+    Filter(3);
+    for (int i = 0; i < 9; ++i) {
+        SQelEventQuiboMixRecipeRegNfy added{kMixCharmRecipe};
+        RWS::CMsg msg(g_EventQuiboMixRecipeRegNfy, &added);
+        RWS::_SendMsg(msg);
+    }
+    ASSERT_EQ(list->GetFilteredRows().size(), 10u);
+    gui::CScrollBar* scroll = list->GetScroll();
+    const int most = scroll->GetMaxValue();
+    ASSERT_GE(most, 100) << "ten rows overflow the clip";
+    const int tenth = static_cast<int>(static_cast<float>(most) * 0.1f);
+    const CRectangle over = list->GetRoot()->GetScreenRect();
+    const CRectangle beside = craft->GetRoot()->GetScreenRect();
+    ASSERT_GE(beside.left, over.right) << "nothing of the crafting window over the list";
+    const int x = (over.left + over.right) / 2, y = (over.top + over.bottom) / 2;
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        short delta;
+        bool over;
+        int value;
+    } turns[] = {
+        {-120, true, tenth},     {-120, true, 2 * tenth}, {-120, false, 2 * tenth}, {240, true, 0},
+        {120, true, 0},          {-1200, true, most},     {-120, true, most},       {60, true, most - tenth / 2},
+    };
+    for (const auto& turn : turns) {
+        SCOPED_TRACE(testing::Message() << turn.delta << (turn.over ? " over the list" : " elsewhere"));
+        manager->OnMouseWheel(0, turn.delta, turn.over ? x : 2, turn.over ? y : 2);
+        EXPECT_EQ(scroll->GetValue(), turn.value);
+        EXPECT_EQ(list->GetRecipeList()->GetPosition().top, -turn.value) << "the list body follows";
+    }
+    CDialogManager::GetInstance()->CloseDialog(CQuiBoMixRecipeGui::kDialogId, 1);
+    const int kept = scroll->GetValue();
+    manager->OnMouseWheel(0, 240, x, y);
+    EXPECT_EQ(scroll->GetValue(), kept) << "a closed list takes no wheel";
 }
 
 TEST_F(QuiboMixWindowTest, APickedRecipeShowsItsResultAndMaterials)

@@ -20,6 +20,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionControlList.h"
 #include "VyrClient/Client/Main/ui/options/COptionETC.h"
 #include "VyrClient/Client/Main/ui/options/COptionGraphic.h"
+#include "gui/core/CGUIManager.h"
 #include "VyrClient/Client/Main/ui/options/COptionInfo.h"
 #include "VyrClient/Client/Main/ui/options/COptionSound.h"
 #include "VyrClient/Client/Main/ui/options/COptionWindowGui.h"
@@ -233,6 +234,43 @@ TEST_F(OptionWindowTest, OpensOnTheGraphicsPageAndTheGameTabStartsOnTheControls)
     EXPECT_FALSE(window->IsShow());
     window->SwitchDialog(true);
     EXPECT_EQ(window->GetCurrentCategory(), COptionWindowGui::OC_GRAPHIC) << "always opens on graphics";
+}
+
+// The wheel over the graphics rows moves them a tenth of the wheel's turn
+// (12 a notch), within the scroll range, wherever the window stands; off the
+// rows it does nothing; a wheel closes the open resolution list first.
+TEST_F(OptionWindowTest, TheWheelOverTheGraphicsRowsScrollsThemAndClosesTheOpenList)
+{
+    window->SwitchDialog(true);
+    auto* graphic = PageOf<COptionGraphic>(COptionWindowGui::OC_GRAPHIC);
+    ASSERT_NE(graphic, nullptr);
+    gui::CComponent* rows = graphic->GetComponent("dlgGraphic");
+    auto* scroll = dynamic_cast<gui::CScrollBar*>(graphic->GetComponent("scbGraphicScroll"));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(window->GetRoot()->GetScreenRect().left, 0) << "the window stands away from the corner";
+    const int most = scroll->GetMaxValue();
+    ASSERT_GE(most, 24);
+    const CRectangle r = rows->GetScreenRect();
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        short delta;
+        bool over;
+        int value;
+    } turns[] = {{-120, true, 12}, {-240, true, 36 < most ? 36 : most}, {-120, false, 36 < most ? 36 : most},
+                 {120, true, 36 < most ? 24 : most - 12}, {1200, true, 0}, {120, true, 0}, {-12000, true, most}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(testing::Message() << t.delta << (t.over ? " over the rows" : " elsewhere"));
+        screen->OnMouseWheel(0, t.delta, t.over ? x : 1, t.over ? y : 1);
+        EXPECT_EQ(scroll->GetValue(), t.value);
+    }
+    gui::CComboBox* list = graphic->GetResolution();
+    if (!list->GetListBox()->IsVisible())
+        list->ToggleList();
+    ASSERT_TRUE(list->GetListBox()->IsVisible());
+    screen->OnMouseWheel(0, -120, 1, 1);
+    EXPECT_FALSE(list->GetListBox()->IsVisible()) << "any wheel closes the open list";
 }
 
 TEST_F(OptionWindowTest, RowsSitInTheSlotsAndTheRadioPairsCoupleTheExtraBars)

@@ -1,12 +1,24 @@
 // The quick teleport dialog: slots filled from the server's list, the
 // selection, which button asks which box, and the requests their answers send.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "shared/tables/TableContainer.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/options/CQuickTeleportGui.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "gui/widgets/CScrollBar.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -170,6 +182,122 @@ TEST_F(QuickTeleportTest, AnOkSendsTheItemAndTheSelectedSlot)
     // Closing clears the selection.
     EXPECT_EQ(dialog->SwitchDialog(false), 1);
     EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+}
+
+// The first stone asks the server for the list with the stone's place: its
+// bag's slot plus one and its own slot in that bag; the dialog opens only when
+// the list arrives. A stone that is no item asks nothing.
+TEST_F(QuickTeleportTest, TheFirstStoneAsksForTheListWithItsPlaceAndTheListOpensTheDialog)
+{
+    constexpr std::uint32_t kBagItem = 360, kStoneItem = 361;
+    constexpr std::uint32_t kBagSerial = 0x1E10, kStoneSerial = 0x1E11;
+    ASSERT_TRUE(dlgtest::WriteTable(
+        "CItemTable", "table_item_data",
+        {{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Icon_Name", "Durability"},
+         {{std::to_string(kBagItem), "1", "27", "255", "1", "16", "bolsa.png", "9"},
+          {std::to_string(kStoneItem), "1", "10", "255", "1", "0", "piedra.png", "9"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+    g_pTableContainer = &tables;
+    {
+        dlgtest::AvatarWorld world;
+        const auto add = [](std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t slot) {
+            sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+            CQelSLEventGenerator::SobItemAdd(70, serial, tblidx, &options, place, slot, 1, 0, 0, 9, 9, 0, 0, 0,
+                                             nullptr, 0, 0, 0);
+        };
+        add(kBagSerial, kBagItem, CONTAINER_TYPE_BAGSLOT, 1);
+        add(kStoneSerial, kStoneItem, CONTAINER_TYPE_BAG2, 3);
+        CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+        CDialogManager* dialogs = CDialogManager::GetInstance();
+        dialogs->RegistDialog(CQuickTeleportGui::kDialogId, dialog, &CQuickTeleportGui::SwitchDialog);
+        CVyrEventGenerator::EventOpenQuickTeleport(0x7777, 0, 0, 0);
+        EXPECT_TRUE(sender.packets.empty()) << "no such item: nothing asked";
+        CVyrEventGenerator::EventOpenQuickTeleport(kStoneSerial, 0, 0, 0);
+        ASSERT_EQ(sender.packets.size(), 1u);
+        EXPECT_EQ(sender.Opcode(0), UG_QUICK_TELEPORT_LOAD_REQ);
+        const std::vector<std::uint8_t> body(sender.packets[0].begin() + 2, sender.packets[0].end());
+        EXPECT_EQ(body, (std::vector<std::uint8_t>{2, 3})) << "the second bag (slot 1 plus one), slot 3";
+        EXPECT_FALSE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId)) << "not before the list";
+        CVyrEventGenerator::EventQuickTeleportLoad(0, nullptr);
+        EXPECT_TRUE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId)) << "an empty list opens it too";
+        for (int i = 1; i < CQuickTeleportGui::kSlots; ++i)
+            EXPECT_TRUE(dialog->Slot(i).bEmpty) << i;
+        dialogs->UnRegistDialog(CQuickTeleportGui::kDialogId);
+        CDialogManager::DestoryInstance();
+    }
+    g_pTableContainer = nullptr;
+}
+
+// The held list opens the dialog at once for every later stone; a move or the
+// avatar leaving the server closes it, and a closing forgets the choice.
+TEST_F(QuickTeleportTest, TheHeldListOpensAtOnceAndAMoveOrALeavingClosesIt)
+{
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(CQuickTeleportGui::kDialogId, dialog, &CQuickTeleportGui::SwitchDialog);
+    Load({Place(0, 5), Place(3, 7)});
+    ASSERT_TRUE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId)) << "the list's arrival opens it";
+    const struct {
+        const char* how;
+        RWS::CEventId* closing;
+    } closings[] = {{"a move", &g_EventQuickTeleportMove}, {"leaving the server", &g_EventGameServerChangeOut}};
+    for (const auto& c : closings) {
+        SCOPED_TRACE(c.how);
+        Select(3);
+        ASSERT_EQ(dialog->Selected(), 3);
+        SVyrEventQuickTeleportDeleteAndMove moved{3};
+        RWS::CMsg msg(*c.closing, c.closing == &g_EventQuickTeleportMove ? &moved : nullptr);
+        RWS::_SendMsg(msg);
+        EXPECT_FALSE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId));
+        EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+        EXPECT_FALSE(dialog->Slot(3).pPanel->IsDown());
+        // Another stone: the list is held, so no request, and the dialog opens with no slot chosen.
+        sender.packets.clear();
+        CVyrEventGenerator::EventOpenQuickTeleport(0x7006, 2, 2, 4);
+        EXPECT_TRUE(sender.packets.empty());
+        EXPECT_TRUE(dialogs->IsOpenDialog(CQuickTeleportGui::kDialogId));
+        EXPECT_EQ(dialog->Selected(), CQuickTeleportGui::kNoSlot);
+    }
+    // The later stone's handle goes with the requests.
+    Select(3);
+    sMsgBoxData data;
+    CVyrEventGenerator::MsgBoxResult(1, "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE", &data);
+    ASSERT_EQ(sender.packets.size(), 1u);
+    const std::vector<std::uint8_t> body(sender.packets[0].begin() + 2, sender.packets[0].end());
+    EXPECT_EQ(body, (std::vector<std::uint8_t>{0x06, 0x70, 0, 0, 3}));
+    dialogs->UnRegistDialog(CQuickTeleportGui::kDialogId);
+    CDialogManager::DestoryInstance();
+}
+
+// The wheel over the slots moves the list a fifth of the scroll range a
+// notch (74 of 370), within the range; off the slots it does nothing.
+TEST_F(QuickTeleportTest, TheWheelOverTheSlotsMovesAFifthOfTheRangeANotch)
+{
+    Load({Place(0, 5)});
+    ASSERT_EQ(dialog->SwitchDialog(true), 1);
+    gui::CComponent* clip = dialog->GetComponent("dlgClippingRect");
+    gui::CComponent* contents = dialog->GetComponent("dlgContentsScrolled");
+    ASSERT_NE(clip, nullptr);
+    ASSERT_NE(contents, nullptr);
+    const CRectangle r = clip->GetScreenRect();
+    const int x = (r.left + r.right) / 2, y = (r.top + r.bottom) / 2;
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const struct {
+        short delta;
+        bool over;
+        int value;
+    } turns[] = {{-120, true, 74},  {-240, true, 222}, {-120, false, 222}, {120, true, 148},
+                 {-1200, true, 370}, {360, true, 148},  {120, true, 74},    {240, true, 0},   {120, true, 0}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(testing::Message() << t.delta << (t.over ? " over the slots" : " elsewhere"));
+        screen->OnMouseWheel(0, t.delta, t.over ? x : 1, t.over ? y : 1);
+        EXPECT_EQ(dialog->ScrollValue(), t.value);
+        EXPECT_EQ(contents->GetPosition().top, -t.value) << "the slots follow";
+    }
+    dialog->SwitchDialog(false);
+    screen->OnMouseWheel(0, -120, x, y);
+    EXPECT_EQ(dialog->ScrollValue(), 0) << "a closed dialog takes no wheel";
 }
 
 } // namespace

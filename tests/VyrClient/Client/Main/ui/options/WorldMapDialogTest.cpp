@@ -1,15 +1,23 @@
 // The world map dialog as the game set makes it: built from its page over the
-// whole screen, its panel centred, a refused opening without a world, and its
-// transparency.
+// whole screen, its panel centred, a refused opening without a world, its
+// transparency, a dojo's map only inside its play, a carried icon put down
+// as the map opens, an uncovered war fog sign and the marks' tenth-of-a-second
+// refresh.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "tests/core/RwsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/ui/options/CWorldMapGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
+#include "VyrClient/Lib/QelSimulation/state/QelOtherParam.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
+#include "shared/tables/ObjectTable.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -22,6 +30,21 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
+
+#include <filesystem>
+
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "presentation/core/QelFieldProp.h"
+#include "tests/support/TempFolder.h"
+#include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
 
@@ -160,6 +183,67 @@ TEST_F(WorldMapDialogTest, TheBindTheAvatarEnteredWithGivesTheRevivalPoint)
     }
 }
 
+// A war fog sign the avatar uncovers: its object must be a sign of the fog;
+// its fog piece is marked uncovered and its removal counts from zero to six
+// and a half seconds; while the map cannot open, the count stops at the
+// opening's moment.
+TEST_F(WorldMapDialogTest, AnUncoveredSignMarksItsFogAndStartsItsRemoval)
+{
+    dlgtest::AvatarWorld avatar;
+    sOBJECT_TBLDAT sign{}, door{};
+    sign.tblidx = 30;
+    sign.dwFunction = 0x200 | 0x01;
+    sign.contentsTblidx = 7;
+    door.tblidx = 31;
+    door.dwFunction = 0x01;
+    door.contentsTblidx = 8;
+    for (const auto& [serial, record] : {std::pair{51u, &sign}, std::pair{52u, &door}}) {
+        CQelSob* sob = CQelSLEventGenerator::SobTriggerObject(23, serial, record->tblidx, {1, 0, 1}, nullptr);
+        ASSERT_NE(sob, nullptr);
+        static_cast<CQelSobTriggerObjectAttr*>(sob->GetSobAttr())->m_pTriggerObjTbl = record;
+    }
+    CQelOtherParam* param = avatar.avatar->GetOtherParam();
+    ASSERT_NE(param, nullptr);
+    ASSERT_TRUE(param->IsExistWarFog_of_Index(7));
+    ASSERT_TRUE(param->IsExistWarFog_of_Index(8));
+    const auto uncover = [](std::uint32_t serial) {
+        SVyrEventMap sign{4, serial};
+        RWS::CMsg msg(g_EventMap, &sign);
+        RWS::_SendMsg(msg);
+    };
+    const struct {
+        std::uint32_t serial;
+        const char* report;
+    } refused[] = {{77, "Not exist trigger object of handle : 77"},
+                   {52, "Not vurevoan sign flag of obejct table index : 31"}};
+    for (const auto& r : refused) {
+        rwstest::ReportCapture reports;
+        uncover(r.serial);
+        EXPECT_NE(reports.Text().find(r.report), std::string::npos) << reports.Text();
+        EXPECT_EQ(map->WarFogRemoval().uiIndex, 0xFFFFFFFFu) << r.serial;
+    }
+    EXPECT_TRUE(param->IsExistWarFog_of_Index(8)) << "a door uncovers nothing";
+
+    uncover(51);
+    EXPECT_FALSE(param->IsExistWarFog_of_Index(7)) << "the sign's piece is uncovered";
+    EXPECT_EQ(map->WarFogRemoval().uiIndex, 7u);
+    EXPECT_FLOAT_EQ(map->WarFogRemoval().fEnd, 6.5f);
+    EXPECT_FLOAT_EQ(map->WarFogRemoval().fElapsed, 0.0f);
+    EXPECT_EQ(map->WarFogRemoval().bRunning, 0);
+    EXPECT_EQ(map->Navigation().mode, 1);
+    // Closed and unable to open (no world is shown): the count runs to the
+    // opening's moment and waits there.
+    const struct {
+        float step, elapsed;
+    } steps[] = {{1.0f, 1.0f}, {1.0f, 2.0f}, {1.5f, 3.5f}, {1.0f, 3.5f}, {2.0f, 3.5f}};
+    for (const auto& st : steps) {
+        map->Update(st.step);
+        EXPECT_FLOAT_EQ(map->WarFogRemoval().fElapsed, st.elapsed);
+    }
+    EXPECT_FALSE(map->IsShow());
+    EXPECT_EQ(map->WarFogRemoval().uiIndex, 7u) << "the removal waits for the map";
+}
+
 } // namespace
 
 // The play concepts that have no world map refuse the opening with the alarm before the world is asked;
@@ -220,4 +304,189 @@ TEST_F(WorldMapDialogTest, TheTitleBoxFadesWithTheWindowAndTheRegionsWithTheSlid
             EXPECT_EQ(own.FocusRegionSurface(i).GetAlpha(), row.regions) << row.slider << " region " << i;
     }
     own.Destroy();
+}
+
+// The map opens on the overview where the avatar's place names no map, and
+// an icon the player was carrying is put down as it opens.
+TEST_F(WorldMapDialogTest, OpeningPutsDownACarriedIcon)
+{
+    dlgtest::AvatarWorld avatar;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "0", "1001", "0", "100", "100", "1", "255", "255"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/world.png"), image);
+    RwImageDestroy(image);
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity place;
+    scene.AddPLEntity(&place);
+    CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CIconMoveManager* icons = CIconMoveManager::GetInstance();
+    ASSERT_EQ(icons->IconMovePickUp(0x4410, 2, 3, 1, nullptr), 1);
+    ASSERT_TRUE(icons->IsPickedUp());
+
+    EXPECT_EQ(map->SwitchDialog(true), 1);
+    EXPECT_TRUE(map->IsShow());
+    EXPECT_FALSE(icons->IsPickedUp()) << "the carried icon was put down";
+    EXPECT_EQ(map->SwitchDialog(false), 1);
+
+    CIconMoveManager::DeleteInstance();
+    scene.RemovePLEntity(&place);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+// A dojo's map (type 3) opens only inside the play that runs there: outside
+// it the opening is refused with the alarm and the map stays shut.
+TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
+{
+    dlgtest::AvatarWorld avatar;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
+    ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "12", "1001", "3", "100", "100", "1", "255", "255"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
+    RwImageDestroy(image);
+
+    // One field whose place is named as zone 12 of world 1.
+    TempFolder folder{"vyr_dojo_map_", TempFolder::Stay};
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
+    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
+    std::strcpy(prop.m_acName, "200112345");
+    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
+                                                       side * side));
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity place;
+    ASSERT_TRUE(place.CreateWorld(RwV3d{0, 0, 0}));
+    ASSERT_NE(place.GetFieldManager(), nullptr);
+    place.GetFieldManager()->Update(avatar.avatar->GetPosition(), 0.1f);
+    scene.AddPLEntity(&place);
+    ASSERT_EQ(place.GetMapNameCode(avatar.avatar->GetPosition()), 200112345) << "the field names the dojo's zone";
+
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    for (const bool inPlay : {false, true}) {
+        SCOPED_TRACE(inPlay ? "inside the dojo's play" : "outside it");
+        CQelWorldConcept concepts;
+        if (inPlay)
+            concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+        sltest::Recorder boxes({&g_EventMsgBoxShow});
+        EXPECT_EQ(map->SwitchDialog(true), inPlay ? 1 : -1);
+        EXPECT_EQ(map->IsShow(), inPlay);
+        EXPECT_EQ(boxes.Count(g_EventMsgBoxShow), inPlay ? 0 : 1);
+        if (inPlay) {
+            EXPECT_EQ(map->Navigation().mode, 3) << "the dojo's map";
+            EXPECT_EQ(map->SwitchDialog(false), 1);
+        }
+    }
+    CDialogManager::DestoryInstance();
+    scene.RemovePLEntity(&place);
+    place.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    g_sQelWorldParam = sQelWorldParam{};
+}
+
+// The moving marks follow the avatar a tenth of a second at a time: a frame
+// that finds the count below a tenth only adds to it, so a count of 0.09 and
+// a frame of 0.05 refresh nothing; the next frame refreshes and starts over.
+TEST_F(WorldMapDialogTest, TheMarksFollowTheAvatarATenthOfASecondAtATime)
+{
+    dlgtest::AvatarWorld avatar;
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "12", "1001", "1", "100", "100", "1", "255", "255"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
+                                             {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
+    RwImageDestroy(image);
+
+    TempFolder folder{"vyr_marks_map_", TempFolder::Stay};
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
+    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
+    std::strcpy(prop.m_acName, "200112345");
+    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
+                                                       side * side));
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelPLWorldEntity place;
+    ASSERT_TRUE(place.CreateWorld(RwV3d{0, 0, 0}));
+    place.GetFieldManager()->Update(avatar.avatar->GetPosition(), 0.1f);
+    scene.AddPLEntity(&place);
+
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    ASSERT_EQ(map->SwitchDialog(true), 1);
+    ASSERT_EQ(map->Navigation().mode, 1) << "the zone's map";
+    // The one field is too small to walk in: the avatar moves with no scene to refuse the place.
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    const vyr_worldmap::SPoint first = map->AvatarMark();
+    RwV3d moved = avatar.avatar->GetPosition();
+    moved.x += 10.0f;
+    avatar.avatar->SetPosition(&moved);
+    const struct {
+        float frame;
+        bool refreshed;
+    } frames[] = {{0.05f, false}, {0.04f, false}, {0.05f, false}, {0.01f, true}};
+    for (const auto& f : frames) {
+        const vyr_worldmap::SPoint before = map->AvatarMark();
+        map->Update(f.frame);
+        EXPECT_EQ(map->AvatarMark().x != before.x, f.refreshed) << f.frame;
+    }
+    EXPECT_NE(map->AvatarMark().x, first.x) << "the mark moved with the avatar";
+    // The refresh started the count over: the next frames wait again.
+    moved.x += 10.0f;
+    avatar.avatar->SetPosition(&moved);
+    const vyr_worldmap::SPoint settled = map->AvatarMark();
+    map->Update(0.05f);
+    EXPECT_EQ(map->AvatarMark().x, settled.x);
+    map->Update(0.06f);
+    EXPECT_EQ(map->AvatarMark().x, settled.x) << "0.11 gathered, refreshed only at the next frame";
+    map->Update(0.0f);
+    EXPECT_NE(map->AvatarMark().x, settled.x);
+    EXPECT_EQ(map->SwitchDialog(false), 1);
+    CDialogManager::DestoryInstance();
+    scene.RemovePLEntity(&place);
+    place.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    g_sQelWorldParam = sQelWorldParam{};
 }

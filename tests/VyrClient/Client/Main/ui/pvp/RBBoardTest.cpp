@@ -141,6 +141,26 @@ TEST_F(RBBoardTest, AnNpcsBoardListsTheArenasAndAppliesForTheChosenOne)
     EXPECT_EQ(Sent(4118)[0], (Bytes{0x16, 0x10, 0x01, 0x10, 0, 0, 81, 0, 0, 0}));
 }
 
+// A list shorter than the board, refreshed while one of its arenas is chosen,
+// keeps showing all its rows from the top with the choice lit.
+TEST_F(RBBoardTest, ARefreshedShortListKeepsItsRowsAndItsChoice)
+{
+    CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
+    ASSERT_TRUE(IsOpen());
+    Arenas(0);
+    ASSERT_EQ(board->GetRows().size(), 2u);
+    for (const std::uint32_t chosen : {80u, 81u}) {
+        SCOPED_TRACE(chosen);
+        board->SelectArena(chosen, chosen == 80u ? 0 : 1);
+        Arenas(0);
+        EXPECT_EQ(board->GetSelectedArena(), chosen);
+        EXPECT_TRUE(board->GetItem(0).IsShown());
+        EXPECT_TRUE(board->GetItem(1).IsShown());
+        EXPECT_EQ(board->GetItem(0).GetName(), L"Valle") << "from the first row";
+        EXPECT_TRUE(board->GetComponent("pnlFocus")->IsVisible());
+    }
+}
+
 // The demo server's answer to an application at the board: taken for the board and the arena asked, with
 // the avatar among the arena's applicants, which its later lists keep until the withdrawal.
 TEST_F(RBBoardTest, TheDemoServersAnswerToAnApplicationCountsTheAvatarInItsArena)

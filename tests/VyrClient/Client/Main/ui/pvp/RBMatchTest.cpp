@@ -25,6 +25,7 @@
 #include "tests/support/WrittenOnce.h"
 
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -223,6 +224,9 @@ TEST_F(RBMatchTest, TheResultReadsItsRecordByTheAvatarsTeam)
         {2, 2, 15, 3.7f, 0, 0, 15, 3, CRBResultGui::FLASHRESULT_WIN},
         {1, 2, -12, 3.0f, 12, 3, 0, 0, CRBResultGui::FLASHRESULT_LOSE},
         {1, 3, 4, 0.5f, 4, 0, 0, 0, CRBResultGui::FLASHRESULT_DRAW},
+        // A bonus that is no number shows 0.
+        {2, 2, 7, std::numeric_limits<float>::quiet_NaN(), 0, 0, 7, 0, CRBResultGui::FLASHRESULT_WIN},
+        {1, 1, 7, std::numeric_limits<float>::infinity(), 7, 0, 0, 0, CRBResultGui::FLASHRESULT_WIN},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "team " << int(c.avatarTeam) << " winner " << int(c.winner));

@@ -16,6 +16,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "gui/widgets/CStaticBox.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
+#include "gui/core/CGUIManager.h"
+#include "shared/tables/TableContainer.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
 
@@ -206,6 +210,48 @@ TEST_F(ScrambleNotifyTest, TheStartMoviesCommandsShowAndHideItsTexts)
                 << row.command << " " << i;
     }
     dialog.OnFSCallback_StartWidget(nullptr, nullptr);
+}
+
+// The reward's item tells what it is while the pointer is on its slot, in the
+// table item's information, and the information goes as the pointer moves off
+// the slot or out of the result.
+TEST_F(ScrambleNotifyTest, ThePointerOnTheRewardsItemShowsWhatItIs)
+{
+    ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
+                                    {{"Tblidx", "Validity_Able", "Item_Type", "Max_Stack", "Icon_Name"},
+                                     {{"500", "1", "10", "20", "premio.png"}}}));
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+    const sltest::TablesInUse inUse(tables);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CScrambleNotifyGui& dialog = MakeNotice();
+    std::uint32_t item = 500;
+    std::uint8_t count = 3;
+    CQelSLEventGenerator::DojoEventNotify(14, 25, &item, &count, nullptr);
+    ASSERT_EQ(dialog.GetCurrentMovie(), "Dojo_Scramble_Result.swf");
+    dialog.OnFSCallback_RewardWidget("npc", "");
+    const CRectangle reward = dialog.GetComponent("dlgReward")->GetScreenRect();
+    gui::CGUIManager* pointer = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    const struct {
+        int x, y;
+        int state;
+        const char* where;
+    } moves[] = {
+        {reward.left + 505, reward.top + 400, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, "on the item"},
+        {reward.left + 100, reward.top + 100, CInfoWndManager::INFOWND_NOTSHOW, "elsewhere on the result"},
+        {reward.left + 520, reward.top + 415, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, "on the item again"},
+        {reward.left - 20, reward.top - 20, CInfoWndManager::INFOWND_NOTSHOW, "out of the result"},
+    };
+    for (const auto& move : moves) {
+        pointer->OnMouseMove(0, move.x, move.y);
+        EXPECT_EQ(info->GetInfoWndState(), move.state) << move.where;
+        if (move.state != CInfoWndManager::INFOWND_NOTSHOW) {
+            EXPECT_EQ(info->GetRequestGui(), CScrambleNotifyGui::kDialogId) << move.where;
+        }
+    }
+    dialog.OnMovieEnd_Reward(nullptr);
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace scramblenotifytest

@@ -5,6 +5,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
+#include "tests/support/BgraPng.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -23,6 +24,18 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
+#include "tools/tables/TableWriter.h"
+#include "VyrClient/Client/Main/base/events/VyrEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "gui/widgets/CPanel.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharDecorationProxy.h"
+#include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "presentation/character/QelPLEmblemMaker.h"
+#include <filesystem>
+#include <fstream>
 #include "tests/support/WrittenOnce.h"
 
 #include <array>
@@ -226,6 +239,44 @@ TEST_F(ScrambleStatusTest, TheSealPanelsFollowTheSealsOrderAndTheirOwnersAsTheAv
     EXPECT_EQ(dialog.GetSealSurface(1), "srfNoTeamSeal") << "an unchanged seal keeps its look";
 }
 
+// Entering a world while the scramble runs there names each seal's panel by
+// its object from the world's own objects; a seal the world does not list
+// keeps the name it had, and a world without objects names none.
+TEST_F(ScrambleStatusTest, EnteringTheScramblesWorldNamesEachSealsPanelByItsObject)
+{
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "Object_Spawn_Table_Name"}, {{"1", "w", "obj_w1"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CObjectTable", "obj_w1", {{"Tblidx", "Name"}, {{"10", "7001"}, {"30", "7003"}}}));
+    vyr_tables::TextData texts;
+    texts.categories[11] = {{7001, "Sello del norte"}, {7003, "Sello del puente"}};
+    ASSERT_TRUE(
+        vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf", vyr_tables::CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_DOJO, "table_dojo_data"},
+                                              {CTableContainer::TABLE_WORLD, "table_world_data"},
+                                              {CTableContainer::TABLE_OBJECT, "obj_w1"},
+                                              {CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"}}));
+    Sides(false);
+    for (std::uint32_t object : {30u, 10u, 20u})
+        Seal(object, 0);
+    CQelSLEventGenerator::DojoState(kDojo, 6, kNow + 600);
+    CScrambleStatusGui& dialog = MakeStatus();
+    CQelWorldConcept concepts;
+    concepts.AddWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+    dialog.GetSealPanel(1)->SetToolTip(std::wstring(L"antes"));
+    RWS::CMsg entered(g_EventEndterWorld, nullptr);
+    RWS::_SendMsg(entered);
+    const wchar_t* names[] = {L"Sello del norte", L"antes", L"Sello del puente"};
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(dialog.GetSealPanel(i)->GetToolTip(), names[i]) << "seal panel " << i;
+
+    CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 2;
+    dialog.GetSealPanel(0)->SetToolTip(std::wstring(L"antes"));
+    RWS::_SendMsg(entered);
+    EXPECT_EQ(dialog.GetSealPanel(0)->GetToolTip(), L"antes") << "a world without objects names no seal";
+}
+
 TEST_F(ScrambleStatusTest, TheClockShowsTheBattlesTimeLeftWithItsMinutesCapped)
 {
     const struct {
@@ -280,6 +331,68 @@ TEST_F(ScrambleStatusTest, PlayersSeenDuringTheScrambleGetTheirGaugeOnTheThirdUp
     dialog.Update(0.1f);
     EXPECT_EQ(state(0x1C02), H::ADDED) << "the third update adds the gauge";
     concepts.RemoveWorldPlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
+}
+
+// The avatar's decoration, which carries its guild's emblem.
+class EmblemProxy : public CQelSobProxy
+{
+public:
+    CQelSobCharDecorationProxy* GetDecorationProxy() override { return &decoration; }
+    CQelSobCharDecorationProxy decoration;
+};
+
+class ScrambleEmblemTest : public ScrambleStatusTest
+{
+protected:
+    void SetUp() override
+    {
+        ScrambleStatusTest::SetUp();
+        std::filesystem::create_directories("texture/gui/emblem");
+        const std::vector<std::uint8_t> white(64 * 64 * 4, 255);
+        for (const char* part : {"EmblemA_000_64.png", "EmblemB_000_64.png", "EmblemC_000_64.png"})
+            ASSERT_TRUE(writeBgraPng(("texture/gui/emblem/" + std::string(part)).c_str(), white, 64, 64));
+        std::filesystem::create_directories("script");
+        std::ofstream("script/emblemstuff.dat") << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
+        RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite);
+        ASSERT_TRUE(CQelPLEmblemMaker::CreateInstance());
+        proxy = new EmblemProxy;
+        world->avatar->SetSobProxy(proxy);
+    }
+    void TearDown() override
+    {
+        if (status) {
+            status->Destroy();
+            status.reset();
+        }
+        CQelPLEmblemMaker::DestoryInstance();
+        ScrambleStatusTest::TearDown();
+    }
+    EmblemProxy* proxy = nullptr;
+};
+
+// The avatar's guild changing its emblem rebuilds the own block's emblem only
+// while the avatar stands with the offence; the defence's stays as it was made.
+TEST_F(ScrambleEmblemTest, AGuildEmblemChangeRebuildsTheOwnEmblemOnlyInTheOffence)
+{
+    // The defence first: joining the offence's guild stays for the rest of the test.
+    for (const bool attacks : {false, true}) {
+        SCOPED_TRACE(attacks ? "in the offence" : "in the defence");
+        if (status) {
+            status->Destroy();
+            status.reset();
+        }
+        Dojo().ClearScrambleInfo();
+        Sides(attacks);
+        CQelSLEventGenerator::DojoState(kDojo, 6, kNow + 600);
+        CScrambleStatusGui& dialog = MakeStatus();
+        ASSERT_EQ(dialog.GetEmblem(CScrambleStatusGui::OWN).GetTexture(), nullptr) << "the teams have no emblem";
+        proxy->decoration.SetEmblemFactor(0, 3, 0, 4, 0, 5);
+        SQelEventNotifyGuild changed{18, 0};
+        RWS::CMsg msg(g_EventNotifyGuild, &changed);
+        RWS::_SendMsg(msg);
+        EXPECT_EQ(dialog.GetEmblem(CScrambleStatusGui::OWN).GetTexture() != nullptr, attacks);
+        EXPECT_EQ(dialog.GetEmblem(CScrambleStatusGui::OTHER).GetTexture(), nullptr);
+    }
 }
 
 } // namespace scramblestatustest

@@ -10,6 +10,7 @@
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentFixture.h"
 #include "tests/VyrClient/Client/Main/ui/pvp/TournamentTeamsPayload.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -26,6 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/DialogScriptWriter.h"
@@ -34,6 +36,7 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -377,6 +380,32 @@ TEST_F(TournamentHubHandlersTest, TheVersusBarIsMadeForKnockOutsAndFinalsOnly)
         }
         Leave();
         EXPECT_EQ(Hub().GetObserverVersus(), nullptr);
+    }
+}
+
+// A match world entered without its match says so in the hub's own words, and
+// the messages of a match that is not there each name the match's handler.
+TEST_F(TournamentHubHandlersTest, MessagesWithoutTheMatchAreReportedAndDropped)
+{
+    const struct {
+        const char* what;
+        std::function<void()> send;
+        const char* report;
+    } cases[] = {
+        {"entry", [] { Send(g_EventChangeWorldConceptState, SQelEventChangeWorldConceptState{WORLD_PLAY_TOLVAR, 2}); },
+         "CQVTGui::HandleEvents : must World concept is valid"},
+        {"state", [] { Send(g_EventMinorMatchStateUpdate, SQelMinorMatchStateUpdate{2, 0, 0, 1}); },
+         "CQelTTolvar::HandleEvents : must World concept is valid"},
+        {"member", [] { Send(g_EventMajorMatchPlayerState, SQelMinorMatchPlayerState{kAvatar, 2}); },
+         "CQelTTolvar::HandleEvents : must World concept is valid"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sltest::ReportCapture reports;
+        c.send();
+        EXPECT_NE(reports.Text().find(c.report), std::string::npos) << reports.Text();
+        EXPECT_FALSE(Narrating());
+        EXPECT_FALSE(Hub().IsCounterShown());
     }
 }
 

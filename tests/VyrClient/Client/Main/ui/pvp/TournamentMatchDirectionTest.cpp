@@ -397,6 +397,30 @@ TEST_F(TournamentMatchDirectionTest, AFighterRollsItsTeamsNumberAndEveryoneSeesT
     EXPECT_EQ(notices.size(), 5u);
 }
 
+TEST_F(TournamentMatchDirectionTest, ASelectionThatComesAgainCountsFromItselfAndFiresOnce)
+{
+    CQelWorldConceptQVT* match = Enter(CQelWorldConceptQVT::MATCH_MINOR);
+    auto info = teams.Payload<SQelMinorMatchTeamInfo>({{3, u"Lobos", {kAvatar, 71}}, {4, u"Osos", {81}}});
+    match->EventHandler_MinorMatchTeamInfo(&info);
+    Selection(4, {{3, 5}, {4, 6}});
+    Tick(1000);
+    Selection(4, {{3, 7}, {4, 6}});
+    Tick(2000);
+    EXPECT_TRUE(dice.empty()) << "the first selection's count is over";
+    Tick(1000);
+    ASSERT_EQ(dice.size(), 1u);
+    EXPECT_EQ(dice[0].result, (SVyrEventDiceResult{kAvatar, 1, 7})) << "the latest selection's number";
+    Tick(2000);
+    ASSERT_EQ(dice.size(), 3u);
+    EXPECT_EQ(dice[1].result, (SVyrEventDiceResult{71, 1, 7}));
+    EXPECT_EQ(dice[2].result, (SVyrEventDiceResult{81, 1, 6}));
+    for (int i = 0; i < 5; ++i)
+        Tick(3000);
+    EXPECT_EQ(dice.size(), 3u) << "nothing left counting";
+    EXPECT_EQ(notices, (std::vector<std::wstring>{L"listos en 3", L"listos en 3", L"Lobos saca 7", L"Osos saca 6",
+                                                  L"gana Osos con 6"}));
+}
+
 TEST_F(TournamentMatchDirectionTest, ASpectatorOrATeamWithoutANumberGetsWhatTheirsIs)
 {
     struct Case {

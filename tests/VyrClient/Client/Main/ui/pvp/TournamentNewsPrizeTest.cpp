@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
@@ -173,6 +174,34 @@ TEST_F(TournamentNewsPrizeTest, ThePrizeNamesLandOnTheirCompetitionsLine)
     RWS::CMsg msg(g_EventTolvarPrizeWinnerName, &prize);
     RWS::_SendMsg(msg);
     EXPECT_EQ(news->GetNotice(1)->GetText(), std::wstring(L"antes"));
+}
+
+// The team winners' lines take the usual colours (red titles on the category
+// background) even when the individual lines have nothing to say.
+TEST_F(TournamentNewsPrizeTest, TheTeamWinnersLinesTakeTheUsualColours)
+{
+    CDialogManager::GetInstance()->RegistDialog(CQVTNewsGui::kDialogId, news, &CQVTNewsGui::SwitchDialog);
+    States(13, 13);
+    CDialogManager::GetInstance()->OpenDialog(CQVTNewsGui::kDialogId);
+    ASSERT_TRUE(news->IsShow());
+    ASSERT_EQ(news->GetNotice(0)->GetTextColor(), 0xFFFFFFu) << "both ended: the prize layout";
+    ASSERT_EQ(news->GetNotice(2)->GetTextColor(), 0u);
+    ASSERT_TRUE(news->GetNotice(2)->GetSurface().empty());
+    States(14, 13);
+    sTOLVAR_UPDATE_MATCH_STATE_INFO team{};
+    team.byMatchState = 13;
+    CQelSLEventGenerator::TolvarUpdateMatchStateNfy(1, team);
+    const struct {
+        int line;
+        unsigned int colour;
+        bool back;
+    } lines[] = {{0, 255, true}, {1, 0, false}, {2, 255, true}, {3, 0, false}};
+    for (const auto& l : lines) {
+        EXPECT_EQ(news->GetNotice(l.line)->GetTextColor(), l.colour) << "line " << l.line + 1;
+        EXPECT_EQ(!news->GetNotice(l.line)->GetSurface().empty(), l.back) << "line " << l.line + 1;
+    }
+    EXPECT_EQ(news->GetNotice(3)->GetText(), std::wstring()) << "cleared until the names arrive";
+    CDialogManager::GetInstance()->UnRegistDialog(CQVTNewsGui::kDialogId);
 }
 
 } // namespace tourneynewsprizetest
