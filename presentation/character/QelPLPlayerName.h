@@ -61,7 +61,8 @@ public:
     int Update(float fElapsed) override;
     int Render() override;
     void SetPosition(const RwV3d* pPos) override;
-    RwV3d GetPosition() override { return m_vPos; }
+    // Where the plate was last drawn from: the last frame it was in view and in reach.
+    RwV3d GetPosition() override { return m_matBillboard.pos; }
     void SetAlpha(unsigned char byAlpha) override;
     void SetVisible(int bVisible) override;
     int SetProperty(const CQelPLProperty* pProperty) override
