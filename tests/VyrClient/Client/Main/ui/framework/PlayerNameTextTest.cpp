@@ -262,6 +262,7 @@ TEST_F(PlayerNameTextTest, AHiddenPlateKeepsItsPlaceAndItsSwitchHoldsItHidden)
 {
     VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
     CQelPLPlayerName* plate = Character(L"Vyr", nullptr, nullptr, {0, 0, 10});
+    EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f) << "before its first frame, where it was made";
     ASSERT_EQ(plate->Update(0.0f), 1);
     EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f);
     plate->SetVisible(0);
