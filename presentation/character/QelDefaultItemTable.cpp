@@ -43,8 +43,9 @@ constexpr const char* kCharTypeNames[RACE_GENDER_CLASS_TYPE_COUNT] = {
 constexpr const char* kError = "script/DefaultItemList.xml error";
 
 // The second part of a two-part key fills the low 16 bits; the parts of a
-// three-part key 8 bits each. A part too wide would alias another key, so
-// it is refused.
+// three-part key 8 bits each.
+// Departure [default-looks-key-in-range]: a key part wider than its field is refused, where ORing
+// it in would spill into the neighbouring part and make the entry answer for another kind or look.
 bool TwoPartKey(unsigned int type, unsigned int number, std::uint32_t& key)
 {
     if (number > 0xFFFF || type > 0xFFFF)

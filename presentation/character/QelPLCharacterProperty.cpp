@@ -56,6 +56,9 @@ CQelPLCharacterProperty::~CQelPLCharacterProperty()
         delete pOpaque;
 }
 
+// Departure [cut-property-record-refused]: a record cut short or counting more bones than a model
+// holds reads as failed, and the set stops there, where the design files it with defaults for what
+// was missing and reads every later record of the file as an empty one.
 bool CQelPLCharacterProperty::LoadSerialize(CQelSerializer& serializer)
 {
     if (!CQelPLProperty::LoadSerialize(serializer))

@@ -88,6 +88,8 @@ std::string CQelPLEmblemMaker::EmblemName(const sEmblemFactor& f, unsigned char 
     std::snprintf(name, sizeof name, "A%03dAC%03dB%03dBC%03dC%03dCC%03d%d", f.byTypeA, f.byTypeAColor, f.byTypeB,
                   f.byTypeBColor, f.byTypeC, f.byTypeCColor, bySize);
     std::string out = name;
+    // Departure [emblem-name-keeps-background]: an emblem drawn over a background is cached under
+    // its own name, so the same six numbers with and without a background never share one texture.
     if (pBackground != nullptr && pBackground[0] != '\0')
         out.append("_").append(pBackground);
     return out;

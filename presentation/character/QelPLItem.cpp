@@ -96,7 +96,8 @@ int CQelPLItem::CreateScheduling(const _SPLEntityCreateParam*)
     const CQelPLItemProperty* pProperty = ItemProperty();
     if (pProperty == nullptr) {
         RWS_WARNING(false, "CQelPLItem::CreateScheduling - Property is null.");
-        // Nothing will arrive: a wearer waiting for its items must not wait for this one.
+        // Departure [missing-item-model-counts-loaded]: an item with no description or no readable model counts
+        // as loaded with nothing to show, so a wearer waiting for its items does not wait for it forever.
         m_bLoadComplete = 1;
         return 0;
     }
@@ -133,7 +134,8 @@ void CQelPLItem::CallSchedulingResource(CQelPLResource* pResource)
 {
     if (pResource == nullptr) {
         RWS_ASSERT(false, "m_pResourceClump Failed");
-        // A model that cannot be read shows nothing, but its wearer still shows.
+        // Departure [missing-item-model-counts-loaded]: a model that cannot be read shows nothing, but its
+        // wearer still shows.
         m_bLoadComplete = 1;
         return;
     }

@@ -36,6 +36,7 @@ int CQelPLItemProperty::Save(CQelXMLDoc*, IXMLDOMNode*)
     return 1;
 }
 
+// Departure [cut-property-record-refused]: a record cut short reads as failed.
 bool CQelPLItemProperty::LoadSerialize(CQelSerializer& serializer)
 {
     if (!CQelPLProperty::LoadSerialize(serializer))

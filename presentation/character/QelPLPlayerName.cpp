@@ -97,6 +97,8 @@ int CQelPLPlayerName::Create(const _SPLEntityCreateParam* pParam)
         return 0;
     if (param->pPos)
         m_vPos = *param->pPos;
+    // Until its first frame in view a plate answers with the place it was made at, not the origin.
+    m_matBillboard.pos = m_vPos;
     m_fVisibleDist = param->fVisibleDist;
     m_wstrName = param->pwcName;
     m_uiNameColor = param->uiNameColor;

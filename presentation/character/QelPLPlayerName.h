@@ -61,7 +61,8 @@ public:
     int Update(float fElapsed) override;
     int Render() override;
     void SetPosition(const RwV3d* pPos) override;
-    RwV3d GetPosition() override { return m_vPos; }
+    // Where the plate was last drawn from: the last frame it was in view and in reach.
+    RwV3d GetPosition() override { return m_matBillboard.pos; }
     void SetAlpha(unsigned char byAlpha) override;
     void SetVisible(int bVisible) override;
     int SetProperty(const CQelPLProperty* pProperty) override
@@ -105,6 +106,8 @@ public:
     RwTexture* GetEmblemTexture() const { return m_pEmblemTexture; }
     const RwIm3DVertex* GetQuadVertices(EQuad eQuad) const { return m_aVertex[eQuad]; }
     const RwMatrix& GetBillboard() const { return m_matBillboard; }
+    // Where its owner last put it, drawn there from the next frame in view on.
+    const RwV3d& GetPlace() const { return m_vPos; }
     // The share of a quad across and down that its texts fill, about the quad's centre: a texture is
     // larger than what is drawn on it.
     void GetTextShare(EQuad eQuad, float& fAcross, float& fDown) const;

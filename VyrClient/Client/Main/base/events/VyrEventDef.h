@@ -560,7 +560,9 @@ struct SVyrEventTolvarPrizeWinnerName {
 struct SVyrEventScriptLinkNotify {
     std::uint8_t byType;
     std::uint8_t byAction;
-    wchar_t wszValue[65]; // up to 64 units and always a terminator
+    // Departure [script-link-text-terminated]: one unit more than the link's 64, so a link that fills
+    // them all still reads as a terminated text instead of running into what follows the record.
+    wchar_t wszValue[65];
     bool operator==(const SVyrEventScriptLinkNotify&) const = default;
 };
 

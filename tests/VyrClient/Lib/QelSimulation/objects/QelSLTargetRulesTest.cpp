@@ -235,9 +235,9 @@ TEST_F(TargetRulesTest, TheNamePlateFloatsAboveItsOwner)
         RwV3d at{1, 2, 3};
         name->SetVisible(1); // a hidden plate keeps its old place
         decoration.UpdatePlayerNamePosition(at, 0.0f);
-        EXPECT_FLOAT_EQ(name->GetPosition().y, 2.5f);
+        EXPECT_FLOAT_EQ(name->GetPlace().y, 2.5f);
         decoration.UpdatePlayerNamePosition(at, 4.0f);
-        EXPECT_FLOAT_EQ(name->GetPosition().y, 6.5f);
+        EXPECT_FLOAT_EQ(name->GetPlace().y, 6.5f);
     }
     scene.Destroy();
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);

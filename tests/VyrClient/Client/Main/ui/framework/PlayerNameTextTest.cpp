@@ -262,13 +262,26 @@ TEST_F(PlayerNameTextTest, AHiddenPlateKeepsItsPlaceAndItsSwitchHoldsItHidden)
 {
     VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
     CQelPLPlayerName* plate = Character(L"Vyr", nullptr, nullptr, {0, 0, 10});
+    EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f) << "before its first frame, where it was made";
+    ASSERT_EQ(plate->Update(0.0f), 1);
+    EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f);
     plate->SetVisible(0);
     const RwV3d moved{0, 0, 20};
     plate->SetPosition(&moved);
-    EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f) << "a hidden plate ignores a new place";
     plate->SetVisible(1);
+    ASSERT_EQ(plate->Update(0.0f), 1);
+    EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f) << "a hidden plate ignores a new place";
+    // The place a plate reports is the one its last frame in view and in reach stood at.
     plate->SetPosition(&moved);
+    EXPECT_FLOAT_EQ(plate->GetPosition().z, 10.0f) << "not yet drawn there";
+    ASSERT_EQ(plate->Update(0.0f), 1);
     EXPECT_FLOAT_EQ(plate->GetPosition().z, 20.0f);
+    for (const RwV3d away : {RwV3d{0, 0, -5}, RwV3d{0, 0, 150}}) {
+        plate->SetPosition(&away);
+        ASSERT_EQ(plate->Update(0.0f), 1);
+        EXPECT_FLOAT_EQ(plate->GetPosition().z, 20.0f) << "out of view or reach at " << away.z;
+    }
+    plate->SetPosition(&moved);
     plate->EnablePlayerNameVisible(0);
     EXPECT_FALSE(plate->IsVisible(0xFFFFFFFFu));
     plate->SetVisible(1);
