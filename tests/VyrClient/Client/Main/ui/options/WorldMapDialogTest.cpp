@@ -485,6 +485,8 @@ TEST_F(WorldMapDialogTest, TheMarksFollowTheAvatarATenthOfASecondAtATime)
     EXPECT_NE(map->AvatarMark().x, settled.x);
     EXPECT_EQ(map->SwitchDialog(false), 1);
     CDialogManager::DestoryInstance();
+    // The world gives its light and plants back to the scene that made them.
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
     scene.RemovePLEntity(&place);
     place.Destroy();
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
