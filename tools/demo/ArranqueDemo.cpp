@@ -967,26 +967,67 @@ bool EscribirMarcasMapa(const fs::path& raiz)
     return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, niebla.data());
 }
 
-// A speaker's picture: a figure of a head over a shoulders' block in its
-// clothes' colour, on a clear ground.
-bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
+// A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
+// ears, brows, eyes with their irises, a nose, a smile and the cheeks' blush, on a neck over shoulders in its
+// clothes' colour with a darker collar. The skin stays one colour where no feature lies, so that it reads as
+// the speaker's at any scale.
+bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3],
+                         const unsigned char (&pelo)[3])
 {
-    constexpr int kWidth = 160, kHeight = 220;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-            const float dx = x - 80.0f, dy = y - 60.0f;
-            const bool cabeza = dx * dx + dy * dy <= 38.0f * 38.0f;
-            const bool cuerpo = y >= 104 && std::abs(x - 80) <= 20 + (y - 104) / 2;
-            if (cabeza) {
-                p[0] = piel[0], p[1] = piel[1], p[2] = piel[2], p[3] = 255;
-            } else if (cuerpo) {
-                p[0] = ropa[0], p[1] = ropa[1], p[2] = ropa[2], p[3] = 255;
-            }
-        }
+    using vyr_guiscript::PictureColour;
+    const auto tono = [](const unsigned char (&c)[3], float f, std::uint8_t alfa = 255) {
+        return PictureColour{static_cast<std::uint8_t>(std::clamp(c[0] * f, 0.0f, 255.0f)),
+                             static_cast<std::uint8_t>(std::clamp(c[1] * f, 0.0f, 255.0f)),
+                             static_cast<std::uint8_t>(std::clamp(c[2] * f, 0.0f, 255.0f)), alfa};
+    };
+    constexpr float kCx = 80.0f, kCy = 68.0f, kRx = 38.0f, kRy = 44.0f;
+    const auto cara = [](float x, float y, float crece) {
+        const float dx = (x - kCx) / (kRx + crece), dy = (y - kCy) / (kRy + crece);
+        return dx * dx + dy * dy <= 1.0f;
+    };
+    vyr_guiscript::GuiPictureWriter retrato(160, 220);
+    // The shoulders, their collar and the neck.
+    retrato.RoundRect(18, 150, 142, 250, 34, tono(ropa, 1.0f));
+    retrato.Shape([](float x, float y) { return y >= 150 && y <= 150 + 24 - std::abs(x - kCx) * 0.9f; },
+                  tono(ropa, 0.6f));
+    retrato.RoundRect(64, 104, 96, 158, 10, tono(piel, 0.82f));
+    retrato.Shape([](float x, float y) { return y >= 146 && y <= 146 + 14 - std::abs(x - kCx) * 0.9f; },
+                  tono(piel, 0.82f));
+    // The ears, then the face with a darker rim.
+    retrato.Disc(kCx - kRx, 72, 9, tono(piel, 0.85f));
+    retrato.Disc(kCx + kRx, 72, 9, tono(piel, 0.85f));
+    retrato.Shape([&](float x, float y) { return cara(x, y, 2.0f); }, tono(piel, 0.7f));
+    retrato.Shape([&](float x, float y) { return cara(x, y, 0.0f); }, tono(piel, 1.0f));
+    // The hair: over the head's top down to a wavy fringe above the brows, and down both temples.
+    retrato.Shape(
+        [&](float x, float y) {
+            if (!cara(x, y, 5.0f) || y > 76.0f)
+                return false;
+            const float fringe = 44.0f + 4.0f * std::sin((x - kCx) / 5.0f);
+            return y <= fringe || std::abs(x - kCx) >= kRx - 6.0f;
+        },
+        tono(pelo, 1.0f));
+    retrato.Line(58, 52, 72, 50, 3.5f, tono(pelo, 0.7f));
+    retrato.Line(88, 50, 102, 52, 3.5f, tono(pelo, 0.7f));
+    // The eyes: white, a dark iris and a spark of light.
+    for (const float ex : {64.0f, 96.0f}) {
+        retrato.Disc(ex, 66, 7, {250, 250, 250, 255});
+        retrato.Disc(ex, 67, 4, {60, 40, 30, 255});
+        retrato.Disc(ex + 1.5f, 65.5f, 1.3f, {255, 255, 255, 255});
+    }
+    // The nose, the blush and the smile.
+    retrato.Line(80, 70, 76, 86, 2.5f, tono(piel, 0.72f));
+    retrato.Line(76, 86, 83, 88, 2.5f, tono(piel, 0.72f));
+    retrato.Disc(58, 86, 6, {230, 110, 110, 70});
+    retrato.Disc(102, 86, 6, {230, 110, 110, 70});
+    retrato.Shape(
+        [](float x, float y) {
+            const float dx = x - kCx, dy = y - 88.0f, r = std::sqrt(dx * dx + dy * dy);
+            return dy > 4.0f && r >= 11.0f && r <= 14.0f;
+        },
+        {150, 50, 50, 255});
     fs::create_directories(file.parent_path());
-    return EscribirPngDemo(file.string(), kWidth, kHeight, rgba.data());
+    return retrato.Write(file.string());
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
@@ -995,15 +1036,15 @@ bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], c
 bool EscribirIlustracionDemo(const fs::path& raiz)
 {
     const fs::path carpeta = raiz / "texture" / "gui" / "illust";
-    return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}) &&
-           EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}) &&
-           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}) &&
+    return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
+           EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
+           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
            // The system's own picture (owner kind 0, index 0) for the server's emergency broadcasts, and the
            // default one the broadcast falls back to.
-           EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}) &&
-           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}) &&
+           EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}, {230, 230, 236}) &&
+           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}, {120, 120, 120}) &&
            // The wish creature, blue-skinned in a golden robe, as the altar's summoning shows it.
-           EscribirRetratoDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40});
+           EscribirRetratoDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40}, {30, 40, 90});
 }
 
 // The guild emblem's first part of each kind at the sizes name plates and
