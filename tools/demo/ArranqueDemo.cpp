@@ -844,23 +844,71 @@ bool EscribirIconosObjetos(const fs::path& raiz)
     return true;
 }
 
-// The minimap's tiles, one per field and numbered as the fields are: the
-// ground's colour, a shade lighter every other field, with a dark edge.
+// What lies at a point of the demo's world (x, z), as its maps draw it: the camp's pond, a river from north to
+// south that the western road fords, and three earth roads: one from west to east under the bus line, one from
+// it south past the camp, and one from that west over the ford.
+enum class Suelo { Hierba, Camino, Vado, Rio, Estanque };
+
+Suelo SueloDelMundo(float x, float z)
+{
+    constexpr float kMedioCamino = 11.0f, kMedioRio = 14.0f;
+    const float dx = x - kPosicionEstanque[0], dz = z - kPosicionEstanque[2];
+    if (dx * dx + dz * dz <= 36.0f * 36.0f)
+        return Suelo::Estanque;
+    const bool camino = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
+                        (std::abs(z - kPosicionVado[1]) <= kMedioCamino && x <= 96.0f);
+    const float rio = kPosicionVado[0] + 70.0f * std::sin((z - kPosicionVado[1]) / 160.0f);
+    if (std::abs(x - rio) <= kMedioRio)
+        return camino ? Suelo::Vado : Suelo::Rio;
+    return camino ? Suelo::Camino : Suelo::Hierba;
+}
+
+// The colour the maps give to what is not grass.
+const unsigned char* ColorDelSuelo(Suelo suelo)
+{
+    static const unsigned char kCamino[3] = {176, 150, 104}, kVado[3] = {196, 188, 160}, kRio[3] = {70, 130, 190},
+                               kEstanque[3] = {60, 120, 150};
+    switch (suelo) {
+    case Suelo::Camino: return kCamino;
+    case Suelo::Vado: return kVado;
+    case Suelo::Rio: return kRio;
+    case Suelo::Estanque: return kEstanque;
+    case Suelo::Hierba: break;
+    }
+    return nullptr;
+}
+
+// The minimap's tiles, one per field and numbered as the fields are (row by row from the world's low corner),
+// each texel the world's ground where it lies: the grass with its clumps of trees, the roads, the river and
+// the pond. A tile's left is the field's east and its top its north, as the minimap lays them.
 bool EscribirTeselasMinimapa(const fs::path& raiz)
 {
     constexpr int kLado = 128;
+    constexpr float kCampo = 512.0f;
     const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     for (int field = 0; field < kCamposPorLado * kCamposPorLado; ++field) {
-        const int claro = (field + field / kCamposPorLado) % 2 ? 30 : 0;
+        const float x0 = -1024.0f + (field % kCamposPorLado) * kCampo, z0 = -1024.0f + (field / kCamposPorLado) * kCampo;
         std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
         for (int y = 0; y < kLado; ++y)
             for (int x = 0; x < kLado; ++x) {
                 unsigned char* p = &rgba[(y * kLado + x) * 4];
-                const bool borde = x < 2 || y < 2 || x >= kLado - 2 || y >= kLado - 2;
+                const float wx = x0 + kCampo - (x + 0.5f) * kCampo / kLado;
+                const float wz = z0 + kCampo - (y + 0.5f) * kCampo / kLado;
+                const Suelo suelo = SueloDelMundo(wx, wz);
+                if (const unsigned char* c = ColorDelSuelo(suelo)) {
+                    std::copy(c, c + 3, p);
+                    continue;
+                }
+                // A tree's crown on one point of a 48-unit grid in three, shifted by the cell so they do not
+                // stand in rows.
+                const int cx = static_cast<int>(std::floor(wx / 48.0f)), cz = static_cast<int>(std::floor(wz / 48.0f));
+                const unsigned h = static_cast<unsigned>(cx * 73856093) ^ static_cast<unsigned>(cz * 19349663);
+                const float tx = cx * 48.0f + 12.0f + (h >> 4) % 24, tz = cz * 48.0f + 12.0f + (h >> 9) % 24;
+                const float ax = wx - tx, az = wz - tz;
+                const bool arbol = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
                 for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>(borde ? kColorTerreno[c] / 3
-                                                            : std::min(255, kColorTerreno[c] + claro));
+                    p[c] = static_cast<unsigned char>(arbol ? kColorTerreno[c] * 3 / 5 : kColorTerreno[c]);
             }
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "%04d.png", field);
@@ -871,9 +919,9 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
 }
 
 // The touch map's two pictures, in the minimap's folder: the zone ("01") and
-// the world overview ("world"). Their top-left 802 x 605 texels hold the map;
-// the zone's fields in the ground's colours with the pond, the overview in
-// sand with the same grid.
+// the world overview ("world"). Their top-left 802 x 605 texels hold the map:
+// the zone's fields in the ground's colours, a shade lighter every other field,
+// the overview in sand; both with the roads and the river, the zone's with the pond.
 bool EscribirMapasMundo(const fs::path& raiz)
 {
     constexpr int kLado = 1024, kWidth = 802, kHeight = 605;
@@ -881,8 +929,6 @@ bool EscribirMapasMundo(const fs::path& raiz)
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
     const float scaleFactor = kEscalaMapaMundo;
-    const float estanqueX = (1024.0f - kPosicionEstanque[0]) * scaleFactor;
-    const float estanqueY = (1024.0f - kPosicionEstanque[2]) * scaleFactor;
     const float field = 512.0f * scaleFactor;
     for (const bool zona : {true, false}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
@@ -890,19 +936,16 @@ bool EscribirMapasMundo(const fs::path& raiz)
             for (int x = 0; x < kWidth; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
                 const int cx = static_cast<int>(x / field), cy = static_cast<int>(y / field);
-                const bool linea = std::fmod(x, field) < 2.0f || std::fmod(y, field) < 2.0f;
-                const float dx = x - estanqueX, dy = y - estanqueY;
-                const bool agua = zona && dx * dx + dy * dy < 14.0f * 14.0f;
+                Suelo suelo = SueloDelMundo(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
+                if (suelo == Suelo::Estanque && !zona)
+                    suelo = Suelo::Hierba;
                 const int claro = (cx + cy) % 2 ? 24 : 0;
                 const unsigned char base[3] = {zona ? kColorTerreno[0] : static_cast<unsigned char>(200),
                                                zona ? kColorTerreno[1] : static_cast<unsigned char>(180),
                                                zona ? kColorTerreno[2] : static_cast<unsigned char>(120)};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = agua    ? static_cast<unsigned char>(c == 2   ? 150
-                                                                : c == 1 ? 120
-                                                                         : 60)
-                           : linea ? static_cast<unsigned char>(base[c] / 2)
-                                   : static_cast<unsigned char>(std::min(255, base[c] + claro));
+                const unsigned char* c = ColorDelSuelo(suelo);
+                for (int k = 0; k < 3; ++k)
+                    p[k] = c ? c[k] : static_cast<unsigned char>(std::min(255, base[k] + claro));
                 p[3] = 255;
             }
         const fs::path file = carpeta / (zona ? "01.png" : "world.png");
