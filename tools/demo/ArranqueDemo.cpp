@@ -879,8 +879,9 @@ const unsigned char* ColorDelSuelo(Suelo suelo)
 }
 
 // The minimap's tiles, one per field and numbered as the fields are (row by row from the world's low corner),
-// each texel the world's ground where it lies: the grass with its clumps of trees, the roads, the river and
-// the pond. A tile's left is the field's east and its top its north, as the minimap lays them.
+// each texel the world's ground where it lies: the grass, a shade lighter every other field, with its clumps
+// of trees, the roads, the river and the pond. A tile's left is the field's east and its top its north, as the
+// minimap lays them.
 bool EscribirTeselasMinimapa(const fs::path& raiz)
 {
     constexpr int kLado = 128;
@@ -889,6 +890,7 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
     fs::create_directories(carpeta);
     for (int field = 0; field < kCamposPorLado * kCamposPorLado; ++field) {
         const float x0 = -1024.0f + (field % kCamposPorLado) * kCampo, z0 = -1024.0f + (field / kCamposPorLado) * kCampo;
+        const int claro = (field + field / kCamposPorLado) % 2 ? 30 : 0;
         std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
         for (int y = 0; y < kLado; ++y)
             for (int x = 0; x < kLado; ++x) {
@@ -908,7 +910,8 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
                 const float ax = wx - tx, az = wz - tz;
                 const bool arbol = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
                 for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>(arbol ? kColorTerreno[c] * 3 / 5 : kColorTerreno[c]);
+                    p[c] = static_cast<unsigned char>(arbol ? kColorTerreno[c] * 3 / 5
+                                                            : std::min(255, kColorTerreno[c] + claro));
             }
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "%04d.png", field);
