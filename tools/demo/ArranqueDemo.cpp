@@ -613,6 +613,46 @@ bool EscribirIconoRotulado(const fs::path& raiz, const char* nombre, vyr_guiscri
     return icono.Write((raiz / "texture" / "gui" / "icon" / nombre).string());
 }
 
+// The pet's picture in its bar: a small beast's face, orange fur with a cream muzzle, pointed ears with pink
+// insides, dark eyes with a spark, a nose, a mouth and whiskers, in a darker rim on a clear ground.
+bool EscribirIconoMascota(const fs::path& raiz)
+{
+    constexpr vyr_guiscript::PictureColour kPiel{222, 140, 60, 255}, kBorde{120, 70, 30, 255},
+        kHocico{248, 230, 200, 255}, kOreja{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kBrillo{255, 255, 255, 255};
+    vyr_guiscript::GuiPictureWriter icono(64, 64);
+    for (const float lado : {-1.0f, 1.0f}) {
+        const auto oreja = [lado](float crece) {
+            return [lado, crece](float x, float y) {
+                // A triangle from the head's top to its tip above and outside it.
+                const float u = (x - 32.0f) * lado, t = (34.0f - y) / (30.0f + crece);
+                return t >= 0.0f && t <= 1.0f && u >= 6.0f - crece + 14.0f * t && u <= 28.0f + crece - 4.0f * t;
+            };
+        };
+        icono.Shape(oreja(2.0f), kBorde);
+        icono.Shape(oreja(0.0f), kPiel);
+        icono.Shape([lado](float x, float y) {
+            const float u = (x - 32.0f) * lado, t = (30.0f - y) / 18.0f;
+            return t >= 0.0f && t <= 1.0f && u >= 12.0f + 8.0f * t && u <= 22.0f - 1.0f * t;
+        }, kOreja);
+    }
+    icono.Disc(32, 38, 23, kBorde);
+    icono.Disc(32, 38, 21, kPiel);
+    icono.Disc(25, 47, 8, kHocico);
+    icono.Disc(39, 47, 8, kHocico);
+    for (const float ex : {23.0f, 41.0f}) {
+        icono.Disc(ex, 35, 4.2f, kOjo);
+        icono.Disc(ex + 1.2f, 33.8f, 1.3f, kBrillo);
+    }
+    icono.Disc(32, 42, 3, {70, 40, 40, 255});
+    icono.Line(32, 44, 32, 48, 1.5f, {70, 40, 40, 255});
+    icono.Line(32, 48, 27, 51, 1.5f, {70, 40, 40, 255});
+    icono.Line(32, 48, 37, 51, 1.5f, {70, 40, 40, 255});
+    for (const float lado : {-1.0f, 1.0f})
+        for (const float dy : {-2.0f, 2.0f})
+            icono.Line(32 + lado * 12, 46 + dy / 2, 32 + lado * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
+    return icono.Write((raiz / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
+}
+
 // The pictures of the rewards that have no record: experience green ("EXP"), money the kolda coin, a lucky
 // draw violet ("?").
 bool EscribirIconosRecompensa(const fs::path& raiz)
@@ -621,7 +661,7 @@ bool EscribirIconosRecompensa(const fs::path& raiz)
     const vyr_guiscript::GuiPictureWriter moneda = vyr_dialogs_tools::KoldaCoin(32);
     return moneda.Write((raiz / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
            EscribirIconoRedondo(raiz, "i_lot_blu.png", 32, {70, 120, 230}) &&
-           EscribirIconoRedondo(raiz, "Pet_npc_model.png", 32, {120, 190, 150}) &&
+           EscribirIconoMascota(raiz) &&
            EscribirIconoRotulado(raiz, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
            moneda.Write((raiz / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
            EscribirIconoRotulado(raiz, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
