@@ -613,6 +613,46 @@ bool EscribirIconoRotulado(const fs::path& raiz, const char* nombre, vyr_guiscri
     return icono.Write((raiz / "texture" / "gui" / "icon" / nombre).string());
 }
 
+// The pet's picture in its bar: a small beast's face, orange fur with a cream muzzle, pointed ears with pink
+// insides, dark eyes with a spark, a nose, a mouth and whiskers, in a darker rim on a clear ground.
+bool EscribirIconoMascota(const fs::path& raiz)
+{
+    constexpr vyr_guiscript::PictureColour kPiel{222, 140, 60, 255}, kBorde{120, 70, 30, 255},
+        kHocico{248, 230, 200, 255}, kOreja{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kBrillo{255, 255, 255, 255};
+    vyr_guiscript::GuiPictureWriter icono(64, 64);
+    for (const float lado : {-1.0f, 1.0f}) {
+        const auto oreja = [lado](float crece) {
+            return [lado, crece](float x, float y) {
+                // A triangle from the head's top to its tip above and outside it.
+                const float u = (x - 32.0f) * lado, t = (34.0f - y) / (30.0f + crece);
+                return t >= 0.0f && t <= 1.0f && u >= 6.0f - crece + 14.0f * t && u <= 28.0f + crece - 4.0f * t;
+            };
+        };
+        icono.Shape(oreja(2.0f), kBorde);
+        icono.Shape(oreja(0.0f), kPiel);
+        icono.Shape([lado](float x, float y) {
+            const float u = (x - 32.0f) * lado, t = (30.0f - y) / 18.0f;
+            return t >= 0.0f && t <= 1.0f && u >= 12.0f + 8.0f * t && u <= 22.0f - 1.0f * t;
+        }, kOreja);
+    }
+    icono.Disc(32, 38, 23, kBorde);
+    icono.Disc(32, 38, 21, kPiel);
+    icono.Disc(25, 47, 8, kHocico);
+    icono.Disc(39, 47, 8, kHocico);
+    for (const float ex : {23.0f, 41.0f}) {
+        icono.Disc(ex, 35, 4.2f, kOjo);
+        icono.Disc(ex + 1.2f, 33.8f, 1.3f, kBrillo);
+    }
+    icono.Disc(32, 42, 3, {70, 40, 40, 255});
+    icono.Line(32, 44, 32, 48, 1.5f, {70, 40, 40, 255});
+    icono.Line(32, 48, 27, 51, 1.5f, {70, 40, 40, 255});
+    icono.Line(32, 48, 37, 51, 1.5f, {70, 40, 40, 255});
+    for (const float lado : {-1.0f, 1.0f})
+        for (const float dy : {-2.0f, 2.0f})
+            icono.Line(32 + lado * 12, 46 + dy / 2, 32 + lado * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
+    return icono.Write((raiz / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
+}
+
 // The pictures of the rewards that have no record: experience green ("EXP"), money the kolda coin, a lucky
 // draw violet ("?").
 bool EscribirIconosRecompensa(const fs::path& raiz)
@@ -621,7 +661,7 @@ bool EscribirIconosRecompensa(const fs::path& raiz)
     const vyr_guiscript::GuiPictureWriter moneda = vyr_dialogs_tools::KoldaCoin(32);
     return moneda.Write((raiz / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
            EscribirIconoRedondo(raiz, "i_lot_blu.png", 32, {70, 120, 230}) &&
-           EscribirIconoRedondo(raiz, "Pet_npc_model.png", 32, {120, 190, 150}) &&
+           EscribirIconoMascota(raiz) &&
            EscribirIconoRotulado(raiz, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
            moneda.Write((raiz / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
            EscribirIconoRotulado(raiz, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
@@ -844,22 +884,73 @@ bool EscribirIconosObjetos(const fs::path& raiz)
     return true;
 }
 
-// The minimap's tiles, one per field and numbered as the fields are: the
-// ground's colour, a shade lighter every other field, with a dark edge.
+// What lies at a point of the demo's world (x, z), as its maps draw it: the camp's pond, a river from north to
+// south that the western road fords, and three earth roads: one from west to east under the bus line, one from
+// it south past the camp, and one from that west over the ford.
+enum class Suelo { Hierba, Camino, Vado, Rio, Estanque };
+
+Suelo SueloDelMundo(float x, float z)
+{
+    constexpr float kMedioCamino = 11.0f, kMedioRio = 14.0f;
+    const float dx = x - kPosicionEstanque[0], dz = z - kPosicionEstanque[2];
+    if (dx * dx + dz * dz <= 36.0f * 36.0f)
+        return Suelo::Estanque;
+    const bool camino = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
+                        (std::abs(z - kPosicionVado[1]) <= kMedioCamino && x <= 96.0f);
+    const float rio = kPosicionVado[0] + 70.0f * std::sin((z - kPosicionVado[1]) / 160.0f);
+    if (std::abs(x - rio) <= kMedioRio)
+        return camino ? Suelo::Vado : Suelo::Rio;
+    return camino ? Suelo::Camino : Suelo::Hierba;
+}
+
+// The colour the maps give to what is not grass.
+const unsigned char* ColorDelSuelo(Suelo suelo)
+{
+    static const unsigned char kCamino[3] = {176, 150, 104}, kVado[3] = {196, 188, 160}, kRio[3] = {70, 130, 190},
+                               kEstanque[3] = {60, 120, 150};
+    switch (suelo) {
+    case Suelo::Camino: return kCamino;
+    case Suelo::Vado: return kVado;
+    case Suelo::Rio: return kRio;
+    case Suelo::Estanque: return kEstanque;
+    case Suelo::Hierba: break;
+    }
+    return nullptr;
+}
+
+// The minimap's tiles, one per field and numbered as the fields are (row by row from the world's low corner),
+// each texel the world's ground where it lies: the grass, a shade lighter every other field, with its clumps
+// of trees, the roads, the river and the pond. A tile's left is the field's east and its top its north, as the
+// minimap lays them.
 bool EscribirTeselasMinimapa(const fs::path& raiz)
 {
     constexpr int kLado = 128;
+    constexpr float kCampo = 512.0f;
     const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     for (int field = 0; field < kCamposPorLado * kCamposPorLado; ++field) {
+        const float x0 = -1024.0f + (field % kCamposPorLado) * kCampo, z0 = -1024.0f + (field / kCamposPorLado) * kCampo;
         const int claro = (field + field / kCamposPorLado) % 2 ? 30 : 0;
         std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
         for (int y = 0; y < kLado; ++y)
             for (int x = 0; x < kLado; ++x) {
                 unsigned char* p = &rgba[(y * kLado + x) * 4];
-                const bool borde = x < 2 || y < 2 || x >= kLado - 2 || y >= kLado - 2;
+                const float wx = x0 + kCampo - (x + 0.5f) * kCampo / kLado;
+                const float wz = z0 + kCampo - (y + 0.5f) * kCampo / kLado;
+                const Suelo suelo = SueloDelMundo(wx, wz);
+                if (const unsigned char* c = ColorDelSuelo(suelo)) {
+                    std::copy(c, c + 3, p);
+                    continue;
+                }
+                // A tree's crown on one point of a 48-unit grid in three, shifted by the cell so they do not
+                // stand in rows.
+                const int cx = static_cast<int>(std::floor(wx / 48.0f)), cz = static_cast<int>(std::floor(wz / 48.0f));
+                const unsigned h = static_cast<unsigned>(cx * 73856093) ^ static_cast<unsigned>(cz * 19349663);
+                const float tx = cx * 48.0f + 12.0f + (h >> 4) % 24, tz = cz * 48.0f + 12.0f + (h >> 9) % 24;
+                const float ax = wx - tx, az = wz - tz;
+                const bool arbol = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
                 for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>(borde ? kColorTerreno[c] / 3
+                    p[c] = static_cast<unsigned char>(arbol ? kColorTerreno[c] * 3 / 5
                                                             : std::min(255, kColorTerreno[c] + claro));
             }
         char nombre[16];
@@ -871,9 +962,9 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
 }
 
 // The touch map's two pictures, in the minimap's folder: the zone ("01") and
-// the world overview ("world"). Their top-left 802 x 605 texels hold the map;
-// the zone's fields in the ground's colours with the pond, the overview in
-// sand with the same grid.
+// the world overview ("world"). Their top-left 802 x 605 texels hold the map:
+// the zone's fields in the ground's colours, a shade lighter every other field,
+// the overview in sand; both with the roads and the river, the zone's with the pond.
 bool EscribirMapasMundo(const fs::path& raiz)
 {
     constexpr int kLado = 1024, kWidth = 802, kHeight = 605;
@@ -881,8 +972,6 @@ bool EscribirMapasMundo(const fs::path& raiz)
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
     const float scaleFactor = kEscalaMapaMundo;
-    const float estanqueX = (1024.0f - kPosicionEstanque[0]) * scaleFactor;
-    const float estanqueY = (1024.0f - kPosicionEstanque[2]) * scaleFactor;
     const float field = 512.0f * scaleFactor;
     for (const bool zona : {true, false}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
@@ -890,19 +979,16 @@ bool EscribirMapasMundo(const fs::path& raiz)
             for (int x = 0; x < kWidth; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
                 const int cx = static_cast<int>(x / field), cy = static_cast<int>(y / field);
-                const bool linea = std::fmod(x, field) < 2.0f || std::fmod(y, field) < 2.0f;
-                const float dx = x - estanqueX, dy = y - estanqueY;
-                const bool agua = zona && dx * dx + dy * dy < 14.0f * 14.0f;
+                Suelo suelo = SueloDelMundo(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
+                if (suelo == Suelo::Estanque && !zona)
+                    suelo = Suelo::Hierba;
                 const int claro = (cx + cy) % 2 ? 24 : 0;
                 const unsigned char base[3] = {zona ? kColorTerreno[0] : static_cast<unsigned char>(200),
                                                zona ? kColorTerreno[1] : static_cast<unsigned char>(180),
                                                zona ? kColorTerreno[2] : static_cast<unsigned char>(120)};
-                for (int c = 0; c < 3; ++c)
-                    p[c] = agua    ? static_cast<unsigned char>(c == 2   ? 150
-                                                                : c == 1 ? 120
-                                                                         : 60)
-                           : linea ? static_cast<unsigned char>(base[c] / 2)
-                                   : static_cast<unsigned char>(std::min(255, base[c] + claro));
+                const unsigned char* c = ColorDelSuelo(suelo);
+                for (int k = 0; k < 3; ++k)
+                    p[k] = c ? c[k] : static_cast<unsigned char>(std::min(255, base[k] + claro));
                 p[3] = 255;
             }
         const fs::path file = carpeta / (zona ? "01.png" : "world.png");
@@ -967,26 +1053,67 @@ bool EscribirMarcasMapa(const fs::path& raiz)
     return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, niebla.data());
 }
 
-// A speaker's picture: a figure of a head over a shoulders' block in its
-// clothes' colour, on a clear ground.
-bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3])
+// A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
+// ears, brows, eyes with their irises, a nose, a smile and the cheeks' blush, on a neck over shoulders in its
+// clothes' colour with a darker collar. The skin stays one colour where no feature lies, so that it reads as
+// the speaker's at any scale.
+bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3],
+                         const unsigned char (&pelo)[3])
 {
-    constexpr int kWidth = 160, kHeight = 220;
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 0);
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x) {
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
-            const float dx = x - 80.0f, dy = y - 60.0f;
-            const bool cabeza = dx * dx + dy * dy <= 38.0f * 38.0f;
-            const bool cuerpo = y >= 104 && std::abs(x - 80) <= 20 + (y - 104) / 2;
-            if (cabeza) {
-                p[0] = piel[0], p[1] = piel[1], p[2] = piel[2], p[3] = 255;
-            } else if (cuerpo) {
-                p[0] = ropa[0], p[1] = ropa[1], p[2] = ropa[2], p[3] = 255;
-            }
-        }
+    using vyr_guiscript::PictureColour;
+    const auto tono = [](const unsigned char (&c)[3], float f, std::uint8_t alfa = 255) {
+        return PictureColour{static_cast<std::uint8_t>(std::clamp(c[0] * f, 0.0f, 255.0f)),
+                             static_cast<std::uint8_t>(std::clamp(c[1] * f, 0.0f, 255.0f)),
+                             static_cast<std::uint8_t>(std::clamp(c[2] * f, 0.0f, 255.0f)), alfa};
+    };
+    constexpr float kCx = 80.0f, kCy = 68.0f, kRx = 38.0f, kRy = 44.0f;
+    const auto cara = [](float x, float y, float crece) {
+        const float dx = (x - kCx) / (kRx + crece), dy = (y - kCy) / (kRy + crece);
+        return dx * dx + dy * dy <= 1.0f;
+    };
+    vyr_guiscript::GuiPictureWriter retrato(160, 220);
+    // The shoulders, their collar and the neck.
+    retrato.RoundRect(18, 150, 142, 250, 34, tono(ropa, 1.0f));
+    retrato.Shape([](float x, float y) { return y >= 150 && y <= 150 + 24 - std::abs(x - kCx) * 0.9f; },
+                  tono(ropa, 0.6f));
+    retrato.RoundRect(64, 104, 96, 158, 10, tono(piel, 0.82f));
+    retrato.Shape([](float x, float y) { return y >= 146 && y <= 146 + 14 - std::abs(x - kCx) * 0.9f; },
+                  tono(piel, 0.82f));
+    // The ears, then the face with a darker rim.
+    retrato.Disc(kCx - kRx, 72, 9, tono(piel, 0.85f));
+    retrato.Disc(kCx + kRx, 72, 9, tono(piel, 0.85f));
+    retrato.Shape([&](float x, float y) { return cara(x, y, 2.0f); }, tono(piel, 0.7f));
+    retrato.Shape([&](float x, float y) { return cara(x, y, 0.0f); }, tono(piel, 1.0f));
+    // The hair: over the head's top down to a wavy fringe above the brows, and down both temples.
+    retrato.Shape(
+        [&](float x, float y) {
+            if (!cara(x, y, 5.0f) || y > 76.0f)
+                return false;
+            const float fringe = 44.0f + 4.0f * std::sin((x - kCx) / 5.0f);
+            return y <= fringe || std::abs(x - kCx) >= kRx - 6.0f;
+        },
+        tono(pelo, 1.0f));
+    retrato.Line(58, 52, 72, 50, 3.5f, tono(pelo, 0.7f));
+    retrato.Line(88, 50, 102, 52, 3.5f, tono(pelo, 0.7f));
+    // The eyes: white, a dark iris and a spark of light.
+    for (const float ex : {64.0f, 96.0f}) {
+        retrato.Disc(ex, 66, 7, {250, 250, 250, 255});
+        retrato.Disc(ex, 67, 4, {60, 40, 30, 255});
+        retrato.Disc(ex + 1.5f, 65.5f, 1.3f, {255, 255, 255, 255});
+    }
+    // The nose, the blush and the smile.
+    retrato.Line(80, 70, 76, 86, 2.5f, tono(piel, 0.72f));
+    retrato.Line(76, 86, 83, 88, 2.5f, tono(piel, 0.72f));
+    retrato.Disc(58, 86, 6, {230, 110, 110, 70});
+    retrato.Disc(102, 86, 6, {230, 110, 110, 70});
+    retrato.Shape(
+        [](float x, float y) {
+            const float dx = x - kCx, dy = y - 88.0f, r = std::sqrt(dx * dx + dy * dy);
+            return dy > 4.0f && r >= 11.0f && r <= 14.0f;
+        },
+        {150, 50, 50, 255});
     fs::create_directories(file.parent_path());
-    return EscribirPngDemo(file.string(), kWidth, kHeight, rgba.data());
+    return retrato.Write(file.string());
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
@@ -995,15 +1122,15 @@ bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], c
 bool EscribirIlustracionDemo(const fs::path& raiz)
 {
     const fs::path carpeta = raiz / "texture" / "gui" / "illust";
-    return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}) &&
-           EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}) &&
-           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}) &&
+    return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
+           EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
+           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
            // The system's own picture (owner kind 0, index 0) for the server's emergency broadcasts, and the
            // default one the broadcast falls back to.
-           EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}) &&
-           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}) &&
+           EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}, {230, 230, 236}) &&
+           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}, {120, 120, 120}) &&
            // The wish creature, blue-skinned in a golden robe, as the altar's summoning shows it.
-           EscribirRetratoDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40});
+           EscribirRetratoDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40}, {30, 40, 90});
 }
 
 // The guild emblem's first part of each kind at the sizes name plates and

@@ -70,11 +70,24 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
     return o;
 }
 
+// A wooden crate: its boards in the crate's colour, held by dark beams along its twelve edges and by a band
+// round its middle, so that it reads as a crate and not as a block.
 vyr::tools::PropModel Caja()
 {
+    constexpr float kLado = 0.75f, kViga = 0.09f, kFuera = kLado + 0.02f;
+    const std::array<std::uint8_t, 4> madera{kColorCaja[0], kColorCaja[1], kColorCaja[2], 255},
+        viga{110, 72, 30, 255};
     vyr::tools::PropModel crateBox;
-    crateBox.boxes = {vyr::tools::PropBox{
-        "crate", {0, 0.75f, 0}, {0.75f, 0.75f, 0.75f}, {kColorCaja[0], kColorCaja[1], kColorCaja[2], 255}}};
+    crateBox.boxes = {vyr::tools::PropBox{"crate", {0, kLado, 0}, {kLado, kLado, kLado}, madera}};
+    for (const float a : {-1.0f, 1.0f})
+        for (const float b : {-1.0f, 1.0f}) {
+            const float ea = a * (kLado - kViga + 0.02f), eb = b * (kLado - kViga + 0.02f);
+            // Up each corner, and across the top and the bottom on both axes.
+            crateBox.boxes.push_back({"post", {ea, kLado, eb}, {kViga, kFuera, kViga}, viga});
+            crateBox.boxes.push_back({"rail", {0, kLado + b * (kLado - kViga + 0.02f), ea}, {kFuera, kViga, kViga}, viga});
+            crateBox.boxes.push_back({"rail", {ea, kLado + b * (kLado - kViga + 0.02f), 0}, {kViga, kViga, kFuera}, viga});
+        }
+    crateBox.boxes.push_back({"band", {0, kLado, 0}, {kFuera - 0.01f, 0.05f, kFuera - 0.01f}, viga});
     return crateBox;
 }
 

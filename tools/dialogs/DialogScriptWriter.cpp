@@ -160,7 +160,22 @@ bool DialogScriptWriter::WriteBroadCast(const std::string& folder)
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 200, 260);
     main.Child("panel", "backPanel").Rect(0, 200, 200, 60);
     main.Child("panel", "pnlIllust").Rect(0, 0, 200, 260);
-    main.Child("staticbox", "stbNameBox").Rect(0, 230, 200, 24);
+    // The speaker's name on a dark plate at the picture's foot, large and centred, so that it reads as whose
+    // the picture is.
+    surfaces.ColourSurface("srfNamePlate", 140, 26, 16, 20, 34, 225);
+    main.Child("panel", "pnlNamePlate")
+        .Rect(30, 229, 140, 26)
+        .Text("surface_file", "BroadCastGui.srf")
+        .Text("surface", "srfNamePlate")
+        .Bool("enabled", false);
+    main.Child("staticbox", "stbNameBox")
+        .Rect(30, 230, 140, 24)
+        .Text("font_name", "Default")
+        .Number("font_height", 120)
+        .Text("text_style", "center")
+        .Number("text_color_red", 255)
+        .Number("text_color_green", 236)
+        .Number("text_color_blue", 160);
     for (const char* name : {"flaBalloonNone", "flaBalloonStar", "flaBalloonThink"})
         main.Child("flash", name).Rect(-340, 40, 316, 100);
     for (const char* name : {"flaBalloonSmallNone", "flaBalloonSmallStar", "flaBalloonSmallThink"})

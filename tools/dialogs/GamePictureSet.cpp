@@ -2301,6 +2301,25 @@ const std::vector<GamePicture>& GamePictures()
              return CloseButton({100, 35, 30, 255}, 14);
          }},
         {"PicMarketKolda", "pic_market_kolda.png", [] { return KoldaCoin(12); }},
+        // The auction's middle buttons (the item types, the search, the reset and the withdrawals): raised faces
+        // lit from the top, so that a type button beyond its category's list stands as an empty button.
+        {"PicMarketColorButton", "pic_market_color_button.png",
+         [] {
+             return ButtonFace(80, 26, {60, 110, 170, 255}, 4, 0.12f);
+         }},
+        {"PicMarketColorButtonFocus", "pic_market_color_button_focus.png",
+         [] {
+             return ButtonFace(80, 26, {90, 140, 200, 255}, 4, 0.12f);
+         }},
+        {"PicMarketColorButtonDown", "pic_market_color_button_down.png",
+         [] {
+             return ButtonFace(80, 26, {30, 55, 85, 255}, 4, -0.12f);
+         }},
+        {"PicMarketColorButtonDisable", "pic_market_color_button_disable.png",
+         [] {
+             return ButtonFace(80, 26, {60, 60, 66, 255}, 4, 0.12f);
+         }},
+
         {"PicListFirst", "pic_list_first.png",
          [] {
              return PageJump(20, 20, {56, 70, 100, 255}, false, 2);

@@ -49,11 +49,11 @@ bool MarketScriptWriter::WriteMarket(const std::string& folder)
     GuiScriptWriter s;
     s.ColourSurface("srfBack", 780, 680, 20, 24, 38, 245);
     MarketButtonLooks(s, "srfButtonColorBig", 99, 29, 60, 110, 170);
-    MarketButtonLooks(s, "srfButtonColorMid", 80, 26, 60, 110, 170);
     MarketButtonLooks(s, "srfButtonMid", 88, 24, 46, 56, 84);
     MarketButtonLooks(s, "srfButtonShot", 61, 24, 46, 56, 84);
     // The close button, the page arrows and the combo boxes' buttons show their marks.
     MarketPictureLooks(s, "srfCloseBtn", "PicMarketClose", "PicMarketClose");
+    MarketPictureLooks(s, "srfButtonColorMid", "PicMarketColorButton", "PicMarketColorButtonDisable");
     for (const auto& [stem, picture] :
          {std::pair{"srfArrowNextLeft", "PicMarketFirst"}, std::pair{"srfArrowLeft", "PicMarketPrev"},
           std::pair{"srfArrowRight", "PicMarketNext"}, std::pair{"srfArrowNextRight", "PicMarketLast"},

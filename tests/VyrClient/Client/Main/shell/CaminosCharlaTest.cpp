@@ -96,6 +96,9 @@ TEST_F(CaminosDemo, Charla)
     ASSERT_EQ(difusion.h, 720) << "captura_difusion.png";
     EXPECT_GT(difusion.Cerca(793, 216, 993, 336, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
     EXPECT_LT(plegado.Cerca(793, 216, 993, 336, {224, 180, 140, 255}, 12), 100) << "not there before";
+    // The speaker's name at the picture's foot, light letters on its dark plate.
+    EXPECT_GT(difusion.Cerca(852, 448, 986, 468, {16, 20, 34, 255}, 30), 134 * 20 / 2) << "the name's plate";
+    EXPECT_GT(difusion.Claros(852, 448, 986, 468, {150, 150, 150}), 30) << "the speaker's name";
     // Short of the avatar's balloon to the right of it.
     EXPECT_GT(difusion.Claros(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
 }

@@ -36,7 +36,7 @@ TEST_F(CaminosDemo, Viaje)
     EXPECT_GT(mapa.Cerca(239, 57, 1043, 662, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
     // The ford's bus, sent by the server once the map opened, on its line across the middle (bus route shown).
     EXPECT_GT(mapa.Cerca(630, 301, 642, 313, {230, 140, 40, 255}, 10), 60) << "the bus";
-    EXPECT_GT(mapa.Cerca(328, 305, 608, 309, {216, 171, 44, 255}, 12), 800) << "its line";
+    EXPECT_GT(mapa.Cerca(328, 305, 608, 309, {231, 167, 49, 255}, 12), 800) << "its line, over the road";
     EXPECT_GT(mapa.Cerca(237, 176, 240, 576, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
     // The foot row's check boxes, "Piedra de regreso", "Portales" and "Rutas de autobús", are sunk wells lit
     // along their foot and right side; the bus routes' alone, shown, is ticked. A flat block has no lit rim,

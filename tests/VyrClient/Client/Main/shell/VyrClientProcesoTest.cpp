@@ -1352,7 +1352,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(gameScreen.Cerca(0, 320, 400, 400, agua, 6), 8000) << "the pond";
     // Its foam, lighter than the water, where water meets the shore.
     EXPECT_GT(gameScreen.Claros(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
-    EXPECT_EQ(gameScreen.Cerca(440, 0, 1024, 768, agua, 6), 0) << "and no water to the right";
+    // (The minimap in the top right corner draws the pond too, its edge blended with the grass.)
+    EXPECT_EQ(gameScreen.Cerca(440, 0, 1024, 768, agua, 6) - gameScreen.Cerca(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
+        << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
     const ProcesoPng despues(dir + "/captura_juego_2.png");
     ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
