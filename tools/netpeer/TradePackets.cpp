@@ -323,9 +323,17 @@ std::vector<Bytes> DemoRoadPeer::DesktopTraderStands()
 std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
 {
     // Asked from his target panel, he takes it at once and offers his amulet.
-    if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == kTrader)
+    // Each trade starts empty: one he stays for after (played by hand) offers nothing of the last.
+    const auto fresh = [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_trade.offered.clear();
+        m_trade.kolda = 0;
+    };
+    if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == kTrader) {
+        fresh();
         return {TradeStartRes(kVyrResultOk, kTrader, kTraderFreeSlots),
                 TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
+    }
     // A duel he declines: the avatar's ask goes back refused.
     if (const auto duel = TradeRequest<sUG_FREEBATTLE_CHALLENGE_REQ>(body); duel && duel->hTarget == kTrader)
         return {FreeBattleChallengeRes(kDuelDeclined)};
@@ -339,6 +347,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == kTrader) {
         if (ok->byOK != 1)
             return {ObjectDestroy(kTrader)};
+        fresh();
         return {TradeStartNfy(kVyrResultOk, kTrader, kTraderFreeSlots),
                 TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
     }
@@ -384,7 +393,8 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     if (pos < kTradeBagSlots) {
         const ItemRecord amulet{
             .handle = m_traderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos, .stack = kAmuletCount};
-        m_traderAmulet = kTraderSecondAmulet;
+        // Every later trade's a fresh handle too.
+        m_traderAmulet = m_traderAmulet == kTraderAmulet ? kTraderSecondAmulet : m_nextItemHandle++;
         m_items.push_back(amulet);
         replies.push_back(ItemCreate(amulet, true));
     }
