@@ -1289,6 +1289,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     return {};
 }
 
+std::uint32_t DemoRoadPeer::TradePartner() const
+{
+    return m_road == DemoRoad::FreePlay ? kDemoPlayer.handle : kTrader;
+}
+
 std::uint32_t DemoRoadPeer::AvatarHandle()
 {
     return kDemoAvatar;
@@ -1510,10 +1515,10 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::Shop))
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
-        // Played by hand the trader and the banker stay where they stand, to be asked again.
+        // Played by hand Bea and the banker stay where they stand, to be asked again.
         const auto staying = [this](std::vector<Bytes> replies) {
             if (m_road == DemoRoad::FreePlay)
-                for (const std::uint32_t stays : {kTrader, kBanker})
+                for (const std::uint32_t stays : {TradePartner(), kBanker})
                     std::erase(replies, ObjectDestroy(stays));
             return replies;
         };
@@ -2366,25 +2371,20 @@ std::vector<Bytes> DemoRoadPeer::PortalKeeperAhead()
             ItemCreate({.handle = kTravelStone, .tblidx = kTravelStoneRow, .place = 1, .pos = 0}, false)};
 }
 
-// Around the entry, each facing the avatar as it enters (facing north): the banker ahead on the left, the
-// trader and the portal keeper ahead on the right, the merchant by the camp; the crafting table stands in
-// the world already. The auction board stands far off: the keeper here and his fellow beside the board
-// take the avatar between them.
+// Around the entry, each facing the avatar as it enters (facing north): the banker ahead on the right, the
+// portal keeper ahead on the left, the merchant by the camp; the crafting table stands in the world already, and Bea, who
+// trades here, ahead. The auction board stands far off: the keeper here and his fellow beside the board take
+// the avatar between them.
 std::vector<Bytes> DemoRoadPeer::FreePlayAround()
 {
-    const ObjectPlacement banker{.handle = kBanker, .position = {6, 0, 3}, .direction = {-0.89f, 0, -0.45f}};
-    const ObjectPlacement trader{.handle = kTrader, .position = {-5, 0, 5}, .direction = {0.71f, 0, -0.71f}};
-    const ObjectPlacement keeper{.handle = kPortalKeeper, .position = {-6, 0, 11}, .direction = {0.48f, 0, -0.88f}};
+    const ObjectPlacement banker{.handle = kBanker, .position = {-3, 0, 5}, .direction = {0.51f, 0, -0.86f}};
+    const ObjectPlacement keeper{.handle = kPortalKeeper, .position = {7, 0, 9}, .direction = {-0.61f, 0, -0.79f}};
     // Beside the board, on the right of the place the keepers' trip lands the avatar, facing it.
     const ObjectPlacement boardKeeper{.handle = kBoardPortalKeeper,
                                       .position = {kBesideTheAuctionBoard[0] - 5, 0, kBesideTheAuctionBoard[2] - 2},
                                       .direction = {0.93f, 0, 0.37f}};
-    return {CampMerchant(),
-            NpcCreate(banker, kBankerRow),
-            PlayerCreate(trader, 1, u"Tarek", 8.0f),
-            PortalInfo(kRegisteredPortals),
-            NpcCreate(keeper, kPortalKeeperRow),
-            NpcCreate(boardKeeper, kPortalKeeperRow)};
+    return {NpcCreate(keeper, kPortalKeeperRow), CampMerchant(), NpcCreate(banker, kBankerRow),
+            NpcCreate(boardKeeper, kPortalKeeperRow), PortalInfo(kRegisteredPortals)};
 }
 
 // A keeper's trip, paid at the portal's fare: his first portal goes to the auction board, the second back to

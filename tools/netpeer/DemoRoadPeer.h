@@ -37,8 +37,8 @@ namespace vyr::netpeer {
 // feature needs in place; Every plays them one after another in one client,
 // as the road files follow each other in the whole demo. FreePlay is the world
 // a person plays by hand: no jump brings anything, and the shop's merchant, the
-// banker, the portal keepers, a trader who answers a trade and the crafting
-// table stand around the entry, with the money and the level they need.
+// banker, the portal keepers and the crafting table stand around the entry,
+// Bea answers a trade, and the avatar has the money and the level they need.
 enum class DemoRoad {
     Every,
     Items,
@@ -240,6 +240,8 @@ private:
     std::vector<Bytes> TraderArrives(bool asks = true);
     std::vector<Bytes> DesktopTraderStands();
     std::uint32_t TraderAmulet();
+    // Who answers the avatar's trade: the trade roads' trader, Bea in the world played by hand.
+    std::uint32_t TradePartner() const;
     std::vector<Bytes> AnswerTrade(const Bytes& body);
     // Its banker, and the warehouse she keeps: where the trader stood, else ahead of the avatar.
     std::vector<Bytes> BankerArrives();

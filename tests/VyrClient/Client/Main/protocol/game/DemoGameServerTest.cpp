@@ -178,13 +178,14 @@ TEST_F(DemoGameServerTest, SittingAndStandingAreAnsweredWithTheAvatarsState)
 }
 
 // The servers' world when no road is named, which a player plays by hand in a window: around the entry
-// stand the shop's merchant, the banker, the portal keeper (and his fellow by the far auction board) and a
-// trader, each answering what a player asks of them, with the money and the level the shop, the auction
-// house and the portals need. The whole demo's entry holds only its merchant of those.
+// stand the shop's merchant, the banker and the portal keeper (and his fellow by the far auction board), and
+// Bea trades, each answering what a player asks of them, with the money and the level the shop, the auction
+// house and the portals need. The whole demo's entry holds only its merchant of those, and Bea trades there
+// with no one.
 TEST_F(DemoGameServerTest, TheWorldWithNoRoadNamedHoldsWhatAPlayerTriesByHand)
 {
     constexpr std::uint32_t kMerchant = 0xB00, kMerchantRow = 30, kKeeper = 0x95, kBoardKeeper = 0x96,
-                            kKeeperRow = 4;
+                            kKeeperRow = 4, kBea = 0x51;
     const auto created = [](DemoRoadPeer& peer) {
         std::map<std::uint32_t, std::pair<int, std::uint32_t>> made; // handle: kind, NPC row
         sUG_CHAR_READY ready;
@@ -211,8 +212,8 @@ TEST_F(DemoGameServerTest, TheWorldWithNoRoadNamedHoldsWhatAPlayerTriesByHand)
             ASSERT_TRUE(made.count(handle)) << std::hex << handle;
             EXPECT_EQ(made.at(handle), std::make_pair(kNpc.first, row)) << std::hex << handle;
         }
-        ASSERT_TRUE(made.count(vyr::netpeer::kTrader));
-        EXPECT_EQ(made.at(vyr::netpeer::kTrader).first, VYR_SPAWN_PC);
+        ASSERT_TRUE(made.count(kBea));
+        EXPECT_EQ(made.at(kBea).first, VYR_SPAWN_PC);
 
         const auto answered = [&peer](const Bytes& request, std::uint16_t opcode) {
             std::vector<Bytes> found;
@@ -233,13 +234,13 @@ TEST_F(DemoGameServerTest, TheWorldWithNoRoadNamedHoldsWhatAPlayerTriesByHand)
         sUG_TS_EXCUTE_TRIGGER_OBJECT table;
         table.hTarget = vyr::netpeer::kCraftingTable;
         EXPECT_FALSE(peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(table)).empty()) << "the crafting table";
-        // The trader takes a trade at once, and stays for another once it is called off.
+        // Bea takes a trade at once, and stays for another once it is called off.
         for (int trade = 0; trade < 2; ++trade) {
             sUG_TRADE_START_REQ ask;
-            ask.hTarget = vyr::netpeer::kTrader;
+            ask.hTarget = kBea;
             EXPECT_EQ(answered(vyr::netpeer::Wire(ask), GU_TRADE_START_RES).size(), 1u) << trade;
             sUG_TRADE_CANCEL_REQ cancel;
-            cancel.hTarget = vyr::netpeer::kTrader;
+            cancel.hTarget = kBea;
             EXPECT_TRUE(answered(vyr::netpeer::Wire(cancel), GU_OBJECT_DESTROY).empty()) << trade;
         }
         // The keeper's first portal takes the avatar before the auction board, its fare paid.
@@ -270,6 +271,9 @@ TEST_F(DemoGameServerTest, TheWorldWithNoRoadNamedHoldsWhatAPlayerTriesByHand)
     EXPECT_TRUE(made.count(kMerchant));
     for (const std::uint32_t absent : {vyr::netpeer::kBanker, vyr::netpeer::kTrader, kKeeper, kBoardKeeper})
         EXPECT_FALSE(made.count(absent)) << std::hex << absent;
+    sUG_TRADE_START_REQ ask;
+    ask.hTarget = kBea;
+    EXPECT_TRUE(every.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(ask)).empty());
 }
 
 } // namespace
