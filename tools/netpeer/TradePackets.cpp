@@ -394,8 +394,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     if (pos < kTradeBagSlots) {
         const ItemRecord amulet{
             .handle = m_traderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos, .stack = kAmuletCount};
-        // Every later trade's a fresh handle too.
-        m_traderAmulet = m_traderAmulet == kTraderAmulet ? kTraderSecondAmulet : m_nextItemHandle++;
+        // Played by hand every later trade's amulet takes a fresh handle too; the roads trade twice at most.
+        if (m_traderAmulet == kTraderAmulet)
+            m_traderAmulet = kTraderSecondAmulet;
+        else if (m_road == DemoRoad::FreePlay)
+            m_traderAmulet = m_nextItemHandle++;
         m_items.push_back(amulet);
         replies.push_back(ItemCreate(amulet, true));
     }
