@@ -185,6 +185,10 @@ constexpr std::uint32_t kPetQuarry = 0x3C00;
 // The travel road's portal keeper (its NPC row), the portals the avatar has registered, and the ones the
 // keeper's portal reaches, in its point order.
 constexpr std::uint32_t kPortalKeeper = 0x95, kPortalKeeperRow = 4; // the demo NPC table's portal keeper
+// The world played by hand: the avatar's money and level, and a second portal keeper, by the auction board.
+constexpr std::uint32_t kFreePlayKolda = 20000;
+constexpr std::uint8_t kFreePlayLevel = 30;
+constexpr std::uint32_t kBoardPortalKeeper = 0x96;
 constexpr std::uint16_t kGameKoldaNotEnough = 693;
 const Bytes kRegisteredPortals{1, 2, 3};
 constexpr std::array<std::uint8_t, 2> kPortalsReached{2, 3};
@@ -437,7 +441,8 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"torneo_previa", DemoRoad::TournamentPreliminary},
         {"mejora_escritorio", DemoRoad::UpgradeDesktop},
         {"comercio_escritorio", DemoRoad::DesktopTrade},
-        {"indicador", DemoRoad::Direction}};
+        {"indicador", DemoRoad::Direction},
+        {"libre", DemoRoad::FreePlay}};
     for (const auto& [named, road] : kNames)
         if (named == name)
             return road;
@@ -538,6 +543,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
     // Money for the desktop trade's offer.
     if (road == DemoRoad::DesktopTrade)
         m_kolda = kDesktopTradeKolda;
+    // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips.
+    if (road == DemoRoad::FreePlay)
+        m_kolda = kFreePlayKolda;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -880,6 +888,9 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     // In the whole demo a merchant keeps his shop by the camp.
     if (m_road == DemoRoad::Every)
         around.push_back(CampMerchant());
+    if (m_road == DemoRoad::FreePlay)
+        for (Bytes& standing : FreePlayAround())
+            around.push_back(std::move(standing));
     // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
     around.push_back(PartyInfo({.name = u"Vyr",
                                 .leader = kDemoPlayer.handle,
@@ -889,13 +900,13 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (m_road == DemoRoad::Walk)
         around.push_back(CharDialog(kDemoMonster.handle, kDemoGrowl));
     // The information's road finds a potion's buff on the avatar, half its minute gone, for the HP panel to show.
-    if (m_road == DemoRoad::Information || m_road == DemoRoad::Every)
+    if (Plays(DemoRoad::Information))
         around.push_back(BuffRegistered(kDemoAvatar, 0, kDemoPotion, 1, 60000, 30000));
     // The skills' road finds the avatar with points to learn and level up its skill tree's strike.
-    if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
+    if (Plays(DemoRoad::Skills))
         around.push_back(UpdateCharSp(m_skillPoints));
     // The status road's hunter title is granted once the avatar stands in the world.
-    if (m_road == DemoRoad::Status || m_road == DemoRoad::Every) {
+    if (Plays(DemoRoad::Status)) {
         around.push_back(CharTitleAdd(kDemoHunterTitle));
         // Its values as the server counts them, for the status window's tabs.
         around.push_back(AvatarAttributeUpdate(
@@ -1278,6 +1289,11 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     return {};
 }
 
+std::uint32_t DemoRoadPeer::TradePartner() const
+{
+    return m_road == DemoRoad::FreePlay ? kDemoPlayer.handle : kTrader;
+}
+
 std::uint32_t DemoRoadPeer::AvatarHandle()
 {
     return kDemoAvatar;
@@ -1336,7 +1352,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             std::vector<Bytes> replies{AnswerItemMove(body)};
             // The bags' road brings potions back from the second bag into the main bag: a scratch that one
             // mends comes with the reply, above the automatic battle's own threshold.
-            if ((m_road == DemoRoad::Bags || m_road == DemoRoad::Every) && body[2] == 2 && body[4] == 1 &&
+            if (Plays(DemoRoad::Bags) && body[2] == 2 && body[4] == 1 &&
                 !m_bBagsScratched.exchange(true))
                 replies.push_back(CharUpdateLp(kDemoAvatar, 1, kBagsLp, kDemoMaxLp));
             if (!m_bDoorOpened.exchange(true)) {
@@ -1371,7 +1387,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             return {QuestGiveUpRes(giveUp->tId, 0)};
         // The arena board lists the demo's arenas; an application at the board for one of them is taken, and
         // a withdrawal is granted.
-        if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::Every) {
+        if (Plays(DemoRoad::RankBattle)) {
             if (const auto info = Exactly<sUG_RANKBATTLE_INFO_REQ>(body))
                 return {RankBattleInfoRes(info->byBattleMode, m_rankArenaApplied)};
             if (const auto join = Exactly<sUG_RANKBATTLE_JOIN_REQ>(body)) {
@@ -1384,19 +1400,19 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             }
         }
         // A quest item thrown away leaves its slot.
-        if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Quests))
             if (const auto discard = Exactly<sUG_QUEST_ITEM_DELETE_REQ>(body))
                 return {QuestItemDeleteRes(kVyrResultOk, discard->byDeletePos),
                         QuestItemDeleteNfy(discard->byDeletePos)};
         // The tournament takes the avatar's entry; its last 32 start at once.
-        if (m_road == DemoRoad::Tournament || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Tournament))
             if (Exactly<sUG_TOLVAR_JOIN_INDIVIDUAL_REQ>(body))
                 return {TolvarJoinIndividualRes(), TolvarUpdateMatchStateNfy(0, 4)};
         // Asked again as its competition moves on, the entry still waits: an individual one, none decided.
         if (Exactly<sUG_TOLVAR_JOIN_STATE_REQ>(body))
             return {TolvarJoinStateRes(0, 0, 0)};
         // The quest giver's time-machine quest lets the avatar in.
-        if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Quests))
             if (Exactly<sUG_TIMEQUEST_ENTER_REQ>(body)) {
                 // The run's world is the camp again, under the time machine's rule, the run's start beside
                 // the quest giver: a place of its own, so the client announces its arrival there.
@@ -1447,7 +1463,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             kept.wResultCode = kVyrResultOk;
             return {Wire(kept)};
         }
-        if (m_road == DemoRoad::Mail || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Mail))
             if (std::vector<Bytes> mail = AnswerMail(body); !mail.empty())
                 return mail;
         // The guild warehouse at its banker; the banker leaves when the visit ends.
@@ -1470,15 +1486,15 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> emblem = AnswerGuildEmblem(body, kDemoGuildId); !emblem.empty())
                 return emblem;
         }
-        if (m_road == DemoRoad::CashShop || m_road == DemoRoad::Every) {
+        if (Plays(DemoRoad::CashShop)) {
             std::lock_guard<std::mutex> lock(m_mutex);
             if (std::vector<Bytes> cash = m_cashShop.Answer(body, m_items); !cash.empty())
                 return cash;
         }
-        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::PrivateShop))
             if (std::vector<Bytes> points = m_pointShop.Answer(body); !points.empty())
                 return points;
-        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::PrivateShop))
             if (std::vector<Bytes> stand = m_privateShop.Answer(body, kDemoAvatar, m_kolda); !stand.empty())
                 return stand;
         if (Plays(DemoRoad::Upgrade) || m_road == DemoRoad::UpgradeDesktop)
@@ -1490,21 +1506,28 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         if (Plays(DemoRoad::OptionReroll))
             if (std::vector<Bytes> reroll = AnswerOptionReroll(body); !reroll.empty())
                 return reroll;
-        if (m_road == DemoRoad::Auction || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Auction))
             if (std::vector<Bytes> auction = AnswerAuction(body); !auction.empty())
                 return auction;
-        if (m_road == DemoRoad::Exchange || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Exchange))
             if (std::vector<Bytes> exchange = AnswerExchange(body); !exchange.empty())
                 return exchange;
-        if (m_road == DemoRoad::Shop || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Shop))
             if (std::vector<Bytes> shop = AnswerShop(body); !shop.empty())
                 return shop;
-        if (m_road == DemoRoad::Trade || m_road == DemoRoad::DesktopTrade || m_road == DemoRoad::Every)
+        // Played by hand Bea and the banker stay where they stand, to be asked again.
+        const auto staying = [this](std::vector<Bytes> replies) {
+            if (m_road == DemoRoad::FreePlay)
+                for (const std::uint32_t stays : {TradePartner(), kBanker})
+                    std::erase(replies, ObjectDestroy(stays));
+            return replies;
+        };
+        if (Plays(DemoRoad::Trade) || m_road == DemoRoad::DesktopTrade)
             if (std::vector<Bytes> trade = AnswerTrade(body); !trade.empty())
-                return trade;
-        if (m_road == DemoRoad::Trade || m_road == DemoRoad::Warehouse || m_road == DemoRoad::Every)
+                return staying(std::move(trade));
+        if (Plays(DemoRoad::Trade) || m_road == DemoRoad::Warehouse)
             if (std::vector<Bytes> bank = AnswerBank(body); !bank.empty())
-                return bank;
+                return staying(std::move(bank));
         if (Plays(DemoRoad::Dojo))
             if (std::vector<Bytes> dojo = AnswerDojo(body, kVyrResultOk); !dojo.empty())
                 return dojo;
@@ -1517,7 +1540,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (std::vector<Bytes> dungeons = AnswerDungeons(body, kVyrResultOk, centre); !dungeons.empty())
                 return dungeons;
         }
-        if (m_road == DemoRoad::Skills || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Skills))
             if (std::vector<Bytes> skills = AnswerSkillTree(body); !skills.empty())
                 return skills;
         if (opcode == UG_CHAR_READY)
@@ -1570,7 +1593,7 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             return blows;
         }
         // The pet's dismissal takes it away, and its quarry with it, so the roads after find the spot clear.
-        if ((m_road == DemoRoad::Target || m_road == DemoRoad::Every) && Exactly<sUG_PET_DISMISS_PET_REQ>(body))
+        if (Plays(DemoRoad::Target) && Exactly<sUG_PET_DISMISS_PET_REQ>(body))
             return {ObjectDestroy(kOwnPet.handle), ObjectDestroy(kPetQuarry)};
         if (Exactly<sUG_CHAR_ATTACK_BEGIN>(body) && !m_bFightStarted.exchange(true))
             return AnswerFight();
@@ -1732,6 +1755,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             avatar.exp = 300;
             avatar.maxExp = 1000;
         }
+        // Played by hand, at the level the auction house trades from.
+        if (m_road == DemoRoad::FreePlay)
+            avatar.level = std::max(avatar.level, kFreePlayLevel);
         std::vector<Bytes> enter{
             GameEnterRes(kVyrResultOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
             AvatarCharInfo(avatar),
@@ -1742,25 +1768,25 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         // The avatar knows the demo's two recipes, the tonic's (type 0) and the charm's (type 3).
         enter.insert(enter.end() - 1, QuiboMixRecipeInfo({{kTonicRecipe, 0}, {kCharmRecipe, 3}}));
         // The quests' road finds Aldo's letter in the quest items' first slot, and throws it away.
-        if (m_road == DemoRoad::Quests || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Quests))
             enter.insert(enter.end() - 1,
                          AvatarQuestInventoryInfo({{.tblidx = kDemoQuestLetter, .count = 1, .pos = 0}}));
         // The status road's avatar holds the explorer's title from the start.
-        if (m_road == DemoRoad::Status || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Status))
             enter.insert(enter.end() - 1, CharTitleInfo({kDemoExplorerTitle}));
         // The information's road finds the avatar's skill on the quick slot bar's first slot.
         // The quick slots' road finds the potion beside it, the bag's first stack.
         // The shops road's stand is the shop action on the bar's last slot.
         std::vector<QuickSlotRecord> bar;
-        if (m_road == DemoRoad::QuickSlots || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::QuickSlots))
             bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1},
                    {.tblidx = kPotion, .slot = 1, .kind = 0, .item = kDemoPotionStack}};
         else if (m_road == DemoRoad::Information)
             bar = {{.tblidx = kDemoSkill, .slot = 0, .kind = 1}};
-        if (m_road == DemoRoad::PrivateShop || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::PrivateShop))
             bar.push_back({.tblidx = kDemoShopAction, .slot = 9, .kind = 3});
         // The dice road's dice action, on the slot before it.
-        if (m_road == DemoRoad::Dice || m_road == DemoRoad::Every)
+        if (Plays(DemoRoad::Dice))
             bar.push_back({.tblidx = kDemoDiceAction, .slot = 8, .kind = 3});
         if (!bar.empty())
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
@@ -1840,7 +1866,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         ++m_iGMLinesAnswered;
     // The guild's invitation accepted: the guild and its members, and a newcomer after the avatar.
     if (bool accepted = false;
-        (m_road == DemoRoad::Guild || m_road == DemoRoad::Every) && IsGuildInvitationAnswer(body, &accepted)) {
+        Plays(DemoRoad::Guild) && IsGuildInvitationAnswer(body, &accepted)) {
         if (!accepted)
             return {GuildResponseInvitationRes(kChatOk)};
         std::vector<Bytes> joined{GuildResponseInvitationRes(kChatOk)};
@@ -1850,16 +1876,16 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         return joined;
     }
     // A friend moved to the black list.
-    if (m_road == DemoRoad::Guild || m_road == DemoRoad::Every)
+    if (Plays(DemoRoad::Guild))
         if (std::vector<Bytes> moved = AnswerFriendMove(body); !moved.empty())
             return moved;
     // The ranking board's pages of the demo ladder.
-    if (m_road == DemoRoad::RankBattle || m_road == DemoRoad::RankMatch || m_road == DemoRoad::Every)
+    if (Plays(DemoRoad::RankBattle) || m_road == DemoRoad::RankMatch)
         if (const auto list = Exactly<sUT_RANKBATTLE_RANK_LIST_REQ>(body))
             return {RankBattleRankListRes(static_cast<std::uint32_t>(list->dwPage),
                                           static_cast<std::uint8_t>(list->byCompareDay))};
     // The tournament's bracket and the details of a match's two fighters.
-    if (m_road == DemoRoad::Tournament || m_road == DemoRoad::Every) {
+    if (Plays(DemoRoad::Tournament)) {
         if (const auto list = Exactly<sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_REQ>(body))
             return {DemoTournamentIndividualListRes(list->byValue == 255)};
         if (const auto info = Exactly<sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_REQ>(body))
@@ -2316,6 +2342,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerTravel(std::uint16_t opcode, const Bytes&
     if (const auto use = Exactly<sUG_QUICK_TELEPORT_USE_REQ>(body); use && use->hItem == kTravelStone)
         return {QuickTeleportUseRes(kVyrResultOk, use->bySlotNum), ItemDelete(kTravelStone, 1, 0),
                 ObjectDestroy(kPortalKeeper)};
+    if (const auto move = Exactly<sUG_PORTAL_REQ>(body);
+        move && m_road == DemoRoad::FreePlay && (move->handle == kPortalKeeper || move->handle == kBoardPortalKeeper))
+        return FreePlayPortal(move->byPoint);
     // The move through the portal: the avatar has no kolda for the trip, and the server says so.
     if (const auto move = Exactly<sUG_PORTAL_REQ>(body); move && move->handle == kPortalKeeper)
         return {PortalRes(kGameKoldaNotEnough,
@@ -2340,6 +2369,45 @@ std::vector<Bytes> DemoRoadPeer::PortalKeeperAhead()
     }
     return {PortalInfo(kRegisteredPortals), NpcCreate(keeper, kPortalKeeperRow),
             ItemCreate({.handle = kTravelStone, .tblidx = kTravelStoneRow, .place = 1, .pos = 0}, false)};
+}
+
+// Around the entry, each facing the avatar as it enters (facing north): the banker ahead on the right, the
+// portal keeper ahead on the left, the merchant by the camp; the crafting table stands in the world already, and Bea, who
+// trades here, ahead. The auction board stands far off: the keeper here and his fellow beside the board take
+// the avatar between them.
+std::vector<Bytes> DemoRoadPeer::FreePlayAround()
+{
+    const ObjectPlacement banker{.handle = kBanker, .position = {-3, 0, 5}, .direction = {0.51f, 0, -0.86f}};
+    const ObjectPlacement keeper{.handle = kPortalKeeper, .position = {7, 0, 9}, .direction = {-0.61f, 0, -0.79f}};
+    // Beside the board, on the right of the place the keepers' trip lands the avatar, facing it.
+    const ObjectPlacement boardKeeper{.handle = kBoardPortalKeeper,
+                                      .position = {kBesideTheAuctionBoard[0] - 5, 0, kBesideTheAuctionBoard[2] - 2},
+                                      .direction = {0.93f, 0, 0.37f}};
+    return {NpcCreate(keeper, kPortalKeeperRow), CampMerchant(), NpcCreate(banker, kBankerRow),
+            NpcCreate(boardKeeper, kPortalKeeperRow), PortalInfo(kRegisteredPortals)};
+}
+
+// A keeper's trip, paid at the portal's fare: his first portal goes to the auction board, the second back to
+// the camp, where the avatar entered.
+std::vector<Bytes> DemoRoadPeer::FreePlayPortal(std::uint8_t point)
+{
+    // The fares of the camp's portal's two trips, as the demo's portal table gives them.
+    constexpr std::array<std::uint32_t, 2> kFares{120, 250};
+    if (point >= kPortalsReached.size())
+        return {PortalRes(501, 0)};
+    std::uint32_t money = m_kolda;
+    if (money < kFares[point])
+        return {PortalRes(kGameKoldaNotEnough, kPortalsReached[point])};
+    while (!m_kolda.compare_exchange_weak(money, money - kFares[point]))
+        if (money < kFares[point])
+            return {PortalRes(kGameKoldaNotEnough, kPortalsReached[point])};
+    const std::array<float, 3> to = point == 0 ? kBesideTheAuctionBoard : std::array<float, 3>{0, 0, 0};
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_movedTo = to;
+    }
+    return {PortalRes(kVyrResultOk, kPortalsReached[point]), CharUpdateKolda(money - kFares[point], false, 0),
+            CharTeleportRes(kVyrResultOk, to, {0, 0, 1}, false, kDemoWorld)};
 }
 
 } // namespace vyr::netpeer

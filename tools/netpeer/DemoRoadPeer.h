@@ -35,7 +35,10 @@ namespace vyr::netpeer {
 
 // The demo's feature roads. Each starts at the world's entry with what its
 // feature needs in place; Every plays them one after another in one client,
-// as the road files follow each other in the whole demo.
+// as the road files follow each other in the whole demo. FreePlay is the world
+// a person plays by hand: no jump brings anything, and the shop's merchant, the
+// banker, the portal keepers and the crafting table stand around the entry,
+// Bea answers a trade, and the avatar has the money and the level they need.
 enum class DemoRoad {
     Every,
     Items,
@@ -81,10 +84,13 @@ enum class DemoRoad {
     TournamentPreliminary,
     UpgradeDesktop,
     DesktopTrade,
-    Direction
+    Direction,
+    FreePlay
 };
-// The road named as its road file is ("objetos", "paseo"...; "todo" for Every), or none.
+// The road named as its road file is ("objetos", "paseo"...; "todo" for Every, "libre" for FreePlay), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
+// What the servers serve when no road is named: the world played by hand.
+inline constexpr DemoRoad kDefaultDemoRoad = DemoRoad::FreePlay;
 
 // A character of the demo account, as the character server lists it and the game server enters it.
 struct DemoCharacter {
@@ -172,7 +178,14 @@ private:
     // A notice for another server's connection (the chat server's, on a game request), sent on its next turn.
     void Push(Bytes body, Server server);
     std::vector<Bytes> TakePushed(Server server);
-    bool Plays(DemoRoad road) const { return m_road == DemoRoad::Every || m_road == road; }
+    // The road's answers are given: on its own road, in the whole demo and in the world played by hand.
+    bool Plays(DemoRoad road) const
+    {
+        return m_road == DemoRoad::Every || m_road == DemoRoad::FreePlay || m_road == road;
+    }
+    // The people who stand around the entry of the world played by hand, and the portal keepers' trips.
+    std::vector<Bytes> FreePlayAround();
+    std::vector<Bytes> FreePlayPortal(std::uint8_t point);
     // The roads played reach the fight or come before it: the other player and the monster still stand.
     bool FightAhead() const
     {
@@ -227,6 +240,8 @@ private:
     std::vector<Bytes> TraderArrives(bool asks = true);
     std::vector<Bytes> DesktopTraderStands();
     std::uint32_t TraderAmulet();
+    // Who answers the avatar's trade: the trade roads' trader, Bea in the world played by hand.
+    std::uint32_t TradePartner() const;
     std::vector<Bytes> AnswerTrade(const Bytes& body);
     // Its banker, and the warehouse she keeps: where the trader stood, else ahead of the avatar.
     std::vector<Bytes> BankerArrives();

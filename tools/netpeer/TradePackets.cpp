@@ -322,27 +322,37 @@ std::vector<Bytes> DemoRoadPeer::DesktopTraderStands()
 
 std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
 {
+    const std::uint32_t partner = TradePartner();
+    // Each trade starts empty: one he stays for after (played by hand) offers nothing of the last.
+    const auto fresh = [this] {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_trade.offered.clear();
+        m_trade.kolda = 0;
+    };
     // Asked from his target panel, he takes it at once and offers his amulet.
-    if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == kTrader)
-        return {TradeStartRes(kVyrResultOk, kTrader, kTraderFreeSlots),
+    if (const auto ask = TradeRequest<sUG_TRADE_START_REQ>(body); ask && ask->hTarget == partner) {
+        fresh();
+        return {TradeStartRes(kVyrResultOk, partner, kTraderFreeSlots),
                 TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
+    }
     // A duel he declines: the avatar's ask goes back refused.
-    if (const auto duel = TradeRequest<sUG_FREEBATTLE_CHALLENGE_REQ>(body); duel && duel->hTarget == kTrader)
+    if (const auto duel = TradeRequest<sUG_FREEBATTLE_CHALLENGE_REQ>(body); duel && duel->hTarget == partner)
         return {FreeBattleChallengeRes(kDuelDeclined)};
-    if (const auto money = TradeRequest<sUG_TRADE_KOLDA_UPDATE_REQ>(body); money && money->hTarget == kTrader) {
+    if (const auto money = TradeRequest<sUG_TRADE_KOLDA_UPDATE_REQ>(body); money && money->hTarget == partner) {
         std::lock_guard<std::mutex> lock(m_mutex);
         if (money->dwKolda > m_kolda)
             return {TradeKoldaUpdateRes(501, m_trade.kolda)};
         m_trade.kolda = money->dwKolda;
         return {TradeKoldaUpdateRes(kVyrResultOk, m_trade.kolda)};
     }
-    if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == kTrader) {
+    if (const auto ok = TradeRequest<sUG_TRADE_OK_REQ>(body); ok && ok->handle == partner) {
         if (ok->byOK != 1)
-            return {ObjectDestroy(kTrader)};
-        return {TradeStartNfy(kVyrResultOk, kTrader, kTraderFreeSlots),
+            return {ObjectDestroy(partner)};
+        fresh();
+        return {TradeStartNfy(kVyrResultOk, partner, kTraderFreeSlots),
                 TradeAddNfy(TraderAmulet(), kAmuletRow, kAmuletCount)};
     }
-    if (const auto add = TradeRequest<sUG_TRADE_ADD_REQ>(body); add && add->hTarget == kTrader) {
+    if (const auto add = TradeRequest<sUG_TRADE_ADD_REQ>(body); add && add->hTarget == partner) {
         std::lock_guard<std::mutex> lock(m_mutex);
         const auto held = std::find_if(m_items.begin(), m_items.end(),
                                        [&](const ItemRecord& item) { return item.handle == add->hItem; });
@@ -352,10 +362,10 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
         m_trade.offered.push_back(add->hItem);
         return {TradeAddRes(kVyrResultOk, add->hItem, count)};
     }
-    if (const auto cancel = TradeRequest<sUG_TRADE_CANCEL_REQ>(body); cancel && cancel->hTarget == kTrader)
-        return {TradeCancelRes(kVyrResultOk), ObjectDestroy(kTrader)};
+    if (const auto cancel = TradeRequest<sUG_TRADE_CANCEL_REQ>(body); cancel && cancel->hTarget == partner)
+        return {TradeCancelRes(kVyrResultOk), ObjectDestroy(partner)};
     const auto end = TradeRequest<sUG_TRADE_END_REQ>(body);
-    if (!end || end->hTarget != kTrader)
+    if (!end || end->hTarget != partner)
         return {};
     // The trader accepts with the avatar: the offers change hands and he goes his way.
     std::vector<Bytes> replies{TradeEndRes(kVyrResultOk, end->bIsSet == 1)};
@@ -384,11 +394,15 @@ std::vector<Bytes> DemoRoadPeer::AnswerTrade(const Bytes& body)
     if (pos < kTradeBagSlots) {
         const ItemRecord amulet{
             .handle = m_traderAmulet, .tblidx = kAmuletRow, .place = kTradeBag, .pos = pos, .stack = kAmuletCount};
-        m_traderAmulet = kTraderSecondAmulet;
+        // Played by hand every later trade's amulet takes a fresh handle too; the roads trade twice at most.
+        if (m_traderAmulet == kTraderAmulet)
+            m_traderAmulet = kTraderSecondAmulet;
+        else if (m_road == DemoRoad::FreePlay)
+            m_traderAmulet = m_nextItemHandle++;
         m_items.push_back(amulet);
         replies.push_back(ItemCreate(amulet, true));
     }
-    replies.push_back(ObjectDestroy(kTrader));
+    replies.push_back(ObjectDestroy(partner));
     return replies;
 }
 

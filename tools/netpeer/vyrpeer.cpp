@@ -1,10 +1,13 @@
 // The demo servers as a program of their own: prints the login server's
 // address on standard output ("vyrpeer login <host>:<port>"), each request
 // it reads on standard error, and serves until SIGINT or SIGTERM. With the
-// argument "noche" the world is entered at night; "camino=<road>" serves one
-// feature road of the demo (its road file's name) instead of all of them;
-// "registro=<file>" follows the client's log as it grows there, so the whole
-// demo's stages that wait for the client's pictures move on.
+// argument "noche" the world is entered at night. Without "camino=" it serves
+// the world a person plays by hand ("camino=libre"): the shop's merchant, the
+// banker, the portal keepers, a trader and the crafting table around the entry,
+// with money; "camino=<road>" serves one feature road of the demo (its road
+// file's name), "camino=todo" all of them one after another, as the whole demo
+// plays them; "registro=<file>" follows the client's log as it grows there, so
+// the whole demo's stages that wait for the client's pictures move on.
 #include "tools/netpeer/DemoRoadPeer.h"
 
 #include <atomic>
@@ -63,7 +66,7 @@ int main(int argc, char** argv)
 
     bool night = false;
     std::string log;
-    vyr::netpeer::DemoRoad road = vyr::netpeer::DemoRoad::Every;
+    vyr::netpeer::DemoRoad road = vyr::netpeer::kDefaultDemoRoad;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "noche") {

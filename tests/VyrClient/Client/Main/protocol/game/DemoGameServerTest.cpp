@@ -10,10 +10,20 @@
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
+#include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
+#include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
+#include "VyrShared/VyrWire/packets/VyrShopPackets.h"
+#include "VyrShared/VyrWire/packets/VyrTradePackets.h"
+#include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "tools/netpeer/AuctionHousePackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "tools/netpeer/QuiboMixPackets.h"
+#include "tools/netpeer/TradePackets.h"
 #include "shared/rules/VyrCharState.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -165,6 +175,105 @@ TEST_F(DemoGameServerTest, SittingAndStandingAreAnsweredWithTheAvatarsState)
         EXPECT_EQ(r[2] | (r[3] << 8) | (r[4] << 16) | (std::uint32_t(r[5]) << 24), 0x42u) << "the avatar";
         EXPECT_EQ(int(r[6]), step.state);
     }
+}
+
+// The servers' world when no road is named, which a player plays by hand in a window: around the entry
+// stand the shop's merchant, the banker and the portal keeper (and his fellow by the far auction board), and
+// Bea trades, each answering what a player asks of them, with the money and the level the shop, the auction
+// house and the portals need. The whole demo's entry holds only its merchant of those, and Bea trades there
+// with no one.
+TEST_F(DemoGameServerTest, TheWorldWithNoRoadNamedHoldsWhatAPlayerTriesByHand)
+{
+    constexpr std::uint32_t kMerchant = 0xB00, kMerchantRow = 30, kKeeper = 0x95, kBoardKeeper = 0x96,
+                            kKeeperRow = 4, kBea = 0x51;
+    const auto created = [](DemoRoadPeer& peer) {
+        std::map<std::uint32_t, std::pair<int, std::uint32_t>> made; // handle: kind, NPC row
+        sUG_CHAR_READY ready;
+        for (const Bytes& r : peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(ready))) {
+            sGU_OBJECT_CREATE create;
+            if (Opcode(r) != GU_OBJECT_CREATE || !create.Read(r.data(), static_cast<int>(r.size())) || r.size() < 11)
+                continue;
+            made[create.handle] = {create.byObjectType, r[7] | r[8] << 8 | r[9] << 16 | std::uint32_t(r[10]) << 24};
+        }
+        return made;
+    };
+    {
+        DemoRoadPeer peer(vyr::netpeer::kDefaultDemoRoad);
+        EnterAs(peer, 101);
+        EXPECT_EQ(Logic_GetKolda(), 20000u);
+        EXPECT_GE(int(Logic_GetLevel(world->avatar)), 29) << "the auction house trades from level 29";
+        const auto made = created(peer);
+        const std::pair<int, std::uint32_t> kNpc = {VYR_SPAWN_NPC, 0};
+        for (const auto& [handle, row] : std::vector<std::pair<std::uint32_t, std::uint32_t>>{
+                 {kMerchant, kMerchantRow},
+                 {vyr::netpeer::kBanker, vyr::netpeer::kBankerRow},
+                 {kKeeper, kKeeperRow},
+                 {kBoardKeeper, kKeeperRow}}) {
+            ASSERT_TRUE(made.count(handle)) << std::hex << handle;
+            EXPECT_EQ(made.at(handle), std::make_pair(kNpc.first, row)) << std::hex << handle;
+        }
+        ASSERT_TRUE(made.count(kBea));
+        EXPECT_EQ(made.at(kBea).first, VYR_SPAWN_PC);
+
+        const auto answered = [&peer](const Bytes& request, std::uint16_t opcode) {
+            std::vector<Bytes> found;
+            for (const Bytes& r : peer.Answer(DemoRoadPeer::Game, request))
+                if (Opcode(r) == opcode)
+                    found.push_back(r);
+            return found;
+        };
+        sUG_SHOP_START_REQ shop;
+        shop.handle = kMerchant;
+        EXPECT_EQ(answered(vyr::netpeer::Wire(shop), GU_SHOP_START_RES).size(), 1u) << "the shop";
+        sUG_BANK_START_REQ bank;
+        bank.handle = vyr::netpeer::kBanker;
+        EXPECT_EQ(answered(vyr::netpeer::Wire(bank), GU_BANK_START_RES).size(), 1u) << "the warehouse";
+        sUG_OSKARUDAISIJYOU_LIST_REQ sales;
+        EXPECT_FALSE(peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(sales)).empty()) << "the auction house";
+        // The crafting table of the world hands its materials out at its first use.
+        sUG_TS_EXCUTE_TRIGGER_OBJECT table;
+        table.hTarget = vyr::netpeer::kCraftingTable;
+        EXPECT_FALSE(peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(table)).empty()) << "the crafting table";
+        // Bea takes a trade at once, and stays for another once it is called off.
+        for (int trade = 0; trade < 2; ++trade) {
+            sUG_TRADE_START_REQ ask;
+            ask.hTarget = kBea;
+            EXPECT_EQ(answered(vyr::netpeer::Wire(ask), GU_TRADE_START_RES).size(), 1u) << trade;
+            sUG_TRADE_CANCEL_REQ cancel;
+            cancel.hTarget = kBea;
+            EXPECT_TRUE(answered(vyr::netpeer::Wire(cancel), GU_OBJECT_DESTROY).empty()) << trade;
+        }
+        // The keeper's first portal takes the avatar before the auction board, its fare paid.
+        sUG_PORTAL_REQ portal;
+        portal.handle = kKeeper;
+        portal.byPoint = 0;
+        const std::vector<Bytes> trip = peer.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(portal));
+        for (const Bytes& r : trip)
+            Dispatch(r);
+        sGU_PORTAL_RES went;
+        sGU_CHAR_TELEPORT_RES landed;
+        bool bWent = false, bLanded = false;
+        for (const Bytes& r : trip) {
+            bWent |= Opcode(r) == GU_PORTAL_RES && went.Read(r.data(), static_cast<int>(r.size()));
+            bLanded |= Opcode(r) == GU_CHAR_TELEPORT_RES && landed.Read(r.data(), static_cast<int>(r.size()));
+        }
+        ASSERT_TRUE(bWent && bLanded);
+        EXPECT_EQ(went.wResultCode, 500);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(landed.vNewLoc[i], vyr::netpeer::kBesideTheAuctionBoard[i]) << i;
+        EXPECT_EQ(Logic_GetKolda(), 20000u - 120u);
+        world.reset();
+    }
+    // The whole demo's entry: its merchant only; its people come with its roads' jumps.
+    DemoRoadPeer every(DemoRoad::Every);
+    EnterAs(every, 101);
+    const auto made = created(every);
+    EXPECT_TRUE(made.count(kMerchant));
+    for (const std::uint32_t absent : {vyr::netpeer::kBanker, vyr::netpeer::kTrader, kKeeper, kBoardKeeper})
+        EXPECT_FALSE(made.count(absent)) << std::hex << absent;
+    sUG_TRADE_START_REQ ask;
+    ask.hTarget = kBea;
+    EXPECT_TRUE(every.Answer(DemoRoadPeer::Game, vyr::netpeer::Wire(ask)).empty());
 }
 
 } // namespace
