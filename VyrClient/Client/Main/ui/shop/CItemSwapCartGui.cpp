@@ -493,11 +493,10 @@ void CItemSwapCartGui::OnMouseLeave(gui::CComponent*)
     csc::HideOwnInfo();
 }
 
+// A moved cart leaves its hover as the pointer leaving it does.
 void CItemSwapCartGui::OnMove(int, int)
 {
-    m_bFocus = false;
-    m_byInfoSlot = 255;
-    csc::HideOwnInfo();
+    OnMouseLeave(nullptr);
 }
 
 void CItemSwapCartGui::OnPaint()

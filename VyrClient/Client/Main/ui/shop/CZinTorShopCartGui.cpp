@@ -510,11 +510,10 @@ void CZinTorShopCartGui::OnMouseLeave(gui::CComponent*)
     zcc::HideOwnInfo();
 }
 
+// A moved cart leaves its hover as the pointer leaving it does.
 void CZinTorShopCartGui::OnMove(int, int)
 {
-    m_bFocus = false;
-    m_byHoverSlot = 255;
-    zcc::HideOwnInfo();
+    OnMouseLeave(nullptr);
 }
 
 void CZinTorShopCartGui::OnPaint()
