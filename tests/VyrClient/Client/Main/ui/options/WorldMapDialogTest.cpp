@@ -48,6 +48,41 @@
 
 namespace {
 
+// The world table and a map of the given type for zone 12 of world 1.
+void WriteZoneMap(const char* mapType)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
+                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
+                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
+                                      "Recomm_Max_Level"},
+                                     {{"1", "1", "12", "1001", mapType, "100", "100", "1", "255", "255"}}}));
+}
+
+// Zone 12's 16 x 16 map picture.
+void WritePictureOfZone12()
+{
+    std::filesystem::create_directories("texture/gui/mapas");
+    RwImage* image = RwImageCreate(16, 16, 32);
+    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
+    RwImageDestroy(image);
+}
+
+// One field whose place is named as zone 12 of world 1, its files in `folder`.
+void WriteFieldOfZone12(const TempFolder& folder)
+{
+    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
+    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
+    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
+    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
+    std::strcpy(prop.m_acName, "200112345");
+    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
+                                                       side * side));
+}
+
 class WorldMapDialogTest : public dlgtest::GuiFixture
 {
 protected:
@@ -356,33 +391,18 @@ TEST_F(WorldMapDialogTest, ADojosMapOpensOnlyInsideItsPlay)
     CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
     const CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_CAN_OPEN_AREA", L"Aqui no hay mapa"}});
     ASSERT_TRUE(LoadAlarms(parser, {{"DST_WORLDMAP_CAN_OPEN_AREA", 1}}));
-    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
-    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
-                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
-                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
-                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
-                                      "Recomm_Max_Level"},
-                                     {{"1", "1", "12", "1001", "3", "100", "100", "1", "255", "255"}}}));
+    WriteZoneMap("3");
+    ASSERT_FALSE(HasFatalFailure());
     CTableContainer tables;
     ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
                                              {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
     const sltest::TablesInUse inUse(tables);
-    std::filesystem::create_directories("texture/gui/mapas");
-    RwImage* image = RwImageCreate(16, 16, 32);
-    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
-    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
-    RwImageDestroy(image);
+    WritePictureOfZone12();
+    ASSERT_FALSE(HasFatalFailure());
 
-    // One field whose place is named as zone 12 of world 1.
     TempFolder folder{"vyr_dojo_map_", TempFolder::Stay};
-    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
-    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
-    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
-    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
-    std::strcpy(prop.m_acName, "200112345");
-    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
-                                                       side * side));
+    WriteFieldOfZone12(folder);
+    ASSERT_FALSE(HasFatalFailure());
     CQelPLVisualManager scene;
     CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
     CQelPLWorldEntity place;
@@ -421,32 +441,18 @@ TEST_F(WorldMapDialogTest, TheMarksFollowTheAvatarATenthOfASecondAtATime)
 {
     dlgtest::AvatarWorld avatar;
     CQelSLGlobal::GetInstance()->GetAvatarInfo()->sWorldInfo.tblidx = 1;
-    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
-    ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
-                                    {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
-                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
-                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
-                                      "Recomm_Max_Level"},
-                                     {{"1", "1", "12", "1001", "1", "100", "100", "1", "255", "255"}}}));
+    WriteZoneMap("1");
+    ASSERT_FALSE(HasFatalFailure());
     CTableContainer tables;
     ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
                                              {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
     const sltest::TablesInUse inUse(tables);
-    std::filesystem::create_directories("texture/gui/mapas");
-    RwImage* image = RwImageCreate(16, 16, 32);
-    ASSERT_NE(RwImageAllocatePixels(image), nullptr);
-    ASSERT_EQ(RtPNGImageWrite(image, "texture/gui/mapas/12.png"), image);
-    RwImageDestroy(image);
+    WritePictureOfZone12();
+    ASSERT_FALSE(HasFatalFailure());
 
     TempFolder folder{"vyr_marks_map_", TempFolder::Stay};
-    g_sQelWorldParam = vyr::tools::WorldHeaderWriter::Outdoor(1, 8, 4);
-    std::snprintf(g_sQelWorldParam.WorldProjectFolderName, 512, "%s", folder.Path().string().c_str());
-    const int side = 2 * g_sQelWorldParam.WorldSectorTileNum;
-    sQEL_FIELD_PROP prop = sQEL_FIELD_PROP::Defaults(side * side, true);
-    std::strcpy(prop.m_acName, "200112345");
-    ASSERT_TRUE(vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(folder.Path(), 0), prop,
-                                                       side * side));
+    WriteFieldOfZone12(folder);
+    ASSERT_FALSE(HasFatalFailure());
     CQelPLVisualManager scene;
     CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
     CQelPLWorldEntity place;
