@@ -54,11 +54,11 @@ void WriteZoneMap(const char* mapType)
     ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                     {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
-                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
-                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
-                                      "Recomm_Max_Level"},
-                                     {{"1", "1", "12", "1001", mapType, "100", "100", "1", "255", "255"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                            {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type", "Standard_Loc_X",
+                              "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level"},
+                             {{"1", "1", "12", "1001", mapType, "100", "100", "1", "255", "255"}}}));
 }
 
 // Zone 12's 16 x 16 map picture.
@@ -293,9 +293,8 @@ TEST_F(WorldMapDialogTest, PlayConceptsWithoutAWorldMapRefuseTheOpeningWithTheAl
         int alarms;
     };
     const Case cases[] = {
-        {WORLD_PLAY_TIME_MACHINE, 1}, {WORLD_PLAY_RANK_BATTLE, 1}, {WORLD_PLAY_PARTY_DUNGEON, 1},
-        {WORLD_PLAY_ZQH, 1},          {WORLD_PLAY_QWXJ, 1},        {WORLD_PLAY_TOLVAR, 0},
-        {WORLD_PLAY_DOJO_SCRAMBLE, 0},
+        {WORLD_PLAY_TIME_MACHINE, 1}, {WORLD_PLAY_RANK_BATTLE, 1}, {WORLD_PLAY_PARTY_DUNGEON, 1}, {WORLD_PLAY_ZQH, 1},
+        {WORLD_PLAY_QWXJ, 1},         {WORLD_PLAY_TOLVAR, 0},      {WORLD_PLAY_DOJO_SCRAMBLE, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.play));
@@ -350,11 +349,11 @@ TEST_F(WorldMapDialogTest, OpeningPutsDownACarriedIcon)
     ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
     ASSERT_TRUE(dlgtest::WriteTable("CWorldTable", "table_world_data",
                                     {{"Tblidx", "Name", "ResourceFolder"}, {{"1", "w", "mapas\\"}}}));
-    ASSERT_TRUE(dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
-                                    {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type",
-                                      "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level",
-                                      "Recomm_Max_Level"},
-                                     {{"1", "1", "0", "1001", "0", "100", "100", "1", "255", "255"}}}));
+    ASSERT_TRUE(
+        dlgtest::WriteTable("CWorldMapTable", "table_worldmap_data",
+                            {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Map_Type", "Standard_Loc_X",
+                              "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level"},
+                             {{"1", "1", "0", "1001", "0", "100", "100", "1", "255", "255"}}}));
     CTableContainer tables;
     ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_WORLD, "table_world_data"},
                                              {CTableContainer::TABLE_WORLD_MAP, "table_worldmap_data"}}));
