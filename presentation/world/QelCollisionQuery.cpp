@@ -6,12 +6,15 @@
 #include <cfloat>
 #include <cmath>
 #include <cstring>
+#include <algorithm>
 
 #include "engine/RpAtomic.h"
 #include "engine/types/RwMatrixRules.h"
 #include "engine/RpQelAtomic.h"
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
+#include "engine/RtIntersection.h"
+#include "engine/RpGeometry.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -261,6 +264,60 @@ bool CameraDirection(const RwV3d& vCam, const RwV3d& vTarget, RwV3d& dir)
     return true;
 }
 
+// A terrain sector is a square grid of vertices, two triangles a tile, with no collision tree: a vertical line
+// can meet only the triangles of the tile under it or, on an edge, of its neighbours. Those are tested in the
+// order a walk of every triangle would meet them, so the hit is the one the walk finds. False when the geometry
+// or the line is not of that kind, and the caller walks them all.
+bool VerticalLineOverGrid(RpGeometry* pGeometry, _SWorldIntersect& data)
+{
+    const RwLine& line = data.Intersection.t.line;
+    if (pGeometry == nullptr || line.start.x != line.end.x || line.start.z != line.end.z ||
+        pGeometry->numMorphTargets != 1 || pGeometry->morphTarget == nullptr || pGeometry->triangles == nullptr)
+        return false;
+    const int verts = static_cast<int>(std::lround(std::sqrt(static_cast<double>(pGeometry->numVertices))));
+    const int tiles = verts - 1;
+    if (tiles < 1 || verts * verts != pGeometry->numVertices || pGeometry->numTriangles != 2 * tiles * tiles)
+        return false;
+    RwV3d* v = pGeometry->morphTarget[0].verts;
+    if (v == nullptr)
+        return false;
+    // Columns run along one axis and rows along the other; either may run backwards.
+    const float colStep = (v[tiles].x - v[0].x) / static_cast<float>(tiles);
+    const float rowStep = (v[tiles * verts].z - v[0].z) / static_cast<float>(tiles);
+    if (!(std::fabs(colStep) > 0.0f) || !(std::fabs(rowStep) > 0.0f) || v[tiles].z != v[0].z ||
+        v[tiles * verts].x != v[0].x)
+        return false;
+    const float fCol = (line.start.x - v[0].x) / colStep, fRow = (line.start.z - v[0].z) / rowStep;
+    if (!(fCol >= -1.0f && fRow >= -1.0f && fCol <= static_cast<float>(tiles + 1) &&
+          fRow <= static_cast<float>(tiles + 1)))
+        return true; // off the grid: nothing to meet
+    const int col = static_cast<int>(std::floor(fCol)), row = static_cast<int>(std::floor(fRow));
+    // A neighbour counts only when the line lies on (or within rounding of) the edge they share.
+    constexpr float kEdge = 1e-3f;
+    auto reaches = [](float f, int cell) {
+        return f >= static_cast<float>(cell) - kEdge && f <= static_cast<float>(cell + 1) + kEdge;
+    };
+    const RwV3d delta = rwV3dSub(line.end, line.start);
+    for (int r = std::max(0, row - 1); r <= std::min(tiles - 1, row + 1); ++r)
+        for (int c = std::max(0, col - 1); c <= std::min(tiles - 1, col + 1); ++c)
+            for (int k = 0; k < 2 && reaches(fRow, r) && reaches(fCol, c); ++k) {
+                const int index = 2 * (r * tiles + c) + k;
+                const RpTriangle& tri = pGeometry->triangles[index];
+                RpCollisionTriangle triangle{};
+                for (int i = 0; i < 3; ++i)
+                    triangle.vertices[i] = &v[tri.vertIndex[i]];
+                float t = 0.0f;
+                if (!RtIntersectionLineTriangle(&line.start, &delta, triangle.vertices[0], triangle.vertices[1],
+                                                triangle.vertices[2], &t))
+                    continue;
+                triangle.index = index;
+                triangle.point = *triangle.vertices[0];
+                triangle.normal = TriangleNormal(&triangle, nullptr);
+                Collision_HeightFieldIntersectionLineTriangleTopDownCB(&data.Intersection, &triangle, t, &data);
+            }
+    return true;
+}
+
 } // namespace
 
 int Collision_HeightFieldIntersectionLineTopDown(RwLine& line, _SWorldIntersect& data)
@@ -271,8 +328,9 @@ int Collision_HeightFieldIntersectionLineTopDown(RwLine& line, _SWorldIntersect&
     if (pTerrain == nullptr)
         return 0;
     data.pAtomic = pTerrain;
-    RpCollisionGeometryForAllIntersections(RpAtomicGetGeometry(pTerrain), &data.Intersection,
-                                           &Collision_HeightFieldIntersectionLineTriangleTopDownCB, &data);
+    if (!VerticalLineOverGrid(RpAtomicGetGeometry(pTerrain), data))
+        RpCollisionGeometryForAllIntersections(RpAtomicGetGeometry(pTerrain), &data.Intersection,
+                                               &Collision_HeightFieldIntersectionLineTriangleTopDownCB, &data);
     return data.bCollision;
 }
 

@@ -37,9 +37,10 @@ class CQelPLPlant : public CQelPLEntity, public RWS::CEventHandler
 {
 public:
     static constexpr float kRebuildInterval = 0.125f;
-    // In play, the plants grown in one frame: a terrain query each, about 20 us on a desktop core, so about
-    // 3 ms of the frame.
-    static constexpr int kPlantsGrownPerFrame = 160;
+    // In play, the plants grown in one frame: a terrain query and a share of a baked batch each, about 1 us on
+    // a desktop core, so about 3 ms of the frame; a field of four grassy sectors of 72 a tile is whole within
+    // 25 frames, under half a second.
+    static constexpr int kPlantsGrownPerFrame = 3000;
 
     CQelPLPlant();
     ~CQelPLPlant() override;

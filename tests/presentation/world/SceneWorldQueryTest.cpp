@@ -359,6 +359,33 @@ TEST_F(SceneWorldQueryTest, HeightsAndSlopesComeFromTheLoadedTerrainExceptOnIgno
     EXPECT_EQ(height, -999.0f);
 }
 
+// A vertical line tests only the tiles under it; a line leaning by the least step of a float walks every
+// triangle of the sector. Both meet the ground at the same place, on tile corners, edges and sector seams too.
+TEST_F(SceneWorldQueryTest, AVerticalLineMeetsTheGroundWhereAWalkOfEveryTriangleDoes)
+{
+    if (IsSkipped())
+        return;
+    const float half = static_cast<float>(g_sQelWorldParam.WorldSizeHalf);
+    const float step = static_cast<float>(g_sQelWorldParam.WorldSectorTileSize) / 2.0f;
+    int met = 0;
+    for (float z = -half; z <= half; z += step)
+        for (float x = -half; x <= half; x += step) {
+            RwLine vertical{RwV3d{x, 40.0f, z}, RwV3d{x, -40.0f, z}};
+            RwLine leaning{RwV3d{x, 40.0f, z}, RwV3d{std::nextafter(x, 1e9f), -40.0f, z}};
+            _SWorldIntersect fast{}, walked{};
+            const int hit = Collision_HeightFieldIntersectionLineTopDown(vertical, fast);
+            ASSERT_EQ(hit, Collision_HeightFieldIntersectionLineTopDown(leaning, walked)) << x << "," << z;
+            if (hit == 0)
+                continue;
+            ++met;
+            EXPECT_EQ(fast.pAtomic, walked.pAtomic) << x << "," << z;
+            expectNear(fast.vCollPos, walked.vCollPos, 1e-3f, "where it meets the ground");
+            expectNear(fast.vNormal, walked.vNormal, 1e-4f, "the ground's normal");
+        }
+    // The ignored tile and the world's far edges aside, the ground is met.
+    EXPECT_GT(met, 200);
+}
+
 TEST_F(SceneWorldQueryTest, PlacedFloorsAndMiniIndoorBuildingsGiveTheHeight)
 {
     if (IsSkipped())
