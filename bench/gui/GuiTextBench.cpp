@@ -1,10 +1,12 @@
 // Text costs: a 64-character line drawn by the text layer against FreeType's own
-// cached rendering (FTC) of the same line, SetText and draw of a static box, and 200
-// static boxes changing every frame, and a list box filled with 10,000 items. Goals: at
-// most 50 us per line, at most 2 ms for the 200 boxes, at most 50 ms for the fill, the
-// text layer within 2x of the FTC baseline. Typing: a keystroke in a 1,024-character
-// multi-line input box (at most 1 ms), 100 lines added to a 20-line chat box in one
-// frame (one layout) and its redraw (at most 0.5 ms).
+// cached rendering (FTC) of the same line; SetText of a static box (the set alone); 200
+// static boxes changing every frame, each set and painted; a list box filled with 10,000
+// items. Goals: at most 50 us per line, at most 2 ms for the 200 boxes, at most 50 ms for
+// the fill, the text layer within 2x of the FTC baseline. Typing: a keystroke in a
+// 1,024-character multi-line input box and the box painted after it (at most 1 ms), 100
+// lines added to a 20-line chat box in one frame (one layout) and its redraw (at most
+// 0.5 ms). A box draws its text only when it is painted, so a bench that names a frame
+// paints.
 #include <benchmark/benchmark.h>
 
 #include "bench/gui/GuiBenchScreen.h"
@@ -153,8 +155,10 @@ void BM_TwoHundredStaticBoxesPerFrame(benchmark::State& state)
     int frame = 0;
     for (auto _ : state) {
         ++frame;
-        for (size_t i = 0; i < boxes.size(); ++i)
+        for (size_t i = 0; i < boxes.size(); ++i) {
             boxes[i]->SetText(int(frame * 7 + int(i)));
+            boxes[i]->Paint();
+        }
     }
 }
 BENCHMARK(BM_TwoHundredStaticBoxesPerFrame)->Unit(benchmark::kMillisecond);
@@ -212,6 +216,7 @@ void BM_MultiLineKeystroke(benchmark::State& state)
         else
             listener->OnTextInput(L"x");
         typed = !typed;
+        box->Paint();
     }
     state.counters["length"] = box->GetLength();
     box->SigLostFocus().Call();
