@@ -1,7 +1,11 @@
 // qel_fopen against plain fopen of the same file in a folder of 10,000
 // files, by the exact name and by names in other letter case (the file name
-// only, and the folder too); prints the ratios at the end of the run: the
-// best of a few repetitions, and the median of alternating pairs.
+// only, and the folder too), each opened and closed; and by the exact name on
+// a loader's path, opened, its first byte read and closed. Prints the ratios
+// at the end of the run: the best of a few repetitions, and the median of
+// alternating pairs. The open's check that the name is a regular file is one
+// system call; plain fopen makes the same call at the first read, so the
+// loader's path shows what the check costs in use.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -54,7 +58,29 @@ void BM_qel_fopen_wrong_case_folder_and_file(benchmark::State& state)
 {
     OpenClose(state, qel_fopen, kWrongCaseFolderAndFile);
 }
+void OpenReadClose(benchmark::State& state, FILE* (*open)(const char*, const char*), const char* path)
+{
+    for (auto _ : state) {
+        FILE* f = open(path, "rb");
+        if (!f) {
+            state.SkipWithError("open failed");
+            break;
+        }
+        benchmark::DoNotOptimize(std::fgetc(f));
+        std::fclose(f);
+    }
+}
+void BM_fopen_read(benchmark::State& state)
+{
+    OpenReadClose(state, PlainFopen, kExact);
+}
+void BM_qel_fopen_exact_read(benchmark::State& state)
+{
+    OpenReadClose(state, qel_fopen, kExact);
+}
 BENCHMARK(BM_fopen)->Repetitions(3);
+BENCHMARK(BM_fopen_read)->Repetitions(3);
+BENCHMARK(BM_qel_fopen_exact_read)->Repetitions(3);
 BENCHMARK(BM_qel_fopen_exact)->Repetitions(3);
 BENCHMARK(BM_qel_fopen_wrong_case_file)->Repetitions(3);
 BENCHMARK(BM_qel_fopen_wrong_case_folder_and_file)->Repetitions(3);
@@ -123,7 +149,17 @@ int main(int argc, char** argv)
                 std::fclose(f);
         };
     };
+    auto openReadClose = [](FILE* (*open)(const char*, const char*), const char* path) {
+        return [open, path] {
+            if (FILE* f = open(path, "rb")) {
+                benchmark::DoNotOptimize(std::fgetc(f));
+                std::fclose(f);
+            }
+        };
+    };
     const auto plainOpen = openClose(PlainFopen, kExact);
+    const vyr_bench::PairedRatio pairedRead =
+        vyr_bench::MedianOfPairs(31, 2000, openReadClose(PlainFopen, kExact), openReadClose(qel_fopen, kExact));
     const vyr_bench::PairedRatio pairedExact =
         vyr_bench::MedianOfPairs(31, 2000, plainOpen, openClose(qel_fopen, kExact));
     const vyr_bench::PairedRatio pairedFile =
@@ -140,12 +176,16 @@ int main(int argc, char** argv)
     const double plain = reporter.Time("BM_fopen");
     if (plain > 0.0) {
         std::printf("qel_fopen exact case / fopen: %.2fx (goal 1.5x)\n", reporter.Time("BM_qel_fopen_exact") / plain);
+        if (const double plainRead = reporter.Time("BM_fopen_read"); plainRead > 0.0)
+            std::printf("qel_fopen exact case, opened, read and closed / fopen: %.2fx (goal 1.3x)\n",
+                        reporter.Time("BM_qel_fopen_exact_read") / plainRead);
         std::printf("qel_fopen wrong case, file name / fopen: %.2fx (goal 3x)\n",
                     reporter.Time("BM_qel_fopen_wrong_case_file") / plain);
         std::printf("qel_fopen wrong case, folder and file name / fopen: %.2fx (goal 3x)\n",
                     reporter.Time("BM_qel_fopen_wrong_case_folder_and_file") / plain);
     }
     vyr_bench::PrintRatio("qel_fopen exact case / fopen, paired", pairedExact, 1.5);
+    vyr_bench::PrintRatio("qel_fopen exact case, opened, read and closed / fopen, paired", pairedRead, 1.3);
     vyr_bench::PrintRatio("qel_fopen wrong case, file name / fopen, paired", pairedFile, 3.0);
     vyr_bench::PrintRatio("qel_fopen wrong case, folder and file name / fopen, paired", pairedFolder, 3.0);
     benchmark::Shutdown();

@@ -52,7 +52,7 @@ FILE* qel_fopen(const char* path, const char* mode)
     const std::string normalizada = vyr_fs::Normalizar(path);
     // Departure [path-climb-refused]: a relative name whose ".." climbs above the working folder
     // fails with EACCES instead of being opened, so game data cannot reach files outside the data folder.
-    if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(normalizada))) {
+    if (vyr_fs_detail::LeavesFolder(normalizada)) {
         vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
         errno = EACCES;
         return nullptr;

@@ -32,17 +32,23 @@ std::string Unir(const std::string& carpeta, const std::string& nombre)
     return carpeta + "/" + nombre;
 }
 
-bool LeavesFolder(const PathParts& partes)
+bool LeavesFolder(const std::string& normalizada)
 {
-    if (!partes.raiz.empty())
+    // Read in place: every open asks, and most names climb nowhere.
+    if (normalizada.empty() || normalizada[0] == '/' || (normalizada.size() >= 2 && normalizada[1] == ':'))
         return false; // absolute paths are built by the program itself
     int profundidad = 0;
-    for (const std::string& c : partes.componentes) {
-        if (c == "..") {
+    for (std::size_t i = 0; i < normalizada.size();) {
+        std::size_t fin = normalizada.find('/', i);
+        if (fin == std::string::npos)
+            fin = normalizada.size();
+        const std::size_t n = fin - i;
+        if (n == 2 && normalizada[i] == '.' && normalizada[i + 1] == '.') {
             if (--profundidad < 0)
                 return true;
-        } else if (c != ".")
+        } else if (n > 0 && !(n == 1 && normalizada[i] == '.'))
             ++profundidad;
+        i = fin + 1;
     }
     return false;
 }

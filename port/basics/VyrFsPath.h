@@ -18,7 +18,7 @@ std::string Unir(const std::string& carpeta, const std::string& nombre);
 
 // True for a relative path whose ".." components climb above its start: a
 // name from game data must not reach outside the data folder.
-bool LeavesFolder(const PathParts& partes);
+bool LeavesFolder(const std::string& normalizada);
 
 // Opens a read-mode path whose exact spelling was not found: folders are
 // resolved as vyr_fs::ResolverInsensible does, and the last component is
