@@ -147,7 +147,7 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
     const std::string destino = vyr_fs::Normalizar(path);
     // Departure [path-climb-refused]: the same refusal as every open by game name, no climbing
     // out of the folder.
-    if (vyr_fs_detail::LeavesFolder(vyr_fs_detail::Partir(destino)))
+    if (vyr_fs_detail::LeavesFolder(destino))
         return false;
     // Departure [short-write-fails-save]: a write that stops short fails the save, so a cut file
     // is never reported as saved.
