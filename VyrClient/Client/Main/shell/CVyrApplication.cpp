@@ -257,7 +257,8 @@ void CVyrApplication::WriteFrameTime(std::int64_t startNs, bool drawn)
 {
     const std::int64_t us = (vyr_time_detail::real_ns() - startNs) / 1000;
     const char* stage = CStageManager::ActiveStageName();
-    std::fprintf(m_pFrameTimes, "%s %d %lld\n", stage ? stage : "-", drawn ? 1 : 0, static_cast<long long>(us));
+    std::fprintf(m_pFrameTimes, "%s %d %lld %d\n", stage ? stage : "-", drawn ? 1 : 0, static_cast<long long>(us),
+                 CStageManager::ActiveStageInPlay() ? 1 : 0);
 }
 
 bool CVyrApplication::Create(HINSTANCE instance, int x, int y, int width, int height, bool fullScreen)

@@ -494,6 +494,7 @@ const char* vyrHelpText()
            "  RWGPU_SOLO_LECTURAS=1  dibuja solo los cuadros que se leen (capturas, pruebas)\n"
            "  VYR_DIBUJAR_CADA     N: prepara el dibujo de un cuadro de cada N (de 1 a 60; las capturas, siempre)\n"
            "  VYR_TIEMPOS_CUADROS  archivo: el tiempo de trabajo de cada cuadro y su etapa, una línea por cuadro\n"
+           "                       (etapa, dibujado 0/1, microsegundos, en juego 0/1)\n"
            "  RWGPU_FRAGMENTOS     archivo: los fragmentos que escribe cada cuadro dibujado (lento: es una medida)\n"
            "  RWD3D9_MUTAR_RUTA_BARRA=1  en el nombre de una textura solo la barra invertida separa carpetas\n"
            "\n"

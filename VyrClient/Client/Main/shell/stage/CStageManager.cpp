@@ -122,3 +122,9 @@ bool CStageManager::ActiveStageLoading()
     const CQelStage* stage = m_pInstance ? m_pInstance->GetActiveStage() : nullptr;
     return stage && stage->IsActiveLoadingScene();
 }
+
+bool CStageManager::ActiveStageInPlay()
+{
+    const auto* game = dynamic_cast<const CGameStage*>(m_pInstance ? m_pInstance->GetActiveStage() : nullptr);
+    return game && game->GetLoadingMode() == CGameStage::LOADING_PLAY;
+}

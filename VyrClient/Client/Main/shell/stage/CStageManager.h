@@ -20,6 +20,8 @@ public:
     // The active stage's name, or null; what lower layers are linked to.
     static const char* ActiveStageName();
     static bool ActiveStageLoading();
+    // True while the game stage plays: past its loading scene and any teleport's.
+    static bool ActiveStageInPlay();
     // A stage asked for that could not be made: the player would face a screen that never comes.
     static bool StageFailed() { return m_pInstance && m_pInstance->m_bStageFailed; }
     // What the player is told of it: the stage and the file to blame; empty before a failure.

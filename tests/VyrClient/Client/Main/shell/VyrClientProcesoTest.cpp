@@ -218,7 +218,7 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     const std::string s = Salida();
     ASSERT_TRUE(std::regex_search(s, plazo, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
     std::ifstream in(tiempos);
-    const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+)");
+    const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
     int frames = 0, drawn = 0;
     for (std::string l; std::getline(in, l); ++frames) {
         std::smatch m;
