@@ -11,6 +11,8 @@
 #include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
 #include "engine/RpUserData.h"
+#include "engine/RpWorld.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwTexture.h"
 #include "tests/engine/SceneModelFixture.h"
 
@@ -255,6 +257,39 @@ TEST_F(GamePlugins, UserDataArraysReadCheckAndCopy)
         m.frames[1].extensions.clear();
         EXPECT_EQ(readClump(writer.Clump(m)), nullptr) << b.name;
     }
+}
+
+TEST_F(GamePlugins, WorldSectorsCarryTheirUserDataArraysAndCheckThem)
+{
+    using vyr::tools::StreamExtensions;
+    using vyr::tools::StreamUserDataArray;
+    const vyr::tools::StreamExtension userData =
+        StreamExtensions::UserData({StreamUserDataArray{"zone", 3, {}, {}, {"river"}}});
+    auto readWorld = [](const vyr::tools::StreamExtension& extension) {
+        vyr::tools::StreamWorld w;
+        vyr::tools::StreamWorldSector carrying;
+        carrying.extensions = {extension};
+        w.root = vyr::tools::StreamWorldNode::Plane(0, 0.5f, vyr::tools::StreamWorldNode::Leaf(carrying),
+                                                    vyr::tools::StreamWorldNode::Leaf());
+        vyr::tools::Bytes bytes = vyr::tools::EngineStreamWriter().World(w);
+        RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
+        RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+        RpWorld* world = RwStreamFindChunk(stream, rwID_WORLD, nullptr, nullptr) ? RpWorldStreamRead(stream) : nullptr;
+        RwStreamClose(stream, &memory);
+        return world;
+    };
+    // The arrays stay with the sector, so the world writes them back.
+    RpWorld* world = readWorld(userData);
+    ASSERT_NE(world, nullptr);
+    auto* plane = reinterpret_cast<RpPlaneSector*>(world->rootSector);
+    auto* carrying = reinterpret_cast<RpWorldSector*>(plane->leftSubTree);
+    auto* plain = reinterpret_cast<RpWorldSector*>(plane->rightSubTree);
+    EXPECT_EQ(_rwPluginRegistryGetSize(&sectorTKList, carrying) - _rwPluginRegistryGetSize(&sectorTKList, plain),
+              static_cast<int32_t>(12 + userData.payload.size()));
+    RpWorldDestroy(world);
+
+    // A damaged array is refused as on every other object, not passed over.
+    EXPECT_EQ(readWorld({rwID_USERDATAPLUGIN, Payload{}.i32(1).i32(0).i32(4).i32(0).bytes}), nullptr);
 }
 
 TEST_F(GamePlugins, IdsOfZeroWriteNothing)
