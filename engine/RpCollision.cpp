@@ -216,6 +216,9 @@ RpCollTree* _rpCollTreeStreamRead(RwStream* stream)
         return nullptr;
     }
     const uint32_t flags = head[0], triangles = head[7], splits = head[8];
+    // Departure [collision-tree-counts-bounded]: counts the tree's 16-bit fields
+    // cannot hold fail the read, where cutting them would read the wrong number of
+    // splits and lose the place in the stream.
     if (triangles > 0xFFFF || splits > 0xFFFF) {
         report(1);
         return nullptr;

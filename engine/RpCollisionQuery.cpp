@@ -155,7 +155,12 @@ bool triangleMayMeet(const Triangles& t, int32_t index, const RwBBox& reach)
         return true;
     const RpTriangle& tri = t.triangles[index];
     const RwV3d &a = t.vertices[tri.vertIndex[0]], &b = t.vertices[tri.vertIndex[1]], &c = t.vertices[tri.vertIndex[2]];
+    // The exact tests take points a little outside the triangle (a 1e-5 share of
+    // its edges), so the triangle's box grows by its own extent's share as well.
     auto misses = [](float p, float q, float r, float low, float high) {
+        const float slack = 2e-5f * (std::max({p, q, r}) - std::min({p, q, r}));
+        low -= slack;
+        high += slack;
         return (p > high && q > high && r > high) || (p < low && q < low && r < low);
     };
     return !misses(a.x, b.x, c.x, reach.inf.x, reach.sup.x) && !misses(a.z, b.z, c.z, reach.inf.z, reach.sup.z) &&

@@ -4,6 +4,7 @@
 #include "engine/RpGeometry.h"
 #include "engine/RpLight.h"
 #include "engine/RpMaterial.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwStream.h"
@@ -59,6 +60,9 @@ int32_t RpIdPluginAttach()
     const int32_t bytes = sizeof(uint32_t);
     if ((offsets.geometry = RpGeometryRegisterPlugin(bytes, id, construct, destruct, copy)) < 0 ||
         RpGeometryRegisterPluginStream(id, read, write, size) < 0)
+        return 0;
+    if ((offsets.sector = RpWorldSectorRegisterPlugin(bytes, id, construct, destruct, copy)) < 0 ||
+        RpWorldSectorRegisterPluginStream(id, read, write, size) < 0)
         return 0;
     if ((offsets.frame = RwFrameRegisterPlugin(bytes, id, construct, destruct, copy)) < 0 ||
         RwFrameRegisterPluginStream(id, read, write, size) < 0)

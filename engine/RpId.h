@@ -15,6 +15,6 @@ uint32_t* _rpIdOf(void* object, int32_t offset);
 // Offsets of the identifier on each kind (-1 until attached), in
 // registration order: geometry, frame, camera, light, material, texture.
 struct rpIdOffsets {
-    RwPluginOffset geometry, frame, camera, light, material, texture;
+    RwPluginOffset geometry, sector, frame, camera, light, material, texture;
 };
 const rpIdOffsets& _rpIdGetOffsets();

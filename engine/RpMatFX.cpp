@@ -96,7 +96,8 @@ void* copy(void* dst, const void* src, int32_t, int32_t)
     return dst;
 }
 
-// A texture announced by a presence word: false on a short read or a missing chunk.
+// A texture announced by a presence word: false on a short read or a missing
+// chunk. A texture the reader cannot find leaves null, as a material's own does.
 bool readTexture(RwStream* stream, RwTexture** texture)
 {
     *texture = nullptr;
@@ -108,7 +109,7 @@ bool readTexture(RwStream* stream, RwTexture** texture)
     if (!RwStreamFindChunk(stream, rwID_TEXTURE, nullptr, nullptr))
         return false;
     *texture = RwTextureStreamRead(stream);
-    return *texture != nullptr;
+    return true;
 }
 
 void adopt(rpMatFXEffectSlot* slot, RwTexture* texture)

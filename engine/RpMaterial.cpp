@@ -55,7 +55,8 @@ bool _rpStreamFindVersionedChunk(RwStream* stream, uint32_t type, uint32_t* leng
         _rwErrorReport(E_RW_BADVERSION);
         return false;
     }
-    // A chunk claiming more bytes than a memory stream holds is corrupt.
+    // Departure [chunk-length-within-stream]: a chunk claiming more bytes than a
+    // memory stream holds fails the read, before anything is sized by its length.
     if (stream->type == rwSTREAMMEMORY && length &&
         *length > stream->Type.memory.nSize - stream->Type.memory.position) {
         _rwErrorReport(E_RW_READFAIL);
@@ -239,7 +240,8 @@ RpMaterialList* _rpMaterialListStreamRead(RwStream* stream, RpMaterialList* list
     const auto n = static_cast<uint32_t>(count);
     if (n == 0)
         return list;
-    // Every entry is four bytes of the struct: a count the chunk cannot hold is refused.
+    // Departure [chunk-length-within-stream]: every entry is four bytes of the
+    // struct, so a count the chunk cannot hold is refused before the array is made.
     if (n > 65536 || length < 4 + 4 * static_cast<uint64_t>(n))
         return nullptr;
     std::vector<int32_t> entries(n);

@@ -635,6 +635,8 @@ RpMeshHeader* _rpMeshRead(RwStream* stream, bool native, const RpMaterialList* m
             if (!RwStreamReadInt32(stream, batch, 4 * n))
                 return fail();
             for (uint32_t i = 0; i < n; ++i) {
+                // Departure [geometry-stream-bounds]: an index past the owner's vertices fails the
+                // read, where keeping it would have the draw read past the vertex buffer.
                 if (static_cast<uint32_t>(batch[i]) >= numVertices)
                     return fail();
                 indices[done + i] = static_cast<uint16_t>(batch[i]);

@@ -52,7 +52,9 @@ RwStream* streamRead(RwStream* stream, int32_t length, void* object, int32_t at,
     const uint64_t end = static_cast<uint64_t>(_rwStreamConsumed(stream)) + static_cast<uint32_t>(length);
     if (length < 2 || RwStreamRead(stream, &e->inlineTexture, 2) != 2)
         return nullptr;
-    // The texture chunk lies inside this chunk: nothing past its end is read.
+    // Departure [extension-subchunk-bounds]: the texture is taken only from a texture
+    // chunk right after the flag and inside this sub-chunk, where a search for one
+    // would skip past the sub-chunk's end into the next object's bytes.
     if (e->inlineTexture == 0 && end - _rwStreamConsumed(stream) >= rwCHUNKHEADERSIZE) {
         uint32_t type = 0, chunkLength = 0, version = 0;
         if (!_rwStreamReadChunkHeader(stream, &type, &chunkLength, &version, nullptr))

@@ -440,7 +440,8 @@ bool toonIndexOrNone(uint32_t value, int32_t count)
     return value == rpTOONEDGENONE || toonIndex(value, count);
 }
 
-// Every vertex, face, edge and ink index the drawing will follow stays inside its array.
+// Departure [toon-geometry-bounded]: every vertex, face, edge and ink index the
+// drawing will follow stays inside its array.
 bool toonIndicesValid(const RpToonGeo* g)
 {
     for (int32_t t = 0; t < g->numTriangles; ++t)
@@ -719,7 +720,10 @@ RpToonGeo* _rpToonGeoRead(RwStream* s, int32_t length, int32_t maxVertices)
     if (!take(8) || !toonReadInts(s, head + 1, 8))
         return nullptr;
     const int32_t V = head[1], T = head[2];
-    // The counts must fit the chunk and the geometry before anything is sized by them.
+    // Departure [toon-geometry-bounded]: the counts must fit the chunk and the
+    // geometry before anything is sized by them, and every vertex, face, edge and
+    // ink index must stay inside its array (else the read fails), where taking them
+    // as read would have the outline passes read past the arrays.
     if (V < 0 || T < 0 || V > maxVertices || V > 0x10000 || int64_t{6} * T + int64_t{4} * V + 8 > left)
         return nullptr;
     RpToonGeo* g = _rpToonGeoInit(V, T);

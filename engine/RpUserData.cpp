@@ -7,6 +7,7 @@
 #include "engine/RpGeometry.h"
 #include "engine/RpLight.h"
 #include "engine/RpMaterial.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwBase.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
@@ -16,7 +17,7 @@
 #include "engine/RwTexture.h"
 
 namespace rpuserdata_detail {
-RwPluginOffset geometryOffset, frameOffset, cameraOffset, lightOffset, materialOffset, textureOffset;
+RwPluginOffset geometryOffset, sectorOffset, frameOffset, cameraOffset, lightOffset, materialOffset, textureOffset;
 
 rpUserDataList* listOf(const void* object, int32_t offset)
 {
@@ -253,6 +254,9 @@ int32_t RpUserDataPluginAttach()
     const int32_t size = sizeof(rpUserDataList);
     if ((geometryOffset = RpGeometryRegisterPlugin(size, id, construct, destruct, copy)) < 0 ||
         RpGeometryRegisterPluginStream(id, streamRead, streamWrite, streamSize) < 0)
+        return 0;
+    if ((sectorOffset = RpWorldSectorRegisterPlugin(size, id, construct, destruct, copy)) < 0 ||
+        RpWorldSectorRegisterPluginStream(id, streamRead, streamWrite, streamSize) < 0)
         return 0;
     if ((frameOffset = RwFrameRegisterPlugin(size, id, construct, destruct, copy)) < 0 ||
         RwFrameRegisterPluginStream(id, streamRead, streamWrite, streamSize) < 0)

@@ -78,8 +78,9 @@ bool registered(RpWorld* world, uint32_t, void* data)
     return false;
 }
 
-// Cameras are on no list of their world, so a destroyed world cannot let go
-// of them: a camera forgets a world that is no longer registered.
+// Departure [camera-forgets-destroyed-world]: cameras are on no list of their
+// world, so a destroyed world cannot let go of them; a camera forgets a world that
+// is no longer registered instead of drawing through freed memory.
 RpWorld* liveWorldOf(CameraExtension* ext)
 {
     if (ext->world == nullptr)
@@ -608,7 +609,8 @@ RwCamera* WorldCameraBeginUpdate(RwCamera* camera)
     RwEngineInstance->currentWorld = liveWorldOf(cameraExt(camera));
     ++RwEngineInstance->renderFrameCount;
     RwCamera* begun = cameraExt(camera)->beginUpdate(camera);
-    // No end follows a failed begin: the world must not stay current.
+    // Departure [failed-begin-clears-world]: no end follows a failed begin, so the
+    // world is made not current again rather than left current after the update.
     if (begun == nullptr)
         RwEngineInstance->currentWorld = nullptr;
     return begun;

@@ -163,19 +163,11 @@ bool RtLineSphereIntersectionTest(const RwLine* line, const RwSphere* sphere, fl
     dir = scale(dir, 1.0f / length);
     const RwV3d w = sub(sphere->center, line->start);
     const float w2 = dot(w, w);
-    const float r2 = sphere->radius * sphere->radius;
-    if (w2 <= r2) {
-        *outDistance = 0;
-        return true;
-    }
     const float proj = dot(w, dir);
-    const float miss2 = w2 - proj * proj;
-    if (proj < 0 || miss2 > r2)
+    // Only where the line starts and which way it runs matter: a sphere past
+    // the end is met too (the forward skill area reaches beyond its target).
+    if (w2 > sphere->radius * sphere->radius && (proj < 0 || w2 - proj * proj > sphere->radius * sphere->radius))
         return false;
-    // The segment must reach the sphere's near surface, not just point at it.
-    const float entry = proj - std::sqrt(std::max(0.0f, r2 - miss2));
-    if (entry > length)
-        return false;
-    *outDistance = entry;
+    *outDistance = length * proj;
     return true;
 }

@@ -115,10 +115,10 @@ uint64_t fileSize(RtFile* file)
     return RwFseek(file, here, SEEK_SET) == 0 ? size : 0;
 }
 
-// The header check needs at most the whole file: run it on the file's size
-// before decoding, so that a header claiming more pixels than the file holds
-// is refused before the decoder makes room for them. It runs again on the
-// bytes the decoder took.
+// Departure [bmp-size-checked-first]: the header check runs on the file's size
+// before decoding too, so that a header claiming more pixels than the file holds
+// is refused before the decoder makes room for them. It runs again on the bytes
+// the decoder took, as designed.
 bool plausibleHeader(Source& source, rtPortImageHeaderCheck check)
 {
     uint8_t* rest = source.signature + source.signatureLength;
@@ -170,6 +170,9 @@ void readRest(Source& source, std::vector<uint8_t>& bytes, size_t limit)
         source.readFailed = true;
 }
 
+// Departure [bmp-palette-checked]: an OS/2 BMP with a palette is rewritten with a
+// Windows header and a palette, and a Windows palette BMP whose pixels index entries
+// it lacks is refused, where the decoder would paint them from memory it never set.
 // An OS/2 BMP with a palette, rewritten with a Windows header and a palette
 // of every entry its depth can index: the decoder finds an OS/2 palette at
 // the wrong place and leaves its table unset, so pixels came out of
@@ -241,8 +244,11 @@ bool paletteIndexesSound(const std::vector<uint8_t>& bmp)
     return true;
 }
 
-// The rest of a PNG after its signature, checked whole, then decoded. The
-// file layer may not seek (packs), so it is read to its end.
+// Departure [png-checked-whole]: the rest of a PNG after its signature is read to
+// its end and checked whole (chunk checksums, the pixel stream, palette indexes,
+// the end chunk) before it is decoded, where following the chunks only for the end
+// chunk would let a damaged file through to a decoder that paints what it lacks.
+// The file layer may not seek (packs), so it is read to its end.
 RwImage* readSoundPng(Source& source)
 {
     constexpr size_t kMaxFile = size_t(1) << 28;
@@ -300,8 +306,9 @@ bool _rtBMPHeaderCheck(const uint8_t* header, uint32_t headerLength, uint64_t de
     if (width == 0 || height == 0)
         return false;
     // Run-length files carry fewer bytes than pixels: no size test for them.
-    // Other compression codes are not pixel layouts the decoder knows, and
-    // without a size test a few bytes could claim an image of any size.
+    // Departure [bmp-unknown-compression-refused]: other compression codes and a
+    // depth of 0 bits are refused, where passing them untested would let a few
+    // bytes claim an image of any size.
     if (compression == 1 || compression == 2)
         return true;
     if (compression != 0 && compression != 3)

@@ -110,9 +110,9 @@ int32_t RwFseek(RtFile* file, long offset, int32_t whence)
     static constexpr int32_t origins[3] = {RTFILE_POS_BEGIN, RTFILE_POS_CURRENT, RTFILE_POS_END};
     const int32_t origin = (whence >= 0 && whence <= 2) ? origins[whence] : RTFILE_POS_CURRENT;
     file->result = RTFILE_RESULT_SUCCESS;
-    // File systems take 32-bit offsets: a longer move goes in steps, so a
-    // large forward skip (a chunk length read from a file) never wraps into
-    // a backward one.
+    // Departure [seek-in-steps]: file systems take 32-bit offsets, so a longer
+    // move goes in steps, where one call would let a large forward skip (a chunk
+    // length read from a file) wrap into a backward one.
     int32_t from = origin;
     do {
         const long step = std::clamp<long>(offset, INT32_MIN, INT32_MAX);

@@ -456,7 +456,10 @@ rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList)
     frameList->numFrames = 0;
     if (count <= 0)
         return frameList;
-    // The count comes from the file: it must fit the struct it sits in.
+    // Departure [frame-list-bounded]: a count the struct cannot hold, or a parent that
+    // is not an earlier frame, fails the read before anything is sized by it, and any
+    // failure destroys every frame made so far (not only frame 0's hierarchy), so a
+    // damaged clump file neither allocates what it claims nor leaks frames.
     if (static_cast<uint64_t>(count) * kRecord > length - 4) {
         _rwErrorReport(E_RW_READFAIL);
         return nullptr;
@@ -480,7 +483,6 @@ rwFrameList* _rwFrameListStreamRead(RwStream* stream, rwFrameList* frameList)
             RwStreamReadInt32(stream, &parentIndex, 4) == nullptr || RwStreamReadInt32(stream, &unused, 4) == nullptr) {
             return fail();
         }
-        // A parent must be an earlier frame of the list.
         if (parentIndex >= i) {
             _rwErrorReport(E_RW_READFAIL);
             return fail();

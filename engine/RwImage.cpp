@@ -162,6 +162,9 @@ int32_t RwImageDestroy(RwImage* image)
 
 RwImage* RwImageAllocatePixels(RwImage* image)
 {
+    // Departure [image-size-checked]: a negative size or a depth outside 1..32
+    // records 0x80000009, and a block past 2 GB records 0x80000013, before
+    // anything is sized by them.
     if (image->width < 0 || image->height < 0 || image->depth <= 0 || image->depth > 32) {
         _rwErrorReport(E_RW_INVIMAGEDEPTH);
         return nullptr;
@@ -250,8 +253,9 @@ RwImage* RwImageCopy(RwImage* destImage, const RwImage* sourceImage)
 {
     const int32_t width = destImage->width;
     const int32_t height = destImage->height;
-    // The copy walks the destination's size: a smaller source would be read
-    // past its rows.
+    // Departure [image-copy-within-source]: a source smaller than the destination
+    // records 0x8000000b and copies nothing, where walking the destination's size
+    // would read past the source's rows.
     if (sourceImage->width < width || sourceImage->height < height) {
         _rwErrorReport(E_RW_INVIMAGESIZE);
         return nullptr;

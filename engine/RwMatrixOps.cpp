@@ -194,10 +194,9 @@ RwMatrix* RwMatrixInvert(RwMatrix* out, const RwMatrix* in)
     }
     const RwMatrix src = *in;
     const float det = _rwMatrixDeterminant(&src);
-    // A singular matrix has no inverse; the cofactors are no answer.
-    if (det == 0.0f || !std::isfinite(det))
-        return nullptr;
-    const float k = 1.0f / det;
+    // A singular matrix still gives an answer (its cofactors), so callers that
+    // use the result unchecked never read an unwritten matrix.
+    const float k = std::bit_cast<uint32_t>(det) == 0 ? 1.0f : 1.0f / det;
     const RwV3d& r = src.right;
     const RwV3d& u = src.up;
     const RwV3d& a = src.at;

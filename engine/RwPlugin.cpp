@@ -54,6 +54,10 @@ void emptyRegistry(RwPluginRegistry* reg)
 
 int32_t readExtensionBody(const RwPluginRegistry* reg, RwStream* stream, uint32_t length, void* object)
 {
+    // Departure [extension-subchunk-bounds]: a sub-chunk header or body that runs past
+    // its extension fails the read, and a plug-in's read callback must stay inside its
+    // sub-chunk (what it leaves unread is skipped), where trusting the lengths would
+    // read the next object's bytes as this one's and lose the place in the stream.
     uint32_t remaining = length;
     while (remaining != 0) {
         if (remaining < rwCHUNKHEADERSIZE) {

@@ -79,8 +79,10 @@ void CQelFadeInOut::AddSoundFade(eFadeType type, CQelSound* sound, float volume,
     fade->eFadeType = type;
     fade->eTarget = FADE_TARGET_SOUND;
     fade->fTargetVolume = Logic_GetFMODValidVolume(volume);
-    // The fade starts from the factor the sound has now, wherever an earlier
-    // fade left it.
+    // Departure [fade-starts-where-it-is]: the fade starts from the factor the
+    // sound has now, wherever an earlier fade left it, where resetting it to the
+    // sound's volume factor first would make a quiet sound jump at the start of a
+    // fade-out and a faded-out one leap to full volume at the start of a fade-in.
     fade->fStep = StepFor(fade->fTargetVolume, sound->m_tVolume.fFadeVolume, milliseconds);
     fade->bSingleTick = milliseconds < kTickMs;
     fade->uiLastTick = vyr_time_detail::clock_ms();

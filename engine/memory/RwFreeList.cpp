@@ -461,8 +461,10 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
     RwFreeListBlockInfo* info = BlockOf(list, address);
     if (!info)
         return nullptr;
-    // Only an entry's own address, and only one in use, is released: anything
-    // else would clear a bit of another entry or one past the bitmap.
+    // Departure [free-list-release-checked]: only an entry's own address, and only
+    // one in use, is released (anything else returns null and changes nothing),
+    // where dividing any address in range would clear another entry's bit, and a
+    // second release of a free entry could give back a block still in use.
     const std::uintptr_t offset = address - info->byAddress.key;
     RwUInt32 index;
     if (offset <= 0xFFFFFFFFu) {

@@ -21,8 +21,8 @@ protected:
         SceneEngine::attachPlugins();
         ASSERT_TRUE(RpCollisionPluginAttach());
     }
-    // Walls facing -x at x = 0, 1, ..., n - 1: two triangles each, spanning y, z in [0, 1].
-    RpGeometry* walls(int n, bool withTree)
+    // Walls facing -x at x = 0, 1, ..., n - 1: two triangles each, spanning y, z in [0, size].
+    RpGeometry* walls(int n, bool withTree, float size = 1)
     {
         vyr::tools::StreamGeometry g = quad(0x02);
         g.numVertices = uint32_t(4 * n);
@@ -32,7 +32,7 @@ protected:
             const float x = float(w);
             const uint16_t b = uint16_t(4 * w);
             g.morphTargets[0].positions.insert(g.morphTargets[0].positions.end(),
-                                               {{x, 0, 0}, {x, 1, 0}, {x, 0, 1}, {x, 1, 1}});
+                                               {{x, 0, 0}, {x, size, 0}, {x, 0, size}, {x, size, size}});
             g.triangles.push_back({b, uint16_t(b + 2), uint16_t(b + 1), 0});
             g.triangles.push_back({uint16_t(b + 1), uint16_t(b + 2), uint16_t(b + 3), 0});
         }
@@ -151,6 +151,16 @@ TEST_F(CollisionQueries, TrianglesAtTheEdgeOfTheProbeAreStillMet)
     i.t.sphere = {{3.5f, 0.5f, 0.5f}, 0.5f}; // touches the walls at x = 3 and x = 4
     RpCollisionGeometryForAllIntersections(g, &i, collect, &hits);
     EXPECT_EQ(hits.size(), 4u);
+    RpGeometryDestroy(g);
+
+    // A segment passing a large wall within the tests' tolerance of its edge (a
+    // 1e-5 share of it) meets it, though the segment's box misses the wall's.
+    g = walls(1, false, 1000);
+    ASSERT_NE(g, nullptr);
+    const std::vector<Hit> grazing = line(g, {-0.5f, -0.005f, 500}, {0.5f, -0.005f, 500});
+    ASSERT_EQ(grazing.size(), 1u);
+    EXPECT_NEAR(grazing[0].distance, 0.5f, 1e-5);
+    EXPECT_TRUE(line(g, {-0.5f, -0.5f, 500}, {0.5f, -0.5f, 500}).empty()) << "beyond the tolerance";
     RpGeometryDestroy(g);
 }
 

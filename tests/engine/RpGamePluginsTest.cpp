@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "engine/RpGeometry.h"
 #include "engine/RpId.h"
@@ -11,6 +12,8 @@
 #include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
 #include "engine/RpUserData.h"
+#include "engine/RpWorld.h"
+#include "engine/RpWorldSector.h"
 #include "engine/RwTexture.h"
 #include "tests/engine/SceneModelFixture.h"
 
@@ -255,6 +258,45 @@ TEST_F(GamePlugins, UserDataArraysReadCheckAndCopy)
         m.frames[1].extensions.clear();
         EXPECT_EQ(readClump(writer.Clump(m)), nullptr) << b.name;
     }
+}
+
+TEST_F(GamePlugins, WorldSectorsCarryTheirUserDataArraysAndIds)
+{
+    using vyr::tools::StreamExtensions;
+    using vyr::tools::StreamUserDataArray;
+    const vyr::tools::StreamExtension userData =
+        StreamExtensions::UserData({StreamUserDataArray{"zone", 3, {}, {}, {"river"}}});
+    const vyr::tools::StreamExtension id = StreamExtensions::Id(9);
+    auto readWorld = [](const std::vector<vyr::tools::StreamExtension>& extensions) {
+        vyr::tools::StreamWorld w;
+        vyr::tools::StreamWorldSector carrying;
+        carrying.extensions = extensions;
+        w.root = vyr::tools::StreamWorldNode::Plane(0, 0.5f, vyr::tools::StreamWorldNode::Leaf(carrying),
+                                                    vyr::tools::StreamWorldNode::Leaf());
+        vyr::tools::Bytes bytes = vyr::tools::EngineStreamWriter().World(w);
+        RwMemory memory{bytes.data(), static_cast<uint32_t>(bytes.size())};
+        RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+        RpWorld* world = RwStreamFindChunk(stream, rwID_WORLD, nullptr, nullptr) ? RpWorldStreamRead(stream) : nullptr;
+        RwStreamClose(stream, &memory);
+        return world;
+    };
+    // The arrays and the id stay with the sector, so the world writes them back.
+    RpWorld* world = readWorld({userData, id});
+    ASSERT_NE(world, nullptr);
+    auto* plane = reinterpret_cast<RpPlaneSector*>(world->rootSector);
+    auto* carrying = reinterpret_cast<RpWorldSector*>(plane->leftSubTree);
+    auto* plain = reinterpret_cast<RpWorldSector*>(plane->rightSubTree);
+    EXPECT_EQ(*_rpIdOf(carrying, _rpIdGetOffsets().sector), 9u);
+    EXPECT_EQ(*_rpIdOf(plain, _rpIdGetOffsets().sector), 0u);
+    EXPECT_EQ(_rwPluginRegistryGetSize(&sectorTKList, carrying) - _rwPluginRegistryGetSize(&sectorTKList, plain),
+              static_cast<int32_t>(12 + userData.payload.size() + 12 + id.payload.size()));
+    RpWorldDestroy(world);
+
+    // A damaged array is refused as on every other object, not passed over.
+    world = readWorld({{rwID_USERDATAPLUGIN, Payload{}.i32(1).i32(0).i32(4).i32(0).bytes}});
+    EXPECT_EQ(world, nullptr);
+    if (world)
+        RpWorldDestroy(world);
 }
 
 TEST_F(GamePlugins, IdsOfZeroWriteNothing)

@@ -3,6 +3,8 @@
 // transform hand-over.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/RpGeometry.h"
 #include "engine/RpMatFX.h"
 #include "engine/RpMaterial.h"
@@ -14,8 +16,11 @@ namespace {
 
 using vyr::tools::StreamMatFXSlot;
 
+// Names starting "missing" stand for files the data folder lacks.
 RwTexture* matfxNamedRead(const char* name, const char*)
 {
+    if (std::strncmp(name, "missing", 7) == 0)
+        return nullptr;
     RwTexture* texture = RwTextureCreate(nullptr);
     RwTextureSetName(texture, name);
     return texture;
@@ -123,6 +128,50 @@ TEST_F(MaterialEffects, RejectedChunks)
     for (const Case& c : cases) {
         EXPECT_EQ(withEffects(c.extension), nullptr) << c.what;
         clearEngineError();
+    }
+}
+
+TEST_F(MaterialEffects, AnEffectTextureThatCannotBeFoundLeavesItsSlotEmptyAndTheModelReads)
+{
+    // A model whose environment, dual or bump texture is missing from the data
+    // still loads, as a material whose own texture is missing does.
+    struct Case {
+        const char* what;
+        int32_t effects;
+        StreamMatFXSlot slot;
+        const char* texture; // what the slot holds afterwards, null for nothing
+        bool bump;           // whether a bump texture is held
+    } cases[] = {
+        {"environment map", 2, StreamMatFXSlot{2, 0.75f, 1, 0, 0, std::nullopt, named("missing-sky")}, nullptr,
+         false},
+        {"dual texture", 4, StreamMatFXSlot{4, 0, 0, 1, 2, std::nullopt, named("missing-dual")}, nullptr, false},
+        {"bump map without its bumps", 1, StreamMatFXSlot{1, 0.5f, 0, 0, 0, named("missing-bumps"), named("base")},
+         "base", false},
+        {"bump map without its base", 1, StreamMatFXSlot{1, 0.5f, 0, 0, 0, named("bumps"), named("missing-base")},
+         nullptr, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RpGeometry* geometry = withEffects(vyr::tools::StreamExtensions::MatFX(c.effects, c.slot, {}));
+        clearEngineError();
+        ASSERT_NE(geometry, nullptr);
+        const rpMatFXEffectSlot& slot = _rpMatFXMaterialData(RpGeometryGetMaterial(geometry, 0))->data[0];
+        EXPECT_EQ(slot.kind, uint32_t(c.slot.kind));
+        if (c.texture) {
+            ASSERT_NE(slot.texture, nullptr);
+            EXPECT_STREQ(slot.texture->name, c.texture);
+        } else {
+            EXPECT_EQ(slot.texture, nullptr);
+        }
+        EXPECT_EQ(slot.bumpTexture != nullptr, c.bump);
+        if (c.slot.kind == 2) {
+            EXPECT_FLOAT_EQ(slot.coefficient, 0.75f);
+            EXPECT_EQ(slot.fbAlpha, 1);
+        }
+        if (c.slot.kind == 4) {
+            EXPECT_EQ(slot.dstBlendMode, 2);
+        }
+        RpGeometryDestroy(geometry);
     }
 }
 

@@ -138,16 +138,35 @@ TEST(EngineMatrix, InvertGeneralAndOrthonormal)
     }
 }
 
-TEST(EngineMatrix, InvertSingularFailsAndLeavesOutAlone)
+TEST(EngineMatrix, InvertingASingularMatrixGivesItsCofactors)
 {
-    RwMatrix singular = identity();
-    singular.at = {0, 0, 0};
-    singular.flags = 0;
-    RwMatrix out = identity();
-    out.pos = {7, 7, 7};
-    const RwMatrix before = out;
-    EXPECT_EQ(RwMatrixInvert(&out, &singular), nullptr);
-    EXPECT_EQ(std::memcmp(&before, &out, sizeof(out)), 0);
+    // Callers (collision in an atomic's space, the camera's view, decals)
+    // use the result unchecked: a model scaled flat still gets a matrix.
+    struct Case {
+        const char* name;
+        RwV3d right, up, at, pos;
+        RwV3d outRight, outUp, outAt, outPos;
+    } cases[] = {
+        {"flattened along at", {1, 0, 0}, {0, 1, 0}, {0, 0, 0}, {2, 3, 4}, {0, 0, 0}, {0, 0, 0}, {0, 0, 1}, {0, 0, -4}},
+        {"two rows in line", {1, 2, 0}, {2, 4, 0}, {0, 0, 1}, {1, 0, 0}, {4, -2, 0}, {-2, 1, 0}, {0, 0, 0}, {-4, 2, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RwMatrix singular = identity();
+        singular.right = c.right;
+        singular.up = c.up;
+        singular.at = c.at;
+        singular.pos = c.pos;
+        singular.flags = 0;
+        RwMatrix out = identity();
+        out.pos = {7, 7, 7};
+        ASSERT_EQ(RwMatrixInvert(&out, &singular), &out);
+        expectV3(out.right, c.outRight.x, c.outRight.y, c.outRight.z);
+        expectV3(out.up, c.outUp.x, c.outUp.y, c.outUp.z);
+        expectV3(out.at, c.outAt.x, c.outAt.y, c.outAt.z);
+        expectV3(out.pos, c.outPos.x, c.outPos.y, c.outPos.z);
+        EXPECT_EQ(out.flags, 0u);
+    }
 }
 
 TEST(EngineMatrix, OrthoNormalizeKeepsTheLeastSkewedRow)
