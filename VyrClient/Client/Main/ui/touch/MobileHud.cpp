@@ -112,7 +112,10 @@ struct SHudState {
     float stickTime = 0.0f;
     // Seconds left to send the transformation cancel (0 when idle).
     float cancelTime = 0.0f;
-    // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
+    // Departure [touch-hud-after-first-finger]: the stick and buttons are drawn, and the desktop dialogs laid
+    // out round them, only from the first finger on, and a real mouse puts the desktop's places back, where
+    // the design draws the HUD whenever it is visible: a desktop player never touches the screen, and the
+    // HUD's layout would leave the mouse's windows where it cannot use them.
     bool fingerSeen = false;
 };
 SHudState g;
