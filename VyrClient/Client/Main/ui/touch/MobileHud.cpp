@@ -541,10 +541,12 @@ void MeasureWindow(SDL_WindowID id)
             g.W = w;
             g.H = h;
         }
-        if (!s_bAnunciada) {
+        // Once, as soon as there is the screen the interface is laid out for.
+        if (const CVyrGlobal* global = CVyrGlobal::GetInstance(); global && !s_bAnunciada) {
             int pw = 0, ph = 0;
             SDL_GetWindowSizeInPixels(window, &pw, &ph);
-            SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d", g.W, g.H, pw, ph);
+            SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d pantalla %dx%d", g.W, g.H, pw, ph, global->m_iClientWidth,
+                    global->m_iClientHeight);
             s_bAnunciada = true;
         }
     }
