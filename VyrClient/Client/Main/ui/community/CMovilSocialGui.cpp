@@ -496,7 +496,9 @@ void CMovilSocialGui::FilasGrupo()
         } else {
             f.iOrden = 2;
         }
-        // The avatar's own row: the server's record of it carries only its handle and name.
+        // Departure [party-own-row-from-avatar]: the avatar's own row takes its level, class, life and energy
+        // from the avatar, where the design reads them from the party's record: the server's record of the
+        // avatar carries only its handle and name, so its row read level 0 and no life.
         int level = m.byLevel;
         unsigned char cls = m.byClass;
         long long lp = m.wCurLP, maxLp = m.wMaxLP, ep = m.wCurEP, maxEp = m.wMaxEP;

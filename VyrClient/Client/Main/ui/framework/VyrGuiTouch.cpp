@@ -193,8 +193,9 @@ void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, uns
     char face[] = "Default";
     button->SetTextFont(face, size, 0);
     button->SetText(text);
-    // A caption with a word wider than its button ("Clasificación") is set smaller rather than cut
-    // inside the word, down to two thirds of its size.
+    // Departure [touch-text-shrinks-to-fit]: a caption with a word wider than its button ("Clasificación") is
+    // set smaller, down to two thirds of its size, where the design keeps the font it is given: at that size
+    // the word is cut inside or ends in "...".
     for (int smaller = size - 10;
          smaller >= size * 2 / 3 && button->GetTextComponent() && CaptionCutsAWord(*button->GetTextComponent());
          smaller -= 10) {
@@ -208,6 +209,7 @@ void GuiTouchButtonText(gui::CButton* button, const wchar_t* text, int size, uns
     button->SetTextDownCoordDiff(0, pressedY);
 }
 
+// Departure [touch-text-shrinks-to-fit]: a line that would wrap or run past its box is set smaller, down to half.
 void GuiTouchFitLine(gui::CStaticBox* label, const wchar_t* text, int size)
 {
     if (!label)
@@ -226,7 +228,7 @@ void GuiTouchFitText(gui::CStaticBox* label, const wchar_t* text, int size)
     if (!label)
         return;
     char face[] = "Default";
-    // As a caption: smaller rather than cut, down to two thirds of its size.
+    // Departure [touch-text-shrinks-to-fit]: as a caption, smaller rather than cut, down to two thirds of its size.
     for (int at = size;; at -= 10) {
         label->CreateFontStd(face, at, 0);
         label->SetText(text ? text : L"");

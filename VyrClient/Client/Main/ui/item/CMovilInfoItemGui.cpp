@@ -440,7 +440,9 @@ void CMovilInfoItemGui::Construir()
     }
     const int E = (H - ph) / 2;
     BotonRect(m_pPanel, D, E, pw, ph);
-    // The title ends before the close button.
+    // Departure [info-title-short-of-close]: the title ends 8 short of the close button and takes a smaller font
+    // where it would not fit, where the design gives it 520 across: on the narrowest panel (560) the close
+    // button stands from 480, over the title's end.
     m_pTitle->SetPosition(CRectangle(D + 24, E + 18, D + pw - 88, E + 64));
     GuiTouchFitLine(m_pTitle, L"Informaci\u00F3n del objeto", 240);
     BotonRect(m_pClose, D + pw - 80, E + 14, 64, 56);

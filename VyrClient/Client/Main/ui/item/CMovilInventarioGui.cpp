@@ -238,13 +238,15 @@ void CMovilInventarioGui::Refrescar()
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCells[i] = item ? item->GetSerialID() : kNinguno;
         const CQelSobItemAttr* a = Attributes(item);
+        // Departure [touch-expired-icon-grey]: an expired item's icon is drawn greyed, as the desktop bag draws
+        // it, where the design draws every icon on white: otherwise nothing in the grid tells the expired one.
         touch_grid::ShowCell(m_apCell[i], m_apIcon[i], m_apCount[i], item, item != nullptr, a && Expired(a));
         if (item && m_auiCells[i] == m_uiSeleccion) {
             GuiPanelRect(m_pMark, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
             m_pMark->Show(true);
         }
     }
-    touch_grid::ShowPager(m_pPage, m_pPrev, m_pNext, m_iPagina, m_iPaginas);
+    touch_grid::ShowPager(m_pPage, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
 
     CQelSobItem* s = Chosen();
     m_pHint->Show(!s);
@@ -390,7 +392,9 @@ void CMovilInventarioGui::OnUsar(gui::CComponent*)
         if (!dialogs || !dialogs->IsOpenDialog(kQuickTeleport)) {
             CVyrEventGenerator::EventOpenQuickTeleport(item->GetSerialID(), 2, item->GetParentItemSlotIdx(),
                                                        item->GetItemSlotIdx());
-            // The stone's places take the screen, and their questions must not open under the inventory.
+            // Departure [inventory-closes-for-teleport]: the inventory closes once the stone's places are asked
+            // for, where the design leaves it open: it stands at the top priority, so the places and their
+            // questions would open under it, out of reach.
             Cerrar();
         }
         return;

@@ -76,6 +76,7 @@ public:
     gui::CButton* GetInfoButton() const { return m_pInfo; }
     gui::CButton* GetAssign() const { return m_pAssign; }
     gui::CButton* GetDrop() const { return m_pDrop; }
+    gui::CButton* GetPrev() const { return m_pPrev; }
     gui::CButton* GetNext() const { return m_pNext; }
 
 private:

@@ -37,6 +37,7 @@
 #include "shared/tables/MobTable.h"
 #include "shared/tables/QuestItemTable.h"
 #include "shared/tables/QuestTextDataTable.h"
+#include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
 #include "shared/tables/TableContainer.h"
 
@@ -660,6 +661,11 @@ void CMovilMisionesGui::CargarRecompensas()
                 const wchar_t* n = Logic_GetSkillName(r.uiIdx);
                 nombre = n ? n : L"";
                 icono = skill->szIcon_Name;
+                // A combo skill shows the icon of its combo set.
+                if (skill->bySkill_Class == 2)
+                    if (const auto* set =
+                            SLFindTableRecord<sQZB_SET_TBLDAT>(CTableContainer::TABLE_QZB_SET, r.uiIdx))
+                        icono = set->szIcon_Name;
             }
             break;
         case 4:

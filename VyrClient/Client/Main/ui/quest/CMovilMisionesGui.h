@@ -112,6 +112,7 @@ public:
     int GetLayoutWidth() const { return m_iAncho; }
     int GetLayoutHeight() const { return m_iAlto; }
     const std::wstring& GetRewardName(int i) const { return m_awstrName[static_cast<std::size_t>(i)]; }
+    gui::CTexture* GetRewardIcon(int i) const { return m_apTextura[static_cast<std::size_t>(i)]; }
     gui::CButton* GetCard(int i) const { return m_apCard[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetRowTitle(int i) const { return m_apRowTitle[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* GetSubtitulo(int i) const { return m_apSubtitulo[static_cast<std::size_t>(i)]; }

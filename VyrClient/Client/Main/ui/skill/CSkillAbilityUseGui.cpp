@@ -76,6 +76,8 @@ void CSkillAbilityUseIcon::Place(std::uint8_t position, bool enabled)
     const int x = CSkillAbilityUseGui::kIconWidth * position;
     if (m_pMovie)
         m_pMovie->SetPosition(x, 0);
+    // Departure [rp-number-at-icon-corner]: the number keeps its place at the icon's lower right (44, 44 within
+    // it), where the design moves it to the icon's top left corner: there it would stand on the bonus's symbol.
     m_pLabel->SetPosition(x + 44, 44);
     m_bCloseOnEnd = false;
     m_bEnabled = enabled;

@@ -176,6 +176,8 @@ void CSkillCustomizeGui::Destroy()
 
 void CSkillCustomizeGui::GenerateSkillItems()
 {
+    // Departure [skill-trees-cleared-before-build]: the trees built before are cleared first, where the design
+    // builds over them: a second build would free the nodes the first one's items still drive.
     for (auto& group : m_apGroups)
         group->ClearSkillItem();
     if (const skill_tree::ClassFamily* family = skill_tree::FamilyOfClassBits(AvatarClassBits())) {
@@ -408,7 +410,9 @@ int CSkillCustomizeGui::SwitchDialog(bool open)
 {
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     if (open) {
-        // A window made after the avatar missed its creation: build the trees now.
+        // Departure [skill-trees-built-at-opening]: an opening builds the trees when they are not built yet and
+        // places the avatar's skills, where the design leaves both to the avatar's creation and full refresh:
+        // a window made after the avatar missed them and would open empty.
         if (!m_bGenerated)
             GenerateSkillItems();
         PlaceAllSkills();

@@ -424,6 +424,9 @@ void CSkillCustomizeItem::CheckSkillUpgrade()
         if (!next) {
             info.bMaster = 1;
             sp->ClickEnable(false);
+            // Departure [mastered-skill-drops-learnable-look]: a skill learned at its last level also takes the
+            // learned skill's white button and loses the learnable frame, where the design stops before both:
+            // a skill learnable from the tree at its last level kept the frame that says it can still be learned.
             sp->SetColor(255, 255, 255, 1);
             m_bLearnableFrame = false;
             return;

@@ -160,6 +160,9 @@ int CSkillCustomizeParser::GenerateGuiItem(gui::CComponent* parent)
             m_strError += text;
             continue;
         }
+        // Departure [skill-node-outside-tree]: a node that would stand left of or above the tree, past its right
+        // edge or below the lowest place a component can take is left out with a message, where the design
+        // builds it wherever the script puts it: out there it can be neither seen nor scrolled to.
         if (!skill_tree::NodeFitsWindow(record->m_nX, record->m_nY, record->m_bMastery, parent->GetWidth())) {
             char text[256];
             std::snprintf(text, sizeof text, " [ %s ] Skill Component is outside the window ( %d, %d )\\n",
@@ -231,6 +234,8 @@ void CSkillCustomizeParser::Parse(gui::CComponentTokenizer& tokens)
                 m_strError = "[" + token + "] Type Name is Wrong\\n";
                 state = EState::End;
             } else if (m_mapParsedSkill.size() + m_mapParsedLine.size() >= kMaxRecords) {
+                // Departure [skill-script-bounded]: a script from the packs is read within bounds (records, name
+                // and value lengths), where the design reads whatever it holds.
                 m_strError = "Too many records: at most " + std::to_string(kMaxRecords) + "\\n";
                 state = EState::End;
             } else {
@@ -298,7 +303,8 @@ void CSkillCustomizeParser::Parse(gui::CComponentTokenizer& tokens)
                 variable.clear();
                 value.clear();
             } else if (token.empty()) {
-                // The script ended inside a value: the assignment has no ";".
+                // Departure [skill-script-ends-in-value]: a script that ends inside a value is refused, where the
+                // design appends the end's empty token to the value and waits for a ";" that never comes.
                 m_strError = "Expected ';' " + of();
                 state = EState::End;
             } else if (value.size() + token.size() > kMaxValueLength) {

@@ -255,9 +255,9 @@ void CSkillCustomizeSkillItem::SetLineActive(bool active, std::uint8_t lineKind)
 std::int32_t CSkillCustomizeSkillItem::GetBottomPos() const
 {
     std::int32_t bottom = m_bMastery ? m_rtPanel.bottom : m_rtPanel.bottom - 4;
+    // A line is drawn lit or not, so its edge counts either way.
     for (const auto& line : m_vecLines)
-        if (line->IsActive())
-            bottom = std::max(bottom, line->GetBottom());
+        bottom = std::max(bottom, line->GetBottom());
     return bottom;
 }
 

@@ -91,6 +91,8 @@ int CGaugelPCInfoViewerGui::Create()
         {"stbDialogName", "DST_SIDEDLG_TITLE_TARGETITEMINFO"}, {"stbWeapon", "DST_GAUGEL_PC_VIEWER_WEAPON"},
         {"stbDefence", "DST_GAUGEL_PC_VIEWER_DEFENCE"},        {"stbAccesary", "DST_GAUGEL_PC_VIEWER_ACCESARY"},
         {"stbSpecial", "DST_GAUGEL_PC_VIEWER_SPECIAL"},        {"stbCostume", "DST_GAUGEL_PC_VIEWER_COSTUME"}};
+    if (auto* title = dynamic_cast<gui::CStaticBox*>(GetComponent("stbDialogName")))
+        title->CreateFontStd(const_cast<char*>("Default"), 110, 0);
     for (const auto& label : labels)
         if (auto* box = dynamic_cast<gui::CStaticBox*>(GetComponent(label.box)))
             box->SetText(DisplayText(label.key).c_str());

@@ -204,7 +204,9 @@ void CMovilEquipoGui::Crear()
     m_pFrame->Show(false);
     for (int i = 0; i < kRanuras; ++i) {
         const CRectangle r = SlotPosition(i);
-        // Under its own slot only: two neighbours' names must not run into one.
+        // Departure [equip-slot-name-under-its-slot]: a slot's name stands under its own slot only, 84 wide from
+        // the slot's left, where the design gives it 92 from 4 left of it: two neighbours' names then touch and
+        // a long one runs into the next.
         m_apSlotName[i] = Caja(m_pRoot, r.left, r.top + 86, 84, 24, 120, Color(255, 212, 152), 0x08);
     }
     FlatPanel(m_pRoot, 28, 592, 726, 92, 26, 32, 54, 235);

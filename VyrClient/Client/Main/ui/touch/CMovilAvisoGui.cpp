@@ -199,7 +199,9 @@ void CMovilAvisoGui::ShowNext()
 void CMovilAvisoGui::Update(float fElapsed)
 {
     CQelPLGui::Update(fElapsed);
-    // Hidden, its time stands still: a notice across its place makes it wait as the HUD's absence does.
+    // Departure [toast-waits-under-notices]: the banner also waits, hidden and its time standing still, while a
+    // notice of the upper screen (territory, public, caution) lies across its place, where the design asks only
+    // for the HUD: drawn over such a notice, one of the two could not be read.
     const bool visible = !m_deqNotices.empty() && MobileHud_Visible() && !Tapado();
     if (visible != IsShow()) {
         Show(visible);

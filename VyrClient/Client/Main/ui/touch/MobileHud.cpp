@@ -112,7 +112,10 @@ struct SHudState {
     float stickTime = 0.0f;
     // Seconds left to send the transformation cancel (0 when idle).
     float cancelTime = 0.0f;
-    // A desktop player never touches the screen: the stick and buttons are drawn from the first finger on.
+    // Departure [touch-hud-after-first-finger]: the stick and buttons are drawn, and the desktop dialogs laid
+    // out round them, only from the first finger on, and a real mouse puts the desktop's places back, where
+    // the design draws the HUD whenever it is visible: a desktop player never touches the screen, and the
+    // HUD's layout would leave the mouse's windows where it cannot use them.
     bool fingerSeen = false;
 };
 SHudState g;
@@ -538,10 +541,12 @@ void MeasureWindow(SDL_WindowID id)
             g.W = w;
             g.H = h;
         }
-        if (!s_bAnunciada) {
+        // Once, as soon as there is the screen the interface is laid out for.
+        if (const CVyrGlobal* global = CVyrGlobal::GetInstance(); global && !s_bAnunciada) {
             int pw = 0, ph = 0;
             SDL_GetWindowSizeInPixels(window, &pw, &ph);
-            SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d", g.W, g.H, pw, ph);
+            SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d pantalla %dx%d", g.W, g.H, pw, ph, global->m_iClientWidth,
+                    global->m_iClientHeight);
             s_bAnunciada = true;
         }
     }

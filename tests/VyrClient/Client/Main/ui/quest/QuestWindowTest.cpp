@@ -1,12 +1,15 @@
 // The touch quest window: the list it keeps from the quest messages, its order
 // by category, the detail a reply fills, the objectives and state texts, the
-// paging by the screen's height, the share's wait and the give-up question.
+// paging by the screen's height, the share's wait and the give-up question;
+// the icons of skill rewards.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -25,7 +28,11 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/support/BgraPng.h"
 #include "tests/support/WrittenOnce.h"
+#include "engine/RtPortImage.h"
+#include "engine/RwImage.h"
+#include "gui/core/CTexture.h"
 
 namespace {
 
@@ -302,6 +309,44 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
     ASSERT_EQ(window->GetLines().size(), 1u);
     EXPECT_EQ(window->GetLines()[0].texto, L"Mira el pozo") << "the story";
     EXPECT_FALSE(window->GetUp()->IsVisible());
+}
+
+// A skill reward shows the skill's icon, and a combo skill's (class 2) the
+// icon of its combo set of the same index.
+TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
+{
+    ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
+    std::filesystem::create_directories("texture/gui/icon");
+    const std::vector<std::uint8_t> grey(16 * 16 * 4, 128);
+    for (const char* file : {"DEF_QEL_ICO.png", "golpe.png", "remolino.png", "combo.png"})
+        ASSERT_TRUE(writeBgraPng((std::string("texture/gui/icon/") + file).c_str(), grey, 16, 16));
+    ASSERT_TRUE(dlgtest::WriteTable("CSkillTable", "table_skill_data",
+                                    {{"Tblidx", "Validity_Able", "Skill_Class", "Next_Skill_Tblidx", "Icon_Name"},
+                                     {{"5000", "1", "1", "4294967295", "golpe.png"},
+                                      {"5100", "1", "2", "4294967295", "remolino.png"}}}));
+    ASSERT_TRUE(dlgtest::WriteTable("CQZBSetTable", "table_qzb_set_data",
+                                    {{"Tblidx", "Validity_Able", "Icon_Name"}, {{"5100", "1", "combo.png"}}}));
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"},
+                                              {CTableContainer::TABLE_QZB_SET, "table_qzb_set_data"}}));
+    SQelQuestRewards fijas, elegibles;
+    fijas[0] = {3, 5000, 1};
+    fijas[1] = {6, 5100, 1};
+    uSTOC_EVT_DATA evento{};
+    CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
+                                              fijas, elegibles, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento,
+                                              0xFFFFFFFF, 0, 0, 0);
+    ASSERT_TRUE(window->EstaAbierta());
+    const struct {
+        int slot;
+        const char* icon;
+    } cases[] = {{0, "golpe"}, {1, "combo"}};
+    for (const auto& c : cases) {
+        const gui::CTexture* icon = window->GetRewardIcon(c.slot);
+        ASSERT_NE(icon, nullptr) << c.slot;
+        ASSERT_NE(icon->GetName(), nullptr) << c.slot;
+        EXPECT_NE(std::string(icon->GetName()).find(c.icon), std::string::npos)
+            << c.slot << ": " << icon->GetName();
+    }
 }
 
 TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)

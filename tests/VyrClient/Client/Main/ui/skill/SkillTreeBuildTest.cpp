@@ -1,10 +1,12 @@
 // A layout script made into tree nodes and lines: which records become nodes,
-// which node owns each line, and the messages for what cannot be built.
+// which node owns each line, the messages for what cannot be built, and the
+// tree's container grown to hold what it draws.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
+#include "VyrClient/Client/Main/ui/skill/CSkillCustomizeItemGroup.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeParser.h"
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
 #include "gui/core/CSurfaceManager.h"
@@ -192,6 +194,39 @@ TEST_F(SkillTreeBuild, TheDemoTreesNodesSitWhereTheScriptPutsThem)
     EXPECT_TRUE(wave.IsLearnedLook());
     mutableWave.SetActive(false);
     EXPECT_FALSE(wave.IsLearnedLook());
+}
+
+// An option line runs from the top node's foot down to a node the tree does
+// not show: the line is drawn all the same, unlit, and the container grows
+// to its lowest edge, lit or not, so the scroll bar reaches it.
+TEST_F(SkillTreeBuild, TheContainerGrowsToTheLowestEdgeOfTheLinesItsNodesDraw)
+{
+    auto* hidden = new sSKILL_TBLDAT{};
+    hidden->tblidx = 2040;
+    hidden->bValidity_Able = true;
+    hidden->bySkill_Class = 1;
+    hidden->bySkill_Type = 1;
+    hidden->dwNext_Skill_Tblidx = INVALID_TBLIDX;
+    hidden->bDefault_Display_Off = true;
+    ASSERT_TRUE(skills.AddTable(hidden, false, false));
+    const std::vector<SkillTreeNode> nodes{{"skill", "arriba", 10, 10, 2010u, false},
+                                           {"skill", "oculta", 200, 600, 2040u, false}};
+    const std::vector<SkillTreeLine> lines{{"optionline", "bajada", "arriba", "oculta", "down", "left"}};
+    const std::string text = SkillTreeScriptWriter::Text(nodes, lines);
+    CSkillCustomizeItemGroup group(container.get(), nullptr);
+    group.GenerateSkillItem(std::make_unique<CSkillCustomizeParser>(text.data(), text.size()), "prueba.scr", 1);
+    ASSERT_EQ(group.GetParser()->GetErrorText(), "");
+    const auto& built = group.GetParser()->GetSkillItems();
+    ASSERT_EQ(built.size(), 2u);
+    EXPECT_FALSE(built.at("oculta")->IsShow());
+    const CSkillCustomizeSkillItem& top = *built.at("arriba");
+    ASSERT_EQ(top.GetLines().size(), 1u);
+    const CSkillCustomizeLineItem& drop = *top.GetLines()[0];
+    EXPECT_FALSE(drop.IsActive());
+    // Down from (33, 61) to the hidden node's left side at y 614, one corner of 26 and a run into it.
+    EXPECT_EQ(drop.GetBottom(), 640);
+    EXPECT_EQ(top.GetBottomPos(), 640) << "its line's edge, though unlit";
+    EXPECT_EQ(group.GetContainer()->GetHeight(), 640 + 15);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The equipment viewer of another player: the equipment check's answer
 // fills the slots it names and no other, a slot past the last is skipped,
-// and the viewer closes itself 60 seconds after it was filled.
+// and the viewer closes itself 60 seconds after it was filled; its title takes
+// its own font whatever the page gives it.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
 #include "VyrClient/Client/Main/ui/status/CGaugelPCInfoViewerGui.h"
@@ -9,7 +10,15 @@
 #include "tests/support/WrittenOnce.h"
 
 #include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <vector>
+
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiFont.h"
+#include "gui/widgets/CStaticBox.h"
+#include "tests/gui/GuiFontFixture.h"
 
 namespace {
 
@@ -85,4 +94,46 @@ TEST_F(GaugelViewerTest, AClosingMessageClosesIt)
     ASSERT_TRUE(viewer->IsShow());
     CQelSLEventGenerator::GaugelEventPtr(4, 0, 0, nullptr);
     EXPECT_FALSE(viewer->IsShow());
+}
+
+// A page whose title box names a font of its own: the viewer's title is set in
+// "Default" 110 all the same.
+TEST_F(GaugelViewerTest, TheTitleTakesItsOwnFontWhateverThePageGives)
+{
+    // A font's height is known only from real fonts.
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    vyr_guiscript::GuiFontTableWriter fonts;
+    gui_test::AddGameFonts(fonts);
+    gui_test::LayOutGameFonts(fonts);
+    gui::g_FontMgr.Terminate();
+    ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
+    const char* page = "gui/GaugelPCInfoViewer.frm";
+    std::stringstream read;
+    read << std::ifstream(page).rdbuf();
+    std::string text = read.str();
+    const std::size_t title = text.find("stbDialogName");
+    ASSERT_NE(title, std::string::npos);
+    const std::string given = "font_height = 110;";
+    const std::size_t height = text.find(given, title);
+    ASSERT_NE(height, std::string::npos);
+    text.replace(height, given.size(), "font_height = 90;");
+    std::ofstream(page, std::ios::binary | std::ios::trunc) << text;
+    {
+        CGaugelPCInfoViewerGui other("GaugelPCInfoViewerOtra");
+        ASSERT_EQ(other.Create(), 1);
+        auto* shown = dynamic_cast<gui::CStaticBox*>(other.GetComponent("stbDialogName"));
+        gui::CStaticBox reference(CRectangle(0, 0, 100, 20), nullptr, nullptr, 0, 0);
+        reference.CreateFontStd(const_cast<char*>("Default"), 110, 0);
+        gui::CStaticBox smaller(CRectangle(0, 0, 100, 20), nullptr, nullptr, 0, 0);
+        smaller.CreateFontStd(const_cast<char*>("Default"), 90, 0);
+        ASSERT_NE(shown, nullptr);
+        ASSERT_NE(shown->GetFont(), nullptr);
+        ASSERT_NE(reference.GetFont(), nullptr);
+        ASSERT_NE(smaller.GetFont(), nullptr);
+        ASSERT_NE(reference.GetFont()->GetHeight(), smaller.GetFont()->GetHeight());
+        EXPECT_EQ(shown->GetFont()->GetHeight(), reference.GetFont()->GetHeight());
+        other.Destroy();
+    }
+    gui::g_FontMgr.Terminate();
 }

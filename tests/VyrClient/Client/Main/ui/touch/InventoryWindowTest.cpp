@@ -1,5 +1,5 @@
 // The touch inventory without items, where it stands on small screens, and
-// the bag requests the switcher turns into it.
+// the bag requests the switcher turns into it; its pages over two bags.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
@@ -24,6 +24,10 @@
 #include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "shared/tables/TableContainer.h"
 
 namespace {
 
@@ -179,6 +183,82 @@ TEST_F(InventoryWindowTest, TheShortcutButtonsTellWhereTheItemIsAndWhichSlotsAre
     EXPECT_EQ(avatarInventory->GetShortcutText()->GetText(), L"Sin atajo");
     EXPECT_EQ(avatarInventory->GetShortcutLabel(0), L"1*");
     CDialogManager::GetInstance()->UnRegistDialog(4);
+}
+
+// Two bags of 16 hold 26 potions, one page of 25 and one of a single item.
+// An arrow at its end stays drawn and takes its tap (with the refusal's sound)
+// without turning the page; the other turns it; a page whose items are gone
+// gives way to the last one left.
+TEST_F(InventoryWindowTest, TwentySixItemsMakeTwoPagesWhoseEndArrowsTakeNoTurn)
+{
+    constexpr std::uint32_t kBag = 1000, kPotion = 3000, kFirstPotion = 0x700;
+    const vyr_tables::TableData rows{
+        {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
+         "Durability"},
+        {{std::to_string(kBag), "1", "27", "255", "0", "1", "16", "10"},
+         {std::to_string(kPotion), "1", "10", "255", "0", "20", "0", "1"}}};
+    CTableContainer tables;
+    ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", rows));
+    ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
+    g_pTableContainer = &tables;
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    for (std::uint8_t bag = 0; bag < 2; ++bag)
+        CQelSLEventGenerator::SobItemAdd(70, 500 + bag, kBag, &options, CONTAINER_TYPE_BAGSLOT, bag, 1, 0, 0, 9, 9,
+                                         0, 0, 0, nullptr, 0, 0, 0);
+    for (std::uint32_t k = 0; k < 26; ++k)
+        CQelSLEventGenerator::SobItemAdd(70, kFirstPotion + k, kPotion, &options,
+                                         static_cast<std::uint8_t>(CONTAINER_TYPE_BAG1 + k / 16),
+                                         static_cast<std::uint8_t>(k % 16), 3, 0, 0, 9, 9, 0, 0, 0, nullptr, 0, 0, 0);
+
+    ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Inventory));
+    CMovilInventarioGui* avatarInventory = CMovilInventarioGui::Existing();
+    ASSERT_NE(avatarInventory, nullptr);
+    ASSERT_EQ(avatarInventory->GetItems().size(), 26u);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const auto tap = [&](gui::CButton* b) {
+        const CRectangle r = b->GetScreenRect();
+        screen->OnMouseDown(0, r.left + 10, r.top + 10, 1, false);
+        screen->OnMouseUp(0, r.left + 10, r.top + 10, 0);
+    };
+    const struct {
+        const char* step;
+        bool prevArrow; // the arrow tapped
+        int page;       // the page shown after it
+        std::uint32_t firstCell;
+        bool prevTakes, nextTakes;
+    } cases[] = {
+        {"previous on the first page", true, 0, kFirstPotion, false, true},
+        {"next", false, 1, kFirstPotion + 25, true, false},
+        {"next on the last page", false, 1, kFirstPotion + 25, true, false},
+        {"previous", true, 0, kFirstPotion, false, true},
+    };
+    for (const auto& c : cases) {
+        tap(c.prevArrow ? avatarInventory->GetPrev() : avatarInventory->GetNext());
+        EXPECT_EQ(avatarInventory->GetPage(), c.page) << c.step;
+        EXPECT_EQ(avatarInventory->GetPages(), 2) << c.step;
+        EXPECT_EQ(avatarInventory->GetCell(0), c.firstCell) << c.step;
+        EXPECT_EQ(avatarInventory->GetCell(1), c.page == 0 ? kFirstPotion + 1 : CMovilInventarioGui::kNinguno)
+            << c.step;
+        EXPECT_EQ(avatarInventory->GetPageText()->GetText(), c.page == 0 ? L"1 / 2" : L"2 / 2") << c.step;
+        for (const auto& [arrow, takes] : {std::pair{avatarInventory->GetPrev(), c.prevTakes},
+                                           std::pair{avatarInventory->GetNext(), c.nextTakes}}) {
+            EXPECT_TRUE(arrow->IsVisible()) << c.step;
+            EXPECT_TRUE(arrow->IsEnabled()) << c.step << ": an end arrow still holds its tap";
+            EXPECT_EQ(arrow->IsClickEnable() != 0, takes) << c.step;
+        }
+    }
+
+    tap(avatarInventory->GetNext());
+    ASSERT_EQ(avatarInventory->GetPage(), 1);
+    CQelSLEventGenerator::SobItemDelete(70, kFirstPotion + 25, CONTAINER_TYPE_BAG2, 9);
+    avatarInventory->Update(0.0f);
+    EXPECT_EQ(avatarInventory->GetPages(), 1);
+    EXPECT_EQ(avatarInventory->GetPage(), 0) << "the page that is gone gives way to the last";
+    EXPECT_FALSE(avatarInventory->GetPageText()->IsVisible());
+    EXPECT_FALSE(avatarInventory->GetPrev()->IsVisible());
+    MovilVentanas_Destruir();
+    world.reset();
+    g_pTableContainer = nullptr;
 }
 
 } // namespace

@@ -2,7 +2,8 @@
 // button or the mouse, what the buttons inject into the action map, the
 // pinch's wheel steps, the HUD giving way to every mobile window, the stick's
 // walking direction, the drawn shapes, the desktop dialogs laid out round the
-// HUD and the transformation's cancel button.
+// HUD and the transformation's cancel button; the line a first finger on the
+// window writes about its sizes.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
 
@@ -287,6 +288,48 @@ TEST_F(MobileHudTest, TheStageEndTakesEveryTouchWindow)
     ASSERT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Menu));
     EXPECT_TRUE(MovilVentanas_AlgunaAbierta()) << "the next request opens its window";
     MovilVentanas_CerrarTodas();
+}
+
+std::vector<std::string> g_hudLog;
+void CaptureHudLog(void*, int, SDL_LogPriority, const char* message)
+{
+    g_hudLog.emplace_back(message);
+}
+
+// The first finger on the game's window writes, once, the window's size, its
+// size in pixels and the screen the interface is laid out for.
+TEST_F(MobileHudTest, TheFirstFingerOnTheWindowLogsItsSizesOnce)
+{
+    ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO)) << SDL_GetError();
+    SDL_Window* window = SDL_CreateWindow("hud", 640, 360, SDL_WINDOW_HIDDEN);
+    ASSERT_NE(window, nullptr) << SDL_GetError();
+    int pw = 0, ph = 0;
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    SDL_LogOutputFunction previous = nullptr;
+    void* previousData = nullptr;
+    SDL_GetLogOutputFunction(&previous, &previousData);
+    g_hudLog.clear();
+    SDL_SetLogOutputFunction(&CaptureHudLog, nullptr);
+    for (SDL_FingerID id : {1, 2}) {
+        SDL_Event e{};
+        e.tfinger.windowID = SDL_GetWindowID(window);
+        e.tfinger.fingerID = id;
+        e.tfinger.x = e.tfinger.y = 0.5f;
+        for (Uint32 type : {SDL_EVENT_FINGER_DOWN, SDL_EVENT_FINGER_UP}) {
+            e.type = type;
+            EXPECT_TRUE(MobileHud_ProcessEvent(&e));
+        }
+    }
+    SDL_SetLogOutputFunction(previous, previousData);
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    std::vector<std::string> sizes;
+    for (const std::string& line : g_hudLog)
+        if (line.rfind("VYR hud: ventana", 0) == 0)
+            sizes.push_back(line);
+    const std::string expected = "VYR hud: ventana 640x360 pixeles " + std::to_string(pw) + "x" + std::to_string(ph) +
+                                 " pantalla 1024x768";
+    EXPECT_EQ(sizes, std::vector<std::string>{expected}) << "once, with the screen of the interface";
 }
 
 TEST_F(MobileHudTest, OtherEventsGoOn)
