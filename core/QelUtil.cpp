@@ -69,6 +69,9 @@ void StringTokenize(std::vector<std::string>& tokens, const std::string& text, c
     }
 }
 
+// Departure [mac-address-setting]: the address may come from the setting [red] direccion_mac, where it
+// is always 00 11 22 33 44 55; a server that tells machines apart by it then need not take every
+// client for one machine. Without the setting the fixed bytes stand.
 const unsigned char* GetSystemMacAddress()
 {
     static const unsigned char kDefault[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};

@@ -267,7 +267,10 @@ std::string Lector::Cadena()
         case 't': s += '\t'; break;
         case 'u': {
             unsigned v = CuatroHex();
-            // A pair of escaped surrogates is one code point; a lone one is no character.
+            // Departure [json-surrogates-paired]: a pair of escaped surrogates becomes the one
+            // four-byte character it stands for and a lone half is refused, where each half would
+            // be written as three bytes of its own: such a path is no valid UTF-8 and names a
+            // file the server does not have.
             if (v >= 0xD800 && v < 0xDC00) {
                 if (texto.size() - pos < 2 || texto[pos] != '\\' || texto[pos + 1] != 'u')
                     Falla("\\u sustituto suelto");

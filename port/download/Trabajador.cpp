@@ -149,6 +149,9 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
     {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(final).parent_path(), ec);
+        // Departure [disk-write-fails-at-once]: a folder, file or write the disk refuses fails the
+        // run at once with its cause (no space, no permission, read-only), where it would pass for a
+        // broken connection, be retried with pauses and end on the network's reason.
         if (ec)
             throw ErrorDescarga(trabajador_detail::ErrorDeEscritura(ec.value(), file.ruta), true);
     }
@@ -242,6 +245,9 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             if (errorLocal)
                 throw ErrorDescarga(ErrorDeEscritura(errorLocal, file.ruta), true);
 
+            // Departure [overload-retried]: 503 and 429 are retried like a broken transfer (after the
+            // pause the server asks for, up to a minute), where any status but 200 and 206 would end
+            // the run at once; a server that is only busy for a moment does not fail the download.
             if (cab.codigo != 0 && cab.codigo != 200 && cab.codigo != 206 && !EsSobrecarga(cab.codigo))
                 throw ErrorDescarga("HTTP " + std::to_string(cab.codigo) + " en " + file.ruta);
             if (EsSobrecarga(cab.codigo)) {
@@ -262,6 +268,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 }
                 if (reason.empty())
                     throw ErrorDescarga("sin conexión");
+                // Departure [file-reason-names-file]: the network's reason ends in " en " and the file's
+                // path, so the player learns which file the connection broke on.
                 throw ErrorDescarga(reason.ends_with(" en " + file.ruta) ? reason : reason + " en " + file.ruta);
             }
         }

@@ -94,7 +94,8 @@ int CBlowfish::SetKey(unsigned char* key, int length)
 {
     if (!key)
         return kNoKey;
-    // An empty key would leave nothing to cycle through.
+    // Departure [blowfish-empty-key-refused]: an empty key is refused with -7 like a negative
+    // length, since the key setup would cycle through no bytes at all.
     if (length <= 0)
         return kBadKeyLength;
     InitializeBlowfishLocal(key, length);

@@ -74,7 +74,8 @@ int CQelCipher::SetKey(unsigned char type, const char* key, int length)
 
 int CQelCipher::Comprobar(char* input, int n, char* output, int capacity) const
 {
-    // An algorithm that refused its key has no schedule to use.
+    // Departure [refused-key-no-cipher]: an algorithm that refused its key answers -9 like a
+    // facade without one, where it would encipher with a schedule it never built.
     if (!m_algorithm || !m_keyAccepted)
         return kNoAlgorithm;
     if (!output)
@@ -110,6 +111,10 @@ int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
         return error;
     bool useCache = m_type == 1 && n >= kCacheThreshold;
     qelcipher_cache::Digest clave{};
+    // Departure [cipher-cache-keyed-checked]: an entry is named by a SHA-256 of the folded key and
+    // the enciphered bytes (64 hex digits) and ends in a digest of its plaintext that a lookup checks,
+    // where the design names it by a 64-bit FNV-1a of the bytes alone and trusts it unchecked: the
+    // same bytes under another key, a hash collision or a damaged entry would hand back wrong data.
     if (useCache) {
         auto* des = static_cast<const CDes*>(m_algorithm.get());
         clave = qelcipher_cache::CacheKey(qcipher_::Bytes(des->FoldedKey(), 8), qcipher_::Bytes(input, n));

@@ -1,5 +1,7 @@
 // Lookup and store of decipher cache entries. Entries are written under a
 // temporary name and renamed into place, so no reader sees a partial entry.
+// Departure [cipher-cache-keyed-checked]: an entry is the length, the plaintext and a SHA-256
+// of key and plaintext after it, checked on every lookup; the name carries the key's digest.
 #include "shared/crypto/QelCipherCache.h"
 
 #include <cstdio>

@@ -397,6 +397,9 @@ void CQelLuaState::Warn(const char* message)
         h(message);
 }
 
+// Departure [lua-stack-restored]: a run leaves the stack as it found it, where the error message
+// or the chunk's results would stay on it and every further run of the game's long-lived state
+// would grow it until the interpreter overflows.
 bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;

@@ -55,14 +55,18 @@ bool CCommonConfigTable::ReadDWORD(std::uint32_t& out, const std::wstring& text,
     bool negative = false;
     if (i < text.size() && (text[i] == L'+' || text[i] == L'-'))
         negative = text[i++] == L'-';
-    std::int64_t magnitude = 0;
+    // Read as the standard conversion reads a signed 64-bit number: beyond its range it
+    // saturates at the limit of the sign (the highest one is invalid below, the lowest one
+    // keeps its low 32 bits, 0).
+    const std::uint64_t highest = std::numeric_limits<std::int64_t>::max();
+    const std::uint64_t bound = negative ? highest + 1 : highest;
+    std::uint64_t magnitude = 0;
     for (; i < text.size() && text[i] >= L'0' && text[i] <= L'9'; ++i) {
-        const int digit = text[i] - L'0';
-        if (magnitude > (std::numeric_limits<std::int64_t>::max() - digit) / 10)
-            return false; // beyond any 64-bit number: invalid
-        magnitude = magnitude * 10 + digit;
+        const auto digit = static_cast<std::uint64_t>(text[i] - L'0');
+        magnitude = magnitude > (bound - digit) / 10 ? bound : magnitude * 10 + digit;
     }
-    const std::int64_t value = negative ? -magnitude : magnitude;
+    const std::int64_t value =
+        negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
     if (value > static_cast<std::int64_t>(limit))
         return false;
     out = static_cast<std::uint32_t>(static_cast<std::uint64_t>(value));

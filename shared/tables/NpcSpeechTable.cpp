@@ -60,7 +60,9 @@ bool sNPC_SPEECH_GROUP::SetSpeechData(std::uint8_t byType, std::uint8_t byRate, 
         return false;
     sENTRY& entry = aEntry[byType];
     const int total = entry.listSpeech.empty() ? 0 : entry.listSpeech.back().byRate;
-    // Summed without wrapping at 8 bits: a rate of 255 is far above 100, not 255 - 256.
+    // Departure [speech-rate-no-wrap]: the rates are summed without wrapping at 8 bits, so a speech
+    // whose rate takes its situation past 100 is left out; wrapped, a rate of 200 after 90 would read
+    // as 34 and be filed with a cumulative rate below the one before it.
     const int cumulative = total + byRate;
     if (cumulative > 100)
         return false;

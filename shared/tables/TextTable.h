@@ -30,6 +30,9 @@ public:
 
     // The id's own text, or " " when it is missing or empty. The reference
     // stays valid while the table holds its records.
+    // Departure [text-lookup-own-string]: each text is handed out by its own string, not
+    // through one shared string that the next lookup overwrites, so a caller holding two
+    // texts (or a second thread) never sees one change into the other.
     const std::wstring& GetText(TBLIDX tblidx);
     bool GetText(TBLIDX tblidx, std::wstring* pwstrText);
 

@@ -22,7 +22,7 @@ const CTableColumnMap<sVEHICLE_TBLDAT>& CVehicleTable::Columns() const
     return m;
 }
 
-bool CVehicleTable::AddTable(sTBLDAT* pTbldat, bool, bool)
+bool CVehicleTable::AddTable(sTBLDAT* pTbldat, bool bReload, bool)
 {
-    return InsertRecord(pTbldat);
+    return FileRecord(pTbldat, bReload, false, true, false);
 }

@@ -99,6 +99,9 @@ wchar_t* Qel_MB2WC(const char* text)
     return out;
 }
 
+// Departure [wide-to-8bit-utf8]: both wide-to-8-bit forms write UTF-8 (the 16-bit form joining
+// surrogate pairs), where each character would keep only its low 8 bits and every letter beyond
+// Latin-1 would come out as another; the low-byte form stays for a peer that expects it.
 char* Qel_WC2MB(const wchar_t* text)
 {
     if (!text)

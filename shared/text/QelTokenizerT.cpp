@@ -113,6 +113,9 @@ void CQelTokenizerT<Ch>::Tokenize()
             m_listToken.push_back(Token{String(1, c), p, line});
             ++p;
         } else if (c == '"') {
+            // Departure [tokenizer-cut-fails]: a quoted string left open or longer than the buffer
+            // ends the scan with a warning and clears the success flag, where the cut would pass
+            // silently as a whole text and its caller would act on half a script.
             if (!ReadString(p, line)) {
                 m_uiSuccess = 0;
                 return;

@@ -2,6 +2,7 @@
 // dojo, dungeon, time-machine quest and cash-shop tables: their worked values.
 #include <cfloat>
 #include <limits>
+#include <memory>
 
 #include "shared/tables/AirCostumeTable.h"
 #include "shared/tables/CharTitleTable.h"
@@ -115,6 +116,46 @@ TEST(TableContent, TitleCharmVehicleAndCostumeColumns)
     OneRecord<CAirCostumeTable> costume;
     EXPECT_FALSE(costume.set(u"Model", u"1"));
     EXPECT_TRUE(sink.Contains("Field Name = Model"));
+}
+
+// A reload of the binary form copies a filed record's bytes in the vehicle
+// table alone; the title, charm and costume tables keep the first record.
+TEST(TableContent, OnlyTheVehicleTableTakesAReloadedRecord)
+{
+    struct Case {
+        const char* className;
+        std::unique_ptr<CTable> table;
+        const char* column;
+        int offset;
+        bool takesReload;
+    };
+    Case cases[] = {{"CVehicleTable", std::make_unique<CVehicleTable>(), "Speed", 38, true},
+                    {"CCharmTable", std::make_unique<CCharmTable>(), "Dice_Min", 24, false},
+                    {"CCharTitleTable", std::make_unique<CCharTitleTable>(), "Contents_Type", 8, false},
+                    {"CAirCostumeTable", std::make_unique<CAirCostumeTable>(), "Tblidx", 0, false}};
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.className);
+        table_test::ReportSink sink;
+        const auto& schema = table_test::Schema(c.className);
+        const bool isIndex = std::string(c.column) == "Tblidx";
+        const TableData first{{"Tblidx", c.column}, {{"3", isIndex ? "3" : "10"}}};
+        const TableData again{{"Tblidx", c.column}, {{"3", isIndex ? "3" : "20"}}};
+        ASSERT_TRUE(LoadBytes(*c.table, CTableWriter::ToRdf(schema, first)));
+        auto bytes = CTableWriter::ToRdf(schema, again);
+        bytes.back() ^= 0x5A; // the reloaded record differs in its last byte as well
+        CQelSerializer in;
+        in.In(bytes.data(), static_cast<int>(bytes.size()));
+        EXPECT_EQ(c.table->LoadFromBinary(in, true, false), true);
+        sTBLDAT* rec = c.table->FindData(3);
+        ASSERT_NE(rec, nullptr);
+        const std::uint8_t last = ReadAt<std::uint8_t>(rec, rec->GetDataSize() - 1);
+        EXPECT_EQ(last == bytes.back(), c.takesReload);
+        if (!isIndex) {
+            EXPECT_EQ(ReadAt<std::uint8_t>(rec, c.offset), c.takesReload ? 20 : 10);
+        }
+        EXPECT_EQ(sink.Contains("is Duplicated"), !c.takesReload);
+        EXPECT_EQ(c.table->GetNumberOfTables(), 1u);
+    }
 }
 
 TEST(TableContent, WishgemSlotsAndLookups)

@@ -137,7 +137,10 @@ TEST(TableCommonConfig, NumbersFromTexts)
                           {"4294967296", false, 0xFFFFFFFF},
                           {"abc", true, 0},
                           {"-1", true, 0xFFFFFFFF},
-                          {"99999999999999999999999", false, 0xFFFFFFFF}};
+                          {"99999999999999999999999", false, 0xFFFFFFFF},
+                          // A negative number beyond 64 bits saturates at the lowest one, whose low 32 bits are 0.
+                          {"-99999999999999999999999", true, 0},
+                          {"-9223372036854775808", true, 0}};
     for (const Case& c : cases) {
         std::uint32_t out = 1;
         std::wstring text(c.text, c.text + std::strlen(c.text));

@@ -4,9 +4,10 @@
 #include "port/basics/QelFile.h"
 
 // File-local copies of stb, so no other library's copy can clash with them.
+// Every decoder stays in: the file is read as whatever image it holds, and a
+// picture of 16 bits a channel comes out with the high byte of each.
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_BMP
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #define STBI_WRITE_NO_STDIO

@@ -557,6 +557,33 @@ TEST_F(InFolder, ScreenshotBecomesAJpegBesideIt)
     EXPECT_FALSE(fs::exists("ScreenShot/none.jpg"));
 }
 
+// The screenshot is decoded as whatever image it holds, and a picture of 16
+// bits a channel keeps the high byte of each: the JPEG beside it has 8.
+TEST_F(InFolder, ASixteenBitScreenshotBecomesAnEightBitJpeg)
+{
+    VYR_SKIP_UNLESS_INSTALLED(std::system("command -v convert >/dev/null 2>&1") == 0, "ImageMagick missing");
+    fs::create_directories("ScreenShot");
+    ASSERT_EQ(std::system("convert -size 48x16 gradient:red-blue -depth 16 PNG48:ScreenShot/2026-12-16-20-00-01.bmp"),
+              0);
+    RWS::CEventHandler::Open(0, 0);
+    API_SLRegisterShellEvents();
+    CVYRAddinManager::Init();
+    std::string path = "./ScreenShot/2026-12-16-20-00-01.bmp";
+    SQelEventScreenShot payload{path.c_str()};
+    RWS::CMsg msg(g_EventScreenShot, &payload);
+    EXPECT_TRUE(RWS::_SendMsg(msg));
+    CVYRAddinManager::ShutDown();
+    API_SLUnRegisterShellEvents();
+    RWS::CEventHandler::Close();
+    ASSERT_TRUE(fs::exists("ScreenShot/2026-12-16-20-00-01.jpg"));
+    FILE* p = popen("identify -format '%m %w %h %z' ScreenShot/2026-12-16-20-00-01.jpg", "r");
+    char out[64] = {};
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(fgets(out, sizeof out, p), nullptr);
+    pclose(p);
+    EXPECT_STREQ(out, "JPEG 48 16 8");
+}
+
 TEST(CMoviePlayer, DeclinesToPlayAndKeepsOneInstance)
 {
     ASSERT_TRUE(CMoviePlayer::CreateInstance());
