@@ -127,12 +127,18 @@ TEST_F(CharMakePartTest, OnlyTheVurevoAllowedStartsAVurevoWhoseHairColourFollows
 TEST_F(CharMakePartTest, TheChoiceButtonsNameTheirChoiceInTheirTooltips)
 {
     const dlgtest::Texts texts = {
-        {"DST_HUMAN", L"Humano"},           {"DST_VUREVO", L"Vurevo"},
-        {"DST_GUMERI", L"Gumeri"},          {"DST_HUMAN_FIGHTER", L"Luchador"},
-        {"DST_HUMAN_MYSTIC", L"Mistico"},   {"DST_ENGINEER", L"Ingeniero"},
-        {"DST_VUREVO_FIGHTER", L"Guerrero"}, {"DST_VUREVO_MYSTIC", L"Chaman"},
-        {"DST_MIGHTY_GUMERI", L"Poderoso"}, {"DST_WONDER_GUMERI", L"Prodigio"},
-        {"DST_AVATAR_SEX_MALE", L"Hombre"}, {"DST_AVATAR_SEX_FEMALE", L"Mujer"},
+        {"DST_HUMAN", L"Humano"},
+        {"DST_VUREVO", L"Vurevo"},
+        {"DST_GUMERI", L"Gumeri"},
+        {"DST_HUMAN_FIGHTER", L"Luchador"},
+        {"DST_HUMAN_MYSTIC", L"Mistico"},
+        {"DST_ENGINEER", L"Ingeniero"},
+        {"DST_VUREVO_FIGHTER", L"Guerrero"},
+        {"DST_VUREVO_MYSTIC", L"Chaman"},
+        {"DST_MIGHTY_GUMERI", L"Poderoso"},
+        {"DST_WONDER_GUMERI", L"Prodigio"},
+        {"DST_AVATAR_SEX_MALE", L"Hombre"},
+        {"DST_AVATAR_SEX_FEMALE", L"Mujer"},
     };
     LoadTexts(texts);
     screen->Destroy();
@@ -142,10 +148,10 @@ TEST_F(CharMakePartTest, TheChoiceButtonsNameTheirChoiceInTheirTooltips)
         const char* button;
         const wchar_t* tip;
     } cases[] = {
-        {"btnHuman", L"Humano"},           {"btnVurevo", L"Vurevo"},         {"btnGumeri", L"Gumeri"},
-        {"btnHumanFighter", L"Luchador"},  {"btnHumanMystic", L"Mistico"},   {"btnHumanEngineer", L"Ingeniero"},
-        {"btnVurevoFighter", L"Guerrero"}, {"btnVurevoMystic", L"Chaman"},   {"btnGumeriMighty", L"Poderoso"},
-        {"btnGumeriWonder", L"Prodigio"},  {"btnMale", L"Hombre"},           {"btnFemale", L"Mujer"},
+        {"btnHuman", L"Humano"},           {"btnVurevo", L"Vurevo"},       {"btnGumeri", L"Gumeri"},
+        {"btnHumanFighter", L"Luchador"},  {"btnHumanMystic", L"Mistico"}, {"btnHumanEngineer", L"Ingeniero"},
+        {"btnVurevoFighter", L"Guerrero"}, {"btnVurevoMystic", L"Chaman"}, {"btnGumeriMighty", L"Poderoso"},
+        {"btnGumeriWonder", L"Prodigio"},  {"btnMale", L"Hombre"},         {"btnFemale", L"Mujer"},
     };
     for (const auto& c : cases) {
         gui::CComponent* button = picker->GetComponent(c.button);
