@@ -143,6 +143,8 @@ void CExpGui::SetExpInfoWnd()
         return;
     const unsigned int maxExp = Logic_GetMaxExp(avatar);
     if (maxExp != 0) {
+        // Departure [exp-tooltip-whole-text]: the tooltip holds up to 128 characters, where 31 would cut a
+        // longer translation of the text before its numbers.
         const SVyrFormatArg args[] = {Logic_GetExp(avatar), maxExp};
         VyrFormatText(CDisplayStringManager::GetInstance()->GetString("DST_EXP_INFO"), args, m_wstrInfo,
                       {.uiMaxLength = 128});

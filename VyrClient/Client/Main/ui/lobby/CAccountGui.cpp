@@ -103,6 +103,8 @@ void CAccountGui::OnPaint()
     m_srfBar.Render();
 }
 
+// Departure [farm-load-whole]: the state follows the farm's whole load, where its low byte alone would show a
+// load of 300 as 44, not busy.
 void CAccountGui::SetServerState(unsigned char status, std::uint32_t load)
 {
     if (!m_pStateValue)

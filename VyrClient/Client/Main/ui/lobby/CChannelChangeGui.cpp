@@ -50,7 +50,8 @@ int CChannelChangeGui::Create()
     m_pRoot->SetPriority(54000);
     m_pTitle = vyr_channel::Label(m_pRoot, CRectangle(30, 2, 175, 16), gui::CStaticBox::TEXT_STYLE_LEFT);
     m_pTitle->SetText(DisplayText("DST_MAINMENU_CHANNEL_CHANGE").c_str());
-    // Across the dialog's width: the hint is a sentence, and 83 pixels cut it at both ends.
+    // Departure [channel-hint-full-width]: the hint spans the dialog from 18 to 228, where 83 pixels from 145
+    // cut its sentence at both ends.
     m_pChoiceLabel = vyr_channel::Label(m_pRoot, CRectangle(18, 40, 228, 54), gui::CStaticBox::TEXT_STYLE_CENTER);
     m_pChoiceLabel->SetText(DisplayText("DST_LOBBY_CHOICE_CHANNEL").c_str());
     m_pServerName = vyr_channel::Label(m_pRoot, CRectangle(30, 77, 216, 91), gui::CStaticBox::TEXT_STYLE_CENTER);

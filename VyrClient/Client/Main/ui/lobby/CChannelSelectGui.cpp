@@ -193,9 +193,15 @@ void CChannelSelectGui::OnClickOKButton(gui::CComponent*)
         CAlarmManager::GetInstance()->AlarmMessage("DST_LOBBY_RESERVATED_CHAR");
         return;
     }
-    // Departure [tutorial-always-asked]: the character summary as the server sends it carries no tutorial flag,
-    // so the player is always asked whether to begin with the tutorial instead of entering it unasked.
-    CAlarmManager::GetInstance()->AlarmMessage("DST_TUTORIAL_ASK_BEGIN");
+    // A character whose summary carries the tutorial flag enters without the question and without the
+    // tutorial; any other is asked whether to begin with it.
+    if (record->tSummary.bTutorialFlag == 1) {
+        CVyrEventGenerator::LobbyEvent(11, 0, 0);
+        if (CVyrGlobal* global = CVyrGlobal::GetInstance())
+            global->m_bTutorialChoice = 0;
+    } else {
+        CAlarmManager::GetInstance()->AlarmMessage("DST_TUTORIAL_ASK_BEGIN");
+    }
     if (m_pRoot)
         m_pRoot->Popup(false);
 }

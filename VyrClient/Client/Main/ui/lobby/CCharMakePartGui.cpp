@@ -15,6 +15,7 @@
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
+#include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrLobbyParts.h"
 #include "core/RwsDebugStream.h"
 #include "gui/widgets/CButton.h"
@@ -190,19 +191,25 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
     m_pRaceButtons->pTitle = MakePartTitle(m_pRoot, CRectangle(64, 42, 164, 56), "DST_LOBBY_RACE", centre);
     const char* races[3] = {"btnHuman", "btnVurevo", "btnGumeri"};
     for (int i = 0; i < 3; ++i)
-        if ((m_pRaceButtons->pButton[i] = button(races[i])))
+        if ((m_pRaceButtons->pButton[i] = button(races[i]))) {
+            m_pRaceButtons->pButton[i]->SetToolTip(Logic_GetPlayerRaceName(static_cast<unsigned char>(i)));
             m_pRaceButtons->slotClick[i] =
                 m_pRaceButtons->pButton[i]->SigClicked().Connect(this, &CCharMakePartGui::OnClick_RaceButton);
+        }
     m_pRaceButtons->srfSelect.SetSurface(vyr_lobby::PageSurface(kMakePartPage, "srfSelect"));
 
     m_pClassButtons = new sDISPLAY_CLASS_BUTTONS;
     m_pClassButtons->pTitle = MakePartTitle(m_pRoot, CRectangle(64, 131, 164, 145), "DST_LOBBY_CLASS", centre);
     const char* classes[7] = {"btnHumanFighter", "btnHumanMystic",  "btnHumanEngineer", "btnVurevoFighter",
                               "btnVurevoMystic", "btnGumeriMighty", "btnGumeriWonder"};
+    const char* classTips[7] = {"DST_HUMAN_FIGHTER", "DST_HUMAN_MYSTIC",  "DST_ENGINEER",     "DST_VUREVO_FIGHTER",
+                                "DST_VUREVO_MYSTIC", "DST_MIGHTY_GUMERI", "DST_WONDER_GUMERI"};
     for (int i = 0; i < 7; ++i)
-        if ((m_pClassButtons->pButton[i] = button(classes[i])))
+        if ((m_pClassButtons->pButton[i] = button(classes[i]))) {
+            m_pClassButtons->pButton[i]->SetToolTip(DisplayText(classTips[i]));
             m_pClassButtons->slotClick[i] =
                 m_pClassButtons->pButton[i]->SigClicked().Connect(this, &CCharMakePartGui::OnClick_ClassButton);
+        }
     if (gui::CButton* engineer = m_pClassButtons->pButton[2]) {
         engineer->Enable(false);
         engineer->ClickEnable(false);
@@ -216,10 +223,13 @@ int CCharMakePartGui::Create(CCharCreateGuiGui* parent)
     m_pSexButtons = new sDISPLAY_SEX_BUTTONS;
     m_pSexButtons->pTitle = MakePartTitle(m_pRoot, CRectangle(64, 217, 164, 231), "DST_LOBBY_GENDER", centre);
     const char* sexes[2] = {"btnMale", "btnFemale"};
+    const char* sexTips[2] = {"DST_AVATAR_SEX_MALE", "DST_AVATAR_SEX_FEMALE"};
     for (int i = 0; i < 2; ++i)
-        if ((m_pSexButtons->pButton[i] = button(sexes[i])))
+        if ((m_pSexButtons->pButton[i] = button(sexes[i]))) {
+            m_pSexButtons->pButton[i]->SetToolTip(DisplayText(sexTips[i]));
             m_pSexButtons->slotClick[i] =
                 m_pSexButtons->pButton[i]->SigClicked().Connect(this, &CCharMakePartGui::OnClick_SexButton);
+        }
     m_pSexButtons->srfSelect.SetSurface(vyr_lobby::PageSurface(kMakePartPage, "srfSelect"));
 
     sDISPLAY_LEFT_RIGHT_BUTTONS** steppers[4] = {&m_pHairButtons, &m_pHairColorButtons, &m_pFaceButtons,
@@ -427,7 +437,8 @@ void CCharMakePartGui::CreateCharacter()
     const std::wstring name = m_pCharCreateGui->GetInputText();
     if (!Logic_IsUsableCharacterName_with_WarningMessage(name.c_str()))
         return;
-    // No allowed race, or a choice outside the tables: nothing goes to the server.
+    // Departure [make-choice-only-allowed]: with no allowed race, or a class or gender outside the tables,
+    // nothing goes to the server, where the choice would be sent with 255 in its place.
     const auto& a = m_aAttribute;
     if (a[ATTR_GENDER].byCurrent == kNoRace || !MovilRazaDisponible(a[ATTR_RACE].byCurrent))
         return;
@@ -466,7 +477,8 @@ void CCharMakePartGui::MovilElegir(unsigned char attribute, unsigned char value)
 {
     if (attribute >= ATTR_COUNT || !InMakeIdle() || m_aAttribute[ATTR_GENDER].byCurrent == kNoRace)
         return;
-    // A race is taken only when it is allowed; every other value must be in range.
+    // Departure [make-choice-only-allowed]: a touch pick of a race the player may not create, or any pick while
+    // no race is allowed, is ignored, where it would be taken and shown; every other value must be in range.
     if (attribute == ATTR_RACE ? !MovilRazaDisponible(value) : value >= m_aAttribute[attribute].byCount)
         return;
     SetAttribute(attribute, value);

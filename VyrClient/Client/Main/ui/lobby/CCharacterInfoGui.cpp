@@ -212,7 +212,8 @@ void CCharacterInfoGui::HandleEvents(RWS::CMsg& msg)
         CLobby* lobby = vyr_lobby::SelectedLobby();
         if (!lobby)
             break;
-        // Only the shown character's rename changes the name line.
+        // Departure [rename-only-shown-character]: only the shown character's rename changes the name line,
+        // where any rename would write another character's name beside the shown one's level and class.
         const sLOBBY_CHARACTER* renamed = lobby->GetCharacter(m->uiExData);
         if (!renamed) {
             RWS_ASSERT(false, "Not exist character of index : " << m->uiExData);

@@ -33,6 +33,8 @@ void RowListDialog::SelectRow(unsigned char row)
     }
 }
 
+// Departure [row-bars-follow-scroll]: after a scroll the bars move with the entries they name and hide when
+// those leave the window, where staying put they would mark a row that now shows another entry.
 void RowListDialog::FollowScroll(int value)
 {
     UpdateList(value);

@@ -102,7 +102,7 @@ void CGuideHintSideViewGui::OpenHtmlBox(const sGUIDE_HINT_TBLDAT* pRecord)
     m_pRecord = pRecord;
     const int w = pRecord->wWidthSize, h = pRecord->wHeightSize;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
-    m_pHtml->SetPosition(CRectangle(5, 5, w - 5, h - 20));
+    m_pHtml->SetPosition(CRectangle(5, 5, w - 10, h - 25));
     m_pClose->SetPosition(w - 22, h - 22);
     m_pHtml->Clear();
     const std::string file = Vyr_TableFileName(pRecord->szResource, std::size(pRecord->szResource));

@@ -268,7 +268,8 @@ void CLittleQuestContainer::HandleEvents(RWS::CMsg& msg)
         sQuestData* quest = MakeData(reg->sTSKey, "CLittleQuestContainer::HandleEvents");
         if (!quest)
             return;
-        // A quest registered again keeps one record.
+        // Departure [tracked-quest-registered-once]: a quest registered again replaces its record, where a second
+        // record of the same id would make the next-quest step stop on the same quest twice.
         unsigned short id = reg->sTSKey.tID;
         if (auto old = Find(id); old != m_listQuest.end()) {
             delete *old;

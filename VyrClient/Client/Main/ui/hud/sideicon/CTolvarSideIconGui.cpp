@@ -132,6 +132,8 @@ void CTolvarSideIconGui::HandleEvents(RWS::CMsg& msg)
         if (CSideIconGui* column = CSideIconGui::s_pSideIconGui)
             column->OpenSideView(this, SIDEVIEW_TOLVAR, msg.pData);
         CDialogManager* dialogs = CDialogManager::GetInstance();
+        // Departure [tolvar-pulse-not-restarted]: a pulse already running goes on, where each notice would start
+        // it again from invisible and a burst of notices would keep the icon flickering from nothing.
         if (!(dialogs && dialogs->IsOpenDialog(kNewsDialog)) && !m_Pulse.IsRunning())
             m_Pulse.Start();
     } else if (msg.Id == g_EventTolvarUpdateStateNfy) {

@@ -238,6 +238,10 @@ TEST_F(HintSideTest, AGuidePageTakesItsRecordsSizeAndPlaceAndEscapeKeepsItsHint)
     EXPECT_EQ(view->GetHeight(), 300);
     EXPECT_GT(view->GetHtml()->GetImpl()->GetRows().size(), 0u) << "script/guide/paso1.htm is read";
     EXPECT_FALSE(view->IsUpdating()) << "a text page needs no updates";
+    // The text stands 5 in from the top left and ends 10 short of the right and 25 short of the bottom,
+    // clear of the close button's corner.
+    const CRectangle text = view->GetHtml()->GetPosition();
+    EXPECT_EQ(std::vector<int>({text.left, text.top, text.right, text.bottom}), std::vector<int>({5, 5, 390, 275}));
     view->OnSideViewLocate(CRectangle());
     EXPECT_EQ(view->GetPosition().left, (1024 - 400) / 2);
     EXPECT_EQ(view->GetPosition().top, 768 - 300);

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/lobby/CChannelSelectGui.h"
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
 #include "gui/core/CKey.h"
+#include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
@@ -51,10 +52,11 @@ protected:
         Lobby()->SetChannelInfo(static_cast<std::uint8_t>(records.size()), records.data());
         Message(1);
     }
-    void Character(std::uint32_t id)
+    void Character(std::uint32_t id, std::uint8_t tutorialFlag = 0)
     {
         sPC_SUMMARY summary;
         summary.charId = id;
+        summary.bTutorialFlag = tutorialFlag;
         Lobby()->SetCharacterInfo(1, &summary);
         Lobby()->SetSelectedCharacterIndex(0);
     }
@@ -188,6 +190,42 @@ TEST_F(ChannelSelectTest, ConfirmWithoutACharacterOrChannelWarnsAndHides)
     Message(3, 99); // no such channel id: nothing
     EXPECT_TRUE(net.sent.empty());
     EXPECT_TRUE(ChannelSelectMachine::changes.empty());
+}
+
+// The confirm button of the running lobby: a summary with the tutorial flag
+// enters at once, not into the tutorial; any other asks the question first.
+TEST_F(ChannelSelectTest, ConfirmEntersUnaskedOnlyWithTheSummarysTutorialFlag)
+{
+    Channels({{0, 100, 20}});
+    const struct {
+        std::uint8_t flag;
+        bool asked;
+    } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flag));
+        net.sent.clear();
+        ChannelSelectMachine::changes.clear();
+        CAlarmManager::GetInstance()->Clear();
+        global->m_bTutorialChoice = 1;
+        Character(0x01020304, c.flag);
+        dialog->SelectDefaultChannel();
+        dialog->Show(true);
+        rwstest::ReportCapture reports;
+        auto* ok = static_cast<gui::CButton*>(dialog->GetComponent("btnOk"));
+        ASSERT_NE(ok, nullptr);
+        ok->SigClicked().Call(ok);
+        EXPECT_FALSE(dialog->IsShow());
+        EXPECT_EQ(reports.Text().find("DST_TUTORIAL_ASK_BEGIN") != std::string::npos, c.asked);
+        if (c.asked) {
+            EXPECT_TRUE(net.sent.empty());
+            EXPECT_EQ(global->m_bTutorialChoice, 1);
+        } else {
+            ASSERT_EQ(net.sent.size(), 1u);
+            EXPECT_EQ(net.sent[0], (std::vector<std::uint8_t>{0xDA, 0x07, 1}));
+            EXPECT_EQ(global->m_bTutorialChoice, 0);
+            EXPECT_EQ(ChannelSelectMachine::changes, std::vector<int>{CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ});
+        }
+    }
 }
 
 } // namespace

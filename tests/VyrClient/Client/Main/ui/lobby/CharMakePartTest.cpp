@@ -123,6 +123,43 @@ TEST_F(CharMakePartTest, OnlyTheVurevoAllowedStartsAVurevoWhoseHairColourFollows
     EXPECT_EQ(makes.back().bySkinColor, 4);
 }
 
+// Each race, class and gender button names its choice when the pointer rests on it.
+TEST_F(CharMakePartTest, TheChoiceButtonsNameTheirChoiceInTheirTooltips)
+{
+    const dlgtest::Texts texts = {
+        {"DST_HUMAN", L"Humano"},
+        {"DST_VUREVO", L"Vurevo"},
+        {"DST_GUMERI", L"Gumeri"},
+        {"DST_HUMAN_FIGHTER", L"Luchador"},
+        {"DST_HUMAN_MYSTIC", L"Mistico"},
+        {"DST_ENGINEER", L"Ingeniero"},
+        {"DST_VUREVO_FIGHTER", L"Guerrero"},
+        {"DST_VUREVO_MYSTIC", L"Chaman"},
+        {"DST_MIGHTY_GUMERI", L"Poderoso"},
+        {"DST_WONDER_GUMERI", L"Prodigio"},
+        {"DST_AVATAR_SEX_MALE", L"Hombre"},
+        {"DST_AVATAR_SEX_FEMALE", L"Mujer"},
+    };
+    LoadTexts(texts);
+    screen->Destroy();
+    ASSERT_EQ(screen->Create(), 1);
+    picker = screen->GetPartPicker();
+    const struct {
+        const char* button;
+        const wchar_t* tip;
+    } cases[] = {
+        {"btnHuman", L"Humano"},           {"btnVurevo", L"Vurevo"},       {"btnGumeri", L"Gumeri"},
+        {"btnHumanFighter", L"Luchador"},  {"btnHumanMystic", L"Mistico"}, {"btnHumanEngineer", L"Ingeniero"},
+        {"btnVurevoFighter", L"Guerrero"}, {"btnVurevoMystic", L"Chaman"}, {"btnGumeriMighty", L"Poderoso"},
+        {"btnGumeriWonder", L"Prodigio"},  {"btnMale", L"Hombre"},         {"btnFemale", L"Mujer"},
+    };
+    for (const auto& c : cases) {
+        gui::CComponent* button = picker->GetComponent(c.button);
+        ASSERT_NE(button, nullptr) << c.button;
+        EXPECT_EQ(button->GetToolTip(), c.tip) << c.button;
+    }
+}
+
 TEST_F(CharMakePartTest, TouchPicksRefuseWhatIsNotAllowedOrOutOfRange)
 {
     Allow(1u << 1);

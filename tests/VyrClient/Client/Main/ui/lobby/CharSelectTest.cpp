@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
+#include "VyrClient/Client/Main/ui/lobby/VyrChannelRecord.h"
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/character/CLobbyPacketGenerator.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
@@ -37,6 +39,7 @@ struct CharSelectRecord {
     std::uint8_t level = 1;
     bool reserved = false;
     std::uint8_t rename = 0;
+    std::uint8_t tutorial = 0;
 };
 
 class CharSelectTest : public dlgtest::GuiFixture
@@ -98,6 +101,7 @@ protected:
                         std::char_traits<char16_t>::length(records[i].name) * sizeof(char16_t));
             summaries[i].byLevel = records[i].level;
             summaries[i].bNeedNameChange = records[i].rename;
+            summaries[i].bTutorialFlag = records[i].tutorial;
         }
         Lobby()->SetCharacterInfo(static_cast<std::uint8_t>(records.size()), summaries.data());
         for (std::size_t i = 0; i < records.size(); ++i)
@@ -198,6 +202,45 @@ TEST_F(CharSelectTest, PlayRefusesWithTheRightAlarmAndStopsThere)
     rwstest::ReportCapture reports;
     dialog->OnClickedGameStartButton(nullptr);
     EXPECT_EQ(reports.Text().find("DST_LOBBY_MUST_CHOICE_CHAR"), std::string::npos);
+}
+
+// The touch Play button enters through the least loaded channel: a character
+// whose summary carries the tutorial flag goes in without the tutorial
+// question, any other is asked first.
+TEST_F(CharSelectTest, PlayAsksTheTutorialQuestionOnlyWithoutTheSummarysFlag)
+{
+    sVYR_GAME_SERVER_CHANNEL_INFO channels[2];
+    for (std::uint8_t i = 0; i < 2; ++i) {
+        channels[i].serverFarmId = 3;
+        channels[i].serverChannelId = static_cast<std::uint8_t>(i + 1);
+        vyr_channel::Set(channels[i], 0, 100, i == 0 ? 60u : 10u);
+    }
+    Lobby()->SetChannelInfo(2, channels);
+    const struct {
+        std::uint8_t flag;
+        bool asked;
+    } cases[] = {{1, false}, {0, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.flag));
+        net.sent.clear();
+        CharSelectMachine::changes.clear();
+        CAlarmManager::GetInstance()->Clear();
+        Characters({{u"Kael", 1, false, 0, c.flag}}, 0);
+        // The character list as the lobby raises it, which builds the channel rows.
+        CVyrEventGenerator::LobbyEvent(1, 0, 0);
+        rwstest::ReportCapture reports;
+        ASSERT_TRUE(dialog->GetPlayButton());
+        dialog->GetPlayButton()->SigClicked().Call(dialog->GetPlayButton());
+        EXPECT_EQ(reports.Text().find("DST_TUTORIAL_ASK_BEGIN") != std::string::npos, c.asked);
+        if (c.asked) {
+            EXPECT_TRUE(net.sent.empty());
+        } else {
+            // The wait check for the second channel, the least loaded.
+            ASSERT_EQ(net.sent.size(), 1u);
+            EXPECT_EQ(net.sent[0], (std::vector<std::uint8_t>{0xDA, 0x07, 2}));
+            EXPECT_EQ(CharSelectMachine::changes, std::vector<int>{CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ});
+        }
+    }
 }
 
 TEST_F(CharSelectTest, TheDeleteBoxAsksForTheOwnCodeAndKeepsTheNameOutOfTheMarkup)
