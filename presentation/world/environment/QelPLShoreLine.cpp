@@ -155,6 +155,8 @@ int CQelPLShoreLine::SaveIntoFile(FILE* pFile)
     CQelRecordWriter out(pFile);
     out.U32(static_cast<std::uint32_t>(m_vecVertex.size()));
     out.U32(m_uiContainerType);
+    // Departure [shore-line-name-as-read]: only "1.4" writes the name, as only "1.4" reads one; the design writes
+    // a fixed 32-byte name in "1.1" too, which the reader of "1.1" takes for the first vertices.
     if (std::strcmp(g_sQelWorldParam.WorldSaveVer, "1.4") == 0)
         out.Name(m_strContainer, kShoreMaxName);
     for (const RwIm3DVertex& v : m_vecVertex) {
