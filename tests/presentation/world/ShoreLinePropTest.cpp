@@ -138,7 +138,9 @@ TEST(ShoreLinePropTest, AStripFindsItsContainerByNameOrReportsItAndDrawsNothing)
         const char* name;
         bool found;
     };
-    for (const Case& c : {Case{1, "single_0", true}, Case{3, "sequence_0", true}, Case{1, "nowhere", false}}) {
+    // A container of another kind than the record's is no container for it: it would be drawn as the wrong kind.
+    for (const Case& c : {Case{1, "single_0", true}, Case{3, "sequence_0", true}, Case{1, "nowhere", false},
+                          Case{3, "single_0", false}, Case{1, "sequence_0", false}}) {
         std::FILE* file = std::tmpfile();
         ASSERT_NE(file, nullptr);
         WriteShoreRecord(file, c.type, c.name);
@@ -152,7 +154,8 @@ TEST(ShoreLinePropTest, AStripFindsItsContainerByNameOrReportsItAndDrawsNothing)
         EXPECT_FLOAT_EQ(strip.GetVertices()[2].u, 1.0f);
         EXPECT_EQ(strip.GetVertices()[1].color, 0x80FFFFFFu);
         if (!c.found) {
-            EXPECT_NE(reports.Text().find("Property find failed.(Name:nowhere)"), std::string::npos);
+            EXPECT_NE(reports.Text().find(std::string("Property find failed.(Name:") + c.name + ")"), std::string::npos)
+                << c.name;
             EXPECT_EQ(strip.Render(), 1) << "without a container nothing is drawn";
         }
     }
