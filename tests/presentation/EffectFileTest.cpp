@@ -1009,6 +1009,31 @@ TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
     EXPECT_TRUE(camera.GetPostEffectSystems().empty()) << "and leaves the camera with its effect";
 }
 
+// An eternal flash of no life turns at every step that takes time and holds at a step that takes none: it never
+// stops on an alpha that is no number.
+TEST_F(LineBurst, AFlashOfNoLifeTurnsAtEveryStepThatTakesTime)
+{
+    CQelPostEffectCamera camera;
+    RwRect screen{0, 0, 640, 480};
+    camera.SetCameraSize(&screen);
+    definition = std::make_unique<CQelResourceEffect>("blink");
+    auto part = std::make_unique<CQelResourcePostEffectSystem>("fan");
+    part->m_bEternity = 1;
+    part->m_fLifeTime = 0.0f;
+    part->m_EmitterStandard.nPostEffectType = 1;
+    definition->AddResourceSystem(std::move(part));
+    effect.SetProperty(definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* flash = static_cast<CQelInstancePostEffectSystem*>(effect.GetSystems()[0]);
+    const float steps[] = {0.1f, 0.0f, 0.1f, 0.1f, 0.0f, 0.1f};
+    const float alphas[] = {255.0f, 255.0f, 0.0f, 255.0f, 255.0f, 0.0f};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        ASSERT_EQ(effect.Update(steps[i]), 1) << i;
+        EXPECT_FLOAT_EQ(flash->GetAlpha(), alphas[i]) << i;
+    }
+    effect.Destroy();
+}
+
 // A beam seen from its side grows along its z axis at its speed, its body across the view, carrying
 // the system its block names at its end; without an end phase or finish it ends when stopped.
 TEST_F(LineBurst, ABeamGrowsAtItsSpeedAndCarriesItsEndSystem)
