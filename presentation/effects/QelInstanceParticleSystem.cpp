@@ -237,11 +237,14 @@ int CQelInstanceParticleSystem::Create(CQelInstanceEffect* pEffect, CQelResource
     if ((r.m_uiDataFlags & kFlagSubEmitter) && !(r.m_uiDataFlags & kFlagTwoSided) && !r.m_strSubSystem.empty() &&
         pEffect != nullptr && pEffect->GetProperty() != nullptr) {
         CQelResourceComponentSystem* pSub = pEffect->GetProperty()->GetResourceSystem(r.m_strSubSystem.c_str());
-        if (pSub != nullptr) {
-            if (pSub->GetSystemType() != RESOURCE_SYSTEMTYPE_PARTICLE)
-                RWS_ASSERT(false, "[ASSERT] pSubSystem->GetSystemType() == "
-                                  "CQelResourceComponentSystem::RESOURCE_SYSTEMTYPE_PARTICLE Failed");
-            if (RpPrtStdEmitter* pEmitter = SubEmitterCreate(static_cast<CQelResourceParticleSystem*>(pSub))) {
+        // Departure [sub-emitter-particle-only]: a named part of another kind is reported and left out, where the
+        // design reads it as a particle part all the same, taking another kind's fields for a particle's blocks.
+        auto* pSubParticles = dynamic_cast<CQelResourceParticleSystem*>(pSub);
+        if (pSub != nullptr && pSubParticles == nullptr)
+            RWS_ASSERT(false, "[ASSERT] pSubSystem->GetSystemType() == "
+                              "CQelResourceComponentSystem::RESOURCE_SYSTEMTYPE_PARTICLE Failed");
+        if (pSubParticles != nullptr) {
+            if (RpPrtStdEmitter* pEmitter = SubEmitterCreate(pSubParticles)) {
                 pEmitter->flag &= ~EmitterEmit;
                 pEmitter->atomic = m_pAtomic;
                 RpPrtStdEmitterAddEmitter(pMain, pEmitter);

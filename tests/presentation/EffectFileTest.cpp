@@ -36,6 +36,7 @@
 #include "presentation/effects/QelResourceLineSystem.h"
 #include "presentation/effects/QelResourceMeshSystem.h"
 #include "presentation/effects/QelResourceParticleSystem.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/EffectFileWriter.h"
@@ -736,6 +737,56 @@ TEST_F(LineBurst, AFountainScalesItsSizesFromTheRecordNotFromTheLastScale)
     EXPECT_FLOAT_EQ(size->prtEndSize.x, 6.0f);
     drops->Stop();
     EXPECT_EQ(drops->m_pStandardProperty->emtPrtEmit, 0) << "a stopped fountain emits no more";
+}
+
+// A fountain's sub-emitter is the particle part its record names; a part of another kind is reported and gives
+// the fountain its own emitter only, since its record does not hold a particle part's blocks.
+TEST_F(LineBurst, AFountainsSubEmitterIsAParticlePartOnly)
+{
+    TempFolder folder{"vyr_child_"};
+    EffectPartHeader main;
+    main.lifeTime = 2.0f;
+    EffectPartHeader child = main;
+    child.subSystem = 1;
+    vyr_property::EffectParticles drops;
+    drops.batch = 16;
+    drops.maxParticles = 32;
+    EffectSpec spec{"spray"};
+    spec.parts.push_back(EffectPart{1, "drops", CEffectFileWriter::Particles(24, main, drops)});
+    spec.parts.push_back(EffectPart{2, "ring", CEffectFileWriter::Mesh(24, child, vyr_property::EffectMesh{})});
+    spec.parts.push_back(EffectPart{1, "mist", CEffectFileWriter::Particles(24, child, drops)});
+    const Bytes bytes = CEffectFileWriter::File(24, {}, {spec});
+    const std::string path = (folder.Path() / "spray.eff").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CQelPLPropertyContainer container;
+    ASSERT_EQ(container.LoadEffect(path.c_str()), 1);
+    const auto* loaded = dynamic_cast<const CQelResourceEffect*>(container.GetProperty(PLENTITY_EFFECT, "spray"));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->m_svResourceSystem.size(), 3u);
+    auto* part = dynamic_cast<CQelResourceParticleSystem*>(loaded->m_svResourceSystem[0].get());
+    ASSERT_NE(part, nullptr);
+    part->m_uiDataFlags |= 0x100;
+    const struct {
+        const char* child;
+        bool sub;
+        bool reported;
+    } cases[] = {{"mist", true, false}, {"ring", false, true}, {"nothing", false, false}};
+    for (const auto& c : cases) {
+        rwstest::ReportCapture reports;
+        part->m_strSubSystem = c.child;
+        CQelInstanceEffect played;
+        played.SetProperty(loaded);
+        ASSERT_EQ(played.GetSystems().size(), 1u) << c.child;
+        auto* fountain = dynamic_cast<CQelInstanceParticleSystem*>(played.GetSystems()[0]);
+        ASSERT_NE(fountain, nullptr) << c.child;
+        EXPECT_EQ(fountain->GetEmitter() != RpPrtStdAtomicGetEmitter(fountain->GetAtomic()), c.sub) << c.child;
+        EXPECT_EQ(reports.Text().find("RESOURCE_SYSTEMTYPE_PARTICLE Failed") != std::string::npos, c.reported)
+            << c.child;
+        EXPECT_EQ(played.Update(0.05f), 1) << c.child;
+        played.Destroy();
+    }
+    container.Destroy();
 }
 
 TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
