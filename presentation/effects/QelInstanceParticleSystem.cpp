@@ -347,7 +347,8 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
             m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction->bLoop,
                                           r.m_SplinePathAction->bUseRotate, m_fScale);
             RwMatrix matPath;
-            RwMatrixMultiply(&matPath, &r.m_matPath, &matPose);
+            // The pose first, then the path block's own offset, as the mesh part takes it.
+            RwMatrixMultiply(&matPath, &matPose, &r.m_matPath);
             RwMatrix matPlaced;
             RwMatrixMultiply(&matPlaced, &matPath, &m_matRender);
             PlaceFrame(matPlaced);

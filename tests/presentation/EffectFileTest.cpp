@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwVectorOps.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
@@ -786,6 +788,56 @@ TEST_F(LineBurst, AFountainsSubEmitterIsAParticlePartOnly)
         EXPECT_EQ(played.Update(0.05f), 1) << c.child;
         played.Destroy();
     }
+    container.Destroy();
+}
+
+// A fountain on a path stands at the path's pose carried through the path block's own offset: the pose first, then
+// the block's turn, then the part's placement.
+TEST_F(LineBurst, AFountainOnAPathTakesThePoseThroughThePathsOffset)
+{
+    TempFolder folder{"vyr_route_"};
+    EffectPartHeader header;
+    header.lifeTime = 2.0f;
+    header.pathName = "route";
+    vyr_property::EffectParticles drops;
+    drops.batch = 16;
+    drops.maxParticles = 32;
+    EffectSpec spec{"walker"};
+    spec.parts.push_back(EffectPart{1, "drops", CEffectFileWriter::Particles(24, header, drops)});
+    const EffectPath route{"route", 4, 1, {{1.0f, 0.0f, 0.0f, 0.0f}}};
+    const Bytes bytes = CEffectFileWriter::File(24, {route}, {spec});
+    const std::string path = (folder.Path() / "walker.eff").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CQelPLPropertyContainer container;
+    ASSERT_EQ(container.LoadEffect(path.c_str()), 1);
+    CQelEffectSystemFreeList::m_pfnFindSplinePath = [](const char* pName) -> const CQelEffectSplinePath* {
+        CQelPLPropertyContainer* pContainer = CQelPLPropertyContainer::GetInstance();
+        return pContainer != nullptr
+                   ? dynamic_cast<const CQelEffectSplinePath*>(pContainer->GetProperty(EQelPLEntityType(10), pName))
+                   : nullptr;
+    };
+    const auto* loaded = dynamic_cast<const CQelResourceEffect*>(container.GetProperty(PLENTITY_EFFECT, "walker"));
+    ASSERT_NE(loaded, nullptr);
+    auto* part = dynamic_cast<CQelResourceParticleSystem*>(loaded->m_svResourceSystem[0].get());
+    ASSERT_NE(part, nullptr);
+    // The block turns its path a quarter about y.
+    const RwV3d up{0.0f, 1.0f, 0.0f};
+    RwMatrixRotate(&part->m_matPath, &up, 90.0f, CombineReplace);
+    effect.SetProperty(loaded);
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* walker = dynamic_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_EQ(effect.Update(0.05f), 1);
+    const RwV3d at = RwFrameGetLTM(RpAtomicGetFrame(walker->GetAtomic()))->pos;
+    RwV3d expected;
+    const RwV3d pose{1.0f, 0.0f, 0.0f};
+    RwV3dTransformPoint(&expected, &pose, &part->m_matPath);
+    EXPECT_NEAR(at.x, expected.x, 1e-5f);
+    EXPECT_NEAR(at.y, expected.y, 1e-5f);
+    EXPECT_NEAR(at.z, expected.z, 1e-5f);
+    EXPECT_GT(std::fabs(expected.z), 0.5f) << "the turn moves the pose off the x axis";
+    effect.Destroy();
     container.Destroy();
 }
 
