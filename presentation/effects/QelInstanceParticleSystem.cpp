@@ -362,7 +362,8 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
                 const RwV3d offset{r.m_EmitterPrtSpiral[1] * std::cos(a), r.m_EmitterPrtSpiral[1] * std::sin(a),
                                    m_fSpiralTime * r.m_EmitterPrtSpiral[2]};
                 RwMatrix matPlaced = m_matRender;
-                RwMatrixTranslate(&matPlaced, &offset, CombinePreConcat);
+                // After the placement: the offset runs along the world's axes from where the part stands.
+                RwMatrixTranslate(&matPlaced, &offset, CombinePostConcat);
                 PlaceFrame(matPlaced);
                 float fOne = fStep;
                 RpPrtStdAtomicUpdate(m_pAtomic, &fOne);
