@@ -358,9 +358,10 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
             while (fStep > 0.0f && m_fSpiralStep > fStep) {
                 m_fSpiralTime += fStep;
                 m_fSpiralStep -= fStep;
-                const float a = m_fSpiralTime * r.m_EmitterPrtSpiral[0] * kTwoPi;
+                // The block: rise a second, radius, turns a second, steps a turn.
+                const float a = m_fSpiralTime * r.m_EmitterPrtSpiral[2] * kTwoPi;
                 const RwV3d offset{r.m_EmitterPrtSpiral[1] * std::cos(a), r.m_EmitterPrtSpiral[1] * std::sin(a),
-                                   m_fSpiralTime * r.m_EmitterPrtSpiral[2]};
+                                   m_fSpiralTime * r.m_EmitterPrtSpiral[0]};
                 RwMatrix matPlaced = m_matRender;
                 // After the placement: the offset runs along the world's axes from where the part stands.
                 RwMatrixTranslate(&matPlaced, &offset, CombinePostConcat);

@@ -841,14 +841,16 @@ TEST_F(LineBurst, AFountainOnAPathTakesThePoseThroughThePathsOffset)
     container.Destroy();
 }
 
-// A spiral's steps move the emitter after its placement: its radius and rise are world offsets from where the part
-// stands, however the effect is turned.
+// A spiral's block holds its rise a second, its radius, its turns a second and its steps a turn, in that order; its
+// steps move the emitter after its placement, along the world's axes from where the part stands, however the effect
+// is turned.
 TEST_F(LineBurst, ASpiralStepsInTheWorldsAxesFromThePartsPlace)
 {
     Fountain fountain(2.0f);
     ASSERT_NE(fountain.part, nullptr);
     fountain.part->m_uiDataFlags |= 0x02000000;
-    fountain.part->m_EmitterPrtSpiral = {0.0f, 2.0f, 1.0f, 36.0f}; // no turn, radius 2, rise 1 a second, 0.1 s steps
+    fountain.part->m_EmitterPrtSpiral = {1.0f, 2.0f, 0.25f, 36.0f}; // rise 1 a second, radius 2, a quarter turn a
+                                                                    // second, steps of 0.1 s
     effect.SetProperty(fountain.definition);
     ASSERT_EQ(effect.GetSystems().size(), 1u);
     auto* spiral = dynamic_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
@@ -858,8 +860,9 @@ TEST_F(LineBurst, ASpiralStepsInTheWorldsAxesFromThePartsPlace)
     effect.SetRotate(0.0f, 90.0f, 0.0f);
     ASSERT_EQ(effect.Update(0.15f), 1); // one step of 0.1 s
     const RwV3d at = RwFrameGetLTM(RpAtomicGetFrame(spiral->GetAtomic()))->pos;
-    EXPECT_NEAR(at.x, 7.0f, 1e-4f) << "the radius along the world's x";
-    EXPECT_NEAR(at.y, 0.0f, 1e-4f);
+    const float turned = 0.1f * 0.25f * 6.28318530718f;
+    EXPECT_NEAR(at.x, 5.0f + 2.0f * std::cos(turned), 1e-4f) << "the radius along the world's x and y";
+    EXPECT_NEAR(at.y, 2.0f * std::sin(turned), 1e-4f);
     EXPECT_NEAR(at.z, 0.1f, 1e-4f) << "a tenth of a second's rise along the world's z";
     effect.Destroy();
 }
