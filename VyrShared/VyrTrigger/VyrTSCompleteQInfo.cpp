@@ -42,7 +42,9 @@ void CVyrTSCompleteQInfo::InitQuest(std::uint16_t firstId, std::uint16_t endId)
     const unsigned int lastValid = endId < MAX_QUEST_ID ? endId : MAX_QUEST_ID;
     for (unsigned int id = firstId; id < lastValid; ++id)
         m_arInfo[id / 8] &= static_cast<std::uint8_t>(~(1u << (id % 8)));
-    // One line for the refused range rather than one per id.
+    // Departure [quest-range-refusal-logged-once]: the ids beyond the last quest are reported in one line for the
+    // range, where the design writes a line for each, so a range the server sends up to the last 16-bit id
+    // cannot fill the log with tens of thousands of lines.
     if (endId > MAX_QUEST_ID) {
         const unsigned int refusedFrom = firstId > MAX_QUEST_ID ? firstId : MAX_QUEST_ID;
         CQelTSLog::Log("Over the max quest id. Info[%u - %u]. [%s]", refusedFrom, endId - 1u, QelTSLocation().c_str());

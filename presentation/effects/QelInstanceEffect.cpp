@@ -71,7 +71,9 @@ int CQelInstanceEffect::SetProperty(const CQelPLProperty* pProperty)
     if (m_pResourceEffect->m_EffectBoundingSphere.bUseBoundingSphere) {
         m_EffectSphere.radius = m_pResourceEffect->m_EffectBoundingSphere.fRadius;
     } else {
-        // The sphere holds every system's, not only the last one's.
+        // Departure [effect-sphere-holds-every-system]: the radius reaches the farthest system's sphere, where the
+        // design lets the last system with a sphere decide, so an effect is not culled while an earlier,
+        // larger part of it is still in view.
         m_EffectSphere.radius = 0.0f;
         for (CQelInstanceComponentSystem* pSystem : m_svSystem)
             if (const RwSphere* pSphere = pSystem->GetBoundingSphere()) {
@@ -238,7 +240,9 @@ void CQelInstanceEffect::PlayEffectSound(const SQelEffectSound& sound)
 {
     if (sound.chSoundFile[0] == '\0')
         return;
-    // One of the names that are set: an empty one between them would play nothing.
+    // Departure [effect-sound-from-set-names]: the pick is among the names that are set, where the design picks
+    // among the first up to the last set name, gaps included, so an effect with a gap in its list would now and
+    // then play nothing.
     const char* names[4] = {};
     int n = 0;
     for (const char* pName : {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4})
@@ -295,7 +299,9 @@ void CQelInstanceEffect::SetRotate(float fX, float fY, float fZ)
 void CQelInstanceEffect::SetScale(float fScale)
 {
     m_vEffectScale = RwV3d{fScale, fScale, fScale};
-    // Scaled from the definition's own size, so that scaling twice does not compound.
+    // Departure [effect-sphere-scale-from-set]: the radius is the definition's own times the scale, where the
+    // design multiplies it again at every call; owners set the scale repeatedly, and the sphere would grow without
+    // bound while the effect's size stays the same.
     m_EffectSphere.radius = m_fBaseRadius * fScale;
     if (m_bApplyScale)
         for (CQelInstanceComponentSystem* pSystem : m_svSystem)

@@ -20,7 +20,8 @@
 
 namespace qel_line_detail {
 
-// A record's count sizes memory: no more streaks than the vertex pool draws.
+// Departure [effect-vertex-bound]: a record's line count is bounded by what the vertex pool draws, so a
+// damaged record cannot ask for arrays of any size.
 constexpr int kMaxLines = kQelEffectMaxVertices / 6;
 
 float Unit()

@@ -237,11 +237,14 @@ int CQelInstanceParticleSystem::Create(CQelInstanceEffect* pEffect, CQelResource
     if ((r.m_uiDataFlags & kFlagSubEmitter) && !(r.m_uiDataFlags & kFlagTwoSided) && !r.m_strSubSystem.empty() &&
         pEffect != nullptr && pEffect->GetProperty() != nullptr) {
         CQelResourceComponentSystem* pSub = pEffect->GetProperty()->GetResourceSystem(r.m_strSubSystem.c_str());
-        if (pSub != nullptr) {
-            if (pSub->GetSystemType() != RESOURCE_SYSTEMTYPE_PARTICLE)
-                RWS_ASSERT(false, "[ASSERT] pSubSystem->GetSystemType() == "
-                                  "CQelResourceComponentSystem::RESOURCE_SYSTEMTYPE_PARTICLE Failed");
-            if (RpPrtStdEmitter* pEmitter = SubEmitterCreate(static_cast<CQelResourceParticleSystem*>(pSub))) {
+        // Departure [sub-emitter-particle-only]: a named part of another kind is reported and left out, where the
+        // design reads it as a particle part all the same, taking another kind's fields for a particle's blocks.
+        auto* pSubParticles = dynamic_cast<CQelResourceParticleSystem*>(pSub);
+        if (pSub != nullptr && pSubParticles == nullptr)
+            RWS_ASSERT(false, "[ASSERT] pSubSystem->GetSystemType() == "
+                              "CQelResourceComponentSystem::RESOURCE_SYSTEMTYPE_PARTICLE Failed");
+        if (pSubParticles != nullptr) {
+            if (RpPrtStdEmitter* pEmitter = SubEmitterCreate(pSubParticles)) {
                 pEmitter->flag &= ~EmitterEmit;
                 pEmitter->atomic = m_pAtomic;
                 RpPrtStdEmitterAddEmitter(pMain, pEmitter);
@@ -344,7 +347,8 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
             m_pSplinePath->FrameAnimation(m_fElapsedTime, matPose, r.m_SplinePathAction->bLoop,
                                           r.m_SplinePathAction->bUseRotate, m_fScale);
             RwMatrix matPath;
-            RwMatrixMultiply(&matPath, &r.m_matPath, &matPose);
+            // The pose first, then the path block's own offset, as the mesh part takes it.
+            RwMatrixMultiply(&matPath, &matPose, &r.m_matPath);
             RwMatrix matPlaced;
             RwMatrixMultiply(&matPlaced, &matPath, &m_matRender);
             PlaceFrame(matPlaced);
@@ -354,11 +358,13 @@ int CQelInstanceParticleSystem::Update(float fElapsedTime)
             while (fStep > 0.0f && m_fSpiralStep > fStep) {
                 m_fSpiralTime += fStep;
                 m_fSpiralStep -= fStep;
-                const float a = m_fSpiralTime * r.m_EmitterPrtSpiral[0] * kTwoPi;
+                // The block: rise a second, radius, turns a second, steps a turn.
+                const float a = m_fSpiralTime * r.m_EmitterPrtSpiral[2] * kTwoPi;
                 const RwV3d offset{r.m_EmitterPrtSpiral[1] * std::cos(a), r.m_EmitterPrtSpiral[1] * std::sin(a),
-                                   m_fSpiralTime * r.m_EmitterPrtSpiral[2]};
+                                   m_fSpiralTime * r.m_EmitterPrtSpiral[0]};
                 RwMatrix matPlaced = m_matRender;
-                RwMatrixTranslate(&matPlaced, &offset, CombinePreConcat);
+                // After the placement: the offset runs along the world's axes from where the part stands.
+                RwMatrixTranslate(&matPlaced, &offset, CombinePostConcat);
                 PlaceFrame(matPlaced);
                 float fOne = fStep;
                 RpPrtStdAtomicUpdate(m_pAtomic, &fOne);

@@ -17,7 +17,8 @@
 
 namespace qel_post_effect_detail {
 
-// A record's rim sizes memory: no more than the vertex pool.
+// Departure [effect-vertex-bound]: a record's rim count is bounded by the vertex pool, so a damaged record cannot
+// ask for an array of any size.
 constexpr int kMaxRim = kQelEffectMaxVertices;
 constexpr std::uint32_t kCenterFixFlag = 0x08000000;
 
@@ -186,7 +187,8 @@ void CQelInstancePostEffectSystem::UpdateVertex(float fElapsedTime)
 {
     const CQelResourcePostEffectSystem& r = *m_pResourcePostEffect;
     const float fRepeat = static_cast<float>(r.m_EmitterStandard.nRepeatCount);
-    // A life of no time flashes at once.
+    // Departure [flash-of-no-life]: a life of no time flashes at once, where the design divides by the life and a
+    // step of no time would then leave the alpha not a number, stuck for good.
     const float fRate = r.m_fLifeTime > 0.0f ? 255.0f / (r.m_fLifeTime * 0.5f) * fRepeat : 1e30f;
     if (m_nPhase == 1) {
         m_fAlpha += fElapsedTime * fRate;

@@ -111,6 +111,7 @@ void CQelPLHeatHaze::HandleEvents(RWS::CMsg& msg)
 
 void CQelPLHeatHaze::ToField()
 {
+    // Departure [haze-blend-runs-its-course]: a blend already heading for the field's haze runs on.
     if (m_bTransition && SameSettings(qelplheathaze_detail::OrNothing(m_sField), m_sTo))
         return;
     if (!SameSettings(m_sCurrent, m_sField) && (m_sCurrent.m_bEnable || m_sField.m_bEnable))
@@ -134,7 +135,9 @@ int CQelPLHeatHaze::Update(float dt, RwCamera* hazeCamera)
     if (found) {
         m_bRemembered = true;
         if (m_bTransition && SameSettings(qelplheathaze_detail::OrNothing(*found), m_sTo)) {
-            // already on its way there
+            // Departure [haze-blend-runs-its-course]: an area whose settings the running blend already heads for
+            // lets it run on, where the design starts it again from the blended value at every frame, which would
+            // creep towards the area's haze for far longer than the seven seconds a blend is meant to take.
         } else if (SameSettings(*found, m_sCurrent) || (!found->m_bEnable && !m_sCurrent.m_bEnable)) {
             m_bTransition = 0;
         } else {

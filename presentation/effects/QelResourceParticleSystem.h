@@ -2,7 +2,8 @@
 // engine's standard emitter settings as stored, and the optional blocks its
 // flags name: 0x2 colour, 0x4 texture coordinates, 0x8 2-D rotation, 0x10
 // size, 0x40 matrix, 0x80 orbit point, 0x100 sub-emitter, 0x200, 0x400 and
-// 0x1000 their key lists, 0x4000 trail, 0x800000 depth bias, 0x02000000 spiral.
+// 0x1000 their key lists, 0x4000 trail, 0x800000 depth bias, 0x02000000 spiral (rise a second, radius, turns a
+// second, steps a turn).
 #pragma once
 
 #include <array>

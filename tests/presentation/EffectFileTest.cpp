@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "engine/RwVectorOps.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/effects/QelEffectSplinePath.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
@@ -36,6 +38,7 @@
 #include "presentation/effects/QelResourceLineSystem.h"
 #include "presentation/effects/QelResourceMeshSystem.h"
 #include "presentation/effects/QelResourceParticleSystem.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/support/TempFolder.h"
 #include "tools/property/EffectFileWriter.h"
@@ -738,6 +741,132 @@ TEST_F(LineBurst, AFountainScalesItsSizesFromTheRecordNotFromTheLastScale)
     EXPECT_EQ(drops->m_pStandardProperty->emtPrtEmit, 0) << "a stopped fountain emits no more";
 }
 
+// A fountain's sub-emitter is the particle part its record names; a part of another kind is reported and gives
+// the fountain its own emitter only, since its record does not hold a particle part's blocks.
+TEST_F(LineBurst, AFountainsSubEmitterIsAParticlePartOnly)
+{
+    TempFolder folder{"vyr_child_"};
+    EffectPartHeader main;
+    main.lifeTime = 2.0f;
+    EffectPartHeader child = main;
+    child.subSystem = 1;
+    vyr_property::EffectParticles drops;
+    drops.batch = 16;
+    drops.maxParticles = 32;
+    EffectSpec spec{"spray"};
+    spec.parts.push_back(EffectPart{1, "drops", CEffectFileWriter::Particles(24, main, drops)});
+    spec.parts.push_back(EffectPart{2, "ring", CEffectFileWriter::Mesh(24, child, vyr_property::EffectMesh{})});
+    spec.parts.push_back(EffectPart{1, "mist", CEffectFileWriter::Particles(24, child, drops)});
+    const Bytes bytes = CEffectFileWriter::File(24, {}, {spec});
+    const std::string path = (folder.Path() / "spray.eff").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CQelPLPropertyContainer container;
+    ASSERT_EQ(container.LoadEffect(path.c_str()), 1);
+    const auto* loaded = dynamic_cast<const CQelResourceEffect*>(container.GetProperty(PLENTITY_EFFECT, "spray"));
+    ASSERT_NE(loaded, nullptr);
+    ASSERT_EQ(loaded->m_svResourceSystem.size(), 3u);
+    auto* part = dynamic_cast<CQelResourceParticleSystem*>(loaded->m_svResourceSystem[0].get());
+    ASSERT_NE(part, nullptr);
+    part->m_uiDataFlags |= 0x100;
+    const struct {
+        const char* child;
+        bool sub;
+        bool reported;
+    } cases[] = {{"mist", true, false}, {"ring", false, true}, {"nothing", false, false}};
+    for (const auto& c : cases) {
+        rwstest::ReportCapture reports;
+        part->m_strSubSystem = c.child;
+        CQelInstanceEffect played;
+        played.SetProperty(loaded);
+        ASSERT_EQ(played.GetSystems().size(), 1u) << c.child;
+        auto* fountain = dynamic_cast<CQelInstanceParticleSystem*>(played.GetSystems()[0]);
+        ASSERT_NE(fountain, nullptr) << c.child;
+        EXPECT_EQ(fountain->GetEmitter() != RpPrtStdAtomicGetEmitter(fountain->GetAtomic()), c.sub) << c.child;
+        EXPECT_EQ(reports.Text().find("RESOURCE_SYSTEMTYPE_PARTICLE Failed") != std::string::npos, c.reported)
+            << c.child;
+        EXPECT_EQ(played.Update(0.05f), 1) << c.child;
+        played.Destroy();
+    }
+    container.Destroy();
+}
+
+// A fountain on a path stands at the path's pose carried through the path block's own offset: the pose first, then
+// the block's turn, then the part's placement.
+TEST_F(LineBurst, AFountainOnAPathTakesThePoseThroughThePathsOffset)
+{
+    TempFolder folder{"vyr_route_"};
+    EffectPartHeader header;
+    header.lifeTime = 2.0f;
+    header.pathName = "route";
+    vyr_property::EffectParticles drops;
+    drops.batch = 16;
+    drops.maxParticles = 32;
+    EffectSpec spec{"walker"};
+    spec.parts.push_back(EffectPart{1, "drops", CEffectFileWriter::Particles(24, header, drops)});
+    const EffectPath route{"route", 4, 1, {{1.0f, 0.0f, 0.0f, 0.0f}}};
+    const Bytes bytes = CEffectFileWriter::File(24, {route}, {spec});
+    const std::string path = (folder.Path() / "walker.eff").string();
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    CQelPLPropertyContainer container;
+    ASSERT_EQ(container.LoadEffect(path.c_str()), 1);
+    CQelEffectSystemFreeList::m_pfnFindSplinePath = [](const char* pName) -> const CQelEffectSplinePath* {
+        CQelPLPropertyContainer* pContainer = CQelPLPropertyContainer::GetInstance();
+        return pContainer != nullptr
+                   ? dynamic_cast<const CQelEffectSplinePath*>(pContainer->GetProperty(EQelPLEntityType(10), pName))
+                   : nullptr;
+    };
+    const auto* loaded = dynamic_cast<const CQelResourceEffect*>(container.GetProperty(PLENTITY_EFFECT, "walker"));
+    ASSERT_NE(loaded, nullptr);
+    auto* part = dynamic_cast<CQelResourceParticleSystem*>(loaded->m_svResourceSystem[0].get());
+    ASSERT_NE(part, nullptr);
+    // The block turns its path a quarter about y.
+    const RwV3d up{0.0f, 1.0f, 0.0f};
+    RwMatrixRotate(&part->m_matPath, &up, 90.0f, CombineReplace);
+    effect.SetProperty(loaded);
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* walker = dynamic_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(walker, nullptr);
+    ASSERT_EQ(effect.Update(0.05f), 1);
+    const RwV3d at = RwFrameGetLTM(RpAtomicGetFrame(walker->GetAtomic()))->pos;
+    RwV3d expected;
+    const RwV3d pose{1.0f, 0.0f, 0.0f};
+    RwV3dTransformPoint(&expected, &pose, &part->m_matPath);
+    EXPECT_NEAR(at.x, expected.x, 1e-5f);
+    EXPECT_NEAR(at.y, expected.y, 1e-5f);
+    EXPECT_NEAR(at.z, expected.z, 1e-5f);
+    EXPECT_GT(std::fabs(expected.z), 0.5f) << "the turn moves the pose off the x axis";
+    effect.Destroy();
+    container.Destroy();
+}
+
+// A spiral's block holds its rise a second, its radius, its turns a second and its steps a turn, in that order; its
+// steps move the emitter after its placement, along the world's axes from where the part stands, however the effect
+// is turned.
+TEST_F(LineBurst, ASpiralStepsInTheWorldsAxesFromThePartsPlace)
+{
+    Fountain fountain(2.0f);
+    ASSERT_NE(fountain.part, nullptr);
+    fountain.part->m_uiDataFlags |= 0x02000000;
+    fountain.part->m_EmitterPrtSpiral = {1.0f, 2.0f, 0.25f, 36.0f}; // rise 1 a second, radius 2, a quarter turn a
+                                                                    // second, steps of 0.1 s
+    effect.SetProperty(fountain.definition);
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* spiral = dynamic_cast<CQelInstanceParticleSystem*>(effect.GetSystems()[0]);
+    ASSERT_NE(spiral, nullptr);
+    const RwV3d place{5.0f, 0.0f, 0.0f};
+    effect.SetPosition(&place);
+    effect.SetRotate(0.0f, 90.0f, 0.0f);
+    ASSERT_EQ(effect.Update(0.15f), 1); // one step of 0.1 s
+    const RwV3d at = RwFrameGetLTM(RpAtomicGetFrame(spiral->GetAtomic()))->pos;
+    const float turned = 0.1f * 0.25f * 6.28318530718f;
+    EXPECT_NEAR(at.x, 5.0f + 2.0f * std::cos(turned), 1e-4f) << "the radius along the world's x and y";
+    EXPECT_NEAR(at.y, 2.0f * std::sin(turned), 1e-4f);
+    EXPECT_NEAR(at.z, 0.1f, 1e-4f) << "a tenth of a second's rise along the world's z";
+    effect.Destroy();
+}
+
 TEST_F(LineBurst, StreaksFlyStretchAndDieAndTheEffectEndsAfterTheLast)
 {
     CQelInstanceLineSystem* lines = Play(3, 0.35f);
@@ -1007,6 +1136,31 @@ TEST_F(LineBurst, AScreenFlashRisesAndFallsOverItsLifeAndCoversTheScreen)
     EXPECT_EQ(vertices.back().x, vertices[1].x) << "the fan closes on its first rim vertex";
     effect.Destroy();
     EXPECT_TRUE(camera.GetPostEffectSystems().empty()) << "and leaves the camera with its effect";
+}
+
+// An eternal flash of no life turns at every step that takes time and holds at a step that takes none: it never
+// stops on an alpha that is no number.
+TEST_F(LineBurst, AFlashOfNoLifeTurnsAtEveryStepThatTakesTime)
+{
+    CQelPostEffectCamera camera;
+    RwRect screen{0, 0, 640, 480};
+    camera.SetCameraSize(&screen);
+    definition = std::make_unique<CQelResourceEffect>("blink");
+    auto part = std::make_unique<CQelResourcePostEffectSystem>("fan");
+    part->m_bEternity = 1;
+    part->m_fLifeTime = 0.0f;
+    part->m_EmitterStandard.nPostEffectType = 1;
+    definition->AddResourceSystem(std::move(part));
+    effect.SetProperty(definition.get());
+    ASSERT_EQ(effect.GetSystems().size(), 1u);
+    auto* flash = static_cast<CQelInstancePostEffectSystem*>(effect.GetSystems()[0]);
+    const float steps[] = {0.1f, 0.0f, 0.1f, 0.1f, 0.0f, 0.1f};
+    const float alphas[] = {255.0f, 255.0f, 0.0f, 255.0f, 255.0f, 0.0f};
+    for (std::size_t i = 0; i < std::size(steps); ++i) {
+        ASSERT_EQ(effect.Update(steps[i]), 1) << i;
+        EXPECT_FLOAT_EQ(flash->GetAlpha(), alphas[i]) << i;
+    }
+    effect.Destroy();
 }
 
 // A beam seen from its side grows along its z axis at its speed, its body across the view, carrying

@@ -14,6 +14,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/character/QelPLEquipItem.h"
 #include "presentation/character/QelPLItem.h"
+#include "presentation/character/QelPLItemProperty.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/QelInstanceEffect.h"
 #include "presentation/effects/QelInstanceTraceSystem.h"
@@ -239,6 +240,75 @@ TEST_F(LinkEffects, AWeaponTrailNeedsTheItemsHandsAndLeavesTheSharedRecordsAlone
     owner->CallBackBaseAnim(&event);
     EXPECT_EQ(ChildNamed(owner, "TraceEffect"), nullptr) << "a weapon trail is the items'";
     EXPECT_EQ(item.AttachVisualEffect(nullptr, nullptr), 0);
+}
+
+// A weapon's trail: the event's own record on the hand's bones (kind 0), or the item's trace record (kind 1), of
+// which the event gives only its time and its life.
+TEST_F(LinkEffects, AWeaponTrailTakesTheItemsOwnRecordWithOnlyTheEventsTimeAndLife)
+{
+    FigureWorld::write(world.Root(), "item/sword.dff",
+                       vyr::tools::FigureModelWriter::Weapon({90, 90, 200, 255}, {"Bip01 R Finger0", "Bip01 R Finger2"}));
+    auto* property = new CQelPLItemProperty;
+    CQelPLItemProperty& sword = *property;
+    sword.SetName("sword");
+    sword.m_strMeshPath = "item\\";
+    sword.m_strMeshFileName = "sword.dff";
+    sword.m_eResType = 1;
+    sword.m_eSlotType = ITEM_EQUIP_SLOT_TWO_HAND;
+    SEventTrace& own = sword.m_eventTrace;
+    own.fLifeTime = 9.0f;
+    own.fEdgeLifeTime = 0.5f;
+    own.fEdgeGap = 0.07f;
+    own.nSplinePointCount = 4;
+    std::strcpy(own.strTexture, "own_trail");
+    container.AddProp(PLENTITY_ITEM, property);
+
+    SEventTrace event;
+    event.eAttachType = 1;
+    event.fTime = 0.25f;
+    event.fLifeTime = 0.2f;
+    event.fEdgeLifeTime = 0.3f;
+    event.fEdgeGap = 0.01f;
+    std::strcpy(event.strTexture, "event_trail");
+    std::strcpy(event.strStartBoneName, "Bip01 Head");
+
+    const struct {
+        int kind;
+        float edgeLife, edgeGap;
+        const char* texture;
+    } cases[] = {{0, 0.3f, 0.01f, "event_trail"}, {1, 0.5f, 0.07f, "own_trail"}};
+    CQelPLCharacter* owner = MakeCharacter();
+    // The scene makes it and the wearer gives it back to the scene when it goes.
+    SPLItemCreateParam param;
+    auto* item = static_cast<CQelPLItem*>(manager.CreateEntity(PLENTITY_ITEM, "sword", &param));
+    ASSERT_NE(item, nullptr);
+    ASSERT_EQ(item->IsSchedulingLoadingComplete(), 1);
+    owner->SetChangeEquipItem(item, 1, 0xFFFFFFFFu);
+    owner->Update(0.05f);
+    for (const auto& c : cases) {
+        event.eTraceKind = c.kind;
+        owner->CallBackBaseAnim(&event);
+        auto* effect = dynamic_cast<CQelInstanceEffect*>(ChildNamed(item, "TraceEffect"));
+        ASSERT_NE(effect, nullptr) << c.kind;
+        ASSERT_EQ(effect->GetSystems().size(), 1u) << c.kind;
+        const SEventTrace* trace = static_cast<CQelInstanceTraceSystem*>(effect->GetSystems()[0])->GetEventTrace();
+        ASSERT_NE(trace, nullptr) << c.kind;
+        EXPECT_STREQ(trace->strStartBoneName, "Bip01 R Finger0") << c.kind;
+        EXPECT_STREQ(trace->strEndBoneName, "Bip01 R Finger2") << c.kind;
+        EXPECT_FLOAT_EQ(trace->fTime, 0.25f) << c.kind;
+        EXPECT_FLOAT_EQ(trace->fLifeTime, 0.2f) << c.kind;
+        EXPECT_FLOAT_EQ(trace->fEdgeLifeTime, c.edgeLife) << c.kind;
+        EXPECT_FLOAT_EQ(trace->fEdgeGap, c.edgeGap) << c.kind;
+        EXPECT_STREQ(trace->strTexture, c.texture) << c.kind;
+        int frames = 0;
+        while (ChildNamed(item, "TraceEffect") != nullptr) {
+            manager.Update(0.05f);
+            ASSERT_LT(++frames, 40) << "the trail goes by itself";
+        }
+    }
+    EXPECT_STREQ(event.strStartBoneName, "Bip01 Head") << "the animation's record is left as it was";
+    owner->SetRemoveEquipItem(item, 0xFFFFFFFFu);
+    manager.DeleteEntity(item);
 }
 
 } // namespace

@@ -381,8 +381,21 @@ Bytes FigureModelWriter::Piece(FigurePiece piece, const FigureLook& look)
 
 Bytes FigureModelWriter::Hat(std::array<uint8_t, 4> colour)
 {
+    return Weapon(colour, {});
+}
+
+Bytes FigureModelWriter::Weapon(std::array<uint8_t, 4> colour, const std::vector<std::string>& hands)
+{
     StreamClump c;
     c.frames.resize(1);
+    // Each hand a named frame under the clump's own, a little further up the grip than the one before.
+    for (std::size_t i = 0; i < hands.size(); ++i) {
+        StreamFrame hand;
+        hand.parent = 0;
+        hand.matrix[10] = 0.1f * static_cast<float>(i + 1);
+        hand.extensions.push_back(nameData(hands[i], 1));
+        c.frames.push_back(hand);
+    }
     StreamGeometry g;
     g.flags = 0x02 | 0x08 | 0x40;
     StreamMorphTarget mt;

@@ -60,6 +60,8 @@ public:
     static Bytes Piece(FigurePiece piece, const FigureLook& look = {});
     // A hat for the head bone: one box on the clump's own frame.
     static Bytes Hat(std::array<uint8_t, 4> colour);
+    // The hat's box with a named frame for each hand bone given, as a weapon carries its grip.
+    static Bytes Weapon(std::array<uint8_t, 4> colour, const std::vector<std::string>& hands);
     // The bone animation of one of the four ids above; empty for another.
     static Bytes Animation(uint32_t id);
     static const std::vector<std::string>& BoneNames();

@@ -123,6 +123,18 @@ int CQelPLShoreLine::Render()
     return 1;
 }
 
+namespace {
+bool ContainerIsOfKind(const CShoreLineContainer* pContainer, std::uint32_t uiType)
+{
+    switch (uiType) {
+    case 1: return dynamic_cast<const CUVSingleShoreLineContainer*>(pContainer) != nullptr;
+    case 2: return dynamic_cast<const CUVDualShoreLineContainer*>(pContainer) != nullptr;
+    case 3: return dynamic_cast<const CSequenceShoreLineContainer*>(pContainer) != nullptr;
+    default: return true; // drawn as no kind: nothing of it is read
+    }
+}
+} // namespace
+
 int CQelPLShoreLine::LoadFromFile(FILE* pFile)
 {
     CQelRecordReader in(pFile);
@@ -144,6 +156,10 @@ int CQelPLShoreLine::LoadFromFile(FILE* pFile)
         return 0;
     const auto* pProp = dynamic_cast<const CQelPLShoreLineProp*>(m_pProperty);
     m_pContainer = pProp != nullptr ? pProp->GetContainer(m_strContainer.c_str()) : nullptr;
+    // Departure [shore-line-kind-checked]: a container of another kind than the record's type counts as not found,
+    // where the design draws it as the record's kind and so reads one kind's fields from another.
+    if (!ContainerIsOfKind(m_pContainer, m_uiContainerType))
+        m_pContainer = nullptr;
     if (m_pContainer == nullptr)
         RWS_ASSERT(false, "Property find failed."
                               << "(Name:" << m_strContainer << ")");
@@ -155,6 +171,8 @@ int CQelPLShoreLine::SaveIntoFile(FILE* pFile)
     CQelRecordWriter out(pFile);
     out.U32(static_cast<std::uint32_t>(m_vecVertex.size()));
     out.U32(m_uiContainerType);
+    // Departure [shore-line-name-as-read]: only "1.4" writes the name, as only "1.4" reads one; the design writes
+    // a fixed 32-byte name in "1.1" too, which the reader of "1.1" takes for the first vertices.
     if (std::strcmp(g_sQelWorldParam.WorldSaveVer, "1.4") == 0)
         out.Name(m_strContainer, kShoreMaxName);
     for (const RwIm3DVertex& v : m_vecVertex) {

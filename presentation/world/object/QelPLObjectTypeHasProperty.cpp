@@ -34,7 +34,9 @@ void CQelPLObjectTypeHasProperty::Update(float fElapsed)
         CQelPLEventGenerator::IsAnotherObjectChangedWithoutDelay(m_pProperty.get());
     if (m_fTime > 0.0f) {
         m_fTime -= fElapsed;
-        // Landing on 0 exactly still announces: the timer stops there.
+        // Departure [shell-settles-at-zero]: landing on 0 exactly still announces the settled settings, where the
+        // design waits for the timer to go below 0, which it then never does: steps that sum to two seconds would
+        // leave the delayed message unsent.
         if (m_fTime <= 0.0f) {
             m_fTime = -1.0f;
             CQelPLEventGenerator::IsAnotherObjectChanged(m_pProperty.get());

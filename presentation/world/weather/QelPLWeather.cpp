@@ -80,10 +80,11 @@ const SPLWeatherEmitter* CQelPLWeather::GetWeatherEmitter() const
     return m_pController ? m_pController->GetWeatherEmitter() : nullptr;
 }
 
-// A new fade starts from the weight the entity has now, so that a fade-out
-// half way through a fade-in falls from where it stood.
 void CQelPLWeather::SetFadeState(std::uint32_t uiState, float fTime)
 {
+    // Departure [weather-fade-from-current-weight]: a new fade starts from the weight the entity has now, where
+    // the design keeps the progress of the fade before, so a weather that had just begun to fade in would jump
+    // to nearly full strength when it starts to fade out.
     m_eFadeState = uiState;
     m_fFadeTime = fTime > 0.0f ? fTime : 0.01f;
     if (uiState == FADE_OUT)

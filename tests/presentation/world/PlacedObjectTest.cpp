@@ -17,6 +17,11 @@
 #include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
 #include "engine/RwFrame.h"
+#include "core/RwsEventHandler.h"
+#include "core/RwsMsg.h"
+#include "presentation/core/QelPLEvent.h"
+#include "presentation/core/QelPLEventHandler.h"
+#include "presentation/world/terrain/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelWorldParam.h"
@@ -394,6 +399,48 @@ TEST_F(PlacedObjectTest, ShellTypesCarryTheirEnvironmentAndSettleAfterTwoSeconds
     pObject->SetObjectType(0);
     EXPECT_EQ(pObject->GetObjectType(), nullptr);
     EXPECT_EQ(pObject->GetObjectTypeID(), 0u);
+}
+
+// The shell the camera is in announces its settings at once, then once more when two seconds have passed, also when
+// the steps land on the two seconds exactly.
+TEST_F(PlacedObjectTest, TheActiveShellAnnouncesItsSettingsAtOnceAndOnceAfterTwoSeconds)
+{
+    struct Counter : RWS::CEventHandler {
+        int now = 0, settled = 0;
+        void HandleEvents(RWS::CMsg& msg) override
+        {
+            if (msg.Id == NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY)
+                ++now;
+            else if (msg.Id == NPEI_IS_ANOTHER_OBJECT_CHANGED)
+                ++settled;
+        }
+    };
+    RWS::CEventHandler::Open(0, 0);
+    CQelPLEventHandler events;
+    ASSERT_EQ(events.Create(), 1);
+    const struct {
+        float step;
+        int steps;
+    } cases[] = {{0.5f, 6}, {0.7f, 5}, {0.25f, 10}};
+    for (const auto& c : cases) {
+        TestObject* pObject = Make(houseProperty);
+        pObject->SetObjectType(QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE);
+        auto* pType = static_cast<CQelPLObjectTypeHasProperty*>(pObject->GetObjectType());
+        ASSERT_NE(pType, nullptr);
+        Counter counter;
+        counter.LinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED, nullptr, 0x8000);
+        counter.LinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY, nullptr, 0x8000);
+        CQelPLWorldState::pActiveMiniIndoor = pObject;
+        for (int i = 0; i < c.steps; ++i)
+            pType->Update(c.step);
+        CQelPLWorldState::pActiveMiniIndoor = nullptr;
+        EXPECT_EQ(counter.now, 1) << c.step;
+        EXPECT_EQ(counter.settled, 1) << c.step;
+        counter.UnLinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED);
+        counter.UnLinkMsg(NPEI_IS_ANOTHER_OBJECT_CHANGED_WITHOUT_DELAY);
+    }
+    events.Destroy();
+    RWS::CEventHandler::Close();
 }
 
 TEST_F(PlacedObjectTest, RecordShadowsFindTheirAtomicsAndAMissingLightmapAtomicIsPassedOver)

@@ -138,7 +138,9 @@ TEST(ShoreLinePropTest, AStripFindsItsContainerByNameOrReportsItAndDrawsNothing)
         const char* name;
         bool found;
     };
-    for (const Case& c : {Case{1, "single_0", true}, Case{3, "sequence_0", true}, Case{1, "nowhere", false}}) {
+    // A container of another kind than the record's is no container for it: it would be drawn as the wrong kind.
+    for (const Case& c : {Case{1, "single_0", true}, Case{3, "sequence_0", true}, Case{1, "nowhere", false},
+                          Case{3, "single_0", false}, Case{1, "sequence_0", false}}) {
         std::FILE* file = std::tmpfile();
         ASSERT_NE(file, nullptr);
         WriteShoreRecord(file, c.type, c.name);
@@ -152,9 +154,54 @@ TEST(ShoreLinePropTest, AStripFindsItsContainerByNameOrReportsItAndDrawsNothing)
         EXPECT_FLOAT_EQ(strip.GetVertices()[2].u, 1.0f);
         EXPECT_EQ(strip.GetVertices()[1].color, 0x80FFFFFFu);
         if (!c.found) {
-            EXPECT_NE(reports.Text().find("Property find failed.(Name:nowhere)"), std::string::npos);
+            EXPECT_NE(reports.Text().find(std::string("Property find failed.(Name:") + c.name + ")"), std::string::npos)
+                << c.name;
             EXPECT_EQ(strip.Render(), 1) << "without a container nothing is drawn";
         }
     }
     std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "%s", version.c_str());
+}
+
+// A strip written back in the version being saved reads again in that version: a name where the version holds
+// one, none where it does not.
+TEST(ShoreLinePropTest, AStripWrittenInAVersionReadsBackInIt)
+{
+    rwstest::ReportCapture reports;
+    CQelPLShoreLineProp prop;
+    ASSERT_TRUE(LoadAll(prop, vyr_property::CPropertyWriter::ShoreLineXml(1, 1, 1)));
+    const std::string load = g_sQelWorldParam.WorldLoadVer, save = g_sQelWorldParam.WorldSaveVer;
+    auto setVersion = [](char (&field)[10], const char* text) { std::snprintf(field, sizeof field, "%s", text); };
+    std::FILE* source = std::tmpfile();
+    ASSERT_NE(source, nullptr);
+    WriteShoreRecord(source, 1, "single_0");
+    setVersion(g_sQelWorldParam.WorldLoadVer, "1.4");
+    CQelPLShoreLine original;
+    original.SetProperty(&prop);
+    ASSERT_EQ(original.LoadFromFile(source), 1);
+    std::fclose(source);
+    for (const char* version : {"1.4", "1.1", "1.0"}) {
+        setVersion(g_sQelWorldParam.WorldSaveVer, version);
+        setVersion(g_sQelWorldParam.WorldLoadVer, version);
+        std::FILE* file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        ASSERT_EQ(original.SaveIntoFile(file), 1) << version;
+        const long size = std::ftell(file);
+        std::rewind(file);
+        EXPECT_EQ(CQelPLShoreLine::SkipToFile(file), size) << version;
+        std::rewind(file);
+        CQelPLShoreLine again;
+        again.SetProperty(&prop);
+        ASSERT_EQ(again.LoadFromFile(file), 1) << version;
+        EXPECT_EQ(std::ftell(file), size) << version;
+        std::fclose(file);
+        EXPECT_EQ(again.GetContainerType(), 1u) << version;
+        ASSERT_EQ(again.GetVertices().size(), 3u) << version;
+        EXPECT_FLOAT_EQ(again.GetVertices()[2].objVertex.x, 2.0f) << version;
+        EXPECT_EQ(again.GetVertices()[1].color, 0x80FFFFFFu) << version;
+        EXPECT_FLOAT_EQ(again.GetVertices()[2].u, 1.0f) << version;
+        EXPECT_EQ(again.GetContainer(), std::string(version) == "1.4" ? prop.GetContainer("single_0") : nullptr)
+            << version;
+    }
+    setVersion(g_sQelWorldParam.WorldLoadVer, load.c_str());
+    setVersion(g_sQelWorldParam.WorldSaveVer, save.c_str());
 }
