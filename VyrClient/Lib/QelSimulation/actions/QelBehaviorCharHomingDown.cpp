@@ -23,11 +23,13 @@ enum : unsigned int {
     BTL_DEF_QZB_HOMING_LANDING = 518,
 };
 
+// The higher of ground and water; where neither is found, the point itself.
 float Ground(const RwV3d& at)
 {
-    float height = at.y;
-    Logic_GetWorldHeight(&at, height, nullptr);
-    return height;
+    _SWorldHeightStuff world;
+    world.fFinialHeight = at.y;
+    Logic_GetWorldHeight(&at, world, nullptr);
+    return world.fFinialHeight;
 }
 
 CQelPLCharacter* Character(CQelSobActor* actor)
@@ -78,7 +80,7 @@ void CQelBehaviorCharHomingDown::UpdateHomingDown(float elapsed)
         return;
     m_fElapsed += elapsed;
     if (m_fElapsed >= bhd_detail::kDuration) {
-        if (!m_bLanding)
+        if (!m_bLanding && m_bHomingMode)
             StartLanding();
         m_bCurveDone = 1;
         m_fElapsed = bhd_detail::kDuration;
@@ -87,7 +89,7 @@ void CQelBehaviorCharHomingDown::UpdateHomingDown(float elapsed)
     RwV3d pos = m_pActor->GetPosition();
     pos.y -= value - m_fPrevValue;
     const float ground = bhd_detail::Ground(pos);
-    if (pos.y <= ground + bhd_detail::kLandingAbove && !m_bLanding)
+    if (pos.y <= ground + bhd_detail::kLandingAbove && !m_bLanding && m_bHomingMode)
         StartLanding();
     if (pos.y <= ground) {
         m_bCurveDone = 1;
@@ -108,7 +110,8 @@ void CQelBehaviorCharHomingDown::Update(float elapsed)
         return;
     }
     // Without the falling animation nothing reports the landing: the
-    // character comes down the same curve and is done on the ground.
+    // character comes down the same curve in its idle loop and is done on
+    // the ground.
     UpdateHomingDown(elapsed);
     if (m_bCurveDone)
         m_bFinish = 1;

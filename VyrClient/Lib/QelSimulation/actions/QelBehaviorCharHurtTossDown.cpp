@@ -46,8 +46,11 @@ void CQelBehaviorCharHurtTossDown::Update(float elapsed)
     if (m_bLanded)
         return;
     RwV3d pos = m_pActor->GetPosition();
-    float ground = pos.y;
-    Logic_GetWorldHeight(&pos, ground, nullptr);
+    // The higher of ground and water; where neither is found it lands where it is.
+    _SWorldHeightStuff world;
+    world.fFinialHeight = pos.y;
+    Logic_GetWorldHeight(&pos, world, nullptr);
+    const float ground = world.fFinialHeight;
     pos.y -= btd_detail::kFallSpeed * elapsed;
     if (pos.y <= ground) {
         pos.y = ground;

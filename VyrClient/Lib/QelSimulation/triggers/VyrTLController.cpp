@@ -50,9 +50,10 @@ void CVyrTLController::Skip()
 {
     if (!m_bEnableSkip || m_Current == kNone)
         return;
+    // A group that forbids skipping as it enters holds the skip there.
     m_bSkipping = true;
     do {
         m_Groups[m_Current]->Leave();
-    } while (MoveToNextGroup());
+    } while (MoveToNextGroup() && m_bEnableSkip);
     m_bSkipping = false;
 }

@@ -384,14 +384,17 @@ unsigned int CVyrTSCEntityCheck::RunCondition(CQelTSEntity& entity, const CVyrTS
     case 0x1000000F:
     case 0x10000010:
     case 0x10000011:
-    case 0x10000013: {
-        int trigger = 0, group = 0, cont = 0;
-        Where(entity, ctrl, trigger, group, cont);
-        CQelTSLog::Log("Not supported condition. Info[%d,%d,%d]. [%s]", trigger, group, cont, QelTSLocation().c_str());
-        return kNever;
-    }
+    case 0x10000013: return NotSupported(entity, ctrl);
     default: return kPass; // custom events, the avatar's death, out of region
     }
+}
+
+unsigned int CVyrTSCEntityCheck::NotSupported(const CQelTSEntity& entity, const CVyrTSTCtrl& ctrl)
+{
+    int trigger = 0, group = 0, cont = 0;
+    Where(entity, ctrl, trigger, group, cont);
+    CQelTSLog::Log("Not supported condition. Info[%d,%d,%d]. [%s]", trigger, group, cont, QelTSLocation().c_str());
+    return kNever;
 }
 
 sTS_KEY CVyrTSCEntityCheck::ActionKey(CQelTSEntity& action, const CVyrTSTCtrl& ctrl)

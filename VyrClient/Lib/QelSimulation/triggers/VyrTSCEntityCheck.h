@@ -26,6 +26,8 @@ public:
     // failing condition that names a message tells the player, with the quest's title.
     static unsigned int RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl& ctrl, const CVyrTSQAgency* quests,
                                      bool outMessage);
+    // A condition the client cannot evaluate: one line in the trigger log, and never.
+    static unsigned int NotSupported(const CQelTSEntity& entity, const CVyrTSTCtrl& ctrl);
     // The action's key {0xFF, trigger, group, container, action}: the controller sets the kind.
     static sTS_KEY ActionKey(CQelTSEntity& action, const CVyrTSTCtrl& ctrl);
     // The trigger, group and container ids of the entity for a log line; 255 where there is none.

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCEntityCheck.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckSToCDelivery.h"
 
 constinit const CQelTSRTTI CVyrTSCTRecv::s_RTTI("CVyrTSCTRecv", &CVyrTSTRecv::s_RTTI);
 
@@ -63,6 +64,8 @@ unsigned int CVyrTSCTRecv::RunCondition(CQelTSEntity& entity, const CVyrTSTCtrl&
     case kServerEventCondition:
         LogQuestOnly(entity, ctrl, static_cast<int>(entity.GetEntityType()));
         return CVyrTSCEntityCheck::kNever;
+    // A delivery reads the quest's own server event, which a player trigger has not.
+    case CVyrTSCheckSToCDelivery::ENTITY_TYPE: return CVyrTSCEntityCheck::NotSupported(entity, ctrl);
     default: return CVyrTSCEntityCheck::RunCondition(entity, ctrl, API_GetQuestAgency(), false);
     }
 }

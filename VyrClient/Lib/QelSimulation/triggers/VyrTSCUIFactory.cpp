@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSUIFactoryType_CVyrTSCTRecv.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSUIFactoryType_CVyrTSCTAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSUIFactoryType_CVyrTSCObjAgency.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSUIFactoryType_CVyrTSCMain.h"
 
 void CVyrTSCUIFactory::RegisterUIType()
 {
@@ -14,4 +15,5 @@ void CVyrTSCUIFactory::RegisterUIType()
     RegisterType(std::make_unique<CVyrTSUIFactoryType_CVyrTSCTRecv>());
     RegisterType(std::make_unique<CVyrTSUIFactoryType_CVyrTSCTAgency>());
     RegisterType(std::make_unique<CVyrTSUIFactoryType_CVyrTSCObjAgency>());
+    RegisterType(std::make_unique<CVyrTSUIFactoryType_CVyrTSCMain>());
 }

@@ -377,6 +377,8 @@ void CQuestNarrationGui::SetState(STATE state, OWNERTYPE owner)
                 Alpha(c->m_pImageFrame, 0);
                 c->SetImageAlpha(0);
             } else {
+                // Departure [unknown-owner-plays-as-player]: a page of an unknown owner begins, fades and ends
+                // as the player's own, so its last page still ends the narration and leaves narration mode.
                 c->SetFocusOnNPCBar(0);
                 if ((m_iPartsShown & OWNER_SPEAKER) == 0) {
                     c->CinematicFadeOut(0, 1);
@@ -519,6 +521,7 @@ void CQuestNarrationGui::EndStateDirection(float t)
         Alpha(c.m_pPCDialog, 0);
         SetState(STATE_IDLE, OWNER_NONE);
     } else {
+        // Departure [unknown-owner-plays-as-player]: an unknown owner's page ends as the player's.
         m_iPartsShown &= ~(OWNER_PC_TEXT | OWNER_PC_SELECT);
         Alpha(c.m_pPCDialog, 0);
         if (!speakerShown) {

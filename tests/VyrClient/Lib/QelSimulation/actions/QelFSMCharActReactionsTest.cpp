@@ -25,6 +25,7 @@
 #include "core/QelEventQueue.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelTypeAnimData.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "sound/QelSound.h"
@@ -752,6 +753,72 @@ TEST_F(ReactionsTest, AFaintDuringACombosBlowsFollowsTheSandbagState)
         Run(sandbag, 1, 0.05f);
         EXPECT_EQ(StateId(sandbag), faint ? CHARACT_STATE_FAINTING : CHARACT_STATE_IDLE);
     }
+}
+
+// A combo's target tossed over water comes down on the water's surface,
+// whether a blow drops it or it homes down when the server lets it stand.
+TEST_F(ReactionsTest, AComboTargetTossedOverWaterComesDownOnTheSurface)
+{
+    for (unsigned int id : {517u, 518u}) {
+        auto* anim = new STypeAnimData;
+        anim->strAnimName = "figure_" + std::to_string(id) + ".anm";
+        scene.character.m_TypeAnimTable.Add(id, anim);
+    }
+    struct Case {
+        const char* way;
+        bool standing; // else a blow drops it
+    };
+    const Case cases[] = {{"dropped by a blow", false}, {"homing down", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        scene.water = nullptr;
+        CQelSobActor* attacker = Standing();
+        CQelSobActor* sandbag = Standing({0.0f, 2.0f, 6.0f});
+        CQelSLEventGenerator::SobStateTransition(sandbag->GetSerialID(), CHARACT_STATE_QZBSANDBAG);
+        ASSERT_EQ(StateId(sandbag), unsigned{CHARACT_STATE_QZBSANDBAG});
+        SHitStuff up = PlainHit(attacker, sandbag);
+        up.uiHitWord |= std::uint64_t{4} << 6;
+        CQelSLEventGenerator::SobHit(sandbag->GetSerialID(), &up);
+        Run(sandbag, 20, 0.05f);
+        ASSERT_NEAR(sandbag->GetPosition().y, 14.0f, 1e-3f) << "tossed 12 up";
+
+        scene.water = [](const RwV3d&) { return 3.5f; };
+        if (c.standing) {
+            SQelEventSobStanding standing{sandbag->GetSerialID(), sandbag->GetPosition(), {0, 0, 1}};
+            Send(sandbag, g_EventSobStanding, &standing);
+        } else {
+            SHitStuff down = PlainHit(attacker, sandbag);
+            down.uiHitWord |= std::uint64_t{5} << 6;
+            CQelSLEventGenerator::SobHit(sandbag->GetSerialID(), &down);
+        }
+        Run(sandbag, 18, 0.05f);
+        EXPECT_FLOAT_EQ(sandbag->GetPosition().y, 3.5f) << "on the water, not the ground under it";
+    }
+    scene.water = nullptr;
+}
+
+// A combo's target without the homing animations comes down idling: it
+// keeps the idle loop to the ground and is done there.
+TEST_F(ReactionsTest, AComboTargetWithoutTheHomingAnimationsComesDownIdling)
+{
+    CQelSobActor* attacker = Standing();
+    CQelSobActor* sandbag = Standing({0.0f, 2.0f, 6.0f});
+    CQelSLEventGenerator::SobStateTransition(sandbag->GetSerialID(), CHARACT_STATE_QZBSANDBAG);
+    SHitStuff up = PlainHit(attacker, sandbag);
+    up.uiHitWord |= std::uint64_t{4} << 6;
+    CQelSLEventGenerator::SobHit(sandbag->GetSerialID(), &up);
+    Run(sandbag, 20, 0.05f);
+    ASSERT_NEAR(sandbag->GetPosition().y, 14.0f, 1e-3f);
+    SQelEventSobStanding standing{sandbag->GetSerialID(), sandbag->GetPosition(), {0, 0, 1}};
+    Send(sandbag, g_EventSobStanding, &standing);
+    CQelSobProxy* proxy = sandbag->GetSobProxy();
+    ASSERT_NE(proxy, nullptr);
+    for (int frame = 0; frame < 20 && StateId(sandbag) == unsigned{CHARACT_STATE_QZBSANDBAG}; ++frame) {
+        EXPECT_EQ(proxy->GetBaseAnimationKey(), unsigned{NML_IDLE_LOOP}) << "frame " << frame;
+        Run(sandbag, 1, 0.05f);
+    }
+    EXPECT_FLOAT_EQ(sandbag->GetPosition().y, 2.0f);
+    EXPECT_EQ(StateId(sandbag), unsigned{CHARACT_STATE_IDLE}) << "done on the ground";
 }
 
 // The agent's seated mode follows the server: set by a sitting update or

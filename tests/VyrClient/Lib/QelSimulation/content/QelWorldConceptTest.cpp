@@ -32,6 +32,8 @@
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -436,6 +438,43 @@ TEST_F(WorldConceptTest, TheTimelineEntersTheNextGroupTheFrameAfterOneFinishesAn
                                              "last leave"}));
     timeline.Update(1.0f); // over for good
     EXPECT_EQ(log.size(), 6u);
+}
+
+// The skip button skips group after group only while skipping is allowed: a
+// group that forbids it on entering holds the skip there and plays on.
+TEST_F(WorldConceptTest, ASkipStopsAtTheGroupThatForbidsSkipping)
+{
+    std::filesystem::create_directories("script");
+    std::ofstream("script/tl.lua") << "TLSyncGroup()\nTLEnableSkip(1)\nTLGuideMsg_Show(5, 0)\nTLCondition(21, 7)\n"
+                                      "TLSyncGroup()\nTLGuideMsg_Show(6, 0)\nTLCondition(21, 8)\n"
+                                      "TLSyncGroup()\nTLEnableSkip(0)\nTLGuideMsg_Show(7, 0)\nTLCondition(21, 9)\n"
+                                      "TLSyncGroup()\nTLGuideMsg_Show(8, 0)\n";
+    sltest::Recorder got({&g_EventTLGuideMsg_ShowHide});
+    std::vector<std::uint32_t> shown;
+    got.onMessage = [&shown](RWS::CMsg& msg) {
+        const auto* guide = static_cast<const SQelEventTLGuideMsg_ShowHide*>(msg.pData);
+        if (guide && guide->bShow)
+            shown.push_back(guide->uiTextTblIdx);
+    };
+    concepts.AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    auto* tutorial = Controller<CQelWorldConceptTutorial>(WORLD_PLAY_TUTORIAL);
+    ASSERT_NE(tutorial, nullptr);
+    tutorial->SetVURState_from_Cleint(1);
+    EXPECT_EQ(shown, std::vector<std::uint32_t>{5}) << "the first group entered";
+    tutorial->NextStep();
+    EXPECT_EQ(shown, (std::vector<std::uint32_t>{5, 6, 7})) << "the skip ends in the group that forbids it";
+    EXPECT_FALSE(tutorial->IsStepSkipping());
+    tutorial->NextStep();
+    EXPECT_EQ(shown.size(), 3u) << "no further skip";
+    SQelEventTLCondition met{21, 9};
+    RWS::CMsg condition(g_EventTLCondition, &met);
+    RWS::_SendMsg(condition);
+    for (int frame = 0; frame < 12; ++frame) // the message's own 0.1 s, then the next group
+        concepts.Update(0.016f);
+    EXPECT_EQ(shown, (std::vector<std::uint32_t>{5, 6, 7, 8})) << "the held group played on to the next";
+    concepts.RemoveWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    concepts.Update(0.0f);
+    std::filesystem::remove("script/tl.lua");
 }
 
 TEST_F(WorldConceptTest, TheShopVisitorHidesTheAvatarAndVehiclesUntilItEnds)

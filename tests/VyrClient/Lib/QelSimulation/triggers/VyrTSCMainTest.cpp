@@ -27,6 +27,8 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQAgency.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTAgency.h"
+#include "VyrShared/VyrTrigger/VyrTSCtrlFactory.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactory.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/support/TempFolder.h"
@@ -111,6 +113,34 @@ TEST(VyrTSCMain, ArchivesLoadWholeOrOneTriggerAtATime)
     ASSERT_NE(quest, nullptr);
     EXPECT_EQ(main.FindQuestFromTS(1), quest);
     EXPECT_EQ(main.FindQuestFromTS(3), nullptr);
+}
+
+// The client main's factories make every client class by its name, and the
+// engine's classes still by theirs; deleting leaves the caller's pointer null.
+TEST(VyrTSCMain, TheFactoriesMakeEachClientClassByItsName)
+{
+    TempFolder folder("vyr_tsc_");
+    ArchiveKey key;
+    WriteAllArchives();
+    CVyrTSCMain main;
+    ASSERT_TRUE(main.Create());
+    for (const char* name : {"CVyrTSCQRecv", "CVyrTSCQAgency", "CVyrTSCTRecv", "CVyrTSCTAgency", "CVyrTSCObjAgency",
+                             "CVyrTSCMain", "CVyrTSQAgency", "CVyrTSMain"}) {
+        SCOPED_TRACE(name);
+        CQelTSUIObject* made = main.GetUIFactory()->CreateObj(name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->GetClassName(), name);
+        main.GetUIFactory()->DeleteObj(made);
+        EXPECT_EQ(made, nullptr);
+    }
+    for (const char* name : {"CVyrTSCQCtrl", "CVyrTSCTCtrl", "CVyrTSQCtrl"}) {
+        SCOPED_TRACE(name);
+        CQelTSControlObject* made = main.GetControlFactory()->CreateObj(name);
+        ASSERT_NE(made, nullptr);
+        EXPECT_STREQ(made->GetClassName(), name);
+        main.GetControlFactory()->DeleteObj(made);
+        EXPECT_EQ(made, nullptr);
+    }
 }
 
 TEST(VyrTSCMain, AgenciesAreRemadeAndGoWithTheMain)

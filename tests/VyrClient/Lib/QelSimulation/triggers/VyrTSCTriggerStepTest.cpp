@@ -27,6 +27,8 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRecv.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
 #include "VyrShared/VyrTrigger/conditions/VyrTSCheckLvl.h"
+#include "VyrShared/VyrTrigger/conditions/VyrTSCheckSToCDelivery.h"
+#include "QelLib/Shared/QelTrigger/QelTSLog.h"
 #include "tests/VyrClient/Lib/QelSimulation/triggers/TriggerWorld.h"
 #include "tools/trigger/TSScriptWriter.h"
 
@@ -34,9 +36,10 @@ namespace triggerstep_test {
 
 using vyr_trigger::CTSScriptWriter;
 
-constexpr std::uint16_t kTalk = 60, kWaiting = 61, kItemTrigger = 62, kCrowdFirst = 100;
+constexpr std::uint16_t kTalk = 60, kWaiting = 61, kItemTrigger = 62, kDelivery = 63, kCrowdFirst = 100;
 constexpr std::uint32_t kItem = 300;
-constexpr std::uint32_t kTalkEvent = 77, kCrowdEvent = 78, kWaitEvent = 79, kTitle = 7060, kPcText = 500;
+constexpr std::uint32_t kTalkEvent = 77, kCrowdEvent = 78, kWaitEvent = 79, kDeliveryEvent = 80, kTitle = 7060,
+                        kPcText = 500;
 
 // On the server's event: a PC line and a hint, then a narration whose OK
 // ends it and whose cancel ends it elsewhere.
@@ -108,6 +111,24 @@ std::string ItemTrigger()
     return w.Text();
 }
 
+// A quest's delivery check in a player trigger, with a "no" link.
+std::string DeliveryTrigger()
+{
+    CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kDelivery);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
+    w.Open("CVyrTSRcvSvrEvt").Prop("id", kDeliveryEvent).Close();
+    w.Close();
+    w.Open("CVyrTSContGCond").Prop("cid", 1).Prop("yeslnk", 254).Prop("nolnk", 2);
+    w.Open("CVyrTSCheckSToCDelivery").Prop("iidx0", kItem).Prop("icnt0", 1).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 2).Prop("type", 0).Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
 std::string Plain(int tid)
 {
     CTSScriptWriter w;
@@ -160,7 +181,8 @@ protected:
     ENTRIES Quests() override { return {{"1.t", Plain(1)}}; }
     ENTRIES PlayerTriggers() override
     {
-        ENTRIES triggers{{"60.t", TalkTrigger()}, {"61.t", WaitingTrigger()}, {"62.t", ItemTrigger()}};
+        ENTRIES triggers{{"60.t", TalkTrigger()}, {"61.t", WaitingTrigger()}, {"62.t", ItemTrigger()},
+                            {"63.t", DeliveryTrigger()}};
         for (int tid = kCrowdFirst; tid < kCrowdFirst + 21; ++tid)
             triggers.emplace_back(std::to_string(tid) + ".t", CrowdTrigger(tid));
         return triggers;
@@ -456,12 +478,37 @@ TEST_F(TriggerStepping, TheReceiverRefusesQuestOnlyConditions)
         unsigned int GetEntityType() const override { return 0x10000006; }
     } serverEvent;
     EXPECT_EQ(recv.Run(&serverEvent, &param), 2u);
+    CVyrTSCheckSToCDelivery delivery;
+    EXPECT_EQ(recv.Run(&delivery, &param), 2u) << "a quest's delivery check";
     CVyrTSCheckLvl level;
     level.minlvl = 10;
     level.maxlvl = 20;
     EXPECT_EQ(recv.Run(&level, &param), 1u) << "below the minimum";
     level.minlvl = 0;
     EXPECT_EQ(recv.Run(&level, &param), 0u);
+}
+
+// A quest's delivery check is not one a player trigger can make: the
+// receiver says so in the trigger log each time and refuses it, so the
+// trigger takes the container's "no" link.
+TEST_F(TriggerStepping, ADeliveryConditionInAPlayerTriggerIsLoggedAsNotSupported)
+{
+    struct Lines : CQelTSLog {
+        CQelTSLog* previous = CQelTSLog::GetRegistered();
+        std::vector<std::string> lines;
+        Lines() { CQelTSLog::Register(this); }
+        ~Lines() override { CQelTSLog::Register(previous); }
+        void OnLogEvent(const char* line) override { lines.emplace_back(line ? line : ""); }
+    } log;
+    agency->GU_TS_Update_Event_Nfy(kDeliveryEvent);
+    ExpectStep(kDelivery, 0, 1, "the start");
+    Confirm(kDelivery, 0, 1);
+    agency->Update();
+    ExpectStep(kDelivery, 1, 2, "the refused condition's no link");
+    int told = 0;
+    for (const std::string& line : log.lines)
+        told += line.find("Not supported condition. Info[63,0,1].") != std::string::npos;
+    EXPECT_EQ(told, 1) << "one line for the one evaluation";
 }
 
 } // namespace triggerstep_test

@@ -958,6 +958,23 @@ TEST_F(QuestNarrationTest, APageFadesInIsClickedAwayAndTheLastPageEndsTheNarrati
     EXPECT_EQ(sync->GetPendingCount(), 0u);
 }
 
+// A page of an owner the narration does not know plays as the player's own
+// and ends the narration with its last click, leaving narration mode.
+TEST_F(QuestNarrationTest, APageOfAnUnknownOwnerStillEndsTheNarration)
+{
+    Page(3, 999, 7);
+    EXPECT_EQ(Narration().GetOwner(), CQuestNarrationGui::OWNER_NONE);
+    EXPECT_EQ(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
+    Frames(22);
+    ASSERT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_SHOWN);
+    Narration().OnMouseUp(CKey());
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_END);
+    Frames(11);
+    EXPECT_EQ(pages, std::vector<bool>{true});
+    EXPECT_EQ(Narration().GetState(), CQuestNarrationGui::STATE_IDLE);
+    EXPECT_NE(CDialogManager::GetInstance()->GetMode(), CDialogManager::DIALOGMODE_NARRATION);
+}
+
 TEST_F(QuestNarrationTest, EscapeEndsThePageRefusedAndAMiddlePageWithoutANarrationIsRefusedAtOnce)
 {
     Page(1, 999);
