@@ -1361,6 +1361,9 @@ bool CQelWorldFieldManager::PickRay(const RwV3d& vStart, const RwV3d& vEnd, bool
 
 bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut)
 {
+    // The world is ready once the first window build has run.
+    if (m_DatumDir == -1)
+        return false;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))
         return false;
@@ -1373,6 +1376,8 @@ bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, 
 unsigned int CQelWorldFieldManager::Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut,
                                          sQelWorldCollisionInfo* pInfo)
 {
+    if (m_DatumDir == -1)
+        return 0;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))
         return 0;

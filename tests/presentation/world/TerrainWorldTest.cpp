@@ -424,15 +424,43 @@ protected:
         RwCameraDestroy(camera);
         RwFrameDestroy(frame);
     }
+    // What the first window build leaves: the world is ready for picks.
+    void makeReady() { fields.m_DatumDir = 8; }
     CQelWorldFieldManager fields;
     int idx = -1;
     int fieldIdx = -1;
 };
 
+// Until the first window build has made the world ready, picks find nothing and leave the caller's record alone.
+TEST_F(TerrainQueryTest, PicksWaitForTheWorldToBeReady)
+{
+    if (IsSkipped())
+        return;
+    addWater(20.0f);
+    fields.m_DatumDir = -1;
+    RwV3d hit{1, 2, 3};
+    sQelWorldCollisionInfo info{};
+    info.bHit = 5;
+    info.fHitDist = 7.0f;
+    info.uiUserData = 77;
+    EXPECT_FALSE(fields.PickTerrain(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit));
+    EXPECT_EQ(fields.Pick(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit, &info), 0u);
+    EXPECT_EQ(info.bHit, 5) << "not touched";
+    EXPECT_FLOAT_EQ(info.fHitDist, 7.0f);
+    EXPECT_FLOAT_EQ(hit.y, 2.0f);
+
+    makeReady();
+    EXPECT_TRUE(fields.PickTerrain(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit));
+    EXPECT_EQ(fields.Pick(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit, &info), 1u);
+    EXPECT_EQ(info.bHit, 1);
+    EXPECT_NEAR(hit.y, 20.0f, 1e-3f);
+}
+
 TEST_F(TerrainQueryTest, RaysDownHitThePlaneUnlessTooFarOrOnIgnoredTiles)
 {
     if (IsSkipped())
         return;
+    makeReady();
     struct Case {
         float x, z;
     };
@@ -466,6 +494,7 @@ TEST_F(TerrainQueryTest, WaterNearerThanTheBottomIsWhatAPickFinds)
 {
     if (IsSkipped())
         return;
+    makeReady();
     EXPECT_FLOAT_EQ(fields.GetWaterHeight(RwV3d{-10, 0, 10}), -9999.0f);
     addWater(20.0f);
     EXPECT_FLOAT_EQ(fields.GetWaterHeight(RwV3d{-10, 0, 10}), 20.0f);
@@ -488,6 +517,7 @@ TEST_F(TerrainQueryTest, AScreenPickThroughTheCameraHitsTheGroundBelowIt)
 {
     if (IsSkipped())
         return;
+    makeReady();
     RwCamera* camera = makeCamera();
     RwFrame* frame = RwCameraGetFrame(camera);
     const RwV3d xAxis{1, 0, 0}, at{-12, 60, 14};
