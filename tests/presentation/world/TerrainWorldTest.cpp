@@ -642,6 +642,62 @@ TEST_F(TerrainQueryTest, AFieldLoadsItsFourSectorsFromItsSectorFileAndSavesThemB
     fieldIdx = -1;
 }
 
+// An edit of one property group: a field in memory takes it there, a field on disk has exactly that group
+// rewritten in its property file.
+TEST_F(TerrainQueryTest, EditingAFieldPropertyGroupChangesThatGroupOnly)
+{
+    if (IsSkipped())
+        return;
+    TempFolder tmp{"vyr_terrain_prop_"};
+    std::vector<int> order;
+    std::vector<char> bytes;
+    writeFieldFile(tmp, order, bytes);
+    CQelWorldField* field = fields.GetField(fieldIdx);
+    const RwV3d at{-10, 0, 10};
+    sQEL_FIELD_PROP edit = *field->GetProp();
+    std::fill(edit.m_pBitProp.begin(), edit.m_pBitProp.end(), 0x4000u);
+    std::snprintf(edit.m_acName, sizeof edit.m_acName, "123");
+    edit.m_AmbientColor = RwRGBAReal{0.25f, 0.5f, 0.75f, 1.0f};
+    ASSERT_TRUE(fields.SetAFieldProp(at, edit, eFIELD_PROP_BITPROP));
+    EXPECT_EQ(fields.GetMapTileProp(at), 0x4000u);
+    sQEL_FIELD_PROP now;
+    ASSERT_TRUE(fields.GetAFieldProp(at, now));
+    EXPECT_STREQ(now.m_acName, "null") << "one group at a time";
+    ASSERT_TRUE(fields.SetAFieldProp(at, edit, eFIELD_PROP_NAME));
+    ASSERT_TRUE(fields.GetAFieldProp(at, now));
+    EXPECT_STREQ(now.m_acName, "123");
+
+    ASSERT_EQ(field->DeleteFieldIntoFile(fieldIdx), 1);
+    field->DeleteFieldInMemory(fieldIdx);
+    const std::string name = std::to_string(fieldIdx);
+    const std::filesystem::path file = tmp.Path() / "world" / "fields" / ("wfif" + name) / ("wfpf" + name);
+    auto read = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::vector<char> before = read();
+    const std::size_t T = 4 * static_cast<std::size_t>(CQelWorldField::GetFieldTileNum());
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(CQelWorldField::GetPropFileSize(CQelWorldField::GetFieldTileNum())));
+    ASSERT_TRUE(fields.SetAFieldProp(at, edit, eFIELD_PROP_REALLIGHT));
+    const std::vector<char> after = read();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i])
+            continue;
+        ++changed;
+        EXPECT_TRUE(i >= 138 + T && i < 238 + T) << "byte " << i;
+    }
+    EXPECT_GT(changed, 0);
+    ASSERT_TRUE(fields.GetAFieldProp(at, now));
+    EXPECT_FLOAT_EQ(now.m_AmbientColor.green, 0.5f);
+    EXPECT_EQ(now.m_pBitProp.front(), 0x4000u);
+
+    std::filesystem::remove(file);
+    EXPECT_FALSE(fields.SetAFieldProp(at, edit, eFIELD_PROP_REALLIGHT)) << "no file to edit";
+    EXPECT_FALSE(fields.SetAFieldProp(RwV3d{-9000, 0, 10}, edit, eFIELD_PROP_NAME)) << "outside the world";
+}
+
 // The scheduled creation: one sub-element per block and sector, the meshes first, then the
 // field's properties, then each kind for all four sectors; the result is the synchronous one.
 TEST_F(TerrainQueryTest, AScheduledFieldLoadsBlockByBlockInKindOrder)
