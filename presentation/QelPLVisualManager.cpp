@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <mutex>
 #include <span>
 #include <vector>
 
@@ -799,9 +800,14 @@ int CQelPLVisualManager::GetWorldHeightBy(TerrainLineTest pfnTerrain, const char
                 *pNormal = CQelPLGlobal::m_vYAxisV3;
         }
     }
-    if (!bAtomic && !bTerrain)
-        RWS_TRACE(pName << " : Failed : IN(" << pPos->x << "," << pPos->y << "," << pPos->z << "), OUT_HEIGHT("
-                        << fHeight << ")");
+    if (!bAtomic && !bTerrain) {
+        // The trace line carries the name of the query that failed, in place of this function's.
+        RWS::debug_ostream& trace = RWS::trace_dbg();
+        std::lock_guard<std::recursive_mutex> lock(trace.GetBuffer().GetMutex());
+        trace << pName << " (" << __LINE__ << "):  GetWorldHeight : Failed : IN(" << pPos->x << "," << pPos->y << ","
+              << pPos->z << "), OUT_HEIGHT(" << fHeight << ")" << std::endl
+              << std::flush;
+    }
     return 1;
 }
 

@@ -29,6 +29,10 @@ uint32_t le32(const uint8_t* p)
 
 // Bytes of surface data the header declares, from each level's real geometry;
 // 0 when the header is refused.
+// Departure [dds-size-from-levels]: the size to read comes from each level's
+// geometry in its own format, where the design counts 16-byte 4 x 4 blocks for
+// every four-character code but "DXT1"; a file giving a Direct3D 9 format number
+// there (A8R8G8B8 and the like) would otherwise be read past its end and refused.
 uint64_t dataSize(const uint8_t* headerData)
 {
     texload_texture t{};

@@ -267,6 +267,9 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number)
             std::memcpy(out, &bloque(), sizeof(RwEngineDevice));
         dgGGlobals().memoryFunctions = in;
         return 1;
+    // Departure [device-fullscreen-mode]: the device lists two video modes, the
+    // window (0) and the same size in full screen (1, flags bit 0 exclusive),
+    // and remembers the one in use, so the client can switch to full screen.
     case 5:
         if (out)
             *static_cast<int32_t*>(out) = 2;

@@ -40,10 +40,12 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     const RwGpuVertexFormat f = BgfxIm2DFormat();
     int32_t ox = 0, oy = 0;
     BgfxCurrentCameraOffset(ox, oy); // zero when the camera has no offset
-    // Direct3D 9 puts pixel centres on whole screen coordinates; the GPU
-    // layer's screen-space path puts them half a pixel on, with or without
-    // the transform-and-light programs. Just under half a pixel keeps edges
-    // off pixel centres at the rasteriser's 1/256 precision.
+    // Departure [im2d-half-pixel-always]: every 2-D draw is moved by just under
+    // half a pixel, where the design moves it only while the transform-and-light
+    // programs are on. Direct3D 9 puts pixel centres on whole screen
+    // coordinates; the GPU layer's screen-space path puts them half a pixel on
+    // with or without those programs. Just under half a pixel keeps edges off
+    // pixel centres at the rasteriser's 1/256 precision.
     (void)_rwBgfxTnlActiva();
     const float d = 0.49609375f;
     std::vector<BgfxIm2DVertex> copia(static_cast<const BgfxIm2DVertex*>(vertices),
@@ -66,6 +68,8 @@ RwGpuVertexFormat BgfxIm2DFormat()
 
 extern "C" {
 
+// Departure [im2d-indices-in-range]: a 2-D draw whose indices name a vertex
+// past the array draws nothing, where the design hands them on unchecked.
 int32_t BgfxIm2DRenderLine(void* vertices, int32_t numVertices, int32_t vert1, int32_t vert2)
 {
     if (vert1 < 0 || vert2 < 0 || vert1 >= numVertices || vert2 >= numVertices)

@@ -99,9 +99,9 @@ bool samePlace(const RwV3d& a, const RwV3d& b)
 
 void weld(const Inputs& in, std::vector<V3>& acc, std::vector<uint32_t>& remap)
 {
+    // A vertex already welded into an earlier one still gathers later ones: they
+    // take, through it, the tangent of the vertex it joined.
     for (uint32_t j = 0; j < in.count; ++j) {
-        if (remap[j] != j)
-            continue;
         for (uint32_t k = j + 1; k < in.count; ++k) {
             if (remap[k] < j || remap[k] != k || !samePlace(in.positions[j], in.positions[k]))
                 continue;

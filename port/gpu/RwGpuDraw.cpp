@@ -106,7 +106,9 @@ bool layoutDirecto(const RwGpuVertexFormat& f, bgfx::VertexLayout& out)
             break;
         case 2:
         case 3:
-            // Blend indices are read as integers, whatever their element type.
+            // Departure [blend-indices-as-integers]: blend indices are read as
+            // integers whatever their element type, where the design normalises
+            // kinds 2 and 3; a normalised index would name the wrong bone.
             if (a == bgfx::Attrib::Indices)
                 out.add(a, 4, bgfx::AttribType::Uint8, false, true);
             else
@@ -280,8 +282,9 @@ bool programaActual(bgfx::ProgramHandle& out)
             out = e.progPend;
             return true;
         }
-        // A renderer without a pack profile (the no-op one among them) draws
-        // with the built-in fixed program rather than dropping the draw.
+        // Departure [no-profile-fixed-program]: a renderer without a pack
+        // profile (the no-op one among them) draws with the built-in fixed
+        // program rather than dropping every fixed-function draw.
         if (renderer() == bgfx::RendererType::Noop || !ffp::hasProfile()) {
             out = e.programFixed;
             return bgfx::isValid(out);
@@ -302,6 +305,8 @@ bool programaActual(bgfx::ProgramHandle& out)
     if (pv) {
         if (!bgfx::isValid(pv->shader))
             return false;
+        // Departure [no-profile-fixed-program]: the built-in fragment shader
+        // stands in for the permutation a renderer without a profile lacks.
         if (!ffp::hasProfile() && renderer() != bgfx::RendererType::Noop) {
             uint64_t clave = uint64_t(V) << 32;
             return programaCache(clave, pv->shader, e.fsFixed, out);
@@ -413,8 +418,9 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
                          static_cast<uint16_t>(h));
     }
     bgfx::setState(e.stateWord | bitsPrimitiva(prim), e.colorBlend);
-    // With the stencil off both words are "none"; with it on the back face
-    // follows the front.
+    // Departure [stencil-off-word-zero]: the back-face word is "none", where the
+    // design gives 0xFF00, so the back face follows the front and a stencil that
+    // is off sets up no stencil state at all.
     bgfx::setStencil(e.stencilWord, BGFX_STENCIL_NONE);
     if (!s.pixelProgram)
         ffp::preparar();

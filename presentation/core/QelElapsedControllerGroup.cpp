@@ -13,6 +13,9 @@ CQelElapsedControllerGroup::~CQelElapsedControllerGroup()
 
 int CQelElapsedControllerGroup::CreateController(float fLifeTime, float fWeightValue)
 {
+    // Departure [elapsed-weight-zero-refused]: a weight of 0 makes no controller,
+    // since dividing it back out when it ends would leave the entity's update
+    // time weight infinite.
     if (m_pControlEntity == nullptr || fWeightValue == 0.0f)
         return 0;
     const bool bWasEmpty = m_byCount <= 0;

@@ -11,7 +11,9 @@ void CQelPLDistanceFilterGroup::Destroy()
 
 void CQelPLDistanceFilterGroup::AddEntity(CQelPLEntity* pEntity)
 {
-    // Filed twice, the entity would fade twice a round and outlive its removal in the other set.
+    // Departure [distance-filter-entity-once]: an entity already in any set is
+    // not filed again; filed twice, it would fade twice a round and outlive its
+    // removal in the other set.
     for (const auto& pSet : m_listFilterSet)
         if (pSet->count(pEntity) != 0)
             return;

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "core/RwsDebugStream.h"
+#include "port/device/BgfxD3D9Dds.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwFile.h"
 #include "engine/RwImage.h"
 #include "engine/RwRaster.h"
+#include "engine/RwStream.h"
 #include "engine/RwTexture.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 
@@ -116,7 +118,7 @@ RwTexture* readImageTexture(SQelPackImage* pImage, RwImage* (*reader)(const char
     if (texture == nullptr) {
         if (bLogSteps)
             RWS_WARNING(false, "Could not create texture: " << name);
-        RWS_ASSERT(false, "[ASSERT] __null != pTexture Failed");
+        RWS_ASSERT(false, "__null != pTexture Failed");
         RwRasterDestroy(raster);
         return nullptr;
     }
@@ -215,7 +217,8 @@ int32_t PackFileOpen(RtFileSystem* pFS, RtFile* pFile, const char* pName, uint32
 
 uint32_t PackFileRead(RtFile* pFile, void* pBuffer, uint32_t uiBytes)
 {
-    // Reads stop at the end of the entry: a decoder never sees its neighbour's bytes.
+    // Departure [pack-entry-read-bounded]: reads stop at the end of the entry,
+    // where the design lets them run on; a decoder never sees its neighbour's bytes.
     auto entry = g_saved.remaining.find(pFile);
     if (entry != g_saved.remaining.end()) {
         if (uiBytes > entry->second)
@@ -245,11 +248,33 @@ RwTexture* Qel_BMPTextureRead(SQelPackImage* pImage)
     return pImage ? readImageTexture(pImage, &RtBMPImageRead, false) : nullptr;
 }
 
-// No DDS raster reader exists below this layer, so DDS entries are not read.
 RwTexture* Qel_D3D9DDSTextureRead(SQelPackImage* pImage)
 {
-    (void)pImage;
-    return nullptr;
+    if (pImage == nullptr)
+        return nullptr;
+    RwRaster* raster = nullptr;
+    {
+        CPackFileRedirect redirect(pImage);
+        RwStream* stream = redirect.Active()
+                               ? RwStreamOpen(rwSTREAMFILENAME, rwSTREAMREAD, reinterpret_cast<const char*>(pImage))
+                               : nullptr;
+        if (stream != nullptr) {
+            raster = RwD3D9RasterStreamReadDDS(stream);
+            RwStreamClose(stream, nullptr);
+        }
+    }
+    if (raster == nullptr)
+        return nullptr;
+    RwTexture* texture = RwTextureCreate(raster);
+    if (texture == nullptr) {
+        RwRasterDestroy(raster);
+        RWS_ASSERT(false, "__null != pTexture Failed");
+        return nullptr;
+    }
+    RwTextureSetFilterMode(texture, (raster->format & (rwRASTERFORMATMIPMAP >> 8)) != 0 ? rwFILTERLINEARMIPLINEAR
+                                                                                            : rwFILTERLINEAR);
+    RwTextureSetName(texture, pImage->pName ? pImage->pName : "");
+    return texture;
 }
 
 bool CQelPLResoucePackManager::FilterPathBuffer(const char* pImagePath, const char* pName)

@@ -138,6 +138,10 @@ bool IsWorldParamConsistent(const sQelWorldParam& p)
     return std::isfinite(p.WorldFarPlane);
 }
 
+// Departure [world-header-checked]: a header cut short, or whose numbers do not
+// describe a world that can be built, is refused whole and leaves the record as
+// it was, where the design reads whatever is there; every later division and
+// loop of the terrain code takes its sizes from this record.
 bool LoadWorldStateFromBytes(sQelWorldParam* pParam, const std::uint8_t* pData, std::size_t size, std::size_t* pUsed)
 {
     if (pParam == nullptr || (pData == nullptr && size != 0))
@@ -173,6 +177,9 @@ int WorldParam_CellIndex(const sQelWorldParam& param, float x, float z, int cell
         return -1;
     const double column = std::trunc((std::floor(x) + param.WorldSizeHalf) / cellSize);
     const double row = std::trunc((std::floor(z) + param.WorldSizeHalf) / cellSize);
+    // Departure [cell-index-in-grid]: a column or row past the grid's side is no
+    // cell (-1); the design's row x n + column would wrap a position on the far
+    // edge into the first cell of the next row.
     if (column < 0 || row < 0 || column >= cellsPerSide || row >= cellsPerSide)
         return -1;
     return static_cast<int>(row) * cellsPerSide + static_cast<int>(column);

@@ -42,8 +42,9 @@ bool CQelPLWorldEntity::CreateWorld(const RwV3d& vPos)
         m_pQelWorldFieldManger = std::make_unique<CQelWorldFieldManager>();
     CQelPLWorldState::eActiveWorldType = g_sQelWorldParam.WorldType == 1 ? AW_RWWORLD : AW_HEIGHTFIELD;
     m_pQelWorldFieldManger->Init(nullptr, vPos);
-    // A header the fields could make no sector of leaves nothing to walk on:
-    // the stage hears it, in place of a world that answers nothing.
+    // Departure [world-without-sectors-refused]: a header the fields could make
+    // no sector of leaves nothing to walk on; the world is torn down again and
+    // the stage hears it (false), in place of a world that answers nothing.
     if (!m_pQelWorldFieldManger->IsSectorValid(0)) {
         RWS_ASSERT(false, "world " << g_sQelWorldParam.WorldProjectFolderName << " has no sector to enter");
         Destroy();
@@ -194,11 +195,10 @@ int CQelPLWorldEntity::GetWorldFieldIdx(const RwV3d& vPos, RwV3d& vOrigin) const
 
 int CQelPLWorldEntity::GetMapNameCode(const RwV3d& vPos) const
 {
-    RwV3d origin{};
-    const int index = GetWorldFieldIdx(vPos, origin);
-    const CQelWorldField* pField = index >= 0 ? Fields()->GetField(index) : nullptr;
-    const sQEL_FIELD_PROP* pProp = pField != nullptr ? pField->GetProp() : nullptr;
-    return pProp != nullptr ? pProp->GetMapNameCode() : -1;
+    // A field not loaded names its map from its property file.
+    const CQelWorldFieldManager* fields = Fields();
+    sQEL_FIELD_PROP prop;
+    return fields != nullptr && fields->GetAFieldProp(vPos, prop) ? prop.GetMapNameCode() : -1;
 }
 
 void CQelPLWorldEntity::OnDjinnSkyAppearence(int bAppear)

@@ -21,7 +21,9 @@
 
 namespace {
 
-// More blocks than this is a header that no indoor world has: the grid stays empty.
+// Departure [block-grid-cap]: more blocks than this is a header that no indoor
+// world has; the grid stays empty (with an assertion) instead of allocating
+// whatever the header asks.
 constexpr long long kMaxBlocks = 65536;
 
 struct BlockFileCloser {

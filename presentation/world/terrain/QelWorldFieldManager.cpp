@@ -1162,6 +1162,92 @@ bool CQelWorldFieldManager::GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& ou
     return CQelWorldField::ReadPropFile(iField, out);
 }
 
+namespace {
+
+// Where group `eId` of a field property file begins, for `iTiles` tiles; -1 for no group.
+long fieldPropGroupOffset(eQEL_FIELD_PROPID eId, int iTiles)
+{
+    const long T = 4L * iTiles, M = iTiles;
+    switch (eId) {
+    case eFIELD_PROP_NAME: return 0;
+    case eFIELD_PROP_BITPROP: return 64;
+    case eFIELD_PROP_FOG: return 64 + T;
+    case eFIELD_PROP_SKY: return 76 + T;
+    case eFIELD_PROP_REALLIGHT: return 138 + T;
+    case eFIELD_PROP_BGM: return 238 + T;
+    case eFIELD_PROP_BLOOM: return 266 + T;
+    case eFIELD_PROP_PLANET: return 270 + T;
+    case eFIELD_PROP_SPECULAR: return 360 + T;
+    case eFIELD_PROP_MATERIAL: return 385 + T;
+    case eFIELD_PROP_COLOR: return 385 + T + M;
+    case eFIELD_PROP_WEATHER: return 389 + T + M;
+    case eFIELD_PROP_HEATHAZE: return 409 + T + M;
+    default: return -1;
+    }
+}
+
+int fieldPropGroupSave(FILE* pFile, const sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId, int iTiles)
+{
+    CQelWorldFieldInfo::CreateInstance();
+    CQelWorldFieldInfo& info = *CQelWorldFieldInfo::GetInstance();
+    switch (eId) {
+    case eFIELD_PROP_NAME: return info.FieldNameSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_BITPROP: return info.FieldBitPropSaveIntoFile(pFile, &in, iTiles);
+    case eFIELD_PROP_FOG: return info.FieldFogSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_SKY: return info.FieldSkySaveIntoFile(pFile, &in);
+    case eFIELD_PROP_REALLIGHT: return info.FieldRealLightSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_BGM: return info.FieldBGMSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_BLOOM: return info.FieldBloomSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_PLANET: return info.FieldPlanetSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_SPECULAR: return info.FieldSpecularSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_MATERIAL: return info.FieldWorldMaterialSaveIntoFile(pFile, &in, iTiles);
+    case eFIELD_PROP_COLOR: return info.FieldColorSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_WEATHER: return info.FieldWeatherSaveIntoFile(pFile, &in);
+    case eFIELD_PROP_HEATHAZE: return info.FieldHeatHazeSaveIntoFile(pFile, &in);
+    default: return 0;
+    }
+}
+
+// The per-tile arrays go over by content, as far as both reach.
+template <typename T>
+void fieldCopyTiles(std::vector<T>& to, const std::vector<T>& from)
+{
+    std::copy_n(from.begin(), std::min(to.size(), from.size()), to.begin());
+}
+
+} // namespace
+
+bool CQelWorldFieldManager::SetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId)
+{
+    const int iField = GetFieldIdx(vPos);
+    const CQelWorldField* pField = GetField(iField);
+    if (pField == nullptr)
+        return false;
+    if (sQEL_FIELD_PROP* pProp = pField->GetProp()) {
+        if (eId == eFIELD_PROP_BITPROP)
+            fieldCopyTiles(pProp->m_pBitProp, in.m_pBitProp);
+        else if (eId == eFIELD_PROP_MATERIAL)
+            fieldCopyTiles(pProp->m_pWorldMaterial, in.m_pWorldMaterial);
+        else
+            QelFieldPropCopyGroup(*pProp, in, eId);
+    } else {
+        const std::string path = CQelWorldField::GetPropFilePath(iField);
+        std::FILE* pFile = path.empty() ? nullptr : qel_fopen(path.c_str(), "rb+");
+        if (pFile == nullptr) {
+            RWS_TRACE("SetAFieldProp "
+                      << "file open failed. (" << path << ")");
+            return false;
+        }
+        const int tiles = CQelWorldField::GetFieldTileNum();
+        const long offset = fieldPropGroupOffset(eId, tiles);
+        if (offset >= 0 && std::fseek(pFile, offset, SEEK_SET) == 0)
+            fieldPropGroupSave(pFile, in, eId, tiles);
+        std::fclose(pFile);
+    }
+    SetAnotherField(0);
+    return true;
+}
+
 unsigned int CQelWorldFieldManager::GetMapTileProp(const RwV3d& vPos) const
 {
     const CQelWorldField* pField = GetField(GetFieldIdx(vPos));
@@ -1361,6 +1447,9 @@ bool CQelWorldFieldManager::PickRay(const RwV3d& vStart, const RwV3d& vEnd, bool
 
 bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut)
 {
+    // The world is ready once the first window build has run.
+    if (m_DatumDir == -1)
+        return false;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))
         return false;
@@ -1373,6 +1462,8 @@ bool CQelWorldFieldManager::PickTerrain(const RwV3d& vStart, const RwV3d& vEnd, 
 unsigned int CQelWorldFieldManager::Pick(const RwV3d& vStart, const RwV3d& vEnd, RwV3d& vOut,
                                          sQelWorldCollisionInfo* pInfo)
 {
+    if (m_DatumDir == -1)
+        return 0;
     sQelWorldCollisionInfo info{};
     if (!PickRay(vStart, vEnd, false, info))
         return 0;

@@ -192,6 +192,8 @@ public:
     // all bits set, 0, -9999 (water) or -999 (terrain).
     // A copy of the field's properties: the loaded record, else read from its file.
     virtual bool GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& out) const;
+    // An edit of one group of the field's properties: in the loaded record, else in its file.
+    virtual bool SetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId);
     virtual unsigned int GetMapTileProp(const RwV3d& vPos) const;
     virtual unsigned int GetMaterialTileProp(const RwV3d& vPos) const;
     float GetWaterHeight(const RwV3d& vPos) const;

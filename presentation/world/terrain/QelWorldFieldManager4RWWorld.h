@@ -62,7 +62,7 @@ public:
     unsigned int GetMapTileProp(const RwV3d& vPos) const override;
     unsigned int GetMaterialTileProp(const RwV3d&) const override { return 0; }
     bool GetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& out) const override;
-    bool SetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId);
+    bool SetAFieldProp(const RwV3d& vPos, sQEL_FIELD_PROP& in, eQEL_FIELD_PROPID eId) override;
     bool GetWorldShadowColor(const RwV3d&, RwRGBA*) const override { return false; }
     using CQelWorldFieldManager::Pick;
     using CQelWorldFieldManager::PickTerrain;

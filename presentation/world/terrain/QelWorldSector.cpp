@@ -92,22 +92,37 @@ void sectorDestroyAtomic(RpAtomic*& pAtomic)
 
 CQelWorldSector::CQelWorldSector() : m_pQelWorldSectorPVS(std::make_unique<CQelWorldSectorPVS>()) {}
 
-bool CQelWorldSector::HoldsAnything() const
+int CQelWorldSector::LeakingMembers() const
 {
-    return m_pAtomic != nullptr || m_pWater != nullptr || !m_vecPlantSet.empty() || !m_vecQelPLEntityOrnament.empty() ||
-           !m_vecQelPLEntityEffect.empty() || !m_vecQelPLEntitySound.empty() || !m_vecQelPLEntitySoundBGM.empty() ||
-           m_pQelPLEntityShoreLine != nullptr || !m_vecQelPLEntityDecal.empty() ||
-           !m_vecQelPLEntityWorldLight_Sphere.empty() || !m_vecQelPLEntityWorldLight_Box.empty() ||
-           !m_vecQelPLEntityOccluder.empty() || !m_vecQelPLEntityHeatHaze.empty() ||
-           !m_vecQelPLEntityLightObject.empty() || !m_vecQelPLEntityGameProperty.empty() ||
-           !m_vecQelPLEntityDecalVolume.empty() || !m_vecQelPLEntityDojo.empty() || m_pQelWorldShadow != nullptr;
+    const bool held[] = {m_pAtomic != nullptr,
+                         m_pWater != nullptr,
+                         !m_vecPlantSet.empty(),
+                         !m_vecQelPLEntityOrnament.empty(),
+                         !m_vecQelPLEntityEffect.empty(),
+                         !m_vecQelPLEntitySound.empty(),
+                         !m_vecQelPLEntitySoundBGM.empty(),
+                         !m_vecQelPLEntityDecal.empty(),
+                         !m_vecQelPLEntityWorldLight_Sphere.empty(),
+                         !m_vecQelPLEntityWorldLight_Box.empty(),
+                         !m_vecQelPLEntityOccluder.empty(),
+                         !m_vecQelPLEntityHeatHaze.empty(),
+                         !m_vecQelPLEntityLightObject.empty(),
+                         !m_vecQelPLEntityGameProperty.empty(),
+                         !m_vecQelPLEntityDecalVolume.empty(),
+                         !m_vecQelPLEntityDojo.empty(),
+                         m_pQelPLEntityShoreLine != nullptr,
+                         m_pQelWorldShadow != nullptr};
+    int count = 0;
+    for (bool member : held)
+        count += member ? 1 : 0;
+    return count;
 }
 
 CQelWorldSector::~CQelWorldSector()
 {
     sectorDeleteAll(m_vecQelPLEntityReserved);
     m_pQelWorldSectorPVS.reset();
-    if (HoldsAnything())
+    for (int i = LeakingMembers(); i > 0; --i)
         RWS_ASSERT(false, "Sector Memory Leak.");
 }
 
@@ -282,7 +297,9 @@ void CQelWorldSector::MaterialCopier(void* pDst, const void* pSrc)
         return;
     CQelWorldSector& d = **ppDst;
     const CQelWorldSector& s = **ppSrc;
-    // A texture the destination held is released, not lost, when the source's replaces it.
+    // Departure [splat-copy-releases-replaced]: a texture the destination held is
+    // released when the source's replaces it, and one it already holds takes no
+    // second reference, so copying never strands a texture reference.
     auto take = [](RwTexture*& pTo, RwTexture* pFrom) {
         if (pFrom == nullptr || pTo == pFrom)
             return;

@@ -132,7 +132,8 @@ public:
 
 private:
     void ForgetRecordNames();
-    bool HoldsAnything() const;
+    // How many members a sector destroyed while loaded still holds, one report each.
+    int LeakingMembers() const;
     // The neighbour level of a LOD direction (0 +z, 1 +x, 2 -x, 3 -z), or -1.
     int NeighborLevel(int iDirection) const;
 };

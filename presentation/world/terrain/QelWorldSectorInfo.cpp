@@ -139,6 +139,9 @@ long CQelWorldSectorInfo::SectorShadowSkipToFile(FILE* pFile)
     SectorSkip in(pFile);
     if (in.Flag()) {
         in.Skip(4 + 68);
+        // Departure [shadow-skip-old-texels]: a "1.1" record's texels (4 bytes
+        // each) are skipped too, where the design skips texels only in "1.4"
+        // records; the next block then starts where the shadow loader stops.
         sectorSkipSquare(in, sectorIsCurrent() ? 3 : 4);
     }
     return in.Result();

@@ -346,6 +346,47 @@ TEST_F(AtomicPipeline, TangentsFollowTheTextureAndWeldSharedCorners)
     BgfxD3D9FreeResEntry(e, &slot);
 }
 
+// Welding goes on from a vertex that was itself welded into an earlier one: three coincident corners whose
+// tangents lie 40 degrees apart join in a chain, the third through the second, and all take the first's result.
+TEST_F(AtomicPipeline, TangentWeldsChainThroughAWeldedVertex)
+{
+    RpGeometry g{};
+    g.numTriangles = 3;
+    RpAtomic a{};
+    a.geometry = &g;
+    std::vector<uint16_t> idx = {0, 1, 2, 3, 4, 5, 6, 7, 8};
+    AtomicTestHeader h = atomicTestHeader(0, idx);
+    RwResEntry* slot = nullptr;
+    RwResEntry* e = _rxD3D9Instance(&a, &g, 1, &slot, h.header(), nullptr, 1);
+    ASSERT_NE(e, nullptr);
+    RxD3D9ResEntryHeader* rh = BgfxResEntryHeader(e);
+    rh->totalNumVertex = 9;
+    RwV3d pos[9], nrm[9];
+    RwV2d uv[9];
+    // Triangle t: the corners (0,0), (1,0), (0,1), with its u axis turned by 40 t degrees.
+    for (int t = 0; t < 3; ++t) {
+        const float angle = 40.0f * float(t) * 3.14159265f / 180.0f, c = std::cos(angle), s = std::sin(angle);
+        pos[3 * t] = {0, 0, 0};
+        pos[3 * t + 1] = {1, 0, 0};
+        pos[3 * t + 2] = {0, 1, 0};
+        uv[3 * t] = {0, 0};
+        uv[3 * t + 1] = {c, -s};
+        uv[3 * t + 2] = {s, c};
+        for (int k = 0; k < 3; ++k)
+            nrm[3 * t + k] = {0, 0, 1};
+    }
+    float out[9][3] = {};
+    EXPECT_EQ(_rpD3D9VertexDeclarationInstTangent(2, out, pos, nrm, nullptr, uv, rh, 12), 12u);
+    // The first two join (40 degrees apart) and point at 20 degrees; the third is 60 degrees from that sum but
+    // 40 from the second, and joins through it.
+    const float c20 = std::cos(20.0f * 3.14159265f / 180.0f), s20 = std::sin(20.0f * 3.14159265f / 180.0f);
+    for (int v = 0; v < 9; ++v) {
+        EXPECT_NEAR(out[v][0], c20, 1e-4f) << v;
+        EXPECT_NEAR(out[v][1], s20, 1e-4f) << v;
+    }
+    BgfxD3D9FreeResEntry(e, &slot);
+}
+
 TEST(BgfxNormalRenormalising, AxesOutsideTheUnitBandAsk)
 {
     const struct {

@@ -19,6 +19,7 @@
 #include "tests/engine/ImageMagick.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"
+#include "tools/textures/TextureFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
@@ -143,6 +144,54 @@ TEST_F(PackTextureTest, SearchesThatEndWithoutATexture)
     packs->SetActiveTypeFlags(0);
     RwImageSetPath("texture\\item\\");
     EXPECT_EQ(RwTextureRead("sword01", nullptr), nullptr);
+}
+
+// DDS images in the pack and in the override folder come out as textures too, mip-mapped ones with the
+// trilinear filter.
+TEST_F(PackTextureTest, DdsImagesFromThePackAndTheOverrideFolder)
+{
+    vyr::tools::DdsDescription argb;
+    argb.width = 4;
+    argb.height = 2;
+    argb.pixelFlags = 0x40 | 0x1;
+    argb.bitCount = 32;
+    argb.masks[0] = 0xFF0000;
+    argb.masks[1] = 0xFF00;
+    argb.masks[2] = 0xFF;
+    argb.masks[3] = 0xFF000000;
+    const std::vector<std::uint8_t> flat = vyr::tools::writeDds(argb, std::vector<std::uint8_t>(4 * 2 * 4, 0x80));
+    vyr::tools::DdsDescription mipped = argb;
+    mipped.mipCount = 3;
+    mipped.mipCountValid = true;
+    const std::vector<std::uint8_t> levels =
+        vyr::tools::writeDds(mipped, std::vector<std::uint8_t>((8 + 2 + 1) * 4, 0x40));
+    vyr_pack::CPackWriter tex;
+    tex.Add(".\\texture\\item\\rock.dds", flat);
+    tex.Add(".\\texture\\item\\moss.dds", levels, 1);
+    ASSERT_TRUE(tex.Write(root / "pack_local", "tex.pak", "tex", packtest::kTestKey));
+    std::filesystem::create_directories(root / "mods/texture/item");
+    std::ofstream(root / "mods/texture/item/sand.dds", std::ios::binary)
+        .write(reinterpret_cast<const char*>(flat.data()), static_cast<std::streamsize>(flat.size()));
+    packs->LoadPackHeader();
+    packs->SetActiveTypeFlags(1007);
+    RwImageSetPath("texture\\item\\");
+    struct Case {
+        const char* name;
+        int width;
+        int32_t filter;
+    };
+    for (const Case c : {Case{"rock", 4, rwFILTERLINEAR}, Case{"Moss.DDS", 4, rwFILTERLINEARMIPLINEAR},
+                         Case{"sand", 4, rwFILTERLINEAR}}) {
+        SCOPED_TRACE(c.name);
+        RwTexture* texture = RwTextureRead(c.name, nullptr);
+        ASSERT_NE(texture, nullptr);
+        EXPECT_STREQ(RwTextureGetName(texture), c.name);
+        EXPECT_EQ(RwTextureGetRaster(texture)->width, c.width);
+        EXPECT_EQ(RwTextureGetRaster(texture)->height, 2);
+        EXPECT_EQ(RwTextureGetFilterMode(texture), c.filter);
+        EXPECT_EQ(RtFSManagerGetDefaultFileSystem()->open, &StdOpen);
+        RwTextureDestroy(texture);
+    }
 }
 
 // A damaged image inside the pack is refused with its name and what is wrong.

@@ -11,10 +11,12 @@
 #include <fstream>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "core/RwsDebugStream.h"
 #include "core/RwsEventHandler.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "core/RwsMsg.h"
@@ -77,6 +79,18 @@
 #include "tests/support/SkipUnlessInstalled.h"
 
 namespace {
+
+// The trace lines written while a test looks.
+std::string& sceneTraces()
+{
+    static std::string text;
+    static const bool added = [] {
+        RWS::trace_dbg().GetBuffer().AddOutputCallback([](const char* line) { sceneTraces() += line; });
+        return true;
+    }();
+    (void)added;
+    return text;
+}
 
 using namespace vyr::tools;
 
@@ -353,10 +367,14 @@ TEST_F(SceneWorldQueryTest, HeightsAndSlopesComeFromTheLoadedTerrainExceptOnIgno
     EXPECT_EQ(at.y, 40.0f);
     expectNear(rotation.up, RwV3d{0, 1, 0}, 1e-5f, "no rotation");
 
-    // Outside the world nothing is under the point.
+    // Outside the world nothing is under the point, and the height-field query's trace line says so.
     const RwV3d outside{100.0f, 40.0f, 0.0f};
+    sceneTraces().clear();
     ASSERT_EQ(manager.GetWorldHeight(&outside, height, &normal, 100.0f), 1);
     EXPECT_EQ(height, -999.0f);
+    EXPECT_NE(sceneTraces().find("GetHeightFieldWorldHeight ("), std::string::npos) << sceneTraces();
+    EXPECT_NE(sceneTraces().find("GetWorldHeight : Failed : IN(100,40,0), OUT_HEIGHT(-999)"), std::string::npos)
+        << sceneTraces();
 }
 
 // A vertical line tests only the tiles under it; a line leaning by the least step of a float walks every

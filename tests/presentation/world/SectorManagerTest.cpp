@@ -2,6 +2,7 @@
 // neighbours in their fixed order, the sector-change step, PVS records that
 // show and hide a sector's entities, and sectors prepared and emptied.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/QelWorldSectorManager.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
@@ -182,6 +184,46 @@ TEST_F(SectorManagerTest, APreparedSectorIsEmptiedThroughTheSceneManager)
     EXPECT_EQ(sector.m_pQelWorldShadow, nullptr);
     scene.Destroy();
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+// A table freed with sectors still loaded reports each member that still holds something.
+TEST_F(SectorManagerTest, FreeingLoadedSectorsReportsEachMemberThatLeaks)
+{
+    SectorTestObject object;
+    SectorTestEffect effect;
+    struct Case {
+        const char* name;
+        bool prepared;
+        bool objects;
+        bool effects;
+        bool water;
+        int reports;
+    };
+    for (const Case c : {Case{"never prepared", false, false, false, false, 0},
+                         Case{"prepared, never filled", true, false, false, false, 1},
+                         Case{"objects and effects", true, true, true, false, 3},
+                         Case{"water and objects", true, true, false, true, 3}}) {
+        manager.Free();
+        manager.Init();
+        CQelWorldSector& sector = manager.m_pSectors[7];
+        if (c.prepared)
+            sector.MaterialContructor();
+        if (c.objects)
+            sector.m_vecQelPLEntityOrnament.push_back(&object);
+        if (c.effects)
+            sector.m_vecQelPLEntityEffect.push_back(&effect);
+        if (c.water)
+            sector.m_pWater = std::make_unique<sSECTOR_WATER_ATTR>();
+        rwstest::ReportCapture reports;
+        manager.Free();
+        const std::string text = reports.Text();
+        int count = 0;
+        for (std::size_t at = text.find("[ASSERT] Sector Memory Leak."); at != std::string::npos;
+             at = text.find("[ASSERT] Sector Memory Leak.", at + 1))
+            ++count;
+        EXPECT_EQ(count, c.reports) << c.name;
+        manager.Init();
+    }
 }
 
 } // namespace

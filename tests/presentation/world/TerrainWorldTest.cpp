@@ -424,15 +424,43 @@ protected:
         RwCameraDestroy(camera);
         RwFrameDestroy(frame);
     }
+    // What the first window build leaves: the world is ready for picks.
+    void makeReady() { fields.m_DatumDir = 8; }
     CQelWorldFieldManager fields;
     int idx = -1;
     int fieldIdx = -1;
 };
 
+// Until the first window build has made the world ready, picks find nothing and leave the caller's record alone.
+TEST_F(TerrainQueryTest, PicksWaitForTheWorldToBeReady)
+{
+    if (IsSkipped())
+        return;
+    addWater(20.0f);
+    fields.m_DatumDir = -1;
+    RwV3d hit{1, 2, 3};
+    sQelWorldCollisionInfo info{};
+    info.bHit = 5;
+    info.fHitDist = 7.0f;
+    info.uiUserData = 77;
+    EXPECT_FALSE(fields.PickTerrain(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit));
+    EXPECT_EQ(fields.Pick(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit, &info), 0u);
+    EXPECT_EQ(info.bHit, 5) << "not touched";
+    EXPECT_FLOAT_EQ(info.fHitDist, 7.0f);
+    EXPECT_FLOAT_EQ(hit.y, 2.0f);
+
+    makeReady();
+    EXPECT_TRUE(fields.PickTerrain(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit));
+    EXPECT_EQ(fields.Pick(RwV3d{-10, 100, 10}, RwV3d{-10, -100, 10}, hit, &info), 1u);
+    EXPECT_EQ(info.bHit, 1);
+    EXPECT_NEAR(hit.y, 20.0f, 1e-3f);
+}
+
 TEST_F(TerrainQueryTest, RaysDownHitThePlaneUnlessTooFarOrOnIgnoredTiles)
 {
     if (IsSkipped())
         return;
+    makeReady();
     struct Case {
         float x, z;
     };
@@ -466,6 +494,7 @@ TEST_F(TerrainQueryTest, WaterNearerThanTheBottomIsWhatAPickFinds)
 {
     if (IsSkipped())
         return;
+    makeReady();
     EXPECT_FLOAT_EQ(fields.GetWaterHeight(RwV3d{-10, 0, 10}), -9999.0f);
     addWater(20.0f);
     EXPECT_FLOAT_EQ(fields.GetWaterHeight(RwV3d{-10, 0, 10}), 20.0f);
@@ -488,6 +517,7 @@ TEST_F(TerrainQueryTest, AScreenPickThroughTheCameraHitsTheGroundBelowIt)
 {
     if (IsSkipped())
         return;
+    makeReady();
     RwCamera* camera = makeCamera();
     RwFrame* frame = RwCameraGetFrame(camera);
     const RwV3d xAxis{1, 0, 0}, at{-12, 60, 14};
@@ -610,6 +640,62 @@ TEST_F(TerrainQueryTest, AFieldLoadsItsFourSectorsFromItsSectorFileAndSavesThemB
     EXPECT_EQ(RpQelWorldSectorGetLocals(fields.GetSector(idx)->m_pWorldSector), nullptr);
     idx = -1;
     fieldIdx = -1;
+}
+
+// An edit of one property group: a field in memory takes it there, a field on disk has exactly that group
+// rewritten in its property file.
+TEST_F(TerrainQueryTest, EditingAFieldPropertyGroupChangesThatGroupOnly)
+{
+    if (IsSkipped())
+        return;
+    TempFolder tmp{"vyr_terrain_prop_"};
+    std::vector<int> order;
+    std::vector<char> bytes;
+    writeFieldFile(tmp, order, bytes);
+    CQelWorldField* field = fields.GetField(fieldIdx);
+    const RwV3d at{-10, 0, 10};
+    sQEL_FIELD_PROP edit = *field->GetProp();
+    std::fill(edit.m_pBitProp.begin(), edit.m_pBitProp.end(), 0x4000u);
+    std::snprintf(edit.m_acName, sizeof edit.m_acName, "123");
+    edit.m_AmbientColor = RwRGBAReal{0.25f, 0.5f, 0.75f, 1.0f};
+    ASSERT_TRUE(fields.SetAFieldProp(at, edit, eFIELD_PROP_BITPROP));
+    EXPECT_EQ(fields.GetMapTileProp(at), 0x4000u);
+    sQEL_FIELD_PROP now;
+    ASSERT_TRUE(fields.GetAFieldProp(at, now));
+    EXPECT_STREQ(now.m_acName, "null") << "one group at a time";
+    ASSERT_TRUE(fields.SetAFieldProp(at, edit, eFIELD_PROP_NAME));
+    ASSERT_TRUE(fields.GetAFieldProp(at, now));
+    EXPECT_STREQ(now.m_acName, "123");
+
+    ASSERT_EQ(field->DeleteFieldIntoFile(fieldIdx), 1);
+    field->DeleteFieldInMemory(fieldIdx);
+    const std::string name = std::to_string(fieldIdx);
+    const std::filesystem::path file = tmp.Path() / "world" / "fields" / ("wfif" + name) / ("wfpf" + name);
+    auto read = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::vector<char>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    const std::vector<char> before = read();
+    const std::size_t T = 4 * static_cast<std::size_t>(CQelWorldField::GetFieldTileNum());
+    ASSERT_EQ(before.size(), static_cast<std::size_t>(CQelWorldField::GetPropFileSize(CQelWorldField::GetFieldTileNum())));
+    ASSERT_TRUE(fields.SetAFieldProp(at, edit, eFIELD_PROP_REALLIGHT));
+    const std::vector<char> after = read();
+    ASSERT_EQ(after.size(), before.size());
+    int changed = 0;
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        if (after[i] == before[i])
+            continue;
+        ++changed;
+        EXPECT_TRUE(i >= 138 + T && i < 238 + T) << "byte " << i;
+    }
+    EXPECT_GT(changed, 0);
+    ASSERT_TRUE(fields.GetAFieldProp(at, now));
+    EXPECT_FLOAT_EQ(now.m_AmbientColor.green, 0.5f);
+    EXPECT_EQ(now.m_pBitProp.front(), 0x4000u);
+
+    std::filesystem::remove(file);
+    EXPECT_FALSE(fields.SetAFieldProp(at, edit, eFIELD_PROP_REALLIGHT)) << "no file to edit";
+    EXPECT_FALSE(fields.SetAFieldProp(RwV3d{-9000, 0, 10}, edit, eFIELD_PROP_NAME)) << "outside the world";
 }
 
 // The scheduled creation: one sub-element per block and sector, the meshes first, then the

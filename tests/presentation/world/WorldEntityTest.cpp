@@ -94,6 +94,7 @@ TEST_F(WorldEntityTest, TheFirstUpdateLoadsTheFieldsAroundThePlayer)
     ASSERT_FALSE(fields.IsFieldLoaded(0));
     ASSERT_TRUE(fields.GetAFieldProp(RwV3d{-1000, 0, -1000}, prop)) << "read from the file of a field not loaded";
     EXPECT_STREQ(prop.m_acName, "7001");
+    EXPECT_EQ(world.GetMapNameCode(RwV3d{-1000, 0, -1000}), 7001) << "a field not loaded names its map from its file";
     EXPECT_FALSE(fields.GetAFieldProp(RwV3d{-1000, 0, -800}, prop)) << "no file";
     EXPECT_FALSE(fields.GetAFieldProp(RwV3d{5000, 0, 0}, prop));
     EXPECT_EQ(world.GetMapNameCode(RwV3d{130, 0, 10}), -1) << "named null in another case";
