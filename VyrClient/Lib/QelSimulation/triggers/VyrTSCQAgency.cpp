@@ -20,6 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQuestText.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCPlainEvents.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSQuestProgressRecord.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCQCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
@@ -84,13 +85,6 @@ RWS::CEventId* const kMessages[] = {
     &g_EventTSUseMail,
     &g_EventTSParty,
     &g_EventSobQuestItemAdd,
-};
-
-// The events of kinds 13 to 24 in their order; they carry nothing.
-RWS::CEventId* const kPlainKinds[] = {
-    &g_EventTSBindStone,  &g_EventTSSearchQuest,  &g_EventTSItemUpgrade, &g_EventTSTeleport,
-    &g_EventTSTolvar,     &g_EventTSSlotMachine,  &g_EventTSQuiboMix,    &g_EventTSPrivateShop,
-    &g_EventTSFreeBattle, &g_EventTSItemIdentity, &g_EventTSUseMail,     &g_EventTSParty,
 };
 
 constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
@@ -190,11 +184,10 @@ void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
         RestoreQuests();
         return;
     }
-    for (std::size_t i = 0; i < std::size(kPlainKinds); ++i)
-        if (msg.Id == *kPlainKinds[i]) {
-            DoFirstQuest(static_cast<eEVENT_GEN_TYPE>(eEVENT_GEN_TYPE_BIND_STONE + i), 0, nullptr);
-            return;
-        }
+    if (eEVENT_GEN_TYPE kind; vyrtsc_plain::PlainEventKind(msg.Id, kind)) {
+        DoFirstQuest(kind, 0, nullptr);
+        return;
+    }
     if (!msg.pData)
         return;
     if (msg.Id == g_EventShowQuestWindow) {

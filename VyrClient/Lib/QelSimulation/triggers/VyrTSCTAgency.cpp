@@ -27,6 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCDialogRequest.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCPlainEvents.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTCtrl.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCTRunParam.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrUnifiedQuestNarration.h"
@@ -74,13 +75,6 @@ RWS::CEventId* const kMessages[] = {
     &g_EventTSItemIdentity,
     &g_EventTSUseMail,
     &g_EventTSParty,
-};
-
-// The events of kinds 13 to 24 in their order; they carry nothing.
-RWS::CEventId* const kPlainKinds[] = {
-    &g_EventTSBindStone,  &g_EventTSSearchQuest,  &g_EventTSItemUpgrade, &g_EventTSTeleport,
-    &g_EventTSTolvar,     &g_EventTSSlotMachine,  &g_EventTSQuiboMix,    &g_EventTSPrivateShop,
-    &g_EventTSFreeBattle, &g_EventTSItemIdentity, &g_EventTSUseMail,     &g_EventTSParty,
 };
 
 constexpr std::uint8_t kPlayerTrigger = 1;
@@ -274,11 +268,10 @@ void CVyrTSCTAgency::AttachColTrigObj(std::uint32_t handle)
 void CVyrTSCTAgency::HandleEvents(RWS::CMsg& msg)
 {
     using namespace vyrtsctagency_detail;
-    for (std::size_t i = 0; i < std::size(kPlainKinds); ++i)
-        if (msg.Id == *kPlainKinds[i]) {
-            DoFirst(static_cast<eEVENT_GEN_TYPE>(eEVENT_GEN_TYPE_BIND_STONE + i), 0, nullptr);
-            return;
-        }
+    if (eEVENT_GEN_TYPE kind; vyrtsc_plain::PlainEventKind(msg.Id, kind)) {
+        DoFirst(kind, 0, nullptr);
+        return;
+    }
     if (!msg.pData)
         return;
     if (msg.Id == g_EventDoQuest) {
