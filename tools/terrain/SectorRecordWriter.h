@@ -58,7 +58,7 @@ struct SectorObject {
 
 // How a sector's water looks; without one the record holds filler bytes there.
 struct SectorWaterLook {
-    std::uint32_t colour = 0xFFFFFFFFu; // alpha, red, green, blue from the top byte down
+    std::uint32_t colour = 0xFFFFFFFFu; // red, green, blue, alpha from the low byte up
     std::int32_t srcBlend = 5, destBlend = 6;
     float rotate = 0.0f, scale = 1.0f;
     std::int32_t type = 0;

@@ -27,12 +27,6 @@ long long QelTSParseNumber(const std::string& text)
     return magnitude == 1ULL << 63 ? LLONG_MIN : -static_cast<long long>(magnitude);
 }
 
-void QelTSLogNarrowed(const char* name, long long value, int bits)
-{
-    CQelTSLog::Log("The value does not fit its field and keeps its low bits. Info[%s, %lld, %d]. [%s]", name, value,
-                   bits, QelTSLocation().c_str());
-}
-
 void QelTSWriteInt(CQelTSScrProperty& properties, const char* name, int value)
 {
     char text[32];
@@ -61,7 +55,7 @@ bool ReadList(const std::string& text, std::vector<std::uint32_t>& list, bool sk
             number += c;
             pending = true;
         } else if (c == ';') {
-            list.push_back(QelTSFromText<std::uint32_t>(number, "list"));
+            list.push_back(QelTSFromText<std::uint32_t>(number));
             number.clear();
             pending = false;
         } else {
@@ -71,7 +65,7 @@ bool ReadList(const std::string& text, std::vector<std::uint32_t>& list, bool sk
         }
     }
     if (pending)
-        list.push_back(QelTSFromText<std::uint32_t>(number, "list"));
+        list.push_back(QelTSFromText<std::uint32_t>(number));
     return true;
 }
 } // namespace

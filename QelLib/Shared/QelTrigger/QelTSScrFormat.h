@@ -14,14 +14,12 @@
 // atoi's syntax (leading blanks, a sign, digits up to the first other
 // character, no digits 0) into 64 bits that saturate, so no text is undefined.
 long long QelTSParseNumber(const std::string& text);
-// One trigger log line for a number that its field cannot hold.
-void QelTSLogNarrowed(const char* name, long long value, int bits);
 
 // The field's value for a property text. An integer field keeps the low bits
-// of the number, as the scripts expect (a byte given 300 holds 44), and a
-// number beyond both its signed and its unsigned range is logged once.
+// of the number without a word, as the scripts expect (a byte given 300
+// holds 44).
 template <class T>
-T QelTSFromText(const std::string& text, const char* name)
+T QelTSFromText(const std::string& text)
 {
     if constexpr (std::is_same_v<T, std::string>) {
         return text;
@@ -31,11 +29,7 @@ T QelTSFromText(const std::string& text, const char* name)
         return QelTSParseNumber(text) != 0;
     } else {
         static_assert(sizeof(T) <= 4, "script numbers are at most 32 bits wide");
-        constexpr int bits = static_cast<int>(sizeof(T) * 8);
-        const long long value = QelTSParseNumber(text);
-        if (value < -(1LL << (bits - 1)) || value > static_cast<long long>((1ULL << bits) - 1))
-            QelTSLogNarrowed(name, value, bits);
-        return static_cast<T>(static_cast<unsigned long long>(value));
+        return static_cast<T>(static_cast<unsigned long long>(QelTSParseNumber(text)));
     }
 }
 
@@ -46,7 +40,7 @@ bool QelTSRead(const CQelTSScrProperty& properties, const char* name, T& field)
     const std::string* text = properties.Find(name);
     if (!text)
         return false;
-    field = QelTSFromText<T>(*text, name);
+    field = QelTSFromText<T>(*text);
     return true;
 }
 
@@ -55,7 +49,7 @@ bool QelTSRead(const CQelTSScrProperty& properties, const char* name, T& field)
 template <class T>
 T QelTSGet(const CQelTSScrProperty& properties, const char* name)
 {
-    return QelTSFromText<T>(properties.GetValue(name), name);
+    return QelTSFromText<T>(properties.GetValue(name));
 }
 
 void QelTSWriteInt(CQelTSScrProperty& properties, const char* name, int value);

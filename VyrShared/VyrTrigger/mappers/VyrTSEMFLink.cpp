@@ -79,7 +79,7 @@ bool CVyrTSEMFLink::Save(const char* path)
 
 bool CVyrTSEMFLink::DelBuildData(const std::string& name)
 {
-    m_mapFLink.erase(QelTSFromText<std::uint16_t>(name, "quest id"));
+    m_mapFLink.erase(QelTSFromText<std::uint16_t>(name));
     return true;
 }
 

@@ -96,8 +96,9 @@ RpAtomic* waterQuad(CQelWorldSector* pSector, float fHeight, unsigned int uiColo
     for (int i = 0; i < 4; ++i) {
         pTarget->verts[i] = corners[i];
         pGeometry->texCoords[0][i] = uvs[i];
-        pGeometry->preLitLum[i] = RwRGBA{static_cast<RwUInt8>(uiColor >> 16), static_cast<RwUInt8>(uiColor >> 8),
-                                         static_cast<RwUInt8>(uiColor), static_cast<RwUInt8>(uiColor >> 24)};
+        // The record's colour is the four bytes of an RwRGBA, red first in the file.
+        pGeometry->preLitLum[i] = RwRGBA{static_cast<RwUInt8>(uiColor), static_cast<RwUInt8>(uiColor >> 8),
+                                         static_cast<RwUInt8>(uiColor >> 16), static_cast<RwUInt8>(uiColor >> 24)};
     }
     RpGeometryTriangleSetVertexIndices(pGeometry, &pGeometry->triangles[0], 1, 2, 3);
     RpGeometryTriangleSetMaterial(pGeometry, &pGeometry->triangles[0], pMaterial);

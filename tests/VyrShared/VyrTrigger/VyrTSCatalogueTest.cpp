@@ -445,21 +445,34 @@ TEST(TSCatalogue, ServerEventDataFillsTheKindsSlots)
     EXPECT_EQ(action.GetEvtBlock().uData.sVisitSlot[1].uiWorldIdx, 0u);
 }
 
-TEST(TSCatalogue, NarrowedNumbersKeepTheirLowBitsAndAreLogged)
+// A loaded script's number that does not fit its field keeps its low bits, and nothing says so.
+TEST(TSCatalogue, NarrowedNumbersKeepTheirLowBitsSilently)
 {
     CRecordingLog log;
     CQelTSLog::Register(&log);
     CFactory f;
-    auto action = f.Make("CVyrTSActConcCheck");
-    action->ApplyScriptDataForScript(ToBag({{"taid", "-1"}, {"etsid", "70000"}, {"ccnt", "99999999999999999999999"}}));
+    const std::string script = "CVyrTSActConcCheck {\n  taid = -1;\n  etsid = 70000;\n  eobjidx = 4294967297;\n"
+                               "  ccnt = 99999999999999999999999;\n}\n"
+                               "CVyrTSActHint {\n  taid = 300;\n}\n";
+    CQelTSScrParser parser(&f.factory);
+    std::vector<CQelTSScrObject*> built;
+    CStdoutCapture capture;
+    const bool parsed = parser.Parsing("narrowed.t", script.data(), static_cast<int>(script.size()), built);
+    const std::string printed = capture.Text();
     CQelTSLog::Unregister();
-    const BAG written = Written(*action);
+    std::vector<std::unique_ptr<CQelTSEntity>> owned;
+    for (CQelTSScrObject* object : built)
+        owned.emplace_back(static_cast<CQelTSEntity*>(object));
+    ASSERT_TRUE(parsed) << printed;
+    ASSERT_EQ(owned.size(), 2u);
+    const BAG written = Written(*owned[0]);
     EXPECT_EQ(written.at("taid"), "255");
     EXPECT_EQ(written.at("etsid"), "4464");
+    EXPECT_EQ(written.at("eobjidx"), "1") << "the low 32 bits of 2^32 + 1";
     // Beyond 64 bits the number saturates before it is narrowed.
     EXPECT_EQ(written.at("ccnt"), "-1");
-    EXPECT_EQ(log.lines.size(), 2u) << "-1 fits a byte; 70000 and the huge count do not";
-    EXPECT_TRUE(log.Has("Info[etsid, 70000, 16]"));
+    EXPECT_EQ(Written(*owned[1]).at("taid"), "44");
+    EXPECT_TRUE(log.lines.empty()) << log.lines.front();
 }
 
 TEST(TSCatalogue, LinksAreTakenOnceAndChoicesAreCapped)

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,8 +37,10 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
+#include "presentation/world/terrain/QelWorldSectorInfo.h"
 #include "tests/presentation/TerrainEngineFixture.h"
 #include "tests/support/TempFolder.h"
+#include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
 
 namespace {
@@ -330,6 +333,65 @@ TEST_F(WaterRenderTest, TheWaterTextureScalesAndTurnsAboutTheTilesCentre)
     // (2, 0) turned a quarter about (1, 1).
     EXPECT_NEAR(corner[0], 2.0f, 1e-5f);
     EXPECT_NEAR(corner[1], 2.0f, 1e-5f);
+}
+
+} // namespace
+
+namespace {
+
+// The sector loader reads a sector's water from its field record and hands it to the water entity,
+// which builds the quad: one sector wide about its datum point, at the water's height, every
+// corner in the record's colour, whose four bytes are red, green, blue and alpha in file order.
+TEST_F(WaterRenderTest, TheFieldRecordsWaterBuildsASectorWideQuadInItsColour)
+{
+    if (IsSkipped())
+        return;
+    vyr::tools::SectorRecord record;
+    // 0x40302010 in the file: the bytes 10 20 30 40.
+    record.water = vyr::tools::SectorWater{5.0f, 4, false, vyr::tools::SectorWaterLook{0x40302010u, 5, 6, 0.0f, 1.0f, 1}};
+    vyr::tools::SectorRecordWriter writer(8);
+    const std::vector<std::uint8_t> bytes = writer.Bytes(record);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    ASSERT_NE(file, nullptr);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::fseek(file.get(), static_cast<long>(writer.Offsets().at("water")), SEEK_SET);
+    ASSERT_EQ(CQelWorldSectorInfo::GetInstance()->SectorWaterLoadFromFile(file.get(), sector), 1);
+    EXPECT_EQ(std::ftell(file.get()), static_cast<long>(writer.Offsets().at("shadow")));
+    ASSERT_NE(sector->m_pWater, nullptr);
+    ASSERT_NE(sector->m_pWater->pAtomic, nullptr);
+    RpGeometry* geometry = RpAtomicGetGeometry(sector->m_pWater->pAtomic);
+    ASSERT_NE(geometry, nullptr);
+    ASSERT_EQ(geometry->numVertices, 4);
+    ASSERT_EQ(geometry->numTriangles, 2);
+
+    const float s = static_cast<float>(g_sQelWorldParam.WorldSectorSize);
+    const float x0 = sector->m_DatumPoint.x - static_cast<float>(g_sQelWorldParam.WorldSectorSize / 2);
+    const float z0 = sector->m_DatumPoint.z - static_cast<float>(g_sQelWorldParam.WorldSectorSize / 2);
+    struct Corner {
+        float x, z, u, v;
+    };
+    const Corner corners[4] = {{x0, z0, 1, 1}, {x0 + s, z0, 0, 1}, {x0, z0 + s, 1, 0}, {x0 + s, z0 + s, 0, 0}};
+    const RpMorphTarget* target = RpGeometryGetMorphTarget(geometry, 0);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_FLOAT_EQ(target->verts[i].x, corners[i].x) << i;
+        EXPECT_FLOAT_EQ(target->verts[i].y, 5.0f) << i;
+        EXPECT_FLOAT_EQ(target->verts[i].z, corners[i].z) << i;
+        EXPECT_FLOAT_EQ(geometry->texCoords[0][i].u, corners[i].u) << i;
+        EXPECT_FLOAT_EQ(geometry->texCoords[0][i].v, corners[i].v) << i;
+        const RwRGBA c = geometry->preLitLum[i];
+        EXPECT_EQ((std::vector<int>{c.red, c.green, c.blue, c.alpha}), (std::vector<int>{0x10, 0x20, 0x30, 0x40}))
+            << i;
+    }
+    const std::vector<int> first(geometry->triangles[0].vertIndex, geometry->triangles[0].vertIndex + 3);
+    const std::vector<int> second(geometry->triangles[1].vertIndex, geometry->triangles[1].vertIndex + 3);
+    EXPECT_EQ(first, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(second, (std::vector<int>{2, 1, 0}));
+    ASSERT_EQ(RpGeometryGetNumMaterials(geometry), 1);
+    RpMaterial* material = RpGeometryGetMaterial(geometry, 0);
+    EXPECT_EQ(*RpQelWorldGetSectorSplat(material), sector) << "the water pipeline finds its sector";
+    EXPECT_FLOAT_EQ(material->surfaceProps.ambient, 1.0f);
+    EXPECT_FLOAT_EQ(material->surfaceProps.specular, 1.0f);
+    EXPECT_FLOAT_EQ(material->surfaceProps.diffuse, 1.0f);
 }
 
 } // namespace
