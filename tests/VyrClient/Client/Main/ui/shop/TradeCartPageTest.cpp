@@ -336,6 +336,39 @@ TEST_F(TradeCartPageTest, InATradeThePagesInputAsksTheServerAndItsColumnFollowsT
     EXPECT_EQ(sender.packets[0], (PageBytes{0x0C, 0x10, 0x02, 0x0B, 0, 0, 120, 0, 0, 0}));
 }
 
+// The bags open with the cart, at the shop as in a trade, so that their items can be put on its sale
+// side or offered.
+TEST_F(TradeCartPageTest, TheCartOpensTheBagsAtTheShopAndAtATrade)
+{
+    dlgtest::WriteDialogPage("gui/Plain.frm", 200, 200);
+    dlgtest::PlainDialog bag0("Bag0");
+    ASSERT_EQ(bag0.Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(&bag0);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(DIALOG_BAG_FIRST, &bag0, &dlgtest::PlainDialog::SwitchDialog);
+    CQelSob* merchant = CQelSLEventGenerator::SobNpcCreate(3, kPageNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
+    struct Row {
+        const char* what;
+        bool trade;
+    };
+    for (const Row& r : {Row{"the shop's start", false}, Row{"the trade's start", true}}) {
+        dialogs->SwitchBag(0);
+        ASSERT_EQ(dialogs->IsBagOpen(), 0) << r.what;
+        if (r.trade)
+            StartTrade(12);
+        else
+            CVyrEventGenerator::ShopEvent(0, kPageNpc, 0, nullptr, 0, 0, 0, 0);
+        EXPECT_EQ(dialogs->IsBagOpen(), 1) << r.what;
+        if (!r.trade)
+            CVyrEventGenerator::ShopEvent(7, kPageNpc, 0, nullptr, 0, 0, 0, 0);
+    }
+    dialogs->SwitchBag(0);
+    dialogs->UnRegistDialog(DIALOG_BAG_FIRST);
+    CQelPLGuiManager::GetInstance()->RemoveGui(&bag0);
+    bag0.Destroy();
+}
+
 // The tournament merchant's cart is built from its own scripts and prices its goods in points; a trade
 // right after it rebuilds the ordinary cart and still trades. A good bought for a time never enters it.
 TEST_F(TradeCartPageTest, ATournamentMerchantsCartPricesInPointsAndATradeAfterItRebuildsTheOrdinaryOne)
