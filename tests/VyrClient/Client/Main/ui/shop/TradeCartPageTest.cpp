@@ -17,6 +17,8 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
@@ -337,7 +339,8 @@ TEST_F(TradeCartPageTest, InATradeThePagesInputAsksTheServerAndItsColumnFollowsT
 }
 
 // The bags open with the cart, at the shop as in a trade, so that their items can be put on its sale
-// side or offered.
+// side or offered. With the touch windows the bags are the touch inventory, which keeps away from the
+// shop: the shop's own sale tab sells there.
 TEST_F(TradeCartPageTest, TheCartOpensTheBagsAtTheShopAndAtATrade)
 {
     dlgtest::WriteDialogPage("gui/Plain.frm", 200, 200);
@@ -350,19 +353,29 @@ TEST_F(TradeCartPageTest, TheCartOpensTheBagsAtTheShopAndAtATrade)
     static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
     struct Row {
         const char* what;
-        bool trade;
+        bool trade, touch;
     };
-    for (const Row& r : {Row{"the shop's start", false}, Row{"the trade's start", true}}) {
+    for (const Row& r : {Row{"the shop's start", false, false}, Row{"the trade's start", true, false},
+                         Row{"the touch shop's start", false, true}}) {
         dialogs->SwitchBag(0);
+        dialogs->RegistTouchLayer(r.touch ? &TouchWindows_Taker() : nullptr);
         ASSERT_EQ(dialogs->IsBagOpen(), 0) << r.what;
         if (r.trade)
             StartTrade(12);
         else
             CVyrEventGenerator::ShopEvent(0, kPageNpc, 0, nullptr, 0, 0, 0, 0);
-        EXPECT_EQ(dialogs->IsBagOpen(), 1) << r.what;
+        if (r.touch) {
+            EXPECT_TRUE(dialogs->IsOpenDialog(CNPCShop::kDialogId)) << r.what;
+            EXPECT_FALSE(TouchWindows_Taker().IsInventoryShown()) << r.what;
+            EXPECT_EQ(dialogs->IsBagOpen(), 0) << r.what;
+        } else {
+            EXPECT_EQ(dialogs->IsBagOpen(), 1) << r.what;
+        }
         if (!r.trade)
             CVyrEventGenerator::ShopEvent(7, kPageNpc, 0, nullptr, 0, 0, 0, 0);
     }
+    dialogs->RegistTouchLayer(nullptr);
+    MovilVentanas_Destruir();
     dialogs->SwitchBag(0);
     dialogs->UnRegistDialog(DIALOG_BAG_FIRST);
     CQelPLGuiManager::GetInstance()->RemoveGui(&bag0);
