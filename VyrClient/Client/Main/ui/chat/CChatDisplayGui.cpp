@@ -16,6 +16,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CMouse.h"
 #include "gui/core/CPos.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/COutputBox.h"
@@ -290,7 +291,9 @@ void CChatDisplayGui::OnEnter(gui::CComponent*)
 void CChatDisplayGui::OnLeave(gui::CComponent*)
 {
     ccd::EndResizeCursor();
-    StopFade();
+    // Crossing between the frame and its text leaves one for the other: the pointer still rests on the window.
+    if (!PointerRestsOn(CMouse::m_nX, CMouse::m_nY))
+        StopFade();
 }
 
 void CChatDisplayGui::OnMouseUp(const CKey& key)

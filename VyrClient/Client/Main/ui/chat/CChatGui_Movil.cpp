@@ -201,8 +201,9 @@ void CChatGui::MovilContraer()
     m_pManager->Show(false);
     m_pRoot->SetSize(kCollapsedWidth, kCollapsedHeight);
     m_pManager->SetSize(kCollapsedWidth, kCollapsedHeight);
-    // Folded, the strip goes back to the screen's foot: left where the open panel's top was, its
-    // last lines would lie over the HP panel.
+    // Departure [chat-strip-folds-to-foot]: folded, the strip goes back to the screen's foot, where it would
+    // keep the open panel's top-left corner; left there, its last lines would lie over the HP panel, or above
+    // the screen's top on a short screen.
     m_pRoot->SetPosition(0, ccm::ScreenHeight() - kCollapsedHeight);
     MovilUbicarDisplay();
     if (!m_vecDisplay.empty()) {

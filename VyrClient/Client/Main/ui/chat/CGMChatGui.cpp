@@ -72,7 +72,8 @@ int CGMChatGui::Create()
 
     m_pOutput->SetLineSpace(2);
     m_pOutput->SetMaxLine(kMaxLines);
-    // No input method runs here: the saved native mode names a keyboard the player does not have.
+    // Departure [gm-chat-shows-plain-input]: the input method box starts at the plain keyboard's text, where
+    // the saved native mode would name a Korean input method that never runs on this platform.
     OnIMEChange(0);
     m_pInput->SetCaretSize(2, 12);
 

@@ -1221,9 +1221,14 @@ void CTradeCart::OpenCart(int id, std::uint32_t target)
         dialogs->OpenDialog(kShopCartDialog, kNone, 0);
     else
         dialogs->OpenDialog(id, target, 1);
-    // Beside the shop's own page the cart stays out of sight and the bags are that page's; the touch trade
-    // window picks the items itself, and the bags would cover it.
-    if (!dialogs->IsOpenDialog(kNPCShopDialog) && id != kShopCartDialog && !TouchEntered())
+    // The bags open beside the shop too, whose right click puts their items on sale.
+    // Departure [trade-touch-keeps-bags-shut]: the touch trade window picks the items itself and the mobile
+    // inventory would open over it, so a trade taken over by it leaves the bags shut.
+    // Departure [touch-bags-keep-away-from-shop]: with the touch windows the bags are the mobile inventory,
+    // which would cover the shop's touch layout whose own sale tab sells; at a shop it stays shut, whichever
+    // of the shop and the cart hears the shop's start first.
+    const bool touchShop = id == kShopCartDialog && dialogs->GetTouchLayer();
+    if (!TouchEntered() && !touchShop)
         dialogs->SwitchBag(true);
 }
 

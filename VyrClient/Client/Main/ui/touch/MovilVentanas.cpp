@@ -236,7 +236,8 @@ void MovilVentanas_Inventario(bool bOpen)
                 inventory->Cerrar();
         return;
     }
-    // The bags stay away while the shop or the warehouse shows its own.
+    // Departure [touch-bags-keep-away-from-shop]: the bags stay away while the shop or the warehouse shows
+    // its own touch layout, which holds the bag items it takes; opened over it they would cover it.
     if (NpcShopShown() || WarehouseShown())
         return;
     s_bCreadas = true;

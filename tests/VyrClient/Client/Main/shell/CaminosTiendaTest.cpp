@@ -1,6 +1,6 @@
 // The shop road: the merchant's shop in its touch layout, the two purchases
-// and the sale the server read, the money each changed, and the tea left in
-// the touch inventory.
+// and the sale the server read, the money each changed, the bags its cart
+// opened and Escape closed, and the tea left in the touch inventory.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <algorithm>
@@ -10,6 +10,19 @@ namespace {
 int TiendaVerdeTe(const ProcesoPng& png, int x0, int y0, int x1, int y1)
 {
     return png.Cerca(x0, y0, x1, y1, {80, 170, 60, 255}, 40);
+}
+
+// The bag windows shown in a picture, by the layout of its texts.
+int TiendaBolsas(const std::string& png)
+{
+    int bags = 0;
+    std::string seen;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(png)))
+        if ((l.window == "CBasicBagGui" || l.window.starts_with("CBagSpaceGui")) && seen.find(l.window) == std::string::npos) {
+            seen += l.window + ";";
+            ++bags;
+        }
+    return bags;
 }
 } // namespace
 
@@ -60,6 +73,11 @@ TEST_F(CaminosDemo, Tienda)
     // The shop ended, and the touch inventory holds the potions and the tea left.
     const std::vector<vyr::netpeer::Bytes> ends = peer.GameBodies(UG_SHOP_END_REQ);
     ASSERT_EQ(ends.size(), 1u);
+    // The shop's cart opened the avatar's two bags beside it; they outlive the shop, and Escape closes them, so
+    // the roads after find them shut as this one did.
+    EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda.png"), 2) << "the bags beside the shop";
+    EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda_fin.png"), 2) << "the bags after the shop";
+    EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda_cerrada.png"), 0) << "the bags after Escape";
     const ProcesoPng bolsa(dir + "/captura_tienda_bolsa.png");
     ASSERT_EQ(bolsa.w, 1024) << "captura_tienda_bolsa.png";
     EXPECT_GT(TiendaVerdeTe(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";

@@ -88,6 +88,8 @@ void CGMGuiGroup::Enter()
     if (!bar->Create()) {
         bar->Destroy();
         delete bar;
+        // Departure [observer-bar-failure-gives-keys-back]: a bar that could not be made gives the quick-slot
+        // keys back to the normal bar at once, where they would stay with no one until the mode is left.
         if (CQuickSlotGui* normal = cgmguigroup_detail::NormalQuickSlot())
             normal->LinkActionMap();
         return;

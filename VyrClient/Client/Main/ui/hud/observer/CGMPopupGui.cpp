@@ -311,7 +311,8 @@ void CGMPopupGui::OnClicked_Buttons(gui::CComponent* pComponent)
         default: RWS_ASSERT(false, "Invalid popup type"); break;
         }
     }
-    // Closed after the click's own handling, but only while it still shows what was clicked: a list the server
-    // answered meanwhile has opened it anew.
+    // Departure [observer-popup-close-keeps-newer-menu]: the posted close carries the count of the popup's
+    // openings and closes it only while it still shows the menu that was clicked, where any close would do;
+    // a match list the server answered before the post arrived has opened it anew, and stays.
     CVyrEventGenerator::ObserverMenuPost(4, m_uiShowing, kNone);
 }

@@ -447,6 +447,7 @@ void CGMQuickSlotGui::HandleEvents(RWS::CMsg& msg)
         case 2: AddPlayerInfo(menu->uiParam1); break;
         case 3: DropPlayerInfo(menu->uiParam1); break;
         case 4:
+            // Departure [observer-popup-close-keeps-newer-menu]: a close for an earlier opening leaves the popup.
             if (!m_pPopup || menu->uiParam1 == 0xFFFFFFFF || menu->uiParam1 == m_pPopup->Showing())
                 ClosePopup();
             break;

@@ -195,6 +195,38 @@ TEST_F(ChatTest, TheOutputWindowFadesUpWhileThePointerRests)
     EXPECT_FALSE(display->IsFading());
 }
 
+// The pointer the GUI manager moves from the window's frame onto its text, and back, still rests on the
+// window: the fade stays up; only leaving the window gives the weight back.
+TEST_F(ChatTest, ThePointerCrossingFromTheFrameOntoTheTextKeepsTheFadeUp)
+{
+    gui::CGUIManager* g = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    display->Show(true);
+    // A frame whose text keeps a margin inside it, as a layout with a border gives.
+    const CRectangle inside = display->GetRoot()->GetPosition();
+    display->GetOutput()->SetPosition(CRectangle(12, 8, inside.GetWidth() - 12, inside.GetHeight()));
+    const CRectangle frame = display->GetRoot()->GetScreenRect();
+    const CRectangle text = display->GetOutput()->GetScreenRect();
+    ASSERT_GT(text.left, frame.left) << "the text lies inside the frame's margin";
+    const int frameX = frame.left + (text.left - frame.left) / 2, y = (text.top + text.bottom) / 2;
+    const int textX = (text.left + text.right) / 2;
+    struct Step {
+        const char* what;
+        int x, y;
+        bool fading;
+        int alpha;
+    };
+    g->OnMouseMove(0, frameX, y);
+    ASSERT_TRUE(display->IsFading()) << "resting on the frame starts the fade";
+    display->Update(1.0f);
+    ASSERT_EQ(display->GetCurrentAlpha(), 254);
+    for (const Step& s : {Step{"onto the text", textX, y, true, 254}, Step{"back onto the frame", frameX, y, true, 254},
+                          Step{"out of the window", frame.right + 20, frame.bottom + 20, false, 100}}) {
+        g->OnMouseMove(0, s.x, s.y);
+        EXPECT_EQ(display->IsFading(), s.fading) << s.what;
+        EXPECT_EQ(display->GetCurrentAlpha(), s.alpha) << s.what;
+    }
+}
+
 // What each typed line puts on the wire.
 TEST_F(ChatTest, TypedLinesGoToTheirServers)
 {

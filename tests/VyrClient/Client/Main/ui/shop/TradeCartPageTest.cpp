@@ -17,6 +17,8 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
+#include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
@@ -334,6 +336,50 @@ TEST_F(TradeCartPageTest, InATradeThePagesInputAsksTheServerAndItsColumnFollowsT
     cart.ClickedKoldaButton();
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0], (PageBytes{0x0C, 0x10, 0x02, 0x0B, 0, 0, 120, 0, 0, 0}));
+}
+
+// The bags open with the cart, at the shop as in a trade, so that their items can be put on its sale
+// side or offered. With the touch windows the bags are the touch inventory, which keeps away from the
+// shop: the shop's own sale tab sells there.
+TEST_F(TradeCartPageTest, TheCartOpensTheBagsAtTheShopAndAtATrade)
+{
+    dlgtest::WriteDialogPage("gui/Plain.frm", 200, 200);
+    dlgtest::PlainDialog bag0("Bag0");
+    ASSERT_EQ(bag0.Create(), 1);
+    CQelPLGuiManager::GetInstance()->AddGui(&bag0);
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dialogs->RegistDialog(DIALOG_BAG_FIRST, &bag0, &dlgtest::PlainDialog::SwitchDialog);
+    CQelSob* merchant = CQelSLEventGenerator::SobNpcCreate(3, kPageNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(merchant->GetSobAttr())->SetNpcTbl(&npc);
+    struct Row {
+        const char* what;
+        bool trade, touch;
+    };
+    for (const Row& r : {Row{"the shop's start", false, false}, Row{"the trade's start", true, false},
+                         Row{"the touch shop's start", false, true}}) {
+        dialogs->SwitchBag(0);
+        dialogs->RegistTouchLayer(r.touch ? &TouchWindows_Taker() : nullptr);
+        ASSERT_EQ(dialogs->IsBagOpen(), 0) << r.what;
+        if (r.trade)
+            StartTrade(12);
+        else
+            CVyrEventGenerator::ShopEvent(0, kPageNpc, 0, nullptr, 0, 0, 0, 0);
+        if (r.touch) {
+            EXPECT_TRUE(dialogs->IsOpenDialog(CNPCShop::kDialogId)) << r.what;
+            EXPECT_FALSE(TouchWindows_Taker().IsInventoryShown()) << r.what;
+            EXPECT_EQ(dialogs->IsBagOpen(), 0) << r.what;
+        } else {
+            EXPECT_EQ(dialogs->IsBagOpen(), 1) << r.what;
+        }
+        if (!r.trade)
+            CVyrEventGenerator::ShopEvent(7, kPageNpc, 0, nullptr, 0, 0, 0, 0);
+    }
+    dialogs->RegistTouchLayer(nullptr);
+    MovilVentanas_Destruir();
+    dialogs->SwitchBag(0);
+    dialogs->UnRegistDialog(DIALOG_BAG_FIRST);
+    CQelPLGuiManager::GetInstance()->RemoveGui(&bag0);
+    bag0.Destroy();
 }
 
 // The tournament merchant's cart is built from its own scripts and prices its goods in points; a trade
