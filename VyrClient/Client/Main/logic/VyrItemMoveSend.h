@@ -110,20 +110,16 @@ std::string Sent(Send send)
 inline void AskActivation(std::uint32_t serial, std::uint8_t srcContainer, std::uint8_t srcSlot, std::uint8_t destSlot,
                           bool fromWarehouse, bool fromGuildWarehouse, std::uint32_t npc)
 {
-    // The box's key as its answer reads it: the NPC's handle after three spare bytes.
-    struct SActivationKey {
-        std::uint32_t serial;
-        std::uint8_t srcContainer, srcSlot, destSlot, fromWarehouse, fromGuildWarehouse;
-        std::uint8_t spare[3];
-        std::uint32_t npc;
-    };
-    static_assert(offsetof(SActivationKey, npc) == 12 && sizeof(SActivationKey) == 16);
-    const SActivationKey key{
-        serial, srcContainer, srcSlot, destSlot, std::uint8_t{fromWarehouse}, std::uint8_t{fromGuildWarehouse},
-        {},     npc};
+    sMsgBoxMoveView move;
+    move.hItem = serial;
+    move.bySrcPlace = srcContainer;
+    move.bySrcSlot = srcSlot;
+    move.byDestSlot = destSlot;
+    move.byFromBank = std::uint8_t{fromWarehouse};
+    move.byFromGuildWarehouse = std::uint8_t{fromGuildWarehouse};
+    move.hNpc = npc;
     sMsgBoxData box;
-    static_assert(sizeof box.acKeyData >= sizeof key);
-    std::memcpy(box.acKeyData, &key, sizeof key);
+    move.Write(box);
     box.hNPCHandle = npc;
     CVyrEventGenerator::MsgBoxShow("DST_REVERTED_MB_CONFIRM_ACTIVATE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
 }

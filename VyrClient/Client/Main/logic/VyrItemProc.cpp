@@ -151,7 +151,7 @@ bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot)
     info.ePlace = PLACE_BAGCHILD;
     info.nPlaceIdx = bagIdx;
     info.nSlotIdx = slot;
-    std::memcpy(box.acKeyData, &info, sizeof info);
+    info.Write(box);
     CVyrEventGenerator::MsgBoxShow("DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
     return true;
 }
@@ -192,7 +192,7 @@ void Logic_ItemDropConfirmProc()
         info.nPlaceIdx = static_cast<std::int32_t>(item->GetParentItemSlotIdx());
     CVyrEventGenerator::EnableItemIcon(0, info.ePlace, slot, info.nPlaceIdx);
     sMsgBoxData box;
-    std::memcpy(box.acKeyData, &info, sizeof info);
+    info.Write(box);
     const char* key = "DST_STACKITEM_CONFIRM_DROP";
     std::wstring text;
     if (questItem) {

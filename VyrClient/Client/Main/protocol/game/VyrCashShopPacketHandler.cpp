@@ -72,7 +72,7 @@ void PacketHandler_GUItemExpiredNfy(const sGU_ITEM_EXPIRED_NFY& p)
     info.ePlace = 2;
     info.nPlaceIdx = static_cast<std::int32_t>(item->GetParentItemSlotIdx());
     info.nSlotIdx = static_cast<std::int32_t>(item->GetItemSlotIdx());
-    std::memcpy(box.acKeyData, &info, sizeof info);
+    info.Write(box);
     CQelSLEventGenerator::SobUpdate(CQelSLGlobal::FindAvatarSerial(), csh::kBagsRefresh, 0);
     const wchar_t* name = Logic_GetItemName(attr->m_uiTblidx);
     const std::wstring text =

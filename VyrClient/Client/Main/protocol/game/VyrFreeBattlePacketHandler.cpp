@@ -128,7 +128,7 @@ void PacketHandler_GSFreeBattleAcceptReq(const sGU_FREEBATTLE_ACCEPT_REQ& p)
         const std::wstring text = Vyr_FormatDisplayText("DST_FREEPVP_CHALLENGE", {std::wstring(name ? name : L"")});
         // The box carries the challenger it asks about, so that it can be refused as well.
         sMsgBoxData about;
-        std::memcpy(about.acKeyData, &p.hChallenger, sizeof p.hChallenger);
+        sMsgBoxAskerView{p.hChallenger}.Write(about);
         CVyrEventGenerator::MsgBoxShow("DST_FREEPVP_CHALLENGE", text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f,
                                        &about, nullptr, 0, 0);
         return;

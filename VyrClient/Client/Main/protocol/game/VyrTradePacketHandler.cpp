@@ -152,7 +152,7 @@ void PacketHandler_GSTradeOKReq(const sGU_TRADE_OK_REQ& p)
         const std::wstring text = Vyr_FormatDisplayText(trade::kAskBox, {std::wstring(name)});
         // The box carries its asker, so that it answers that player and can be declined.
         sMsgBoxData about;
-        std::memcpy(about.acKeyData, &p.handle, sizeof p.handle);
+        sMsgBoxAskerView{p.handle}.Write(about);
         CVyrEventGenerator::MsgBoxShow(trade::kAskBox, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, &about,
                                        nullptr, 0, 0);
         return;

@@ -643,7 +643,7 @@ void CVelmorWarehouseGui::MovilOnAccion(gui::CComponent*)
     if (!item || !alarms)
         return;
     sMsgBoxData data;
-    std::memcpy(data.acKeyData, &m_qwSelected, sizeof m_qwSelected);
+    sMsgBoxCashItemView{m_qwSelected}.Write(data);
     if (cvw::UsedInPlace(item->byItem_Type))
         alarms->FormattedAlarmMessage("DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT", 0, &data, cvw::NameOf(item));
     else

@@ -470,7 +470,7 @@ void CCommunityGuild::OnMemberPopupResult(std::uint32_t charId, int work)
     if (!question)
         return;
     sMsgBoxData data;
-    std::memcpy(data.acKeyData, &charId, sizeof charId);
+    sMsgBoxMemberView{charId}.Write(data);
     CAlarmManager::GetInstance()->FormattedAlarmMessage(question, 0, &data, member->wszMemberName);
 }
 

@@ -558,7 +558,7 @@ void CDogiGui::OnClicked_OKButton(gui::CComponent*)
     sMsgDogiColor chosen;
     chosen.hItem = GetDogiSerial();
     chosen.byColorIndex = m_bySelectedColor;
-    std::memcpy(data.acKeyData, &chosen, sizeof chosen);
+    chosen.Write(data);
     data.hNPCHandle = m_hNPCSerial;
     CAlarmManager* alarms = CAlarmManager::GetInstance();
     if (!alarms)

@@ -585,7 +585,9 @@ void CDojoUpradeGui::OnClicked_UpgradeButton(gui::CComponent*)
     }
     sMsgBoxData data;
     data.hNPCHandle = m_hNPCSerial;
-    data.acKeyData[0] = static_cast<char>(kUpgradeRows[dojo->byLevel - 1].function);
+    sMsgBoxDojoUpgradeView upgrade;
+    upgrade.byFunction = static_cast<std::uint8_t>(kUpgradeRows[dojo->byLevel - 1].function);
+    upgrade.Write(data);
     alarms->FormattedAlarmMessage("DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", 0, &data,
                                   Logic_FormatKold(GetNeedKoldaPoint(dojo)));
     if (CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();

@@ -4,6 +4,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrMsgBoxAnswerTable.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
@@ -315,4 +316,16 @@ void CMsgBoxManager::HandleEvents(RWS::CMsg& msg)
         for (CMsgBoxGui* b : m_listPopupMsgBox)
             b->PositionAlign(p->iWidth, p->iHeight);
     }
+}
+
+// The first line of the key decides; a key the windows answer, or in no line, is not the manager's.
+void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
+{
+    if (!result.pcKey)
+        return;
+    const SMsgBoxAnswerLine* line = VyrFindMsgBoxAnswer(result.pcKey);
+    if (!line || !line->pfnAnswer)
+        return;
+    line->pfnAnswer(
+        SMsgBoxAnswer{result.pcKey, result.iResult == 1, result.pData, result.pData ? result.pData->pwcText : nullptr});
 }

@@ -1,5 +1,5 @@
 // The owner of every message box: builds, stacks, updates and deletes them on
-// request messages, and answers a fixed set of keys itself.
+// request messages, and answers the keys its answer list gives it.
 #pragma once
 #include <list>
 #include <string>
@@ -47,7 +47,6 @@ private:
     void ReactivatePopups(bool removedFront);
     void DeleteEvery(EDeleteKind kind, bool restorePopups);
     void Answer(const SVyrEventMsgBoxResult& result);
-    void DeleteItemProc(const char* key, const sMsgBoxData* data);
 
     static CMsgBoxManager* m_pInstance;
     std::list<CMsgBoxGui*> m_listMsgBox;

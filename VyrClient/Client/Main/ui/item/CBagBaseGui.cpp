@@ -946,7 +946,7 @@ void CBagBaseGui::RightButtonProc(int slot)
         sMsgBoxData data;
         sMsgVyrItemInfo view{serial, static_cast<std::int32_t>(bagwin::kPlaceBagChild),
                              static_cast<std::int32_t>(bagNumber), slot};
-        std::memcpy(data.acKeyData, &view, sizeof view);
+        view.Write(data);
         return data;
     };
     switch (DecideBagRightClick(facts)) {

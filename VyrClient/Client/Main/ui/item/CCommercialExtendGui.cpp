@@ -694,9 +694,7 @@ void CCommercialExtendGui::HandleEventsSubMsgBox(RWS::CMsg& msg)
         m_surFocus.Show(false);
         Show(true);
     } else if (key == cce::kUseExpired || key == cce::kUpdateExpired) {
-        sMsgVyrItemInfo info;
-        if (answer->pData)
-            std::memcpy(&info, answer->pData->acKeyData, sizeof info);
+        const sMsgVyrItemInfo info = sMsgVyrItemInfo::Read(answer->pData);
         if (key == cce::kUseExpired)
             CVyrEventGenerator::EnableItemIcon(1, info.ePlace, static_cast<std::uint32_t>(info.nSlotIdx),
                                                info.nPlaceIdx);

@@ -122,7 +122,9 @@ void CChannelChangeGui::OnClickOKButton(gui::CComponent*)
     }
     ChangeCloseDialog();
     sMsgBoxData data;
-    data.acKeyData[4] = m_bySelectIndex;
+    sMsgBoxNpcView channel;
+    channel.byIndex = m_bySelectIndex;
+    channel.Write(data);
     CAlarmManager::GetInstance()->AlarmMessage("DST_ASK_CHANGE_CHANNEL", 0, &data);
 }
 

@@ -353,8 +353,7 @@ void CPortalGui::OnMouseUp(const CKey&)
         return;
     HideTip(false);
     sMsgBoxData data;
-    std::memcpy(data.acKeyData, &m_hNPC, sizeof m_hNPC);
-    data.acKeyData[4] = static_cast<std::uint8_t>(at);
+    sMsgBoxNpcView{m_hNPC, static_cast<std::uint8_t>(at)}.Write(data);
     std::wstring name;
     if (CTableContainer* tables = API_GetTableContainer())
         if (CTextAllTable* texts = tables->GetTextAllTable())

@@ -226,7 +226,9 @@ void CTeleportProposalManager::SendTeleportProposal(STeleportProposal* proposal,
         proposal->byState = 1;
     }
     sMsgBoxData data;
-    data.acKeyData[4] = f.byIndex;
+    sMsgBoxNpcView asked;
+    asked.byIndex = f.byIndex;
+    asked.Write(data);
     CAlarmManager::GetInstance()->FormattedAlarmMessageTimed(final ? kFinalBox : kProposalBox, 0,
                                                              static_cast<float>(f.wWaitTime), &data,
                                                              Vyr_TeleportProposalText(proposal->dataNotify));
@@ -241,7 +243,7 @@ void CTeleportProposalManager::HandleMsgBoxResult(RWS::CMsg& msg)
     const bool finalBox = std::strcmp(result->pcKey, kFinalBox) == 0;
     if ((!proposalBox && !finalBox) || !result->pData->pwcText)
         return;
-    const std::uint8_t index = result->pData->acKeyData[4];
+    const std::uint8_t index = sMsgBoxNpcView::Read(result->pData).byIndex;
     const bool yes = SameKey(result->pData->pwcText, proposalBox ? kProposalYes : kFinalYes);
     if (yes) {
         CVyrGlobal* global = CVyrGlobal::GetInstance();

@@ -265,7 +265,7 @@ void CCommandNode::OnServiceCommand()
         if (!avatar)
             return;
         sMsgBoxData data;
-        std::memcpy(data.acKeyData, &partner, sizeof partner);
+        sMsgBoxNpcView{partner}.Write(data);
         const int points = static_cast<int>(avatar->m_byLevel) - static_cast<int>(avatar->m_uiSp) - 1;
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->FormattedAlarmMessage("DST_NPC_SKILL_POINT_RESET_MSG", 0, &data, points,
@@ -364,8 +364,7 @@ void CCommandNode::OnBuyBankCommand()
     const std::uint32_t partner = menu ? menu->GetPartner() : 0xFFFFFFFF;
     if (const sITEM_TBLDAT* item = CCommandList::BankSlotItem(partner, m_nID)) {
         sMsgBoxData data;
-        std::memcpy(data.acKeyData, &partner, sizeof partner);
-        data.acKeyData[sizeof partner] = static_cast<std::uint8_t>(m_nID);
+        sMsgBoxNpcView{partner, static_cast<std::uint8_t>(m_nID)}.Write(data);
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->FormattedAlarmMessage("DST_WAREHOUSE_WANT_YOU_BUY", 0, &data, Logic_FormatKold(item->dwCost));
     }
@@ -429,8 +428,7 @@ void CCommandNode::OnFunctionCommand()
         sMsgBoxData data;
         data.hNPCHandle = target;
         // Both answers read the NPC first, then the function.
-        std::memcpy(data.acKeyData, &target, sizeof target);
-        data.acKeyData[4] = function;
+        sMsgBoxNpcView{target, function}.Write(data);
         if (npc->dwFunc_Bit_Flag & kGuildManagerBit) {
             alarms->FormattedAlarmMessage("DST_GUILD_ADD_FUNCTION", 0, &data, name, points, money);
         } else if (npc->dwFunc_Bit_Flag & kDojoManagerBit) {
@@ -459,7 +457,7 @@ void CCommandNode::OnContributionCommand()
     } else if (index >= 0 && index < static_cast<int>(std::size(CCommandList::kContributions))) {
         const std::uint32_t amount = CCommandList::kContributions[index];
         sMsgBoxData data;
-        std::memcpy(data.acKeyData, &amount, sizeof amount);
+        sMsgBoxAmountView{amount}.Write(data);
         data.hNPCHandle = Logic_GetAvatarTargetHandle();
         if (CAlarmManager* alarms = CAlarmManager::GetInstance())
             alarms->FormattedAlarmMessage("DST_GUILD_CONTRIBUTION_KOLDA", 0, &data, Logic_FormatKold(amount));

@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestListGui.h"
+#include "VyrClient/Client/Main/ui/quest/VyrQuestGiveUpView.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -1129,8 +1130,7 @@ void CMovilMisionesGui::OnClickAbandonar(gui::CComponent*)
     if (!m || !Logic_IsNormalQuest(m->clave.tID))
         return;
     sMsgBoxData data;
-    std::memcpy(data.acKeyData, &m->clave, sizeof m->clave);
-    std::memcpy(data.acKeyData + sizeof m->clave, &m->idTitulo, sizeof m->idTitulo);
+    sQuestGiveUpView{m->clave, m->idTitulo}.Write(data);
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())
         alarms->FormattedAlarmMessage("DST_QUEST_GIVEUP_MESSAGE", 0, &data, m->titulo);
 }

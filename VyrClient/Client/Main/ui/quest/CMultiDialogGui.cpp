@@ -542,7 +542,7 @@ void CMultiDialogGui::OnTriggerObjCommunity(std::uint32_t serial, std::uint32_t 
             else if (CAlarmManager* alarms = CAlarmManager::GetInstance()) {
                 sMsgBoxData data;
                 const std::uint32_t index = record ? record->tblidx : 0xFFFFFFFF;
-                std::memcpy(data.acKeyData, &index, sizeof index);
+                sMsgBoxBindView{index}.Write(data);
                 alarms->AlarmMessage("DST_BIND_TEXT", 0, &data);
             }
         }
@@ -747,8 +747,7 @@ void CMultiDialogGui::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventMsgBoxResult) {
         const auto* result = static_cast<const SVyrEventMsgBoxResult*>(msg.pData);
         if (result->iResult == 1 && result->pcKey && !std::strcmp(result->pcKey, "DST_BIND_TEXT") && result->pData) {
-            std::uint32_t index = 0;
-            std::memcpy(&index, result->pData->acKeyData, sizeof index);
+            const std::uint32_t index = sMsgBoxBindView::Read(result->pData).uiBindIndex;
             if (CQelSLPacketGenerator* sender = API_GetSLPacketGenerator())
                 sender->SendCharBindReq(index);
         }

@@ -18,6 +18,7 @@
 #include "VyrClient/Client/Main/ui/quest/CQuestProgressGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestProposalGui.h"
 #include "VyrClient/Client/Main/ui/quest/CQuestRewardGui.h"
+#include "VyrClient/Client/Main/ui/quest/VyrQuestGiveUpView.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
@@ -361,8 +362,7 @@ void CQuestGui::OnMsgBoxResult(RWS::CMsg& msg)
     if (!result || result->iResult != 1 || !result->pcKey || std::strcmp(result->pcKey, "DST_QUEST_GIVEUP_MESSAGE") ||
         !result->pData)
         return;
-    sTS_KEY key;
-    std::memcpy(&key, result->pData->acKeyData, sizeof key);
+    const sTS_KEY key = sQuestGiveUpView::Read(result->pData).sKey;
     Logic_PlayGUISound(cquestgui_detail::kGiveUpSound);
     CQelSLEventGenerator::GiveUpQuest(key);
 }

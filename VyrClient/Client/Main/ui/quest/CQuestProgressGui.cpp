@@ -1,6 +1,7 @@
 // The window follows one quest: its notices for another quest, or while it is
 // hidden, change nothing.
 #include "VyrClient/Client/Main/ui/quest/CQuestProgressGui.h"
+#include "VyrClient/Client/Main/ui/quest/VyrQuestGiveUpView.h"
 
 #include <algorithm>
 #include <cstring>
@@ -351,8 +352,7 @@ void CQuestProgressGui::OnClickExitButton(gui::CComponent*)
 void CQuestProgressGui::OnClickGiveUpButton(gui::CComponent*)
 {
     sMsgBoxData data;
-    std::memcpy(data.acKeyData, &m_sTSKey, sizeof m_sTSKey);
-    std::memcpy(data.acKeyData + sizeof m_sTSKey, &m_uiTitle, sizeof m_uiTitle);
+    sQuestGiveUpView{m_sTSKey, m_uiTitle}.Write(data);
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())
         alarms->FormattedAlarmMessage("DST_QUEST_GIVEUP_MESSAGE", 0, &data, std::wstring(m_pstbQuestTitle->GetText()));
     cquestprogress_detail::Close();

@@ -202,9 +202,9 @@ void CItemSwapCartGui::RegBuyItemByEvent(const SVyrEventShop& event)
     const std::wstring goodsName = name ? name : L"";
     const std::wstring needName = event.pcItemName ? event.pcItemName : L"";
     sMsgBoxData data;
-    data.acKeyData[0] = static_cast<std::uint8_t>(event.nPlace);
-    data.acKeyData[1] = static_cast<std::uint8_t>(event.nSlotIdx);
-    data.acKeyData[2] = static_cast<std::uint8_t>(event.nOverlapCount);
+    sMsgBoxSwapView{static_cast<std::uint8_t>(event.nPlace), static_cast<std::uint8_t>(event.nSlotIdx),
+                    static_cast<std::uint8_t>(event.nOverlapCount)}
+        .Write(data);
     data.hNPCHandle = m_hNPCSerial;
     CAlarmManager* alarms = CAlarmManager::GetInstance();
     if (!alarms)

@@ -188,8 +188,7 @@ int CWarehouseBarGui::SwitchDialog(bool open)
         std::list<CMsgBoxGui*> found;
         boxes->GetMsgBox("DST_ITEM_CONFIRM_DROP", &found);
         for (CMsgBoxGui* box : found) {
-            sMsgVyrItemInfo item;
-            std::memcpy(&item, box->GetData().acKeyData, sizeof item);
+            const sMsgVyrItemInfo item = sMsgVyrItemInfo::Read(&box->GetData());
             unsigned char place = 0, slot = 0;
             if (Logic_FindWarehouseItem(item.hItem, place, slot))
                 boxes->DeleteMsgBox(box);
