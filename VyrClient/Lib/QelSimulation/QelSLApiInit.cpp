@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "VyrClient/Lib/QelSimulation/direction/QelDTContainer.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"

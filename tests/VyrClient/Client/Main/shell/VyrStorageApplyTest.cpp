@@ -1,7 +1,7 @@
 // Stored options reaching the running game, section by section and by flag.
 #include "VyrClient/Client/Main/shell/VyrStorageApply.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraNormalController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraNormalController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
