@@ -31,7 +31,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "core/RwsDebugStream.h"
-#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 #include "presentation/core/QelPLHelpers.h"
 #include "shared/xml/QelXMLDoc.h"
 #include "shared/tables/TableContainer.h"
