@@ -8,7 +8,7 @@
 #include "presentation/character/QelDefaultItemTable.h"
 #include "presentation/character/QelPLCharMeshRenderPipe.h"
 #include "presentation/effects/QelEffectSplinePath.h"
-#include "presentation/effects/QelPLDecal.h"
+#include "presentation/effects/entities/QelPLDecal.h"
 #include "presentation/world/environment/QelDNController.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/terrain/QelPLWorldState.h"

@@ -4,7 +4,7 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
-#include "presentation/effects/QelPLBloom.h"
+#include "presentation/effects/entities/QelPLBloom.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 
 #include <cmath>
@@ -36,7 +36,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/world/environment/QelPLSky.h"
-#include "presentation/effects/QelPLHeatHazeObject.h"
+#include "presentation/effects/entities/QelPLHeatHazeObject.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/QelPicking.h"
 #include "shared/maths/QelMath.h"

@@ -9,9 +9,9 @@
 
 #include "engine/RpQelAtomic.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/effects/QelResourceEffect.h"
-#include "presentation/effects/QelResourceLineSystem.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
+#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelResourceLineSystem.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
 #include "tests/presentation/FigureWorld.h"

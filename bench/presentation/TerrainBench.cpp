@@ -64,7 +64,7 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/effects/QelPLWorldDecal.h"
+#include "presentation/effects/entities/QelPLWorldDecal.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/core/QelWorldParam.h"

@@ -31,7 +31,7 @@
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
-#include "presentation/effects/QelInstanceLineSystem.h"
+#include "presentation/effects/instances/QelInstanceLineSystem.h"
 #include "presentation/world/weather/QelPLWeatherControllerPTank.h"
 #include "presentation/world/weather/QelPLWeatherParticle.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"

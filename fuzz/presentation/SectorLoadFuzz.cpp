@@ -17,7 +17,7 @@
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
-#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/records/QelResourceEffect.h"
 #include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldSector.h"

@@ -42,7 +42,7 @@
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLResource.h"
 #include "presentation/core/QelPLResourceManager.h"
-#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
 #include "shared/maths/QelMath.h"
 
 namespace {

@@ -18,8 +18,8 @@
 #include "presentation/core/QelPLEventSound.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/effects/QelInstanceTraceSystem.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceTraceSystem.h"
 #include "sound/QelSoundManager.h"
 
 namespace {

@@ -31,8 +31,8 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelTypeAnimData.h"
-#include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/effects/QelInstanceTraceSystem.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceTraceSystem.h"
 
 namespace {
 

@@ -18,8 +18,8 @@
 #include "engine/RwTexture.h"
 #include "port/gpu/rwgpu.h"
 #include "presentation/core/QelPLEntity.h"
-#include "presentation/effects/QelInstancePostEffectSystem.h"
-#include "presentation/effects/QelPLHeatHaze.h"
+#include "presentation/effects/instances/QelInstancePostEffectSystem.h"
+#include "presentation/effects/entities/QelPLHeatHaze.h"
 
 namespace cqelposteffectcamera_detail {
 

@@ -28,7 +28,7 @@
 #include "presentation/world/environment/QelPLWaterProp.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "presentation/world/terrain/QelPLWorldProp.h"
-#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/records/QelResourceEffect.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/xml/QelXMLDoc.h"
 

@@ -17,7 +17,7 @@
 #include "presentation/world/QelPLRenderState.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 #include "tests/engine/RasterCamera.h"
 #include "tests/presentation/FigureWorld.h"
 #include "tests/presentation/OffscreenGlWindow.h"

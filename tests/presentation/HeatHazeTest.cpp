@@ -23,8 +23,8 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/effects/CQelPostEffectCamera.h"
-#include "presentation/effects/QelPLHeatHaze.h"
-#include "presentation/effects/QelPLHeatHazeObject.h"
+#include "presentation/effects/entities/QelPLHeatHaze.h"
+#include "presentation/effects/entities/QelPLHeatHazeObject.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
 #if VYR_ENGINE_TEST_DEVICE

@@ -16,10 +16,10 @@
 #include "presentation/character/QelPLItem.h"
 #include "presentation/character/QelPLItemProperty.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
-#include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/effects/QelInstanceTraceSystem.h"
-#include "presentation/effects/QelResourceEffect.h"
-#include "presentation/effects/QelResourceLineSystem.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceTraceSystem.h"
+#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelResourceLineSystem.h"
 #include "tests/presentation/FigureWorld.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"
-#include "presentation/effects/QelPLDecal.h"
+#include "presentation/effects/entities/QelPLDecal.h"
 
 float CQelPLLightObject::s_fPLLightObjectIpTimeIn = 0.5f;
 float CQelPLLightObject::s_fPLLightObjectIpTimeOut = 0.25f;

@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "presentation/effects/QelPLSound.h"
+#include "presentation/effects/entities/QelPLSound.h"
 
 struct _SPLSoundBGMCreateParam : public _SPLEntityCreateParam {
     float fRadius = 50.0f;

@@ -5,10 +5,10 @@
 #include <cstring>
 
 #include "core/RwsDebugStream.h"
-#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelPLShoreLine.h"
-#include "presentation/effects/QelPLWorldDecal.h"
+#include "presentation/effects/entities/QelPLWorldDecal.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/world/terrain/QelWorldSector.h"

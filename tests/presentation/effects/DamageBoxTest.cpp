@@ -16,7 +16,7 @@
 #include "engine/RwTexture.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
-#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/engine/EngineStartedFixture.h"
 

@@ -11,11 +11,11 @@
 
 #include "engine/RwMatrixOps.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
-#include "presentation/effects/QelInstanceComponentSystem.h"
-#include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/effects/QelInstanceImVertexSystem.h"
-#include "presentation/effects/QelInstanceTraceSystem.h"
-#include "presentation/effects/QelInstanceTrailSystem.h"
+#include "presentation/effects/instances/QelInstanceComponentSystem.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceImVertexSystem.h"
+#include "presentation/effects/instances/QelInstanceTraceSystem.h"
+#include "presentation/effects/instances/QelInstanceTrailSystem.h"
 #include "tests/presentation/FigureWorld.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/records/QelResourceEffect.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"

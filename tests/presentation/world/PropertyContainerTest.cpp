@@ -20,7 +20,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/world/environment/QelPLWaterProp.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"
-#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/records/QelResourceEffect.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"
 #include "tools/property/ModelRecordWriter.h"

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/world/terrain/gbDxGenLODIdx.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/object/QelPLObjectProperty.h"

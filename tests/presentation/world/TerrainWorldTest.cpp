@@ -50,7 +50,7 @@
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
-#include "presentation/effects/QelPLHeatHazeObject.h"
+#include "presentation/effects/entities/QelPLHeatHazeObject.h"
 #include "engine/RpWorldSector.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/world/terrain/QelWorldField.h"

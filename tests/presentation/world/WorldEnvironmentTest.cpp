@@ -21,7 +21,7 @@
 #include "presentation/world/terrain/OccluderProxy.h"
 #include "presentation/world/environment/QelFieldColorManager.h"
 #include "presentation/world/environment/QelOccluderManager.h"
-#include "presentation/effects/QelPLBloom.h"
+#include "presentation/effects/entities/QelPLBloom.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/world/environment/QelPLFog.h"

@@ -12,9 +12,9 @@
 
 #include "core/RwsMsg.h"
 #include "presentation/world/QelPLPropertyContainer.h"
-#include "presentation/effects/QelInstanceEffect.h"
-#include "presentation/effects/QelPLSound.h"
-#include "presentation/effects/QelResourceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
+#include "presentation/effects/entities/QelPLSound.h"
+#include "presentation/effects/records/QelResourceEffect.h"
 #include "presentation/world/environment/QelPLSoundBGM.h"
 #include "presentation/world/environment/QelPLSoundFieldProp.h"
 #include "presentation/world/environment/QelWorldBGMManager.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageUnit.h"
-#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/world/QelPLOptionManager.h"

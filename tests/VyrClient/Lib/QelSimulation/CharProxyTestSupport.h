@@ -14,7 +14,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelResourceScheduleManager.h"
-#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
 #include "tests/presentation/FigureWorld.h"
 
 #include <algorithm>

@@ -82,7 +82,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
-#include "presentation/effects/QelPLSound.h"
+#include "presentation/effects/entities/QelPLSound.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/world/weather/QelPLWeather.h"
 #include "presentation/world/weather/QelPLWeatherController.h"

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/core/QelPLResoucePackManager.h"

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraShakeNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 
 QEL_DEFINE_FREELIST(CQelDTCinematicCameraShakeNode)

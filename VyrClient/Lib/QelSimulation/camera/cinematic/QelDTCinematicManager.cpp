@@ -2,7 +2,7 @@
 // tick that plays it, the cut-scene state around it and the clean-up.
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicBGMStop.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicBalloon.h"

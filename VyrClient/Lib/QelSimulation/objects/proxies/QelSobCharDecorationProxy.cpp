@@ -19,7 +19,7 @@
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwRGBA.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "presentation/effects/QelPLDecal.h"
+#include "presentation/effects/entities/QelPLDecal.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLHelpers.h"

@@ -41,7 +41,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelTypeAnimData.h"
-#include "presentation/effects/QelInstanceEffect.h"
+#include "presentation/effects/instances/QelInstanceEffect.h"
 #include "shared/maths/QelMath.h"
 #include "shared/tables/NPCTable.h"
 

@@ -13,7 +13,7 @@
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "engine/types/RwMatrix.h"
-#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 
 #include <algorithm>
 

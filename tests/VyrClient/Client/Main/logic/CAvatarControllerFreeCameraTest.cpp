@@ -1,7 +1,7 @@
 // While the free camera flies, the movement keys move it and not the avatar,
 // and the wheel sets how fast it flies; without it the wheel zooms.
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelFreeCameraController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelFreeCameraController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"

@@ -42,7 +42,7 @@
 #include <stb_image.h>
 #endif
 
-#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CStringLocalConverter.h"

@@ -25,7 +25,7 @@
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <gtest/gtest.h>

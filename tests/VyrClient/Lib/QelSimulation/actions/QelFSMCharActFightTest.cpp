@@ -17,7 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobProjectile.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEvent.h"
-#include "presentation/effects/QelPLDamageBox.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
 #include <cmath>

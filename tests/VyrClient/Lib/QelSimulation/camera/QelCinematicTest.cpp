@@ -4,9 +4,9 @@
 #include "tests/VyrClient/Lib/QelSimulation/DirectionSplineSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraShakeController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelLuaGlueStack.h"
+#include "VyrClient/Lib/QelSimulation/camera/lua/QelLuaGlueStack.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicCameraNode.h"
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"

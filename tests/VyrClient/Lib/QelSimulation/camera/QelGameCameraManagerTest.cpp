@@ -3,7 +3,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/RecordingCamera.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraNpcController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraNpcController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"

@@ -1,10 +1,10 @@
 // The arena's referee: the NPC the crowd manager makes for it and the
 // animations and narrations its node plays.
-#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeReferee.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLCENodeReferee.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdController.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/QelPLEvent.h"

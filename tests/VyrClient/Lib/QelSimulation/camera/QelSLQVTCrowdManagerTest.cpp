@@ -1,12 +1,12 @@
 // The tournament crowd direction: its file in every version, the step table
 // the match states and combat events pick from, and the controllers the
 // direction script starts.
-#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeEffect.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeReferee.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelSLCENodeSound.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLCENodeEffect.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLCENodeReferee.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLCENodeSound.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdController.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdController.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "core/QelCoreApi.h"

@@ -7,7 +7,7 @@
 
 #include "VyrClient/Lib/QelSimulation/content/QelArenaArea.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraDTController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraDTController.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"

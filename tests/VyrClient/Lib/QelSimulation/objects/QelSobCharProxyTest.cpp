@@ -25,7 +25,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobMoveableAttr.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
-#include "presentation/effects/QelPLDecal.h"
+#include "presentation/effects/entities/QelPLDecal.h"
 #include "presentation/world/object/QelPLDojoContainer.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"

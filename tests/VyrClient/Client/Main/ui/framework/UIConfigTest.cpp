@@ -9,7 +9,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
-#include "VyrClient/Lib/QelSimulation/camera/QelCameraController.h"
+#include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraController.h"
 #include "tools/dialogs/UIConfigWriter.h"
 
 namespace {

@@ -1,8 +1,0 @@
-#include "presentation/effects/QelResourceLightningSystem.h"
-
-int CQelResourceLightningSystem::Load(CQelRecordReader& in)
-{
-    CQelResourceImVertexSystem::Load(in);
-    QelReadBlock(in, m_EmitterStandard);
-    return in.Ok() ? 1 : 0;
-}
