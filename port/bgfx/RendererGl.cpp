@@ -84,12 +84,9 @@ struct GlIndexBuffer {
     uint32_t size = 0;
 };
 
-// A shader's GL object lives only while a program is linked from it: the text stays, and a later program that
-// needs the shader compiles it again.
 struct GlShader {
     GLuint id = 0;
     bool fragment = false;
-    std::string source;
 };
 
 struct GlProgramUniform {
@@ -287,7 +284,6 @@ private:
     void createTexture(const TextureCreateInfo& info);
     void updateTexture(const TextureUpdateInfo& info);
     void createShader(const ShaderCreateInfo& info);
-    bool compileShader(GlShader& s, uint16_t idx);
     void createProgram(const ProgramCreateInfo& info);
     void createFrameBuffer(const FrameBufferCreateInfo& info);
     void destroyResource(const DestroyCommand& d);
@@ -731,68 +727,38 @@ void RendererGl::createShader(const ShaderCreateInfo& info)
         return;
     }
     GlShader& s = m_shaders[info.idx];
-    if (s.id)
-        glDeleteShader(s.id);
-    s = GlShader{};
     s.fragment = bin.fragment;
-    s.source = std::move(bin.source);
-    // Compiled now so that a fault shows where the shader is made; freed again at once.
-    if (compileShader(s, info.idx)) {
+    s.id = glCreateShader(bin.fragment ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
+    const char* text = bin.source.c_str();
+    glShaderSource(s.id, 1, &text, nullptr);
+    glCompileShader(s.id);
+    GLint ok = 0;
+    glGetShaderiv(s.id, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[1024] = {};
+        glGetShaderInfoLog(s.id, sizeof(log) - 1, nullptr, log);
+        std::fprintf(stderr, "VYR bgfx gl: shader %u does not compile: %s\n", info.idx, log);
         glDeleteShader(s.id);
         s.id = 0;
     }
 }
 
-bool RendererGl::compileShader(GlShader& s, uint16_t idx)
-{
-    if (s.id)
-        return true;
-    if (s.source.empty())
-        return false;
-    s.id = glCreateShader(s.fragment ? GL_FRAGMENT_SHADER : GL_VERTEX_SHADER);
-    const char* text = s.source.c_str();
-    glShaderSource(s.id, 1, &text, nullptr);
-    glCompileShader(s.id);
-    GLint ok = 0;
-    glGetShaderiv(s.id, GL_COMPILE_STATUS, &ok);
-    if (ok)
-        return true;
-    char log[1024] = {};
-    glGetShaderInfoLog(s.id, sizeof(log) - 1, nullptr, log);
-    std::fprintf(stderr, "VYR bgfx gl: shader %u does not compile: %s\n", idx, log);
-    glDeleteShader(s.id);
-    s.id = 0;
-    s.source.clear();
-    return false;
-}
-
 void RendererGl::createProgram(const ProgramCreateInfo& info)
 {
     GlProgram& p = m_programs[info.idx];
-    if (p.id)
-        glDeleteProgram(p.id);
     p = GlProgram{};
-    GlShader& vs = m_shaders[info.vsh];
-    GlShader& fs = m_shaders[info.fsh];
-    const bool compiled = compileShader(vs, info.vsh) && compileShader(fs, info.fsh);
-    GLint ok = 0;
-    if (compiled) {
-        p.id = glCreateProgram();
-        glAttachShader(p.id, vs.id);
-        glAttachShader(p.id, fs.id);
-        glLinkProgram(p.id);
-        glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
-        glDetachShader(p.id, vs.id);
-        glDetachShader(p.id, fs.id);
-    }
-    // The linked program holds all it needs: the shaders' compiled forms are freed.
-    for (GlShader* s : {&vs, &fs})
-        if (s->id) {
-            glDeleteShader(s->id);
-            s->id = 0;
-        }
-    if (!compiled)
+    const GlShader& vs = m_shaders[info.vsh];
+    const GlShader& fs = m_shaders[info.fsh];
+    if (!vs.id || !fs.id)
         return;
+    p.id = glCreateProgram();
+    glAttachShader(p.id, vs.id);
+    glAttachShader(p.id, fs.id);
+    glLinkProgram(p.id);
+    GLint ok = 0;
+    glGetProgramiv(p.id, GL_LINK_STATUS, &ok);
+    glDetachShader(p.id, vs.id);
+    glDetachShader(p.id, fs.id);
     if (!ok) {
         char log[1024] = {};
         glGetProgramInfoLog(p.id, sizeof(log) - 1, nullptr, log);

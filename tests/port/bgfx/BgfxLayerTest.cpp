@@ -247,8 +247,7 @@ TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack)
     EXPECT_EQ(right[2], 255);
 }
 
-// The GL renderer frees a shader's compiled form once a program is linked from it; a program made from the
-// same shaders frames later still links and draws, and so does the first.
+// Shaders a program was linked from serve a program made from them frames later, and the first still draws.
 TEST_F(BgfxGl, AProgramMadeLaterFromLinkedShadersStillDraws)
 {
     bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
