@@ -475,9 +475,10 @@ void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9Ins
         bool first = true;
         while (first || next < layers.size()) {
             DWORD stage = 0;
-            // The first pass of an opaque tile whose base and detail textures are opaque has full alpha wherever it
-            // draws: blending it would leave the same picture, only slower, and would keep the renderer from
-            // leaving out the sky it covers.
+            // Departure [opaque-tile-first-pass-unblended]: the first pass of an opaque tile whose base and detail
+            // textures have full alpha in every texel is drawn with blending off; its alpha is one wherever it draws,
+            // so blending would leave the same picture, only slower, and would keep the renderer from leaving out
+            // the sky it covers.
             bool unblended = false;
             if (first) {
                 unblended = !sector.m_bTileTransparency && qelWorldTextureOpaque(sector.m_pTextureBase);
