@@ -387,6 +387,22 @@ private:
         bool onTarget;
         bool depthTested;
     };
+    // RWGPU_ESPERAS=<file>: where each drawn frame's submission waits, one line a frame: the frame, the time of its
+    // draws, then the longest single draw or flush among them, its view, whether it samples a render target, and
+    // whether it was a flush (all times in microseconds). The software rasteriser makes a draw wait when it is behind.
+    std::FILE* m_pWaits = [] {
+        const char* path = std::getenv("RWGPU_ESPERAS");
+        return path && *path ? std::fopen(path, "w") : nullptr;
+    }();
+    struct LongestCall {
+        uint64_t us = 0;
+        ViewId view = 0;
+        bool samplesTarget = false;
+        bool flush = false;
+    };
+    // Runs call, and when waits are logged keeps it in longest if it took longer than the calls before.
+    template <typename Call>
+    void timed(LongestCall& longest, ViewId view, const DrawCall* d, Call&& call);
     std::vector<GLuint> m_fragmentQueries;
     std::vector<FragmentQuery> m_fragmentDraws;
     void writeFragments(uint32_t frameNumber, unsigned long long copied);
@@ -487,6 +503,9 @@ void RendererGl::destroyContext()
         if (m_pFragments)
             std::fclose(m_pFragments);
         m_pFragments = nullptr;
+        if (m_pWaits)
+            std::fclose(m_pWaits);
+        m_pWaits = nullptr;
         SDL_GL_MakeCurrent(m_window, nullptr);
         SDL_GL_DestroyContext(m_context);
         m_context = nullptr;
@@ -1266,6 +1285,24 @@ void RendererGl::writeFragments(uint32_t frameNumber, unsigned long long copied)
     m_fragmentDraws.clear();
 }
 
+template <typename Call>
+void RendererGl::timed(LongestCall& longest, ViewId view, const DrawCall* d, Call&& call)
+{
+    if (!m_pWaits) {
+        call();
+        return;
+    }
+    const uint64_t start = SDL_GetTicksNS();
+    call();
+    const uint64_t us = (SDL_GetTicksNS() - start) / 1000;
+    if (us <= longest.us)
+        return;
+    longest = {us, view, false, d == nullptr};
+    for (uint8_t i = 0; d && i < d->numTextures; ++i)
+        longest.samplesTarget = longest.samplesTarget || (d->textures[i].texture != kInvalidHandle &&
+                                                          (m_textures[d->textures[i].texture].flags & BGFX_TEXTURE_RT));
+}
+
 bool RendererGl::rebaseInto(Frame& frame, const DrawCall& head, const DrawCall& d)
 {
     size_t width = d.index32 ? 4 : 2;
@@ -1490,6 +1527,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
     const bool unseen = m_bOnlyReadFrames && !frame.screenShot && frame.reads.empty();
     if (m_bOnlyReadFrames)
         findDeadViews(frame, unseen);
+    const uint64_t drawsStart = m_pWaits ? SDL_GetTicksNS() : 0;
+    LongestCall longest;
     for (uint32_t id = 0; id < 256; ++id) {
         bool hasDraws = next < order.size() && frame.draws[order[next]].view == id;
         bool hasBlits =
@@ -1575,15 +1614,22 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                     runDraw(frame, *run, targetHeight, m_mergedCount[k]);
                     glEndQuery(GL_SAMPLES_PASSED);
                 } else {
-                    runDraw(frame, *run, targetHeight, m_mergedCount[k]);
+                    timed(longest, ViewId(id), &d, [&] { runDraw(frame, *run, targetHeight, m_mergedCount[k]); });
                 }
                 if (m_atFar[k])
                     glDepthRange(0.0, 1.0);
                 if (onScreen && ++screenDraws % kScreenDrawsPerFlush == 0)
-                    glFlush();
+                    timed(longest, ViewId(id), nullptr, [] { glFlush(); });
             }
             ++next;
         }
+    }
+    if (m_pWaits && !unseen && !frame.draws.empty()) {
+        std::fprintf(m_pWaits, "%u %llu %llu %u %d %d\n", frame.frameNumber,
+                     static_cast<unsigned long long>((SDL_GetTicksNS() - drawsStart) / 1000),
+                     static_cast<unsigned long long>(longest.us), unsigned(longest.view), int(longest.samplesTarget),
+                     int(longest.flush));
+        std::fflush(m_pWaits);
     }
     uint32_t applied = uniformPos == 0 ? 0 : frame.draws[uniformPos - 1].uniformEnd;
     applyUniforms(frame, applied, static_cast<uint32_t>(frame.uniformUpdates.size()));

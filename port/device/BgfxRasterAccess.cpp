@@ -193,6 +193,13 @@ bool BgfxRasterHasAlpha(const void* raster)
     return e && (e->pixelKind == 1 || e->pixelKind == 4 || e->pixelKind == 5);
 }
 
+bool BgfxRasterOpaque(const void* raster)
+{
+    const auto* r = static_cast<const RwRaster*>(raster);
+    BgfxRasterExt* e = r ? BgfxRasterExtension(r->parent ? r->parent : r) : nullptr;
+    return e && (e->pixelKind == 3 || ((e->pixelKind == 1 || e->pixelKind == 2) && e->opaque));
+}
+
 extern "C" {
 
 int32_t _rwDeviceRegisterPlugin(void)
@@ -271,7 +278,7 @@ int32_t BgfxGetRasterFormat(RwRaster* raster, int32_t flags)
     uint32_t kind = 0;
     if (!raster || !e || !BgfxChooseRasterFormat(raster, flags, kind))
         return 0;
-    *e = BgfxRasterExt{0, kind, 1, 0, 0};
+    *e = BgfxRasterExt{0, kind, 1, 0, 0, 0};
     return 1;
 }
 
@@ -322,7 +329,7 @@ int32_t BgfxRasterSubRaster(void* subIn, void* parentIn, int32_t)
     const uint32_t bpp = BgfxRasterBytesPerPixel(te->pixelKind);
     sub->pixels = top->pixels + ptrdiff_t(top->stride) * sub->offsetY + ptrdiff_t(bpp) * sub->offsetX;
     sub->stride = top->stride;
-    *se = BgfxRasterExt{te->textureId, te->pixelKind, 1, 0, 0};
+    *se = BgfxRasterExt{te->textureId, te->pixelKind, 1, 0, 0, 0};
     sub->baseWidth = sub->width;
     sub->baseHeight = sub->height;
     sub->baseStride = sub->stride;

@@ -14,6 +14,9 @@ struct BgfxRasterExt {
     uint32_t mipLevels;
     uint32_t ownsTexture;
     uint32_t lockedLevel;
+    // Every texel of level 0 has full alpha, as the writes since the last whole one of that level left it (kept on
+    // the raster that owns the texture, not on its sub-rasters).
+    uint32_t opaque;
 };
 
 extern "C" {
@@ -49,6 +52,8 @@ int32_t BgfxPixelToRGB(void* out, void* pixel, int32_t flags);
 BgfxRasterExt* BgfxRasterExtension(const RwRaster* raster);
 unsigned BgfxRasterTextureIdOf(const void* raster);
 bool BgfxRasterHasAlpha(const void* raster);
+// Whether the texture samples full alpha everywhere: its pixels have no alpha, or every texel written has full alpha.
+bool BgfxRasterOpaque(const void* raster);
 // The format choice on a raster record without the device's extension (the
 // engine's scratch record of an image format search): type, flags byte, depth
 // and format byte; the pixel kind into `kind`. False, with the error recorded

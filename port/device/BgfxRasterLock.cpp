@@ -28,6 +28,36 @@ const RwRaster* superior(const RwRaster* raster)
     return raster->parent ? raster->parent : raster;
 }
 
+// Whether every texel of the locked rectangle has full alpha (32-bit pixels, alpha in the fourth byte).
+bool fullAlpha(const RwRaster* raster)
+{
+    for (int32_t y = 0; y < raster->height; ++y) {
+        const uint8_t* row = raster->pixels + ptrdiff_t(raster->stride) * y;
+        for (int32_t x = 0; x < raster->width; ++x)
+            if (row[x * 4 + 3] != 0xFF)
+                return false;
+    }
+    return true;
+}
+
+// The owner's opacity after a write of the locked rectangle: a whole level 0 sets it, any other write can only
+// clear it.
+void noteOpacity(RwRaster* raster, const BgfxRasterExt* e)
+{
+    RwRaster* top = const_cast<RwRaster*>(superior(raster));
+    BgfxRasterExt* te = BgfxRasterExtension(top);
+    if (!te)
+        return;
+    if (e->pixelKind != 1 && e->pixelKind != 2) {
+        te->opaque = 0;
+        return;
+    }
+    const bool full = fullAlpha(raster);
+    const bool whole = top == raster && e->lockedLevel == 0 && raster->offsetX == 0 && raster->offsetY == 0 &&
+                       raster->width == raster->baseWidth && raster->height == raster->baseHeight;
+    te->opaque = full && (whole || te->opaque) ? 1 : 0;
+}
+
 // Luminance is widened to blue, green, red, alpha for its 32-bit GPU texture.
 int uploadLuminance(unsigned id, unsigned level, const int rect[4], const RwRaster* raster)
 {
@@ -102,6 +132,7 @@ int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
     if ((raster->privateFlags & 4) && raster->pixels && id && id != RWGPU_BACK_BUFFER) {
         const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
                              raster->offsetY + raster->height};
+        noteOpacity(raster, e);
         ok = e->pixelKind == 6 ? uploadLuminance(id, e->lockedLevel, rect, raster)
                                : rwgpuTextureUpdate(id, e->lockedLevel, rect, raster->pixels, unsigned(raster->stride));
     }

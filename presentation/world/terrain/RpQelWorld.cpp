@@ -25,6 +25,7 @@
 #include "port/device/BgfxD3D9Programs.h"
 #include "port/device/BgfxD3D9RenderCallback.h"
 #include "port/device/BgfxD3D9ResEntry.h"
+#include "port/device/BgfxRasterAccess.h"
 #include "port/device/BgfxD3D9Transforms.h"
 #include "presentation/core/QelPLAtomicRenderState.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -52,6 +53,8 @@ namespace {
 
 // The Direct3D 9 render state of the fog's end distance.
 constexpr DWORD kFogEndState = 37;
+// And of alpha blending.
+constexpr DWORD kAlphaBlendState = 27;
 
 constexpr uint32_t kQelWorldPluginId = 0x1FF;
 constexpr float kNoHeight = -999.0f;
@@ -432,6 +435,11 @@ void qelWorldSinglePassReset(DWORD used)
     }
 }
 
+bool qelWorldTextureOpaque(const RwTexture* pTexture)
+{
+    return pTexture != nullptr && pTexture->raster != nullptr && BgfxRasterOpaque(pTexture->raster);
+}
+
 // The base and up to two layers in the first pass, each further layer in a pass of its own, all
 // blended by the layers' alpha maps, on a device with eight texture stages.
 void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9InstanceData& d, CQelWorldSector& sector)
@@ -467,7 +475,15 @@ void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9Ins
         bool first = true;
         while (first || next < layers.size()) {
             DWORD stage = 0;
+            // Departure [opaque-tile-first-pass-unblended]: the first pass of an opaque tile whose base and detail
+            // textures have full alpha in every texel is drawn with blending off; its alpha is one wherever it draws,
+            // so blending would leave the same picture, only slower, and would keep the renderer from leaving out
+            // the sky it covers.
+            bool unblended = false;
             if (first) {
+                unblended = !sector.m_bTileTransparency && qelWorldTextureOpaque(sector.m_pTextureBase);
+                for (std::size_t k = 0; k < 2 && k < layers.size(); ++k)
+                    unblended = unblended && qelWorldTextureOpaque(sector.m_pTextureSplat[layers[k]]);
                 qelWorldTexturedStage(0, sector.m_pTextureBase, sector.m_TextureMatBase[1]);
                 qelWorldStage(stage++, kOpSelectArg1, kArgTexture, kArgCurrent, kOpSelectArg1, kArgTexture,
                               kArgCurrent);
@@ -496,7 +512,14 @@ void qelWorldDrawSectorSinglePass(const RxD3D9ResEntryHeader& h, const RxD3D9Ins
                 RwD3D9SetTextureStageState(stage, kTssColorOp, kOpDisable);
                 RwD3D9SetTextureStageState(stage, kTssAlphaOp, kOpDisable);
             }
+            DWORD blending = 1;
+            if (unblended) {
+                RwD3D9GetRenderState(kAlphaBlendState, &blending);
+                RwD3D9SetRenderState(kAlphaBlendState, 0);
+            }
             RpQelWorldSectorDrawPrimitive(&sector, &h, &d);
+            if (unblended)
+                RwD3D9SetRenderState(kAlphaBlendState, blending);
             qelWorldSinglePassReset(stage);
         }
         RwRenderStateSet(rwRENDERSTATEVERTEXALPHAENABLE, nullptr);

@@ -247,6 +247,48 @@ TEST_F(BgfxGl, DrawsIntoARenderTargetAndReadsItBack)
     EXPECT_EQ(right[2], 255);
 }
 
+// Shaders a program was linked from serve a program made from them frames later, and the first still draws.
+TEST_F(BgfxGl, AProgramMadeLaterFromLinkedShadersStillDraws)
+{
+    bgfx::TextureHandle rt = bgfx::createTexture2D(8, 8, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_RT);
+    bgfx::FrameBufferHandle fb = bgfx::createFrameBuffer(1, &rt);
+    bgfx::UniformHandle tint = bgfx::createUniform("u_tint", bgfx::UniformType::Vec4);
+    bgfx::ShaderHandle vs = bgfx::createShader(shaderMemory(false, kVs));
+    bgfx::ShaderHandle fs = bgfx::createShader(shaderMemory(true, kFs));
+    bgfx::ProgramHandle first = bgfx::createProgram(vs, fs);
+    bgfx::VertexLayout layout;
+    layout.begin()
+        .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
+        .add(bgfx::Attrib::Color0, 4, bgfx::AttribType::Uint8, true)
+        .end();
+    bgfx::setViewFrameBuffer(0, fb);
+    bgfx::setViewRect(0, 0, 0, 8, 8);
+    bgfx::setViewClear(0, BGFX_CLEAR_COLOR, 0x0000ffff);
+    auto draw = [&](bgfx::ProgramHandle prog, float green) {
+        Vtx quad[4] = {{-1, -1, 0, 1, 0xff00ff00}, {1, -1, 0, 1, 0xff00ff00}, {-1, 1, 0, 1, 0xff00ff00},
+                       {1, 1, 0, 1, 0xff00ff00}};
+        bgfx::TransientVertexBuffer tvb;
+        bgfx::allocTransientVertexBuffer(&tvb, 4, layout);
+        std::memcpy(tvb.data, quad, sizeof(quad));
+        bgfx::setVertexBuffer(0, &tvb);
+        const float t[4] = {1, green, 1, 1};
+        bgfx::setUniform(tint, t);
+        bgfx::setState(BGFX_STATE_WRITE_RGB | BGFX_STATE_WRITE_A | BGFX_STATE_PT_TRISTRIP);
+        bgfx::submit(0, prog);
+        std::vector<uint8_t> pixels(8 * 8 * 4, 0xEE);
+        const uint32_t ready = bgfx::readTexture(rt, pixels.data());
+        EXPECT_EQ(bgfx::frame(), ready);
+        return std::vector<int>{pixels[0], pixels[1], pixels[2]};
+    };
+    EXPECT_EQ(draw(first, 1.0f), (std::vector<int>{0, 255, 0}));
+    bgfx::ProgramHandle later = bgfx::createProgram(vs, fs);
+    ASSERT_TRUE(bgfx::isValid(later));
+    const std::vector<int> half = draw(later, 0.5f);
+    EXPECT_EQ(half[0], 0);
+    EXPECT_NEAR(half[1], 128, 1);
+    EXPECT_EQ(draw(first, 1.0f), (std::vector<int>{0, 255, 0}));
+}
+
 // Of two updates of a texture in one frame, with others recorded between
 // them, the later pixels are the ones uploaded.
 TEST_F(BgfxGl, TheLastUpdateOfAFrameIsWhatTheTextureHolds)

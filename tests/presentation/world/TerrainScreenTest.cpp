@@ -21,6 +21,7 @@
 #include "engine/RwTexture.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/device/BgfxDevice.h"
+#include "port/device/BgfxRasterAccess.h"
 #include "port/gpu/rwgpu.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "presentation/world/terrain/QelWorldField.h"
@@ -214,6 +215,52 @@ TEST_F(TerrainScreen, ASplatLayerBlendsOverTheBaseByItsAlphaMap)
     EXPECT_NEAR(base[0], 255, 3);
     EXPECT_NEAR(base[1], 0, 3);
     EXPECT_NEAR(base[2], 0, 3);
+}
+
+// An opaque tile whose textures have full alpha in every texel draws its first pass unblended; the picture is
+// the one blending it gives, pixel for pixel: the same texels in rasters not known to be opaque draw it blended.
+TEST_F(TerrainScreen, AnOpaqueTileDrawsTheSamePictureUnblended)
+{
+    if (IsSkipped())
+        return;
+    loadFlatSector();
+    CQelWorldSector* sector = m_sectors.GetSector(m_idx);
+    ASSERT_NE(sector->m_pAtomic, nullptr);
+    sector->m_pTextureBase = terrainScreenTexture(255, 0, 0, 255);
+    sector->m_pTextureSplat[1] = terrainScreenTexture(0, 255, 0, 255);
+    sector->m_pTextureAlpha[1] = terrainScreenTexture(255, 255, 255, 128);
+    sector->m_pTextureSplat[3] = terrainScreenTexture(0, 0, 255, 255);
+    sector->m_pTextureAlpha[3] = terrainScreenTexture(255, 255, 255, 96);
+    sector->m_pTextureSplat[4] = terrainScreenTexture(255, 255, 255, 255);
+    sector->m_pTextureAlpha[4] = terrainScreenTexture(255, 255, 255, 160);
+    const RwV3d xAxis{1, 0, 0}, above{-16, 50, 16};
+    RwFrameRotate(m_frame, &xAxis, 90, CombineReplace);
+    RwFrameTranslate(m_frame, &above, CombinePostConcat);
+    for (int layers : {1, 3}) {
+        RwTexture* textures[] = {sector->m_pTextureBase, sector->m_pTextureSplat[1], sector->m_pTextureSplat[3],
+                                 sector->m_pTextureSplat[4]};
+        RwTexture* later[2] = {sector->m_pTextureSplat[3], sector->m_pTextureSplat[4]};
+        if (layers == 1)
+            sector->m_pTextureSplat[3] = sector->m_pTextureSplat[4] = nullptr;
+        for (RwTexture* t : textures)
+            BgfxRasterExtension(t->raster)->opaque = 0;
+        ++RwEngineInstance->renderFrameCount;
+        drawFrame();
+        const std::vector<std::uint8_t> blended = m_pixels;
+        for (RwTexture* t : textures)
+            BgfxRasterExtension(t->raster)->opaque = 1;
+        ++RwEngineInstance->renderFrameCount;
+        drawFrame();
+        EXPECT_EQ(sector->m_bCulled, 0);
+        EXPECT_NE(at(kWidth / 2, kHeight / 2), at(1, 1)) << "the tile is in the picture";
+        std::size_t differ = 0;
+        for (std::size_t i = 0; i < m_pixels.size(); ++i)
+            differ += m_pixels[i] != blended[i];
+        EXPECT_EQ(differ, 0u) << layers << " layers";
+        sector->m_pTextureSplat[3] = later[0];
+        sector->m_pTextureSplat[4] = later[1];
+    }
+    writePng((VYR_BUILD_DIR + "/tests/presentation/terrain_screen_unblended.png").c_str());
 }
 
 } // namespace

@@ -910,13 +910,17 @@ TEST_F(TerrainQueryTest, ASectorIsDrawnOncePerFrameBaseAndLayersInOnePassUnlessC
 }
 
 // On a device of eight texture stages the first pass draws the base and up to two layers, each
-// further layer a pass of its own, every pass blended by its alpha.
+// further layer a pass of its own, every pass blended by its alpha; but the first pass of an opaque
+// tile whose base and first two layers have full alpha in every texel draws unblended, as blending
+// it would change nothing.
 TEST_F(TerrainQueryTest, OnEightStagesAPassDrawsTheBaseAndTwoLayersThenOneLayerEach)
 {
     if (IsSkipped())
         return;
     CQelWorldSector* sector = fields.GetSector(idx);
-    sector->m_pTextureBase = terrainWorldTexture(0, 0, 255, 255);
+    RwTexture* opaqueBase = terrainWorldTexture(0, 0, 255, 255);
+    RwTexture* translucentBase = terrainWorldTexture(0, 0, 255, 254);
+    RwTexture* translucentSplat = terrainWorldTexture(0, 255, 0, 200);
     for (int layer = 0; layer < 5; ++layer) {
         sector->m_pTextureSplat[layer] = terrainWorldTexture(0, 255, 0, 255);
         sector->m_pTextureAlpha[layer] = terrainWorldTexture(255, 255, 255, 128);
@@ -934,13 +938,31 @@ TEST_F(TerrainQueryTest, OnEightStagesAPassDrawsTheBaseAndTwoLayersThenOneLayerE
     RwFrameRotate(frame, &xAxis, 90, CombineReplace);
     RwFrameTranslate(frame, &at, CombinePostConcat);
     struct Case {
+        const char* what;
         int layers;
+        int translucentLayer; // -1 none
+        bool translucentBase;
+        bool transparentTile;
         std::size_t passes;
+        bool firstBlended;
     };
-    const Case cases[] = {{0, 1}, {1, 1}, {2, 1}, {3, 2}, {5, 4}};
+    const Case cases[] = {
+        {"no layer", 0, -1, false, false, 1, false},
+        {"one layer", 1, -1, false, false, 1, false},
+        {"two layers", 2, -1, false, false, 1, false},
+        {"three layers", 3, -1, false, false, 2, false},
+        {"five layers", 5, -1, false, false, 4, false},
+        {"a base short of full alpha", 2, -1, true, false, 1, true},
+        {"a translucent layer in the first pass", 2, 1, false, false, 1, true},
+        {"a translucent layer in a later pass", 3, 2, false, false, 2, false},
+        {"a transparent tile", 3, -1, false, true, 2, true},
+    };
     for (const Case& c : cases) {
+        sector->m_pTextureBase = c.translucentBase ? translucentBase : opaqueBase;
+        sector->m_bTileTransparency = c.transparentTile ? 1 : 0;
         for (int layer = 0; layer < 5; ++layer) {
-            sector->m_pTextureSplat[layer] = layer < c.layers ? splats[layer] : nullptr;
+            sector->m_pTextureSplat[layer] =
+                layer >= c.layers ? nullptr : layer == c.translucentLayer ? translucentSplat : splats[layer];
             sector->m_pTextureAlpha[layer] = alphas[layer];
         }
         ++RwEngineInstance->renderFrameCount;
@@ -950,10 +972,15 @@ TEST_F(TerrainQueryTest, OnEightStagesAPassDrawsTheBaseAndTwoLayersThenOneLayerE
         RwCameraEndUpdate(camera);
         rwgpuPresent();
         const auto& submits = bgfx::noopLog().submits;
-        ASSERT_EQ(submits.size(), c.passes) << c.layers << " layers";
+        ASSERT_EQ(submits.size(), c.passes) << c.what;
         for (std::size_t pass = 0; pass < submits.size(); ++pass)
-            EXPECT_NE(submits[pass].state & BGFX_STATE_BLEND_MASK, 0u) << c.layers << " layers, pass " << pass;
+            EXPECT_EQ((submits[pass].state & BGFX_STATE_BLEND_MASK) != 0, pass > 0 || c.firstBlended)
+                << c.what << ", pass " << pass;
     }
+    sector->m_pTextureBase = opaqueBase;
+    sector->m_bTileTransparency = 0;
+    RwTextureDestroy(translucentBase);
+    RwTextureDestroy(translucentSplat);
     std::copy(std::begin(splats), std::end(splats), sector->m_pTextureSplat);
     RwRasterDestroy(camera->frameBuffer);
     RwCameraSetFrame(camera, nullptr);
