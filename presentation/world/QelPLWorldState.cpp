@@ -28,7 +28,7 @@ namespace {
 constexpr float kProbeRadius = 2.0f;
 constexpr float kProbeAbove = 0.1f;
 constexpr float kProbeBelow = 512.0f;
-constexpr unsigned int kTileNoHeight = 0x4000;
+constexpr unsigned int kStateTileNoHeight = 0x4000;
 
 struct SWorldSpaceSearch {
     CQelPLObject* pCandidate = nullptr;
@@ -155,7 +155,7 @@ bool GetQelWorldSpace(const RwV3d* pPos, CQelPLEntity** ppEntity, float* pDist)
     RpWorldForAllAtomicIntersections(CQelPLGlobal::m_pRpWorld, &sphere, &WorldSpaceAtomicCB, &search);
     if (search.pResult == nullptr)
         return false;
-    if ((pScene->GetWorldAttribute(*pPos) & kTileNoHeight) == 0) {
+    if ((pScene->GetWorldAttribute(*pPos) & kStateTileNoHeight) == 0) {
         float fTerrain = -999.0f;
         // Terrain between the object's floor and the avatar: the avatar stands outside.
         if (pScene->GetTerrainHeight(pPos, fTerrain) && search.vHit.y < fTerrain && fTerrain < pPos->y)
