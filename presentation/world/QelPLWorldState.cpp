@@ -141,6 +141,11 @@ void CQelPLWorldState::UpdateSpace(const RwV3d& vPos)
     pActiveMiniIndoor = pActiveMiniIndoorNew;
 }
 
+bool CQelPLWorldState::InClosedMiniIndoor()
+{
+    return pActiveMiniIndoor != nullptr && pActiveMiniIndoor->GetObjectTypeID() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE;
+}
+
 bool GetQelWorldSpace(const RwV3d* pPos, CQelPLEntity** ppEntity, float* pDist)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
