@@ -49,7 +49,7 @@
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/world/QelPLRenderState.h"
-#include "presentation/world/environment/QelSectorPlantSet.h"
+#include "presentation/world/terrain/QelSectorPlantSet.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"

@@ -18,7 +18,7 @@
 #include "port/device/BgfxD3D9Transforms.h"
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/terrain/QelPLWorldState.h"
-#include "presentation/world/environment/QelSectorPlantSet.h"
+#include "presentation/world/terrain/QelSectorPlantSet.h"
 #include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/core/QelPLGlobal.h"

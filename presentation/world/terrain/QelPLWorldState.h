@@ -27,6 +27,8 @@ public:
     static void Update(const RwV3d& vPos);
     static void UpdateSpace(const RwV3d& vPos);
     static CQelPLObject* GetActiveMiniIndoor() { return pActiveMiniIndoor; }
+    // Whether the avatar stands inside a closed mini-indoor shell, which hides the terrain around it.
+    static bool InClosedMiniIndoor();
 
     static EActiveWorldType eActiveWorldType;
     static CQelPLObject* pActiveMiniIndoor;

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "engine/types/RwV3d.h"
-#include "presentation/world/environment/QelSectorPlantSet.h"
+#include "presentation/world/terrain/QelSectorPlantSet.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/world/terrain/QelWorldSectorPVS.h"
 

@@ -40,7 +40,6 @@
 #include "port/device/BgfxD3D9States.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/QelWorldSectorInfo.h"
-#include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/terrain/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldSectorManager.h"
 
@@ -582,8 +581,7 @@ int RpQelWorldSectorCullCheck(CQelWorldSector* pQelWorldSector)
                            sector.m_pQelWorldSectorPVS->GetVisibility() == 0;
     int culled = pvsHidden || sector.m_bCull ? 1 : 0;
     // Inside a closed mini-indoor shell the terrain around is not seen.
-    const CQelPLObject* pInside = CQelPLWorldState::GetActiveMiniIndoor();
-    if (!culled && pInside != nullptr && pInside->GetObjectTypeID() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE)
+    if (!culled && CQelPLWorldState::InClosedMiniIndoor())
         culled = 1;
     const RwCamera* pCamera =
         RwEngineInstance != nullptr ? static_cast<const RwCamera*>(RwEngineInstance->currentCamera) : nullptr;

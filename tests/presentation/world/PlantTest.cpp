@@ -10,7 +10,7 @@
 #include "presentation/world/environment/QelPLPlant.h"
 #include "presentation/world/environment/QelPLPlantProperty.h"
 #include "presentation/world/QelPLPropertyContainer.h"
-#include "presentation/world/environment/QelSectorPlantSet.h"
+#include "presentation/world/terrain/QelSectorPlantSet.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "tests/presentation/ResourceManagerFixture.h"
 #include "tools/property/PropertyWriter.h"

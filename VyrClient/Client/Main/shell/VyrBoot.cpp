@@ -496,6 +496,7 @@ const char* vyrHelpText()
            "  VYR_TIEMPOS_CUADROS  archivo: el tiempo de trabajo de cada cuadro y su etapa, una línea por cuadro\n"
            "                       (etapa, dibujado 0/1, microsegundos, en juego 0/1)\n"
            "  RWGPU_FRAGMENTOS     archivo: los fragmentos que escribe cada cuadro dibujado (lento: es una medida)\n"
+           "  RWGPU_ESPERAS        archivo: lo que espera cada cuadro dibujado del rasterizador (el dibujo más largo)\n"
            "  RWD3D9_MUTAR_RUTA_BARRA=1  en el nombre de una textura solo la barra invertida separa carpetas\n"
            "\n"
            "El registro del cliente va a la salida de errores y a vyrlog.txt en la carpeta de datos;\n"

@@ -3,7 +3,7 @@
 // the server's game state + 1; 1 means the loading screen has ended.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptVUR.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLConditionCheck.h"
 
 #include <cstdint>

@@ -10,7 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptVUR.h"
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelPLEntityAlphaWeightBlend.h"
 #include "shared/lua/QelLuaState.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMajorDirectionGui.h"
 
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsDebugStream.h"
 #include "shared/lua/QelLuaState.h"

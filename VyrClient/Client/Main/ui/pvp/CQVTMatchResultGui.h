@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CNumberGui.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSlot.h"

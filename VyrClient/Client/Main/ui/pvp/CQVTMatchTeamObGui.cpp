@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamBlueMemberGui.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTMatchTeamRedMemberGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

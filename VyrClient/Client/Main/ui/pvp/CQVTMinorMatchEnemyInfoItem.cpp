@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTMinorMatchEnemyInfoItem.h"
 
 #include "VyrClient/Client/Main/ui/pvp/QVTMatchInfoParts.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
 

@@ -3,7 +3,7 @@
 // match's kind (party or single) and the tournament's age (junior or adult).
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "gui/core/CSlot.h"
 #include "gui/widgets/CFlash.h"
 #include "shared/tables/TolvarTable.h"

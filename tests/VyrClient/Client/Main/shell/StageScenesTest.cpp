@@ -14,7 +14,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptVUR.h"
 #include "shared/lua/QelLuaState.h"
 
 #include <string>

@@ -19,7 +19,7 @@
 #include "VyrClient/Client/Main/ui/hud/observer/CGMSideViewGui.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CPlayerInfoGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "core/QelEventQueue.h"

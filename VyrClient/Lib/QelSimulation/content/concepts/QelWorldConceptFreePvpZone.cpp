@@ -1,5 +1,5 @@
 // The free PvP zone concept.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptFreePvpZone.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptFreePvpZone.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"

@@ -1,5 +1,5 @@
 // The shop visitor hides what would stand in front of the shop's goods.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPrivateShopVisitor.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptPrivateShopVisitor.h"
 
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 

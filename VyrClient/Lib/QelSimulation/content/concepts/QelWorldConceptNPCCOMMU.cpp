@@ -1,5 +1,5 @@
 // The NPC conversation concept ends the moment it is removed.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptNPCCOMMU.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptNPCCOMMU.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 

@@ -1,6 +1,6 @@
 // The rank-battle concept. Arena states: 3 stage ready, 4 stage run, 5 the
 // fight itself; 7-11 the boss stage, 12 the end.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptRB.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptRB.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelArenaArea.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelGameCameraControl.h"

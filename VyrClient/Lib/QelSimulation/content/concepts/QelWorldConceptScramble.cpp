@@ -1,5 +1,5 @@
 // The dojo scramble concept.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptScramble.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptScramble.h"
 
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"

@@ -1,5 +1,5 @@
 // The direction concept; on its end the draw distances go back to the options.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptDirect.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptDirect.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"

@@ -1,5 +1,5 @@
 // The time-machine quest concept; it ends the arrival camera when it goes.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptVUR.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptVUR.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"

@@ -1,5 +1,5 @@
 // The trade concept ends the moment it is removed.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptTrade.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptTrade.h"
 
 void CQelWorldConceptTrade::ChangeState(int state)
 {

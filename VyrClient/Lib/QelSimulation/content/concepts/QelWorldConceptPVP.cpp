@@ -1,5 +1,5 @@
 // The duel concept.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptPVP.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptPVP.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelJinglePlay.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

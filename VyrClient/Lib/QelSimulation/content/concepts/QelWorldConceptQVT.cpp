@@ -1,5 +1,5 @@
 // The tournament match concept.
-#include "VyrClient/Lib/QelSimulation/content/QelWorldConceptQVT.h"
+#include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 
 #include "VyrClient/Lib/QelSimulation/content/QelArenaArea.h"

@@ -28,7 +28,7 @@ namespace {
 constexpr float kProbeRadius = 2.0f;
 constexpr float kProbeAbove = 0.1f;
 constexpr float kProbeBelow = 512.0f;
-constexpr unsigned int kTileNoHeight = 0x4000;
+constexpr unsigned int kStateTileNoHeight = 0x4000;
 
 struct SWorldSpaceSearch {
     CQelPLObject* pCandidate = nullptr;
@@ -141,6 +141,11 @@ void CQelPLWorldState::UpdateSpace(const RwV3d& vPos)
     pActiveMiniIndoor = pActiveMiniIndoorNew;
 }
 
+bool CQelPLWorldState::InClosedMiniIndoor()
+{
+    return pActiveMiniIndoor != nullptr && pActiveMiniIndoor->GetObjectTypeID() == QEL_OBJECT_TYPE_MINI_INDOOR_CLOSE;
+}
+
 bool GetQelWorldSpace(const RwV3d* pPos, CQelPLEntity** ppEntity, float* pDist)
 {
     CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
@@ -155,7 +160,7 @@ bool GetQelWorldSpace(const RwV3d* pPos, CQelPLEntity** ppEntity, float* pDist)
     RpWorldForAllAtomicIntersections(CQelPLGlobal::m_pRpWorld, &sphere, &WorldSpaceAtomicCB, &search);
     if (search.pResult == nullptr)
         return false;
-    if ((pScene->GetWorldAttribute(*pPos) & kTileNoHeight) == 0) {
+    if ((pScene->GetWorldAttribute(*pPos) & kStateTileNoHeight) == 0) {
         float fTerrain = -999.0f;
         // Terrain between the object's floor and the avatar: the avatar stands outside.
         if (pScene->GetTerrainHeight(pPos, fTerrain) && search.vHit.y < fTerrain && fTerrain < pPos->y)
