@@ -585,10 +585,10 @@ void CMsgBoxManager::Answer(const SVyrEventMsgBoxResult& result)
         if (!character || !lobby)
             return;
         const bool deleting = key == "DST_LOBBY_DEL_CHARACTER";
-        const bool sent = deleting ? lobby->SendCharDelReq(character->tSummary.charId, text)
-                                   : lobby->SendCharDelCancelReq(character->tSummary.charId, text);
+        const ESendResult sent = deleting ? lobby->SendCharDelReq(character->tSummary.charId, text)
+                                          : lobby->SendCharDelCancelReq(character->tSummary.charId, text);
         // The screen waits for the reply only when the request went out.
-        if (sent)
+        if (sent == ESendResult::Sent)
             Vyr_CharStageChangeState(deleting ? CHAR_STAGE_STATE_SELECT_DEL_CHAR
                                               : CHAR_STAGE_STATE_SELECT_RECOVERY_CHAR);
         return;
