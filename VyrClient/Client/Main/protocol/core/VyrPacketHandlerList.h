@@ -14,9 +14,10 @@
 //     data, int length)` reads the body itself (opcode included in the size);
 //   VYR_PACKET_ALSO(opcode, handler, smallest body) binds a bytes handler of
 //     another line to a second opcode.
+//   VYR_PACKET_IGNORED(opcode, handler, smallest body): a notice the client
+//     has no use for; its handler is made here and reads nothing.
 // Registration, the declarations and the reading entries come from this
-// list. A notice the client has no use for still has its row, with a handler
-// that says so and reads nothing.
+// list. A notice the client has no use for still has its row, an ignored one.
 // Handlers are named as the registration table names them: PacketHandler_,
 // the server's letters (LS login, CS character, GS or GU game, TS or TU chat)
 // and the packet's name; each lives in protocol/<server>/ in its feature's
@@ -75,8 +76,9 @@ VYR_PACKET(GU_CHAR_SPECIAL_ATTACK, sGU_CHAR_SPECIAL_ATTACK, PacketHandler_GSChar
 VYR_PACKET(GU_CHAR_FOLLOW_MOVE, sGU_CHAR_FOLLOW_MOVE, PacketHandler_GSCharFollowMove)
 VYR_PACKET(GU_CHAR_FIGHTING_MODE, sGU_CHAR_FIGHTING_MODE, PacketHandler_GSCharFightingMode)
 VYR_PACKET(GU_CHAR_BLOCK_MODE_COOL_TIME_NFY, sGU_CHAR_BLOCK_MODE_COOL_TIME_NFY, PacketHandler_GSCharBlockingCoolTimeNfy)
-VYR_PACKET_BYTES(GU_CHAR_MOVE, PacketHandler_GSCharMove, 2)
-VYR_PACKET_BYTES(GU_CHAR_DEST_MOVE, PacketHandler_GSCharDestMove, 2)
+// Other objects move by their state updates; these two notices carry nothing the client uses.
+VYR_PACKET_IGNORED(GU_CHAR_MOVE, PacketHandler_GSCharMove, 2)
+VYR_PACKET_IGNORED(GU_CHAR_DEST_MOVE, PacketHandler_GSCharDestMove, 2)
 VYR_PACKET(GU_CHAR_CHANGE_HEADING, sGU_CHAR_CHANGE_HEADING, PacketHandler_GSCharChangeHeading)
 VYR_PACKET(GU_CHAR_AWAY_RES, sGU_CHAR_AWAY_RES, PacketHandler_GUCharAwayRes)
 VYR_PACKET(GU_CHAR_MAIL_INFO, sGU_CHAR_MAIL_INFO, PacketHandler_GUCharMailInfo)
@@ -213,7 +215,8 @@ VYR_REPLY_ALARM(GU_BANK_KOLDA_RES, sGU_BANK_KOLDA_RES, PacketHandler_GSBankKolda
 VYR_REPLY_ALARM(GU_BANK_BUY_RES, sGU_BANK_BUY_RES, PacketHandler_GSBankBuyRes)
 VYR_REPLY_ALARM(GU_BANK_ITEM_DELETE_RES, sGU_BANK_ITEM_DELETE_RES, PacketHandler_GSBankItemDeleteRes)
 VYR_PACKET(GU_TS_CONFIRM_STEP_RES, sGU_TS_CONFIRM_STEP_RES, PacketHandler_GUTSConfirmStepRes)
-VYR_PACKET_BYTES(GU_TS_UPDATE_SYNC_NFY, PacketHandler_GUTSUpdateSyncNfy, 2)
+// The trigger system's sync notice carries nothing the client keeps.
+VYR_PACKET_IGNORED(GU_TS_UPDATE_SYNC_NFY, PacketHandler_GUTSUpdateSyncNfy, 2)
 VYR_PACKET(GU_TS_UPDATE_STATE, sGU_TS_UPDATE_STATE, PacketHandler_GUTSUpdateState)
 VYR_PACKET(GU_TS_UPDATE_EVENT_NFY, sGU_TS_UPDATE_EVENT_NFY, PacketHandler_GUTSUpdateEventNfy)
 VYR_PACKET(GU_TS_EXCUTE_TRIGGER, sGU_TS_EXCUTE_TRIGGER, PacketHandler_GUTSExcuteTrigger)
@@ -246,7 +249,7 @@ VYR_PACKET(GU_QUICK_SLOT_DEL_NFY, sGU_QUICK_SLOT_DEL_NFY, Packethandler_GUQuickS
 VYR_PACKET_BYTES(GU_AVATAR_QUICK_SLOT_INFO, PacketHandler_GSAVatarQuickSlotInfo, 3)
 VYR_PACKET_BYTES(GU_PET_CHAR_INFO, PacketHandler_GSPetCharInfo, 366)
 VYR_PACKET_BYTES(GU_PET_SKILL_INFO, PacketHandler_GSPetCharSkillInfo, 2)
-VYR_PACKET_BYTES(GU_PET_INFO_END, PacketHandler_GSPetCharInfoEnd, 2)
+VYR_PACKET_IGNORED(GU_PET_INFO_END, PacketHandler_GSPetCharInfoEnd, 2)
 VYR_PACKET_BYTES(GU_PET_DESPAWNED_NFY, PacketHandler_GSPetCharDesapwnedNfy, 2)
 VYR_PACKET(GU_TRADE_START_NFY, sGU_TRADE_START_NFY, PacketHandler_GSTradeStartNfy)
 VYR_REPLY_ALARM(GU_TRADE_START_RES, sGU_TRADE_START_RES, PacketHandler_GSTradeStartRes)
@@ -269,8 +272,9 @@ VYR_REPLY_ALARM(GU_GUILD_CREATE_RES, sGU_GUILD_CREATE_RES, PacketHandler_GSGuild
 VYR_REPLY_ALARM(GU_GUILD_INVITE_RES, sGU_GUILD_INVITE_RES, PacketHandler_GSGuild_Invite_Res)
 VYR_PACKET(GU_TOBJECT_UPDATE_STATE, sGU_TOBJECT_UPDATE_STATE, PacketHandler_GSTObjectUpdateState)
 VYR_PACKET_BYTES(GU_TUTORIAL_HINT_UPDATE_RES, PacketHandler_GUTutorial_Hint_Update_Res, 8)
-VYR_PACKET_BYTES(GU_TELECAST_MESSAGE_BEG_NFY, PacketHandler_GUTeleCast_Message_Beg_Nfy, 2)
-VYR_PACKET_BYTES(GU_TELECAST_MESSAGE_END_NFY, PacketHandler_GUTeleCast_Message_End_Nfy, 2)
+// A television broadcast's start and end carry nothing the client uses.
+VYR_PACKET_IGNORED(GU_TELECAST_MESSAGE_BEG_NFY, PacketHandler_GUTeleCast_Message_Beg_Nfy, 2)
+VYR_PACKET_IGNORED(GU_TELECAST_MESSAGE_END_NFY, PacketHandler_GUTeleCast_Message_End_Nfy, 2)
 VYR_PACKET(GU_BROAD_MESSAGE_BEG_NFY, sGU_BROAD_MESSAGE_BEG_NFY, PacketHandler_GUBroad_Message_Beg_Nfy)
 VYR_PACKET_BYTES(GU_BROAD_MESSAGE_END_NFY, PacketHandler_GUBroad_Message_End_Nfy, 2)
 VYR_PACKET(GU_MINI_NARRATION_NFY, sGU_MINI_NARRATION_NFY, PacketHandler_GUMini_Narration)
@@ -438,7 +442,7 @@ VYR_PACKET(GU_QUIBOMIX_ITEM_CREATE_EXP_NFY, sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY, Pa
 VYR_REPLY_UNCHECKED(GU_QUIBO_MIX_ITEM_MAKE_RES, sGU_QUIBO_MIX_ITEM_MAKE_RES, PacketHandler_GUQuiboMixItemMakeRes)
 VYR_REPLY(GU_ITEM_DISASSEMBLE_RES, sGU_ITEM_DISASSEMBLE_RES, PacketHandler_GSItemDisassembleRes)
 VYR_PACKET(GU_QZB_LAST_STEP_CHANGED_NFY, sGU_QZB_LAST_STEP_CHANGED_NFY, PacketHandler_GUQZBLastStepChangedNfy)
-VYR_PACKET_BYTES(GU_CHAR_REFRESH_LP_EP, PacketHandler_GSCharRefreshLpEp, 2)
+VYR_PACKET_IGNORED(GU_CHAR_REFRESH_LP_EP, PacketHandler_GSCharRefreshLpEp, 2)
 VYR_PACKET(GU_CHAR_NONBATTLEACTIONPATTERNSET_UNITIDX_NFY, sGU_CHAR_NONBATTLEACTIONPATTERNSET_UNITIDX_NFY,
            PacketHandler_GSCharNonBattleMovePatternSync)
 VYR_PACKET_BYTES(GU_DOJO_CREATE_RES, PacketHandler_GSDojo_CreateRes, 4)
@@ -496,9 +500,10 @@ VYR_PACKET_BYTES(GU_CASHITEM_BUY_RES, PacketHandler_GUCashItemBuyRes, 8)
 VYR_PACKET_BYTES(GU_CASHITEM_SEND_GIFT_RES, PacketHandler_GUCashItemSendGiftRes, 8)
 VYR_PACKET_BYTES(GU_CASHITEM_RECV_GIFT_NFY, PacketHandler_GUCashItemRecvGiftNfy, 58)
 VYR_PACKET_BYTES(GU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES, PacketHandler_GUTolvarPrizeWinnerTeamNameRes, 8)
-VYR_PACKET_BYTES(GU_UPDATE_CHAR_MAX_LP, PacketHandler_GUCharUpdateMaxLP, 2)
-VYR_PACKET_BYTES(GU_UPDATE_CHAR_MAX_EP, PacketHandler_GUCharUpdateMaxEP, 2)
-VYR_PACKET_BYTES(GU_UPDATE_CHAR_MAX_RP, PacketHandler_GUCharUpdateMaxRP, 2)
+// The maximum values arrive with the values themselves; these only say that they changed.
+VYR_PACKET_IGNORED(GU_UPDATE_CHAR_MAX_LP, PacketHandler_GUCharUpdateMaxLP, 2)
+VYR_PACKET_IGNORED(GU_UPDATE_CHAR_MAX_EP, PacketHandler_GUCharUpdateMaxEP, 2)
+VYR_PACKET_IGNORED(GU_UPDATE_CHAR_MAX_RP, PacketHandler_GUCharUpdateMaxRP, 2)
 VYR_PACKET_BYTES(GU_QUICK_TELEPORT_LOAD_RES, Packethandler_QuickTeleportLoadRes, 5)
 VYR_PACKET_BYTES(GU_QUICK_TELEPORT_UPDATE_RES, Packethandler_QuickTeleportUpdateRes, 33)
 VYR_REPLY_UNCHECKED(GU_QUICK_TELEPORT_DEL_RES, sGU_QUICK_TELEPORT_DEL_RES, Packethandler_QuickTeleportDelRes)

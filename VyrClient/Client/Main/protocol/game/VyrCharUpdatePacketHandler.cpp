@@ -102,8 +102,6 @@ void PacketHandler_GSCharUpdateLpEp(const sGU_UPDATE_CHAR_LP_EP& p)
     cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
 }
 
-void PacketHandler_GSCharRefreshLpEp(void*, int) {}
-
 void PacketHandler_GSCharUpdateRp(const sGU_UPDATE_CHAR_RP& p)
 {
     CVyrEventGenerator::UpdateRP(cu::AvatarHandle(), p.wCurRP, p.wMaxRP);

@@ -120,11 +120,6 @@ void PacketHandler_GUDisconnectNfy(const sGU_DISCONNECTED_NFY& p)
     }
 }
 
-// A television broadcast's start and end carry nothing the client uses.
-void PacketHandler_GUTeleCast_Message_Beg_Nfy(void*, int) {}
-
-void PacketHandler_GUTeleCast_Message_End_Nfy(void*, int) {}
-
 void PacketHandler_GU_Direction_Indicate_Nfy(const sGU_DIRECTION_INDICATE_NFY& p)
 {
     const RwV3d at = p.byMode == 1 ? RwV3d{p.fX, p.fY, p.fZ} : RwV3d{0, 0, 0};
