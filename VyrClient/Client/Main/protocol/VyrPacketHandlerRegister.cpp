@@ -45,6 +45,7 @@
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <iterator>
 
