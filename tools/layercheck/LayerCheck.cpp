@@ -227,23 +227,11 @@ void LayerCheck::SetSourceRoot(const std::string& root)
         m_sourceRoot.pop_back();
 }
 
-// Whether from depends on to through its declared dependencies, directly or by way of others.
-bool LayerCheck::Reaches(const std::string& from, const std::string& to) const
+// Whether from names to among its own dependencies: what another library
+// brings along does not count.
+bool LayerCheck::Names(const std::string& from, const std::string& to) const
 {
-    std::set<std::string> seen{from};
-    std::vector<std::string> open{from};
-    while (!open.empty()) {
-        const std::string at = open.back();
-        open.pop_back();
-        for (const auto& [a, b] : m_declared) {
-            if (a != at || !seen.insert(b).second)
-                continue;
-            if (b == to)
-                return true;
-            open.push_back(b);
-        }
-    }
-    return false;
+    return std::find(m_declared.begin(), m_declared.end(), std::make_pair(from, to)) != m_declared.end();
 }
 
 void LayerCheck::AddEdge(const std::string& from, const std::string& to, const std::string& evidence)
@@ -332,7 +320,7 @@ void LayerCheck::CheckFile(const Library& lib, const std::string& file)
         if (lib.layer >= 0 && owner->layer > lib.layer)
             Problem(where + ": " + lib.name + " (layer " + std::to_string(lib.layer) + ") includes " + header + " of " +
                     owner->name + " (layer " + std::to_string(owner->layer) + "), a higher layer");
-        else if (lib.layer >= 0 && owner->layer == lib.layer && !Reaches(lib.name, owner->name))
+        else if (lib.layer >= 0 && owner->layer == lib.layer && !Names(lib.name, owner->name))
             Problem(where + ": " + lib.name + " includes " + header + " of " + owner->name + ", of its own layer " +
                     std::to_string(lib.layer) + ", without declaring it (add it to " + lib.name + "'s DEPS or PUBLIC)");
     }

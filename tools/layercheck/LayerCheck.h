@@ -1,6 +1,7 @@
 // The layer check: reads the build's list of libraries (layer, folder tree,
 // archive, declared dependencies) and finds every dependency that runs
-// upward, every include of a library of the same layer that is not declared,
+// upward, every include of a library of the same layer that the including
+// library does not name itself (reaching it through another does not count),
 // every cycle between libraries and every platform header outside port/, from
 // the #include lines and from the archives' symbols; within a library that
 // ranks its sub-folders, every include against that order.
@@ -64,7 +65,7 @@ private:
     void CheckSystemHeader(const std::string& where, const std::string& file, const std::string& header);
     void CheckSymbols();
     void CheckCycles();
-    bool Reaches(const std::string& from, const std::string& to) const;
+    bool Names(const std::string& from, const std::string& to) const;
     void AddEdge(const std::string& from, const std::string& to, const std::string& evidence);
     void Problem(std::string text) { m_problems.push_back(std::move(text)); }
     std::string Relative(const std::string& file) const;

@@ -3,6 +3,7 @@
 
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
@@ -35,10 +36,10 @@ Bytes Done()
 // A refused purchase carries its result alone, shorter than the purchase's layout.
 Bytes RefusedPurchase(std::uint16_t opcode, std::uint16_t result)
 {
-    Bytes b(4, 0);
-    PutU16(b, 0, opcode);
-    PutU16(b, 2, result);
-    return b;
+    SReplyResultHead head;
+    head.wOpCode = opcode;
+    head.wResultCode = result;
+    return RecordBytes(head);
 }
 
 sPRIVATESHOP_ITEM_DATA PotionRecord(std::uint8_t position)

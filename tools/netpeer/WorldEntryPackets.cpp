@@ -14,6 +14,7 @@
 #include "VyrShared/VyrWire/records/VyrQuestProgressRecord.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
 #include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
@@ -21,8 +22,6 @@
 namespace vyr::netpeer {
 
 namespace {
-
-constexpr std::size_t kStateBase = kCharStateCommonBytes;
 
 // A state record: its common part by its fields (its id, no aspect, its
 // position and direction), then `detailBytes` zeros of detail.
@@ -108,32 +107,34 @@ Bytes AvatarSkillInfo(std::uint8_t records, int claimedCount)
 
 Bytes AvatarSkillInfo(const std::vector<LearnedSkill>& skills)
 {
-    Bytes records(skills.size() * kVyrSkillInfoSize, 0);
-    for (std::size_t i = 0; i < skills.size(); ++i) {
-        const std::size_t at = i * kVyrSkillInfoSize;
-        PutU32(records, at, skills[i].tblidx);
-        records[at + 12] = skills[i].slot;
-        records[at + 13] = 255; // no RP bonus
+    CQelBodyWriter records;
+    for (const LearnedSkill& skill : skills) {
+        sSKILL_INFO record;
+        record.tblidx = skill.tblidx;
+        record.bySlotId = skill.slot;
+        record.byRpBonusType = 255; // no RP bonus
+        record.Write(records);
     }
     sGU_AVATAR_SKILL_INFO p;
     p.byCount = static_cast<std::uint8_t>(skills.size());
-    p.abyRecords.Set(records);
+    p.abyRecords.Set(records.Bytes());
     return Wire(p.Body());
 }
 
 Bytes AvatarQuickSlotInfo(const std::vector<QuickSlotRecord>& slots)
 {
-    Bytes records(slots.size() * kVyrQuickSlotSize, 0);
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-        const std::size_t at = i * kVyrQuickSlotSize;
-        PutU32(records, at, slots[i].tblidx);
-        records[at + 4] = slots[i].slot;
-        records[at + 5] = slots[i].kind;
-        PutU32(records, at + 6, slots[i].item);
+    CQelBodyWriter records;
+    for (const QuickSlotRecord& slot : slots) {
+        sQUICK_SLOT_DATA record;
+        record.tblidx = slot.tblidx;
+        record.bySlot = slot.slot;
+        record.byType = slot.kind;
+        record.hItem = slot.item;
+        record.Write(records);
     }
     sGU_AVATAR_QUICK_SLOT_INFO p;
     p.byCount = static_cast<std::uint8_t>(slots.size());
-    p.abyRecords.Set(records);
+    p.abyRecords.Set(records.Bytes());
     return Wire(p.Body());
 }
 
@@ -170,16 +171,17 @@ Bytes AvatarQuestProgressInfo(const std::vector<QuestInProgress>& quests)
 
 Bytes AvatarQuestInventoryInfo(const std::vector<QuestItemHeld>& items)
 {
-    constexpr std::size_t kRecord = kVyrQuestInventorySize;
-    Bytes records(items.size() * kRecord, 0);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        PutU32(records, i * kRecord, items[i].tblidx);
-        records[i * kRecord + 4] = items[i].count;
-        records[i * kRecord + 5] = items[i].pos;
+    CQelBodyWriter records;
+    for (const QuestItemHeld& item : items) {
+        sQUEST_INVENTORY_INFO record;
+        record.tblidx = item.tblidx;
+        record.byCurStackCount = item.count;
+        record.byPos = item.pos;
+        record.Write(records);
     }
     sGU_AVATAR_QUEST_INVENTORY_INFO p;
     p.byCount = static_cast<std::uint8_t>(items.size());
-    p.abyRecords.Set(records);
+    p.abyRecords.Set(records.Bytes());
     return Wire(p.Body());
 }
 
@@ -249,24 +251,24 @@ Bytes PlayerCreate(const ObjectPlacement& at, std::uint32_t pcTblidx, const std:
 
 Bytes MonsterCreate(const ObjectPlacement& at, std::uint32_t mobTblidx, float runSpeed)
 {
-    Bytes b = ObjectCreate(at, VYR_SPAWN_MOB, Bytes(kMobBriefBytes, 0));
-    constexpr std::size_t brief = 7;
-    PutU32(b, brief, mobTblidx);
-    PutU32(b, brief + 4, 100);
-    PutU32(b, brief + 10, 100);
-    PutF32(b, brief + 16, runSpeed);
-    PutF32(b, brief + 20, runSpeed);
-    return b;
+    SMobBriefRecord brief;
+    brief.tblidx = mobTblidx;
+    brief.dwCurLP = 100;
+    brief.dwMaxLP = 100;
+    brief.fLastWalkingSpeed = runSpeed;
+    brief.fLastRunningSpeed = runSpeed;
+    static_assert(SMobBriefRecord::kBytes == kMobBriefBytes);
+    return ObjectCreate(at, VYR_SPAWN_MOB, RecordBytes(brief));
 }
 
 Bytes NpcCreate(const ObjectPlacement& at, std::uint32_t npcTblidx)
 {
-    Bytes b = ObjectCreate(at, VYR_SPAWN_NPC, Bytes(kNpcBriefBytes, 0));
-    constexpr std::size_t brief = 7;
-    PutU32(b, brief, npcTblidx);
-    PutU32(b, brief + 4, 100);
-    PutU32(b, brief + 10, 100);
-    return b;
+    SNpcBriefRecord brief;
+    brief.tblidx = npcTblidx;
+    brief.dwCurLP = 100;
+    brief.dwMaxLP = 100;
+    static_assert(SNpcBriefRecord::kBytes == kNpcBriefBytes);
+    return ObjectCreate(at, VYR_SPAWN_NPC, RecordBytes(brief));
 }
 
 Bytes ObjectDestroy(std::uint32_t handle)
@@ -288,37 +290,45 @@ Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::
     return Wire(p);
 }
 
-Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
+// The state update's head, the object it names, then the state record as
+// given: a test's record may be shorter than its state asks, which the
+// update's own layout would not write.
+Bytes CharUpdateStateOf(std::uint32_t handle, const Bytes& state)
 {
-    Bytes b = WithOpcode(GU_UPDATE_CHAR_STATE, 6);
-    PutU32(b, 2, at.handle);
-    const Bytes state = StateRecord(at.state, at.position, at.direction, detailBytes);
+    SPacketSerialHead head;
+    head.wOpCode = GU_UPDATE_CHAR_STATE;
+    head.hSerial = handle;
+    Bytes b = RecordBytes(head);
     b.insert(b.end(), state.begin(), state.end());
     return b;
 }
 
+Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes)
+{
+    return CharUpdateStateOf(at.handle, StateRecord(at.state, at.position, at.direction, detailBytes));
+}
+
 Bytes CharDestMove(const ObjectPlacement& from, const float (&to)[3])
 {
-    constexpr std::size_t kDetail = 6 + kStateBase;
-    ObjectPlacement moving = from;
-    moving.state = 8;
-    Bytes b = CharUpdateState(moving, 28);
-    b[kDetail] = 1;
-    b[kDetail + 15] = 1;
-    for (int i = 0; i < 3; ++i)
-        PutF32(b, kDetail + 16 + 4 * i, to[i]);
-    return b;
+    SDestMoveDetailRecord detail;
+    detail.byMoveFlag = 1;
+    detail.byDestLocCount = 1;
+    std::copy_n(to, 3, detail.vFirstDestLoc.items.begin());
+    Bytes state = StateRecord(CHARSTATE_DESTMOVE, from.position, from.direction, 0);
+    const Bytes record = RecordBytes(detail);
+    state.insert(state.end(), record.begin(), record.end());
+    return CharUpdateStateOf(from.handle, state);
 }
 
 Bytes CharFollowMove(const ObjectPlacement& from, std::uint32_t target, float range)
 {
-    constexpr std::size_t kDetail = 6 + kStateBase;
-    ObjectPlacement following = from;
-    following.state = 9;
-    Bytes b = CharUpdateState(following, 22);
-    PutU32(b, kDetail, target);
-    PutF32(b, kDetail + 4, range);
-    return b;
+    SFollowMoveDetailRecord detail;
+    detail.hTarget = target;
+    detail.fDistance = range;
+    Bytes state = StateRecord(CHARSTATE_FOLLOWING, from.position, from.direction, 0);
+    const Bytes record = RecordBytes(detail);
+    state.insert(state.end(), record.begin(), record.end());
+    return CharUpdateStateOf(from.handle, state);
 }
 
 Bytes CharActionAttack(const AttackBlow& blow)
@@ -350,14 +360,15 @@ Bytes CharActionSkill(std::uint32_t caster, std::uint32_t skill, const std::vect
     p.byRpBonusType = 255; // none
     p.hAppointedTarget = hits.empty() ? 0xFFFFFFFF : hits[0].target;
     for (const SkillHit& hit : hits) {
-        // The result record: target, result, the first effect's kind and value, the guard at 61 (none).
-        Bytes result(WireSkillResult{}.bytes.size(), 0);
-        PutU32(result, 0, hit.target);
-        PutU32(result, 5, hit.kind);
-        PutF32(result, 9, hit.value);
-        result[61] = 255;
+        // The target, the first effect's kind and value, no guard.
+        SSkillResultRecord result;
+        result.hTarget = hit.target;
+        result.effect[0].eResultType = hit.kind;
+        result.effect[0].fResultValue = hit.value;
+        result.byBlockedAction = 255;
+        const Bytes bytes = RecordBytes(result);
         WireSkillResult record;
-        std::copy(result.begin(), result.end(), record.bytes.begin());
+        std::copy(bytes.begin(), bytes.end(), record.bytes.begin());
         p.aSkillResult.Add(record);
     }
     return Wire(p);

@@ -210,6 +210,31 @@ struct sGU_AVATAR_QUEST_INVENTORY_INFO
 struct sGU_AVATAR_QUICK_SLOT_INFO
     : CVyrCountedRecords<sGU_AVATAR_QUICK_SLOT_INFO, GU_AVATAR_QUICK_SLOT_INFO, kVyrQuickSlotSize> {};
 
+// One learned skill of the skill list: its table id, its cool time left,
+// its experience, its slot and its RP bonus (255 none) with its auto flag.
+struct sSKILL_INFO : CVyrWireRecord<sSKILL_INFO> {
+    static constexpr std::size_t kBytes = kVyrSkillInfoSize;
+    std::uint32_t tblidx = 0;
+    std::uint32_t dwTimeRemaining = 0;
+    std::int32_t nExp = 0;
+    std::uint8_t bySlotId = 0;
+    std::uint8_t byRpBonusType = 0;
+    std::uint8_t bIsRpBonusAuto = 0;
+    static auto Fields(auto& p)
+    {
+        return std::tie(p.tblidx, p.dwTimeRemaining, p.nExp, p.bySlotId, p.byRpBonusType, p.bIsRpBonusAuto);
+    }
+};
+
+// One quest item the avatar holds: its table id, its count and its place.
+struct sQUEST_INVENTORY_INFO : CVyrWireRecord<sQUEST_INVENTORY_INFO> {
+    static constexpr std::size_t kBytes = kVyrQuestInventorySize;
+    std::uint32_t tblidx = 0;
+    std::uint8_t byCurStackCount = 0;
+    std::uint8_t byPos = 0;
+    static auto Fields(auto& p) { return std::tie(p.tblidx, p.byCurStackCount, p.byPos); }
+};
+
 // One record of the quick-slot list: the table id names a skill, a combo set
 // or an action; an item slot is named by its serial.
 struct sQUICK_SLOT_DATA : CVyrWireRecord<sQUICK_SLOT_DATA> {

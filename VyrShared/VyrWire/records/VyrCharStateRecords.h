@@ -83,6 +83,39 @@ inline SCharStateBaseRecord Vyr_CharStateBaseRecord(const sCHARSTATE_BASE& base)
     return r;
 }
 
+// A destination move's detail up to its first node: the move's form,
+// whether a second destination follows and where, the node count, the first
+// node. Further nodes follow it, 12 bytes each.
+struct SDestMoveDetailRecord : CVyrWireRecord<SDestMoveDetailRecord> {
+    static constexpr std::size_t kBytes = 28;
+    std::uint8_t byMoveFlag = 0;
+    std::uint8_t bHaveSecondDestLoc = 0;
+    WireArray<float, 3> vSecondDestLoc;
+    std::uint8_t byReserved = 0;
+    std::uint8_t byDestLocCount = 0;
+    WireArray<float, 3> vFirstDestLoc;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.byMoveFlag, r.bHaveSecondDestLoc, r.vSecondDestLoc, r.byReserved, r.byDestLocCount,
+                        r.vFirstDestLoc);
+    }
+};
+
+// A follow move's detail: whom it follows and how near, the reason and the
+// move's form, then bytes kept as they came.
+struct SFollowMoveDetailRecord : CVyrWireRecord<SFollowMoveDetailRecord> {
+    static constexpr std::size_t kBytes = 22;
+    std::uint32_t hTarget = 0;
+    float fDistance = 0.0f;
+    std::uint8_t byMovementReason = 0;
+    std::uint8_t byMoveFlag = 0;
+    WireBytes<12> abyReserved;
+    static auto Fields(auto& r)
+    {
+        return std::tie(r.hTarget, r.fDistance, r.byMovementReason, r.byMoveFlag, r.abyReserved);
+    }
+};
+
 // A whole state record: the common part through its record, then the detail
 // its state uses; refuses bytes that do not hold them and leaves the state
 // as it was. The bytes it used, or 0.

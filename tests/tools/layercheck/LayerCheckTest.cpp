@@ -227,6 +227,29 @@ TEST_F(ScratchTree, AnUndeclaredIncludeOfALibraryOfTheSameLayerFails)
         << out;
 }
 
+// A library names what it includes of its own layer itself: reaching it through
+// another library's dependencies does not declare it. The library list as it was
+// before the touch HUD named the chat windows it includes.
+TEST_F(ScratchTree, AnIncludeOfALibraryOfTheSameLayerReachedOnlyThroughAnotherFails)
+{
+    ASSERT_FALSE(s_copy.empty()) << "no library list: configure the build first";
+    const fs::path unnamed = s_scratch->Path() / "without_touch_chat.txt";
+    {
+        std::istringstream in(ReadText(s_manifest));
+        std::ofstream out(unnamed, std::ios::binary);
+        for (std::string line; std::getline(in, line);)
+            if (line != "uses\tui_touch\tui_chat")
+                out << line << '\n';
+    }
+    const Outcome run = Check(std::string(), unnamed);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_NE(run.output.find("VyrClient/Client/Main/ui/touch/MobileHud.cpp:"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find(": ui_touch includes VyrClient/Client/Main/ui/chat/CChatGui.h of ui_chat, of its own "
+                              "layer 93, without declaring it"),
+              std::string::npos)
+        << run.output;
+}
+
 // objects/ ranks its sub-folders: an attribute may not reach up to the actors.
 TEST_F(ScratchTree, AnIncludeFromObjectsAttributesToObjectsActorsFails)
 {

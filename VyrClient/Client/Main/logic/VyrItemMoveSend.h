@@ -88,21 +88,12 @@ inline CQelSobItem* DestBagOrAssert(std::uint32_t serial)
     return bag;
 }
 
-inline ESendResult Outcome(ESendResult result)
-{
-    return result;
-}
-inline ESendResult Outcome(bool sent)
-{
-    return SendResultOf(sent);
-}
-
 template <class Send>
 std::string Sent(Send send)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
-    const ESendResult result = game ? Outcome(send(*game)) : ESendResult::Failed;
+    const ESendResult result = game ? send(*game) : ESendResult::Failed;
     return result != ESendResult::Failed ? std::string() : std::string(kSendError);
 }
 

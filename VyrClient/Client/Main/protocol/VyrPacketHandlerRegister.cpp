@@ -45,6 +45,7 @@
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
 #include "VyrShared/VyrWire/packets/VyrVehiclePackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <iterator>
 
@@ -62,6 +63,8 @@
 #define VYR_REPLY_UNCHECKED(Op, Layout, Name) VYR_TYPED_ENTRY(Op, Layout, Name, Vyr_HandleUnlockedReply)
 #define VYR_PACKET_BYTES(Op, Name, Min)
 #define VYR_PACKET_ALSO(Op, Name, Min)
+#define VYR_PACKET_IGNORED(Op, Name, Min)                                                                              \
+    void Name(void*, int) {}
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_REPLY
@@ -69,6 +72,7 @@
 #undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
+#undef VYR_PACKET_IGNORED
 #undef VYR_TYPED_ENTRY
 
 namespace {
@@ -80,6 +84,7 @@ constexpr SQelPacketHandlerEntry kPacketHandlers[] = {
 #define VYR_REPLY_UNCHECKED(Op, Layout, Name) VYR_PACKET(Op, Layout, Name)
 #define VYR_PACKET_BYTES(Op, Name, Min) {Op, Min, &Name, 0},
 #define VYR_PACKET_ALSO(Op, Name, Min) {Op, Min, &Name, 0},
+#define VYR_PACKET_IGNORED(Op, Name, Min) {Op, Min, &Name, 0},
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_REPLY
@@ -87,6 +92,7 @@ constexpr SQelPacketHandlerEntry kPacketHandlers[] = {
 #undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
+#undef VYR_PACKET_IGNORED
 };
 static_assert(std::size(kPacketHandlers) == 600);
 

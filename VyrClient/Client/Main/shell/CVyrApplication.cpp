@@ -816,7 +816,7 @@ void CVyrApplication::LinkLifecycleServices()
         if (!global || !global->GetGamePacketGenerator() ||
             global->GetConnectData().sGameCon.hSocket == _SConnectRecord::kNoHandle)
             return false;
-        return global->GetGamePacketGenerator()->SendClientInfoNfy(false);
+        return global->GetGamePacketGenerator()->SendClientInfoNfy(false) == ESendResult::Sent;
     };
     services.soundSuspend = [] {
         if (CQelSoundManager* sound = CQelSoundManager::GetInstance())

@@ -17,6 +17,10 @@ inline ESendResult SendResultOf(bool sent)
 {
     return sent ? ESendResult::Sent : ESendResult::Failed;
 }
+inline ESendResult SendResultOf(ESendResult result)
+{
+    return result;
+}
 
 class CQelPacketGenerator
 {
@@ -37,7 +41,7 @@ protected:
             return ESendResult::Held;
         if (locks)
             locks->Lock(reply);
-        if (!send()) {
+        if (SendResultOf(send()) != ESendResult::Sent) {
             if (locks)
                 locks->Unlock(reply);
             return ESendResult::Failed;

@@ -15,12 +15,13 @@ constexpr std::size_t kMaxNameLength = 16;
 
 } // namespace
 
-bool CLobbyPacketGenerator::Send(const CQelBodyWriter& body)
+ESendResult CLobbyPacketGenerator::Send(const CQelBodyWriter& body)
 {
-    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    return SendResultOf(m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data())));
 }
 
-bool CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key, std::uint8_t serverFarm)
+ESendResult CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key,
+                                                    std::uint8_t serverFarm)
 {
     sUC_LOGIN_REQ packet;
     packet.accountId = accountId;
@@ -34,19 +35,19 @@ bool CLobbyPacketGenerator::SendCharLogInReq(std::uint32_t accountId, const std:
     return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharServerListReq()
+ESendResult CLobbyPacketGenerator::SendCharServerListReq()
 {
     return Send(sUC_CHARACTER_SERVERLIST_REQ{}.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharServerListOneReq()
+ESendResult CLobbyPacketGenerator::SendCharServerListOneReq()
 {
     return Send(sUC_CHARACTER_SERVERLIST_ONE_REQ{}.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharAddReq(const wchar_t* name, std::uint8_t race, std::uint8_t charClass,
-                                           std::uint8_t gender, std::uint8_t face, std::uint8_t hair,
-                                           std::uint8_t hairColor, std::uint8_t skinColor, std::uint8_t extra)
+ESendResult CLobbyPacketGenerator::SendCharAddReq(const wchar_t* name, std::uint8_t race, std::uint8_t charClass,
+                                                  std::uint8_t gender, std::uint8_t face, std::uint8_t hair,
+                                                  std::uint8_t hairColor, std::uint8_t skinColor, std::uint8_t extra)
 {
     sUC_CHARACTER_ADD_REQ packet;
     Vyr_ToWireText(packet.awchCharName.Span(), name);
@@ -62,7 +63,7 @@ bool CLobbyPacketGenerator::SendCharAddReq(const wchar_t* name, std::uint8_t rac
 }
 
 template <class Packet>
-bool CLobbyPacketGenerator::SendCode(std::uint32_t charId, const wchar_t* code)
+ESendResult CLobbyPacketGenerator::SendCode(std::uint32_t charId, const wchar_t* code)
 {
     Packet packet;
     packet.charId = charId;
@@ -72,23 +73,23 @@ bool CLobbyPacketGenerator::SendCode(std::uint32_t charId, const wchar_t* code)
     std::copy_n(digest, kVyrDigestSize, packet.achCodeDigest.chars.begin());
     Vyr_Wipe(digest, sizeof digest);
     CQelBodyWriter body = Vyr_SecretBody(packet);
-    const bool sent = Send(body);
+    const ESendResult sent = Send(body);
     Vyr_Wipe(const_cast<std::uint8_t*>(body.Data()), body.Bytes().size());
     Vyr_Wipe(&packet, sizeof packet);
     return sent;
 }
 
-bool CLobbyPacketGenerator::SendCharDelReq(std::uint32_t charId, const wchar_t* code)
+ESendResult CLobbyPacketGenerator::SendCharDelReq(std::uint32_t charId, const wchar_t* code)
 {
     return SendCode<sUC_CHARACTER_DEL_REQ>(charId, code);
 }
 
-bool CLobbyPacketGenerator::SendCharDelCancelReq(std::uint32_t charId, const wchar_t* code)
+ESendResult CLobbyPacketGenerator::SendCharDelCancelReq(std::uint32_t charId, const wchar_t* code)
 {
     return SendCode<sUC_CHARACTER_DEL_CANCEL_REQ>(charId, code);
 }
 
-bool CLobbyPacketGenerator::SendCharSelectReq(std::uint32_t charId, std::uint8_t channel)
+ESendResult CLobbyPacketGenerator::SendCharSelectReq(std::uint32_t charId, std::uint8_t channel)
 {
     sUC_CHARACTER_SELECT_REQ packet;
     packet.charId = charId;
@@ -96,14 +97,14 @@ bool CLobbyPacketGenerator::SendCharSelectReq(std::uint32_t charId, std::uint8_t
     return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharDisconnectReq(bool flag)
+ESendResult CLobbyPacketGenerator::SendCharDisconnectReq(bool flag)
 {
     sUC_CHARACTER_EXIT_REQ packet;
     packet.byFlag = flag ? 1 : 0;
     return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharLoadReq(std::uint32_t accountId, std::uint8_t serverFarm)
+ESendResult CLobbyPacketGenerator::SendCharLoadReq(std::uint32_t accountId, std::uint8_t serverFarm)
 {
     sUC_CHARACTER_LOAD_REQ packet;
     packet.accountId = accountId;
@@ -111,24 +112,26 @@ bool CLobbyPacketGenerator::SendCharLoadReq(std::uint32_t accountId, std::uint8_
     return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharConnectGameServer_WaitCheckReq(std::uint8_t channel)
+ESendResult CLobbyPacketGenerator::SendCharConnectGameServer_WaitCheckReq(std::uint8_t channel)
 {
     sUC_CONNECT_WAIT_CHECK_REQ packet;
     packet.byServerChannelId = channel;
     return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharConnectGameServer_WaitCancelReq(std::uint8_t channel)
+ESendResult CLobbyPacketGenerator::SendCharConnectGameServer_WaitCancelReq(std::uint8_t channel)
 {
     sUC_CONNECT_WAIT_CANCEL_REQ packet;
     packet.byServerChannelId = channel;
     return Send(packet.Body());
 }
 
-bool CLobbyPacketGenerator::SendCharRenameReq(std::uint32_t charId, std::uint32_t, const wchar_t* name)
+ESendResult CLobbyPacketGenerator::SendCharRenameReq(std::uint32_t charId, std::uint32_t, const wchar_t* name)
 {
+    // A name that cannot go is dropped here and reads as handled, as the
+    // rename answer has always taken it.
     if (!name || std::wcslen(name) > kMaxNameLength)
-        return true;
+        return ESendResult::Sent;
     sUC_CHARACTER_RENAME_REQ packet;
     packet.charId = charId;
     Vyr_ToWireText(packet.awchCharName.Span(), name);

@@ -12,24 +12,24 @@ class CLobbyPacketGenerator : public CQelPacketGenerator
 public:
     explicit CLobbyPacketGenerator(CQelNetSender* sender) : CQelPacketGenerator(sender) {}
 
-    bool SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key, std::uint8_t serverFarm);
-    bool SendCharServerListReq();
-    bool SendCharServerListOneReq();
-    bool SendCharAddReq(const wchar_t* name, std::uint8_t race, std::uint8_t charClass, std::uint8_t gender,
-                        std::uint8_t face, std::uint8_t hair, std::uint8_t hairColor, std::uint8_t skinColor,
-                        std::uint8_t extra);
-    bool SendCharDelReq(std::uint32_t charId, const wchar_t* code);
-    bool SendCharSelectReq(std::uint32_t charId, std::uint8_t channel);
-    bool SendCharDisconnectReq(bool flag);
-    bool SendCharLoadReq(std::uint32_t accountId, std::uint8_t serverFarm);
-    bool SendCharDelCancelReq(std::uint32_t charId, const wchar_t* code);
-    bool SendCharConnectGameServer_WaitCheckReq(std::uint8_t channel);
-    bool SendCharConnectGameServer_WaitCancelReq(std::uint8_t channel);
+    ESendResult SendCharLogInReq(std::uint32_t accountId, const std::uint8_t* key, std::uint8_t serverFarm);
+    ESendResult SendCharServerListReq();
+    ESendResult SendCharServerListOneReq();
+    ESendResult SendCharAddReq(const wchar_t* name, std::uint8_t race, std::uint8_t charClass, std::uint8_t gender,
+                               std::uint8_t face, std::uint8_t hair, std::uint8_t hairColor, std::uint8_t skinColor,
+                               std::uint8_t extra);
+    ESendResult SendCharDelReq(std::uint32_t charId, const wchar_t* code);
+    ESendResult SendCharSelectReq(std::uint32_t charId, std::uint8_t channel);
+    ESendResult SendCharDisconnectReq(bool flag);
+    ESendResult SendCharLoadReq(std::uint32_t accountId, std::uint8_t serverFarm);
+    ESendResult SendCharDelCancelReq(std::uint32_t charId, const wchar_t* code);
+    ESendResult SendCharConnectGameServer_WaitCheckReq(std::uint8_t channel);
+    ESendResult SendCharConnectGameServer_WaitCancelReq(std::uint8_t channel);
     // Sends nothing and answers true for a missing name or one over 16 characters.
-    bool SendCharRenameReq(std::uint32_t charId, std::uint32_t codePage, const wchar_t* name);
+    ESendResult SendCharRenameReq(std::uint32_t charId, std::uint32_t codePage, const wchar_t* name);
 
 private:
-    bool Send(const CQelBodyWriter& body);
+    ESendResult Send(const CQelBodyWriter& body);
     template <class Packet>
-    bool SendCode(std::uint32_t charId, const wchar_t* code);
+    ESendResult SendCode(std::uint32_t charId, const wchar_t* code);
 };

@@ -49,22 +49,22 @@ Packet Line(const wchar_t* text)
 
 namespace cpg = cchatpacketgenerator_detail;
 
-bool CChatPacketGenerator::Send(const CQelBodyWriter& body)
+ESendResult CChatPacketGenerator::Send(const CQelBodyWriter& body)
 {
-    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    return SendResultOf(m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data())));
 }
 
-bool CChatPacketGenerator::SendLocked(eVyrOpcode reply, const CQelBodyWriter& body)
+ESendResult CChatPacketGenerator::SendLocked(eVyrOpcode reply, const CQelBodyWriter& body)
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if (locks && locks->IsLock(reply))
-        return false;
+        return ESendResult::Held;
     if (locks)
         locks->Lock(reply);
     return Send(body);
 }
 
-bool CChatPacketGenerator::SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId)
+ESendResult CChatPacketGenerator::SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId)
 {
     sUT_PETITION_CHAT_START_RES p;
     p.wResultCode = result;
@@ -72,7 +72,7 @@ bool CChatPacketGenerator::SendPetitionChatStartRes(std::uint16_t result, std::u
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId)
+ESendResult CChatPacketGenerator::SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId)
 {
     sUT_PETITION_CHAT_GM_SAY_RES p;
     p.wResultCode = result;
@@ -80,10 +80,10 @@ bool CChatPacketGenerator::SendPetitionChatGMSayRes(std::uint16_t result, std::u
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text)
+ESendResult CChatPacketGenerator::SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text)
 {
     if (!text)
-        return false;
+        return ESendResult::Failed;
     sUT_PETITION_CHAT_USER_SAY_REQ p;
     p.gmAccountID = gmId;
     Vyr_ToWireText(p.awchMessage.Span(), text);
@@ -91,11 +91,11 @@ bool CChatPacketGenerator::SendPetitionChatUserSayReq(std::uint32_t gmId, const 
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendChatEnterReq()
+ESendResult CChatPacketGenerator::SendChatEnterReq()
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
-        return false;
+        return ESendResult::Failed;
     sUT_ENTER_CHAT p;
     p.accountId = global->m_uiAccountId;
     const auto& key = global->GetConnectData().sChatCon.abyAuthKey;
@@ -103,11 +103,11 @@ bool CChatPacketGenerator::SendChatEnterReq()
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content, std::int32_t category,
-                                                     std::int32_t subCategory)
+ESendResult CChatPacketGenerator::SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content,
+                                                            std::int32_t category, std::int32_t subCategory)
 {
     if (cpg::Blank(name) || cpg::Blank(content))
-        return false;
+        return ESendResult::Failed;
     sUT_PETITION_USER_INSERT_REQ p;
     Vyr_ToWireText(p.awchUserCharName.Span(), name);
     Vyr_ToWireText(p.awchQuestionContent.Span(), content);
@@ -116,11 +116,11 @@ bool CChatPacketGenerator::SendPetitionUserInsertReq(const wchar_t* name, const 
     return SendLocked(TU_PETITION_USER_INSERT_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendPetitionModifyReq(std::uint32_t petitionId, const wchar_t* content,
-                                                 std::int32_t category, std::int32_t subCategory)
+ESendResult CChatPacketGenerator::SendPetitionModifyReq(std::uint32_t petitionId, const wchar_t* content,
+                                                        std::int32_t category, std::int32_t subCategory)
 {
     if (cpg::Blank(content))
-        return false;
+        return ESendResult::Failed;
     sUT_PETITION_CONTENT_MODIFY_REQ p;
     p.petitionID = petitionId;
     Vyr_ToWireText(p.awchQuestionContent.Span(), content);
@@ -129,7 +129,7 @@ bool CChatPacketGenerator::SendPetitionModifyReq(std::uint32_t petitionId, const
     return SendLocked(TU_PETITION_MODIFY_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendPetitionSatisfaction(std::uint32_t petitionId, std::uint8_t rating)
+ESendResult CChatPacketGenerator::SendPetitionSatisfaction(std::uint32_t petitionId, std::uint8_t rating)
 {
     sUT_PETITION_SATISFACTION_NFY p;
     p.petitionID = petitionId;
@@ -137,57 +137,57 @@ bool CChatPacketGenerator::SendPetitionSatisfaction(std::uint32_t petitionId, st
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Disband_Req()
+ESendResult CChatPacketGenerator::SendGuild_Disband_Req()
 {
     return SendLocked(TU_GUILD_DISBAND_RES, sUT_GUILD_DISBAND_REQ{}.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Leave_Req()
+ESendResult CChatPacketGenerator::SendGuild_Leave_Req()
 {
     return SendLocked(TU_GUILD_LEAVE_RES, sUT_GUILD_LEAVE_REQ{}.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Response_Invitation(std::uint8_t response)
+ESendResult CChatPacketGenerator::SendGuild_Response_Invitation(std::uint8_t response)
 {
     sUT_GUILD_RESPONSE_INVITATION p;
     p.byResponse = response;
     return SendLocked(TU_GUILD_RESPONSE_INVITATION_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Kick_Out_Req(std::uint32_t member)
+ESendResult CChatPacketGenerator::SendGuild_Kick_Out_Req(std::uint32_t member)
 {
     sUT_GUILD_KICK_OUT_REQ p;
     p.targetMemberCharId = member;
     return SendLocked(TU_GUILD_KICK_OUT_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Appoint_Second_Master_Req(std::uint32_t member)
+ESendResult CChatPacketGenerator::SendGuild_Appoint_Second_Master_Req(std::uint32_t member)
 {
     sUT_GUILD_APPOINT_SECOND_MASTER_REQ p;
     p.targetMemberCharId = member;
     return SendLocked(TU_GUILD_APPOINT_SECOND_MASTER_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_DIsmiss_Second_Master_Req(std::uint32_t member)
+ESendResult CChatPacketGenerator::SendGuild_DIsmiss_Second_Master_Req(std::uint32_t member)
 {
     sUT_GUILD_DISMISS_SECOND_MASTER_REQ p;
     p.targetMemberCharId = member;
     return SendLocked(TU_GUILD_DISMISS_SECOND_MASTER_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Change_Guild_Master_Req(std::uint32_t member)
+ESendResult CChatPacketGenerator::SendGuild_Change_Guild_Master_Req(std::uint32_t member)
 {
     sUT_GUILD_CHANGE_GUILD_MASTER_REQ p;
     p.targetMemberCharId = member;
     return SendLocked(TU_GUILD_CHANGE_GUILD_MASTER_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendDojo_TolvarSeedAddReq(const wchar_t* name)
+ESendResult CChatPacketGenerator::SendDojo_TolvarSeedAddReq(const wchar_t* name)
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if ((locks && locks->IsLock(TU_DOJO_ADD_TOLVAR_SEED_ADD_RES)) || !name ||
         std::wcslen(name) > cpg::kSeedNameCharacters)
-        return false;
+        return ESendResult::Failed;
     if (locks)
         locks->Lock(TU_DOJO_ADD_TOLVAR_SEED_ADD_RES);
     sUT_DOJO_TOLVAR_SEED_ADD_REQ p;
@@ -195,54 +195,54 @@ bool CChatPacketGenerator::SendDojo_TolvarSeedAddReq(const wchar_t* name)
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendChatMsgSay(const wchar_t* text)
+ESendResult CChatPacketGenerator::SendChatMsgSay(const wchar_t* text)
 {
-    return text && Send(cpg::Line<sUT_CHAT_MESSAGE_SAY>(text).Body());
+    return text ? Send(cpg::Line<sUT_CHAT_MESSAGE_SAY>(text).Body()) : ESendResult::Failed;
 }
 
-bool CChatPacketGenerator::SendChatMsgShout(const wchar_t* text)
+ESendResult CChatPacketGenerator::SendChatMsgShout(const wchar_t* text)
 {
-    return text && Send(cpg::Line<sUT_CHAT_MESSAGE_SHOUT>(text).Body());
+    return text ? Send(cpg::Line<sUT_CHAT_MESSAGE_SHOUT>(text).Body()) : ESendResult::Failed;
 }
 
-bool CChatPacketGenerator::SendChatMsgWhisper(const wchar_t* text, const wchar_t* receiver)
+ESendResult CChatPacketGenerator::SendChatMsgWhisper(const wchar_t* text, const wchar_t* receiver)
 {
     if (!text)
-        return false;
+        return ESendResult::Failed;
     auto p = cpg::Line<sUT_CHAT_MESSAGE_WHISPER>(text);
     Vyr_ToWireText(p.awchReceiverCharName.Span(), receiver);
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendChatMsgParty(std::uint8_t type, const wchar_t* text)
+ESendResult CChatPacketGenerator::SendChatMsgParty(std::uint8_t type, const wchar_t* text)
 {
     if (!text)
-        return false;
+        return ESendResult::Failed;
     auto p = cpg::Line<sUT_CHAT_MESSAGE_PARTY>(text);
     p.byChattingType = type;
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendChatMsgGuild(std::uint8_t type, const wchar_t* text)
+ESendResult CChatPacketGenerator::SendChatMsgGuild(std::uint8_t type, const wchar_t* text)
 {
     if (!text)
-        return false;
+        return ESendResult::Failed;
     auto p = cpg::Line<sUT_CHAT_MESSAGE_GUILD>(text);
     p.byChattingType = type;
     return Send(p.Body());
 }
 
-bool CChatPacketGenerator::SendChatMsgTrade(const wchar_t* text)
+ESendResult CChatPacketGenerator::SendChatMsgTrade(const wchar_t* text)
 {
-    return text && Send(cpg::Line<sUT_CHAT_MESSAGE_TRADE>(text).Body());
+    return text ? Send(cpg::Line<sUT_CHAT_MESSAGE_TRADE>(text).Body()) : ESendResult::Failed;
 }
 
-bool CChatPacketGenerator::SendChatMsgFindParty(const wchar_t* text)
+ESendResult CChatPacketGenerator::SendChatMsgFindParty(const wchar_t* text)
 {
-    return text && Send(cpg::Line<sUT_CHAT_MESSAGE_FIND_PARTY>(text).Body());
+    return text ? Send(cpg::Line<sUT_CHAT_MESSAGE_FIND_PARTY>(text).Body()) : ESendResult::Failed;
 }
 
-bool CChatPacketGenerator::SendFriend_Add_Req(const wchar_t* name)
+ESendResult CChatPacketGenerator::SendFriend_Add_Req(const wchar_t* name)
 {
     sUT_FRIEND_ADD_REQ p;
     Vyr_ToWireText(p.awchName.Span(), name);
@@ -262,29 +262,29 @@ Packet Target(std::uint32_t charId, const wchar_t* name)
 
 } // namespace cchatpacketgenerator_detail
 
-bool CChatPacketGenerator::SendFriend_Del_Req(std::uint32_t charId, const wchar_t* name)
+ESendResult CChatPacketGenerator::SendFriend_Del_Req(std::uint32_t charId, const wchar_t* name)
 {
     return SendLocked(TU_FRIEND_DEL_RES, cpg::Target<sUT_FRIEND_DEL_REQ>(charId, name).Body());
 }
 
-bool CChatPacketGenerator::SendFriend_Move_Req(std::uint32_t charId, const wchar_t* name)
+ESendResult CChatPacketGenerator::SendFriend_Move_Req(std::uint32_t charId, const wchar_t* name)
 {
     return SendLocked(TU_FRIEND_MOVE_RES, cpg::Target<sUT_FRIEND_MOVE_REQ>(charId, name).Body());
 }
 
-bool CChatPacketGenerator::SendFriend_Black_Add_Req(const wchar_t* name)
+ESendResult CChatPacketGenerator::SendFriend_Black_Add_Req(const wchar_t* name)
 {
     sUT_FRIEND_BLACK_ADD_REQ p;
     Vyr_ToWireText(p.awchName.Span(), name);
     return SendLocked(TU_FRIEND_BLACK_ADD_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendFriend_Black_Del_Req(std::uint32_t charId, const wchar_t* name)
+ESendResult CChatPacketGenerator::SendFriend_Black_Del_Req(std::uint32_t charId, const wchar_t* name)
 {
     return SendLocked(TU_FRIEND_BLACK_DEL_RES, cpg::Target<sUT_FRIEND_BLACK_DEL_REQ>(charId, name).Body());
 }
 
-bool CChatPacketGenerator::SendRankBattle_Rank_List_Req(std::int32_t page, std::int8_t compareDay)
+ESendResult CChatPacketGenerator::SendRankBattle_Rank_List_Req(std::int32_t page, std::int8_t compareDay)
 {
     sUT_RANKBATTLE_RANK_LIST_REQ p;
     p.dwPage = page;
@@ -292,8 +292,8 @@ bool CChatPacketGenerator::SendRankBattle_Rank_List_Req(std::int32_t page, std::
     return SendLocked(TU_RANK_BATTLE_RANK_LIST_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendRankBattle_Rank_Find_Character_Req(std::int32_t page, std::int8_t compareDay,
-                                                                  const wchar_t* name)
+ESendResult CChatPacketGenerator::SendRankBattle_Rank_Find_Character_Req(std::int32_t page, std::int8_t compareDay,
+                                                                         const wchar_t* name)
 {
     sUT_RANKBATTLE_RANK_FIND_CHARACTER_REQ p;
     p.dwPage = page;
@@ -302,7 +302,7 @@ bool CChatPacketGenerator::SendRankBattle_Rank_Find_Character_Req(std::int32_t p
     return SendLocked(TU_RANK_BATTLE_RANK_FIND_CHARACTER_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendGuild_Notice_Req(std::uint16_t length, const wchar_t* text)
+ESendResult CChatPacketGenerator::SendGuild_Notice_Req(std::uint16_t length, const wchar_t* text)
 {
     sUT_GUILD_CHANGE_NOTICE_REQ p;
     p.wNoticeLengthInUnicode = length;
@@ -310,14 +310,14 @@ bool CChatPacketGenerator::SendGuild_Notice_Req(std::uint16_t length, const wcha
     return SendLocked(TU_GUILD_CHANGE_NOTICE_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendTolvarTournamentIndividualListReq(std::uint8_t value)
+ESendResult CChatPacketGenerator::SendTolvarTournamentIndividualListReq(std::uint8_t value)
 {
     sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_REQ p;
     p.byValue = value;
     return SendLocked(TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendTolvarTournamentIndividualInfoReq(std::uint16_t first, std::uint16_t second)
+ESendResult CChatPacketGenerator::SendTolvarTournamentIndividualInfoReq(std::uint16_t first, std::uint16_t second)
 {
     sUT_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_REQ p;
     p.wFirstEntry = first;
@@ -325,14 +325,14 @@ bool CChatPacketGenerator::SendTolvarTournamentIndividualInfoReq(std::uint16_t f
     return SendLocked(TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendTolvarTournamentTeamListReq(std::uint8_t value)
+ESendResult CChatPacketGenerator::SendTolvarTournamentTeamListReq(std::uint8_t value)
 {
     sUT_TOLVAR_TOURNAMENT_TEAM_LIST_REQ p;
     p.byValue = value;
     return SendLocked(TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendTolvarTournamentTeamInfoReq(std::uint16_t first, std::uint16_t second)
+ESendResult CChatPacketGenerator::SendTolvarTournamentTeamInfoReq(std::uint16_t first, std::uint16_t second)
 {
     sUT_TOLVAR_TOURNAMENT_TEAM_INFO_REQ p;
     p.wFirstEntry = first;
@@ -340,11 +340,11 @@ bool CChatPacketGenerator::SendTolvarTournamentTeamInfoReq(std::uint16_t first, 
     return SendLocked(TU_TOLVAR_TOURNAMENT_TEAM_INFO_RES, p.Body());
 }
 
-bool CChatPacketGenerator::SendDojo_NoticeChangeReq(std::uint16_t length, const wchar_t* text)
+ESendResult CChatPacketGenerator::SendDojo_NoticeChangeReq(std::uint16_t length, const wchar_t* text)
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if ((locks && locks->IsLock(TU_DOJO_NOTICE_CHANGE_RES)) || !text || std::wcslen(text) > cpg::kDojoNoticeCharacters)
-        return false;
+        return ESendResult::Failed;
     sUT_DOJO_NOTICE_CHANGE_REQ p;
     p.wNoticeLength = length;
     vyr_text::formatear(p.awchNotice.units.data(), p.awchNotice.units.size(), L"%s", text);

@@ -13,57 +13,57 @@ public:
     explicit CChatPacketGenerator(CQelNetSender* sender) : CQelPacketGenerator(sender) {}
 
     // Enters the chat server with the account and the chat key.
-    bool SendChatEnterReq();
+    ESendResult SendChatEnterReq();
     // A chat line sends only its units, at most 256 (a pair never split); the text is not null.
-    bool SendChatMsgSay(const wchar_t* text);
-    bool SendChatMsgShout(const wchar_t* text);
+    ESendResult SendChatMsgSay(const wchar_t* text);
+    ESendResult SendChatMsgShout(const wchar_t* text);
     // The receiver's name is cut at 16 units.
-    bool SendChatMsgWhisper(const wchar_t* text, const wchar_t* receiver);
+    ESendResult SendChatMsgWhisper(const wchar_t* text, const wchar_t* receiver);
     // Line type 0 ordinary; 1 (party) or 2 (guild) a notice to every member.
-    bool SendChatMsgParty(std::uint8_t type, const wchar_t* text);
-    bool SendChatMsgGuild(std::uint8_t type, const wchar_t* text);
-    bool SendChatMsgTrade(const wchar_t* text);
-    bool SendChatMsgFindParty(const wchar_t* text);
+    ESendResult SendChatMsgParty(std::uint8_t type, const wchar_t* text);
+    ESendResult SendChatMsgGuild(std::uint8_t type, const wchar_t* text);
+    ESendResult SendChatMsgTrade(const wchar_t* text);
+    ESendResult SendChatMsgFindParty(const wchar_t* text);
     // The friend and black-list requests wait for their replies; a null name goes empty.
-    bool SendFriend_Add_Req(const wchar_t* name);
-    bool SendFriend_Del_Req(std::uint32_t charId, const wchar_t* name);
-    bool SendFriend_Move_Req(std::uint32_t charId, const wchar_t* name);
-    bool SendFriend_Black_Add_Req(const wchar_t* name);
-    bool SendFriend_Black_Del_Req(std::uint32_t charId, const wchar_t* name);
-    bool SendRankBattle_Rank_List_Req(std::int32_t page, std::int8_t compareDay);
-    bool SendRankBattle_Rank_Find_Character_Req(std::int32_t page, std::int8_t compareDay, const wchar_t* name);
+    ESendResult SendFriend_Add_Req(const wchar_t* name);
+    ESendResult SendFriend_Del_Req(std::uint32_t charId, const wchar_t* name);
+    ESendResult SendFriend_Move_Req(std::uint32_t charId, const wchar_t* name);
+    ESendResult SendFriend_Black_Add_Req(const wchar_t* name);
+    ESendResult SendFriend_Black_Del_Req(std::uint32_t charId, const wchar_t* name);
+    ESendResult SendRankBattle_Rank_List_Req(std::int32_t page, std::int8_t compareDay);
+    ESendResult SendRankBattle_Rank_Find_Character_Req(std::int32_t page, std::int8_t compareDay, const wchar_t* name);
     // The length is the caller's and goes unchanged.
-    bool SendGuild_Notice_Req(std::uint16_t length, const wchar_t* text);
-    bool SendTolvarTournamentIndividualListReq(std::uint8_t value);
-    bool SendTolvarTournamentIndividualInfoReq(std::uint16_t first, std::uint16_t second);
-    bool SendTolvarTournamentTeamListReq(std::uint8_t value);
-    bool SendTolvarTournamentTeamInfoReq(std::uint16_t first, std::uint16_t second);
+    ESendResult SendGuild_Notice_Req(std::uint16_t length, const wchar_t* text);
+    ESendResult SendTolvarTournamentIndividualListReq(std::uint8_t value);
+    ESendResult SendTolvarTournamentIndividualInfoReq(std::uint16_t first, std::uint16_t second);
+    ESendResult SendTolvarTournamentTeamListReq(std::uint8_t value);
+    ESendResult SendTolvarTournamentTeamInfoReq(std::uint16_t first, std::uint16_t second);
     // Not sent for a null text or one over 256 characters; the field holds 64 units.
-    bool SendDojo_NoticeChangeReq(std::uint16_t length, const wchar_t* text);
+    ESendResult SendDojo_NoticeChangeReq(std::uint16_t length, const wchar_t* text);
     // The answer to a game master's request to talk.
-    bool SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId);
+    ESendResult SendPetitionChatStartRes(std::uint16_t result, std::uint32_t gmId);
     // The player's line to the chatting game master: at most 256 units go; false for no text.
-    bool SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text);
-    bool SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId);
+    ESendResult SendPetitionChatUserSayReq(std::uint32_t gmId, const wchar_t* text);
+    ESendResult SendPetitionChatGMSayRes(std::uint16_t result, std::uint32_t gmId);
     // A new petition or the change of the open one; the rating after it.
-    bool SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content, std::int32_t category,
-                                   std::int32_t subCategory);
-    bool SendPetitionModifyReq(std::uint32_t petitionId, const wchar_t* content, std::int32_t category,
-                               std::int32_t subCategory);
-    bool SendPetitionSatisfaction(std::uint32_t petitionId, std::uint8_t rating);
+    ESendResult SendPetitionUserInsertReq(const wchar_t* name, const wchar_t* content, std::int32_t category,
+                                          std::int32_t subCategory);
+    ESendResult SendPetitionModifyReq(std::uint32_t petitionId, const wchar_t* content, std::int32_t category,
+                                      std::int32_t subCategory);
+    ESendResult SendPetitionSatisfaction(std::uint32_t petitionId, std::uint8_t rating);
     // Nothing leaves while the reply is awaited, for no name or for one beyond 16 characters.
-    bool SendDojo_TolvarSeedAddReq(const wchar_t* name);
+    ESendResult SendDojo_TolvarSeedAddReq(const wchar_t* name);
     // Guild requests answered from message boxes.
-    bool SendGuild_Disband_Req();
-    bool SendGuild_Leave_Req();
-    bool SendGuild_Response_Invitation(std::uint8_t response);
-    bool SendGuild_Kick_Out_Req(std::uint32_t member);
-    bool SendGuild_Appoint_Second_Master_Req(std::uint32_t member);
-    bool SendGuild_DIsmiss_Second_Master_Req(std::uint32_t member);
-    bool SendGuild_Change_Guild_Master_Req(std::uint32_t member);
+    ESendResult SendGuild_Disband_Req();
+    ESendResult SendGuild_Leave_Req();
+    ESendResult SendGuild_Response_Invitation(std::uint8_t response);
+    ESendResult SendGuild_Kick_Out_Req(std::uint32_t member);
+    ESendResult SendGuild_Appoint_Second_Master_Req(std::uint32_t member);
+    ESendResult SendGuild_DIsmiss_Second_Master_Req(std::uint32_t member);
+    ESendResult SendGuild_Change_Guild_Master_Req(std::uint32_t member);
 
 private:
-    bool Send(const CQelBodyWriter& body);
+    ESendResult Send(const CQelBodyWriter& body);
     // False without sending while the reply's lock is held; else locks and sends.
-    bool SendLocked(eVyrOpcode reply, const CQelBodyWriter& body);
+    ESendResult SendLocked(eVyrOpcode reply, const CQelBodyWriter& body);
 };

@@ -74,7 +74,7 @@ bool CPetitionManager::StartGMChatting(std::uint32_t petitionId, std::uint32_t g
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CChatPacketGenerator* chat = global ? global->GetChatPacketGenerator() : nullptr;
     const std::uint16_t answer = AnswerFor();
-    const bool sent = chat && chat->SendPetitionChatStartRes(answer, gmId);
+    const bool sent = chat && chat->SendPetitionChatStartRes(answer, gmId) == ESendResult::Sent;
     if (answer != kAccepted || !sent)
         return false;
     m_uiPetitionID = petitionId;

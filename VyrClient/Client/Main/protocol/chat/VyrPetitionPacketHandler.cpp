@@ -95,12 +95,9 @@ void PacketHandler_TSPetitionChatStartReq(void* data, int length)
         CVyrEventGenerator::PetitionEvent(7);
 }
 
-void PacketHandler_TSPetitionChatGMSayReq(void* data, int length)
+void PacketHandler_TSPetitionChatGMSayReq(const sTU_PETITION_CHAT_GM_SAY_REQ& p)
 {
     using namespace vyrpetitionpackethandler_detail;
-    sTU_PETITION_CHAT_GM_SAY_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CPetitionManager* petitions = CPetitionManager::GetInstance();
     CChatPacketGenerator* chat = Chat();
     const std::uint32_t gm = p.gmAccountID;

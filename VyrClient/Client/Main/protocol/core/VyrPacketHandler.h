@@ -18,6 +18,7 @@
 #define VYR_REPLY_UNCHECKED(Op, Layout, Name) void Name(void* data, int length);
 #define VYR_PACKET_BYTES(Op, Name, Min) void Name(void* data, int length);
 #define VYR_PACKET_ALSO(Op, Name, Min)
+#define VYR_PACKET_IGNORED(Op, Name, Min) void Name(void* data, int length);
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandlerList.h"
 #undef VYR_PACKET
 #undef VYR_REPLY
@@ -25,6 +26,7 @@
 #undef VYR_REPLY_UNCHECKED
 #undef VYR_PACKET_BYTES
 #undef VYR_PACKET_ALSO
+#undef VYR_PACKET_IGNORED
 
 void RegisterPacketHandler();
 void UnRegisterPacketHandler();

@@ -29,15 +29,15 @@
 
 static_assert(kVyrShortcutRecords == QEL_MAX_SHORTCUT_RECORDS);
 
-bool CGamePacketGenerator::SendOpcode(std::uint16_t opcode)
+ESendResult CGamePacketGenerator::SendOpcode(std::uint16_t opcode)
 {
-    return m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode);
+    return SendResultOf(m_pNetSender && m_pNetSender->SendPacket(sizeof opcode, &opcode));
 }
 
-bool CGamePacketGenerator::SendWire(const CQelBodyWriter& body)
+ESendResult CGamePacketGenerator::SendWire(const CQelBodyWriter& body)
 {
     // The sender copies the bytes out; it never writes them.
-    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    return SendResultOf(m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data())));
 }
 
 ESendResult CGamePacketGenerator::SendWireLocked(const CQelBodyWriter& body, int reply)
@@ -45,8 +45,8 @@ ESendResult CGamePacketGenerator::SendWireLocked(const CQelBodyWriter& body, int
     return SendUnderLock(API_GetSLPacketLockManager(), reply, [&] { return SendWire(body); });
 }
 
-bool CGamePacketGenerator::SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId, const std::uint8_t* key,
-                                            bool tutorial)
+ESendResult CGamePacketGenerator::SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId,
+                                                   const std::uint8_t* key, bool tutorial)
 {
     sUG_GAME_ENTER_REQ p;
     p.accountId = accountId;
@@ -57,47 +57,47 @@ bool CGamePacketGenerator::SendGameEnterReq(std::uint32_t accountId, std::uint32
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendEnterWorld()
+ESendResult CGamePacketGenerator::SendEnterWorld()
 {
     return SendWire(sUG_ENTER_WORLD{}.Body());
 }
 
-bool CGamePacketGenerator::SendAuthKeyCommunityServerReq()
+ESendResult CGamePacketGenerator::SendAuthKeyCommunityServerReq()
 {
     return SendWire(sUG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ{}.Body());
 }
 
-bool CGamePacketGenerator::SendCharReadyForCommunityServerNfy()
+ESendResult CGamePacketGenerator::SendCharReadyForCommunityServerNfy()
 {
     return SendWire(sUG_CHAR_READY_FOR_COMMUNITY_SERVER_NFY{}.Body());
 }
 
-bool CGamePacketGenerator::SendGameLeaveReq()
+ESendResult CGamePacketGenerator::SendGameLeaveReq()
 {
     return SendWire(sUG_GAME_LEAVE_REQ{}.Body());
 }
 
-bool CGamePacketGenerator::SendCharServerExitReq()
+ESendResult CGamePacketGenerator::SendCharServerExitReq()
 {
     return SendWire(sUG_CHAR_EXIT_REQ{}.Body());
 }
 
-bool CGamePacketGenerator::SendServerChangeReq()
+ESendResult CGamePacketGenerator::SendServerChangeReq()
 {
     return SendWire(sUG_CHAR_SERVER_CHANGE_REQ{}.Body());
 }
 
-bool CGamePacketGenerator::SendChannelChangeReq(std::uint8_t channel)
+ESendResult CGamePacketGenerator::SendChannelChangeReq(std::uint8_t channel)
 {
     sUG_CHAR_CHANNEL_CHANGE_REQ p;
     p.byServerChannelId = channel;
-    if (!SendWire(p.Body()))
-        return false;
+    if (SendWire(p.Body()) != ESendResult::Sent)
+        return ESendResult::Failed;
     m_byRequestedChannel = channel;
-    return true;
+    return ESendResult::Sent;
 }
 
-bool CGamePacketGenerator::SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records)
+ESendResult CGamePacketGenerator::SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records)
 {
     sUG_CHAR_KEY_UPDATE_REQ p;
     p.byCount = std::min<std::uint8_t>(count, QEL_MAX_SHORTCUT_RECORDS);
@@ -109,11 +109,11 @@ bool CGamePacketGenerator::SendCharKeyUpdateReq(std::uint8_t count, const sSHORT
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex)
+ESendResult CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex)
 {
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if (locks && locks->IsLock(GU_TELEPORT_CONFIRM_RES))
-        return false;
+        return ESendResult::Held;
     if (locks)
         locks->Lock(GU_TELEPORT_CONFIRM_RES);
     sUG_TELEPORT_CONFIRM_REQ p;
@@ -122,7 +122,7 @@ bool CGamePacketGenerator::SendTeleportConfirmReq(bool accept, std::uint8_t prop
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendTutorialHintUpdateReq(std::uint32_t flags)
+ESendResult CGamePacketGenerator::SendTutorialHintUpdateReq(std::uint32_t flags)
 {
     sUG_TUTORIAL_HINT_UPDATE_REQ p;
     p.dwTutorialHint = flags;
@@ -154,7 +154,7 @@ ESendResult CGamePacketGenerator::SendPartyCreate(const wchar_t* name)
     return SendWireLocked(p.Body(), GU_PARTY_CREATE_RES);
 }
 
-bool CGamePacketGenerator::SendServerCommand(const wchar_t* command)
+ESendResult CGamePacketGenerator::SendServerCommand(const wchar_t* command)
 {
     sUG_SERVER_COMMAND p;
     Vyr_ToWireText(p.sCommand.awchCommand.Span(), command ? command : L"");
@@ -216,14 +216,14 @@ ESendResult CGamePacketGenerator::SendPartyLeave()
     return SendWireLocked(sUG_PARTY_LEAVE_REQ{}.Body(), GU_PARTY_LEAVE_RES);
 }
 
-bool CGamePacketGenerator::SendFreeBattleAcceptRes(std::uint8_t accept)
+ESendResult CGamePacketGenerator::SendFreeBattleAcceptRes(std::uint8_t accept)
 {
     sUG_FREEBATTLE_ACCEPT_RES p;
     p.byAccept = accept;
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t accept)
+ESendResult CGamePacketGenerator::SendTradeOkReq(std::uint32_t requester, std::uint8_t accept)
 {
     sUG_TRADE_OK_REQ p;
     p.handle = requester;
@@ -302,7 +302,7 @@ ESendResult CGamePacketGenerator::SendPortalAddReq(std::uint32_t npcHandle)
     return SendWireLocked(p.Body(), GU_PORTAL_ADD_RES);
 }
 
-bool CGamePacketGenerator::SendBusWorldMapStatus(bool open)
+ESendResult CGamePacketGenerator::SendBusWorldMapStatus(bool open)
 {
     sUG_WORLD_MAP_STATUS p;
     p.bOpen = open ? 1 : 0;
@@ -332,7 +332,7 @@ ESendResult CGamePacketGenerator::SendBankBuy(std::uint32_t npcHandle, std::uint
     return SendWireLocked(p.Body(), GU_BANK_BUY_RES);
 }
 
-bool CGamePacketGenerator::SendClientInfoNfy(bool flag)
+ESendResult CGamePacketGenerator::SendClientInfoNfy(bool flag)
 {
     sUG_CLIENT_INFO_NFY p;
     p.fAppTime = CQelTimer::GetAppTime();
@@ -454,7 +454,7 @@ ESendResult CGamePacketGenerator::SendTradeKoldaUpdateReq(std::uint32_t targetHa
     return SendWireLocked(p.Body(), GU_TRADE_KOLDA_UPDATE_RES);
 }
 
-bool CGamePacketGenerator::SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle)
+ESendResult CGamePacketGenerator::SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle)
 {
     sUG_PARTY_SHARETARGET_REQ p;
     p.bySlot = slot;
@@ -462,7 +462,7 @@ bool CGamePacketGenerator::SendPartyShareTargetReq(std::uint8_t slot, std::uint3
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendPCInfoView(std::uint32_t targetHandle)
+ESendResult CGamePacketGenerator::SendPCInfoView(std::uint32_t targetHandle)
 {
     sUG_GAUGEL_EQUIP_CHECK_REQ p;
     p.hTarget = targetHandle;

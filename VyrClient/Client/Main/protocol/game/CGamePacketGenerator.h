@@ -26,24 +26,24 @@ class CGamePacketGenerator : public CQelPacketGenerator
 public:
     explicit CGamePacketGenerator(CQelNetSender* sender) : CQelPacketGenerator(sender) {}
 
-    bool SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId, const std::uint8_t* key, bool tutorial);
-    bool SendEnterWorld();
+    ESendResult SendGameEnterReq(std::uint32_t accountId, std::uint32_t charId, const std::uint8_t* key, bool tutorial);
+    ESendResult SendEnterWorld();
     // UG_AUTH_KEY_FOR_COMMUNITY_SERVER_REQ: asks the game server for the chat server's key.
-    bool SendAuthKeyCommunityServerReq();
-    bool SendCharReadyForCommunityServerNfy();
-    bool SendGameLeaveReq();
-    bool SendCharServerExitReq();
-    bool SendServerChangeReq();
+    ESendResult SendAuthKeyCommunityServerReq();
+    ESendResult SendCharReadyForCommunityServerNfy();
+    ESendResult SendGameLeaveReq();
+    ESendResult SendCharServerExitReq();
+    ESendResult SendServerChangeReq();
     // The channel of the last change request sent; 255 before one.
     std::uint8_t GetRequestedChannel() const { return m_byRequestedChannel; }
-    bool SendChannelChangeReq(std::uint8_t channel);
+    ESendResult SendChannelChangeReq(std::uint8_t channel);
     // UG_CHAR_KEY_UPDATE_REQ: the key bindings that differ from the server's, in an area
     // of QEL_MAX_SHORTCUT_RECORDS records.
-    bool SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records);
+    ESendResult SendCharKeyUpdateReq(std::uint8_t count, const sSHORTCUT_UPDATE_DATA* records);
     // Answers of the message boxes.
-    bool SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
+    ESendResult SendTeleportConfirmReq(bool accept, std::uint8_t proposalIndex);
     // UG_TUTORIAL_HINT_UPDATE_REQ: the help milestones met, one bit each.
-    bool SendTutorialHintUpdateReq(std::uint32_t flags);
+    ESendResult SendTutorialHintUpdateReq(std::uint32_t flags);
     ESendResult SendTutorialPlayQuitReq();
     ESendResult SendBattleDungeonLeaveReq();
     ESendResult SendPartyResponseInvite(std::uint32_t response);
@@ -57,10 +57,10 @@ public:
     ESendResult SendPartyItemDivision(std::uint8_t method);
     ESendResult SendGuildInviteReq(std::uint32_t targetHandle);
     // A typed "@" line as it stands: its units (at most 255) and their terminator.
-    bool SendServerCommand(const wchar_t* command);
+    ESendResult SendServerCommand(const wchar_t* command);
     ESendResult SendPartyLeave();
-    bool SendFreeBattleAcceptRes(std::uint8_t accept);
-    bool SendTradeOkReq(std::uint32_t requester, std::uint8_t accept);
+    ESendResult SendFreeBattleAcceptRes(std::uint8_t accept);
+    ESendResult SendTradeOkReq(std::uint32_t requester, std::uint8_t accept);
     ESendResult SendGuildCreateReq(std::uint32_t npcHandle, const wchar_t* name);
     ESendResult SendGuildFunctionAddReq(std::uint32_t npcHandle, std::uint8_t function);
     ESendResult SendGuildGiveKolda(std::uint32_t npcHandle, std::uint32_t amount);
@@ -72,7 +72,7 @@ public:
     ESendResult SendPortalReq(std::uint32_t npcHandle, std::uint8_t portalIndex);
     // Held while an earlier registration awaits its reply.
     ESendResult SendPortalAddReq(std::uint32_t npcHandle);
-    bool SendBusWorldMapStatus(bool open);
+    ESendResult SendBusWorldMapStatus(bool open);
     ESendResult SendWarFogUpdateReq(std::uint32_t warFogIndex);
     // The mailbox's object, or 0xFFFFFFFF when the mail opens without one.
     ESendResult SendMailStartReq(std::uint32_t handle);
@@ -109,8 +109,8 @@ public:
                                    std::uint8_t stonePlace, std::uint8_t stonePos, std::uint8_t thirdPlace,
                                    std::uint8_t thirdPos);
     // An option of 0xFFFF: none chosen.
-    bool SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace,
-                                 std::uint8_t kitPos, std::uint16_t option);
+    ESendResult SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace,
+                                        std::uint8_t kitPos, std::uint16_t option);
     ESendResult SendItemChangeBattleAttributeReq(std::uint32_t npcHandle, std::uint8_t itemPlace, std::uint8_t itemPos,
                                                  std::uint8_t additivePlace, std::uint8_t additivePos,
                                                  std::uint8_t attribute);
@@ -128,15 +128,15 @@ public:
     ESendResult SendItemSocketDestroyBeadReq(std::uint8_t place, std::uint8_t pos);
     ESendResult SendItemExchangeReq(std::uint32_t handle, std::uint8_t first, std::uint8_t second, std::uint8_t third);
     // A known world item or money pile is marked as asked for.
-    bool SendPickUpWorldItemReq(std::uint32_t itemHandle);
-    bool SendPickUpWorldKoldaReq(std::uint32_t koldaHandle);
+    ESendResult SendPickUpWorldItemReq(std::uint32_t itemHandle);
+    ESendResult SendPickUpWorldKoldaReq(std::uint32_t koldaHandle);
     ESendResult SendQuestItemMoveReq(std::uint8_t srcSlot, std::uint8_t destSlot);
     ESendResult SendQuestItemDeleteReq(std::uint8_t slot, int* held);
     // Kind 0 item, 1 skill, 2 combo skill, 3 action skill; place and position
     // 255 for skills. An id past the four bars of 12 is reported and sent.
-    bool SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind, std::uint8_t place,
-                                std::uint8_t pos);
-    bool SendUnsetIconFromQuickSlot(std::uint8_t slotId);
+    ESendResult SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind, std::uint8_t place,
+                                       std::uint8_t pos);
+    ESendResult SendUnsetIconFromQuickSlot(std::uint8_t slotId);
     ESendResult SendQuickTeleportLoadReq(std::uint8_t place, std::uint8_t pos);
     ESendResult SendQuickTeleportUpdateReq(std::uint32_t itemHandle, std::uint8_t slot);
     ESendResult SendQuickTeleportDelReq(std::uint32_t itemHandle, std::uint8_t slot);
@@ -145,26 +145,26 @@ public:
     ESendResult SendSkillLearnByItemReq(std::uint8_t place, std::uint8_t pos);
     ESendResult SendSkillUpgradeReq(std::uint8_t skillSlot);
     ESendResult SendSkillRpBonusSettingReq(std::uint8_t skillSlot, std::uint8_t bonusType, int automatic);
-    bool SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType, std::uint32_t buffTblidx);
+    ESendResult SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType, std::uint32_t buffTblidx);
     ESendResult SendSkillInitReq(std::uint32_t npcHandle);
     ESendResult SendSkillResetPlusReq(std::uint8_t place, std::uint8_t pos);
-    bool SendCharRevivalReq(std::uint8_t type);
+    ESendResult SendCharRevivalReq(std::uint8_t type);
     // False while the revival reply is awaited; the request itself takes no lock.
-    bool SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos);
+    ESendResult SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos);
     // The name goes out as at most 16 units.
     ESendResult SendCharRenameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
-    bool SendTransformCancelReq();
-    bool SendCharKnockDownReleaseNfy();
+    ESendResult SendTransformCancelReq();
+    ESendResult SendCharKnockDownReleaseNfy();
     ESendResult SendCharTitleSelectReq(std::uint32_t title);
     // The away switch (on or off), locked until its reply.
     ESendResult SendCharAwayReq(bool away);
     // The power-reading device's measurement of an object; no lock.
-    bool SendGaugelMeasure(std::uint32_t targetHandle);
+    ESendResult SendGaugelMeasure(std::uint32_t targetHandle);
     // An invitation of the player with this handle, locked until its reply.
     ESendResult SendPartyInvite(std::uint32_t targetHandle);
 
-    bool SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
-    bool SendPCInfoView(std::uint32_t targetHandle);
+    ESendResult SendPartyShareTargetReq(std::uint8_t slot, std::uint32_t targetHandle);
+    ESendResult SendPCInfoView(std::uint32_t targetHandle);
     ESendResult SendGuildChangeNameReq(const wchar_t* name, std::uint8_t place, std::uint8_t pos);
     // The cash shop's visit, purchases and gifts, and the cash-item store's
     // moves into the bag and uses in place; each locked until its reply.
@@ -177,7 +177,7 @@ public:
     // The recipient goes out as at most 16 units.
     ESendResult SendCashItemQMXShopGiftReq(std::uint32_t productIndex, const wchar_t* recipient);
     // UG_CLIENT_INFO_NFY: the application time, the flag and a zero word.
-    bool SendClientInfoNfy(bool flag);
+    ESendResult SendClientInfoNfy(bool flag);
     // The item services: the renewal of a time-limited item (its serial and its record's index).
     ESendResult SendDurationRenewReq(std::uint32_t itemSerial, std::uint32_t itemIndex);
     // The NPC shop's cart of 12 lines; absent or empty lines are skipped, and
@@ -300,9 +300,9 @@ public:
 
 private:
     std::uint8_t m_byRequestedChannel = 255;
-    bool SendOpcode(std::uint16_t opcode);
+    ESendResult SendOpcode(std::uint16_t opcode);
     // A request's body as its layout wrote it, with or without its reply's lock.
-    bool SendWire(const CQelBodyWriter& body);
+    ESendResult SendWire(const CQelBodyWriter& body);
     ESendResult SendWireLocked(const CQelBodyWriter& body, int reply);
     static ESendResult SendHeldFlagged(ESendResult result, int* held);
     ESendResult SendOpening(const CQelBodyWriter& body, int reply, int* held);

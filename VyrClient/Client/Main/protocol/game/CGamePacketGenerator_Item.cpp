@@ -32,18 +32,18 @@ ESendResult CGamePacketGenerator::SendHeldFlagged(ESendResult result, int* held)
     return result;
 }
 
-bool CGamePacketGenerator::SendCharRevivalReq(std::uint8_t type)
+ESendResult CGamePacketGenerator::SendCharRevivalReq(std::uint8_t type)
 {
     sUG_CHAR_REVIVAL_REQ p;
     p.byRevivalRequestType = type;
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos)
+ESendResult CGamePacketGenerator::SendCharCrescentTumoRevivalReq(std::uint8_t place, std::uint8_t pos)
 {
     if (CQelPacketLockManager* locks = API_GetSLPacketLockManager();
         locks && locks->IsLock(GU_CHAR_CRESCENT_TUMO_REVIVAL_RES))
-        return false;
+        return ESendResult::Held;
     sUG_CHAR_CRESCENT_TUMO_REVIVAL_REQ p;
     p.byPlace = place;
     p.byPos = pos;
@@ -149,8 +149,9 @@ ESendResult CGamePacketGenerator::SendItemUpgradeReq(std::uint32_t npcHandle, st
     return SendWireLocked(p.Body(), GU_ITEM_UPGRADE_RES);
 }
 
-bool CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos, std::uint8_t kitPlace,
-                                                   std::uint8_t kitPos, std::uint16_t option)
+ESendResult CGamePacketGenerator::SendItemChangeOptionReq(std::uint8_t itemPlace, std::uint8_t itemPos,
+                                                          std::uint8_t kitPlace, std::uint8_t kitPos,
+                                                          std::uint16_t option)
 {
     sUG_ITEM_CHANGE_OPTION_REQ p;
     p.byItemPlace = itemPlace;
@@ -238,7 +239,7 @@ ESendResult CGamePacketGenerator::SendItemSocketInsertBeadReq(std::uint8_t beadP
     return SendWireLocked(p.Body(), GU_ITEM_SOCKET_INSERT_BEAD_RES);
 }
 
-bool CGamePacketGenerator::SendPickUpWorldItemReq(std::uint32_t itemHandle)
+ESendResult CGamePacketGenerator::SendPickUpWorldItemReq(std::uint32_t itemHandle)
 {
     MarkLootSent(itemHandle);
     sUG_ITEM_PICK_REQ p;
@@ -246,7 +247,7 @@ bool CGamePacketGenerator::SendPickUpWorldItemReq(std::uint32_t itemHandle)
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendPickUpWorldKoldaReq(std::uint32_t koldaHandle)
+ESendResult CGamePacketGenerator::SendPickUpWorldKoldaReq(std::uint32_t koldaHandle)
 {
     MarkLootSent(koldaHandle);
     sUG_KOLDA_PICK_REQ p;
@@ -261,8 +262,8 @@ ESendResult CGamePacketGenerator::SendQuestItemDeleteReq(std::uint8_t slot, int*
     return SendHeldFlagged(SendWireLocked(p.Body(), GU_QUEST_ITEM_DELETE_RES), held);
 }
 
-bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind,
-                                                  std::uint8_t place, std::uint8_t pos)
+ESendResult CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uint8_t slotId, std::uint8_t kind,
+                                                         std::uint8_t place, std::uint8_t pos)
 {
     constexpr std::uint8_t kQuickSlots = 48;
     if (slotId >= kQuickSlots)
@@ -277,7 +278,7 @@ bool CGamePacketGenerator::SendSetIconToQuickSlot(std::uint32_t tblidx, std::uin
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendUnsetIconFromQuickSlot(std::uint8_t slotId)
+ESendResult CGamePacketGenerator::SendUnsetIconFromQuickSlot(std::uint8_t slotId)
 {
     sUG_QUICK_SLOT_DEL_REQ p;
     p.bySlotID = slotId;
@@ -348,7 +349,8 @@ ESendResult CGamePacketGenerator::SendSkillRpBonusSettingReq(std::uint8_t skillS
     return SendWireLocked(p.Body(), GU_SKILL_RP_BONUS_SETTING_RES);
 }
 
-bool CGamePacketGenerator::SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType, std::uint32_t buffTblidx)
+ESendResult CGamePacketGenerator::SendBuffDropReq(std::uint8_t buffIndex, std::uint8_t buffType,
+                                                  std::uint32_t buffTblidx)
 {
     sUG_BUFF_DROP_REQ p;
     p.buffIndex = buffIndex;
@@ -366,13 +368,13 @@ ESendResult CGamePacketGenerator::SendCharRenameReq(const wchar_t* name, std::ui
     return SendWireLocked(p.Body(), GU_CHAR_RENAME_RES);
 }
 
-bool CGamePacketGenerator::SendTransformCancelReq()
+ESendResult CGamePacketGenerator::SendTransformCancelReq()
 {
     sUG_TRANSFORM_CANCEL_REQ p;
     return SendWire(p.Body());
 }
 
-bool CGamePacketGenerator::SendCharKnockDownReleaseNfy()
+ESendResult CGamePacketGenerator::SendCharKnockDownReleaseNfy()
 {
     sUG_CHAR_KNOCKDOWN_RELEASE_NFY p;
     return SendWire(p.Body());

@@ -72,7 +72,7 @@ ESendResult CGamePacketGenerator::SendPrivateShopItemUpdateReq(std::uint8_t shop
     sUG_PRIVATESHOP_ITEM_UPDATE_REQ p;
     p.byPrivateShopInventorySlotPos = shopSlot;
     p.dwKolda = price;
-    return SendResultOf(SendWire(p.Body()));
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendPrivateShopItemDeleteReq(std::uint8_t shopSlot)
@@ -89,7 +89,7 @@ ESendResult CGamePacketGenerator::SendPrivateShopItemSelectReq(std::uint32_t own
     p.hOwner = ownerHandle;
     p.byPrivateShopInventorySlotPos = shopSlot;
     p.byItemState = select;
-    return SendResultOf(SendWire(p.Body()));
+    return SendWire(p.Body());
 }
 
 ESendResult CGamePacketGenerator::SendPrivateShopItemBuyingReq(std::uint32_t ownerHandle,

@@ -11,7 +11,7 @@ ESendResult CGamePacketGenerator::SendCharAwayReq(bool away)
     return SendWireLocked(p.Body(), GU_CHAR_AWAY_RES);
 }
 
-bool CGamePacketGenerator::SendGaugelMeasure(std::uint32_t targetHandle)
+ESendResult CGamePacketGenerator::SendGaugelMeasure(std::uint32_t targetHandle)
 {
     sUG_GAUGEL_INDICATOR_REQ p;
     p.hTarget = targetHandle;

@@ -33,7 +33,7 @@ ESendResult SendIndividuallyLocked(int reply, Send send)
     CQelPacketLockManager* locks = API_GetSLPacketLockManager();
     if (locks && locks->IsIndividualLock(reply))
         return ESendResult::Held;
-    if (!send())
+    if (send() != ESendResult::Sent)
         return ESendResult::Failed;
     if (locks)
         locks->IndividualLock(reply);

@@ -28,6 +28,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
+#include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/text/QelUtf8.h"
@@ -101,8 +103,6 @@ void PacketHandler_GSCharUpdateLpEp(const sGU_UPDATE_CHAR_LP_EP& p)
     cu::Life(p.hSubject, p.dwSyncId, p.dwCurLP, p.dwMaxLP);
     cu::Energy(p.hSubject, p.wCurEP, p.wMaxEP);
 }
-
-void PacketHandler_GSCharRefreshLpEp(void*, int) {}
 
 void PacketHandler_GSCharUpdateRp(const sGU_UPDATE_CHAR_RP& p)
 {
@@ -348,15 +348,9 @@ void PacketHandler_GSUltimateDungeonEnterRes(const sGU_ULTIMATE_DUNGEON_ENTER_RE
     CQelSLEventGenerator::SLUDEnterRes();
 }
 
-void PacketHandler_GSBattleDungeonEnterRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_BATTLE_DUNGEON_ENTER_RES);
-}
+void PacketHandler_GSBattleDungeonEnterRes(const sGU_BATTLE_DUNGEON_ENTER_RES&) {}
 
-void PacketHandler_GSBattleDungeonLeaveRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_BATTLE_DUNGEON_LEAVE_RES);
-}
+void PacketHandler_GSBattleDungeonLeaveRes(const CVyrResultReply<GU_BATTLE_DUNGEON_LEAVE_RES>&) {}
 
 void PacketHandler_GSBattleDungeonStateUpdateNfy(const sGU_BATTLE_DUNGEON_STATE_UPATE_NFY& p)
 {

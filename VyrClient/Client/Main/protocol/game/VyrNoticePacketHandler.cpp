@@ -56,12 +56,9 @@ void ResultAlarm(std::uint16_t result, const char* fallback)
 
 } // namespace vyrnotice_detail
 
-void PacketHandler_DisplayNotice(void* data, int length)
+void PacketHandler_DisplayNotice(const sGU_SYSTEM_DISPLAY_TEXT& p)
 {
     using namespace vyrnotice_detail;
-    sGU_SYSTEM_DISPLAY_TEXT p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring text = Vyr_NoticeText(p.awchMessage.View(), p.wMessageLengthInUnicode);
     switch (p.byDisplayType) {
     case kChat: ChatLine(text); break;
@@ -81,12 +78,9 @@ void PacketHandler_DisplayNotice(void* data, int length)
     }
 }
 
-void PacketHandler_SystemDisplayResultCode(void* data, int length)
+void PacketHandler_SystemDisplayResultCode(const sGU_SYSTEM_DISPLAY_RESULTCODE& p)
 {
     using namespace vyrnotice_detail;
-    sGU_SYSTEM_DISPLAY_RESULTCODE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::string key = Logic_GetResultCodeString(p.wResultCode, "GU_SYSTEM_DISPLAY_RESULTCODE");
     const std::wstring text = Vyr_ServerResultText(key.c_str());
     switch (p.byDisplayType) {
@@ -119,11 +113,6 @@ void PacketHandler_GUDisconnectNfy(const sGU_DISCONNECTED_NFY& p)
         global->m_strLeaveReason = key;
     }
 }
-
-// A television broadcast's start and end carry nothing the client uses.
-void PacketHandler_GUTeleCast_Message_Beg_Nfy(void*, int) {}
-
-void PacketHandler_GUTeleCast_Message_End_Nfy(void*, int) {}
 
 void PacketHandler_GU_Direction_Indicate_Nfy(const sGU_DIRECTION_INDICATE_NFY& p)
 {

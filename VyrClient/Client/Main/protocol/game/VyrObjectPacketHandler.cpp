@@ -352,10 +352,6 @@ void PacketHandler_GSObjectDestroy(const sGU_OBJECT_DESTROY& p)
     CQelSLEventGenerator::SobDelete(handle);
 }
 
-// Other objects move by their state updates; these notices carry nothing the client uses.
-void PacketHandler_GSCharMove(void*, int) {}
-void PacketHandler_GSCharDestMove(void*, int) {}
-
 void PacketHandler_GSCharFollowMove(const sGU_CHAR_FOLLOW_MOVE& p)
 {
     CQelSob* sob = CQelSobManager::Find(p.hSubject);
@@ -515,8 +511,6 @@ void PacketHandler_GSPetCharSkillInfo(void*, int)
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->ClearPetSkills();
 }
-
-void PacketHandler_GSPetCharInfoEnd(void*, int) {}
 
 void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
 {

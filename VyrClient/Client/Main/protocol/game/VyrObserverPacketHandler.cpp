@@ -45,13 +45,9 @@ void PacketHandler_GUGMTolvarServerLeaveRes(void* data, int length)
                                                                           "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES");
 }
 
-void PacketHandler_GUGMTolvarMatchProgressInfoReq(void* data, int length)
+void PacketHandler_GUGMTolvarMatchProgressInfoReq(const sGU_GM_TOLVAR_MATCH_PROGRESS_INFO_REQ& p)
 {
     using namespace vyrobserver_detail;
-    Vyr_UnlockReply(GU_GM_TOLVAR_MATCH_PROGRESS_INFO_REQ);
-    sGU_GM_TOLVAR_MATCH_PROGRESS_INFO_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     // The bar waits for this reply, whatever it says.
     CVyrEventGenerator::ObserverMenu(6, kNone, kNone, nullptr);
     if (p.wResultCode != kVyrResultOk) {

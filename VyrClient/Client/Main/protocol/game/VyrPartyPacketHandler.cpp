@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelParty.h"
 #include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/QelCompress.h"
 
@@ -179,10 +180,9 @@ void PacketHandler_GSPartyCreateRes(void* data, int length)
     CQelSLEventGenerator::TSParty();
 }
 
-void PacketHandler_GSPartyDisbandRes(void* data, int)
+void PacketHandler_GSPartyDisbandRes(const CVyrResultReply<GU_PARTY_DISBAND_RES>&)
 {
-    if (!Vyr_ReplyFailed(data, GU_PARTY_DISBAND_RES))
-        CQelSLEventGenerator::PartyDisband();
+    CQelSLEventGenerator::PartyDisband();
 }
 
 void PacketHandler_GSPartyDisbandNfy(void*, int)
@@ -212,10 +212,7 @@ void PacketHandler_GSPartyInviteNfy(const sGU_PARTY_INVITE_NFY& p)
                                    nullptr, 0, 0);
 }
 
-void PacketHandler_GSPartyResponseInvitationRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_PARTY_RESPONSE_INVITATION_RES);
-}
+void PacketHandler_GSPartyResponseInvitationRes(const CVyrResultReply<GU_PARTY_RESPONSE_INVITATION_RES>&) {}
 
 void PacketHandler_GSPartyMemberJoinedNfy(const sGU_PARTY_MEMBER_JOINED_NFY& p)
 {
@@ -256,10 +253,8 @@ void PacketHandler_GSPartyInviteExpiredNfy(void* data, int length)
     ReadInviteDeclined<sGU_PARTY_INVITATION_EXPIRED_NFY>(data, length);
 }
 
-void PacketHandler_GSPartyLeaveRes(void* data, int)
+void PacketHandler_GSPartyLeaveRes(const CVyrResultReply<GU_PARTY_LEAVE_RES>&)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_LEAVE_RES))
-        return;
     CQelSLEventGenerator::PartyLeaderChange(kPartyNoHandle);
     CQelSLEventGenerator::PartyDisband();
 }
@@ -407,10 +402,8 @@ void PacketHandler_GSPartyDungeonDiffNfy(const sGU_PARTY_DUNGEON_DIFF_NFY& p)
     PartyDungeonChanged(p.eDiff);
 }
 
-void PacketHandler_GSPartyDungeonInitRes(void* data, int)
+void PacketHandler_GSPartyDungeonInitRes(const CVyrResultReply<GU_PARTY_DUNGEON_INIT_RES>&)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_DUNGEON_INIT_RES))
-        return;
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON_RESET, kPartyNoHandle, 0, 0);
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");
 }

@@ -44,12 +44,9 @@ void PacketHandler_GUQuiboMixRecipeRegNfy(const sGU_QUIBOMIX_RECIPE_REG_NFY& p)
 
 // The list is outside input: its count is cut to the records present and to
 // the store's room, and indices the recipe table lacks are dropped.
-void PacketHandelr_GUQuiboMixItemRecipeInfo(void* data, int length)
+void PacketHandelr_GUQuiboMixItemRecipeInfo(const sGU_QUIBOMIX_ITEM_RECIPE_INFO& p)
 {
     using namespace vyrquibomix_detail;
-    sGU_QUIBOMIX_ITEM_RECIPE_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     std::array<std::uint8_t, vyr_quibomix::kRecipesMost * kRecordSize> records{};
     std::uint16_t kept = 0;
     std::size_t unknown = 0;

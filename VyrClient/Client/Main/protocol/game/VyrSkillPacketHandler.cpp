@@ -29,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/icons/QelSobSkillIcon.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/QelCompress.h"
 #include "shared/tables/ItemTable.h"
@@ -243,15 +244,9 @@ void Packethandler_GSCharSkillLearnedNfy(const sGU_SKILL_LEARNED_NFY& p)
 
 // These three replies look their result's text up among the result texts, as
 // every other reply does: the display strings have no such keys.
-void PacketHandler_GSCharSkillLearnRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_SKILL_LEARN_RES);
-}
+void PacketHandler_GSCharSkillLearnRes(const sGU_SKILL_LEARN_RES&) {}
 
-void PacketHandler_GSCharSkillLearnByItemRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_SKILL_LEARN_BY_ITEM_RES);
-}
+void PacketHandler_GSCharSkillLearnByItemRes(const CVyrResultReply<GU_SKILL_LEARN_BY_ITEM_RES>&) {}
 
 void PacketHandler_GSCharSkillUpgradeRes(void* data, int length)
 {
@@ -289,20 +284,14 @@ void PacketHandler_GSCharUpdateSP(const sGU_UPDATE_CHAR_SP& p)
     Logic_SetSp(p.dwSpPoint);
 }
 
-void PacketHandler_GSSkillInitRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_SKILL_INIT_RES);
-}
+void PacketHandler_GSSkillInitRes(const CVyrResultReply<GU_SKILL_INIT_RES>&) {}
 
 void PacketHandler_GSSkillInitNfy(void*, int)
 {
     CQelSLEventGenerator::SobSkillInit();
 }
 
-void PacketHandler_GSSkillResetPlusRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_SKILL_RESET_PLUS_RES);
-}
+void PacketHandler_GSSkillResetPlusRes(const CVyrResultReply<GU_SKILL_RESET_PLUS_RES>&) {}
 
 void PacketHandler_GUSkillRpBonusSettingRes(void* data, int length)
 {

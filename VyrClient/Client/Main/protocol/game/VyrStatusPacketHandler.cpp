@@ -141,12 +141,6 @@ void PacketHandler_GUCharUpdateLPStatusNfy(const sGU_UPDATE_CHAR_LP_STATUS_NFY& 
     CQelSLEventGenerator::SobUpdateLPStatusNfy(p.hSubject, p.bEmergency != 0);
 }
 
-// The maximum values arrive with the values themselves; these notices only
-// say that they changed.
-void PacketHandler_GUCharUpdateMaxLP(void*, int) {}
-void PacketHandler_GUCharUpdateMaxEP(void*, int) {}
-void PacketHandler_GUCharUpdateMaxRP(void*, int) {}
-
 void PacketHandler_GUCharUpdateAP(const sGU_UPDATE_CHAR_AP& p)
 {
     if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar())
@@ -160,9 +154,6 @@ void PacketHandler_GUQZBLastStepChangedNfy(const sGU_QZB_LAST_STEP_CHANGED_NFY& 
     if (CQelBeCharData* behaviour = actor ? actor->GetBehaviorData() : nullptr)
         behaviour->sQZBStuff.byStepCount = p.byLastStep;
 }
-
-// The trigger system's sync notice carries nothing the client keeps.
-void PacketHandler_GUTSUpdateSyncNfy(void*, int) {}
 
 void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
 {

@@ -27,6 +27,7 @@
 #include "shared/lua/QelLuaState.h"
 #include "shared/tables/DirectionLinkTable.h"
 #include "shared/tables/TimeQuestTable.h"
+#include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTimeQuestPackets.h"
 
 #include <string>
@@ -39,10 +40,9 @@ constexpr unsigned int kFirstGrade = 0x10000;
 
 namespace tq = vyrtimequest_detail;
 
-void PacketHandler_GUTimeQuest_Enter_Res(void* data, int)
+void PacketHandler_GUTimeQuest_Enter_Res(const sGU_TIMEQUEST_ENTER_RES&)
 {
-    if (!Vyr_ReplyFailed(data, GU_TIMEQUEST_ENTER_RES))
-        CQelSLEventGenerator::SLTMQEnterRes();
+    CQelSLEventGenerator::SLTMQEnterRes();
 }
 
 // The start's direction: the link's script function.

@@ -24,6 +24,7 @@
 #include "shared/tables/ObjectTable.h"
 #include "shared/text/VyrText.h"
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 namespace vyrtriggerobject_detail {
 
@@ -106,7 +107,4 @@ void PacketHandler_GUTutorial_Hint_Update_Res(void* data, int length)
         CQelSLEventGenerator::HelpHintEvent(p.dwTutorialHint);
 }
 
-void PacketHandler_GSTutorial_PlayQuitRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_TUTORIAL_PLAY_QUIT_RES);
-}
+void PacketHandler_GSTutorial_PlayQuitRes(const CVyrResultReply<GU_TUTORIAL_PLAY_QUIT_RES>&) {}

@@ -14,10 +14,7 @@ void PacketHandler_GUVehicleStartNfy(const sGU_VEHICLE_START_NFY& p)
     CQelSLEventGenerator::SobVehicleStart(p.hRider, p.hVehicle, p.tblidxVehicle);
 }
 
-void PacketHandler_GUVehicleEndRes(void* data, int)
-{
-    Vyr_ReplyFailed(data, GU_VEHICLE_END_RES);
-}
+void PacketHandler_GUVehicleEndRes(const sGU_VEHICLE_END_RES&) {}
 
 void PacketHandler_GUVehicleStuntNfy(const sGU_VEHICLE_STUNT_NFY& p)
 {

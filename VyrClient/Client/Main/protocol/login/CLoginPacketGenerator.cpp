@@ -7,13 +7,13 @@
 
 #include <algorithm>
 
-bool CLoginPacketGenerator::Send(const CQelBodyWriter& body)
+ESendResult CLoginPacketGenerator::Send(const CQelBodyWriter& body)
 {
-    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    return SendResultOf(m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data())));
 }
 
-bool CLoginPacketGenerator::SendLonInReq(const wchar_t* user, const wchar_t* password, std::uint16_t version1,
-                                         std::uint16_t version2, const std::uint8_t* address)
+ESendResult CLoginPacketGenerator::SendLonInReq(const wchar_t* user, const wchar_t* password, std::uint16_t version1,
+                                                std::uint16_t version2, const std::uint8_t* address)
 {
     sUA_LOGIN_REQ packet;
     Vyr_ToWireText(packet.awchUserId.Span(), user);
@@ -27,13 +27,13 @@ bool CLoginPacketGenerator::SendLonInReq(const wchar_t* user, const wchar_t* pas
     if (address)
         std::copy_n(address, packet.abyMacAddress.bytes.size(), packet.abyMacAddress.bytes.begin());
     CQelBodyWriter body = Vyr_SecretBody(packet);
-    const bool sent = Send(body);
+    const ESendResult sent = Send(body);
     Vyr_Wipe(const_cast<std::uint8_t*>(body.Data()), body.Bytes().size());
     Vyr_Wipe(&packet, sizeof packet);
     return sent;
 }
 
-bool CLoginPacketGenerator::SendLogOutReq(const wchar_t* user, bool flag)
+ESendResult CLoginPacketGenerator::SendLogOutReq(const wchar_t* user, bool flag)
 {
     sUA_LOGIN_DISCONNECT_REQ packet;
     Vyr_ToWireText(packet.awchUserId.Span(), user);

@@ -456,7 +456,8 @@ bool CCharStageState::SendGameEnter(bool tutorial)
     if (!global || !global->GetGamePacketGenerator())
         return false;
     return global->GetGamePacketGenerator()->SendGameEnterReq(global->m_uiAccountId, character->tSummary.charId,
-                                                              global->GetConnectData().sGameCon.abyAuthKey, tutorial);
+                                                              global->GetConnectData().sGameCon.abyAuthKey,
+                                                              tutorial) == ESendResult::Sent;
 }
 
 void CCharStageState::FuncUpdateSuccessEnterGame(float)

@@ -231,7 +231,7 @@ void CLogInStage::EnterIdle()
         return;
     }
     CLoginPacketGenerator* login = global->GetLoginPacketGenerator();
-    if (!login || !login->SendLonInReq(global->m_wchUserId, global->m_wchPassword, 1, 20, mac)) {
+    if (!login || login->SendLonInReq(global->m_wchUserId, global->m_wchPassword, 1, 20, mac) != ESendResult::Sent) {
         // No reply can come to a request that never left: the player may try again from here.
         Vyr_StageAlarm("DST_ACCOUNT_SERVER_CONNECT_FAIL");
         return;

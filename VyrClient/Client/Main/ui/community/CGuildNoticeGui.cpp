@@ -109,12 +109,12 @@ void CGuildNoticeGui::OnClickedOK(gui::CComponent*)
     CChatPacketGenerator* chat = global ? global->GetChatPacketGenerator() : nullptr;
     if (!chat)
         return;
-    bool sent = false;
+    ESendResult sent = ESendResult::Failed;
     if (m_eType == NOTICE_TYPE_GUILD)
         sent = chat->SendGuild_Notice_Req(static_cast<std::uint16_t>(length), text);
     else if (m_eType == NOTICE_TYPE_DOJO)
         sent = chat->SendDojo_NoticeChangeReq(static_cast<std::uint16_t>(length), text);
-    if (sent)
+    if (sent == ESendResult::Sent)
         m_pRoot->Enable(false);
 }
 

@@ -259,12 +259,12 @@ void CPetitionGui::OnClickedSend(gui::CComponent*)
         return;
     // The server's tables know the sub-category by its global index, not its place in the list.
     const auto sub = static_cast<std::int32_t>(m_pCategory2->GetItemData(index2));
-    bool sent = false;
+    ESendResult sent = ESendResult::Failed;
     if (!petitions || petitions->GetPetitionID() == 0xFFFFFFFF) {
         sent = chat->SendPetitionUserInsertReq(Logic_GetAvatarName(), text.c_str(), category, sub);
     } else
         sent = chat->SendPetitionModifyReq(petitions->GetPetitionID(), text.c_str(), category, sub);
-    if (sent) {
+    if (sent == ESendResult::Sent) {
         EnableControll(false);
         // Departure [petition-exit-stays-usable]: the exit stays enabled while the form waits for
         // its reply, so a reply that never comes does not lock the form on screen.

@@ -480,10 +480,11 @@ void CItemOptionRestructureGui::SetState(STATE state)
         CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr;
         // Only a request that went out is waited for; otherwise the slots stay as they were.
         if (!target || !kit || !game ||
-            !game->SendItemChangeOptionReq(static_cast<std::uint8_t>(target->GetParentItemSlotIdx() + 1),
-                                           static_cast<std::uint8_t>(target->GetItemSlotIdx()),
-                                           static_cast<std::uint8_t>(kit->GetParentItemSlotIdx() + 1),
-                                           static_cast<std::uint8_t>(kit->GetItemSlotIdx()), m_wSelectedOption)) {
+            game->SendItemChangeOptionReq(static_cast<std::uint8_t>(target->GetParentItemSlotIdx() + 1),
+                                          static_cast<std::uint8_t>(target->GetItemSlotIdx()),
+                                          static_cast<std::uint8_t>(kit->GetParentItemSlotIdx() + 1),
+                                          static_cast<std::uint8_t>(kit->GetItemSlotIdx()),
+                                          m_wSelectedOption) != ESendResult::Sent) {
             CheckReady();
             return;
         }

@@ -227,7 +227,8 @@ void CChannelSelectGui::EnterGameWaitCheck()
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CLobbyPacketGenerator* sender = global ? global->GetLobbyPacketGenerator() : nullptr;
-    if (sender && sender->SendCharConnectGameServer_WaitCheckReq(lobby->GetChannel(m_bySelectIndex)->serverChannelId))
+    if (sender && sender->SendCharConnectGameServer_WaitCheckReq(lobby->GetChannel(m_bySelectIndex)->serverChannelId) ==
+                      ESendResult::Sent)
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ);
 }
 
@@ -255,7 +256,8 @@ void CChannelSelectGui::SelectCharacterInChannel()
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CLobbyPacketGenerator* sender = global ? global->GetLobbyPacketGenerator() : nullptr;
-    if (sender && sender->SendCharSelectReq(charId, lobby->GetChannel(m_bySelectIndex)->serverChannelId))
+    if (sender &&
+        sender->SendCharSelectReq(charId, lobby->GetChannel(m_bySelectIndex)->serverChannelId) == ESendResult::Sent)
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_CHARACTER_SELECT_REQ);
 }
 

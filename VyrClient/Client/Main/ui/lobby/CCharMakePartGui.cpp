@@ -449,9 +449,9 @@ void CCharMakePartGui::CreateCharacter()
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     CLobbyPacketGenerator* sender = global ? global->GetLobbyPacketGenerator() : nullptr;
     // The wait state only follows a request that left.
-    if (!sender || !sender->SendCharAddReq(name.c_str(), a[ATTR_RACE].byCurrent, cls, gender,
-                                           a[ATTR_FACE].byCurrent + 1, a[ATTR_HAIR].byCurrent + 1,
-                                           a[ATTR_HAIR_COLOR].byCurrent + 1, a[ATTR_SKIN_COLOR].byCurrent + 1, 0)) {
+    if (!sender || sender->SendCharAddReq(name.c_str(), a[ATTR_RACE].byCurrent, cls, gender, a[ATTR_FACE].byCurrent + 1,
+                                          a[ATTR_HAIR].byCurrent + 1, a[ATTR_HAIR_COLOR].byCurrent + 1,
+                                          a[ATTR_SKIN_COLOR].byCurrent + 1, 0) != ESendResult::Sent) {
         RWS_ASSERT(false, "CCharMakePartGui::CreateCharacter, the add request was not sent");
         return;
     }

@@ -469,7 +469,8 @@ void CLogInGui::ClickedLoginButton(gui::CComponent*)
         return;
     }
     CLoginPacketGenerator* login = global->GetLoginPacketGenerator();
-    const bool queued = login && login->SendLonInReq(account.c_str(), password.c_str(), 1, 20, mac);
+    const bool queued =
+        login && login->SendLonInReq(account.c_str(), password.c_str(), 1, 20, mac) == ESendResult::Sent;
     password.assign(password.size(), L'\0');
     m_pPassword->Clear();
     std::wmemset(global->m_wchPassword, 0, std::size(global->m_wchPassword));

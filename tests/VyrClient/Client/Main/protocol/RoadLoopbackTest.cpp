@@ -68,7 +68,7 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     ASSERT_TRUE(loginConn);
 
     const std::uint8_t mac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
-    ASSERT_TRUE(login.SendLonInReq(L"jugador", L"password", 1, 20, mac));
+    ASSERT_EQ(login.SendLonInReq(L"jugador", L"password", 1, 20, mac), ESendResult::Sent);
     auto request = Next(*loginConn);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, "UA_LOGIN_REQ");
@@ -96,7 +96,8 @@ TEST_F(RoadTest, FromLoginToTheWorld)
         return Open(charPeer, connect.sCharCon);
     }();
     ASSERT_TRUE(charConn);
-    ASSERT_TRUE(lobby.SendCharLogInReq(global.m_uiAccountId, connect.sCharCon.abyAuthKey, global.m_byLastServerFarm));
+    ASSERT_EQ(lobby.SendCharLogInReq(global.m_uiAccountId, connect.sCharCon.abyAuthKey, global.m_byLastServerFarm),
+              ESendResult::Sent);
     request = Next(*charConn);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->Number("account"), 77u);
@@ -105,7 +106,7 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     EXPECT_EQ(request->fields["key"], sentKey) << "the key up to its first zero byte, zeros after it";
 
     // The channel screen selects; the reply opens the game connection.
-    ASSERT_TRUE(lobby.SendCharSelectReq(9, 0));
+    ASSERT_EQ(lobby.SendCharSelectReq(9, 0), ESendResult::Sent);
     request = Next(*charConn);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, "UC_CHARACTER_SELECT_REQ");
@@ -116,7 +117,7 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     ASSERT_TRUE(gameConn);
 
     // The character stage asks to enter; the reply opens the chat connection.
-    ASSERT_TRUE(game.SendGameEnterReq(global.m_uiAccountId, 9, connect.sGameCon.abyAuthKey, false));
+    ASSERT_EQ(game.SendGameEnterReq(global.m_uiAccountId, 9, connect.sGameCon.abyAuthKey, false), ESendResult::Sent);
     request = Next(*gameConn);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->name, "UG_GAME_ENTER_REQ");
@@ -201,7 +202,7 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
         std::uint8_t keyByte;
     } moves[] = {{5047, &channelPeer, 0x21}, {5059, &serverPeer, 0x42}};
     // The change reply stores the channel that was asked for as the current one.
-    ASSERT_TRUE(global.GetGamePacketGenerator()->SendChannelChangeReq(3));
+    ASSERT_EQ(global.GetGamePacketGenerator()->SendChannelChangeReq(3), ESendResult::Sent);
     std::vector<std::unique_ptr<vyr::netpeer::PeerConnection>> entered;
     for (const auto& move : moves) {
         const Bytes key(16, move.keyByte);
@@ -231,7 +232,7 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
     RoadDispatch(RoadServerMove(5047, 501, Bytes(16, 1), "127.0.0.1", 1));
     EXPECT_EQ(connect.sGameCon.hSocket, current);
     // A channel asked for but not reached does not become the current one.
-    ASSERT_TRUE(global.GetGamePacketGenerator()->SendChannelChangeReq(5));
+    ASSERT_EQ(global.GetGamePacketGenerator()->SendChannelChangeReq(5), ESendResult::Sent);
     RoadDispatch(RoadServerMove(5047, 500, Bytes(16, 1), "127.0.0.1", ClosedPort()));
     EXPECT_EQ(connect.sGameCon.byConnected, 0);
     EXPECT_EQ(changed.Count(g_EventGameServerChannelChanged), 2);
@@ -266,7 +267,7 @@ TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
     std::vector<std::string> keys;
     alarms.onMessage = [&](RWS::CMsg& msg) { keys.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg); };
 
-    ASSERT_TRUE(lobby.SendCharAddReq(L"Mirah", 1, 2, 1, 3, 4, 5, 6, 0));
+    ASSERT_EQ(lobby.SendCharAddReq(L"Mirah", 1, 2, 1, 3, 4, 5, 6, 0), ESendResult::Sent);
     auto request = Next(*conn);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->name, "UC_CHARACTER_ADD_REQ");
@@ -280,7 +281,7 @@ TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
     ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55) != nullptr; }));
     EXPECT_EQ(farm->GetSelectedCharacterIndex(), 1);
 
-    ASSERT_TRUE(lobby.SendCharDelReq(55, L"codigo"));
+    ASSERT_EQ(lobby.SendCharDelReq(55, L"codigo"), ESendResult::Sent);
     request = Next(*conn);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->name, "UC_CHARACTER_DEL_REQ");
@@ -289,14 +290,14 @@ TEST_F(RoadTest, CreateDeleteRestoreAndLeaveTheQueueAgainstThePeer)
     ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55)->bReservatedDelete == 1; }));
     EXPECT_FLOAT_EQ(farm->GetCharacter(55)->fTime_util_Deletion, 86'400.0f);
 
-    ASSERT_TRUE(lobby.SendCharDelCancelReq(55, L"codigo"));
+    ASSERT_EQ(lobby.SendCharDelCancelReq(55, L"codigo"), ESendResult::Sent);
     request = Next(*conn);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->name, "UC_CHARACTER_DEL_CANCEL_REQ");
     ASSERT_TRUE(conn->SendBody(CharDelCancelRes(200, 55)));
     ASSERT_TRUE(PumpUntil([&] { return farm->GetCharacter(55)->bReservatedDelete == 0; }));
 
-    ASSERT_TRUE(lobby.SendCharConnectGameServer_WaitCancelReq(3));
+    ASSERT_EQ(lobby.SendCharConnectGameServer_WaitCancelReq(3), ESendResult::Sent);
     request = Next(*conn);
     ASSERT_TRUE(request);
     ASSERT_EQ(request->name, "UC_CONNECT_WAIT_CANCEL_REQ");

@@ -164,7 +164,7 @@ void GameRoad::EnterPlay(Servers& servers)
     lobby->SetSelectedCharacterIndex(0);
     // A character that entered before (summary byte 198): no first-entry movie.
     lobby->GetCharacterByIndex(0)->tSummary.reserved2[0] = 1;
-    ASSERT_TRUE(global.GetLobbyPacketGenerator()->SendCharSelectReq(9, 0));
+    ASSERT_EQ(global.GetLobbyPacketGenerator()->SendCharSelectReq(9, 0), ESendResult::Sent);
     Machine()->ChangeState(CHAR_STAGE_STATE_CHARACTER_SELECT_REQ);
     auto request = Next(*charConn);
     ASSERT_TRUE(request);

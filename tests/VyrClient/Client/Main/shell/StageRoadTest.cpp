@@ -57,8 +57,8 @@ protected:
         std::wcscpy(global.m_wchUserId, L"jugador");
         std::wcscpy(global.m_wchPassword, L"password");
         const std::uint8_t mac[6] = {0, 0x11, 0x22, 0x33, 0x44, 0x55};
-        ASSERT_TRUE(
-            global.GetLoginPacketGenerator()->SendLonInReq(global.m_wchUserId, global.m_wchPassword, 1, 20, mac));
+        ASSERT_EQ(global.GetLoginPacketGenerator()->SendLonInReq(global.m_wchUserId, global.m_wchPassword, 1, 20, mac),
+                  ESendResult::Sent);
         Machine()->ChangeState(LOGIN_STATE_LOGIN_REQ);
     }
     // The login server accepts and names the candidates; its token and logout requests are read.

@@ -30,10 +30,10 @@ void DeleteOrRecover(const SMsgBoxAnswer& answer, bool deleting)
     CLobbyPacketGenerator* lobby = Lobby();
     if (!character || !lobby)
         return;
-    const bool sent = deleting ? lobby->SendCharDelReq(character->tSummary.charId, text)
-                               : lobby->SendCharDelCancelReq(character->tSummary.charId, text);
+    const ESendResult sent = deleting ? lobby->SendCharDelReq(character->tSummary.charId, text)
+                                      : lobby->SendCharDelCancelReq(character->tSummary.charId, text);
     // The screen waits for the reply only when the request went out.
-    if (sent)
+    if (sent == ESendResult::Sent)
         Vyr_CharStageChangeState(deleting ? CHAR_STAGE_STATE_SELECT_DEL_CHAR : CHAR_STAGE_STATE_SELECT_RECOVERY_CHAR);
 }
 

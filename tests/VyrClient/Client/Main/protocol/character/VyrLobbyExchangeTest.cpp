@@ -33,7 +33,7 @@ TEST(LobbyRequestTest, LoginCarriesTheKeyUpToItsFirstZero)
         std::uint8_t key[16];
         for (int i = 0; i < 16; ++i)
             key[i] = static_cast<std::uint8_t>(i == c.zeroAt ? 0 : 0x10 + i);
-        ASSERT_TRUE(lobby.SendCharLogInReq(0x01020304, key, 7));
+        ASSERT_EQ(lobby.SendCharLogInReq(0x01020304, key, 7), ESendResult::Sent);
         Bytes expected = {0xD1, 0x07, 0x04, 0x03, 0x02, 0x01};
         expected.insert(expected.end(), key, key + c.kept);
         expected.resize(6 + 16, 0);
@@ -84,8 +84,8 @@ TEST(LobbyRequestTest, ARenameOverSixteenCharactersSendsNothing)
 {
     CapturingSender sender;
     CLobbyPacketGenerator lobby(&sender);
-    EXPECT_TRUE(lobby.SendCharRenameReq(1, 0, L"abcdefghijklmnopq"));
-    EXPECT_TRUE(lobby.SendCharRenameReq(1, 0, nullptr));
+    EXPECT_EQ(lobby.SendCharRenameReq(1, 0, L"abcdefghijklmnopq"), ESendResult::Sent);
+    EXPECT_EQ(lobby.SendCharRenameReq(1, 0, nullptr), ESendResult::Sent);
     EXPECT_TRUE(sender.sent.empty());
 }
 

@@ -224,7 +224,7 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
     std::wstring pairAtTheEnd(255, L'b');
     pairAtTheEnd += L'\U0001F600';
     const struct {
-        bool sent;
+        ESendResult sent;
         std::size_t size;
         int count, countAt;
     } lines[] = {{chat.SendChatMsgSay(longLine.c_str()), 516, 256, 2},
@@ -235,7 +235,7 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
                  {chat.SendChatMsgTrade(L"vendo"), 14, 5, 2}};
     ASSERT_EQ(sender.sent.size(), std::size(lines));
     for (std::size_t i = 0; i < std::size(lines); ++i) {
-        EXPECT_TRUE(lines[i].sent) << i;
+        EXPECT_EQ(lines[i].sent, ESendResult::Sent) << i;
         EXPECT_EQ(sender.sent[i].size(), lines[i].size) << i;
         EXPECT_EQ(u16(sender.sent[i], lines[i].countAt), lines[i].count) << i;
     }
@@ -244,11 +244,11 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
     // The receiver's first 16 units, then a 0 unit.
     EXPECT_EQ(u16(sender.sent[4], 2 + 2 * 15), 'e');
     EXPECT_EQ(u16(sender.sent[4], 2 + 2 * 16), 0);
-    EXPECT_FALSE(chat.SendChatMsgSay(nullptr));
+    EXPECT_NE(chat.SendChatMsgSay(nullptr), ESendResult::Sent);
 
     // A guild notice of 300 characters keeps 256 units and the caller's length.
     sender.sent.clear();
-    EXPECT_TRUE(chat.SendGuild_Notice_Req(300, longLine.c_str()));
+    EXPECT_EQ(chat.SendGuild_Notice_Req(300, longLine.c_str()), ESendResult::Sent);
     ASSERT_EQ(sender.sent.size(), 1u);
     EXPECT_EQ(sender.sent[0].size(), 518u);
     EXPECT_EQ(u16(sender.sent[0], 2), 300);
@@ -256,23 +256,23 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
     EXPECT_EQ(u16(sender.sent[0], 4 + 2 * 256), 0);
     locks.Unlock(7057);
     // A dojo notice of 100 characters sends 64 units; one of 257 is not sent.
-    EXPECT_TRUE(chat.SendDojo_NoticeChangeReq(100, std::wstring(100, L'c').c_str()));
+    EXPECT_EQ(chat.SendDojo_NoticeChangeReq(100, std::wstring(100, L'c').c_str()), ESendResult::Sent);
     EXPECT_EQ(sender.sent[1].size(), 134u);
     EXPECT_EQ(u16(sender.sent[1], 2), 100);
     EXPECT_EQ(u16(sender.sent[1], 4 + 2 * 63), 'c');
     EXPECT_EQ(u16(sender.sent[1], 4 + 2 * 64), 0);
     locks.Unlock(7084);
-    EXPECT_FALSE(chat.SendDojo_NoticeChangeReq(257, std::wstring(257, L'c').c_str()));
+    EXPECT_NE(chat.SendDojo_NoticeChangeReq(257, std::wstring(257, L'c').c_str()), ESendResult::Sent);
 
     // A second friend request waits for the first one's reply, as every locked chat request does.
     sender.sent.clear();
-    EXPECT_TRUE(chat.SendFriend_Add_Req(L"Ana"));
-    EXPECT_FALSE(chat.SendFriend_Add_Req(L"Bea"));
-    EXPECT_FALSE(chat.SendTolvarTournamentIndividualInfoReq(1, 0xFFFF));
+    EXPECT_EQ(chat.SendFriend_Add_Req(L"Ana"), ESendResult::Sent);
+    EXPECT_NE(chat.SendFriend_Add_Req(L"Bea"), ESendResult::Sent);
+    EXPECT_NE(chat.SendTolvarTournamentIndividualInfoReq(1, 0xFFFF), ESendResult::Sent);
     locks.Unlock(7043);
-    EXPECT_TRUE(chat.SendFriend_Del_Req(9, nullptr)) << "a null name goes empty";
+    EXPECT_EQ(chat.SendFriend_Del_Req(9, nullptr), ESendResult::Sent) << "a null name goes empty";
     locks.Unlock(7044);
-    EXPECT_TRUE(chat.SendTolvarTournamentIndividualInfoReq(1, 0xFFFF));
+    EXPECT_EQ(chat.SendTolvarTournamentIndividualInfoReq(1, 0xFFFF), ESendResult::Sent);
     ASSERT_EQ(sender.sent.size(), 3u);
     EXPECT_EQ(sender.sent[0].size(), 36u);
     EXPECT_EQ(u16(sender.sent[0], 2), 'A');
@@ -294,7 +294,7 @@ TEST_F(ChatPacketTest, TheChatServersRequestsCarryTheirFields)
     constexpr std::uint32_t kId = 0x01020304;
     const struct {
         const char* name;
-        std::function<bool(G&)> send;
+        std::function<ESendResult(G&)> send;
         Bytes bytes;
     } cases[] = {
         {"guild line, no terminator", [](G& g) { return g.SendChatMsgGuild(2, L"hola"); },
@@ -338,7 +338,7 @@ TEST_F(ChatPacketTest, TheChatServersRequestsCarryTheirFields)
     for (const auto& c : cases) {
         prottest::CapturingSender sender;
         G chat(&sender);
-        EXPECT_TRUE(c.send(chat)) << c.name;
+        EXPECT_EQ(c.send(chat), ESendResult::Sent) << c.name;
         ASSERT_EQ(sender.sent.size(), 1u) << c.name;
         EXPECT_EQ(sender.sent[0], c.bytes) << c.name;
     }
@@ -353,7 +353,7 @@ TEST_F(ChatPacketTest, TheGuildRequestsLockTheirReplyBeforeTheyLeave)
     constexpr std::uint32_t kId = 0x01020304;
     const struct {
         const char* name;
-        std::function<bool(G&)> send;
+        std::function<ESendResult(G&)> send;
         int reply;
     } cases[] = {
         {"guild disband", [](G& g) { return g.SendGuild_Disband_Req(); }, 7017},
@@ -381,15 +381,15 @@ TEST_F(ChatPacketTest, TheGuildRequestsLockTheirReplyBeforeTheyLeave)
         sender.locks = &locks;
         sender.reply = c.reply;
         G chat(&sender);
-        EXPECT_TRUE(c.send(chat)) << c.name;
+        EXPECT_EQ(c.send(chat), ESendResult::Sent) << c.name;
         ASSERT_EQ(sender.lockedAtSend.size(), 1u) << c.name;
         EXPECT_TRUE(sender.lockedAtSend[0]) << c.name << ": the lock is taken before the send";
         EXPECT_TRUE(locks.IsLockType(32)) << c.name;
-        EXPECT_FALSE(c.send(chat)) << c.name;
-        EXPECT_FALSE(chat.SendFriend_Add_Req(L"Ana")) << c.name << ": the community group is held";
+        EXPECT_NE(c.send(chat), ESendResult::Sent) << c.name;
+        EXPECT_NE(chat.SendFriend_Add_Req(L"Ana"), ESendResult::Sent) << c.name << ": the community group is held";
         EXPECT_EQ(sender.sent.size(), 1u) << c.name;
         locks.Unlock(c.reply);
-        EXPECT_TRUE(c.send(chat)) << c.name << " after its reply";
+        EXPECT_EQ(c.send(chat), ESendResult::Sent) << c.name << " after its reply";
         EXPECT_EQ(sender.sent.size(), 2u) << c.name;
     }
     g_pPacketLocker = kept;
@@ -404,7 +404,7 @@ TEST_F(ChatPacketTest, TheLockedChatRequestsWaitForTheirReplies)
     constexpr std::uint32_t kId = 0x01020304;
     const struct {
         const char* name;
-        std::function<bool(G&)> send;
+        std::function<ESendResult(G&)> send;
         int reply;
     } cases[] = {
         {"friend add", [](G& g) { return g.SendFriend_Add_Req(L"Ana"); }, 7043},
@@ -441,24 +441,24 @@ TEST_F(ChatPacketTest, TheLockedChatRequestsWaitForTheirReplies)
         sender.locks = &locks;
         sender.reply = c.reply;
         G chat(&sender);
-        EXPECT_TRUE(c.send(chat)) << c.name;
+        EXPECT_EQ(c.send(chat), ESendResult::Sent) << c.name;
         ASSERT_EQ(sender.lockedAtSend.size(), 1u) << c.name;
         EXPECT_TRUE(sender.lockedAtSend[0]) << c.name << ": the lock is taken before the send";
-        EXPECT_FALSE(c.send(chat)) << c.name << ": held";
+        EXPECT_NE(c.send(chat), ESendResult::Sent) << c.name << ": held";
         EXPECT_EQ(sender.sent.size(), 1u) << c.name;
         locks.Unlock(c.reply);
-        EXPECT_TRUE(c.send(chat)) << c.name << " after its reply";
+        EXPECT_EQ(c.send(chat), ESendResult::Sent) << c.name << " after its reply";
         EXPECT_EQ(sender.sent.size(), 2u) << c.name;
     }
     CQelPacketLockManager locks;
     g_pPacketLocker = &locks;
     prottest::CapturingSender sender;
     G chat(&sender);
-    EXPECT_FALSE(chat.SendPetitionUserInsertReq(L"Kael", nullptr, 1, 2));
-    EXPECT_FALSE(chat.SendPetitionUserInsertReq(nullptr, L"atascado", 1, 2));
-    EXPECT_FALSE(chat.SendPetitionUserInsertReq(L"Kael", L"", 1, 2));
-    EXPECT_FALSE(chat.SendPetitionModifyReq(kId, nullptr, 1, 2));
-    EXPECT_FALSE(chat.SendPetitionModifyReq(kId, L"", 1, 2));
+    EXPECT_NE(chat.SendPetitionUserInsertReq(L"Kael", nullptr, 1, 2), ESendResult::Sent);
+    EXPECT_NE(chat.SendPetitionUserInsertReq(nullptr, L"atascado", 1, 2), ESendResult::Sent);
+    EXPECT_NE(chat.SendPetitionUserInsertReq(L"Kael", L"", 1, 2), ESendResult::Sent);
+    EXPECT_NE(chat.SendPetitionModifyReq(kId, nullptr, 1, 2), ESendResult::Sent);
+    EXPECT_NE(chat.SendPetitionModifyReq(kId, L"", 1, 2), ESendResult::Sent);
     EXPECT_TRUE(sender.sent.empty());
     EXPECT_FALSE(locks.IsLockType(32)) << "a petition not sent holds nothing";
     g_pPacketLocker = kept;

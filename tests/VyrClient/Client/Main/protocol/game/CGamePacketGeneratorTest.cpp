@@ -232,7 +232,7 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
         {"away off", [](CGamePacketGenerator& g) { return g.SendCharAwayReq(false); }, {0x8F, 0x10, 0}},
         {"power reading",
          [](CGamePacketGenerator& g) {
-             return g.SendGaugelMeasure(0x01020304) ? ESendResult::Sent : ESendResult::Failed;
+             return g.SendGaugelMeasure(0x01020304);
          },
          {0xF6, 0x0F, 0x04, 0x03, 0x02, 0x01}},
         {"invite by handle",
@@ -255,7 +255,7 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
          [](CGamePacketGenerator& g) { return g.SendItemUpgradeReq(0x11223344, 1, 2, 3, 4, 255, 255); },
          {0xDD, 0x0F, 0x44, 0x33, 0x22, 0x11, 1, 2, 3, 4, 255, 255}},
         {"item change option",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendItemChangeOptionReq(1, 2, 3, 4, 0xFFFF)); },
+         [](CGamePacketGenerator& g) { return g.SendItemChangeOptionReq(1, 2, 3, 4, 0xFFFF); },
          {0xD0, 0x10, 1, 2, 3, 4, 0xFF, 0xFF}},
         {"battle attribute",
          [](CGamePacketGenerator& g) { return g.SendItemChangeBattleAttributeReq(5, 1, 2, 3, 4, 9); },
@@ -290,19 +290,19 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
          [](CGamePacketGenerator& g) { return g.SendItemSocketDestroyBeadReq(6, 0); },
          {0xCC, 0x10, 6, 0}},
         {"pick item",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldItemReq(0x01020304)); },
+         [](CGamePacketGenerator& g) { return g.SendPickUpWorldItemReq(0x01020304); },
          {0xDA, 0x0F, 0, 4, 3, 2, 1}},
         {"pick money",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendPickUpWorldKoldaReq(0x01020304)); },
+         [](CGamePacketGenerator& g) { return g.SendPickUpWorldKoldaReq(0x01020304); },
          {0xDF, 0x0F, 0, 4, 3, 2, 1}},
         {"quest item delete",
          [](CGamePacketGenerator& g) { return g.SendQuestItemDeleteReq(14, nullptr); },
          {0xFE, 0x0F, 14}},
         {"quick slot set",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendSetIconToQuickSlot(300, 48, 0, 2, 7)); },
+         [](CGamePacketGenerator& g) { return g.SendSetIconToQuickSlot(300, 48, 0, 2, 7); },
          {0x04, 0x10, 0x2C, 0x01, 0, 0, 48, 0, 2, 7}},
         {"quick slot unset",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendUnsetIconFromQuickSlot(11)); },
+         [](CGamePacketGenerator& g) { return g.SendUnsetIconFromQuickSlot(11); },
          {0x05, 0x10, 11}},
         {"quick teleport load",
          [](CGamePacketGenerator& g) { return g.SendQuickTeleportLoadReq(1, 0); },
@@ -325,15 +325,15 @@ TEST(GamePacketGeneratorTest, RequestsCarryTheirOpcodeAndBody)
          [](CGamePacketGenerator& g) { return g.SendSkillRpBonusSettingReq(5, 2, 42); },
          {0xD0, 0x0F, 5, 2, 1}},
         {"buff drop",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendBuffDropReq(3, 1, 0x0A0B)); },
+         [](CGamePacketGenerator& g) { return g.SendBuffDropReq(3, 1, 0x0A0B); },
          {0xD5, 0x0F, 3, 1, 0x0B, 0x0A, 0, 0}},
         {"skill init", [](CGamePacketGenerator& g) { return g.SendSkillInitReq(4); }, {0x5E, 0x10, 4, 0, 0, 0}},
         {"skill reset plus", [](CGamePacketGenerator& g) { return g.SendSkillResetPlusReq(1, 6); }, {0x5F, 0x10, 1, 6}},
         {"transform cancel",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendTransformCancelReq()); },
+         [](CGamePacketGenerator& g) { return g.SendTransformCancelReq(); },
          {0x3F, 0x10}},
         {"knock-down release",
-         [](CGamePacketGenerator& g) { return SendResultOf(g.SendCharKnockDownReleaseNfy()); },
+         [](CGamePacketGenerator& g) { return g.SendCharKnockDownReleaseNfy(); },
          {0x93, 0x10}},
         {"title select",
          [](CGamePacketGenerator& g) { return g.SendCharTitleSelectReq(0x0304); },
@@ -458,7 +458,7 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
         {"item exchange, the second byte first", [](G& g) { return g.SendItemExchangeReq(kNpc, 1, 2, 3); },
          Fields(4291).U32(kNpc).U8(2).U8(1).U8(3)},
         {"quest item move", [](G& g) { return g.SendQuestItemMoveReq(4, 9); }, Fields(4093).U8(4).U8(9)},
-        {"revival", [](G& g) { return SendResultOf(g.SendCharRevivalReq(1)); }, Fields(4017).U8(1)},
+        {"revival", [](G& g) { return g.SendCharRevivalReq(1); }, Fields(4017).U8(1)},
         {"warehouse move", [](G& g) { return g.SendBankMove(kNpc, 1, 2, 8, 5); },
          Fields(4080).U32(kNpc).U8(1).U8(2).U8(8).U8(5)},
         {"warehouse stack move", [](G& g) { return g.SendBankMoveStack(kNpc, 1, 2, 8, 5, 7); },
@@ -474,8 +474,7 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
          [](G& g) { return g.SendGuildWarehouseKoldaReq(kNpc, 700, 5); }, Fields(4150).U32(kNpc).U32(700).U8(1)},
         {"guild warehouse money out", [](G& g) { return g.SendGuildWarehouseKoldaReq(kNpc, 700, 0); },
          Fields(4150).U32(kNpc).U32(700).U8(0)},
-        {"trade answer", [](G& g) { return SendResultOf(g.SendTradeOkReq(kOther, 2)); },
-         Fields(4104).U32(kOther).U8(2)},
+        {"trade answer", [](G& g) { return g.SendTradeOkReq(kOther, 2); }, Fields(4104).U32(kOther).U8(2)},
         {"trade money", [](G& g) { return g.SendTradeKoldaUpdateReq(kOther, 99); }, Fields(4108).U32(kOther).U32(99)},
         {"mail start", [](G& g) { return g.SendMailStartReq(kNpc); }, Fields(4133).U32(kNpc)},
         {"party create, the name in its 9 units", [](G& g) { return g.SendPartyCreate(L"Lobos"); },
@@ -488,7 +487,7 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
         {"party leader", [](G& g) { return g.SendPartyChangeLeader(kOther); }, Fields(4076).U32(kOther)},
         {"party money looting", [](G& g) { return g.SendPartyKoldaDivision(2); }, Fields(4077).U8(2)},
         {"party item looting", [](G& g) { return g.SendPartyItemDivision(3); }, Fields(4078).U8(3)},
-        {"party shared target", [](G& g) { return SendResultOf(g.SendPartyShareTargetReq(4, kOther)); },
+        {"party shared target", [](G& g) { return g.SendPartyShareTargetReq(4, kOther); },
          Fields(4156).U8(4).U32(kOther)},
         {"battle dungeon leave", [](G& g) { return g.SendBattleDungeonLeaveReq(); }, Fields(4286)},
         {"guild create, the name in its 17 units", [](G& g) { return g.SendGuildCreateReq(kNpc, L"Halcones"); },
@@ -503,24 +502,21 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
          Fields(4206).U32(kNpc).U8(22).U8(255).U8(255)},
         {"dojo challenge", [](G& g) { return g.SendDojo_ScrambleReq(kNpc); }, Fields(4211).U32(kNpc)},
         {"dojo challenge answer", [](G& g) { return g.SendDojo_ScrambleResponseReq(true); }, Fields(4212).U8(1)},
-        {"free battle answer", [](G& g) { return SendResultOf(g.SendFreeBattleAcceptRes(2)); }, Fields(4099).U8(2)},
-        {"tutorial hints", [](G& g) { return SendResultOf(g.SendTutorialHintUpdateReq(0x80000005)); },
-         Fields(4001).U32(0x80000005)},
+        {"free battle answer", [](G& g) { return g.SendFreeBattleAcceptRes(2); }, Fields(4099).U8(2)},
+        {"tutorial hints", [](G& g) { return g.SendTutorialHintUpdateReq(0x80000005); }, Fields(4001).U32(0x80000005)},
         {"tutorial quit", [](G& g) { return g.SendTutorialPlayQuitReq(); }, Fields(4003)},
         {"portal", [](G& g) { return g.SendPortalReq(kNpc, 3); }, Fields(4121).U32(kNpc).U8(3)},
-        {"teleport refused", [](G& g) { return SendResultOf(g.SendTeleportConfirmReq(false, 7)); },
-         Fields(4192).U8(0).U8(7)},
-        {"equipment look", [](G& g) { return SendResultOf(g.SendPCInfoView(kOther)); }, Fields(4087).U32(kOther)},
-        {"server command, its units and terminator", [](G& g) { return SendResultOf(g.SendServerCommand(L"@oro 5")); },
+        {"teleport refused", [](G& g) { return g.SendTeleportConfirmReq(false, 7); }, Fields(4192).U8(0).U8(7)},
+        {"equipment look", [](G& g) { return g.SendPCInfoView(kOther); }, Fields(4087).U32(kOther)},
+        {"server command, its units and terminator", [](G& g) { return g.SendServerCommand(L"@oro 5"); },
          Fields(4043).U16(6).Text(u"@oro 5", 7)},
-        {"enter world", [](G& g) { return SendResultOf(g.SendEnterWorld()); }, Fields(4041)},
-        {"chat server key", [](G& g) { return SendResultOf(g.SendAuthKeyCommunityServerReq()); }, Fields(4040)},
-        {"ready for the chat server", [](G& g) { return SendResultOf(g.SendCharReadyForCommunityServerNfy()); },
-         Fields(4023)},
-        {"game leave", [](G& g) { return SendResultOf(g.SendGameLeaveReq()); }, Fields(4039)},
-        {"back to the characters", [](G& g) { return SendResultOf(g.SendCharServerExitReq()); }, Fields(4237)},
-        {"server change", [](G& g) { return SendResultOf(g.SendServerChangeReq()); }, Fields(4018)},
-        {"key bindings, two records", [&keys](G& g) { return SendResultOf(g.SendCharKeyUpdateReq(2, keys)); },
+        {"enter world", [](G& g) { return g.SendEnterWorld(); }, Fields(4041)},
+        {"chat server key", [](G& g) { return g.SendAuthKeyCommunityServerReq(); }, Fields(4040)},
+        {"ready for the chat server", [](G& g) { return g.SendCharReadyForCommunityServerNfy(); }, Fields(4023)},
+        {"game leave", [](G& g) { return g.SendGameLeaveReq(); }, Fields(4039)},
+        {"back to the characters", [](G& g) { return g.SendCharServerExitReq(); }, Fields(4237)},
+        {"server change", [](G& g) { return g.SendServerChangeReq(); }, Fields(4018)},
+        {"key bindings, two records", [&keys](G& g) { return g.SendCharKeyUpdateReq(2, keys); },
          Fields(4240).U8(2).U8(1).U16(0x0203).U16(0x0405).U8(2).U16(0x0607).U16(0x0809).Zero(98 * 5)},
     };
     for (const RequestCase& c : cases) {
@@ -534,7 +530,7 @@ TEST(GamePacketGeneratorTest, PartyGuildWarehouseAndNoticeRequestsCarryTheirFiel
     // The client's information notice carries the application time first.
     GamePacketRecordingSender sender;
     G generator(&sender);
-    ASSERT_TRUE(generator.SendClientInfoNfy(true));
+    ASSERT_EQ(generator.SendClientInfoNfy(true), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 1u);
     const std::vector<std::uint8_t>& info = sender.packets[0];
     ASSERT_EQ(info.size(), 11u);
@@ -657,7 +653,7 @@ TEST(GamePacketGeneratorTest, TheWorldMapStatusSaysOpenOrClosed)
     CGamePacketGenerator generator(&sender);
     for (const auto& c : cases) {
         sender.packets.clear();
-        EXPECT_TRUE(generator.SendBusWorldMapStatus(c.open));
+        EXPECT_EQ(generator.SendBusWorldMapStatus(c.open), ESendResult::Sent);
         ASSERT_EQ(sender.packets.size(), 1u);
         EXPECT_EQ(sender.packets[0], c.bytes) << c.open;
     }
@@ -743,7 +739,7 @@ TEST_F(GamePacketLockTest, HeldRequestsSendNothingAndSaySo)
     EXPECT_EQ(generator.SendSkillInitReq(3), ESendResult::Held);
     EXPECT_EQ(generator.SendSkillResetPlusReq(1, 1), ESendResult::Held) << "its groups include the skills'";
     EXPECT_EQ(sender.packets.size(), 2u);
-    EXPECT_FALSE(generator.SendCharCrescentTumoRevivalReq(1, 1)) << "it waits on the items' group";
+    EXPECT_NE(generator.SendCharCrescentTumoRevivalReq(1, 1), ESendResult::Sent) << "it waits on the items' group";
     EXPECT_EQ(generator.SendBankDeleteItem(9, 0, &held), ESendResult::Held);
     EXPECT_EQ(held, 1);
     // The openings send nothing without their held flag, and one waits for its reply.
@@ -861,8 +857,8 @@ TEST_F(GamePacketLockTest, TheCrescentRevivalTakesNoLock)
 {
     GamePacketRecordingSender sender;
     CGamePacketGenerator generator(&sender);
-    EXPECT_TRUE(generator.SendCharCrescentTumoRevivalReq(1, 1));
-    EXPECT_TRUE(generator.SendCharCrescentTumoRevivalReq(1, 1));
+    EXPECT_EQ(generator.SendCharCrescentTumoRevivalReq(1, 1), ESendResult::Sent);
+    EXPECT_EQ(generator.SendCharCrescentTumoRevivalReq(1, 1), ESendResult::Sent);
     EXPECT_EQ(sender.packets.size(), 2u);
 }
 

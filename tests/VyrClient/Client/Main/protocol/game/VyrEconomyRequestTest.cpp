@@ -242,8 +242,8 @@ TEST_F(EconomyRequestTest, TheTradeAnswerCarriesTheAskerAndTheAnswer)
     for (std::uint8_t answer : {0, 1, 2}) {
         LockNotingSender sender(locks, 0);
         G generator(&sender);
-        EXPECT_TRUE(generator.SendTradeOkReq(kOther, answer));
-        EXPECT_TRUE(generator.SendTradeOkReq(kOther, answer));
+        EXPECT_EQ(generator.SendTradeOkReq(kOther, answer), ESendResult::Sent);
+        EXPECT_EQ(generator.SendTradeOkReq(kOther, answer), ESendResult::Sent);
         ASSERT_EQ(sender.packets.size(), 2u);
         EXPECT_EQ(sender.packets[0], std::vector<std::uint8_t>(Wire(4104).U32(kOther).U8(answer)));
     }

@@ -16,25 +16,17 @@ using SocialRequestTest = RequestLayoutFixture;
 constexpr std::uint32_t kNpc = 0x01020304;
 constexpr std::uint32_t kOther = 0x0A0B0C0D;
 
-// A builder that answers true or false: false is its held answer.
-ESendResult Held(bool sent)
-{
-    return sent ? ESendResult::Sent : ESendResult::Held;
-}
-
 TEST_F(SocialRequestTest, PartyRequestsCarryTheirLayoutsAndLocks)
 {
     const std::vector<RequestCase> cases = {
-        {"party create, the name cut to 8 units",
-         [](G& g) { return g.SendPartyCreate(L"Lobos del sur"); },
+        {"party create, the name cut to 8 units", [](G& g) { return g.SendPartyCreate(L"Lobos del sur"); },
          Wire(4068).Text(u"Lobos de", 9), 5145, 4},
         {"party invite", [](G& g) { return g.SendPartyInvite(kOther); }, Wire(4070).U32(kOther).Zeros(18), 5156, 4},
-        {"party invite by character id",
-         [](G& g) { return g.SendPartyInvite_CharID(kOther); },
+        {"party invite by character id", [](G& g) { return g.SendPartyInvite_CharID(kOther); },
          Wire(4071).U32(kOther).Zeros(18), 5156, 4},
         {"party invite by name, 16 units of a longer name",
-         [](G& g) { return g.SendPartyInvite_Name(L"Abcdefghijklmnopqrst"); },
-         Wire(4072).Text(u"Abcdefghijklmnop", 26), 5156, 4},
+         [](G& g) { return g.SendPartyInvite_Name(L"Abcdefghijklmnopqrst"); }, Wire(4072).Text(u"Abcdefghijklmnop", 26),
+         5156, 4},
         {"party answer, accepted", [](G& g) { return g.SendPartyResponseInvite(0); }, Wire(4073).U8(0), 5147, 4},
         {"party answer, low byte", [](G& g) { return g.SendPartyResponseInvite(0x101); }, Wire(4073).U8(1), 5147, 4},
         {"party leave", [](G& g) { return g.SendPartyLeave(); }, Wire(4074), 5155, 4},
@@ -42,19 +34,15 @@ TEST_F(SocialRequestTest, PartyRequestsCarryTheirLayoutsAndLocks)
         {"party leader", [](G& g) { return g.SendPartyChangeLeader(kOther); }, Wire(4076).U32(kOther), 5150, 4},
         {"party money looting", [](G& g) { return g.SendPartyKoldaDivision(3); }, Wire(4077).U8(3), 5116, 2},
         {"party item looting", [](G& g) { return g.SendPartyItemDivision(2); }, Wire(4078).U8(2), 5118, 1},
-        {"party shared target",
-         [](G& g) { return Held(g.SendPartyShareTargetReq(4, kOther)); },
-         Wire(4156).U8(4).U32(kOther), 0, 0},
-        {"party dungeon difficulty",
-         [](G& g) { return g.SendPartyDungeonChangeReq(0x11223344); },
+        {"party shared target", [](G& g) { return g.SendPartyShareTargetReq(4, kOther); }, Wire(4156).U8(4).U32(kOther),
+         0, 0},
+        {"party dungeon difficulty", [](G& g) { return g.SendPartyDungeonChangeReq(0x11223344); },
          Wire(4184).U32(0x11223344), 5369, 4},
         {"party dungeon reset", [](G& g) { return g.SendPartyDungeonInitReq(); }, Wire(4185), 5371, 4},
         {"battle dungeon stage choice", [](G& g) { return g.SendPartySelectStateReq(2); }, Wire(4284).U8(2), 5584, 4},
-        {"ultimate dungeon enter",
-         [](G& g) { return g.SendUltimateDungeonEnterReq(kNpc, 3); },
+        {"ultimate dungeon enter", [](G& g) { return g.SendUltimateDungeonEnterReq(kNpc, 3); },
          Wire(4268).U32(kNpc).U8(3), 5589, 4},
-        {"battle dungeon enter, no item",
-         [](G& g) { return g.SendBattleDungeonEnterReq(kNpc, 0xFFFFFFFF); },
+        {"battle dungeon enter, no item", [](G& g) { return g.SendBattleDungeonEnterReq(kNpc, 0xFFFFFFFF); },
          Wire(4285).U32(kNpc).U32(0xFFFFFFFF), 5600, 5},
         {"battle dungeon leave", [](G& g) { return g.SendBattleDungeonLeaveReq(); }, Wire(4286), 5601, 4},
     };
@@ -104,20 +92,17 @@ TEST_F(SocialRequestTest, GuildAndDojoRequestsCarryTheirLayoutsAndLocks)
 TEST_F(SocialRequestTest, BattleAndEventRequestsCarryTheirLayoutsAndLocks)
 {
     const std::vector<RequestCase> cases = {
-        {"free battle challenge",
-         [](G& g) { return g.SendFreeBattleChallengeReq(kOther); },
-         Wire(4098).U32(kOther), 5209, 4},
-        {"free battle answer without the player",
-         [](G& g) { return Held(g.SendFreeBattleAcceptRes(2)); },
-         Wire(4099).U8(2), 0, 0},
-        {"tutorial hints",
-         [](G& g) { return Held(g.SendTutorialHintUpdateReq(0x80000001)); },
-         Wire(4001).U32(0x80000001), 0, 0},
+        {"free battle challenge", [](G& g) { return g.SendFreeBattleChallengeReq(kOther); }, Wire(4098).U32(kOther),
+         5209, 4},
+        {"free battle answer without the player", [](G& g) { return g.SendFreeBattleAcceptRes(2); }, Wire(4099).U8(2),
+         0, 0},
+        {"tutorial hints", [](G& g) { return g.SendTutorialHintUpdateReq(0x80000001); }, Wire(4001).U32(0x80000001), 0,
+         0},
         {"tutorial quit", [](G& g) { return g.SendTutorialPlayQuitReq(); }, Wire(4003), 5263, 4},
-        {"time quest enter", [](G& g) { return g.SendTimeQuestEnterReq(kNpc, 2); }, Wire(4116).U32(kNpc).U8(2), 5196, 5},
+        {"time quest enter", [](G& g) { return g.SendTimeQuestEnterReq(kNpc, 2); }, Wire(4116).U32(kNpc).U8(2), 5196,
+         5},
         {"rank battle board", [](G& g) { return g.SendRBInfoReq(1); }, Wire(4117).U8(1), 5254, 4},
-        {"rank battle join",
-         [](G& g) { return g.SendRBJoinReq(kNpc, 0x51525354); },
+        {"rank battle join", [](G& g) { return g.SendRBJoinReq(kNpc, 0x51525354); },
          Wire(4118).U32(kNpc).U32(0x51525354), 5255, 4},
         {"rank battle leave", [](G& g) { return g.SendRBLeaveReq(0x51525354); }, Wire(4119).U32(0x51525354), 5257, 4},
         {"collection altar check",
@@ -128,15 +113,30 @@ TEST_F(SocialRequestTest, BattleAndEventRequestsCarryTheirLayoutsAndLocks)
          },
          Wire(4114)
              .U32(kNpc)
-             .U32(0x11).U8(1).U8(2)
-             .U32(0x12).U8(1).U8(3)
-             .U32(0x13).U8(1).U8(4)
-             .U32(0x14).U8(1).U8(5)
-             .U32(0x15).U8(2).U8(0)
-             .U32(0x16).U8(2).U8(1)
-             .U32(0x17).U8(2).U8(2),
+             .U32(0x11)
+             .U8(1)
+             .U8(2)
+             .U32(0x12)
+             .U8(1)
+             .U8(3)
+             .U32(0x13)
+             .U8(1)
+             .U8(4)
+             .U32(0x14)
+             .U8(1)
+             .U8(5)
+             .U32(0x15)
+             .U8(2)
+             .U8(0)
+             .U32(0x16)
+             .U8(2)
+             .U8(1)
+             .U32(0x17)
+             .U8(2)
+             .U8(2),
          5274, 4},
-        {"collection altar reward", [](G& g) { return g.SendZRXRewardReq(kNpc, 3); }, Wire(4115).U32(kNpc).U32(3), 5275, 3},
+        {"collection altar reward", [](G& g) { return g.SendZRXRewardReq(kNpc, 3); }, Wire(4115).U32(kNpc).U32(3), 5275,
+         3},
         {"portal add", [](G& g) { return g.SendPortalAddReq(kNpc); }, Wire(4120).U32(kNpc), 5497, 4},
         {"portal", [](G& g) { return g.SendPortalReq(kNpc, 5); }, Wire(4121).U32(kNpc).U8(5), 5498, 4},
         {"war fog", [](G& g) { return g.SendWarFogUpdateReq(0x01020304); }, Wire(4143).U32(0x01020304), 5500, 4},
@@ -172,25 +172,21 @@ TEST_F(SocialRequestTest, DiceMixingMapAndCommandRequestsCarryTheirLayoutsAndLoc
 {
     const std::vector<RequestCase> cases = {
         {"dice roll", [](G& g) { return g.SendRoolReq(); }, Wire(4161), 5334, 4},
-        {"teleport proposal accepted",
-         [](G& g) { return Held(g.SendTeleportConfirmReq(true, 7)); },
-         Wire(4192).U8(1).U8(7), 5377, 4},
-        {"teleport proposal refused",
-         [](G& g) { return Held(g.SendTeleportConfirmReq(false, 7)); },
-         Wire(4192).U8(0).U8(7), 5377, 4},
+        {"teleport proposal accepted", [](G& g) { return g.SendTeleportConfirmReq(true, 7); }, Wire(4192).U8(1).U8(7),
+         5377, 4},
+        {"teleport proposal refused", [](G& g) { return g.SendTeleportConfirmReq(false, 7); }, Wire(4192).U8(0).U8(7),
+         5377, 4},
         {"mixing, two materials and three zero entries",
          [](G& g) {
              const std::uint8_t pairs[2][2] = {{1, 4}, {2, 9}};
              return g.SendQuiboMixItemCreateReq(kNpc, 0x31323334, 2, pairs);
          },
          Wire(4193).U32(kNpc).U32(0x31323334).U8(2).U8(1).U8(4).U8(2).U8(9).Zeros(6), 5391, 1},
-        {"world map open", [](G& g) { return Held(g.SendBusWorldMapStatus(true)); }, Wire(4216).U8(1).U32(0), 0, 0},
-        {"equipment look", [](G& g) { return Held(g.SendPCInfoView(kOther)); }, Wire(4087).U32(kOther), 0, 0},
-        {"power reading", [](G& g) { return Held(g.SendGaugelMeasure(kOther)); }, Wire(4086).U32(kOther), 0, 0},
-        {"server command",
-         [](G& g) { return Held(g.SendServerCommand(L"@ver")); },
-         Wire(4043).U16(4).Text(u"@ver", 5), 0, 0},
-        {"server command, empty", [](G& g) { return Held(g.SendServerCommand(L"")); }, Wire(4043).U16(0).U16(0), 0, 0},
+        {"world map open", [](G& g) { return g.SendBusWorldMapStatus(true); }, Wire(4216).U8(1).U32(0), 0, 0},
+        {"equipment look", [](G& g) { return g.SendPCInfoView(kOther); }, Wire(4087).U32(kOther), 0, 0},
+        {"power reading", [](G& g) { return g.SendGaugelMeasure(kOther); }, Wire(4086).U32(kOther), 0, 0},
+        {"server command", [](G& g) { return g.SendServerCommand(L"@ver"); }, Wire(4043).U16(4).Text(u"@ver", 5), 0, 0},
+        {"server command, empty", [](G& g) { return g.SendServerCommand(L""); }, Wire(4043).U16(0).U16(0), 0, 0},
     };
     CheckRequests(locks, cases);
 }
@@ -230,7 +226,7 @@ TEST_F(SocialRequestTest, TheClientInformationCarriesTheFlagAndZero)
 {
     LockNotingSender sender(locks, 0);
     G generator(&sender);
-    EXPECT_TRUE(generator.SendClientInfoNfy(false));
+    EXPECT_EQ(generator.SendClientInfoNfy(false), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 1u);
     const std::vector<std::uint8_t>& p = sender.packets[0];
     ASSERT_EQ(p.size(), 11u);

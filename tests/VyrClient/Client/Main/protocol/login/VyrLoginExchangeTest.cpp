@@ -32,7 +32,7 @@ TEST(LoginRequestTest, PasswordLoginIsByteExact)
     CapturingSender sender;
     CLoginPacketGenerator login(&sender);
     const std::uint8_t mac[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
-    ASSERT_TRUE(login.SendLonInReq(L"jugador", L"password", 1, 20, mac));
+    ASSERT_EQ(login.SendLonInReq(L"jugador", L"password", 1, 20, mac), ESendResult::Sent);
     ASSERT_EQ(sender.sent.size(), 1u);
     Bytes expected;
     PutU16(expected, 101);
@@ -59,7 +59,7 @@ TEST(LoginRequestTest, LogoutCarriesTheFlag)
 {
     CapturingSender sender;
     CLoginPacketGenerator login(&sender);
-    ASSERT_TRUE(login.SendLogOutReq(L"ab", true));
+    ASSERT_EQ(login.SendLogOutReq(L"ab", true), ESendResult::Sent);
     Bytes expected;
     PutU16(expected, 102);
     PutText(expected, "ab", 17);
