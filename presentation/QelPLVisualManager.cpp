@@ -464,6 +464,8 @@ void CQelPLVisualManager::UpdateEntities(float fElapsed)
                 time *= entity->GetWeightElapsedTime();
             if (entity->Update(time) != 0)
                 continue;
+            // Departure [finished-entity-leaves-everywhere]: a finished entity leaves through the same removal as a
+            // deleted one, so its type slot, its distance filter set and its event object never keep a freed entity.
             entity->Destroy();
             RemovePLEntity(entity);
             CQelPLEntityFactory::DeleteEntity(entity);

@@ -23,7 +23,8 @@ gbGenLODIdx::gbGenLODIdx(int iTileSize, int iTileNum)
 
 bool gbGenLODIdx::IsGeneratable(int iTileNum)
 {
-    // An odd or uneven count would leave cells that end between vertices.
+    // Departure [lod-tiles-power-of-two]: only a power of two of at least 8 whose vertices fit 16-bit indices gets
+    // lists; any other even count would cut cells between vertices, or wrap indices, and draw torn terrain.
     return iTileNum >= 8 && lodIsPowerOfTwo(iTileNum) && static_cast<long long>(iTileNum + 1) * (iTileNum + 1) <= 65536;
 }
 

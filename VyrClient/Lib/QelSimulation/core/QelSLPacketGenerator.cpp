@@ -282,6 +282,8 @@ bool CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d 
 bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
                                                std::uint8_t actorByte)
 {
+    // Departure [follow-request-once]: the same chase asked again within half a second is not sent again and
+    // counts as sent; the target check, the controller and the chase state each ask for one chase.
     SLastFollow& last = m_LastFollow;
     if (last.time >= 0.0f && m_fTime - last.time < kFollowRepeatInterval && last.target == target &&
         last.range == range && last.reason == reason && last.actorByte == actorByte)
