@@ -754,6 +754,8 @@ TEST_F(QuestDialogsTest, TheWheelScrollsTheListAndAPressBringsItToTheFront)
     ASSERT_GE(scroll->GetMaxValue(), 3) << "fifteen lines, ten on show";
     const CRectangle area = list.GetRoot()->GetScreenRect();
     CPos inside(area.left + 100, area.top + 100);
+    // The window's own corner, and its quest items below the list: the window, but not the list.
+    const CPos beside[] = {CPos(area.left + 5, area.top + 5), CPos(area.left + 100, area.top + 350)};
     dlgtest::WriteDialogPage("gui\\Plain.frm", 60, 60);
     dlgtest::PlainDialog cover("Cover");
     ASSERT_EQ(cover.Create(), 1);
@@ -780,6 +782,13 @@ TEST_F(QuestDialogsTest, TheWheelScrollsTheListAndAPressBringsItToTheFront)
         scroll->SetValue(1, 0);
         manager->SigCaptureWheelMove().Call(0, r.delta, inside);
         EXPECT_EQ(scroll->GetValue(), r.value);
+    }
+    cover.Show(false);
+    for (CPos at : beside) {
+        SCOPED_TRACE(testing::Message() << "a turn beside the list at " << at.x - area.left << ", " << at.y - area.top);
+        scroll->SetValue(1, 0);
+        manager->SigCaptureWheelMove().Call(0, short{-120}, at);
+        EXPECT_EQ(scroll->GetValue(), 1);
     }
     // The cover stands over the list; a press on the list beside it raises the list over it.
     CKey press;
