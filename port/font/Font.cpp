@@ -115,7 +115,8 @@ void Font::ReadVerticalMetrics()
         winAscent = hhea->Ascender;
         winDescent = -hhea->Descender;
     }
-    // Faces without TrueType tables (Type 1, bitmap formats): FreeType's own metrics.
+    // Departure [font-metrics-without-tables]: a face without TrueType tables (Type 1, bitmap formats) takes
+    // FreeType's own ascender and descender, where the design leaves it zero high, so its text would not show.
     if (winAscent == 0 && winDescent == 0) {
         winAscent = face->ascender;
         winDescent = -face->descender;

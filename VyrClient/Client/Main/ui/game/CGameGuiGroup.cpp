@@ -327,6 +327,8 @@ bool CGameGuiGroup::CreateStep(const SGameGuiRow& row)
         // The observer tools are not worth the rest of the set.
         if (gameMasterOnly)
             return true;
+        // Departure [game-dialog-failure-named]: the dialog that stops the set is named in the debug stream,
+        // where the design logs nothing, so a damaged GUI script can be found from the run's log.
         RWS_ASSERT(false, "game dialog " << row.szName << " (step " << row.iStep << ") could not be created");
         return false;
     }

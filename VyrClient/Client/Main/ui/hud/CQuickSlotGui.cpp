@@ -214,9 +214,10 @@ CQuickSlotGui::~CQuickSlotGui()
 }
 
 // Both kinds of label take no input: the slot under them gets the clicks.
-// They start two pixels in, so their outline stays off the world seen
-// between the slots, and are a soft grey that reads over the icons without
-// outshining them.
+// Departure [slot-labels-inset]: the key name and the stack count start two
+// pixels right of the slot's left edge, where the design starts them at it,
+// so their outline stays off the world seen between the slots; they are a
+// soft grey that reads over the icons without outshining them.
 void CQuickSlotGui::CreateSlotLabels()
 {
     constexpr unsigned int kLabelColor = 0xC8C8C8;

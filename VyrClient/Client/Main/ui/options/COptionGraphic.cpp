@@ -360,7 +360,9 @@ void COptionGraphic::OnInit()
     const bool windowed = store->GetBoolData(kWindowMode);
     EnableGamma(!windowed);
     m_pBtnWindowMode->SetDown(windowed);
-    // The touch window stores the cap too: read it each time, not only when created.
+    // Departure [graphic-page-rereads-fps]: the page reads the stored frame-rate cap each time it opens, where
+    // the design leaves the slider as it was: the touch options window stores the cap too, and the page would
+    // otherwise show, and store again on OK, the value it had before.
     m_pScbFps->SetValue(Logic_OptionControlOfStored(kFps), 1);
     const int preset = store->GetIntData(kPreset);
     SetPreset(preset);

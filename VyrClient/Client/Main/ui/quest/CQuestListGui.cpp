@@ -18,6 +18,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 
@@ -189,8 +190,14 @@ void CQuestListGui::OnCaptureWheelMove(int, short delta, CPos& pos)
 {
     gui::CComponent* parent = m_pRoot ? m_pRoot->GetParent() : nullptr;
     gui::CScrollBar* bar = m_pQuestList ? m_pQuestList->GetScrollBar() : nullptr;
-    if (!IsShow() || !parent || !bar || parent->GetChildComponentReverseAt(pos.x, pos.y) != m_pRoot ||
-        !m_pRoot->GetScreenRect().PtInRect(pos.x, pos.y))
+    gui::CDialog* tree = m_pQuestList ? m_pQuestList->GetDialog() : nullptr;
+    if (!IsShow() || !parent || !bar || !tree || parent->GetChildComponentReverseAt(pos.x, pos.y) != m_pRoot)
+        return;
+    // Only the tree's own area scrolls it: the quest items below keep the wheel to themselves. The window's
+    // children stand in its frame, so the pointer is taken there first.
+    const CRectangle frame = m_pRoot->GetScreenRect();
+    if (m_pRoot->GetChildComponentReverseAt(pos.x - frame.left, pos.y - frame.top) != tree ||
+        !tree->GetScreenRect().PtInRect(pos.x, pos.y))
         return;
     bar->SetValue(std::clamp(bar->GetValue() - delta / 120, 0, bar->GetMaxValue()), 1);
 }

@@ -87,12 +87,15 @@ void CRegionNode::HideProc()
     m_pbtnReduce->Show(false);
 }
 
+// The pointer stays where the clicked button was: the button now under it says what it does at once.
 void CRegionNode::OnClickExpand(gui::CComponent*)
 {
     Expand(1);
+    m_pbtnReduce->ShowToolTip(true);
 }
 
 void CRegionNode::OnClickReduce(gui::CComponent*)
 {
     Expand(0);
+    m_pbtnExpand->ShowToolTip(true);
 }

@@ -38,14 +38,17 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "gui/core/CGlobalComponent.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CToolTip.h"
 #include "presentation/world/QelPLOptionManager.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/QuestScriptWriter.h"
+#include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "gui/richtext/CHtmlBox.h"
 
@@ -94,6 +97,8 @@ protected:
                                            {"DST_QUEST_REMAIN_TIME", L"%d:%02d"},
                                            {"DST_SIDEDLG_TITLE_QUESTINDICATOR", L"Misiones"},
                                            {"DST_QUEST_CAT_SCENARIO", L"Historia"},
+                                           {"DST_QUEST_SHOW_QUEST_CATALOG", L"Ver sus misiones"},
+                                           {"DST_QUEST_HIDE_QUEST_CATALOG", L"Ocultar sus misiones"},
                                            {"DST_QUEST_GIVEUP_MESSAGE", L"\u00BFAbandonar %s?"}});
         std::vector<AlarmRecord> alarms;
         for (const char* key :
@@ -754,6 +759,8 @@ TEST_F(QuestDialogsTest, TheWheelScrollsTheListAndAPressBringsItToTheFront)
     ASSERT_GE(scroll->GetMaxValue(), 3) << "fifteen lines, ten on show";
     const CRectangle area = list.GetRoot()->GetScreenRect();
     CPos inside(area.left + 100, area.top + 100);
+    // The window's own corner, and its quest items below the list: the window, but not the list.
+    const CPos beside[] = {CPos(area.left + 5, area.top + 5), CPos(area.left + 100, area.top + 350)};
     dlgtest::WriteDialogPage("gui\\Plain.frm", 60, 60);
     dlgtest::PlainDialog cover("Cover");
     ASSERT_EQ(cover.Create(), 1);
@@ -780,6 +787,13 @@ TEST_F(QuestDialogsTest, TheWheelScrollsTheListAndAPressBringsItToTheFront)
         scroll->SetValue(1, 0);
         manager->SigCaptureWheelMove().Call(0, r.delta, inside);
         EXPECT_EQ(scroll->GetValue(), r.value);
+    }
+    cover.Show(false);
+    for (CPos at : beside) {
+        SCOPED_TRACE(testing::Message() << "a turn beside the list at " << at.x - area.left << ", " << at.y - area.top);
+        scroll->SetValue(1, 0);
+        manager->SigCaptureWheelMove().Call(0, short{-120}, at);
+        EXPECT_EQ(scroll->GetValue(), 1);
     }
     // The cover stands over the list; a press on the list beside it raises the list over it.
     CKey press;
@@ -835,16 +849,40 @@ TEST_F(QuestDialogsTest, TheListGroupsQuestsUnderTheirRegionsFoldsAGroupAndOpens
     auto* story = dynamic_cast<CRegionNode*>(tree.FindQuest(12)->GetParent());
     EXPECT_TRUE(first->GetTitle()->IsVisible());
     EXPECT_EQ(story->GetLineID(), 4) << "the root holds line 0";
-    area->OnClickReduce(nullptr);
+    // The button that takes the clicked one's place tells at once what it does.
+    {
+        vyr_guiscript::GuiScriptWriter frm;
+        frm.Block("tooltipbox", "tooltipcomponent").Rect(0, 0, 0, 0);
+        ASSERT_TRUE(frm.Write("gui/GlobalGui.frm"));
+    }
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CGlobalComponent* global = gui::CGlobalComponent::GetInstance();
+    global->CreateComponent("gui\\GlobalGui.rsr", "gui\\GlobalGui.srf", "gui\\GlobalGui.frm",
+                            guis->GetResourceManager(), guis->GetSurfaceManager(), guis->GetComponentManager(),
+                            guis->GetGuiManager());
+    global->SetToolTip("tooltipcomponent");
+    struct GlobalGone {
+        ~GlobalGone() { gui::CGlobalComponent::GetInstance()->DeleteComponent(); }
+    } globalGone;
+    auto* tip = dynamic_cast<gui::CToolTip*>(global->GetToolTip());
+    ASSERT_NE(tip, nullptr);
+    const auto click = [](gui::CButton* button) { button->SigClicked().Call(button); };
+    click(area->GetReduceButton());
     EXPECT_FALSE(area->IsExpand());
     EXPECT_FALSE(first->GetTitle()->IsVisible());
     EXPECT_FALSE(tree.FindQuest(13)->GetTitle()->IsVisible());
     EXPECT_TRUE(area->GetExpandButton()->IsVisible());
     EXPECT_FALSE(area->GetReduceButton()->IsVisible());
     EXPECT_EQ(story->GetLineID(), 2);
-    area->OnClickExpand(nullptr);
+    EXPECT_TRUE(tip->IsVisible());
+    EXPECT_TRUE(tip->IsOwnerComponent(area->GetExpandButton()));
+    EXPECT_EQ(std::wstring(tip->GetTextBox()->GetText()), L"Ver sus misiones");
+    click(area->GetExpandButton());
     EXPECT_TRUE(first->GetTitle()->IsVisible());
     EXPECT_EQ(story->GetLineID(), 4);
+    EXPECT_TRUE(tip->IsVisible());
+    EXPECT_TRUE(tip->IsOwnerComponent(area->GetReduceButton()));
+    EXPECT_EQ(std::wstring(tip->GetTextBox()->GetText()), L"Ocultar sus misiones");
 
     // A quest registered again goes to the end of its group, which opens again.
     area->OnClickReduce(nullptr);
