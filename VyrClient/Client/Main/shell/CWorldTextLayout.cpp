@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -27,6 +28,22 @@ std::string Hex(unsigned int serial)
     return text;
 }
 
+// The screen's box of a plate's whole quad, as the camera shows it.
+bool QuadOnScreen(const CQelPLPlayerName& plate, CQelPLPlayerName::EQuad quad, int width, int height, CRectangle& out)
+{
+    const RwIm3DVertex* corners = plate.GetQuadVertices(quad);
+    out = CRectangle(width, height, 0, 0);
+    for (int c = 0; c < 4; ++c) {
+        CPos at{-1, -1};
+        if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex,
+                                                       0.0f, nullptr, &at))
+            return false;
+        out = CRectangle(std::min(out.left, at.x), std::min(out.top, at.y), std::max(out.right, at.x),
+                         std::max(out.bottom, at.y));
+    }
+    return out.right > out.left && out.bottom > out.top;
+}
+
 } // namespace cworldtextlayout_detail
 
 using namespace cworldtextlayout_detail;
@@ -49,6 +66,10 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
             CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
+        // The guild's emblem beside the name is a picture in the world: it must show its shapes.
+        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_EMBLEM) && plate->GetEmblemTexture() &&
+            QuadOnScreen(*plate, CQelPLPlayerName::QUAD_EMBLEM, width, height, rect))
+            lines.push_back({"CQelPLPlayerName", 0, box, -8, rect, ""});
     }
     return lines;
 }
@@ -77,6 +98,10 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
         }
     }
     for (const CQelPLGui* dialog : CQelPLGui::Alive()) {
+        const gui::CComponent* painter = nullptr;
+        CRectangle portrait;
+        if (dialog->GetRoot() && dialog->ShownPortrait(painter, portrait) && painter)
+            painted[painter].push_back({"", 0, "retrato", -7, portrait, ""});
         if (const auto* clock = dynamic_cast<const CTimeNotifyGui*>(dialog); clock && clock->GetRoot()) {
             const CRectangle rect = clock->GetShownRect();
             const int seconds = static_cast<int>(clock->GetRemainTime());

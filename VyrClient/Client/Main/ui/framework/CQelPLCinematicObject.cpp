@@ -498,3 +498,13 @@ void CQelPLCinematicObject::OnPaint()
     if (m_bShowImage && m_pImageTexture)
         gui::g_GuiRenderer.RenderQueue(&m_ImageSnap, m_pImageTexture, false, 0.0f, nullptr);
 }
+
+bool CQelPLCinematicObject::ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const
+{
+    // A fading picture is on its way: only a nearly opaque one is shown as it is.
+    if (!m_pImageFrame || !m_bShowImage || !m_pImageTexture || m_ImageSnap.uAlpha < 200)
+        return false;
+    painter = m_pImageFrame;
+    rect = m_ImageSnap.rtRect;
+    return true;
+}

@@ -74,6 +74,7 @@ public:
 
     void OnMove(int, int);
     void OnPaint();
+    bool ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const override;
 
     gui::CSlot m_slotPaint;
     gui::CSlot m_slotMove;
