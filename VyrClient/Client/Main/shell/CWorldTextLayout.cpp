@@ -8,12 +8,15 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/chat/CNPCBalloonGui.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "gui/core/CComponent.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLRenderGroup.h"
@@ -96,6 +99,17 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
             for (gui::CTextLayout::SLine& l : gui::CTextLayout::Lines(*widget, box))
                 lines.push_back(std::move(l));
         }
+    }
+    // The scene's balloon draws its words in a hypertext box: its place is the text's, once it shows.
+    if (const CQelPLCinematicObject* scene = CQelPLCinematicObject::GetInstance();
+        scene && scene->m_pHtmlText && !scene->GetHtmlText().empty()) {
+        const gui::CHtmlBox* box = scene->m_pHtmlText;
+        CRectangle rect = box->GetScreenRect();
+        // Down to its last row, not the balloon's whole room.
+        if (const gui::CHtmlBox_Generic* rows = box->GetImpl())
+            rect.bottom = std::min(rect.bottom, rect.top + rows->GetContentHeight());
+        if (box->IsVisible() && box->GetAlpha() >= 200 && rect.right > rect.left && rect.bottom > rect.top)
+            painted[box].push_back({"", 0, "texto", 0, rect, gui::CTextLayout::Text(scene->GetHtmlText())});
     }
     for (const CQelPLGui* dialog : CQelPLGui::Alive()) {
         const gui::CComponent* painter = nullptr;

@@ -324,6 +324,7 @@ void CQelPLCinematicObject::SetStaticText(const wchar_t* pText)
 void CQelPLCinematicObject::SetHtmlText(const wchar_t* pText, int iLength)
 {
     m_pHtmlText->SetHtmlFromMemory(pText ? pText : L"", pText ? iLength : 0);
+    m_wstrHtmlText.assign(pText ? pText : L"", pText ? static_cast<std::size_t>(iLength) : 0u);
     FitBalloonTo(m_pHtmlText);
 }
 
