@@ -1134,9 +1134,12 @@ void CGameStage::CreateAvatarObject()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    // A look-up before the avatar existed (a tick, a window) cached none: cleared first, the avatar is found
+    // by the items its creation makes, whose icons read its cooling.
+    if (global)
+        global->ResetSobAvatar();
     if (info)
         m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 1);
-    // A look-up before the avatar existed (a tick) may have cached none.
     if (global)
         global->ResetSobAvatar();
     m_bAvatarCreated = true;

@@ -77,6 +77,9 @@ TEST_F(CaminosDemo, Escena)
     EXPECT_LT(escena.At(620, 694)[1], escena.At(620, 560)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
     EXPECT_GT(ColoresEnMedio(dir + "/captura_tras_cinematica.png").second, 1250) << "the avatar is back";
 
+    // The avatar is there before the items its entry makes: their icons find it to read their cooling.
+    EXPECT_EQ(Salida().find("Not exist sob avatar instance"), std::string::npos);
+
     // The two moves the rules refuse, each told with its message, neither asked of the server.
     EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
     EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
