@@ -640,8 +640,17 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
             continue;
         const auto most = commonest(r, nullptr);
         const long total = static_cast<long>(r.right - r.left) * (r.bottom - r.top);
-        if (most.second * 10L >= total * 9)
-            found.push_back(picture);
+        if (most.second * 10L < total * 9)
+            continue;
+        // A sprite the world hides behind a wall or the ground shows what stands around it: only a block
+        // apart from its surroundings is the sprite's own flat face.
+        if (picture.Sprite()) {
+            const CRectangle around(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4);
+            const auto ground = commonest(around, &r);
+            if (ground.second > 0 && near(ground.first, most.first))
+                continue;
+        }
+        found.push_back(picture);
     }
     return found;
 }

@@ -447,7 +447,8 @@ TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
     EXPECT_EQ(flat[0].box, "btnClose");
 }
 // A speaker's portrait or a world sprite of one colour shows no face: a drawn face, a later window over
-// it or a speck too small to tell are no flat picture; a portrait is no text for the overlap check.
+// it, a sprite the world hides (its box the colour around it) or a speck too small to tell are no flat
+// picture; a portrait is no text for the overlap check.
 TEST(GuiFlatFaces, APortraitOrSpriteOfOneColourIsFlat)
 {
     constexpr int w = 200, h = 100;
@@ -456,11 +457,13 @@ TEST(GuiFlatFaces, APortraitOrSpriteOfOneColourIsFlat)
         const char* layout;
         bool face; // a face drawn inside 20..120 x 10..90
         bool flat;
+        unsigned char block = 40; // the box's one colour where no face is drawn; 40 is the ground's
     };
     const Case cases[] = {
         {"a flat portrait", "CBroadCastGui\t3\tpnlIllust\t-7\t20\t10\t120\t90\t\n", false, true},
         {"a portrait with a face", "CBroadCastGui\t3\tpnlIllust\t-7\t20\t10\t120\t90\t\n", true, false},
-        {"a flat sprite in the world", "CQelPLPlayerName\t-2\t0x10\t-8\t20\t10\t120\t90\t\n", false, true},
+        {"a flat sprite in the world", "CQelPLPlayerName\t-2\t0x10\t-8\t20\t10\t120\t90\t\n", false, true, 200},
+        {"a sprite behind a wall", "CQelPLPlayerName\t-2\t0x10\t-8\t20\t10\t120\t90\t\n", false, false},
         {"a flat portrait under a later window",
          "CBroadCastGui\t3\tpnlIllust\t-7\t20\t10\t120\t90\t\nCMsgBoxGui\t7\t\t-1\t0\t0\t200\t100\t\n", false,
          false},
@@ -468,6 +471,9 @@ TEST(GuiFlatFaces, APortraitOrSpriteOfOneColourIsFlat)
     };
     for (const Case& c : cases) {
         std::vector<unsigned char> pixels(w * h * 3, 40);
+        for (int y = 10; y < 90; ++y)
+            for (int x = 20; x < 120; ++x)
+                pixels[(y * w + x) * 3] = c.block;
         if (c.face)
             for (int y = 10; y < 90; ++y)
                 for (int x = 20; x < 120; ++x) {
