@@ -1134,8 +1134,9 @@ void CGameStage::CreateAvatarObject()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
-    // A look-up before the avatar existed (a tick, a window) cached none: cleared first, the avatar is found
-    // by the items its creation makes, whose icons read its cooling.
+    // Departure [avatar-lookup-cleared-before-creation]: the look-up is cleared before the avatar is made as well
+    // as after; a look-up before the avatar existed (a tick, a window) cached none, and the items its creation
+    // makes, whose icons read its cooling, would not find it.
     if (global)
         global->ResetSobAvatar();
     if (info)
