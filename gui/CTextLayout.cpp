@@ -606,7 +606,7 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
             continue;
         const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         const bool captioned = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
-            return !l.Cover() && !l.Bare() &&
+            return !l.Cover() && !l.Mark() &&
                    holds(r, (l.rect.left + l.rect.right) / 2, (l.rect.top + l.rect.bottom) / 2);
         });
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
@@ -627,6 +627,30 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
             most = std::max(most, count);
         if (total > 0 && most * 10 >= total * 9)
             found.push_back(face);
+    }
+    for (const SLine& picture : lines) {
+        const CRectangle r = Intersect(picture.rect, CRectangle(0, 0, width, height));
+        if (!(picture.Portrait() || picture.Sprite()) || r.right - r.left < 4 || r.bottom - r.top < 4)
+            continue;
+        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
+            return l.Cover() && l.order > picture.order && l.window != picture.window && holds(l.rect, cx, cy);
+        });
+        if (covered)
+            continue;
+        const auto most = commonest(r, nullptr);
+        const long total = static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+        if (most.second * 10L < total * 9)
+            continue;
+        // A sprite the world hides behind a wall or the ground shows what stands around it: only a block
+        // apart from its surroundings is the sprite's own flat face.
+        if (picture.Sprite()) {
+            const CRectangle around(r.left - 4, r.top - 4, r.right + 4, r.bottom + 4);
+            const auto ground = commonest(around, &r);
+            if (ground.second > 0 && near(ground.first, most.first))
+                continue;
+        }
+        found.push_back(picture);
     }
     return found;
 }

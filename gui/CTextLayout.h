@@ -38,8 +38,12 @@ public:
         // whose slider draws nothing has no thumb line.
         bool Track() const { return line == -5; }
         bool Thumb() const { return line == -6; }
-        // Neither a text nor a picture: a mark for the flat-face finder.
-        bool Mark() const { return Bare() || Track() || Thumb(); }
+        // A speaker's portrait a window paints itself (line -7), and a picture drawn in the world as a
+        // textured quad, such as a name plate's emblem (line -8): what they show must be recognisable.
+        bool Portrait() const { return line == -7; }
+        bool Sprite() const { return line == -8; }
+        // Neither a text nor a cover: a mark for the flat-face finder.
+        bool Mark() const { return Bare() || Track() || Thumb() || Portrait() || Sprite(); }
     };
     struct SOverlap {
         SLine a, b;
@@ -51,8 +55,8 @@ public:
     // in `paintedBacks` fills its whole rectangle opaque when it paints, under its own components: that
     // fill is one of its pictures too.
     // `world` are the texts drawn in the world before any window (the name plates), in screen pixels;
-    // `painted` the texts a component paints itself when it paints (balloons, a countdown's digits), in
-    // its window's pixels, each then counted as painted there.
+    // `painted` the texts and portraits a component paints itself when it paints (balloons, a countdown's
+    // digits, a speaker's picture), in its window's pixels, each then counted as painted there.
     static std::vector<SLine> Collect(const CComponent& root,
                                       const std::map<const CComponent*, std::string>& names = {},
                                       const std::set<const CComponent*>& paintedBacks = {},
@@ -82,7 +86,8 @@ public:
     // pixels each way, or such a button drawing nothing itself, that no later window covers and no text lies
     // on, nine tenths of it one colour. A player cannot tell what such a face does. So too a shown scroll bar
     // or slider of a name of its own that no later window covers whose thumb draws nothing or shows its
-    // track's colour: nothing says where the value stands or what to drag.
+    // track's colour: nothing says where the value stands or what to drag. And a shown portrait or world
+    // sprite that no later window covers and that is nine tenths one colour: no face to tell who speaks.
     static std::vector<SLine> FlatFaces(const std::vector<SLine>& lines, const unsigned char* pixels, int width,
                                         int height, int channels);
     // A shown text as a line's text: UTF-8, on one line.

@@ -446,6 +446,50 @@ TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
     ASSERT_EQ(flat.size(), 1u);
     EXPECT_EQ(flat[0].box, "btnClose");
 }
+// A speaker's portrait or a world sprite of one colour shows no face: a drawn face, a later window over
+// it, a sprite the world hides (its box the colour around it) or a speck too small to tell are no flat
+// picture; a portrait is no text for the overlap check.
+TEST(GuiFlatFaces, APortraitOrSpriteOfOneColourIsFlat)
+{
+    constexpr int w = 200, h = 100;
+    struct Case {
+        const char* name;
+        const char* layout;
+        bool face; // a face drawn inside 20..120 x 10..90
+        bool flat;
+        unsigned char block = 40; // the box's one colour where no face is drawn; 40 is the ground's
+    };
+    const Case cases[] = {
+        {"a flat portrait", "CBroadCastGui\t3\tpnlIllust\t-7\t20\t10\t120\t90\t\n", false, true},
+        {"a portrait with a face", "CBroadCastGui\t3\tpnlIllust\t-7\t20\t10\t120\t90\t\n", true, false},
+        {"a flat sprite in the world", "CQelPLPlayerName\t-2\t0x10\t-8\t20\t10\t120\t90\t\n", false, true, 200},
+        {"a sprite behind a wall", "CQelPLPlayerName\t-2\t0x10\t-8\t20\t10\t120\t90\t\n", false, false},
+        {"a flat portrait under a later window",
+         "CBroadCastGui\t3\tpnlIllust\t-7\t20\t10\t120\t90\t\nCMsgBoxGui\t7\t\t-1\t0\t0\t200\t100\t\n", false,
+         false},
+        {"a speck of a sprite", "CQelPLPlayerName\t-2\t0x10\t-8\t20\t10\t23\t13\t\n", false, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<unsigned char> pixels(w * h * 3, 40);
+        for (int y = 10; y < 90; ++y)
+            for (int x = 20; x < 120; ++x)
+                pixels[(y * w + x) * 3] = c.block;
+        if (c.face)
+            for (int y = 10; y < 90; ++y)
+                for (int x = 20; x < 120; ++x) {
+                    const int dx = x - 70, dy = y - 50;
+                    unsigned char* p = &pixels[(y * w + x) * 3];
+                    if (dx * dx + dy * dy < 35 * 35)
+                        p[0] = 224, p[1] = 180, p[2] = 140; // skin
+                    if ((dx + 12) * (dx + 12) + (dy + 8) * (dy + 8) < 25 || (dx - 12) * (dx - 12) + (dy + 8) * (dy + 8) < 25)
+                        p[0] = p[1] = p[2] = 250; // the eyes
+                }
+        const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Parse(c.layout);
+        const std::vector<gui::CTextLayout::SLine> flat = gui::CTextLayout::FlatFaces(lines, pixels.data(), w, h, 3);
+        EXPECT_EQ(flat.size(), c.flat ? 1u : 0u) << c.name;
+        EXPECT_TRUE(gui::CTextLayout::Overlaps(lines).empty()) << c.name << ": a picture is no text";
+    }
+}
 // A component that renders on top is drawn after every window, wherever its window stands in the
 // list; a window over it in the list lies under it on the screen.
 TEST_F(GuiTextLayout, WhatRendersOnTopComesAfterEveryWindow)

@@ -33,6 +33,25 @@ vyr_property::DirectionSpline Paneo()
     return s;
 }
 
+// The rank battle's arena: behind the fighter and above, the camera comes down to its shoulder in two
+// seconds, looking the way the fighter faces.
+vyr_property::DirectionSpline Arena()
+{
+    vyr_property::DirectionSpline s;
+    s.name = kSplineArena;
+    constexpr int kPasos = 5;
+    constexpr float kPaso = 0.5f;
+    s.totalTime = kPaso * (kPasos - 1);
+    s.perSegment = 1;
+    for (int i = 0; i < kPasos; ++i) {
+        const float t = static_cast<float>(i) / (kPasos - 1);
+        const float up = 6.0f - 3.5f * t, back = -12.0f + 6.0f * t;
+        s.controls.push_back({0, up, back, 0, 0, 0, kPaso});
+        s.curve.push_back({0, up, back, 0, 0, 0, 1, kPaso});
+    }
+    return s;
+}
+
 // The scene: the camera pans while the monster is made and walks towards
 // it; then the screen fades out and in, and the server hears the scene was played.
 constexpr const char* kScript = R"(-- The demo's direction plays.
@@ -93,7 +112,8 @@ bool EscribirDireccionDemo(const std::string& carpeta)
     fs::create_directories(raiz / "property");
     fs::create_directories(raiz / "script");
     std::ofstream(raiz / "script" / "sl.lua", std::ios::binary) << kScript;
-    return vyr_property::CDirectionSplineWriter::WriteFile((raiz / "property" / "direct.dsf").string(), 0, {Paneo()}) &&
+    return vyr_property::CDirectionSplineWriter::WriteFile((raiz / "property" / "direct.dsf").string(), 0,
+                                                           {Paneo(), Arena()}) &&
            fs::exists(raiz / "script" / "sl.lua");
 }
 

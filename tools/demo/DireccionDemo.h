@@ -9,6 +9,9 @@ namespace vyr_demo {
 
 bool EscribirDireccionDemo(const std::string& carpeta);
 
+// The camera path the rank battle's arena plays as its match begins, as the client names it.
+inline constexpr const char* kSplineArena = "Battle_arena_001";
+
 // The camera's spline: a pan along x, from -6 to 6, 4 units up and 14 back
 // from the world's origin, looking along +z; what a test checks the camera against.
 inline constexpr const char* kSplineDemo = "Demo_Camara";

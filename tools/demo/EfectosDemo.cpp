@@ -496,7 +496,9 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
          Soplo("I_DRP_APR_001", luz, 0.6f, 0.2f),
          Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f),
          Indicador("GME_Direction_Arrow", kColorIndicador, {0.0f, 0.4f, 1.2f}, {0.0f, 0.0f, 1.0f}, 0.3f),
-         Indicador("GME_Target_Mark", kColorMarcaDestino, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f)});
+         Indicador("GME_Target_Mark", kColorMarcaDestino, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+         // The free duel's spot under its referee: a column of white lights for as long as the duel stands.
+         MarcaMision("N_REF_001", kColorArbitro)});
 }
 
 } // namespace vyr_demo

@@ -20,6 +20,8 @@ inline constexpr unsigned char kColorCirculoDemoFx[4] = {40, 210, 255, 200};
 
 // The marks over a quest giver's head, lights rising in a narrow column for good, one colour a mark:
 // a quest to start, one in progress, one whose goal is reached, one to meet.
+// The light over a free duel's spot.
+inline constexpr unsigned char kColorArbitro[3] = {240, 240, 255};
 inline constexpr unsigned char kColorMarcaMision[4][3] = {
     {255, 200, 0}, {150, 255, 40}, {80, 180, 255}, {255, 255, 255}};
 

@@ -357,6 +357,8 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
                                                       RegistroPersonaje(kModeloNpc, kModeloNpc), RegistroVehiculo()};
     for (const DemoBody& body : kDemoBodies)
         personajes.push_back(RegistroPersonaje(body.model, body.model));
+    // The referee who stands at a free duel's spot, in the NPCs' figure.
+    personajes.push_back(RegistroPersonaje(kFiguraArbitro, kModeloNpc));
     pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));

@@ -75,6 +75,8 @@ inline constexpr vyr::tools::FigureLook kAspectoVehiculo{.skin = {120, 120, 120,
 // The quest giver (row 1 of the NPC table): the figure in yellow and teal, colours
 // that neither the other figures nor the world around it wear.
 inline constexpr const char* kModeloNpc = "npc_model";
+// The free duel's referee, as the client names its figure.
+inline constexpr const char* kFiguraArbitro = "N_REF_A1";
 inline constexpr vyr::tools::FigureLook kAspectoNpc{
     .top = {250, 220, 0, 255}, .legs = {20, 110, 110, 255}, .toon = true};
 

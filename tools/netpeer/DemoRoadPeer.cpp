@@ -686,9 +686,6 @@ void DemoRoadPeer::EndTourneyMatch()
     }
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoTourneyRival), Game);
-    // The tournament its road opened is over again for the roads after it in the whole demo.
-    if (m_road == DemoRoad::Every)
-        Push(TolvarUpdateStateNfy(0), Game);
 }
 
 void DemoRoadPeer::TourneyWatchStarts()
@@ -782,6 +779,10 @@ void DemoRoadPeer::EndTourneyFinal()
     Push(FinalMatchStateUpdateNfy(10, true, 0), Game);
     Push(AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at), Game);
     Push(ObjectDestroy(kDemoFinalFoe), Game);
+    // The tournament the preliminary opened goes on through its knock-out and its final, whose results
+    // open its bracket; after the final it is over again for the roads after it in the whole demo.
+    if (m_road == DemoRoad::Every)
+        Push(TolvarUpdateStateNfy(0), Game);
 }
 
 void DemoRoadPeer::ClientLogLine(std::string_view line)

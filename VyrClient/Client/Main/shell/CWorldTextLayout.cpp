@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -7,12 +8,15 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/chat/CNPCBalloonGui.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "gui/core/CComponent.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLRenderGroup.h"
@@ -25,6 +29,22 @@ std::string Hex(unsigned int serial)
     char text[16];
     std::snprintf(text, sizeof text, "0x%x", serial);
     return text;
+}
+
+// The screen's box of a plate's whole quad, as the camera shows it.
+bool QuadOnScreen(const CQelPLPlayerName& plate, CQelPLPlayerName::EQuad quad, int width, int height, CRectangle& out)
+{
+    const RwIm3DVertex* corners = plate.GetQuadVertices(quad);
+    out = CRectangle(width, height, 0, 0);
+    for (int c = 0; c < 4; ++c) {
+        CPos at{-1, -1};
+        if (!CGuiFunctor::GetInstance()->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex,
+                                                       0.0f, nullptr, &at))
+            return false;
+        out = CRectangle(std::min(out.left, at.x), std::min(out.top, at.y), std::max(out.right, at.x),
+                         std::max(out.bottom, at.y));
+    }
+    return out.right > out.left && out.bottom > out.top;
 }
 
 } // namespace cworldtextlayout_detail
@@ -49,6 +69,10 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
             CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
+        // The guild's emblem beside the name is a picture in the world: it must show its shapes.
+        if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_EMBLEM) && plate->GetEmblemTexture() &&
+            QuadOnScreen(*plate, CQelPLPlayerName::QUAD_EMBLEM, width, height, rect))
+            lines.push_back({"CQelPLPlayerName", 0, box, -8, rect, ""});
     }
     return lines;
 }
@@ -76,7 +100,22 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
                 lines.push_back(std::move(l));
         }
     }
+    // The scene's balloon draws its words in a hypertext box: its place is the text's, once it shows.
+    if (const CQelPLCinematicObject* scene = CQelPLCinematicObject::GetInstance();
+        scene && scene->m_pHtmlText && !scene->GetHtmlText().empty()) {
+        const gui::CHtmlBox* box = scene->m_pHtmlText;
+        CRectangle rect = box->GetScreenRect();
+        // Down to its last row, not the balloon's whole room.
+        if (const gui::CHtmlBox_Generic* rows = box->GetImpl())
+            rect.bottom = std::min(rect.bottom, rect.top + rows->GetContentHeight());
+        if (box->IsVisible() && box->GetAlpha() >= 200 && rect.right > rect.left && rect.bottom > rect.top)
+            painted[box].push_back({"", 0, "texto", 0, rect, gui::CTextLayout::Text(scene->GetHtmlText())});
+    }
     for (const CQelPLGui* dialog : CQelPLGui::Alive()) {
+        const gui::CComponent* painter = nullptr;
+        CRectangle portrait;
+        if (dialog->GetRoot() && dialog->ShownPortrait(painter, portrait) && painter)
+            painted[painter].push_back({"", 0, "retrato", -7, portrait, ""});
         if (const auto* clock = dynamic_cast<const CTimeNotifyGui*>(dialog); clock && clock->GetRoot()) {
             const CRectangle rect = clock->GetShownRect();
             const int seconds = static_cast<int>(clock->GetRemainTime());

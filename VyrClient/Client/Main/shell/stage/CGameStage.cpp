@@ -1134,9 +1134,13 @@ void CGameStage::CreateAvatarObject()
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     _SAvatarInfo* info = global ? global->GetAvatarInfo() : nullptr;
+    // Departure [avatar-lookup-cleared-before-creation]: the look-up is cleared before the avatar is made as well
+    // as after; a look-up before the avatar existed (a tick, a window) cached none, and the items its creation
+    // makes, whose icons read its cooling, would not find it.
+    if (global)
+        global->ResetSobAvatar();
     if (info)
         m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 1);
-    // A look-up before the avatar existed (a tick) may have cached none.
     if (global)
         global->ResetSobAvatar();
     m_bAvatarCreated = true;

@@ -124,6 +124,16 @@ void CBroadCastGui::OnPaint()
         m_surIllust.Render();
 }
 
+bool CBroadCastGui::ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const
+{
+    // A fading picture is on its way: only a nearly opaque one is shown as it is.
+    if (!m_pIllustPanel || !m_surIllust.GetTexture() || m_surIllust.GetAlpha() < 200)
+        return false;
+    painter = m_pIllustPanel;
+    m_surIllust.GetRect(rect);
+    return true;
+}
+
 void CBroadCastGui::OnMove(int, int)
 {
     if (m_pRoot)

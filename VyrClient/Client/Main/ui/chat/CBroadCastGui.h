@@ -87,6 +87,7 @@ public:
     const sBROAD_MSG_DATA& GetCurMsgData() const { return m_CurMsgData; }
     gui::CStaticBox* GetNameBox() const { return m_pNameBox; }
     gui::CHtmlBox* GetHtml() const { return m_pHtml; }
+    bool ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const override;
     CSurfaceGui& GetIllust() { return m_surIllust; }
 
 private:

@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include <SDL3/SDL_log.h>
+
 #include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLLuaLinkedFlash.h"
@@ -221,6 +223,12 @@ void CQelPLCinematicGui::SetBalloonState(BALLOONSTATE eState)
         }
         m_eBalloonState = BALLOON_TEXT_APPEARING;
         m_fBalloonClock = 0.0f;
+        break;
+    case BALLOON_SHOWN:
+        // The balloon, its picture and its text all at full: what a player reads from here on.
+        if (m_eBalloonState != BALLOON_SHOWN)
+            SDL_Log("VYR dialogos: globo de la escena mostrado");
+        m_eBalloonState = BALLOON_SHOWN;
         break;
     default: m_eBalloonState = eState; break;
     }

@@ -324,6 +324,7 @@ void CQelPLCinematicObject::SetStaticText(const wchar_t* pText)
 void CQelPLCinematicObject::SetHtmlText(const wchar_t* pText, int iLength)
 {
     m_pHtmlText->SetHtmlFromMemory(pText ? pText : L"", pText ? iLength : 0);
+    m_wstrHtmlText.assign(pText ? pText : L"", pText ? static_cast<std::size_t>(iLength) : 0u);
     FitBalloonTo(m_pHtmlText);
 }
 
@@ -497,4 +498,14 @@ void CQelPLCinematicObject::OnPaint()
     // Without a picture nothing is drawn, not a blank quad.
     if (m_bShowImage && m_pImageTexture)
         gui::g_GuiRenderer.RenderQueue(&m_ImageSnap, m_pImageTexture, false, 0.0f, nullptr);
+}
+
+bool CQelPLCinematicObject::ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const
+{
+    // A fading picture is on its way: only a nearly opaque one is shown as it is.
+    if (!m_pImageFrame || !m_bShowImage || !m_pImageTexture || m_ImageSnap.uAlpha < 200)
+        return false;
+    painter = m_pImageFrame;
+    rect = m_ImageSnap.rtRect;
+    return true;
 }

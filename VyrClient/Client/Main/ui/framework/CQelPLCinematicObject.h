@@ -50,6 +50,8 @@ public:
 
     void SetStaticText(const wchar_t* pText);
     void SetHtmlText(const wchar_t* pText, int iLength);
+    // The balloon's text as last given, its mark-up and all.
+    const std::wstring& GetHtmlText() const { return m_wstrHtmlText; }
     void SetName(const wchar_t* pName);
     void SetFocusOnNPCBar(int bFocus);
     void SetBalloonType(int) {}
@@ -74,6 +76,7 @@ public:
 
     void OnMove(int, int);
     void OnPaint();
+    bool ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const override;
 
     gui::CSlot m_slotPaint;
     gui::CSlot m_slotMove;
@@ -115,4 +118,5 @@ private:
     bool m_bInWalk = false;
     bool m_bClearAfterWalk = false;
     std::vector<CQelPLCinematicFlash*> m_vecAddAfterWalk;
+    std::wstring m_wstrHtmlText;
 };

@@ -59,6 +59,9 @@ public:
     // True while the window's own paint fills its whole root opaque under its components, a back no
     // surface of theirs shows: what it stands over is hidden there.
     virtual bool PaintsOpaqueBack() const { return false; }
+    // The speaker's portrait the window's own paint draws, while it is shown: the component whose paint
+    // draws it and its place on the screen.
+    virtual bool ShownPortrait(const gui::CComponent*& painter, CRectangle& rect) const { return false; }
 
     void SetName(const char* name) { m_strName = name ? name : ""; }
     const std::string& GetName() const { return m_strName; }

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
+#include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLEntity.h"
 #include "presentation/core/QelPLSceneManager.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
@@ -23,7 +24,13 @@ constexpr float kAlphaPerSecond = 127.5f;
 CQelPLEntity* MakeEntity(EQelPLEntityType type, const char* name, const RwV3d& at)
 {
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
-    CQelPLEntity* entity = scene ? scene->CreateEntity(type, name, nullptr) : nullptr;
+    // Made at the spot: a figure is not made without its place, nor with a player's body.
+    SPLCharacterCreateParam figure;
+    figure.pPos = &at;
+    _SPLEntityCreateParam other;
+    other.pPos = &at;
+    const _SPLEntityCreateParam* param = type == PLENTITY_CHARACTER ? &figure : &other;
+    CQelPLEntity* entity = scene ? scene->CreateEntity(type, name, param) : nullptr;
     if (entity)
         entity->SetPosition(&at);
     return entity;

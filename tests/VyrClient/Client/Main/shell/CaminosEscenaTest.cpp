@@ -49,6 +49,18 @@ TEST_F(CaminosDemo, Escena)
               2);
     EXPECT_FLOAT_EQ(fovDespues, fovAntes);
     EXPECT_FLOAT_EQ(distDespues, distAntes);
+    // The scene's picture is taken once the monster's balloon shows whole: its words read in the scene's
+    // window, beside the monster's portrait, which is a face (the road's own check finds a flat one).
+    bool palabras = false, retrato = false;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_cinematica.png"))) {
+        if (l.window != "CQelPLCinematicObject")
+            continue;
+        palabras = palabras || l.text == "¡Grrr! Esta llanura es mía.";
+        retrato = retrato || (l.Portrait() && l.rect.right - l.rect.left >= 100 && l.rect.bottom - l.rect.top >= 100);
+    }
+    EXPECT_TRUE(palabras) << "the balloon's words are shown when its picture is taken";
+    EXPECT_TRUE(retrato) << "the speaker's portrait is shown beside them";
     const auto [rojoEscena, azulEscena] = ColoresEnMedio(dir + "/captura_cinematica.png");
     EXPECT_EQ(azulEscena, 0) << "the avatar is hidden in the middle of the screen";
     // The monster still fades in: what is not ground where it walks, its legs and feet between the pond and
@@ -61,8 +73,12 @@ TEST_F(CaminosDemo, Escena)
                                             static_cast<std::uint8_t>(suelo[2]), 255};
     const int zona = (372 - 312) * (600 - 534);
     EXPECT_GT(zona - escena.Cerca(312, 534, 372, 600, verde, 8), 600) << "the scene's monster walks in on the left";
-    EXPECT_LT(escena.At(900, 694)[1], escena.At(900, 600)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
+    // Left of the speaker's portrait, which stands over the bar on the right.
+    EXPECT_LT(escena.At(620, 694)[1], escena.At(620, 560)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
     EXPECT_GT(ColoresEnMedio(dir + "/captura_tras_cinematica.png").second, 1250) << "the avatar is back";
+
+    // The avatar is there before the items its entry makes: their icons find it to read their cooling.
+    EXPECT_EQ(Salida().find("Not exist sob avatar instance"), std::string::npos);
 
     // The two moves the rules refuse, each told with its message, neither asked of the server.
     EXPECT_NE(Salida().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);

@@ -132,4 +132,7 @@ TEST_F(CaminosDemo, Mazmorras)
     EXPECT_GT(renglon(fin, before), 100) << "the win in the notice lines, line " << before + 1;
     EXPECT_LT(renglon(duelo, before), 20);
     EXPECT_GT(fin.Distintos(duelo, 430, 468, 595, 492), 100) << "the win over the avatar";
+    // The referee's figure and its spot's light, and the arena's camera path, are the demo's data.
+    for (const char* falta : {"N_REF_A1", "N_REF_001", "NULL Param", "Battle_arena_001"})
+        EXPECT_EQ(Salida().find(falta), std::string::npos) << falta;
 }

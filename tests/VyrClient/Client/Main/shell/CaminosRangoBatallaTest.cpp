@@ -210,4 +210,7 @@ TEST_F(CaminosDemo, RangoBatalla)
     EXPECT_EQ(Numeros(honor, 85, 261, 312, 280, 12),
               (std::vector<long>{static_cast<long>(vyr::netpeer::kDemoRankPoints)}));
     EXPECT_EQ(Numeros(honor, 85, 280, 312, 299, 12), (std::vector<long>{0}));
+    // The referee's figure and its spot's light, and the arena's camera path, are the demo's data.
+    for (const char* falta : {"N_REF_A1", "N_REF_001", "NULL Param", "Battle_arena_001"})
+        EXPECT_EQ(Salida().find(falta), std::string::npos) << falta;
 }

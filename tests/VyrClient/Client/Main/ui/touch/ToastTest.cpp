@@ -3,6 +3,7 @@
 // body over two lines, placed below the target gauge and dismissed by a tap.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/gui/GuiFontFixture.h"
 
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -131,6 +132,37 @@ TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
     EXPECT_TRUE(aviso->GetNotices().empty());
     EXPECT_FALSE(aviso->IsShow());
     aviso->OnClick(nullptr);
+}
+
+// The hint stands at the title row's right end: a title long enough to run into it shows whole, and the hint
+// steps aside; whichever shows, the title and the hint never cover each other.
+TEST_F(ToastTest, ATitleThatRunsIntoTheHintShowsWholeAndTheHintStepsAside)
+{
+    struct Case {
+        const wchar_t* title;
+        bool hint;
+    };
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    ASSERT_TRUE(gui_test::LoadGameFonts());
+    // The banner made again, its boxes in the game's fonts, as the game stage makes it.
+    MovilVentanas_Destruir();
+    MovilVentanas_EntrarMundo();
+    aviso = CMovilAvisoGui::Instancia();
+    ASSERT_NE(aviso, nullptr);
+    const Case cases[] = {{L"Clase", true}, {L"Habilidad de maestro aprendida", false}};
+    for (const Case& c : cases) {
+        aviso->Encolar(c.title, L"Abre tus habilidades", TOAST_ACTION_SKILLS);
+        ASSERT_EQ(aviso->GetTitle()->GetText(), c.title);
+        EXPECT_EQ(aviso->GetHint()->IsVisible(), c.hint) << aviso->GetTitle()->GetFitWidthToString();
+        if (aviso->GetHint()->IsVisible()) {
+            const CRectangle hint = aviso->GetHint()->GetScreenRect();
+            const CRectangle title = aviso->GetTitle()->GetScreenRect();
+            EXPECT_LE(title.left + aviso->GetTitle()->GetFitWidthToString(),
+                      hint.right - aviso->GetHint()->GetFitWidthToString());
+        }
+        aviso->OnClick(nullptr);
+    }
 }
 
 TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScreen)
