@@ -140,6 +140,7 @@ struct SWalk {
     bool raw = false; // a component no window holds: its pixels as they are
     // Where the lines of components drawn on top of every window go, to be numbered after them all.
     std::vector<CTextLayout::SLine>* top = nullptr;
+    bool rows = false; // a multi-item box's rows too
 };
 
 // From the window's own pixels to the screen's: the window's drawing scale about its corner, then the
@@ -315,9 +316,9 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
         own.out = walk.top;
     if (const auto* box = dynamic_cast<const CStaticBox*>(&component))
         AddBox(own, *box, path);
-    // A multi-item box's rows go to the screen's whole layout only: the room windows keep around their
-    // texts stays as it was.
-    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component); md && walk.top)
+    // A multi-item box's rows go to the screen's whole layout, and to a window's where asked: the room
+    // other windows keep around their texts stays as it was.
+    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component); md && (walk.top || walk.rows))
         AddMDBox(own, *md, path);
     if (const auto* button = dynamic_cast<const CButton*>(&component))
         AddFace(own, *button, path);
@@ -350,10 +351,10 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
 void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, std::string name, const CComponent& window,
                const std::map<const CComponent*, std::string>& names, const std::set<const CComponent*>& paintedBacks,
                const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted,
-               std::vector<CTextLayout::SLine>* top = nullptr)
+               std::vector<CTextLayout::SLine>* top = nullptr, bool rows = false)
 {
     const SWalk walk{&lines, &names, std::move(name), &order, window.GetScreenRect(), window.m_fEscala, &painted,
-                     false, top};
+                     false, top, rows};
     if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
         (top && window.GetRenderTop() ? *top : lines)
             .push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
@@ -399,12 +400,12 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
 
 std::vector<CTextLayout::SLine> CTextLayout::Window(const CComponent& root, const CComponent& window,
                                                     const std::map<const CComponent*, std::string>& names,
-                                                    const std::set<const CComponent*>& paintedBacks)
+                                                    const std::set<const CComponent*>& paintedBacks, bool rows)
 {
     std::vector<SLine> lines;
     int order = 0;
     if (root.IsVisible())
-        AddWindow(lines, order, NameOf(window, root, names), window, names, paintedBacks, {});
+        AddWindow(lines, order, NameOf(window, root, names), window, names, paintedBacks, {}, nullptr, rows);
     return lines;
 }
 
@@ -485,7 +486,7 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
     };
     std::vector<SLine> lines, covers;
     for (const SLine& l : all)
-        if (!l.Mark() && !l.Row())
+        if (!l.Mark())
             (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
     // hidden there, not overlapped.

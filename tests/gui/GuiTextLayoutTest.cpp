@@ -497,6 +497,32 @@ TEST_F(GuiTextLayout, AMultiItemBoxGivesOneLineARow)
     EXPECT_TRUE(rows[0].Row());
 }
 
+// A banner's rows are texts like any other: a name plate drawn in the world under one is covered by it,
+// and the window's own layout gives them where asked.
+TEST_F(GuiTextLayout, AMultiItemBoxsRowOverANamePlateOverlapsIt)
+{
+    gui::CComponent* banner = Window("CTerritoryNotifyGui", CRectangle(540, 248, 740, 310));
+    auto* text = new gui::CMDStaticBox(CRectangle(0, 0, 200, 60), banner, nullptr);
+    text->SetID("mdbText");
+    ASSERT_EQ(text->AddFont("Default", 90, 0), 0);
+    text->SetItem(L"Llanura de Vyr", "ZoneName", 0, 0, 0xFFFFFF, 0, 0);
+    text->DrawItem();
+    const std::vector<gui::CTextLayout::SLine> plate = {
+        {"CQelPLPlayerName", 0, "0x42", 0, CRectangle(618, 240, 662, 260), "Kael"}};
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {}, plate)),
+              (std::vector<std::string>{"CQelPLPlayerName:0x42 CTerritoryNotifyGui:mdbText"}));
+    const std::vector<gui::CTextLayout::SLine> apart = {
+        {"CQelPLPlayerName", 0, "0x42", 0, CRectangle(618, 210, 662, 230), "Kael"}};
+    EXPECT_TRUE(Pairs(gui::CTextLayout::Collect(*root, {}, {}, apart)).empty());
+    // Read back from the file the road writes, the overlap is still there.
+    EXPECT_EQ(Pairs(gui::CTextLayout::Parse(gui::CTextLayout::Format(gui::CTextLayout::Collect(*root, {}, {}, plate))))
+                  .size(),
+              1u);
+    EXPECT_TRUE(gui::CTextLayout::Window(*root, *banner).empty());
+    ASSERT_EQ(gui::CTextLayout::Window(*root, *banner, {}, {}, true).size(), 1u);
+    EXPECT_TRUE(gui::CTextLayout::Window(*root, *banner, {}, {}, true)[0].Row());
+}
+
 // A scroll bar or slider says where its value stands by a thumb that differs from its track: a bar whose
 // thumb draws nothing or shows the track's colour is flat; a thumb of its own colour, or a later window over
 // the bar, is not.
