@@ -22,6 +22,8 @@
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
 
 namespace gui {
 namespace {
@@ -219,6 +221,21 @@ void AddMDBox(const SWalk& walk, const CMDStaticBox& box, const std::string& pat
     }
 }
 
+// An html box: one line a shown row of its text (a broadcast's words, a quest's page).
+void AddHtml(const SWalk& walk, const CHtmlBox& box, const std::string& path)
+{
+    const CHtmlBox_Generic* impl = box.GetImpl();
+    if (!impl)
+        return;
+    int i = 0;
+    for (const auto& [shown, text] : impl->ShownLines()) {
+        const CRectangle rect = box.IsClipped() ? Intersect(shown, box.GetClippingRect()) : shown;
+        if (!Blank(text) && rect.right > rect.left && rect.bottom > rect.top)
+            walk.out->push_back({walk.window, (*walk.order)++, path, i, ToScreen(walk, rect), Flat(Utf8(text))});
+        ++i;
+    }
+}
+
 // Nearly opaque pictures only: through a translucent one the texts below still show.
 constexpr int kOpaque = 200;
 
@@ -322,6 +339,8 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
         AddMDBox(own, *md, path);
     if (const auto* button = dynamic_cast<const CButton*>(&component))
         AddFace(own, *button, path);
+    if (const auto* html = dynamic_cast<const CHtmlBox*>(&component))
+        AddHtml(own, *html, path);
     if (const auto* bar = dynamic_cast<const CScrollBar*>(&component))
         AddBar(own, *bar, path);
     AddCovers(own, component, path);
@@ -395,6 +414,16 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
         l.order = order++;
         lines.push_back(std::move(l));
     }
+    // A text moved wholly off the screen (a notice waiting for room below its foot) is not seen.
+    const CRectangle screen = root.GetScreenRect();
+    const CRectangle seen(escala_ui::EscalarPixel(screen.left), escala_ui::EscalarPixel(screen.top),
+                          escala_ui::EscalarPixel(screen.right), escala_ui::EscalarPixel(screen.bottom));
+    lines.erase(std::remove_if(lines.begin(), lines.end(),
+                               [&](const SLine& l) {
+                                   return l.order >= 0 && (l.rect.left >= seen.right || l.rect.right <= seen.left ||
+                                                           l.rect.top >= seen.bottom || l.rect.bottom <= seen.top);
+                               }),
+                lines.end());
     return lines;
 }
 
@@ -473,6 +502,32 @@ std::vector<CTextLayout::SLine> CTextLayout::Read(const std::string& path)
     return Parse(all.str());
 }
 
+namespace {
+// Two texts whose own places make them meet, by their windows (and the second's box), each with why it is
+// let be.
+struct SAllowed {
+    const char* under; // the window of the text drawn first
+    const char* over;  // and of the one over it
+    const char* box;   // the second's box, or empty for any
+    const char* why;
+};
+constexpr SAllowed kAllowed[] = {
+    // The staged speech stands where its own layout puts it, low over the world in the screen's middle,
+    // for a few seconds: the name plates of the characters behind it pass under its words.
+    {"CQelPLPlayerName", "CBroadCastGui", "htmlText", "a broadcast's words over the world's name plates"},
+};
+
+bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
+{
+    const CTextLayout::SLine& under = a.order <= b.order ? a : b;
+    const CTextLayout::SLine& over = &under == &a ? b : a;
+    return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const SAllowed& allowed) {
+        return under.window == allowed.under && over.window == allowed.over &&
+               (!*allowed.box || over.box == allowed.box);
+    });
+}
+} // namespace
+
 std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack)
 {
     const auto inside = [](const SLine& a, const SLine& b) {
@@ -528,6 +583,8 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
                        label.rect.right <= face.rect.right && label.rect.bottom <= face.rect.bottom;
             };
             if (onFace(a, b) || onFace(b, a))
+                continue;
+            if (Allowed(a, b))
                 continue;
             const auto key = std::make_pair(a.window + ":" + a.box, b.window + ":" + b.box);
             if (seen[key])

@@ -82,6 +82,7 @@ int CTerritoryNotifyGui::Create()
         return 0;
     m_pRoot->SetPriority(50000);
     CScreenRoom::Register(m_pRoot, CScreenRoom::RANK_TERRITORY);
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CTerritoryNotifyGui::OnPaint);
     Show(false);
     LinkMsg(NPEI_IS_MAPNAME_CHANGE, nullptr, 0x8000);
     LinkMsg(g_EventSobServerUpdateState, nullptr, 0x8000);
@@ -100,6 +101,7 @@ void CTerritoryNotifyGui::Destroy()
     }
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
     CScreenRoom::Unregister(m_pRoot);
+    m_slotPaint = gui::CSlot();
     DestroyComponents();
     m_pText = nullptr;
     CQelPLGui::Destroy();
@@ -112,7 +114,8 @@ void CTerritoryNotifyGui::PositionAlign(int iWidth, int iHeight)
         return;
     // Departure [banner-above-name-plates]: the banner stands at its height on the screen only while no
     // name plate lies under it; over a plate it rises above the plates it would meet (and stays clear of
-    // the open windows' texts), so the avatar's name is never drawn under the zone's.
+    // the open windows' texts, out of view while they leave it none), so the avatar's name is never drawn
+    // under the zone's.
     std::vector<CRectangle> own;
     std::vector<CRectangle> taken = CScreenRoom::Taken(m_pRoot, CScreenRoom::RANK_TERRITORY, true, &own);
     if (own.empty())
@@ -131,6 +134,13 @@ void CTerritoryNotifyGui::PositionAlign(int iWidth, int iHeight)
     CPos shift;
     if (CScreenRoom::Clear(wanted, taken, CRectangle(0, 0, iWidth, iHeight), true, shift))
         SetPosition(at.left, at.top + shift.y);
+    else
+        SetPosition(at.left, iHeight); // below the screen's foot while the open windows leave it no room
+}
+
+void CTerritoryNotifyGui::OnPaint()
+{
+    PositionAlign(Vyr_ClientWidth(), Vyr_ClientHeight());
 }
 
 void CTerritoryNotifyGui::HandleEvents(RWS::CMsg& msg)
