@@ -19,6 +19,7 @@
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
+#include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
@@ -236,6 +237,18 @@ void AddHtml(const SWalk& walk, const CHtmlBox& box, const std::string& path)
     }
 }
 
+// An output box (the chat's and the notices' lines): one line a drawn line.
+void AddOutput(const SWalk& walk, const COutputBox& box, const std::string& path)
+{
+    int i = 0;
+    for (const auto& [shown, text] : box.ShownLines()) {
+        const CRectangle rect = box.IsClipped() ? Intersect(shown, box.GetClippingRect()) : shown;
+        if (!Blank(text) && rect.right > rect.left && rect.bottom > rect.top)
+            walk.out->push_back({walk.window, (*walk.order)++, path, i, ToScreen(walk, rect), Flat(Utf8(text))});
+        ++i;
+    }
+}
+
 // Nearly opaque pictures only: through a translucent one the texts below still show.
 constexpr int kOpaque = 200;
 
@@ -341,6 +354,8 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
         AddFace(own, *button, path);
     if (const auto* html = dynamic_cast<const CHtmlBox*>(&component))
         AddHtml(own, *html, path);
+    if (const auto* output = dynamic_cast<const COutputBox*>(&component))
+        AddOutput(own, *output, path);
     if (const auto* bar = dynamic_cast<const CScrollBar*>(&component))
         AddBar(own, *bar, path);
     AddCovers(own, component, path);

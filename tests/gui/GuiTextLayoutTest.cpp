@@ -15,10 +15,12 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CMDStaticBox.h"
+#include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
 #include "gui/core/CComponentManager.h"
+#include "gui/core/CComponentOptions.h"
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CMouse.h"
 #include "gui/core/CResourceManager.h"
@@ -556,6 +558,34 @@ TEST_F(GuiTextLayout, AnHtmlBoxGivesOneLineAShownRow)
                                                        rows[0].rect.bottom), "Kael"}};
     EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {}, plate)),
               (std::vector<std::string>{"CQelPLPlayerName:0x42 Pagina:htmlText"}));
+}
+
+// An output box's drawn lines (the notices' at the screen's foot) are texts of the layout, each where its
+// glyphs lie.
+TEST_F(GuiTextLayout, AnOutputBoxGivesOneLineADrawnLine)
+{
+    gui::CComponent* notices = Window("Avisos", CRectangle(10, 560, 410, 700));
+    auto* output = new gui::COutputBox(notices, nullptr, 0);
+    output->SetID("outNotices");
+    gui::CComponentOptions options;
+    options.AddOption("width", 400);
+    options.AddOption("height", 140);
+    output->SigSetOptions().Call(options);
+    output->AddText(L"Recoges 250 de kolda");
+    output->AddText(L"Bo se une al grupo");
+    output->Paint();
+    std::vector<gui::CTextLayout::SLine> lines;
+    for (const auto& l : gui::CTextLayout::Collect(*root))
+        if (l.box == "outNotices")
+            lines.push_back(l);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Recoges 250 de kolda");
+    EXPECT_EQ(lines[1].text, "Bo se une al grupo");
+    EXPECT_GE(lines[0].rect.left, 10);
+    EXPECT_GE(lines[0].rect.top, 560);
+    EXPECT_LT(lines[0].rect.right, 300) << "the glyphs end long before the box";
+    EXPECT_LE(lines[0].rect.bottom, lines[1].rect.top);
+    EXPECT_LE(lines[1].rect.bottom, 700);
 }
 
 // The one pair the check lets meet: a broadcast's words over a name plate; the same words over a window's
