@@ -429,16 +429,6 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
         l.order = order++;
         lines.push_back(std::move(l));
     }
-    // A text moved wholly off the screen (a notice waiting for room below its foot) is not seen.
-    const CRectangle screen = root.GetScreenRect();
-    const CRectangle seen(escala_ui::EscalarPixel(screen.left), escala_ui::EscalarPixel(screen.top),
-                          escala_ui::EscalarPixel(screen.right), escala_ui::EscalarPixel(screen.bottom));
-    lines.erase(std::remove_if(lines.begin(), lines.end(),
-                               [&](const SLine& l) {
-                                   return l.order >= 0 && (l.rect.left >= seen.right || l.rect.right <= seen.left ||
-                                                           l.rect.top >= seen.bottom || l.rect.bottom <= seen.top);
-                               }),
-                lines.end());
     return lines;
 }
 

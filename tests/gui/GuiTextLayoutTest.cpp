@@ -522,10 +522,6 @@ TEST_F(GuiTextLayout, AMultiItemBoxsRowOverANamePlateOverlapsIt)
     EXPECT_EQ(Pairs(gui::CTextLayout::Parse(gui::CTextLayout::Format(gui::CTextLayout::Collect(*root, {}, {}, plate))))
                   .size(),
               1u);
-    // Below the screen's foot, waiting for room, it is not seen.
-    banner->SetPosition(540, 720);
-    EXPECT_TRUE(gui::CTextLayout::Collect(*root).empty());
-    banner->SetPosition(540, 248);
     EXPECT_TRUE(gui::CTextLayout::Window(*root, *banner).empty());
     ASSERT_EQ(gui::CTextLayout::Window(*root, *banner, {}, {}, true).size(), 1u);
     EXPECT_TRUE(gui::CTextLayout::Window(*root, *banner, {}, {}, true)[0].Row());
