@@ -520,6 +520,9 @@ constexpr SAllowed kAllowed[] = {
     // The staged speech stands where its own layout puts it, low over the world in the screen's middle,
     // for a few seconds: the name plates of the characters behind it pass under its words.
     {"CQelPLPlayerName", "CBroadCastGui", "htmlText", "a broadcast's words over the world's name plates"},
+    // The rank battle's and the tournament's countdown stands where they put it, five pixels from the
+    // screen's left and 125 above its foot: over the chat's last lines, which stay where they are.
+    {"CChatDisplayGui", "CCounterGui", "", "a battle's countdown over the chat's lines"},
 };
 
 bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)

@@ -598,6 +598,22 @@ TEST_F(GuiTextLayout, ABroadcastsWordsOverANamePlateAreLetBe)
               (std::vector<std::string>{"CHpGui:sttNickName CBroadCastGui:htmlText"}));
 }
 
+// A battle's countdown stands over the chat's last lines where the battles put it: that meeting is let be;
+// the countdown over another window's text, or the chat's lines painted over it, still overlap.
+TEST_F(GuiTextLayout, ABattlesCountdownOverTheChatsLinesIsLetBe)
+{
+    const auto pairs = [](const std::string& layout) { return Pairs(gui::CTextLayout::Parse(layout)); };
+    const std::string chat = "CChatDisplayGui\t24\toutputDisplay\t1\t12\t598\t310\t622\tRecoges 1 Esfera\n";
+    const std::string movie = "CCounterGui\t65\tpelicula\t0\t5\t596\t405\t675\tVUR_result_limit_time.swf\n";
+    const std::string digits = "CCounterGui\t66\tcifras\t0\t49\t613\t81\t653\t6\n";
+    EXPECT_TRUE(pairs(chat + movie).empty());
+    EXPECT_TRUE(pairs(chat + digits).empty());
+    EXPECT_EQ(pairs("CQuickSlotGui\t30\tstbNum\t0\t60\t620\t70\t640\t1\n" + digits),
+              (std::vector<std::string>{"CQuickSlotGui:stbNum CCounterGui:cifras"}));
+    EXPECT_EQ(pairs("CChatDisplayGui\t70\toutputDisplay\t1\t12\t598\t310\t622\tRecoges 1 Esfera\n" + digits),
+              (std::vector<std::string>{"CChatDisplayGui:outputDisplay CCounterGui:cifras"}));
+}
+
 // A scroll bar or slider says where its value stands by a thumb that differs from its track: a bar whose
 // thumb draws nothing or shows the track's colour is flat; a thumb of its own colour, or a later window over
 // the bar, is not.

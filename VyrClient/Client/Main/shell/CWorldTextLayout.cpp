@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "gui/core/CComponent.h"
+#include "gui/widgets/CFlash.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLRenderGroup.h"
@@ -26,6 +27,9 @@ std::string Hex(unsigned int serial)
     std::snprintf(text, sizeof text, "0x%x", serial);
     return text;
 }
+
+// What the pie countdown's movie shows.
+constexpr const char* kCounterMovie = "VUR_result_limit_time.swf";
 
 } // namespace cworldtextlayout_detail
 
@@ -89,10 +93,21 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
         const auto* counter = dynamic_cast<const CCounterGui*>(dialog);
         if (!counter || !counter->GetRoot() || !counter->GetRoot()->IsVisible())
             continue;
+        // The pie display's movie says its words (a time-out's) in the pictures of its frames: where it
+        // laid its last frame is that text, and the digits the counter lays on it are inside it.
+        std::string digits = "cifras";
+        if (const gui::CFlash* movie = counter->GetMovie(); movie && movie->IsVisible()) {
+            const CRectangle frame = movie->GetPaintedFrameRect();
+            if (frame.right > frame.left && frame.bottom > frame.top) {
+                painted[counter->GetRoot()].push_back({"", 0, "pelicula", 0, frame, kCounterMovie});
+                digits = "pelicula/cifras";
+            }
+        }
+        // Its digits only where they are drawn: the pie's wait for the movie's call.
         const CRectangle rect = counter->ShownNumber().GetScreenRect();
-        if (rect.right > rect.left && rect.bottom > rect.top)
+        if (counter->DigitsShown() && rect.right > rect.left && rect.bottom > rect.top)
             painted[counter->GetRoot()].push_back(
-                {"", 0, "cifras", 0, rect, std::to_string(static_cast<int>(counter->m_fSeconds))});
+                {"", 0, digits, 0, rect, std::to_string(static_cast<int>(counter->m_fSeconds))});
     }
     return painted;
 }
