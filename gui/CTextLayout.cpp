@@ -523,6 +523,12 @@ constexpr SAllowed kAllowed[] = {
     // The rank battle's and the tournament's countdown stands where they put it, five pixels from the
     // screen's left and 125 above its foot: over the chat's last lines, which stay where they are.
     {"CChatDisplayGui", "CCounterGui", "", "a battle's countdown over the chat's lines"},
+    // A damage or recovery number rises for a second from just above its character's head, where the
+    // name plates stand, and the notice of a fall is given while its last numbers still rise.
+    {"CQelPLPlayerName", "CQelPLDamageBox", "", "a damage number rising through the name plates"},
+    // Each hit's number starts a random step to the side of the same point: two quick hits' numbers meet.
+    {"CQelPLDamageBox", "CQelPLDamageBox", "", "two hits' numbers rising from one character"},
+    {"CQelPLDamageBox", "CTerritoryNotifyGui", "", "a fall's banner over the last damage numbers"},
 };
 
 bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)

@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "gui/core/CComponent.h"
 #include "gui/widgets/CFlash.h"
 #include "presentation/character/QelPLPlayerName.h"
+#include "presentation/effects/QelPLDamageBox.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -53,6 +55,42 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
         if ((plate->GetContentFlags() & CQelPLPlayerName::CONTENT_NICKNAME) && plate->GetNickNameTexture() &&
             CScreenRoom::PlateText(*plate, CQelPLPlayerName::QUAD_NICKNAME, width, height, rect))
             lines.push_back({"CQelPLPlayerName", 0, box, 1, rect, gui::CTextLayout::Text(plate->GetNickName())});
+    }
+    return lines;
+}
+
+std::vector<gui::CTextLayout::SLine> CWorldTextLayout::DamageNumbers(int width, int height)
+{
+    std::vector<gui::CTextLayout::SLine> lines;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* numbers = scene ? scene->FindInstanceGroup(PLENTITY_DAMAGE_BOX) : nullptr;
+    CGuiFunctor* functor = CGuiFunctor::GetInstance();
+    if (!numbers || !CQelPLGlobal::m_RwCamera || !functor)
+        return lines;
+    int n = 0;
+    for (const auto& [entity, same] : numbers->GetEntities()) {
+        const auto* number = dynamic_cast<const CQelPLDamageBox*>(entity);
+        // A kind outside the four picture sets draws nothing.
+        if (!number || number->GetKind() >= CQelPLDamageBox::kPictureKinds || number->GetDigitCount() < 1 ||
+            number->GetLifeTime() > CQelPLDamageBox::kLifeTime)
+            continue;
+        CRectangle rect(width, height, 0, 0);
+        std::string text;
+        bool shown = true;
+        for (int i = 0; i < number->GetDigitCount() && shown; ++i) {
+            text += static_cast<char>('0' + number->GetDigit(i));
+            const RwIm3DVertex* corners = number->GetDigitVertices(i);
+            for (int c = 0; c < 4 && shown; ++c) {
+                CPos at{-1, -1};
+                shown = functor->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex, 0.0f,
+                                               nullptr, &at) != 0;
+                rect = CRectangle(std::min(rect.left, at.x), std::min(rect.top, at.y), std::max(rect.right, at.x),
+                                  std::max(rect.bottom, at.y));
+            }
+        }
+        if (shown && rect.right > rect.left && rect.bottom > rect.top)
+            lines.push_back({"CQelPLDamageBox", 0, "numero " + std::to_string(n), 0, rect, text});
+        ++n;
     }
     return lines;
 }
