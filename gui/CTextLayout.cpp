@@ -529,6 +529,9 @@ constexpr SAllowed kAllowed[] = {
     // Each hit's number starts a random step to the side of the same point: two quick hits' numbers meet.
     {"CQelPLDamageBox", "CQelPLDamageBox", "", "two hits' numbers rising from one character"},
     {"CQelPLDamageBox", "CTerritoryNotifyGui", "", "a fall's banner over the last damage numbers"},
+    // The avatar's own numbers rise into the screen's upper middle, where the notices of what it gained
+    // are given.
+    {"CQelPLDamageBox", "CActionNotifyGui", "", "a gain's notices over the avatar's rising numbers"},
 };
 
 bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)

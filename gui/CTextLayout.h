@@ -75,8 +75,8 @@ public:
     // or two texts on one row with no pixel between them; not where an opaque picture of another window
     // painted after the earlier covers the place they share, nor a label laid on a button's face, nor a
     // pair the known list lets meet (a broadcast's words over the name plates, a battle's countdown over
-    // the chat's lines, a damage number rising through the name plates, another's or under a fall's banner); each
-    // pair of boxes once.
+    // the chat's lines, a damage number rising through the name plates or another's, or under a fall's
+    // banner or a gain's notices); each pair of boxes once.
     static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128

@@ -615,7 +615,8 @@ TEST_F(GuiTextLayout, ABattlesCountdownOverTheChatsLinesIsLetBe)
 }
 
 // A damage number rises from just above its character's head, a random step to the side: through the name
-// plates there, another hit's number and a fall's banner it is let be; over a window's text it still overlaps.
+// plates there, another hit's number, a fall's banner and a gain's notices it is let be; over a window's text
+// it still overlaps.
 TEST_F(GuiTextLayout, ADamageNumberThroughTheNamePlatesIsLetBe)
 {
     const auto pairs = [](const std::string& layout) { return Pairs(gui::CTextLayout::Parse(layout)); };
@@ -623,6 +624,7 @@ TEST_F(GuiTextLayout, ADamageNumberThroughTheNamePlatesIsLetBe)
     const std::string number = "CQelPLDamageBox\t-1\tnumero 0\t0\t610\t245\t652\t260\t40\n";
     EXPECT_TRUE(pairs(plate + number).empty());
     EXPECT_TRUE(pairs(number + "CTerritoryNotifyGui\t9\tmdbText\t-4\t548\t240\t732\t270\tGrul ha caído\n").empty());
+    EXPECT_TRUE(pairs(number + "CActionNotifyGui\t9\tstbText2\t0\t565\t250\t714\t264\tSubes al nivel 13\n").empty());
     EXPECT_EQ(pairs(number + "CQuickSlotGui\t9\tstbNum\t0\t620\t246\t630\t258\t1\n"),
               (std::vector<std::string>{"CQelPLDamageBox:numero 0 CQuickSlotGui:stbNum"}));
     EXPECT_TRUE(pairs(number + "CQelPLDamageBox\t-1\tnumero 1\t0\t615\t248\t657\t263\t12\n").empty());
