@@ -19,9 +19,12 @@
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
+#include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/richtext/CHtmlBox_Generic.h"
 
 namespace gui {
 namespace {
@@ -140,6 +143,7 @@ struct SWalk {
     bool raw = false; // a component no window holds: its pixels as they are
     // Where the lines of components drawn on top of every window go, to be numbered after them all.
     std::vector<CTextLayout::SLine>* top = nullptr;
+    bool rows = false; // a multi-item box's rows too
 };
 
 // From the window's own pixels to the screen's: the window's drawing scale about its corner, then the
@@ -215,6 +219,33 @@ void AddMDBox(const SWalk& walk, const CMDStaticBox& box, const std::string& pat
             rect = Intersect(rect, box.GetClippingRect());
         if (rect.right > rect.left && rect.bottom > rect.top)
             walk.out->push_back({walk.window, (*walk.order)++, path, -4, ToScreen(walk, rect), Flat(Utf8(row.text))});
+    }
+}
+
+// An html box: one line a shown row of its text (a broadcast's words, a quest's page).
+void AddHtml(const SWalk& walk, const CHtmlBox& box, const std::string& path)
+{
+    const CHtmlBox_Generic* impl = box.GetImpl();
+    if (!impl)
+        return;
+    int i = 0;
+    for (const auto& [shown, text] : impl->ShownLines()) {
+        const CRectangle rect = box.IsClipped() ? Intersect(shown, box.GetClippingRect()) : shown;
+        if (!Blank(text) && rect.right > rect.left && rect.bottom > rect.top)
+            walk.out->push_back({walk.window, (*walk.order)++, path, i, ToScreen(walk, rect), Flat(Utf8(text))});
+        ++i;
+    }
+}
+
+// An output box (the chat's and the notices' lines): one line a drawn line.
+void AddOutput(const SWalk& walk, const COutputBox& box, const std::string& path)
+{
+    int i = 0;
+    for (const auto& [shown, text] : box.ShownLines()) {
+        const CRectangle rect = box.IsClipped() ? Intersect(shown, box.GetClippingRect()) : shown;
+        if (!Blank(text) && rect.right > rect.left && rect.bottom > rect.top)
+            walk.out->push_back({walk.window, (*walk.order)++, path, i, ToScreen(walk, rect), Flat(Utf8(text))});
+        ++i;
     }
 }
 
@@ -315,12 +346,16 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
         own.out = walk.top;
     if (const auto* box = dynamic_cast<const CStaticBox*>(&component))
         AddBox(own, *box, path);
-    // A multi-item box's rows go to the screen's whole layout only: the room windows keep around their
-    // texts stays as it was.
-    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component); md && walk.top)
+    // A multi-item box's rows go to the screen's whole layout, and to a window's where asked: the room
+    // other windows keep around their texts stays as it was.
+    if (const auto* md = dynamic_cast<const CMDStaticBox*>(&component); md && (walk.top || walk.rows))
         AddMDBox(own, *md, path);
     if (const auto* button = dynamic_cast<const CButton*>(&component))
         AddFace(own, *button, path);
+    if (const auto* html = dynamic_cast<const CHtmlBox*>(&component))
+        AddHtml(own, *html, path);
+    if (const auto* output = dynamic_cast<const COutputBox*>(&component))
+        AddOutput(own, *output, path);
     if (const auto* bar = dynamic_cast<const CScrollBar*>(&component))
         AddBar(own, *bar, path);
     AddCovers(own, component, path);
@@ -350,10 +385,10 @@ void Walk(const SWalk& walk, const CComponent& component, std::string& path)
 void AddWindow(std::vector<CTextLayout::SLine>& lines, int& order, std::string name, const CComponent& window,
                const std::map<const CComponent*, std::string>& names, const std::set<const CComponent*>& paintedBacks,
                const std::map<const CComponent*, std::vector<CTextLayout::SLine>>& painted,
-               std::vector<CTextLayout::SLine>* top = nullptr)
+               std::vector<CTextLayout::SLine>* top = nullptr, bool rows = false)
 {
     const SWalk walk{&lines, &names, std::move(name), &order, window.GetScreenRect(), window.m_fEscala, &painted,
-                     false, top};
+                     false, top, rows};
     if (window.IsVisible() && AlphaOf(window) >= kOpaque && paintedBacks.count(&window))
         (top && window.GetRenderTop() ? *top : lines)
             .push_back({walk.window, order++, "", -1, ToScreen(walk, walk.windowRect), ""});
@@ -399,12 +434,12 @@ std::vector<CTextLayout::SLine> CTextLayout::Collect(const CComponent& root,
 
 std::vector<CTextLayout::SLine> CTextLayout::Window(const CComponent& root, const CComponent& window,
                                                     const std::map<const CComponent*, std::string>& names,
-                                                    const std::set<const CComponent*>& paintedBacks)
+                                                    const std::set<const CComponent*>& paintedBacks, bool rows)
 {
     std::vector<SLine> lines;
     int order = 0;
     if (root.IsVisible())
-        AddWindow(lines, order, NameOf(window, root, names), window, names, paintedBacks, {});
+        AddWindow(lines, order, NameOf(window, root, names), window, names, paintedBacks, {}, nullptr, rows);
     return lines;
 }
 
@@ -472,6 +507,44 @@ std::vector<CTextLayout::SLine> CTextLayout::Read(const std::string& path)
     return Parse(all.str());
 }
 
+namespace {
+// Two texts whose own places make them meet, by their windows (and the second's box), each with why it is
+// let be.
+struct SAllowed {
+    const char* under; // the window of the text drawn first
+    const char* over;  // and of the one over it
+    const char* box;   // the second's box, or empty for any
+    const char* why;
+};
+constexpr SAllowed kAllowed[] = {
+    // The staged speech stands where its own layout puts it, low over the world in the screen's middle,
+    // for a few seconds: the name plates of the characters behind it pass under its words.
+    {"CQelPLPlayerName", "CBroadCastGui", "htmlText", "a broadcast's words over the world's name plates"},
+    // The rank battle's and the tournament's countdown stands where they put it, five pixels from the
+    // screen's left and 125 above its foot: over the chat's last lines, which stay where they are.
+    {"CChatDisplayGui", "CCounterGui", "", "a battle's countdown over the chat's lines"},
+    // A damage or recovery number rises for a second from just above its character's head, where the
+    // name plates stand, and the notice of a fall is given while its last numbers still rise.
+    {"CQelPLPlayerName", "CQelPLDamageBox", "", "a damage number rising through the name plates"},
+    // Each hit's number starts a random step to the side of the same point: two quick hits' numbers meet.
+    {"CQelPLDamageBox", "CQelPLDamageBox", "", "two hits' numbers rising from one character"},
+    {"CQelPLDamageBox", "CTerritoryNotifyGui", "", "a fall's banner over the last damage numbers"},
+    // The avatar's own numbers rise into the screen's upper middle, where the notices of what it gained
+    // are given.
+    {"CQelPLDamageBox", "CActionNotifyGui", "", "a gain's notices over the avatar's rising numbers"},
+};
+
+bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
+{
+    const CTextLayout::SLine& under = a.order <= b.order ? a : b;
+    const CTextLayout::SLine& over = &under == &a ? b : a;
+    return std::any_of(std::begin(kAllowed), std::end(kAllowed), [&](const SAllowed& allowed) {
+        return under.window == allowed.under && over.window == allowed.over &&
+               (!*allowed.box || over.box == allowed.box);
+    });
+}
+} // namespace
+
 std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack)
 {
     const auto inside = [](const SLine& a, const SLine& b) {
@@ -485,7 +558,7 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
     };
     std::vector<SLine> lines, covers;
     for (const SLine& l : all)
-        if (!l.Mark() && !l.Row())
+        if (!l.Mark())
             (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
     // hidden there, not overlapped.
@@ -527,6 +600,8 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
                        label.rect.right <= face.rect.right && label.rect.bottom <= face.rect.bottom;
             };
             if (onFace(a, b) || onFace(b, a))
+                continue;
+            if (Allowed(a, b))
                 continue;
             const auto key = std::make_pair(a.window + ":" + a.box, b.window + ":" + b.box);
             if (seen[key])

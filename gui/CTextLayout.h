@@ -31,8 +31,7 @@ public:
         bool Face() const { return line == -2; }
         // A shown button that draws nothing, no face and no caption (line -3): no text and no cover.
         bool Bare() const { return line == -3; }
-        // A row of a multi-item box (line -4): its items on one drawn row. Readable, but not yet held to
-        // the overlap check, which its rows have never been.
+        // A row of a multi-item box (line -4): its items on one drawn row.
         bool Row() const { return line == -4; }
         // A shown scroll bar's track (line -5) and, right after it, its thumb as drawn (line -6); a bar
         // whose slider draws nothing has no thumb line.
@@ -63,10 +62,10 @@ public:
                                       const std::vector<SLine>& world = {},
                                       const std::map<const CComponent*, std::vector<SLine>>& painted = {});
     // What Collect gives for one of the root's windows, without the others: its lines, its opaque
-    // pictures and, in `paintedBacks`, its fill.
+    // pictures and, in `paintedBacks`, its fill; with `rows`, its multi-item boxes' rows too.
     static std::vector<SLine> Window(const CComponent& root, const CComponent& window,
                                      const std::map<const CComponent*, std::string>& names = {},
-                                     const std::set<const CComponent*>& paintedBacks = {});
+                                     const std::set<const CComponent*>& paintedBacks = {}, bool rows = false);
     // The texts and opaque pictures of a component that no window holds (a balloon's), in its own
     // pixels, its boxes under `box`.
     static std::vector<SLine> Lines(const CComponent& widget, const std::string& box);
@@ -78,8 +77,10 @@ public:
     // Lines of two different boxes, neither inside the other, whose rectangles share more than
     // `slack` pixels across and more than `slack` and a quarter of the shorter line's height down,
     // or two texts on one row with no pixel between them; not where an opaque picture of another window
-    // painted after the earlier covers the place they share, nor a label laid on a button's face;
-    // each pair of boxes once.
+    // painted after the earlier covers the place they share, nor a label laid on a button's face, nor a
+    // pair the known list lets meet (a broadcast's words over the name plates, a battle's countdown over
+    // the chat's lines, a damage number rising through the name plates or another's, or under a fall's
+    // banner or a gain's notices); each pair of boxes once.
     static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128

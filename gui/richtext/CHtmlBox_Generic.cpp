@@ -522,6 +522,49 @@ void CHtmlBox_Generic::OnPaint()
         row->OnPaint(screen);
 }
 
+std::vector<std::pair<CRectangle, std::wstring>> CHtmlBox_Generic::ShownLines() const
+{
+    std::vector<std::pair<CRectangle, std::wstring>> lines;
+    if (!m_pTexture)
+        return lines;
+    int dx = 0;
+    int dy = 0;
+    TextOffsets(dx, dy);
+    const CRectangle screen = ScreenRect();
+    std::vector<CRectangle> quads;
+    for (const PlaneSnapShot* quad : {&m_TextQuad, &m_PartialQuad}) {
+        if (quad == &m_PartialQuad && (!IsTyping() || m_nPageDone))
+            continue;
+        CRectangle r = quad->rtRect;
+        r.Offset(dx, dy);
+        if (quad->uAlpha > 0 && r.right > r.left && r.bottom > r.top)
+            quads.push_back(r);
+    }
+    std::vector<CRowHtml_Item::SShownText> shown;
+    const int offset = IsTyping() ? -CurrentPageRect().top : -m_nScrollPos;
+    for (const CRowHtml_Item* row : m_Rows)
+        row->ShownTexts(0, offset, m_uTextStyle, shown);
+    for (const CRowHtml_Item::SShownText& row : shown) {
+        const CRectangle at(screen.left + dx + row.rect.left, screen.top + dy + row.rect.top,
+                            screen.left + dx + row.rect.right, screen.top + dy + row.rect.bottom);
+        CRectangle drawn;
+        bool any = false;
+        for (const CRectangle& q : quads) {
+            const CRectangle cut(std::max(at.left, q.left), std::max(at.top, q.top), std::min(at.right, q.right),
+                                 std::min(at.bottom, q.bottom));
+            if (cut.right <= cut.left || cut.bottom <= cut.top)
+                continue;
+            drawn = any ? CRectangle(std::min(drawn.left, cut.left), std::min(drawn.top, cut.top),
+                                     std::max(drawn.right, cut.right), std::max(drawn.bottom, cut.bottom))
+                        : cut;
+            any = true;
+        }
+        if (any)
+            lines.emplace_back(drawn, row.text);
+    }
+    return lines;
+}
+
 void CHtmlBox_Generic::OnMove(int, int)
 {
     const CRectangle screen = ScreenRect();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <memory_resource>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/core/CRectangle.h"
@@ -105,6 +106,9 @@ public:
 
     // Read access for tests and the owner.
     const std::pmr::vector<CRowHtml_Item*>& GetRows() const { return m_Rows; }
+    // The rows of text as they show on the screen now: each row's rectangle, cut to what the text quads
+    // draw (a typed page only as far as it is typed), and its text.
+    std::vector<std::pair<CRectangle, std::wstring>> ShownLines() const;
     CHtmlDoc* GetDoc() const { return m_pDoc.get(); }
     CTexture* GetTexture() const { return m_pTexture; }
     // The storage of the document's items and of the rows with their pieces.

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "gui/richtext/CHtml_Item.h"
+#include "gui/richtext/CHtml_StringItem.h"
 #include "gui/richtext/HtmlLayoutArena.h"
 
 namespace gui {
@@ -92,7 +93,7 @@ CHtml_Item* CRowHtml_Item::ItemDisposition(CHtml_Item* item, int lineSpace)
     return rest;
 }
 
-void CRowHtml_Item::OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture, unsigned int textStyle)
+int CRowHtml_Item::AlignOffset(unsigned int textStyle) const
 {
     int free = m_rtArea.GetWidth();
     int inlineSum = 0;
@@ -109,10 +110,39 @@ void CRowHtml_Item::OnPrePaint(int x, int y, CRectangle const& clip, CTexture* t
         offset = free > 0 ? free / 2 : 0;
     else if ((align & 16) && free > 2)
         offset = free - 2;
+    return offset;
+}
+
+void CRowHtml_Item::OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture, unsigned int textStyle)
+{
+    const int offset = AlignOffset(textStyle);
     for (CHtml_Item* item : m_Items)
         item->OnPrePaint(item->IsFloating() ? x : x + offset, y, clip, texture);
     for (CRowHtml_Item* row : m_SubRows)
         row->OnPrePaint(x, y, clip, texture, textStyle);
+}
+
+void CRowHtml_Item::ShownTexts(int x, int y, unsigned int textStyle, std::vector<SShownText>& out) const
+{
+    const int offset = AlignOffset(textStyle);
+    SShownText row;
+    bool any = false;
+    for (const CHtml_Item* item : m_Items) {
+        const auto* text = dynamic_cast<const CHtml_StringItem*>(item);
+        if (!text || item->m_nCX <= 0 || item->m_nCY <= 0)
+            continue;
+        const int left = (item->IsFloating() ? x : x + offset) + item->m_nX, top = y + item->m_nY;
+        const CRectangle r(left, top, left + item->m_nCX, top + item->m_nCY);
+        row.rect = any ? CRectangle(std::min(row.rect.left, r.left), std::min(row.rect.top, r.top),
+                                    std::max(row.rect.right, r.right), std::max(row.rect.bottom, r.bottom))
+                       : r;
+        row.text += text->GetText();
+        any = true;
+    }
+    if (any)
+        out.push_back(std::move(row));
+    for (const CRowHtml_Item* sub : m_SubRows)
+        sub->ShownTexts(x, y, textStyle, out);
 }
 
 void CRowHtml_Item::OnPaint(CRectangle const& screen)

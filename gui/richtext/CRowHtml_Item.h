@@ -6,6 +6,8 @@
 #include <list>
 #include <memory_resource>
 #include <new>
+#include <string>
+#include <vector>
 
 #include "gui/core/CRectangle.h"
 
@@ -33,6 +35,13 @@ public:
     // Returns the item still to be placed, or null when it was consumed.
     CHtml_Item* ItemDisposition(CHtml_Item* item, int lineSpace);
     void OnPrePaint(int x, int y, CRectangle const& clip, CTexture* texture, unsigned int textStyle);
+    // Where this row's and its sub-rows' texts are drawn, placed as OnPrePaint places them: one rectangle
+    // and text a row that holds any, in the text texture's pixels.
+    struct SShownText {
+        CRectangle rect;
+        std::wstring text;
+    };
+    void ShownTexts(int x, int y, unsigned int textStyle, std::vector<SShownText>& out) const;
     // Pieces of this row and its sub-rows, for painting.
     void OnPaint(CRectangle const& screen);
     // Of an arena, with every piece and sub-row too: the arena's release lets it all go, unrun.
@@ -52,5 +61,8 @@ public:
     std::pmr::list<CRowHtml_Item*> m_SubRows;
     // The pieces that must be destroyed one by one (a picture, a movie, a link's file name).
     int m_nHeld = 0;
+
+private:
+    int AlignOffset(unsigned int textStyle) const;
 };
 } // namespace gui

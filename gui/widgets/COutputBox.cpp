@@ -615,6 +615,30 @@ const CSurface& COutputBox::GetTextSurface() const
     return m_pImpl->m_TextSurface;
 }
 
+std::vector<std::pair<CRectangle, std::wstring>> COutputBox::ShownLines() const
+{
+    std::vector<std::pair<CRectangle, std::wstring>> lines;
+    const COutputBox_Generic& impl = *m_pImpl;
+    if (!impl.m_pTexture || !impl.m_pFont || impl.m_TextSurface.m_DrawShot.uAlpha == 0)
+        return lines;
+    const CRectangle texture = impl.m_TextSurface.m_DrawShot.rtRect;
+    const int F = impl.m_pFont->GetHeight();
+    auto it = impl.m_DrawList.begin();
+    std::advance(it, std::clamp(impl.m_nTopLine, 0, int(impl.m_DrawList.size())));
+    for (int k = 0; k < impl.m_nVisibleLineCount && it != impl.m_DrawList.end(); ++k, ++it) {
+        const std::wstring text = it->pText->GetBuffer();
+        if (text.empty())
+            continue;
+        const int width = impl.m_pFont->GetTextWSize(text.c_str(), static_cast<int>(text.size())).cx;
+        const int x = texture.left + impl.m_nMarginX, y = texture.top + impl.m_nMarginY + k * (F + impl.m_nInterval);
+        const CRectangle r(std::max(x, texture.left), std::max(y, texture.top), std::min(x + width, texture.right),
+                           std::min(y + F, texture.bottom));
+        if (r.right > r.left && r.bottom > r.top)
+            lines.emplace_back(r, text);
+    }
+    return lines;
+}
+
 std::wstring COutputBox::GetLine(int index) const
 {
     const auto& list = m_pImpl->m_DrawList;

@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "gui/core/CComponent.h"
 #include "gui/core/CSurface.h"
@@ -55,6 +57,8 @@ public:
     int GetLayoutCount() const;
     // The laid-out lines' texture and where it is drawn.
     const CSurface& GetTextSurface() const;
+    // The lines drawn the last time it painted, each where its glyphs lie on the screen.
+    std::vector<std::pair<CRectangle, std::wstring>> ShownLines() const;
 
 private:
     void OnSetOptions(const CComponentOptions& options);

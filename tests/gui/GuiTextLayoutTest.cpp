@@ -10,20 +10,24 @@
 
 #include "GuiEngineFixture.h"
 #include "gui/CTextLayout.h"
+#include "gui/richtext/CHtmlBox.h"
 #include "gui/core/CFontManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CMDStaticBox.h"
+#include "gui/widgets/COutputBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CToolTip.h"
 #include "gui/core/CComponentManager.h"
+#include "gui/core/CComponentOptions.h"
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CMouse.h"
 #include "gui/core/CResourceManager.h"
 #include "gui/core/CSurfaceManager.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "tools/guiscript/HtmlMarkupWriter.h"
 #include "tests/gui/GuiFontFixture.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -539,6 +543,135 @@ TEST_F(GuiTextLayout, AMultiItemBoxGivesOneLineARow)
     EXPECT_EQ(rows[0].rect.top, 100 + 6);
     EXPECT_LE(rows[0].rect.bottom, rows[1].rect.top);
     EXPECT_TRUE(rows[0].Row());
+}
+
+// A banner's rows are texts like any other: a name plate drawn in the world under one is covered by it,
+// and the window's own layout gives them where asked.
+TEST_F(GuiTextLayout, AMultiItemBoxsRowOverANamePlateOverlapsIt)
+{
+    gui::CComponent* banner = Window("CTerritoryNotifyGui", CRectangle(540, 248, 740, 310));
+    auto* text = new gui::CMDStaticBox(CRectangle(0, 0, 200, 60), banner, nullptr);
+    text->SetID("mdbText");
+    ASSERT_EQ(text->AddFont("Default", 90, 0), 0);
+    text->SetItem(L"Llanura de Vyr", "ZoneName", 0, 0, 0xFFFFFF, 0, 0);
+    text->DrawItem();
+    const std::vector<gui::CTextLayout::SLine> plate = {
+        {"CQelPLPlayerName", 0, "0x42", 0, CRectangle(618, 240, 662, 260), "Kael"}};
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {}, plate)),
+              (std::vector<std::string>{"CQelPLPlayerName:0x42 CTerritoryNotifyGui:mdbText"}));
+    const std::vector<gui::CTextLayout::SLine> apart = {
+        {"CQelPLPlayerName", 0, "0x42", 0, CRectangle(618, 210, 662, 230), "Kael"}};
+    EXPECT_TRUE(Pairs(gui::CTextLayout::Collect(*root, {}, {}, apart)).empty());
+    // Read back from the file the road writes, the overlap is still there.
+    EXPECT_EQ(Pairs(gui::CTextLayout::Parse(gui::CTextLayout::Format(gui::CTextLayout::Collect(*root, {}, {}, plate))))
+                  .size(),
+              1u);
+    EXPECT_TRUE(gui::CTextLayout::Window(*root, *banner).empty());
+    ASSERT_EQ(gui::CTextLayout::Window(*root, *banner, {}, {}, true).size(), 1u);
+    EXPECT_TRUE(gui::CTextLayout::Window(*root, *banner, {}, {}, true)[0].Row());
+}
+
+// An html box's rows are texts of the layout (a page's, a broadcast's words), where they show on the screen:
+// one over a name plate covers it.
+TEST_F(GuiTextLayout, AnHtmlBoxGivesOneLineAShownRow)
+{
+    gui::CComponent* speech = Window("Pagina", CRectangle(480, 270, 760, 330));
+    auto* html = new gui::CHtmlBox(CRectangle(10, 6, 270, 56), speech, nullptr, 16);
+    html->SetID("htmlText");
+    vyr_guiscript::HtmlMarkupWriter page;
+    page.Text("¡Atención, campamento!").Br().Text("Se acerca una tormenta.");
+    const std::wstring text = page.Wide();
+    html->SetHtmlFromMemory(text.c_str(), static_cast<int>(text.size()));
+    std::vector<gui::CTextLayout::SLine> rows;
+    for (const auto& l : gui::CTextLayout::Collect(*root))
+        if (l.box == "htmlText")
+            rows.push_back(l);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].text, "¡Atención, campamento!");
+    EXPECT_EQ(rows[1].text, "Se acerca una tormenta.");
+    EXPECT_GE(rows[0].rect.left, 490);
+    EXPECT_GE(rows[0].rect.top, 276);
+    EXPECT_LE(rows[1].rect.bottom, 326);
+    EXPECT_LE(rows[0].rect.bottom, rows[1].rect.top + 2);
+    const std::vector<gui::CTextLayout::SLine> plate = {
+        {"CQelPLPlayerName", 0, "0x42", 0, CRectangle(rows[0].rect.left, rows[0].rect.top, rows[0].rect.left + 40,
+                                                       rows[0].rect.bottom), "Kael"}};
+    EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root, {}, {}, plate)),
+              (std::vector<std::string>{"CQelPLPlayerName:0x42 Pagina:htmlText"}));
+}
+
+// An output box's drawn lines (the notices' at the screen's foot) are texts of the layout, each where its
+// glyphs lie.
+TEST_F(GuiTextLayout, AnOutputBoxGivesOneLineADrawnLine)
+{
+    gui::CComponent* notices = Window("Avisos", CRectangle(10, 560, 410, 700));
+    auto* output = new gui::COutputBox(notices, nullptr, 0);
+    output->SetID("outNotices");
+    gui::CComponentOptions options;
+    options.AddOption("width", 400);
+    options.AddOption("height", 140);
+    output->SigSetOptions().Call(options);
+    output->AddText(L"Recoges 250 de kolda");
+    output->AddText(L"Bo se une al grupo");
+    output->Paint();
+    std::vector<gui::CTextLayout::SLine> lines;
+    for (const auto& l : gui::CTextLayout::Collect(*root))
+        if (l.box == "outNotices")
+            lines.push_back(l);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].text, "Recoges 250 de kolda");
+    EXPECT_EQ(lines[1].text, "Bo se une al grupo");
+    EXPECT_GE(lines[0].rect.left, 10);
+    EXPECT_GE(lines[0].rect.top, 560);
+    EXPECT_LT(lines[0].rect.right, 300) << "the glyphs end long before the box";
+    EXPECT_LE(lines[0].rect.bottom, lines[1].rect.top);
+    EXPECT_LE(lines[1].rect.bottom, 700);
+}
+
+// The one pair the check lets meet: a broadcast's words over a name plate; the same words over a window's
+// text, or a zone banner over the plate, still overlap.
+TEST_F(GuiTextLayout, ABroadcastsWordsOverANamePlateAreLetBe)
+{
+    const auto pairs = [](const std::string& layout) { return Pairs(gui::CTextLayout::Parse(layout)); };
+    const std::string plate = "CQelPLPlayerName\t-1\t0x42\t0\t494\t281\t530\t303\tKael\n";
+    EXPECT_TRUE(pairs(plate + "CBroadCastGui\t5\thtmlText\t0\t330\t290\t549\t304\t¡Alerta!\n").empty());
+    EXPECT_EQ(pairs(plate + "CTerritoryNotifyGui\t5\tmdbText\t-4\t420\t285\t600\t310\tLlanura de Vyr\n"),
+              (std::vector<std::string>{"CQelPLPlayerName:0x42 CTerritoryNotifyGui:mdbText"}));
+    EXPECT_EQ(pairs("CHpGui\t1\tsttNickName\t0\t494\t281\t530\t303\tKael\n"
+                    "CBroadCastGui\t5\thtmlText\t0\t330\t290\t549\t304\t¡Alerta!\n"),
+              (std::vector<std::string>{"CHpGui:sttNickName CBroadCastGui:htmlText"}));
+}
+
+// A battle's countdown stands over the chat's last lines where the battles put it: that meeting is let be;
+// the countdown over another window's text, or the chat's lines painted over it, still overlap.
+TEST_F(GuiTextLayout, ABattlesCountdownOverTheChatsLinesIsLetBe)
+{
+    const auto pairs = [](const std::string& layout) { return Pairs(gui::CTextLayout::Parse(layout)); };
+    const std::string chat = "CChatDisplayGui\t24\toutputDisplay\t1\t12\t598\t310\t622\tRecoges 1 Esfera\n";
+    const std::string movie = "CCounterGui\t65\tpelicula\t0\t5\t596\t405\t675\tVUR_result_limit_time.swf\n";
+    const std::string digits = "CCounterGui\t66\tcifras\t0\t49\t613\t81\t653\t6\n";
+    EXPECT_TRUE(pairs(chat + movie).empty());
+    EXPECT_TRUE(pairs(chat + digits).empty());
+    EXPECT_EQ(pairs("CQuickSlotGui\t30\tstbNum\t0\t60\t620\t70\t640\t1\n" + digits),
+              (std::vector<std::string>{"CQuickSlotGui:stbNum CCounterGui:cifras"}));
+    EXPECT_EQ(pairs("CChatDisplayGui\t70\toutputDisplay\t1\t12\t598\t310\t622\tRecoges 1 Esfera\n" + digits),
+              (std::vector<std::string>{"CChatDisplayGui:outputDisplay CCounterGui:cifras"}));
+}
+
+// A damage number rises from just above its character's head, a random step to the side: through the name
+// plates there, another hit's number, a fall's banner and a gain's notices it is let be; over a window's text
+// it still overlaps.
+TEST_F(GuiTextLayout, ADamageNumberThroughTheNamePlatesIsLetBe)
+{
+    const auto pairs = [](const std::string& layout) { return Pairs(gui::CTextLayout::Parse(layout)); };
+    const std::string plate = "CQelPLPlayerName\t-3\t0x42\t0\t618\t236\t662\t256\tKael\n";
+    const std::string number = "CQelPLDamageBox\t-1\tnumero 0\t0\t610\t245\t652\t260\t40\n";
+    EXPECT_TRUE(pairs(plate + number).empty());
+    EXPECT_TRUE(pairs(number + "CTerritoryNotifyGui\t9\tmdbText\t-4\t548\t240\t732\t270\tGrul ha caído\n").empty());
+    EXPECT_TRUE(pairs(number + "CActionNotifyGui\t9\tstbText2\t0\t565\t250\t714\t264\tSubes al nivel 13\n").empty());
+    EXPECT_EQ(pairs(number + "CQuickSlotGui\t9\tstbNum\t0\t620\t246\t630\t258\t1\n"),
+              (std::vector<std::string>{"CQelPLDamageBox:numero 0 CQuickSlotGui:stbNum"}));
+    EXPECT_TRUE(pairs(number + "CQelPLDamageBox\t-1\tnumero 1\t0\t615\t248\t657\t263\t12\n").empty());
 }
 
 // A scroll bar or slider says where its value stands by a thumb that differs from its track: a bar whose

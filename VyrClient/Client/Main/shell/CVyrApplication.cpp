@@ -995,10 +995,16 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
                     if (dialog->PaintsOpaqueBack())
                         paintedBacks.insert(dialog->GetRoot());
                 }
-            gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
-                                    gui::CTextLayout::Collect(*guis->GetGuiManager(), names, paintedBacks,
-                                                              CWorldTextLayout::NamePlates(w, h),
-                                                              CWorldTextLayout::PaintedTexts()));
+            std::vector<gui::CTextLayout::SLine> world = CWorldTextLayout::NamePlates(w, h);
+            for (gui::CTextLayout::SLine& number : CWorldTextLayout::DamageNumbers(w, h))
+                world.push_back(std::move(number));
+            std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(
+                *guis->GetGuiManager(), names, paintedBacks, world, CWorldTextLayout::PaintedTexts());
+            // A text moved wholly off the screen (a notice waiting below its foot for room) is not in the picture.
+            std::erase_if(lines, [&](const gui::CTextLayout::SLine& l) {
+                return l.rect.left >= w || l.rect.right <= 0 || l.rect.top >= h || l.rect.bottom <= 0;
+            });
+            gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png), lines);
         }
         CGameStage::LogCharactersOnScreen(w, h);
         CGameStage::LogPlacedSounds();

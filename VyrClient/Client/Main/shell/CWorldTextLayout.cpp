@@ -8,16 +8,15 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/chat/CNPCBalloonGui.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
-#include "VyrClient/Client/Main/ui/framework/CQelPLCinematicObject.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/notify/CTimeNotifyGui.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "gui/core/CComponent.h"
-#include "gui/richtext/CHtmlBox.h"
-#include "gui/richtext/CHtmlBox_Generic.h"
+#include "gui/widgets/CFlash.h"
 #include "presentation/character/QelPLPlayerName.h"
+#include "presentation/effects/entities/QelPLDamageBox.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLRenderGroup.h"
 #include "presentation/core/QelPLSceneManager.h"
@@ -46,6 +45,9 @@ bool QuadOnScreen(const CQelPLPlayerName& plate, CQelPLPlayerName::EQuad quad, i
     }
     return out.right > out.left && out.bottom > out.top;
 }
+
+// What the pie countdown's movie shows.
+constexpr const char* kCounterMovie = "VUR_result_limit_time.swf";
 
 } // namespace cworldtextlayout_detail
 
@@ -77,6 +79,42 @@ std::vector<gui::CTextLayout::SLine> CWorldTextLayout::NamePlates(int width, int
     return lines;
 }
 
+std::vector<gui::CTextLayout::SLine> CWorldTextLayout::DamageNumbers(int width, int height)
+{
+    std::vector<gui::CTextLayout::SLine> lines;
+    CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
+    CQelPLRenderGroup* numbers = scene ? scene->FindInstanceGroup(PLENTITY_DAMAGE_BOX) : nullptr;
+    CGuiFunctor* functor = CGuiFunctor::GetInstance();
+    if (!numbers || !CQelPLGlobal::m_RwCamera || !functor)
+        return lines;
+    int n = 0;
+    for (const auto& [entity, same] : numbers->GetEntities()) {
+        const auto* number = dynamic_cast<const CQelPLDamageBox*>(entity);
+        // A kind outside the four picture sets draws nothing.
+        if (!number || number->GetKind() >= CQelPLDamageBox::kPictureKinds || number->GetDigitCount() < 1 ||
+            number->GetLifeTime() > CQelPLDamageBox::kLifeTime)
+            continue;
+        CRectangle rect(width, height, 0, 0);
+        std::string text;
+        bool shown = true;
+        for (int i = 0; i < number->GetDigitCount() && shown; ++i) {
+            text += static_cast<char>('0' + number->GetDigit(i));
+            const RwIm3DVertex* corners = number->GetDigitVertices(i);
+            for (int c = 0; c < 4 && shown; ++c) {
+                CPos at{-1, -1};
+                shown = functor->Calc3DPosTo2D(CQelPLGlobal::m_RwCamera, width, height, corners[c].objVertex, 0.0f,
+                                               nullptr, &at) != 0;
+                rect = CRectangle(std::min(rect.left, at.x), std::min(rect.top, at.y), std::max(rect.right, at.x),
+                                  std::max(rect.bottom, at.y));
+            }
+        }
+        if (shown && rect.right > rect.left && rect.bottom > rect.top)
+            lines.push_back({"CQelPLDamageBox", 0, "numero " + std::to_string(n), 0, rect, text});
+        ++n;
+    }
+    return lines;
+}
+
 std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTextLayout::PaintedTexts()
 {
     std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> painted;
@@ -100,17 +138,6 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
                 lines.push_back(std::move(l));
         }
     }
-    // The scene's balloon draws its words in a hypertext box: its place is the text's, once it shows.
-    if (const CQelPLCinematicObject* scene = CQelPLCinematicObject::GetInstance();
-        scene && scene->m_pHtmlText && !scene->GetHtmlText().empty()) {
-        const gui::CHtmlBox* box = scene->m_pHtmlText;
-        CRectangle rect = box->GetScreenRect();
-        // Down to its last row, not the balloon's whole room.
-        if (const gui::CHtmlBox_Generic* rows = box->GetImpl())
-            rect.bottom = std::min(rect.bottom, rect.top + rows->GetContentHeight());
-        if (box->IsVisible() && box->GetAlpha() >= 200 && rect.right > rect.left && rect.bottom > rect.top)
-            painted[box].push_back({"", 0, "texto", 0, rect, gui::CTextLayout::Text(scene->GetHtmlText())});
-    }
     for (const CQelPLGui* dialog : CQelPLGui::Alive()) {
         const gui::CComponent* painter = nullptr;
         CRectangle portrait;
@@ -128,10 +155,21 @@ std::map<const gui::CComponent*, std::vector<gui::CTextLayout::SLine>> CWorldTex
         const auto* counter = dynamic_cast<const CCounterGui*>(dialog);
         if (!counter || !counter->GetRoot() || !counter->GetRoot()->IsVisible())
             continue;
+        // The pie display's movie says its words (a time-out's) in the pictures of its frames: where it
+        // laid its last frame is that text, and the digits the counter lays on it are inside it.
+        std::string digits = "cifras";
+        if (const gui::CFlash* movie = counter->GetMovie(); movie && movie->IsVisible()) {
+            const CRectangle frame = movie->GetPaintedFrameRect();
+            if (frame.right > frame.left && frame.bottom > frame.top) {
+                painted[counter->GetRoot()].push_back({"", 0, "pelicula", 0, frame, kCounterMovie});
+                digits = "pelicula/cifras";
+            }
+        }
+        // Its digits only where they are drawn: the pie's wait for the movie's call.
         const CRectangle rect = counter->ShownNumber().GetScreenRect();
-        if (rect.right > rect.left && rect.bottom > rect.top)
+        if (counter->DigitsShown() && rect.right > rect.left && rect.bottom > rect.top)
             painted[counter->GetRoot()].push_back(
-                {"", 0, "cifras", 0, rect, std::to_string(static_cast<int>(counter->m_fSeconds))});
+                {"", 0, digits, 0, rect, std::to_string(static_cast<int>(counter->m_fSeconds))});
     }
     return painted;
 }

@@ -107,6 +107,22 @@ int IndexOf(T* const (&items)[N], const gui::CComponent* item)
     return -1;
 }
 
+// Departure [chat-lines-clear-of-quick-slots]: the folded chat's lines end short of the quick slot bar
+// where the bar stands beside them at the screen's foot (never narrower than 120 pixels), where they would
+// keep their whole width; on a narrow screen the bar stands where their last lines run, over its numbers.
+int RightClearOfQuickSlots(const CRectangle& lines)
+{
+    constexpr int kGap = 4, kMinimumWidth = 120;
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelPLGui* bar = dialogs ? dialogs->GetDialog(DIALOG_QUICKSLOT) : nullptr;
+    if (!bar)
+        return lines.right;
+    const CRectangle at = bar->GetPosition();
+    if (at.top >= lines.bottom || at.bottom <= lines.top || at.left <= lines.left || at.left >= lines.right)
+        return lines.right;
+    return std::max(lines.left + kMinimumWidth, at.left - kGap);
+}
+
 } // namespace cchatgui_touch_detail
 
 namespace ccm = cchatgui_touch_detail;
@@ -271,9 +287,11 @@ void CChatGui::MovilUbicarDisplay()
     const CRectangle strip = m_pRoot->GetScreenRect();
     const int left = strip.left;
     const int top = strip.top;
-    const CRectangle wanted =
+    CRectangle wanted =
         m_bTouchExpanded ? CRectangle(left + 16, top + 256, left + 16 + m_iTouchDisplayWidth, top + m_iTouchHeight - 16)
                          : CRectangle(left, top - 150, left + kCollapsedWidth, top);
+    if (!m_bTouchExpanded)
+        wanted.right = ccm::RightClearOfQuickSlots(wanted);
     const CRectangle now = display->GetPosition();
     if (now.left == wanted.left && now.top == wanted.top && now.right == wanted.right && now.bottom == wanted.bottom)
         return;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
+#include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
@@ -220,8 +221,12 @@ void CDialogManager::LocationDialogs(int W, int H)
     }
     if (auto* p = d(51)) // CMainMenuGui
         p->SetPosition(W - p->GetWidth() - 10, Y2 - p->GetHeight() - 25);
-    if (auto* p = d(4)) // CQuickSlotGui
+    if (auto* p = d(4)) { // CQuickSlotGui
         p->SetPosition(X2 - 4 - p->GetWidth(), Y2 - p->GetHeight() + (d(5) ? d(5)->GetHeight() : 0));
+        // The chat's lines keep clear of the bar where it now stands.
+        if (auto* chat = dynamic_cast<IVyrFixedPlaceWindow*>(d(DIALOG_CHAT)))
+            chat->FixToDefaultPlace();
+    }
     if (auto* p = d(58)) // CWorldMapGui
         p->SetPosition(CRectangle(0, 0, W, H));
     if (auto* p = d(64)) // CAltarGui

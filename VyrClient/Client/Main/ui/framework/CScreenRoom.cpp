@@ -129,7 +129,8 @@ std::vector<CRectangle> CScreenRoom::Taken(const gui::CComponent* self, int rank
             if (const auto read = shared->find(window); read != shared->end())
                 lines = &read->second;
         if (!lines) {
-            fresh = gui::CTextLayout::Window(*manager, *window, {}, backs);
+            // A ranked window's multi-item rows (the zone banner's) are texts others keep clear of.
+            fresh = gui::CTextLayout::Window(*manager, *window, {}, backs, true);
             lines = &fresh;
         }
         for (const gui::CTextLayout::SLine& l : *lines) {

@@ -1,5 +1,5 @@
-// Room on the screen for the texts that stand over everything else: the countdown, the notices and
-// the balloons over the characters. Each gives way to those of a lower rank (the windows first, which
+// Room on the screen for the texts that stand over everything else: the countdown, the notices, the
+// zone banner and the balloons over the characters. Each gives way to those of a lower rank (the windows first, which
 // never move): it keeps its own place while that is clear of their texts, else takes the nearest
 // clear one, else is not shown until there is room again.
 // Departure [texts-make-room-on-screen]: the countdown, the notices and the balloons leave their
@@ -23,9 +23,10 @@ public:
         RANK_WINDOW = 0,
         RANK_COUNTDOWN = 1,
         RANK_CAUTION = 2,
-        RANK_NAME = 3,
-        RANK_ACTION = 4,
-        RANK_BALLOON = 5
+        RANK_TERRITORY = 3,
+        RANK_NAME = 4,
+        RANK_ACTION = 5,
+        RANK_BALLOON = 6
     };
     // Pixels kept between a moved text and what it moved clear of.
     static constexpr int kGap = 2;

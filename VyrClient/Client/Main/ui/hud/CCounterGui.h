@@ -44,6 +44,10 @@ public:
     CNumberGui& ShownNumber() { return m_fSeconds >= 60.0f ? m_MinuteNumber : m_SecondNumber; }
     const CNumberGui& ShownNumber() const { return m_fSeconds >= 60.0f ? m_MinuteNumber : m_SecondNumber; }
     bool IsMovieReady() const { return m_bReady; }
+    // The pie display's movie (its words are in its frames' pictures), null for the digital display.
+    const gui::CFlash* GetMovie() const { return m_pFlash; }
+    // Whether the digits are drawn: always on the digital display, on the pie once its movie has called.
+    bool DigitsShown() const { return m_eDisplay == COUNTER_DISPLAY_1 || m_bReady; }
     CSurfaceGui& GetBack() { return m_surBack; }
 
 private:

@@ -64,13 +64,19 @@ constexpr int kItemTexts = 3, kQuestItemTexts = 12;
 constexpr int kStatusWindow = 53, kNpcShop = 100, kItemSwap = 112;
 constexpr unsigned int kIdentifyCost = 100;
 
-// A window's back is stretched over its rectangle, which follows its text.
+// A window's back is stretched over its rectangle, which follows its text. A dialog re-places its
+// pictures when it moves, not when it only grows or shrinks, so the drawn back is placed here too: a
+// longer page at the same corner would otherwise run past the shorter page's back.
 void PlaceWindow(gui::CComponent* window, const CRectangle& rect)
 {
-    if (auto* dialog = dynamic_cast<gui::CDialog*>(window))
-        for (gui::CSurface& surface : *dialog->GetSurface())
-            surface.m_BaseShot.rtRect = CRectangle(0, 0, rect.GetWidth(), rect.GetHeight());
     window->SetPosition(rect);
+    if (auto* dialog = dynamic_cast<gui::CDialog*>(window)) {
+        const CRectangle screen = window->GetScreenRect();
+        for (gui::CSurface& surface : *dialog->GetSurface()) {
+            surface.m_BaseShot.rtRect = CRectangle(0, 0, rect.GetWidth(), rect.GetHeight());
+            surface.m_DrawShot.rtRect = screen;
+        }
+    }
 }
 constexpr int kBlank = 5;
 

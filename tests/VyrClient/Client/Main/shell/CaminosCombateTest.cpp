@@ -93,10 +93,15 @@ TEST_F(CaminosDemo, Combate)
     // The movie's 400 x 80 box centred on the screen shows its gold words over the world, not a flat band.
     EXPECT_GT(nivel.Claros(440, 320, 840, 400, {250, 200, 100}), 1000) << "the level-up's words";
     EXPECT_LT(nivel.Cerca(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
-    // The boss's fall is announced at the territory notice's rate of the height, in its own colour.
+    // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
+    // that stand there, in its own colour.
     const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const ProcesoPng caido(dir + "/captura_caido.png");
-    EXPECT_GT(caido.Cerca(440, aviso, 840, aviso + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100) << "the boss's fall";
+    const CRectangle anuncio = DondeTextos(dir + "/captura_caido.png", "CTerritoryNotifyGui");
+    ASSERT_GT(anuncio.bottom, anuncio.top) << "the banner's row is in the picture's layout";
+    EXPECT_LE(anuncio.top, aviso);
+    EXPECT_GT(caido.Cerca(440, anuncio.top, 840, anuncio.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
+        << "the boss's fall";
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.

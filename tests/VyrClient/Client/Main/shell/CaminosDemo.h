@@ -146,6 +146,21 @@ protected:
                 ADD_FAILURE() << png << ": " << Caja(face) << " es un bloque liso";
         }
     }
+    // Where the picture's layout puts the texts of a window, those of its boxes that start with `box`: the
+    // rectangle round them all, empty when there are none.
+    static CRectangle DondeTextos(const std::string& png, const std::string& window, const std::string& box = "")
+    {
+        CRectangle all;
+        bool any = false;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(png)))
+            if (l.window == window && l.box.starts_with(box) && !l.text.empty()) {
+                all = any ? CRectangle(std::min(all.left, l.rect.left), std::min(all.top, l.rect.top),
+                                       std::max(all.right, l.rect.right), std::max(all.bottom, l.rect.bottom))
+                          : l.rect;
+                any = true;
+            }
+        return all;
+    }
     static std::string Caja(const gui::CTextLayout::SLine& l)
     {
         return l.window + ":" + l.box + " \"" + l.text + "\" (" + std::to_string(l.rect.left) + "," +

@@ -74,6 +74,13 @@ TEST_F(CaminosDemo, Objetivo)
     EXPECT_NEAR(ObjetivoFinDelRojo(lleno), kVidaIzquierda + kVidaAncho - 1, 3);
     EXPECT_NEAR(ObjetivoFinDelRojo(golpe), kVidaIzquierda + kVidaAncho * 65 / 100 - 1, 3);
     EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), kVidaIzquierda + kVidaAncho * 30 / 100 - 1, 3);
+    // The hit's 35 rises from the monster, a text of the picture's layout like the name plates it passes.
+    std::string numeros;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_objetivo_golpe.png")))
+        if (l.window == "CQelPLDamageBox")
+            numeros += l.text + " ";
+    EXPECT_EQ(numeros, "35 ") << "the damage number in the layout";
     // Gone with the monster.
     EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
     EXPECT_GT(ObjetivoOscuros(lleno), kPanelAncho * kPanelAlto / 3) << "the panel's dark back over the sky";

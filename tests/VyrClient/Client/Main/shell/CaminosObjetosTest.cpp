@@ -74,13 +74,22 @@ TEST_F(CaminosDemo, Objetos)
     EXPECT_NE(registro.find("VYR juego: mision 1202 terminada y cumplida", registrada), std::string::npos);
     EXPECT_NE(registro.find("VYR juego: mision 1201 registrada"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
-    // rate of the height.
+    // rate of the height or, where the name plates stand there, above them.
     const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const ProcesoPng territorio(dir + "/captura_territorio.png");
     ASSERT_EQ(territorio.w, 1280);
     ASSERT_EQ(territorio.h, 720);
-    EXPECT_GT(territorio.Claros(440, aviso, 840, aviso + 40, {150, 200, 200}), 200) << "the zone line";
-    EXPECT_EQ(territorio.Claros(440, aviso - 30, 840, aviso - 2, {150, 200, 200}), 0) << "nothing above it";
+    const CRectangle zona = DondeTextos(dir + "/captura_territorio.png", "CTerritoryNotifyGui");
+    ASSERT_GT(zona.bottom, zona.top) << "the banner's rows are in the picture's layout";
+    EXPECT_LE(zona.top, aviso);
+    const CRectangle kael = DondeTextos(dir + "/captura_territorio.png", "CQelPLPlayerName", "0x42");
+    if (kael.bottom > kael.top && kael.top < aviso + 40)
+        EXPECT_LT(zona.bottom, kael.top) << "above the avatar's name";
+    EXPECT_GT(territorio.Claros(440, zona.top, 840, zona.top + 40, {150, 200, 200}), 200) << "the zone line";
+    // Up to the party's notice the banner's rise may have come under.
+    const CRectangle grupo = DondeTextos(dir + "/captura_territorio.png", "CActionNotifyGui");
+    const int arriba = grupo.bottom < zona.top ? std::max(zona.top - 30, grupo.bottom + 1) : zona.top - 30;
+    EXPECT_EQ(territorio.Claros(440, arriba, 840, zona.top - 2, {150, 200, 200}), 0) << "nothing above it";
     // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
     // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
     // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who

@@ -51,11 +51,16 @@ TEST_F(CaminosDemo, Paseo)
         monstruos[i] = Figura(step, monstruo->sx, monstruo->sy);
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
         // The monster's growl, which the server sent as its own words, hangs in a
-        // card above and to the right of its head, the words in the card's ink.
-        const int x0 = monstruo->sx, y0 = std::max(0, monstruo->sy - 280);
-        EXPECT_GT(step.Cerca(x0, y0, std::min(step.w, x0 + 280), monstruo->sy, {250, 246, 228, 255}, 8), 4000)
+        // card above its head (as high as the banner and the name plates leave it room), the words in
+        // the card's ink.
+        const CRectangle globo = DondeTextos(dir + "/" + png, "CBalloonManager", "globo 0x61");
+        ASSERT_GT(globo.bottom, globo.top) << png << ", the balloon is in the picture's layout";
+        EXPECT_LT(globo.bottom, monstruo->sy) << png;
+        EXPECT_GT(globo.right, monstruo->sx - 280) << png;
+        EXPECT_LT(globo.left, monstruo->sx + 280) << png;
+        EXPECT_GT(step.Cerca(globo.left, globo.top, globo.right, globo.bottom, {250, 246, 228, 255}, 8), 4000)
             << png << ", the card of the monster's balloon";
-        EXPECT_GT(step.Cerca(x0, y0, std::min(step.w, x0 + 280), monstruo->sy, {140, 60, 20, 255}, 30), 40)
+        EXPECT_GT(step.Cerca(globo.left, globo.top, globo.right, globo.bottom, {140, 60, 20, 255}, 30), 40)
             << png << ", its words";
     }
     EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";

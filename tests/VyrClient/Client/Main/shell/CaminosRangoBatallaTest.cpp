@@ -182,6 +182,11 @@ TEST_F(CaminosDemo, RangoBatalla)
     }
     EXPECT_EQ(azulNombre, "Azules") << nombres;
     EXPECT_EQ(rojoNombre, "Rojos") << nombres;
+    // The countdown's time-out movie stands at the screen's foot, in the layout where it shows its words.
+    const CRectangle agotado = DondeTextos(dir + "/captura_rango_batalla_resultado.png", "CCounterGui", "pelicula");
+    EXPECT_GT(agotado.bottom, agotado.top) << "the time-out movie is in the picture's layout";
+    EXPECT_EQ(agotado.left, 5);
+    EXPECT_GT(agotado.bottom, 768 - 125);
     // Each row reads as its number, glyph by glyph, where plain blocks of the team's colour once stood: the
     // result in the large figures, the score and the bonus in the smaller ones; the blue numbers start at
     // the centre's right, the red ones end at its left.

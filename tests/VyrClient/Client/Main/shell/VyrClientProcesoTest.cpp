@@ -3,6 +3,7 @@
 // (a missing game data table among them), start without sound, --help, and
 // the demo's scripted user playing through the screens against the demo servers.
 #include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "gui/CTextLayout.h"
 #include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
 #include "tools/dialogs/LanguageFileWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
@@ -1419,12 +1420,34 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(tercera.Cerca(330, 0, 490, 120, sol, 12), 600) << "the sun";
     const std::array<std::uint8_t, 4> bruma{vyr_demo::kNieblaDemo.red, vyr_demo::kNieblaDemo.green,
                                             vyr_demo::kNieblaDemo.blue, 255};
-    EXPECT_GT(tercera.Cerca(320, 205, 560, 230, bruma, 8), 240 * 25 * 8 / 10) << "the horizon in the fog's colour";
+    // The zone banner, risen above the name plates, may stand over the horizon: where its rows lie (by the
+    // picture's layout, with their letters' outline) the sky is not looked at.
+    CRectangle banner(0, 0, 0, 0);
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_juego_3.png")))
+        if (l.window == "CTerritoryNotifyGui" && !l.text.empty())
+            banner = banner.right > banner.left
+                         ? CRectangle(std::min(banner.left, l.rect.left - 4), std::min(banner.top, l.rect.top - 4),
+                                      std::max(banner.right, l.rect.right + 4), std::max(banner.bottom, l.rect.bottom + 4))
+                         : CRectangle(l.rect.left - 4, l.rect.top - 4, l.rect.right + 4, l.rect.bottom + 4);
+    const auto enBanner = [&banner](int x, int y) {
+        return x >= banner.left && x < banner.right && y >= banner.top && y < banner.bottom;
+    };
+    int horizonte = 0, niebla = 0;
+    for (int y = 205; y < 230; ++y)
+        for (int x = 320; x < 560; ++x)
+            if (!enBanner(x, y)) {
+                ++horizonte;
+                niebla += tercera.Cerca(x, y, x + 1, y + 1, bruma, 8);
+            }
+    EXPECT_GT(horizonte, 240 * 25 / 4) << "enough of the horizon is clear of the banner";
+    EXPECT_GT(niebla, horizonte * 8 / 10) << "the horizon in the fog's colour";
     // Clouds only lighten, so the darkest of a row is the dome's own colour there.
-    auto rojoMinimo = [&tercera](int y) {
+    auto rojoMinimo = [&tercera, &enBanner](int y) {
         int menor = 255;
         for (int x = 320; x < 800; ++x)
-            menor = std::min(menor, tercera.At(x, y)[0]);
+            if (!enBanner(x, y))
+                menor = std::min(menor, tercera.At(x, y)[0]);
         return menor;
     };
     EXPECT_LT(rojoMinimo(5) + 30, rojoMinimo(200)) << "deeper blue higher up";

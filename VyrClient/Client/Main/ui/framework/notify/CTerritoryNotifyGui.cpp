@@ -6,9 +6,11 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/CScreenRoom.h"
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -79,6 +81,8 @@ int CTerritoryNotifyGui::Create()
     if (!m_pRoot || !m_pText)
         return 0;
     m_pRoot->SetPriority(50000);
+    CScreenRoom::Register(m_pRoot, CScreenRoom::RANK_TERRITORY);
+    m_slotPaint = m_pRoot->SigPaint().Connect(this, &CTerritoryNotifyGui::OnPaint);
     Show(false);
     LinkMsg(NPEI_IS_MAPNAME_CHANGE, nullptr, 0x8000);
     LinkMsg(g_EventSobServerUpdateState, nullptr, 0x8000);
@@ -96,6 +100,8 @@ void CTerritoryNotifyGui::Destroy()
         m_bLinked = false;
     }
     CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
+    CScreenRoom::Unregister(m_pRoot);
+    m_slotPaint = gui::CSlot();
     DestroyComponents();
     m_pText = nullptr;
     CQelPLGui::Destroy();
@@ -104,6 +110,37 @@ void CTerritoryNotifyGui::Destroy()
 void CTerritoryNotifyGui::PositionAlign(int iWidth, int iHeight)
 {
     Vyr_PlaceNotice(*this, iWidth, iHeight, Vyr_NoticeRate(&SUIConfigNotify::fTerritoryNotify_YPosRate));
+    if (!m_pRoot || !m_pRoot->IsVisible())
+        return;
+    // Departure [banner-above-name-plates]: the banner stands at its height on the screen only while no
+    // name plate lies under it; over a plate it rises above the plates it would meet (and stays clear of
+    // the open windows' texts, out of view while they leave it none), so the avatar's name is never drawn
+    // under the zone's.
+    std::vector<CRectangle> own;
+    std::vector<CRectangle> taken = CScreenRoom::Taken(m_pRoot, CScreenRoom::RANK_TERRITORY, true, &own);
+    if (own.empty())
+        return;
+    const CRectangle wanted = CScreenRoom::Union(own);
+    for (const CRectangle& plate : CScreenRoom::NamePlates(iWidth, iHeight)) {
+        const CRectangle near(plate.left - CScreenRoom::kGap, plate.top - CScreenRoom::kGap,
+                              plate.right + CScreenRoom::kGap, plate.bottom + CScreenRoom::kGap);
+        // The plate and the screen below it: only a place above it is clear.
+        if (CScreenRoom::Meet(wanted, near))
+            taken.emplace_back(plate.left, plate.top, plate.right, iHeight + wanted.GetHeight());
+        else
+            taken.push_back(plate);
+    }
+    const CRectangle at = GetPosition();
+    CPos shift;
+    if (CScreenRoom::Clear(wanted, taken, CRectangle(0, 0, iWidth, iHeight), true, shift))
+        SetPosition(at.left, at.top + shift.y);
+    else
+        SetPosition(at.left, iHeight); // below the screen's foot while the open windows leave it no room
+}
+
+void CTerritoryNotifyGui::OnPaint()
+{
+    PositionAlign(Vyr_ClientWidth(), Vyr_ClientHeight());
 }
 
 void CTerritoryNotifyGui::HandleEvents(RWS::CMsg& msg)
@@ -193,6 +230,8 @@ void CTerritoryNotifyGui::Update(float fElapsed)
 {
     m_fElapsed += fElapsed;
     (this->*m_pfnUpdate)();
+    // The plates move with the characters and the camera.
+    PositionAlign(Vyr_ClientWidth(), Vyr_ClientHeight());
 }
 
 void CTerritoryNotifyGui::Advance()

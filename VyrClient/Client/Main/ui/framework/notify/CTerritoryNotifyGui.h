@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/notify/VyrNoticeFade.h"
 #include "core/RwsEventHandler.h"
+#include "gui/core/CSlot.h"
 
 namespace gui {
 class CMDStaticBox;
@@ -37,6 +38,8 @@ private:
     // Shows what the box now holds and starts the fade with its sound.
     void Start(const char* sound);
     void Advance();
+    // Placed again as it is drawn: by then every text it keeps clear of has taken its place this frame.
+    void OnPaint();
 
     gui::CMDStaticBox* m_pText = nullptr;
     float m_fElapsed = 0.0f;
@@ -45,4 +48,5 @@ private:
     std::wstring m_wstrSector;
     void (CTerritoryNotifyGui::*m_pfnUpdate)() = &CTerritoryNotifyGui::Update_None;
     bool m_bLinked = false;
+    gui::CSlot m_slotPaint;
 };

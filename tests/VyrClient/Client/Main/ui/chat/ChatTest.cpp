@@ -12,6 +12,8 @@
 #include "VyrClient/Client/Main/ui/chat/CChatOptionGui.h"
 #include "VyrClient/Client/Main/ui/chat/CChatReceiver.h"
 #include "VyrClient/Client/Main/ui/chat/CChatSender.h"
+#include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
@@ -366,6 +368,65 @@ TEST_F(ChatTest, TheTouchBarOpensBesideTheWindowsAtTheScreensLeftEdge)
     EXPECT_EQ(gui->GetRoot()->GetScreenRect().left, 48) << "without the column, at its own place";
     // Its font goes with the fixture's fonts, before the windows do.
     delete name;
+}
+
+// On a 1024 x 768 screen the quick slot bar stands at the screen's foot where the folded chat's last lines
+// run: laid out with the other dialogs, the lines end short of the bar, and a long line lies on none of
+// its numbers; at 1280 x 720 too.
+TEST_F(ChatTest, TheFoldedLinesEndShortOfTheQuickSlotBar)
+{
+    gui::CComponent* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    dlgtest::WriteDialogPage("gui/Barra.frm", 618, 44);
+    dlgtest::WriteDialogPage("gui/Boton.frm", 48, 48);
+    dlgtest::WriteDialogPage("gui/Bolsas.frm", 40, 85);
+    dlgtest::PlainDialog* bar = MakeDialog("Barra", "gui\\Barra.frm");
+    dlgtest::PlainDialog* menu = MakeDialog("Boton", "gui\\Boton.frm");
+    dlgtest::PlainDialog* bags = MakeDialog("Bolsas", "gui\\Bolsas.frm");
+    // A slot's number down the bar's left end, as tall as the bar's rows.
+    auto* number = new gui::CStaticBox(CRectangle(2, 4, 14, 40), bar->GetRoot(), nullptr,
+                                       gui::CStaticBox::TEXT_STYLE_LEFT | gui::CStaticBox::TEXT_STYLE_UP, 0);
+    number->SetText("1");
+    dialogs->RegistDialog(DIALOG_QUICKSLOT, bar, &dlgtest::PlainDialog::SwitchDialog);
+    dialogs->RegistDialog(7, menu, &dlgtest::PlainDialog::SwitchDialog);
+    dialogs->RegistDialog(5, bags, &dlgtest::PlainDialog::SwitchDialog);
+    dialogs->RegistDialog(DIALOG_CHAT, gui.get(), &CChatGui::SwitchDialog);
+    bar->Show(true);
+    gui->SwitchDialog(true);
+    for (const wchar_t* line : {L"Bo se une al grupo", L"Recoges 1 Té verde.", L"Poner en el gaugel", L"Hola"})
+        CVyrEventGenerator::SayMessage(7, L"", 2, line, 0xFFFFFFFF, 255);
+    CVyrEventGenerator::SayMessage(7, L"", 2, L"La batalla por el dojo ha terminado y el campamento celebra", 0xFFFFFFFF,
+                                   255);
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{1024, 768}, Size{1280, 720}}) {
+        SCOPED_TRACE(size.width);
+        global->m_iClientWidth = size.width;
+        global->m_iClientHeight = size.height;
+        screen->SetSize(size.width, size.height);
+        gui->SetPosition(0, size.height - gui->GetHeight());
+        dialogs->LocationDialogs(size.width, size.height);
+        const CRectangle at = bar->GetPosition();
+        const CRectangle lines = display->GetRoot()->GetScreenRect();
+        ASSERT_LT(at.top, lines.bottom) << "the bar stands beside the lines' rows";
+        EXPECT_LE(lines.right, at.left) << "the lines end short of the bar";
+        display->GetOutput()->Paint();
+        const std::vector<gui::CTextLayout::SLine> layout =
+            gui::CTextLayout::Collect(*screen, {{bar->GetRoot(), "Barra"}, {display->GetRoot(), "Lineas"}});
+        EXPECT_TRUE(std::any_of(layout.begin(), layout.end(),
+                                [](const gui::CTextLayout::SLine& l) { return l.window == "Lineas"; }));
+        for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(layout))
+            ADD_FAILURE() << o.a.window << ":" << o.a.box << " \"" << o.a.text << "\" " << o.b.window << ":" << o.b.box;
+    }
+    dialogs->UnRegistDialog(DIALOG_CHAT);
+    dialogs->UnRegistDialog(DIALOG_QUICKSLOT);
+    dialogs->UnRegistDialog(7);
+    dialogs->UnRegistDialog(5);
+    // Its font goes with the fixture's fonts, before the windows do.
+    delete number;
+    CDialogManager::DestoryInstance();
 }
 
 // The mode list: which rows can be chosen as the party, the guild and the whisper target come and go.

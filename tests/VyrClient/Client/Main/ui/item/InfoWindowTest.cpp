@@ -21,6 +21,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "gui/core/CMouse.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
 #include "shared/tables/ItemTable.h"
@@ -173,6 +174,25 @@ TEST_F(InfoWindowTest, OpensBesideThePointFlippedOrClampedAndNeverCut)
             EXPECT_LE(r.right, c.screenW) << "never cut at the right";
             EXPECT_LE(r.bottom, c.screenH) << "never cut at the bottom";
         }
+    }
+}
+
+// The back grows with the page: a longer page shown at the same corner as a shorter one before it is
+// drawn on a back as large as its text, not on the shorter page's.
+TEST_F(InfoWindowTest, TheBackFollowsALongerPageAtTheSameCorner)
+{
+    auto* dialog = dynamic_cast<gui::CDialog*>(window->GetMain());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_FALSE(dialog->GetSurface()->empty()) << "the back is a picture of the window";
+    for (const wchar_t* text : {L"Short", L"A much longer first line of text\nand a second\nand a third"}) {
+        SQelEventToolTip tip{1, 100, 100, text};
+        RWS::CMsg msg(g_EventToolTip, &tip);
+        RWS::_SendMsg(msg);
+        const CRectangle shown = window->GetMain()->GetScreenRect();
+        EXPECT_EQ(shown.GetWidth(), window->GetInfoBox()->GetWidth());
+        EXPECT_EQ(shown.GetHeight(), window->GetInfoBox()->GetHeight());
+        for (const gui::CSurface& back : *dialog->GetSurface())
+            EXPECT_EQ(back.m_DrawShot.rtRect, shown) << "the back of \"" << std::string(text, text + 5) << "\"";
     }
 }
 
