@@ -168,8 +168,9 @@ protected:
                 continue;
             for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(layout)) {
                 unsigned left = 0, most = 0;
-                if (std::sscanf(l.text.c_str(), "Durabilidad %u / %u", &left, &most) == 2)
+                if (std::sscanf(l.text.c_str(), "Durabilidad %u / %u", &left, &most) == 2) {
                     EXPECT_LE(left, most) << f.path().filename().string() << ": " << Caja(l);
+                }
             }
         }
     }
