@@ -292,16 +292,18 @@ TableData FilasDe(std::string_view clase)
                "4294967295", "1", "30", "4294967295", "255", "255",   "4294967295", "habilidad_golpe.png"}}});
     // The avatar's items: the basic bag of 16, a bag of 8, a potion that
     // stacks to 20 and a ring for either ring finger (slot flags 0xC00).
+    // A bag does not wear (durability 255: none); a ring or an amulet holds
+    // 100, what the demo server gives every item it holds.
     // Each says what it is (its note), with no class, race, set, option or
     // parameter of its own: those read as unset (all bits set).
     if (clase == "CItemTable") {
         TableData filas{
             {"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
              "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name", "Note"},
-            {{"1", "1", "1", "27", "255", "0", "1", "10", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
-             {"2", "1", "2", "27", "255", "0", "1", "10", "8", "4294967295", "objeto_bolsa.png", "102"},
+            {{"1", "1", "1", "27", "255", "0", "1", "255", "16", "4294967295", "objeto_bolsa_basica.png", "101"},
+             {"2", "1", "2", "27", "255", "0", "1", "255", "8", "4294967295", "objeto_bolsa.png", "102"},
              {"3", "1", "3", "10", "255", "0", "20", "255", "0", "1", "objeto_pocion.png", "103"},
-             {"4", "1", "4", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "104"},
+             {"4", "1", "4", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_anillo.png", "104"},
              // The upgrade road's sword for the main hand and the upgrade stone it takes.
              {"5", "1", "5", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "105"},
              {"6", "1", "6", "73", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "106"},
@@ -315,17 +317,17 @@ TableData FilasDe(std::string_view clase)
              // The auction road's sales: two tonics that stack and a pair of gloves.
              {"40", "1", "40", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "140"},
              {"41", "1", "41", "30", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "141"},
-             {"42", "1", "42", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "142"},
+             {"42", "1", "42", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_anillo.png", "142"},
              // The shop road's merchant sells green tea and a copper ring.
              {"30", "1", "30", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_te.png", "130"},
-             {"31", "1", "31", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "131"}}};
+             {"31", "1", "31", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_anillo.png", "131"}}};
         // The crafting road's herb and ore (they stack), the tonic made of them and the charm made of ore.
         for (std::vector<std::string> fila :
              {std::vector<std::string>{"60", "1", "60", "10", "255", "0", "20", "255", "0", "4294967295",
                                        "objeto_pocion.png", "160"},
               {"61", "1", "61", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "161"},
               {"62", "1", "62", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_pocion.png", "162"},
-              {"63", "1", "63", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_anillo.png", "163"}})
+              {"63", "1", "63", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_anillo.png", "163"}})
             filas.rows.push_back(std::move(fila));
         // The cash shop's goods: a stack of tonics, a traveller's charm and wings that last a while.
         for (std::vector<std::string> fila : {std::vector<std::string>{"50", "1", "50", "10", "255", "0", "20", "255",
@@ -339,19 +341,19 @@ TableData FilasDe(std::string_view clase)
         for (std::vector<std::string> fila :
              {std::vector<std::string>{"210", "1", "10021", "10", "255", "0", "20", "255", "0", "4294967295",
                                        "objeto_pocion.png", "10023"},
-              std::vector<std::string>{"211", "1", "10022", "2", "4", "C00", "1", "30", "0", "4294967295",
+              std::vector<std::string>{"211", "1", "10022", "2", "4", "C00", "1", "100", "0", "4294967295",
                                        "objeto_anillo.png", "10024"}})
             filas.rows.push_back(std::move(fila));
         // The trade road's jade amulet, which the trader gives for what the avatar offers.
         filas.rows.push_back(
-            {"200", "1", "12000", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_amuleto.png", "12001"});
+            {"200", "1", "12000", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_amuleto.png", "12001"});
         // The altar road's seven wish balls of one set (names 13600-13606), one to a stack.
         for (int n = 0; n < 7; ++n)
             filas.rows.push_back({std::to_string(360 + n), "1", std::to_string(13600 + n), "10", "255", "0", "1", "255",
                                   "0", "4294967295", "objeto_deseo.png", "13610"});
         // The exchange road's jade pendant, which the exchanger gives for two jade shards (they stack).
         filas.rows.push_back(
-            {"320", "1", "13200", "2", "4", "C00", "1", "30", "0", "4294967295", "objeto_amuleto.png", "13201"});
+            {"320", "1", "13200", "2", "4", "C00", "1", "100", "0", "4294967295", "objeto_amuleto.png", "13201"});
         filas.rows.push_back(
             {"322", "1", "13202", "10", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "13203"});
         // The sealing's sword, which binds on use (restriction 3), and its seal coins (type 87).

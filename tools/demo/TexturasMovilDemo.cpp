@@ -44,11 +44,20 @@ constexpr const char* kMarcos[] = {"qirna_ranura_on.png"};
 constexpr float kGrosorMarco = 14.0f;
 constexpr float kAlfaDentroMarco = 0.22f;
 
+// The chosen tab's face is its tint only at the rim and a dark shade of it inside, so that its light caption
+// (the tint's own hue, only paler) reads on it.
+constexpr const char* kPestanasElegidas[] = {"qirna_pestana_on.png"};
+constexpr float kBordePestana = 5.0f;
+constexpr unsigned char kGrisDentroPestana = 80;
+
 std::vector<unsigned char> Dibujar(const Forma& f)
 {
     const bool marco = std::find_if(std::begin(kMarcos), std::end(kMarcos), [&](const char* n) {
                            return std::string_view(n) == f.nombre;
                        }) != std::end(kMarcos);
+    const bool elegida = std::find_if(std::begin(kPestanasElegidas), std::end(kPestanasElegidas), [&](const char* n) {
+                             return std::string_view(n) == f.nombre;
+                         }) != std::end(kPestanasElegidas);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(f.ancho) * f.alto * 4, 255);
     for (int y = 0; y < f.alto; ++y)
         for (int x = 0; x < f.ancho; ++x) {
@@ -61,7 +70,9 @@ std::vector<unsigned char> Dibujar(const Forma& f)
             // Off the corners the distance is the nearest edge's.
             const float esquina = dx != 0.0f || dy != 0.0f ? borde : f.ancho + f.alto;
             const float dentro = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
-            const unsigned char gris = dentro < 1.5f ? 215 : 255;
+            const unsigned char gris = dentro < 1.5f                        ? 215
+                                       : elegida && dentro >= kBordePestana ? kGrisDentroPestana
+                                                                            : 255;
             p[0] = p[1] = p[2] = gris;
             float alfa = std::clamp(dentro + 0.5f, 0.0f, 1.0f);
             if (marco)

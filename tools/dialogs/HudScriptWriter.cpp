@@ -130,6 +130,7 @@ bool HudScriptWriter::WriteActionNotify(const std::string& folder)
 {
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 500, 51).Bool("enabled", false);
+    // Outlined in black: the lines stand over the world, often on the bright sky.
     for (const char* line : {"stbText1", "stbText2", "stbText3"})
         main.Child("staticbox", line)
             .Rect(0, 0, 500, 17)
@@ -137,7 +138,8 @@ bool HudScriptWriter::WriteActionNotify(const std::string& folder)
             .Text("text_style", "center")
             .Number("text_color_red", 255)
             .Number("text_color_green", 230)
-            .Number("text_color_blue", 80);
+            .Number("text_color_blue", 80)
+            .Text("text_effect_mode", "outline");
     return form.Write(GuiPagePath(folder, "ActionNotify.frm"));
 }
 

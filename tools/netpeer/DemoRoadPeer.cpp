@@ -370,12 +370,13 @@ PartyMemberRecord DemoPartyMember(std::uint32_t handle, const std::u16string& na
 // The avatar's guild and its members, as the chat server sends them; joined
 // on the guild's road, it owns its first five functions, the warehouse (4)
 // among them, the emblem's making and changing (10, 18), its uniform (17), and its points.
-std::vector<Bytes> GuildRecords(bool joined = false)
+// The demo guild, the avatar's member record at its level.
+std::vector<Bytes> GuildRecords(std::uint8_t avatarLevel, bool joined = false)
 {
     return {joined ? GuildInfo(kDemoGuildId, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque.",
                                0x1F | 1ull << 10 | 1ull << 17 | 1ull << 18, 1500, 2400)
                    : GuildInfo(kDemoGuildId, u"Lobos", 101, u"Kael", u"Cazamos al alba junto al estanque."),
-            GuildMemberInfo(101, u"Kael", 0, 12, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
+            GuildMemberInfo(101, u"Kael", 0, avatarLevel, true), GuildMemberInfo(201, u"Bea", 0, 8, true),
             GuildMemberInfo(202, u"Orin", 0, 5, false)};
 }
 
@@ -916,7 +917,7 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     }
     // The windows' road finds the avatar in its guild, which the chat brings in the whole demo.
     if (m_road == DemoRoad::Windows)
-        for (Bytes& guild : GuildRecords())
+        for (Bytes& guild : GuildRecords(AvatarLevel()))
             Push(std::move(guild), Chat);
     return around;
 }
@@ -939,7 +940,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerFight()
     fight.push_back(MoneyDrop(kDemoDrop, kDemoDropKolda, kDemoMonster.position, true));
     // The kill raises the avatar a level, with the level-up's sparks; its experience bar fills to 300 of
     // 1000 and the gain floats up.
-    fight.push_back(CharUpdateLevel(kDemoAvatar, Chosen().level, LevelAfterTheKill(), 1000));
+    const std::uint8_t before = AvatarLevel();
+    RaiseLevel(LevelAfterTheKill());
+    fight.push_back(CharUpdateLevel(kDemoAvatar, before, AvatarLevel(), 1000));
     fight.push_back(CharUpdateExp(kDemoAvatar, 300, 300, 250, 50));
     // The class change opens: a banner says so.
     fight.push_back(ChangeClassAuthorityChangedNfy(true));
@@ -986,7 +989,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::GMEnd: Push(PetitionChatGMEndNfy(), Chat); return {};
     // The quest giver's broadcast to the camp, faded in; the guild's news comes with it.
     case JumpAct::Broadcast:
-        for (Bytes& guild : GuildRecords())
+        for (Bytes& guild : GuildRecords(AvatarLevel()))
             Push(std::move(guild), Chat);
         return {BroadMessageBegNfy(1, kDemoQuestGiverRow, kDemoBroadcastText, 4.0f)};
     case JumpAct::Offer: return {TSUpdateEventNfy(kQuestTriggers, kOfferEvent)};
@@ -1122,7 +1125,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::DojoManagerArrives: {
         // The avatar masters the Osos, who own the dojo (14) with their points for its upgrade.
         Push(GuildInfo(kDojoOwnerGuild, u"Osos", 101, u"Kael", u"", 1ull << 14, 14000, 20000), Chat);
-        Push(GuildMemberInfo(101, u"Kael", 0, 12, true), Chat);
+        Push(GuildMemberInfo(101, u"Kael", 0, AvatarLevel(), true), Chat);
         Push(DojoBrief(), Chat);
         std::lock_guard<std::mutex> lock(m_mutex);
         return {DojoManagerAhead(m_jumpedAt, m_jumpedFacing)};
@@ -1134,7 +1137,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     case JumpAct::DojoManagerLeaves:
         // In the whole demo the avatar is back in the Lobos, as the guild road left it, for the roads after.
         if (m_road == DemoRoad::Every) {
-            for (Bytes& guild : GuildRecords(true))
+            for (Bytes& guild : GuildRecords(AvatarLevel(), true))
                 Push(std::move(guild), Chat);
             Push(GuildMemberInfo(kDemoGuildNewcomer, u"Ria", 0, 4, true), Chat);
         }
@@ -1168,7 +1171,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
     // The scramble for the road's dojo, on the chat server: alone, the avatar first joins its guild, the defender.
     case JumpAct::ScrambleReady: {
         if (m_road == DemoRoad::Scramble)
-            for (Bytes& guild : GuildRecords())
+            for (Bytes& guild : GuildRecords(AvatarLevel()))
                 Push(std::move(guild), Chat);
         for (Bytes& ready : ScrambleReady(static_cast<std::int64_t>(std::time(nullptr)) + 60))
             Push(std::move(ready), Chat);
@@ -1750,15 +1753,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
         avatar.gameMaster = m_road == DemoRoad::Observer ? 1 : 0;
         if (m_road == DemoRoad::Combat)
             std::copy(kAfterTheWalk.begin(), kAfterTheWalk.end(), avatar.position);
-        // After the fight's road the avatar is at the level and experience the kill brought.
+        // After the fight's road the avatar is at the experience the kill brought.
         if (!FightAhead()) {
-            avatar.level = LevelAfterTheKill();
             avatar.exp = 300;
             avatar.maxExp = 1000;
         }
-        // Played by hand, at the level the auction house trades from.
-        if (m_road == DemoRoad::FreePlay)
-            avatar.level = std::max(avatar.level, kFreePlayLevel);
+        avatar.level = AvatarLevel();
         std::vector<Bytes> enter{
             GameEnterRes(kVyrResultOk, Host(), Port(Chat), static_cast<std::int64_t>(std::time(nullptr))),
             AvatarCharInfo(avatar),
@@ -1840,9 +1840,28 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
 
 // The game master greets the player once the client has accepted the chat, and
 // answers the player's first line.
+std::uint8_t DemoRoadPeer::AvatarLevel() const
+{
+    std::uint8_t level = FightAhead() ? Chosen().level : LevelAfterTheKill();
+    // Played by hand, at the level the auction house trades from.
+    if (m_road == DemoRoad::FreePlay)
+        level = std::max(level, kFreePlayLevel);
+    return std::max(level, m_raisedLevel.load());
+}
+
+void DemoRoadPeer::RaiseLevel(std::uint8_t level)
+{
+    std::uint8_t held = m_raisedLevel.load();
+    while (held < level && !m_raisedLevel.compare_exchange_weak(held, level)) {
+    }
+}
+
 void DemoRoadPeer::Choose(std::uint32_t charId)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
+    // Another character has risen by nothing yet.
+    if (m_chosen.id != charId)
+        m_raisedLevel = 0;
     for (const DemoCharacter& character : kDemoCharacters)
         if (character.id == charId)
             m_chosen = character;
@@ -1871,7 +1890,7 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
         if (!accepted)
             return {GuildResponseInvitationRes(kChatOk)};
         std::vector<Bytes> joined{GuildResponseInvitationRes(kChatOk)};
-        for (Bytes& guild : GuildRecords(true))
+        for (Bytes& guild : GuildRecords(AvatarLevel(), true))
             joined.push_back(std::move(guild));
         joined.push_back(GuildMemberJoinedNfy(kDemoGuildNewcomer, u"Ria", 4, true));
         return joined;
@@ -2086,7 +2105,8 @@ std::vector<Bytes> DemoRoadPeer::AuctionBoardVisit()
     constexpr std::uint32_t kAuctionMoney = 20000;
     constexpr std::uint8_t kTradingLevel = 30;
     constexpr std::array<float, 3> kNorth{0, 0, 1};
-    const std::uint8_t level = Chosen().level;
+    const std::uint8_t level = AvatarLevel();
+    RaiseLevel(kTradingLevel);
     std::lock_guard<std::mutex> lock(m_mutex);
     m_beforeAuctionAt = m_jumpedAt;
     m_beforeAuctionFacing = m_jumpedFacing;

@@ -210,6 +210,10 @@ private:
     void Choose(std::uint32_t charId);
     DemoCharacter Chosen() const;
     std::uint8_t LevelAfterTheKill() const { return static_cast<std::uint8_t>(Chosen().level + 1); }
+    // The avatar's level as the server holds it: the one it enters at (the kill's when the roads played come
+    // after the fight), raised by the kill and by the auction's jump; what the guild's member list says too.
+    std::uint8_t AvatarLevel() const;
+    void RaiseLevel(std::uint8_t level);
     // The avatar's items move as the requests ask.
     Bytes AnswerItemMove(const Bytes& body);
     Bytes AnswerItemStackMove(const Bytes& body);
@@ -394,6 +398,8 @@ private:
     std::array<float, 3> m_movedTo{}; // where the server last moved the avatar to (under m_mutex)
     // Where the avatar jumped to the auction board from, and which way it faced (under m_mutex).
     std::array<float, 3> m_beforeAuctionAt{}, m_beforeAuctionFacing{0, 0, 1};
+    // The highest level the kill or the auction's jump brought the chosen character to, 0 before either.
+    std::atomic<std::uint8_t> m_raisedLevel{0};
     std::array<float, 3> m_jumpedFacing{0, 0, 1}; // and the way it faced (under m_mutex)
     // Where the avatar last said it stood, stepping or jumping, and which way it faced (under m_mutex).
     std::array<float, 3> m_steppedAt{}, m_steppedFacing{0, 0, 1};

@@ -107,13 +107,15 @@ TEST_F(CaminosDemo, ArtesaniaTactil)
     // "Normal" tab down, and the tonic's card with its icon and name.
     const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, pocion{201, 35, 46, 255};
     EXPECT_GT(normal.Cerca(40, 38, 170, 70, naranja, 40), 150) << "the title";
-    EXPECT_GT(normal.Cerca(30, 116, 170, 172, naranja, 40), 2000) << "the Normal tab down";
+    // A tab down: its orange rim round a dark amber face.
+    EXPECT_GT(normal.Cerca(30, 116, 170, 172, naranja, 40), 1000) << "the Normal tab down";
+    EXPECT_GT(normal.Cerca(30, 116, 170, 172, {80, 53, 16, 255}, 20), 4000) << "its face";
     EXPECT_LT(normal.Cerca(178, 116, 318, 172, naranja, 40), 300) << "the Armas tab up";
     EXPECT_GT(normal.Cerca(62, 200, 110, 258, pocion, 30), 40) << "the tonic's icon on its card";
     EXPECT_GT(normal.Claros(134, 196, 400, 218, {230, 230, 230}), 60) << "the tonic's name";
     EXPECT_LT(normal.Claros(159, 290, 400, 316, {170, 170, 170}), 10) << "no empty notice";
     // The "Armas" tab: no weapon recipe, the notice in the cards' place.
-    EXPECT_GT(armas.Cerca(178, 116, 318, 172, naranja, 40), 2000) << "the Armas tab down";
+    EXPECT_GT(armas.Cerca(178, 116, 318, 172, naranja, 40), 1000) << "the Armas tab down";
     EXPECT_LT(armas.Cerca(30, 116, 170, 172, naranja, 40), 300) << "the Normal tab up";
     EXPECT_LT(armas.Cerca(62, 200, 110, 258, pocion, 30), 5) << "no card";
     EXPECT_LT(armas.Claros(134, 196, 400, 218, {230, 230, 230}), 10) << "no name";

@@ -11,6 +11,8 @@ TEST_F(CaminosDemo, Cambio)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Exchange);
     ASSERT_TRUE(Jugar(peer, "cambio"));
+    // The shop's one tab, chosen, reads plainly on its face.
+    EXPECT_GE(ContrasteDe("captura_cambio_tienda.png", "Jade"), 100);
     const ProcesoPng tienda(dir + "/captura_cambio_tienda.png"), pregunta(dir + "/captura_cambio_pregunta.png"),
         hecho(dir + "/captura_cambio_hecho.png"), cerrado(dir + "/captura_cambio_cerrado.png"),
         fin(dir + "/captura_cambio_fin.png");

@@ -10,6 +10,9 @@ TEST_F(CaminosDemo, Combate)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
     AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "combate"));
+    // The kill's notices read plainly over the bright sky they stand on.
+    for (const char* notice : {"Subes del nivel 12 al 13", "Recoges 250 de kolda"})
+        EXPECT_GE(ContrasteDe("captura_caido.png", notice, "CActionNotifyGui"), 100) << notice;
     const std::string registro = Salida();
     // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
     EXPECT_NE(registro.find("VYR juego: avatar Kael nivel 12 placa Kael"), std::string::npos) << registro;

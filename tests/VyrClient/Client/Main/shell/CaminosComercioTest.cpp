@@ -95,7 +95,9 @@ TEST_F(CaminosDemo, Comercio)
     const ProcesoPng storage(dir + "/captura_comercio_almacen.png");
     ASSERT_EQ(storage.w, 1280) << "captura_comercio_almacen.png";
     EXPECT_GT(storage.Cerca(102, 60, 300, 106, {255, 170, 50, 255}, 50), 300) << "Almacén";
-    EXPECT_GT(storage.Cerca(98, 124, 188, 180, {240, 130, 20, 255}, 50), 90 * 56 / 2) << "the tab of container 1";
+    // The marked tab: an orange rim round a dark amber face.
+    EXPECT_GT(storage.Cerca(98, 124, 188, 180, {76, 43, 10, 255}, 20), 90 * 56 / 2) << "the tab of container 1";
+    EXPECT_GT(storage.Cerca(98, 124, 188, 180, {240, 130, 20, 255}, 50), 400) << "and its rim";
     EXPECT_GT(ComercioJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
     EXPECT_EQ(ComercioJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
     const ProcesoPng elegido(dir + "/captura_comercio_elegido.png");

@@ -26,6 +26,9 @@ TEST_F(CaminosDemo, Correo)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Mail);
     AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "correo"));
+    // The touch box's tabs, the chosen one too, read plainly on their faces.
+    for (const char* tab : {"Buz\u00F3n", "Escribir"})
+        EXPECT_GE(ContrasteDe("captura_correo_movil_buzon.png", tab), 100) << tab;
     // The unread mails' notice: its orange title in the hint under the top.
     const ProcesoPng aviso(dir + "/captura_correo_aviso.png");
     ASSERT_EQ(aviso.w, 1280) << "captura_correo_aviso.png";

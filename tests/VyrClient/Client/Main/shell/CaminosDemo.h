@@ -10,6 +10,7 @@
 #include "gui/CTextLayout.h"
 
 #include <cmath>
+#include <cstdio>
 #include <set>
 
 namespace vyr_caminos {
@@ -125,6 +126,7 @@ protected:
         EXPECT_TRUE(llego) << Salida();
         SinAvisosDeLosDatos();
         SinTextosSolapadosNiCarasPlanas();
+        SinDurabilidadDeMas();
         return llego;
     }
     // In every picture the road took, by the layout written beside it: no two texts of the shown windows
@@ -160,6 +162,33 @@ protected:
                 any = true;
             }
         return all;
+    }
+    // How plainly a text the layout beside a picture places stands from its ground (ProcesoPng::Contraste),
+    // for its first drawn line of that text (in `window` when one is named: the chat repeats many a notice);
+    // -1 (and the case's failure) where the picture shows no such text.
+    int ContrasteDe(const std::string& picture, const std::string& text, const std::string& window = "")
+    {
+        const std::string png = dir + "/" + picture;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(png)))
+            if (l.line >= 0 && l.text == text && (window.empty() || l.window == window))
+                return ProcesoPng(png).Contraste(l.rect.left, l.rect.top, l.rect.right, l.rect.bottom);
+        ADD_FAILURE() << picture << " shows no \"" << text << "\"";
+        return -1;
+    }
+    // No item's information shows more durability left than it can hold ("Durabilidad 100 / 10").
+    void SinDurabilidadDeMas()
+    {
+        for (const auto& f : fs::directory_iterator(dir)) {
+            const std::string layout = gui::CTextLayout::PathBeside(f.path().string());
+            if (f.path().extension() != ".png" || !fs::exists(layout))
+                continue;
+            for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(layout)) {
+                unsigned left = 0, most = 0;
+                if (std::sscanf(l.text.c_str(), "Durabilidad %u / %u", &left, &most) == 2) {
+                    EXPECT_LE(left, most) << f.path().filename().string() << ": " << Caja(l);
+                }
+            }
+        }
     }
     static std::string Caja(const gui::CTextLayout::SLine& l)
     {

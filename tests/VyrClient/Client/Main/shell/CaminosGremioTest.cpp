@@ -35,11 +35,26 @@ TEST_F(CaminosDemo, Gremio)
     ASSERT_EQ(respuestas.size(), 1u);
     EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x7C, 0x17, 0}));
     // Joined: the guild tab marked, the guild's four members one to a card.
-    const std::array<std::uint8_t, 4> pestana{77, 50, 16, 255};
+    // The chosen tab's mark: a brown rim round a face darker still.
+    const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
     const ProcesoPng miembros(dir + "/captura_gremio_miembros.png");
     ASSERT_EQ(miembros.w, 1280) << "captura_gremio_miembros.png";
     ASSERT_EQ(miembros.h, 720) << "captura_gremio_miembros.png";
-    EXPECT_GT(miembros.Cerca(640, 106, 830, 116, pestana, 10), 190 * 10 * 8 / 10) << "the guild tab marked";
+    EXPECT_GT(miembros.Cerca(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
+    EXPECT_GT(miembros.Cerca(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
+    // The avatar's own card says the level its portrait does.
+    {
+        std::string nivel, tarjeta;
+        for (const gui::CTextLayout::SLine& l :
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_gremio_miembros.png"))) {
+            if (l.window == "CHpGui" && l.box == "sttLevel")
+                nivel = l.text;
+            if (l.window == "CMovilSocialGui" && l.text.find("Nv ") != std::string::npos && tarjeta.empty())
+                tarjeta = l.text;
+        }
+        ASSERT_FALSE(nivel.empty());
+        EXPECT_NE(tarjeta.find("Nv " + nivel + " "), std::string::npos) << tarjeta << " for level " << nivel;
+    }
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(miembros.Claros(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
     EXPECT_GT(miembros.Cerca(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";

@@ -31,6 +31,9 @@ TEST_F(CaminosDemo, TiendaCash)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
     AlTamanoDelDemo();
     ASSERT_TRUE(Jugar(peer, "tiendacash"));
+    // The warehouse's tabs, the chosen one too, read plainly on their faces.
+    for (const char* tab : {"En espera", "\u00DAtiles"})
+        EXPECT_GE(ContrasteDe("captura_tiendacash_bodega.png", tab), 100) << tab;
     const ProcesoPng tienda(dir + "/captura_tiendacash_tienda.png"), comprar(dir + "/captura_tiendacash_comprar.png"),
         confirmar(dir + "/captura_tiendacash_confirmar.png"), bodega(dir + "/captura_tiendacash_bodega.png"),
         mover(dir + "/captura_tiendacash_mover.png"), movido(dir + "/captura_tiendacash_movido.png"),
@@ -115,7 +118,10 @@ TEST_F(CaminosDemo, TiendaCash)
     const ProcesoPng tactil(dir + "/captura_tiendacash_tactil.png");
     ASSERT_EQ(tactil.w, 1280);
     EXPECT_GT(tactil.Cerca(24, 420, 800, 700, fondo, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
-    EXPECT_GT(tactil.Cerca(40, 160, 176, 204, {250, 160, 40, 255}, 50), 136 * 44 / 2) << "the first tab, lit";
+    // The lit tab: an orange rim round a dark amber face its white label reads on.
+    EXPECT_GT(tactil.Cerca(30, 150, 190, 214, {250, 160, 40, 255}, 50), 800) << "the first tab's lit rim";
+    EXPECT_GT(tactil.Cerca(30, 150, 190, 214, {80, 50, 12, 255}, 30), 136 * 44 / 2) << "the first tab's lit face";
+    EXPECT_GE(ContrasteDe("captura_tiendacash_tactil.png", "Novedades"), 100);
     EXPECT_GT(tactil.Cerca(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
     EXPECT_GT(tactil.Cerca(519, 344, 637, 392, naranja, 40), 118 * 48 / 2) << "the second card's, beside it";
     EXPECT_LT(tactil.Cerca(136, 472, 254, 520, naranja, 40), 30) << "two products, two cards";

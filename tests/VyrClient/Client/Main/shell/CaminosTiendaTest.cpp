@@ -42,7 +42,10 @@ TEST_F(CaminosDemo, Tienda)
     const ProcesoPng tienda(dir + "/captura_tienda.png");
     ASSERT_EQ(tienda.w, 1024) << "captura_tienda.png";
     EXPECT_GT(tienda.Cerca(240, 330, 740, 560, {14, 18, 32, 255}, 30), 300 * 150) << "the panel";
-    EXPECT_GT(tienda.Cerca(256, 120, 348, 168, {255, 150, 30, 255}, 40), 2000) << "the goods' tab marked";
+    // A marked tab: an orange rim round a dark amber face.
+    const std::array<std::uint8_t, 4> rim{255, 150, 30, 255}, face{80, 47, 9, 255};
+    EXPECT_GT(tienda.Cerca(256, 120, 348, 168, face, 20), 2000) << "the goods' tab marked";
+    EXPECT_GT(tienda.Cerca(252, 116, 352, 172, rim, 40), 500) << "and its rim";
     EXPECT_GT(TiendaVerdeTe(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
     EXPECT_GT(tienda.Cerca(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
     EXPECT_GT(tienda.Claros(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
@@ -60,7 +63,7 @@ TEST_F(CaminosDemo, Tienda)
     // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
     const ProcesoPng seguro(dir + "/captura_tienda_seguro.png");
     ASSERT_EQ(seguro.w, 1024) << "captura_tienda_seguro.png";
-    EXPECT_GT(seguro.Cerca(360, 120, 452, 168, {255, 150, 30, 255}, 40), 2000) << "Vender marked";
+    EXPECT_GT(seguro.Cerca(360, 120, 452, 168, face, 20), 2000) << "Vender marked";
     const std::vector<vyr::netpeer::Bytes> sales = peer.GameBodies(UG_SHOP_SELL_REQ);
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(sales[0], (vyr::netpeer::Bytes{0xE2, 0x0F, 0x00, 0x0B, 0, 0, 1, 1, 1, 1}));

@@ -22,14 +22,14 @@ TEST_F(CaminosDemo, Tiendas)
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
-    // The shop's dark panel against the right edge, its "Puntos" tab (orange) and the tonic (a red flask)
+    // The shop's dark panel against the right edge, its "Puntos" tab (an orange rim round dark amber) and the tonic (a red flask)
     // in its first cell; the balance reads four digits, and nothing is chosen yet.
-    const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, pestana{255, 150, 30, 255}, rojo{200, 35, 46, 255},
+    const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, pestana{80, 47, 9, 255}, rojo{200, 35, 46, 255},
         naranja{236, 131, 21, 255};
     const std::array<int, 3> cifras{200, 170, 100};
     EXPECT_GT(puntos.Cerca(656, 450, 956, 580, fondo, 8), 300 * 130 * 8 / 10) << "the shop's panel";
     EXPECT_LT(puntos.Cerca(300, 450, 460, 580, fondo, 8), 160 * 130 / 10) << "the panel keeps to the right";
-    EXPECT_GT(puntos.Cerca(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab";
+    EXPECT_GT(puntos.Cerca(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab, its face dark amber";
     EXPECT_GT(puntos.Cerca(526, 215, 576, 260, rojo, 25), 300) << "the tonic in the first cell";
     EXPECT_GT(puntos.Claros(701, 75, 746, 112, cifras), 60) << "1,000 points";
     EXPECT_LT(puntos.Cerca(1012, 540, 1240, 604, naranja, 30), 50) << "no buy button before a choice";

@@ -44,10 +44,11 @@ TEST_F(CaminosDemo, Ventanas)
     const ProcesoPng sonido(dir + "/captura_opciones_sonido.png");
     ASSERT_EQ(sonido.w, 1280) << "captura_opciones_sonido.png";
     ASSERT_EQ(sonido.h, 720) << "captura_opciones_sonido.png";
-    const std::array<std::uint8_t, 4> marca{107, 69, 17, 255};
+    // The chosen tab's mark: a brown rim round a face darker still.
+    const std::array<std::uint8_t, 4> marca{36, 24, 8, 255};
     const std::array<std::uint8_t, 4> fondo{14, 19, 28, 255};
-    EXPECT_GT(opciones.Cerca(52, 82, 284, 92, marca, 10), 232 * 10 * 8 / 10) << "the graphics tab marked";
-    EXPECT_GT(sonido.Cerca(304, 82, 536, 92, marca, 10), 232 * 10 * 8 / 10) << "then the sound tab";
+    EXPECT_GT(opciones.Cerca(52, 82, 284, 92, marca, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
+    EXPECT_GT(sonido.Cerca(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
     EXPECT_LT(sonido.Cerca(52, 82, 284, 92, marca, 10), 100);
     EXPECT_LT(opciones.Cerca(658, 162, 1246, 582, fondo, 8), 588 * 420 / 2) << "rows on the right";
     EXPECT_GT(sonido.Cerca(658, 162, 1246, 582, fondo, 8), 588 * 420 * 9 / 10) << "none on the right";
@@ -81,8 +82,9 @@ TEST_F(CaminosDemo, Ventanas)
     const ProcesoPng social(dir + "/captura_social.png");
     ASSERT_EQ(social.w, 1280) << "captura_social.png";
     ASSERT_EQ(social.h, 720) << "captura_social.png";
-    const std::array<std::uint8_t, 4> pestana{77, 50, 16, 255};
-    EXPECT_GT(social.Cerca(428, 106, 618, 116, pestana, 10), 190 * 10 * 8 / 10) << "the party tab marked";
+    // The chosen tab's mark: a brown rim round a face darker still.
+    const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
+    EXPECT_GT(social.Cerca(428, 106, 618, 116, pestana, 10), 190 * 10 * 6 / 10) << "the party tab marked";
     EXPECT_LT(social.Cerca(216, 106, 406, 116, pestana, 10), 100) << "not the friends tab";
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(social.Claros(226, 188 + 88 * i, 428, 212 + 88 * i, {200, 200, 200}), 60) << "member " << i;
@@ -91,7 +93,7 @@ TEST_F(CaminosDemo, Ventanas)
     const ProcesoPng gremio(dir + "/captura_social_gremio.png");
     ASSERT_EQ(gremio.w, 1280) << "captura_social_gremio.png";
     ASSERT_EQ(gremio.h, 720) << "captura_social_gremio.png";
-    EXPECT_GT(gremio.Cerca(640, 106, 830, 116, pestana, 10), 190 * 10 * 8 / 10) << "the guild tab marked";
+    EXPECT_GT(gremio.Cerca(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(gremio.Claros(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
     EXPECT_GT(gremio.Cerca(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";

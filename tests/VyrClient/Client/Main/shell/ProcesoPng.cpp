@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -64,6 +65,24 @@ int ProcesoPng::Claros(int x0, int y0, int x1, int y1, std::array<int, 3> minimo
     return Count(x0, y0, x1, y1, [&minimo](const unsigned char* p) {
         return p[0] >= minimo[0] && p[1] >= minimo[1] && p[2] >= minimo[2];
     });
+}
+
+int ProcesoPng::Contraste(int x0, int y0, int x1, int y1) const
+{
+    std::array<int, 256> count{};
+    Count(x0, y0, x1, y1, [&count](const unsigned char* p) {
+        ++count[(299 * p[0] + 587 * p[1] + 114 * p[2]) / 1000];
+        return true;
+    });
+    const int ground = static_cast<int>(std::max_element(count.begin(), count.end()) - count.begin());
+    // Four pixels at least, so that one stray pixel of a frame does not stand for the letters.
+    std::array<int, 256> away{};
+    for (int l = 0; l < 256; ++l)
+        away[static_cast<std::size_t>(std::abs(l - ground))] += count[static_cast<std::size_t>(l)];
+    for (int d = 255, seen = 0; d > 0; --d)
+        if ((seen += away[static_cast<std::size_t>(d)]) >= 4)
+            return d;
+    return 0;
 }
 
 int ProcesoPng::Tela(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const

@@ -29,6 +29,9 @@ public:
     int Distintos(const ProcesoPng& otra, int x0, int y0, int x1, int y1, int umbral = 60) const;
     // Pixels of a box whose blue stands well above their red and is at most `maximo`.
     int Azules(int x0, int y0, int x1, int y1, int maximo) const;
+    // How far a text's letters stand from what they are drawn on, in luminance (0-255): the box's commonest
+    // luminance is the ground, and the pixel farthest from it the letters' core.
+    int Contraste(int x0, int y0, int x1, int y1) const;
 
     int w = 0, h = 0;
     std::vector<unsigned char> rgb;

@@ -385,8 +385,9 @@ TEST_F(HpPanelTest, ThePlayersDeviceSwitchIsStoredAsItReadsBack)
     store->SetData(9010, held);
 }
 
-// Each loading's end applies the stored switch again: the device's notice is said once, and again only
-// when the player turns the device the other way or puts it on after taking it off.
+// Each loading's end applies the stored switch again: the device's notice is said once, across entries into
+// the world too, and again only when the player turns the device the other way or puts it on after taking it
+// off.
 TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
 {
     LoadTexts(
@@ -420,6 +421,16 @@ TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
         CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
     EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
     EXPECT_TRUE(world->avatar->GetOtherParam()->IsGaugelOn());
+    // The next entry into the world makes a new panel: the player has heard of the device already.
+    panel.Destroy();
+    {
+        CHpGui next{"HpGui"};
+        ASSERT_TRUE(next.Create());
+        CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
+        next.Destroy();
+    }
+    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
+    ASSERT_TRUE(panel.Create());
     // The player turns it off, and the next loading keeps it off: one more notice.
     lines.clear();
     CQelSLEventGenerator::GaugelEvent(0, 1, 0, 0, 0, 0, 0, 0, 0);
