@@ -83,8 +83,9 @@ TEST_F(CaminosDemo, Objetos)
     ASSERT_GT(zona.bottom, zona.top) << "the banner's rows are in the picture's layout";
     EXPECT_LE(zona.top, aviso);
     const CRectangle kael = DondeTextos(dir + "/captura_territorio.png", "CQelPLPlayerName", "0x42");
-    if (kael.bottom > kael.top && kael.top < aviso + 40)
+    if (kael.bottom > kael.top && kael.top < aviso + 40) {
         EXPECT_LT(zona.bottom, kael.top) << "above the avatar's name";
+    }
     EXPECT_GT(territorio.Claros(440, zona.top, 840, zona.top + 40, {150, 200, 200}), 200) << "the zone line";
     // Up to the party's notice the banner's rise may have come under.
     const CRectangle grupo = DondeTextos(dir + "/captura_territorio.png", "CActionNotifyGui");
