@@ -22,7 +22,8 @@ TEST_F(CaminosDemo, Grupo)
         std::vector<std::pair<const char*, bool>> entries; // the text, and whether it is marked
     } menus[] = {
         {"captura_grupo_kolda.png", {{"Para quien lo recoge", false}, {"A partes iguales", true}}},
-        {"captura_grupo_objetos.png", {{"Para quien lo recoge", false}, {"Por turnos", false}, {"Por categoría", true}}},
+        {"captura_grupo_objetos.png",
+         {{"Para quien lo recoge", false}, {"Por turnos", false}, {"Por categoría", true}}},
     };
     for (const auto& menu : menus) {
         SCOPED_TRACE(menu.png);
