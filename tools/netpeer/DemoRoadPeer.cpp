@@ -443,6 +443,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"mejora_escritorio", DemoRoad::UpgradeDesktop},
         {"comercio_escritorio", DemoRoad::DesktopTrade},
         {"indicador", DemoRoad::Direction},
+        {"grupo", DemoRoad::Party},
         {"libre", DemoRoad::FreePlay}};
     for (const auto& [named, road] : kNames)
         if (named == name)
@@ -893,10 +894,17 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
     if (m_road == DemoRoad::FreePlay)
         for (Bytes& standing : FreePlayAround())
             around.push_back(std::move(standing));
-    // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
-    around.push_back(PartyInfo({.name = u"Vyr",
-                                .leader = kDemoPlayer.handle,
-                                .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}));
+    if (m_road == DemoRoad::Party) {
+        // The party's road: the avatar leads its own party, the kolda shared equally and the items by their
+        // grade, and Bea stands outside it, for the avatar to invite.
+        around.push_back(PlayerCreate(kDemoPlayer, 1, u"Bea", 8.0f));
+        around.push_back(PartyInfo({.name = u"Vyr", .leader = kDemoAvatar, .itemLooting = 2, .moneyLooting = 1}));
+    } else {
+        // The avatar is in Bea's party, which Bo joins from out of sight, ahead and to the right.
+        around.push_back(PartyInfo({.name = u"Vyr",
+                                    .leader = kDemoPlayer.handle,
+                                    .members = {DemoPartyMember(kDemoPlayer.handle, u"Bea", {0, 0, 12})}}));
+    }
     around.push_back(PartyMemberJoinedNfy(DemoPartyMember(kDemoFarMember, u"Bo", {-60, 0, 60})));
     // Walked up alone, the monster has already heard the door and growls as it comes into view.
     if (m_road == DemoRoad::Walk)

@@ -85,6 +85,7 @@ enum class DemoRoad {
     UpgradeDesktop,
     DesktopTrade,
     Direction,
+    Party,
     FreePlay
 };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every, "libre" for FreePlay), or none.

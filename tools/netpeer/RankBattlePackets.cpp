@@ -187,7 +187,7 @@ Bytes RankBattleTeamInfoNfy(std::uint32_t avatar, std::uint32_t rival)
 {
     constexpr std::uint8_t kFighting = 2;
     std::vector<std::uint8_t> members;
-    for (const auto& [handle, team] : {std::pair{avatar, 1}, std::pair{rival, 2}}) {
+    for (const auto& [handle, team] : {std::pair{avatar, 1}, std::pair{kDemoRankAlly, 1}, std::pair{rival, 2}}) {
         PutLadder(members, handle, 4);
         members.push_back(static_cast<std::uint8_t>(team));
         members.push_back(kFighting);
@@ -197,7 +197,7 @@ Bytes RankBattleTeamInfoNfy(std::uint32_t avatar, std::uint32_t rival)
     p.wMemberInfo = AddLadderEntry(data, members);
     p.wOwnTeamName = AddLadderEntry(data, LadderUnits(u"Azules"));
     p.wEnemyTeamName = AddLadderEntry(data, LadderUnits(u"Rojos"));
-    p.byMemberCount = 2;
+    p.byMemberCount = 3;
     p.wBlockSize = static_cast<std::uint16_t>(data.size());
     p.sData.Set(data);
     return Wire(p);
@@ -260,8 +260,14 @@ std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 
     rival.position[0] = at[0] + fx * kForward;
     rival.position[1] = at[1];
     rival.position[2] = at[2] + fz * kForward;
-    return {PlayerCreate(rival, 1, kDemoRankRivalName, 6.0f), RankBattleTeamInfoNfy(avatar, kDemoRankRival),
-            RankBattleStateUpdateNfy(2, 0)};
+    // Beside the avatar, on its right, facing the way it does.
+    constexpr float kAside = 2.5f;
+    ObjectPlacement ally{.handle = kDemoRankAlly, .direction = {fx, 0, fz}};
+    ally.position[0] = at[0] - fz * kAside;
+    ally.position[1] = at[1];
+    ally.position[2] = at[2] + fx * kAside;
+    return {PlayerCreate(rival, 1, kDemoRankRivalName, 6.0f), PlayerCreate(ally, 1, kDemoRankAllyName, 6.0f),
+            RankBattleTeamInfoNfy(avatar, kDemoRankRival), RankBattleStateUpdateNfy(2, 0)};
 }
 
 std::vector<Bytes> RankMatchStage()
@@ -287,7 +293,11 @@ Bytes RankBattleTotalScoreUpdateNfy(std::uint32_t won, std::uint32_t drawn, std:
 
 std::vector<Bytes> RankMatchEnds(Bytes openWorld)
 {
-    return {RankBattleEndNfy(1), std::move(openWorld), ObjectDestroy(kDemoRankRival), RankBattleLeaveNfy(),
+    return {RankBattleEndNfy(1),
+            std::move(openWorld),
+            ObjectDestroy(kDemoRankRival),
+            ObjectDestroy(kDemoRankAlly),
+            RankBattleLeaveNfy(),
             RankBattleTotalScoreUpdateNfy(kDemoRankWon, kDemoRankDrawn, kDemoRankLost, kDemoRankPoints)};
 }
 

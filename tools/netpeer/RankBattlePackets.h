@@ -45,8 +45,11 @@ Bytes RankBattleLeaveRes();
 // The match of the rank battle road: the rival's object and name, the stage score and the result.
 inline constexpr std::uint32_t kDemoRankRival = 0x1500;
 inline constexpr const char16_t* kDemoRankRivalName = u"Rasca";
+// The avatar's teammate, who stands beside it.
+inline constexpr std::uint32_t kDemoRankAlly = 0x1501;
+inline constexpr const char16_t* kDemoRankAllyName = u"Ria";
 Bytes RankBattleMatchStartNfy(std::int16_t result);
-// Team 1 holds the avatar, team 2 the rival; both still to fight.
+// Team 1 holds the avatar and its teammate, team 2 the rival; all still to fight.
 Bytes RankBattleTeamInfoNfy(std::uint32_t avatar, std::uint32_t rival);
 Bytes RankBattleStateUpdateNfy(std::uint8_t state, std::uint8_t stage);
 Bytes RankBattleStageFinishNfy(std::uint8_t result, std::uint8_t team1Score, std::uint8_t team2Score);
@@ -57,7 +60,7 @@ Bytes RankBattleEndNfy(std::uint8_t winner);
 Bytes RankBattleLeaveNfy();
 // The road's acts. The match starts: the start and the arena (its world information, as given).
 std::vector<Bytes> RankMatchStarts(Bytes arenaWorld);
-// In the arena: the rival ahead of the avatar, the teams and the introduction.
+// In the arena: the rival ahead of the avatar, its teammate beside it, the teams and the introduction.
 std::vector<Bytes> RankMatchIntro(std::uint32_t avatar, const std::array<float, 3>& at,
                                   const std::array<float, 3>& facing);
 // The stage gets ready, runs and is fought (states 3, 4, 5).

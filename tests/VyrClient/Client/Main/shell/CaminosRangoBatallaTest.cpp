@@ -158,6 +158,22 @@ TEST_F(CaminosDemo, RangoBatalla)
     EXPECT_GT(lucha.Cerca(856, 330, 940, 350, enPie, 60), 20) << "the rival's row";
     EXPECT_GT(lucha.Cerca(836, 332, 856, 352, {230, 90, 50, 255}, 40), 150) << "the rival's class icon";
     EXPECT_GT(lucha.Claros(832, 214, 970, 230, {200, 200, 200}), 40) << "the side dialog's title";
+    // Over the fighters their battle gauges name them in their side's colour, where the layout puts each name:
+    // the rival of the other team yellow, the avatar's teammate green, the avatar its own orange.
+    const std::array<std::uint8_t, 4> otroEquipo{255, 255, 0, 255}, equipo{81, 231, 190, 255}, propio{255, 185, 83, 255};
+    const struct {
+        const char* box;
+        const char* name;
+        std::array<std::uint8_t, 4> color, otro;
+    } globos[] = {{"globo 0x1500", "Rasca", otroEquipo, equipo},
+                    {"globo 0x1501", "Ria", equipo, otroEquipo},
+                    {"globo 0x42", "Kael", propio, otroEquipo}};
+    for (const auto& n : globos) {
+        const CRectangle at = DondeTextos(dir + "/captura_rango_batalla_lucha.png", "CBalloonManager", n.box);
+        ASSERT_GT(at.GetWidth(), 0) << n.name << "'s gauge";
+        EXPECT_GT(lucha.Cerca(at.left, at.top, at.right, at.bottom, n.color, 40), 25) << n.name << " in its side's colour";
+        EXPECT_LT(lucha.Cerca(at.left, at.top, at.right, at.bottom, n.otro, 40), 5) << n.name << " not in the other's";
+    }
     // The result: the red team's row numbers on the left, the blue team's on the right, the names above.
     const ProcesoPng result(dir + "/captura_rango_batalla_resultado.png");
     ASSERT_EQ(result.w, 1024) << "captura_rango_batalla_resultado.png";
