@@ -4,11 +4,13 @@
 // requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -216,4 +218,19 @@ TEST_F(CaminosDemo, Correo)
         if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/stbMaxNumText" && l.line >= 0)
             cuenta = l.text;
     EXPECT_EQ(cuenta, "(4/128)") << "Tab moved to the message";
+    // The bag's ten potions dropped on the desktop attachment slot, and the pointer on the slot: the slot
+    // shows the stack, and the item's information stands open with the potion's name and what it does.
+    std::string pila;
+    std::vector<std::string> informacion;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_adjunto_info.png"))) {
+        if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/dlgAttach/dlgAttachItem/#0" && l.line >= 0)
+            pila = l.text;
+        if (l.window == "CInfoWindowGui" && l.box == "mdbInfo")
+            informacion.push_back(l.text);
+    }
+    EXPECT_EQ(pila, "10") << "the stack in the slot";
+    ASSERT_FALSE(informacion.empty()) << "no information under the pointer";
+    EXPECT_EQ(informacion[0], "Poci\u00F3n");
+    EXPECT_NE(std::find(informacion.begin(), informacion.end(), "Recupera 500 PV"), informacion.end());
 }
