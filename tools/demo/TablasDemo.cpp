@@ -366,6 +366,9 @@ TableData FilasDe(std::string_view clase)
             {"870", "1", "870", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "872"});
         filas.rows.push_back(
             {"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "873"});
+        // The renewal road's lantern, hired by the day and renewed for kolda once its time has run out.
+        filas.rows.push_back(
+            {"54", "1", "54", "10", "255", "0", "1", "255", "0", "4294967295", "objeto_farol.png", "154"});
         // The guild road's uniform (type 44), whose colours are the guild banker's uniform window's to choose:
         // 32, all four rows of the palette.
         filas.rows.push_back(
@@ -383,27 +386,32 @@ TableData FilasDe(std::string_view clase)
         filas.columns.push_back("Restrict_Type");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "380" ? "3" : "0");
-        // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
-        // nothing.
+        // What the shops ask and pay: only the shop road's goods have a price, and the lantern the kolda its
+        // day's renewal costs; the others ask and pay nothing.
         filas.columns.push_back("Cost");
         filas.columns.push_back("Sell_Price");
         for (auto& fila : filas.rows) {
-            const bool te = fila[0] == "30", anillo = fila[0] == "31";
-            fila.push_back(te ? "40" : anillo ? "250" : "0");
+            const bool te = fila[0] == "30", anillo = fila[0] == "31", farol = fila[0] == "54";
+            fila.push_back(te ? "40" : anillo ? "250" : farol ? "500" : "0");
             fila.push_back(te ? "10" : anillo ? "60" : "0");
         }
         // What the point shop asks for its goods.
         filas.columns.push_back("Common_Point");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "210" ? "300" : fila[0] == "211" ? "800" : "4294967295");
-        // Only the fuel's use, the cash shop's wings and its lent amulet are timed.
+        // Only the fuel's use, the cash shop's wings, its lent amulet and the hired lantern are timed. The
+        // lantern alone is renewed: a day each time, its own duration group the one a renewal looks for.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
+        filas.columns.push_back("Duration_Group");
+        filas.columns.push_back("Can_Renewal");
         for (auto& fila : filas.rows) {
             const bool combustible = fila[0] == "9" || fila[0] == "52";
-            const bool prestado = fila[0] == "51";
-            fila.push_back(combustible ? "36000" : prestado ? "3600" : "4294967295");
-            fila.push_back(combustible || prestado ? "1" : "255");
+            const bool prestado = fila[0] == "51", farol = fila[0] == "54";
+            fila.push_back(combustible ? "36000" : prestado ? "3600" : farol ? "86400" : "4294967295");
+            fila.push_back(combustible || prestado || farol ? "1" : "255");
+            fila.push_back(farol ? "54" : "4294967295");
+            fila.push_back(farol ? "1" : "0");
         }
         const std::pair<const char*, const char*> sinValor[] = {{"Class_Special", "255"},
                                                                 {"Race_Special", "255"},
@@ -716,6 +724,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {13801, "Se liga a quien la usa."},
                                 {13802, "Moneda de sello"},
                                 {13803, "Sella un objeto ligado."},
+                                // The renewal road's hired lantern.
+                                {54, "Farol alquilado"},
+                                {154, "Alumbra el camino un día; se renueva por kolda."},
                                 // The guild road's uniform.
                                 {70, "Uniforme del gremio"},
                                 {170, "Se viste con los colores del gremio."}};

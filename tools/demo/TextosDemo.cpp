@@ -33,7 +33,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_CLAW", L"Garra"},
         {"DST_CLUB", L"Maza"},
         {"DST_COMMERCIAL_HAVE_NOT_CRESCENT_TUMO", L"No tienes la piedra creciente necesaria."},
-        {"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG", L"Este objeto ha caducado. \u00BFBorrarlo?"},
+        {"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG", L"%s ha caducado. \u00BFTirarlo?"},
         {"DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN", L"Renovar"},
         {"DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_MSG", L"Este objeto ha caducado. \u00BFRenovarlo?"},
         {"DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG", L"Este objeto dura un tiempo limitado. \u00BFUsarlo?"},

@@ -42,6 +42,7 @@
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
@@ -243,6 +244,10 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // and the power-reading device in its slot.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 10;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
+// The renewal road's hired lantern (row 54), expired, and what a day's renewal of it costs; the money the
+// avatar comes with, and the change reason of the renewal's payment (none to settle).
+constexpr std::uint32_t kLantern = 54, kDemoLantern = 0x7013, kLanternRenewal = 500, kRenewalKolda = 2000;
+constexpr std::uint8_t kRenewalPaid = 0;
 // The action table's row of the private shop action.
 constexpr std::uint32_t kDemoShopAction = 310;
 // The upgrade road's sword and upgrade stones (rows 5 and 6), and the smith (row 3 of the NPC table) who
@@ -444,6 +449,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"comercio_escritorio", DemoRoad::DesktopTrade},
         {"indicador", DemoRoad::Direction},
         {"grupo", DemoRoad::Party},
+        {"renovar", DemoRoad::Renewal},
         {"libre", DemoRoad::FreePlay}};
     for (const auto& [named, road] : kNames)
         if (named == name)
@@ -548,6 +554,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
     // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips.
     if (road == DemoRoad::FreePlay)
         m_kolda = kFreePlayKolda;
+    // The renewal road's money: a day of the lantern's hire and some to spare.
+    if (road == DemoRoad::Renewal)
+        m_kolda = kRenewalKolda;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -1411,6 +1420,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 return {RankBattleLeaveRes()};
             }
         }
+        // The lantern's renewal is granted: its day's price leaves the avatar's money.
+        if (Plays(DemoRoad::Renewal))
+            if (const auto renew = Exactly<sUG_DURATION_RENEW_REQ>(body); renew && renew->hItem == kDemoLantern) {
+                const std::uint32_t money = m_kolda -= std::min<std::uint32_t>(m_kolda, kLanternRenewal);
+                return {DurationRenewRes(kVyrResultOk), CharUpdateKolda(money, false, kRenewalPaid)};
+            }
         // A quest item thrown away leaves its slot.
         if (Plays(DemoRoad::Quests))
             if (const auto discard = Exactly<sUG_QUEST_ITEM_DELETE_REQ>(body))
@@ -1982,6 +1997,15 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
+    // The renewal road's lantern, hired by the day, ran out an hour before the avatar came: the main bag's
+    // second slot, beside the potions.
+    if (m_road == DemoRoad::Renewal)
+        m_items.push_back({.handle = kDemoLantern,
+                           .tblidx = kLantern,
+                           .place = 1,
+                           .pos = 1,
+                           .durationType = 1,
+                           .useEndTime = static_cast<std::int64_t>(std::time(nullptr)) - 3600});
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
     // So does the travel road, whose travel stone then comes first in the bags.
     if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)

@@ -86,6 +86,7 @@ enum class DemoRoad {
     DesktopTrade,
     Direction,
     Party,
+    Renewal,
     FreePlay
 };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every, "libre" for FreePlay), or none.
