@@ -847,6 +847,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         return CTableWriter::QuestTextToBinary(
             {{1, "¡Grrr! Esta llanura es mía."},
              {kTextoPuerta, "¡La puerta se ha abierto!"},
+             {kDoorCallText, "La puerta de la casa cruje: alguien te llama desde dentro."},
              {kTextoDifusion, "¡Atención, campamento! Se acerca una tormenta."},
              {kTituloMisionCronometrada, "Contra el reloj"},
              {kMetaMisionCronometrada, "Derriba a cinco Grul antes de que se acabe el tiempo."},

@@ -173,6 +173,9 @@ constexpr ObjectPlacement kDemoQuestGiver{.handle = 0x91, .position = {-9, 0, 20
 // The door by the house is the demo world's first trigger object (table index 2): closed
 // (state 0) as the world places it, opened (state 1) as the player's first item moves.
 constexpr std::uint32_t kDemoDoor = kTriggerObjectBase, kDemoDoorTblidx = 2;
+// What the door says as it calls the player (a row of the demo's quest texts), shown in the NPC menu.
+constexpr std::uint32_t kDoorCallText = 71001;
+constexpr std::uint8_t kInTheMenu = 0;
 // The server event that starts the demo's player trigger as the door opens.
 constexpr std::uint8_t kPlayerTriggers = 1;
 constexpr std::uint32_t kDoorEvent = 9001;
@@ -796,6 +799,11 @@ void DemoRoadPeer::EndTourneyFinal()
         Push(TolvarUpdateStateNfy(0), Game);
 }
 
+void DemoRoadPeer::DoorSpeaks()
+{
+    Push(TSTriggerObjectDialogNfy(kDemoDoor, kInTheMenu, kDoorCallText), Game);
+}
+
 void DemoRoadPeer::ClientLogLine(std::string_view line)
 {
     if (m_road != DemoRoad::Every)
@@ -811,6 +819,7 @@ void DemoRoadPeer::ClientLogLine(std::string_view line)
         picture.remove_prefix(slash + 1);
     // The same pictures the roads' own cases wait for before they move the servers on.
     static constexpr std::pair<std::string_view, void (DemoRoadPeer::*)()> kSeen[] = {
+        {"captura_tienda_venta.png", &DemoRoadPeer::DoorSpeaks},
         {"captura_rango_batalla_frente.png", &DemoRoadPeer::StartRankMatchStage},
         {"captura_rango_batalla_resultado.png", &DemoRoadPeer::EndRankMatch},
         {"captura_torneo_previa.png", &DemoRoadPeer::TourneyDice},

@@ -157,6 +157,9 @@ public:
     void TourneyFinalStage();
     void TourneyFinalAwarding();
     void EndTourneyFinal();
+    // The door by the house calls the player while the merchant's shop is open: its words come in the
+    // NPC menu, which ends the shop first and then opens on its own, the avatar free to walk away.
+    void DoorSpeaks();
     // A line of the client's log. In the whole demo no road's case watches the client, so the peer itself
     // moves each of those stages on once the client says it has taken the picture its case waits for.
     void ClientLogLine(std::string_view line);
