@@ -545,6 +545,8 @@ TableData FilasDe(std::string_view clase)
              {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
              // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
              {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
+             // The dojo scramble road's gamble machine (job 38, flag 0x100000): a draw at its merchant row.
+             {"360", "1", "100000", "Ruleta", kModeloNpc, "1", "5", "4294967295", "38"},
              // The altar road's wish creature: only its picture shows, in the summoning's narrations.
              {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
         // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
@@ -554,7 +556,7 @@ TableData FilasDe(std::string_view clase)
         // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "30" ? "30" : fila[0] == "320" ? "320" : "0");
+            fila.push_back(fila[0] == "30" || fila[0] == "320" || fila[0] == "360" ? fila[0] : "0");
         filas.columns.push_back("ILLust");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "900" ? "Genio" : "");
@@ -575,11 +577,15 @@ TableData FilasDe(std::string_view clase)
     // The shop road's merchant, and the point shop's first tab (1001).
     if (clase == "CMerchantTable")
         // The exchanger's tab: the pendant for two shards and 30 kolda, then the shard for nothing but 5 kolda.
+        // The gamble machine's draw sells for kolda (sell type 8), 500 a try.
         return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Need_Item_Tindex_1", "Need_Item_Stack_1",
-                 "Need_Kolda_1", "Need_Item_Tindex_2", "Need_Item_Stack_2", "Need_Kolda_2"},
-                {{"30", "1", "30", "31", "4294967295", "0", "0", "4294967295", "0", "0"},
-                 {"1001", "10020", "210", "211", "4294967295", "0", "0", "4294967295", "0", "0"},
-                 {"320", "13204", "320", "322", "322", "2", "30", "4294967295", "0", "5"}}};
+                 "Need_Kolda_1", "Need_Item_Tindex_2", "Need_Item_Stack_2", "Need_Kolda_2", "Sell_Type",
+                 "Need_Mileage"},
+                {{"30", "1", "30", "31", "4294967295", "0", "0", "4294967295", "0", "0", "255", "4294967295"},
+                 {"1001", "10020", "210", "211", "4294967295", "0", "0", "4294967295", "0", "0", "255", "4294967295"},
+                 {"320", "13204", "320", "322", "322", "2", "30", "4294967295", "0", "5", "255", "4294967295"},
+                 {"360", "4294967295", "4294967295", "4294967295", "4294967295", "0", "4294967295", "4294967295",
+                  "0", "4294967295", "8", "500"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,

@@ -1214,14 +1214,19 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         Push(ScrambleState(7, 0), Chat);
         Push(ScrambleState(0, 0), Chat);
         return {};
-    case JumpAct::GambleWon:
+    // The prize comes from the gamble machine ahead of the avatar, whose menu the client then offers again.
+    case JumpAct::GambleWon: {
+        std::lock_guard<std::mutex> lock(m_mutex);
         return {
+            GambleMachineAhead(m_jumpedAt, m_jumpedFacing),
             ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
                        false),
-            ShopGambleBuyRes(kVyrResultOk, 0, kDemoGamblePrize)};
+            ShopGambleBuyRes(kVyrResultOk, kDemoGambleMachine, kDemoGamblePrize)};
+    }
     case JumpAct::ScrambleLeft: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
+        return {ObjectDestroy(kDemoGambleMachine),
+                AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
                 ItemDelete(kDemoGamblePrize, kMainBag, kDemoGamblePrizePos)};
     }
     case JumpAct::DirectionShown: {

@@ -325,8 +325,8 @@ private:
         ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
         ScrambleReady,          // the challenge against the road's dojo gets ready: its sides and the ready state
         ScrambleEnds,           // the battle ends and the dojo is back at peace
-        GambleWon,              // a capsule gamble gives the avatar a potion
-        ScrambleLeft,           // back in the open world, the gamble's potion handed back
+        GambleWon,              // the gamble machine ahead of the avatar gives it a potion
+        ScrambleLeft,           // back in the open world, the machine gone and its potion handed back
         SealerArrives,          // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena
