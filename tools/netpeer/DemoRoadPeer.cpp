@@ -249,7 +249,7 @@ constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerD
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
 // The renewal road's hired lantern (row 54), expired, and what a day's renewal of it costs; the money the
 // avatar comes with, and the change reason of the renewal's payment (none to settle).
-constexpr std::uint32_t kLantern = 54, kDemoLantern = 0x7013, kLanternRenewal = 500, kRenewalKolda = 2000;
+constexpr std::uint32_t kLantern = 54, kDemoLantern = 0x7013, kLanternRenewal = 500, kRenewalKolda = 2'000;
 constexpr std::uint8_t kRenewalPaid = 0;
 // The action table's row of the private shop action.
 constexpr std::uint32_t kDemoShopAction = 310;
