@@ -44,8 +44,17 @@ def document_names(folder):
         if name.endswith(".md"):
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
                 for quoted in re.findall(r"`([^`\n]+)`", f.read()):
-                    names.update(IDENTIFIER.findall(quoted))
+                    for name in IDENTIFIER.findall(quoted):
+                        # a family of functions (`Family_Verb`) gives its name to the family's file
+                        names.update((name, name.split("_", 1)[0]))
     return names
+
+
+def stem_allowed(stem, allowed, words):
+    """A file named after a class it holds, with the project's prefix: `VyrXml` + `Contexto`."""
+    if stem in allowed:
+        return True
+    return any(stem.endswith(n) and len(n) >= 5 and not spanish(stem[:-len(n)], words) for n in allowed)
 
 
 def product_files(root):
@@ -66,7 +75,8 @@ def own_spanish(root, words, allowed, later=None):
     for path in paths:
         # a file is named after its class: its name is checked like an identifier
         stem = os.path.splitext(os.path.basename(path))[0]
-        if stem not in allowed and stem not in found and spanish(stem, words) and not path.startswith(LATER):
+        if stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed, words) \
+                and not path.startswith(LATER):
             found[stem] = path
     for path in sorted(paths, key=lambda p: p.startswith(LATER)):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
