@@ -133,11 +133,11 @@ inline void StoreLE(uint32_t v, uint8_t* p)
 
 namespace twofish_ = twofish_detail;
 
-void CTwofishCipher::CalcularPar(int i, const uint32_t* pares, const uint32_t* impares, int palabras)
+void CTwofishCipher::CalcularPar(int i, const uint32_t* pares, const uint32_t* impares, int words)
 {
     constexpr uint32_t kRho = 0x01010101;
-    uint32_t a = twofish_::H(uint32_t(2 * i) * kRho, pares, palabras);
-    uint32_t b = twofish_::Rotl(twofish_::H(uint32_t(2 * i + 1) * kRho, impares, palabras), 8);
+    uint32_t a = twofish_::H(uint32_t(2 * i) * kRho, pares, words);
+    uint32_t b = twofish_::Rotl(twofish_::H(uint32_t(2 * i + 1) * kRho, impares, words), 8);
     m_k[2 * i] = a + b;
     m_k[2 * i + 1] = twofish_::Rotl(a + 2 * b, 9);
 }
@@ -196,10 +196,10 @@ void CTwofishCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
     uint32_t r[4];
     for (int i = 0; i < 4; ++i)
         r[i] = twofish_::LoadLE(in + 4 * i) ^ m_k[i];
-    for (int ronda = 0; ronda < 16; ++ronda) {
+    for (int round = 0; round < 16; ++round) {
         uint32_t t0 = G(r[0]), t1 = G(twofish_::Rotl(r[1], 8));
-        uint32_t f0 = t0 + t1 + m_k[2 * ronda + 8];
-        uint32_t f1 = t0 + 2 * t1 + m_k[2 * ronda + 9];
+        uint32_t f0 = t0 + t1 + m_k[2 * round + 8];
+        uint32_t f1 = t0 + 2 * t1 + m_k[2 * round + 9];
         uint32_t n2 = twofish_::Rotr(r[2] ^ f0, 1);
         uint32_t n3 = twofish_::Rotl(r[3], 1) ^ f1;
         r[2] = r[0], r[3] = r[1], r[0] = n2, r[1] = n3;
@@ -213,12 +213,12 @@ void CTwofishCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
     uint32_t r[4];
     for (int i = 0; i < 4; ++i)
         r[(i + 2) % 4] = twofish_::LoadLE(in + 4 * i) ^ m_k[i + 4];
-    for (int ronda = 15; ronda >= 0; --ronda) {
+    for (int round = 15; round >= 0; --round) {
         uint32_t n2 = r[0], n3 = r[1];
         r[0] = r[2], r[1] = r[3];
         uint32_t t0 = G(r[0]), t1 = G(twofish_::Rotl(r[1], 8));
-        uint32_t f0 = t0 + t1 + m_k[2 * ronda + 8];
-        uint32_t f1 = t0 + 2 * t1 + m_k[2 * ronda + 9];
+        uint32_t f0 = t0 + t1 + m_k[2 * round + 8];
+        uint32_t f1 = t0 + 2 * t1 + m_k[2 * round + 9];
         r[2] = twofish_::Rotl(n2, 1) ^ f0;
         r[3] = twofish_::Rotr(n3 ^ f1, 1);
     }

@@ -157,12 +157,12 @@ CQelSerializer& CQelSerializer::operator>>(float& v)
 CQelSerializer& CQelSerializer::operator>>(std::string& s)
 {
     const unsigned char* inicio = m_buffer.get() + m_readPos;
-    const void* cero = std::memchr(inicio, 0, size_t(m_end - m_readPos));
-    if (!cero) {
+    const void* zero = std::memchr(inicio, 0, size_t(m_end - m_readPos));
+    if (!zero) {
         m_readPos = m_end;
         return *this;
     }
-    size_t n = size_t(static_cast<const unsigned char*>(cero) - inicio);
+    size_t n = size_t(static_cast<const unsigned char*>(zero) - inicio);
     s.assign(reinterpret_cast<const char*>(inicio), n);
     m_readPos += int(n) + 1;
     return *this;

@@ -87,9 +87,9 @@ void FreeFunctions(void* p)
 
 namespace unzip_ = qelunzip_detail;
 
-CQelUnzip::CQelUnzip(const char* path) : m_funciones(new zlib_filefunc_def{}, &unzip_::FreeFunctions)
+CQelUnzip::CQelUnzip(const char* path) : m_functions(new zlib_filefunc_def{}, &unzip_::FreeFunctions)
 {
-    auto* f = static_cast<zlib_filefunc_def*>(m_funciones.get());
+    auto* f = static_cast<zlib_filefunc_def*>(m_functions.get());
     f->zopen_file = &Open_File_Func;
     f->zread_file = &Read_File_Func;
     f->zwrite_file = &Write_File_Func;
@@ -148,7 +148,7 @@ bool CQelUnzip::OpenZip(const char* name, const char* bytes, int length)
     std::memcpy(m_buffer.get(), bytes, size_t(length));
     m_size = length;
     std::string normalizada = unzip_::RutaNormal(name);
-    m_archive = unzOpen2(normalizada.c_str(), static_cast<zlib_filefunc_def*>(m_funciones.get()));
+    m_archive = unzOpen2(normalizada.c_str(), static_cast<zlib_filefunc_def*>(m_functions.get()));
     if (!m_archive) {
         m_buffer.reset();
         m_size = 0;
@@ -296,8 +296,8 @@ unsigned long CQelUnzip::Read_File_Func(void* opaque, void* stream, void* buf, u
     // A position before the start (a seek far back) reads nothing, like one past the end.
     if (self->m_position < 0 || self->m_position >= self->m_size)
         return 0;
-    unsigned long quedan = static_cast<unsigned long>(self->m_size - self->m_position);
-    unsigned long n = std::min(size, quedan);
+    unsigned long remaining = static_cast<unsigned long>(self->m_size - self->m_position);
+    unsigned long n = std::min(size, remaining);
     std::memcpy(buf, self->m_buffer.get() + self->m_position, n);
     self->m_position += int32_t(n);
     return n;

@@ -15,8 +15,8 @@
 #include "shared/text/VyrText.h"
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlString.h"
-#include "shared/xml/VyrXmlTablaPlana.h"
-#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlFlatTable.h"
+#include "shared/xml/VyrXmlText.h"
 
 CTable::ERROR_CALLBACK CTable::m_pfnErrorCallback = nullptr;
 void* CTable::m_pvErrorCallbackArg = nullptr;

@@ -11,10 +11,10 @@
 #include "port/basics/VyrRegularFile.h"
 #include "shared/xml/IXMLDOMParseError.h"
 #include "shared/xml/VyrXmlContexto.h"
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlEscritorArchivo.h"
 #include "shared/xml/VyrXmlObjeto.h"
-#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlText.h"
 #include "shared/xml/VyrXmlVerificador.h"
 
 namespace ixmldomdocument_detail {
@@ -86,12 +86,12 @@ void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string fuen
 {
     if (exito) {
         m_reason.clear();
-        m_fuente.clear();
+        m_source.clear();
         m_line = m_position = 0;
         return;
     }
     m_reason = std::move(reason);
-    m_fuente = std::move(fuente);
+    m_source = std::move(fuente);
     m_line = linea;
     m_position = posicion;
 }
@@ -149,9 +149,9 @@ unsigned IXMLDOMDocument::ParserOptions() const
     return m_skipWhitespaceText ? domdoc_::kParserOptions & ~pugi::parse_ws_pcdata : domdoc_::kParserOptions;
 }
 
-// `propio`, when given, holds `texto` and is parsed in place: the document
+// `own`, when given, holds `texto` and is parsed in place: the document
 // keeps it instead of a copy.
-HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito)
+HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* exito)
 {
     if (!exito)
         return E_INVALIDARG;
@@ -159,11 +159,11 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VAR
     NewContext();
     vyrxml::ErrorXml error;
     // Rows and cells point into the text: it is in its place before the check.
-    const bool asTable = m_asTable && propio;
+    const bool asTable = m_asTable && own;
     bool bien = false;
     bool flat = false;
     if (asTable) {
-        m_context->fuente = std::move(*propio);
+        m_context->fuente = std::move(*own);
         texto = m_context->fuente;
         vyrxml::FlatTable& tabla = m_context->flat.emplace();
         // A cell takes a dozen bytes of markup at the least: room for the
@@ -191,8 +191,8 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VAR
     if (asTable) {
         r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
-    } else if (propio) {
-        m_context->fuente = std::move(*propio);
+    } else if (own) {
+        m_context->fuente = std::move(*own);
         r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
         texto = m_context->fuente;
@@ -215,7 +215,7 @@ HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
 {
     if (!error)
         return E_INVALIDARG;
-    *error = new IXMLDOMParseError(m_reason, m_fuente, m_line, m_position);
+    *error = new IXMLDOMParseError(m_reason, m_source, m_line, m_position);
     return S_OK;
 }
 
@@ -227,9 +227,9 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
     vyrxml::EscritorArchivo writer(f.get());
     unsigned flags = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
                                         : (pugi::format_raw | pugi::format_no_declaration);
-    for (pugi::xml_node hijo = m_context->documento.first_child(); hijo; hijo = hijo.next_sibling())
-        if (hijo != m_context->limbo && !vyrxml::IsWhitespaceText(hijo))
-            hijo.print(writer, "\t", flags, pugi::encoding_utf8, 0);
+    for (pugi::xml_node child = m_context->documento.first_child(); child; child = child.next_sibling())
+        if (child != m_context->limbo && !vyrxml::IsWhitespaceText(child))
+            child.print(writer, "\t", flags, pugi::encoding_utf8, 0);
     return S_OK;
 }
 

@@ -38,11 +38,11 @@ public:
 private:
     IXMLDOMDocument();
     void NewContext();
-    HRESULT Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito);
+    HRESULT Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* exito);
     unsigned ParserOptions() const;
 
     std::string m_reason;
-    std::string m_fuente;
+    std::string m_source;
     int64_t m_line = 0;
     int64_t m_position = 0;
     bool m_skipWhitespaceText = false;

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "shared/xml/VyrXmlTablaPlana.h"
+#include "shared/xml/VyrXmlFlatTable.h"
 
 namespace vyrxml {
 

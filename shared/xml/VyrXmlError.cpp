@@ -30,7 +30,7 @@ void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& 
     error.posicion = posicion;
 }
 
-void FallaAlFinal(const char* reason, ErrorXml& error)
+void FailAtEnd(const char* reason, ErrorXml& error)
 {
     error.reason = reason;
     error.fuente.clear();

@@ -18,6 +18,6 @@ struct ErrorXml {
 void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& error);
 
 // Fills an error that has no place in the text (line 0, position 0, no source).
-void FallaAlFinal(const char* reason, ErrorXml& error);
+void FailAtEnd(const char* reason, ErrorXml& error);
 
 } // namespace vyrxml

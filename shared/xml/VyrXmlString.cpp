@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 
 namespace vyrxml {
 

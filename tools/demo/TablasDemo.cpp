@@ -107,7 +107,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
 {
     using Celdas = std::vector<std::pair<std::string, std::string>>;
     // Each deals its damage through the demo's one damage effect and has no second effect.
-    const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
+    const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* own,
                           const char* nivel, const char* icono, const char* dano) {
         return Celdas{{"Skill_Effect_1", "1"},
                       {"Skill_Effect_Value_1", dano},
@@ -120,7 +120,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
                       {"Skill_Grade", grado},
                       {"PC_Class_Bit_Flag", "1"},
                       {"Next_Skill_Tblidx", siguiente},
-                      {"Self_Train", propio},
+                      {"Self_Train", own},
                       {"Require_SP", "1"},
                       {"Require_Train_Level", nivel},
                       {"PC_Class_Change", "255"},
@@ -813,11 +813,11 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         // The knock-out's stage rewards, for the last 32 (key 32) and the final (key 2): 300 points to each
         // side, 150 more for the winner; the winner's ring, three potions for the other.
         for (const char* columna : {"Junior_Major_Reward_Personal", "Major_Reward_Personal"})
-            for (const char* ronda : {"32", "2"}) {
+            for (const char* round : {"32", "2"}) {
                 vyr_tables::CommonConfigEntry fila;
                 fila.index = static_cast<std::uint32_t>(1210 + filas.size());
                 fila.texts[0] = columna;
-                const char* valores[] = {ronda, "300", "150", "4", "1", "3", "3"};
+                const char* valores[] = {round, "300", "150", "4", "1", "3", "3"};
                 for (std::size_t i = 0; i < std::size(valores); ++i)
                     fila.texts[i + 1] = valores[i];
                 filas.push_back(fila);

@@ -224,15 +224,15 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
 {
     ServerOf& s = ElServidor();
     Razones contraEscritura, contraSinEscribir;
-    int ronda = 0;
+    int round = 0;
     for (auto _ : estado) {
         std::string error;
         double tiempos[3] = {};
         for (int i = 0; i < 3; ++i) {
-            const int lado = (ronda + i) % 3;
+            const int lado = (round + i) % 3;
             tiempos[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
         }
-        ++ronda;
+        ++round;
         if (tiempos[0] < 0.0) {
             estado.SkipWithError(error.c_str());
             return;

@@ -50,7 +50,7 @@ void Sha256Archivo(benchmark::State& estado)
         estado.SetIterationTime(Segundos(t));
     }
     estado.SetBytesProcessed(estado.iterations() * kTamano);
-    estado.SetLabel(vyr::Sha256::UsaInstruccionesCpu() ? "SHA-NI" : "portable");
+    estado.SetLabel(vyr::Sha256::UsesCpuInstructions() ? "SHA-NI" : "portable");
 }
 
 void OpensslDgst(benchmark::State& estado)

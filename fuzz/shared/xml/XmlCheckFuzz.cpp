@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shared/xml/IXMLDOMDocument.h"
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlVerificador.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

@@ -289,8 +289,8 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
     vyr::AsegurarConfig(carpeta);
     EXPECT_EQ(Read("ConfigOptions.local.xml"),
               "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
-    for (const std::string& malo : {std::string(), std::string("a\0b", 3)}) {
-        WriteFile("ConfigOptions.local.xml", malo);
+    for (const std::string& bad : {std::string(), std::string("a\0b", 3)}) {
+        WriteFile("ConfigOptions.local.xml", bad);
         vyr::AsegurarConfig(carpeta);
         EXPECT_EQ(Read("ConfigOptions.local.xml"), defaults);
     }

@@ -257,7 +257,7 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
         std::vector<vyr_pruebas::ArchivoDatos> lista;
         const char* falta; // published in the manifest but missing on the server
         bool ok;
-        std::set<std::string> quedan;
+        std::set<std::string> remaining;
         int64_t faltan;
         const char* linea;
     } casos[] = {
@@ -285,7 +285,7 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
         const Corrida r = Correr(red, Opciones());
         EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
         EXPECT_EQ(r.result.faltan, c.faltan);
-        EXPECT_EQ(claves(), c.quedan) << r.Todo();
+        EXPECT_EQ(claves(), c.remaining) << r.Todo();
         if (c.linea)
             EXPECT_TRUE(r.Registro(c.linea)) << r.Todo();
         else
@@ -417,10 +417,10 @@ TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     const auto accesos = AccesosNuevosTrasEsperar(3);
-    bool visto = false;
+    bool seen = false;
     for (const auto& a : accesos)
-        visto = visto || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
-    EXPECT_TRUE(visto) << ::testing::PrintToString(accesos);
+        seen = seen || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
+    EXPECT_TRUE(seen) << ::testing::PrintToString(accesos);
 }
 
 TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
@@ -488,16 +488,16 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     const std::string output = carpeta + "/hijo.log";
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
-        vyr_pruebas::Proceso hijo;
+        vyr_pruebas::Proceso child;
         const size_t before = LineasDe(nginx.RegistroAccesos()).size();
-        ASSERT_TRUE(hijo.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
+        ASSERT_TRUE(child.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
         for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
-        hijo.Senal(SIGKILL);
-        if (hijo.Esperar() == 0)
+        child.Senal(SIGKILL);
+        if (child.Esperar() == 0)
             ++terminadas;
         // Whatever the state lines vouch for is on disk with that digest.
         for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {

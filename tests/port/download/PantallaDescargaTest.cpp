@@ -220,13 +220,13 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
     ::setenv("VYR_RED_LIMITADA", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
-    vyr_pruebas::Proceso hijo;
+    vyr_pruebas::Proceso child;
     ASSERT_TRUE(
-        hijo.Launch({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
+        child.Launch({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
     ::unsetenv("VYR_DATOS_URL");
     ::unsetenv("VYR_RED_LIMITADA");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
-    EXPECT_EQ(hijo.Esperar(), 0);
+    EXPECT_EQ(child.Esperar(), 0);
     const std::string texto = LeerArchivo(output);
     EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
         << texto;

@@ -115,7 +115,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
     struct Caso {
         const char* nombre;
         std::vector<FingerUp> subidas;
-        uint32_t izquierda, derecha;
+        uint32_t izquierda, right;
     };
     const Caso casos[] = {
         {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
@@ -138,7 +138,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         std::vector<uint8_t> px = leerVentana();
         EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
-        EXPECT_EQ(pixel(px, 56, 32), c.derecha) << c.nombre;
+        EXPECT_EQ(pixel(px, 56, 32), c.right) << c.nombre;
         rwgpuSetTexture(0, 0);
         rwgpuTextureDestroy(t);
     }

@@ -74,8 +74,8 @@ TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
     EXPECT_EQ(texload_abrir(corto, 3, &t), TEXLOAD_TRUNCADO);
     EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENTO);
     EXPECT_EQ(texload_abrir(corto, 3, nullptr), TEXLOAD_ARGUMENTO);
-    const uint8_t ocho[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(texload_abrir(ocho, 8, &t), TEXLOAD_FIRMA);
+    const uint8_t eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(texload_abrir(eight, 8, &t), TEXLOAD_FIRMA);
     TextureBytes ktx2 = vyr::tools::writeKtx(KtxDescription{}, {});
     ktx2[5] = 0x32;
     ktx2[6] = 0x30;

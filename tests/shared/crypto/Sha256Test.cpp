@@ -54,7 +54,7 @@ TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
 {
     if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
-    EXPECT_TRUE(vyr::Sha256::UsaInstruccionesCpu());
+    EXPECT_TRUE(vyr::Sha256::UsesCpuInstructions());
     std::mt19937 azar(11);
     std::vector<uint8_t> blocks(64 * 257);
     for (uint8_t& b : blocks)

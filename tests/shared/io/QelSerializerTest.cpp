@@ -268,9 +268,9 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     ASSERT_EQ(s.GetDataSize(), 4000);
     EXPECT_EQ(std::memcmp(s.Data(), claro.data(), claro.size()), 0);
 
-    std::vector<char> cifrado = Leer(Ruta("cifrado.bin"));
+    std::vector<char> encrypted = Leer(Ruta("cifrado.bin"));
     Visor m;
-    ASSERT_TRUE(m.LoadFile(cifrado.data(), int(cifrado.size()), true, "tabla de datos"));
+    ASSERT_TRUE(m.LoadFile(encrypted.data(), int(encrypted.size()), true, "tabla de datos"));
     EXPECT_EQ(std::memcmp(m.Data(), claro.data(), claro.size()), 0);
 }
 
@@ -291,12 +291,12 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
     EXPECT_EQ(s.End(), 8);
 
     // A refused key (over 40 characters) fails the save and the old file stays whole.
-    std::string previo = "contenido anterior";
-    std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previo;
+    std::string previous = "contenido anterior";
+    std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previous;
     std::string larga(41, 'k');
     EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, larga.c_str()));
-    std::vector<char> queda = Leer(Ruta("guardado.bin"));
-    EXPECT_EQ(std::string(queda.begin(), queda.end()), previo);
+    std::vector<char> left = Leer(Ruta("guardado.bin"));
+    EXPECT_EQ(std::string(left.begin(), left.end()), previous);
     EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
     EXPECT_FALSE(s.SaveFile(Ruta("no/such/folder/x.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.SaveFile(nullptr, false, nullptr));
@@ -317,8 +317,8 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
         vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
-        std::vector<char> queda = Leer(Ruta("guardado.bin"));
-        EXPECT_EQ(std::string(queda.begin(), queda.end()), "anterior");
+        std::vector<char> left = Leer(Ruta("guardado.bin"));
+        EXPECT_EQ(std::string(left.begin(), left.end()), "anterior");
         EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
     }
 }

@@ -277,15 +277,15 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
     for (const Caso& c : casos) {
         g_mensajes.clear();
         const bool hecho = m_lua.RunString(c.script.c_str());
-        const std::string visto = g_mensajes.empty() ? "" : g_mensajes[0];
+        const std::string seen = g_mensajes.empty() ? "" : g_mensajes[0];
         if (c.message) {
             EXPECT_FALSE(hecho) << c.script.substr(0, 80);
             const std::string_view esperado = c.message;
             const size_t barra = esperado.find('|');
-            const bool visto1 = visto.find(esperado.substr(0, barra)) != std::string::npos;
+            const bool visto1 = seen.find(esperado.substr(0, barra)) != std::string::npos;
             const bool visto2 =
-                barra != std::string_view::npos && visto.find(esperado.substr(barra + 1)) != std::string::npos;
-            EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << visto;
+                barra != std::string_view::npos && seen.find(esperado.substr(barra + 1)) != std::string::npos;
+            EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << seen;
         }
         g_mensajes.clear();
         EXPECT_TRUE(m_lua.RunString("vivo = 1 + 1 assert(#string.rep('z', 1000) == 1000)"))
@@ -299,8 +299,8 @@ TEST(CQelLuaStateNames, OnlyIdentifiersMayComeFromData)
 {
     for (const char* bueno : {"OnTimer", "_x", "a1", "Quest_12"})
         EXPECT_TRUE(CQelLuaState::IsIdentifier(bueno)) << bueno;
-    for (const char* malo : {"", "1a", "a b", "a;os.exit()", "end", "nil", "a.b", "f()", "\xC3\xA9"})
-        EXPECT_FALSE(CQelLuaState::IsIdentifier(malo)) << malo;
+    for (const char* bad : {"", "1a", "a b", "a;os.exit()", "end", "nil", "a.b", "f()", "\xC3\xA9"})
+        EXPECT_FALSE(CQelLuaState::IsIdentifier(bad)) << bad;
     EXPECT_FALSE(CQelLuaState::IsIdentifier(nullptr));
 }
 

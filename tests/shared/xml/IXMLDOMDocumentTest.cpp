@@ -282,21 +282,21 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 
     Suelta<IXMLDOMProcessingInstruction> decl;
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &decl);
-    Suelta<IXMLDOMElement> raiz, hijo, segundo;
+    Suelta<IXMLDOMElement> raiz, child, segundo;
     Suelta<IXMLDOMText> texto;
     doc->createElement(L"Config", &raiz);
-    doc->createElement(L"Opcion", &hijo);
+    doc->createElement(L"Opcion", &child);
     doc->createTextNode(L"valor & <m\u00e1s>", &texto);
-    EXPECT_EQ(hijo->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
-    EXPECT_EQ(hijo->appendChild(texto.p), S_OK);
+    EXPECT_EQ(child->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
+    EXPECT_EQ(child->appendChild(texto.p), S_OK);
     Suelta<IXMLDOMNode> devuelto;
-    EXPECT_EQ(raiz->appendChild(hijo.p, &devuelto), S_OK);
-    EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(hijo.p));
+    EXPECT_EQ(raiz->appendChild(child.p, &devuelto), S_OK);
+    EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(child.p));
     EXPECT_EQ(doc->appendChild(raiz.p), S_OK);
     doc->createElement(L"Otra", &segundo);
     EXPECT_EQ(doc->appendChild(segundo.p), E_FAIL) << "a second root";
     EXPECT_EQ(doc->appendChild(nullptr), E_INVALIDARG);
-    EXPECT_EQ(hijo->appendChild(raiz.p), E_FAIL) << "into itself";
+    EXPECT_EQ(child->appendChild(raiz.p), E_FAIL) << "into itself";
 
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "raw.xml").c_str())), S_OK);
     EXPECT_EQ(Leer(dir / "raw.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config><Opcion nombre=\"\xC3\xA9\">"

@@ -11,7 +11,7 @@
 
 #include "shared/xml/IXMLDOMDocument.h"
 #include "shared/xml/IXMLDOMParseError.h"
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlVerificador.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
@@ -153,7 +153,7 @@ std::string Decodificado(const std::string& bytes)
     return texto;
 }
 
-TEST(VyrXmlDecodificar, Utf16SurrogatesPairedOrAlone)
+TEST(VyrXmlDecode, Utf16SurrogatesPairedOrAlone)
 {
     std::string le("\xFF\xFE<\0\x3D\xD8\x00\xDE\x00\xD8"
                    "a\0",
@@ -165,7 +165,7 @@ TEST(VyrXmlDecodificar, Utf16SurrogatesPairedOrAlone)
     EXPECT_EQ(Decodificado(std::string("\xFF\xFE<", 3)), "");
 }
 
-TEST(VyrXmlDecodificar, DeclaredEncodings)
+TEST(VyrXmlDecode, DeclaredEncodings)
 {
     EXPECT_EQ(Decodificado("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80</a>"),
               "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xC2\x80</a>");
@@ -177,7 +177,7 @@ TEST(VyrXmlDecodificar, DeclaredEncodings)
               "<?xml version='1.0'?><a encoding='latin1'/>");
 }
 
-TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
+TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
 {
     struct {
         std::string bytes;
@@ -206,7 +206,7 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
 
 // The check reads ASCII eight bytes at a time: a bad byte is found at every
 // place of a block, after a good sequence in the same block or not.
-TEST(VyrXmlDecodificar, BadUtf8FoundAtEveryPlaceOfABlock)
+TEST(VyrXmlDecode, BadUtf8FoundAtEveryPlaceOfABlock)
 {
     for (const std::string before : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
         for (size_t relleno = 0; relleno < 20; ++relleno) {

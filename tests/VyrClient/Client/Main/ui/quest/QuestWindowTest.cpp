@@ -169,7 +169,7 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
         const char* nombre;
         std::uint32_t estado;
         std::int32_t tipo;
-        std::vector<std::uint32_t> palabras;
+        std::vector<std::uint32_t> words;
         std::wstring texto;
         std::uint32_t color;
     };
@@ -188,8 +188,8 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
         CMovilMisionesGui::SMision m;
         m.estado = c.estado;
         m.tipoEvento = c.tipo;
-        if (!c.palabras.empty())
-            std::memcpy(&m.evento, c.palabras.data(), 4 * c.palabras.size());
+        if (!c.words.empty())
+            std::memcpy(&m.evento, c.words.data(), 4 * c.words.size());
         std::wstring texto;
         std::uint32_t color = 0;
         CMovilMisionesGui::EstadoDe(m, texto, color);

@@ -1,5 +1,5 @@
 // Byte-order marks, declared encodings and UTF-8 validation of XML files.
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "port/basics/VyrUtf16.h"
 
 #include <algorithm>
@@ -11,8 +11,8 @@ namespace vyrxml {
 
 namespace decode_detail {
 
-constexpr const char* kCaracterInvalido = "An invalid character was found in text content.";
-constexpr const char* kCodificacionDesconocida = "System does not support the specified encoding.";
+constexpr const char* kInvalidCharacter = "An invalid character was found in text content.";
+constexpr const char* kUnknownEncoding = "System does not support the specified encoding.";
 
 std::string_view AsView(std::span<const uint8_t> bytes)
 {
@@ -44,16 +44,16 @@ void Utf16(std::span<const uint8_t> b, bool bigEndian, std::string& out)
 }
 
 // Offset of the first invalid sequence, or npos.
-size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
+size_t FirstInvalidUtf8(std::span<const uint8_t> b, size_t desde)
 {
     size_t i = desde;
     while (i < b.size()) {
         // Eight ASCII bytes at a time: most of a table file is ASCII. A block
         // that is not is entered at its first high byte.
         while (i + 8 <= b.size()) {
-            uint64_t ocho;
-            std::memcpy(&ocho, b.data() + i, 8);
-            const uint64_t altos = ocho & 0x8080808080808080ULL;
+            uint64_t eight;
+            std::memcpy(&eight, b.data() + i, 8);
+            const uint64_t altos = eight & 0x8080808080808080ULL;
             if (altos) {
                 i += static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(altos)
                                                                                     : std::countl_zero(altos)) /
@@ -88,9 +88,9 @@ size_t PrimerUtf8Invalido(std::span<const uint8_t> b, size_t desde)
 
 bool Utf8(std::span<const uint8_t> b, size_t desde, std::string& texto, ErrorXml& error)
 {
-    size_t malo = PrimerUtf8Invalido(b, desde);
-    if (malo != std::string_view::npos) {
-        Falla(AsView(b), malo, kCaracterInvalido, error);
+    size_t bad = FirstInvalidUtf8(b, desde);
+    if (bad != std::string_view::npos) {
+        Falla(AsView(b), bad, kInvalidCharacter, error);
         return false;
     }
     texto.assign(AsView(b).substr(desde));
@@ -116,7 +116,7 @@ bool EncodingName(std::string_view t, std::string& nombre)
     return true;
 }
 
-bool EsUno(std::string_view n, std::initializer_list<std::string_view> lista)
+bool IsOneOf(std::string_view n, std::initializer_list<std::string_view> lista)
 {
     return std::find(lista.begin(), lista.end(), n) != lista.end();
 }
@@ -132,7 +132,7 @@ size_t Utf8Start(std::span<const uint8_t> b)
     std::string_view t = AsView(b);
     std::string nombre;
     if (t.starts_with("<?xml") && t.find("?>") != std::string_view::npos && EncodingName(t, nombre) &&
-        !EsUno(nombre, {"utf-8", "us-ascii", ""}))
+        !IsOneOf(nombre, {"utf-8", "us-ascii", ""}))
         return std::string_view::npos;
     return 0;
 }
@@ -178,13 +178,13 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
     std::string_view t = AsView(b);
     std::string nombre;
     if (EncodingName(t, nombre)) {
-        if (EsUno(nombre, {"iso-8859-1", "latin1", "windows-1252"})) {
+        if (IsOneOf(nombre, {"iso-8859-1", "latin1", "windows-1252"})) {
             texto.reserve(b.size() + b.size() / 8);
             for (uint8_t c : b)
                 AgregarUtf8(texto, c);
             return true;
         }
-        if (EsUno(nombre, {"ks_c_5601-1987", "ks_c_5601", "windows-949", "cp949", "euc-kr", "korean", "cseuckr"})) {
+        if (IsOneOf(nombre, {"ks_c_5601-1987", "ks_c_5601", "windows-949", "cp949", "euc-kr", "korean", "cseuckr"})) {
             texto.reserve(b.size());
             for (size_t i = 0; i < b.size(); ++i) {
                 if (b[i] < 0x80) {
@@ -198,7 +198,7 @@ bool DecodificarArchivo(std::span<const uint8_t> b, std::string& texto, ErrorXml
             return true;
         }
     }
-    Falla(t, 0, kCodificacionDesconocida, error);
+    Falla(t, 0, kUnknownEncoding, error);
     return false;
 }
 
@@ -209,10 +209,10 @@ bool DecodificarArchivo(std::string&& bytes, std::string& texto, ErrorXml& error
     const size_t inicio = Utf8Start(b);
     if (inicio == std::string_view::npos)
         return DecodificarArchivo(b, texto, error);
-    const size_t malo = PrimerUtf8Invalido(b, inicio);
-    if (malo != std::string_view::npos) {
+    const size_t bad = FirstInvalidUtf8(b, inicio);
+    if (bad != std::string_view::npos) {
         texto.clear();
-        Falla(AsView(b), malo, kCaracterInvalido, error);
+        Falla(AsView(b), bad, kInvalidCharacter, error);
         return false;
     }
     texto = std::move(bytes);

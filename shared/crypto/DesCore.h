@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace desnucleo {
+namespace des_core {
 
 // 16 rounds, two words each: S-boxes 1,3,5,7 and 2,4,6,8 of the round key.
 struct Programa {
@@ -17,13 +17,13 @@ struct Programa {
 void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar);
 
 // Runs the 16 rounds of the schedule on the block halves (after IP, before FP).
-void Rondas(uint32_t& izquierda, uint32_t& derecha, const Programa& programa);
-void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& derecha);
-void PermutacionFinal(uint32_t izquierda, uint32_t derecha, uint8_t bloque[8]);
+void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& programa);
+void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& right);
+void FinalPermutation(uint32_t izquierda, uint32_t right, uint8_t bloque[8]);
 
 // One block in place.
 void Bloque(uint8_t bloque[8], const Programa& programa);
 // Whole blocks in place.
 void Blocks(uint8_t* datos, size_t blocks, const Programa& programa);
 
-} // namespace desnucleo
+} // namespace des_core

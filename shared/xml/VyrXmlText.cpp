@@ -1,5 +1,5 @@
 // Node texts the way MSXML gives them.
-#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlText.h"
 
 #include <optional>
 
@@ -16,21 +16,21 @@ struct JuntaTexto {
     size_t finCdata = 0;
 };
 
-void Juntar(pugi::xml_node hijo, JuntaTexto& junta)
+void Juntar(pugi::xml_node child, JuntaTexto& junta)
 {
-    if (hijo.type() == pugi::node_pcdata && IsWhitespaceText(hijo)) {
+    if (child.type() == pugi::node_pcdata && IsWhitespaceText(child)) {
         junta.pendingSpace = !junta.texto.empty();
         return;
     }
-    if (hijo.type() != pugi::node_pcdata && hijo.type() != pugi::node_cdata)
+    if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata)
         return;
     if (junta.pendingSpace)
         junta.texto += ' ';
     junta.pendingSpace = false;
-    if (hijo.type() == pugi::node_cdata && !junta.cdataStart)
+    if (child.type() == pugi::node_cdata && !junta.cdataStart)
         junta.cdataStart = junta.texto.size();
-    junta.texto += hijo.value();
-    if (hijo.type() == pugi::node_cdata)
+    junta.texto += child.value();
+    if (child.type() == pugi::node_cdata)
         junta.finCdata = junta.texto.size();
 }
 

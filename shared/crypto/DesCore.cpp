@@ -1,13 +1,13 @@
 // DES with each S-box joined with P into a table indexed by a byte. Whole
 // buffers go two blocks at a time with the permutations done as bit-group
 // exchanges; single blocks use per-4-bit-group permutation tables.
-#include "shared/crypto/DesNucleo.h"
+#include "shared/crypto/DesCore.h"
 
 #include <bit>
 
-namespace desnucleo {
+namespace des_core {
 
-namespace desnucleo_detail {
+namespace descore_detail {
 
 constexpr uint8_t kIP[64] = {58, 50, 42, 34, 26, 18, 10, 2,  60, 52, 44, 36, 28, 20, 12, 4,  62, 54, 46, 38, 30, 22,
                              14, 6,  64, 56, 48, 40, 32, 24, 16, 8,  57, 49, 41, 33, 25, 17, 9,  1,  59, 51, 43, 35,
@@ -77,10 +77,10 @@ struct Tables {
             for (int x = 0; x < 64; ++x) {
                 int fila = ((x >> 4) & 2) | (x & 1);
                 int columna = (x >> 1) & 15;
-                uint32_t previo = uint32_t(kS[j][fila][columna]) << (28 - 4 * j);
+                uint32_t previous = uint32_t(kS[j][fila][columna]) << (28 - 4 * j);
                 uint32_t output = 0;
                 for (int i = 1; i <= 32; ++i)
-                    output |= uint32_t(Bit(previo, kP[i - 1], 32)) << (32 - i);
+                    output |= uint32_t(Bit(previous, kP[i - 1], 32)) << (32 - i);
                 for (int alto = 0; alto < 4; ++alto)
                     sp[j][x | (alto << 6)] = output;
             }
@@ -129,29 +129,29 @@ inline uint32_t F(const uint32_t (&sp)[8][256], uint32_t r, uint32_t k1, uint32_
 
 // The initial permutation as five exchanges of bit groups between the halves;
 // the final permutation runs them backwards.
-inline void Intercambiar(uint32_t& a, uint32_t& b, int n, uint32_t m)
+inline void SwapBits(uint32_t& a, uint32_t& b, int n, uint32_t m)
 {
     uint32_t t = ((a >> n) ^ b) & m;
     b ^= t;
     a ^= t << n;
 }
 
-inline void IpRapida(uint32_t& l, uint32_t& r)
+inline void FastIp(uint32_t& l, uint32_t& r)
 {
-    Intercambiar(l, r, 4, 0x0F0F0F0F);
-    Intercambiar(l, r, 16, 0x0000FFFF);
-    Intercambiar(r, l, 2, 0x33333333);
-    Intercambiar(r, l, 8, 0x00FF00FF);
-    Intercambiar(l, r, 1, 0x55555555);
+    SwapBits(l, r, 4, 0x0F0F0F0F);
+    SwapBits(l, r, 16, 0x0000FFFF);
+    SwapBits(r, l, 2, 0x33333333);
+    SwapBits(r, l, 8, 0x00FF00FF);
+    SwapBits(l, r, 1, 0x55555555);
 }
 
-inline void FpRapida(uint32_t& l, uint32_t& r)
+inline void FastFp(uint32_t& l, uint32_t& r)
 {
-    Intercambiar(l, r, 1, 0x55555555);
-    Intercambiar(r, l, 8, 0x00FF00FF);
-    Intercambiar(r, l, 2, 0x33333333);
-    Intercambiar(l, r, 16, 0x0000FFFF);
-    Intercambiar(l, r, 4, 0x0F0F0F0F);
+    SwapBits(l, r, 1, 0x55555555);
+    SwapBits(r, l, 8, 0x00FF00FF);
+    SwapBits(r, l, 2, 0x33333333);
+    SwapBits(l, r, 16, 0x0000FFFF);
+    SwapBits(l, r, 4, 0x0F0F0F0F);
 }
 
 inline uint32_t Load32(const uint8_t* b)
@@ -182,9 +182,9 @@ inline void Guardar(uint64_t v, uint8_t* b)
     }
 }
 
-} // namespace desnucleo_detail
+} // namespace descore_detail
 
-using namespace desnucleo_detail;
+using namespace descore_detail;
 
 void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar)
 {
@@ -214,29 +214,29 @@ void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar)
     }
 }
 
-void Rondas(uint32_t& izquierda, uint32_t& derecha, const Programa& p)
+void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& p)
 {
     const auto& sp = TheTables().sp;
-    uint32_t l = izquierda, r = derecha;
+    uint32_t l = izquierda, r = right;
     for (int i = 0; i < 32; i += 4) {
         l ^= F(sp, r, p.k[i], p.k[i + 1]);
         r ^= F(sp, l, p.k[i + 2], p.k[i + 3]);
     }
     // The last round does not swap the halves.
     izquierda = r;
-    derecha = l;
+    right = l;
 }
 
-void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& derecha)
+void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& right)
 {
     uint64_t v = Permutar(TheTables().ip, Cargar(bloque));
     izquierda = uint32_t(v >> 32);
-    derecha = uint32_t(v);
+    right = uint32_t(v);
 }
 
-void PermutacionFinal(uint32_t izquierda, uint32_t derecha, uint8_t bloque[8])
+void FinalPermutation(uint32_t izquierda, uint32_t right, uint8_t bloque[8])
 {
-    Guardar(Permutar(TheTables().fp, (uint64_t(izquierda) << 32) | derecha), bloque);
+    Guardar(Permutar(TheTables().fp, (uint64_t(izquierda) << 32) | right), bloque);
 }
 
 void Bloque(uint8_t bloque[8], const Programa& programa)
@@ -244,7 +244,7 @@ void Bloque(uint8_t bloque[8], const Programa& programa)
     uint32_t l, r;
     InitialPermutation(bloque, l, r);
     Rondas(l, r, programa);
-    PermutacionFinal(l, r, bloque);
+    FinalPermutation(l, r, bloque);
 }
 
 void Blocks(uint8_t* datos, size_t blocks, const Programa& p)
@@ -256,16 +256,16 @@ void Blocks(uint8_t* datos, size_t blocks, const Programa& p)
         uint8_t* b0 = datos + 8 * i;
         uint8_t* b1 = b0 + 8;
         uint32_t l0 = Load32(b0), r0 = Load32(b0 + 4), l1 = Load32(b1), r1 = Load32(b1 + 4);
-        IpRapida(l0, r0);
-        IpRapida(l1, r1);
+        FastIp(l0, r0);
+        FastIp(l1, r1);
         for (int k = 0; k < 32; k += 4) {
             l0 ^= F(sp, r0, p.k[k], p.k[k + 1]);
             l1 ^= F(sp, r1, p.k[k], p.k[k + 1]);
             r0 ^= F(sp, l0, p.k[k + 2], p.k[k + 3]);
             r1 ^= F(sp, l1, p.k[k + 2], p.k[k + 3]);
         }
-        FpRapida(r0, l0);
-        FpRapida(r1, l1);
+        FastFp(r0, l0);
+        FastFp(r1, l1);
         Store32(r0, b0);
         Store32(l0, b0 + 4);
         Store32(r1, b1);
@@ -275,4 +275,4 @@ void Blocks(uint8_t* datos, size_t blocks, const Programa& p)
         Bloque(datos + 8 * i, p);
 }
 
-} // namespace desnucleo
+} // namespace des_core

@@ -1,6 +1,6 @@
 // Blowfish's initial P-array and S-boxes: the hexadecimal digits of pi's
 // fraction, in order (P first, then the four S-boxes).
-#include "shared/crypto/BlowfishTablas.h"
+#include "shared/crypto/BlowfishTables.h"
 
 namespace blowfish_tables {
 
