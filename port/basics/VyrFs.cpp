@@ -30,7 +30,7 @@ bool EqualIgnoringCase(const char* a, std::size_t la, const std::string& b)
     return true;
 }
 
-bool Existe(const std::string& ruta)
+bool Exists(const std::string& ruta)
 {
     struct stat st;
     return ::lstat(ruta.c_str(), &st) == 0;
@@ -41,13 +41,13 @@ bool FindByListing(const std::string& carpeta, const std::string& nombre, std::s
 bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
 {
     if (exacta) {
-        if (!Existe(vyr_fs_detail::Unir(carpeta, nombre)))
+        if (!Exists(vyr_fs_detail::Unir(carpeta, nombre)))
             return false;
         out = nombre;
         return true;
     }
     for (const std::string& candidato : {Lowercased(nombre), Uppercased(nombre)}) {
-        if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato))) {
+        if (candidato != nombre && Exists(vyr_fs_detail::Unir(carpeta, candidato))) {
             out = candidato;
             return true;
         }
@@ -107,12 +107,12 @@ FILE* OpenResolving(const std::string& normalizada, const char* modo, std::strin
         if (errno != ENOENT)
             return nullptr;
     }
-    std::string encontrado;
-    if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, encontrado)) {
+    std::string found;
+    if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, found)) {
         errno = ENOENT;
         return nullptr;
     }
-    resuelta = Unir(resolvedFolder, encontrado);
+    resuelta = Unir(resolvedFolder, found);
     return std::fopen(resuelta.c_str(), modo);
 }
 } // namespace vyr_fs_detail
@@ -153,11 +153,11 @@ bool CoincideComodin(const char* pattern, const char* name)
     const char* p = pattern;
     const char* n = name;
     const char* estrella = nullptr;
-    const char* tras_estrella = nullptr;
+    const char* after_star = nullptr;
     while (*n) {
         if (*p == '*') {
             estrella = p;
-            tras_estrella = n;
+            after_star = n;
             ++p;
             continue;
         }
@@ -169,7 +169,7 @@ bool CoincideComodin(const char* pattern, const char* name)
         if (!estrella)
             return false;
         p = estrella + 1;
-        n = ++tras_estrella;
+        n = ++after_star;
     }
     while (*p == '*')
         ++p;
@@ -181,10 +181,10 @@ bool ExisteExacta(const std::string& path)
     vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = partes.raiz;
     for (const std::string& c : partes.componentes) {
-        std::string encontrado = c;
-        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado))
+        std::string found = c;
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found))
             return false;
-        actual = vyr_fs_detail::Unir(actual, encontrado);
+        actual = vyr_fs_detail::Unir(actual, found);
     }
     return true;
 }
@@ -194,11 +194,11 @@ bool ResolverInsensible(const std::string& path, std::string& out)
     vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = partes.raiz;
     for (const std::string& c : partes.componentes) {
-        std::string encontrado = c;
-        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado) &&
-            !vyrfs_detail::BuscarEnCarpeta(actual, c, false, encontrado))
+        std::string found = c;
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found) &&
+            !vyrfs_detail::BuscarEnCarpeta(actual, c, false, found))
             return false;
-        actual = vyr_fs_detail::Unir(actual, encontrado);
+        actual = vyr_fs_detail::Unir(actual, found);
     }
     out = actual;
     return true;

@@ -1,6 +1,6 @@
 // Splitting and joining normalised paths, and the layer's warning line.
 #include "port/basics/VyrFsPath.h"
-#include "port/basics/RegistroSistema.h"
+#include "port/basics/SystemLog.h"
 
 #include <cstdio>
 

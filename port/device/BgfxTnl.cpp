@@ -18,7 +18,7 @@ struct Profile {
     const char* dir;
 };
 constexpr Profile kPerfiles[] = {{2, "dxbc"}, {3, "dxbc"}, {4, "spirv"}, {6, "glsl"}, {5, "essl"}};
-constexpr uint32_t kRechazosImpresos = 8;
+constexpr uint32_t kRejectsPrinted = 8;
 
 struct Tnl {
     bool open = false;
@@ -73,7 +73,7 @@ bool belongsToContext(uint32_t program)
 {
     if (!program)
         return false;
-    for (uint32_t p : tnl().context.programas)
+    for (uint32_t p : tnl().context.programs)
         if (p == program)
             return true;
     return false;
@@ -103,7 +103,7 @@ int Antes(const RwGpuVertexFormat* format)
     uint32_t descriptor = 0;
     if (rwvsRwgpuAplicarZ(&t.context, &s, depth, &descriptor, msg, sizeof(msg)))
         return 1;
-    if (t.rejections++ < kRechazosImpresos)
+    if (t.rejections++ < kRejectsPrinted)
         std::fprintf(stderr, "rwgpu bgfxtnl: draw rechazado, descriptor 0x%08x: %s\n", descriptor, msg);
     return 0;
 }

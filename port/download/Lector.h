@@ -22,7 +22,7 @@ public:
     void EachField(const std::function<void(const std::string& clave)>& cada);
     void EachElement(const std::function<void()>& cada);
     // Only blanks are left.
-    bool SoloBlancos();
+    bool OnlyWhitespace();
     [[noreturn]] void Falla(const std::string& motivo) const;
 
     std::string_view texto;
@@ -32,7 +32,7 @@ public:
 private:
     void SkipWhitespace();
     // The four hex digits after a \u.
-    unsigned CuatroHex();
+    unsigned FourHex();
     bool Fin() const { return pos >= texto.size(); }
     Json Number();
     Json List();

@@ -67,9 +67,9 @@ bool CSdlGamepadSource::ProcessEvent(const void* sdl_event)
     }
 }
 
-std::uint32_t CSdlGamepadSource::TriggerKey(int cual) const
+std::uint32_t CSdlGamepadSource::TriggerKey(int which) const
 {
-    return cual == 0 ? m_Mapping.left_trigger : m_Mapping.right_trigger;
+    return which == 0 ? m_Mapping.left_trigger : m_Mapping.right_trigger;
 }
 
 bool CSdlGamepadSource::IsKeyDown(unsigned key) const
@@ -179,19 +179,19 @@ void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
 
 void CSdlGamepadSource::EmitirMovimiento(std::int32_t code)
 {
-    const bool adelante = code == 1 || code == 14 || code == 15;
+    const bool forwardKey = code == 1 || code == 14 || code == 15;
     const bool back = code == 2 || code == 16 || code == 17;
-    const bool izq = code == 12 || code == 14 || code == 16;
-    const bool der = code == 13 || code == 15 || code == 17;
+    const bool left = code == 12 || code == 14 || code == 16;
+    const bool right = code == 13 || code == 15 || code == 17;
     struct Tramo {
         bool quiere;
         bool& flag;
         std::uint32_t key;
     };
-    Tramo tramos[4] = {{adelante, m_bForward, m_Mapping.forward},
+    Tramo tramos[4] = {{forwardKey, m_bForward, m_Mapping.forward},
                        {back, m_bBackward, m_Mapping.backward},
-                       {izq, m_bTurnLeft, m_Mapping.turn_left},
-                       {der, m_bTurnRight, m_Mapping.turn_right}};
+                       {left, m_bTurnLeft, m_Mapping.turn_left},
+                       {right, m_bTurnRight, m_Mapping.turn_right}};
     for (Tramo& t : tramos) {
         if (t.quiere && !t.flag) {
             Pulsar(t.key);

@@ -47,7 +47,7 @@ private:
     void SoltarEntrada();
     void Pulsar(std::uint32_t key);
     void Release(std::uint32_t key);
-    std::uint32_t TriggerKey(int cual) const;
+    std::uint32_t TriggerKey(int which) const;
 
     bool m_bActive = true;
     bool m_bSubsystemReady = false;

@@ -182,8 +182,8 @@ void VyrUtf8ToUtf16(const char* source, wchar_t* destination, std::size_t capaci
         if (extra == 3 && cp >= 0x10000) {
             if (n + 2 >= capacity)
                 break;
-            destination[n++] = static_cast<wchar_t>(vyr_utf16::Alta(cp));
-            destination[n++] = static_cast<wchar_t>(vyr_utf16::Baja(cp));
+            destination[n++] = static_cast<wchar_t>(vyr_utf16::HighSurrogate(cp));
+            destination[n++] = static_cast<wchar_t>(vyr_utf16::LowSurrogate(cp));
         } else {
             destination[n++] = static_cast<wchar_t>(cp);
         }

@@ -202,11 +202,11 @@ void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar)
         uint64_t sub = 0;
         for (int i = 1; i <= 48; ++i)
             sub |= Bit(unidos, kPC2[i - 1], 56) << (48 - i);
-        uint32_t trozo[8];
+        uint32_t chunk[8];
         for (int j = 0; j < 8; ++j)
-            trozo[j] = uint32_t(sub >> (42 - 6 * j)) & 63;
-        cifrar.k[2 * r] = trozo[0] << 24 | trozo[2] << 16 | trozo[4] << 8 | trozo[6];
-        cifrar.k[2 * r + 1] = trozo[1] << 24 | trozo[3] << 16 | trozo[5] << 8 | trozo[7];
+            chunk[j] = uint32_t(sub >> (42 - 6 * j)) & 63;
+        cifrar.k[2 * r] = chunk[0] << 24 | chunk[2] << 16 | chunk[4] << 8 | chunk[6];
+        cifrar.k[2 * r + 1] = chunk[1] << 24 | chunk[3] << 16 | chunk[5] << 8 | chunk[7];
     }
     for (int r = 0; r < 16; ++r) {
         descifrar.k[2 * r] = cifrar.k[2 * (15 - r)];
@@ -239,11 +239,11 @@ void FinalPermutation(uint32_t izquierda, uint32_t right, uint8_t bloque[8])
     Guardar(Permutar(TheTables().fp, (uint64_t(izquierda) << 32) | right), bloque);
 }
 
-void Bloque(uint8_t bloque[8], const Programa& programa)
+void Bloque(uint8_t bloque[8], const Programa& program)
 {
     uint32_t l, r;
     InitialPermutation(bloque, l, r);
-    Rondas(l, r, programa);
+    Rondas(l, r, program);
     FinalPermutation(l, r, bloque);
 }
 

@@ -17,13 +17,13 @@ struct Programa {
 void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar);
 
 // Runs the 16 rounds of the schedule on the block halves (after IP, before FP).
-void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& programa);
+void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& program);
 void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& right);
 void FinalPermutation(uint32_t izquierda, uint32_t right, uint8_t bloque[8]);
 
 // One block in place.
-void Bloque(uint8_t bloque[8], const Programa& programa);
+void Bloque(uint8_t bloque[8], const Programa& program);
 // Whole blocks in place.
-void Blocks(uint8_t* datos, size_t blocks, const Programa& programa);
+void Blocks(uint8_t* datos, size_t blocks, const Programa& program);
 
 } // namespace des_core

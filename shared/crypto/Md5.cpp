@@ -95,8 +95,8 @@ void Md5::Sumar(const void* bytes, size_t cuenta)
 std::array<uint8_t, 16> Md5::Finish()
 {
     const uint64_t bits = m_longitud * 8;
-    const uint8_t uno = 0x80;
-    Sumar(&uno, 1);
+    const uint8_t one = 0x80;
+    Sumar(&one, 1);
     const uint8_t zero = 0;
     while (m_usados != 56)
         Sumar(&zero, 1);

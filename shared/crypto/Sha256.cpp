@@ -119,8 +119,8 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
 std::array<uint8_t, 32> Sha256::Finish()
 {
     const uint64_t bits = longitud * 8;
-    const uint8_t uno = 0x80;
-    Sumar(&uno, 1);
+    const uint8_t one = 0x80;
+    Sumar(&one, 1);
     const uint8_t zero = 0;
     while (usados != 56)
         Sumar(&zero, 1);

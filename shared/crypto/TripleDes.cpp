@@ -31,18 +31,18 @@ int CTripleDes::SetKey(unsigned char* key, int length)
     return kKeySet;
 }
 
-void CTripleDes::CryptByBlock(uint8_t bloque[8], const des_core::Programa (&programa)[3])
+void CTripleDes::CryptByBlock(uint8_t bloque[8], const des_core::Programa (&program)[3])
 {
     uint32_t l, r;
     des_core::InitialPermutation(bloque, l, r);
     // The final permutation of one DES and the initial one of the next cancel out.
-    des_core::Rondas(l, r, programa[0]);
-    des_core::Rondas(l, r, programa[1]);
-    des_core::Rondas(l, r, programa[2]);
+    des_core::Rondas(l, r, program[0]);
+    des_core::Rondas(l, r, program[1]);
+    des_core::Rondas(l, r, program[2]);
     des_core::FinalPermutation(l, r, bloque);
 }
 
-int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&programa)[3])
+int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3])
 {
     if (!input)
         return kNoInput;
@@ -57,7 +57,7 @@ int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const d
         uint8_t bloque[8] = {};
         long long rest = n - i;
         std::memcpy(bloque, input + i, size_t(rest < 8 ? rest : 8));
-        CryptByBlock(bloque, programa);
+        CryptByBlock(bloque, program);
         std::memcpy(output + i, bloque, 8);
     }
     return static_cast<int>(byteLength);

@@ -17,10 +17,10 @@ public:
     int Decrypt(char* input, int inputLength, char* output, int outputCapacity) override;
 
     // One 8-byte block through a 96-word schedule (three DES schedules).
-    static void CryptByBlock(uint8_t bloque[8], const des_core::Programa (&programa)[3]);
+    static void CryptByBlock(uint8_t bloque[8], const des_core::Programa (&program)[3]);
 
 private:
-    int Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&programa)[3]);
+    int Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3]);
 
     des_core::Programa m_cifrar[3]{};
     des_core::Programa m_descifrar[3]{};

@@ -46,13 +46,13 @@ inline uint8_t Ror4(uint8_t x)
     return uint8_t(((x >> 1) | (x << 3)) & 0xF);
 }
 
-uint8_t Q(int cual, uint8_t x)
+uint8_t Q(int which, uint8_t x)
 {
     uint8_t a0 = x >> 4, b0 = x & 0xF;
     uint8_t a1 = a0 ^ b0, b1 = uint8_t((a0 ^ Ror4(b0) ^ (8 * a0)) & 0xF);
-    uint8_t a2 = kT[cual][0][a1], b2 = kT[cual][1][b1];
+    uint8_t a2 = kT[which][0][a1], b2 = kT[which][1][b1];
     uint8_t a3 = a2 ^ b2, b3 = uint8_t((a2 ^ Ror4(b2) ^ (8 * a2)) & 0xF);
-    uint8_t a4 = kT[cual][2][a3], b4 = kT[cual][3][b3];
+    uint8_t a4 = kT[which][2][a3], b4 = kT[which][3][b3];
     return uint8_t(16 * b4 + a4);
 }
 

@@ -15,7 +15,7 @@
 #include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "shared/crypto/QelCipher.h"
 
 namespace qelfileserializer_detail {
@@ -151,6 +151,6 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
         return false;
     // Departure [short-write-fails-save]: a write that stops short fails the save, so a cut file
     // is never reported as saved.
-    return vyr_fs::ReplaceFile(destino, std::string_view(output, size_t(length)), vyr_fs::Durabilidad::Cache)
-        .Bien();
+    return vyr_fs::ReplaceFile(destino, std::string_view(output, size_t(length)), vyr_fs::Durability::Cache)
+        .Ok();
 }

@@ -66,8 +66,8 @@ Name CurrentName(unzFile zip, std::string& nombre)
 bool SameName(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto bajo = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return bajo(x) == bajo(y);
+               const auto low = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return low(x) == low(y);
            });
 }
 
@@ -163,10 +163,10 @@ bool CQelUnzip::FindWithExtension(const char* extension)
     std::string patron = std::string("*.") + extension;
     do {
         std::string nombre;
-        const unzip_::Name leido = unzip_::CurrentName(m_archive, nombre);
-        if (leido == unzip_::Name::Unreadable)
+        const unzip_::Name read = unzip_::CurrentName(m_archive, nombre);
+        if (read == unzip_::Name::Unreadable)
             return false;
-        if (leido == unzip_::Name::Read && vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
+        if (read == unzip_::Name::Read && vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
     return false;
@@ -210,10 +210,10 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return false;
     do {
         std::string nombre;
-        const unzip_::Name leido = unzip_::CurrentName(m_archive, nombre);
-        if (leido == unzip_::Name::Unreadable)
+        const unzip_::Name read = unzip_::CurrentName(m_archive, nombre);
+        if (read == unzip_::Name::Unreadable)
             return false;
-        if (leido == unzip_::Name::TooLong)
+        if (read == unzip_::Name::TooLong)
             continue;
         if (!nombre.empty() && nombre.back() == '.')
             nombre.pop_back();

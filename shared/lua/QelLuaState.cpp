@@ -404,12 +404,12 @@ bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
-    const bool hecho =
+    const bool done =
         luaL_loadfilex(L, path, qelluastate_detail::kTextOnly) == LUA_OK && LlamarConPresupuesto(0, 0) == LUA_OK;
-    if (!hecho)
+    if (!done)
         Warn(qelluastate_detail::ErrorMessage(L));
     lua_settop(L, base);
-    return hecho;
+    return done;
 }
 
 bool CQelLuaState::RunString(const char* text)
@@ -496,11 +496,11 @@ bool CQelLuaState::IsIdentifier(const char* name)
 {
     if (!name || !*name)
         return false;
-    auto letra = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-    if (!letra(static_cast<unsigned char>(name[0])))
+    auto letter = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!letter(static_cast<unsigned char>(name[0])))
         return false;
     for (const char* p = name; *p; ++p)
-        if (!letra(static_cast<unsigned char>(*p)) && !(*p >= '0' && *p <= '9'))
+        if (!letter(static_cast<unsigned char>(*p)) && !(*p >= '0' && *p <= '9'))
             return false;
     static constexpr std::string_view kReservadas[] = {
         "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",

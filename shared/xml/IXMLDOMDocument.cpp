@@ -43,10 +43,10 @@ bool ReadAll(std::FILE* f, std::string& bytes)
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     }
     // Whatever the length did not tell (a file still growing).
-    char trozo[65536];
+    char chunk[65536];
     size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
-        bytes.append(trozo, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.append(chunk, n);
     return !std::ferror(f);
 }
 
@@ -112,9 +112,9 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
         return S_FALSE;
     }
     std::string bytes;
-    bool leido = domdoc_::ReadAll(f.get(), bytes);
+    bool read = domdoc_::ReadAll(f.get(), bytes);
     f.reset();
-    if (!leido) {
+    if (!read) {
         // Departure [xml-read-error-not-parsed]: a file whose reading fails part-way is reported as not found and
         // leaves an empty document, where the design would parse the half it read.
         NewContext();
@@ -160,7 +160,7 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
     vyrxml::ErrorXml error;
     // Rows and cells point into the text: it is in its place before the check.
     const bool asTable = m_asTable && own;
-    bool bien = false;
+    bool ok = false;
     bool flat = false;
     if (asTable) {
         m_context->fuente = std::move(*own);
@@ -171,14 +171,14 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
         tabla.celdas.reserve(texto.size() / 16);
         tabla.filas.reserve(texto.size() / 256);
         vyrxml::Verificador verificador(texto, error, &tabla);
-        bien = verificador.Verificar();
+        ok = verificador.Verificar();
         flat = verificador.Flat();
     } else {
-        bien = vyrxml::Verificar(texto, error);
+        ok = vyrxml::Verificar(texto, error);
     }
-    if (!bien || !flat)
+    if (!ok || !flat)
         m_context->flat.reset();
-    if (!bien) {
+    if (!ok) {
         Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
         return S_FALSE;
     }

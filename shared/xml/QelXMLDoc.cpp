@@ -111,7 +111,7 @@ bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** reason)
 {
     std::wstring ancho = xmldoc_::FromUtf16(ruta);
     wchar_t* wideReason = nullptr;
-    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, reason ? &wideReason : nullptr);
+    bool ok = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, reason ? &wideReason : nullptr);
     if (reason) {
         *reason = nullptr;
         if (wideReason) {
@@ -126,7 +126,7 @@ bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** reason)
         }
     }
     SysFreeString(wideReason);
-    return bien;
+    return ok;
 }
 
 bool CQelXMLDoc::LoadXML(const char* xml)

@@ -31,9 +31,9 @@ void Utf16(std::span<const uint8_t> b, bool bigEndian, std::string& out)
     while (i + 2 <= b.size()) {
         uint32_t u = unidad(i);
         i += 2;
-        if (vyr_utf16::EsAlta(u) && i + 2 <= b.size()) {
+        if (vyr_utf16::IsHighSurrogate(u) && i + 2 <= b.size()) {
             uint32_t v = unidad(i);
-            if (vyr_utf16::EsBaja(v)) {
+            if (vyr_utf16::IsLowSurrogate(v)) {
                 i += 2;
                 AgregarUtf8(out, vyr_utf16::Combinar(u, v));
                 continue;

@@ -150,28 +150,28 @@ bool Verificador::Verificar()
             GiveUp();
     }
     while (!AlFinal()) {
-        bool bien;
+        bool ok;
         // The byte after '<' tells the markup apart; the long prefixes are compared only after "<!".
         const char siguiente = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
         if (m_text[m_pos] != '<' && SkipSpacesToMarkup())
             continue;
         if (m_text[m_pos] != '<')
-            bien = Data();
+            ok = Data();
         else if (siguiente == '/')
-            bien = EndTag();
+            ok = EndTag();
         else if (siguiente == '?')
-            bien = Instruccion();
+            ok = Instruccion();
         else if (siguiente != '!')
-            bien = ElementosLlanos() || StartTag();
+            ok = ElementosLlanos() || StartTag();
         else if (StartsWith("<!--"))
-            bien = Comment();
+            ok = Comment();
         else if (StartsWith("<![CDATA["))
-            bien = Cdata();
+            ok = Cdata();
         else if (StartsWith("<!DOCTYPE"))
-            bien = Doctype();
+            ok = Doctype();
         else
-            bien = StartTag();
-        if (!bien)
+            ok = StartTag();
+        if (!ok)
             return false;
     }
     if (!m_abiertos.empty()) {

@@ -355,12 +355,12 @@ bool EscribirIdiomaDemo(const std::string& raiz)
                               "DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", "DST_TOLVAR_MINOR_DICE_WIN_NOTIFY"})
         alarmas.push_back({dados, 0x10 | 0x04});
     // The crafting window's refusals and its made item say so where gains do.
-    for (const char* mezcla :
+    for (const char* blend :
          {"DST_QUIBOMIX_CREATE_NEED_MATERIAL", "DST_QUIBOMIX_CREATE_NEED_SET_NUMBER",
           "DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", "DST_QUIBOMIX_GUIDE_ALREADY_REGIST_THIS_MATERIAL",
           "DST_QUIBOMIX_GUIDE_CAN_NOT_UNREGIST_MATERIAL_FOR_CREATING", "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL",
           "DST_QUIBOMIX_GUIDE_NEED_TO_UNREGIST_MATERIAL"})
-        alarmas.push_back({mezcla, 0x10 | 0x04});
+        alarmas.push_back({blend, 0x10 | 0x04});
     for (const char* pregunta : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
@@ -564,12 +564,12 @@ bool EscribirGuiGlobal(const fs::path& raiz)
                     .Number("text_color_blue", 235)
                     .Text("surface_file", "GlobalGui.srf");
     vyr_guiscript::GuiScriptWriter piezas;
-    for (const char* pieza : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+    for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
                               "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
                               "surface_line_right", "surface_line_bottom", "surface_center"}) {
-        const std::string nombre = std::string("srfToolTip_") + (pieza + 8);
+        const std::string nombre = std::string("srfToolTip_") + (piece + 8);
         piezas.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
-        tip.Text(pieza, nombre);
+        tip.Text(piece, nombre);
     }
     // Its resource page is empty.
     const vyr_guiscript::GuiScriptWriter vacio;
@@ -895,12 +895,12 @@ Suelo SueloDelMundo(float x, float z)
     const float dx = x - kPosicionEstanque[0], dz = z - kPosicionEstanque[2];
     if (dx * dx + dz * dz <= 36.0f * 36.0f)
         return Suelo::Estanque;
-    const bool camino = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
+    const bool filePath = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
                         (std::abs(z - kPosicionVado[1]) <= kMedioCamino && x <= 96.0f);
     const float rio = kPosicionVado[0] + 70.0f * std::sin((z - kPosicionVado[1]) / 160.0f);
     if (std::abs(x - rio) <= kMedioRio)
-        return camino ? Suelo::Vado : Suelo::Rio;
-    return camino ? Suelo::Camino : Suelo::Hierba;
+        return filePath ? Suelo::Vado : Suelo::Rio;
+    return filePath ? Suelo::Camino : Suelo::Hierba;
 }
 
 // The colour the maps give to what is not grass.
@@ -1036,13 +1036,13 @@ bool EscribirMarcasMapa(const fs::path& raiz)
     constexpr int kLado = 1024;
     const float cx = (1024.0f - kPosicionVado[0]) * kEscalaMapaMundo,
                 cy = (1024.0f - kPosicionVado[1]) * kEscalaMapaMundo;
-    std::vector<unsigned char> niebla(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    std::vector<unsigned char> fog(static_cast<std::size_t>(kLado) * kLado * 4, 0);
     for (int y = 0; y < kLado; ++y)
         for (int x = 0; x < kLado; ++x) {
             const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy) / 50.0f;
             if (r >= 1.0f)
                 continue;
-            unsigned char* p = &niebla[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            unsigned char* p = &fog[(static_cast<std::size_t>(y) * kLado + x) * 4];
             p[0] = 205, p[1] = 210, p[2] = 220;
             p[3] = static_cast<unsigned char>(r < 0.7f ? 235.0f : 235.0f * (1.0f - r) / 0.3f);
         }
@@ -1050,7 +1050,7 @@ bool EscribirMarcasMapa(const fs::path& raiz)
     fs::create_directories(nieblas);
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kNieblaVado);
-    return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, niebla.data());
+    return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, fog.data());
 }
 
 // A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,

@@ -173,7 +173,7 @@ vyr::tools::SectorShadowEntry SombraCasa()
     return sombra;
 }
 
-bool Dentro(const float (&p)[3], float x0, float z0, float lado)
+bool Inside(const float (&p)[3], float x0, float z0, float lado)
 {
     return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
 }
@@ -259,7 +259,7 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
 std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado)
 {
     std::vector<vyr::tools::SectorObject> objetos;
-    const auto dentro = [&](const float(&p)[3]) { return Dentro(p, x0, z0, lado); };
+    const auto dentro = [&](const float(&p)[3]) { return Inside(p, x0, z0, lado); };
     if (dentro(kPosicionCasa)) {
         objetos.push_back(Colocado("house", kPosicionCasa, 1));
         objetos.back().shadows = {SombraCasa()};
@@ -283,7 +283,7 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
 
 std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lado)
 {
-    if (!Dentro(kPosicionDojo, x0, z0, lado))
+    if (!Inside(kPosicionDojo, x0, z0, lado))
         return {};
     vyr::tools::SectorDojo dojo;
     dojo.id = 1;
@@ -295,7 +295,7 @@ std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lad
 
 std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado)
 {
-    if (!Dentro(kPosicionOcluidor, x0, z0, lado))
+    if (!Inside(kPosicionOcluidor, x0, z0, lado))
         return {};
     vyr::tools::SectorOccluder quad;
     quad.position = {kPosicionOcluidor[0], kPosicionOcluidor[1], kPosicionOcluidor[2]};

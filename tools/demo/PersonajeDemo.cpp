@@ -139,7 +139,7 @@ std::vector<std::uint8_t> RegistroVehiculo()
 // A player's body is its default pieces: one per slot, the same for every kind.
 struct Pieza {
     const char* nombre;
-    vyr::tools::FigurePiece pieza;
+    vyr::tools::FigurePiece piece;
     int ranura;
 };
 constexpr Pieza kPiezas[] = {
@@ -318,7 +318,7 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
     for (const BodyOf& body : Bodies())
         for (const Pieza& p : kPiezas) {
             if (!Escribir(raiz / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
-                          FigureModelWriter::Piece(p.pieza, *body.look)))
+                          FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
             piezas.push_back(RegistroPieza(p, body.pieceSuffix));
         }

@@ -252,9 +252,9 @@ TableData FilasDe(std::string_view clase)
         };
         fila(0, 0, 0, "child_model", kModeloDemo);
         fila(0, 0, kDemoRaceClasses[0][1], "child_model", kModeloDemo);
-        for (const DemoBody& cuerpo : kDemoBodies)
-            for (const std::uint8_t c : kDemoRaceClasses[cuerpo.race])
-                fila(cuerpo.race, cuerpo.gender, c, cuerpo.model, cuerpo.model);
+        for (const DemoBody& body : kDemoBodies)
+            for (const std::uint8_t c : kDemoRaceClasses[body.race])
+                fila(body.race, body.gender, c, body.model, body.model);
         return filas;
     }
     // The avatar's one skill: a strike at its target, 6 units away at most,
@@ -575,9 +575,9 @@ TableData FilasDe(std::string_view clase)
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
-                             std::string uno, std::string dos, std::string coste1, std::string coste2) {
+                             std::string one, std::string dos, std::string coste1, std::string coste2) {
             return std::vector<std::string>{
-                std::to_string(id), std::to_string(nombre), "1", grado, x, z, uno, dos, coste1, coste2};
+                std::to_string(id), std::to_string(nombre), "1", grado, x, z, one, dos, coste1, coste2};
         };
         return {
             {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},

@@ -2,7 +2,7 @@
 // port serving it, and the client started against it until it ends.
 #include "tools/demo/DatosDemo.h"
 #include "tools/demo/OpcionesDemo.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/download/NginxLocal.h"
 #include "tools/download/Proceso.h"
 

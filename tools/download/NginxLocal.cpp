@@ -50,7 +50,7 @@ bool NginxLocal::Launch(const Opciones& op)
         if (Ejecutar(orden) != 0)
             return false;
     }
-    for (int intento = 0; intento < 5; ++intento) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         puerto_ = PuertoLibre();
         const std::string c = carpeta_;
         std::ofstream conf(c + "/nginx.conf");

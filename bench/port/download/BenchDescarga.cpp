@@ -28,7 +28,7 @@ namespace {
 
 struct ServerOf {
     vyr_pruebas::NginxLocal nginx;
-    vyr::Manifiesto manifiesto;
+    vyr::Manifiesto manifest;
     std::string listaUrls;
     std::string destino;
     std::string destinoCurl;
@@ -44,7 +44,7 @@ struct ServerOf {
         c.grandes = 60;
         c.tamanoGrande = int64_t(16) << 20;
         c.maximoPequeno = 64 << 10;
-        manifiesto = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
+        manifest = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
         destino = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_");
         destinoCurl = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_curl_");
         // Six shares, one per curl process, files dealt out in turn: a list of
@@ -58,9 +58,9 @@ struct ServerOf {
             configuraciones[i] << "create-dirs\n";
             rutas[i].open(listaUrls + std::to_string(i) + ".rutas");
         }
-        for (size_t i = 0; i < manifiesto.archivos.size(); ++i) {
-            const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifiesto.archivos[i].ruta);
-            const std::string ruta = destinoCurl + "/" + manifiesto.archivos[i].ruta;
+        for (size_t i = 0; i < manifest.archivos.size(); ++i) {
+            const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifest.archivos[i].ruta);
+            const std::string ruta = destinoCurl + "/" + manifest.archivos[i].ruta;
             urls[i % 6] << url << "\n";
             configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
             rutas[i % 6] << ruta << "\n";
@@ -96,7 +96,7 @@ double Segundos(std::chrono::steady_clock::time_point desde)
 int64_t Total(const ServerOf& s)
 {
     int64_t total = 0;
-    for (const auto& a : s.manifiesto.archivos)
+    for (const auto& a : s.manifest.archivos)
         total += a.tamano;
     return total;
 }

@@ -27,8 +27,8 @@ constexpr int32_t kCodigos[] = {200, 206, 206, 404, 503, 0};
 class RedFija : public vyr::RedDescarga
 {
 public:
-    RedFija(int32_t codigo, std::vector<uint8_t> cuerpo, size_t trozo)
-        : m_codigo(codigo), m_cuerpo(std::move(cuerpo)), m_trozo(std::max<size_t>(trozo, 1))
+    RedFija(int32_t codigo, std::vector<uint8_t> body, size_t chunk)
+        : m_codigo(codigo), m_cuerpo(std::move(body)), m_trozo(std::max<size_t>(chunk, 1))
     {}
     bool Get(const std::string&, int64_t, const std::string&, vyr::CabeceraHttp* httpHeader,
              const vyr::SumideroDescarga& sumidero, std::string* error) override
@@ -65,17 +65,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace fuzzreanudar_detail;
     if (size < 4)
         return 0;
-    const uint8_t corte = data[0], estado = data[1], banderas = data[2], trozo = data[3];
+    const uint8_t corte = data[0], estado = data[1], banderas = data[2], chunk = data[3];
     data += 4;
     size -= 4;
     const size_t largoParcial = corte * size / 255;
     const std::vector<uint8_t> parcial(data, data + largoParcial);
-    const std::vector<uint8_t> cuerpo(data + largoParcial, data + size);
+    const std::vector<uint8_t> body(data + largoParcial, data + size);
 
     // The server's file: the partial bytes then the body, the answer of a
     // ranged request; a full answer repeats the whole.
     std::vector<uint8_t> completo = parcial;
-    completo.insert(completo.end(), cuerpo.begin(), cuerpo.end());
+    completo.insert(completo.end(), body.begin(), body.end());
     const int32_t codigo = kCodigos[estado % std::size(kCodigos)];
 
     vyr::ArchivoManifiesto file;
@@ -87,7 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     scratch.Clear();
     if (banderas & 16)
         scratch.Write(file.ruta + ".part", parcial.data(), parcial.size());
-    RedFija red(codigo, codigo == 200 ? completo : cuerpo, trozo);
+    RedFija red(codigo, codigo == 200 ? completo : body, chunk);
     vyr::OpcionesDescarga options;
     options.intentos = 2;
     options.esperar = [](int32_t) {};

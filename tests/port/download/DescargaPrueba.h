@@ -1,7 +1,7 @@
 // Helpers shared by the download tests: a run of the engine with its log
 // collected, folder snapshots and the sha256sum check of a data folder.
 #pragma once
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/DescargarDatos.h"
 #include "port/download/Manifiesto.h"
 #include "tools/download/ConjuntoDatos.h"
@@ -37,7 +37,7 @@ struct Corrida {
     }
 };
 
-inline Corrida Correr(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
+inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
                       bool esperarDeVerdad = false)
 {
     Corrida c;

@@ -2,7 +2,7 @@
 // labels checked), its retry button and question, and the driver: refused
 // off the main thread, with video, and without video answering on stdin.
 #include "DescargaPrueba.h"
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/FormatearAvance.h"
 #include "port/download/VyrDescargaVC.h"
@@ -126,7 +126,7 @@ TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
     for (int i = 0; i < 12; ++i)
         length += "un motivo muy largo que ocupa varias lineas ";
     vc.detalle.texto = length;
-    vc.reintentar.oculto = false;
+    vc.reintentar.hidden = false;
     const std::string png = carpeta + "/error.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     const Imagen im = LeerPng(png);
@@ -151,31 +151,31 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
-    EXPECT_TRUE(vc.reintentar.oculto);
-    vc.reintentar.oculto = false;
+    EXPECT_TRUE(vc.reintentar.hidden);
+    vc.reintentar.hidden = false;
     ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
     const SDL_FRect m = vc.reintentar.frame;
-    EXPECT_FALSE(vc.ManejarEvento(Clic(m.x - 5, m.y - 5)));
+    EXPECT_FALSE(vc.HandleEvent(Clic(m.x - 5, m.y - 5)));
     EXPECT_FALSE(vc.pulsado);
-    EXPECT_TRUE(vc.ManejarEvento(Clic(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_TRUE(vc.HandleEvent(Clic(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_TRUE(vc.pulsado);
-    EXPECT_TRUE(vc.reintentar.oculto);
+    EXPECT_TRUE(vc.reintentar.hidden);
     // A second tap cannot be made: the button is gone.
     vc.pulsado = false;
-    EXPECT_FALSE(vc.ManejarEvento(Clic(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_FALSE(vc.HandleEvent(Clic(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_FALSE(vc.pulsado);
 
     vc.Preguntar("Descarga grande",
                  "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
     EXPECT_TRUE(vc.Preguntando());
-    EXPECT_EQ(vc.Respuesta(), -1);
-    EXPECT_FALSE(vc.ManejarEvento(Clic(1, 1)));
-    EXPECT_TRUE(vc.ManejarEvento(Tecla(SDLK_ESCAPE)));
-    EXPECT_EQ(vc.Respuesta(), 0);
+    EXPECT_EQ(vc.Answer(), -1);
+    EXPECT_FALSE(vc.HandleEvent(Clic(1, 1)));
+    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_ESCAPE)));
+    EXPECT_EQ(vc.Answer(), 0);
     EXPECT_FALSE(vc.Preguntando());
     vc.Preguntar("Descarga grande", "otra vez");
-    EXPECT_TRUE(vc.ManejarEvento(Tecla(SDLK_RETURN)));
-    EXPECT_EQ(vc.Respuesta(), 1);
+    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_RETURN)));
+    EXPECT_EQ(vc.Answer(), 1);
 }
 
 TEST(VisibleText, AcentosSinMarcas)

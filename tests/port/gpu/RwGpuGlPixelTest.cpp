@@ -107,7 +107,7 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
 TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
 {
     // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
-    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
+    constexpr uint32_t red = 0xFF0000FF, green = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
     struct FingerUp {
         bool mitad;
         uint32_t texel;
@@ -118,16 +118,16 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         uint32_t izquierda, right;
     };
     const Caso casos[] = {
-        {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
-        {"whole, half, half", {{false, verde}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
-        {"half, whole", {{true, blue}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, whole", {{false, green}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, half, half", {{false, green}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
+        {"half, whole", {{true, blue}, {false, green}}, 0xFF00FF00u, 0xFF00FF00u},
         {"whole, half, whole, half",
-         {{false, blue}, {true, verde}, {false, amarillo}, {true, blue}},
+         {{false, blue}, {true, green}, {false, amarillo}, {true, blue}},
          0xFF0000FFu,
          0xFFFFFF00u},
     };
     for (const Caso& c : casos) {
-        unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, rojo));
+        unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, red));
         for (const FingerUp& s : c.subidas) {
             const int mitad[4] = {0, 0, 2, 4};
             std::vector<uint32_t> texels(16, s.texel);
@@ -476,7 +476,7 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), leido = rwgpuTextureCreate(&d);
+    const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), read = rwgpuTextureCreate(&d);
     Llenar(unaVez, kRojo);
     Llenar(siempre, kVerde);
     Window(kBlue);
@@ -488,9 +488,9 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     EXPECT_EQ(Read(unaVez), kRojo) << "drawn once, in a frame no one read";
     EXPECT_EQ(Read(siempre), kVerde) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
-    Llenar(leido, kVerde);
+    Llenar(read, kVerde);
     Window(kRojo);
-    EXPECT_EQ(Read(leido), kVerde);
+    EXPECT_EQ(Read(read), kVerde);
     Llenar(siempre, kBlue);
     Window(kVerde);
     EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
@@ -547,12 +547,12 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copia = rwgpuTextureCreate(&d);
+    const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copy = rwgpuTextureCreate(&d);
     // Four pictures of the portrait; the filter's first one copied before its second.
     for (uint32_t color : {kRojo, kVerde, kBlue, 0xFFFFFFFFu})
         Rellenar(retrato, color);
     Rellenar(filtro, kRojo);
-    Rellenar(copia, 0xFFFFFFFF, filtro);
+    Rellenar(copy, 0xFFFFFFFF, filtro);
     Rellenar(filtro, kVerde);
     Window(kBlue);
     rwgpuPresent();
@@ -560,7 +560,7 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
     ASSERT_EQ(destinos.size(), 1u);
     EXPECT_EQ(destinos.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
     EXPECT_EQ(Read(retrato), 0xFFFFFFFFu);
-    EXPECT_EQ(Read(copia), kRojo) << "the filter as it was when copied";
+    EXPECT_EQ(Read(copy), kRojo) << "the filter as it was when copied";
     EXPECT_EQ(Read(filtro), kVerde);
 }
 

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 #include "tests/port/gpu/RwGpuFixtures.h"
 
 namespace rwgpu_test {

@@ -12,7 +12,7 @@
 
 #include "shared/crypto/Des.h"
 #include "shared/crypto/QelCipher.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> Aleatorio(size_t n, unsigned semilla)
+std::vector<char> Aleatorio(size_t n, unsigned seed)
 {
-    std::mt19937 rng(semilla);
+    std::mt19937 rng(seed);
     std::vector<char> v(n);
     for (char& c : v)
         c = char(rng());
@@ -127,11 +127,11 @@ TEST(CDes, PaddingAndLengths)
     EXPECT_EQ(des.Encrypt(in, 8, nullptr, 32), -3);
     // In place.
     char mismo[16] = "in place text!!";
-    char copia[16];
-    std::memcpy(copia, mismo, 16);
+    char copy[16];
+    std::memcpy(copy, mismo, 16);
     ASSERT_EQ(des.Encrypt(mismo, 8, mismo, 16), 16);
     ASSERT_EQ(des.Decrypt(mismo, 16, mismo, 16), 16);
-    EXPECT_EQ(std::memcmp(mismo, copia, 8), 0);
+    EXPECT_EQ(std::memcmp(mismo, copy, 8), 0);
 }
 
 TEST(CQelCipher, SetKeyCodes)
@@ -152,15 +152,15 @@ TEST(CQelCipher, SetKeyCodes)
         CQelCipher cifra;
         EXPECT_EQ(cifra.SetKey(c.tipo, c.clave, c.length), c.esperado) << int(c.tipo) << " " << c.length;
     }
-    CQelCipher una;
-    EXPECT_EQ(una.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
-    ASSERT_EQ(una.SetKey(1, "k", 1), 1);
-    EXPECT_EQ(una.SetKey(1, "k", 1), -9) << "one algorithm for life";
+    CQelCipher once;
+    EXPECT_EQ(once.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
+    ASSERT_EQ(once.SetKey(1, "k", 1), 1);
+    EXPECT_EQ(once.SetKey(1, "k", 1), -9) << "one algorithm for life";
     char out[16];
-    EXPECT_EQ(una.Encrypt(clave, 8, nullptr, 16), -3);
-    EXPECT_EQ(una.Encrypt(nullptr, 8, out, 16), -5);
-    EXPECT_EQ(una.Encrypt(clave, 0, out, 16), -6);
-    EXPECT_EQ(una.Encrypt(clave, 8, out, 0), -4);
+    EXPECT_EQ(once.Encrypt(clave, 8, nullptr, 16), -3);
+    EXPECT_EQ(once.Encrypt(nullptr, 8, out, 16), -5);
+    EXPECT_EQ(once.Encrypt(clave, 0, out, 16), -6);
+    EXPECT_EQ(once.Encrypt(clave, 8, out, 0), -4);
     CQelCipher refusedKey;
     EXPECT_EQ(refusedKey.SetKey(8, clave, 17), -7);
     EXPECT_EQ(refusedKey.Decrypt(clave, 16, out, 16), -9);
@@ -185,10 +185,10 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
         std::ofstream(entrada, std::ios::binary) << "danado";
-        vyr_fs::FallarReemplazo(step, nombre);
+        vyr_fs::FailReplace(step, nombre);
         std::vector<char> output(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
         const std::vector<char> left = Leer(entrada);
         EXPECT_EQ(std::string(left.begin(), left.end()), "danado");

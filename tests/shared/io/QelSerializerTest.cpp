@@ -11,7 +11,7 @@
 
 #include "shared/crypto/Des.h"
 #include "shared/io/QelFileSerializer.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -111,11 +111,11 @@ TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
         std::vector<unsigned char> escrito;
         std::vector<int> tamanos{s.Size()};
         while (int(escrito.size()) < c.total) {
-            std::vector<unsigned char> trozo(size_t(c.chunk));
-            for (auto& b : trozo)
-                b = static_cast<unsigned char>(escrito.size() * 31 + 7 + (&b - trozo.data()));
-            s.In(trozo.data(), c.chunk);
-            escrito.insert(escrito.end(), trozo.begin(), trozo.end());
+            std::vector<unsigned char> piece(size_t(c.chunk));
+            for (auto& b : piece)
+                b = static_cast<unsigned char>(escrito.size() * 31 + 7 + (&b - piece.data()));
+            s.In(piece.data(), c.chunk);
+            escrito.insert(escrito.end(), piece.begin(), piece.end());
             if (s.Size() != tamanos.back())
                 tamanos.push_back(s.Size());
         }
@@ -279,8 +279,8 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
     std::ofstream(Ruta("vacio.bin"), std::ios::binary);
     Visor s;
     s << 5 << 6;
-    int leido;
-    s >> leido;
+    int read;
+    s >> read;
     EXPECT_FALSE(s.LoadFile(Ruta("vacio.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.LoadFile(Ruta("no existe.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.LoadFile(static_cast<const char*>(nullptr), false, nullptr));
@@ -313,10 +313,10 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
     for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(replaceStep));
         std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
-        vyr_fs::FallarReemplazo(replaceStep, "guardado.bin");
+        vyr_fs::FailReplace(replaceStep, "guardado.bin");
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         std::vector<char> left = Leer(Ruta("guardado.bin"));
         EXPECT_EQ(std::string(left.begin(), left.end()), "anterior");
         EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));

@@ -213,8 +213,8 @@ TEST_F(CQelUnzipTest, OpeningRules)
     EXPECT_FALSE(zip.GotoFirstFile()) << "the previous archive is closed either way";
     EXPECT_STREQ(zip.GetName(), "");
     EXPECT_FALSE(zip.OpenZip(static_cast<const char*>(nullptr)));
-    char uno = 0;
-    EXPECT_FALSE(zip.OpenZip("m", &uno, 0));
+    char one = 0;
+    EXPECT_FALSE(zip.OpenZip("m", &one, 0));
     EXPECT_FALSE(zip.OpenZip("m", nullptr, 1));
     EXPECT_FALSE(zip.OpenZip("no_such.zip"));
     EXPECT_TRUE(zip.OpenZip(".\\x.zip")) << "Windows separators are normalised";
@@ -223,7 +223,7 @@ TEST_F(CQelUnzipTest, OpeningRules)
     CQelUnzip vacio;
     EXPECT_FALSE(vacio.GetFileInfo(info));
     EXPECT_FALSE(vacio.GotoFile("x.t"));
-    EXPECT_FALSE(vacio.ReadFileData(&uno, 1));
+    EXPECT_FALSE(vacio.ReadFileData(&one, 1));
 }
 
 TEST_F(CQelUnzipTest, MemoryFileFunctions)
@@ -342,12 +342,12 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
         sUZ_FILEINFO info;
         ASSERT_TRUE(zip.GetFileInfo(info));
         std::string datos(info.dwUncompressedSize, '\0');
-        const bool leido = zip.ReadFileData(datos.data(), int(datos.size()));
+        const bool readText = zip.ReadFileData(datos.data(), int(datos.size()));
         if (std::string(file) == "bz.zip") {
             EXPECT_EQ(info.dwCompressionMethod, 12u);
-            EXPECT_FALSE(leido) << "bzip2 bytes are not the entry's data";
+            EXPECT_FALSE(readText) << "bzip2 bytes are not the entry's data";
         } else {
-            EXPECT_TRUE(leido) << file;
+            EXPECT_TRUE(readText) << file;
             EXPECT_EQ(datos, texto) << file;
         }
     }

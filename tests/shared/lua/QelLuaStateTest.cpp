@@ -276,10 +276,10 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
     m_lua.LinkErrorHandler(&ManejadorA);
     for (const Caso& c : casos) {
         g_mensajes.clear();
-        const bool hecho = m_lua.RunString(c.script.c_str());
+        const bool done = m_lua.RunString(c.script.c_str());
         const std::string seen = g_mensajes.empty() ? "" : g_mensajes[0];
         if (c.message) {
-            EXPECT_FALSE(hecho) << c.script.substr(0, 80);
+            EXPECT_FALSE(done) << c.script.substr(0, 80);
             const std::string_view esperado = c.message;
             const size_t barra = esperado.find('|');
             const bool visto1 = seen.find(esperado.substr(0, barra)) != std::string::npos;

@@ -353,18 +353,18 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(doc->load(VyrXmlVariant("x"), nullptr), E_INVALIDARG);
 
     // Old handles keep their nodes across a reload.
-    Suelta<IXMLDOMNode> viejo;
-    doc->selectSingleNode(L"/keep", &viejo);
+    Suelta<IXMLDOMNode> old;
+    doc->selectSingleNode(L"/keep", &old);
     EXPECT_EQ(doc->loadXML(L"<a>\n<b></a>", &exito), S_FALSE);
     Suelta<IXMLDOMParseError> error2;
     doc->get_parseError(&error2);
     error2->get_line(&linea);
     EXPECT_EQ(linea, 2);
     wchar_t* nombre = nullptr;
-    viejo->get_nodeName(&nombre);
+    old->get_nodeName(&nombre);
     EXPECT_EQ(Tomar(nombre), L"keep");
     doc->Release();
-    viejo->get_nodeName(&nombre);
+    old->get_nodeName(&nombre);
     EXPECT_EQ(Tomar(nombre), L"keep") << "a handle outlives its document";
 }
 

@@ -12,18 +12,18 @@
 #include "presentation/world/QelPLOptionManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 #include "port/download/AjustesDescarga.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/Manifiesto.h"
 #include "port/download/RutasIos.h"
 #include "port/download/VyrDescargaVC.h"
-#include "port/basics/VyrCapturas.h"
+#include "port/basics/VyrCapturePath.h"
 #include "gui/CTextLayout.h"
-#include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrFolders.h"
 #include "port/basics/VyrConfig.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "port/basics/VyrRepartoHilos.h"
 #if VYR_HAVE_DEVICE
 #include "port/device/BgfxDevice.h"
@@ -195,7 +195,7 @@ void StartupFailure(const std::string& texto)
     }
 }
 
-bool Terminar()
+bool Finish()
 {
     return VyrExit_Requested() || VyrExit_DeadlinePassed();
 }
@@ -613,9 +613,9 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
                     return false;
             }
         },
-        vyr_fs::Durabilidad::Cache);
+        vyr_fs::Durability::Cache);
     SDL_CloseIO(origen);
-    if (!r.Bien()) {
+    if (!r.Ok()) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinationPath.c_str(),
                      lecturaBien ? std::strerror(r.error) : SDL_GetError());
         return -1;
@@ -766,7 +766,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             g_noBox = true;
             return SDL_APP_FAILURE;
         }
-        if (Terminar()) {
+        if (Finish()) {
             SDL_Log("VYR salida pedida durante la descarga");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
         }
@@ -778,7 +778,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
         return SDL_APP_FAILURE;
     }
-    if (Terminar())
+    if (Finish())
         return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
     if (sinDescarga) {
         // The download writes the default configuration; without it the folder gets it here.

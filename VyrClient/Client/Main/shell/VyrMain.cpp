@@ -2,7 +2,7 @@
 #define SDL_MAIN_HANDLED
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 
 #include <SDL3/SDL_main.h>
 #include <cstdio>

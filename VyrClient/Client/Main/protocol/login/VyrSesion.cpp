@@ -9,9 +9,9 @@
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
-#include "port/basics/RegistroSistema.h"
-#include "port/basics/VyrCarpetas.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/SystemLog.h"
+#include "port/basics/VyrFolders.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <algorithm>
 #include <array>
@@ -93,8 +93,8 @@ bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
         return false;
     }
     return vyr_fs::ReplaceFile(ruta, std::string_view(static_cast<const char*>(data), size),
-                               vyr_fs::Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno)
-        .Bien();
+                               vyr_fs::Durability::Sincronizada, vyr_fs::Permisos::SoloDueno)
+        .Ok();
 }
 
 struct SSession {

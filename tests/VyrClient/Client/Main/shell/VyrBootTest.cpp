@@ -1,6 +1,6 @@
 // Boot rules: launch arguments, render size, copies out of the bundle.
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -182,9 +182,9 @@ TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
         SCOPED_TRACE(static_cast<int>(step));
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
-        vyr_fs::FallarReemplazo(step, "ffp.pak");
+        vyr_fs::FailReplace(step, "ffp.pak");
         EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
         EXPECT_FALSE(fs::exists(root / "datos/ffp.pak.tmp"));
     }

@@ -19,17 +19,17 @@ protected:
     void SetUp() override
     {
         ::setenv("VYR_PREF_DIR", prefs.Path().c_str(), 1);
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
     }
     void TearDown() override
     {
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
         ::unsetenv("VYR_PREF_DIR");
     }
     // The store as the next process finds it.
     static SVyrWindow Releer()
     {
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
         return VyrWindow_Read();
     }
     TempFolder prefs{"vyr_ventana_", TempFolder::Stay};
@@ -169,7 +169,7 @@ TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledS
         EXPECT_EQ(v.alto, c.esperadoAlto);
     }
     EXPECT_FALSE(SVyrWindow{}.hasSize);
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     std::error_code error;
     std::filesystem::remove_all(prefs.Path(), error);
     std::filesystem::create_directories(prefs.Path());

@@ -6,7 +6,7 @@
 
 #include "port/gpu/Rwvs.h"
 
-namespace rwvsarmar_detail {
+namespace rwvsbuild_detail {
 
 constexpr uint8_t kNinguno = 255;
 
@@ -22,7 +22,7 @@ void columna(const float m[16], int c, float out[4])
         out[r] = m[r * 4 + c];
 }
 
-void copia4(float out[4], const float in[4])
+void copy4(float out[4], const float in[4])
 {
     std::memcpy(out, in, 4 * sizeof(float));
 }
@@ -46,7 +46,7 @@ void inversa3(const float m[16], float out[3][4])
         set4(out[r], float(inv[r][0]), float(inv[r][1]), float(inv[r][2]), 0.0f);
 }
 
-void porMatriz(const float p[3], const float m[16], float w, float out[3])
+void byMatrix(const float p[3], const float m[16], float w, float out[3])
 {
     for (int c = 0; c < 3; ++c)
         out[c] = p[0] * m[c] + p[1] * m[4 + c] + p[2] * m[8 + c] + w * m[12 + c];
@@ -61,16 +61,16 @@ float fuente(uint32_t source, const RwvsState& s)
     return 0.0f;
 }
 
-void writeLight(const RwvsLuz& l, const float view[16], float (*uf)[4])
+void writeLight(const RwvsLight& l, const float view[16], float (*uf)[4])
 {
-    copia4(uf[0], l.diffuse);
-    copia4(uf[1], l.specular);
-    copia4(uf[2], l.ambient);
+    copy4(uf[0], l.diffuse);
+    copy4(uf[1], l.specular);
+    copy4(uf[2], l.ambient);
     float p[3];
-    porMatriz(l.position, view, 1.0f, p);
+    byMatrix(l.position, view, 1.0f, p);
     set4(uf[3], p[0], p[1], p[2], l.range);
     float d[3];
-    porMatriz(l.direction, view, 0.0f, d);
+    byMatrix(l.direction, view, 0.0f, d);
     const float len = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
     if (len > 0.0f)
         d[0] /= len, d[1] /= len, d[2] /= len;
@@ -81,7 +81,7 @@ void writeLight(const RwvsLuz& l, const float view[16], float (*uf)[4])
 
 bool countLights(const RwvsState& s, uint32_t counts[4], char* msg, uint32_t size)
 {
-    for (const RwvsLuz& l : s.luces) {
+    for (const RwvsLight& l : s.lights) {
         if (!l.enabled)
             continue;
         if (l.type < 1 || l.type > 3) {
@@ -125,14 +125,14 @@ bool etapas(const RwvsState& s, float (*uf)[4], char* msg, uint32_t size)
     return true;
 }
 
-} // namespace rwvsarmar_detail
+} // namespace rwvsbuild_detail
 
-using namespace rwvsarmar_detail;
+using namespace rwvsbuild_detail;
 
 uint32_t RwvsDescriptor(const RwvsState& s)
 {
     uint32_t counts[4] = {};
-    for (const RwvsLuz& l : s.luces)
+    for (const RwvsLight& l : s.lights)
         if (l.enabled && l.type >= 1 && l.type <= 3)
             ++counts[l.type];
     return descriptorDe(s, counts);
@@ -182,7 +182,7 @@ void rwvsDispatch(const uint8_t d[4], uint32_t first, uint32_t, uint8_t slots[5]
         slots[4] = uint8_t(next);
 }
 
-int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4], char* msg,
+int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4], char* msg,
               uint32_t size)
 {
     std::memset(uc, 0, sizeof(float) * 4 * kRwvsUc);
@@ -202,9 +202,9 @@ int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     }
     const uint8_t bytes[4] = {uint8_t(d), uint8_t(d >> 8), uint8_t(d >> 16), uint8_t(d >> 24)};
     rwvsDispatch(bytes, 0, kRwvsUc, slots);
-    if (s.huesos > 48 || (s.pesos && slots[4] + 3 * s.huesos > kRwvsUc)) {
+    if (s.bones > 48 || (s.pesos && slots[4] + 3 * s.bones > kRwvsUc)) {
         if (msg && size)
-            std::snprintf(msg, size, "%u huesos no entran en u_c", s.huesos);
+            std::snprintf(msg, size, "%u huesos no entran en u_c", s.bones);
         return 0;
     }
     float wv[16], wvp[16];
@@ -224,16 +224,16 @@ int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     if (slots[3] != kNinguno)
         set4(uc[slots[3]], 1.0f - s.factorMorph, s.factorMorph, 1.0f, 0.0f);
     if (slots[4] != kNinguno)
-        for (uint32_t b = 0; b < s.huesos; ++b)
+        for (uint32_t b = 0; b < s.bones; ++b)
             for (int c = 0; c < 3; ++c)
-                columna(s.matricesHuesos[b], c, uc[slots[4] + 3 * b + c]);
+                columna(s.boneMatrices[b], c, uc[slots[4] + 3 * b + c]);
     for (int c = 0; c < 3; ++c)
         columna(wv, c, uf[c]);
     inversa3(wv, &uf[3]);
-    copia4(uf[6], s.material.diffuse);
-    copia4(uf[7], s.material.ambient);
-    copia4(uf[8], s.material.specular);
-    copia4(uf[9], s.material.emissive);
+    copy4(uf[6], s.material.diffuse);
+    copy4(uf[7], s.material.ambient);
+    copy4(uf[8], s.material.specular);
+    copy4(uf[9], s.material.emissive);
     set4(uf[10], s.material.power, s.lighting ? 1.0f : 0.0f, s.specularEnable ? 1.0f : 0.0f,
          s.localViewer ? 1.0f : 0.0f);
     if (s.colorVertex)
@@ -243,10 +243,10 @@ int rwvsArmar(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     if (!etapas(s, uf, msg, size))
         return 0;
     uint32_t n = 0;
-    for (const RwvsLuz& l : s.luces)
+    for (const RwvsLight& l : s.lights)
         if (l.enabled)
             writeLight(l, s.view, &uf[48 + 7 * n++]);
-    set4(uf[12], float(n), s.normalizeNormals ? 1.0f : 0.0f, s.reservado ? 1.0f : 0.0f, s.color1 ? 1.0f : 0.0f);
+    set4(uf[12], float(n), s.normalizeNormals ? 1.0f : 0.0f, s.reserved ? 1.0f : 0.0f, s.color1 ? 1.0f : 0.0f);
     return 1;
 }
 

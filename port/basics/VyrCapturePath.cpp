@@ -1,5 +1,5 @@
 // The per-screen PNG paths of a headless run.
-#include "port/basics/VyrCapturas.h"
+#include "port/basics/VyrCapturePath.h"
 
 #include <cstdlib>
 

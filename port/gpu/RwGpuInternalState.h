@@ -13,57 +13,57 @@
 
 namespace rwgpu {
 
-constexpr uint16_t kInvalido = bgfx::kInvalidHandle;
+constexpr uint16_t kInvalid = bgfx::kInvalidHandle;
 constexpr uint32_t kSeparadorFb = 0xFFFFFFF0u;
 
 struct Textura {
-    bool enUso = false;
+    bool inUse = false;
     uint32_t width = 0, height = 0, levels = 1, format = 0, usage = 0;
-    bgfx::TextureHandle gpu{kInvalido};
-    bgfx::TextureHandle muestreo{kInvalido};
+    bgfx::TextureHandle gpu{kInvalid};
+    bgfx::TextureHandle muestreo{kInvalid};
     // The layer's own copy of each level, kept only while no owner answers
-    // for the bytes (`fuente`); with one, `escritos` marks the levels ever
+    // for the bytes (`fuente`); with one, `written` marks the levels ever
     // given and the owner fills them again when the GPU copy is made anew.
     std::vector<std::vector<uint8_t>> mip_levels;
     RwGpuTextureSource fuente = nullptr;
     void* dueno = nullptr;
-    uint32_t escritos = 0;
+    uint32_t written = 0;
     bool sucio = false;
 };
 
 struct Buffer {
-    bool enUso = false;
+    bool inUse = false;
     uint32_t usage = 0;
     std::vector<uint8_t> datos;
-    bgfx::IndexBufferHandle indices{kInvalido};
+    bgfx::IndexBufferHandle indices{kInvalid};
     std::vector<std::pair<uint64_t, bgfx::VertexBufferHandle>> conversiones;
 };
 
-struct Binario {
+struct Binary {
     int32_t backend = 0;
     std::vector<uint8_t> bytes;
 };
 
 struct Programa {
-    bool enUso = false;
+    bool inUse = false;
     int32_t kind = 0;
-    std::vector<Binario> binarios;
-    bgfx::ShaderHandle shader{kInvalido};
+    std::vector<Binary> binaries;
+    bgfx::ShaderHandle shader{kInvalid};
 };
 
 struct Uniform {
-    bool enUso = false;
+    bool inUse = false;
     std::string nombre;
     uint32_t tipo = 0, count = 0, refs = 0;
-    bgfx::UniformHandle handle{kInvalido};
+    bgfx::UniformHandle handle{kInvalid};
     std::vector<float> values;
     bool set = false;
 };
 
 struct Lectura {
-    bool enUso = false, hecho = false;
+    bool inUse = false, done = false;
     uint32_t frame = 0;
-    bgfx::TextureHandle staging{kInvalido};
+    bgfx::TextureHandle staging{kInvalid};
     std::vector<uint8_t> datos;
     void* destino = nullptr;
     uint32_t pitch = 0, ancho = 0, filas = 0, bpp = 0;
@@ -72,7 +72,7 @@ struct Lectura {
 };
 
 // Index of the internal uniforms, in creation order.
-enum UniformInterno { U_BIAS, U_FLAGS, U_VP, U_Z, U_WVP, U_WORLD, U_PLANE, U_ALPHA, S_TEX, U_INTERNOS };
+enum InternalUniform { U_BIAS, U_FLAGS, U_VP, U_Z, U_WVP, U_WORLD, U_PLANE, U_ALPHA, S_TEX, U_INTERNOS };
 
 struct ViewKey {
     RwGpuViewport viewport{};
@@ -98,21 +98,21 @@ struct Estado {
 
     std::vector<Textura> texturas;
     std::vector<Buffer> buffers;
-    std::vector<Programa> programas;
+    std::vector<Programa> programs;
     std::vector<Uniform> uniforms;
-    std::vector<Lectura> lecturas;
+    std::vector<Lectura> readbacks;
 
     std::vector<uint16_t> deferredTextures, diferidasVb, diferidasIb, diferidasShaders;
 
-    bgfx::ShaderHandle vsFixed{kInvalido}, fsFixed{kInvalido}, fsPend{kInvalido};
-    bgfx::ProgramHandle programFixed{kInvalido}, progPend{kInvalido};
-    bgfx::UniformHandle internos[U_INTERNOS] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
-                                                {kInvalido}, {kInvalido}, {kInvalido}, {kInvalido}};
-    bgfx::TextureHandle blanca{kInvalido};
+    bgfx::ShaderHandle vsFixed{kInvalid}, fsFixed{kInvalid}, fsPend{kInvalid};
+    bgfx::ProgramHandle programFixed{kInvalid}, progPend{kInvalid};
+    bgfx::UniformHandle internos[U_INTERNOS] = {{kInvalid}, {kInvalid}, {kInvalid}, {kInvalid}, {kInvalid},
+                                                {kInvalid}, {kInvalid}, {kInvalid}, {kInvalid}};
+    bgfx::TextureHandle blanca{kInvalid};
     bgfx::VertexLayout vcanon;
 
     std::map<std::vector<uint32_t>, bgfx::FrameBufferHandle> cacheFb;
-    std::map<uint64_t, bgfx::ProgramHandle> cacheProgramas;
+    std::map<uint64_t, bgfx::ProgramHandle> programCache;
 
     // Translated state.
     uint64_t stateWord = 0;
@@ -156,21 +156,21 @@ inline bool corriendo()
 // Object lookup: the live slot for an id, else null.
 Textura* textura(unsigned id);
 Buffer* buffer(unsigned id);
-Programa* programa(unsigned id);
+Programa* program(unsigned id);
 Uniform* uniform(unsigned id);
-Lectura* lectura(unsigned id);
+Lectura* read(unsigned id);
 
 template <typename T>
 unsigned takeSlot(std::vector<T>& tabla)
 {
     for (size_t i = 0; i < tabla.size(); ++i)
-        if (!tabla[i].enUso) {
+        if (!tabla[i].inUse) {
             tabla[i] = T{};
-            tabla[i].enUso = true;
+            tabla[i].inUse = true;
             return static_cast<unsigned>(i + 1);
         }
     tabla.emplace_back();
-    tabla.back().enUso = true;
+    tabla.back().inUse = true;
     return static_cast<unsigned>(tabla.size());
 }
 
@@ -185,11 +185,11 @@ void releaseBuffer(Buffer& b);
 bgfx::RendererType::Enum renderer();
 bool esGles();
 void finalizarLecturas();
-void terminarFrame();
+void endFrame();
 
 // State (RwGpuState.cpp).
 void setDefaults(int width, int height);
-void marcarTodoSucio();
+void markAllDirty();
 void traducirSucio();
 void traducirRender();
 void recalcularPlanos();
@@ -197,7 +197,7 @@ uint32_t traducirSampler(unsigned sampler);
 
 // Resources (RwGpuResources.cpp).
 bgfx::TextureFormat::Enum bgfxFormat(uint32_t format);
-uint32_t bytesPorPixel(uint32_t format);
+uint32_t bytesPerPixel(uint32_t format);
 uint32_t blockSide(uint32_t format);
 void levelGeometry(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, uint32_t& pitch, uint32_t& rows);
 bool crearTexturaGpu(Textura& t);

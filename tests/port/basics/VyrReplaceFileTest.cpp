@@ -1,6 +1,6 @@
 // The file replacer: the old content survives every failed step, real or
 // injected, and the temporary file never outlives the call.
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <gtest/gtest.h>
 
@@ -12,48 +12,48 @@
 #include "tests/support/TempFolder.h"
 
 namespace {
-using vyr_fs::Durabilidad;
+using vyr_fs::Durability;
 using vyr_fs::ReplaceStep;
 
-class VyrReemplazoArchivo : public testing::Test
+class VyrReplaceFile : public testing::Test
 {
 protected:
-    void TearDown() override { vyr_fs::FallarReemplazo(ReplaceStep::Ninguno); }
+    void TearDown() override { vyr_fs::FailReplace(ReplaceStep::None); }
     std::string Ruta() const { return m_tmp.File("estado.txt"); }
     TempFolder m_tmp{"vyr_reemplazo_", TempFolder::Stay};
 };
 
-TEST_F(VyrReemplazoArchivo, ReplacesTheContentAndLeavesNoTemporaryFile)
+TEST_F(VyrReplaceFile, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
-    for (Durabilidad d : {Durabilidad::Cache, Durabilidad::Sincronizada}) {
+    for (Durability d : {Durability::Cache, Durability::Sincronizada}) {
         TempFolder::Write(Ruta(), "viejo");
         const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", d);
-        EXPECT_TRUE(r.Bien());
+        EXPECT_TRUE(r.Ok());
         EXPECT_EQ(r.temporal, Ruta() + ".tmp");
         EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
         EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     }
     // An empty content is a file of no bytes, not a failure.
-    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "", Durabilidad::Cache).Bien());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "", Durability::Cache).Ok());
     EXPECT_EQ(std::filesystem::file_size(Ruta()), 0u);
 }
 
-TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
+TEST_F(VyrReplaceFile, EveryInjectedStepKeepsTheOldFile)
 {
     struct Caso {
         ReplaceStep step;
-        Durabilidad durabilidad;
+        Durability durability;
     };
     for (const Caso& c :
-         {Caso{ReplaceStep::Write, Durabilidad::Cache}, Caso{ReplaceStep::Write, Durabilidad::Sincronizada},
-          Caso{ReplaceStep::Sincronizar, Durabilidad::Sincronizada},
-          Caso{ReplaceStep::Renombrar, Durabilidad::Cache},
-          Caso{ReplaceStep::Renombrar, Durabilidad::Sincronizada}}) {
+         {Caso{ReplaceStep::Write, Durability::Cache}, Caso{ReplaceStep::Write, Durability::Sincronizada},
+          Caso{ReplaceStep::Sincronizar, Durability::Sincronizada},
+          Caso{ReplaceStep::Renombrar, Durability::Cache},
+          Caso{ReplaceStep::Renombrar, Durability::Sincronizada}}) {
         SCOPED_TRACE(static_cast<int>(c.step));
         TempFolder::Write(Ruta(), "viejo");
-        vyr_fs::FallarReemplazo(c.step);
-        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", c.durabilidad);
-        EXPECT_FALSE(r.Bien());
+        vyr_fs::FailReplace(c.step);
+        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", c.durability);
+        EXPECT_FALSE(r.Ok());
         EXPECT_EQ(r.fallo, c.step);
         EXPECT_NE(r.error, 0);
         EXPECT_EQ(TempFolder::Read(Ruta()), "viejo");
@@ -61,50 +61,50 @@ TEST_F(VyrReemplazoArchivo, EveryInjectedStepKeepsTheOldFile)
     }
 }
 
-TEST_F(VyrReemplazoArchivo, ACacheWriteIsNeverSynced)
+TEST_F(VyrReplaceFile, ACacheWriteIsNeverSynced)
 {
     TempFolder::Write(Ruta(), "viejo");
-    vyr_fs::FallarReemplazo(ReplaceStep::Sincronizar);
-    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    vyr_fs::FailReplace(ReplaceStep::Sincronizar);
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
     EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
 }
 
-TEST_F(VyrReemplazoArchivo, AnInjectedFailureHitsOnlyFilesOfItsName)
+TEST_F(VyrReplaceFile, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
     const std::string otra = m_tmp.File("otro.txt");
-    vyr_fs::FallarReemplazo(ReplaceStep::Renombrar, "estado.txt");
-    EXPECT_FALSE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
-    EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durabilidad::Cache).Bien());
-    vyr_fs::FallarReemplazo(ReplaceStep::Ninguno);
-    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+    vyr_fs::FailReplace(ReplaceStep::Renombrar, "estado.txt");
+    EXPECT_FALSE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durability::Cache).Ok());
+    vyr_fs::FailReplace(ReplaceStep::None);
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
 }
 
-TEST_F(VyrReemplazoArchivo, RealFailuresAreReportedWithTheirStep)
+TEST_F(VyrReplaceFile, RealFailuresAreReportedWithTheirStep)
 {
     TempFolder::Write(Ruta(), "viejo");
 
     // The writer's own refusal.
     vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
-        Ruta(), [](std::FILE*) { return false; }, Durabilidad::Sincronizada);
+        Ruta(), [](std::FILE*) { return false; }, Durability::Sincronizada);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
 
     // No space left: the write fails once the stream is flushed.
     std::filesystem::create_symlink("/dev/full", Ruta() + ".tmp");
-    r = vyr_fs::ReplaceFile(Ruta(), std::string(10000, 'n'), Durabilidad::Sincronizada);
+    r = vyr_fs::ReplaceFile(Ruta(), std::string(10000, 'n'), Durability::Sincronizada);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
     EXPECT_EQ(r.error, ENOSPC);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Ruta() + ".tmp")));
 
     // A folder in the temporary file's place cannot be opened.
     std::filesystem::create_directory(Ruta() + ".tmp");
-    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache);
+    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache);
     EXPECT_EQ(r.fallo, ReplaceStep::Abrir);
     std::filesystem::remove(Ruta() + ".tmp");
 
     // A folder holding files in the target's place cannot be renamed over.
     std::filesystem::remove(Ruta());
     std::filesystem::create_directories(std::filesystem::path(Ruta()) / "lleno");
-    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache);
+    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache);
     EXPECT_EQ(r.fallo, ReplaceStep::Renombrar);
     EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
@@ -115,7 +115,7 @@ namespace {
 // A secret is never readable by others, not even while it is being written:
 // an old file of open mode and a left-over temporary file of open mode are
 // both replaced by owner-only ones.
-TEST_F(VyrReemplazoArchivo, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
+TEST_F(VyrReplaceFile, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
 {
     TempFolder::Write(Ruta(), "viejo");
     TempFolder::Write(Ruta() + ".tmp", "resto");
@@ -128,8 +128,8 @@ TEST_F(VyrReemplazoArchivo, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
             modoDurante = static_cast<mode_t>(std::filesystem::status(Ruta() + ".tmp").permissions());
             return std::fputs("secreto", f) >= 0;
         },
-        Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno);
-    ASSERT_TRUE(r.Bien());
+        Durability::Sincronizada, vyr_fs::Permisos::SoloDueno);
+    ASSERT_TRUE(r.Ok());
     EXPECT_EQ(modoDurante & 0777, 0600u);
     EXPECT_EQ(static_cast<int>(std::filesystem::status(Ruta()).permissions()) & 0777, 0600);
     EXPECT_EQ(TempFolder::Read(Ruta()), "secreto");
@@ -152,13 +152,13 @@ void Dejar(Resto rest, const std::string& temporal, const std::string& vecino)
 
 // A left-over temporary file is removed before the write, never written
 // through: a hard link to another file keeps that file's bytes.
-TEST_F(VyrReemplazoArchivo, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
+TEST_F(VyrReplaceFile, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 {
     const std::string vecino = m_tmp.File("vecino.txt");
     for (Resto rest : {Resto::Nada, Resto::OwnedFile, Resto::EnlaceDuro}) {
         TempFolder::Write(vecino, "del vecino");
         Dejar(rest, Ruta() + ".tmp", vecino);
-        EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durabilidad::Cache).Bien());
+        EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
         EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo") << int(rest);
         EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(rest);
         EXPECT_FALSE(fs::exists(Ruta() + ".tmp"));
@@ -167,7 +167,7 @@ TEST_F(VyrReemplazoArchivo, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 
 // The start's clean-up: a plain left-over file goes; the file itself, and
 // what the writer never makes (a folder, a link), stay.
-TEST_F(VyrReemplazoArchivo, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
+TEST_F(VyrReplaceFile, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
 {
     const std::string temporal = Ruta() + ".tmp";
     TempFolder::Write(Ruta(), "guardado");

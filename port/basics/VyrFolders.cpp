@@ -1,5 +1,5 @@
 // Folder calls over POSIX.
-#include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrFolders.h"
 
 #include <SDL3/SDL_filesystem.h>
 #include <SDL3/SDL_stdinc.h>

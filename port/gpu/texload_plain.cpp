@@ -23,7 +23,7 @@ constexpr std::array<uint8_t, N + 1> expansion()
 
 // floor(num / den + 0.5) in integers.
 template <unsigned N, unsigned PesoX, unsigned Divisor>
-constexpr std::array<std::array<uint8_t, N + 1>, N + 1> mezcla()
+constexpr std::array<std::array<uint8_t, N + 1>, N + 1> blend()
 {
     std::array<std::array<uint8_t, N + 1>, N + 1> t{};
     for (unsigned x = 0; x <= N; ++x)
@@ -32,9 +32,9 @@ constexpr std::array<std::array<uint8_t, N + 1>, N + 1> mezcla()
     return t;
 }
 
-constexpr std::array<std::array<uint8_t, 32>, 32> mezclaM5()
+constexpr std::array<std::array<uint8_t, 32>, 32> blendM5()
 {
-    auto t = mezcla<31, 1, 2>();
+    auto t = blend<31, 1, 2>();
     constexpr unsigned pares[4][2] = {{2, 29}, {6, 25}, {10, 21}, {14, 17}};
     for (auto& p : pares)
         t[p[0]][p[1]] = t[p[1]][p[0]] = 127;
@@ -45,10 +45,10 @@ constexpr std::array<std::array<uint8_t, 32>, 32> mezclaM5()
 
 constexpr auto TL_BC_E5 = expansion<31>();
 constexpr auto TL_BC_E6 = expansion<63>();
-constexpr auto TL_BC_T5 = mezcla<31, 2, 3>();
-constexpr auto TL_BC_T6 = mezcla<63, 2, 3>();
-constexpr auto TL_BC_M5 = mezclaM5();
-constexpr auto TL_BC_M6 = mezcla<63, 1, 2>();
+constexpr auto TL_BC_T5 = blend<31, 2, 3>();
+constexpr auto TL_BC_T6 = blend<63, 2, 3>();
+constexpr auto TL_BC_M5 = blendM5();
+constexpr auto TL_BC_M6 = blend<63, 1, 2>();
 
 namespace {
 
@@ -76,13 +76,13 @@ void blockColor(const uint8_t* b, uint8_t out[16][4])
         std::memcpy(out[i], paleta[(indices >> (2 * i)) & 3], 4);
 }
 
-void alfaBc2(const uint8_t* b, uint8_t out[16][4])
+void alphaBc2(const uint8_t* b, uint8_t out[16][4])
 {
     for (unsigned i = 0; i < 16; ++i)
         out[i][3] = uint8_t(((b[i / 2] >> (4 * (i & 1))) & 15) * 17);
 }
 
-void alfaBc3(const uint8_t* b, uint8_t out[16][4])
+void alphaBc3(const uint8_t* b, uint8_t out[16][4])
 {
     const uint32_t a0 = b[0], a1 = b[1];
     uint8_t values[8] = {uint8_t(a0), uint8_t(a1)};
@@ -160,9 +160,9 @@ int tl_decodificar_bc(uint32_t format, const texload_level* level, uint8_t* dest
             uint8_t bloque[16][4];
             blockColor(format == TL_BC1 ? b : b + 8, bloque);
             if (format == TL_BC2)
-                alfaBc2(b, bloque);
+                alphaBc2(b, bloque);
             if (format == TL_BC3)
-                alfaBc3(b, bloque);
+                alphaBc3(b, bloque);
             tl_poner_bloque(&bloque[0][0], 4, 4, bx * 4, by * 4, level->ancho, level->alto, destination);
         }
     }

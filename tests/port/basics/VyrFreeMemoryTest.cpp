@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "port/basics/VyrMemoriaLibre.h"
+#include "port/basics/VyrFreeMemory.h"
 
 namespace {
 [[maybe_unused]] long ResidentKiB()
@@ -23,7 +23,7 @@ namespace {
 // The sanitizers' allocator keeps its own pages: under it the case is left out, and CI runs it on the
 // optimised tree's program.
 #if !defined(__SANITIZE_ADDRESS__)
-TEST(VyrMemoriaLibre, FreedBlocksBelowALiveOneGoBackToTheSystem)
+TEST(VyrFreeMemory, FreedBlocksBelowALiveOneGoBackToTheSystem)
 {
 #if !defined(__GLIBC__)
     GTEST_SKIP() << "another C library keeps its own pages";

@@ -2,9 +2,9 @@
 // atomic writes, compaction, the default configuration, sandbox paths and
 // the backup-exclusion mark.
 #include "port/download/AjustesDescarga.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/basics/VyrConfig.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "port/download/RutasIos.h"
 #include "tools/download/Proceso.h"
 #include <chrono>
@@ -198,7 +198,7 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeMarca)
         const char* caso;
         const char* file;
         vyr::StateLine linea;
-        bool bien, leido, renovar;
+        bool ok, read, renew;
     } casos[] = {
         {"su marca", "f", {sha, stamp}, true, false, false},
         {"sin hora", "f", {sha}, true, true, true},
@@ -216,12 +216,12 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeMarca)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.file, 3000, sha}, {{c.file, c.linea}}, {});
-        EXPECT_EQ(r.bien, c.bien);
-        EXPECT_EQ(r.leido, c.leido);
-        EXPECT_EQ(r.renovar, c.renovar);
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.read, c.read);
+        EXPECT_EQ(r.renew, c.renew);
     }
-    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).bien) << "no line";
-    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).bien) << "size";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).ok) << "no line";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
 }
 
 TEST_F(Estado, EscrituraSeguraReemplazaEntero)
@@ -239,9 +239,9 @@ TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
          {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Sincronizar, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
         WriteFile("v", "viejo");
-        vyr_fs::FallarReemplazo(step, "v");
+        vyr_fs::FailReplace(step, "v");
         EXPECT_FALSE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(Read("v"), "viejo");
         EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
     }
@@ -334,7 +334,7 @@ TEST_F(Estado, RutasDelSandbox)
     EXPECT_TRUE(fs::is_directory(r.soporte));
     ::unsetenv("VYR_DOCUMENTOS");
     ::setenv("XDG_DATA_HOME", Ruta("data").c_str(), 1);
-    EXPECT_EQ(vyr::RutaDe(vyr::DirectorioDocumentos), Ruta("data") + "/vyr");
+    EXPECT_EQ(vyr::RutaDe(vyr::DocumentsDirectory), Ruta("data") + "/vyr");
     EXPECT_EQ(vyr::RutaDe(12345), "");
     for (const auto& [n, v] : guardadas)
         v.empty() ? ::unsetenv(n.c_str()) : ::setenv(n.c_str(), v.c_str(), 1);
@@ -363,15 +363,15 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
 TEST_F(Estado, DireccionDelServidorDeDatos)
 {
     const char* before = std::getenv("VYR_PREF_DIR");
-    const std::string guardada = before ? before : "";
+    const std::string saved = before ? before : "";
     ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
     EXPECT_EQ(vyr::ServerDataUrl(), "http://127.0.0.1:9/movil/");
     ::unsetenv("VYR_DATOS_URL");
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     EXPECT_EQ(vyr::ServerDataUrl(), vyr::kDefaultDataUrl);
     vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
     EXPECT_EQ(vyr::ServerDataUrl(), "https://datos.ejemplo/movil/");
-    vyr_config_detail::Descargar();
-    guardada.empty() ? ::unsetenv("VYR_PREF_DIR") : ::setenv("VYR_PREF_DIR", guardada.c_str(), 1);
+    vyr_config_detail::Download();
+    saved.empty() ? ::unsetenv("VYR_PREF_DIR") : ::setenv("VYR_PREF_DIR", saved.c_str(), 1);
 }

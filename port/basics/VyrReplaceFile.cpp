@@ -1,5 +1,5 @@
 // The one temporary-file-and-rename writer, with its failure hook for tests.
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,8 +11,8 @@
 namespace vyr_fs {
 namespace {
 struct InjectedFailure {
-    std::mutex cerrojo;
-    ReplaceStep step = ReplaceStep::Ninguno;
+    std::mutex guardLock;
+    ReplaceStep step = ReplaceStep::None;
     std::string nombre;
 };
 
@@ -25,7 +25,7 @@ InjectedFailure& Inyectado()
 bool Falla(ReplaceStep step, const std::string& ruta)
 {
     InjectedFailure& f = Inyectado();
-    std::lock_guard<std::mutex> lock(f.cerrojo);
+    std::lock_guard<std::mutex> lock(f.guardLock);
     if (f.step != step || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
         return false;
     errno = EIO;
@@ -80,7 +80,7 @@ std::FILE* OpenTemporary(const std::string& temporal, Permisos permisos)
 }
 } // namespace
 
-ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durability durability,
                                      Permisos permisos)
 {
     ReplaceResult r;
@@ -89,33 +89,33 @@ ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escrib
     if (!f)
         return Fail(r, ReplaceStep::Abrir, errno);
 
-    ReplaceStep step = ReplaceStep::Ninguno;
+    ReplaceStep step = ReplaceStep::None;
     errno = 0;
     if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(ReplaceStep::Write, ruta))
         step = ReplaceStep::Write;
-    else if (durabilidad == Durabilidad::Sincronizada &&
+    else if (durability == Durability::Sincronizada &&
              (::fsync(::fileno(f)) != 0 || Falla(ReplaceStep::Sincronizar, ruta)))
         step = ReplaceStep::Sincronizar;
     int error = errno;
-    if (std::fclose(f) != 0 && step == ReplaceStep::Ninguno) {
+    if (std::fclose(f) != 0 && step == ReplaceStep::None) {
         step = ReplaceStep::Write;
         error = errno;
     }
-    if (step == ReplaceStep::Ninguno &&
+    if (step == ReplaceStep::None &&
         (Falla(ReplaceStep::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
         step = ReplaceStep::Renombrar;
         error = errno;
     }
-    if (step != ReplaceStep::Ninguno) {
+    if (step != ReplaceStep::None) {
         std::remove(r.temporal.c_str());
         return Fail(r, step, error);
     }
-    if (durabilidad == Durabilidad::Sincronizada)
+    if (durability == Durability::Sincronizada)
         SyncFolder(ruta);
     return r;
 }
 
-ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durability durability,
                                      Permisos permisos)
 {
     return ReplaceFile(
@@ -123,7 +123,7 @@ ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Du
         [contents](std::FILE* f) {
             return contents.empty() || std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
         },
-        durabilidad, permisos);
+        durability, permisos);
 }
 
 bool RemoveTemporary(const std::string& ruta)
@@ -131,10 +131,10 @@ bool RemoveTemporary(const std::string& ruta)
     return RemoveIfFile(ruta + ".tmp");
 }
 
-void FallarReemplazo(ReplaceStep step, const std::string& nombre)
+void FailReplace(ReplaceStep step, const std::string& nombre)
 {
     InjectedFailure& f = Inyectado();
-    std::lock_guard<std::mutex> lock(f.cerrojo);
+    std::lock_guard<std::mutex> lock(f.guardLock);
     f.step = step;
     f.nombre = nombre;
 }

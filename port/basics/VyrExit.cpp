@@ -1,12 +1,12 @@
 // Quit requests of a Linux run.
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 
 #include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 
-namespace vyrsalida_detail {
+namespace vyrexit_detail {
 
 volatile std::sig_atomic_t g_senal = 0;
 std::atomic<bool> g_requested{false};
@@ -19,11 +19,11 @@ extern "C" void OnSignal(int senal)
     g_requested.store(true);
 }
 
-} // namespace vyrsalida_detail
+} // namespace vyrexit_detail
 
 void VyrExit_Start()
 {
-    using namespace vyrsalida_detail;
+    using namespace vyrexit_detail;
     g_senal = 0;
     g_requested.store(false);
     g_start = std::chrono::steady_clock::now();
@@ -36,7 +36,7 @@ void VyrExit_Start()
 
 void VyrExit_Request(int senal)
 {
-    using namespace vyrsalida_detail;
+    using namespace vyrexit_detail;
     if (senal != 0)
         g_senal = senal;
     g_requested.store(true);
@@ -44,22 +44,22 @@ void VyrExit_Request(int senal)
 
 bool VyrExit_Requested()
 {
-    return vyrsalida_detail::g_requested.load();
+    return vyrexit_detail::g_requested.load();
 }
 
 int VyrExit_Signal()
 {
-    return vyrsalida_detail::g_senal;
+    return vyrexit_detail::g_senal;
 }
 
 bool VyrExit_DeadlinePassed()
 {
-    using namespace vyrsalida_detail;
+    using namespace vyrexit_detail;
     const long long deadline = g_deadlineMs.load();
     if (deadline < 0)
         return false;
-    const auto pasado = std::chrono::steady_clock::now() - g_start;
-    return std::chrono::duration_cast<std::chrono::milliseconds>(pasado).count() >= deadline;
+    const auto elapsed = std::chrono::steady_clock::now() - g_start;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() >= deadline;
 }
 
 void VyrExit_ReraiseSignal()

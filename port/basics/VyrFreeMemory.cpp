@@ -1,4 +1,4 @@
-#include "port/basics/VyrMemoriaLibre.h"
+#include "port/basics/VyrFreeMemory.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>

@@ -55,9 +55,9 @@ using StateLines = std::map<std::string, StateLine>;
 // had to be read to know it, and whether its line is to be written afresh
 // (then `stamp` is what the fresh line keeps).
 struct CheckedFile {
-    bool bien = false;
-    bool leido = false;
-    bool renovar = false;
+    bool ok = false;
+    bool read = false;
+    bool renew = false;
     std::optional<FileStamp> stamp;
 };
 
@@ -84,9 +84,9 @@ std::optional<FileStamp> FileStampOf(const std::string& ruta);
 void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file,
                   const std::optional<FileStamp>& stamp = std::nullopt);
 // Rewrites a state-line file with one line per manifest entry whose recorded
-// digest is the entry's, atomically; a line in `cambios` takes the place of
+// digest is the entry's, atomically; a line in `changes` takes the place of
 // the file's own, and one with an empty digest drops it.
-void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const StateLines& cambios = {});
+void CompactState(const std::string& ruta, const Manifiesto& manifest, const StateLines& changes = {});
 // Drops the state line of one file (its path as the game names it: any letter
 // case, "\\" or "/"), so the next download fetches the file again whatever
 // its time says; true when there was a line to drop.

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "fuzz/FuzzScratch.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string ruta = vyr_fuzz::Scratch::Get().Write(vyr::kStateFile, data, size);
-    for (const auto& [camino, digesto] : vyr::LeerEstado(ruta)) {
-        if (digesto.size() != 64 || camino.empty() || camino.find('\n') != std::string::npos ||
-            camino.find('\0') != std::string::npos)
+    for (const auto& [path, digesto] : vyr::LeerEstado(ruta)) {
+        if (digesto.size() != 64 || path.empty() || path.find('\n') != std::string::npos ||
+            path.find('\0') != std::string::npos)
             std::abort();
     }
-    for (const auto& [camino, valor] : vyr::ReadStateLines(ruta)) {
-        if (valor.sha.size() != 64 || camino.empty() || camino.find('\n') != std::string::npos)
+    for (const auto& [path, valor] : vyr::ReadStateLines(ruta)) {
+        if (valor.sha.size() != 64 || path.empty() || path.find('\n') != std::string::npos)
             std::abort();
     }
     std::string linea;

@@ -1,5 +1,5 @@
 // The system log: one write per line, so lines of several threads never mix.
-#include "port/basics/RegistroSistema.h"
+#include "port/basics/SystemLog.h"
 
 #include <cstdio>
 

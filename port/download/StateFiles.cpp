@@ -1,9 +1,9 @@
 // State files of the data folder: readers and writers, the zero-tail rule and
 // the default ConfigOptions.local.xml.
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/AjustesDescarga.h"
 #include "port/basics/QelSharedFile.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "shared/crypto/Sha256.h"
 #include <cctype>
 #include <charconv>
@@ -16,7 +16,7 @@
 
 namespace vyr {
 
-namespace archivosestado_detail {
+namespace statefiles_detail {
 
 constexpr size_t kTextLimit = 67108864;
 
@@ -63,13 +63,13 @@ bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
     if (coma != std::string_view::npos) {
         const std::string_view rest = numeros.substr(coma + 1);
         const size_t otra = rest.find(',');
-        int64_t cambio = 0;
-        uint64_t inodo = 0;
-        if (otra == std::string_view::npos || !ReadNumber(rest.substr(0, otra), cambio) ||
-            !ReadNumber(rest.substr(otra + 1), inodo))
+        int64_t change = 0;
+        uint64_t inodeNumber = 0;
+        if (otra == std::string_view::npos || !ReadNumber(rest.substr(0, otra), change) ||
+            !ReadNumber(rest.substr(otra + 1), inodeNumber))
             return false;
-        valor.changeTime = cambio;
-        valor.inode = inodo;
+        valor.changeTime = change;
+        valor.inode = inodeNumber;
     }
     ruta = std::string(linea.substr(espacio + 1));
     return true;
@@ -85,7 +85,7 @@ std::string WriteStateLine(const std::string& ruta, const StateLine& valor)
     return valor.sha + "@" + marca + " " + ruta + "\n";
 }
 
-} // namespace archivosestado_detail
+} // namespace statefiles_detail
 
 std::string JoinPath(const std::string& carpeta, const std::string& relativa)
 {
@@ -101,22 +101,22 @@ std::string PartialPath(const std::string& finalPath)
 
 bool LeerTexto(const std::string& ruta, std::string& texto)
 {
-    using namespace archivosestado_detail;
+    using namespace statefiles_detail;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(ruta, ec))
         return false;
     OwnedFile f(std::fopen(ruta.c_str(), "rb"));
     if (!f)
         return false;
-    std::string leido;
-    char trozo[4096];
+    std::string read;
+    char chunk[4096];
     size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, f.get())) > 0) {
-        leido.append(trozo, n);
-        if (leido.size() > kTextLimit)
+    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
+        read.append(chunk, n);
+        if (read.size() > kTextLimit)
             break;
     }
-    texto = std::move(leido);
+    texto = std::move(read);
     return true;
 }
 
@@ -133,14 +133,14 @@ bool LeerLinea(const std::string& ruta, std::string& linea)
 
 void EscribirTexto(const std::string& ruta, const std::string& texto)
 {
-    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "wb"));
+    statefiles_detail::OwnedFile f(std::fopen(ruta.c_str(), "wb"));
     if (f)
         std::fwrite(texto.data(), 1, texto.size(), f.get());
 }
 
 bool WriteTextSafely(const std::string& ruta, const std::string& texto)
 {
-    return vyr_fs::ReplaceFile(ruta, texto, vyr_fs::Durabilidad::Sincronizada).Bien();
+    return vyr_fs::ReplaceFile(ruta, texto, vyr_fs::Durability::Sincronizada).Ok();
 }
 
 StateLines ReadStateLines(const std::string& ruta)
@@ -156,10 +156,10 @@ StateLines ReadStateLines(const std::string& ruta)
             std::string_view(t).substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
         if (!linea.empty() && linea.back() == '\r')
             linea.remove_suffix(1);
-        std::string camino;
+        std::string path;
         StateLine valor;
-        if (archivosestado_detail::ReadStateLine(linea, camino, valor))
-            lineas[camino] = std::move(valor);
+        if (statefiles_detail::ReadStateLine(linea, path, valor))
+            lineas[path] = std::move(valor);
         if (fin == std::string::npos)
             break;
         inicio = fin + 1;
@@ -170,8 +170,8 @@ StateLines ReadStateLines(const std::string& ruta)
 StateMap LeerEstado(const std::string& ruta)
 {
     StateMap states;
-    for (auto& [camino, valor] : ReadStateLines(ruta))
-        states[camino] = std::move(valor.sha);
+    for (auto& [path, valor] : ReadStateLines(ruta))
+        states[path] = std::move(valor.sha);
     return states;
 }
 
@@ -191,32 +191,32 @@ std::optional<FileStamp> FileStampOf(const std::string& ruta)
     if (!modificado || ::stat(ruta.c_str(), &st) != 0)
         return std::nullopt;
 #if defined(__APPLE__)
-    const struct timespec cambio = st.st_ctimespec;
+    const struct timespec change = st.st_ctimespec;
 #else
-    const struct timespec cambio = st.st_ctim;
+    const struct timespec change = st.st_ctim;
 #endif
-    return FileStamp{*modificado, int64_t(cambio.tv_sec) * 1000000000 + int64_t(cambio.tv_nsec), uint64_t(st.st_ino)};
+    return FileStamp{*modificado, int64_t(change.tv_sec) * 1000000000 + int64_t(change.tv_nsec), uint64_t(st.st_ino)};
 }
 
 void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file, const std::optional<FileStamp>& stamp)
 {
-    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "ab"));
+    statefiles_detail::OwnedFile f(std::fopen(ruta.c_str(), "ab"));
     if (!f)
         return;
-    const std::string linea = archivosestado_detail::WriteStateLine(file.ruta, StateLine(file.sha, stamp));
+    const std::string linea = statefiles_detail::WriteStateLine(file.ruta, StateLine(file.sha, stamp));
     std::fwrite(linea.data(), 1, linea.size(), f.get());
 }
 
-void CompactState(const std::string& ruta, const Manifiesto& manifiesto, const StateLines& cambios)
+void CompactState(const std::string& ruta, const Manifiesto& manifest, const StateLines& changes)
 {
     StateLines lineas = ReadStateLines(ruta);
-    for (const auto& [camino, valor] : cambios)
-        lineas[camino] = valor;
+    for (const auto& [path, valor] : changes)
+        lineas[path] = valor;
     std::string texto;
-    for (const ArchivoManifiesto& a : manifiesto.archivos) {
+    for (const ArchivoManifiesto& a : manifest.archivos) {
         const auto it = lineas.find(a.ruta);
         if (it != lineas.end() && it->second.sha == a.sha)
-            texto += archivosestado_detail::WriteStateLine(a.ruta, it->second);
+            texto += statefiles_detail::WriteStateLine(a.ruta, it->second);
     }
     WriteTextSafely(ruta, texto);
 }
@@ -242,8 +242,8 @@ bool ForgetStateLine(const std::string& carpeta, const std::string& ruta)
     if (lineas.size() == before)
         return false;
     std::string texto;
-    for (const auto& [camino, valor] : lineas)
-        texto += archivosestado_detail::WriteStateLine(camino, valor);
+    for (const auto& [path, valor] : lineas)
+        texto += statefiles_detail::WriteStateLine(path, valor);
     return WriteTextSafely(estado, texto);
 }
 
@@ -251,17 +251,17 @@ bool ColaEsCeros(const std::string& ruta, int64_t n)
 {
     if (n <= 0)
         return false;
-    archivosestado_detail::OwnedFile f(std::fopen(ruta.c_str(), "rb"));
+    statefiles_detail::OwnedFile f(std::fopen(ruta.c_str(), "rb"));
     if (!f)
         return true;
     const int64_t k = n < 4096 ? n : 4096;
     if (n > k && fseeko(f.get(), off_t(n - k), SEEK_SET) != 0)
         return true;
-    unsigned char cola[4096];
-    if (std::fread(cola, 1, size_t(k), f.get()) < size_t(k))
+    unsigned char tail[4096];
+    if (std::fread(tail, 1, size_t(k), f.get()) < size_t(k))
         return true;
     for (int64_t i = 0; i < k; ++i)
-        if (cola[i] != 0)
+        if (tail[i] != 0)
             return false;
     return true;
 }
@@ -294,14 +294,14 @@ CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file,
     const std::string final = JoinPath(carpeta, file.ruta);
     r.stamp = FileStampOf(final);
     if (linea->second.Matches(r.stamp)) {
-        r.bien = true;
+        r.ok = true;
         return r;
     }
     // A line of the client before change times were kept is taken on its
     // modification time, as that client took it, and is given the whole stamp.
     if (r.stamp && !linea->second.changeTime && linea->second.modifiedTime == r.stamp->modifiedTime) {
-        r.bien = true;
-        r.renovar = true;
+        r.ok = true;
+        r.renew = true;
         return r;
     }
     // Written to since its line (even with its modification time put back,
@@ -310,20 +310,20 @@ CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file,
     // Departure [state-lines-carry-file-time]: a line vouches for a file only while its modification
     // time, change time and inode are the ones it was checked at, so a file changed since is read
     // again and not trusted blind.
-    r.leido = r.renovar = true;
-    archivosestado_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
+    r.read = r.renew = true;
+    statefiles_detail::OwnedFile f(std::fopen(final.c_str(), "rb"));
     if (!f)
         return r;
     Sha256 sha;
-    std::vector<uint8_t> trozo(1 << 20);
+    std::vector<uint8_t> chunk(1 << 20);
     size_t n;
-    while ((n = std::fread(trozo.data(), 1, trozo.size(), f.get())) > 0)
-        sha.Sumar(trozo.data(), n);
-    r.bien = !std::ferror(f.get()) && sha.Hex() == file.sha;
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), f.get())) > 0)
+        sha.Sumar(chunk.data(), n);
+    r.ok = !std::ferror(f.get()) && sha.Hex() == file.sha;
     return r;
 }
 
-namespace archivosestado_detail {
+namespace statefiles_detail {
 
 // A setting written into an attribute value stays one value.
 std::string AsAttribute(const std::string& valor)
@@ -341,11 +341,11 @@ std::string AsAttribute(const std::string& valor)
     return output;
 }
 
-} // namespace archivosestado_detail
+} // namespace statefiles_detail
 
 std::string DefaultConfigContent()
 {
-    using archivosestado_detail::AsAttribute;
+    using statefiles_detail::AsAttribute;
     return "<?xml version=\"1.0\"?>\n"
            "<config_options>\n"
            "\t<op ver=\"0.1\" ip=\"" +

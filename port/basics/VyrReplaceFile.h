@@ -11,7 +11,7 @@
 #include <string_view>
 
 namespace vyr_fs {
-enum class Durabilidad {
+enum class Durability {
     Cache,        // losing the newest copy on a power cut is acceptable
     Sincronizada, // the file and its folder are synced before the call returns
 };
@@ -22,23 +22,23 @@ enum class Permisos {
     SoloDueno,
 };
 
-// The step that failed; Ninguno when the file was replaced.
-enum class ReplaceStep { Ninguno, Abrir, Write, Sincronizar, Renombrar };
+// The step that failed; None when the file was replaced.
+enum class ReplaceStep { None, Abrir, Write, Sincronizar, Renombrar };
 
 struct ReplaceResult {
-    ReplaceStep fallo = ReplaceStep::Ninguno;
+    ReplaceStep fallo = ReplaceStep::None;
     int error = 0;        // errno of the failed step
     std::string temporal; // the temporary name, for messages
 
-    bool Bien() const { return fallo == ReplaceStep::Ninguno; }
+    bool Ok() const { return fallo == ReplaceStep::None; }
 };
 
 // Writes the content through `escribir` (false: the write failed). On any
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
-ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durability durability,
                                      Permisos permisos = Permisos::Normales);
-ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durabilidad durabilidad,
+ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durability durability,
                                      Permisos permisos = Permisos::Normales);
 
 // Removes the temporary file an interrupted replace of this file left
@@ -47,6 +47,6 @@ ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Du
 bool RemoveTemporary(const std::string& ruta);
 
 // For tests: the step fails from now on for files of this name (the last
-// path component; empty: every file). ReplaceStep::Ninguno clears it.
-void FallarReemplazo(ReplaceStep step, const std::string& nombre = {});
+// path component; empty: every file). ReplaceStep::None clears it.
+void FailReplace(ReplaceStep step, const std::string& nombre = {});
 } // namespace vyr_fs

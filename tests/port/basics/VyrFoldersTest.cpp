@@ -1,5 +1,5 @@
 // Folder creation, the current folder and file sizes.
-#include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "tests/support/TempFolder.h"
 
-TEST(VyrCarpetas, MakesAFolderOnceAndAcceptsOneThatExists)
+TEST(VyrFolders, MakesAFolderOnceAndAcceptsOneThatExists)
 {
     TempFolder tmp("vyr_carpetas_", TempFolder::Stay);
     const std::string carpeta = tmp.File("datos");
@@ -20,7 +20,7 @@ TEST(VyrCarpetas, MakesAFolderOnceAndAcceptsOneThatExists)
     EXPECT_FALSE(vyr_fs::CreateFolder(tmp.File("falta/datos")));
 }
 
-TEST(VyrCarpetas, SizesOnlyRegularFiles)
+TEST(VyrFolders, SizesOnlyRegularFiles)
 {
     TempFolder tmp("vyr_carpetas_", TempFolder::Stay);
     TempFolder::Write(tmp.File("cinco"), "12345");
@@ -31,7 +31,7 @@ TEST(VyrCarpetas, SizesOnlyRegularFiles)
     EXPECT_EQ(vyr_fs::FileSize(tmp.Path().string()), -1);
 }
 
-TEST(VyrCarpetas, ChangesTheCurrentFolderOnlyToOneThatExists)
+TEST(VyrFolders, ChangesTheCurrentFolderOnlyToOneThatExists)
 {
     TempFolder tmp("vyr_carpetas_", TempFolder::Stay);
     const auto before = std::filesystem::current_path();
