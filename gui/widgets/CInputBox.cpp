@@ -17,7 +17,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "port/basics/VyrUtf16.h"
 #include "port/input/CSdlTextInput.h"
 #include "port/input/CSdlInputSource.h"

@@ -43,7 +43,7 @@
 #include "gui/CSetupGUI.h"
 #include "gui/CTextLayout.h"
 #include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "presentation/core/QelPLEventGenerator.h"

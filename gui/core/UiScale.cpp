@@ -1,5 +1,5 @@
 // UI scale: configuration reading, screen cap and pixel conversion.
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,12 +5,12 @@
 #include <cstdlib>
 
 #include "tests/gui/GuiTestSupport.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
 
-class EscalaUi : public ::testing::Test
+class UiScale : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -39,7 +39,7 @@ protected:
 
 } // namespace
 
-TEST_F(EscalaUi, FileLines)
+TEST_F(UiScale, FileLines)
 {
     const struct {
         const char* text;
@@ -67,7 +67,7 @@ TEST_F(EscalaUi, FileLines)
     }
 }
 
-TEST_F(EscalaUi, EnvironmentWinsAndNamesTheFile)
+TEST_F(UiScale, EnvironmentWinsAndNamesTheFile)
 {
     WriteTextFile("mine.ini", "ui_escala = 2\n");
     setenv("VYR_GRAFICOS_INI", "mine.ini", 1);
@@ -78,7 +78,7 @@ TEST_F(EscalaUi, EnvironmentWinsAndNamesTheFile)
     EXPECT_FLOAT_EQ(gui::escala_ui::Escala(), 1.5f);
 }
 
-TEST_F(EscalaUi, ScreenCapAndVirtualSize)
+TEST_F(UiScale, ScreenCapAndVirtualSize)
 {
     setenv("VYR_UI_ESCALA", "2", 1);
     gui::escala_ui::CargarConfig(nullptr);
@@ -100,7 +100,7 @@ TEST_F(EscalaUi, ScreenCapAndVirtualSize)
     EXPECT_EQ(w, 0);
 }
 
-TEST_F(EscalaUi, PixelConversions)
+TEST_F(UiScale, PixelConversions)
 {
     setenv("VYR_UI_ESCALA", "1.5", 1);
     gui::escala_ui::CargarConfig(nullptr);
