@@ -7,8 +7,8 @@ namespace vyr {
 
 void SystemLog(const std::string& linea)
 {
-    const std::string completa = linea + "\n";
-    std::fwrite(completa.data(), 1, completa.size(), stderr);
+    const std::string full = linea + "\n";
+    std::fwrite(full.data(), 1, full.size(), stderr);
 }
 
 } // namespace vyr

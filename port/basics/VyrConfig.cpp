@@ -113,11 +113,11 @@ void TakeLine(std::string linea, std::string& sectionName, Storage& destino, boo
         sectionName = escapado ? Desescapar(nombre) : nombre;
         return;
     }
-    const std::size_t igual = UnescapedEquals(linea, escapado);
-    if (igual == std::string::npos)
+    const std::size_t same = UnescapedEquals(linea, escapado);
+    if (same == std::string::npos)
         return;
-    std::string clave = linea.substr(0, igual);
-    std::string valor = linea.substr(igual + 1);
+    std::string clave = linea.substr(0, same);
+    std::string valor = linea.substr(same + 1);
     if (escapado) {
         clave = Desescapar(clave);
         valor = Desescapar(valor);

@@ -30,9 +30,9 @@ bool SameInstant(const timespec& a, const timespec& b)
 // as it was read may change again without its time moving.
 bool Reciente(const timespec& mtime)
 {
-    timespec ahora{};
-    ::clock_gettime(CLOCK_REALTIME, &ahora);
-    return ahora.tv_sec - mtime.tv_sec <= 1;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - mtime.tv_sec <= 1;
 }
 } // namespace
 
@@ -115,9 +115,9 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
     }
     if (it == m_folders.end() && m_folders.size() >= MAX_FOLDERS)
         m_folders.clear();
-    Listado& guardado = m_folders[carpeta];
-    guardado = std::move(newValue);
-    return &guardado;
+    Listado& saved = m_folders[carpeta];
+    saved = std::move(newValue);
+    return &saved;
 }
 
 // The exact spelling first, as the search over the folders does.
@@ -136,12 +136,12 @@ bool VyrFolderListings::Choose(const Listado& listado, const std::string& nombre
 
 bool VyrFolderListings::Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent)
 {
-    const vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(normalizada);
-    if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
+    const vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(normalizada);
+    if (parts.componentes.empty() || (!parts.root.empty() && parts.root.back() != '/'))
         return false; // a bare drive letter: left to the search
-    std::string carpeta = partes.raiz;
-    std::string relativa = partes.raiz;
-    for (const std::string& c : partes.componentes) {
+    std::string carpeta = parts.root;
+    std::string relativa = parts.root;
+    for (const std::string& c : parts.componentes) {
         if (c == "..")
             return false; // a climb makes the folder key ambiguous: left to the search
         std::string found = c;

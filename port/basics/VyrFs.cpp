@@ -74,21 +74,21 @@ bool FindByListing(const std::string& carpeta, const std::string& nombre, std::s
 namespace vyr_fs_detail {
 FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta)
 {
-    PathParts partes = Partir(normalizada);
-    if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..") {
+    PathParts parts = Partir(normalizada);
+    if (parts.componentes.empty() || parts.componentes.back() == "." || parts.componentes.back() == "..") {
         if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada) {
             errno = ENOENT;
             return nullptr;
         }
         return std::fopen(resuelta.c_str(), modo);
     }
-    const std::string lastPart = partes.componentes.back();
-    partes.componentes.pop_back();
-    std::string carpeta = partes.raiz;
-    for (const std::string& c : partes.componentes)
+    const std::string lastPart = parts.componentes.back();
+    parts.componentes.pop_back();
+    std::string carpeta = parts.root;
+    for (const std::string& c : parts.componentes)
         carpeta = Unir(carpeta, c);
-    std::string resolvedFolder = partes.raiz;
-    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
+    std::string resolvedFolder = parts.root;
+    if (!parts.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
         errno = ENOENT;
         return nullptr;
     }
@@ -178,9 +178,9 @@ bool CoincideComodin(const char* pattern, const char* name)
 
 bool ExisteExacta(const std::string& path)
 {
-    vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
-    std::string actual = partes.raiz;
-    for (const std::string& c : partes.componentes) {
+    vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(Normalizar(path));
+    std::string actual = parts.root;
+    for (const std::string& c : parts.componentes) {
         std::string found = c;
         if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found))
             return false;
@@ -191,9 +191,9 @@ bool ExisteExacta(const std::string& path)
 
 bool ResolverInsensible(const std::string& path, std::string& out)
 {
-    vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
-    std::string actual = partes.raiz;
-    for (const std::string& c : partes.componentes) {
+    vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(Normalizar(path));
+    std::string actual = parts.root;
+    for (const std::string& c : parts.componentes) {
         std::string found = c;
         if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found) &&
             !vyrfs_detail::BuscarEnCarpeta(actual, c, false, found))

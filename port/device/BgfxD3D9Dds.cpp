@@ -165,8 +165,8 @@ extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream)
     texload_texture t;
     if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.caras != 1)
         return fallar();
-    const bool alfa = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
-    const int32_t flags = rwRASTERTYPETEXTURE | (alfa ? 0x0500 : 0x0600) | (t.mips > 1 ? rwRASTERFORMATMIPMAP : 0);
+    const bool alpha = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
+    const int32_t flags = rwRASTERTYPETEXTURE | (alpha ? 0x0500 : 0x0600) | (t.mips > 1 ? rwRASTERFORMATMIPMAP : 0);
     RwRaster* raster = RwRasterCreate(int32_t(t.ancho), int32_t(t.alto), 32, flags);
     if (!raster)
         return nullptr;

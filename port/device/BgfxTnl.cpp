@@ -52,13 +52,13 @@ bool readAll(const char* path, std::vector<uint8_t>& out)
     return ok && !out.empty();
 }
 
-int cargador(void*, uint32_t parte, const RwvsBlob** blobs, uint32_t* count)
+int cargador(void*, uint32_t part, const RwvsBlob** blobs, uint32_t* count)
 {
     Tnl& t = tnl();
     t.blobs.clear();
     char path[1024];
     for (size_t i = 0; i < std::size(kPerfiles); ++i) {
-        BgfxTnlProgramPath(kPerfiles[i].dir, parte, path, sizeof(path));
+        BgfxTnlProgramPath(kPerfiles[i].dir, part, path, sizeof(path));
         if (readAll(path, t.buffers[i]))
             t.blobs.push_back(RwvsBlob{kPerfiles[i].renderer, t.buffers[i].data(), uint32_t(t.buffers[i].size())});
     }
@@ -129,12 +129,12 @@ uint32_t BgfxTnlRejections()
     return tnl().rejections;
 }
 
-void BgfxTnlProgramPath(const char* profile, uint32_t parte, char* out, uint32_t size)
+void BgfxTnlProgramPath(const char* profile, uint32_t part, char* out, uint32_t size)
 {
     if (const char* dir = std::getenv("RWGPU_RWVS_DIR"))
-        std::snprintf(out, size, "%s/%s/rwvs_%08x.bin", dir, profile, parte);
+        std::snprintf(out, size, "%s/%s/rwvs_%08x.bin", dir, profile, part);
     else
-        std::snprintf(out, size, "%s/rwvs_ffp/%s/rwvs_%08x.bin", ".", profile, parte);
+        std::snprintf(out, size, "%s/rwvs_ffp/%s/rwvs_%08x.bin", ".", profile, part);
 }
 
 extern "C" {

@@ -95,12 +95,12 @@ Revision CheckAfter304(const StatePaths& rutas, const std::string& carpeta, cons
                         int64_t& leidos)
 {
     std::string texto;
-    Manifiesto guardado;
-    if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, guardado) || guardado.version != versionLocal)
+    Manifiesto saved;
+    if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved) || saved.version != versionLocal)
         return Revision::Unsaved;
     const std::vector<CheckedFile> revisados =
-        CheckFiles(carpeta, guardado.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
-    leidos += RenewLines(rutas, guardado, revisados);
+        CheckFiles(carpeta, saved.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
+    leidos += RenewLines(rutas, saved, revisados);
     return std::all_of(revisados.begin(), revisados.end(), [](const CheckedFile& r) { return r.ok; })
                ? Revision::Vigente
                : Revision::Damaged;
@@ -131,14 +131,14 @@ void ReportFinalFailure(ResultadoDescarga& res, const std::string& ruta)
 std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiesto& newer)
 {
     std::string texto;
-    Manifiesto guardado;
-    if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, guardado))
+    Manifiesto saved;
+    if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved))
         return {};
     std::unordered_set<std::string> listadas;
     for (const ArchivoManifiesto& a : newer.archivos)
         listadas.insert(a.ruta);
     std::vector<std::string> retiradas;
-    for (const ArchivoManifiesto& a : guardado.archivos)
+    for (const ArchivoManifiesto& a : saved.archivos)
         if (!listadas.count(a.ruta))
             retiradas.push_back(a.ruta);
     return retiradas;
@@ -168,7 +168,7 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
             vigentes.insert(id);
     }
     const fs::path carpeta = fs::path(op.carpeta).lexically_normal();
-    int64_t quitados = 0;
+    int64_t removed = 0;
     for (const std::string& ruta : retiradas) {
         const fs::path final = JoinPath(op.carpeta, ruta);
         std::error_code ec;
@@ -177,14 +177,14 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
         if (!identidad(final, id) || vigentes.count(id) || !fs::is_regular_file(fs::symlink_status(final, ec)))
             continue;
         if (fs::remove(final, ec))
-            ++quitados;
+            ++removed;
         for (fs::path padre = final.lexically_normal().parent_path();
              padre != carpeta && padre.string().size() > carpeta.string().size(); padre = padre.parent_path())
             if (!fs::remove(padre, ec)) // only an empty folder goes
                 break;
     }
-    if (quitados > 0)
-        Registrar(op, std::to_string(quitados) + " archivos que el manifiesto ya no lista, quitados");
+    if (removed > 0)
+        Registrar(op, std::to_string(removed) + " archivos que el manifiesto ya no lista, quitados");
 }
 
 // The dropped entries that stand where the new manifest puts a file or needs a

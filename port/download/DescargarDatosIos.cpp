@@ -80,10 +80,10 @@ public:
         return despierta_;
     }
     // Until a block is queued, the engine ended or the time is up.
-    void Wait(std::chrono::steady_clock::time_point hasta)
+    void Wait(std::chrono::steady_clock::time_point until)
     {
         std::unique_lock<std::mutex> l(mutex_);
-        senal_.wait_until(l, hasta, [this] { return despierta_ || !blocks_.empty(); });
+        senal_.wait_until(l, until, [this] { return despierta_ || !blocks_.empty(); });
     }
     bool Run()
     {
@@ -297,13 +297,13 @@ struct Screen {
             }
             if (Finish())
                 AbandonQuestion();
-            const auto ahora = std::chrono::steady_clock::now();
-            if (any || tail.Despierta() || Finish() || ahora >= deadline) {
+            const auto nowMs = std::chrono::steady_clock::now();
+            if (any || tail.Despierta() || Finish() || nowMs >= deadline) {
                 Draw();
                 return;
             }
             // Events are looked at every 5 ms; a queued block or the engine's end wakes it sooner.
-            tail.Wait(std::min(deadline, ahora + std::chrono::milliseconds(5)));
+            tail.Wait(std::min(deadline, nowMs + std::chrono::milliseconds(5)));
         }
     }
 };

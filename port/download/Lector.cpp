@@ -170,7 +170,7 @@ Json Lector::Object()
     return v;
 }
 
-void Lector::WalkList(const std::function<void()>& cada)
+void Lector::WalkList(const std::function<void()>& every)
 {
     ++pos;
     SkipWhitespace();
@@ -179,7 +179,7 @@ void Lector::WalkList(const std::function<void()>& cada)
         return;
     }
     for (;;) {
-        cada();
+        every();
         SkipWhitespace();
         if (Fin())
             Falla("lista sin cerrar");
@@ -195,7 +195,7 @@ void Lector::WalkList(const std::function<void()>& cada)
     }
 }
 
-void Lector::WalkObject(const std::function<void(const std::string&)>& cada)
+void Lector::WalkObject(const std::function<void(const std::string&)>& every)
 {
     ++pos;
     SkipWhitespace();
@@ -210,7 +210,7 @@ void Lector::WalkObject(const std::function<void(const std::string&)>& cada)
         if (Fin() || texto[pos] != ':')
             Falla("se esperaba ':'");
         ++pos;
-        cada(clave);
+        every(clave);
         SkipWhitespace();
         if (Fin())
             Falla("objeto sin cerrar");
@@ -313,22 +313,22 @@ void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
     recorrer();
 }
 
-void Lector::EachField(const std::function<void(const std::string&)>& cada)
+void Lector::EachField(const std::function<void(const std::string&)>& every)
 {
     EnterLevel('{', "se esperaba objeto", [&] {
         WalkObject([&](const std::string& clave) {
             BeforeValue();
-            cada(clave);
+            every(clave);
         });
     });
 }
 
-void Lector::EachElement(const std::function<void()>& cada)
+void Lector::EachElement(const std::function<void()>& every)
 {
     EnterLevel('[', "se esperaba lista", [&] {
         WalkList([&] {
             BeforeValue();
-            cada();
+            every();
         });
     });
 }

@@ -80,11 +80,11 @@ constexpr size_t kShownPath = 80;
 std::string PathLimitError(const std::string& r)
 {
     if (r.size() > kMaxPath) {
-        size_t corte = kShownPath;
-        while (corte > 0 && (static_cast<unsigned char>(r[corte]) & 0xC0) == 0x80)
-            --corte;
+        size_t cut = kShownPath;
+        while (cut > 0 && (static_cast<unsigned char>(r[cut]) & 0xC0) == 0x80)
+            --cut;
         return "manifiesto: ruta de " + std::to_string(r.size()) + " bytes (más de " + std::to_string(kMaxPath) +
-               "): " + r.substr(0, corte) + "...";
+               "): " + r.substr(0, cut) + "...";
     }
     size_t inicio = 0;
     for (;;) {

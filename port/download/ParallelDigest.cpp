@@ -24,11 +24,11 @@ bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
             blocks_[publicados_ % 2].reset(new uint8_t[kBlock]);
             bloque = blocks_[publicados_ % 2].get();
         }
-        const size_t cabe = std::min(cuenta, kBlock - filled_);
-        std::memcpy(bloque + filled_, bytes, cabe);
-        filled_ += cabe;
-        bytes += cabe;
-        cuenta -= cabe;
+        const size_t fits = std::min(cuenta, kBlock - filled_);
+        std::memcpy(bloque + filled_, bytes, fits);
+        filled_ += fits;
+        bytes += fits;
+        cuenta -= fits;
         if (filled_ - written_ >= kWriteChunk)
             WritePending();
         if (filled_ == kBlock)

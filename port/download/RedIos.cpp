@@ -69,8 +69,8 @@ size_t ReceiveHeader(char* datos, size_t tam, size_t n, void* userData)
         linea.pop_back();
     if (linea.rfind("HTTP/", 0) == 0) {
         // A new response head (after a redirect, say): its own status and ETag.
-        const size_t espacio = linea.find(' ');
-        p->cab->codigo = espacio == std::string::npos ? 0 : std::atoi(linea.c_str() + espacio + 1);
+        const size_t space = linea.find(' ');
+        p->cab->codigo = space == std::string::npos ? 0 : std::atoi(linea.c_str() + space + 1);
         p->cab->etag = p->initialEtag;
         p->cab->retryAfter = -1;
     } else if (StartsWithIgnoringCase(linea.data(), linea.size(), "retry-after:")) {

@@ -51,10 +51,10 @@ bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
     }
     if (linea[64] != '@')
         return false;
-    const size_t espacio = linea.find(' ', 65);
-    if (espacio == std::string_view::npos || espacio + 1 >= linea.size())
+    const size_t space = linea.find(' ', 65);
+    if (space == std::string_view::npos || space + 1 >= linea.size())
         return false;
-    const std::string_view numeros = linea.substr(65, espacio - 65);
+    const std::string_view numeros = linea.substr(65, space - 65);
     const size_t coma = numeros.find(',');
     int64_t t = 0;
     if (!ReadNumber(numeros.substr(0, coma), t))
@@ -71,7 +71,7 @@ bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
         valor.changeTime = change;
         valor.inode = inodeNumber;
     }
-    ruta = std::string(linea.substr(espacio + 1));
+    ruta = std::string(linea.substr(space + 1));
     return true;
 }
 

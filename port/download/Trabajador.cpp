@@ -62,16 +62,16 @@ void Wait(const OpcionesDescarga& op, int32_t waitMs)
 // A write the disk refused, in words a player can act on.
 std::string WriteError(int error, const std::string& ruta)
 {
-    std::string causa;
+    std::string cause;
     switch (error) {
     case ENOSPC:
-    case EDQUOT: causa = "sin espacio en disco"; break;
+    case EDQUOT: cause = "sin espacio en disco"; break;
     case EACCES:
-    case EPERM: causa = "sin permiso de escritura"; break;
-    case EROFS: causa = "disco de solo lectura"; break;
-    default: causa = std::strerror(error); break;
+    case EPERM: cause = "sin permiso de escritura"; break;
+    case EROFS: cause = "disco de solo lectura"; break;
+    default: cause = std::strerror(error); break;
     }
-    return causa + " al escribir " + ruta;
+    return cause + " al escribir " + ruta;
 }
 
 // The space for the rest of a large file, reserved at once so the file

@@ -28,11 +28,11 @@ std::vector<std::string> Partir(const std::string& texto, size_t perLine)
         size_t fin = texto.find('\n', inicio);
         std::string parrafo = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
         while (parrafo.size() > perLine) {
-            size_t corte = parrafo.rfind(' ', perLine);
-            if (corte == std::string::npos || corte == 0)
-                corte = perLine;
-            lineas.push_back(parrafo.substr(0, corte));
-            parrafo.erase(0, parrafo[corte] == ' ' ? corte + 1 : corte);
+            size_t cut = parrafo.rfind(' ', perLine);
+            if (cut == std::string::npos || cut == 0)
+                cut = perLine;
+            lineas.push_back(parrafo.substr(0, cut));
+            parrafo.erase(0, parrafo[cut] == ' ' ? cut + 1 : cut);
         }
         lineas.push_back(parrafo);
         if (fin == std::string::npos)

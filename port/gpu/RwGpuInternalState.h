@@ -22,10 +22,10 @@ struct Textura {
     bgfx::TextureHandle gpu{kInvalid};
     bgfx::TextureHandle muestreo{kInvalid};
     // The layer's own copy of each level, kept only while no owner answers
-    // for the bytes (`fuente`); with one, `written` marks the levels ever
+    // for the bytes (`source`); with one, `written` marks the levels ever
     // given and the owner fills them again when the GPU copy is made anew.
     std::vector<std::vector<uint8_t>> mip_levels;
-    RwGpuTextureSource fuente = nullptr;
+    RwGpuTextureSource source = nullptr;
     void* dueno = nullptr;
     uint32_t written = 0;
     bool sucio = false;

@@ -182,7 +182,7 @@ const bgfx::Memory* levelMemory(const Textura& t, unsigned level)
 {
     uint32_t w, h, pitch, rows;
     levelGeometry(t, level, w, h, pitch, rows);
-    if (!t.fuente) {
+    if (!t.source) {
         if (level >= t.mip_levels.size() || t.mip_levels[level].empty())
             return nullptr;
         return memGpu(t.format, t.mip_levels[level].data(), w, rows, pitch);
@@ -191,12 +191,12 @@ const bgfx::Memory* levelMemory(const Textura& t, unsigned level)
         return nullptr;
     if (!convertsOnGles(t.format)) {
         const bgfx::Memory* mem = bgfx::alloc(rows * pitch);
-        if (!t.fuente(t.dueno, level, mem->data, pitch))
+        if (!t.source(t.dueno, level, mem->data, pitch))
             std::memset(mem->data, 0, size_t(rows) * pitch);
         return mem;
     }
     std::vector<uint8_t> bytes(size_t(rows) * pitch, 0);
-    t.fuente(t.dueno, level, bytes.data(), pitch);
+    t.source(t.dueno, level, bytes.data(), pitch);
     return memGpu(t.format, bytes.data(), w, rows, pitch);
 }
 
@@ -263,7 +263,7 @@ bgfx::ShaderHandle crearShader(const Programa& p)
 {
     if (p.binaries.empty())
         return {kInvalid};
-    const Binary* elegido = nullptr;
+    const Binary* chosen = nullptr;
     auto lastFor = [&p](int32_t backend) {
         const Binary* b = nullptr;
         for (const Binary& x : p.binaries)
@@ -272,25 +272,25 @@ bgfx::ShaderHandle crearShader(const Programa& p)
         return b;
     };
     switch (renderer()) {
-    case bgfx::RendererType::Direct3D11: elegido = lastFor(2); break;
+    case bgfx::RendererType::Direct3D11: chosen = lastFor(2); break;
     case bgfx::RendererType::Direct3D12:
         for (const Binary& x : p.binaries)
             if (x.backend == 3 || x.backend == 2)
-                elegido = &x;
+                chosen = &x;
         break;
-    case bgfx::RendererType::Metal: elegido = lastFor(7); break;
-    case bgfx::RendererType::OpenGLES: elegido = lastFor(5); break;
-    case bgfx::RendererType::OpenGL: elegido = lastFor(6); break;
-    case bgfx::RendererType::Vulkan: elegido = lastFor(4); break;
+    case bgfx::RendererType::Metal: chosen = lastFor(7); break;
+    case bgfx::RendererType::OpenGLES: chosen = lastFor(5); break;
+    case bgfx::RendererType::OpenGL: chosen = lastFor(6); break;
+    case bgfx::RendererType::Vulkan: chosen = lastFor(4); break;
     default:
-        elegido = lastFor(1);
-        if (!elegido)
-            elegido = &p.binaries.front();
+        chosen = lastFor(1);
+        if (!chosen)
+            chosen = &p.binaries.front();
         break;
     }
-    if (!elegido)
+    if (!chosen)
         return {kInvalid};
-    return bgfx::createShader(bgfx::copy(elegido->bytes.data(), static_cast<uint32_t>(elegido->bytes.size())));
+    return bgfx::createShader(bgfx::copy(chosen->bytes.data(), static_cast<uint32_t>(chosen->bytes.size())));
 }
 
 bgfx::UniformType::Enum bgfxType(uint32_t tipo)
@@ -410,7 +410,7 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
     const uint8_t* uploadSource = src;
     uint32_t uploadPitch = pitch;
-    if (t->fuente) {
+    if (t->source) {
         t->written |= 1u << level;
     } else {
         std::vector<uint8_t>& nivel = t->mip_levels[level];
@@ -442,7 +442,7 @@ int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner)
             t->written |= 1u << level;
     t->mip_levels.clear();
     t->mip_levels.shrink_to_fit();
-    t->fuente = source;
+    t->source = source;
     t->dueno = owner;
     return 1;
 }
@@ -611,9 +611,9 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
         size_t n = size_t(std::min(count, u->count)) * floatsPerType(u->tipo);
         std::memcpy(nuevos.data(), data, n * sizeof(float));
     }
-    bool igual = u->set && nuevos == u->values;
+    bool same = u->set && nuevos == u->values;
     u->values = std::move(nuevos);
-    if (!igual)
+    if (!same)
         estado().shadow.dirty |= RWGPU_DIRTY_PROGRAM;
     u->set = true;
 }

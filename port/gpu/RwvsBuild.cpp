@@ -8,7 +8,7 @@
 
 namespace rwvsbuild_detail {
 
-constexpr uint8_t kNinguno = 255;
+constexpr uint8_t kNone = 255;
 
 void message(char* out, uint32_t size, const char* text)
 {
@@ -52,7 +52,7 @@ void byMatrix(const float p[3], const float m[16], float w, float out[3])
         out[c] = p[0] * m[c] + p[1] * m[4 + c] + p[2] * m[8 + c] + w * m[12 + c];
 }
 
-float fuente(uint32_t source, const RwvsState& s)
+float entropy(uint32_t source, const RwvsState& s)
 {
     if (source == 1 && s.color0)
         return 1.0f;
@@ -173,7 +173,7 @@ void rwvsDispatch(const uint8_t d[4], uint32_t first, uint32_t, uint8_t slots[5]
     uint32_t next =
         first + 5 + 2 * dir + (point ? 2 * point + (point + 3) / 4 : 0) + (spot ? 4 * spot + (spot + 3) / 4 : 0);
     for (int i = 0; i < 5; ++i)
-        slots[i] = kNinguno;
+        slots[i] = kNone;
     if (fog)
         slots[1] = uint8_t(next++);
     if (morph)
@@ -221,9 +221,9 @@ int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     } else if (fog) {
         set4(uc[slots[1]], s.fogDensity * 1.442695f, 0.0f, 0.0f, 1.0f);
     }
-    if (slots[3] != kNinguno)
+    if (slots[3] != kNone)
         set4(uc[slots[3]], 1.0f - s.factorMorph, s.factorMorph, 1.0f, 0.0f);
-    if (slots[4] != kNinguno)
+    if (slots[4] != kNone)
         for (uint32_t b = 0; b < s.bones; ++b)
             for (int c = 0; c < 3; ++c)
                 columna(s.boneMatrices[b], c, uc[slots[4] + 3 * b + c]);
@@ -237,8 +237,8 @@ int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     set4(uf[10], s.material.power, s.lighting ? 1.0f : 0.0f, s.specularEnable ? 1.0f : 0.0f,
          s.localViewer ? 1.0f : 0.0f);
     if (s.colorVertex)
-        set4(uf[11], fuente(s.diffuseSource, s), fuente(s.ambientSource, s), fuente(s.specularSource, s),
-             fuente(s.emissiveSource, s));
+        set4(uf[11], entropy(s.diffuseSource, s), entropy(s.ambientSource, s), entropy(s.specularSource, s),
+             entropy(s.emissiveSource, s));
     set4(uf[13], float(slots[1]), float(slots[3]), float(slots[4]), 255.0f);
     if (!etapas(s, uf, msg, size))
         return 0;

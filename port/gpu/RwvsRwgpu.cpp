@@ -60,7 +60,7 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
         *descriptor = d;
     if (!ok)
         return 0;
-    const uint32_t parte = rwvsParteEstatica(d);
+    const uint32_t part = rwvsParteEstatica(d);
     const int variantIndex = rwvsIndiceVariante(d);
     if (variantIndex < 0)
         return 0;
@@ -68,9 +68,9 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
     if (!program) {
         const RwvsBlob* blobs = nullptr;
         uint32_t count = 0;
-        if (!c->cargador || !c->cargador(c->user, parte, &blobs, &count) || !blobs || !count) {
+        if (!c->cargador || !c->cargador(c->user, part, &blobs, &count) || !blobs || !count) {
             if (msg && size)
-                std::snprintf(msg, size, "sin binarios para la variante 0x%08X", parte);
+                std::snprintf(msg, size, "sin binarios para la variante 0x%08X", part);
             return 0;
         }
         RwGpuShaderBinary binaries[8];
@@ -80,7 +80,7 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
         program = rwgpuProgramCreate(0, binaries, n);
         if (!program) {
             if (msg && size)
-                std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", parte);
+                std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", part);
             return 0;
         }
     }

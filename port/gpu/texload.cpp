@@ -41,7 +41,7 @@ int validMips(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mips
 }
 
 struct PixelDds {
-    uint32_t flags, codigo, bits, red, green, blue, alfa;
+    uint32_t flags, codigo, bits, red, green, blue, alpha;
 };
 
 uint32_t formatFromCode(uint32_t codigo, texload_texture* out, int* error)
@@ -72,31 +72,31 @@ uint32_t formatFromCode(uint32_t codigo, texload_texture* out, int* error)
 
 uint32_t formatFromMasks(const PixelDds& p)
 {
-    const bool alfa = (p.flags & 3) != 0;
+    const bool alpha = (p.flags & 3) != 0;
     auto rgb = [&](uint32_t r, uint32_t g, uint32_t b) { return p.red == r && p.green == g && p.blue == b; };
     if (p.flags & 0x40) {
         if (p.bits == 32 && rgb(0xFF0000, 0xFF00, 0xFF))
-            return alfa && p.alfa == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
+            return alpha && p.alpha == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
         if (p.bits == 32 && rgb(0xFF, 0xFF00, 0xFF0000))
-            return alfa && p.alfa == 0xFF000000 ? TL_A8B8G8R8 : TL_X8B8G8R8;
+            return alpha && p.alpha == 0xFF000000 ? TL_A8B8G8R8 : TL_X8B8G8R8;
         if (p.bits == 24 && rgb(0xFF0000, 0xFF00, 0xFF))
             return TL_R8G8B8;
         if (p.bits == 16 && rgb(0xF800, 0x7E0, 0x1F))
             return TL_R5G6B5;
         if (p.bits == 16 && rgb(0x7C00, 0x3E0, 0x1F))
-            return alfa && p.alfa == 0x8000 ? TL_A1R5G5B5 : TL_X1R5G5B5;
+            return alpha && p.alpha == 0x8000 ? TL_A1R5G5B5 : TL_X1R5G5B5;
         if (p.bits == 16 && rgb(0xF00, 0xF0, 0xF))
-            return alfa && p.alfa == 0xF000 ? TL_A4R4G4B4 : TL_X4R4G4B4;
+            return alpha && p.alpha == 0xF000 ? TL_A4R4G4B4 : TL_X4R4G4B4;
         return TL_UNKNOWN;
     }
     if (p.flags & 0x20000) {
         if (p.bits == 8 && p.red == 0xFF)
             return TL_L8;
-        if (alfa && p.bits == 16 && p.red == 0xFF && p.alfa == 0xFF00)
+        if (alpha && p.bits == 16 && p.red == 0xFF && p.alpha == 0xFF00)
             return TL_A8L8;
         return TL_UNKNOWN;
     }
-    if (alfa && p.bits == 8 && p.alfa == 0xFF && p.red == 0 && p.green == 0 && p.blue == 0)
+    if (alpha && p.bits == 8 && p.alpha == 0xFF && p.red == 0 && p.green == 0 && p.blue == 0)
         return TL_A8;
     return TL_UNKNOWN;
 }

@@ -45,7 +45,7 @@ private:
     void LeerDispositivo(SDL_Gamepad* device, float elapsed);
     void EmitirMovimiento(std::int32_t code);
     void SoltarEntrada();
-    void Pulsar(std::uint32_t key);
+    void Press(std::uint32_t key);
     void Release(std::uint32_t key);
     std::uint32_t TriggerKey(int which) const;
 

@@ -160,19 +160,19 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
         if (linea.empty() || linea[0] == '#' || linea[0] == ';')
             continue;
         if (linea[0] == '[') {
-            const size_t cierre = linea.find(']');
-            if (cierre != std::string::npos) {
-                section = Minusculas(Recortar(linea.substr(1, cierre - 1)));
+            const size_t closeTimer = linea.find(']');
+            if (closeTimer != std::string::npos) {
+                section = Minusculas(Recortar(linea.substr(1, closeTimer - 1)));
                 hasSection = true;
             }
             continue;
         }
-        const size_t igual = linea.find('=');
-        if (igual == std::string::npos)
+        const size_t same = linea.find('=');
+        if (same == std::string::npos)
             continue;
         if (hasSection && section != "gamepad" && section != "botones" && section != "buttons")
             continue;
-        Apply(mapping, Minusculas(Recortar(linea.substr(0, igual))), Recortar(linea.substr(igual + 1)));
+        Apply(mapping, Minusculas(Recortar(linea.substr(0, same))), Recortar(linea.substr(same + 1)));
     }
     std::fclose(f);
     return true;

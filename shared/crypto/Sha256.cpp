@@ -93,11 +93,11 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
     const uint8_t* p = static_cast<const uint8_t*>(bytes);
     longitud += cuenta;
     if (usados > 0) {
-        const size_t cabe = std::min(cuenta, 64 - usados);
-        std::memcpy(bloque + usados, p, cabe);
-        usados += cabe;
-        p += cabe;
-        cuenta -= cabe;
+        const size_t fits = std::min(cuenta, 64 - usados);
+        std::memcpy(bloque + usados, p, fits);
+        usados += fits;
+        p += fits;
+        cuenta -= fits;
         if (usados < 64)
             return;
         Bloque(bloque);

@@ -36,13 +36,13 @@ bool CQelSerializer::CheckInBuffer(int count)
         return false;
     if (count == 0)
         return true;
-    int64_t necesario = int64_t(m_end) + count;
-    if (necesario < m_size)
+    int64_t needed = int64_t(m_end) + count;
+    if (needed < m_size)
         return true;
     constexpr int64_t kMaximum = std::numeric_limits<int>::max();
-    if (necesario > kMaximum)
+    if (needed > kMaximum)
         return false;
-    int64_t newValue = std::min(kMaximum, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
+    int64_t newValue = std::min(kMaximum, int64_t(m_growStep) * ((needed - 1) / m_growStep + 1));
     auto buffer = qelserializer_detail::Allocate(int(newValue));
     std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
     m_buffer = std::move(buffer);

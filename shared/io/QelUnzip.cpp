@@ -21,20 +21,20 @@ std::string RutaNormal(const char* path)
 
 std::string SinExtension(const std::string& path)
 {
-    size_t punto = path.rfind('.');
+    size_t point = path.rfind('.');
     size_t barra = path.rfind('/');
-    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+    if (point == std::string::npos || (barra != std::string::npos && point < barra))
         return path;
-    return path.substr(0, punto);
+    return path.substr(0, point);
 }
 
 std::string ExtensionDe(const std::string& path)
 {
-    size_t punto = path.rfind('.');
+    size_t point = path.rfind('.');
     size_t barra = path.rfind('/');
-    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+    if (point == std::string::npos || (barra != std::string::npos && point < barra))
         return {};
-    return path.substr(punto + 1);
+    return path.substr(point + 1);
 }
 
 std::string ConBarrasInversas(const char* nombre)
@@ -217,8 +217,8 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
             continue;
         if (!nombre.empty() && nombre.back() == '.')
             nombre.pop_back();
-        size_t corte = nombre.find_last_of("\\/");
-        std::string lastPart = corte == std::string::npos ? nombre : nombre.substr(corte + 1);
+        size_t cut = nombre.find_last_of("\\/");
+        std::string lastPart = cut == std::string::npos ? nombre : nombre.substr(cut + 1);
         if (vyr_fs::CoincideComodin(name, lastPart.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
@@ -273,9 +273,9 @@ bool CQelUnzip::ReadFileData(char* buffer, int length)
             break;
         leidos += n;
     }
-    int cierre = unzCloseCurrentFile(m_archive);
+    int closeTimer = unzCloseCurrentFile(m_archive);
     // Reading the whole entry lets minizip compare the CRC it declares.
-    if (leidos == length && uLong(length) == z.uncompressed_size && cierre == UNZ_CRCERROR)
+    if (leidos == length && uLong(length) == z.uncompressed_size && closeTimer == UNZ_CRCERROR)
         return false;
     return leidos == length;
 }
@@ -323,16 +323,16 @@ long CQelUnzip::Seek_File_Func(void* opaque, void* stream, unsigned long offset,
         return -1;
     // minizip passes backward moves as wrapped unsigned values.
     int64_t desplazamiento = static_cast<long>(offset);
-    int64_t nueva;
+    int64_t fresh;
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: nueva = desplazamiento; break;
-    case ZLIB_FILEFUNC_SEEK_CUR: nueva = int64_t(self->m_position) + desplazamiento; break;
-    case ZLIB_FILEFUNC_SEEK_END: nueva = int64_t(self->m_size) + desplazamiento; break;
+    case ZLIB_FILEFUNC_SEEK_SET: fresh = desplazamiento; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: fresh = int64_t(self->m_position) + desplazamiento; break;
+    case ZLIB_FILEFUNC_SEEK_END: fresh = int64_t(self->m_size) + desplazamiento; break;
     default: return -1;
     }
-    if (nueva < std::numeric_limits<int32_t>::min() || nueva > std::numeric_limits<int32_t>::max())
+    if (fresh < std::numeric_limits<int32_t>::min() || fresh > std::numeric_limits<int32_t>::max())
         return -1;
-    self->m_position = int32_t(nueva);
+    self->m_position = int32_t(fresh);
     return 0;
 }
 

@@ -341,8 +341,8 @@ bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
     const fs::path relativa(name);
     if (relativa.is_absolute() || relativa.has_root_name())
         return false;
-    for (const fs::path& parte : relativa)
-        if (parte == "..")
+    for (const fs::path& part : relativa)
+        if (part == "..")
             return false;
     std::error_code ec;
     // A link that leads out of the folder is out of the folder.

@@ -377,7 +377,7 @@ public:
     };
 
     FlatRows(const vyrxml::FlatTable& table, std::string_view sheet)
-        : m_table(table), m_sheet(sheet), m_next(table.raiz == "dataroot" ? table.filas.data() : nullptr),
+        : m_table(table), m_sheet(sheet), m_next(table.root == "dataroot" ? table.filas.data() : nullptr),
           m_end(m_next ? table.filas.data() + table.filas.size() : nullptr)
     {}
 

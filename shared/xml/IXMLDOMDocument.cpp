@@ -82,7 +82,7 @@ void IXMLDOMDocument::NewContext()
     *m_ref = vyrxml::Referencia{m_context->documento, pugi::xml_attribute(), pugi::xml_node()};
 }
 
-void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion)
+void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string source, int64_t linea, int64_t posicion)
 {
     if (exito) {
         m_reason.clear();
@@ -91,7 +91,7 @@ void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string fuen
         return;
     }
     m_reason = std::move(reason);
-    m_source = std::move(fuente);
+    m_source = std::move(source);
     m_line = linea;
     m_position = posicion;
 }
@@ -125,7 +125,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
         NewContext();
-        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
+        Registrar(false, error.reason, error.source, error.linea, error.posicion);
         return S_FALSE;
     }
     bytes = std::string();
@@ -163,8 +163,8 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
     bool ok = false;
     bool flat = false;
     if (asTable) {
-        m_context->fuente = std::move(*own);
-        texto = m_context->fuente;
+        m_context->source = std::move(*own);
+        texto = m_context->source;
         vyrxml::FlatTable& tabla = m_context->flat.emplace();
         // A cell takes a dozen bytes of markup at the least: room for the
         // common table at once, rather than growth copies while it is checked.
@@ -179,7 +179,7 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
     if (!ok || !flat)
         m_context->flat.reset();
     if (!ok) {
-        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
+        Registrar(false, error.reason, error.source, error.linea, error.posicion);
         return S_FALSE;
     }
     if (flat) {
@@ -189,19 +189,19 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
     }
     pugi::xml_parse_result r;
     if (asTable) {
-        r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
+        r = m_context->documento.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
     } else if (own) {
-        m_context->fuente = std::move(*own);
-        r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
+        m_context->source = std::move(*own);
+        r = m_context->documento.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
-        texto = m_context->fuente;
+        texto = m_context->source;
     } else {
         r = m_context->documento.load_buffer(texto.data(), texto.size(), ParserOptions(), pugi::encoding_utf8);
     }
     if (!r) {
-        size_t hasta = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
-        int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(hasta), '\n');
+        size_t until = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
+        int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(until), '\n');
         m_context->documento.reset();
         Registrar(false, r.description(), "", linea, 1);
         return S_FALSE;

@@ -18,7 +18,7 @@ public:
     HRESULT load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito);
     HRESULT loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito);
     HRESULT CargarUtf8(std::string_view texto, VARIANT_BOOL* exito);
-    void Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion);
+    void Registrar(bool exito, std::string reason, std::string source, int64_t linea, int64_t posicion);
     HRESULT get_parseError(IXMLDOMParseError** error);
     HRESULT save(const VyrXmlVariant& ruta);
     void PedirSangria();

@@ -107,10 +107,10 @@ bool EncodingName(std::string_view t, std::string& nombre)
     size_t comilla = t.find_first_of("'\"", enc + 8);
     if (comilla == std::string_view::npos)
         return false;
-    size_t cierre = t.find(t[comilla], comilla + 1);
-    if (cierre == std::string_view::npos || cierre >= fin)
+    size_t closeTimer = t.find(t[comilla], comilla + 1);
+    if (closeTimer == std::string_view::npos || closeTimer >= fin)
         return false;
-    nombre.assign(t.substr(comilla + 1, cierre - comilla - 1));
+    nombre.assign(t.substr(comilla + 1, closeTimer - comilla - 1));
     std::transform(nombre.begin(), nombre.end(), nombre.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
     return true;

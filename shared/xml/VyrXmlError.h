@@ -9,7 +9,7 @@ namespace vyrxml {
 
 struct ErrorXml {
     std::string reason;    // reason
-    std::string fuente;   // the whole line in which the error stands
+    std::string source;   // the whole line in which the error stands
     int64_t linea = 0;    // 1-based; 0 when not applicable
     int64_t posicion = 0; // 1-based byte column; 0 when not applicable
 };

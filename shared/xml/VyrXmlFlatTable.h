@@ -26,7 +26,7 @@ struct FlatRow {
 
 struct FlatTable {
     std::string_view texto; // the whole checked text
-    std::string_view raiz;
+    std::string_view root;
     std::vector<FlatRow> filas;
     std::vector<FlatCell> celdas;
 

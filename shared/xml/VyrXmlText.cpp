@@ -35,18 +35,18 @@ void Juntar(pugi::xml_node child, JuntaTexto& junta)
 }
 
 // Depth first in document order without recursion, so deep nesting cannot exhaust the stack.
-void JuntarTexto(pugi::xml_node raiz, JuntaTexto& junta)
+void JuntarTexto(pugi::xml_node root, JuntaTexto& junta)
 {
-    pugi::xml_node n = raiz.first_child();
+    pugi::xml_node n = root.first_child();
     while (n) {
         Juntar(n, junta);
         if (n.type() == pugi::node_element && n.first_child()) {
             n = n.first_child();
             continue;
         }
-        while (n && n != raiz && !n.next_sibling())
+        while (n && n != root && !n.next_sibling())
             n = n.parent();
-        if (!n || n == raiz)
+        if (!n || n == root)
             break;
         n = n.next_sibling();
     }

@@ -540,7 +540,7 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
 void Verificador::FlatElement(std::string_view nombre, size_t profundidad)
 {
     switch (profundidad) {
-    case 1: m_flat->raiz = nombre; return;
+    case 1: m_flat->root = nombre; return;
     case 2: m_flat->filas.push_back({nombre, m_flat->celdas.size(), 0}); return;
     case 3:
         m_flat->celdas.emplace_back();

@@ -204,13 +204,13 @@ EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
 
 // The direction indicator's two marks, both held until the client takes them down: at the character a
 // short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
-EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> donde,
+EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
                      std::array<float, 3> hacia, float tamano)
 {
     EffectPartHeader siempre;
     siempre.eternity = 1;
     siempre.destBlend = 6;
-    siempre.position = donde;
+    siempre.position = where;
     EffectParticles lights;
     lights.texture = "demo_fx_dot";
     lights.maxParticles = 48;
@@ -365,12 +365,12 @@ vyr::tools::PropModel Anillo()
 }
 
 // A digit in `color` with a dark outline, centred on a transparent square.
-std::vector<unsigned char> Cifra(const stbtt_fontinfo& fuente, int digito, std::array<unsigned char, 3> color)
+std::vector<unsigned char> Cifra(const stbtt_fontinfo& source, int digito, std::array<unsigned char, 3> color)
 {
     constexpr int kLado = 32, kBorde = 2;
-    const float scaleFactor = stbtt_ScaleForPixelHeight(&fuente, 34.0f);
+    const float scaleFactor = stbtt_ScaleForPixelHeight(&source, 34.0f);
     int ancho = 0, alto = 0, dx = 0, dy = 0;
-    unsigned char* glifo = stbtt_GetCodepointBitmap(&fuente, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
+    unsigned char* glifo = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
     std::vector<unsigned char> tinta(static_cast<std::size_t>(kLado) * kLado, 0);
     const int x0 = (kLado - ancho) / 2, y0 = (kLado - alto) / 2;
     for (int y = 0; y < alto; ++y)
@@ -401,8 +401,8 @@ bool EscribirCifrasDemo(const std::string& carpeta)
 {
     std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
     const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
-    stbtt_fontinfo fuente;
-    if (datos.empty() || !stbtt_InitFont(&fuente, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
+    stbtt_fontinfo source;
+    if (datos.empty() || !stbtt_InitFont(&source, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
         return false;
     struct GamePackets {
         const char* prefijo;
@@ -416,7 +416,7 @@ bool EscribirCifrasDemo(const std::string& carpeta)
         for (int d = 0; d < 10; ++d) {
             char nombre[32];
             std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);
-            const std::vector<unsigned char> rgba = Cifra(fuente, d, digitSet.color);
+            const std::vector<unsigned char> rgba = Cifra(source, d, digitSet.color);
             if (!EscribirPngDemo((destino / nombre).string(), 32, 32, rgba.data()))
                 return false;
         }

@@ -45,7 +45,7 @@ vyr::tools::SectorShoreLine EspumaEstanque()
     constexpr int kTramos = 24;
     constexpr float kDentro = 7.0f, kFuera = 11.5f;
     const float y = kAlturaAgua + 0.03f;
-    auto punto = [&](int i, float r, float v) {
+    auto point = [&](int i, float r, float v) {
         const float a = 6.2831853f * static_cast<float>(i) / kTramos;
         return vyr::tools::SectorShoreVertex{
             {kPosicionEstanque[0] + r * std::cos(a), y, kPosicionEstanque[2] + r * std::sin(a)},
@@ -54,8 +54,8 @@ vyr::tools::SectorShoreLine EspumaEstanque()
             v};
     };
     for (int i = 0; i < kTramos; ++i) {
-        const auto a = punto(i, kDentro, 0.0f), b = punto(i, kFuera, 1.0f), c = punto(i + 1, kDentro, 0.0f),
-                   d = punto(i + 1, kFuera, 1.0f);
+        const auto a = point(i, kDentro, 0.0f), b = point(i, kFuera, 1.0f), c = point(i + 1, kDentro, 0.0f),
+                   d = point(i + 1, kFuera, 1.0f);
         espuma.points.insert(espuma.points.end(), {a, c, b, c, d, b});
     }
     return espuma;

@@ -39,7 +39,7 @@ bool NginxLocal::Launch(const Opciones& op)
         std::error_code ec;
         std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
     }
-    raiz_ = op.raiz;
+    raiz_ = op.root;
     std::filesystem::create_directories(Raiz());
     std::filesystem::create_directories(carpeta_ + "/temp");
     tls_ = op.tls;

@@ -104,17 +104,17 @@ int PuertoLibre()
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = 0;
-    int puerto = 0;
+    int port = 0;
     if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
         socklen_t l = sizeof a;
         ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
-        puerto = ntohs(a.sin_port);
+        port = ntohs(a.sin_port);
     }
     ::close(s);
-    return puerto;
+    return port;
 }
 
-bool EsperarPuerto(int puerto, int waitMs)
+bool EsperarPuerto(int port, int waitMs)
 {
     const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (std::chrono::steady_clock::now() < limite) {
@@ -122,7 +122,7 @@ bool EsperarPuerto(int puerto, int waitMs)
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(puerto));
+        a.sin_port = htons(uint16_t(port));
         const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         ::close(s);
         if (ok)

@@ -70,9 +70,9 @@ const char* TextoEstado(int codigo)
 
 } // namespace servidorfallos_detail
 
-bool ServidorFallos::Launch(const std::string& raiz)
+bool ServidorFallos::Launch(const std::string& root)
 {
-    raiz_ = raiz;
+    raiz_ = root;
     escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
     ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);

@@ -49,7 +49,7 @@ public:
     ServidorFallos() = default;
     ~ServidorFallos() { Parar(); }
 
-    bool Launch(const std::string& raiz);
+    bool Launch(const std::string& root);
     void Parar();
     void AddRule(const Regla& regla);
     void Limpiar();

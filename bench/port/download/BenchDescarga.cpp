@@ -227,23 +227,23 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
     int round = 0;
     for (auto _ : estado) {
         std::string error;
-        double tiempos[3] = {};
+        double timings[3] = {};
         for (int i = 0; i < 3; ++i) {
             const int lado = (round + i) % 3;
-            tiempos[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
+            timings[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
         }
         ++round;
-        if (tiempos[0] < 0.0) {
+        if (timings[0] < 0.0) {
             estado.SkipWithError(error.c_str());
             return;
         }
-        if (tiempos[1] < 0.0) {
+        if (timings[1] < 0.0) {
             estado.SkipWithError("curl wrote fewer bytes than the data set");
             return;
         }
-        estado.SetIterationTime(tiempos[0] + tiempos[1] + tiempos[2]);
-        contraEscritura.valores.push_back(tiempos[0] / tiempos[1]);
-        contraSinEscribir.valores.push_back(tiempos[0] / tiempos[2]);
+        estado.SetIterationTime(timings[0] + timings[1] + timings[2]);
+        contraEscritura.valores.push_back(timings[0] / timings[1]);
+        contraSinEscribir.valores.push_back(timings[0] / timings[2]);
     }
     contraEscritura.Imprimir("six curl to files + openssl pipelines", "");
     contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");

@@ -65,29 +65,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace fuzzreanudar_detail;
     if (size < 4)
         return 0;
-    const uint8_t corte = data[0], estado = data[1], banderas = data[2], chunk = data[3];
+    const uint8_t cut = data[0], estado = data[1], banderas = data[2], chunk = data[3];
     data += 4;
     size -= 4;
-    const size_t largoParcial = corte * size / 255;
+    const size_t largoParcial = cut * size / 255;
     const std::vector<uint8_t> parcial(data, data + largoParcial);
     const std::vector<uint8_t> body(data + largoParcial, data + size);
 
     // The server's file: the partial bytes then the body, the answer of a
     // ranged request; a full answer repeats the whole.
-    std::vector<uint8_t> completo = parcial;
-    completo.insert(completo.end(), body.begin(), body.end());
+    std::vector<uint8_t> complete = parcial;
+    complete.insert(complete.end(), body.begin(), body.end());
     const int32_t codigo = kCodigos[estado % std::size(kCodigos)];
 
     vyr::ArchivoManifiesto file;
     file.ruta = "datos/archivo.bin";
-    file.tamano = std::max<int64_t>(0, int64_t(completo.size()) + int(banderas & 7) - 3);
-    file.sha = (banderas & 8) ? std::string(64, '0') : Digest(completo);
+    file.tamano = std::max<int64_t>(0, int64_t(complete.size()) + int(banderas & 7) - 3);
+    file.sha = (banderas & 8) ? std::string(64, '0') : Digest(complete);
 
     const vyr_fuzz::Scratch& scratch = vyr_fuzz::Scratch::Get();
     scratch.Clear();
     if (banderas & 16)
         scratch.Write(file.ruta + ".part", parcial.data(), parcial.size());
-    RedFija red(codigo, codigo == 200 ? completo : body, chunk);
+    RedFija red(codigo, codigo == 200 ? complete : body, chunk);
     vyr::OpcionesDescarga options;
     options.intentos = 2;
     options.esperar = [](int32_t) {};
@@ -98,8 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         return 0;
     }
     std::ifstream in(scratch.Dir() / file.ruta, std::ios::binary);
-    const std::vector<uint8_t> puesto((std::istreambuf_iterator<char>(in)), {});
-    if (int64_t(puesto.size()) != file.tamano || Digest(puesto) != file.sha)
+    const std::vector<uint8_t> worn((std::istreambuf_iterator<char>(in)), {});
+    if (int64_t(worn.size()) != file.tamano || Digest(worn) != file.sha)
         std::abort();
     return 0;
 }

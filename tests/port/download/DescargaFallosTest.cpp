@@ -32,15 +32,15 @@ protected:
     void SetUp() override
     {
         carpeta = vyr_pruebas::CarpetaTemporal("vyr_fallos_");
-        raiz = carpeta + "/www";
+        root = carpeta + "/www";
         datos = carpeta + "/datos";
-        fs::create_directories(raiz);
-        ASSERT_TRUE(servidor.Launch(raiz));
+        fs::create_directories(root);
+        ASSERT_TRUE(servidor.Launch(root));
         archivos = {{"uno.bin", 300000, 1, false},
                     {"sub/dos.bin", 5000, 2, false},
                     {"vacio.bin", 0, 3, false},
                     {"sub/tres.bin", 70000, 4, false}};
-        m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f1");
+        m = vyr_pruebas::EscribirConjunto(root, archivos, "f1");
     }
     void TearDown() override
     {
@@ -75,7 +75,7 @@ protected:
         throw std::runtime_error(ruta);
     }
 
-    std::string carpeta, raiz, datos;
+    std::string carpeta, root, datos;
     std::vector<vyr_pruebas::ArchivoDatos> archivos;
     vyr::Manifiesto m;
     vyr_pruebas::ServidorFallos servidor;
@@ -187,8 +187,8 @@ TEST_F(DescargaFallos, EstadoFinalSinReintento)
 TEST_F(DescargaFallos, RangoIgnoradoReescribeDesdeCero)
 {
     fs::create_directories(datos);
-    const std::string completo = LeerArchivo(raiz + "/uno.bin");
-    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << completo.substr(0, 1000);
+    const std::string complete = LeerArchivo(root + "/uno.bin");
+    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << complete.substr(0, 1000);
     servidor.AddRule(Regla("uno.bin", Falla::IgnorarRango, 1));
     Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
@@ -199,8 +199,8 @@ TEST_F(DescargaFallos, RangoIgnoradoReescribeDesdeCero)
 TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
 {
     fs::create_directories(datos + "/sub");
-    const std::string one = LeerArchivo(raiz + "/uno.bin");
-    const std::string tres = LeerArchivo(raiz + "/sub/tres.bin");
+    const std::string one = LeerArchivo(root + "/uno.bin");
+    const std::string tres = LeerArchivo(root + "/sub/tres.bin");
     // Complete and right: moved into place without a request.
     std::ofstream(datos + "/uno.bin.part", std::ios::binary) << one;
     // Ends in 4096 zero bytes, as a preallocating writer leaves it: from 0.
@@ -309,7 +309,7 @@ TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
     // A new publication answered without an ETag header.
     archivos[1].seed = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
-    m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f2-nuevo");
+    m = vyr_pruebas::EscribirConjunto(root, archivos, "f2-nuevo");
     servidor.AddRule(Regla("manifiesto.json", Falla::SinEtag, 1));
     Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
@@ -397,7 +397,7 @@ TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
 
     // Data that is not complete still fails, as the disk's fault and not the network's.
-    vyr_pruebas::EscribirConjunto(raiz, {{"uno.bin", 300001, 9, false}}, "f2");
+    vyr_pruebas::EscribirConjunto(root, {{"uno.bin", 300001, 9, false}}, "f2");
     c = RunDownload(red, Opciones());
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal) << c.Todo();

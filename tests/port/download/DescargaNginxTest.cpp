@@ -142,10 +142,10 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
     AccesosNuevosTrasEsperar(m1.archivos.size() + 1);
 
-    Corrida segunda = RunDownload(red, Opciones());
-    ASSERT_TRUE(segunda.result.ok) << segunda.Todo();
-    EXPECT_TRUE(segunda.Registro("datos al día v1 (304)")) << segunda.Todo();
-    EXPECT_EQ(segunda.confirmado, -1);
+    Corrida secondRun = RunDownload(red, Opciones());
+    ASSERT_TRUE(secondRun.result.ok) << secondRun.Todo();
+    EXPECT_TRUE(secondRun.Registro("datos al día v1 (304)")) << secondRun.Todo();
+    EXPECT_EQ(secondRun.confirmado, -1);
     const auto accesos304 = AccesosNuevosTrasEsperar(1);
     ASSERT_EQ(accesos304.size(), 1u);
     EXPECT_EQ(accesos304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesos304[0];
@@ -200,10 +200,10 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
                           Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Renombrar}}) {
         SCOPED_TRACE(c.file);
         const std::string before = "v" + std::to_string(version);
-        const std::string ahora = "v" + std::to_string(++version);
+        const std::string nowMs = "v" + std::to_string(++version);
         const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
         archivos[0].seed += 1000;
-        Publicar(archivos, ahora);
+        Publicar(archivos, nowMs);
 
         vyr_fs::FailReplace(c.step, c.file);
         const Corrida fallida = RunDownload(red, Opciones());
@@ -219,7 +219,7 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 
         const Corrida siguiente = RunDownload(red, Opciones());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.Todo();
-        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), ahora);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), nowMs);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
     }
 }
@@ -306,7 +306,7 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
     ASSERT_TRUE(IniciarNginx());
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
     ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
-    const std::string guardado = LeerArchivo(datos + "/datos_manifiesto.json");
+    const std::string saved = LeerArchivo(datos + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
     for (const std::string& danado :
          {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"), std::string()}) {
@@ -321,7 +321,7 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
         EXPECT_TRUE(c.Registro("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
         EXPECT_FALSE(c.Registro("datos al día"));
         EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
-        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), guardado);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), saved);
         const auto accesos = AccesosNuevosTrasEsperar(3);
         ASSERT_GE(accesos.size(), 2u);
         EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
@@ -515,7 +515,7 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     // The last run goes to an nginx without the rate limit, on the same files.
     vyr_pruebas::NginxLocal rapido;
     vyr_pruebas::NginxLocal::Opciones sinLimite;
-    sinLimite.raiz = nginx.Raiz();
+    sinLimite.root = nginx.Raiz();
     ASSERT_TRUE(rapido.Launch(sinLimite));
     ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso lastRun;
@@ -543,11 +543,11 @@ void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
 {
     const auto before = fs::last_write_time(ruta);
     if (voltearUnByte) {
-        const auto medio = std::streamoff(fs::file_size(ruta) / 2);
+        const auto half = std::streamoff(fs::file_size(ruta) / 2);
         std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekg(medio);
+        f.seekg(half);
         const int c = f.get();
-        f.seekp(medio);
+        f.seekp(half);
         f.put(char(c ^ 0x5a));
     }
     fs::last_write_time(ruta, horaDevuelta ? before : before + std::chrono::seconds(2));

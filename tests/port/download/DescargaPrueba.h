@@ -21,10 +21,10 @@ struct Corrida {
     std::vector<int32_t> esperas;
     int64_t confirmado = -1;
 
-    bool Registro(const std::string& parte) const
+    bool Registro(const std::string& part) const
     {
         for (const std::string& l : lineas)
-            if (l.find(parte) != std::string::npos)
+            if (l.find(part) != std::string::npos)
                 return true;
         return false;
     }

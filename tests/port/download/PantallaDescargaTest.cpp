@@ -59,7 +59,7 @@ protected:
     std::string carpeta;
 };
 
-SDL_Event Clic(float x, float y)
+SDL_Event Click(float x, float y)
 {
     SDL_Event e{};
     e.type = SDL_EVENT_MOUSE_BUTTON_UP;
@@ -155,21 +155,21 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
     vc.reintentar.hidden = false;
     ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
     const SDL_FRect m = vc.reintentar.frame;
-    EXPECT_FALSE(vc.HandleEvent(Clic(m.x - 5, m.y - 5)));
+    EXPECT_FALSE(vc.HandleEvent(Click(m.x - 5, m.y - 5)));
     EXPECT_FALSE(vc.pulsado);
-    EXPECT_TRUE(vc.HandleEvent(Clic(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_TRUE(vc.HandleEvent(Click(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_TRUE(vc.pulsado);
     EXPECT_TRUE(vc.reintentar.hidden);
     // A second tap cannot be made: the button is gone.
     vc.pulsado = false;
-    EXPECT_FALSE(vc.HandleEvent(Clic(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_FALSE(vc.HandleEvent(Click(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_FALSE(vc.pulsado);
 
     vc.Preguntar("Descarga grande",
                  "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
     EXPECT_TRUE(vc.Preguntando());
     EXPECT_EQ(vc.Answer(), -1);
-    EXPECT_FALSE(vc.HandleEvent(Clic(1, 1)));
+    EXPECT_FALSE(vc.HandleEvent(Click(1, 1)));
     EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_ESCAPE)));
     EXPECT_EQ(vc.Answer(), 0);
     EXPECT_FALSE(vc.Preguntando());
@@ -255,7 +255,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     // Closes are pushed until the driver is back; SDL drops those sent
     // before its window exists.
     std::atomic<bool> fin{false};
-    std::thread cierre([&] {
+    std::thread closeTimer([&] {
         while (!fin.load()) {
             if (!servidor.Peticiones().empty()) {
                 SDL_Event e{};
@@ -267,7 +267,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     });
     const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
     fin.store(true);
-    cierre.join();
+    closeTimer.join();
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_FALSE(r);
     EXPECT_TRUE(VyrExit_Requested());

@@ -32,18 +32,18 @@ TEST(ParallelDigest, IgualAlResumenEnLinea)
             std::vector<uint8_t> escrito;
             {
                 vyr::ParallelDigest paralelo(sha);
-                vyr::ParallelDigest escribiendo(conEscritor, [&escrito](const uint8_t* b, size_t n) {
+                vyr::ParallelDigest writing(conEscritor, [&escrito](const uint8_t* b, size_t n) {
                     escrito.insert(escrito.end(), b, b + n);
                     return true;
                 });
                 for (size_t i = 0; i < length; i += chunk) {
                     paralelo.Sumar(datos.data() + i, std::min(chunk, length - i));
-                    EXPECT_TRUE(escribiendo.Sumar(datos.data() + i, std::min(chunk, length - i)));
+                    EXPECT_TRUE(writing.Sumar(datos.data() + i, std::min(chunk, length - i)));
                 }
                 paralelo.Finish();
                 paralelo.Finish(); // a second end changes nothing
-                EXPECT_TRUE(escribiendo.Finish());
-                EXPECT_TRUE(escribiendo.Finish());
+                EXPECT_TRUE(writing.Finish());
+                EXPECT_TRUE(writing.Finish());
             }
             EXPECT_EQ(sha.Hex(), esperado) << length << " bytes in chunks of " << chunk;
             EXPECT_EQ(conEscritor.Hex(), esperado) << length << " bytes in chunks of " << chunk;

@@ -70,10 +70,10 @@ TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices)
 TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
 {
     texload_texture t;
-    const uint8_t corto[3] = {'D', 'D', 'S'};
-    EXPECT_EQ(texload_abrir(corto, 3, &t), TEXLOAD_TRUNCATED);
+    const uint8_t shortSide[3] = {'D', 'D', 'S'};
+    EXPECT_EQ(texload_abrir(shortSide, 3, &t), TEXLOAD_TRUNCATED);
     EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENT);
-    EXPECT_EQ(texload_abrir(corto, 3, nullptr), TEXLOAD_ARGUMENT);
+    EXPECT_EQ(texload_abrir(shortSide, 3, nullptr), TEXLOAD_ARGUMENT);
     const uint8_t eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
     EXPECT_EQ(texload_abrir(eight, 8, &t), TEXLOAD_FIRMA);
     TextureBytes ktx2 = vyr::tools::writeKtx(KtxDescription{}, {});
@@ -293,8 +293,8 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     TextureBytes largoClave = file;
     largoClave[60] = 0xF0;
     EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCATED);
-    for (size_t corte : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
-        EXPECT_EQ(texload_abrir(file.data(), corte, &t), TEXLOAD_TRUNCATED) << corte;
+    for (size_t cut : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
+        EXPECT_EQ(texload_abrir(file.data(), cut, &t), TEXLOAD_TRUNCATED) << cut;
     // The padding after the last face of the last level may be missing.
     KtxDescription impar = rgba;
     impar.width = impar.height = 1;

@@ -263,9 +263,9 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     EXPECT_EQ(tf.SetKey(nullptr, 16), 0);
 
     CCryptRSA rsa;
-    unsigned char larga[150] = {};
-    EXPECT_EQ(rsa.SetKey(larga, 149), 1);
-    EXPECT_EQ(rsa.SetKey(larga, 150), -7);
+    unsigned char longText[150] = {};
+    EXPECT_EQ(rsa.SetKey(longText, 149), 1);
+    EXPECT_EQ(rsa.SetKey(longText, 150), -7);
     EXPECT_EQ(rsa.Encrypt(in, 8, out, 64), -1);
     EXPECT_EQ(rsa.Decrypt(in, 8, out, 64), -1);
 

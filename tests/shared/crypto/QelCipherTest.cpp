@@ -95,11 +95,11 @@ TEST(CDes, KeyFolding)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(des.FoldedKey()[i], 0);
     // The string ends at its first NUL whatever the length says.
-    unsigned char corta[] = "AB\0CD";
-    ASSERT_EQ(des.SetKey(corta, 5), 1);
+    unsigned char shortText[] = "AB\0CD";
+    ASSERT_EQ(des.SetKey(shortText, 5), 1);
     EXPECT_EQ(des.FoldedKey()[2], 0);
-    unsigned char larga[42] = {};
-    EXPECT_EQ(des.SetKey(larga, 41), -7);
+    unsigned char longText[42] = {};
+    EXPECT_EQ(des.SetKey(longText, 41), -7);
     EXPECT_EQ(des.SetKey(nullptr, 1), -7);
 }
 

@@ -149,14 +149,14 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_EQ(buf[0], 'x');
     EXPECT_TRUE(out.IsEmpty());
 
-    Visor fuente, destino;
-    fuente.In("0123456789", 10);
-    fuente.Out(destino, 4);
+    Visor source, destino;
+    source.In("0123456789", 10);
+    source.Out(destino, 4);
     EXPECT_EQ(destino.GetDataSize(), 4);
-    EXPECT_EQ(fuente.GetDataSize(), 6);
-    fuente.Out(destino, 7);
+    EXPECT_EQ(source.GetDataSize(), 6);
+    source.Out(destino, 7);
     EXPECT_EQ(destino.GetDataSize(), 4);
-    EXPECT_TRUE(fuente.IsEmpty());
+    EXPECT_TRUE(source.IsEmpty());
 
     Visor comprobar;
     comprobar.In("12", 2);
@@ -293,8 +293,8 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
     // A refused key (over 40 characters) fails the save and the old file stays whole.
     std::string previous = "contenido anterior";
     std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previous;
-    std::string larga(41, 'k');
-    EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, larga.c_str()));
+    std::string longText(41, 'k');
+    EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, longText.c_str()));
     std::vector<char> left = Leer(Ruta("guardado.bin"));
     EXPECT_EQ(std::string(left.begin(), left.end()), previous);
     EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));

@@ -92,8 +92,8 @@ TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
     ASSERT_EQ(g_mensajes.size(), 2u);
     EXPECT_TRUE(g_mensajes[0].starts_with("A:cannot open /no/such/script.lua")) << g_mensajes[0];
     g_mensajes.clear();
-    std::string larga = "error('" + std::string(5000, 'x') + "')";
-    EXPECT_FALSE(m_lua.RunString(larga.c_str()));
+    std::string longText = "error('" + std::string(5000, 'x') + "')";
+    EXPECT_FALSE(m_lua.RunString(longText.c_str()));
     EXPECT_EQ(g_mensajes[0].size(), 2u + 2047u) << "messages are cut to the 2048-byte buffer";
 }
 
@@ -156,8 +156,8 @@ TEST_F(CQelLuaStateTest, ScriptFilesComeFromTheScriptFolderOnly)
     EXPECT_EQ(Evaluar("cargas"), "3") << "require runs a module once";
     EXPECT_EQ(Evaluar("loadfile('sub/mod.lua', 't', {})()"), "7") << "the environment argument still applies";
 
-    const std::string fuera = (tmp.Path() / "fuera.lua").string();
-    for (const std::string& nombre : {std::string("../fuera.lua"), fuera, std::string("sub/../../fuera.lua"),
+    const std::string away = (tmp.Path() / "fuera.lua").string();
+    for (const std::string& nombre : {std::string("../fuera.lua"), away, std::string("sub/../../fuera.lua"),
                                       std::string("enlace.lua"), std::string("/etc/passwd"), std::string("")}) {
         EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + nombre +
                           "')):find('not a file of the script folder', 1, true) ~= nil"),

@@ -183,7 +183,7 @@ TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
         std::string bytes;
         const char* reason;
         int64_t linea, posicion;
-        const char* fuente;
+        const char* source;
     } casos[] = {
         {"<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a/>", "System does not support the specified encoding.", 1, 1,
          "<?xml version=\"1.0\" encoding=\"utf-16\"?>"},
@@ -200,7 +200,7 @@ TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
         EXPECT_EQ(error.reason, c.reason);
         EXPECT_EQ(error.linea, c.linea);
         EXPECT_EQ(error.posicion, c.posicion);
-        EXPECT_EQ(error.fuente, c.fuente);
+        EXPECT_EQ(error.source, c.source);
     }
 }
 
@@ -227,7 +227,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         const char* texto;
         const char* reason;
         int64_t linea, posicion;
-        const char* fuente;
+        const char* source;
     } casos[] = {
         {"<a>\n<b/>\n<c>&nbsp;</c>\n</a>", "Reference to undefined entity.", 3, 4, "<c>&nbsp;</c>"},
         {"<a>\n<b/>\nxxxx<c x=1/>\n</a>", "A string literal was expected, but no opening quote character was found.", 3,
@@ -264,7 +264,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
             EXPECT_EQ(error.reason, c.reason);
             EXPECT_EQ(error.linea, c.linea);
             EXPECT_EQ(error.posicion, c.posicion);
-            EXPECT_EQ(error.fuente, c.fuente);
+            EXPECT_EQ(error.source, c.source);
         }
 }
 
@@ -299,7 +299,7 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
     vyrxml::Verificador verificador(texto, error, &tabla);
     ASSERT_TRUE(verificador.Verificar()) << error.reason;
     ASSERT_TRUE(verificador.Flat());
-    EXPECT_EQ(tabla.raiz, "dataroot");
+    EXPECT_EQ(tabla.root, "dataroot");
     ASSERT_EQ(tabla.filas.size(), 4u);
     const std::vector<std::pair<std::string, std::vector<std::string>>> esperado = {
         {"T", {"x", " y ]> ", "", "", "  "}}, {"T", {}}, {"U", {"\xC3\xB1"}}, {"V", {}}};

@@ -14,7 +14,7 @@ int SDL_main(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (vyrPideAyuda(argc, argv)) {
+    if (vyrWantsHelp(argc, argv)) {
         std::fputs(vyrHelpText(), stdout);
         return 0;
     }

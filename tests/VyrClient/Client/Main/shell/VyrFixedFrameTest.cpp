@@ -1,5 +1,5 @@
 // The fixed frame time of headless runs, from its variable.
-#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
+#include "VyrClient/Client/Main/shell/VyrFixedFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(VyrCuadroFijo, AFrameTimeInMillisecondsOrTheClockForAnythingElse)
+TEST(VyrFixedFrame, AFrameTimeInMillisecondsOrTheClockForAnythingElse)
 {
     const struct {
         const char* value;
@@ -25,7 +25,7 @@ TEST(VyrCuadroFijo, AFrameTimeInMillisecondsOrTheClockForAnythingElse)
 }
 
 // The guard and a pause under fixed frames: the frames whose game time first reaches the milliseconds.
-TEST(VyrCuadroFijo, TheFramesThatMakeATime)
+TEST(VyrFixedFrame, TheFramesThatMakeATime)
 {
     const struct {
         long long ms;

@@ -1,4 +1,4 @@
-#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
+#include "VyrClient/Client/Main/shell/VyrFixedFrame.h"
 
 #include <cerrno>
 #include <cmath>

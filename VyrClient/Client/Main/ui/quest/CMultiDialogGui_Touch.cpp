@@ -99,7 +99,7 @@ void CMultiDialogGui::CrearMovil()
     m_surBackground.Show(true);
 
     m_pTitle = Box(m_pMain, CRectangle(28, 14, layout.iTextRight, 48), 0x04, 210, 0x32AAFF);
-    m_pHabla = Box(m_pMain, CRectangle(28, 72, layout.iTextRight, 296), 0x24, 170, 0xF5F0F0);
+    m_pSpeech = Box(m_pMain, CRectangle(28, 72, layout.iTextRight, 296), 0x24, 170, 0xF5F0F0);
     m_pClose = MdBotonRedondo(L"X", m_pMain);
     m_pClose->SetPosition(a - 88, 6);
     m_pNext = MdBotonRedondo(L">", m_pMain);

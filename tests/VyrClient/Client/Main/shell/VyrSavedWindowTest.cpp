@@ -7,7 +7,7 @@
 #include <fstream>
 #include <vector>
 
-#include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
+#include "VyrClient/Client/Main/shell/VyrSavedWindow.h"
 #include "port/basics/VyrConfig.h"
 #include "tests/support/TempFolder.h"
 
@@ -40,20 +40,20 @@ TEST_F(VentanaGuardada, TheWindowComesBackAsItWasLeft)
     const SVyrWindow nada = VyrWindow_Read();
     EXPECT_EQ(nada.ancho, 1024);
     EXPECT_EQ(nada.alto, 768);
-    EXPECT_FALSE(nada.completa);
+    EXPECT_FALSE(nada.full);
 
     VyrWindow_Save(1280, 800, false);
     SVyrWindow v = Releer();
     EXPECT_EQ(v.ancho, 1280);
     EXPECT_EQ(v.alto, 800);
-    EXPECT_FALSE(v.completa);
+    EXPECT_FALSE(v.full);
 
     // Full screen: the mode is kept, the size stays the windowed one.
     VyrWindow_Save(1920, 1080, true);
     v = Releer();
     EXPECT_EQ(v.ancho, 1280);
     EXPECT_EQ(v.alto, 800);
-    EXPECT_TRUE(v.completa);
+    EXPECT_TRUE(v.full);
 }
 
 TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)

@@ -8,7 +8,7 @@
 struct SVyrWindow {
     int ancho = 1024;
     int alto = 768;
-    bool completa = false;
+    bool full = false;
     // Whether a usable size was read; without one the window takes the display's.
     bool hasSize = false;
     // Where the window's client area last stood; only meaningful with `hasPosition`.
@@ -26,8 +26,8 @@ struct SVyrDisplay {
 SVyrWindow VyrWindow_Read();
 // Keeps the window's mode; its size and place only while windowed, so that
 // leaving full screen on the next start finds the window it had.
-void VyrWindow_Save(int ancho, int alto, bool completa);
-void VyrWindow_Save(int ancho, int alto, bool completa, int x, int y);
+void VyrWindow_Save(int ancho, int alto, bool full);
+void VyrWindow_Save(int ancho, int alto, bool full, int x, int y);
 // Whether the saved place puts the window's top edge on one of `displays`
 // (enough of it to take hold of the frame); otherwise the window manager
 // places the window.
