@@ -7,7 +7,7 @@
 #include "gui/richtext/CHtmlMetaTagContainter.h"
 #include "gui/widgets/CInputBox_Generic.h"
 #include "gui/widgets/CParticleDoc.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "gui/GuiComponentTypes.h"
 
 namespace gui {

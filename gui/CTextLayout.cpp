@@ -13,7 +13,7 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGuiFont.h"
 #include "gui/core/CSurface.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"

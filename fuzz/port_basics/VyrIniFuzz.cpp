@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     scratch.Write("vyr.ini", data + 1, split);
     const std::string legacy = scratch.Write("legacy.ini", data + 1 + split, size - 1 - split);
 
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     std::string value;
     for (const char* section : kSections)
         for (const char* key : kKeys) {
@@ -52,13 +52,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int s = 0; s < 2; ++s)
         for (int k = 0; k < 4; ++k)
             had[s][k] = vyr_config::Get(kSections[s], kKeys[k], before[s][k]);
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     for (int s = 0; s < 2; ++s)
         for (int k = 0; k < 4; ++k) {
             std::string after;
             if (vyr_config::Get(kSections[s], kKeys[k], after) != had[s][k] || (had[s][k] && after != before[s][k]))
                 std::abort();
         }
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     return 0;
 }

@@ -6,7 +6,7 @@
 
 #include "gui/core/CGUIManager_Generic.h"
 #include "gui/core/CMouse.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 
 namespace gui {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/RwEngine.h"
 #include "engine/RwRaster.h"
 #include "gui/core/CTexture.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "port/device/BgfxD3D9States.h"
 #include "port/gpu/rwgpu.h"
 

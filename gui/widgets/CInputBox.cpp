@@ -17,7 +17,7 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTexture.h"
 #include "gui/core/CTextureManager.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "port/basics/VyrUtf16.h"
 #include "port/input/CSdlTextInput.h"
 #include "port/input/CSdlInputSource.h"
@@ -43,7 +43,7 @@ std::wstring InputBoxCharacters(const wchar_t* text)
     std::wstring out;
     for (const wchar_t* p = text; p && *p; ++p) {
         const uint32_t unit = uint32_t(*p);
-        if (vyr_utf16::EsAlta(unit) && vyr_utf16::EsBaja(uint32_t(p[1]))) {
+        if (vyr_utf16::IsHighSurrogate(unit) && vyr_utf16::IsLowSurrogate(uint32_t(p[1]))) {
             out.push_back(wchar_t(vyr_utf16::Combinar(unit, uint32_t(p[1]))));
             ++p;
         } else
@@ -724,8 +724,8 @@ void CInputBox_Generic::OnKeyDown(CComponent*, CInputDevice*, const CKey& key)
             int count = 1;
             if (m_nCaret > 1 && breakBefore(m_nCaret))
                 count = 2;
-            else if (m_nCaret > 1 && vyr_utf16::EsAlta(uint32_t(text[m_nCaret - 2])) &&
-                     vyr_utf16::EsBaja(uint32_t(text[m_nCaret - 1])))
+            else if (m_nCaret > 1 && vyr_utf16::IsHighSurrogate(uint32_t(text[m_nCaret - 2])) &&
+                     vyr_utf16::IsLowSurrogate(uint32_t(text[m_nCaret - 1])))
                 count = 2;
             const int from = m_nCaret - count;
             PlaceCaret(from);

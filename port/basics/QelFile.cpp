@@ -32,10 +32,10 @@ FILE* SoloRegular(FILE* f, const char* path)
 // not on every open of it.
 void WarnOnce(const std::string& message)
 {
-    static std::mutex cerrojo;
+    static std::mutex guardLock;
     static std::unordered_set<std::string> dichos;
     {
-        const std::lock_guard<std::mutex> lock(cerrojo);
+        const std::lock_guard<std::mutex> lock(guardLock);
         if (!dichos.insert(message).second)
             return;
     }

@@ -4,9 +4,9 @@
 // Departure [prefs-write-checked]: a write error inside the temporary file stops the save before the
 // rename, where the design renames a half-written file over the good one.
 #include "port/basics/VyrConfig.h"
-#include "port/basics/RegistroSistema.h"
+#include "port/basics/SystemLog.h"
 #include "port/basics/VyrRegularFile.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <SDL3/SDL_filesystem.h>
 #include <SDL3/SDL_stdinc.h>
@@ -41,7 +41,7 @@ struct SinMayusculas {
 typedef std::map<std::string, std::string, SinMayusculas> KeyMap;
 typedef std::map<std::string, KeyMap, SinMayusculas> Storage;
 
-const char* const kMigrado = "__migrado__";
+const char* const kMigrated = "__migrado__";
 
 Storage g_store;
 bool g_cargado = false;
@@ -87,7 +87,7 @@ std::string Escapar(const char* s, bool isKey)
     return out;
 }
 
-std::size_t IgualSinEscapar(const std::string& linea, bool escapado)
+std::size_t UnescapedEquals(const std::string& linea, bool escapado)
 {
     if (!escapado)
         return linea.find('=');
@@ -100,7 +100,7 @@ std::size_t IgualSinEscapar(const std::string& linea, bool escapado)
     return std::string::npos;
 }
 
-void TakeLine(std::string linea, std::string& seccion, Storage& destino, bool escapado)
+void TakeLine(std::string linea, std::string& sectionName, Storage& destino, bool escapado)
 {
     if (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
@@ -110,19 +110,19 @@ void TakeLine(std::string linea, std::string& seccion, Storage& destino, bool es
         return;
     if (linea[0] == '[' && linea.back() == ']' && linea.size() >= 2) {
         const std::string nombre = linea.substr(1, linea.size() - 2);
-        seccion = escapado ? Desescapar(nombre) : nombre;
+        sectionName = escapado ? Desescapar(nombre) : nombre;
         return;
     }
-    const std::size_t igual = IgualSinEscapar(linea, escapado);
-    if (igual == std::string::npos)
+    const std::size_t same = UnescapedEquals(linea, escapado);
+    if (same == std::string::npos)
         return;
-    std::string clave = linea.substr(0, igual);
-    std::string valor = linea.substr(igual + 1);
+    std::string clave = linea.substr(0, same);
+    std::string valor = linea.substr(same + 1);
     if (escapado) {
         clave = Desescapar(clave);
         valor = Desescapar(valor);
     }
-    destino[seccion][clave] = valor;
+    destino[sectionName][clave] = valor;
 }
 
 bool LeerIni(FILE* f, Storage& destino, bool escapado)
@@ -134,19 +134,19 @@ bool LeerIni(FILE* f, Storage& destino, bool escapado)
         return false;
     }
     std::string texto;
-    char trozo[4096];
+    char chunk[4096];
     std::size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
-        texto.append(trozo, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        texto.append(chunk, n);
     std::fclose(f);
 
-    std::string seccion;
+    std::string sectionName;
     std::size_t inicio = 0;
     while (inicio < texto.size()) {
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string::npos)
             fin = texto.size();
-        TakeLine(texto.substr(inicio, fin - inicio), seccion, destino, escapado);
+        TakeLine(texto.substr(inicio, fin - inicio), sectionName, destino, escapado);
         inicio = fin + 1;
     }
     return true;
@@ -154,8 +154,8 @@ bool LeerIni(FILE* f, Storage& destino, bool escapado)
 
 bool WriteAll(FILE* f)
 {
-    for (const auto& [seccion, keyList] : g_store) {
-        const std::string sectionHeader = "[" + Escapar(seccion.c_str(), false) + "]\n";
+    for (const auto& [sectionName, keyList] : g_store) {
+        const std::string sectionHeader = "[" + Escapar(sectionName.c_str(), false) + "]\n";
         if (std::fputs(sectionHeader.c_str(), f) == EOF)
             return false;
         for (const auto& [clave, valor] : keyList) {
@@ -172,10 +172,10 @@ void Guardar()
     const std::string ruta = vyr_config::RutaIni();
     // Departure [short-write-fails-save]: a write error inside the temporary file is caught and the
     // rename is not made, so a cut preferences file never replaces the whole one.
-    const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durabilidad::Sincronizada);
+    const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durability::Sincronizada);
     if (r.fallo == vyr_fs::ReplaceStep::Renombrar)
         Aviso("no se pudo escribir " + ruta);
-    else if (!r.Bien())
+    else if (!r.Ok())
         Aviso("no se pudo escribir " + r.temporal);
 }
 
@@ -188,18 +188,18 @@ void Cargar()
     LeerIni(std::fopen(vyr_config::RutaIni().c_str(), "rb"), g_store, true);
 }
 
-void Migrar(const std::string& seccion)
+void Migrar(const std::string& sectionName)
 {
-    KeyMap& marcas = g_store[kMigrado];
-    if (marcas.count(seccion))
+    KeyMap& marcas = g_store[kMigrated];
+    if (marcas.count(sectionName))
         return;
-    marcas[seccion] = "1";
+    marcas[sectionName] = "1";
     Guardar();
 }
 
-const std::string* Find(const std::string& seccion, const std::string& clave)
+const std::string* Find(const std::string& sectionName, const std::string& clave)
 {
-    auto s = g_store.find(seccion);
+    auto s = g_store.find(sectionName);
     if (s == g_store.end())
         return nullptr;
     auto c = s->second.find(clave);
@@ -246,16 +246,16 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
 {
     vyrconfig_detail::Cargar();
     const std::string marca = "ini:" + section;
-    vyrconfig_detail::KeyMap& marcas = vyrconfig_detail::g_store[vyrconfig_detail::kMigrado];
+    vyrconfig_detail::KeyMap& marcas = vyrconfig_detail::g_store[vyrconfig_detail::kMigrated];
     if (marcas.count(marca))
         return 0;
     marcas[marca] = "1"; // before anything else: the import is tried once, even if it fails
 
     int copiadas = 0;
-    vyrconfig_detail::Storage legado;
-    if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legado, false)) {
-        auto origen = legado.find(section);
-        if (origen != legado.end()) {
+    vyrconfig_detail::Storage legacy;
+    if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legacy, false)) {
+        auto origen = legacy.find(section);
+        if (origen != legacy.end()) {
             for (const auto& [clave, valor] : origen->second) {
                 vyrconfig_detail::KeyMap& destino = vyrconfig_detail::g_store[section];
                 if (destino.emplace(clave, valor).second)
@@ -293,7 +293,7 @@ std::string RutaIni()
 } // namespace vyr_config
 
 namespace vyr_config_detail {
-void Descargar()
+void Download()
 {
     vyrconfig_detail::g_store.clear();
     vyrconfig_detail::g_cargado = false;

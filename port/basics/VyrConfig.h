@@ -23,7 +23,7 @@ std::string RutaIni();
 
 namespace vyr_config_detail {
 // Forgets the loaded store, as a new process would; for tests of reloading.
-void Descargar();
+void Download();
 } // namespace vyr_config_detail
 
 // Crash reporting is not set up on this platform; the error-report setup

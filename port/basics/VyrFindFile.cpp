@@ -16,7 +16,7 @@
 #include "port/basics/VyrFsPath.h"
 
 namespace vyrfind_detail {
-struct Busqueda {
+struct Search {
     std::vector<VyrFindData> datos;
     std::size_t siguiente = 0;
 };
@@ -73,30 +73,30 @@ HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
     const std::string carpeta = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
     const std::string mascara = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
 
-    auto busqueda = std::make_unique<vyrfind_detail::Busqueda>();
+    auto search = std::make_unique<vyrfind_detail::Search>();
     if (mascara.find_first_of("*?") == std::string::npos) {
         struct stat st;
         VyrFindData findData;
         if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mascara.c_str(), findData))
-            busqueda->datos.push_back(findData);
+            search->datos.push_back(findData);
     } else
-        vyrfind_detail::Listar(carpeta, mascara, busqueda->datos);
+        vyrfind_detail::Listar(carpeta, mascara, search->datos);
 
-    if (busqueda->datos.empty())
+    if (search->datos.empty())
         return INVALID_HANDLE_VALUE;
-    *data = busqueda->datos[0];
-    busqueda->siguiente = 1;
-    return busqueda.release();
+    *data = search->datos[0];
+    search->siguiente = 1;
+    return search.release();
 }
 
 int VyrFindNextFile(HANDLE handle, VyrFindData* data)
 {
     if (!vyrfind_detail::ValidHandle(handle) || !data)
         return 0;
-    auto* busqueda = static_cast<vyrfind_detail::Busqueda*>(handle);
-    if (busqueda->siguiente >= busqueda->datos.size())
+    auto* search = static_cast<vyrfind_detail::Search*>(handle);
+    if (search->siguiente >= search->datos.size())
         return 0;
-    *data = busqueda->datos[busqueda->siguiente++];
+    *data = search->datos[search->siguiente++];
     return 1;
 }
 
@@ -104,7 +104,7 @@ int VyrFindClose(HANDLE handle)
 {
     if (!vyrfind_detail::ValidHandle(handle))
         return 0;
-    delete static_cast<vyrfind_detail::Busqueda*>(handle);
+    delete static_cast<vyrfind_detail::Search*>(handle);
     return 1;
 }
 

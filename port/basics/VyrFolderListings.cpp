@@ -21,7 +21,7 @@ using vyr_fs_detail::CloseFolder;
 using vyr_fs_detail::Lowercased;
 using vyr_fs_detail::Uppercased;
 
-bool MismoInstante(const timespec& a, const timespec& b)
+bool SameInstant(const timespec& a, const timespec& b)
 {
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
@@ -30,9 +30,9 @@ bool MismoInstante(const timespec& a, const timespec& b)
 // as it was read may change again without its time moving.
 bool Reciente(const timespec& mtime)
 {
-    timespec ahora{};
-    ::clock_gettime(CLOCK_REALTIME, &ahora);
-    return ahora.tv_sec - mtime.tv_sec <= 1;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return now.tv_sec - mtime.tv_sec <= 1;
 }
 } // namespace
 
@@ -51,10 +51,10 @@ void VyrFolderListings::Olvidar()
 namespace {
 bool SameFolder(const struct stat& st, const VyrFolderListings::Listado& listado)
 {
-    return st.st_dev == listado.dispositivo && st.st_ino == listado.inodo && MismoInstante(st.st_mtim, listado.mtime);
+    return st.st_dev == listado.dispositivo && st.st_ino == listado.inode && SameInstant(st.st_mtim, listado.mtime);
 }
 
-const char* EnDisco(const std::string& carpeta)
+const char* OnDisk(const std::string& carpeta)
 {
     return carpeta.empty() ? "." : carpeta.c_str();
 }
@@ -62,7 +62,7 @@ const char* EnDisco(const std::string& carpeta)
 
 bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
 {
-    std::unique_ptr<DIR, CloseFolder> dir(::opendir(EnDisco(carpeta)));
+    std::unique_ptr<DIR, CloseFolder> dir(::opendir(OnDisk(carpeta)));
     if (!dir)
         return false;
     struct stat st;
@@ -70,21 +70,21 @@ bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
         return false;
     out.mtime = st.st_mtim;
     out.dispositivo = st.st_dev;
-    out.inodo = st.st_ino;
+    out.inode = st.st_ino;
     out.reciente = Reciente(st.st_mtim);
     out.names.clear();
     out.plegados.clear();
-    std::vector<std::string> enOrden;
+    std::vector<std::string> ordered;
     while (const dirent* e = ::readdir(dir.get()))
-        enOrden.emplace_back(e->d_name);
-    out.names.insert(enOrden.begin(), enOrden.end());
+        ordered.emplace_back(e->d_name);
+    out.names.insert(ordered.begin(), ordered.end());
     // Each folded name keeps the spelling the search over the folders would
     // pick: all-lower, then all-upper, then the first listed.
-    std::unordered_map<std::string, int> rango;
-    for (const std::string& nombre : enOrden) {
+    std::unordered_map<std::string, int> rank;
+    for (const std::string& nombre : ordered) {
         std::string plegado = Lowercased(nombre);
         const int r = nombre == plegado ? 2 : nombre == Uppercased(nombre) ? 1 : 0;
-        auto [it, newValue] = rango.emplace(plegado, r);
+        auto [it, newValue] = rank.emplace(plegado, r);
         if (newValue || r > it->second) {
             it->second = r;
             out.plegados[std::move(plegado)] = nombre;
@@ -100,7 +100,7 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
         if (!reload)
             return &it->second;
         struct stat st;
-        if (::stat(EnDisco(carpeta), &st) != 0) {
+        if (::stat(OnDisk(carpeta), &st) != 0) {
             m_folders.erase(it);
             return nullptr;
         }
@@ -115,9 +115,9 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
     }
     if (it == m_folders.end() && m_folders.size() >= MAX_FOLDERS)
         m_folders.clear();
-    Listado& guardado = m_folders[carpeta];
-    guardado = std::move(newValue);
-    return &guardado;
+    Listado& saved = m_folders[carpeta];
+    saved = std::move(newValue);
+    return &saved;
 }
 
 // The exact spelling first, as the search over the folders does.
@@ -136,29 +136,29 @@ bool VyrFolderListings::Choose(const Listado& listado, const std::string& nombre
 
 bool VyrFolderListings::Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent)
 {
-    const vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(normalizada);
-    if (partes.componentes.empty() || (!partes.raiz.empty() && partes.raiz.back() != '/'))
+    const vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(normalizada);
+    if (parts.componentes.empty() || (!parts.root.empty() && parts.root.back() != '/'))
         return false; // a bare drive letter: left to the search
-    std::string carpeta = partes.raiz;
-    std::string relativa = partes.raiz;
-    for (const std::string& c : partes.componentes) {
+    std::string carpeta = parts.root;
+    std::string relativa = parts.root;
+    for (const std::string& c : parts.componentes) {
         if (c == "..")
             return false; // a climb makes the folder key ambiguous: left to the search
-        std::string encontrado = c;
+        std::string found = c;
         if (c != ".") {
             const Listado* listado = Obtener(carpeta, reload);
             if (!listado)
                 return false;
-            if (!Choose(*listado, c, encontrado)) {
+            if (!Choose(*listado, c, found)) {
                 // Checked against the folder just now and older than the clock can tell apart: no spelling
                 // of the name is there.
                 if (absent && reload && !listado->reciente)
                     *absent = true;
                 return false;
             }
-            carpeta = vyr_fs_detail::Unir(carpeta, encontrado);
+            carpeta = vyr_fs_detail::Unir(carpeta, found);
         }
-        relativa = vyr_fs_detail::Unir(relativa, encontrado);
+        relativa = vyr_fs_detail::Unir(relativa, found);
     }
     resuelta = relativa;
     return true;

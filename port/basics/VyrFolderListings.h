@@ -29,7 +29,7 @@ public:
     struct Listado {
         timespec mtime{};
         dev_t dispositivo = 0;
-        ino_t inodo = 0;
+        ino_t inode = 0;
         bool reciente = false; // changed within the clock's resolution of the reading
         std::unordered_set<std::string> names;
         std::unordered_map<std::string, std::string> plegados; // folded -> the spelling a search would pick

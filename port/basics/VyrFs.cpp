@@ -30,7 +30,7 @@ bool EqualIgnoringCase(const char* a, std::size_t la, const std::string& b)
     return true;
 }
 
-bool Existe(const std::string& ruta)
+bool Exists(const std::string& ruta)
 {
     struct stat st;
     return ::lstat(ruta.c_str(), &st) == 0;
@@ -41,13 +41,13 @@ bool FindByListing(const std::string& carpeta, const std::string& nombre, std::s
 bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
 {
     if (exacta) {
-        if (!Existe(vyr_fs_detail::Unir(carpeta, nombre)))
+        if (!Exists(vyr_fs_detail::Unir(carpeta, nombre)))
             return false;
         out = nombre;
         return true;
     }
     for (const std::string& candidato : {Lowercased(nombre), Uppercased(nombre)}) {
-        if (candidato != nombre && Existe(vyr_fs_detail::Unir(carpeta, candidato))) {
+        if (candidato != nombre && Exists(vyr_fs_detail::Unir(carpeta, candidato))) {
             out = candidato;
             return true;
         }
@@ -74,21 +74,21 @@ bool FindByListing(const std::string& carpeta, const std::string& nombre, std::s
 namespace vyr_fs_detail {
 FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta)
 {
-    PathParts partes = Partir(normalizada);
-    if (partes.componentes.empty() || partes.componentes.back() == "." || partes.componentes.back() == "..") {
+    PathParts parts = Partir(normalizada);
+    if (parts.componentes.empty() || parts.componentes.back() == "." || parts.componentes.back() == "..") {
         if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada) {
             errno = ENOENT;
             return nullptr;
         }
         return std::fopen(resuelta.c_str(), modo);
     }
-    const std::string lastPart = partes.componentes.back();
-    partes.componentes.pop_back();
-    std::string carpeta = partes.raiz;
-    for (const std::string& c : partes.componentes)
+    const std::string lastPart = parts.componentes.back();
+    parts.componentes.pop_back();
+    std::string carpeta = parts.root;
+    for (const std::string& c : parts.componentes)
         carpeta = Unir(carpeta, c);
-    std::string resolvedFolder = partes.raiz;
-    if (!partes.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
+    std::string resolvedFolder = parts.root;
+    if (!parts.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
         errno = ENOENT;
         return nullptr;
     }
@@ -107,12 +107,12 @@ FILE* OpenResolving(const std::string& normalizada, const char* modo, std::strin
         if (errno != ENOENT)
             return nullptr;
     }
-    std::string encontrado;
-    if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, encontrado)) {
+    std::string found;
+    if (!vyrfs_detail::FindByListing(resolvedFolder, lastPart, found)) {
         errno = ENOENT;
         return nullptr;
     }
-    resuelta = Unir(resolvedFolder, encontrado);
+    resuelta = Unir(resolvedFolder, found);
     return std::fopen(resuelta.c_str(), modo);
 }
 } // namespace vyr_fs_detail
@@ -153,11 +153,11 @@ bool CoincideComodin(const char* pattern, const char* name)
     const char* p = pattern;
     const char* n = name;
     const char* estrella = nullptr;
-    const char* tras_estrella = nullptr;
+    const char* after_star = nullptr;
     while (*n) {
         if (*p == '*') {
             estrella = p;
-            tras_estrella = n;
+            after_star = n;
             ++p;
             continue;
         }
@@ -169,7 +169,7 @@ bool CoincideComodin(const char* pattern, const char* name)
         if (!estrella)
             return false;
         p = estrella + 1;
-        n = ++tras_estrella;
+        n = ++after_star;
     }
     while (*p == '*')
         ++p;
@@ -178,27 +178,27 @@ bool CoincideComodin(const char* pattern, const char* name)
 
 bool ExisteExacta(const std::string& path)
 {
-    vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
-    std::string actual = partes.raiz;
-    for (const std::string& c : partes.componentes) {
-        std::string encontrado = c;
-        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado))
+    vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(Normalizar(path));
+    std::string actual = parts.root;
+    for (const std::string& c : parts.componentes) {
+        std::string found = c;
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found))
             return false;
-        actual = vyr_fs_detail::Unir(actual, encontrado);
+        actual = vyr_fs_detail::Unir(actual, found);
     }
     return true;
 }
 
 bool ResolverInsensible(const std::string& path, std::string& out)
 {
-    vyr_fs_detail::PathParts partes = vyr_fs_detail::Partir(Normalizar(path));
-    std::string actual = partes.raiz;
-    for (const std::string& c : partes.componentes) {
-        std::string encontrado = c;
-        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, encontrado) &&
-            !vyrfs_detail::BuscarEnCarpeta(actual, c, false, encontrado))
+    vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(Normalizar(path));
+    std::string actual = parts.root;
+    for (const std::string& c : parts.componentes) {
+        std::string found = c;
+        if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found) &&
+            !vyrfs_detail::BuscarEnCarpeta(actual, c, false, found))
             return false;
-        actual = vyr_fs_detail::Unir(actual, encontrado);
+        actual = vyr_fs_detail::Unir(actual, found);
     }
     out = actual;
     return true;

@@ -1,28 +1,28 @@
 // Splitting and joining normalised paths, and the layer's warning line.
 #include "port/basics/VyrFsPath.h"
-#include "port/basics/RegistroSistema.h"
+#include "port/basics/SystemLog.h"
 
 #include <cstdio>
 
 namespace vyr_fs_detail {
 PathParts Partir(const std::string& normalizada)
 {
-    PathParts partes;
+    PathParts parts;
     std::size_t i = 0;
     if (normalizada.size() >= 2 && normalizada[1] == ':')
         i = 2;
     while (i < normalizada.size() && normalizada[i] == '/')
         ++i;
-    partes.raiz = normalizada.substr(0, i);
+    parts.root = normalizada.substr(0, i);
     while (i < normalizada.size()) {
         std::size_t fin = normalizada.find('/', i);
         if (fin == std::string::npos)
             fin = normalizada.size();
         if (fin > i)
-            partes.componentes.emplace_back(normalizada, i, fin - i);
+            parts.componentes.emplace_back(normalizada, i, fin - i);
         i = fin + 1;
     }
-    return partes;
+    return parts;
 }
 
 std::string Unir(const std::string& carpeta, const std::string& nombre)

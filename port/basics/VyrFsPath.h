@@ -9,7 +9,7 @@
 
 namespace vyr_fs_detail {
 struct PathParts {
-    std::string raiz;                     // drive prefix and leading separators
+    std::string root;                     // drive prefix and leading separators
     std::vector<std::string> componentes; // non-empty pieces in order
 };
 

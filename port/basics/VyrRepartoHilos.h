@@ -11,11 +11,11 @@
 namespace vyr_fs {
 
 // Calls `job(i)` once for every i below `cuantos`, on one thread for every
-// `porHilo` items and at most `maximo`; returns when every call has returned.
+// `perThread` items and at most `maximo`; returns when every call has returned.
 template <class Job>
-void RepartirEnHilos(std::size_t cuantos, std::size_t porHilo, std::size_t maximo, const Job& job)
+void RepartirEnHilos(std::size_t cuantos, std::size_t perThread, std::size_t maximo, const Job& job)
 {
-    const std::size_t hilos = std::min(maximo, (cuantos + porHilo - 1) / porHilo);
+    const std::size_t hilos = std::min(maximo, (cuantos + perThread - 1) / perThread);
     std::atomic<std::size_t> siguiente{0};
     const auto trabajar = [&] {
         for (std::size_t i; (i = siguiente.fetch_add(1)) < cuantos;)

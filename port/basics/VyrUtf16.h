@@ -5,11 +5,11 @@
 #include <cstdint>
 
 namespace vyr_utf16 {
-constexpr bool EsAlta(std::uint32_t unidad)
+constexpr bool IsHighSurrogate(std::uint32_t unidad)
 {
     return unidad >= 0xD800 && unidad <= 0xDBFF;
 }
-constexpr bool EsBaja(std::uint32_t unidad)
+constexpr bool IsLowSurrogate(std::uint32_t unidad)
 {
     return unidad >= 0xDC00 && unidad <= 0xDFFF;
 }
@@ -25,21 +25,21 @@ constexpr bool EsEscalar(std::int64_t cp)
 }
 
 // The code point of a high and a low surrogate.
-constexpr std::uint32_t Combinar(std::uint32_t alta, std::uint32_t baja)
+constexpr std::uint32_t Combinar(std::uint32_t high, std::uint32_t low)
 {
-    return 0x10000 + ((alta - 0xD800) << 10) + (baja - 0xDC00);
+    return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }
 
 // Whether the code point needs a pair, and the two halves of one that does.
-constexpr bool NecesitaPar(std::uint32_t cp)
+constexpr bool NeedsPair(std::uint32_t cp)
 {
     return cp > 0xFFFF;
 }
-constexpr std::uint16_t Alta(std::uint32_t cp)
+constexpr std::uint16_t HighSurrogate(std::uint32_t cp)
 {
     return static_cast<std::uint16_t>(0xD800 + ((cp - 0x10000) >> 10));
 }
-constexpr std::uint16_t Baja(std::uint32_t cp)
+constexpr std::uint16_t LowSurrogate(std::uint32_t cp)
 {
     return static_cast<std::uint16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
 }

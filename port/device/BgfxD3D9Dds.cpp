@@ -37,7 +37,7 @@ uint64_t dataSize(const uint8_t* headerData)
 {
     texload_texture t{};
     // The header alone: the reader stops at the first level, past the end.
-    if (tl_abrir_dds(headerData, kHeaderSize, &t) != TEXLOAD_TRUNCADO || t.pixelFormat == 0 || t.mips == 0)
+    if (tl_abrir_dds(headerData, kHeaderSize, &t) != TEXLOAD_TRUNCATED || t.pixelFormat == 0 || t.mips == 0)
         return 0;
     uint64_t total = 0;
     for (uint32_t m = 0; m < t.mips; ++m) {
@@ -74,7 +74,7 @@ bool blockHasAlpha(const uint8_t* b, uint32_t ancho, uint32_t alto)
     return false;
 }
 
-bool dxt1ConAlfa(const texload_texture* t)
+bool dxt1WithAlpha(const texload_texture* t)
 {
     for (uint32_t m = 0; m < t->mips; ++m) {
         const texload_level& n = t->mip_levels[0][m];
@@ -142,7 +142,7 @@ bool BrwDdsConAlpha(const texload_texture* decoded, uint32_t pixelFormatFlags, u
     case TL_A4R4G4B4:
     case TL_A8:
     case TL_A8L8: return true;
-    case TL_BC1: return dxt1ConAlfa(decoded);
+    case TL_BC1: return dxt1WithAlpha(decoded);
     default: return false;
     }
 }
@@ -165,8 +165,8 @@ extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream)
     texload_texture t;
     if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.caras != 1)
         return fallar();
-    const bool alfa = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
-    const int32_t flags = rwRASTERTYPETEXTURE | (alfa ? 0x0500 : 0x0600) | (t.mips > 1 ? rwRASTERFORMATMIPMAP : 0);
+    const bool alpha = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
+    const int32_t flags = rwRASTERTYPETEXTURE | (alpha ? 0x0500 : 0x0600) | (t.mips > 1 ? rwRASTERFORMATMIPMAP : 0);
     RwRaster* raster = RwRasterCreate(int32_t(t.ancho), int32_t(t.alto), 32, flags);
     if (!raster)
         return nullptr;

@@ -259,7 +259,7 @@ F slot(unsigned n)
     return reinterpret_cast<F>(s_vtbl().slots[n]);
 }
 
-bool puedeDespachar(unsigned n)
+bool canDispatch(unsigned n)
 {
     return flags().alive && flags().depth == 0 && s_vtbl().slots[n];
 }
@@ -267,7 +267,7 @@ bool puedeDespachar(unsigned n)
 template <typename F, typename... A>
 int despachar(unsigned n, A... args)
 {
-    if (!puedeDespachar(n))
+    if (!canDispatch(n))
         return 0;
     flags().lastDispatch = slot<F>(n)(&s_device(), args...);
     return 1;
@@ -298,7 +298,7 @@ void _rwBgfxD3D9DeviceVivo(int alive)
 
 int _rwBgfxD3D9DispatchSetRenderState(DWORD state, DWORD value)
 {
-    if (!puedeDespachar(57))
+    if (!canDispatch(57))
         return 0;
     slot<BgfxDevSetRenderState>(57)(&s_device(), state, value);
     return 1;
@@ -306,7 +306,7 @@ int _rwBgfxD3D9DispatchSetRenderState(DWORD state, DWORD value)
 
 int _rwBgfxD3D9DispatchSetTextureStageState(DWORD stage, DWORD state, DWORD value)
 {
-    if (!puedeDespachar(67))
+    if (!canDispatch(67))
         return 0;
     slot<BgfxDevSetTextureStageState>(67)(&s_device(), stage, state, value);
     return 1;
@@ -314,7 +314,7 @@ int _rwBgfxD3D9DispatchSetTextureStageState(DWORD stage, DWORD state, DWORD valu
 
 int _rwBgfxD3D9DispatchSetTexture(DWORD stage, void* texture)
 {
-    if (!puedeDespachar(65))
+    if (!canDispatch(65))
         return 0;
     ++flags().textureDepth;
     slot<BgfxDevSetTexture>(65)(&s_device(), stage, texture);

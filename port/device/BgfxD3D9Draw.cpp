@@ -33,7 +33,7 @@ struct DeviceBindings {
 
 struct Hooks {
     BgfxTnlBefore before = nullptr;
-    BgfxTnlDespues after = nullptr;
+    BgfxTnlAfter after = nullptr;
     int lastResult = 0;
 };
 
@@ -256,7 +256,7 @@ int _rwD3D9DrawIndexedPrimitive(DWORD type, INT baseVertex, UINT minIndex, UINT 
     });
 }
 
-void _rwBgfxSetTnlGanchos(BgfxTnlBefore before, BgfxTnlDespues after)
+void _rwBgfxSetTnlGanchos(BgfxTnlBefore before, BgfxTnlAfter after)
 {
     hooks() = Hooks{before, after};
 }

@@ -13,7 +13,7 @@ struct RwGpuVertexFormat;
 // draw's vertex format and may end it (0); the after-hook's answer replaces
 // the draw's result.
 using BgfxTnlBefore = int (*)(const RwGpuVertexFormat* format);
-using BgfxTnlDespues = int (*)(int result);
+using BgfxTnlAfter = int (*)(int result);
 using BgfxBeforeIndexedDraw = void (*)(DWORD type, INT baseVertex, UINT minIndex, UINT vertexCount,
                                             UINT startIndex, UINT primitiveCount);
 
@@ -36,7 +36,7 @@ int _rwD3D9DrawPrimitive(DWORD type, UINT startVertex, UINT primitiveCount);
 int _rwD3D9DrawIndexedPrimitive(DWORD type, INT baseVertex, UINT minIndex, UINT vertexCount, UINT startIndex,
                                 UINT primitiveCount);
 
-void _rwBgfxSetTnlGanchos(BgfxTnlBefore before, BgfxTnlDespues after);
+void _rwBgfxSetTnlGanchos(BgfxTnlBefore before, BgfxTnlAfter after);
 void _rwBgfxD3D9BufReset(void);
 
 } // extern "C"

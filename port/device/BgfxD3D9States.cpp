@@ -82,7 +82,7 @@ uint32_t valor(void* v)
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(v));
 }
 
-bool enRango(uint32_t v, uint32_t lo, uint32_t hi)
+bool inRange(uint32_t v, uint32_t lo, uint32_t hi)
 {
     return v >= lo && v <= hi;
 }
@@ -255,7 +255,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         return 1;
     }
     case 2:
-        if (!enRango(v, 1, 4))
+        if (!inRange(v, 1, 4))
             return 0;
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_ADDRESSU, v);
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_ADDRESSV, v);
@@ -263,7 +263,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         return 1;
     case 3:
     case 4:
-        if (!enRango(v, 1, 4))
+        if (!inRange(v, 1, 4))
             return 0;
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, state == 3 ? RWGPU_SAMP_ADDRESSU : RWGPU_SAMP_ADDRESSV, v);
         break;
@@ -278,13 +278,13 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         return 1;
     }
     case 7:
-        if (!enRango(v, 1, 2))
+        if (!inRange(v, 1, 2))
             return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_SHADEMODE, v);
         break;
     case 9: {
         static const uint32_t pares[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
-        if (!enRango(v, 1, 6))
+        if (!inRange(v, 1, 6))
             return 0;
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MINFILTER, pares[v][0]);
         rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MAGFILTER, pares[v][0]);
@@ -293,7 +293,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
     }
     case 10:
     case 11:
-        if (!enRango(v, 1, 11))
+        if (!inRange(v, 1, 11))
             return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, state == 10 ? RWGPU_RS_SRCBLEND : RWGPU_RS_DESTBLEND, v);
         break;
@@ -309,7 +309,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         return 1;
     case 15: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGCOLOR, v); break;
     case 16: {
-        if (!enRango(v, 1, 3))
+        if (!inRange(v, 1, 3))
             return 0;
         static const uint32_t tabla[4] = {RWGPU_FOG_NONE, RWGPU_FOG_LINEAR, RWGPU_FOG_EXP, RWGPU_FOG_EXP2};
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGTABLEMODE, tabla[v]);
@@ -326,7 +326,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         return 1;
     }
     case 20:
-        if (!enRango(v, 1, 3))
+        if (!inRange(v, 1, 3))
             return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_CULLMODE, v);
         break;
@@ -337,12 +337,12 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
     case 22:
     case 23:
     case 24:
-        if (!enRango(v, 1, 8))
+        if (!inRange(v, 1, 8))
             return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILFAIL + (state - 22), v);
         break;
     case 25:
-        if (!enRango(v, 1, 8))
+        if (!inRange(v, 1, 8))
             return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILFUNC, v);
         break;
@@ -350,7 +350,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
     case 27:
     case 28: rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_STENCILREF + (state - 26), v); break;
     case 29:
-        if (!enRango(v, 1, 8))
+        if (!inRange(v, 1, 8))
             return 0;
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHAFUNC, v);
         s.state[29] = v;

@@ -123,7 +123,7 @@ void defaultState()
     r(RWGPU_RS_NORMALIZENORMALS, 0);
 }
 
-bool arrancar()
+bool start()
 {
     DeviceState& d = deviceState();
     RwGpuPlatform p{d.window ? 3u : 0u, d.window, nullptr, d.backend};
@@ -140,7 +140,7 @@ bool arrancar()
     return true;
 }
 
-void parar()
+void stop()
 {
     DeviceState& d = deviceState();
     if (!d.started)
@@ -152,7 +152,7 @@ void parar()
     d.started = false;
 }
 
-void llenarEstandar(RwStandardFunc* tabla, int32_t n)
+void fillStandard(RwStandardFunc* tabla, int32_t n)
 {
     for (int32_t i = 0; i < n; ++i)
         tabla[i] = &BgfxNoStandard;
@@ -260,8 +260,8 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number)
     switch (request) {
     case 0: d.window = in ? *static_cast<void**>(in) : nullptr; return 1;
     case 1: d.window = nullptr; return 1;
-    case 2: return arrancar() ? 1 : 0;
-    case 3: parar(); return 1;
+    case 2: return start() ? 1 : 0;
+    case 3: stop(); return 1;
     case 4:
         if (out)
             std::memcpy(out, &bloque(), sizeof(RwEngineDevice));
@@ -292,7 +292,7 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number)
         return 1;
     case 11:
         if (out)
-            llenarEstandar(static_cast<RwStandardFunc*>(out), number);
+            fillStandard(static_cast<RwStandardFunc*>(out), number);
         return 1;
     case 13:
         if (out)

@@ -48,13 +48,13 @@ int32_t BgfxIm2DDraw(RwGpuPrim prim, const void* vertices, int32_t count, const 
     // pixel centres at the rasteriser's 1/256 precision.
     (void)_rwBgfxTnlActiva();
     const float d = 0.49609375f;
-    std::vector<BgfxIm2DVertex> copia(static_cast<const BgfxIm2DVertex*>(vertices),
+    std::vector<BgfxIm2DVertex> copy(static_cast<const BgfxIm2DVertex*>(vertices),
                                       static_cast<const BgfxIm2DVertex*>(vertices) + count);
-    for (BgfxIm2DVertex& v : copia) {
+    for (BgfxIm2DVertex& v : copy) {
         v.x += d + float(ox);
         v.y += d + float(oy);
     }
-    return rwgpuDrawImmediate(prim, &f, copia.data(), unsigned(count), indices, unsigned(indices ? indexCount : 0));
+    return rwgpuDrawImmediate(prim, &f, copy.data(), unsigned(count), indices, unsigned(indices ? indexCount : 0));
 }
 
 } // namespace bgfxim2d_detail

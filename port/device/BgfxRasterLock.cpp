@@ -105,8 +105,8 @@ int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode)
         const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
                              raster->offsetY + raster->height};
         const unsigned id = RwBgfxRasterGetTextureId(superior(raster));
-        const unsigned lectura = rwgpuReadback(id, rect, raster->pixels, unsigned(raster->stride));
-        if (!lectura || !rwgpuReadbackWait(lectura)) {
+        const unsigned read = rwgpuReadback(id, rect, raster->pixels, unsigned(raster->stride));
+        if (!read || !rwgpuReadbackWait(read)) {
             _rwErrorReport(2);
             restaurar(raster, e);
             *static_cast<uint8_t**>(out) = nullptr;

@@ -331,7 +331,7 @@ bool ArmarGpu(const RxD3D9ResEntryHeader& h, const RpSkinPlan& plan, const RwMat
     RwvsState& d = s.descriptor;
     const RwGpuShadow* sh = rwgpuGetShadow();
     rwvsEstadoDesdeSombra(sh, &d);
-    d.color0 = d.normales = d.texCoordSets = d.pesos = d.huesos = 0;
+    d.color0 = d.normales = d.texCoordSets = d.pesos = d.bones = 0;
     uint32_t n = 0;
     const D3DVERTEXELEMENT9* e = _rwBgfxVertexDeclarationElements(h.vertexDeclaration, &n);
     for (uint32_t i = 0; e && i + 1 < n; ++i) {
@@ -343,8 +343,8 @@ bool ArmarGpu(const RxD3D9ResEntryHeader& h, const RpSkinPlan& plan, const RwMat
             ++d.texCoordSets;
     }
     d.pesos = plan.weightsPerVertex;
-    d.huesos = plan.paletteSize;
-    std::memcpy(d.matricesHuesos, pal, std::min<size_t>(plan.paletteSize, std::size(d.matricesHuesos)) * 64);
+    d.bones = plan.paletteSize;
+    std::memcpy(d.boneMatrices, pal, std::min<size_t>(plan.paletteSize, std::size(d.boneMatrices)) * 64);
     const float depth[4] = {sh->viewport.minZ, sh->viewport.maxZ, float(sh->render[RWGPU_RS_DEPTHBIAS]), 0.0f};
     char message[160] = {};
     uint32_t key = 0;

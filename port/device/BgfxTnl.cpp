@@ -18,7 +18,7 @@ struct Profile {
     const char* dir;
 };
 constexpr Profile kPerfiles[] = {{2, "dxbc"}, {3, "dxbc"}, {4, "spirv"}, {6, "glsl"}, {5, "essl"}};
-constexpr uint32_t kRechazosImpresos = 8;
+constexpr uint32_t kRejectsPrinted = 8;
 
 struct Tnl {
     bool open = false;
@@ -52,13 +52,13 @@ bool readAll(const char* path, std::vector<uint8_t>& out)
     return ok && !out.empty();
 }
 
-int cargador(void*, uint32_t parte, const RwvsBlob** blobs, uint32_t* count)
+int cargador(void*, uint32_t part, const RwvsBlob** blobs, uint32_t* count)
 {
     Tnl& t = tnl();
     t.blobs.clear();
     char path[1024];
     for (size_t i = 0; i < std::size(kPerfiles); ++i) {
-        BgfxTnlProgramPath(kPerfiles[i].dir, parte, path, sizeof(path));
+        BgfxTnlProgramPath(kPerfiles[i].dir, part, path, sizeof(path));
         if (readAll(path, t.buffers[i]))
             t.blobs.push_back(RwvsBlob{kPerfiles[i].renderer, t.buffers[i].data(), uint32_t(t.buffers[i].size())});
     }
@@ -73,7 +73,7 @@ bool belongsToContext(uint32_t program)
 {
     if (!program)
         return false;
-    for (uint32_t p : tnl().context.programas)
+    for (uint32_t p : tnl().context.programs)
         if (p == program)
             return true;
     return false;
@@ -103,7 +103,7 @@ int Antes(const RwGpuVertexFormat* format)
     uint32_t descriptor = 0;
     if (rwvsRwgpuAplicarZ(&t.context, &s, depth, &descriptor, msg, sizeof(msg)))
         return 1;
-    if (t.rejections++ < kRechazosImpresos)
+    if (t.rejections++ < kRejectsPrinted)
         std::fprintf(stderr, "rwgpu bgfxtnl: draw rechazado, descriptor 0x%08x: %s\n", descriptor, msg);
     return 0;
 }
@@ -129,12 +129,12 @@ uint32_t BgfxTnlRejections()
     return tnl().rejections;
 }
 
-void BgfxTnlProgramPath(const char* profile, uint32_t parte, char* out, uint32_t size)
+void BgfxTnlProgramPath(const char* profile, uint32_t part, char* out, uint32_t size)
 {
     if (const char* dir = std::getenv("RWGPU_RWVS_DIR"))
-        std::snprintf(out, size, "%s/%s/rwvs_%08x.bin", dir, profile, parte);
+        std::snprintf(out, size, "%s/%s/rwvs_%08x.bin", dir, profile, part);
     else
-        std::snprintf(out, size, "%s/rwvs_ffp/%s/rwvs_%08x.bin", ".", profile, parte);
+        std::snprintf(out, size, "%s/rwvs_ffp/%s/rwvs_%08x.bin", ".", profile, part);
 }
 
 extern "C" {

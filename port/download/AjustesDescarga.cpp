@@ -8,7 +8,7 @@ namespace vyr {
 namespace ajustesdescarga_detail {
 
 // The stored setting: section "Descarga", key "urlDatos" of the preferences.
-std::string UrlGuardada()
+std::string SavedUrl()
 {
     std::string url;
     vyr_config::Get("Descarga", "urlDatos", url);
@@ -19,11 +19,11 @@ std::string UrlGuardada()
 
 std::string ServerDataUrl()
 {
-    const char* entorno = std::getenv("VYR_DATOS_URL");
-    if (entorno && *entorno)
-        return entorno;
-    const std::string guardada = ajustesdescarga_detail::UrlGuardada();
-    return guardada.empty() ? std::string(kDefaultDataUrl) : guardada;
+    const char* env = std::getenv("VYR_DATOS_URL");
+    if (env && *env)
+        return env;
+    const std::string saved = ajustesdescarga_detail::SavedUrl();
+    return saved.empty() ? std::string(kDefaultDataUrl) : saved;
 }
 
 namespace ajustesdescarga_detail {
@@ -31,9 +31,9 @@ namespace ajustesdescarga_detail {
 // A value from the environment, else its default. The download's threads
 // write the default configuration, so this reads no preference store (that
 // would reach SDL from a thread SDL does not clean up).
-std::string Ajuste(const char* entorno, const char* defaults)
+std::string Setting(const char* env, const char* defaults)
 {
-    if (const char* v = std::getenv(entorno); v && *v)
+    if (const char* v = std::getenv(env); v && *v)
         return v;
     return defaults;
 }
@@ -42,22 +42,22 @@ std::string Ajuste(const char* entorno, const char* defaults)
 
 std::string DefaultServerHost()
 {
-    return ajustesdescarga_detail::Ajuste("VYR_SERVIDOR_HOST", "127.0.0.1");
+    return ajustesdescarga_detail::Setting("VYR_SERVIDOR_HOST", "127.0.0.1");
 }
 
 std::string DefaultServerPort()
 {
-    return ajustesdescarga_detail::Ajuste("VYR_SERVIDOR_PUERTO", "20200");
+    return ajustesdescarga_detail::Setting("VYR_SERVIDOR_PUERTO", "20200");
 }
 
 std::string DefaultReportHost()
 {
-    return ajustesdescarga_detail::Ajuste("VYR_INFORMES_HOST", "127.0.0.1");
+    return ajustesdescarga_detail::Setting("VYR_INFORMES_HOST", "127.0.0.1");
 }
 
 std::string DefaultReportPort()
 {
-    return ajustesdescarga_detail::Ajuste("VYR_INFORMES_PUERTO", "9999");
+    return ajustesdescarga_detail::Setting("VYR_INFORMES_PUERTO", "9999");
 }
 
 } // namespace vyr

@@ -12,7 +12,7 @@
 namespace vyr {
 
 struct ContextoDescarga {
-    const Manifiesto* manifiesto = nullptr;
+    const Manifiesto* manifest = nullptr;
     std::vector<bool> pendientes;
     std::atomic<uint64_t> siguiente{0};
     std::atomic<bool> fallo{false};

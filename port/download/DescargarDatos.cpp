@@ -3,7 +3,7 @@
 // trusted only when the saved manifest is valid and of the local version, and
 // the finishing files are replaced atomically, manifest first, version last.
 #include "port/download/DescargarDatos.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/ContextoDescarga.h"
 #include "port/download/Trabajador.h"
 #include "port/basics/VyrRepartoHilos.h"
@@ -25,12 +25,12 @@ constexpr size_t kManifestLimit = 268435456;
 struct ManifestRequest {
     bool exito = false;
     CabeceraHttp httpHeader;
-    std::string cuerpo;
+    std::string body;
     std::string reason;
 };
 
 struct StatePaths {
-    std::string version, etag, estado, manifiesto, ceros;
+    std::string version, etag, estado, manifest, ceros;
 };
 
 void Registrar(const OpcionesDescarga& op, const std::string& linea)
@@ -45,8 +45,8 @@ ManifestRequest RequestManifest(RedDescarga& red, const std::string& url, const 
     const SumideroDescarga sumidero = [&p](const uint8_t* bytes, size_t n) {
         if (p.httpHeader.codigo != 200)
             return true;
-        p.cuerpo.append(reinterpret_cast<const char*>(bytes), n);
-        return p.cuerpo.size() < kManifestLimit;
+        p.body.append(reinterpret_cast<const char*>(bytes), n);
+        return p.body.size() < kManifestLimit;
     };
     p.httpHeader.codigo = 0;
     p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.reason);
@@ -76,34 +76,34 @@ std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vecto
 // Departure [state-lines-carry-file-time]: the state file is rewritten here, where it would only grow.
 int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& revisados)
 {
-    StateLines cambios;
+    StateLines changes;
     int64_t leidos = 0;
     for (size_t i = 0; i < revisados.size(); ++i) {
-        leidos += revisados[i].leido ? 1 : 0;
-        if (revisados[i].renovar)
-            cambios[m.archivos[i].ruta] =
-                revisados[i].bien ? StateLine(m.archivos[i].sha, revisados[i].stamp) : StateLine{};
+        leidos += revisados[i].read ? 1 : 0;
+        if (revisados[i].renew)
+            changes[m.archivos[i].ruta] =
+                revisados[i].ok ? StateLine(m.archivos[i].sha, revisados[i].stamp) : StateLine{};
     }
-    if (!cambios.empty())
-        CompactState(rutas.estado, m, cambios);
+    if (!changes.empty())
+        CompactState(rutas.estado, m, changes);
     return leidos;
 }
 
-enum class Revision { Vigente, Danado, SinGuardado };
+enum class Revision { Vigente, Damaged, Unsaved };
 
-Revision RevisarTras304(const StatePaths& rutas, const std::string& carpeta, const std::string& versionLocal,
+Revision CheckAfter304(const StatePaths& rutas, const std::string& carpeta, const std::string& versionLocal,
                         int64_t& leidos)
 {
     std::string texto;
-    Manifiesto guardado;
-    if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado) || guardado.version != versionLocal)
-        return Revision::SinGuardado;
+    Manifiesto saved;
+    if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved) || saved.version != versionLocal)
+        return Revision::Unsaved;
     const std::vector<CheckedFile> revisados =
-        CheckFiles(carpeta, guardado.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
-    leidos += RenewLines(rutas, guardado, revisados);
-    return std::all_of(revisados.begin(), revisados.end(), [](const CheckedFile& r) { return r.bien; })
+        CheckFiles(carpeta, saved.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
+    leidos += RenewLines(rutas, saved, revisados);
+    return std::all_of(revisados.begin(), revisados.end(), [](const CheckedFile& r) { return r.ok; })
                ? Revision::Vigente
-               : Revision::Danado;
+               : Revision::Damaged;
 }
 
 // Departure [short-write-fails-save]: a manifest or version not fully on disk fails the download,
@@ -131,14 +131,14 @@ void ReportFinalFailure(ResultadoDescarga& res, const std::string& ruta)
 std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiesto& newer)
 {
     std::string texto;
-    Manifiesto guardado;
-    if (!LeerTexto(rutas.manifiesto, texto) || !LeerManifiesto(texto, guardado))
+    Manifiesto saved;
+    if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved))
         return {};
     std::unordered_set<std::string> listadas;
     for (const ArchivoManifiesto& a : newer.archivos)
         listadas.insert(a.ruta);
     std::vector<std::string> retiradas;
-    for (const ArchivoManifiesto& a : guardado.archivos)
+    for (const ArchivoManifiesto& a : saved.archivos)
         if (!listadas.count(a.ruta))
             retiradas.push_back(a.ruta);
     return retiradas;
@@ -168,7 +168,7 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
             vigentes.insert(id);
     }
     const fs::path carpeta = fs::path(op.carpeta).lexically_normal();
-    int64_t quitados = 0;
+    int64_t removed = 0;
     for (const std::string& ruta : retiradas) {
         const fs::path final = JoinPath(op.carpeta, ruta);
         std::error_code ec;
@@ -177,14 +177,14 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
         if (!identidad(final, id) || vigentes.count(id) || !fs::is_regular_file(fs::symlink_status(final, ec)))
             continue;
         if (fs::remove(final, ec))
-            ++quitados;
+            ++removed;
         for (fs::path padre = final.lexically_normal().parent_path();
              padre != carpeta && padre.string().size() > carpeta.string().size(); padre = padre.parent_path())
             if (!fs::remove(padre, ec)) // only an empty folder goes
                 break;
     }
-    if (quitados > 0)
-        Registrar(op, std::to_string(quitados) + " archivos que el manifiesto ya no lista, quitados");
+    if (removed > 0)
+        Registrar(op, std::to_string(removed) + " archivos que el manifiesto ya no lista, quitados");
 }
 
 // The dropped entries that stand where the new manifest puts a file or needs a
@@ -210,13 +210,13 @@ std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<
 }
 
 void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
-                       const std::string& cuerpo, const std::string& newEtag, const std::vector<std::string>& retiradas,
+                       const std::string& body, const std::string& newEtag, const std::vector<std::string>& retiradas,
                        ResultadoDescarga& res)
 {
     // Manifest before ETag before version: a crash in between leaves a version
     // that does not match the saved manifest, which the next run refetches.
-    if (!WriteFinal(op, rutas.manifiesto, cuerpo))
-        return ReportFinalFailure(res, rutas.manifiesto);
+    if (!WriteFinal(op, rutas.manifest, body))
+        return ReportFinalFailure(res, rutas.manifest);
     if (!newEtag.empty()) {
         WriteFinal(op, rutas.etag, newEtag);
     } else {
@@ -238,7 +238,7 @@ void Transferir(RedDescarga& red, const OpcionesDescarga& op, const StatePaths& 
                 bool& fallo)
 {
     ContextoDescarga ctx;
-    ctx.manifiesto = &m;
+    ctx.manifest = &m;
     ctx.pendientes = std::move(pendientes);
     ctx.faltan = faltan;
     ctx.red = &red;
@@ -292,11 +292,11 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 
     ManifestRequest manifestRequest;
     for (int pase = 0; pase < 2; ++pase) {
-        const std::string etagEnviado = etagLocal;
-        manifestRequest = RequestManifest(red, url, etagEnviado);
-        if (!(manifestRequest.exito && manifestRequest.httpHeader.codigo == 304 && !etagEnviado.empty()))
+        const std::string etagSent = etagLocal;
+        manifestRequest = RequestManifest(red, url, etagSent);
+        if (!(manifestRequest.exito && manifestRequest.httpHeader.codigo == 304 && !etagSent.empty()))
             break;
-        const Revision r = RevisarTras304(rutas, op.carpeta, versionLocal, res.leidos);
+        const Revision r = CheckAfter304(rutas, op.carpeta, versionLocal, res.leidos);
         if (r == Revision::Vigente) {
             Registrar(op, "datos al día " + versionLocal + " (304)");
             AsegurarConfig(op.carpeta);
@@ -305,13 +305,13 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
             res.version = versionLocal;
             return;
         }
-        Registrar(op, r == Revision::Danado ? "304 pero hay archivos dañados: se revisa todo"
+        Registrar(op, r == Revision::Damaged ? "304 pero hay archivos dañados: se revisa todo"
                                             : "304 sin manifiesto guardado de esta versión: se pide completo");
         etagLocal.clear();
     }
 
-    const bool hayManifiesto = manifestRequest.exito && manifestRequest.httpHeader.codigo == 200;
-    if (!hayManifiesto) {
+    const bool hasManifest = manifestRequest.exito && manifestRequest.httpHeader.codigo == 200;
+    if (!hasManifest) {
         const std::string reason = manifestRequest.exito ? "HTTP " + std::to_string(manifestRequest.httpHeader.codigo) : manifestRequest.reason;
         Registrar(op, "sin manifiesto: " + reason);
         if (hayDatos) {
@@ -326,7 +326,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
 
     Manifiesto m;
     std::string message;
-    if (!LeerManifiesto(manifestRequest.cuerpo, m, &message)) {
+    if (!LeerManifiesto(manifestRequest.body, m, &message)) {
         Registrar(op, "manifiesto inválido: " + message);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
@@ -342,12 +342,12 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     res.version = m.version;
     std::vector<bool> pendientes(m.archivos.size(), false);
     int64_t faltan = 0;
-    const std::vector<CheckedFile> enDisco =
+    const std::vector<CheckedFile> onDisk =
         CheckFiles(op.carpeta, m.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
-    res.leidos += RenewLines(rutas, m, enDisco);
+    res.leidos += RenewLines(rutas, m, onDisk);
     for (size_t i = 0; i < m.archivos.size(); ++i) {
         const ArchivoManifiesto& a = m.archivos[i];
-        if (!enDisco[i].bien) {
+        if (!onDisk[i].ok) {
             pendientes[i] = true;
             faltan += a.tamano;
         }
@@ -376,7 +376,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         }
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
     }
-    FinalizarDescarga(op, rutas, m, manifestRequest.cuerpo, newEtag, retiradas, res);
+    FinalizarDescarga(op, rutas, m, manifestRequest.body, newEtag, retiradas, res);
     if (!res.ok && !anyPending) {
         // Every file already matches the manifest: a folder that cannot be written still plays.
         Registrar(op,
@@ -388,7 +388,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     }
 }
 
-bool NoReservado(unsigned char c)
+bool Unreserved(unsigned char c)
 {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
            c == '_' || c == '~' || c == '/';
@@ -409,7 +409,7 @@ std::string PathUrl(const std::string& urlBase, const std::string& ruta)
         url += '/';
     static const char kHex[] = "0123456789ABCDEF";
     for (unsigned char c : ruta) {
-        if (descargardatos_detail::NoReservado(c)) {
+        if (descargardatos_detail::Unreserved(c)) {
             url += char(c);
         } else {
             url += '%';

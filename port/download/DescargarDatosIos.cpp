@@ -10,8 +10,8 @@
 #include "port/download/RedIos.h"
 #include "port/download/RutasIos.h"
 #include "port/download/VyrDescargaVC.h"
-#include "port/basics/VyrCapturas.h"
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrCapturePath.h"
+#include "port/basics/VyrExit.h"
 #include <SDL3/SDL.h>
 #include <atomic>
 #include <chrono>
@@ -35,10 +35,10 @@ namespace descargardatosios_detail {
 constexpr double kPumpStep = 0.05;
 // Without anyone to press retry, a failed attempt is tried again after this
 // pause, as many times as a file is.
-constexpr double kPausaSinRespuesta = 1.0;
+constexpr double kPauseWithoutAnswer = 1.0;
 
 // A window close, a signal or the run's deadline: the driver stops.
-bool Terminar()
+bool Finish()
 {
     return VyrExit_Requested() || VyrExit_DeadlinePassed();
 }
@@ -80,12 +80,12 @@ public:
         return despierta_;
     }
     // Until a block is queued, the engine ended or the time is up.
-    void Wait(std::chrono::steady_clock::time_point hasta)
+    void Wait(std::chrono::steady_clock::time_point until)
     {
         std::unique_lock<std::mutex> l(mutex_);
-        senal_.wait_until(l, hasta, [this] { return despierta_ || !blocks_.empty(); });
+        senal_.wait_until(l, until, [this] { return despierta_ || !blocks_.empty(); });
     }
-    bool Correr()
+    bool Run()
     {
         std::vector<std::function<void()>> tomados;
         {
@@ -109,7 +109,7 @@ class LineInput
 {
 public:
     // 1 a line was read into linea, 0 nothing yet, -1 end of input.
-    int Probar(std::string& linea)
+    int Try(std::string& linea)
     {
         if (fin_)
             return -1;
@@ -131,7 +131,7 @@ public:
         return 0;
     }
 
-    bool Terminada() const { return fin_; }
+    bool Finished() const { return fin_; }
     // Something (a byte or the end) can be read now.
     bool Legible() const
     {
@@ -153,7 +153,7 @@ struct Screen {
     bool invisible = false;
     bool iniciamosVideo = false;
     bool screenSaverEnabled = false;
-    MainQueue cola;
+    MainQueue tail;
     LineInput lineInput;
     std::string lastLine;
     // Without video: what an answer typed on standard input means now.
@@ -270,40 +270,40 @@ struct Screen {
             std::chrono::steady_clock::now() +
             std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
         for (;;) {
-            bool algo = cola.Correr();
+            bool any = tail.Run();
             if (video) {
                 SDL_Event e;
                 while (SDL_PollEvent(&e)) {
                     if (e.type == SDL_EVENT_QUIT || e.type == SDL_EVENT_WINDOW_CLOSE_REQUESTED)
                         VyrExit_Request(0);
-                    algo = vc.ManejarEvento(e) || algo;
+                    any = vc.HandleEvent(e) || any;
                 }
                 if (pendingQuestion && !vc.Preguntando()) {
-                    pendingQuestion->set_value(vc.Respuesta() == 1);
+                    pendingQuestion->set_value(vc.Answer() == 1);
                     pendingQuestion.reset();
                 }
             }
             if ((!video || invisible) && textAnswer) {
                 std::string linea;
-                const int r = lineInput.Probar(linea);
+                const int r = lineInput.Try(linea);
                 if (r != 0) {
                     auto f = textAnswer;
                     f(r > 0 && !linea.empty() &&
                               (linea[0] == 'd' || linea[0] == 'D' || linea[0] == 's' || linea[0] == 'S')
                           ? 1
                           : (r > 0 ? 2 : 0));
-                    algo = true;
+                    any = true;
                 }
             }
-            if (Terminar())
+            if (Finish())
                 AbandonQuestion();
-            const auto ahora = std::chrono::steady_clock::now();
-            if (algo || cola.Despierta() || Terminar() || ahora >= deadline) {
+            const auto nowMs = std::chrono::steady_clock::now();
+            if (any || tail.Despierta() || Finish() || nowMs >= deadline) {
                 Draw();
                 return;
             }
             // Events are looked at every 5 ms; a queued block or the engine's end wakes it sooner.
-            cola.Wait(std::min(deadline, ahora + std::chrono::milliseconds(5)));
+            tail.Wait(std::min(deadline, nowMs + std::chrono::milliseconds(5)));
         }
     }
 };
@@ -323,20 +323,20 @@ std::string ValidUtf8(const std::string& s)
     return s;
 }
 
-bool Confirmar(Screen& p, std::atomic<bool>& aceptado, int64_t bytes)
+bool Confirmar(Screen& p, std::atomic<bool>& accepted, int64_t bytes)
 {
-    if (aceptado.load())
+    if (accepted.load())
         return true;
     if (!RedCara())
         return true;
     auto promesa = std::make_shared<std::promise<bool>>();
-    std::future<bool> eleccion = promesa->get_future();
+    std::future<bool> choice = promesa->get_future();
     char message[200];
     std::snprintf(message, sizeof message,
                   "Faltan %.1f GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?",
                   double(bytes) / double(1ull << 30));
     const std::string texto = message;
-    p.cola.Push([&p, promesa, texto] {
+    p.tail.Push([&p, promesa, texto] {
         if (p.video && !p.invisible) {
             p.vc.Preguntar("Descarga grande", texto);
             p.pendingQuestion = promesa;
@@ -348,9 +348,9 @@ bool Confirmar(Screen& p, std::atomic<bool>& aceptado, int64_t bytes)
             };
         }
     });
-    const bool si = eleccion.get();
+    const bool si = choice.get();
     if (si)
-        aceptado.store(true);
+        accepted.store(true);
     return si;
 }
 
@@ -379,51 +379,51 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
     if (!p.Abrir())
         SystemLog("VYR DESCARGA sin video: el avance va a la salida de errores");
     RedIos red;
-    red.Red().cancelar = Terminar;
-    std::atomic<bool> aceptado{false};
-    int sinRespuesta = 0;
+    red.Red().cancelar = Finish;
+    std::atomic<bool> accepted{false};
+    int unanswered = 0;
 
     for (;;) {
         // Departure [download-ends-on-quit]: a window close or a quit signal ends the download and
         // the call answers false, so the program can end cleanly in this phase too.
-        if (Terminar()) {
+        if (Finish()) {
             SystemLog("VYR DESCARGA interrumpida: salida pedida");
             p.Cerrar();
             return false;
         }
-        p.vc.reintentar.oculto = true;
+        p.vc.reintentar.hidden = true;
         p.vc.pulsado = false;
         OpcionesDescarga op;
         op.carpeta = carpeta;
         op.urlBase = ServerDataUrl();
         op.hilos = 6;
         op.intentos = 8;
-        op.progreso = [&p](const ProgresoDescarga& avance) {
-            p.cola.Push([&p, avance] {
-                if (!avance.titulo.empty())
-                    p.vc.titulo.texto = avance.titulo;
-                p.vc.detalle.texto = avance.detalle;
-                p.vc.barra.progreso = float(avance.milesimas) / 1000.0f;
+        op.progreso = [&p](const ProgresoDescarga& progress) {
+            p.tail.Push([&p, progress] {
+                if (!progress.titulo.empty())
+                    p.vc.titulo.texto = progress.titulo;
+                p.vc.detalle.texto = progress.detalle;
+                p.vc.barra.progreso = float(progress.milesimas) / 1000.0f;
                 p.TextLine();
             });
         };
         op.registro = [](const std::string& linea) { SystemLog("VYR DESCARGA " + linea); };
-        op.confirmar = [&p, &aceptado](int64_t bytes) { return Confirmar(p, aceptado, bytes); };
-        op.cancelar = Terminar;
+        op.confirmar = [&p, &accepted](int64_t bytes) { return Confirmar(p, accepted, bytes); };
+        op.cancelar = Finish;
 
         ResultadoDescarga result;
-        std::atomic<bool> hecho{false};
-        p.cola.Rearmar();
+        std::atomic<bool> done{false};
+        p.tail.Rearmar();
         std::thread motor([&] {
             result = DescargarDatos(red, op);
-            hecho.store(true);
-            p.cola.Despertar();
+            done.store(true);
+            p.tail.Despertar();
         });
-        while (!hecho.load())
+        while (!done.load())
             p.Bombear(kPumpStep);
         motor.join();
         p.Bombear(kPumpStep);
-        p.cola.Rearmar();
+        p.tail.Rearmar();
 
         if (result.ok) {
             char linea[512];
@@ -433,7 +433,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
             SystemLog(linea);
             break;
         }
-        if (Terminar()) {
+        if (Finish()) {
             SystemLog("VYR DESCARGA interrumpida: salida pedida");
             p.Cerrar();
             return false;
@@ -447,7 +447,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
             p.vc.detalle.texto += result.errorLocal ? "\nCarpeta de datos: " + ValidUtf8(carpeta)
                                                     : "\nServidor de datos: " + ValidUtf8(op.urlBase) +
                                                           " (lo dan VYR_DATOS_URL o urlDatos en [Descarga] de vyr.ini)";
-        p.vc.reintentar.oculto = false;
+        p.vc.reintentar.hidden = false;
         p.TextLine();
         // Without a visible window, a line already waiting on a standard input that is no terminal is
         // the retry; its end, or nothing there at all, means nobody can press
@@ -455,34 +455,34 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
         // Departure [download-gives-up-unattended]: with nobody able to press retry the download is
         // tried again a few times and then given up with a failure, where waiting for the button would
         // leave a run without video or input hanging for ever.
-        bool sinNadie = false;
+        bool nobody = false;
         if (!p.video || p.invisible) {
-            if (!::isatty(0) && !p.lineInput.Terminada()) {
+            if (!::isatty(0) && !p.lineInput.Finished()) {
                 std::string linea;
-                const int r = p.lineInput.Legible() ? p.lineInput.Probar(linea) : -1;
+                const int r = p.lineInput.Legible() ? p.lineInput.Try(linea) : -1;
                 if (r > 0)
                     continue;
-                sinNadie = r < 0 || p.lineInput.Terminada();
+                nobody = r < 0 || p.lineInput.Finished();
             }
-            sinNadie = sinNadie || p.lineInput.Terminada();
+            nobody = nobody || p.lineInput.Finished();
         }
-        if (sinNadie) {
-            ++sinRespuesta;
+        if (nobody) {
+            ++unanswered;
             std::string reason = result.error;
             for (char& c : reason)
                 if (c == '\n')
                     c = ' ';
-            if (result.errorLocal || sinRespuesta >= op.intentos) {
-                SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(sinRespuesta) +
-                          (sinRespuesta == 1 ? " intento: " : " intentos: ") + reason);
+            if (result.errorLocal || unanswered >= op.intentos) {
+                SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(unanswered) +
+                          (unanswered == 1 ? " intento: " : " intentos: ") + reason);
                 p.Capturar();
                 p.Cerrar();
                 return false;
             }
-            SystemLog("VYR DESCARGA reintento " + std::to_string(sinRespuesta) + " de " +
+            SystemLog("VYR DESCARGA reintento " + std::to_string(unanswered) + " de " +
                             std::to_string(op.intentos - 1) + " en 1 s: " + reason);
-            const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPausaSinRespuesta);
-            while (!Terminar() && std::chrono::steady_clock::now() < fin)
+            const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPauseWithoutAnswer);
+            while (!Finish() && std::chrono::steady_clock::now() < fin)
                 p.Bombear(kPumpStep);
             continue;
         }
@@ -494,7 +494,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
             };
         } else
             SystemLog("VYR DESCARGA fallo en pantalla, espera Reintentar");
-        while (!p.vc.pulsado && !Terminar())
+        while (!p.vc.pulsado && !Finish())
             p.Bombear(kPumpStep);
         if (!p.vc.pulsado && VyrExit_Requested() && VyrExit_Signal() == 0 && closedOnFailure) {
             // Departure [closed-failure-fails]: a window closed on the failure screen ends a run that

@@ -14,14 +14,14 @@ std::string FormatearAvance(int64_t hechos, int64_t total, double seconds)
     std::snprintf(firstLine, sizeof firstLine, "%.0f de %.0f MB  \xC2\xB7  %.1f MB/s  \xC2\xB7  faltan ",
                   double(hechos) / mb, double(total) / mb, v / mb);
     const long long r = static_cast<long long>(double(total - hechos) / std::max(v, 1.0));
-    char segunda[48];
+    char second[48];
     if (r < 60)
-        std::snprintf(segunda, sizeof segunda, "%lld s", r);
+        std::snprintf(second, sizeof second, "%lld s", r);
     else if (r < 3600)
-        std::snprintf(segunda, sizeof segunda, "%lld min", r / 60);
+        std::snprintf(second, sizeof second, "%lld min", r / 60);
     else
-        std::snprintf(segunda, sizeof segunda, "%lld h %lld min", r / 3600, (r % 3600) / 60);
-    return std::string(firstLine) + segunda;
+        std::snprintf(second, sizeof second, "%lld h %lld min", r / 3600, (r % 3600) / 60);
+    return std::string(firstLine) + second;
 }
 
 } // namespace vyr

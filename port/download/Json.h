@@ -10,13 +10,13 @@ namespace vyr {
 struct JsonField;
 
 struct Json {
-    enum Type { Nulo, Number, Cadena, List, Object, Booleano };
+    enum Type { Null, Number, Cadena, List, Object, Booleano };
 
-    Type tipo = Nulo;
+    Type tipo = Null;
     int64_t numero = 0;
     // True when the number's text was digits only (no sign, fraction or
     // exponent) and fitted in 64 bits: the manifest takes counts only so.
-    bool entero = false;
+    bool integer = false;
     std::string texto;
     std::vector<Json> lista;
     std::vector<JsonField> campos;

@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-namespace lector_detail {
+namespace jsonreader_detail {
 
 constexpr int kProfundidadMaxima = 32;
 
@@ -54,16 +54,16 @@ void AppendUtf8(std::string& destino, unsigned v)
 int64_t IntegerFromText(std::string_view t, bool& exacto)
 {
     size_t i = 0;
-    bool negativo = false;
+    bool negative = false;
     if (i < t.size() && t[i] == '-') {
-        negativo = true;
+        negative = true;
         ++i;
     }
     const size_t firstDigit = i;
     uint64_t acumulado = 0;
     bool desborda = false;
     const uint64_t limit =
-        negativo ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
+        negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
         const unsigned cifra = unsigned(t[i] - '0');
         if (desborda || acumulado > (limit - cifra) / 10) {
@@ -72,15 +72,15 @@ int64_t IntegerFromText(std::string_view t, bool& exacto)
         }
         acumulado = acumulado * 10 + cifra;
     }
-    exacto = !negativo && i > firstDigit && i == t.size() && !desborda;
+    exacto = !negative && i > firstDigit && i == t.size() && !desborda;
     if (desborda)
-        return negativo ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
-    if (negativo)
+        return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
+    if (negative)
         return acumulado == limit ? std::numeric_limits<int64_t>::min() : -int64_t(acumulado);
     return int64_t(acumulado);
 }
 
-} // namespace lector_detail
+} // namespace jsonreader_detail
 
 void Lector::Falla(const std::string& motivo) const
 {
@@ -89,13 +89,13 @@ void Lector::Falla(const std::string& motivo) const
 
 void Lector::SkipWhitespace()
 {
-    while (!Fin() && lector_detail::IsWhitespace(texto[pos]))
+    while (!Fin() && jsonreader_detail::IsWhitespace(texto[pos]))
         ++pos;
 }
 
 Json Lector::Valor()
 {
-    if (profundidad >= lector_detail::kProfundidadMaxima)
+    if (profundidad >= jsonreader_detail::kProfundidadMaxima)
         Falla("anidado");
     ++profundidad;
     SkipWhitespace();
@@ -124,14 +124,14 @@ Json Lector::Number()
     const size_t inicio = pos;
     if (texto[pos] == '-')
         ++pos;
-    while (!Fin() && lector_detail::IsNumberChar(texto[pos]))
+    while (!Fin() && jsonreader_detail::IsNumberChar(texto[pos]))
         ++pos;
     const std::string_view t = texto.substr(inicio, pos - inicio);
     if (t == "-")
         Falla("numero");
     Json v;
     v.tipo = Json::Number;
-    v.numero = lector_detail::IntegerFromText(t, v.entero);
+    v.numero = jsonreader_detail::IntegerFromText(t, v.integer);
     return v;
 }
 
@@ -146,7 +146,7 @@ Json Lector::Literal()
         v.tipo = Json::Booleano;
         pos += 5;
     } else if (rest.starts_with("null")) {
-        v.tipo = Json::Nulo;
+        v.tipo = Json::Null;
         pos += 4;
     } else {
         Falla("valor inesperado");
@@ -170,7 +170,7 @@ Json Lector::Object()
     return v;
 }
 
-void Lector::WalkList(const std::function<void()>& cada)
+void Lector::WalkList(const std::function<void()>& every)
 {
     ++pos;
     SkipWhitespace();
@@ -179,7 +179,7 @@ void Lector::WalkList(const std::function<void()>& cada)
         return;
     }
     for (;;) {
-        cada();
+        every();
         SkipWhitespace();
         if (Fin())
             Falla("lista sin cerrar");
@@ -195,7 +195,7 @@ void Lector::WalkList(const std::function<void()>& cada)
     }
 }
 
-void Lector::WalkObject(const std::function<void(const std::string&)>& cada)
+void Lector::WalkObject(const std::function<void(const std::string&)>& every)
 {
     ++pos;
     SkipWhitespace();
@@ -210,7 +210,7 @@ void Lector::WalkObject(const std::function<void(const std::string&)>& cada)
         if (Fin() || texto[pos] != ':')
             Falla("se esperaba ':'");
         ++pos;
-        cada(clave);
+        every(clave);
         SkipWhitespace();
         if (Fin())
             Falla("objeto sin cerrar");
@@ -226,13 +226,13 @@ void Lector::WalkObject(const std::function<void(const std::string&)>& cada)
     }
 }
 
-unsigned Lector::CuatroHex()
+unsigned Lector::FourHex()
 {
     if (texto.size() - pos < 4)
         Falla("\\u truncado");
     unsigned v = 0;
     for (int i = 0; i < 4; ++i) {
-        const int h = lector_detail::HexValue(texto[pos++]);
+        const int h = jsonreader_detail::HexValue(texto[pos++]);
         if (h < 0)
             Falla("\\u invalido");
         v = v * 16 + unsigned(h);
@@ -266,7 +266,7 @@ std::string Lector::Cadena()
         case 'r': s += '\r'; break;
         case 't': s += '\t'; break;
         case 'u': {
-            unsigned v = CuatroHex();
+            unsigned v = FourHex();
             // Departure [json-surrogates-paired]: a pair of escaped surrogates becomes the one
             // four-byte character it stands for and a lone half is refused, where each half would
             // be written as three bytes of its own: such a path is no valid UTF-8 and names a
@@ -275,14 +275,14 @@ std::string Lector::Cadena()
                 if (texto.size() - pos < 2 || texto[pos] != '\\' || texto[pos + 1] != 'u')
                     Falla("\\u sustituto suelto");
                 pos += 2;
-                const unsigned bajo = CuatroHex();
-                if (bajo < 0xDC00 || bajo >= 0xE000)
+                const unsigned low = FourHex();
+                if (low < 0xDC00 || low >= 0xE000)
                     Falla("\\u sustituto suelto");
-                v = 0x10000 + ((v - 0xD800) << 10) + (bajo - 0xDC00);
+                v = 0x10000 + ((v - 0xD800) << 10) + (low - 0xDC00);
             } else if (v >= 0xDC00 && v < 0xE000) {
                 Falla("\\u sustituto suelto");
             }
-            lector_detail::AppendUtf8(s, v);
+            jsonreader_detail::AppendUtf8(s, v);
             break;
         }
         default: s += e; break;
@@ -300,7 +300,7 @@ void Lector::BeforeValue()
 template <class Recorrido>
 void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
 {
-    if (profundidad >= lector_detail::kProfundidadMaxima)
+    if (profundidad >= jsonreader_detail::kProfundidadMaxima)
         Falla("anidado");
     ++profundidad;
     struct Output {
@@ -313,27 +313,27 @@ void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
     recorrer();
 }
 
-void Lector::EachField(const std::function<void(const std::string&)>& cada)
+void Lector::EachField(const std::function<void(const std::string&)>& every)
 {
     EnterLevel('{', "se esperaba objeto", [&] {
         WalkObject([&](const std::string& clave) {
             BeforeValue();
-            cada(clave);
+            every(clave);
         });
     });
 }
 
-void Lector::EachElement(const std::function<void()>& cada)
+void Lector::EachElement(const std::function<void()>& every)
 {
     EnterLevel('[', "se esperaba lista", [&] {
         WalkList([&] {
             BeforeValue();
-            cada();
+            every();
         });
     });
 }
 
-bool Lector::SoloBlancos()
+bool Lector::OnlyWhitespace()
 {
     SkipWhitespace();
     return Fin();

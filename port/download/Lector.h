@@ -16,13 +16,13 @@ public:
 
     Json Valor();
     std::string Cadena();
-    // Walks an object or a list without building it: cada is called with the
+    // Walks an object or a list without building it: `every` is called with the
     // member's key (empty for list elements) at the start of its value and
     // must read that value.
-    void EachField(const std::function<void(const std::string& clave)>& cada);
-    void EachElement(const std::function<void()>& cada);
+    void EachField(const std::function<void(const std::string& clave)>& every);
+    void EachElement(const std::function<void()>& every);
     // Only blanks are left.
-    bool SoloBlancos();
+    bool OnlyWhitespace();
     [[noreturn]] void Falla(const std::string& motivo) const;
 
     std::string_view texto;
@@ -32,15 +32,15 @@ public:
 private:
     void SkipWhitespace();
     // The four hex digits after a \u.
-    unsigned CuatroHex();
+    unsigned FourHex();
     bool Fin() const { return pos >= texto.size(); }
     Json Number();
     Json List();
     Json Object();
     Json Literal();
-    // The members or elements from the opening bracket on, each value handed to cada.
-    void WalkObject(const std::function<void(const std::string& clave)>& cada);
-    void WalkList(const std::function<void()>& cada);
+    // The members or elements from the opening bracket on, each value handed to `every`.
+    void WalkObject(const std::function<void(const std::string& clave)>& every);
+    void WalkList(const std::function<void()>& every);
     // A walked value starts at its first non-blank byte.
     void BeforeValue();
     // One more level of nesting for the walks that do not come through Valor.

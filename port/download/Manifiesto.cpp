@@ -18,9 +18,9 @@
 
 namespace vyr {
 
-namespace manifiesto_detail {
+namespace manifest_detail {
 
-std::string Plegar(std::string_view s)
+std::string Fold(std::string_view s)
 {
     std::string r(s);
     for (char& c : r)
@@ -50,9 +50,9 @@ bool AllowedPath(const std::string& r)
     size_t inicio = 0;
     for (;;) {
         const size_t barra = r.find('/', inicio);
-        const std::string_view pieza =
+        const std::string_view piece =
             std::string_view(r).substr(inicio, barra == std::string::npos ? std::string::npos : barra - inicio);
-        if (pieza.empty() || pieza == "." || pieza == "..")
+        if (piece.empty() || piece == "." || piece == "..")
             return false;
         if (barra == std::string::npos)
             return true;
@@ -62,7 +62,7 @@ bool AllowedPath(const std::string& r)
 
 bool IsCount(const Json* v)
 {
-    return v && v->tipo == Json::Number && v->entero && v->numero >= 0;
+    return v && v->tipo == Json::Number && v->integer && v->numero >= 0;
 }
 
 constexpr std::string_view kSufijoParcial = ".part";
@@ -80,11 +80,11 @@ constexpr size_t kShownPath = 80;
 std::string PathLimitError(const std::string& r)
 {
     if (r.size() > kMaxPath) {
-        size_t corte = kShownPath;
-        while (corte > 0 && (static_cast<unsigned char>(r[corte]) & 0xC0) == 0x80)
-            --corte;
+        size_t cut = kShownPath;
+        while (cut > 0 && (static_cast<unsigned char>(r[cut]) & 0xC0) == 0x80)
+            --cut;
         return "manifiesto: ruta de " + std::to_string(r.size()) + " bytes (más de " + std::to_string(kMaxPath) +
-               "): " + r.substr(0, corte) + "...";
+               "): " + r.substr(0, cut) + "...";
     }
     size_t inicio = 0;
     for (;;) {
@@ -160,7 +160,7 @@ std::string UnicodeKey(const std::string& ruta)
     return r;
 }
 
-char BajarAscii(char c)
+char LowerAscii(char c)
 {
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
@@ -169,8 +169,8 @@ int CompararPlegado(std::string_view a, std::string_view b)
 {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
-        const unsigned char x = static_cast<unsigned char>(BajarAscii(a[i]));
-        const unsigned char y = static_cast<unsigned char>(BajarAscii(b[i]));
+        const unsigned char x = static_cast<unsigned char>(LowerAscii(a[i]));
+        const unsigned char y = static_cast<unsigned char>(LowerAscii(b[i]));
         if (x != y)
             return x < y ? -1 : 1;
     }
@@ -183,8 +183,8 @@ int CompararPlegado(std::string_view a, std::string_view b)
 struct Lectura {
     std::vector<ArchivoManifiesto> archivos;
     std::unordered_map<uint32_t, std::string> unicodeKeys;
-    int64_t suma = 0;
-    bool cerrada = false;
+    int64_t sum = 0;
+    bool closed = false;
     size_t errorIndex = 0;
     std::string errorMessage;
     // The first failing entry's own checks come before the repeat check
@@ -193,7 +193,7 @@ struct Lectura {
 
     void Fallar(std::string message, bool beforeDuplicates)
     {
-        cerrada = true;
+        closed = true;
         errorIndex = archivos.size();
         errorMessage = std::move(message);
         errorBeforeDuplicates = beforeDuplicates;
@@ -201,7 +201,7 @@ struct Lectura {
 
     void Entry(const Json& e)
     {
-        if (cerrada)
+        if (closed)
             return;
         if (e.tipo != Json::Object || e.campos.empty())
             return Fallar("manifiesto: archivo mal formado", true);
@@ -227,11 +227,11 @@ struct Lectura {
         if (!clave.empty())
             unicodeKeys.emplace(uint32_t(archivos.size()), std::move(clave));
         archivos.push_back({r->texto, t->numero, h->texto});
-        if (t->numero > std::numeric_limits<int64_t>::max() - suma) {
+        if (t->numero > std::numeric_limits<int64_t>::max() - sum) {
             archivos.pop_back();
             return Fallar("manifiesto: tamaño excesivo en " + r->texto, false);
         }
-        suma += t->numero;
+        sum += t->numero;
     }
 
     std::string_view Key(uint32_t i) const
@@ -248,17 +248,17 @@ struct Lectura {
         std::stable_sort(orden.begin(), orden.end(),
                          [this](uint32_t a, uint32_t b) { return CompararPlegado(Key(a), Key(b)) < 0; });
         // The first repeat in document order: the second-earliest of a group.
-        size_t repetida = archivos.size();
+        size_t repeated = archivos.size();
         for (size_t k = 1; k < orden.size(); ++k)
             if (CompararPlegado(Key(orden[k - 1]), Key(orden[k])) == 0)
-                repetida = std::min<size_t>(repetida, orden[k]);
-        if (cerrada && (errorBeforeDuplicates ? errorIndex <= repetida : errorIndex < repetida))
+                repeated = std::min<size_t>(repeated, orden[k]);
+        if (closed && (errorBeforeDuplicates ? errorIndex <= repeated : errorIndex < repeated))
             throw ErrorDescarga(errorMessage);
-        if (repetida < archivos.size())
-            throw ErrorDescarga("manifiesto: ruta repetida: " + archivos[repetida].ruta);
-        if (cerrada)
+        if (repeated < archivos.size())
+            throw ErrorDescarga("manifiesto: ruta repetida: " + archivos[repeated].ruta);
+        if (closed)
             throw ErrorDescarga(errorMessage);
-        const auto existe = [&](std::string_view clave) {
+        const auto exists = [&](std::string_view clave) {
             const auto it = std::lower_bound(orden.begin(), orden.end(), clave, [this](uint32_t a, std::string_view c) {
                 return CompararPlegado(Key(a), c) < 0;
             });
@@ -269,17 +269,17 @@ struct Lectura {
             // An entry may not be another entry's partial file ("x.part" beside "x").
             if (c.size() > kSufijoParcial.size() &&
                 CompararPlegado(c.substr(c.size() - kSufijoParcial.size()), kSufijoParcial) == 0 &&
-                existe(c.substr(0, c.size() - kSufijoParcial.size())))
+                exists(c.substr(0, c.size() - kSufijoParcial.size())))
                 throw ErrorDescarga("manifiesto: ruta no permitida: " + archivos[i].ruta);
             // Nor a file where another entry needs a folder ("a" beside "a/b").
             for (size_t barra = c.find('/'); barra != std::string_view::npos; barra = c.find('/', barra + 1))
-                if (existe(c.substr(0, barra)))
+                if (exists(c.substr(0, barra)))
                     throw ErrorDescarga("manifiesto: archivo y carpeta con el mismo nombre: " + archivos[i].ruta);
         }
     }
 };
 
-} // namespace manifiesto_detail
+} // namespace manifest_detail
 
 bool IsReservedName(const std::string& ruta)
 {
@@ -287,9 +287,9 @@ bool IsReservedName(const std::string& ruta)
         "datos_version.txt",     "datos_etag.txt",     "datos_estado.txt",
         "datos_manifiesto.json", "datos_ceros_ok.txt", "ConfigOptions.local.xml",
     };
-    const std::string plegada = manifiesto_detail::Plegar(ruta);
+    const std::string plegada = manifest_detail::Fold(ruta);
     for (const char* nombre : kReservados) {
-        const std::string base = manifiesto_detail::Plegar(nombre);
+        const std::string base = manifest_detail::Fold(nombre);
         // The finishing writes go through "<name>.tmp" first.
         if (plegada == base || plegada == base + ".tmp")
             return true;
@@ -297,63 +297,63 @@ bool IsReservedName(const std::string& ruta)
     return false;
 }
 
-bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::string* error)
+bool LeerManifiesto(const std::string& texto, Manifiesto& manifest, std::string* error)
 {
-    using namespace manifiesto_detail;
+    using namespace manifest_detail;
     try {
         // The list of files is read entry by entry into its final form: a
         // large manifest never exists as a tree of JSON values.
-        Lector lector(texto);
+        Lector reader(texto);
         Json version, total;
-        bool hayVersion = false, hayTotal = false, hasFiles = false, filesIsArray = false;
-        Lectura lectura;
+        bool hasVersion = false, hasTotal = false, hasFiles = false, filesIsArray = false;
+        Lectura read;
         const auto field = [&](const std::string& clave) {
             if (clave == "archivos" && !hasFiles) {
                 hasFiles = true;
-                if (lector.texto[lector.pos] == '[') {
+                if (reader.texto[reader.pos] == '[') {
                     filesIsArray = true;
-                    lector.EachElement([&] { lectura.Entry(lector.Valor()); });
+                    reader.EachElement([&] { read.Entry(reader.Valor()); });
                     return;
                 }
-            } else if (clave == "version" && !hayVersion) {
-                hayVersion = true;
-                version = lector.Valor();
+            } else if (clave == "version" && !hasVersion) {
+                hasVersion = true;
+                version = reader.Valor();
                 return;
-            } else if (clave == "total" && !hayTotal) {
-                hayTotal = true;
-                total = lector.Valor();
+            } else if (clave == "total" && !hasTotal) {
+                hasTotal = true;
+                total = reader.Valor();
                 return;
             }
-            lector.Valor();
+            reader.Valor();
         };
-        if (lector.texto.empty() || lector.SoloBlancos())
-            lector.Valor();
-        if (lector.texto[lector.pos] == '{') {
-            lector.EachField(field);
+        if (reader.texto.empty() || reader.OnlyWhitespace())
+            reader.Valor();
+        if (reader.texto[reader.pos] == '{') {
+            reader.EachField(field);
         } else {
-            lector.Valor();
-            if (!lector.SoloBlancos())
+            reader.Valor();
+            if (!reader.OnlyWhitespace())
                 throw ErrorDescarga("JSON: texto sobrante");
             throw ErrorDescarga("manifiesto: no es un objeto");
         }
-        if (!lector.SoloBlancos())
+        if (!reader.OnlyWhitespace())
             throw ErrorDescarga("JSON: texto sobrante");
-        if (!hayVersion || version.tipo != Json::Cadena || version.texto.empty())
+        if (!hasVersion || version.tipo != Json::Cadena || version.texto.empty())
             throw ErrorDescarga("manifiesto: falta version");
         if (HasControlChar(version.texto) || !VersionKeepsItsBytes(version.texto))
             throw ErrorDescarga("manifiesto: version no permitida");
-        if (!hayTotal || !IsCount(&total))
+        if (!hasTotal || !IsCount(&total))
             throw ErrorDescarga("manifiesto: falta total");
         if (!filesIsArray)
             throw ErrorDescarga("manifiesto: faltan archivos");
-        lectura.Revisar();
+        read.Revisar();
 
         Manifiesto newValue;
         newValue.version = std::move(version.texto);
         newValue.total = total.numero;
-        newValue.archivos = std::move(lectura.archivos);
+        newValue.archivos = std::move(read.archivos);
         newValue.archivos.shrink_to_fit();
-        manifiesto = std::move(newValue);
+        manifest = std::move(newValue);
         return true;
     } catch (const ErrorDescarga& e) {
         if (error)

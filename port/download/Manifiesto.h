@@ -18,7 +18,7 @@ struct Manifiesto {
     std::vector<ArchivoManifiesto> archivos;
 };
 
-bool LeerManifiesto(const std::string& texto, Manifiesto& manifiesto, std::string* error = nullptr);
+bool LeerManifiesto(const std::string& texto, Manifiesto& manifest, std::string* error = nullptr);
 
 // Names the engine keeps in the data folder itself; no manifest entry may use them.
 bool IsReservedName(const std::string& ruta);

@@ -13,7 +13,7 @@ ParallelDigest::ParallelDigest(Sha256& sha, Writer output) : sha_(sha), writer_(
 
 ParallelDigest::~ParallelDigest()
 {
-    Terminar();
+    Finish();
 }
 
 bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
@@ -24,14 +24,14 @@ bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
             blocks_[publicados_ % 2].reset(new uint8_t[kBlock]);
             bloque = blocks_[publicados_ % 2].get();
         }
-        const size_t cabe = std::min(cuenta, kBlock - lleno_);
-        std::memcpy(bloque + lleno_, bytes, cabe);
-        lleno_ += cabe;
-        bytes += cabe;
-        cuenta -= cabe;
-        if (lleno_ - escrito_ >= kTrozoEscritura)
+        const size_t fits = std::min(cuenta, kBlock - filled_);
+        std::memcpy(bloque + filled_, bytes, fits);
+        filled_ += fits;
+        bytes += fits;
+        cuenta -= fits;
+        if (filled_ - written_ >= kWriteChunk)
             WritePending();
-        if (lleno_ == kBlock)
+        if (filled_ == kBlock)
             Publicar();
     }
     return !failed_;
@@ -40,72 +40,72 @@ bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
 // What the block holds beyond its last write, written from the block itself.
 void ParallelDigest::WritePending()
 {
-    if (writer_ && !failed_ && lleno_ > escrito_ &&
-        !writer_(blocks_[publicados_ % 2].get() + escrito_, lleno_ - escrito_))
+    if (writer_ && !failed_ && filled_ > written_ &&
+        !writer_(blocks_[publicados_ % 2].get() + written_, filled_ - written_))
         failed_ = true;
-    escrito_ = lleno_;
+    written_ = filled_;
 }
 
 void ParallelDigest::Publicar()
 {
     // The digest thread only reads the block, as the write does.
     WritePending();
-    escrito_ = 0;
+    written_ = 0;
     if (failed_) {
-        lleno_ = 0;
+        filled_ = 0;
         return;
     }
-    std::unique_lock<std::mutex> bloqueo(mutex_);
-    largos_[publicados_ % 2] = lleno_;
+    std::unique_lock<std::mutex> guard(mutex_);
+    largos_[publicados_ % 2] = filled_;
     ++publicados_;
-    lleno_ = 0;
-    if (!hilo_.joinable())
-        hilo_ = std::thread([this] { Resumir(); });
-    cambio_.notify_all();
+    filled_ = 0;
+    if (!thread_.joinable())
+        thread_ = std::thread([this] { Resumir(); });
+    changed_.notify_all();
     // The next block to fill is the one digested two turns ago.
-    cambio_.wait(bloqueo, [this] { return publicados_ - resumidos_ < 2; });
+    changed_.wait(guard, [this] { return publicados_ - resumidos_ < 2; });
 }
 
 void ParallelDigest::Resumir()
 {
-    std::unique_lock<std::mutex> bloqueo(mutex_);
+    std::unique_lock<std::mutex> guard(mutex_);
     for (;;) {
-        cambio_.wait(bloqueo, [this] { return resumidos_ < publicados_ || fin_; });
+        changed_.wait(guard, [this] { return resumidos_ < publicados_ || fin_; });
         if (resumidos_ == publicados_)
             return;
         const size_t i = resumidos_ % 2;
-        bloqueo.unlock();
+        guard.unlock();
         sha_.Sumar(blocks_[i].get(), largos_[i]);
-        bloqueo.lock();
+        guard.lock();
         ++resumidos_;
-        cambio_.notify_all();
+        changed_.notify_all();
     }
 }
 
-bool ParallelDigest::Terminar()
+bool ParallelDigest::Finish()
 {
     WritePending();
-    escrito_ = 0;
+    written_ = 0;
     if (failed_)
-        lleno_ = 0;
-    if (!hilo_.joinable()) {
+        filled_ = 0;
+    if (!thread_.joinable()) {
         // Never a whole block: no thread was started for it.
-        if (lleno_ > 0)
-            sha_.Sumar(blocks_[publicados_ % 2].get(), lleno_);
-        lleno_ = 0;
+        if (filled_ > 0)
+            sha_.Sumar(blocks_[publicados_ % 2].get(), filled_);
+        filled_ = 0;
         return !failed_;
     }
     {
-        std::lock_guard<std::mutex> bloqueo(mutex_);
-        if (lleno_ > 0) {
-            largos_[publicados_ % 2] = lleno_;
+        std::lock_guard<std::mutex> guard(mutex_);
+        if (filled_ > 0) {
+            largos_[publicados_ % 2] = filled_;
             ++publicados_;
-            lleno_ = 0;
+            filled_ = 0;
         }
         fin_ = true;
     }
-    cambio_.notify_all();
-    hilo_.join();
+    changed_.notify_all();
+    thread_.join();
     fin_ = false;
     return !failed_;
 }

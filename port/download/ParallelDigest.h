@@ -21,7 +21,7 @@ public:
     // Writes a block before it is digested: false when the write failed.
     using Writer = std::function<bool(const uint8_t*, size_t)>;
 
-    // Feeds `sha`, which nobody else touches until Terminar returns.
+    // Feeds `sha`, which nobody else touches until Finish returns.
     explicit ParallelDigest(Sha256& sha, Writer output = {});
     ~ParallelDigest();
     ParallelDigest(const ParallelDigest&) = delete;
@@ -32,7 +32,7 @@ public:
     bool Sumar(const uint8_t* bytes, size_t cuenta);
     // Every byte given so far is written and in the digest once this returns
     // true; false when a write failed.
-    bool Terminar();
+    bool Finish();
 
 private:
     void Publicar();
@@ -41,20 +41,20 @@ private:
 
     static constexpr size_t kBlock = 262144;
     // A write every 64 KiB at most: what a killed process held back is fetched again.
-    static constexpr size_t kTrozoEscritura = 65536;
+    static constexpr size_t kWriteChunk = 65536;
     Sha256& sha_;
     Writer writer_;
     bool failed_ = false;
     std::unique_ptr<uint8_t[]> blocks_[2];
     size_t largos_[2] = {0, 0};
-    size_t lleno_ = 0;
-    size_t escrito_ = 0; // of the block being filled, what is on the disk
+    size_t filled_ = 0;
+    size_t written_ = 0; // of the block being filled, what is on the disk
     uint64_t publicados_ = 0;
     uint64_t resumidos_ = 0;
     bool fin_ = false;
     std::mutex mutex_;
-    std::condition_variable cambio_;
-    std::thread hilo_;
+    std::condition_variable changed_;
+    std::thread thread_;
 };
 
 } // namespace vyr

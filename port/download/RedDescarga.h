@@ -11,7 +11,7 @@ struct CabeceraHttp {
     int32_t codigo = 0;
     std::string etag;
     // Seconds a Retry-After asked for, -1 without one.
-    int32_t reintentarTras = -1;
+    int32_t retryAfter = -1;
 };
 
 using SumideroDescarga = std::function<bool(const uint8_t* bytes, size_t cuenta)>;

@@ -22,8 +22,8 @@ struct FreeList {
 
 void InitCurlOnce()
 {
-    static std::once_flag una;
-    std::call_once(una, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 bool StartsWithIgnoringCase(const char* texto, size_t length, const char* prefijo)
@@ -53,10 +53,10 @@ int32_t WaitSeconds(const char* valor)
             seconds = std::min(seconds * 10 + (*valor - '0'), 86400LL);
         return static_cast<int32_t>(seconds);
     }
-    const time_t cuando = curl_getdate(valor, nullptr);
-    if (cuando == -1)
+    const time_t when = curl_getdate(valor, nullptr);
+    if (when == -1)
         return -1;
-    const long long resta = static_cast<long long>(cuando) - static_cast<long long>(std::time(nullptr));
+    const long long resta = static_cast<long long>(when) - static_cast<long long>(std::time(nullptr));
     return static_cast<int32_t>(std::clamp(resta, 0LL, 86400LL));
 }
 
@@ -69,12 +69,12 @@ size_t ReceiveHeader(char* datos, size_t tam, size_t n, void* userData)
         linea.pop_back();
     if (linea.rfind("HTTP/", 0) == 0) {
         // A new response head (after a redirect, say): its own status and ETag.
-        const size_t espacio = linea.find(' ');
-        p->cab->codigo = espacio == std::string::npos ? 0 : std::atoi(linea.c_str() + espacio + 1);
+        const size_t space = linea.find(' ');
+        p->cab->codigo = space == std::string::npos ? 0 : std::atoi(linea.c_str() + space + 1);
         p->cab->etag = p->initialEtag;
-        p->cab->reintentarTras = -1;
+        p->cab->retryAfter = -1;
     } else if (StartsWithIgnoringCase(linea.data(), linea.size(), "retry-after:")) {
-        p->cab->reintentarTras = WaitSeconds(linea.c_str() + 12);
+        p->cab->retryAfter = WaitSeconds(linea.c_str() + 12);
     } else if (StartsWithIgnoringCase(linea.data(), linea.size(), "etag:")) {
         size_t i = 5;
         while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t'))
@@ -84,7 +84,7 @@ size_t ReceiveHeader(char* datos, size_t tam, size_t n, void* userData)
     return length;
 }
 
-size_t Cuerpo(char* datos, size_t tam, size_t n, void* userData)
+size_t Body(char* datos, size_t tam, size_t n, void* userData)
 {
     auto* p = static_cast<VyrPeticion*>(userData);
     const size_t length = tam * n;
@@ -108,7 +108,7 @@ std::string ServerOf(const std::string& url)
 }
 
 // What went wrong, in the player's language.
-const char* Causa(CURLcode r)
+const char* Cause(CURLcode r)
 {
     switch (r) {
     case CURLE_COULDNT_RESOLVE_HOST:
@@ -130,7 +130,7 @@ const char* Causa(CURLcode r)
     }
 }
 
-int Avance(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+int Progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 {
     const auto* cancelar = static_cast<const std::function<bool()>*>(userData);
     return (*cancelar)() ? 1 : 0;
@@ -173,10 +173,10 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
                  const SumideroDescarga& sumidero, std::string* error)
 {
     using namespace redios_detail;
-    VyrPeticion peticion;
-    peticion.cab = cab;
-    peticion.sumidero = &sumidero;
-    peticion.initialEtag = cab->etag;
+    VyrPeticion request;
+    request.cab = cab;
+    request.sumidero = &sumidero;
+    request.initialEtag = cab->etag;
 
     std::unique_ptr<CURL, FreeCurl> c(curl_easy_init());
     if (!c) {
@@ -190,14 +190,14 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     };
     add("Accept-Encoding: identity");
     if (desde > 0) {
-        char rango[64];
-        std::snprintf(rango, sizeof rango, "Range: bytes=%lld-", static_cast<long long>(desde));
-        add(rango);
+        char rank[64];
+        std::snprintf(rank, sizeof rank, "Range: bytes=%lld-", static_cast<long long>(desde));
+        add(rank);
     }
     if (!etag.empty())
         add("If-None-Match: " + etag);
 
-    const bool segura = url.rfind("https:", 0) == 0;
+    const bool secure = url.rfind("https:", 0) == 0;
     CURL* h = c.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
@@ -208,7 +208,7 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, segura ? "https" : "http,https");
+    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!certificados.empty())
@@ -218,25 +218,25 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, secondsWithoutData);
     curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 256L * 1024L);
     curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, ReceiveHeader);
-    curl_easy_setopt(h, CURLOPT_HEADERDATA, &peticion);
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Cuerpo);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &peticion);
+    curl_easy_setopt(h, CURLOPT_HEADERDATA, &request);
+    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, Body);
+    curl_easy_setopt(h, CURLOPT_WRITEDATA, &request);
     if (cancelar) {
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Avance);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, Progress);
         curl_easy_setopt(h, CURLOPT_XFERINFODATA, &cancelar);
         curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
     }
 
     const CURLcode r = curl_easy_perform(h);
-    if (r == CURLE_ABORTED_BY_CALLBACK && peticion.error.empty())
-        peticion.error = "cancelado";
-    if (r != CURLE_OK && peticion.error.empty()) {
+    if (r == CURLE_ABORTED_BY_CALLBACK && request.error.empty())
+        request.error = "cancelado";
+    if (r != CURLE_OK && request.error.empty()) {
         // The library's own text is English and says little more to a player: the server's address does.
-        peticion.error = std::string(Causa(r)) + " (" + ServerOf(url) + ")";
+        request.error = std::string(Cause(r)) + " (" + ServerOf(url) + ")";
     }
-    if (error && !peticion.error.empty())
-        *error = peticion.error;
-    return peticion.error.empty();
+    if (error && !request.error.empty())
+        *error = request.error;
+    return request.error.empty();
 }
 
 bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,

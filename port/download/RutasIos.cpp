@@ -16,7 +16,7 @@ namespace rutasios_detail {
 
 constexpr const char* kBackupAttribute = "user.vyr.excluido_de_respaldo";
 
-std::string Entorno(const char* nombre)
+std::string Env(const char* nombre)
 {
     const char* v = std::getenv(nombre);
     return v ? std::string(v) : std::string();
@@ -24,13 +24,13 @@ std::string Entorno(const char* nombre)
 
 std::string HomeFolder()
 {
-    std::string home = Entorno("HOME");
+    std::string home = Env("HOME");
     return home;
 }
 
 std::string XdgOrDefault(const char* variable, const char* relativo)
 {
-    std::string base = Entorno(variable);
+    std::string base = Env(variable);
     if (base.empty() || base[0] != '/') {
         const std::string home = HomeFolder();
         if (home.empty())
@@ -55,8 +55,8 @@ std::string RutaDe(int directorio)
 {
     using namespace rutasios_detail;
     switch (directorio) {
-    case DirectorioDocumentos: {
-        std::string d = Entorno("VYR_DOCUMENTOS");
+    case DocumentsDirectory: {
+        std::string d = Env("VYR_DOCUMENTOS");
         return d.empty() ? XdgOrDefault("XDG_DATA_HOME", ".local/share") : d;
     }
     case DirectorioSoporte: return XdgOrDefault("XDG_CONFIG_HOME", ".config");
@@ -68,9 +68,9 @@ bool ObtenerRutasIos(RutasIos* rutas)
 {
     if (!rutas)
         return false;
-    rutas->documentos = RutaDe(DirectorioDocumentos);
+    rutas->documentos = RutaDe(DocumentsDirectory);
     rutas->soporte = RutaDe(DirectorioSoporte);
-    rutas->bundle = rutasios_detail::Entorno("VYR_BUNDLE");
+    rutas->bundle = rutasios_detail::Env("VYR_BUNDLE");
     if (rutas->bundle.empty()) {
         const std::string exe = rutasios_detail::ExecutableFolder();
         std::error_code ec;
@@ -96,19 +96,19 @@ bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
                         " fallo: " + (ec ? ec.message() : std::string("no es una carpeta")));
         return false;
     }
-    const char uno = '1';
-    if (setxattr(carpeta.c_str(), kBackupAttribute, &uno, 1, 0) != 0) {
+    const char one = '1';
+    if (setxattr(carpeta.c_str(), kBackupAttribute, &one, 1, 0) != 0) {
         SystemLog(std::string("VYR DATOS NSURLIsExcludedFromBackupKey fallo: ") + std::strerror(errno));
         return false;
     }
-    char leido[8] = {};
-    const ssize_t n = getxattr(carpeta.c_str(), kBackupAttribute, leido, sizeof leido);
+    char read[8] = {};
+    const ssize_t n = getxattr(carpeta.c_str(), kBackupAttribute, read, sizeof read);
     if (n < 0) {
         SystemLog(std::string("VYR DATOS lectura de NSURLIsExcludedFromBackupKey fallo: ") +
                         std::strerror(errno));
         return false;
     }
-    const bool marcada = n == 1 && leido[0] == '1';
+    const bool marcada = n == 1 && read[0] == '1';
     if (excluida)
         *excluida = marcada;
     return marcada;

@@ -1,7 +1,7 @@
 // The sandbox folders (Documents, Application Support, bundle) and the
 // backup-exclusion mark of the data folder.
 #pragma once
-#include "port/basics/RegistroSistema.h"
+#include "port/basics/SystemLog.h"
 #include <string>
 
 namespace vyr {
@@ -13,8 +13,8 @@ struct RutasIos {
 };
 
 // The search-path directory codes the boot asks for.
-enum DirectorioBusqueda {
-    DirectorioDocumentos = 9,
+enum SearchDirectory {
+    DocumentsDirectory = 9,
     DirectorioSoporte = 14,
 };
 

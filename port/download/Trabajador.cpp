@@ -3,7 +3,7 @@
 // 503 and 429 are passing overloads: they are retried with the same pauses as
 // a broken connection, or after the pause the server asks for, up to a minute.
 #include "port/download/Trabajador.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/ErrorDescarga.h"
 #include "port/download/FormatearAvance.h"
 #include "port/download/ParallelDigest.h"
@@ -24,13 +24,13 @@ namespace vyr {
 
 namespace trabajador_detail {
 
-constexpr size_t kTrozoReanudar = 1048576;
+constexpr size_t kResumeChunk = 1048576;
 // The stream's buffer for a large file: the network hands over 16 KiB at a
 // time, and the file system's cost is per write and per small page, so a
 // file written in 4 KiB pieces took as long to write as to digest. Larger
 // writes gain little more, and what a killed process held back is fetched
 // again.
-constexpr size_t kBufferEscritura = 65536;
+constexpr size_t kWriteBuffer = 65536;
 constexpr int32_t kMaxRequestedWait = 60000;
 
 using OwnedFile = qelshared::OwnedFile;
@@ -41,7 +41,7 @@ void Registrar(const OpcionesDescarga& op, const std::string& linea)
         op.registro(linea);
 }
 
-bool Cancelado(const OpcionesDescarga& op)
+bool Cancelled(const OpcionesDescarga& op)
 {
     return op.cancelar && op.cancelar();
 }
@@ -51,27 +51,27 @@ bool EsSobrecarga(int32_t codigo)
     return codigo == 503 || codigo == 429;
 }
 
-void Wait(const OpcionesDescarga& op, int32_t milisegundos)
+void Wait(const OpcionesDescarga& op, int32_t waitMs)
 {
     if (op.esperar)
-        op.esperar(milisegundos);
+        op.esperar(waitMs);
     else
-        std::this_thread::sleep_for(std::chrono::milliseconds(milisegundos));
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
 }
 
 // A write the disk refused, in words a player can act on.
-std::string ErrorDeEscritura(int error, const std::string& ruta)
+std::string WriteError(int error, const std::string& ruta)
 {
-    std::string causa;
+    std::string cause;
     switch (error) {
     case ENOSPC:
-    case EDQUOT: causa = "sin espacio en disco"; break;
+    case EDQUOT: cause = "sin espacio en disco"; break;
     case EACCES:
-    case EPERM: causa = "sin permiso de escritura"; break;
-    case EROFS: causa = "disco de solo lectura"; break;
-    default: causa = std::strerror(error); break;
+    case EPERM: cause = "sin permiso de escritura"; break;
+    case EROFS: cause = "disco de solo lectura"; break;
+    default: cause = std::strerror(error); break;
     }
-    return causa + " al escribir " + ruta;
+    return cause + " al escribir " + ruta;
 }
 
 // The space for the rest of a large file, reserved at once so the file
@@ -81,7 +81,7 @@ std::string ErrorDeEscritura(int error, const std::string& ruta)
 void ReserveRest(std::FILE* f, int64_t desde, int64_t tamano)
 {
 #if defined(__linux__)
-    if (tamano - desde > int64_t(kBufferEscritura))
+    if (tamano - desde > int64_t(kWriteBuffer))
         (void)::fallocate(::fileno(f), FALLOC_FL_KEEP_SIZE, off_t(desde), off_t(tamano - desde));
 #else
     (void)f;
@@ -111,10 +111,10 @@ int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
     if (s >= 1) {
         OwnedFile f(std::fopen(parcial.c_str(), "rb"));
         if (f) {
-            std::vector<uint8_t> trozo(kTrozoReanudar);
+            std::vector<uint8_t> chunk(kResumeChunk);
             size_t n;
-            while ((n = std::fread(trozo.data(), 1, trozo.size(), f.get())) > 0)
-                sha.Sumar(trozo.data(), n);
+            while ((n = std::fread(chunk.data(), 1, chunk.size(), f.get())) > 0)
+                sha.Sumar(chunk.data(), n);
         }
     }
     return s;
@@ -122,8 +122,8 @@ int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
 
 void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
 {
-    const int64_t suma = p - base;
-    const int64_t b0 = ctx.bajados.fetch_add(suma);
+    const int64_t sum = p - base;
+    const int64_t b0 = ctx.bajados.fetch_add(sum);
     base = p;
     const int64_t t =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - ctx.inicio).count();
@@ -132,7 +132,7 @@ void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
         return;
     if (!ctx.ultimoAviso.compare_exchange_strong(previous, t))
         return;
-    const int64_t d = b0 + suma;
+    const int64_t d = b0 + sum;
     const int64_t divisor = ctx.faltan < 2 ? 1 : ctx.faltan;
     Emitir(*ctx.callerOptions, "Descargando datos del juego", FormatearAvance(d, ctx.faltan, double(t) / 1e9),
            int32_t(d * 1000 / divisor));
@@ -153,24 +153,24 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         // run at once with its cause (no space, no permission, read-only), where it would pass for a
         // broken connection, be retried with pauses and end on the network's reason.
         if (ec)
-            throw ErrorDescarga(trabajador_detail::ErrorDeEscritura(ec.value(), file.ruta), true);
+            throw ErrorDescarga(trabajador_detail::WriteError(ec.value(), file.ruta), true);
     }
     const int intentos = std::max(op.intentos, 1);
     const std::string url = PathUrl(urlBase, file.ruta);
     // Outlives every stream that uses it; small files keep the default buffer.
     std::unique_ptr<char[]> buffer;
-    if (file.tamano > int64_t(kBufferEscritura))
-        buffer.reset(new char[kBufferEscritura]);
+    if (file.tamano > int64_t(kWriteBuffer))
+        buffer.reset(new char[kWriteBuffer]);
 
-    for (int intento = 1;; ++intento) {
-        if (Cancelado(op))
+    for (int attempt = 1;; ++attempt) {
+        if (Cancelled(op))
             throw ErrorDescarga("cancelado");
         Sha256 sha;
         int64_t desde = Reanudar(parcial, file.tamano, sha);
-        int64_t escritos = desde;
+        int64_t written = desde;
         // A large file's bytes are digested beside the transfer, not in its way.
         std::optional<ParallelDigest> paralelo;
-        bool desborde = false;
+        bool overflow = false;
         OwnedFile opened;
         // The errno of a failed local write: never a network fault, never retried.
         int errorLocal = 0;
@@ -181,10 +181,10 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         const auto openFile = [&]() {
             if (cab.codigo == 200 && desde > 0) {
                 sha = Sha256();
-                desde = escritos = 0;
+                desde = written = 0;
             }
             // A large file goes to the disk in the digest's blocks, straight from them.
-            if (file.tamano - desde > int64_t(kBufferEscritura))
+            if (file.tamano - desde > int64_t(kWriteBuffer))
                 paralelo.emplace(sha, [&opened, &errorLocal](const uint8_t* bloque, size_t n) {
                     if (std::fwrite(bloque, 1, n, opened.get()) == n)
                         return true;
@@ -199,7 +199,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             if (paralelo)
                 std::setvbuf(opened.get(), nullptr, _IONBF, 0);
             else if (buffer)
-                std::setvbuf(opened.get(), buffer.get(), _IOFBF, kBufferEscritura);
+                std::setvbuf(opened.get(), buffer.get(), _IOFBF, kWriteBuffer);
             ReserveRest(opened.get(), desde, file.tamano);
             return true;
         };
@@ -209,12 +209,12 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             const SumideroDescarga sumidero = [&](const uint8_t* bytes, size_t n) {
                 if (cab.codigo != 200 && cab.codigo != 206)
                     return true;
-                if (Cancelado(op))
+                if (Cancelled(op))
                     return false;
                 if (!opened && !openFile())
                     return false;
-                if (int64_t(n) > file.tamano - escritos) {
-                    desborde = true;
+                if (int64_t(n) > file.tamano - written) {
+                    overflow = true;
                     return false;
                 }
                 if (paralelo) {
@@ -227,15 +227,15 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     }
                     sha.Sumar(bytes, n);
                 }
-                escritos += int64_t(n);
+                written += int64_t(n);
                 if (progreso)
-                    progreso(escritos);
+                    progreso(written);
                 return true;
             };
             exito = red.Get(url, inicio, "", &cab, sumidero, &reason);
             if (!opened && exito && (cab.codigo == 200 || cab.codigo == 206) && file.tamano == 0)
                 openFile();
-            if (paralelo && !paralelo->Terminar())
+            if (paralelo && !paralelo->Finish())
                 exito = false;
             if (opened && std::fclose(opened.release()) != 0) {
                 exito = false;
@@ -243,7 +243,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     errorLocal = errno ? errno : EIO;
             }
             if (errorLocal)
-                throw ErrorDescarga(ErrorDeEscritura(errorLocal, file.ruta), true);
+                throw ErrorDescarga(WriteError(errorLocal, file.ruta), true);
 
             // Departure [overload-retried]: 503 and 429 are retried like a broken transfer (after the
             // pause the server asks for, up to a minute), where any status but 200 and 206 would end
@@ -254,16 +254,16 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                 exito = false;
                 reason = "HTTP " + std::to_string(cab.codigo) + " en " + file.ruta;
             }
-            if (!exito && !desborde) {
-                if (Cancelado(op))
+            if (!exito && !overflow) {
+                if (Cancelled(op))
                     throw ErrorDescarga("cancelado");
-                if (intento < intentos) {
-                    Registrar(op, "corte en " + file.ruta + " a " + std::to_string(escritos) + "/" +
-                                      std::to_string(file.tamano) + ", reintento " + std::to_string(intento) + ": " +
+                if (attempt < intentos) {
+                    Registrar(op, "corte en " + file.ruta + " a " + std::to_string(written) + "/" +
+                                      std::to_string(file.tamano) + ", reintento " + std::to_string(attempt) + ": " +
                                       reason);
-                    const bool requested = EsSobrecarga(cab.codigo) && cab.reintentarTras >= 0;
-                    Wait(op, requested ? std::min(cab.reintentarTras * 1000, kMaxRequestedWait)
-                                       : std::min(intento * 1000, 5000));
+                    const bool requested = EsSobrecarga(cab.codigo) && cab.retryAfter >= 0;
+                    Wait(op, requested ? std::min(cab.retryAfter * 1000, kMaxRequestedWait)
+                                       : std::min(attempt * 1000, 5000));
                     continue;
                 }
                 if (reason.empty())
@@ -274,21 +274,21 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             }
         }
 
-        if (escritos == file.tamano && !desborde && sha.Hex() == file.sha) {
+        if (written == file.tamano && !overflow && sha.Hex() == file.sha) {
             RemoveQuietly(final);
             if (std::rename(parcial.c_str(), final.c_str()) != 0)
                 throw ErrorDescarga("no se pudo mover " + file.ruta + ": " + std::strerror(errno));
             return;
         }
-        Registrar(op, "verificación fallida " + file.ruta + " intento " + std::to_string(intento) + " (" +
-                          std::to_string(escritos) + "/" + std::to_string(file.tamano) + ")");
+        Registrar(op, "verificación fallida " + file.ruta + " intento " + std::to_string(attempt) + " (" +
+                          std::to_string(written) + "/" + std::to_string(file.tamano) + ")");
         RemoveQuietly(parcial);
-        if (intento >= intentos)
+        if (attempt >= intentos)
             throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + file.ruta);
         // Departure [bad-copy-pause]: one bad copy is fetched again at once; a server that keeps sending
         // wrong bytes is asked again only after a pause (1 s a further copy, at most 5 s), never hammered.
-        if (intento >= 2)
-            Wait(op, std::min((intento - 1) * 1000, 5000));
+        if (attempt >= 2)
+            Wait(op, std::min((attempt - 1) * 1000, 5000));
     }
 }
 
@@ -298,7 +298,7 @@ void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& file, const std::str
 {
     bool primero = false;
     {
-        std::lock_guard<std::mutex> bloqueo(ctx.mutexError);
+        std::lock_guard<std::mutex> lock(ctx.mutexError);
         primero = ctx.primerError.empty();
         if (primero) {
             ctx.primerError = message;
@@ -315,7 +315,7 @@ void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& file, const std::str
 
 void Trabajador(ContextoDescarga& ctx)
 {
-    const size_t total = ctx.manifiesto->archivos.size();
+    const size_t total = ctx.manifest->archivos.size();
     if (ctx.fallo.load())
         return;
     for (;;) {
@@ -327,7 +327,7 @@ void Trabajador(ContextoDescarga& ctx)
                 return;
             continue;
         }
-        const ArchivoManifiesto& file = ctx.manifiesto->archivos[i];
+        const ArchivoManifiesto& file = ctx.manifest->archivos[i];
         int64_t base = 0;
         try {
             BajarArchivo(*ctx.red, ctx.options, ctx.carpeta, ctx.callerOptions->urlBase, file,
@@ -340,7 +340,7 @@ void Trabajador(ContextoDescarga& ctx)
             return;
         }
         {
-            std::lock_guard<std::mutex> bloqueo(ctx.mutexEstado);
+            std::lock_guard<std::mutex> lock(ctx.mutexEstado);
             const std::string final = JoinPath(ctx.carpeta, file.ruta);
             AnotarEstado(ctx.statePath, file, FileStampOf(final));
             if (ColaEsCeros(final, file.tamano))

@@ -9,9 +9,9 @@ namespace vyr {
 
 namespace vyrdescargavc_detail {
 
-constexpr float kEspacio = 12;
+constexpr float kSpacing = 12;
 constexpr float kBarHeight = 8;
-constexpr float kCaracter = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE;
+constexpr float kCharacter = SDL_DEBUG_TEXT_FONT_CHARACTER_SIZE;
 
 // Text size in points maps onto a scale of the 8-pixel debug font.
 float Escala(float tamano)
@@ -28,11 +28,11 @@ std::vector<std::string> Partir(const std::string& texto, size_t perLine)
         size_t fin = texto.find('\n', inicio);
         std::string parrafo = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
         while (parrafo.size() > perLine) {
-            size_t corte = parrafo.rfind(' ', perLine);
-            if (corte == std::string::npos || corte == 0)
-                corte = perLine;
-            lineas.push_back(parrafo.substr(0, corte));
-            parrafo.erase(0, parrafo[corte] == ' ' ? corte + 1 : corte);
+            size_t cut = parrafo.rfind(' ', perLine);
+            if (cut == std::string::npos || cut == 0)
+                cut = perLine;
+            lineas.push_back(parrafo.substr(0, cut));
+            parrafo.erase(0, parrafo[cut] == ' ' ? cut + 1 : cut);
         }
         lineas.push_back(parrafo);
         if (fin == std::string::npos)
@@ -47,8 +47,8 @@ float LabelHeight(const Label& e, float ancho)
     if (e.texto.empty())
         return 0;
     const float scaleFactor = Escala(e.tamano);
-    const size_t perLine = size_t(ancho / (kCaracter * scaleFactor));
-    return float(Partir(VisibleText(e.texto), perLine).size()) * kCaracter * scaleFactor * 1.4f;
+    const size_t perLine = size_t(ancho / (kCharacter * scaleFactor));
+    return float(Partir(VisibleText(e.texto), perLine).size()) * kCharacter * scaleFactor * 1.4f;
 }
 
 void Color(SDL_Renderer* r, SDL_Color c)
@@ -61,40 +61,40 @@ void DrawLabel(SDL_Renderer* r, const Label& e, float x, float y, float ancho)
     if (e.texto.empty())
         return;
     const float scaleFactor = Escala(e.tamano);
-    const size_t perLine = size_t(ancho / (kCaracter * scaleFactor));
+    const size_t perLine = size_t(ancho / (kCharacter * scaleFactor));
     SDL_SetRenderScale(r, scaleFactor, scaleFactor);
     Color(r, e.color);
     float fila = y;
     for (const std::string& linea : Partir(VisibleText(e.texto), perLine)) {
-        const float lineWidth = float(linea.size()) * kCaracter * scaleFactor;
+        const float lineWidth = float(linea.size()) * kCharacter * scaleFactor;
         const float lx = x + (ancho - lineWidth) / 2;
         SDL_RenderDebugText(r, lx / scaleFactor, fila / scaleFactor, linea.c_str());
         if (e.negrita)
             SDL_RenderDebugText(r, (lx + 1) / scaleFactor, fila / scaleFactor, linea.c_str());
-        fila += kCaracter * scaleFactor * 1.4f;
+        fila += kCharacter * scaleFactor * 1.4f;
     }
     SDL_SetRenderScale(r, 1, 1);
 }
 
 float ButtonHeight(const Boton& b)
 {
-    return b.oculto ? 0 : kCaracter * Escala(b.tamano) * 2.2f;
+    return b.hidden ? 0 : kCharacter * Escala(b.tamano) * 2.2f;
 }
 
 void DrawButton(SDL_Renderer* r, Boton& b, float x, float y, float ancho)
 {
-    if (b.oculto)
+    if (b.hidden)
         return;
     const float scaleFactor = Escala(b.tamano);
-    const float textWidth = float(b.titulo.size()) * kCaracter * scaleFactor;
+    const float textWidth = float(b.titulo.size()) * kCharacter * scaleFactor;
     b.frame = {x + (ancho - textWidth) / 2 - 16, y, textWidth + 32, ButtonHeight(b)};
     Color(r, b.color);
     SDL_RenderRect(r, &b.frame);
     Label e{b.titulo, b.tamano, true, b.color};
-    DrawLabel(r, e, x, y + (b.frame.h - kCaracter * scaleFactor) / 2, ancho);
+    DrawLabel(r, e, x, y + (b.frame.h - kCharacter * scaleFactor) / 2, ancho);
 }
 
-bool Dentro(const SDL_FRect& m, float x, float y)
+bool Inside(const SDL_FRect& m, float x, float y)
 {
     return x >= m.x && x < m.x + m.w && y >= m.y && y < m.y + m.h;
 }
@@ -146,13 +146,13 @@ void VyrDescargaVC::viewDidLoad()
 void VyrDescargaVC::tocado()
 {
     pulsado = true;
-    reintentar.oculto = true;
+    reintentar.hidden = true;
 }
 
 void VyrDescargaVC::Preguntar(const std::string& questionTitle, const std::string& message)
 {
     preguntando_ = true;
-    respuesta_ = -1;
+    answer_ = -1;
     questionTitle_ = etiqueta(20, true, {255, 255, 255, 255});
     questionTitle_.texto = questionTitle;
     questionText_ = etiqueta(14, false, {255, 255, 255, 255});
@@ -170,23 +170,23 @@ void VyrDescargaVC::Draw(SDL_Renderer* r, int ancho, int alto)
     const float x = (float(ancho) - columnWidth) / 2;
     const float altos[4] = {LabelHeight(titulo, columnWidth), kBarHeight, LabelHeight(detalle, columnWidth),
                             ButtonHeight(reintentar)};
-    float total = kEspacio * 3;
+    float total = kSpacing * 3;
     for (float a : altos)
         total += a;
     float y = (float(alto) - total) / 2;
     DrawLabel(r, titulo, x, y, columnWidth);
-    y += altos[0] + kEspacio;
+    y += altos[0] + kSpacing;
     barFrame = {x, y, columnWidth, kBarHeight};
     Color(r, barra.track);
     SDL_RenderFillRect(r, &barFrame);
-    SDL_FRect lleno = barFrame;
-    lleno.w = columnWidth * std::clamp(barra.progreso, 0.0f, 1.0f);
+    SDL_FRect filled = barFrame;
+    filled.w = columnWidth * std::clamp(barra.progreso, 0.0f, 1.0f);
     Color(r, barra.tinte);
-    if (lleno.w > 0)
-        SDL_RenderFillRect(r, &lleno);
-    y += altos[1] + kEspacio;
+    if (filled.w > 0)
+        SDL_RenderFillRect(r, &filled);
+    y += altos[1] + kSpacing;
     DrawLabel(r, detalle, x, y, columnWidth);
-    y += altos[2] + kEspacio;
+    y += altos[2] + kSpacing;
     DrawButton(r, reintentar, x, y, columnWidth);
     if (preguntando_)
         DrawQuestion(r, ancho, alto);
@@ -206,14 +206,14 @@ void VyrDescargaVC::DrawQuestion(SDL_Renderer* r, int ancho, int alto)
     const float w = panel.w - 40;
     float y = panel.y + 20;
     DrawLabel(r, questionTitle_, x, y, w);
-    y += LabelHeight(questionTitle_, w) + kEspacio;
+    y += LabelHeight(questionTitle_, w) + kSpacing;
     DrawLabel(r, questionText_, x, y, w);
     const float buttonsY = panel.y + panel.h - ButtonHeight(yesButton_) - 20;
     DrawButton(r, yesButton_, x, buttonsY, w / 2);
     DrawButton(r, noButton_, x + w / 2, buttonsY, w / 2);
 }
 
-bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
+bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
 {
     using namespace vyrdescargavc_detail;
     float px = -1, py = -1;
@@ -231,18 +231,18 @@ bool VyrDescargaVC::ManejarEvento(const SDL_Event& e)
         return false;
     }
     if (preguntando_) {
-        int eleccion = -1;
-        if (confirmar || Dentro(yesButton_.frame, px, py))
-            eleccion = 1;
-        else if (cancelar || Dentro(noButton_.frame, px, py))
-            eleccion = 0;
-        if (eleccion < 0)
+        int choice = -1;
+        if (confirmar || Inside(yesButton_.frame, px, py))
+            choice = 1;
+        else if (cancelar || Inside(noButton_.frame, px, py))
+            choice = 0;
+        if (choice < 0)
             return false;
-        respuesta_ = eleccion;
+        answer_ = choice;
         preguntando_ = false;
         return true;
     }
-    if (!reintentar.oculto && (confirmar || Dentro(reintentar.frame, px, py))) {
+    if (!reintentar.hidden && (confirmar || Inside(reintentar.frame, px, py))) {
         tocado();
         return true;
     }

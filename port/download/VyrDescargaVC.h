@@ -23,7 +23,7 @@ struct Boton {
     std::string titulo;
     float tamano = 18;
     SDL_Color color{255, 140, 20, 255};
-    bool oculto = true;
+    bool hidden = true;
     SDL_FRect frame{};
 };
 
@@ -38,15 +38,15 @@ public:
     void viewDidLoad();
     void tocado();
 
-    // The costly-network question; Respuesta gives -1 until the player
+    // The costly-network question; Answer gives -1 until the player
     // picks: 1 "Descargar", 0 "Esperar WiFi".
     void Preguntar(const std::string& titulo, const std::string& message);
-    int Respuesta() const { return respuesta_; }
+    int Answer() const { return answer_; }
     bool Preguntando() const { return preguntando_; }
 
     void Draw(SDL_Renderer* r, int ancho, int alto);
     // Handles a tap, click or key; true when the screen changed.
-    bool ManejarEvento(const SDL_Event& e);
+    bool HandleEvent(const SDL_Event& e);
     // Draws the screen without a display and writes it as a PNG.
     bool SavePng(const std::string& ruta, int ancho, int alto);
 
@@ -64,7 +64,7 @@ private:
     void DrawQuestion(SDL_Renderer* r, int ancho, int alto);
 
     bool preguntando_ = false;
-    int respuesta_ = -1;
+    int answer_ = -1;
     Label questionTitle_;
     Label questionText_;
     Boton yesButton_;

@@ -2,7 +2,7 @@
 // programs (fijo, pend), the nine internal uniforms, the white texture and
 // the canonical vertex layout, made at every start and rebuild.
 #include "port/gpu/RwGpuEmbebidos.h"
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 #include "port/gpu/RwGpuFfp.h"
 
 namespace rwgpu {
@@ -61,10 +61,10 @@ void destroyBuiltins()
 {
     Estado& e = estado();
     ffp::destruir();
-    for (auto& [clave, prog] : e.cacheProgramas)
+    for (auto& [clave, prog] : e.programCache)
         if (bgfx::isValid(prog))
             bgfx::destroy(prog);
-    e.cacheProgramas.clear();
+    e.programCache.clear();
     for (auto& [clave, fb] : e.cacheFb)
         if (bgfx::isValid(fb))
             bgfx::destroy(fb);
@@ -73,17 +73,17 @@ void destroyBuiltins()
     for (auto& u : e.internos) {
         if (bgfx::isValid(u))
             bgfx::destroy(u);
-        u = {kInvalido};
+        u = {kInvalid};
     }
     auto destroyProgram = [](bgfx::ProgramHandle& p) {
         if (bgfx::isValid(p))
             bgfx::destroy(p);
-        p = {kInvalido};
+        p = {kInvalid};
     };
     auto destroyShader = [](bgfx::ShaderHandle& s) {
         if (bgfx::isValid(s))
             bgfx::destroy(s);
-        s = {kInvalido};
+        s = {kInvalid};
     };
     destroyProgram(e.programFixed);
     destroyProgram(e.progPend);
@@ -92,7 +92,7 @@ void destroyBuiltins()
     destroyShader(e.fsPend);
     if (bgfx::isValid(e.blanca))
         bgfx::destroy(e.blanca);
-    e.blanca = {kInvalido};
+    e.blanca = {kInvalid};
 }
 
 } // namespace rwgpu

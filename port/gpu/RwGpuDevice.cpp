@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 #include "port/gpu/RwGpuFfp.h"
 
 namespace rwgpu {
@@ -106,26 +106,26 @@ void releaseLiveHandles()
 {
     Estado& e = estado();
     for (Textura& t : e.texturas) {
-        if (!t.enUso)
+        if (!t.inUse)
             continue;
         release(t.gpu);
         release(t.muestreo);
     }
     for (Buffer& b : e.buffers)
-        if (b.enUso)
+        if (b.inUse)
             releaseBuffer(b);
-    for (Programa& p : e.programas)
-        if (p.enUso)
+    for (Programa& p : e.programs)
+        if (p.inUse)
             release(p.shader);
     for (Uniform& u : e.uniforms) {
-        if (!u.enUso || !bgfx::isValid(u.handle))
+        if (!u.inUse || !bgfx::isValid(u.handle))
             continue;
         if (corriendo())
             bgfx::destroy(u.handle);
-        u.handle = {kInvalido};
+        u.handle = {kInvalid};
     }
-    for (Lectura& l : e.lecturas)
-        if (l.enUso)
+    for (Lectura& l : e.readbacks)
+        if (l.inUse)
             release(l.staging);
 }
 
@@ -134,7 +134,7 @@ void aplicarPendientes()
     Estado& e = estado();
     destroyDeferred();
     for (Textura& t : e.texturas) {
-        if (!t.enUso)
+        if (!t.inUse)
             continue;
         if (!bgfx::isValid(t.gpu)) {
             crearTexturaGpu(t);
@@ -142,11 +142,11 @@ void aplicarPendientes()
             uploadLevels(t);
         }
     }
-    for (Programa& p : e.programas)
-        if (p.enUso && !bgfx::isValid(p.shader))
+    for (Programa& p : e.programs)
+        if (p.inUse && !bgfx::isValid(p.shader))
             p.shader = crearShader(p);
     for (Uniform& u : e.uniforms)
-        if (u.enUso && !bgfx::isValid(u.handle))
+        if (u.inUse && !bgfx::isValid(u.handle))
             u.handle = bgfx::createUniform(u.nombre.c_str(), bgfxType(u.tipo), static_cast<uint16_t>(u.count));
 }
 
@@ -157,7 +157,7 @@ bool recrearTodo(const RwGpuPlatform& registro)
     for (auto& [clave, fb] : e.cacheFb)
         framebufferKeys.push_back(clave);
     std::vector<uint64_t> programKeys;
-    for (auto& [clave, prog] : e.cacheProgramas)
+    for (auto& [clave, prog] : e.programCache)
         programKeys.push_back(clave);
 
     releaseLiveHandles();
@@ -198,14 +198,14 @@ bool recrearTodo(const RwGpuPlatform& registro)
             e.cacheFb[clave] = bgfx::createFrameBuffer(static_cast<uint8_t>(texturas.size()), texturas.data(), false);
     }
     for (uint64_t clave : programKeys) {
-        Programa* pv = programa(static_cast<unsigned>(clave >> 32));
-        Programa* pp = programa(static_cast<unsigned>(clave & 0xFFFFFFFFu));
+        Programa* pv = program(static_cast<unsigned>(clave >> 32));
+        Programa* pp = program(static_cast<unsigned>(clave & 0xFFFFFFFFu));
         bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFixed;
         bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFixed;
         if (bgfx::isValid(vs) && bgfx::isValid(fs))
-            e.cacheProgramas[clave] = bgfx::createProgram(vs, fs, false);
+            e.programCache[clave] = bgfx::createProgram(vs, fs, false);
     }
-    marcarTodoSucio();
+    markAllDirty();
     e.currentView = -1;
     return true;
 }
@@ -222,7 +222,7 @@ void release(bgfx::TextureHandle& h)
         bgfx::destroy(h);
     else if (estado().initialised)
         estado().deferredTextures.push_back(h.idx);
-    h = {kInvalido};
+    h = {kInvalid};
 }
 
 void release(bgfx::VertexBufferHandle& h)
@@ -233,7 +233,7 @@ void release(bgfx::VertexBufferHandle& h)
         bgfx::destroy(h);
     else if (estado().initialised)
         estado().diferidasVb.push_back(h.idx);
-    h = {kInvalido};
+    h = {kInvalid};
 }
 
 void release(bgfx::IndexBufferHandle& h)
@@ -244,7 +244,7 @@ void release(bgfx::IndexBufferHandle& h)
         bgfx::destroy(h);
     else if (estado().initialised)
         estado().diferidasIb.push_back(h.idx);
-    h = {kInvalido};
+    h = {kInvalid};
 }
 
 void release(bgfx::ShaderHandle& h)
@@ -255,7 +255,7 @@ void release(bgfx::ShaderHandle& h)
         bgfx::destroy(h);
     else if (estado().initialised)
         estado().diferidasShaders.push_back(h.idx);
-    h = {kInvalido};
+    h = {kInvalid};
 }
 
 void releaseBuffer(Buffer& b)
@@ -266,7 +266,7 @@ void releaseBuffer(Buffer& b)
     b.conversiones.clear();
 }
 
-void terminarFrame()
+void endFrame()
 {
     Estado& e = estado();
     e.lastFrame = bgfx::frame(false);
@@ -327,7 +327,7 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height)
     recalcularPlanos();
     e.sampler0 = traducirSampler(0);
     traducirSucio();
-    marcarTodoSucio();
+    markAllDirty();
     return 1;
 }
 
@@ -363,14 +363,14 @@ void rwgpuPresent(void)
 {
     if (!corriendo())
         return;
-    terminarFrame();
+    endFrame();
 }
 
 void rwgpuSuspend(void)
 {
     if (!corriendo())
         return;
-    terminarFrame();
+    endFrame();
     estado().lastFrame = bgfx::frame(false);
     finalizarLecturas();
     estado().suspended = 1;
@@ -398,7 +398,7 @@ int rwgpuResume(const RwGpuPlatform* platform)
         e.bbHeight = e.reqHeight;
     }
     aplicarPendientes();
-    marcarTodoSucio();
+    markAllDirty();
     e.currentView = -1;
     return 1;
 }

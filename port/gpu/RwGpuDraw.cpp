@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <cstring>
 
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 #include "port/gpu/RwGpuFfp.h"
 
 namespace rwgpu {
 
 namespace rwgpudraw_detail {
 
-enum class Mode { Directo, Canonico, Ffp };
+enum class Mode { Direct, Canonico, Ffp };
 
 // The canonical vertex that programs with a pixel program but no vertex
 // program read.
@@ -22,14 +22,14 @@ struct VCanon {
     float u, v;
 };
 static_assert(sizeof(VCanon) == 28);
-constexpr uint32_t kVerticeCanon = sizeof(VCanon);
+constexpr uint32_t kCanonVertex = sizeof(VCanon);
 
-bool mismosColores(const uint32_t a[4], const uint32_t b[4])
+bool sameColors(const uint32_t a[4], const uint32_t b[4])
 {
     return std::memcmp(a, b, 4 * sizeof(uint32_t)) == 0;
 }
 
-bool mismoViewport(const RwGpuViewport& a, const RwGpuViewport& b)
+bool sameViewport(const RwGpuViewport& a, const RwGpuViewport& b)
 {
     return std::memcmp(&a, &b, sizeof(a)) == 0;
 }
@@ -39,7 +39,7 @@ bgfx::FrameBufferHandle viewTarget()
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     if (s.colourTarget[0] == RWGPU_BACK_BUFFER || (s.colourTarget[0] == 0 && s.depthTarget == RWGPU_BACK_BUFFER))
-        return {kInvalido};
+        return {kInvalid};
     std::vector<uint32_t> clave;
     std::vector<bgfx::TextureHandle> texturas;
     auto vivo = [](uint32_t id) {
@@ -58,7 +58,7 @@ bgfx::FrameBufferHandle viewTarget()
         texturas.push_back(t->gpu);
     }
     if (texturas.empty())
-        return {kInvalido};
+        return {kInvalid};
     auto it = e.cacheFb.find(clave);
     if (it != e.cacheFb.end())
         return it->second;
@@ -160,7 +160,7 @@ void aCanonico(const RwGpuVertexFormat& f, const void* vertices, unsigned count,
     if (!pos)
         pos = pos0;
     const uint8_t* src = static_cast<const uint8_t*>(vertices);
-    for (unsigned v = 0; v < count; ++v, src += f.stride, out += kVerticeCanon) {
+    for (unsigned v = 0; v < count; ++v, src += f.stride, out += kCanonVertex) {
         float p[4] = {0, 0, 0, 1};
         if (pos && pos->kind == 0)
             std::memcpy(p, src + pos->offset, std::min<unsigned>(pos->components, 4) * sizeof(float));
@@ -238,7 +238,7 @@ bool isScreen(const RwGpuVertexFormat& f)
            std::memcmp(f.elements, screen.elements, screen.count * sizeof(RwGpuVertexElement)) == 0;
 }
 
-bool necesitaExpansion(RwGpuPrim p)
+bool needsExpansion(RwGpuPrim p)
 {
     return p == RWGPU_PRIM_TRISTRIP || p == RWGPU_PRIM_TRIFAN || p == RWGPU_PRIM_LINESTRIP;
 }
@@ -253,18 +253,18 @@ uint64_t bitsPrimitiva(RwGpuPrim p)
     }
 }
 
-bool programaCache(uint64_t clave, bgfx::ShaderHandle vs, bgfx::ShaderHandle fs, bgfx::ProgramHandle& out)
+bool cachedProgram(uint64_t clave, bgfx::ShaderHandle vs, bgfx::ShaderHandle fs, bgfx::ProgramHandle& out)
 {
     Estado& e = estado();
-    auto it = e.cacheProgramas.find(clave);
-    if (it != e.cacheProgramas.end()) {
+    auto it = e.programCache.find(clave);
+    if (it != e.programCache.end()) {
         out = it->second;
         return bgfx::isValid(out);
     }
     if (!bgfx::isValid(vs) || !bgfx::isValid(fs))
         return false;
     out = bgfx::createProgram(vs, fs, false);
-    e.cacheProgramas[clave] = out;
+    e.programCache[clave] = out;
     return bgfx::isValid(out);
 }
 
@@ -292,15 +292,15 @@ bool programaActual(bgfx::ProgramHandle& out)
         out = ffp::permutacion();
         return bgfx::isValid(out);
     }
-    Programa* pv = programa(V);
-    Programa* pp = programa(P);
+    Programa* pv = program(V);
+    Programa* pp = program(P);
     if (P != 0) {
         bgfx::ShaderHandle vs = pv ? pv->shader : e.vsFixed;
         bgfx::ShaderHandle fs = pp ? pp->shader : e.fsFixed;
         if (!bgfx::isValid(vs) || !bgfx::isValid(fs))
             return false;
         uint64_t clave = (uint64_t(pv ? V : 0) << 32) | (pp ? P : 0);
-        return programaCache(clave, vs, fs, out);
+        return cachedProgram(clave, vs, fs, out);
     }
     if (pv) {
         if (!bgfx::isValid(pv->shader))
@@ -309,19 +309,19 @@ bool programaActual(bgfx::ProgramHandle& out)
         // stands in for the permutation a renderer without a profile lacks.
         if (!ffp::hasProfile() && renderer() != bgfx::RendererType::Noop) {
             uint64_t clave = uint64_t(V) << 32;
-            return programaCache(clave, pv->shader, e.fsFixed, out);
+            return cachedProgram(clave, pv->shader, e.fsFixed, out);
         }
         out = ffp::programaConVs(pv->shader);
         return bgfx::isValid(out);
     }
-    return programaCache(0, e.vsFixed, e.fsFixed, out);
+    return cachedProgram(0, e.vsFixed, e.fsFixed, out);
 }
 
 Mode currentMode()
 {
     const RwGpuShadow& s = estado().shadow;
     if (s.vertexProgram)
-        return Mode::Directo;
+        return Mode::Direct;
     if (s.pixelProgram)
         return Mode::Canonico;
     return Mode::Ffp;
@@ -336,13 +336,13 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode m
     if (vertexCount == 0 || (first + vertexCount) * format.stride > vb.datos.size())
         return false;
     const uint8_t* src = vb.datos.data() + first * format.stride;
-    bgfx::VertexLayout directo;
+    bgfx::VertexLayout direct;
     const bgfx::VertexLayout* layout;
     switch (modo) {
-    case Mode::Directo:
-        if (!layoutDirecto(format, directo))
+    case Mode::Direct:
+        if (!layoutDirecto(format, direct))
             return false;
-        layout = &directo;
+        layout = &direct;
         break;
     case Mode::Canonico: layout = &estado().vcanon; break;
     default: layout = &ffp::layout(); break;
@@ -354,7 +354,7 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode m
     if (!tvb.data)
         return false;
     switch (modo) {
-    case Mode::Directo: std::memcpy(tvb.data, src, size_t(vertexCount) * format.stride); break;
+    case Mode::Direct: std::memcpy(tvb.data, src, size_t(vertexCount) * format.stride); break;
     case Mode::Canonico: aCanonico(format, src, vertexCount, tvb.data); break;
     default: ffp::convertir(format, src, vertexCount, tvb.data); break;
     }
@@ -397,7 +397,7 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
     bgfx::setTexture(0, e.internos[S_TEX], textureForStage(s.texture[0], 0), e.sampler0);
     if (s.vertexProgram || s.pixelProgram) {
         for (Uniform& u : e.uniforms) {
-            if (!u.enUso || !bgfx::isValid(u.handle) || !u.set)
+            if (!u.inUse || !bgfx::isValid(u.handle) || !u.set)
                 continue;
             if (u.tipo == 3) {
                 int stageIndex = static_cast<int>(u.values[0]);
@@ -443,7 +443,7 @@ void send(bgfx::ProgramHandle prog, RwGpuPrim prim, const RwGpuVertexFormat& f)
     ++e.viewDraws;
 }
 
-bool prepararComun(bgfx::ProgramHandle& prog)
+bool prepareCommon(bgfx::ProgramHandle& prog)
 {
     asegurarVista();
     traducirSucio();
@@ -491,11 +491,11 @@ void asegurarVista()
     RwGpuShadow& s = e.shadow;
     if (s.dirty & (RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET)) {
         s.dirty &= ~(RWGPU_DIRTY_VIEWPORT | RWGPU_DIRTY_TARGET);
-        if (e.currentView >= 0 && mismoViewport(s.viewport, e.lastView.viewport) &&
-            mismosColores(s.colourTarget, e.lastView.colour)) {
-            bool mismaDepth = e.lastView.depth == s.depthTarget;
+        if (e.currentView >= 0 && sameViewport(s.viewport, e.lastView.viewport) &&
+            sameColors(s.colourTarget, e.lastView.colour)) {
+            bool sameDepth = e.lastView.depth == s.depthTarget;
             e.lastView.depth = s.depthTarget;
-            if (!mismaDepth)
+            if (!sameDepth)
                 abrirVista();
             return;
         }
@@ -549,16 +549,16 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
         return 0;
     Estado& e = estado();
     bgfx::ProgramHandle prog;
-    if (!prepararComun(prog))
+    if (!prepareCommon(prog))
         return 0;
     Mode modo = currentMode();
-    bgfx::VertexLayout directo;
+    bgfx::VertexLayout direct;
     const bgfx::VertexLayout* layout;
     switch (modo) {
-    case Mode::Directo:
-        if (!layoutDirecto(*format, directo))
+    case Mode::Direct:
+        if (!layoutDirecto(*format, direct))
             return 0;
-        layout = &directo;
+        layout = &direct;
         break;
     case Mode::Canonico: layout = &e.vcanon; break;
     default: layout = &ffp::layout(); break;
@@ -579,7 +579,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
         if (idx.empty())
             return 0;
         conIndices = true;
-    } else if (necesitaExpansion(prim)) {
+    } else if (needsExpansion(prim)) {
         expandir<uint16_t>(prim, nullptr, vertexCount, idx);
         if (idx.empty())
             return 0;
@@ -594,7 +594,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
     if (!tvb.data)
         return 0;
-    if (screen || modo == Mode::Directo)
+    if (screen || modo == Mode::Direct)
         std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride);
     else if (modo == Mode::Canonico)
         aCanonico(*format, vertices, vertexCount, tvb.data);
@@ -634,7 +634,7 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
         return 0;
     Estado& e = estado();
     bgfx::ProgramHandle prog;
-    if (!prepararComun(prog))
+    if (!prepareCommon(prog))
         return 0;
     Mode modo = currentMode();
 
@@ -650,30 +650,30 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
         if (!verticesDinamicos(*vb, *format, modo, baseVertex, vertexCount))
             return 0;
     } else {
-        bgfx::VertexBufferHandle handle{kInvalido};
+        bgfx::VertexBufferHandle handle{kInvalid};
         for (auto& [k, h] : vb->conversiones)
             if (k == clave)
                 handle = h;
         if (!bgfx::isValid(handle)) {
             uint32_t cuenta = static_cast<uint32_t>(vb->datos.size() / format->stride);
             const bgfx::Memory* mem;
-            bgfx::VertexLayout directo;
+            bgfx::VertexLayout direct;
             const bgfx::VertexLayout* layout;
             switch (modo) {
-            case Mode::Directo:
-                if (!layoutDirecto(*format, directo))
+            case Mode::Direct:
+                if (!layoutDirecto(*format, direct))
                     return 0;
-                layout = &directo;
+                layout = &direct;
                 mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
                 break;
             case Mode::Canonico:
                 layout = &e.vcanon;
-                mem = bgfx::alloc(cuenta * kVerticeCanon);
+                mem = bgfx::alloc(cuenta * kCanonVertex);
                 aCanonico(*format, vb->datos.data(), cuenta, mem->data);
                 break;
             default:
                 layout = &ffp::layout();
-                mem = bgfx::alloc(cuenta * ffp::kVerticeFfp);
+                mem = bgfx::alloc(cuenta * ffp::kFfpVertex);
                 ffp::convertir(*format, vb->datos.data(), cuenta, mem->data);
                 break;
             }
@@ -684,7 +684,7 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
         }
         bgfx::setVertexBuffer(0, handle, static_cast<uint32_t>(std::max(baseVertex, 0)), vertexCount);
     }
-    if (necesitaExpansion(prim)) {
+    if (needsExpansion(prim)) {
         std::vector<uint32_t>& idx = e.scratchIndexado;
         if (ib32)
             expandir(prim, reinterpret_cast<const uint32_t*>(ib->datos.data()) + startIndex, indexCount, idx);

@@ -14,15 +14,15 @@
 
 #include "port/basics/VyrRegularFile.h"
 #include "port/gpu/RwGpuEmbebidos.h"
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 
 namespace rwgpu::ffp {
 
 namespace rwgpuffp_detail {
 
 struct FfpProg {
-    bgfx::ShaderHandle fs{kInvalido};
-    bgfx::ProgramHandle prog{kInvalido};
+    bgfx::ShaderHandle fs{kInvalid};
+    bgfx::ProgramHandle prog{kInvalid};
     uint64_t stamp = 0;
 };
 
@@ -82,14 +82,14 @@ struct FfpEstado {
     std::vector<uint8_t> packBytes;
     std::map<std::string, Entry> packIndex;
     std::map<std::string, FfpProg> compiladas;
-    std::map<uint32_t, bgfx::ProgramHandle> conOtrosVs;
+    std::map<uint32_t, bgfx::ProgramHandle> withOtherVs;
     std::vector<std::string> aRecompilar;
-    bgfx::ShaderHandle vs{kInvalido};
-    bgfx::ShaderHandle vsScreen{kInvalido};
-    bgfx::UniformHandle uTFactor{kInvalido}, uConst{kInvalido}, uBump{kInvalido}, uStage{kInvalido};
-    bgfx::UniformHandle uFog{kInvalido}, uFogColor{kInvalido};
-    bgfx::UniformHandle sTex[7] = {{kInvalido}, {kInvalido}, {kInvalido}, {kInvalido},
-                                   {kInvalido}, {kInvalido}, {kInvalido}};
+    bgfx::ShaderHandle vs{kInvalid};
+    bgfx::ShaderHandle vsScreen{kInvalid};
+    bgfx::UniformHandle uTFactor{kInvalid}, uConst{kInvalid}, uBump{kInvalid}, uStage{kInvalid};
+    bgfx::UniformHandle uFog{kInvalid}, uFogColor{kInvalid};
+    bgfx::UniformHandle sTex[7] = {{kInvalid}, {kInvalid}, {kInvalid}, {kInvalid},
+                                   {kInvalid}, {kInvalid}, {kInvalid}};
     bgfx::VertexLayout layout;
     bgfx::VertexLayout screenLayout;
     bool noop = false;
@@ -105,8 +105,8 @@ struct FfpEstado {
     ConstantInputs ultimasConstantes{};
     bool constantesValidas = false;
     // The screen-vertex program last paired with a permutation.
-    uint16_t screenVariant = kInvalido;
-    bgfx::ProgramHandle screen{kInvalido};
+    uint16_t screenVariant = kInvalid;
+    bgfx::ProgramHandle screen{kInvalid};
 };
 
 FfpEstado& ffpState()
@@ -169,13 +169,13 @@ uint32_t le32(const uint8_t* p)
     return p[0] | (p[1] << 8) | (p[2] << 16) | (uint32_t(p[3]) << 24);
 }
 
-bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& existe)
+bool leerArchivo(const std::string& ruta, std::vector<uint8_t>& out, bool& exists)
 {
-    existe = false;
+    exists = false;
     FILE* f = std::fopen(ruta.c_str(), "rb");
     if (!f)
         return false;
-    existe = true;
+    exists = true;
     out.clear();
     const long long n = vyr_fs::RegularFileSize(f, ruta);
     bool ok = n > 0;
@@ -203,12 +203,12 @@ void loadPacks()
     for (const std::string& carpeta : folders) {
         std::string ruta = carpeta + "/ffp_ps_" + perfil + ".pak";
         std::vector<uint8_t> bytes;
-        bool existe;
-        bool leido = leerArchivo(ruta, bytes, existe);
-        if (!existe)
+        bool exists;
+        bool read = leerArchivo(ruta, bytes, exists);
+        if (!exists)
             continue;
         std::map<std::string, Entry> packIndex;
-        if (!leido || !parsearPack(bytes.data(), bytes.size(), packIndex)) {
+        if (!read || !parsearPack(bytes.data(), bytes.size(), packIndex)) {
             std::fprintf(stderr, "rwgpu_bgfx ffp_ps: ERROR %s está corrupto o truncado (no se buscan otras carpetas)\n",
                          ruta.c_str());
             f.packPath = ruta + " (corrupto)";
@@ -219,10 +219,10 @@ void loadPacks()
         f.packIndex = std::move(packIndex);
         std::string pipePath = carpeta + "/ffp_pipe_" + perfil + ".pak";
         std::vector<uint8_t> pipe;
-        bool leidoPipe = leerArchivo(pipePath, pipe, existe);
-        if (existe) {
+        bool pipeRead = leerArchivo(pipePath, pipe, exists);
+        if (exists) {
             std::map<std::string, Entry> pipeIndex;
-            if (leidoPipe && parsearPack(pipe.data(), pipe.size(), pipeIndex)) {
+            if (pipeRead && parsearPack(pipe.data(), pipe.size(), pipeIndex)) {
                 uint32_t desplazamiento = static_cast<uint32_t>(f.packBytes.size());
                 f.packBytes.insert(f.packBytes.end(), pipe.begin(), pipe.end());
                 for (auto& [clave, entry] : pipeIndex)
@@ -243,11 +243,11 @@ void destroyFfpProgram(FfpProg& p)
 {
     FfpEstado& f = ffpState();
     if (f.screenVariant == p.prog.idx)
-        f.screenVariant = kInvalido;
-    for (auto it = f.conOtrosVs.begin(); it != f.conOtrosVs.end();) {
+        f.screenVariant = kInvalid;
+    for (auto it = f.withOtherVs.begin(); it != f.withOtherVs.end();) {
         if ((it->first & 0xFFFF) == p.fs.idx) {
             bgfx::destroy(it->second);
-            it = f.conOtrosVs.erase(it);
+            it = f.withOtherVs.erase(it);
         } else {
             ++it;
         }
@@ -277,7 +277,7 @@ bool crearPrograma(const std::string& texto, FfpProg& out)
     out.prog = bgfx::createProgram(f.vs, out.fs, false);
     if (!bgfx::isValid(out.prog)) {
         bgfx::destroy(out.fs);
-        out.fs = {kInvalido};
+        out.fs = {kInvalid};
         return false;
     }
     return true;
@@ -296,7 +296,7 @@ uint32_t alphaCode(uint32_t arg)
 }
 
 // Which of arguments 1, 2 and 0 an operation reads.
-void lecturas(uint32_t op, bool alpha, bool& a1, bool& a2, bool& a0)
+void readbacks(uint32_t op, bool alpha, bool& a1, bool& a2, bool& a0)
 {
     a1 = a2 = a0 = false;
     if (alpha && op == 1)
@@ -497,10 +497,10 @@ void destruir()
     FfpEstado& f = ffpState();
     f.lastProgram = nullptr;
     f.constantesValidas = false;
-    f.screenVariant = kInvalido;
-    for (auto& [clave, prog] : f.conOtrosVs)
+    f.screenVariant = kInvalid;
+    for (auto& [clave, prog] : f.withOtherVs)
         bgfx::destroy(prog);
-    f.conOtrosVs.clear();
+    f.withOtherVs.clear();
     for (auto& [texto, p] : f.compiladas) {
         f.aRecompilar.push_back(texto);
         if (bgfx::isValid(p.prog))
@@ -512,14 +512,14 @@ void destruir()
     auto destroyUniform = [](bgfx::UniformHandle& u) {
         if (bgfx::isValid(u))
             bgfx::destroy(u);
-        u = {kInvalido};
+        u = {kInvalid};
     };
     if (bgfx::isValid(f.vs))
         bgfx::destroy(f.vs);
-    f.vs = {kInvalido};
+    f.vs = {kInvalid};
     if (bgfx::isValid(f.vsScreen))
         bgfx::destroy(f.vsScreen);
-    f.vsScreen = {kInvalido};
+    f.vsScreen = {kInvalid};
     destroyUniform(f.uTFactor);
     destroyUniform(f.uConst);
     destroyUniform(f.uBump);
@@ -548,8 +548,8 @@ RwGpuFfpClave claveActual()
     uint8_t b1 = (e.alpha[0] > 0.5f && funcion >= 1 && funcion <= 7) ? static_cast<uint8_t>(funcion) : 0;
     if (s.render[23]) {
         uint32_t modo = s.render[25];
-        uint32_t niebla = (modo >= 1 && modo <= 3) ? modo + 1 : 1;
-        b1 |= static_cast<uint8_t>(niebla << 4);
+        uint32_t fog = (modo >= 1 && modo <= 3) ? modo + 1 : 1;
+        b1 |= static_cast<uint8_t>(fog << 4);
     }
     clave.bytes[1] = b1;
     for (unsigned n = 0; n < activas; ++n) {
@@ -562,8 +562,8 @@ RwGpuFfpClave claveActual()
         if (st[8] == 5)
             bits |= uint64_t(1) << 10;
         bool c1, c2, c0, a1, a2, a0;
-        lecturas(opColor, false, c1, c2, c0);
-        lecturas(opAlpha, true, a1, a2, a0);
+        readbacks(opColor, false, c1, c2, c0);
+        readbacks(opAlpha, true, a1, a2, a0);
         if (c1)
             bits |= uint64_t(colorCode(st[1])) << 11;
         if (c2)
@@ -609,12 +609,12 @@ bgfx::ProgramHandle permutacion()
     }
     if (f.packIndex.count(texto)) {
         while (f.compiladas.size() >= kMaxPermutaciones) {
-            auto viejo = f.compiladas.begin();
+            auto old = f.compiladas.begin();
             for (auto jt = f.compiladas.begin(); jt != f.compiladas.end(); ++jt)
-                if (jt->second.stamp < viejo->second.stamp)
-                    viejo = jt;
-            destroyFfpProgram(viejo->second);
-            f.compiladas.erase(viejo);
+                if (jt->second.stamp < old->second.stamp)
+                    old = jt;
+            destroyFfpProgram(old->second);
+            f.compiladas.erase(old);
         }
     }
     FfpProg p;
@@ -630,7 +630,7 @@ bgfx::ProgramHandle permutacion()
     if (f.reportadas.insert(texto).second)
         std::fprintf(stderr, "rwgpu_bgfx ffp_ps: falta la permutación %s en %s\n", texto.c_str(),
                      f.packPath.empty() ? "(sin .pak)" : f.packPath.c_str());
-    return {kInvalido};
+    return {kInvalid};
 }
 
 bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
@@ -640,15 +640,15 @@ bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
         return estado().programFixed;
     std::string texto = keyText(claveActual());
     if (!bgfx::isValid(permutacion()))
-        return {kInvalido};
+        return {kInvalid};
     const FfpProg& p = f.compiladas[texto];
     uint32_t clave = (uint32_t(vertexShader.idx) << 16) | p.fs.idx;
-    auto it = f.conOtrosVs.find(clave);
-    if (it != f.conOtrosVs.end())
+    auto it = f.withOtherVs.find(clave);
+    if (it != f.withOtherVs.end())
         return it->second;
     bgfx::ProgramHandle prog = bgfx::createProgram(vertexShader, p.fs, false);
     if (bgfx::isValid(prog))
-        f.conOtrosVs[clave] = prog;
+        f.withOtherVs[clave] = prog;
     return prog;
 }
 
@@ -656,15 +656,15 @@ bgfx::ProgramHandle screenProgram(bgfx::ProgramHandle permutacion)
 {
     FfpEstado& f = ffpState();
     if (f.noop || !f.lastProgram || f.lastProgram->prog.idx != permutacion.idx || !bgfx::isValid(f.vsScreen))
-        return {kInvalido};
+        return {kInvalid};
     if (f.screenVariant == permutacion.idx)
         return f.screen;
     uint32_t clave = (uint32_t(f.vsScreen.idx) << 16) | f.lastProgram->fs.idx;
-    auto it = f.conOtrosVs.find(clave);
-    bgfx::ProgramHandle prog = it != f.conOtrosVs.end() ? it->second : bgfx::createProgram(f.vsScreen, f.lastProgram->fs);
+    auto it = f.withOtherVs.find(clave);
+    bgfx::ProgramHandle prog = it != f.withOtherVs.end() ? it->second : bgfx::createProgram(f.vsScreen, f.lastProgram->fs);
     if (!bgfx::isValid(prog))
         return prog;
-    f.conOtrosVs[clave] = prog;
+    f.withOtherVs[clave] = prog;
     f.screenVariant = permutacion.idx;
     f.screen = prog;
     return prog;
@@ -699,7 +699,7 @@ void convertir(const RwGpuVertexFormat& format, const void* vertices, unsigned c
     if (!pos)
         pos = pos0;
     const uint8_t* src = static_cast<const uint8_t*>(vertices);
-    for (unsigned v = 0; v < count; ++v, src += format.stride, out += kVerticeFfp) {
+    for (unsigned v = 0; v < count; ++v, src += format.stride, out += kFfpVertex) {
         float p[4] = {0, 0, 0, 1};
         if (pos && pos->kind == 0)
             copyFloats(p, src + pos->offset, pos->components);
@@ -753,10 +753,10 @@ void preparar()
     }
     const float* proy = s.transform[2];
     bool perspectiva = !(proy[3] == 0.0f && proy[7] == 0.0f && proy[11] == 0.0f && proy[15] == 1.0f);
-    float niebla[4] = {bitsFloat(s.render[27]), bitsFloat(s.render[28]), bitsFloat(s.render[29]),
+    float fog[4] = {bitsFloat(s.render[27]), bitsFloat(s.render[28]), bitsFloat(s.render[29]),
                        perspectiva ? 1.0f : 0.0f};
-    float colorNiebla[4];
-    color01(s.render[24], colorNiebla);
+    float fogColor[4];
+    color01(s.render[24], fogColor);
 
     f.constantesValidas = true;
     storeInputs(f.ultimasConstantes, s);
@@ -764,8 +764,8 @@ void preparar()
     bgfx::setUniform(f.uConst, constantes, 8);
     bgfx::setUniform(f.uBump, bump, 8);
     bgfx::setUniform(f.uStage, stageValues, 8);
-    bgfx::setUniform(f.uFog, niebla, 1);
-    bgfx::setUniform(f.uFogColor, colorNiebla, 1);
+    bgfx::setUniform(f.uFog, fog, 1);
+    bgfx::setUniform(f.uFogColor, fogColor, 1);
 }
 
 const bgfx::VertexLayout& layout()

@@ -18,7 +18,7 @@ struct Entry {
 };
 
 constexpr unsigned kMaxPermutaciones = 192;
-constexpr uint32_t kVerticeFfp = 56;
+constexpr uint32_t kFfpVertex = 56;
 
 bool crear();
 void destruir();

@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "port/bgfx/CallbackNoop.h"
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 
 namespace rwgpu {
 
@@ -16,7 +16,7 @@ namespace rwgpuresources_detail {
 template <typename T>
 T* lookUp(std::vector<T>& tabla, unsigned id)
 {
-    if (id == 0 || id > tabla.size() || !tabla[id - 1].enUso)
+    if (id == 0 || id > tabla.size() || !tabla[id - 1].inUse)
         return nullptr;
     return &tabla[id - 1];
 }
@@ -51,7 +51,7 @@ bool esDepth(uint32_t format)
 }
 
 // A level size as the GPU's upload needs it: 16-bit formats widen on GLES.
-bool convierteEnGles(uint32_t format)
+bool convertsOnGles(uint32_t format)
 {
     return format >= 3 && format <= 5 && esGles();
 }
@@ -61,7 +61,7 @@ bool convierteEnGles(uint32_t format)
 const bgfx::Memory* uploadMemory(uint32_t format, const uint8_t* rows, uint32_t rowPitch, uint32_t width, uint32_t numRows,
                               uint32_t rowBytes)
 {
-    if (convierteEnGles(format))
+    if (convertsOnGles(format))
         return memGpu(format, rows, width, numRows, rowPitch);
     const bgfx::Memory* mem = bgfx::alloc(numRows * rowBytes);
     for (uint32_t y = 0; y < numRows; ++y)
@@ -81,17 +81,17 @@ Buffer* buffer(unsigned id)
 {
     return lookUp(estado().buffers, id);
 }
-Programa* programa(unsigned id)
+Programa* program(unsigned id)
 {
-    return lookUp(estado().programas, id);
+    return lookUp(estado().programs, id);
 }
 Uniform* uniform(unsigned id)
 {
     return lookUp(estado().uniforms, id);
 }
-Lectura* lectura(unsigned id)
+Lectura* read(unsigned id)
 {
-    return lookUp(estado().lecturas, id);
+    return lookUp(estado().readbacks, id);
 }
 
 bgfx::TextureFormat::Enum bgfxFormat(uint32_t format)
@@ -103,7 +103,7 @@ bgfx::TextureFormat::Enum bgfxFormat(uint32_t format)
     return format >= 1 && format <= 17 ? tabla[format] : F::Unknown;
 }
 
-uint32_t bytesPorPixel(uint32_t format)
+uint32_t bytesPerPixel(uint32_t format)
 {
     switch (format) {
     case 1:
@@ -136,14 +136,14 @@ void levelGeometry(const Textura& t, unsigned level, uint32_t& w, uint32_t& h, u
         pitch = (w + b - 1) / b * blockBytes(t.format);
         rows = (h + b - 1) / b;
     } else {
-        pitch = w * bytesPorPixel(t.format);
+        pitch = w * bytesPerPixel(t.format);
         rows = h;
     }
 }
 
 const bgfx::Memory* memGpu(uint32_t format, const uint8_t* pixels, uint32_t width, uint32_t rows, uint32_t pitch)
 {
-    if (!convierteEnGles(format))
+    if (!convertsOnGles(format))
         return bgfx::copy(pixels, rows * pitch);
     const bgfx::Memory* mem = bgfx::alloc(width * 4 * rows);
     for (uint32_t y = 0; y < rows; ++y) {
@@ -182,21 +182,21 @@ const bgfx::Memory* levelMemory(const Textura& t, unsigned level)
 {
     uint32_t w, h, pitch, rows;
     levelGeometry(t, level, w, h, pitch, rows);
-    if (!t.fuente) {
+    if (!t.source) {
         if (level >= t.mip_levels.size() || t.mip_levels[level].empty())
             return nullptr;
         return memGpu(t.format, t.mip_levels[level].data(), w, rows, pitch);
     }
-    if (level >= 32 || !(t.escritos & (1u << level)))
+    if (level >= 32 || !(t.written & (1u << level)))
         return nullptr;
-    if (!convierteEnGles(t.format)) {
+    if (!convertsOnGles(t.format)) {
         const bgfx::Memory* mem = bgfx::alloc(rows * pitch);
-        if (!t.fuente(t.dueno, level, mem->data, pitch))
+        if (!t.source(t.dueno, level, mem->data, pitch))
             std::memset(mem->data, 0, size_t(rows) * pitch);
         return mem;
     }
     std::vector<uint8_t> bytes(size_t(rows) * pitch, 0);
-    t.fuente(t.dueno, level, bytes.data(), pitch);
+    t.source(t.dueno, level, bytes.data(), pitch);
     return memGpu(t.format, bytes.data(), w, rows, pitch);
 }
 
@@ -216,12 +216,12 @@ void uploadLevels(Textura& t)
 
 bool crearTexturaGpu(Textura& t)
 {
-    bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
+    bgfx::TextureFormat::Enum f = convertsOnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
     uint64_t flags = BGFX_TEXTURE_NONE;
     bool rt = esRenderTarget(t);
     if (rt) {
         flags |= esDepth(t.format) ? BGFX_TEXTURE_RT_WRITE_ONLY : BGFX_TEXTURE_RT;
-        if (t.format == 1 || convierteEnGles(t.format))
+        if (t.format == 1 || convertsOnGles(t.format))
             f = esGles() ? bgfx::TextureFormat::RGBA8 : bgfx::TextureFormat::BGRA8;
         if (t.format == 14)
             f = esGles() ? bgfx::TextureFormat::D24S8 : bgfx::TextureFormat::D16;
@@ -248,7 +248,7 @@ bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter)
         const bgfx::Memory* mem = levelMemory(t, 0);
         if (!mem)
             return t.gpu;
-        bgfx::TextureFormat::Enum f = convierteEnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
+        bgfx::TextureFormat::Enum f = convertsOnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
         uint32_t w, h, pitch, rows;
         levelGeometry(t, 0, w, h, pitch, rows);
         t.muestreo = bgfx::createTexture2D(static_cast<uint16_t>(w), static_cast<uint16_t>(h), false, 1, f,
@@ -261,36 +261,36 @@ bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter)
 
 bgfx::ShaderHandle crearShader(const Programa& p)
 {
-    if (p.binarios.empty())
-        return {kInvalido};
-    const Binario* elegido = nullptr;
+    if (p.binaries.empty())
+        return {kInvalid};
+    const Binary* chosen = nullptr;
     auto lastFor = [&p](int32_t backend) {
-        const Binario* b = nullptr;
-        for (const Binario& x : p.binarios)
+        const Binary* b = nullptr;
+        for (const Binary& x : p.binaries)
             if (x.backend == backend)
                 b = &x;
         return b;
     };
     switch (renderer()) {
-    case bgfx::RendererType::Direct3D11: elegido = lastFor(2); break;
+    case bgfx::RendererType::Direct3D11: chosen = lastFor(2); break;
     case bgfx::RendererType::Direct3D12:
-        for (const Binario& x : p.binarios)
+        for (const Binary& x : p.binaries)
             if (x.backend == 3 || x.backend == 2)
-                elegido = &x;
+                chosen = &x;
         break;
-    case bgfx::RendererType::Metal: elegido = lastFor(7); break;
-    case bgfx::RendererType::OpenGLES: elegido = lastFor(5); break;
-    case bgfx::RendererType::OpenGL: elegido = lastFor(6); break;
-    case bgfx::RendererType::Vulkan: elegido = lastFor(4); break;
+    case bgfx::RendererType::Metal: chosen = lastFor(7); break;
+    case bgfx::RendererType::OpenGLES: chosen = lastFor(5); break;
+    case bgfx::RendererType::OpenGL: chosen = lastFor(6); break;
+    case bgfx::RendererType::Vulkan: chosen = lastFor(4); break;
     default:
-        elegido = lastFor(1);
-        if (!elegido)
-            elegido = &p.binarios.front();
+        chosen = lastFor(1);
+        if (!chosen)
+            chosen = &p.binaries.front();
         break;
     }
-    if (!elegido)
-        return {kInvalido};
-    return bgfx::createShader(bgfx::copy(elegido->bytes.data(), static_cast<uint32_t>(elegido->bytes.size())));
+    if (!chosen)
+        return {kInvalid};
+    return bgfx::createShader(bgfx::copy(chosen->bytes.data(), static_cast<uint32_t>(chosen->bytes.size())));
 }
 
 bgfx::UniformType::Enum bgfxType(uint32_t tipo)
@@ -309,8 +309,8 @@ uint32_t floatsPerType(uint32_t tipo)
 void finalizarLecturas()
 {
     Estado& e = estado();
-    for (Lectura& l : e.lecturas) {
-        if (!l.enUso || l.hecho || l.window || l.frame == 0 || l.frame > e.lastFrame)
+    for (Lectura& l : e.readbacks) {
+        if (!l.inUse || l.done || l.window || l.frame == 0 || l.frame > e.lastFrame)
             continue;
         size_t fila = size_t(l.ancho) * l.bpp;
         for (uint32_t i = 0; i < l.filas; ++i) {
@@ -321,7 +321,7 @@ void finalizarLecturas()
                 for (uint32_t x = 0; x < l.ancho; ++x)
                     std::swap(dst[x * 4], dst[x * 4 + 2]);
         }
-        l.hecho = true;
+        l.done = true;
         release(l.staging);
         l.datos.clear();
         l.datos.shrink_to_fit();
@@ -398,10 +398,10 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
         startRow = r[1] / bloque;
         startByte = r[0] / bloque * rwgpuresources_detail::blockBytes(t->format);
     } else {
-        fila = uint32_t(r[2] - r[0]) * bytesPorPixel(t->format);
+        fila = uint32_t(r[2] - r[0]) * bytesPerPixel(t->format);
         filas = uint32_t(r[3] - r[1]);
         startRow = r[1];
-        startByte = r[0] * bytesPorPixel(t->format);
+        startByte = r[0] * bytesPerPixel(t->format);
     }
     if (pitch == 0)
         pitch = fila;
@@ -410,8 +410,8 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
     const uint8_t* uploadSource = src;
     uint32_t uploadPitch = pitch;
-    if (t->fuente) {
-        t->escritos |= 1u << level;
+    if (t->source) {
+        t->written |= 1u << level;
     } else {
         std::vector<uint8_t>& nivel = t->mip_levels[level];
         if (nivel.empty())
@@ -439,10 +439,10 @@ int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner)
         return 0;
     for (unsigned level = 0; level < t->mip_levels.size() && level < 32; ++level)
         if (!t->mip_levels[level].empty())
-            t->escritos |= 1u << level;
+            t->written |= 1u << level;
     t->mip_levels.clear();
     t->mip_levels.shrink_to_fit();
-    t->fuente = source;
+    t->source = source;
     t->dueno = owner;
     return 1;
 }
@@ -451,7 +451,7 @@ unsigned long long rwgpuTextureBytesHeld(void)
 {
     unsigned long long total = 0;
     for (const Textura& t : estado().texturas)
-        if (t.enUso)
+        if (t.inUse)
             for (const std::vector<uint8_t>& nivel : t.mip_levels)
                 total += nivel.capacity();
     return total;
@@ -519,14 +519,14 @@ unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigne
     Estado& e = estado();
     if (count == 0 || !binaries || !e.initialised)
         return 0;
-    unsigned id = takeSlot(e.programas);
-    Programa& p = e.programas[id - 1];
+    unsigned id = takeSlot(e.programs);
+    Programa& p = e.programs[id - 1];
     p.kind = kind;
     for (unsigned i = 0; i < count; ++i) {
         if (!binaries[i].bytes || binaries[i].size == 0)
             continue;
         const uint8_t* bytes = static_cast<const uint8_t*>(binaries[i].bytes);
-        p.binarios.push_back({binaries[i].backend, std::vector<uint8_t>(bytes, bytes + binaries[i].size)});
+        p.binaries.push_back({binaries[i].backend, std::vector<uint8_t>(bytes, bytes + binaries[i].size)});
     }
     if (corriendo()) {
         p.shader = crearShader(p);
@@ -540,15 +540,15 @@ unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigne
 
 void rwgpuProgramDestroy(unsigned id)
 {
-    Programa* p = programa(id);
+    Programa* p = program(id);
     if (!p)
         return;
     Estado& e = estado();
-    for (auto it = e.cacheProgramas.begin(); it != e.cacheProgramas.end();) {
+    for (auto it = e.programCache.begin(); it != e.programCache.end();) {
         if ((it->first >> 32) == id || (it->first & 0xFFFFFFFFu) == id) {
             if (corriendo() && bgfx::isValid(it->second))
                 bgfx::destroy(it->second);
-            it = e.cacheProgramas.erase(it);
+            it = e.programCache.erase(it);
         } else {
             ++it;
         }
@@ -568,7 +568,7 @@ unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count)
         return 0;
     for (size_t i = 0; i < e.uniforms.size(); ++i) {
         Uniform& u = e.uniforms[i];
-        if (u.enUso && u.nombre == name) {
+        if (u.inUse && u.nombre == name) {
             ++u.refs;
             return static_cast<unsigned>(i + 1);
         }
@@ -611,9 +611,9 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
         size_t n = size_t(std::min(count, u->count)) * floatsPerType(u->tipo);
         std::memcpy(nuevos.data(), data, n * sizeof(float));
     }
-    bool igual = u->set && nuevos == u->values;
+    bool same = u->set && nuevos == u->values;
     u->values = std::move(nuevos);
-    if (!igual)
+    if (!same)
         estado().shadow.dirty |= RWGPU_DIRTY_PROGRAM;
     u->set = true;
 }
@@ -628,8 +628,8 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
         if (!rwgpuresources_detail::validRect(rect, uint32_t(std::max(0, e.bbWidth)),
                                                uint32_t(std::max(0, e.bbHeight)), r))
             return 0;
-        unsigned id = takeSlot(e.lecturas);
-        Lectura& l = e.lecturas[id - 1];
+        unsigned id = takeSlot(e.readbacks);
+        Lectura& l = e.readbacks[id - 1];
         l.x0 = r[0];
         l.y0 = r[1];
         l.x1 = r[2];
@@ -641,7 +641,7 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
         l.pitch = pitch ? pitch : l.ancho * 4;
         l.window = true;
         if (!e.captureRequested) {
-            bgfx::requestScreenShot(bgfx::FrameBufferHandle{kInvalido}, "rwgpu_ventana");
+            bgfx::requestScreenShot(bgfx::FrameBufferHandle{kInvalid}, "rwgpu_ventana");
             e.captureRequested = true;
         }
         return id;
@@ -661,8 +661,8 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
     uint32_t texHeight = t->height;
     bgfx::TextureHandle gpu = t->gpu;
     uint32_t format = t->format;
-    unsigned id = takeSlot(e.lecturas);
-    Lectura& l = e.lecturas[id - 1];
+    unsigned id = takeSlot(e.readbacks);
+    Lectura& l = e.readbacks[id - 1];
     l.x0 = r[0];
     l.y0 = r[1];
     l.x1 = r[2];
@@ -681,7 +681,7 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
                                       BGFX_TEXTURE_BLIT_DST | BGFX_TEXTURE_READ_BACK);
     uint16_t view = takeViewId();
     bgfx::setViewMode(view, bgfx::ViewMode::Sequential);
-    bgfx::setViewFrameBuffer(view, bgfx::FrameBufferHandle{kInvalido});
+    bgfx::setViewFrameBuffer(view, bgfx::FrameBufferHandle{kInvalid});
     bgfx::setViewClear(view, BGFX_CLEAR_NONE);
     uint16_t srcY = static_cast<uint16_t>(l.voltear ? texHeight - uint32_t(r[3]) : uint32_t(r[1]));
     bgfx::blit(view, l.staging, 0, 0, 0, 0, gpu, 0, static_cast<uint16_t>(r[0]), srcY, 0,
@@ -693,14 +693,14 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
 
 int rwgpuReadbackWait(unsigned id)
 {
-    Lectura* l = lectura(id);
+    Lectura* l = read(id);
     if (!l)
         return 0;
-    for (int i = 0; i < 16 && !l->hecho && corriendo(); ++i) {
-        terminarFrame();
-        l = lectura(id);
+    for (int i = 0; i < 16 && !l->done && corriendo(); ++i) {
+        endFrame();
+        l = read(id);
     }
-    if (!l || !l->hecho)
+    if (!l || !l->done)
         return 0;
     release(l->staging);
     *l = Lectura{};
@@ -745,8 +745,8 @@ public:
         if (!data || uint64_t(size) < uint64_t(height) * pitch)
             return;
         const uint8_t* src = static_cast<const uint8_t*>(data);
-        for (Lectura& l : estado().lecturas) {
-            if (!l.enUso || l.hecho || !l.window)
+        for (Lectura& l : estado().readbacks) {
+            if (!l.inUse || l.done || !l.window)
                 continue;
             if (uint32_t(l.x1) > width || uint32_t(l.y1) > height)
                 continue;
@@ -761,7 +761,7 @@ public:
                     for (uint32_t x = 0; x < l.ancho; ++x)
                         std::swap(d[x * 4], d[x * 4 + 2]);
             }
-            l.hecho = true;
+            l.done = true;
         }
     }
 };

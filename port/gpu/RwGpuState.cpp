@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstring>
 
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 
 namespace rwgpu {
 
@@ -38,7 +38,7 @@ void identidad(float m[16])
     m[0] = m[5] = m[10] = m[15] = 1.0f;
 }
 
-float comoFloat(uint32_t bits)
+float asFloat(uint32_t bits)
 {
     float f;
     std::memcpy(&f, &bits, sizeof(f));
@@ -47,7 +47,7 @@ float comoFloat(uint32_t bits)
 
 float biasSano(uint32_t bits)
 {
-    float f = comoFloat(bits);
+    float f = asFloat(bits);
     if (std::isnan(f) || std::fabs(f) > 1.0e30f)
         return 0.0f;
     return f;
@@ -109,10 +109,10 @@ void setDefaults(int width, int height)
     s.scissor = {0, 0, width, height};
     s.colourTarget[0] = RWGPU_BACK_BUFFER;
     s.depthTarget = RWGPU_BACK_BUFFER;
-    marcarTodoSucio();
+    markAllDirty();
 }
 
-void marcarTodoSucio()
+void markAllDirty()
 {
     RwGpuShadow& s = estado().shadow;
     s.dirty = RWGPU_DIRTY_ALL;
@@ -387,8 +387,8 @@ int rwgpuSetRenderTarget(unsigned count, const unsigned ids[], unsigned depthId)
     uint32_t colour[4] = {0, 0, 0, 0};
     for (unsigned i = 0; i < count; ++i)
         colour[i] = ids[i];
-    bool cambio = std::memcmp(s.colourTarget, colour, sizeof(colour)) != 0 || s.depthTarget != depthId;
-    if (cambio) {
+    bool changed = std::memcmp(s.colourTarget, colour, sizeof(colour)) != 0 || s.depthTarget != depthId;
+    if (changed) {
         std::memcpy(s.colourTarget, colour, sizeof(colour));
         s.depthTarget = depthId;
         s.dirty |= RWGPU_DIRTY_TARGET;
@@ -398,7 +398,7 @@ int rwgpuSetRenderTarget(unsigned count, const unsigned ids[], unsigned depthId)
 
 void rwgpuSetProgram(int pixel, unsigned programId)
 {
-    if (programId != 0 && !programa(programId))
+    if (programId != 0 && !program(programId))
         return;
     RwGpuShadow& s = estado().shadow;
     uint32_t& destino = pixel == 1 ? s.pixelProgram : s.vertexProgram;

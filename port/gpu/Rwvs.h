@@ -10,7 +10,7 @@
 
 extern "C" {
 
-struct RwvsLuz {
+struct RwvsLight {
     uint32_t type;
     float diffuse[4], specular[4], ambient[4];
     float position[3], direction[3];
@@ -32,12 +32,12 @@ struct RwvsState {
     uint32_t morph;
     float factorMorph;
     float world[16], view[16], projection[16];
-    uint32_t huesos;
-    float matricesHuesos[48][16];
-    RwvsLuz luces[8];
+    uint32_t bones;
+    float boneMatrices[48][16];
+    RwvsLight lights[8];
     RwvsMaterial material;
     uint32_t lighting, ambient, colorVertex, diffuseSource, ambientSource, specularSource, emissiveSource;
-    uint32_t specularEnable, localViewer, normalizeNormals, fogEnable, fogVertexMode, reservado;
+    uint32_t specularEnable, localViewer, normalizeNormals, fogEnable, fogVertexMode, reserved;
     float fogStart, fogEnd, fogDensity;
     uint32_t texCoordIndex[8];
     uint32_t textureTransformFlags[8];
@@ -53,14 +53,14 @@ struct RwvsBlob {
     const void* data;
     uint32_t size;
 };
-using RwvsCargador = int (*)(void* user, uint32_t parteEstatica, const RwvsBlob** blobs, uint32_t* count);
+using RwvsCargador = int (*)(void* user, uint32_t staticPart, const RwvsBlob** blobs, uint32_t* count);
 
 struct RwvsContext {
     RwvsCargador cargador;
     void* user;
     uint32_t uC;
     uint32_t uF;
-    uint32_t programas[kRwvsVariantes];
+    uint32_t programs[kRwvsVariantes];
 };
 
 int rwvsRwgpuIniciar(RwvsContext* context, RwvsCargador loader, void* user);
@@ -68,7 +68,7 @@ int rwvsRwgpuAplicarZ(RwvsContext* context, const RwvsState* state, const float*
                       char* message, uint32_t messageSize);
 void rwvsRwgpuTerminar(RwvsContext* context);
 void rwvsEstadoDesdeSombra(const RwGpuShadow* shadow, RwvsState* state);
-int rwvsArmar(const RwvsState* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
+int rwvsBuild(const RwvsState* state, uint32_t* descriptor, uint8_t slots[5], float uc[][4], float uf[][4],
               char* message, uint32_t messageSize);
 // Slots 1 (fog), 3 (morph) and 4 (first bone) of the u_c assignment; 255 none.
 void rwvsDispatch(const uint8_t descriptor[4], uint32_t first, uint32_t count, uint8_t slots[5]);

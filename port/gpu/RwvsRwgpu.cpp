@@ -40,7 +40,7 @@ void rwvsRwgpuTerminar(RwvsContext* c)
 {
     if (!c)
         return;
-    for (uint32_t p : c->programas)
+    for (uint32_t p : c->programs)
         if (p)
             rwgpuProgramDestroy(p);
     if (c->uC)
@@ -55,44 +55,44 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
 {
     uint32_t d = 0;
     uint8_t slots[5];
-    const int ok = rwvsArmar(s, &d, slots, g_uc, g_uf, msg, size);
+    const int ok = rwvsBuild(s, &d, slots, g_uc, g_uf, msg, size);
     if (descriptor)
         *descriptor = d;
     if (!ok)
         return 0;
-    const uint32_t parte = rwvsParteEstatica(d);
+    const uint32_t part = rwvsParteEstatica(d);
     const int variantIndex = rwvsIndiceVariante(d);
     if (variantIndex < 0)
         return 0;
-    uint32_t& programa = c->programas[variantIndex];
-    if (!programa) {
+    uint32_t& program = c->programs[variantIndex];
+    if (!program) {
         const RwvsBlob* blobs = nullptr;
         uint32_t count = 0;
-        if (!c->cargador || !c->cargador(c->user, parte, &blobs, &count) || !blobs || !count) {
+        if (!c->cargador || !c->cargador(c->user, part, &blobs, &count) || !blobs || !count) {
             if (msg && size)
-                std::snprintf(msg, size, "sin binarios para la variante 0x%08X", parte);
+                std::snprintf(msg, size, "sin binarios para la variante 0x%08X", part);
             return 0;
         }
-        RwGpuShaderBinary binarios[8];
+        RwGpuShaderBinary binaries[8];
         const uint32_t n = count < 8 ? count : 8;
         for (uint32_t i = 0; i < n; ++i)
-            binarios[i] = RwGpuShaderBinary{int32_t(blobs[i].renderer), blobs[i].data, blobs[i].size};
-        programa = rwgpuProgramCreate(0, binarios, n);
-        if (!programa) {
+            binaries[i] = RwGpuShaderBinary{int32_t(blobs[i].renderer), blobs[i].data, blobs[i].size};
+        program = rwgpuProgramCreate(0, binaries, n);
+        if (!program) {
             if (msg && size)
-                std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", parte);
+                std::snprintf(msg, size, "rwgpuProgramCreate falló para 0x%08X", part);
             return 0;
         }
     }
     if (depth) {
-        if (slots[4] != 255 && s->huesos && slots[4] + 3 * s->huesos > 151) {
+        if (slots[4] != 255 && s->bones && slots[4] + 3 * s->bones > 151) {
             if (msg && size)
                 std::snprintf(msg, size, "los huesos llegan a u_c[%d], reservado", 151);
             return 0;
         }
         std::memcpy(g_uc[151], depth, 4 * sizeof(float));
     }
-    rwgpuSetProgram(0, programa);
+    rwgpuSetProgram(0, program);
     rwgpuSetUniform(c->uC, g_uc, kRwvsUc);
     rwgpuSetUniform(c->uF, g_uf, kRwvsUf);
     return 1;
@@ -103,12 +103,12 @@ void rwvsEstadoDesdeSombra(const RwGpuShadow* sh, RwvsState* s)
     std::memcpy(s->world, sh->transform[0], sizeof(s->world));
     std::memcpy(s->view, sh->transform[1], sizeof(s->view));
     std::memcpy(s->projection, sh->transform[2], sizeof(s->projection));
-    std::memset(s->luces, 0, sizeof(s->luces));
+    std::memset(s->lights, 0, sizeof(s->lights));
     uint32_t n = 0;
-    static_assert(sizeof(RwvsLuz) == sizeof(RwGpuLight));
+    static_assert(sizeof(RwvsLight) == sizeof(RwGpuLight));
     for (const RwGpuLight& l : sh->light)
         if (l.enabled)
-            std::memcpy(&s->luces[n++], &l, sizeof(RwvsLuz));
+            std::memcpy(&s->lights[n++], &l, sizeof(RwvsLight));
     static_assert(sizeof(RwvsMaterial) == sizeof(RwGpuMaterial));
     std::memcpy(&s->material, &sh->material, sizeof(RwvsMaterial));
     const uint32_t* r = sh->render;
@@ -124,7 +124,7 @@ void rwvsEstadoDesdeSombra(const RwGpuShadow* sh, RwvsState* s)
     s->normalizeNormals = r[RWGPU_RS_NORMALIZENORMALS];
     s->fogEnable = r[RWGPU_RS_FOGENABLE];
     s->fogVertexMode = r[RWGPU_RS_FOGVERTEXMODE];
-    s->reservado = 0;
+    s->reserved = 0;
     s->fogStart = rwvsBitsAFloat(r[RWGPU_RS_FOGSTART]);
     s->fogEnd = rwvsBitsAFloat(r[RWGPU_RS_FOGEND]);
     s->fogDensity = rwvsBitsAFloat(r[RWGPU_RS_FOGDENSITY]);

@@ -31,7 +31,7 @@ int fallar(texload_texture* out, int code)
     return code;
 }
 
-int mipsValidos(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mips)
+int validMips(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mips)
 {
     uint32_t m = declared == 0 ? 1 : declared;
     if (m > TEXLOAD_MAX_MIPS || m > tl_mips_maximos(width, height))
@@ -41,13 +41,13 @@ int mipsValidos(uint32_t declared, uint32_t width, uint32_t height, uint32_t* mi
 }
 
 struct PixelDds {
-    uint32_t flags, codigo, bits, rojo, verde, blue, alfa;
+    uint32_t flags, codigo, bits, red, green, blue, alpha;
 };
 
 uint32_t formatFromCode(uint32_t codigo, texload_texture* out, int* error)
 {
     switch (codigo) {
-    case cc('D', 'X', '1', '0'): *error = TEXLOAD_NO_SOPORTADO; return 0;
+    case cc('D', 'X', '1', '0'): *error = TEXLOAD_UNSUPPORTED; return 0;
     case cc('D', 'X', 'T', '1'): return TL_BC1;
     case cc('D', 'X', 'T', '2'): out->premultiplicado = 1; return TL_BC2;
     case cc('D', 'X', 'T', '3'): return TL_BC2;
@@ -72,33 +72,33 @@ uint32_t formatFromCode(uint32_t codigo, texload_texture* out, int* error)
 
 uint32_t formatFromMasks(const PixelDds& p)
 {
-    const bool alfa = (p.flags & 3) != 0;
-    auto rgb = [&](uint32_t r, uint32_t g, uint32_t b) { return p.rojo == r && p.verde == g && p.blue == b; };
+    const bool alpha = (p.flags & 3) != 0;
+    auto rgb = [&](uint32_t r, uint32_t g, uint32_t b) { return p.red == r && p.green == g && p.blue == b; };
     if (p.flags & 0x40) {
         if (p.bits == 32 && rgb(0xFF0000, 0xFF00, 0xFF))
-            return alfa && p.alfa == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
+            return alpha && p.alpha == 0xFF000000 ? TL_A8R8G8B8 : TL_X8R8G8B8;
         if (p.bits == 32 && rgb(0xFF, 0xFF00, 0xFF0000))
-            return alfa && p.alfa == 0xFF000000 ? TL_A8B8G8R8 : TL_X8B8G8R8;
+            return alpha && p.alpha == 0xFF000000 ? TL_A8B8G8R8 : TL_X8B8G8R8;
         if (p.bits == 24 && rgb(0xFF0000, 0xFF00, 0xFF))
             return TL_R8G8B8;
         if (p.bits == 16 && rgb(0xF800, 0x7E0, 0x1F))
             return TL_R5G6B5;
         if (p.bits == 16 && rgb(0x7C00, 0x3E0, 0x1F))
-            return alfa && p.alfa == 0x8000 ? TL_A1R5G5B5 : TL_X1R5G5B5;
+            return alpha && p.alpha == 0x8000 ? TL_A1R5G5B5 : TL_X1R5G5B5;
         if (p.bits == 16 && rgb(0xF00, 0xF0, 0xF))
-            return alfa && p.alfa == 0xF000 ? TL_A4R4G4B4 : TL_X4R4G4B4;
-        return TL_DESCONOCIDO;
+            return alpha && p.alpha == 0xF000 ? TL_A4R4G4B4 : TL_X4R4G4B4;
+        return TL_UNKNOWN;
     }
     if (p.flags & 0x20000) {
-        if (p.bits == 8 && p.rojo == 0xFF)
+        if (p.bits == 8 && p.red == 0xFF)
             return TL_L8;
-        if (alfa && p.bits == 16 && p.rojo == 0xFF && p.alfa == 0xFF00)
+        if (alpha && p.bits == 16 && p.red == 0xFF && p.alpha == 0xFF00)
             return TL_A8L8;
-        return TL_DESCONOCIDO;
+        return TL_UNKNOWN;
     }
-    if (alfa && p.bits == 8 && p.alfa == 0xFF && p.rojo == 0 && p.verde == 0 && p.blue == 0)
+    if (alpha && p.bits == 8 && p.alpha == 0xFF && p.red == 0 && p.green == 0 && p.blue == 0)
         return TL_A8;
-    return TL_DESCONOCIDO;
+    return TL_UNKNOWN;
 }
 
 // Lays the faces and levels out back to back from `offset`.
@@ -130,10 +130,10 @@ uint32_t formato_gl(uint32_t type, uint32_t format, uint32_t internal, uint32_t*
             *srgb = 1;
             return TL_RGBA8;
         }
-        return TL_DESCONOCIDO;
+        return TL_UNKNOWN;
     }
     if (type != 0)
-        return TL_DESCONOCIDO;
+        return TL_UNKNOWN;
     if (format == 0 && internal == 0x8058)
         return TL_RGBA8;
     if (format == 0 && internal == 0x8C43) {
@@ -150,7 +150,7 @@ uint32_t formato_gl(uint32_t type, uint32_t format, uint32_t internal, uint32_t*
     case 0x93D0: *srgb = 1; return TL_ASTC_4x4;
     case 0x93B4: return TL_ASTC_6x6;
     case 0x93D4: *srgb = 1; return TL_ASTC_6x6;
-    default: return TL_DESCONOCIDO;
+    default: return TL_UNKNOWN;
     }
 }
 
@@ -164,7 +164,7 @@ uint32_t tl_le32(const uint8_t* p)
 int tl_avanzar(uint64_t* offset, uint64_t length, uint64_t size)
 {
     if (*offset > size || length > size - *offset)
-        return TEXLOAD_TRUNCADO;
+        return TEXLOAD_TRUNCATED;
     *offset += length;
     return TEXLOAD_OK;
 }
@@ -190,7 +190,7 @@ int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_lev
     uint64_t filas = (uint64_t(height) + info.block_height - 1) / info.block_height;
     uint64_t step = columnas * info.block_bytes;
     if (filas > UINT32_MAX || (filas != 0 && step > UINT64_MAX / filas))
-        return TEXLOAD_DESBORDE;
+        return TEXLOAD_OVERFLOW;
     *out = texload_level{nullptr, step * filas, width, height, step, uint32_t(filas)};
     return TEXLOAD_OK;
 }
@@ -198,7 +198,7 @@ int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_lev
 int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (size < 128)
-        return TEXLOAD_TRUNCADO;
+        return TEXLOAD_TRUNCATED;
     const uint32_t flags = tl_le32(data + 8), alto = tl_le32(data + 12), ancho = tl_le32(data + 16);
     const uint32_t profundidad = tl_le32(data + 24), caps2 = tl_le32(data + 112);
     const PixelDds pixel{tl_le32(data + 80), tl_le32(data + 84),  tl_le32(data + 88), tl_le32(data + 92),
@@ -208,14 +208,14 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
     out->container_format = TL_CONTAINER_DDS;
     out->ancho = ancho;
     out->alto = alto;
-    if (int r = mipsValidos((flags & 0x20000) ? tl_le32(data + 28) : 1, ancho, alto, &out->mips))
+    if (int r = validMips((flags & 0x20000) ? tl_le32(data + 28) : 1, ancho, alto, &out->mips))
         return r;
     if ((caps2 & 0x200000) && profundidad > 1)
-        return TEXLOAD_NO_SOPORTADO;
+        return TEXLOAD_UNSUPPORTED;
     out->caras = 1;
     if (caps2 & 0x200) {
         if ((caps2 & 0xFC00) != 0xFC00)
-            return TEXLOAD_NO_SOPORTADO;
+            return TEXLOAD_UNSUPPORTED;
         if (ancho != alto)
             return TEXLOAD_HEADER;
         out->caras = 6;
@@ -227,7 +227,7 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
             return error;
     } else {
         out->pixelFormat = formatFromMasks(pixel);
-        if (out->pixelFormat == TL_DESCONOCIDO)
+        if (out->pixelFormat == TL_UNKNOWN)
             return TEXLOAD_FORMAT;
     }
     return locateLevels(data, size, 128, out);
@@ -236,16 +236,16 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
 int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (size < 64)
-        return TEXLOAD_TRUNCADO;
+        return TEXLOAD_TRUNCATED;
     const uint32_t endian = tl_le32(data + 12);
     if (endian == 0x01020304)
-        return TEXLOAD_NO_SOPORTADO;
+        return TEXLOAD_UNSUPPORTED;
     if (endian != 0x04030201)
         return TEXLOAD_HEADER;
     const uint32_t ancho = tl_le32(data + 36), alto = tl_le32(data + 40), profundidad = tl_le32(data + 44);
     const uint32_t elementos = tl_le32(data + 48), caras = tl_le32(data + 52);
     if (profundidad > 1 || elementos != 0 || alto == 0)
-        return TEXLOAD_NO_SOPORTADO;
+        return TEXLOAD_UNSUPPORTED;
     if (ancho < 1 || ancho > TEXLOAD_MAX_SIDE || alto > TEXLOAD_MAX_SIDE)
         return TEXLOAD_HEADER;
     if (!(caras == 1 || (caras == 6 && ancho == alto)))
@@ -254,36 +254,36 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
     out->ancho = ancho;
     out->alto = alto;
     out->caras = caras;
-    if (int r = mipsValidos(tl_le32(data + 56), ancho, alto, &out->mips))
+    if (int r = validMips(tl_le32(data + 56), ancho, alto, &out->mips))
         return r;
     out->pixelFormat = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
-    if (out->pixelFormat == TL_DESCONOCIDO)
+    if (out->pixelFormat == TL_UNKNOWN)
         return TEXLOAD_FORMAT;
     uint64_t offset = 64;
     if (int r = tl_avanzar(&offset, tl_le32(data + 60), size))
         return r;
     for (uint32_t m = 0; m < out->mips; ++m) {
         if (offset > size || size - offset < 4)
-            return TEXLOAD_TRUNCADO;
+            return TEXLOAD_TRUNCATED;
         const uint32_t declarado = tl_le32(data + offset);
         offset += 4;
         uint32_t w = ancho >> m, h = alto >> m;
-        texload_level geometria{};
-        if (int r = tl_armar_nivel(out->pixelFormat, w ? w : 1, h ? h : 1, &geometria))
+        texload_level geometry{};
+        if (int r = tl_armar_nivel(out->pixelFormat, w ? w : 1, h ? h : 1, &geometry))
             return r;
-        if (geometria.tamano != declarado)
+        if (geometry.tamano != declarado)
             return TEXLOAD_HEADER;
         for (uint32_t f = 0; f < caras; ++f) {
             uint64_t at = offset;
-            if (int r = tl_avanzar(&offset, geometria.tamano, size))
+            if (int r = tl_avanzar(&offset, geometry.tamano, size))
                 return r;
-            out->mip_levels[f][m] = geometria;
+            out->mip_levels[f][m] = geometry;
             out->mip_levels[f][m].datos = data + at;
             const uint64_t relleno = (4 - offset % 4) % 4;
             const bool isLast = m + 1 == out->mips && f + 1 == caras;
             if (tl_avanzar(&offset, relleno, size) != TEXLOAD_OK) {
                 if (!isLast)
-                    return TEXLOAD_TRUNCADO;
+                    return TEXLOAD_TRUNCATED;
                 offset = size;
             }
         }
@@ -295,12 +295,12 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
 int texload_abrir(const uint8_t* data, size_t size, texload_texture* out)
 {
     if (!out)
-        return TEXLOAD_ARGUMENTO;
+        return TEXLOAD_ARGUMENT;
     std::memset(out, 0, sizeof *out);
     if (!data)
-        return TEXLOAD_ARGUMENTO;
+        return TEXLOAD_ARGUMENT;
     if (size < 4)
-        return TEXLOAD_TRUNCADO;
+        return TEXLOAD_TRUNCATED;
     int r;
     if (tl_le32(data) == kMagiaDds) {
         r = tl_abrir_dds(data, size, out);
@@ -309,7 +309,7 @@ int texload_abrir(const uint8_t* data, size_t size, texload_texture* out)
     } else if (std::memcmp(data, kKtx11, 12) == 0) {
         r = tl_abrir_ktx(data, size, out);
     } else if (std::memcmp(data, kKtx20, 12) == 0) {
-        r = TEXLOAD_NO_SOPORTADO;
+        r = TEXLOAD_UNSUPPORTED;
     } else {
         r = TEXLOAD_FIRMA;
     }
@@ -329,14 +329,14 @@ uint64_t texload_bytes_rgba8(const texload_level* nivel)
 int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_t level, uint8_t* destination)
 {
     if (!tex || !destination)
-        return TEXLOAD_ARGUMENTO;
+        return TEXLOAD_ARGUMENT;
     if (face >= tex->caras || face > 5 || level >= tex->mips || level > 15)
-        return TEXLOAD_ARGUMENTO;
+        return TEXLOAD_ARGUMENT;
     const texload_level* nivel = &tex->mip_levels[face][level];
     if (!nivel->datos)
-        return TEXLOAD_ARGUMENTO;
+        return TEXLOAD_ARGUMENT;
     switch (tex->pixelFormat) {
-    case TL_DESCONOCIDO: return TEXLOAD_FORMAT;
+    case TL_UNKNOWN: return TEXLOAD_FORMAT;
     case TL_BC1:
     case TL_BC2:
     case TL_BC3: return tl_decodificar_bc(tex->pixelFormat, nivel, destination);

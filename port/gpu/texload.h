@@ -8,18 +8,18 @@
 
 enum texload_result : int {
     TEXLOAD_OK = 0,
-    TEXLOAD_ARGUMENTO = 1,
+    TEXLOAD_ARGUMENT = 1,
     TEXLOAD_FIRMA = 2,
-    TEXLOAD_TRUNCADO = 3,
+    TEXLOAD_TRUNCATED = 3,
     TEXLOAD_HEADER = 4,
     TEXLOAD_FORMAT = 5,
-    TEXLOAD_NO_SOPORTADO = 6,
-    TEXLOAD_DESBORDE = 7,
+    TEXLOAD_UNSUPPORTED = 6,
+    TEXLOAD_OVERFLOW = 7,
     TEXLOAD_ASTC_ERROR = 8,
 };
 
 enum texload_format : uint32_t {
-    TL_DESCONOCIDO = 0,
+    TL_UNKNOWN = 0,
     TL_BC1 = 1,
     TL_BC2,
     TL_BC3,

@@ -19,11 +19,11 @@ bool astcVoidExtent(const uint8_t* b, uint8_t color[4])
         return false; // HDR void extent
     if ((b[1] & 0x0C) != 0x0C)
         return false;
-    uint64_t bajo = 0;
+    uint64_t low = 0;
     for (int i = 0; i < 8; ++i)
-        bajo |= uint64_t(b[i]) << (8 * i);
-    const uint32_t s0 = uint32_t(bajo >> 12) & 0x1FFF, s1 = uint32_t(bajo >> 25) & 0x1FFF;
-    const uint32_t t0 = uint32_t(bajo >> 38) & 0x1FFF, t1 = uint32_t(bajo >> 51) & 0x1FFF;
+        low |= uint64_t(b[i]) << (8 * i);
+    const uint32_t s0 = uint32_t(low >> 12) & 0x1FFF, s1 = uint32_t(low >> 25) & 0x1FFF;
+    const uint32_t t0 = uint32_t(low >> 38) & 0x1FFF, t1 = uint32_t(low >> 51) & 0x1FFF;
     const bool allOnes = s0 == 0x1FFF && s1 == 0x1FFF && t0 == 0x1FFF && t1 == 0x1FFF;
     if (!allOnes && !(s0 < s1 && t0 < t1))
         return false;
@@ -42,7 +42,7 @@ uint32_t astcReadBits(const uint8_t* b, uint32_t pos, uint32_t n)
 
 struct AstcMode {
     uint32_t ancho, alto;
-    uint32_t rango; // 0 .. 11
+    uint32_t rank; // 0 .. 11
     bool dual;
 };
 
@@ -99,7 +99,7 @@ struct AstcColor {
     int c[4];
 };
 
-int astcFijar(int v)
+int astcClamp(int v)
 {
     return std::clamp(v, 0, 255);
 }
@@ -133,7 +133,7 @@ bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
         astcTransferir(a0, b0);
         astcTransferir(a1, b1);
         e0 = AstcColor{{b0, b0, b0, b1}};
-        e1 = AstcColor{{astcFijar(b0 + a0), astcFijar(b0 + a0), astcFijar(b0 + a0), astcFijar(b1 + a1)}};
+        e1 = AstcColor{{astcClamp(b0 + a0), astcClamp(b0 + a0), astcClamp(b0 + a0), astcClamp(b1 + a1)}};
         return true;
     }
     case 6:
@@ -163,11 +163,11 @@ bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
             o[3] = 0;
         if (o[0] + o[1] + o[2] >= 0) {
             e0 = AstcColor{{base[0], base[1], base[2], base[3]}};
-            e1 = AstcColor{{astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
-                            astcFijar(base[3] + o[3])}};
+            e1 = AstcColor{{astcClamp(base[0] + o[0]), astcClamp(base[1] + o[1]), astcClamp(base[2] + o[2]),
+                            astcClamp(base[3] + o[3])}};
         } else {
-            e0 = astcBlueContract(astcFijar(base[0] + o[0]), astcFijar(base[1] + o[1]), astcFijar(base[2] + o[2]),
-                          astcFijar(base[3] + o[3]));
+            e0 = astcBlueContract(astcClamp(base[0] + o[0]), astcClamp(base[1] + o[1]), astcClamp(base[2] + o[2]),
+                          astcClamp(base[3] + o[3]));
             e1 = astcBlueContract(base[0], base[1], base[2], base[3]);
         }
         return true;
@@ -220,7 +220,7 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
     const uint32_t nPesos = m.ancho * m.alto * planes;
     if (nPesos > 64 || m.ancho > bw || m.alto > bh)
         return magenta();
-    const uint32_t bitsPesos = tl_ise_bits(m.rango, nPesos);
+    const uint32_t bitsPesos = tl_ise_bits(m.rank, nPesos);
     if (bitsPesos < 24 || bitsPesos > 96)
         return magenta();
     const uint32_t particiones = astcReadBits(b, 11, 2) + 1;
@@ -230,11 +230,11 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
     uint32_t cem[4] = {};
     uint32_t debajo = 128 - bitsPesos;
     uint32_t inicio = 17;
-    uint32_t semilla = 0;
+    uint32_t seed = 0;
     if (particiones == 1) {
         cem[0] = astcReadBits(b, 13, 4);
     } else {
-        semilla = astcReadBits(b, 13, 10);
+        seed = astcReadBits(b, 13, 10);
         inicio = 29;
         uint32_t tipo = astcReadBits(b, 23, 6);
         if ((tipo & 3) == 0) {
@@ -270,19 +270,19 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
     if (valueCount > 18 || debajo <= inicio)
         return magenta();
     const uint32_t bitsColor = debajo - inicio;
-    int rangoColor = -1;
+    int colorRange = -1;
     for (int r = 20; r >= 0; --r)
         if (tl_ise_bits(uint32_t(r), valueCount) <= bitsColor) {
-            rangoColor = r;
+            colorRange = r;
             break;
         }
-    if (rangoColor < 4)
+    if (colorRange < 4)
         return magenta();
     tl_ise_value values[18];
-    ise_decodificar(b, inicio, debajo, uint32_t(rangoColor), valueCount, values);
+    ise_decodificar(b, inicio, debajo, uint32_t(colorRange), valueCount, values);
     int v[18];
     for (uint32_t i = 0; i < valueCount; ++i)
-        v[i] = int(tl_astc_color_unq(uint32_t(rangoColor), values[i]));
+        v[i] = int(tl_astc_color_unq(uint32_t(colorRange), values[i]));
 
     uint8_t invertido[16];
     for (int i = 0; i < 16; ++i) {
@@ -292,10 +292,10 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
         invertido[i] = r;
     }
     tl_ise_value pesosIse[64];
-    ise_decodificar(invertido, 0, bitsPesos, m.rango, nPesos, pesosIse);
+    ise_decodificar(invertido, 0, bitsPesos, m.rank, nPesos, pesosIse);
     uint32_t grid[64];
     for (uint32_t i = 0; i < nPesos; ++i)
-        grid[i] = tl_astc_peso_unq(m.rango, pesosIse[i]);
+        grid[i] = tl_astc_peso_unq(m.rank, pesosIse[i]);
     uint8_t pesos[2][144];
     for (uint32_t p = 0; p < planes; ++p)
         astcInfill(grid, m.ancho, m.alto, bw, bh, p, planes, pesos[p]);
@@ -311,7 +311,7 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
     for (uint32_t y = 0; y < bh; ++y)
         for (uint32_t x = 0; x < bw; ++x) {
             const uint32_t i = y * bw + x;
-            const uint32_t p = particiones > 1 ? tl_astc_particion(semilla, x, y, particiones, pequeno) : 0;
+            const uint32_t p = particiones > 1 ? tl_astc_particion(seed, x, y, particiones, pequeno) : 0;
             if (hdr[p]) {
                 std::memcpy(texels + 4 * i, kAstcMagenta, 4);
                 ok = false;
@@ -331,7 +331,7 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
 int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload_level* level, uint8_t* destination)
 {
     if (blockWidth < 2 || blockWidth > 12 || blockHeight < 2 || blockHeight > 12)
-        return TEXLOAD_ARGUMENTO;
+        return TEXLOAD_ARGUMENT;
     const uint32_t columnas = uint32_t(level->row_pitch / 16);
     bool errors = false;
     uint8_t bloque[12 * 12 * 4];

@@ -29,9 +29,9 @@ uint64_t be64(const uint8_t* p)
         v = v << 8 | p[i];
     return v;
 }
-uint32_t bits(uint64_t v, unsigned alto, unsigned bajo)
+uint32_t bits(uint64_t v, unsigned alto, unsigned low)
 {
-    return uint32_t((v >> bajo) & ((1ull << (alto - bajo + 1)) - 1));
+    return uint32_t((v >> low) & ((1ull << (alto - low + 1)) - 1));
 }
 int de4(uint32_t x)
 {
@@ -155,7 +155,7 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
     subbloques(v, c1, c2, out);
 }
 
-void alfaEac(const uint8_t* b, uint8_t out[16][4])
+void alphaEac(const uint8_t* b, uint8_t out[16][4])
 {
     const uint64_t v = be64(b);
     const int base = int(v >> 56), multiplicador = int(bits(v, 55, 52));
@@ -179,7 +179,7 @@ int tl_decodificar_etc(uint32_t format, const texload_level* level, uint8_t* des
             uint8_t bloque[16][4];
             if (format == TL_ETC2_RGBA8) {
                 colorEtc2(b + 8, bloque);
-                alfaEac(b, bloque);
+                alphaEac(b, bloque);
             } else {
                 colorEtc2(b, bloque);
             }

@@ -67,9 +67,9 @@ bool CSdlGamepadSource::ProcessEvent(const void* sdl_event)
     }
 }
 
-std::uint32_t CSdlGamepadSource::TriggerKey(int cual) const
+std::uint32_t CSdlGamepadSource::TriggerKey(int which) const
 {
-    return cual == 0 ? m_Mapping.left_trigger : m_Mapping.right_trigger;
+    return which == 0 ? m_Mapping.left_trigger : m_Mapping.right_trigger;
 }
 
 bool CSdlGamepadSource::IsKeyDown(unsigned key) const
@@ -125,7 +125,7 @@ void CSdlGamepadSource::RefrescarDispositivos()
     SDL_free(ids);
 }
 
-void CSdlGamepadSource::Pulsar(std::uint32_t key)
+void CSdlGamepadSource::Press(std::uint32_t key)
 {
     if (key && m_pListener)
         m_pListener->OnKeyDown(key, 1, 0);
@@ -140,20 +140,20 @@ void CSdlGamepadSource::Release(std::uint32_t key)
 void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
 {
     for (int b = 0; b < 16; ++b) {
-        const bool ahora = SDL_GetGamepadButton(device, static_cast<SDL_GamepadButton>(b));
-        if (ahora == m_Buttons[b])
+        const bool now = SDL_GetGamepadButton(device, static_cast<SDL_GamepadButton>(b));
+        if (now == m_Buttons[b])
             continue;
-        m_Buttons[b] = ahora;
+        m_Buttons[b] = now;
         const std::uint32_t key = VyrGamepad_ButtonKey(m_Mapping, b);
-        ahora ? Pulsar(key) : Release(key);
+        now ? Press(key) : Release(key);
     }
     const SDL_GamepadAxis gatillos[2] = {SDL_GAMEPAD_AXIS_LEFT_TRIGGER, SDL_GAMEPAD_AXIS_RIGHT_TRIGGER};
     for (int t = 0; t < 2; ++t) {
-        const bool ahora = SDL_GetGamepadAxis(device, gatillos[t]) / 32767.0f >= 0.5f;
-        if (ahora == m_Triggers[t])
+        const bool now = SDL_GetGamepadAxis(device, gatillos[t]) / 32767.0f >= 0.5f;
+        if (now == m_Triggers[t])
             continue;
-        m_Triggers[t] = ahora;
-        ahora ? Pulsar(TriggerKey(t)) : Release(TriggerKey(t));
+        m_Triggers[t] = now;
+        now ? Press(TriggerKey(t)) : Release(TriggerKey(t));
     }
     auto eje = [&](SDL_GamepadAxis a) { return std::clamp(SDL_GetGamepadAxis(device, a) / 32767.0f, -1.0f, 1.0f); };
     const float x = eje(SDL_GAMEPAD_AXIS_LEFTX);
@@ -179,22 +179,22 @@ void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
 
 void CSdlGamepadSource::EmitirMovimiento(std::int32_t code)
 {
-    const bool adelante = code == 1 || code == 14 || code == 15;
+    const bool forwardKey = code == 1 || code == 14 || code == 15;
     const bool back = code == 2 || code == 16 || code == 17;
-    const bool izq = code == 12 || code == 14 || code == 16;
-    const bool der = code == 13 || code == 15 || code == 17;
+    const bool left = code == 12 || code == 14 || code == 16;
+    const bool right = code == 13 || code == 15 || code == 17;
     struct Tramo {
         bool quiere;
         bool& flag;
         std::uint32_t key;
     };
-    Tramo tramos[4] = {{adelante, m_bForward, m_Mapping.forward},
+    Tramo tramos[4] = {{forwardKey, m_bForward, m_Mapping.forward},
                        {back, m_bBackward, m_Mapping.backward},
-                       {izq, m_bTurnLeft, m_Mapping.turn_left},
-                       {der, m_bTurnRight, m_Mapping.turn_right}};
+                       {left, m_bTurnLeft, m_Mapping.turn_left},
+                       {right, m_bTurnRight, m_Mapping.turn_right}};
     for (Tramo& t : tramos) {
         if (t.quiere && !t.flag) {
-            Pulsar(t.key);
+            Press(t.key);
             t.flag = true;
         } else if (!t.quiere && t.flag) {
             if (m_pListener)

@@ -45,9 +45,9 @@ private:
     void LeerDispositivo(SDL_Gamepad* device, float elapsed);
     void EmitirMovimiento(std::int32_t code);
     void SoltarEntrada();
-    void Pulsar(std::uint32_t key);
+    void Press(std::uint32_t key);
     void Release(std::uint32_t key);
-    std::uint32_t TriggerKey(int cual) const;
+    std::uint32_t TriggerKey(int which) const;
 
     bool m_bActive = true;
     bool m_bSubsystemReady = false;

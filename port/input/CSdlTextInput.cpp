@@ -169,21 +169,21 @@ void VyrUtf8ToUtf16(const char* source, wchar_t* destination, std::size_t capaci
             ++s;
             continue;
         }
-        bool completo = true;
+        bool complete = true;
         for (int i = 1; i <= extra; ++i) {
             if ((s[i] & 0xC0) != 0x80) {
-                completo = false;
+                complete = false;
                 break;
             }
             cp = (cp << 6) | (s[i] & 0x3F);
         }
-        if (!completo)
+        if (!complete)
             break;
         if (extra == 3 && cp >= 0x10000) {
             if (n + 2 >= capacity)
                 break;
-            destination[n++] = static_cast<wchar_t>(vyr_utf16::Alta(cp));
-            destination[n++] = static_cast<wchar_t>(vyr_utf16::Baja(cp));
+            destination[n++] = static_cast<wchar_t>(vyr_utf16::HighSurrogate(cp));
+            destination[n++] = static_cast<wchar_t>(vyr_utf16::LowSurrogate(cp));
         } else {
             destination[n++] = static_cast<wchar_t>(cp);
         }

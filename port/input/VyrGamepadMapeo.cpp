@@ -61,7 +61,7 @@ struct FloatKey {
     float maximo;
 };
 
-const FloatKey kReales[] = {
+const FloatKey kFloats[] = {
     {{"deadzone", "zona_muerta"}, &SVyrGamepadMapping::stick_deadzone, 1.0f},
     {{"camera_deadzone", "zona_muerta_camara"}, &SVyrGamepadMapping::camera_deadzone, 1.0f},
     {{"camera_sensitivity", "sensibilidad_camara"}, &SVyrGamepadMapping::camera_sensitivity, 5000.0f},
@@ -74,7 +74,7 @@ bool Nombra(const char* const (&names)[2], const std::string& clave)
 
 void Apply(SVyrGamepadMapping& m, const std::string& clave, const std::string& valor)
 {
-    for (const FloatKey& r : kReales)
+    for (const FloatKey& r : kFloats)
         if (Nombra(r.names, clave)) {
             const float v = static_cast<float>(std::atof(valor.c_str()));
             m.*r.field = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, r.maximo);
@@ -149,8 +149,8 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
     FILE* f = nullptr;
     if (qel_fopen_s(&f, path, "rb") != 0 || !f)
         return false;
-    std::string seccion;
-    bool haySeccion = false;
+    std::string section;
+    bool hasSection = false;
     char buffer[512];
     while (std::fgets(buffer, sizeof buffer, f)) {
         std::string linea = Recortar(buffer);
@@ -160,19 +160,19 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
         if (linea.empty() || linea[0] == '#' || linea[0] == ';')
             continue;
         if (linea[0] == '[') {
-            const size_t cierre = linea.find(']');
-            if (cierre != std::string::npos) {
-                seccion = Minusculas(Recortar(linea.substr(1, cierre - 1)));
-                haySeccion = true;
+            const size_t closeTimer = linea.find(']');
+            if (closeTimer != std::string::npos) {
+                section = Minusculas(Recortar(linea.substr(1, closeTimer - 1)));
+                hasSection = true;
             }
             continue;
         }
-        const size_t igual = linea.find('=');
-        if (igual == std::string::npos)
+        const size_t same = linea.find('=');
+        if (same == std::string::npos)
             continue;
-        if (haySeccion && seccion != "gamepad" && seccion != "botones" && seccion != "buttons")
+        if (hasSection && section != "gamepad" && section != "botones" && section != "buttons")
             continue;
-        Apply(mapping, Minusculas(Recortar(linea.substr(0, igual))), Recortar(linea.substr(igual + 1)));
+        Apply(mapping, Minusculas(Recortar(linea.substr(0, same))), Recortar(linea.substr(same + 1)));
     }
     std::fclose(f);
     return true;

@@ -8,7 +8,7 @@ struct Par {
     unsigned key;
 };
 
-constexpr Par kFijas[] = {
+constexpr Par kFixed[] = {
     {40, 0x0D}, {88, 0x0D},  {41, 0x1B},  {282, 0x1B}, {42, 0x08},  {43, 0x09},  {44, 0x20},  {45, 0xBD}, {46, 0xBB},
     {47, 0xDB}, {48, 0xDD},  {49, 0xDC},  {51, 0xBA},  {52, 0xDE},  {53, 0xC0},  {54, 0xBC},  {55, 0xBE}, {56, 0xBF},
     {57, 0x14}, {70, 0x2C},  {71, 0x91},  {72, 0x13},  {73, 0x2D},  {74, 0x24},  {75, 0x21},  {76, 0x2E}, {77, 0x23},
@@ -27,7 +27,7 @@ constexpr Par kInversas[] = {
     {46, 0xBB}, {54, 0xBC}, {45, 0xBD}, {55, 0xBE},  {56, 0xBF},  {53, 0xC0},  {47, 0xDB}, {49, 0xDC}, {48, 0xDD},
 };
 
-unsigned LetraDeKeycode(unsigned keycode)
+unsigned LetterOfKeycode(unsigned keycode)
 {
     if (keycode >= 'a' && keycode <= 'z')
         return keycode - 'a' + 'A';
@@ -42,8 +42,8 @@ unsigned VyrSdlKey_ScancodeToKey(unsigned scancode, unsigned keycode, bool num_l
 {
     using namespace vyrsdlkey_detail;
     if (scancode >= 4 && scancode <= 29) {
-        const unsigned letra = LetraDeKeycode(keycode);
-        return letra ? letra : 'A' + (scancode - 4);
+        const unsigned letter = LetterOfKeycode(keycode);
+        return letter ? letter : 'A' + (scancode - 4);
     }
     if (scancode >= 30 && scancode <= 38)
         return 0x31 + (scancode - 30);
@@ -53,10 +53,10 @@ unsigned VyrSdlKey_ScancodeToKey(unsigned scancode, unsigned keycode, bool num_l
         return 0x70 + (scancode - 58);
     if (scancode >= 89 && scancode <= 99)
         return num_lock ? kKeypadNumLockOn[scancode - 89] : kKeypadNumLockOff[scancode - 89];
-    for (const Par& p : kFijas)
+    for (const Par& p : kFixed)
         if (p.scancode == scancode)
             return p.key;
-    return LetraDeKeycode(keycode);
+    return LetterOfKeycode(keycode);
 }
 
 unsigned VyrSdlKey_KeyToScancode(unsigned key)

@@ -116,7 +116,7 @@ void CQelCamera::EndUpdate()
 
 namespace cqelcamera_detail {
 
-float Distancia(const RwSphere* s, const RwPlane& p)
+float Distance(const RwSphere* s, const RwPlane& p)
 {
     return s->center.x * p.normal.x + s->center.y * p.normal.y + s->center.z * p.normal.z - p.distance;
 }
@@ -125,13 +125,13 @@ float Distancia(const RwSphere* s, const RwPlane& p)
 
 int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, RwPlane* plane)
 {
-    using cqelcamera_detail::Distancia;
+    using cqelcamera_detail::Distance;
     const float r = sphere->radius;
-    float mayor = Distancia(sphere, *plane);
+    float mayor = Distance(sphere, *plane);
     if (mayor > r)
         return 0;
     for (const RwFrustumPlane& fp : camera->frustumPlanes) {
-        const float s = Distancia(sphere, fp.plane);
+        const float s = Distance(sphere, fp.plane);
         if (s > r)
             return 0;
         mayor = std::max(mayor, s);
@@ -155,7 +155,7 @@ int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere,
 
 int RpQelFarPlaneFrustumTestSphere(const RwCamera*, const RwSphere* sphere, RwPlane* plane)
 {
-    const float s = cqelcamera_detail::Distancia(sphere, *plane);
+    const float s = cqelcamera_detail::Distance(sphere, *plane);
     if (s > sphere->radius)
         return 0;
     return s > -sphere->radius ? 1 : 2;

@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "shared/crypto/BlowfishTablas.h"
+#include "shared/crypto/BlowfishTables.h"
 
 using namespace qelcipher;
 
@@ -33,9 +33,9 @@ uint32_t CBlowfish::F(uint32_t x) const
     return ((m_s[0][x >> 24] + m_s[1][(x >> 16) & 0xFF]) ^ m_s[2][(x >> 8) & 0xFF]) + m_s[3][x & 0xFF];
 }
 
-void CBlowfish::Blowfish_encipher_local(uint32_t& izquierda, uint32_t& derecha) const
+void CBlowfish::Blowfish_encipher_local(uint32_t& izquierda, uint32_t& right) const
 {
-    uint32_t l = izquierda, r = derecha;
+    uint32_t l = izquierda, r = right;
     for (int i = 0; i < 16; i += 2) {
         l ^= m_p[i];
         r ^= F(l);
@@ -45,12 +45,12 @@ void CBlowfish::Blowfish_encipher_local(uint32_t& izquierda, uint32_t& derecha) 
     l ^= m_p[16];
     r ^= m_p[17];
     izquierda = r;
-    derecha = l;
+    right = l;
 }
 
-void CBlowfish::Blowfish_decipher_local(uint32_t& izquierda, uint32_t& derecha) const
+void CBlowfish::Blowfish_decipher_local(uint32_t& izquierda, uint32_t& right) const
 {
-    uint32_t l = izquierda, r = derecha;
+    uint32_t l = izquierda, r = right;
     for (int i = 17; i > 1; i -= 2) {
         l ^= m_p[i];
         r ^= F(l);
@@ -60,7 +60,7 @@ void CBlowfish::Blowfish_decipher_local(uint32_t& izquierda, uint32_t& derecha) 
     l ^= m_p[1];
     r ^= m_p[0];
     izquierda = r;
-    derecha = l;
+    right = l;
 }
 
 void CBlowfish::InitializeBlowfishLocal(const unsigned char* key, int length)

@@ -14,8 +14,8 @@ public:
     int Decrypt(char* input, int inputLength, char* output, int outputCapacity) override;
 
     void InitializeBlowfishLocal(const unsigned char* key, int length);
-    void Blowfish_encipher_local(uint32_t& izquierda, uint32_t& derecha) const;
-    void Blowfish_decipher_local(uint32_t& izquierda, uint32_t& derecha) const;
+    void Blowfish_encipher_local(uint32_t& izquierda, uint32_t& right) const;
+    void Blowfish_decipher_local(uint32_t& izquierda, uint32_t& right) const;
 
 private:
     uint32_t F(uint32_t x) const;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shared/crypto/Cipher.h"
-#include "shared/crypto/DesNucleo.h"
+#include "shared/crypto/DesCore.h"
 
 class CDes : public CCipher
 {
@@ -19,6 +19,6 @@ public:
 
 private:
     unsigned char m_key[8] = {};
-    desnucleo::Programa m_cifrar{};
-    desnucleo::Programa m_descifrar{};
+    des_core::Programa m_cifrar{};
+    des_core::Programa m_descifrar{};
 };

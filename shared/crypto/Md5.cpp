@@ -80,11 +80,11 @@ void Md5::Sumar(const void* bytes, size_t cuenta)
     const auto* p = static_cast<const uint8_t*>(bytes);
     m_longitud += cuenta;
     while (cuenta > 0) {
-        const size_t toma = std::min(cuenta, sizeof m_block - m_usados);
-        std::memcpy(m_block + m_usados, p, toma);
-        m_usados += toma;
-        p += toma;
-        cuenta -= toma;
+        const size_t take = std::min(cuenta, sizeof m_block - m_usados);
+        std::memcpy(m_block + m_usados, p, take);
+        m_usados += take;
+        p += take;
+        cuenta -= take;
         if (m_usados == sizeof m_block) {
             Bloque(m_block);
             m_usados = 0;
@@ -95,11 +95,11 @@ void Md5::Sumar(const void* bytes, size_t cuenta)
 std::array<uint8_t, 16> Md5::Finish()
 {
     const uint64_t bits = m_longitud * 8;
-    const uint8_t uno = 0x80;
-    Sumar(&uno, 1);
-    const uint8_t cero = 0;
+    const uint8_t one = 0x80;
+    Sumar(&one, 1);
+    const uint8_t zero = 0;
     while (m_usados != 56)
-        Sumar(&cero, 1);
+        Sumar(&zero, 1);
     uint8_t length[8];
     for (int i = 0; i < 8; ++i)
         length[i] = static_cast<uint8_t>(bits >> (8 * i));

@@ -13,7 +13,7 @@ using namespace qelcipher;
 
 namespace qelcipher_detail {
 
-bool LongitudAceptada(unsigned char tipo, int n)
+bool AcceptedLength(unsigned char tipo, int n)
 {
     switch (tipo) {
     case 1: return n >= 0 && n <= CDes::kMaxKeyString;
@@ -61,7 +61,7 @@ int CQelCipher::SetKey(unsigned char type, const char* key, int length)
         return kUnknownType;
     if (m_algorithm || (!key && type != 6))
         return kNoAlgorithm;
-    if (!qcipher_::LongitudAceptada(type, length))
+    if (!qcipher_::AcceptedLength(type, length))
         return kBadKeyLength;
     m_type = type;
     m_algorithm = qcipher_::Crear(type);

@@ -10,7 +10,7 @@
 
 #include "shared/crypto/Sha256.h"
 #include "port/basics/QelSharedFile.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 namespace qelcipher_cache {
 
@@ -72,11 +72,11 @@ int Find(const Digest& clave, int inputLength, char* output, int capacidad)
         int32_t(uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 | uint32_t(header[3]) << 24);
     if (n < 1 || n > capacidad)
         return 0;
-    Digest guardada;
+    Digest saved;
     if (std::fread(output, 1, size_t(n), f.get()) != size_t(n) ||
-        std::fread(guardada.data(), 1, guardada.size(), f.get()) != guardada.size())
+        std::fread(saved.data(), 1, saved.size(), f.get()) != saved.size())
         return 0;
-    if (Comprobacion(clave, Bytes(output, n)) != guardada)
+    if (Comprobacion(clave, Bytes(output, n)) != saved)
         return 0;
     return n;
 }
@@ -97,7 +97,7 @@ void Guardar(const Digest& clave, int inputLength, const char* output, int lengt
             return std::fwrite(header, 1, 4, f) == 4 && std::fwrite(output, 1, size_t(length), f) == size_t(length) &&
                    std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
         },
-        vyr_fs::Durabilidad::Cache);
+        vyr_fs::Durability::Cache);
 }
 
 } // namespace qelcipher_cache

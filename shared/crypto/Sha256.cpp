@@ -78,7 +78,7 @@ const BlocksFunction kBlocks = ChooseBlocks();
 
 Sha256::Sha256() : h{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19} {}
 
-bool Sha256::UsaInstruccionesCpu()
+bool Sha256::UsesCpuInstructions()
 {
     return sha256_detail::kBlocks == sha256_detail::BlocksNi;
 }
@@ -93,11 +93,11 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
     const uint8_t* p = static_cast<const uint8_t*>(bytes);
     longitud += cuenta;
     if (usados > 0) {
-        const size_t cabe = std::min(cuenta, 64 - usados);
-        std::memcpy(bloque + usados, p, cabe);
-        usados += cabe;
-        p += cabe;
-        cuenta -= cabe;
+        const size_t fits = std::min(cuenta, 64 - usados);
+        std::memcpy(bloque + usados, p, fits);
+        usados += fits;
+        p += fits;
+        cuenta -= fits;
         if (usados < 64)
             return;
         Bloque(bloque);
@@ -119,11 +119,11 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
 std::array<uint8_t, 32> Sha256::Finish()
 {
     const uint64_t bits = longitud * 8;
-    const uint8_t uno = 0x80;
-    Sumar(&uno, 1);
-    const uint8_t cero = 0;
+    const uint8_t one = 0x80;
+    Sumar(&one, 1);
+    const uint8_t zero = 0;
     while (usados != 56)
-        Sumar(&cero, 1);
+        Sumar(&zero, 1);
     uint8_t length[8];
     for (int i = 0; i < 8; ++i)
         length[i] = uint8_t(bits >> (56 - 8 * i));
@@ -137,12 +137,12 @@ std::array<uint8_t, 32> Sha256::Finish()
 
 std::string Sha256::Hex()
 {
-    static const char kCifras[] = "0123456789abcdef";
+    static const char kDigits[] = "0123456789abcdef";
     std::string hex;
     hex.reserve(64);
     for (uint8_t b : Finish()) {
-        hex += kCifras[b >> 4];
-        hex += kCifras[b & 0xF];
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 0xF];
     }
     return hex;
 }

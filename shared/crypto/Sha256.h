@@ -20,7 +20,7 @@ public:
     std::string Hex();
 
     // True when the CPU's SHA instructions do the compression in this process.
-    static bool UsaInstruccionesCpu();
+    static bool UsesCpuInstructions();
 
     uint32_t h[8];
     uint64_t longitud = 0;

@@ -32,8 +32,8 @@ __attribute__((target("sha,sse4.1,ssse3"))) void BlocksNi(uint32_t estado[8], co
     s1 = _mm_blend_epi16(s1, tmp, 0xF0);
 
     for (; n > 0; --n, p += 64) {
-        const __m128i abefPrevio = s0;
-        const __m128i cdghPrevio = s1;
+        const __m128i abefPrevious = s0;
+        const __m128i cdghPrevious = s1;
         __m128i w[4];
         for (int i = 0; i < 4; ++i)
             w[i] = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16 * i)), orden);
@@ -51,8 +51,8 @@ __attribute__((target("sha,sse4.1,ssse3"))) void BlocksNi(uint32_t estado[8], co
             m = _mm_shuffle_epi32(m, 0x0E);
             s0 = _mm_sha256rnds2_epu32(s0, s1, m);
         }
-        s0 = _mm_add_epi32(s0, abefPrevio);
-        s1 = _mm_add_epi32(s1, cdghPrevio);
+        s0 = _mm_add_epi32(s0, abefPrevious);
+        s1 = _mm_add_epi32(s1, cdghPrevious);
     }
 
     tmp = _mm_shuffle_epi32(s0, 0x1B);

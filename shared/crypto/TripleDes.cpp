@@ -5,16 +5,16 @@
 
 using namespace qelcipher;
 
-void des_main_ks(const unsigned char key[8], desnucleo::Programa& cifrar, desnucleo::Programa& descifrar)
+void des_main_ks(const unsigned char key[8], des_core::Programa& cifrar, des_core::Programa& descifrar)
 {
-    desnucleo::Preparar(key, cifrar, descifrar);
+    des_core::Preparar(key, cifrar, descifrar);
 }
 
 int CTripleDes::SetKey(unsigned char* key, int length)
 {
     if (!key || length < 16 || length > 24)
         return kBadKeyLength;
-    desnucleo::Programa cif[3], des[3];
+    des_core::Programa cif[3], des[3];
     des_main_ks(key, cif[0], des[0]);
     des_main_ks(key + 8, cif[1], des[1]);
     if (length == 24)
@@ -31,18 +31,18 @@ int CTripleDes::SetKey(unsigned char* key, int length)
     return kKeySet;
 }
 
-void CTripleDes::CryptByBlock(uint8_t bloque[8], const desnucleo::Programa (&programa)[3])
+void CTripleDes::CryptByBlock(uint8_t bloque[8], const des_core::Programa (&program)[3])
 {
     uint32_t l, r;
-    desnucleo::InitialPermutation(bloque, l, r);
+    des_core::InitialPermutation(bloque, l, r);
     // The final permutation of one DES and the initial one of the next cancel out.
-    desnucleo::Rondas(l, r, programa[0]);
-    desnucleo::Rondas(l, r, programa[1]);
-    desnucleo::Rondas(l, r, programa[2]);
-    desnucleo::PermutacionFinal(l, r, bloque);
+    des_core::Rondas(l, r, program[0]);
+    des_core::Rondas(l, r, program[1]);
+    des_core::Rondas(l, r, program[2]);
+    des_core::FinalPermutation(l, r, bloque);
 }
 
-int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const desnucleo::Programa (&programa)[3])
+int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3])
 {
     if (!input)
         return kNoInput;
@@ -57,7 +57,7 @@ int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const d
         uint8_t bloque[8] = {};
         long long rest = n - i;
         std::memcpy(bloque, input + i, size_t(rest < 8 ? rest : 8));
-        CryptByBlock(bloque, programa);
+        CryptByBlock(bloque, program);
         std::memcpy(output + i, bloque, 8);
     }
     return static_cast<int>(byteLength);

@@ -4,10 +4,10 @@
 #include <cstdint>
 
 #include "shared/crypto/Cipher.h"
-#include "shared/crypto/DesNucleo.h"
+#include "shared/crypto/DesCore.h"
 
 // The DES key schedule of one 8-byte key.
-void des_main_ks(const unsigned char key[8], desnucleo::Programa& cifrar, desnucleo::Programa& descifrar);
+void des_main_ks(const unsigned char key[8], des_core::Programa& cifrar, des_core::Programa& descifrar);
 
 class CTripleDes : public CCipher
 {
@@ -17,11 +17,11 @@ public:
     int Decrypt(char* input, int inputLength, char* output, int outputCapacity) override;
 
     // One 8-byte block through a 96-word schedule (three DES schedules).
-    static void CryptByBlock(uint8_t bloque[8], const desnucleo::Programa (&programa)[3]);
+    static void CryptByBlock(uint8_t bloque[8], const des_core::Programa (&program)[3]);
 
 private:
-    int Procesar(char* input, int n, char* output, int capacity, const desnucleo::Programa (&programa)[3]);
+    int Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3]);
 
-    desnucleo::Programa m_cifrar[3]{};
-    desnucleo::Programa m_descifrar[3]{};
+    des_core::Programa m_cifrar[3]{};
+    des_core::Programa m_descifrar[3]{};
 };

@@ -46,13 +46,13 @@ inline uint8_t Ror4(uint8_t x)
     return uint8_t(((x >> 1) | (x << 3)) & 0xF);
 }
 
-uint8_t Q(int cual, uint8_t x)
+uint8_t Q(int which, uint8_t x)
 {
     uint8_t a0 = x >> 4, b0 = x & 0xF;
     uint8_t a1 = a0 ^ b0, b1 = uint8_t((a0 ^ Ror4(b0) ^ (8 * a0)) & 0xF);
-    uint8_t a2 = kT[cual][0][a1], b2 = kT[cual][1][b1];
+    uint8_t a2 = kT[which][0][a1], b2 = kT[which][1][b1];
     uint8_t a3 = a2 ^ b2, b3 = uint8_t((a2 ^ Ror4(b2) ^ (8 * a2)) & 0xF);
-    uint8_t a4 = kT[cual][2][a3], b4 = kT[cual][3][b3];
+    uint8_t a4 = kT[which][2][a3], b4 = kT[which][3][b3];
     return uint8_t(16 * b4 + a4);
 }
 
@@ -133,11 +133,11 @@ inline void StoreLE(uint32_t v, uint8_t* p)
 
 namespace twofish_ = twofish_detail;
 
-void CTwofishCipher::CalcularPar(int i, const uint32_t* pares, const uint32_t* impares, int palabras)
+void CTwofishCipher::CalcularPar(int i, const uint32_t* pares, const uint32_t* impares, int words)
 {
     constexpr uint32_t kRho = 0x01010101;
-    uint32_t a = twofish_::H(uint32_t(2 * i) * kRho, pares, palabras);
-    uint32_t b = twofish_::Rotl(twofish_::H(uint32_t(2 * i + 1) * kRho, impares, palabras), 8);
+    uint32_t a = twofish_::H(uint32_t(2 * i) * kRho, pares, words);
+    uint32_t b = twofish_::Rotl(twofish_::H(uint32_t(2 * i + 1) * kRho, impares, words), 8);
     m_k[2 * i] = a + b;
     m_k[2 * i + 1] = twofish_::Rotl(a + 2 * b, 9);
 }
@@ -196,10 +196,10 @@ void CTwofishCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
     uint32_t r[4];
     for (int i = 0; i < 4; ++i)
         r[i] = twofish_::LoadLE(in + 4 * i) ^ m_k[i];
-    for (int ronda = 0; ronda < 16; ++ronda) {
+    for (int round = 0; round < 16; ++round) {
         uint32_t t0 = G(r[0]), t1 = G(twofish_::Rotl(r[1], 8));
-        uint32_t f0 = t0 + t1 + m_k[2 * ronda + 8];
-        uint32_t f1 = t0 + 2 * t1 + m_k[2 * ronda + 9];
+        uint32_t f0 = t0 + t1 + m_k[2 * round + 8];
+        uint32_t f1 = t0 + 2 * t1 + m_k[2 * round + 9];
         uint32_t n2 = twofish_::Rotr(r[2] ^ f0, 1);
         uint32_t n3 = twofish_::Rotl(r[3], 1) ^ f1;
         r[2] = r[0], r[3] = r[1], r[0] = n2, r[1] = n3;
@@ -213,12 +213,12 @@ void CTwofishCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
     uint32_t r[4];
     for (int i = 0; i < 4; ++i)
         r[(i + 2) % 4] = twofish_::LoadLE(in + 4 * i) ^ m_k[i + 4];
-    for (int ronda = 15; ronda >= 0; --ronda) {
+    for (int round = 15; round >= 0; --round) {
         uint32_t n2 = r[0], n3 = r[1];
         r[0] = r[2], r[1] = r[3];
         uint32_t t0 = G(r[0]), t1 = G(twofish_::Rotl(r[1], 8));
-        uint32_t f0 = t0 + t1 + m_k[2 * ronda + 8];
-        uint32_t f1 = t0 + 2 * t1 + m_k[2 * ronda + 9];
+        uint32_t f0 = t0 + t1 + m_k[2 * round + 8];
+        uint32_t f1 = t0 + 2 * t1 + m_k[2 * round + 9];
         r[2] = twofish_::Rotl(n2, 1) ^ f0;
         r[3] = twofish_::Rotr(n3 ^ f1, 1);
     }

@@ -15,7 +15,7 @@
 #include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
 #include "port/basics/VyrFsPath.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "shared/crypto/QelCipher.h"
 
 namespace qelfileserializer_detail {
@@ -132,17 +132,17 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
     int datos = GetDataSize();
     const char* output = reinterpret_cast<const char*>(m_buffer.get());
     int length = datos;
-    std::vector<char> cifrado;
+    std::vector<char> encrypted;
     if (encipher) {
         if (!key || datos > std::numeric_limits<int>::max() - 256)
             return false;
-        cifrado.assign(size_t(datos) + 256, 0);
+        encrypted.assign(size_t(datos) + 256, 0);
         CQelCipher cifra;
         cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
-        length = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, cifrado.data(), int(cifrado.size()));
+        length = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, encrypted.data(), int(encrypted.size()));
         if (length <= 0)
             return false;
-        output = cifrado.data();
+        output = encrypted.data();
     }
     const std::string destino = vyr_fs::Normalizar(path);
     // Departure [path-climb-refused]: the same refusal as every open by game name, no climbing
@@ -151,6 +151,6 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
         return false;
     // Departure [short-write-fails-save]: a write that stops short fails the save, so a cut file
     // is never reported as saved.
-    return vyr_fs::ReplaceFile(destino, std::string_view(output, size_t(length)), vyr_fs::Durabilidad::Cache)
-        .Bien();
+    return vyr_fs::ReplaceFile(destino, std::string_view(output, size_t(length)), vyr_fs::Durability::Cache)
+        .Ok();
 }

@@ -36,13 +36,13 @@ bool CQelSerializer::CheckInBuffer(int count)
         return false;
     if (count == 0)
         return true;
-    int64_t necesario = int64_t(m_end) + count;
-    if (necesario < m_size)
+    int64_t needed = int64_t(m_end) + count;
+    if (needed < m_size)
         return true;
     constexpr int64_t kMaximum = std::numeric_limits<int>::max();
-    if (necesario > kMaximum)
+    if (needed > kMaximum)
         return false;
-    int64_t newValue = std::min(kMaximum, int64_t(m_growStep) * ((necesario - 1) / m_growStep + 1));
+    int64_t newValue = std::min(kMaximum, int64_t(m_growStep) * ((needed - 1) / m_growStep + 1));
     auto buffer = qelserializer_detail::Allocate(int(newValue));
     std::memcpy(buffer.get(), m_buffer.get(), size_t(m_end));
     m_buffer = std::move(buffer);
@@ -157,12 +157,12 @@ CQelSerializer& CQelSerializer::operator>>(float& v)
 CQelSerializer& CQelSerializer::operator>>(std::string& s)
 {
     const unsigned char* inicio = m_buffer.get() + m_readPos;
-    const void* cero = std::memchr(inicio, 0, size_t(m_end - m_readPos));
-    if (!cero) {
+    const void* zero = std::memchr(inicio, 0, size_t(m_end - m_readPos));
+    if (!zero) {
         m_readPos = m_end;
         return *this;
     }
-    size_t n = size_t(static_cast<const unsigned char*>(cero) - inicio);
+    size_t n = size_t(static_cast<const unsigned char*>(zero) - inicio);
     s.assign(reinterpret_cast<const char*>(inicio), n);
     m_readPos += int(n) + 1;
     return *this;

@@ -21,20 +21,20 @@ std::string RutaNormal(const char* path)
 
 std::string SinExtension(const std::string& path)
 {
-    size_t punto = path.rfind('.');
+    size_t point = path.rfind('.');
     size_t barra = path.rfind('/');
-    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+    if (point == std::string::npos || (barra != std::string::npos && point < barra))
         return path;
-    return path.substr(0, punto);
+    return path.substr(0, point);
 }
 
 std::string ExtensionDe(const std::string& path)
 {
-    size_t punto = path.rfind('.');
+    size_t point = path.rfind('.');
     size_t barra = path.rfind('/');
-    if (punto == std::string::npos || (barra != std::string::npos && punto < barra))
+    if (point == std::string::npos || (barra != std::string::npos && point < barra))
         return {};
-    return path.substr(punto + 1);
+    return path.substr(point + 1);
 }
 
 std::string ConBarrasInversas(const char* nombre)
@@ -66,8 +66,8 @@ Name CurrentName(unzFile zip, std::string& nombre)
 bool SameName(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto bajo = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
-               return bajo(x) == bajo(y);
+               const auto low = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+               return low(x) == low(y);
            });
 }
 
@@ -87,9 +87,9 @@ void FreeFunctions(void* p)
 
 namespace unzip_ = qelunzip_detail;
 
-CQelUnzip::CQelUnzip(const char* path) : m_funciones(new zlib_filefunc_def{}, &unzip_::FreeFunctions)
+CQelUnzip::CQelUnzip(const char* path) : m_functions(new zlib_filefunc_def{}, &unzip_::FreeFunctions)
 {
-    auto* f = static_cast<zlib_filefunc_def*>(m_funciones.get());
+    auto* f = static_cast<zlib_filefunc_def*>(m_functions.get());
     f->zopen_file = &Open_File_Func;
     f->zread_file = &Read_File_Func;
     f->zwrite_file = &Write_File_Func;
@@ -148,7 +148,7 @@ bool CQelUnzip::OpenZip(const char* name, const char* bytes, int length)
     std::memcpy(m_buffer.get(), bytes, size_t(length));
     m_size = length;
     std::string normalizada = unzip_::RutaNormal(name);
-    m_archive = unzOpen2(normalizada.c_str(), static_cast<zlib_filefunc_def*>(m_funciones.get()));
+    m_archive = unzOpen2(normalizada.c_str(), static_cast<zlib_filefunc_def*>(m_functions.get()));
     if (!m_archive) {
         m_buffer.reset();
         m_size = 0;
@@ -163,10 +163,10 @@ bool CQelUnzip::FindWithExtension(const char* extension)
     std::string patron = std::string("*.") + extension;
     do {
         std::string nombre;
-        const unzip_::Name leido = unzip_::CurrentName(m_archive, nombre);
-        if (leido == unzip_::Name::Unreadable)
+        const unzip_::Name read = unzip_::CurrentName(m_archive, nombre);
+        if (read == unzip_::Name::Unreadable)
             return false;
-        if (leido == unzip_::Name::Read && vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
+        if (read == unzip_::Name::Read && vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
     return false;
@@ -210,15 +210,15 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return false;
     do {
         std::string nombre;
-        const unzip_::Name leido = unzip_::CurrentName(m_archive, nombre);
-        if (leido == unzip_::Name::Unreadable)
+        const unzip_::Name read = unzip_::CurrentName(m_archive, nombre);
+        if (read == unzip_::Name::Unreadable)
             return false;
-        if (leido == unzip_::Name::TooLong)
+        if (read == unzip_::Name::TooLong)
             continue;
         if (!nombre.empty() && nombre.back() == '.')
             nombre.pop_back();
-        size_t corte = nombre.find_last_of("\\/");
-        std::string lastPart = corte == std::string::npos ? nombre : nombre.substr(corte + 1);
+        size_t cut = nombre.find_last_of("\\/");
+        std::string lastPart = cut == std::string::npos ? nombre : nombre.substr(cut + 1);
         if (vyr_fs::CoincideComodin(name, lastPart.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
@@ -273,9 +273,9 @@ bool CQelUnzip::ReadFileData(char* buffer, int length)
             break;
         leidos += n;
     }
-    int cierre = unzCloseCurrentFile(m_archive);
+    int closeTimer = unzCloseCurrentFile(m_archive);
     // Reading the whole entry lets minizip compare the CRC it declares.
-    if (leidos == length && uLong(length) == z.uncompressed_size && cierre == UNZ_CRCERROR)
+    if (leidos == length && uLong(length) == z.uncompressed_size && closeTimer == UNZ_CRCERROR)
         return false;
     return leidos == length;
 }
@@ -296,8 +296,8 @@ unsigned long CQelUnzip::Read_File_Func(void* opaque, void* stream, void* buf, u
     // A position before the start (a seek far back) reads nothing, like one past the end.
     if (self->m_position < 0 || self->m_position >= self->m_size)
         return 0;
-    unsigned long quedan = static_cast<unsigned long>(self->m_size - self->m_position);
-    unsigned long n = std::min(size, quedan);
+    unsigned long remaining = static_cast<unsigned long>(self->m_size - self->m_position);
+    unsigned long n = std::min(size, remaining);
     std::memcpy(buf, self->m_buffer.get() + self->m_position, n);
     self->m_position += int32_t(n);
     return n;
@@ -323,16 +323,16 @@ long CQelUnzip::Seek_File_Func(void* opaque, void* stream, unsigned long offset,
         return -1;
     // minizip passes backward moves as wrapped unsigned values.
     int64_t desplazamiento = static_cast<long>(offset);
-    int64_t nueva;
+    int64_t fresh;
     switch (origin) {
-    case ZLIB_FILEFUNC_SEEK_SET: nueva = desplazamiento; break;
-    case ZLIB_FILEFUNC_SEEK_CUR: nueva = int64_t(self->m_position) + desplazamiento; break;
-    case ZLIB_FILEFUNC_SEEK_END: nueva = int64_t(self->m_size) + desplazamiento; break;
+    case ZLIB_FILEFUNC_SEEK_SET: fresh = desplazamiento; break;
+    case ZLIB_FILEFUNC_SEEK_CUR: fresh = int64_t(self->m_position) + desplazamiento; break;
+    case ZLIB_FILEFUNC_SEEK_END: fresh = int64_t(self->m_size) + desplazamiento; break;
     default: return -1;
     }
-    if (nueva < std::numeric_limits<int32_t>::min() || nueva > std::numeric_limits<int32_t>::max())
+    if (fresh < std::numeric_limits<int32_t>::min() || fresh > std::numeric_limits<int32_t>::max())
         return -1;
-    self->m_position = int32_t(nueva);
+    self->m_position = int32_t(fresh);
     return 0;
 }
 

@@ -64,7 +64,7 @@ private:
 
     void* m_archive = nullptr;
     char m_szName[2049] = {};
-    std::unique_ptr<void, void (*)(void*)> m_funciones;
+    std::unique_ptr<void, void (*)(void*)> m_functions;
     std::unique_ptr<char[]> m_buffer;
     int32_t m_size = 0;
     int32_t m_position = 0;

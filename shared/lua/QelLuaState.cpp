@@ -44,15 +44,15 @@ CQelLuaState* EstadoDe(lua_State* L)
 // one is not, as load tells the two apart.
 int LoadText(lua_State* L)
 {
-    const bool conEntorno = lua_gettop(L) >= 4;
+    const bool withEnv = lua_gettop(L) >= 4;
     lua_settop(L, 4);
     lua_pushvalue(L, lua_upvalueindex(1));
     lua_pushvalue(L, 1);
     lua_pushvalue(L, 2);
     lua_pushstring(L, kTextOnly);
-    if (conEntorno)
+    if (withEnv)
         lua_pushvalue(L, 4);
-    lua_call(L, conEntorno ? 4 : 3, LUA_MULTRET);
+    lua_call(L, withEnv ? 4 : 3, LUA_MULTRET);
     return lua_gettop(L) - 4;
 }
 
@@ -74,7 +74,7 @@ bool Resolver(lua_State* L, const char* nombre, char (&ruta)[kMaxPath])
 int LoadfileConfinado(lua_State* L)
 {
     const char* nombre = luaL_checkstring(L, 1);
-    const bool conEntorno = lua_gettop(L) >= 3;
+    const bool withEnv = lua_gettop(L) >= 3;
     char ruta[kMaxPath];
     if (!Resolver(L, nombre, ruta)) {
         lua_pushnil(L);
@@ -86,7 +86,7 @@ int LoadfileConfinado(lua_State* L)
         lua_insert(L, -2);
         return 2;
     }
-    if (conEntorno) {
+    if (withEnv) {
         lua_pushvalue(L, 3);
         if (!lua_setupvalue(L, -2, 1))
             lua_pop(L, 1);
@@ -201,7 +201,7 @@ int PatronAcotado(lua_State* L)
 
 // Puts f in place of string[field], the original as upvalue 1; a matcher also
 // gets its extra repetitions (2) and whether a fourth argument means plain (3).
-void EnvolverCadena(lua_State* L, const char* field, lua_CFunction f, int extra = -1, bool plainAllowed = false)
+void WrapString(lua_State* L, const char* field, lua_CFunction f, int extra = -1, bool plainAllowed = false)
 {
     lua_getglobal(L, LUA_STRLIBNAME);
     lua_getfield(L, -1, field);
@@ -243,27 +243,27 @@ void* CQelLuaState::Allocate(void* ud, void* ptr, size_t osize, size_t nsize)
     const size_t before = ptr ? osize : 0;
     if (nsize == 0) {
         std::free(ptr);
-        estado->m_memoria -= before;
+        estado->m_memory -= before;
         return nullptr;
     }
-    if (nsize > before && estado->m_memoria - before + nsize > estado->m_memoriaMax)
+    if (nsize > before && estado->m_memory - before + nsize > estado->m_memoryMax)
         return nullptr; // Lua raises "not enough memory"
     void* newValue = std::realloc(ptr, nsize);
     if (newValue)
-        estado->m_memoria = estado->m_memoria - before + nsize;
+        estado->m_memory = estado->m_memory - before + nsize;
     return newValue;
 }
 
 void CQelLuaState::Count(lua_State* L, lua_Debug*)
 {
     CQelLuaState* estado = qelluastate_detail::EstadoDe(L);
-    estado->m_instrucciones -= qelluastate_detail::kHookStep;
-    if (estado->m_instrucciones > 0)
+    estado->m_instructions -= qelluastate_detail::kHookStep;
+    if (estado->m_instructions > 0)
         return;
     // From now on every instruction fails, so a pcall in a loop cannot keep
     // the call alive.
     lua_sethook(L, &CQelLuaState::Count, LUA_MASKCOUNT, 1);
-    luaL_error(L, "script stopped: it ran past its budget of %d instructions", estado->m_instruccionesMax);
+    luaL_error(L, "script stopped: it ran past its budget of %d instructions", estado->m_instructionsMax);
 }
 
 CQelLuaState::CQelLuaState()
@@ -315,11 +315,11 @@ void CQelLuaState::Restringir()
     SetGlobalFunction(L, "loadfile", LoadfileConfinado);
     SetGlobalFunction(L, "dofile", DofileConfinado);
     SetGlobalFunction(L, "require", RequireConfinado);
-    EnvolverCadena(L, "rep", RepAcotado);
-    EnvolverCadena(L, "find", PatronAcotado, 0, true);
-    EnvolverCadena(L, "match", PatronAcotado, 0);
-    EnvolverCadena(L, "gmatch", PatronAcotado, 1);
-    EnvolverCadena(L, "gsub", PatronAcotado, 1);
+    WrapString(L, "rep", RepAcotado);
+    WrapString(L, "find", PatronAcotado, 0, true);
+    WrapString(L, "match", PatronAcotado, 0);
+    WrapString(L, "gmatch", PatronAcotado, 1);
+    WrapString(L, "gsub", PatronAcotado, 1);
 }
 
 void CQelLuaState::SetScriptFolder(const char* folder)
@@ -341,8 +341,8 @@ bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
     const fs::path relativa(name);
     if (relativa.is_absolute() || relativa.has_root_name())
         return false;
-    for (const fs::path& parte : relativa)
-        if (parte == "..")
+    for (const fs::path& part : relativa)
+        if (part == "..")
             return false;
     std::error_code ec;
     // A link that leads out of the folder is out of the folder.
@@ -359,15 +359,15 @@ bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
 
 void CQelLuaState::SetLimits(int instructionsPerCall, size_t memoryBytes)
 {
-    m_instruccionesMax = instructionsPerCall;
-    m_memoriaMax = memoryBytes;
+    m_instructionsMax = instructionsPerCall;
+    m_memoryMax = memoryBytes;
 }
 
 bool CQelLuaState::ChargeMemory(size_t bytes)
 {
-    if (bytes > m_memoriaMax || m_memoria > m_memoriaMax - bytes)
+    if (bytes > m_memoryMax || m_memory > m_memoryMax - bytes)
         return false;
-    m_memoria += bytes;
+    m_memory += bytes;
     return true;
 }
 
@@ -378,11 +378,11 @@ void CQelLuaState::RaiseOutOfMemory(lua_State* L)
     std::abort(); // lua_error does not return
 }
 
-int CQelLuaState::LlamarConPresupuesto(int argumentos, int resultados)
+int CQelLuaState::LlamarConPresupuesto(int arguments, int resultados)
 {
-    m_instrucciones = m_instruccionesMax;
+    m_instructions = m_instructionsMax;
     lua_sethook(m_pLuaState, &CQelLuaState::Count, LUA_MASKCOUNT, qelluastate_detail::kHookStep);
-    const int r = lua_pcall(m_pLuaState, argumentos, resultados, 0);
+    const int r = lua_pcall(m_pLuaState, arguments, resultados, 0);
     lua_sethook(m_pLuaState, nullptr, 0, 0);
     // A script may stop the collector for its own call, not for the state.
     // Restarting a running collector would move its next step forward.
@@ -404,12 +404,12 @@ bool CQelLuaState::RunScript(const char* path)
 {
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
-    const bool hecho =
+    const bool done =
         luaL_loadfilex(L, path, qelluastate_detail::kTextOnly) == LUA_OK && LlamarConPresupuesto(0, 0) == LUA_OK;
-    if (!hecho)
+    if (!done)
         Warn(qelluastate_detail::ErrorMessage(L));
     lua_settop(L, base);
-    return hecho;
+    return done;
 }
 
 bool CQelLuaState::RunString(const char* text)
@@ -419,18 +419,18 @@ bool CQelLuaState::RunString(const char* text)
     char message[qelluastate_detail::kMaxMessage];
     if (!text)
         text = "";
-    const char* fase = nullptr;
+    const char* phase = nullptr;
     if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kTextOnly) != LUA_OK)
-        fase = "luaL_loadbuffer";
+        phase = "luaL_loadbuffer";
     else if (LlamarConPresupuesto(0, 0) != LUA_OK)
-        fase = "lua_pcall";
-    if (fase) {
-        std::snprintf(message, sizeof message, "RunString(%s) Error - Error Message:%s", fase,
+        phase = "lua_pcall";
+    if (phase) {
+        std::snprintf(message, sizeof message, "RunString(%s) Error - Error Message:%s", phase,
                       qelluastate_detail::ErrorMessage(L));
         Warn(message);
     }
     lua_settop(L, base);
-    return !fase;
+    return !phase;
 }
 
 bool CQelLuaState::CallFunction(const char* name)
@@ -496,11 +496,11 @@ bool CQelLuaState::IsIdentifier(const char* name)
 {
     if (!name || !*name)
         return false;
-    auto letra = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
-    if (!letra(static_cast<unsigned char>(name[0])))
+    auto letter = [](unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; };
+    if (!letter(static_cast<unsigned char>(name[0])))
         return false;
     for (const char* p = name; *p; ++p)
-        if (!letra(static_cast<unsigned char>(*p)) && !(*p >= '0' && *p <= '9'))
+        if (!letter(static_cast<unsigned char>(*p)) && !(*p >= '0' && *p <= '9'))
             return false;
     static constexpr std::string_view kReservadas[] = {
         "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",

@@ -66,12 +66,12 @@ private:
     static void Count(lua_State* L, lua_Debug* ar);
     void Warn(const char* message);
     void Restringir();
-    int LlamarConPresupuesto(int argumentos, int resultados);
+    int LlamarConPresupuesto(int arguments, int resultados);
 
-    size_t m_memoria = 0;
-    size_t m_memoriaMax = kDefaultMemoryBytes;
-    int m_instruccionesMax = kDefaultInstructionsPerCall;
-    int m_instrucciones = 0;
+    size_t m_memory = 0;
+    size_t m_memoryMax = kDefaultMemoryBytes;
+    int m_instructionsMax = kDefaultInstructionsPerCall;
+    int m_instructions = 0;
     std::string m_folder;
     lua_State* m_pLuaState = nullptr;
     std::vector<ErrorHandler> m_errorHandlers;

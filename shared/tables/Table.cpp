@@ -15,8 +15,8 @@
 #include "shared/text/VyrText.h"
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlString.h"
-#include "shared/xml/VyrXmlTablaPlana.h"
-#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlFlatTable.h"
+#include "shared/xml/VyrXmlText.h"
 
 CTable::ERROR_CALLBACK CTable::m_pfnErrorCallback = nullptr;
 void* CTable::m_pvErrorCallbackArg = nullptr;
@@ -377,7 +377,7 @@ public:
     };
 
     FlatRows(const vyrxml::FlatTable& table, std::string_view sheet)
-        : m_table(table), m_sheet(sheet), m_next(table.raiz == "dataroot" ? table.filas.data() : nullptr),
+        : m_table(table), m_sheet(sheet), m_next(table.root == "dataroot" ? table.filas.data() : nullptr),
           m_end(m_next ? table.filas.data() + table.filas.size() : nullptr)
     {}
 

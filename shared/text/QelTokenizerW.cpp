@@ -15,9 +15,9 @@ std::wstring DecodeUtf16Le(const unsigned char* b, std::size_t length)
     const std::size_t units = length / 2;
     for (std::size_t i = 0; i < units; ++i) {
         const unsigned unit = b[2 * i] | (b[2 * i + 1] << 8);
-        if (vyr_utf16::EsAlta(unit) && i + 1 < units) {
+        if (vyr_utf16::IsHighSurrogate(unit) && i + 1 < units) {
             const unsigned low = b[2 * i + 2] | (b[2 * i + 3] << 8);
-            if (vyr_utf16::EsBaja(low)) {
+            if (vyr_utf16::IsLowSurrogate(low)) {
                 out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(unit, low)));
                 ++i;
                 continue;

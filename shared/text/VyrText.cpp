@@ -5,8 +5,8 @@
 namespace vyr_text {
 namespace vyrtext_detail {
 
-using vyr_utf16::EsAlta;
-using vyr_utf16::EsBaja;
+using vyr_utf16::IsHighSurrogate;
+using vyr_utf16::IsLowSurrogate;
 using vyr_utf16::EsEscalar;
 
 void appendUtf16(std::u16string& out, std::uint32_t cp)
@@ -15,8 +15,8 @@ void appendUtf16(std::u16string& out, std::uint32_t cp)
         out.push_back(static_cast<char16_t>(cp));
         return;
     }
-    out.push_back(static_cast<char16_t>(vyr_utf16::Alta(cp)));
-    out.push_back(static_cast<char16_t>(vyr_utf16::Baja(cp)));
+    out.push_back(static_cast<char16_t>(vyr_utf16::HighSurrogate(cp)));
+    out.push_back(static_cast<char16_t>(vyr_utf16::LowSurrogate(cp)));
 }
 
 // Decodes one UTF-8 sequence at text[i]; returns its length, or 0 when invalid.
@@ -103,11 +103,11 @@ bool utf16_a_wchar(std::u16string_view text, std::wstring& out)
     std::size_t units = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint32_t u = text[i];
-        if (EsAlta(u)) {
-            if (i + 1 >= text.size() || !EsBaja(text[i + 1]))
+        if (IsHighSurrogate(u)) {
+            if (i + 1 >= text.size() || !IsLowSurrogate(text[i + 1]))
                 return false;
             ++i;
-        } else if (EsBaja(u)) {
+        } else if (IsLowSurrogate(u)) {
             return false;
         }
         ++units;
@@ -115,7 +115,7 @@ bool utf16_a_wchar(std::u16string_view text, std::wstring& out)
     out.reserve(units);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const std::uint32_t u = text[i];
-        if (EsAlta(u)) {
+        if (IsHighSurrogate(u)) {
             const std::uint32_t low = text[++i];
             out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(u, low)));
         } else {
@@ -137,12 +137,12 @@ std::wstring a_wstring(const char16_t* text, std::uint64_t limit)
     std::size_t written = 0;
     for (std::uint64_t i = 0; i < n; ++i) {
         const std::uint32_t u = text[i];
-        if (EsAlta(u)) {
-            if (i + 1 >= n || !EsBaja(text[i + 1]))
+        if (IsHighSurrogate(u)) {
+            if (i + 1 >= n || !IsLowSurrogate(text[i + 1]))
                 break;
             const std::uint32_t low = text[++i];
             out[written++] = static_cast<wchar_t>(vyr_utf16::Combinar(u, low));
-        } else if (EsBaja(u)) {
+        } else if (IsLowSurrogate(u)) {
             break;
         } else {
             out[written++] = static_cast<wchar_t>(u);

@@ -11,10 +11,10 @@
 #include "port/basics/VyrRegularFile.h"
 #include "shared/xml/IXMLDOMParseError.h"
 #include "shared/xml/VyrXmlContexto.h"
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlEscritorArchivo.h"
 #include "shared/xml/VyrXmlObjeto.h"
-#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlText.h"
 #include "shared/xml/VyrXmlVerificador.h"
 
 namespace ixmldomdocument_detail {
@@ -43,10 +43,10 @@ bool ReadAll(std::FILE* f, std::string& bytes)
         bytes.resize(std::fread(bytes.data(), 1, bytes.size(), f));
     }
     // Whatever the length did not tell (a file still growing).
-    char trozo[65536];
+    char chunk[65536];
     size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, f)) > 0)
-        bytes.append(trozo, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0)
+        bytes.append(chunk, n);
     return !std::ferror(f);
 }
 
@@ -82,16 +82,16 @@ void IXMLDOMDocument::NewContext()
     *m_ref = vyrxml::Referencia{m_context->documento, pugi::xml_attribute(), pugi::xml_node()};
 }
 
-void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion)
+void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string source, int64_t linea, int64_t posicion)
 {
     if (exito) {
         m_reason.clear();
-        m_fuente.clear();
+        m_source.clear();
         m_line = m_position = 0;
         return;
     }
     m_reason = std::move(reason);
-    m_fuente = std::move(fuente);
+    m_source = std::move(source);
     m_line = linea;
     m_position = posicion;
 }
@@ -112,9 +112,9 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
         return S_FALSE;
     }
     std::string bytes;
-    bool leido = domdoc_::ReadAll(f.get(), bytes);
+    bool read = domdoc_::ReadAll(f.get(), bytes);
     f.reset();
-    if (!leido) {
+    if (!read) {
         // Departure [xml-read-error-not-parsed]: a file whose reading fails part-way is reported as not found and
         // leaves an empty document, where the design would parse the half it read.
         NewContext();
@@ -125,7 +125,7 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo(std::move(bytes), texto, error)) {
         NewContext();
-        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
+        Registrar(false, error.reason, error.source, error.linea, error.posicion);
         return S_FALSE;
     }
     bytes = std::string();
@@ -149,9 +149,9 @@ unsigned IXMLDOMDocument::ParserOptions() const
     return m_skipWhitespaceText ? domdoc_::kParserOptions & ~pugi::parse_ws_pcdata : domdoc_::kParserOptions;
 }
 
-// `propio`, when given, holds `texto` and is parsed in place: the document
+// `own`, when given, holds `texto` and is parsed in place: the document
 // keeps it instead of a copy.
-HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito)
+HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* exito)
 {
     if (!exito)
         return E_INVALIDARG;
@@ -159,27 +159,27 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VAR
     NewContext();
     vyrxml::ErrorXml error;
     // Rows and cells point into the text: it is in its place before the check.
-    const bool asTable = m_asTable && propio;
-    bool bien = false;
+    const bool asTable = m_asTable && own;
+    bool ok = false;
     bool flat = false;
     if (asTable) {
-        m_context->fuente = std::move(*propio);
-        texto = m_context->fuente;
+        m_context->source = std::move(*own);
+        texto = m_context->source;
         vyrxml::FlatTable& tabla = m_context->flat.emplace();
         // A cell takes a dozen bytes of markup at the least: room for the
         // common table at once, rather than growth copies while it is checked.
         tabla.celdas.reserve(texto.size() / 16);
         tabla.filas.reserve(texto.size() / 256);
         vyrxml::Verificador verificador(texto, error, &tabla);
-        bien = verificador.Verificar();
+        ok = verificador.Verificar();
         flat = verificador.Flat();
     } else {
-        bien = vyrxml::Verificar(texto, error);
+        ok = vyrxml::Verificar(texto, error);
     }
-    if (!bien || !flat)
+    if (!ok || !flat)
         m_context->flat.reset();
-    if (!bien) {
-        Registrar(false, error.reason, error.fuente, error.linea, error.posicion);
+    if (!ok) {
+        Registrar(false, error.reason, error.source, error.linea, error.posicion);
         return S_FALSE;
     }
     if (flat) {
@@ -189,19 +189,19 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* propio, VAR
     }
     pugi::xml_parse_result r;
     if (asTable) {
-        r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
+        r = m_context->documento.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
-    } else if (propio) {
-        m_context->fuente = std::move(*propio);
-        r = m_context->documento.load_buffer_inplace(m_context->fuente.data(), m_context->fuente.size(),
+    } else if (own) {
+        m_context->source = std::move(*own);
+        r = m_context->documento.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
-        texto = m_context->fuente;
+        texto = m_context->source;
     } else {
         r = m_context->documento.load_buffer(texto.data(), texto.size(), ParserOptions(), pugi::encoding_utf8);
     }
     if (!r) {
-        size_t hasta = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
-        int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(hasta), '\n');
+        size_t until = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
+        int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(until), '\n');
         m_context->documento.reset();
         Registrar(false, r.description(), "", linea, 1);
         return S_FALSE;
@@ -215,7 +215,7 @@ HRESULT IXMLDOMDocument::get_parseError(IXMLDOMParseError** error)
 {
     if (!error)
         return E_INVALIDARG;
-    *error = new IXMLDOMParseError(m_reason, m_fuente, m_line, m_position);
+    *error = new IXMLDOMParseError(m_reason, m_source, m_line, m_position);
     return S_OK;
 }
 
@@ -227,9 +227,9 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
     vyrxml::EscritorArchivo writer(f.get());
     unsigned flags = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
                                         : (pugi::format_raw | pugi::format_no_declaration);
-    for (pugi::xml_node hijo = m_context->documento.first_child(); hijo; hijo = hijo.next_sibling())
-        if (hijo != m_context->limbo && !vyrxml::IsWhitespaceText(hijo))
-            hijo.print(writer, "\t", flags, pugi::encoding_utf8, 0);
+    for (pugi::xml_node child = m_context->documento.first_child(); child; child = child.next_sibling())
+        if (child != m_context->limbo && !vyrxml::IsWhitespaceText(child))
+            child.print(writer, "\t", flags, pugi::encoding_utf8, 0);
     return S_OK;
 }
 

@@ -18,7 +18,7 @@ public:
     HRESULT load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito);
     HRESULT loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito);
     HRESULT CargarUtf8(std::string_view texto, VARIANT_BOOL* exito);
-    void Registrar(bool exito, std::string reason, std::string fuente, int64_t linea, int64_t posicion);
+    void Registrar(bool exito, std::string reason, std::string source, int64_t linea, int64_t posicion);
     HRESULT get_parseError(IXMLDOMParseError** error);
     HRESULT save(const VyrXmlVariant& ruta);
     void PedirSangria();
@@ -38,11 +38,11 @@ public:
 private:
     IXMLDOMDocument();
     void NewContext();
-    HRESULT Cargar(std::string_view texto, std::string* propio, VARIANT_BOOL* exito);
+    HRESULT Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* exito);
     unsigned ParserOptions() const;
 
     std::string m_reason;
-    std::string m_fuente;
+    std::string m_source;
     int64_t m_line = 0;
     int64_t m_position = 0;
     bool m_skipWhitespaceText = false;

@@ -10,7 +10,7 @@
 #include "shared/xml/IXMLDOMNodeList.h"
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlObjeto.h"
-#include "shared/xml/VyrXmlTexto.h"
+#include "shared/xml/VyrXmlText.h"
 
 namespace ixmldomnode_detail {
 
@@ -47,10 +47,10 @@ bool Evaluar(const vyrxml::Referencia& ref, const std::string& xpath, pugi::xpat
     if (!ref.xmlNode)
         return false;
     try {
-        pugi::xpath_query consulta(OneBasedPositions(xpath).c_str());
-        if (!consulta || consulta.return_type() != pugi::xpath_type_node_set)
+        pugi::xpath_query query(OneBasedPositions(xpath).c_str());
+        if (!query || query.return_type() != pugi::xpath_type_node_set)
             return false;
-        result = consulta.evaluate_node_set(ref.xmlNode);
+        result = query.evaluate_node_set(ref.xmlNode);
     } catch (const pugi::xpath_exception&) {
         return false;
     }
@@ -70,9 +70,9 @@ bool Elegible(const pugi::xpath_node& match)
     return match.attribute() || !vyrxml::IsWhitespaceText(match.node());
 }
 
-bool Visible(const vyrxml::Contexto& context, pugi::xml_node hijo)
+bool Visible(const vyrxml::Contexto& context, pugi::xml_node child)
 {
-    return hijo != context.limbo && !vyrxml::IsWhitespaceText(hijo);
+    return child != context.limbo && !vyrxml::IsWhitespaceText(child);
 }
 
 wchar_t* Wide(const std::string& utf8)
@@ -142,9 +142,9 @@ HRESULT IXMLDOMNode::get_childNodes(IXMLDOMNodeList** lista)
         return E_INVALIDARG;
     std::vector<vyrxml::Referencia> refs;
     if (m_ref->xmlNode)
-        for (pugi::xml_node hijo = m_ref->xmlNode.first_child(); hijo; hijo = hijo.next_sibling())
-            if (domnode_::Visible(*m_context, hijo))
-                refs.push_back({hijo, pugi::xml_attribute(), pugi::xml_node()});
+        for (pugi::xml_node child = m_ref->xmlNode.first_child(); child; child = child.next_sibling())
+            if (domnode_::Visible(*m_context, child))
+                refs.push_back({child, pugi::xml_attribute(), pugi::xml_node()});
     *lista = new IXMLDOMNodeList(m_context, std::move(refs));
     return S_OK;
 }
@@ -155,9 +155,9 @@ HRESULT IXMLDOMNode::get_firstChild(IXMLDOMNode** xmlNode)
         return E_INVALIDARG;
     *xmlNode = nullptr;
     if (m_ref->xmlNode)
-        for (pugi::xml_node hijo = m_ref->xmlNode.first_child(); hijo; hijo = hijo.next_sibling())
-            if (domnode_::Visible(*m_context, hijo)) {
-                *xmlNode = VyrXmlFabrica::Nodo(m_context, {hijo, pugi::xml_attribute(), pugi::xml_node()});
+        for (pugi::xml_node child = m_ref->xmlNode.first_child(); child; child = child.next_sibling())
+            if (domnode_::Visible(*m_context, child)) {
+                *xmlNode = VyrXmlFabrica::Nodo(m_context, {child, pugi::xml_attribute(), pugi::xml_node()});
                 return S_OK;
             }
     return S_FALSE;
@@ -239,13 +239,13 @@ HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result)
         *result = nullptr;
     if (!newValue || newValue->m_context != m_context || !newValue->m_ref->xmlNode)
         return E_INVALIDARG;
-    pugi::xml_node hijo = newValue->m_ref->xmlNode;
-    if (m_ref->xmlNode.type() == pugi::node_document && hijo.type() == pugi::node_element) {
+    pugi::xml_node child = newValue->m_ref->xmlNode;
+    if (m_ref->xmlNode.type() == pugi::node_document && child.type() == pugi::node_element) {
         for (pugi::xml_node n = m_ref->xmlNode.first_child(); n; n = n.next_sibling())
-            if (n.type() == pugi::node_element && n != m_context->limbo && n != hijo)
+            if (n.type() == pugi::node_element && n != m_context->limbo && n != child)
                 return E_FAIL;
     }
-    if (!m_ref->xmlNode.append_move(hijo))
+    if (!m_ref->xmlNode.append_move(child))
         return E_FAIL;
     if (result) {
         newValue->Retener();

@@ -10,8 +10,8 @@
 class IXMLDOMParseError : public VyrXmlRefCount
 {
 public:
-    IXMLDOMParseError(std::string reason, std::string fuente, int64_t linea, int64_t posicion)
-        : m_reason(std::move(reason)), m_fuente(std::move(fuente)), m_line(linea), m_position(posicion)
+    IXMLDOMParseError(std::string reason, std::string source, int64_t linea, int64_t posicion)
+        : m_reason(std::move(reason)), m_source(std::move(source)), m_line(linea), m_position(posicion)
     {}
 
     HRESULT get_reason(wchar_t** reason);
@@ -19,7 +19,7 @@ public:
 
 private:
     std::string m_reason;
-    std::string m_fuente;
+    std::string m_source;
     int64_t m_line;
     int64_t m_position;
 };

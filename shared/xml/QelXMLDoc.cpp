@@ -111,22 +111,22 @@ bool CQelXMLDoc::Load(const char16_t* ruta, int* linea, char16_t** reason)
 {
     std::wstring ancho = xmldoc_::FromUtf16(ruta);
     wchar_t* wideReason = nullptr;
-    bool bien = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, reason ? &wideReason : nullptr);
+    bool ok = Load(ancho.empty() ? nullptr : ancho.c_str(), linea, reason ? &wideReason : nullptr);
     if (reason) {
         *reason = nullptr;
         if (wideReason) {
             size_t n = VyrXmlWcsLen(wideReason);
-            auto* corta = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
-            if (corta) {
+            auto* shortText = static_cast<char16_t*>(std::malloc((n + 1) * sizeof(char16_t)));
+            if (shortText) {
                 for (size_t i = 0; i < n; ++i)
-                    corta[i] = static_cast<char16_t>(wideReason[i]);
-                corta[n] = 0;
+                    shortText[i] = static_cast<char16_t>(wideReason[i]);
+                shortText[n] = 0;
             }
-            *reason = corta;
+            *reason = shortText;
         }
     }
     SysFreeString(wideReason);
-    return bien;
+    return ok;
 }
 
 bool CQelXMLDoc::LoadXML(const char* xml)
@@ -221,11 +221,11 @@ bool CQelXMLDoc::GetDataWithXPath(const wchar_t* xpath, wchar_t* buffer, int tam
     if (!texto)
         return false;
     size_t n = VyrXmlWcsLen(texto);
-    bool cabe = n < static_cast<size_t>(tamano);
-    if (cabe)
+    bool fits = n < static_cast<size_t>(tamano);
+    if (fits)
         std::memcpy(buffer, texto, (n + 1) * sizeof(wchar_t));
     SysFreeString(texto);
-    return cabe;
+    return fits;
 }
 
 bool CQelXMLDoc::GetDataWithXPath(const char* xpath, char* buffer, int tamano)

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "shared/xml/VyrXmlTablaPlana.h"
+#include "shared/xml/VyrXmlFlatTable.h"
 
 namespace vyrxml {
 
 struct Contexto {
-    std::string fuente; // the text a file load parsed in place; outlives the tree
+    std::string source; // the text a file load parsed in place; outlives the tree
     pugi::xml_document documento;
     pugi::xml_node limbo; // where created nodes wait until appended
     bool sangria = false;

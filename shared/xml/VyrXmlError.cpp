@@ -25,15 +25,15 @@ void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& 
     size_t lineEnd = texto.find('\n', offset);
     if (lineEnd == std::string_view::npos)
         lineEnd = texto.size();
-    error.fuente.assign(texto.substr(lineStart, lineEnd - lineStart));
+    error.source.assign(texto.substr(lineStart, lineEnd - lineStart));
     error.linea = linea;
     error.posicion = posicion;
 }
 
-void FallaAlFinal(const char* reason, ErrorXml& error)
+void FailAtEnd(const char* reason, ErrorXml& error)
 {
     error.reason = reason;
-    error.fuente.clear();
+    error.source.clear();
     error.linea = 0;
     error.posicion = 0;
 }

@@ -9,7 +9,7 @@ namespace vyrxml {
 
 struct ErrorXml {
     std::string reason;    // reason
-    std::string fuente;   // the whole line in which the error stands
+    std::string source;   // the whole line in which the error stands
     int64_t linea = 0;    // 1-based; 0 when not applicable
     int64_t posicion = 0; // 1-based byte column; 0 when not applicable
 };
@@ -18,6 +18,6 @@ struct ErrorXml {
 void Falla(std::string_view texto, size_t offset, const char* reason, ErrorXml& error);
 
 // Fills an error that has no place in the text (line 0, position 0, no source).
-void FallaAlFinal(const char* reason, ErrorXml& error);
+void FailAtEnd(const char* reason, ErrorXml& error);
 
 } // namespace vyrxml

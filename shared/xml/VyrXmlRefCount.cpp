@@ -3,8 +3,8 @@
 
 long VyrXmlRefCount::Release()
 {
-    int64_t queda = m_count.fetch_sub(1, std::memory_order_acq_rel) - 1;
-    if (queda == 0)
+    int64_t left = m_count.fetch_sub(1, std::memory_order_acq_rel) - 1;
+    if (left == 0)
         delete this;
-    return static_cast<long>(queda);
+    return static_cast<long>(left);
 }

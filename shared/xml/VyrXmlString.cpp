@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 
 namespace vyrxml {
 
@@ -34,8 +34,8 @@ Unidad* UnitsFromUtf(std::string_view s)
         if (v < 0x10000) {
             out[n++] = static_cast<Unidad>(v);
         } else {
-            out[n++] = static_cast<Unidad>(vyr_utf16::Alta(v));
-            out[n++] = static_cast<Unidad>(vyr_utf16::Baja(v));
+            out[n++] = static_cast<Unidad>(vyr_utf16::HighSurrogate(v));
+            out[n++] = static_cast<Unidad>(vyr_utf16::LowSurrogate(v));
         }
     };
     size_t i = 0;

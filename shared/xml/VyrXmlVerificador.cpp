@@ -6,8 +6,8 @@ namespace vyrxml {
 
 namespace verificador_detail {
 
-constexpr const char* kFinInesperado = "Unexpected end of input.";
-constexpr const char* kCaracterInvalido = "An invalid character was found in text content.";
+constexpr const char* kUnexpectedEnd = "Unexpected end of input.";
+constexpr const char* kInvalidCharacter = "An invalid character was found in text content.";
 constexpr const char* kSinComilla = "A string literal was expected, but no opening quote character was found.";
 constexpr const char* kExpectedGreater = "Expected '>'.";
 
@@ -88,9 +88,9 @@ bool Verificador::Fallar(size_t offset, const char* reason)
     return false;
 }
 
-bool Verificador::FinInesperado()
+bool Verificador::UnexpectedEnd()
 {
-    return Fallar(m_text.size(), verif_::kFinInesperado);
+    return Fallar(m_text.size(), verif_::kUnexpectedEnd);
 }
 
 // Inline, as Nombre below: every tag runs them, and the check runs over every tag of a file.
@@ -121,7 +121,7 @@ inline bool Verificador::SkipSpacesToMarkup()
 inline bool Verificador::Nombre(std::string_view& nombre)
 {
     if (AlFinal())
-        return FinInesperado();
+        return UnexpectedEnd();
     if (!verif_::kByteClasses.nameStart[static_cast<unsigned char>(m_text[m_pos])])
         return Fallar(m_pos, "A name was started with an invalid character.");
     size_t inicio = m_pos;
@@ -142,7 +142,7 @@ bool Verificador::Verificar()
     if (m_flat)
         m_flat->texto = m_text;
     m_pos = m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
-    if (Empieza("<?xml") && m_pos + 5 < m_text.size() && verif_::IsWhitespace(m_text[m_pos + 5])) {
+    if (StartsWith("<?xml") && m_pos + 5 < m_text.size() && verif_::IsWhitespace(m_text[m_pos + 5])) {
         const size_t inicio = m_pos;
         if (!Declaracion())
             return false;
@@ -150,36 +150,36 @@ bool Verificador::Verificar()
             GiveUp();
     }
     while (!AlFinal()) {
-        bool bien;
+        bool ok;
         // The byte after '<' tells the markup apart; the long prefixes are compared only after "<!".
         const char siguiente = m_pos + 1 < m_text.size() ? m_text[m_pos + 1] : '\0';
         if (m_text[m_pos] != '<' && SkipSpacesToMarkup())
             continue;
         if (m_text[m_pos] != '<')
-            bien = Data();
+            ok = Data();
         else if (siguiente == '/')
-            bien = EndTag();
+            ok = EndTag();
         else if (siguiente == '?')
-            bien = Instruccion();
+            ok = Instruccion();
         else if (siguiente != '!')
-            bien = ElementosLlanos() || StartTag();
-        else if (Empieza("<!--"))
-            bien = Comentario();
-        else if (Empieza("<![CDATA["))
-            bien = Cdata();
-        else if (Empieza("<!DOCTYPE"))
-            bien = Doctype();
+            ok = ElementosLlanos() || StartTag();
+        else if (StartsWith("<!--"))
+            ok = Comment();
+        else if (StartsWith("<![CDATA["))
+            ok = Cdata();
+        else if (StartsWith("<!DOCTYPE"))
+            ok = Doctype();
         else
-            bien = StartTag();
-        if (!bien)
+            ok = StartTag();
+        if (!ok)
             return false;
     }
     if (!m_abiertos.empty()) {
-        FallaAlFinal("The following tags were not closed.", m_error);
+        FailAtEnd("The following tags were not closed.", m_error);
         return false;
     }
-    if (!m_raiz) {
-        FallaAlFinal("XML document must have a top level element.", m_error);
+    if (!m_root) {
+        FailAtEnd("XML document must have a top level element.", m_error);
         return false;
     }
     return true;
@@ -190,7 +190,7 @@ bool Verificador::Declaracion()
     size_t inicio = m_pos;
     size_t fin = m_text.find("?>", inicio + 5);
     if (fin == std::string_view::npos)
-        return FinInesperado();
+        return UnexpectedEnd();
     m_pos = inicio + 5;
     SkipWhitespace();
     if (m_text.substr(m_pos, 7) != "version")
@@ -199,7 +199,7 @@ bool Verificador::Declaracion()
     return true;
 }
 
-bool Verificador::Comentario()
+bool Verificador::Comment()
 {
     GiveUp();
     size_t inicio = m_pos;
@@ -224,7 +224,7 @@ bool Verificador::Instruccion()
         return Fallar(inicio, "Invalid xml declaration.");
     size_t fin = m_text.find("?>", m_pos);
     if (fin == std::string_view::npos)
-        return FinInesperado();
+        return UnexpectedEnd();
     m_pos = fin + 2;
     return true;
 }
@@ -244,7 +244,7 @@ bool Verificador::Cdata()
 bool Verificador::Doctype()
 {
     GiveUp();
-    if (m_raiz || !m_abiertos.empty())
+    if (m_root || !m_abiertos.empty())
         return Fallar(m_pos, "Cannot have a DTD declaration outside of a DTD.");
     long profundidad = 0;
     for (size_t i = m_pos + 9; i < m_text.size(); ++i) {
@@ -258,7 +258,7 @@ bool Verificador::Doctype()
             return true;
         }
     }
-    return FinInesperado();
+    return UnexpectedEnd();
 }
 
 bool Verificador::EndTag()
@@ -271,7 +271,7 @@ bool Verificador::EndTag()
         return false;
     SkipWhitespace();
     if (AlFinal())
-        return FinInesperado();
+        return UnexpectedEnd();
     if (m_text[m_pos] != '>')
         return Fallar(m_pos, verif_::kExpectedGreater);
     if (m_abiertos.empty())
@@ -365,7 +365,7 @@ bool Verificador::ElementosLlanos()
 
 bool Verificador::StartTag()
 {
-    if (m_raiz && m_abiertos.empty())
+    if (m_root && m_abiertos.empty())
         return Fallar(m_pos + 1, "Only one top level element is allowed in an XML document.");
     ++m_pos;
     const size_t nameStart = m_pos;
@@ -380,7 +380,7 @@ bool Verificador::StartTag()
     for (;;) {
         bool whitespace = SkipWhitespace();
         if (AlFinal())
-            return FinInesperado();
+            return UnexpectedEnd();
         char c = m_text[m_pos];
         if (c == '>') {
             m_abiertos.emplace_back(m_text.data() + nameStart, nameLength);
@@ -401,7 +401,7 @@ bool Verificador::StartTag()
         if (!Attribute())
             return false;
     }
-    m_raiz = true;
+    m_root = true;
     if (m_flat)
         FlatElement(std::string_view(m_text.data() + nameStart, nameLength), profundidad);
     return true;
@@ -415,20 +415,20 @@ bool Verificador::Attribute()
         return false;
     SkipWhitespace();
     if (AlFinal())
-        return FinInesperado();
+        return UnexpectedEnd();
     if (m_text[m_pos] != '=')
         return Fallar(m_pos, "Missing equals sign between attribute and attribute value.");
     ++m_pos;
     SkipWhitespace();
     if (AlFinal())
-        return FinInesperado();
+        return UnexpectedEnd();
     char comilla = m_text[m_pos];
     if (comilla != '"' && comilla != '\'')
         return Fallar(m_pos, verif_::kSinComilla);
     ++m_pos;
     for (;;) {
         if (AlFinal())
-            return FinInesperado();
+            return UnexpectedEnd();
         unsigned char c = m_text[m_pos];
         if (c == static_cast<unsigned char>(comilla)) {
             ++m_pos;
@@ -442,7 +442,7 @@ bool Verificador::Attribute()
             continue;
         }
         if (verif_::EsControlProhibido(c))
-            return Fallar(m_pos, verif_::kCaracterInvalido);
+            return Fallar(m_pos, verif_::kInvalidCharacter);
         ++m_pos;
     }
     if (!NewAttribute(nombre))
@@ -454,8 +454,8 @@ bool Verificador::NewAttribute(std::string_view nombre)
 {
     constexpr size_t kPocos = 8;
     if (m_fewAttributes.size() < kPocos) {
-        for (std::string_view visto : m_fewAttributes)
-            if (verif_::SameName(visto, nombre))
+        for (std::string_view seen : m_fewAttributes)
+            if (verif_::SameName(seen, nombre))
                 return false;
         m_fewAttributes.push_back(nombre);
         return true;
@@ -490,7 +490,7 @@ bool Verificador::Data()
         if (c == ']' && m_text.substr(m_pos + 1, 2) == "]>")
             return Fallar(inicio, "The literal string ']]>' is not allowed in element content.");
         if (verif_::EsControlProhibido(c))
-            return Fallar(m_pos, verif_::kCaracterInvalido);
+            return Fallar(m_pos, verif_::kInvalidCharacter);
         ++m_pos;
     }
     if (m_flat)
@@ -540,7 +540,7 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
 void Verificador::FlatElement(std::string_view nombre, size_t profundidad)
 {
     switch (profundidad) {
-    case 1: m_flat->raiz = nombre; return;
+    case 1: m_flat->root = nombre; return;
     case 2: m_flat->filas.push_back({nombre, m_flat->celdas.size(), 0}); return;
     case 3:
         m_flat->celdas.emplace_back();
@@ -582,13 +582,13 @@ bool Verificador::Referencia()
         if (hex)
             ++m_pos;
         uint32_t valor = 0;
-        bool demasiado = false;
+        bool tooMany = false;
         size_t digitos = 0;
         for (int d; !AlFinal() && (d = verif_::DigitValue(m_text[m_pos], hex)) >= 0; ++m_pos, ++digitos) {
             uint64_t siguiente = uint64_t(valor) * (hex ? 16 : 10) + d;
             if (siguiente > 0x10FFFF)
-                demasiado = true;
-            else if (!demasiado)
+                tooMany = true;
+            else if (!tooMany)
                 valor = uint32_t(siguiente);
         }
         if (digitos == 0 || AlFinal() || m_text[m_pos] != ';')
@@ -596,7 +596,7 @@ bool Verificador::Referencia()
         // Departure [char-reference-beyond-unicode]: a reference whose digits pass 0x10FFFF is an
         // invalid character reference, where keeping the value read before the limit would let
         // "&#1114112;" pass as the character 111411.
-        bool prohibido = demasiado || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
+        bool prohibido = tooMany || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
                          vyr_utf16::EsSustituta(valor) || valor == 0xFFFE || valor == 0xFFFF;
         if (prohibido)
             return Fallar(m_pos, "Invalid character reference.");
@@ -608,7 +608,7 @@ bool Verificador::Referencia()
     if (!Nombre(nombre))
         return false;
     if (AlFinal())
-        return FinInesperado();
+        return UnexpectedEnd();
     if (m_text[m_pos] != ';')
         return Fallar(m_pos, "Whitespace is not allowed at this location.");
     if (nombre != "lt" && nombre != "gt" && nombre != "amp" && nombre != "apos" && nombre != "quot")

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "shared/xml/VyrXmlError.h"
-#include "shared/xml/VyrXmlTablaPlana.h"
+#include "shared/xml/VyrXmlFlatTable.h"
 
 namespace vyrxml {
 
@@ -30,7 +30,7 @@ private:
     bool Nombre(std::string_view& nombre);
     bool Referencia();
     bool Declaracion();
-    bool Comentario();
+    bool Comment();
     bool Instruccion();
     bool Cdata();
     bool Doctype();
@@ -56,10 +56,10 @@ private:
     }
 
     bool Fallar(size_t offset, const char* reason);
-    bool FinInesperado();
+    bool UnexpectedEnd();
     bool SkipWhitespace();
     bool SkipSpacesToMarkup();
-    bool Empieza(std::string_view prefijo) const { return m_text.substr(m_pos).starts_with(prefijo); }
+    bool StartsWith(std::string_view prefijo) const { return m_text.substr(m_pos).starts_with(prefijo); }
     bool AlFinal() const { return m_pos >= m_text.size(); }
 
     std::string_view m_text;
@@ -67,7 +67,7 @@ private:
     size_t m_pos = 0;
     std::optional<size_t> m_dataStart;
     std::vector<std::string_view> m_abiertos;
-    bool m_raiz = false;
+    bool m_root = false;
     // The attribute names of the open start tag: the first few side by side,
     // searched in place with no allocation; a set only for a tag with more.
     std::vector<std::string_view> m_fewAttributes;

@@ -31,7 +31,7 @@ const std::regex kOwnName(R"((VYR|RWGPU|RWD3D9|FMODSHIM)_[A-Z0-9_]+)");
 // where one of the function names stands: run over whole files it is most of the program's time.
 std::set<std::string> NamesTheCodeReads()
 {
-    const std::regex read(R"((getenv|Entorno|Ajuste)\s*\(\s*"([A-Z0-9_]+)\")");
+    const std::regex read(R"((getenv|Env|Setting)\s*\(\s*"([A-Z0-9_]+)\")");
     std::set<std::string> names;
     const fs::path root = VYR_SOURCE_DIR;
     for (const char* folder : {"VyrClient", "port", "core", "engine", "shared", "gui", "presentation", "sound",
@@ -43,7 +43,7 @@ std::set<std::string> NamesTheCodeReads()
             if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h"))
                 continue;
             const std::string text = ReadAll(entry.path());
-            for (const char* function : {"getenv", "Entorno", "Ajuste"}) {
+            for (const char* function : {"getenv", "Env", "Setting"}) {
                 for (std::size_t at = text.find(function); at != std::string::npos; at = text.find(function, at + 1)) {
                     std::smatch call;
                     if (std::regex_search(text.begin() + static_cast<std::ptrdiff_t>(at), text.end(), call, read,

@@ -11,7 +11,7 @@
 #include "engine/RwEngine.h"
 #include "gui/core/CGuiRenderer.h"
 #include "gui/GuiComponentTypes.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 
 // Every 2-D primitive drawn while it lives, with its vertices.
 class RecordingDevice

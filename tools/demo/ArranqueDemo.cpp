@@ -67,10 +67,10 @@ bool EscribirFuentes(const fs::path& carpeta)
 
 } // namespace
 
-bool EscribirIdiomaDemo(const std::string& raiz)
+bool EscribirIdiomaDemo(const std::string& root)
 {
     using vyr_dialogs_tools::LanguageFileWriter;
-    const fs::path carpeta = raiz;
+    const fs::path carpeta = root;
     const fs::path idioma = carpeta / "language";
     fs::create_directories(idioma);
     std::vector<std::pair<std::string, std::wstring>> textos = {
@@ -355,12 +355,12 @@ bool EscribirIdiomaDemo(const std::string& raiz)
                               "DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", "DST_TOLVAR_MINOR_DICE_WIN_NOTIFY"})
         alarmas.push_back({dados, 0x10 | 0x04});
     // The crafting window's refusals and its made item say so where gains do.
-    for (const char* mezcla :
+    for (const char* blend :
          {"DST_QUIBOMIX_CREATE_NEED_MATERIAL", "DST_QUIBOMIX_CREATE_NEED_SET_NUMBER",
           "DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", "DST_QUIBOMIX_GUIDE_ALREADY_REGIST_THIS_MATERIAL",
           "DST_QUIBOMIX_GUIDE_CAN_NOT_UNREGIST_MATERIAL_FOR_CREATING", "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL",
           "DST_QUIBOMIX_GUIDE_NEED_TO_UNREGIST_MATERIAL"})
-        alarmas.push_back({mezcla, 0x10 | 0x04});
+        alarmas.push_back({blend, 0x10 | 0x04});
     for (const char* pregunta : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
@@ -511,20 +511,20 @@ bool EscribirLobby(const std::string& carpeta)
 }
 
 // The arena's crowd direction the start loads: one cheering controller.
-bool EscribirDireccionPublico(const fs::path& raiz)
+bool EscribirDireccionPublico(const fs::path& root)
 {
     using namespace vyr_property;
-    fs::create_directories(raiz / "property");
+    fs::create_directories(root / "property");
     CrowdController cheer;
     cheer.name = "Crowd_Cheer";
     cheer.duration = 5.0f;
     cheer.nodes.push_back({.type = 0, .name = "cheer_effect", .resource = "crowd_cheer"});
     cheer.nodes.push_back({.type = 1, .name = "cheer_sound", .resource = "system\\crowd_cheer.wav"});
-    return CCrowdDirectionWriter::WriteFile((raiz / "property" / "OskaruDirection.dtf").string(), 1.3f, {cheer});
+    return CCrowdDirectionWriter::WriteFile((root / "property" / "OskaruDirection.dtf").string(), 1.3f, {cheer});
 }
 
 // The property files the start reads, under the names it asks for.
-bool EscribirPropiedades(const fs::path& raiz)
+bool EscribirPropiedades(const fs::path& root)
 {
     using vyr_property::CPropertyWriter;
     static constexpr const char* kGuiones[] = {
@@ -534,13 +534,13 @@ bool EscribirPropiedades(const fs::path& raiz)
         "script/ShareSoundProperty.xml",
     };
     const auto textos = CPropertyWriter::AllScripts();
-    const auto escribir = [&raiz](const std::string& ruta, const auto& datos) {
-        std::ofstream f(raiz / ruta, std::ios::binary);
+    const auto escribir = [&root](const std::string& ruta, const auto& datos) {
+        std::ofstream f(root / ruta, std::ios::binary);
         f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
         return static_cast<bool>(f);
     };
-    fs::create_directories(raiz / "script");
-    fs::create_directories(raiz / "Effect");
+    fs::create_directories(root / "script");
+    fs::create_directories(root / "Effect");
     for (std::string ruta : kGuiones) {
         std::string clave = ruta;
         std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -553,9 +553,9 @@ bool EscribirPropiedades(const fs::path& raiz)
 }
 
 // The global GUI page: the tooltip every window shares.
-bool EscribirGuiGlobal(const fs::path& raiz)
+bool EscribirGuiGlobal(const fs::path& root)
 {
-    fs::create_directories(raiz / "gui");
+    fs::create_directories(root / "gui");
     vyr_guiscript::GuiScriptWriter frm;
     // Above every window, however high a window stands; its text box takes the block's size as the room its
     // words may grow to (with none it would never draw them), on a dark back of flat pieces.
@@ -577,22 +577,22 @@ bool EscribirGuiGlobal(const fs::path& raiz)
                     .Number("text_color_blue", 235)
                     .Text("surface_file", "GlobalGui.srf");
     vyr_guiscript::GuiScriptWriter piezas;
-    for (const char* pieza : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+    for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
                               "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
                               "surface_line_right", "surface_line_bottom", "surface_center"}) {
-        const std::string nombre = std::string("srfToolTip_") + (pieza + 8);
+        const std::string nombre = std::string("srfToolTip_") + (piece + 8);
         piezas.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
-        tip.Text(pieza, nombre);
+        tip.Text(piece, nombre);
     }
     // Its resource page is empty.
     const vyr_guiscript::GuiScriptWriter vacio;
-    return frm.Write((raiz / "gui" / "GlobalGui.frm").string()) &&
-           vacio.Write((raiz / "gui" / "GlobalGui.rsr").string()) &&
-           piezas.Write((raiz / "gui" / "GlobalGui.srf").string());
+    return frm.Write((root / "gui" / "GlobalGui.frm").string()) &&
+           vacio.Write((root / "gui" / "GlobalGui.rsr").string()) &&
+           piezas.Write((root / "gui" / "GlobalGui.srf").string());
 }
 
 // A round icon of one colour, opaque inside the circle that fills the square.
-bool EscribirIconoRedondo(const fs::path& raiz, const char* nombre, int lado, std::array<unsigned char, 3> color)
+bool EscribirIconoRedondo(const fs::path& root, const char* nombre, int lado, std::array<unsigned char, 3> color)
 {
     std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 255);
     const float radio = lado / 2.0f;
@@ -603,18 +603,18 @@ bool EscribirIconoRedondo(const fs::path& raiz, const char* nombre, int lado, st
             std::copy(color.begin(), color.end(), p);
             p[3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
         }
-    fs::create_directories(raiz / "texture" / "gui" / "icon");
-    return EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), lado, lado, rgba.data());
+    fs::create_directories(root / "texture" / "gui" / "icon");
+    return EscribirPngDemo((root / "texture" / "gui" / "icon" / nombre).string(), lado, lado, rgba.data());
 }
 
 // A round mask: white inside the circle.
-bool EscribirMascaraRedonda(const fs::path& raiz, const char* nombre, int lado)
+bool EscribirMascaraRedonda(const fs::path& root, const char* nombre, int lado)
 {
-    return EscribirIconoRedondo(raiz, nombre, lado, {255, 255, 255});
+    return EscribirIconoRedondo(root, nombre, lado, {255, 255, 255});
 }
 
 // A round icon with its caption, so that it says what it stands for.
-bool EscribirIconoRotulado(const fs::path& raiz, const char* nombre, vyr_guiscript::PictureColour color,
+bool EscribirIconoRotulado(const fs::path& root, const char* nombre, vyr_guiscript::PictureColour color,
                            const char* rotulo, float alto)
 {
     vyr_guiscript::GuiPictureWriter icono(32, 32);
@@ -623,12 +623,12 @@ bool EscribirIconoRotulado(const fs::path& raiz, const char* nombre, vyr_guiscri
                 static_cast<std::uint8_t>(color[2] / 2), 255});
     icono.Disc(16, 16, 13.8f, color);
     icono.Caption(rotulo, 16, 16, alto, {255, 255, 255, 255});
-    return icono.Write((raiz / "texture" / "gui" / "icon" / nombre).string());
+    return icono.Write((root / "texture" / "gui" / "icon" / nombre).string());
 }
 
 // The pet's picture in its bar: a small beast's face, orange fur with a cream muzzle, pointed ears with pink
 // insides, dark eyes with a spark, a nose, a mouth and whiskers, in a darker rim on a clear ground.
-bool EscribirIconoMascota(const fs::path& raiz)
+bool EscribirIconoMascota(const fs::path& root)
 {
     constexpr vyr_guiscript::PictureColour kPiel{222, 140, 60, 255}, kBorde{120, 70, 30, 255},
         kHocico{248, 230, 200, 255}, kOreja{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kBrillo{255, 255, 255, 255};
@@ -663,33 +663,33 @@ bool EscribirIconoMascota(const fs::path& raiz)
     for (const float lado : {-1.0f, 1.0f})
         for (const float dy : {-2.0f, 2.0f})
             icono.Line(32 + lado * 12, 46 + dy / 2, 32 + lado * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
-    return icono.Write((raiz / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
+    return icono.Write((root / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
 }
 
 // The pictures of the rewards that have no record: experience green ("EXP"), money the kolda coin, a lucky
 // draw violet ("?").
-bool EscribirIconosRecompensa(const fs::path& raiz)
+bool EscribirIconosRecompensa(const fs::path& root)
 {
     // And the money's icon in the main bag's row, the pet's in its bar and the lock over a sealed item.
     const vyr_guiscript::GuiPictureWriter moneda = vyr_dialogs_tools::KoldaCoin(32);
-    return moneda.Write((raiz / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
-           EscribirIconoRedondo(raiz, "i_lot_blu.png", 32, {70, 120, 230}) &&
-           EscribirIconoMascota(raiz) &&
-           EscribirIconoRotulado(raiz, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
-           moneda.Write((raiz / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
-           EscribirIconoRotulado(raiz, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
+    return moneda.Write((root / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
+           EscribirIconoRedondo(root, "i_lot_blu.png", 32, {70, 120, 230}) &&
+           EscribirIconoMascota(root) &&
+           EscribirIconoRotulado(root, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
+           moneda.Write((root / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
+           EscribirIconoRotulado(root, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
 }
 
 // The items' pictures, one per row of the item table under the name the row gives: a brown bag tied at
 // its neck (the basic bag a shade darker), a red potion in its flask and a gold ring with a blue stone,
 // each shaded from its top left so that it reads as a picture, on a clear ground.
-bool EscribirIconosObjetos(const fs::path& raiz)
+bool EscribirIconosObjetos(const fs::path& root)
 {
     constexpr int kLado = 64;
     using Color = std::array<float, 3>;
     using Forma = std::function<const Color*(float, float)>;
     static const Color kBolsaBasica{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120}, kVidrio{200, 220, 235},
-        kPocion{206, 36, 48}, kOro{232, 184, 58}, kPiedra{60, 120, 230};
+        kPocion{206, 36, 48}, kGold{232, 184, 58}, kPiedra{60, 120, 230};
     const auto bolsa = [](const Color& tela) {
         return [&tela](float x, float y) -> const Color* {
             const float dx = x - 32.0f, dy = y - 40.0f;
@@ -717,7 +717,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
             return &kPiedra;
         const float dx = x - 32.0f, dy = y - 38.0f;
         const float d = dx * dx + dy * dy;
-        return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kOro : nullptr;
+        return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kGold : nullptr;
     };
     // The travel stone: a violet rhombus with a pale core.
     static const Color kViaje{150, 70, 200}, kNucleo{235, 215, 250};
@@ -732,7 +732,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
         const float r = std::sqrt(dx * dx + dy * dy);
         const float puntas = 14.0f + 10.0f * std::abs(std::cos(2.5f * std::atan2(dy, dx)));
         if (r <= puntas)
-            return &kOro;
+            return &kGold;
         return r <= 30.0f ? &kGolpe : nullptr;
     };
     // The upgrade road's sword, a steel blade over a gold guard on a dark grip, corner to corner; and its
@@ -741,7 +741,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
     const Forma espada = [](float x, float y) -> const Color* {
         const float a = (x + y) / 2.0f, b = (x - y) / 2.0f; // along the blade, across it
         if (a >= 24.0f && a <= 27.0f && std::abs(b) <= 10.0f)
-            return &kOro;
+            return &kGold;
         if (a > 27.0f && a <= 58.0f && std::abs(b) <= 3.5f)
             return &kAcero;
         return a >= 8.0f && a < 24.0f && std::abs(b) <= 2.5f ? &kEmpunadura : nullptr;
@@ -794,7 +794,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              const float dx = x - 32.0f, dy = y - 34.0f, d = dx * dx + dy * dy;
              if (d <= 13.0f * 13.0f)
                  return &kJade;
-             return d <= 19.0f * 19.0f ? &kOro : nullptr;
+             return d <= 19.0f * 19.0f ? &kGold : nullptr;
          }},
         // The renewal road's hired lantern: an amber flame in a dark iron frame under its handle.
         {"objeto_farol.png",
@@ -844,7 +844,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              const float nx = std::min(x - 6.0f, 58.0f - x), ny = y - 32.0f;
              if (nx * nx + ny * ny <= 36.0f)
                  return nullptr;
-             return x >= 40.0f && x < 44.0f ? &kRaya : &kOro;
+             return x >= 40.0f && x < 44.0f ? &kRaya : &kGold;
          }},
         // An item not yet identified: a grey pouch with a pale question mark.
         {"i_ucap.png",
@@ -856,8 +856,8 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              const float mx = x - 32.0f, my = y - 32.0f, r = std::sqrt(mx * mx + my * my);
              const bool arco = r >= 6.0f && r <= 10.0f && (my < 0.0f || mx > 0.0f);
              const bool tallo = std::abs(mx) <= 2.0f && y >= 40.0f && y < 46.0f;
-             const bool punto = std::abs(mx) <= 2.0f && y >= 49.0f && y < 53.0f;
-             return arco || tallo || punto ? &kMarca : &kSaco;
+             const bool point = std::abs(mx) <= 2.0f && y >= 49.0f && y < 53.0f;
+             return arco || tallo || point ? &kMarca : &kSaco;
          }},
         // The dice action: a white die with five dark pips.
         {"accion_dados.png",
@@ -872,7 +872,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              return &kCara;
          }},
     };
-    fs::create_directories(raiz / "texture" / "gui" / "icon");
+    fs::create_directories(root / "texture" / "gui" / "icon");
     for (const auto& [nombre, forma] : iconos) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
         for (int y = 0; y < kLado; ++y)
@@ -887,7 +887,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
                     p[k] = static_cast<unsigned char>(std::clamp((*color)[k] * luz, 0.0f, 255.0f));
                 p[3] = 255;
             }
-        if (!EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, rgba.data()))
+        if (!EscribirPngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, rgba.data()))
             return false;
     }
     // The altar road's wish balls: an orange ball, in the bag and large on the altar, the same for all seven.
@@ -904,7 +904,7 @@ bool EscribirIconosObjetos(const fs::path& raiz)
     for (int n = 1; n <= 7; ++n)
         bolas.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
     for (const std::string& nombre : bolas)
-        if (!EscribirPngDemo((raiz / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, bola.data()))
+        if (!EscribirPngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, bola.data()))
             return false;
     return true;
 }
@@ -920,12 +920,12 @@ Suelo SueloDelMundo(float x, float z)
     const float dx = x - kPosicionEstanque[0], dz = z - kPosicionEstanque[2];
     if (dx * dx + dz * dz <= 36.0f * 36.0f)
         return Suelo::Estanque;
-    const bool camino = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
+    const bool filePath = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
                         (std::abs(z - kPosicionVado[1]) <= kMedioCamino && x <= 96.0f);
     const float rio = kPosicionVado[0] + 70.0f * std::sin((z - kPosicionVado[1]) / 160.0f);
     if (std::abs(x - rio) <= kMedioRio)
-        return camino ? Suelo::Vado : Suelo::Rio;
-    return camino ? Suelo::Camino : Suelo::Hierba;
+        return filePath ? Suelo::Vado : Suelo::Rio;
+    return filePath ? Suelo::Camino : Suelo::Hierba;
 }
 
 // The colour the maps give to what is not grass.
@@ -947,11 +947,11 @@ const unsigned char* ColorDelSuelo(Suelo suelo)
 // each texel the world's ground where it lies: the grass, a shade lighter every other field, with its clumps
 // of trees, the roads, the river and the pond. A tile's left is the field's east and its top its north, as the
 // minimap lays them.
-bool EscribirTeselasMinimapa(const fs::path& raiz)
+bool EscribirTeselasMinimapa(const fs::path& root)
 {
     constexpr int kLado = 128;
     constexpr float kCampo = 512.0f;
-    const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
+    const fs::path carpeta = root / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     for (int field = 0; field < kCamposPorLado * kCamposPorLado; ++field) {
         const float x0 = -1024.0f + (field % kCamposPorLado) * kCampo, z0 = -1024.0f + (field / kCamposPorLado) * kCampo;
@@ -973,9 +973,9 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
                 const unsigned h = static_cast<unsigned>(cx * 73856093) ^ static_cast<unsigned>(cz * 19349663);
                 const float tx = cx * 48.0f + 12.0f + (h >> 4) % 24, tz = cz * 48.0f + 12.0f + (h >> 9) % 24;
                 const float ax = wx - tx, az = wz - tz;
-                const bool arbol = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
+                const bool tree = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
                 for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>(arbol ? kColorTerreno[c] * 3 / 5
+                    p[c] = static_cast<unsigned char>(tree ? kColorTerreno[c] * 3 / 5
                                                             : std::min(255, kColorTerreno[c] + claro));
             }
         char nombre[16];
@@ -990,10 +990,10 @@ bool EscribirTeselasMinimapa(const fs::path& raiz)
 // the world overview ("world"). Their top-left 802 x 605 texels hold the map:
 // the zone's fields in the ground's colours, a shade lighter every other field,
 // the overview in sand; both with the roads and the river, the zone's with the pond.
-bool EscribirMapasMundo(const fs::path& raiz)
+bool EscribirMapasMundo(const fs::path& root)
 {
     constexpr int kLado = 1024, kWidth = 802, kHeight = 605;
-    const fs::path carpeta = raiz / "texture" / "gui" / "minimap" / "demo";
+    const fs::path carpeta = root / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
     const float scaleFactor = kEscalaMapaMundo;
@@ -1035,10 +1035,10 @@ bool EscribirMapasMundo(const fs::path& raiz)
 
 // The zone map's marks: the tower's icon (a grey stone tower under a red roof) and its brighter hover
 // picture, and war fog piece 1, a pale haze over the ford on a clear picture of the map's size.
-bool EscribirMarcasMapa(const fs::path& raiz)
+bool EscribirMarcasMapa(const fs::path& root)
 {
     constexpr int kIcono = 32;
-    const fs::path marcas = raiz / "texture" / "gui" / "landmark";
+    const fs::path marcas = root / "texture" / "gui" / "landmark";
     fs::create_directories(marcas);
     for (const bool encima : {false, true}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kIcono) * kIcono * 4, 0);
@@ -1061,21 +1061,21 @@ bool EscribirMarcasMapa(const fs::path& raiz)
     constexpr int kLado = 1024;
     const float cx = (1024.0f - kPosicionVado[0]) * kEscalaMapaMundo,
                 cy = (1024.0f - kPosicionVado[1]) * kEscalaMapaMundo;
-    std::vector<unsigned char> niebla(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    std::vector<unsigned char> fog(static_cast<std::size_t>(kLado) * kLado * 4, 0);
     for (int y = 0; y < kLado; ++y)
         for (int x = 0; x < kLado; ++x) {
             const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy) / 50.0f;
             if (r >= 1.0f)
                 continue;
-            unsigned char* p = &niebla[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            unsigned char* p = &fog[(static_cast<std::size_t>(y) * kLado + x) * 4];
             p[0] = 205, p[1] = 210, p[2] = 220;
             p[3] = static_cast<unsigned char>(r < 0.7f ? 235.0f : 235.0f * (1.0f - r) / 0.3f);
         }
-    const fs::path nieblas = raiz / "texture" / "gui" / "warfog";
+    const fs::path nieblas = root / "texture" / "gui" / "warfog";
     fs::create_directories(nieblas);
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kNieblaVado);
-    return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, niebla.data());
+    return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, fog.data());
 }
 
 // A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
@@ -1086,10 +1086,10 @@ bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], c
                          const unsigned char (&pelo)[3])
 {
     using vyr_guiscript::PictureColour;
-    const auto tono = [](const unsigned char (&c)[3], float f, std::uint8_t alfa = 255) {
+    const auto tono = [](const unsigned char (&c)[3], float f, std::uint8_t alpha = 255) {
         return PictureColour{static_cast<std::uint8_t>(std::clamp(c[0] * f, 0.0f, 255.0f)),
                              static_cast<std::uint8_t>(std::clamp(c[1] * f, 0.0f, 255.0f)),
-                             static_cast<std::uint8_t>(std::clamp(c[2] * f, 0.0f, 255.0f)), alfa};
+                             static_cast<std::uint8_t>(std::clamp(c[2] * f, 0.0f, 255.0f)), alpha};
     };
     constexpr float kCx = 80.0f, kCy = 68.0f, kRx = 38.0f, kRy = 44.0f;
     const auto cara = [](float x, float y, float crece) {
@@ -1144,9 +1144,9 @@ bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], c
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
 // green; the system's and the default picture; and Grul's for the scene where it speaks ("Grul", its table row's
 // picture name), in both of its moods: the scene asks for its mood 1 first; and the wish creature's.
-bool EscribirIlustracionDemo(const fs::path& raiz)
+bool EscribirIlustracionDemo(const fs::path& root)
 {
-    const fs::path carpeta = raiz / "texture" / "gui" / "illust";
+    const fs::path carpeta = root / "texture" / "gui" / "illust";
     return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
            EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
            EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
@@ -1161,17 +1161,17 @@ bool EscribirIlustracionDemo(const fs::path& raiz)
 // The guild emblem's first part of each kind at the sizes name plates and
 // windows draw: a shield, a band across it and a star point, white shapes the
 // emblem maker colours.
-bool EscribirEmblemas(const fs::path& raiz)
+bool EscribirEmblemas(const fs::path& root)
 {
-    const fs::path carpeta = raiz / "texture" / "gui" / "emblem";
+    const fs::path carpeta = root / "texture" / "gui" / "emblem";
     fs::create_directories(carpeta);
-    const std::pair<char, bool (*)(float, float)> partes[] = {
+    const std::pair<char, bool (*)(float, float)> parts[] = {
         {'A', [](float x, float y) { return std::abs(x) < 0.8f && y > -0.8f && y < 0.9f - 0.5f * x * x; }},
         {'B', [](float, float y) { return std::abs(y) < 0.2f; }},
         {'C', [](float x, float y) { return x * x + y * y < 0.16f; }},
     };
     for (const int lado : {32, 64})
-        for (const auto& [tipo, dentro] : partes) {
+        for (const auto& [tipo, dentro] : parts) {
             std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 0);
             for (int y = 0; y < lado; ++y)
                 for (int x = 0; x < lado; ++x)
@@ -1182,8 +1182,8 @@ bool EscribirEmblemas(const fs::path& raiz)
                 return false;
         }
     // The emblem maker offers the parts its list names: part 0 of each kind.
-    fs::create_directories(raiz / "script");
-    std::ofstream lista(raiz / "script" / "emblemstuff.dat", std::ios::binary);
+    fs::create_directories(root / "script");
+    std::ofstream lista(root / "script" / "emblemstuff.dat", std::ios::binary);
     lista << "<EmblemTypeA>;0;<EmblemTypeB>;0;<EmblemTypeC>;0;<End>;";
     return static_cast<bool>(lista);
 }
@@ -1201,8 +1201,8 @@ bool EscribirJuego(const std::string& carpeta)
 
 bool EscribirArranqueDemo(const std::string& carpeta)
 {
-    const fs::path raiz(carpeta);
-    fs::create_directories(raiz / "script");
+    const fs::path root(carpeta);
+    fs::create_directories(root / "script");
     // The broadcast stands right of centre, a third down, its speaker's name clear of the end of the
     // banner that names the player across the middle; it fades in and out in about a third of a second.
     vyr_dialogs_tools::UIConfigWriter config;
@@ -1219,13 +1219,13 @@ bool EscribirArranqueDemo(const std::string& carpeta)
     config.Attribute("BROADCAST/SPEECH/LINE", "INTERVALTIME", "0.03")
         .Attribute("BROADCAST/SPEECH/LINE", "PRESENTNUM", "1");
     // The demo's terms, at version 0: a player who never accepted any stands at 0, so the login asks nothing.
-    if (!(std::ofstream(raiz / "script" / "Contract.htm", std::ios::binary)
+    if (!(std::ofstream(root / "script" / "Contract.htm", std::ios::binary)
           << "0000Condiciones de uso de la demo: un mundo de prueba, sin cuentas reales."))
         return false;
-    return config.Write((raiz / "script" / "UIConfig.xml").string()) && EscribirFuentes(raiz) && EscribirIdioma(raiz) &&
+    return config.Write((root / "script" / "UIConfig.xml").string()) && EscribirFuentes(root) && EscribirIdioma(root) &&
            vyr_guiscript::WriteGuiSetupFiles(carpeta) && vyr_guiscript::WriteGuiLoginScreens(carpeta) &&
-           EscribirLobby(carpeta) && EscribirDireccionPublico(raiz) && EscribirPropiedades(raiz) &&
-           EscribirGuiGlobal(raiz) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
+           EscribirLobby(carpeta) && EscribirDireccionPublico(root) && EscribirPropiedades(root) &&
+           EscribirGuiGlobal(root) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
            EscribirAyudaDemo(carpeta) && WriteTournamentNewsPages(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&

@@ -92,17 +92,17 @@ bool EscribirCargaDemo(const std::string& carpeta)
     pelicula.AddPicture(Atardecer(1.0f));
     pelicula.AddPicture(Atardecer(1.2f));
     pelicula.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
-    const std::filesystem::path raiz = std::filesystem::path(carpeta) / "flash_cuadros";
+    const std::filesystem::path root = std::filesystem::path(carpeta) / "flash_cuadros";
     for (const std::string& nombre : PeliculasCargaDemo())
-        if (!pelicula.Write((raiz / Carpeta(nombre)).string()))
+        if (!pelicula.Write((root / Carpeta(nombre)).string()))
             return false;
     return true;
 }
 
 namespace {
 
-// A ribbon across the middle of a wide band, shaded from its top, its ends fading out; `alfa` its strength.
-std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color, float alfa)
+// A ribbon across the middle of a wide band, shaded from its top, its ends fading out; `alpha` its strength.
+std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color, float alpha)
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(ancho) * alto * 4, 0);
     for (int y = alto / 4; y < alto * 3 / 4; ++y)
@@ -112,7 +112,7 @@ std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color,
             const float borde = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
             for (std::size_t k = 0; k < 3; ++k)
                 p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * luz, 0.0f, 255.0f));
-            p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alfa * borde, 0.0f, 255.0f));
+            p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alpha * borde, 0.0f, 255.0f));
         }
     return rgba;
 }

@@ -110,11 +110,11 @@ bool EscribirAgua(const fs::path& carpeta)
     fs::create_directories(carpeta);
     fs::create_directories(orilla / "shore_seq");
     const unsigned char blanco[3] = {255, 255, 255}, espuma[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
-    bool bien = EscribirDisco(carpeta / "specular.png", blanco, 0.3f, 0.0f) &&
+    bool ok = EscribirDisco(carpeta / "specular.png", blanco, 0.3f, 0.0f) &&
                 EscribirDisco(orilla / "shore_foam.png", espuma, 0.9f, 0.0f) &&
                 EscribirDisco(orilla / "shore_wave.png", ola, 0.9f, 0.0f);
-    for (int i = 0; i < 4 && bien; ++i)
-        bien = EscribirDisco(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
+    for (int i = 0; i < 4 && ok; ++i)
+        ok = EscribirDisco(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
                              0.5f + 0.1f * static_cast<float>(i), 0.0f);
     // The frames of the water property's two kinds: four of the sea, two of the lake.
     const fs::path agua = carpeta.parent_path().parent_path() / "water";
@@ -126,10 +126,10 @@ bool EscribirAgua(const fs::path& carpeta)
     for (const Clase& c : {Clase{"sea", 4, {40, 90, 170}},
                            Clase{"lake", 2, {kColorLagoDemo[0], kColorLagoDemo[1], kColorLagoDemo[2]}}}) {
         fs::create_directories(agua / c.nombre);
-        for (int i = 0; i < c.frames && bien; ++i)
-            bien = EscribirColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
+        for (int i = 0; i < c.frames && ok; ++i)
+            ok = EscribirColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
     }
-    return bien;
+    return ok;
 }
 
 } // namespace

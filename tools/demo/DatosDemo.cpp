@@ -58,13 +58,13 @@ vyr::Manifiesto EscribirDatosDemo(const std::string& www)
     return m;
 }
 
-void PrepararBundle(const std::string& bundle, const std::string& generador)
+void PrepararBundle(const std::string& bundle, const std::string& generator)
 {
     fs::create_directories(bundle);
-    if (generador.empty() || !fs::is_directory(generador))
+    if (generator.empty() || !fs::is_directory(generator))
         return;
     std::error_code ec;
-    fs::copy(generador, bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
+    fs::copy(generator, bundle, fs::copy_options::recursive | fs::copy_options::overwrite_existing, ec);
 }
 
 } // namespace vyr_demo

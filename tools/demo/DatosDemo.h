@@ -10,7 +10,7 @@ namespace vyr_demo {
 vyr::Manifiesto EscribirDatosDemo(const std::string& www);
 
 // The bundle beside the data: the GPU files the boot copies when the shader
-// generator's output is at hand (generador: its output folder, may be empty).
-void PrepararBundle(const std::string& bundle, const std::string& generador);
+// generator's output is at hand (generator: its output folder, may be empty).
+void PrepararBundle(const std::string& bundle, const std::string& generator);
 
 } // namespace vyr_demo

@@ -108,13 +108,13 @@ LuaGlue_RegisterDjinnDNEnter('Demo_Noche')
 
 bool EscribirDireccionDemo(const std::string& carpeta)
 {
-    const fs::path raiz(carpeta);
-    fs::create_directories(raiz / "property");
-    fs::create_directories(raiz / "script");
-    std::ofstream(raiz / "script" / "sl.lua", std::ios::binary) << kScript;
-    return vyr_property::CDirectionSplineWriter::WriteFile((raiz / "property" / "direct.dsf").string(), 0,
+    const fs::path root(carpeta);
+    fs::create_directories(root / "property");
+    fs::create_directories(root / "script");
+    std::ofstream(root / "script" / "sl.lua", std::ios::binary) << kScript;
+    return vyr_property::CDirectionSplineWriter::WriteFile((root / "property" / "direct.dsf").string(), 0,
                                                            {Paneo(), Arena()}) &&
-           fs::exists(raiz / "script" / "sl.lua");
+           fs::exists(root / "script" / "sl.lua");
 }
 
 } // namespace vyr_demo

@@ -22,9 +22,9 @@ bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, CTSArchiveWr
     for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
         if (!script.event)
             entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
-    const std::string cifrado =
+    const std::string encrypted =
         CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entradas), CVyrTSMain::GetArchiveKey());
-    return !cifrado.empty() && CTSArchiveWriter::WriteFile(ruta.string(), cifrado);
+    return !encrypted.empty() && CTSArchiveWriter::WriteFile(ruta.string(), encrypted);
 }
 } // namespace
 

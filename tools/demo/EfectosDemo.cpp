@@ -95,16 +95,16 @@ EffectSpec Nivel()
     // And sparks of light rising round the feet with them.
     EffectPartHeader chispas;
     chispas.lifeTime = 1.2f;
-    EffectParticles luces;
-    luces.maxParticles = 96;
-    luces.gap = 0.03f;
-    luces.perEmission = 3;
-    luces.speed = 1.6f;
-    luces.life = 0.9f;
-    luces.size = {0.09f, 0.09f};
-    luces.colour = {255, 235, 120, 255};
-    luces.sphereRadius = 0.45f;
-    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, luces)});
+    EffectParticles lights;
+    lights.maxParticles = 96;
+    lights.gap = 0.03f;
+    lights.perEmission = 3;
+    lights.speed = 1.6f;
+    lights.life = 0.9f;
+    lights.size = {0.09f, 0.09f};
+    lights.colour = {255, 235, 120, 255};
+    lights.sphereRadius = 0.45f;
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, lights)});
     // And a golden ring at the feet that spins, widens and fades.
     EffectPartHeader suelo;
     suelo.lifeTime = 1.0f;
@@ -135,8 +135,8 @@ EffectSpec DemoFx()
     EffectPartHeader siempre;
     siempre.eternity = 1;
     siempre.destBlend = 6; // blended by their alpha, so they show their own colour
-    EffectPartHeader luces = siempre;
-    luces.position = {0.0f, 0.3f, 0.0f};
+    EffectPartHeader lights = siempre;
+    lights.position = {0.0f, 0.3f, 0.0f};
     EffectParticles chispas;
     chispas.texture = "demo_fx_dot";
     chispas.maxParticles = 80;
@@ -147,7 +147,7 @@ EffectSpec DemoFx()
     chispas.directionBias = {0.4f, 0.0f, 0.4f};
     chispas.size = {0.25f, 0.25f};
     chispas.colour = {kColorLucesDemoFx[0], kColorLucesDemoFx[1], kColorLucesDemoFx[2], 255};
-    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, luces, chispas)});
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, lights, chispas)});
     EffectPartHeader rayos = siempre;
     rayos.position = {0.0f, 0.8f, 0.0f};
     EffectLines lineas;
@@ -186,44 +186,44 @@ EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
     EffectPartHeader siempre;
     siempre.eternity = 1;
     siempre.destBlend = 6;
-    EffectParticles luces;
-    luces.texture = "demo_fx_dot";
-    luces.maxParticles = 40;
-    luces.gap = 0.05f;
-    luces.perEmission = 2;
-    luces.speed = 0.5f;
-    luces.life = 1.0f;
-    luces.directionBias = {0.1f, 0.0f, 0.1f};
-    luces.size = {0.22f, 0.22f};
-    luces.colour = {color[0], color[1], color[2], 255};
-    luces.sphereRadius = 0.12f;
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = 40;
+    lights.gap = 0.05f;
+    lights.perEmission = 2;
+    lights.speed = 0.5f;
+    lights.life = 1.0f;
+    lights.directionBias = {0.1f, 0.0f, 0.1f};
+    lights.size = {0.22f, 0.22f};
+    lights.colour = {color[0], color[1], color[2], 255};
+    lights.sphereRadius = 0.12f;
     EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "marca", CEffectFileWriter::Particles(kVersion, siempre, luces)});
+    efecto.parts.push_back(EffectPart{1, "marca", CEffectFileWriter::Particles(kVersion, siempre, lights)});
     return efecto;
 }
 
 // The direction indicator's two marks, both held until the client takes them down: at the character a
 // short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
-EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> donde,
+EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
                      std::array<float, 3> hacia, float tamano)
 {
     EffectPartHeader siempre;
     siempre.eternity = 1;
     siempre.destBlend = 6;
-    siempre.position = donde;
-    EffectParticles luces;
-    luces.texture = "demo_fx_dot";
-    luces.maxParticles = 48;
-    luces.gap = 0.03f;
-    luces.perEmission = 2;
-    luces.speed = 1.5f;
-    luces.life = 0.7f;
-    luces.direction = hacia;
-    luces.size = {tamano, tamano};
-    luces.colour = color;
-    luces.sphereRadius = 0.1f;
+    siempre.position = where;
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = 48;
+    lights.gap = 0.03f;
+    lights.perEmission = 2;
+    lights.speed = 1.5f;
+    lights.life = 0.7f;
+    lights.direction = hacia;
+    lights.size = {tamano, tamano};
+    lights.colour = color;
+    lights.sphereRadius = 0.1f;
     EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, siempre, luces)});
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, siempre, lights)});
     return efecto;
 }
 
@@ -237,18 +237,18 @@ EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float v
     cabecera.lifeTime = vida;
     cabecera.eternity = eterno ? 1 : 0;
     cabecera.position = {0.0f, 0.1f, 0.0f};
-    EffectParticles luces;
-    luces.texture = "demo_fx_dot";
-    luces.maxParticles = 16;
-    luces.gap = 0.05f;
-    luces.perEmission = 2;
-    luces.speed = velocidad;
-    luces.life = vida * 0.6f;
-    luces.size = {0.08f, 0.08f};
-    luces.colour = {color[0], color[1], color[2], 200};
-    luces.sphereRadius = radio;
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = 16;
+    lights.gap = 0.05f;
+    lights.perEmission = 2;
+    lights.speed = velocidad;
+    lights.life = vida * 0.6f;
+    lights.size = {0.08f, 0.08f};
+    lights.colour = {color[0], color[1], color[2], 200};
+    lights.sphereRadius = radio;
     EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, cabecera, luces)});
+    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, cabecera, lights)});
     return efecto;
 }
 
@@ -365,12 +365,12 @@ vyr::tools::PropModel Anillo()
 }
 
 // A digit in `color` with a dark outline, centred on a transparent square.
-std::vector<unsigned char> Cifra(const stbtt_fontinfo& fuente, int digito, std::array<unsigned char, 3> color)
+std::vector<unsigned char> Cifra(const stbtt_fontinfo& source, int digito, std::array<unsigned char, 3> color)
 {
     constexpr int kLado = 32, kBorde = 2;
-    const float scaleFactor = stbtt_ScaleForPixelHeight(&fuente, 34.0f);
+    const float scaleFactor = stbtt_ScaleForPixelHeight(&source, 34.0f);
     int ancho = 0, alto = 0, dx = 0, dy = 0;
-    unsigned char* glifo = stbtt_GetCodepointBitmap(&fuente, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
+    unsigned char* glifo = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
     std::vector<unsigned char> tinta(static_cast<std::size_t>(kLado) * kLado, 0);
     const int x0 = (kLado - ancho) / 2, y0 = (kLado - alto) / 2;
     for (int y = 0; y < alto; ++y)
@@ -401,8 +401,8 @@ bool EscribirCifrasDemo(const std::string& carpeta)
 {
     std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
     const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
-    stbtt_fontinfo fuente;
-    if (datos.empty() || !stbtt_InitFont(&fuente, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
+    stbtt_fontinfo source;
+    if (datos.empty() || !stbtt_InitFont(&source, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
         return false;
     struct GamePackets {
         const char* prefijo;
@@ -416,7 +416,7 @@ bool EscribirCifrasDemo(const std::string& carpeta)
         for (int d = 0; d < 10; ++d) {
             char nombre[32];
             std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);
-            const std::vector<unsigned char> rgba = Cifra(fuente, d, digitSet.color);
+            const std::vector<unsigned char> rgba = Cifra(source, d, digitSet.color);
             if (!EscribirPngDemo((destino / nombre).string(), 32, 32, rgba.data()))
                 return false;
         }
@@ -460,15 +460,15 @@ std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0
 
 std::vector<std::uint8_t> ArchivoEfectosDemo()
 {
-    const std::array<float, 4> blanco{255, 250, 210, 255}, naranja{255, 170, 60, 255}, rojo{255, 90, 60, 255};
+    const std::array<float, 4> blanco{255, 250, 210, 255}, naranja{255, 170, 60, 255}, red{255, 90, 60, 255};
     const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, luz{235, 240, 255},
-        verde{120, 255, 140}, rojizo{255, 110, 90}, azul{120, 170, 255}, oro{255, 220, 110};
+        green{120, 255, 140}, rojizo{255, 110, 90}, azul{120, 170, 255}, oro{255, 220, 110};
     return CEffectFileWriter::File(
         kVersion, {},
         {Chispas("GME_Target_Physical_Hit", blanco),
          Chispas("GME_Target_Physical_Hit_02", blanco),
          Chispas("GME_Target_Physical_Power_Hit", naranja),
-         Chispas("GME_Target_Physical_Critical_Hit", rojo),
+         Chispas("GME_Target_Physical_Critical_Hit", red),
          Nivel(),
          DemoFx(),
          MarcaMision("GME_Quest_Start_Mark", kColorMarcaMision[0]),
@@ -483,9 +483,9 @@ std::vector<std::uint8_t> ArchivoEfectosDemo()
          Soplo("GME_CAPSULE_SPAWN_01", luz, 0.6f, 0.5f),
          Soplo("GME_Spawn1", luz, 0.8f, 0.15f, false, 0.2f),
          Soplo("GME_Spawn2", luz, 0.8f, 0.15f, false, 0.2f),
-         Soplo("GME_Cursor_Ground", verde, 0.4f, 0.15f, true),
-         Soplo("GME_Cursor_Target", verde, 0.4f, 0.15f, true),
-         Soplo("GME_Cursor_Target_02", verde, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Ground", green, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Target", green, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Target_02", green, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
          Soplo("GME_Normal_Skill", azul, 0.6f, 0.3f),

@@ -45,15 +45,15 @@ std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& mundo, int campo)
         const float zs = z0 + lado * static_cast<float>(i / 2);
         vyr::tools::SectorRecord sector;
         sector.baseTexture = "base";
-        std::vector<std::uint8_t> uno = writer.Bytes(sector);
+        std::vector<std::uint8_t> one = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         // The first vertex of a sector record is its corner of largest x and smallest z.
         const float esquina[3] = {xs + lado, 0.0f, zs};
-        std::memcpy(&uno[alturas], esquina, sizeof esquina);
+        std::memcpy(&one[alturas], esquina, sizeof esquina);
         for (std::size_t v = 0; v < vertices; ++v)
-            std::memcpy(&uno[alturas + 12 + 4 * v], &altura, 4);
-        std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
-        bytes.insert(bytes.end(), uno.begin(), uno.end());
+            std::memcpy(&one[alturas + 12 + 4 * v], &altura, 4);
+        std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
+        bytes.insert(bytes.end(), one.begin(), one.end());
     }
     return bytes;
 }

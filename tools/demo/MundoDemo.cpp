@@ -45,7 +45,7 @@ vyr::tools::SectorShoreLine EspumaEstanque()
     constexpr int kTramos = 24;
     constexpr float kDentro = 7.0f, kFuera = 11.5f;
     const float y = kAlturaAgua + 0.03f;
-    auto punto = [&](int i, float r, float v) {
+    auto point = [&](int i, float r, float v) {
         const float a = 6.2831853f * static_cast<float>(i) / kTramos;
         return vyr::tools::SectorShoreVertex{
             {kPosicionEstanque[0] + r * std::cos(a), y, kPosicionEstanque[2] + r * std::sin(a)},
@@ -54,8 +54,8 @@ vyr::tools::SectorShoreLine EspumaEstanque()
             v};
     };
     for (int i = 0; i < kTramos; ++i) {
-        const auto a = punto(i, kDentro, 0.0f), b = punto(i, kFuera, 1.0f), c = punto(i + 1, kDentro, 0.0f),
-                   d = punto(i + 1, kFuera, 1.0f);
+        const auto a = point(i, kDentro, 0.0f), b = point(i, kFuera, 1.0f), c = point(i + 1, kDentro, 0.0f),
+                   d = point(i + 1, kFuera, 1.0f);
         espuma.points.insert(espuma.points.end(), {a, c, b, c, d, b});
     }
     return espuma;
@@ -90,20 +90,20 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
                 kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kTipoAgua}};
             sector.shoreLine = EspumaEstanque();
         }
-        std::vector<std::uint8_t> uno = writer.Bytes(sector);
+        std::vector<std::uint8_t> one = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
-        std::memset(&uno[alturas], 0, 12 + 4 * vertices);
+        std::memset(&one[alturas], 0, 12 + 4 * vertices);
         if (conEstanque) {
             // Vertex (column, row) lies at x = corner x - tile * column, z = corner z + tile * row.
             const int columna = static_cast<int>((xs + lado - estanque[0]) / kTamanoTile);
             const int fila = static_cast<int>((estanque[2] - zs) / kTamanoTile);
             const std::size_t at = static_cast<std::size_t>(fila * mundo.WorldSectorVertNum + columna);
-            std::memcpy(&uno[alturas + 12 + 4 * at], &kFondoEstanque, 4);
+            std::memcpy(&one[alturas + 12 + 4 * at], &kFondoEstanque, 4);
         }
-        std::memset(&uno[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
+        std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
         const float esquina[3] = {xs + lado, 0.0f, zs};
-        std::memcpy(&uno[alturas], esquina, sizeof esquina);
-        campoBytes.insert(campoBytes.end(), uno.begin(), uno.end());
+        std::memcpy(&one[alturas], esquina, sizeof esquina);
+        campoBytes.insert(campoBytes.end(), one.begin(), one.end());
     }
     return campoBytes;
 }

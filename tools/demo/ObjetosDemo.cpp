@@ -64,8 +64,8 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
     o.position = {pos[0], pos[1], pos[2]};
     o.values = {0, static_cast<std::int32_t>(serie), 0, 0, 0};
     // The record's view distance; the property's is only a default.
-    float distancia = 300.0f;
-    std::memcpy(&o.values[3], &distancia, 4);
+    float distance = 300.0f;
+    std::memcpy(&o.values[3], &distance, 4);
     o.values[4] = banderas;
     return o;
 }
@@ -141,13 +141,13 @@ vyr::tools::PropModel TableroSubasta()
 // The stand a player's private shop shows in its owner's place: a counter under an awning on two poles.
 vyr::tools::PropModel PuestoTienda()
 {
-    vyr::tools::PropModel puesto;
-    puesto.boxes = {
+    vyr::tools::PropModel worn;
+    worn.boxes = {
         vyr::tools::PropBox{"counter", {0, 0.45f, 0}, {0.7f, 0.45f, 0.35f}, {140, 90, 50, 255}},
         vyr::tools::PropBox{"poles", {0, 1.3f, -0.3f}, {0.65f, 0.4f, 0.04f}, {110, 70, 40, 255}},
         vyr::tools::PropBox{
             "awning", {0, 1.75f, 0}, {0.8f, 0.06f, 0.5f}, {kColorPuesto[0], kColorPuesto[1], kColorPuesto[2], 255}}};
-    return puesto;
+    return worn;
 }
 
 // A dojo level's hall: wider and taller with the level.
@@ -173,7 +173,7 @@ vyr::tools::SectorShadowEntry SombraCasa()
     return sombra;
 }
 
-bool Dentro(const float (&p)[3], float x0, float z0, float lado)
+bool Inside(const float (&p)[3], float x0, float z0, float lado)
 {
     return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
 }
@@ -182,26 +182,26 @@ bool Dentro(const float (&p)[3], float x0, float z0, float lado)
 
 bool EscribirObjetosDemo(const std::string& carpeta)
 {
-    const fs::path raiz(carpeta);
-    return EscribirArchivo(raiz / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
-           EscribirArchivo(raiz / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
-           EscribirArchivo(raiz / "object" / "dojo_l1.dff",
+    const fs::path root(carpeta);
+    return EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
+           EscribirArchivo(root / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
+           EscribirArchivo(root / "object" / "dojo_l1.dff",
                            vyr::tools::PropModelWriter::Clump(Dojo(1, {90, 90, 90, 255}))) &&
            EscribirArchivo(
-               raiz / "object" / "dojo_l2.dff",
+               root / "object" / "dojo_l2.dff",
                vyr::tools::PropModelWriter::Clump(Dojo(2, {kColorDojo[0], kColorDojo[1], kColorDojo[2], 255}))) &&
-           EscribirArchivo(raiz / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
-           EscribirArchivo(raiz / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
-           EscribirArchivo(raiz / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
-           EscribirArchivo(raiz / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(TableroArenas())) &&
-           EscribirArchivo(raiz / "object" / "auction_board.dff",
+           EscribirArchivo(root / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
+           EscribirArchivo(root / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
+           EscribirArchivo(root / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
+           EscribirArchivo(root / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(TableroArenas())) &&
+           EscribirArchivo(root / "object" / "auction_board.dff",
                            vyr::tools::PropModelWriter::Clump(TableroSubasta())) &&
-           EscribirArchivo(raiz / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(PuestoTienda())) &&
-           EscribirArchivo(raiz / "object" / "anim" / "door_open.anm",
+           EscribirArchivo(root / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(PuestoTienda())) &&
+           EscribirArchivo(root / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
-           EscribirArchivo(raiz / "object" / "anim" / "door_opened.anm",
+           EscribirArchivo(root / "object" / "anim" / "door_opened.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra, 90.0f)) &&
-           EscribirArchivo(raiz / "object" / "anim" / "door_closed.anm",
+           EscribirArchivo(root / "object" / "anim" / "door_closed.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 0.0f, kBisagra, 0.0f));
 }
 
@@ -238,14 +238,14 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     subasta.meshFile = "auction_board.dff";
     subasta.flag = 0x2;
     // The stand of a player's private shop, which a click visits.
-    vyr_property::ObjectRecord puesto;
-    puesto.name = "PC_SHOP_001";
-    puesto.meshFile = "pc_shop.dff";
-    puesto.flag = 0x2;
+    vyr_property::ObjectRecord worn;
+    worn.name = "PC_SHOP_001";
+    worn.meshFile = "pc_shop.dff";
+    worn.flag = 0x2;
     std::vector<std::vector<std::uint8_t>> registros = {
         vyr_property::CModelRecordWriter::Object(casa),    vyr_property::CModelRecordWriter::Object(puerta),
         vyr_property::CModelRecordWriter::Object(crateBox),    vyr_property::CModelRecordWriter::Object(mesa),
-        vyr_property::CModelRecordWriter::Object(altar),   vyr_property::CModelRecordWriter::Object(puesto),
+        vyr_property::CModelRecordWriter::Object(altar),   vyr_property::CModelRecordWriter::Object(worn),
         vyr_property::CModelRecordWriter::Object(tablero), vyr_property::CModelRecordWriter::Object(subasta)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
@@ -259,7 +259,7 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
 std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado)
 {
     std::vector<vyr::tools::SectorObject> objetos;
-    const auto dentro = [&](const float(&p)[3]) { return Dentro(p, x0, z0, lado); };
+    const auto dentro = [&](const float(&p)[3]) { return Inside(p, x0, z0, lado); };
     if (dentro(kPosicionCasa)) {
         objetos.push_back(Colocado("house", kPosicionCasa, 1));
         objetos.back().shadows = {SombraCasa()};
@@ -283,7 +283,7 @@ std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float
 
 std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lado)
 {
-    if (!Dentro(kPosicionDojo, x0, z0, lado))
+    if (!Inside(kPosicionDojo, x0, z0, lado))
         return {};
     vyr::tools::SectorDojo dojo;
     dojo.id = 1;
@@ -295,7 +295,7 @@ std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lad
 
 std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado)
 {
-    if (!Dentro(kPosicionOcluidor, x0, z0, lado))
+    if (!Inside(kPosicionOcluidor, x0, z0, lado))
         return {};
     vyr::tools::SectorOccluder quad;
     quad.position = {kPosicionOcluidor[0], kPosicionOcluidor[1], kPosicionOcluidor[2]};

@@ -86,15 +86,15 @@ bool EscribirOpcionesDemo(const std::string& carpeta, int ancho, int alto)
     const fs::path cuenta = fs::path(carpeta) / "user" / kCuenta;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
     // chat window opaque, the system's lines in the main window.
-    bool bien = Escribir(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
+    bool ok = Escribir(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
                                                  "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
     // One row of quick slots.
     for (const char* granja : kGranjas)
         for (const char* personaje : kPersonajes)
-            bien =
+            ok =
                 Escribir(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
-                bien;
-    return EscribirPantallaDemo(carpeta, ancho, alto) && bien;
+                ok;
+    return EscribirPantallaDemo(carpeta, ancho, alto) && ok;
 }
 
 } // namespace vyr_demo

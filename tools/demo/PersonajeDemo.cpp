@@ -139,7 +139,7 @@ std::vector<std::uint8_t> RegistroVehiculo()
 // A player's body is its default pieces: one per slot, the same for every kind.
 struct Pieza {
     const char* nombre;
-    vyr::tools::FigurePiece pieza;
+    vyr::tools::FigurePiece piece;
     int ranura;
 };
 constexpr Pieza kPiezas[] = {
@@ -272,7 +272,7 @@ bool EscribirDegradado(const fs::path& ruta)
 
 // Solid textures of the figure's colours, in the folders characters and items name first (one
 // "texture" root: a second spelling would hide the first from case-blind lookups).
-bool EscribirTexturas(const fs::path& raiz)
+bool EscribirTexturas(const fs::path& root)
 {
     std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc, &kAspectoUniforme};
     for (const BodyOf& body : Bodies())
@@ -285,8 +285,8 @@ bool EscribirTexturas(const fs::path& raiz)
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
         for (const char* carpeta : {"texture/character", "texture/item"}) {
-            fs::create_directories(raiz / carpeta);
-            const fs::path ruta = raiz / carpeta / (FigureModelWriter::TextureName(c) + ".png");
+            fs::create_directories(root / carpeta);
+            const fs::path ruta = root / carpeta / (FigureModelWriter::TextureName(c) + ".png");
             if (!EscribirPngDemo(ruta.string(), 2, 2, rgba.data()))
                 return false;
         }
@@ -298,27 +298,27 @@ bool EscribirTexturas(const fs::path& raiz)
 
 bool EscribirPersonajeDemo(const std::string& carpeta)
 {
-    const fs::path raiz(carpeta);
+    const fs::path root(carpeta);
     // The lobby shows the model in its own world.
     if (!EscribirFondoSeleccionDemo(carpeta))
         return false;
     for (const BodyOf& body : Bodies())
-        if (!Escribir(raiz / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
+        if (!Escribir(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
             return false;
-    if (!Escribir(raiz / "character" / (std::string(kVehiculoDemo) + ".dff"),
+    if (!Escribir(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
                   FigureModelWriter::Clump(kAspectoVehiculo)) ||
-        !Escribir(raiz / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
+        !Escribir(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
         return false;
     for (unsigned int id : kAnimaciones)
-        if (!Escribir(raiz / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
+        if (!Escribir(root / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
             return false;
-    if (!EscribirDegradado(raiz / "texture" / "toon" / "smooth.png") || !EscribirTexturas(raiz))
+    if (!EscribirDegradado(root / "texture" / "toon" / "smooth.png") || !EscribirTexturas(root))
         return false;
     std::vector<std::vector<std::uint8_t>> piezas;
     for (const BodyOf& body : Bodies())
         for (const Pieza& p : kPiezas) {
-            if (!Escribir(raiz / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
-                          FigureModelWriter::Piece(p.pieza, *body.look)))
+            if (!Escribir(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+                          FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
             piezas.push_back(RegistroPieza(p, body.pieceSuffix));
         }
@@ -329,24 +329,24 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
         uniforme.meshFile = uniforme.name + ".dff";
         uniforme.attachType = 0;
         uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
-        if (!Escribir(raiz / "item" / uniforme.meshFile,
+        if (!Escribir(root / "item" / uniforme.meshFile,
                       vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
             return false;
         piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
     }
     for (const Botin& botin : kBotines) {
-        if (!Escribir(raiz / "item" / botin.file, ModeloBotin(botin)))
+        if (!Escribir(root / "item" / botin.file, ModeloBotin(botin)))
             return false;
         piezas.push_back(RegistroBotin(botin));
     }
     const std::string lista = ListaPiezas();
-    if (!Escribir(raiz / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+    if (!Escribir(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
         return false;
     using vyr_property::CPropertyWriter;
     vyr_pack::CPackWriter pack;
     // Once the pack exists the client reads the property folder only from it: what lies loose there goes in too.
-    if (fs::is_directory(raiz / "property"))
-        for (const auto& e : fs::directory_iterator(raiz / "property")) {
+    if (fs::is_directory(root / "property"))
+        for (const auto& e : fs::directory_iterator(root / "property")) {
             if (!e.is_regular_file())
                 continue;
             std::ifstream f(e.path(), std::ios::binary);
@@ -362,7 +362,7 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
     pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));
-    return pack.Write(raiz / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
+    return pack.Write(root / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
 }
 
 } // namespace vyr_demo

@@ -40,10 +40,10 @@ vyr::tools::PropModel Mata(float alto, const unsigned char (&color)[3])
 
 bool EscribirPlantasDemo(const std::string& carpeta)
 {
-    const fs::path raiz = fs::path(carpeta) / "world" / "plant";
-    return EscribirModelo(raiz / "grass_a.dff", Mata(0.9f, kColorHierba)) &&
-           EscribirModelo(raiz / "grass_b.dff", Mata(0.6f, kColorHierba)) &&
-           EscribirModelo(raiz / "flower.dff", Mata(0.5f, kColorFlor));
+    const fs::path root = fs::path(carpeta) / "world" / "plant";
+    return EscribirModelo(root / "grass_a.dff", Mata(0.9f, kColorHierba)) &&
+           EscribirModelo(root / "grass_b.dff", Mata(0.6f, kColorHierba)) &&
+           EscribirModelo(root / "flower.dff", Mata(0.5f, kColorFlor));
 }
 
 std::vector<vyr::tools::SectorPlantSet> PlantasDelSector(float x0, float z0, float lado, float tile)

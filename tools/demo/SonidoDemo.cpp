@@ -14,10 +14,10 @@ bool EscribirSonidoDemo(const std::string& carpeta)
 {
     const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
     const fs::path efectos = fs::path(carpeta) / "sound" / "Effect";
-    const fs::path entorno = fs::path(carpeta) / "sound" / "Environment";
+    const fs::path env = fs::path(carpeta) / "sound" / "Environment";
     fs::create_directories(bgm);
     fs::create_directories(efectos);
-    fs::create_directories(entorno);
+    fs::create_directories(env);
     auto tono = [](const fs::path& ruta, double hz, double segundos) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
@@ -32,7 +32,7 @@ bool EscribirSonidoDemo(const std::string& carpeta)
         return false;
     return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
            tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
-           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(entorno / kSonidoArroyo, 150.0, 3.0);
+           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(env / kSonidoArroyo, 150.0, 3.0);
 }
 
 std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float lado)

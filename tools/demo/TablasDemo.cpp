@@ -107,7 +107,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
 {
     using Celdas = std::vector<std::pair<std::string, std::string>>;
     // Each deals its damage through the demo's one damage effect and has no second effect.
-    const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* propio,
+    const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* own,
                           const char* nivel, const char* icono, const char* dano) {
         return Celdas{{"Skill_Effect_1", "1"},
                       {"Skill_Effect_Value_1", dano},
@@ -120,7 +120,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
                       {"Skill_Grade", grado},
                       {"PC_Class_Bit_Flag", "1"},
                       {"Next_Skill_Tblidx", siguiente},
-                      {"Self_Train", propio},
+                      {"Self_Train", own},
                       {"Require_SP", "1"},
                       {"Require_Train_Level", nivel},
                       {"PC_Class_Change", "255"},
@@ -252,9 +252,9 @@ TableData FilasDe(std::string_view clase)
         };
         fila(0, 0, 0, "child_model", kModeloDemo);
         fila(0, 0, kDemoRaceClasses[0][1], "child_model", kModeloDemo);
-        for (const DemoBody& cuerpo : kDemoBodies)
-            for (const std::uint8_t c : kDemoRaceClasses[cuerpo.race])
-                fila(cuerpo.race, cuerpo.gender, c, cuerpo.model, cuerpo.model);
+        for (const DemoBody& body : kDemoBodies)
+            for (const std::uint8_t c : kDemoRaceClasses[body.race])
+                fila(body.race, body.gender, c, body.model, body.model);
         return filas;
     }
     // The avatar's one skill: a strike at its target, 6 units away at most,
@@ -589,9 +589,9 @@ TableData FilasDe(std::string_view clase)
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
-                             std::string uno, std::string dos, std::string coste1, std::string coste2) {
+                             std::string one, std::string dos, std::string coste1, std::string coste2) {
             return std::vector<std::string>{
-                std::to_string(id), std::to_string(nombre), "1", grado, x, z, uno, dos, coste1, coste2};
+                std::to_string(id), std::to_string(nombre), "1", grado, x, z, one, dos, coste1, coste2};
         };
         return {
             {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},
@@ -830,11 +830,11 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         // The knock-out's stage rewards, for the last 32 (key 32) and the final (key 2): 300 points to each
         // side, 150 more for the winner; the winner's ring, three potions for the other.
         for (const char* columna : {"Junior_Major_Reward_Personal", "Major_Reward_Personal"})
-            for (const char* ronda : {"32", "2"}) {
+            for (const char* round : {"32", "2"}) {
                 vyr_tables::CommonConfigEntry fila;
                 fila.index = static_cast<std::uint32_t>(1210 + filas.size());
                 fila.texts[0] = columna;
-                const char* valores[] = {ronda, "300", "150", "4", "1", "3", "3"};
+                const char* valores[] = {round, "300", "150", "4", "1", "3", "3"};
                 for (std::size_t i = 0; i < std::size(valores); ++i)
                     fila.texts[i + 1] = valores[i];
                 filas.push_back(fila);

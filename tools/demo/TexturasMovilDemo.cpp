@@ -55,7 +55,7 @@ std::vector<unsigned char> Dibujar(const Forma& f)
     const bool marco = std::find_if(std::begin(kMarcos), std::end(kMarcos), [&](const char* n) {
                            return std::string_view(n) == f.nombre;
                        }) != std::end(kMarcos);
-    const bool elegida = std::find_if(std::begin(kPestanasElegidas), std::end(kPestanasElegidas), [&](const char* n) {
+    const bool chosen = std::find_if(std::begin(kPestanasElegidas), std::end(kPestanasElegidas), [&](const char* n) {
                              return std::string_view(n) == f.nombre;
                          }) != std::end(kPestanasElegidas);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(f.ancho) * f.alto * 4, 255);
@@ -71,13 +71,13 @@ std::vector<unsigned char> Dibujar(const Forma& f)
             const float esquina = dx != 0.0f || dy != 0.0f ? borde : f.ancho + f.alto;
             const float dentro = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
             const unsigned char gris = dentro < 1.5f                        ? 215
-                                       : elegida && dentro >= kBordePestana ? kGrisDentroPestana
+                                       : chosen && dentro >= kBordePestana ? kGrisDentroPestana
                                                                             : 255;
             p[0] = p[1] = p[2] = gris;
-            float alfa = std::clamp(dentro + 0.5f, 0.0f, 1.0f);
+            float alpha = std::clamp(dentro + 0.5f, 0.0f, 1.0f);
             if (marco)
-                alfa *= std::clamp(kGrosorMarco + 0.5f - dentro, kAlfaDentroMarco, 1.0f);
-            p[3] = static_cast<unsigned char>(alfa * 255.0f);
+                alpha *= std::clamp(kGrosorMarco + 0.5f - dentro, kAlfaDentroMarco, 1.0f);
+            p[3] = static_cast<unsigned char>(alpha * 255.0f);
         }
     return rgba;
 }

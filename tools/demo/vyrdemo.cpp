@@ -2,7 +2,7 @@
 // port serving it, and the client started against it until it ends.
 #include "tools/demo/DatosDemo.h"
 #include "tools/demo/OpcionesDemo.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/download/NginxLocal.h"
 #include "tools/download/Proceso.h"
 
@@ -31,11 +31,11 @@ int main(int argc, char** argv)
     }
     const std::string carpeta = std::filesystem::absolute(argv[1]).string();
     const std::string cliente = argv[2];
-    std::string generador;
+    std::string generator;
     std::vector<std::string> args{cliente};
     int i = 3;
     if (i < argc && std::string(argv[i]) != "--")
-        generador = argv[i++];
+        generator = argv[i++];
     if (i < argc && std::string(argv[i]) == "--")
         for (++i; i < argc; ++i)
             args.emplace_back(argv[i]);
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "vyrdemo: %zu archivos, %lld bytes servidos en %s\n", m.archivos.size(),
                  static_cast<long long>(m.total), nginx.Url("/").c_str());
     const std::string bundle = carpeta + "/bundle";
-    vyr_demo::PrepararBundle(bundle, generador);
+    vyr_demo::PrepararBundle(bundle, generator);
     std::filesystem::create_directories(carpeta + "/documentos");
     // The demo player's stored options, as the roads play them, in the folder the download fills: marked as a
     // download's, so the client takes it for the data's and fetches the rest into it.

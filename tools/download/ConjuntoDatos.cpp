@@ -12,7 +12,7 @@ namespace vyr_pruebas {
 
 std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& op)
 {
-    std::mt19937 azar(op.semilla);
+    std::mt19937 azar(op.seed);
     std::vector<ArchivoDatos> archivos;
     for (int i = 0; i < op.pequenos; ++i) {
         ArchivoDatos a;
@@ -20,7 +20,7 @@ std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& op)
         std::snprintf(nombre, sizeof nombre, "carpeta%02d/archivo%04d.dat", i % 17, i);
         a.ruta = nombre;
         a.tamano = (i % 40 == 7) ? 0 : int64_t(azar() % uint32_t(op.maximoPequeno));
-        a.semilla = uint32_t(azar());
+        a.seed = uint32_t(azar());
         archivos.push_back(a);
     }
     archivos.push_back({"gui/fuente con espacio ñ.dat", 3000, uint32_t(azar()), false});
@@ -29,7 +29,7 @@ std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& op)
         ArchivoDatos a;
         a.ruta = "paquetes/grande" + std::to_string(i) + ".pak";
         a.tamano = op.tamanoGrande + i * 4099;
-        a.semilla = uint32_t(azar());
+        a.seed = uint32_t(azar());
         archivos.push_back(a);
     }
     return archivos;
@@ -41,25 +41,25 @@ std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file)
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(ruta.c_str(), "wb"), std::fclose);
     vyr::Sha256 sha;
     // xorshift64: eight bytes a step, fast enough for sets of a gigabyte.
-    uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(file.semilla) << 1 | 1);
-    std::vector<uint8_t> trozo(1 << 20);
+    uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(file.seed) << 1 | 1);
+    std::vector<uint8_t> chunk(1 << 20);
     int64_t rest = file.tamano;
     const int64_t inicioCeros = file.colaCeros ? file.tamano - 4096 - 50 : file.tamano;
     int64_t pos = 0;
     while (rest > 0) {
-        const size_t n = size_t(std::min<int64_t>(rest, int64_t(trozo.size())));
+        const size_t n = size_t(std::min<int64_t>(rest, int64_t(chunk.size())));
         for (size_t i = 0; i < n; i += 8) {
             x ^= x << 13;
             x ^= x >> 7;
             x ^= x << 17;
-            std::memcpy(trozo.data() + i, &x, std::min<size_t>(8, n - i));
+            std::memcpy(chunk.data() + i, &x, std::min<size_t>(8, n - i));
         }
         if (pos + int64_t(n) > inicioCeros) {
             const int64_t desde = std::max<int64_t>(inicioCeros - pos, 0);
-            std::memset(trozo.data() + desde, 0, n - size_t(desde));
+            std::memset(chunk.data() + desde, 0, n - size_t(desde));
         }
-        std::fwrite(trozo.data(), 1, n, f.get());
-        sha.Sumar(trozo.data(), n);
+        std::fwrite(chunk.data(), 1, n, f.get());
+        sha.Sumar(chunk.data(), n);
         rest -= int64_t(n);
         pos += int64_t(n);
     }

@@ -11,7 +11,7 @@ namespace vyr_pruebas {
 struct ArchivoDatos {
     std::string ruta;
     int64_t tamano = 0;
-    uint32_t semilla = 0;
+    uint32_t seed = 0;
     bool colaCeros = false;
 };
 
@@ -20,7 +20,7 @@ struct OpcionesConjunto {
     int grandes = 3;
     int64_t tamanoGrande = 4 << 20;
     int64_t maximoPequeno = 48 << 10;
-    uint32_t semilla = 1;
+    uint32_t seed = 1;
 };
 
 // The files of a set, without writing anything.

@@ -39,7 +39,7 @@ bool NginxLocal::Launch(const Opciones& op)
         std::error_code ec;
         std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
     }
-    raiz_ = op.raiz;
+    raiz_ = op.root;
     std::filesystem::create_directories(Raiz());
     std::filesystem::create_directories(carpeta_ + "/temp");
     tls_ = op.tls;
@@ -50,7 +50,7 @@ bool NginxLocal::Launch(const Opciones& op)
         if (Ejecutar(orden) != 0)
             return false;
     }
-    for (int intento = 0; intento < 5; ++intento) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
         puerto_ = PuertoLibre();
         const std::string c = carpeta_;
         std::ofstream conf(c + "/nginx.conf");

@@ -13,7 +13,7 @@ public:
         std::string extraServidor;   // lines inside the server block
         std::string limiteVelocidad; // e.g. "8m" per connection, empty for none
         bool tls = false;
-        std::string raiz; // serve this folder in place of www/
+        std::string root; // serve this folder in place of www/
     };
 
     NginxLocal() = default;

@@ -87,10 +87,10 @@ int Ejecutar(const std::string& orden, std::string* output)
     if (!p)
         return -1;
     std::string texto;
-    char trozo[4096];
+    char chunk[4096];
     size_t n;
-    while ((n = std::fread(trozo, 1, sizeof trozo, p)) > 0)
-        texto.append(trozo, n);
+    while ((n = std::fread(chunk, 1, sizeof chunk, p)) > 0)
+        texto.append(chunk, n);
     const int estado = ::pclose(p);
     if (output)
         *output = texto;
@@ -104,28 +104,28 @@ int PuertoLibre()
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     a.sin_port = 0;
-    int puerto = 0;
+    int port = 0;
     if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
         socklen_t l = sizeof a;
         ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
-        puerto = ntohs(a.sin_port);
+        port = ntohs(a.sin_port);
     }
     ::close(s);
-    return puerto;
+    return port;
 }
 
-bool EsperarPuerto(int puerto, int milisegundos)
+bool EsperarPuerto(int port, int waitMs)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(milisegundos);
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
     while (std::chrono::steady_clock::now() < limite) {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
         a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        a.sin_port = htons(uint16_t(puerto));
-        const bool bien = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        a.sin_port = htons(uint16_t(port));
+        const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
         ::close(s);
-        if (bien)
+        if (ok)
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

@@ -32,7 +32,7 @@ private:
 int Ejecutar(const std::string& orden, std::string* output = nullptr);
 
 int PuertoLibre();
-bool EsperarPuerto(int puerto, int milisegundos);
+bool EsperarPuerto(int port, int milliseconds);
 std::string CarpetaTemporal(const std::string& prefijo);
 
 } // namespace vyr_pruebas

@@ -70,12 +70,12 @@ const char* TextoEstado(int codigo)
 
 } // namespace servidorfallos_detail
 
-bool ServidorFallos::Launch(const std::string& raiz)
+bool ServidorFallos::Launch(const std::string& root)
 {
-    raiz_ = raiz;
+    raiz_ = root;
     escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
-    const int uno = 1;
-    ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
+    const int one = 1;
+    ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -161,15 +161,15 @@ void ServidorFallos::Atender(int c)
 {
     using namespace servidorfallos_detail;
     std::string cabeza;
-    char trozo[4096];
+    char chunk[4096];
     while (cabeza.find("\r\n\r\n") == std::string::npos && cabeza.size() < 65536) {
         pollfd p{c, POLLIN, 0};
         if (::poll(&p, 1, 2000) <= 0)
             break;
-        const ssize_t n = ::recv(c, trozo, sizeof trozo, 0);
+        const ssize_t n = ::recv(c, chunk, sizeof chunk, 0);
         if (n <= 0)
             break;
-        cabeza.append(trozo, size_t(n));
+        cabeza.append(chunk, size_t(n));
     }
     std::istringstream in(cabeza);
     std::string metodo, destino, version, linea;
@@ -187,13 +187,13 @@ void ServidorFallos::Atender(int c)
         while (!valor.empty() && valor[0] == ' ')
             valor.erase(0, 1);
         if (nombre == "range")
-            pet.rango = valor;
+            pet.rank = valor;
         else if (nombre == "if-none-match")
             pet.etag = valor;
     }
     pet.ruta = Decodificar(destino.size() > 1 ? destino.substr(1) : std::string());
 
-    const auto responder = [&](int codigo, const std::string& extra, const std::string& cuerpo, int64_t length) {
+    const auto responder = [&](int codigo, const std::string& extra, const std::string& body, int64_t length) {
         pet.codigo = codigo;
         {
             std::lock_guard<std::mutex> l(mutex_);
@@ -201,24 +201,24 @@ void ServidorFallos::Atender(int c)
         }
         std::string h = "HTTP/1.1 " + std::to_string(codigo) + " " + TextoEstado(codigo) + "\r\n" + extra +
                         "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
-        return EnviarTodo(c, h) && EnviarTodo(c, cuerpo);
+        return EnviarTodo(c, h) && EnviarTodo(c, body);
     };
 
     Regla regla;
     const bool conFalla = TomarRegla(pet.ruta, regla);
     const std::string ruta = raiz_ + "/" + pet.ruta;
     struct stat st {};
-    const bool existe =
+    const bool exists =
         pet.ruta.find("..") == std::string::npos && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 
     if (conFalla && regla.falla == Falla::Codigo) {
-        const std::string cuerpo = "fallo " + std::to_string(regla.codigo) + "\n";
+        const std::string body = "fallo " + std::to_string(regla.codigo) + "\n";
         const std::string extra =
-            regla.reintentarTras.empty() ? std::string() : "Retry-After: " + regla.reintentarTras + "\r\n";
-        responder(regla.codigo, extra, cuerpo, int64_t(cuerpo.size()));
+            regla.retryAfter.empty() ? std::string() : "Retry-After: " + regla.retryAfter + "\r\n";
+        responder(regla.codigo, extra, body, int64_t(body.size()));
     } else if (conFalla && regla.falla == Falla::Redirigir) {
         responder(302, "Location: " + regla.destino + "\r\n", "", 0);
-    } else if (!existe) {
+    } else if (!exists) {
         responder(404, "", "no existe\n", 10);
     } else {
         std::ifstream f(ruta, std::ios::binary);
@@ -227,34 +227,34 @@ void ServidorFallos::Atender(int c)
         const std::string cabEtag =
             conFalla && regla.falla == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
         int64_t desde = 0;
-        if (!pet.rango.empty() && pet.rango.rfind("bytes=", 0) == 0)
-            desde = std::stoll(pet.rango.substr(6));
-        const bool rango = desde > 0 && !(conFalla && regla.falla == Falla::IgnorarRango);
+        if (!pet.rank.empty() && pet.rank.rfind("bytes=", 0) == 0)
+            desde = std::stoll(pet.rank.substr(6));
+        const bool rank = desde > 0 && !(conFalla && regla.falla == Falla::IgnorarRango);
         if (!pet.etag.empty() && pet.etag == etag) {
             responder(304, cabEtag, "", 0);
-        } else if (rango && desde >= int64_t(todo.size())) {
+        } else if (rank && desde >= int64_t(todo.size())) {
             responder(416, "", "", 0);
         } else {
-            std::string cuerpo = rango ? todo.substr(size_t(desde)) : todo;
-            const int codigo = rango ? 206 : 200;
+            std::string body = rank ? todo.substr(size_t(desde)) : todo;
+            const int codigo = rank ? 206 : 200;
             std::string extra = cabEtag;
-            if (rango)
+            if (rank)
                 extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(todo.size() - 1) + "/" +
                          std::to_string(todo.size()) + "\r\n";
-            int64_t length = int64_t(cuerpo.size());
-            if (conFalla && regla.falla == Falla::BytesMalos && !cuerpo.empty())
-                cuerpo[size_t(std::min<int64_t>(regla.posicion, int64_t(cuerpo.size()) - 1))] ^= 0x5A;
+            int64_t length = int64_t(body.size());
+            if (conFalla && regla.falla == Falla::BytesMalos && !body.empty())
+                body[size_t(std::min<int64_t>(regla.posicion, int64_t(body.size()) - 1))] ^= 0x5A;
             if (conFalla && regla.falla == Falla::Sobrante) {
-                cuerpo += std::string(100, 'x');
-                length = int64_t(cuerpo.size());
+                body += std::string(100, 'x');
+                length = int64_t(body.size());
             }
             if (conFalla && (regla.falla == Falla::Cortar || regla.falla == Falla::Detener))
-                cuerpo.resize(size_t(std::min<int64_t>(regla.posicion, int64_t(cuerpo.size()))));
-            responder(codigo, extra, cuerpo, length);
+                body.resize(size_t(std::min<int64_t>(regla.posicion, int64_t(body.size()))));
+            responder(codigo, extra, body, length);
             if (conFalla && regla.falla == Falla::Detener)
                 while (!parar_) {
                     pollfd p{c, POLLIN, 0};
-                    if (::poll(&p, 1, 100) != 0 && ::recv(c, trozo, sizeof trozo, 0) <= 0)
+                    if (::poll(&p, 1, 100) != 0 && ::recv(c, chunk, sizeof chunk, 0) <= 0)
                         break;
                 }
         }

@@ -25,12 +25,12 @@ public:
         int64_t posicion = 0; // where to cut, or which byte to spoil
         int codigo = 503;
         std::string destino;        // Location of a redirect
-        std::string reintentarTras; // Retry-After of an error answer, when given
+        std::string retryAfter; // Retry-After of an error answer, when given
     };
 
     struct Peticion {
         std::string ruta;
-        std::string rango;
+        std::string rank;
         std::string etag;
         int codigo = 0;
     };
@@ -49,7 +49,7 @@ public:
     ServidorFallos() = default;
     ~ServidorFallos() { Parar(); }
 
-    bool Launch(const std::string& raiz);
+    bool Launch(const std::string& root);
     void Parar();
     void AddRule(const Regla& regla);
     void Limpiar();

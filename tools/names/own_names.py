@@ -9,7 +9,7 @@ does a known one that is gone (take its line out).
     tools/names/own_names.py --write-known    # writes known_names.txt from the tree
     --documents DIR                           # names in backticks in DIR/*.md are not
                                               # the project's own: left out of all three
-Words it knows: spanish_words.txt.
+Words it knows: spanish_words.txt. File names are checked as identifiers.
 """
 import argparse
 import os
@@ -20,10 +20,15 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 PRODUCT = ("VyrClient/", "VyrShared/", "QelLib/", "port/", "core/", "engine/", "shared/", "gui/",
            "presentation/", "sound/", "network/")
+# Renamed in a later step (the user script's verbs are being changed elsewhere): its
+# identifiers are counted apart and allowed.
+LATER = ("VyrClient/Client/Main/shell/CVyrUserScript.",)
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 WORD = re.compile(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+")
 CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|[uUL]?R"([^(]*)\(.*?\)\1"|[uUL]?"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
                         re.S)
+# a number such as 0xEF20CADA spells no word
+NUMBER = re.compile(r"\b[0-9][0-9A-Za-z_']*")
 
 
 def read_words():
@@ -39,8 +44,17 @@ def document_names(folder):
         if name.endswith(".md"):
             with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
                 for quoted in re.findall(r"`([^`\n]+)`", f.read()):
-                    names.update(IDENTIFIER.findall(quoted))
+                    for name in IDENTIFIER.findall(quoted):
+                        # a family of functions (`Family_Verb`) gives its name to the family's file
+                        names.update((name, name.split("_", 1)[0]))
     return names
+
+
+def stem_allowed(stem, allowed, words):
+    """A file named after a class it holds, with the project's prefix: `VyrXml` + `Contexto`."""
+    if stem in allowed:
+        return True
+    return any(stem.endswith(n) and len(n) >= 5 and not spanish(stem[:-len(n)], words) for n in allowed)
 
 
 def product_files(root):
@@ -49,16 +63,29 @@ def product_files(root):
     return [f for f in out.splitlines() if f.startswith(PRODUCT)]
 
 
-def own_spanish(root, words, allowed):
+def spanish(name, words):
+    return any(w.lower() in words for w in WORD.findall(name))
+
+
+def own_spanish(root, words, allowed, later=None):
+    """Own identifiers and file names with a Spanish word; those only in LATER go to `later`."""
     found = {}
-    for path in product_files(root):
+    later = {} if later is None else later
+    paths = product_files(root)
+    for path in paths:
+        # a file is named after its class: its name is checked like an identifier
+        stem = os.path.splitext(os.path.basename(path))[0]
+        if stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed, words) \
+                and not path.startswith(LATER):
+            found[stem] = path
+    for path in sorted(paths, key=lambda p: p.startswith(LATER)):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
-            code = CODE_NOISE.sub(" ", f.read())
+            code = NUMBER.sub(" ", CODE_NOISE.sub(" ", f.read()))
         for name in set(IDENTIFIER.findall(code)):
-            if name in allowed or name in found:
+            if name in allowed or name in found or name in later:
                 continue
-            if any(w.lower() in words for w in WORD.findall(name)):
-                found[name] = path
+            if spanish(name, words):
+                (later if path.startswith(LATER) else found)[name] = path
     return found
 
 
@@ -69,7 +96,8 @@ def main():
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--write-known", action="store_true")
     args = parser.parse_args()
-    found = own_spanish(args.root, read_words(), document_names(args.documents))
+    later = {}
+    found = own_spanish(args.root, read_words(), document_names(args.documents), later)
     known_path = os.path.join(HERE, "known_names.txt")
     if args.write_known:
         with open(known_path, "w", encoding="utf-8") as f:
@@ -80,7 +108,7 @@ def main():
     if args.list:
         for name in sorted(found):
             print(f"{name}\t{found[name]}")
-        print(f"own names: {len(found)} with a Spanish word")
+        print(f"own names: {len(found)} with a Spanish word ({len(later)} more in files renamed later)")
         return 0
     with open(known_path, encoding="utf-8") as f:
         known = {line.strip() for line in f if line.strip() and not line.startswith("#")}
@@ -90,7 +118,8 @@ def main():
         print(f"{found[name]}: {name}: a new own identifier with a Spanish word; name it in English")
     for name in gone:
         print(f"{name}: no longer in the code; take its line out of tools/names/known_names.txt")
-    print(f"own names: {len(found)} with a Spanish word, {len(new)} new, {len(gone)} gone")
+    print(f"own names: {len(found)} with a Spanish word, {len(new)} new, {len(gone)} gone"
+          f" ({len(later)} more in files renamed later)")
     return 1 if new or gone else 0
 
 

@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Renames identifiers across the C++ of the tree, outside string and character literals.
 
-    tools/names/rename.py MAP [--only PATH ...] [--dry-run]
+    tools/names/rename.py MAP [--only PATH ...] [--except REGEX ...] [--dry-run]
 
 MAP holds one "old new [other]" line ('#' starts a comment). Where `new` is already
 an identifier in the code of a file that holds `old`, the rename could change which
 declaration a use names: that file gets `other` when given, else the pair is refused. `--only` limits the files (prefixes of paths)
-for names that are local to them. Comments follow the rename, literals never do:
+for names that are local to them; `--except` leaves out the files a pattern finds. Comments follow the rename, literals never do:
 texts the player sees, log lines and file keys stay as they are.
 After it, `tools/names/own_names.py --write-known` takes the renamed names off the list.
 """
@@ -54,6 +54,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("map")
     parser.add_argument("--only", nargs="*", default=[])
+    parser.add_argument("--except", dest="skip", nargs="*", default=[])
     parser.add_argument("--dry-run", action="store_true")
     args = parser.parse_args()
     root = subprocess.run(["git", "rev-parse", "--show-toplevel"], check=True, capture_output=True,
@@ -64,6 +65,8 @@ def main():
                                       text=True).stdout.split()))
     if args.only:
         files = [f for f in files if f.startswith(tuple(args.only))]
+    if args.skip:
+        files = [f for f in files if not any(re.search(s, f) for s in args.skip)]
 
     texts, names, code_names = {}, {}, {}
     for path in files:

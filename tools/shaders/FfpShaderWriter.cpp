@@ -63,19 +63,19 @@ bool rwAlphaPasa(float alpha, float f, float ref) {
 }
 )";
 
-bool leeArg(uint32_t op, bool alpha, int cual)
+bool leeArg(uint32_t op, bool alpha, int which)
 {
-    // cual: 1, 2 or 0
+    // which: 1, 2 or 0
     if (alpha && op == 1)
         return false;
     switch (op) {
-    case 2: return cual == 1;
-    case 3: return cual == 2;
+    case 2: return which == 1;
+    case 3: return which == 2;
     case 22:
     case 23: return false;
     case 25:
     case 26: return true;
-    default: return cual != 0;
+    default: return which != 0;
     }
 }
 
@@ -503,26 +503,26 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     const FfpEtapa baseSinAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
     const FfpEtapa rampa = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
     const FfpEtapa factor = stage(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
-    const FfpEtapa mezcla = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    const FfpEtapa blend = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
     const FfpEtapa uniforme = stage(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
     const FfpEtapa mascara = stage(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
-    const FfpEtapa suma = stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    const FfpEtapa sum = stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
     FfpEtapa guardar = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
     guardar.resultTemp = true;
     const FfpEtapa brillo = stage(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
     const FfpEtapa piel = stage(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
     const std::vector<std::vector<FfpEtapa>> personajes = {
         {base, rampa, factor},
-        {base, piel, mezcla, rampa, factor},
-        {base, piel, mezcla, guardar, brillo, rampa, factor},
-        {baseSinAlpha, uniforme, mezcla, mascara, rampa, factor},
+        {base, piel, blend, rampa, factor},
+        {base, piel, blend, guardar, brillo, rampa, factor},
+        {baseSinAlpha, uniforme, blend, mascara, rampa, factor},
         {baseSinAlpha, uniforme, mascara, rampa, factor},
-        {base, rampa, suma, factor},
+        {base, rampa, sum, factor},
         {base, rampa},
-        {base, stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), mezcla, rampa},
-        {baseSinAlpha, factor, mezcla, rampa},
+        {base, stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), blend, rampa},
+        {baseSinAlpha, factor, blend, rampa},
         {baseSinAlpha, factor, rampa},
-        {base, rampa, suma},
+        {base, rampa, sum},
         {baseSinAlpha, rampa},
         {stage(2, TFACTOR, CURRENT, 1, TEXTURE, CURRENT)},
         {stage(5, TFACTOR, TEXTURE, 2, TEXTURE, CURRENT)},

@@ -13,6 +13,6 @@ namespace vyr::shaders {
 // Every static part with a valid variant index (480 of them).
 std::vector<uint32_t> rwvsPartesEstaticas();
 int rwvsIndiceVariante(uint32_t descriptor);
-std::string glslRwvs(uint32_t parteEstatica);
+std::string glslRwvs(uint32_t staticPart);
 
 } // namespace vyr::shaders

@@ -123,12 +123,12 @@ int main(int argc, char** argv)
     std::vector<vyr::shaders::PackEntry> entradasPs, entradasPipe;
     ok = ok && construir(ps, entradasPs) && construir(pipe, entradasPipe);
     std::vector<std::pair<uint32_t, std::string>> rwvs;
-    for (uint32_t parte : vyr::shaders::rwvsPartesEstaticas()) {
+    for (uint32_t part : vyr::shaders::rwvsPartesEstaticas()) {
         char nombre[32];
-        std::snprintf(nombre, sizeof(nombre), "rwvs_%08x.vert", parte);
-        std::string texto = vyr::shaders::glslRwvs(parte);
+        std::snprintf(nombre, sizeof(nombre), "rwvs_%08x.vert", part);
+        std::string texto = vyr::shaders::glslRwvs(part);
         ok = ok && guardar(nombre, texto);
-        rwvs.emplace_back(parte, texto);
+        rwvs.emplace_back(part, texto);
     }
     if (!ok) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write into %s\n", a.check.c_str());
@@ -138,9 +138,9 @@ int main(int argc, char** argv)
         return 1;
     fs::create_directories(a.bundle + "/rwvs_ffp/glsl");
     std::string lista;
-    for (const auto& [parte, texto] : rwvs) {
+    for (const auto& [part, texto] : rwvs) {
         char nombre[48];
-        std::snprintf(nombre, sizeof(nombre), "glsl/rwvs_%08x.bin", parte);
+        std::snprintf(nombre, sizeof(nombre), "glsl/rwvs_%08x.bin", part);
         if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binario(false, texto))) {
             std::fprintf(stderr, "rwgpu_shadergen: cannot write %s\n", nombre);
             return 1;

@@ -279,8 +279,8 @@ std::u16string Utf8ToUtf16(const std::string& text)
             cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
         i += len;
         if (cp >= 0x10000) {
-            out.push_back(static_cast<char16_t>(vyr_utf16::Alta(cp)));
-            out.push_back(static_cast<char16_t>(vyr_utf16::Baja(cp)));
+            out.push_back(static_cast<char16_t>(vyr_utf16::HighSurrogate(cp)));
+            out.push_back(static_cast<char16_t>(vyr_utf16::LowSurrogate(cp)));
         } else {
             out.push_back(static_cast<char16_t>(cp));
         }

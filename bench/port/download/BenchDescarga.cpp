@@ -28,7 +28,7 @@ namespace {
 
 struct ServerOf {
     vyr_pruebas::NginxLocal nginx;
-    vyr::Manifiesto manifiesto;
+    vyr::Manifiesto manifest;
     std::string listaUrls;
     std::string destino;
     std::string destinoCurl;
@@ -44,7 +44,7 @@ struct ServerOf {
         c.grandes = 60;
         c.tamanoGrande = int64_t(16) << 20;
         c.maximoPequeno = 64 << 10;
-        manifiesto = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
+        manifest = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
         destino = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_");
         destinoCurl = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_curl_");
         // Six shares, one per curl process, files dealt out in turn: a list of
@@ -58,9 +58,9 @@ struct ServerOf {
             configuraciones[i] << "create-dirs\n";
             rutas[i].open(listaUrls + std::to_string(i) + ".rutas");
         }
-        for (size_t i = 0; i < manifiesto.archivos.size(); ++i) {
-            const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifiesto.archivos[i].ruta);
-            const std::string ruta = destinoCurl + "/" + manifiesto.archivos[i].ruta;
+        for (size_t i = 0; i < manifest.archivos.size(); ++i) {
+            const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifest.archivos[i].ruta);
+            const std::string ruta = destinoCurl + "/" + manifest.archivos[i].ruta;
             urls[i % 6] << url << "\n";
             configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
             rutas[i % 6] << ruta << "\n";
@@ -96,7 +96,7 @@ double Segundos(std::chrono::steady_clock::time_point desde)
 int64_t Total(const ServerOf& s)
 {
     int64_t total = 0;
-    for (const auto& a : s.manifiesto.archivos)
+    for (const auto& a : s.manifest.archivos)
         total += a.tamano;
     return total;
 }
@@ -224,26 +224,26 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
 {
     ServerOf& s = ElServidor();
     Razones contraEscritura, contraSinEscribir;
-    int ronda = 0;
+    int round = 0;
     for (auto _ : estado) {
         std::string error;
-        double tiempos[3] = {};
+        double timings[3] = {};
         for (int i = 0; i < 3; ++i) {
-            const int lado = (ronda + i) % 3;
-            tiempos[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
+            const int lado = (round + i) % 3;
+            timings[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
         }
-        ++ronda;
-        if (tiempos[0] < 0.0) {
+        ++round;
+        if (timings[0] < 0.0) {
             estado.SkipWithError(error.c_str());
             return;
         }
-        if (tiempos[1] < 0.0) {
+        if (timings[1] < 0.0) {
             estado.SkipWithError("curl wrote fewer bytes than the data set");
             return;
         }
-        estado.SetIterationTime(tiempos[0] + tiempos[1] + tiempos[2]);
-        contraEscritura.valores.push_back(tiempos[0] / tiempos[1]);
-        contraSinEscribir.valores.push_back(tiempos[0] / tiempos[2]);
+        estado.SetIterationTime(timings[0] + timings[1] + timings[2]);
+        contraEscritura.valores.push_back(timings[0] / timings[1]);
+        contraSinEscribir.valores.push_back(timings[0] / timings[2]);
     }
     contraEscritura.Imprimir("six curl to files + openssl pipelines", "");
     contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");

@@ -32,11 +32,11 @@ double Segundos(std::chrono::steady_clock::time_point desde)
 std::string HashearArchivo(const std::string& ruta)
 {
     std::FILE* f = std::fopen(ruta.c_str(), "rb");
-    std::vector<uint8_t> trozo(1 << 20);
+    std::vector<uint8_t> chunk(1 << 20);
     vyr::Sha256 h;
     size_t n;
-    while ((n = std::fread(trozo.data(), 1, trozo.size(), f)) > 0)
-        h.Sumar(trozo.data(), n);
+    while ((n = std::fread(chunk.data(), 1, chunk.size(), f)) > 0)
+        h.Sumar(chunk.data(), n);
     std::fclose(f);
     return h.Hex();
 }
@@ -50,7 +50,7 @@ void Sha256Archivo(benchmark::State& estado)
         estado.SetIterationTime(Segundos(t));
     }
     estado.SetBytesProcessed(estado.iterations() * kTamano);
-    estado.SetLabel(vyr::Sha256::UsaInstruccionesCpu() ? "SHA-NI" : "portable");
+    estado.SetLabel(vyr::Sha256::UsesCpuInstructions() ? "SHA-NI" : "portable");
 }
 
 void OpensslDgst(benchmark::State& estado)

@@ -12,9 +12,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     vyr::CabeceraHttp httpHeader;
-    vyr::VyrPeticion peticion;
-    peticion.cab = &httpHeader;
-    peticion.initialEtag = "\"inicial\"";
+    vyr::VyrPeticion request;
+    request.cab = &httpHeader;
+    request.initialEtag = "\"inicial\"";
     size_t inicio = 0;
     for (size_t i = 0; i <= size; ++i) {
         if (i < size && data[i] != '\n')
@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             break;
         // A copy of its own per line, so a read past the line is caught.
         std::vector<char> linea(data + inicio, data + fin);
-        if (vyr::redios_detail::ReceiveHeader(linea.data(), 1, linea.size(), &peticion) != linea.size())
+        if (vyr::redios_detail::ReceiveHeader(linea.data(), 1, linea.size(), &request) != linea.size())
             std::abort();
         inicio = fin;
     }

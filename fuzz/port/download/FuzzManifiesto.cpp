@@ -12,9 +12,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string texto(reinterpret_cast<const char*>(data), size);
     try {
-        vyr::Lector lector(texto);
-        lector.Valor();
-        if (lector.pos > texto.size())
+        vyr::Lector reader(texto);
+        reader.Valor();
+        if (reader.pos > texto.size())
             std::abort();
     } catch (const vyr::ErrorDescarga&) {
     }

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!zip.OpenZip("fuzz.zip", reinterpret_cast<const char*>(data), int(size)))
         return 0;
     int vueltas = 0;
-    for (bool hay = zip.GotoFirstFile(nullptr); hay && vueltas < 256; hay = zip.GotoNextFile(nullptr), ++vueltas) {
+    for (bool has = zip.GotoFirstFile(nullptr); has && vueltas < 256; has = zip.GotoNextFile(nullptr), ++vueltas) {
         sUZ_FILEINFO info;
         if (!zip.GetFileInfo(info) || info.bFolder)
             continue;

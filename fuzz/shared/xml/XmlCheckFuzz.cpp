@@ -7,7 +7,7 @@
 #include <string>
 
 #include "shared/xml/IXMLDOMDocument.h"
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlVerificador.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -16,20 +16,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     vyrxml::ErrorXml error;
     if (!vyrxml::DecodificarArchivo({data, size}, texto, error))
         return 0;
-    const bool bien = vyrxml::Verificar(texto, error);
+    const bool ok = vyrxml::Verificar(texto, error);
     // The pass that collects a table's rows and cells judges alike, and its
     // cells lie within the text.
     vyrxml::ErrorXml errorTabla;
     vyrxml::FlatTable tabla;
     vyrxml::Verificador verificador(texto, errorTabla, &tabla);
-    if (verificador.Verificar() != bien || errorTabla.reason != error.reason || errorTabla.linea != error.linea ||
+    if (verificador.Verificar() != ok || errorTabla.reason != error.reason || errorTabla.linea != error.linea ||
         errorTabla.posicion != error.posicion)
         std::abort();
-    if (bien && verificador.Flat())
+    if (ok && verificador.Flat())
         for (const vyrxml::FlatCell& celda : tabla.celdas)
             if (std::uint64_t{celda.inicio} + celda.length > texto.size())
                 std::abort();
-    if (!bien)
+    if (!ok)
         return 0;
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     VARIANT_BOOL exito = 0;

@@ -151,7 +151,7 @@ namespace {
 TEST(QelFile, EverySpellingOnDiskIsFound)
 {
     struct Caso {
-        const char* enDisco;
+        const char* onDisk;
         const char* requested;
     };
     const Caso casos[] = {
@@ -163,12 +163,12 @@ TEST(QelFile, EverySpellingOnDiskIsFound)
     };
     for (const Caso& c : casos) {
         TempFolder tmp;
-        TempFolder::Write(c.enDisco, c.enDisco);
+        TempFolder::Write(c.onDisk, c.onDisk);
         testing::internal::CaptureStderr();
         FILE* f = qel_fopen(c.requested, "rb");
         const std::string err = testing::internal::GetCapturedStderr();
         ASSERT_NE(f, nullptr) << c.requested;
-        EXPECT_EQ(ReadAll(f), c.enDisco);
+        EXPECT_EQ(ReadAll(f), c.onDisk);
         std::fclose(f);
         EXPECT_NE(err.find(std::string("' -> '")), std::string::npos) << err;
     }

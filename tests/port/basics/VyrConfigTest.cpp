@@ -1,7 +1,7 @@
 // The preferences store against real files: letter case, escapes surviving a
 // reload, migration marks, legacy import and saves that fail part-way.
 #include "port/basics/VyrConfig.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <SDL3/SDL_stdinc.h>
 #include <gtest/gtest.h>
@@ -20,11 +20,11 @@ protected:
     {
         m_prefs = m_tmp.Path() / "prefs";
         ::setenv("VYR_PREF_DIR", m_prefs.c_str(), 1);
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
     }
     void TearDown() override
     {
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
         ::unsetenv("VYR_PREF_DIR");
     }
     std::string Ini() const { return TempFolder::Read(m_prefs / "vyr.ini"); }
@@ -76,7 +76,7 @@ TEST_F(VyrConfigTest, NamesIgnoreAsciiLetterCaseAndKeepTheirFirstSpelling)
 TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 {
     struct Entry {
-        std::string seccion, clave, valor;
+        std::string sectionName, clave, valor;
     };
     const Entry entryCount[] = {
         {"S", "saltos", "linea1\nlinea2\r\nfin\\"},
@@ -90,11 +90,11 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
         {"", "sin seccion", "1"},
     };
     for (const Entry& e : entryCount)
-        vyr_config::Set(e.seccion, e.clave, e.valor);
+        vyr_config::Set(e.sectionName, e.clave, e.valor);
 
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     for (const Entry& e : entryCount)
-        EXPECT_EQ(Get(e.seccion, e.clave), e.valor) << e.clave;
+        EXPECT_EQ(Get(e.sectionName, e.clave), e.valor) << e.clave;
 
     // Each entry stands on one line of its own.
     const std::string ini = Ini();
@@ -132,7 +132,7 @@ TEST_F(VyrConfigTest, LegacySectionIsImportedOnceWithoutOverwriting)
 
     TempFolder::Write("AutoBatalla.INI", "[AutoBatalla]\nNueva=1\n");
     EXPECT_EQ(vyr_config::ImportarIni(".\\autobatalla.ini", "AutoBatalla"), 0);
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     EXPECT_EQ(vyr_config::ImportarIni(".\\autobatalla.ini", "AutoBatalla"), 0);
     EXPECT_EQ(Get("AutoBatalla", "Nueva"), "<missing>");
 }
@@ -144,7 +144,7 @@ TEST_F(VyrConfigTest, LegacyLinesWithANulByteAreLeftOut)
     EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
     EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
     EXPECT_EQ(Get("AutoBatalla", "mal"), "<missing>");
-    vyr_config_detail::Descargar(); // what was stored reads back the same
+    vyr_config_detail::Download(); // what was stored reads back the same
     EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
     EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
 }
@@ -154,7 +154,7 @@ TEST_F(VyrConfigTest, MissingLegacyFileStillMarksTheImport)
     EXPECT_EQ(vyr_config::ImportarIni("no_existe.ini", "AutoBatalla"), 0);
     EXPECT_NE(Ini().find("ini:AutoBatalla=1\n"), std::string::npos);
     TempFolder::Write("no_existe.ini", "[AutoBatalla]\na=1\n");
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     EXPECT_EQ(vyr_config::ImportarIni("no_existe.ini", "AutoBatalla"), 0);
 }
 
@@ -174,7 +174,7 @@ TEST_F(VyrConfigTest, FailedWriteLeavesTheOldFileIntact)
     EXPECT_EQ(Get("S", "k"), std::string(10000, 'n')); // the change is kept in memory
 
     vyr_config::Set("S", "otra", "1"); // the next save succeeds and carries both
-    vyr_config_detail::Descargar();
+    vyr_config_detail::Download();
     EXPECT_EQ(Get("S", "k"), std::string(10000, 'n'));
     EXPECT_EQ(Get("S", "otra"), "1");
 }
@@ -230,12 +230,12 @@ protected:
     {
         m_prefs = m_tmp.Path() / "prefs";
         ::setenv("VYR_PREF_DIR", m_prefs.c_str(), 1);
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
     }
     void TearDown() override
     {
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
-        vyr_config_detail::Descargar();
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
+        vyr_config_detail::Download();
         ::unsetenv("VYR_PREF_DIR");
     }
     TempFolder m_tmp;
@@ -256,14 +256,14 @@ TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
         SCOPED_TRACE(c.nombre);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");
-        vyr_fs::FallarReemplazo(c.step, "vyr.ini");
+        vyr_fs::FailReplace(c.step, "vyr.ini");
         testing::internal::CaptureStderr();
         vyr_config::Set("S", "k", "new");
         EXPECT_EQ(testing::internal::GetCapturedStderr(),
                   "[vyr_config] no se pudo escribir " + (m_prefs / c.nombre).string() + "\n");
         EXPECT_EQ(TempFolder::Read(m_prefs / "vyr.ini"), before);
         EXPECT_FALSE(std::filesystem::exists(m_prefs / "vyr.ini.tmp"));
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
     }
 }
 } // namespace

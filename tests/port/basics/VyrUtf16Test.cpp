@@ -7,30 +7,30 @@ TEST(VyrUtf16, SplitsAndCombinesAtThePlaneEdges)
 {
     struct Case {
         std::uint32_t cp;
-        std::uint16_t alta, baja;
+        std::uint16_t high, low;
     };
     const Case cases[] = {
         {0x10000, 0xD800, 0xDC00}, {0x1F600, 0xD83D, 0xDE00}, {0x10FFFF, 0xDBFF, 0xDFFF},
         {0x103FF, 0xD800, 0xDFFF}, {0x10400, 0xD801, 0xDC00},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(vyr_utf16::NecesitaPar(c.cp));
-        EXPECT_EQ(vyr_utf16::Alta(c.cp), c.alta) << std::hex << c.cp;
-        EXPECT_EQ(vyr_utf16::Baja(c.cp), c.baja) << std::hex << c.cp;
-        EXPECT_EQ(vyr_utf16::Combinar(c.alta, c.baja), c.cp);
+        EXPECT_TRUE(vyr_utf16::NeedsPair(c.cp));
+        EXPECT_EQ(vyr_utf16::HighSurrogate(c.cp), c.high) << std::hex << c.cp;
+        EXPECT_EQ(vyr_utf16::LowSurrogate(c.cp), c.low) << std::hex << c.cp;
+        EXPECT_EQ(vyr_utf16::Combinar(c.high, c.low), c.cp);
     }
-    EXPECT_FALSE(vyr_utf16::NecesitaPar(0xFFFF));
+    EXPECT_FALSE(vyr_utf16::NeedsPair(0xFFFF));
 }
 
 TEST(VyrUtf16, ClassifiesUnitsAndScalars)
 {
-    EXPECT_FALSE(vyr_utf16::EsAlta(0xD7FF));
-    EXPECT_TRUE(vyr_utf16::EsAlta(0xD800));
-    EXPECT_TRUE(vyr_utf16::EsAlta(0xDBFF));
-    EXPECT_FALSE(vyr_utf16::EsAlta(0xDC00));
-    EXPECT_TRUE(vyr_utf16::EsBaja(0xDC00));
-    EXPECT_TRUE(vyr_utf16::EsBaja(0xDFFF));
-    EXPECT_FALSE(vyr_utf16::EsBaja(0xE000));
+    EXPECT_FALSE(vyr_utf16::IsHighSurrogate(0xD7FF));
+    EXPECT_TRUE(vyr_utf16::IsHighSurrogate(0xD800));
+    EXPECT_TRUE(vyr_utf16::IsHighSurrogate(0xDBFF));
+    EXPECT_FALSE(vyr_utf16::IsHighSurrogate(0xDC00));
+    EXPECT_TRUE(vyr_utf16::IsLowSurrogate(0xDC00));
+    EXPECT_TRUE(vyr_utf16::IsLowSurrogate(0xDFFF));
+    EXPECT_FALSE(vyr_utf16::IsLowSurrogate(0xE000));
     EXPECT_TRUE(vyr_utf16::EsSustituta(0xDABC));
     EXPECT_TRUE(vyr_utf16::EsEscalar(0));
     EXPECT_TRUE(vyr_utf16::EsEscalar(0xD7FF));

@@ -78,14 +78,14 @@ TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays)
     EXPECT_EQ(four, 4);
     for (int32_t r : {12, 19, 21, 23, 99})
         EXPECT_EQ(BgfxSystem(r, &n, nullptr, 0), 0) << r;
-    RwEngineDevice copia{};
+    RwEngineDevice copy{};
     int memoria = 0;
-    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMREGISTER, &copia, &memoria, 0), 1);
-    EXPECT_EQ(copia.system, &BgfxSystem);
-    EXPECT_EQ(copia.renderStateSet, &BgfxSetRenderState);
-    EXPECT_EQ(copia.im2DRenderPrimitive, &BgfxIm2DRenderPrimitive);
-    EXPECT_EQ(copia.im3DRenderLine, nullptr);
-    EXPECT_EQ(copia.depthFar, 1.0f);
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMREGISTER, &copy, &memoria, 0), 1);
+    EXPECT_EQ(copy.system, &BgfxSystem);
+    EXPECT_EQ(copy.renderStateSet, &BgfxSetRenderState);
+    EXPECT_EQ(copy.im2DRenderPrimitive, &BgfxIm2DRenderPrimitive);
+    EXPECT_EQ(copy.im3DRenderLine, nullptr);
+    EXPECT_EQ(copy.depthFar, 1.0f);
     EXPECT_EQ(dgGGlobals().memoryFunctions, &memoria);
 }
 

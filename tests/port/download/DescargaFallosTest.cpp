@@ -32,15 +32,15 @@ protected:
     void SetUp() override
     {
         carpeta = vyr_pruebas::CarpetaTemporal("vyr_fallos_");
-        raiz = carpeta + "/www";
+        root = carpeta + "/www";
         datos = carpeta + "/datos";
-        fs::create_directories(raiz);
-        ASSERT_TRUE(servidor.Launch(raiz));
+        fs::create_directories(root);
+        ASSERT_TRUE(servidor.Launch(root));
         archivos = {{"uno.bin", 300000, 1, false},
                     {"sub/dos.bin", 5000, 2, false},
                     {"vacio.bin", 0, 3, false},
                     {"sub/tres.bin", 70000, 4, false}};
-        m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f1");
+        m = vyr_pruebas::EscribirConjunto(root, archivos, "f1");
     }
     void TearDown() override
     {
@@ -75,7 +75,7 @@ protected:
         throw std::runtime_error(ruta);
     }
 
-    std::string carpeta, raiz, datos;
+    std::string carpeta, root, datos;
     std::vector<vyr_pruebas::ArchivoDatos> archivos;
     vyr::Manifiesto m;
     vyr_pruebas::ServidorFallos servidor;
@@ -87,14 +87,14 @@ protected:
 TEST_F(DescargaFallos, CorteAMitadSeReanudaConRango)
 {
     servidor.AddRule(Regla("uno.bin", Falla::Cortar, 2, 100000));
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     const auto p = PeticionesDe("uno.bin");
     ASSERT_EQ(p.size(), 3u);
-    EXPECT_EQ(p[0].rango, "");
-    EXPECT_EQ(p[1].rango, "bytes=100000-");
-    EXPECT_EQ(p[2].rango, "bytes=200000-");
+    EXPECT_EQ(p[0].rank, "");
+    EXPECT_EQ(p[1].rank, "bytes=100000-");
+    EXPECT_EQ(p[2].rank, "bytes=200000-");
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000}));
     EXPECT_TRUE(c.Registro("corte en uno.bin a 100000/300000, reintento 1: ")) << c.Todo();
     EXPECT_EQ(c.result.bajados, c.result.faltan);
@@ -104,7 +104,7 @@ TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
 {
     servidor.AddRule(Regla("sub/tres.bin", Falla::Codigo, 2, 0, 503));
     servidor.AddRule(Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429));
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000}));
     EXPECT_TRUE(c.Registro("reintento 3: HTTP 429 en sub/tres.bin")) << c.Todo();
@@ -114,7 +114,7 @@ TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
     fs::remove_all(datos);
     servidor.Limpiar();
     servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 503));
-    Corrida siempre = Correr(red, Opciones(1, 3));
+    Corrida siempre = RunDownload(red, Opciones(1, 3));
     EXPECT_FALSE(siempre.result.ok);
     EXPECT_EQ(siempre.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
@@ -133,9 +133,9 @@ TEST_F(DescargaFallos, LaPausaPedidaSeRespeta)
         fs::remove_all(datos);
         servidor.Limpiar();
         auto regla = Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429);
-        regla.reintentarTras = caso.valor;
+        regla.retryAfter = caso.valor;
         servidor.AddRule(regla);
-        Corrida c = Correr(red, Opciones());
+        Corrida c = RunDownload(red, Opciones());
         ASSERT_TRUE(c.result.ok) << caso.valor << ": " << c.Todo();
         EXPECT_EQ(c.esperas, (std::vector<int32_t>{caso.wait})) << caso.valor;
     }
@@ -144,7 +144,7 @@ TEST_F(DescargaFallos, LaPausaPedidaSeRespeta)
 TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
 {
     servidor.AddRule(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(c.Registro("verificación fallida uno.bin intento 1 (300000/300000)"));
     EXPECT_TRUE(c.esperas.empty()) << "no pause after a failed verification";
@@ -153,7 +153,7 @@ TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
     fs::remove_all(datos);
     servidor.Limpiar();
     servidor.AddRule(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
-    Corrida mala = Correr(red, Opciones(2, 3));
+    Corrida mala = RunDownload(red, Opciones(2, 3));
     EXPECT_FALSE(mala.result.ok);
     EXPECT_EQ(mala.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
@@ -167,7 +167,7 @@ TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
 TEST_F(DescargaFallos, CuerpoDeMasSeCortaYSeRepite)
 {
     servidor.AddRule(Regla("sub/dos.bin", Falla::Sobrante, 1));
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(c.Registro("verificación fallida sub/dos.bin intento 1"));
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
@@ -176,7 +176,7 @@ TEST_F(DescargaFallos, CuerpoDeMasSeCortaYSeRepite)
 TEST_F(DescargaFallos, EstadoFinalSinReintento)
 {
     servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 404));
-    Corrida c = Correr(red, Opciones(2));
+    Corrida c = RunDownload(red, Opciones(2));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.result.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
     EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 1u);
@@ -187,45 +187,45 @@ TEST_F(DescargaFallos, EstadoFinalSinReintento)
 TEST_F(DescargaFallos, RangoIgnoradoReescribeDesdeCero)
 {
     fs::create_directories(datos);
-    const std::string completo = LeerArchivo(raiz + "/uno.bin");
-    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << completo.substr(0, 1000);
+    const std::string complete = LeerArchivo(root + "/uno.bin");
+    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << complete.substr(0, 1000);
     servidor.AddRule(Regla("uno.bin", Falla::IgnorarRango, 1));
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_EQ(PeticionesDe("uno.bin").at(0).rango, "bytes=1000-");
+    EXPECT_EQ(PeticionesDe("uno.bin").at(0).rank, "bytes=1000-");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
 TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
 {
     fs::create_directories(datos + "/sub");
-    const std::string uno = LeerArchivo(raiz + "/uno.bin");
-    const std::string tres = LeerArchivo(raiz + "/sub/tres.bin");
+    const std::string one = LeerArchivo(root + "/uno.bin");
+    const std::string tres = LeerArchivo(root + "/sub/tres.bin");
     // Complete and right: moved into place without a request.
-    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << uno;
+    std::ofstream(datos + "/uno.bin.part", std::ios::binary) << one;
     // Ends in 4096 zero bytes, as a preallocating writer leaves it: from 0.
     std::ofstream(datos + "/sub/tres.bin.part", std::ios::binary) << tres.substr(0, 100) << std::string(5000, '\0');
     // Longer than the entry: from 0.
     std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
-    EXPECT_EQ(PeticionesDe("sub/tres.bin").at(0).rango, "");
-    EXPECT_EQ(PeticionesDe("sub/dos.bin").at(0).rango, "");
+    EXPECT_EQ(PeticionesDe("sub/tres.bin").at(0).rank, "");
+    EXPECT_EQ(PeticionesDe("sub/dos.bin").at(0).rank, "");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
-    EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(uno.size()));
+    EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(one.size()));
 }
 
 TEST_F(DescargaFallos, CorteSiempreOchoIntentosConPausasCrecientes)
 {
     servidor.AddRule(Regla("uno.bin", Falla::Cortar, -1, 10000));
-    Corrida c = Correr(red, Opciones(1, 8));
+    Corrida c = RunDownload(red, Opciones(1, 8));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000, 4000, 5000, 5000, 5000}));
     const auto p = PeticionesDe("uno.bin");
     ASSERT_EQ(p.size(), 8u);
     for (size_t i = 1; i < p.size(); ++i)
-        EXPECT_EQ(p[i].rango, "bytes=" + std::to_string(10000 * i) + "-");
+        EXPECT_EQ(p[i].rank, "bytes=" + std::to_string(10000 * i) + "-");
     EXPECT_EQ(c.result.error.rfind("La descarga se cortó; al reintentar sigue donde quedó.\n", 0), 0u);
     EXPECT_GT(c.result.error.size(), std::string("La descarga se cortó; al reintentar sigue donde quedó.\n").size());
     EXPECT_EQ(fs::file_size(datos + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
@@ -267,18 +267,18 @@ TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
 TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
 {
     servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
-    Corrida sinDatos = Correr(red, Opciones());
+    Corrida sinDatos = RunDownload(red, Opciones());
     EXPECT_FALSE(sinDatos.result.ok);
     EXPECT_EQ(sinDatos.result.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
     EXPECT_TRUE(sinDatos.Registro("sin manifiesto: HTTP 500"));
 
     // A 304 although no ETag was sent is no manifest either.
     servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 304));
-    EXPECT_EQ(Correr(red, Opciones()).result.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
+    EXPECT_EQ(RunDownload(red, Opciones()).result.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
 
-    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
     servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
-    Corrida conDatos = Correr(red, Opciones());
+    Corrida conDatos = RunDownload(red, Opciones());
     EXPECT_TRUE(conDatos.result.ok && conDatos.result.sinRed);
     EXPECT_EQ(conDatos.result.version, "f1");
 
@@ -286,7 +286,7 @@ TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.carpeta = carpeta + "/otra";
     nadie.urlBase = "http://127.0.0.1:1/";
-    Corrida sinRed = Correr(red, nadie);
+    Corrida sinRed = RunDownload(red, nadie);
     EXPECT_FALSE(sinRed.result.ok);
     EXPECT_EQ(sinRed.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
     EXPECT_GT(sinRed.result.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
@@ -294,7 +294,7 @@ TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
 
 TEST_F(DescargaFallos, ConfirmacionRechazadaNoEscribeNada)
 {
-    Corrida c = Correr(red, Opciones(), false);
+    Corrida c = RunDownload(red, Opciones(), false);
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.cancelado);
     EXPECT_EQ(c.result.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
@@ -304,21 +304,21 @@ TEST_F(DescargaFallos, ConfirmacionRechazadaNoEscribeNada)
 
 TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
 {
-    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
     EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
     // A new publication answered without an ETag header.
-    archivos[1].semilla = 99;
+    archivos[1].seed = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
-    m = vyr_pruebas::EscribirConjunto(raiz, archivos, "f2-nuevo");
+    m = vyr_pruebas::EscribirConjunto(root, archivos, "f2-nuevo");
     servidor.AddRule(Regla("manifiesto.json", Falla::SinEtag, 1));
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(c.result.faltan, 5000);
     EXPECT_FALSE(fs::exists(datos + "/datos_etag.txt"));
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "f2-nuevo");
     // So the next request is unconditional.
     servidor.Limpiar();
-    Corrida tercera = Correr(red, Opciones());
+    Corrida tercera = RunDownload(red, Opciones());
     ASSERT_TRUE(tercera.result.ok);
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).etag, "");
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).codigo, 200);
@@ -343,7 +343,7 @@ TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(datos);
     fs::create_symlink("/dev/full", datos + "/uno.bin.part");
-    Corrida c = Correr(red, Opciones(1, 8));
+    Corrida c = RunDownload(red, Opciones(1, 8));
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal);
     EXPECT_EQ(c.result.error,
@@ -367,7 +367,7 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
         if (!Montar(datos, caso.options))
             GTEST_SKIP() << "no tmpfs can be mounted here";
         servidor.Limpiar();
-        Corrida c = Correr(red, Opciones(1, 8));
+        Corrida c = RunDownload(red, Opciones(1, 8));
         Desmontar(datos);
         EXPECT_FALSE(c.result.ok) << caso.options;
         EXPECT_TRUE(c.result.errorLocal) << caso.options;
@@ -387,18 +387,18 @@ TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
         std::string carpeta;
         ~Fin() { Desmontar(carpeta); }
     } fin{datos};
-    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
     fs::remove(datos + "/datos_etag.txt");
     ASSERT_EQ(vyr_pruebas::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
     servidor.Limpiar();
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     EXPECT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(c.Registro("se juega con ellos")) << c.Todo();
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
 
     // Data that is not complete still fails, as the disk's fault and not the network's.
-    vyr_pruebas::EscribirConjunto(raiz, {{"uno.bin", 300001, 9, false}}, "f2");
-    c = Correr(red, Opciones());
+    vyr_pruebas::EscribirConjunto(root, {{"uno.bin", 300001, 9, false}}, "f2");
+    c = RunDownload(red, Opciones());
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal) << c.Todo();
 }
@@ -407,7 +407,7 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
 {
     servidor.AddRule(Regla("uno.bin", Falla::Detener, -1, 0));
     red.Red().secondsWithoutData = 1;
-    Corrida c = Correr(red, Opciones(1, 2));
+    Corrida c = RunDownload(red, Opciones(1, 2));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.result.error.rfind(
                   "La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0),
@@ -418,7 +418,7 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
 
     vyr::OpcionesDescarga nadie = Opciones();
     nadie.urlBase = "http://127.0.0.1:1/";
-    const std::string sinServidor = Correr(red, nadie).result.error;
+    const std::string sinServidor = RunDownload(red, nadie).result.error;
     // The player's words and the server's address, not the network library's English.
     EXPECT_EQ(sinServidor, "No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor "
                            "(http://127.0.0.1:1) en manifiesto.json");
@@ -435,12 +435,12 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
     fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
-    vyr_pruebas::Proceso hijo;
-    ASSERT_TRUE(hijo.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
+    vyr_pruebas::Proceso child;
+    ASSERT_TRUE(child.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
                               vyr_pruebas::Program("vyrdescarga"), "--motor", datos},
                              "/dev/null", carpeta + "/salida.txt"));
     ::unsetenv("VYR_DATOS_URL");
-    EXPECT_EQ(hijo.Esperar(), 1);
+    EXPECT_EQ(child.Esperar(), 1);
     const std::string output = LeerArchivo(carpeta + "/salida.txt");
     EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
               std::string::npos)

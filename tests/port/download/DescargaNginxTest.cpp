@@ -3,7 +3,7 @@
 // and a downloader killed with SIGKILL at random points.
 #include "DescargaPrueba.h"
 #include "port/download/RedIos.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "shared/crypto/Sha256.h"
 #include "tools/download/NginxLocal.h"
 #include "tests/support/SkipUnlessInstalled.h"
@@ -125,7 +125,7 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     auto archivos = vyr_pruebas::PlanearConjunto(ConjuntoPequeno());
     const vyr::Manifiesto m1 = Publicar(archivos, "v1");
 
-    Corrida primera = Correr(red, Opciones());
+    Corrida primera = RunDownload(red, Opciones());
     ASSERT_TRUE(primera.result.ok) << primera.result.error << primera.Todo();
     EXPECT_FALSE(primera.result.sinRed);
     EXPECT_EQ(primera.result.version, "v1");
@@ -142,19 +142,19 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
     AccesosNuevosTrasEsperar(m1.archivos.size() + 1);
 
-    Corrida segunda = Correr(red, Opciones());
-    ASSERT_TRUE(segunda.result.ok) << segunda.Todo();
-    EXPECT_TRUE(segunda.Registro("datos al día v1 (304)")) << segunda.Todo();
-    EXPECT_EQ(segunda.confirmado, -1);
+    Corrida secondRun = RunDownload(red, Opciones());
+    ASSERT_TRUE(secondRun.result.ok) << secondRun.Todo();
+    EXPECT_TRUE(secondRun.Registro("datos al día v1 (304)")) << secondRun.Todo();
+    EXPECT_EQ(secondRun.confirmado, -1);
     const auto accesos304 = AccesosNuevosTrasEsperar(1);
     ASSERT_EQ(accesos304.size(), 1u);
     EXPECT_EQ(accesos304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesos304[0];
 
     // Two files change: only they are fetched.
-    archivos[5].semilla += 1000;
-    archivos.back().semilla += 1000;
+    archivos[5].seed += 1000;
+    archivos.back().seed += 1000;
     const vyr::Manifiesto m2 = Publicar(archivos, "v2");
-    Corrida tercera = Correr(red, Opciones());
+    Corrida tercera = RunDownload(red, Opciones());
     ASSERT_TRUE(tercera.result.ok) << tercera.Todo();
     EXPECT_EQ(tercera.result.faltan, archivos[5].tamano + archivos.back().tamano);
     EXPECT_TRUE(tercera.Registro("version v1 -> v2, faltan " + std::to_string(tercera.result.faltan) + " bytes"));
@@ -169,7 +169,7 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     // A deleted file makes the 304 check fail: everything is checked again
     // and exactly that file comes back.
     fs::remove(datos + "/" + archivos[9].ruta);
-    Corrida cuarta = Correr(red, Opciones());
+    Corrida cuarta = RunDownload(red, Opciones());
     ASSERT_TRUE(cuarta.result.ok) << cuarta.Todo();
     EXPECT_TRUE(cuarta.Registro("304 pero hay archivos dañados: se revisa todo"));
     EXPECT_EQ(cuarta.result.faltan, archivos[9].tamano);
@@ -187,7 +187,7 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
     conjunto.grandes = 0;
     auto archivos = vyr_pruebas::PlanearConjunto(conjunto);
     Publicar(archivos, "v1");
-    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
 
     struct Caso {
         const char* file;
@@ -200,14 +200,14 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
                           Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Renombrar}}) {
         SCOPED_TRACE(c.file);
         const std::string before = "v" + std::to_string(version);
-        const std::string ahora = "v" + std::to_string(++version);
+        const std::string nowMs = "v" + std::to_string(++version);
         const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
-        archivos[0].semilla += 1000;
-        Publicar(archivos, ahora);
+        archivos[0].seed += 1000;
+        Publicar(archivos, nowMs);
 
-        vyr_fs::FallarReemplazo(c.step, c.file);
-        const Corrida fallida = Correr(red, Opciones());
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(c.step, c.file);
+        const Corrida fallida = RunDownload(red, Opciones());
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_FALSE(fallida.result.ok);
         EXPECT_NE(fallida.result.error.find(c.file), std::string::npos) << fallida.result.error;
         EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
@@ -217,9 +217,9 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
         }
         EXPECT_FALSE(fs::exists(datos + "/" + c.file + ".tmp"));
 
-        const Corrida siguiente = Correr(red, Opciones());
+        const Corrida siguiente = RunDownload(red, Opciones());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.Todo();
-        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), ahora);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), nowMs);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
     }
 }
@@ -235,7 +235,7 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
                                                        {"c.dat", 500, 3, false},
                                                        {"d.dat", 300, 4, false}};
     Publicar(archivos, "v1");
-    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
     std::ofstream(datos + "/mio.txt") << "del jugador";
     std::ofstream(datos + "/c.dat.part") << "resto";
     const auto claves = [this] {
@@ -257,7 +257,7 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
         std::vector<vyr_pruebas::ArchivoDatos> lista;
         const char* falta; // published in the manifest but missing on the server
         bool ok;
-        std::set<std::string> quedan;
+        std::set<std::string> remaining;
         int64_t faltan;
         const char* linea;
     } casos[] = {
@@ -282,20 +282,20 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
         const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
         if (c.falta)
             fs::remove(publicado + "/" + c.falta);
-        const Corrida r = Correr(red, Opciones());
+        const Corrida r = RunDownload(red, Opciones());
         EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
         EXPECT_EQ(r.result.faltan, c.faltan);
-        EXPECT_EQ(claves(), c.quedan) << r.Todo();
+        EXPECT_EQ(claves(), c.remaining) << r.Todo();
         if (c.linea)
             EXPECT_TRUE(r.Registro(c.linea)) << r.Todo();
         else
             EXPECT_FALSE(r.Registro("ya no lista")) << r.Todo();
         if (c.ok) {
             EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
-            for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+            for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
                 EXPECT_TRUE(std::any_of(m.archivos.begin(), m.archivos.end(),
-                                        [&](const vyr::ArchivoManifiesto& a) { return a.ruta == camino; }))
-                    << camino;
+                                        [&](const vyr::ArchivoManifiesto& a) { return a.ruta == filePath; }))
+                    << filePath;
         }
     }
     EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
@@ -305,8 +305,8 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
 {
     ASSERT_TRUE(IniciarNginx());
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
-    ASSERT_TRUE(Correr(red, Opciones()).result.ok);
-    const std::string guardado = LeerArchivo(datos + "/datos_manifiesto.json");
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    const std::string saved = LeerArchivo(datos + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
     for (const std::string& danado :
          {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"), std::string()}) {
@@ -316,12 +316,12 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
             std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << danado;
         fs::remove(datos + "/" + m.archivos[3].ruta);
         AccesosNuevosTrasEsperar(0);
-        Corrida c = Correr(red, Opciones());
+        Corrida c = RunDownload(red, Opciones());
         ASSERT_TRUE(c.result.ok) << c.Todo();
         EXPECT_TRUE(c.Registro("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
         EXPECT_FALSE(c.Registro("datos al día"));
         EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
-        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), guardado);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), saved);
         const auto accesos = AccesosNuevosTrasEsperar(3);
         ASSERT_GE(accesos.size(), 2u);
         EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
@@ -339,7 +339,7 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
                              const std::string& h = std::string(64, 'a')) {
         return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
     };
-    const auto manifiesto = [](const std::string& archivos) {
+    const auto manifest = [](const std::string& archivos) {
         return "{\"version\":\"malo\",\"total\":1,\"archivos\":[" + archivos + "]}";
     };
     const struct {
@@ -348,24 +348,24 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
     } casos[] = {
         {"<html>no es json</html>", "JSON: valor inesperado en 0"},
         {"{\"version\":\"x\",", "JSON: se esperaba cadena en 15"},
-        {manifiesto(manifestEntry("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
-        {manifiesto(manifestEntry("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
-        {manifiesto(manifestEntry("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
-        {manifiesto(manifestEntry("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
-        {manifiesto(manifestEntry("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
-        {manifiesto(manifestEntry("a.bin") + "," + manifestEntry("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
-        {manifiesto(manifestEntry("dup") + "," + manifestEntry("dup")), "manifiesto: ruta repetida: dup"},
-        {manifiesto(manifestEntry("Dup") + "," + manifestEntry("dUP")), "manifiesto: ruta repetida: dUP"},
-        {manifiesto(manifestEntry("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
-        {manifiesto(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
-        {manifiesto(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
-        {manifiesto(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
+        {manifest(manifestEntry("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
+        {manifest(manifestEntry("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
+        {manifest(manifestEntry("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {manifest(manifestEntry("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
+        {manifest(manifestEntry("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
+        {manifest(manifestEntry("a.bin") + "," + manifestEntry("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
+        {manifest(manifestEntry("dup") + "," + manifestEntry("dup")), "manifiesto: ruta repetida: dup"},
+        {manifest(manifestEntry("Dup") + "," + manifestEntry("dUP")), "manifiesto: ruta repetida: dUP"},
+        {manifest(manifestEntry("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
+        {manifest(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
+        {manifest(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
+        {manifest(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
         // Past what the file systems take: refused with the manifest, never cut or tried file by file.
-        {manifiesto(manifestEntry(std::string(102400, 'p'))),
+        {manifest(manifestEntry(std::string(102400, 'p'))),
          "manifiesto: ruta de 102400 bytes (más de 1024): " + std::string(80, 'p') + "..."},
-        {manifiesto(manifestEntry(std::string(300, 's') + "/a.dat")),
+        {manifest(manifestEntry(std::string(300, 's') + "/a.dat")),
          "manifiesto: nombre de 300 bytes (más de 255) en " + std::string(300, 's') + "/a.dat"},
-        {manifiesto(manifestEntry(std::string(251, 'f'))),
+        {manifest(manifestEntry(std::string(251, 'f'))),
          "manifiesto: nombre de 251 bytes (más de 250) en " + std::string(251, 'f')},
         // datos_version.txt drops trailing blanks, so this version would never read back as itself.
         {"{\"version\":\"v1 \",\"total\":1,\"archivos\":[]}", "manifiesto: version no permitida"},
@@ -374,13 +374,13 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
     for (int conDatos = 0; conDatos < 2; ++conDatos) {
         if (conDatos) {
             Publicar(vyr_pruebas::PlanearConjunto({10, 0, 0, 2048, 9}), "bueno");
-            ASSERT_TRUE(Correr(red, Opciones()).result.ok);
+            ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
             fs::remove(datos + "/datos_etag.txt");
         }
         for (const auto& c : casos) {
             PublicarTexto(c.texto);
             const auto before = Foto(datos);
-            Corrida r = Correr(red, Opciones());
+            Corrida r = RunDownload(red, Opciones());
             EXPECT_TRUE(r.Registro("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
             if (conDatos) {
                 EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.texto;
@@ -404,7 +404,7 @@ TEST_F(DescargaNginx, LasRutasEnElLimiteSeBajan)
                                    "/corto/" + std::string(250, 'n');
     ASSERT_EQ(enElLimite.size(), 1024u);
     const vyr::Manifiesto m = Publicar({{enElLimite, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.result.error << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
@@ -413,14 +413,14 @@ TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
 {
     ASSERT_TRUE(IniciarNginx());
     const vyr::Manifiesto m = Publicar({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
-    Corrida c = Correr(red, Opciones());
+    Corrida c = RunDownload(red, Opciones());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     const auto accesos = AccesosNuevosTrasEsperar(3);
-    bool visto = false;
+    bool seen = false;
     for (const auto& a : accesos)
-        visto = visto || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
-    EXPECT_TRUE(visto) << ::testing::PrintToString(accesos);
+        seen = seen || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
+    EXPECT_TRUE(seen) << ::testing::PrintToString(accesos);
 }
 
 TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
@@ -438,7 +438,7 @@ TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
     fs::copy_file(publicado + "/manifiesto.json", claro.Raiz() + "/movil/manifiesto.json");
 
     // The test's own certificate is unknown to the system: refused.
-    Corrida sinConfianza = Correr(red, Opciones());
+    Corrida sinConfianza = RunDownload(red, Opciones());
     EXPECT_FALSE(sinConfianza.result.ok);
     EXPECT_EQ(sinConfianza.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
     EXPECT_TRUE(sinConfianza.Registro("sin manifiesto: "));
@@ -446,24 +446,24 @@ TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
     red.Red().certificados = nginx.Certificado();
     vyr::OpcionesDescarga https = Opciones();
     https.carpeta = carpeta + "/tls";
-    Corrida confiada = Correr(red, https);
+    Corrida confiada = RunDownload(red, https);
     ASSERT_TRUE(confiada.result.ok) << confiada.Todo();
     EXPECT_EQ(ComprobarConSha256sum(https.carpeta, m), "");
 
     vyr::OpcionesDescarga aHttp = Opciones();
     aHttp.carpeta = carpeta + "/a_http";
     aHttp.urlBase = nginx.Url("/plano/");
-    Corrida bajada = Correr(red, aHttp);
+    Corrida bajada = RunDownload(red, aHttp);
     EXPECT_FALSE(bajada.result.ok) << bajada.Todo();
     EXPECT_TRUE(bajada.Registro("sin manifiesto: ")) << bajada.Todo();
 
     vyr::OpcionesDescarga aHttps = Opciones();
     aHttps.carpeta = carpeta + "/a_https";
     aHttps.urlBase = nginx.Url("/otra/");
-    Corrida segura = Correr(red, aHttps);
+    Corrida secure = RunDownload(red, aHttps);
     // The manifest follows the https redirect; its files live below /otra/,
     // which does not exist: the first file's 404 ends the run.
-    EXPECT_TRUE(segura.Registro("version  -> tls")) << segura.Todo();
+    EXPECT_TRUE(secure.Registro("version  -> tls")) << secure.Todo();
 }
 
 // The downloader process killed at random points always converges, resumes
@@ -488,16 +488,16 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     const std::string output = carpeta + "/hijo.log";
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
-        vyr_pruebas::Proceso hijo;
+        vyr_pruebas::Proceso child;
         const size_t before = LineasDe(nginx.RegistroAccesos()).size();
-        ASSERT_TRUE(hijo.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
+        ASSERT_TRUE(child.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
         for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
-        hijo.Senal(SIGKILL);
-        if (hijo.Esperar() == 0)
+        child.Senal(SIGKILL);
+        if (child.Esperar() == 0)
             ++terminadas;
         // Whatever the state lines vouch for is on disk with that digest.
         for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {
@@ -515,7 +515,7 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     // The last run goes to an nginx without the rate limit, on the same files.
     vyr_pruebas::NginxLocal rapido;
     vyr_pruebas::NginxLocal::Opciones sinLimite;
-    sinLimite.raiz = nginx.Raiz();
+    sinLimite.root = nginx.Raiz();
     ASSERT_TRUE(rapido.Launch(sinLimite));
     ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso lastRun;
@@ -543,11 +543,11 @@ void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
 {
     const auto before = fs::last_write_time(ruta);
     if (voltearUnByte) {
-        const auto medio = std::streamoff(fs::file_size(ruta) / 2);
+        const auto half = std::streamoff(fs::file_size(ruta) / 2);
         std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
-        f.seekg(medio);
+        f.seekg(half);
         const int c = f.get();
-        f.seekp(medio);
+        f.seekp(half);
         f.put(char(c ^ 0x5a));
     }
     fs::last_write_time(ruta, horaDevuelta ? before : before + std::chrono::seconds(2));
@@ -557,8 +557,8 @@ void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
 void QuitarTiempos(const std::string& ruta)
 {
     std::string texto;
-    for (const auto& [camino, linea] : vyr::ReadStateLines(ruta))
-        texto += linea.sha + " " + camino + "\n";
+    for (const auto& [filePath, linea] : vyr::ReadStateLines(ruta))
+        texto += linea.sha + " " + filePath + "\n";
     std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
 }
 
@@ -572,11 +572,11 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     ASSERT_TRUE(IniciarNginx());
     auto archivos = vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 7});
     vyr::Manifiesto actual = Publicar(archivos, "v1");
-    const Corrida primera = Correr(red, Opciones());
+    const Corrida primera = RunDownload(red, Opciones());
     ASSERT_TRUE(primera.result.ok) << primera.Todo();
     EXPECT_EQ(primera.result.leidos, 0);
-    for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
-        EXPECT_TRUE(linea.modifiedTime.has_value()) << camino;
+    for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+        EXPECT_TRUE(linea.modifiedTime.has_value()) << filePath;
 
     const struct {
         const char* caso;
@@ -601,7 +601,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         ASSERT_GT(a.tamano, 0);
         int64_t cambiado = 0;
         if (c.nuevaVersion) {
-            archivos[1].semilla += 1000;
+            archivos[1].seed += 1000;
             cambiado = archivos[1].tamano;
             actual = Publicar(archivos, "v" + std::to_string(++version));
         }
@@ -611,7 +611,7 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         Cambiar(datos + "/" + a.ruta, c.voltear, c.horaDevuelta);
         AccesosNuevosTrasEsperar(0);
 
-        const Corrida r = Correr(red, Opciones());
+        const Corrida r = RunDownload(red, Opciones());
         ASSERT_TRUE(r.result.ok) << r.result.error << r.Todo();
         const int64_t faltan = (c.voltear ? a.tamano : 0) + cambiado;
         EXPECT_EQ(r.result.faltan, c.nuevaVersion || c.voltear ? faltan : 0) << r.Todo();
@@ -628,9 +628,9 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
 
         // Every line now carries the time of the file it vouches for, so the
         // next start reads nothing and trusts the 304.
-        for (const auto& [camino, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
-            EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + camino))) << camino;
-        const Corrida siguiente = Correr(red, Opciones());
+        for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+            EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + filePath))) << filePath;
+        const Corrida siguiente = RunDownload(red, Opciones());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
         EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();
         EXPECT_EQ(siguiente.result.leidos, 0);

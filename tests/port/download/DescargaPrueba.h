@@ -1,7 +1,7 @@
 // Helpers shared by the download tests: a run of the engine with its log
 // collected, folder snapshots and the sha256sum check of a data folder.
 #pragma once
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/DescargarDatos.h"
 #include "port/download/Manifiesto.h"
 #include "tools/download/ConjuntoDatos.h"
@@ -21,10 +21,10 @@ struct Corrida {
     std::vector<int32_t> esperas;
     int64_t confirmado = -1;
 
-    bool Registro(const std::string& parte) const
+    bool Registro(const std::string& part) const
     {
         for (const std::string& l : lineas)
-            if (l.find(parte) != std::string::npos)
+            if (l.find(part) != std::string::npos)
                 return true;
         return false;
     }
@@ -37,7 +37,7 @@ struct Corrida {
     }
 };
 
-inline Corrida Correr(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
+inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
                       bool esperarDeVerdad = false)
 {
     Corrida c;

@@ -91,7 +91,7 @@ TEST(Lector, NumerosComoEnteroInicial)
     const struct {
         const char* texto;
         int64_t valor;
-        bool entero;
+        bool integer;
     } casos[] = {
         {"-0", 0, false},
         {"007", 7, true},
@@ -109,7 +109,7 @@ TEST(Lector, NumerosComoEnteroInicial)
         const Json v = Read(c.texto);
         EXPECT_EQ(v.tipo, Json::Number) << c.texto;
         EXPECT_EQ(v.numero, c.valor) << c.texto;
-        EXPECT_EQ(v.entero, c.entero) << c.texto;
+        EXPECT_EQ(v.integer, c.integer) << c.texto;
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Lector, LiteralesComoPrefijo)
     EXPECT_EQ(pos, 4u);
     EXPECT_EQ(Read("false", &pos).tipo, Json::Booleano);
     EXPECT_EQ(pos, 5u);
-    EXPECT_EQ(Read(" null", &pos).tipo, Json::Nulo);
+    EXPECT_EQ(Read(" null", &pos).tipo, Json::Null);
     EXPECT_EQ(pos, 5u);
 }
 
@@ -147,7 +147,7 @@ TEST(Lector, ClavesRepetidasSeGuardanEnOrden)
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->lista.size(), 3u);
     EXPECT_EQ(b->lista[0].tipo, Json::Booleano);
-    EXPECT_EQ(b->lista[1].tipo, Json::Nulo);
+    EXPECT_EQ(b->lista[1].tipo, Json::Null);
     EXPECT_EQ(b->lista[2].texto, "x");
 }
 

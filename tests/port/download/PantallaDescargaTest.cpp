@@ -2,7 +2,7 @@
 // labels checked), its retry button and question, and the driver: refused
 // off the main thread, with video, and without video answering on stdin.
 #include "DescargaPrueba.h"
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/FormatearAvance.h"
 #include "port/download/VyrDescargaVC.h"
@@ -59,7 +59,7 @@ protected:
     std::string carpeta;
 };
 
-SDL_Event Clic(float x, float y)
+SDL_Event Click(float x, float y)
 {
     SDL_Event e{};
     e.type = SDL_EVENT_MOUSE_BUTTON_UP;
@@ -126,7 +126,7 @@ TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
     for (int i = 0; i < 12; ++i)
         length += "un motivo muy largo que ocupa varias lineas ";
     vc.detalle.texto = length;
-    vc.reintentar.oculto = false;
+    vc.reintentar.hidden = false;
     const std::string png = carpeta + "/error.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     const Imagen im = LeerPng(png);
@@ -151,31 +151,31 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
-    EXPECT_TRUE(vc.reintentar.oculto);
-    vc.reintentar.oculto = false;
+    EXPECT_TRUE(vc.reintentar.hidden);
+    vc.reintentar.hidden = false;
     ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
     const SDL_FRect m = vc.reintentar.frame;
-    EXPECT_FALSE(vc.ManejarEvento(Clic(m.x - 5, m.y - 5)));
+    EXPECT_FALSE(vc.HandleEvent(Click(m.x - 5, m.y - 5)));
     EXPECT_FALSE(vc.pulsado);
-    EXPECT_TRUE(vc.ManejarEvento(Clic(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_TRUE(vc.HandleEvent(Click(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_TRUE(vc.pulsado);
-    EXPECT_TRUE(vc.reintentar.oculto);
+    EXPECT_TRUE(vc.reintentar.hidden);
     // A second tap cannot be made: the button is gone.
     vc.pulsado = false;
-    EXPECT_FALSE(vc.ManejarEvento(Clic(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_FALSE(vc.HandleEvent(Click(m.x + m.w / 2, m.y + m.h / 2)));
     EXPECT_FALSE(vc.pulsado);
 
     vc.Preguntar("Descarga grande",
                  "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
     EXPECT_TRUE(vc.Preguntando());
-    EXPECT_EQ(vc.Respuesta(), -1);
-    EXPECT_FALSE(vc.ManejarEvento(Clic(1, 1)));
-    EXPECT_TRUE(vc.ManejarEvento(Tecla(SDLK_ESCAPE)));
-    EXPECT_EQ(vc.Respuesta(), 0);
+    EXPECT_EQ(vc.Answer(), -1);
+    EXPECT_FALSE(vc.HandleEvent(Click(1, 1)));
+    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_ESCAPE)));
+    EXPECT_EQ(vc.Answer(), 0);
     EXPECT_FALSE(vc.Preguntando());
     vc.Preguntar("Descarga grande", "otra vez");
-    EXPECT_TRUE(vc.ManejarEvento(Tecla(SDLK_RETURN)));
-    EXPECT_EQ(vc.Respuesta(), 1);
+    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_RETURN)));
+    EXPECT_EQ(vc.Answer(), 1);
 }
 
 TEST(VisibleText, AcentosSinMarcas)
@@ -220,13 +220,13 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
     ::setenv("VYR_RED_LIMITADA", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
-    vyr_pruebas::Proceso hijo;
+    vyr_pruebas::Proceso child;
     ASSERT_TRUE(
-        hijo.Launch({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
+        child.Launch({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
     ::unsetenv("VYR_DATOS_URL");
     ::unsetenv("VYR_RED_LIMITADA");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
-    EXPECT_EQ(hijo.Esperar(), 0);
+    EXPECT_EQ(child.Esperar(), 0);
     const std::string texto = LeerArchivo(output);
     EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
         << texto;
@@ -255,7 +255,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     // Closes are pushed until the driver is back; SDL drops those sent
     // before its window exists.
     std::atomic<bool> fin{false};
-    std::thread cierre([&] {
+    std::thread closeTimer([&] {
         while (!fin.load()) {
             if (!servidor.Peticiones().empty()) {
                 SDL_Event e{};
@@ -267,7 +267,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     });
     const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
     fin.store(true);
-    cierre.join();
+    closeTimer.join();
     ::unsetenv("VYR_DATOS_URL");
     EXPECT_FALSE(r);
     EXPECT_TRUE(VyrExit_Requested());

@@ -27,27 +27,27 @@ TEST(ParallelDigest, IgualAlResumenEnLinea)
         for (auto& b : datos)
             b = uint8_t(azar());
         const std::string esperado = EnLinea(datos);
-        for (size_t trozo : trozos) {
+        for (size_t chunk : trozos) {
             vyr::Sha256 sha, conEscritor;
             std::vector<uint8_t> escrito;
             {
                 vyr::ParallelDigest paralelo(sha);
-                vyr::ParallelDigest escribiendo(conEscritor, [&escrito](const uint8_t* b, size_t n) {
+                vyr::ParallelDigest writing(conEscritor, [&escrito](const uint8_t* b, size_t n) {
                     escrito.insert(escrito.end(), b, b + n);
                     return true;
                 });
-                for (size_t i = 0; i < length; i += trozo) {
-                    paralelo.Sumar(datos.data() + i, std::min(trozo, length - i));
-                    EXPECT_TRUE(escribiendo.Sumar(datos.data() + i, std::min(trozo, length - i)));
+                for (size_t i = 0; i < length; i += chunk) {
+                    paralelo.Sumar(datos.data() + i, std::min(chunk, length - i));
+                    EXPECT_TRUE(writing.Sumar(datos.data() + i, std::min(chunk, length - i)));
                 }
-                paralelo.Terminar();
-                paralelo.Terminar(); // a second end changes nothing
-                EXPECT_TRUE(escribiendo.Terminar());
-                EXPECT_TRUE(escribiendo.Terminar());
+                paralelo.Finish();
+                paralelo.Finish(); // a second end changes nothing
+                EXPECT_TRUE(writing.Finish());
+                EXPECT_TRUE(writing.Finish());
             }
-            EXPECT_EQ(sha.Hex(), esperado) << length << " bytes in chunks of " << trozo;
-            EXPECT_EQ(conEscritor.Hex(), esperado) << length << " bytes in chunks of " << trozo;
-            EXPECT_TRUE(escrito == datos) << length << " bytes in chunks of " << trozo << ": written as given";
+            EXPECT_EQ(sha.Hex(), esperado) << length << " bytes in chunks of " << chunk;
+            EXPECT_EQ(conEscritor.Hex(), esperado) << length << " bytes in chunks of " << chunk;
+            EXPECT_TRUE(escrito == datos) << length << " bytes in chunks of " << chunk << ": written as given";
         }
     }
 }
@@ -75,17 +75,17 @@ TEST(ParallelDigest, UnaEscrituraFallidaLoDetiene)
     for (size_t fallaEn : {size_t(1), size_t(3), size_t(5)}) {
         vyr::Sha256 sha;
         size_t escrituras = 0;
-        bool aceptado = true;
+        bool accepted = true;
         bool terminado = true;
         {
             vyr::ParallelDigest paralelo(
                 sha, [&escrituras, fallaEn](const uint8_t*, size_t) { return ++escrituras < fallaEn; });
-            for (size_t i = 0; i < datos.size() && aceptado; i += 65536)
-                aceptado = paralelo.Sumar(datos.data() + i, 65536);
-            terminado = paralelo.Terminar();
+            for (size_t i = 0; i < datos.size() && accepted; i += 65536)
+                accepted = paralelo.Sumar(datos.data() + i, 65536);
+            terminado = paralelo.Finish();
         }
         EXPECT_EQ(escrituras, std::min(fallaEn, size_t(4))) << fallaEn;
-        EXPECT_EQ(aceptado, fallaEn > 4) << fallaEn;
+        EXPECT_EQ(accepted, fallaEn > 4) << fallaEn;
         EXPECT_EQ(terminado, fallaEn > 4) << fallaEn;
     }
 }

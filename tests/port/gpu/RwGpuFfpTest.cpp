@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "port/bgfx/ShaderBinary.h"
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 #include "port/gpu/RwGpuFfp.h"
 #include "tests/port/gpu/RwGpuFixtures.h"
 #include "tools/shaders/FfpShaderWriter.h"
@@ -316,7 +316,7 @@ struct CasoCascada {
     uint32_t textura, diffuse, tfactor;
     uint32_t alphaFunc = 0; // 0: alpha test off
     uint32_t alphaRef = 0;
-    bool niebla = false;
+    bool fog = false;
 };
 
 Rgba referencia(const CasoCascada& c, bool& descartado)
@@ -372,7 +372,7 @@ Rgba referencia(const CasoCascada& c, bool& descartado)
         }
         descartado = !pasa;
     }
-    if (c.niebla) {
+    if (c.fog) {
         // Linear table fog from 0 to 1 at depth 0.5, fog colour green.
         float k = 0.5f;
         cur.r = cur.r * k;
@@ -421,7 +421,7 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
     // have left (the stage after its own disabled, alpha test and fog on or off).
     for (const CasoCascada& c : casos) {
         rwgpuSetState(0, 0, 7, c.alphaFunc ? 1 : 0);
-        rwgpuSetState(0, 0, 23, c.niebla ? 1 : 0);
+        rwgpuSetState(0, 0, 23, c.fog ? 1 : 0);
         if (c.etapas.size() < 2) {
             rwgpuSetState(1, unsigned(c.etapas.size()), 0, 1);
             rwgpuSetState(1, unsigned(c.etapas.size()), 4, 1);
@@ -449,7 +449,7 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
             rwgpuSetState(0, 0, 9, c.alphaFunc);
             rwgpuSetState(0, 0, 8, c.alphaRef);
         }
-        if (c.niebla) {
+        if (c.fog) {
             rwgpuSetState(0, 0, 23, 1);
             rwgpuSetState(0, 0, 25, 3);
             rwgpuSetState(0, 0, 24, 0xFF00FF00);

@@ -16,7 +16,7 @@
 namespace rwgpu_test {
 namespace {
 
-constexpr uint32_t kRojo = 0xFFFF0000, kVerde = 0xFF00FF00, kBlue = 0xFF0000FF, kNegro = 0xFF000000;
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kNegro = 0xFF000000;
 
 bool tira(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP)
 {
@@ -46,11 +46,11 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
 {
     rwgpuClear(3, kNegro, 1.0f, 0);
     // Left column: a strip; middle: a fan; right: indexed list from buffers.
-    ASSERT_TRUE(tira(quad(0, 0, 16, 64, kRojo)));
-    std::vector<V2d> fan = {{24, 0, 0.5f, 1, kVerde, 0, 0},
-                            {40, 0, 0.5f, 1, kVerde, 0, 0},
-                            {40, 64, 0.5f, 1, kVerde, 0, 0},
-                            {24, 64, 0.5f, 1, kVerde, 0, 0}};
+    ASSERT_TRUE(tira(quad(0, 0, 16, 64, kRed)));
+    std::vector<V2d> fan = {{24, 0, 0.5f, 1, kGreen, 0, 0},
+                            {40, 0, 0.5f, 1, kGreen, 0, 0},
+                            {40, 64, 0.5f, 1, kGreen, 0, 0},
+                            {24, 64, 0.5f, 1, kGreen, 0, 0}};
     ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
     std::vector<V2d> q = quad(48, 0, 64, 32, kBlue);
     unsigned vb = rwgpuBufferCreate(unsigned(q.size() * sizeof(V2d)), 0, q.data());
@@ -59,11 +59,11 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
     RwGpuVertexFormat f = formato2d();
     ASSERT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 0, 6), 1);
     std::vector<uint8_t> px = leerVentana();
-    EXPECT_EQ(pixel(px, 0, 0), kRojo);
-    EXPECT_EQ(pixel(px, 15, 63), kRojo);
+    EXPECT_EQ(pixel(px, 0, 0), kRed);
+    EXPECT_EQ(pixel(px, 15, 63), kRed);
     EXPECT_EQ(pixel(px, 16, 10), kNegro);
-    EXPECT_EQ(pixel(px, 24, 0), kVerde);
-    EXPECT_EQ(pixel(px, 39, 63), kVerde);
+    EXPECT_EQ(pixel(px, 24, 0), kGreen);
+    EXPECT_EQ(pixel(px, 39, 63), kGreen);
     EXPECT_EQ(pixel(px, 40, 5), kNegro);
     EXPECT_EQ(pixel(px, 48, 0), kBlue); // top of the screen: origin flip right
     EXPECT_EQ(pixel(px, 63, 31), kBlue);
@@ -74,12 +74,12 @@ TEST_F(GlGpu, CullingKeepsClockwiseTrianglesByDefault)
 {
     rwgpuSetState(0, 0, 10, 3);
     rwgpuClear(3, kNegro, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 32, 64, kRojo))); // clockwise
+    ASSERT_TRUE(tira(quad(0, 0, 32, 64, kRed))); // clockwise
     std::vector<V2d> ccw = {
-        {32, 0, 0.5f, 1, kVerde, 0, 0}, {32, 64, 0.5f, 1, kVerde, 0, 0}, {64, 0, 0.5f, 1, kVerde, 0, 0}};
+        {32, 0, 0.5f, 1, kGreen, 0, 0}, {32, 64, 0.5f, 1, kGreen, 0, 0}, {64, 0, 0.5f, 1, kGreen, 0, 0}};
     ASSERT_TRUE(tira(ccw, RWGPU_PRIM_TRILIST));
     std::vector<uint8_t> px = leerVentana();
-    EXPECT_EQ(pixel(px, 10, 10), kRojo);
+    EXPECT_EQ(pixel(px, 10, 10), kRed);
     EXPECT_EQ(pixel(px, 34, 2), kNegro);
 }
 
@@ -107,7 +107,7 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
 TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
 {
     // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
-    constexpr uint32_t rojo = 0xFF0000FF, verde = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
+    constexpr uint32_t red = 0xFF0000FF, green = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
     struct FingerUp {
         bool mitad;
         uint32_t texel;
@@ -115,19 +115,19 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
     struct Caso {
         const char* nombre;
         std::vector<FingerUp> subidas;
-        uint32_t izquierda, derecha;
+        uint32_t izquierda, right;
     };
     const Caso casos[] = {
-        {"whole, whole", {{false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
-        {"whole, half, half", {{false, verde}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
-        {"half, whole", {{true, blue}, {false, verde}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, whole", {{false, green}}, 0xFF00FF00u, 0xFF00FF00u},
+        {"whole, half, half", {{false, green}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
+        {"half, whole", {{true, blue}, {false, green}}, 0xFF00FF00u, 0xFF00FF00u},
         {"whole, half, whole, half",
-         {{false, blue}, {true, verde}, {false, amarillo}, {true, blue}},
+         {{false, blue}, {true, green}, {false, amarillo}, {true, blue}},
          0xFF0000FFu,
          0xFFFFFF00u},
     };
     for (const Caso& c : casos) {
-        unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, rojo));
+        unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, red));
         for (const FingerUp& s : c.subidas) {
             const int mitad[4] = {0, 0, 2, 4};
             std::vector<uint32_t> texels(16, s.texel);
@@ -138,7 +138,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         std::vector<uint8_t> px = leerVentana();
         EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
-        EXPECT_EQ(pixel(px, 56, 32), c.derecha) << c.nombre;
+        EXPECT_EQ(pixel(px, 56, 32), c.right) << c.nombre;
         rwgpuSetTexture(0, 0);
         rwgpuTextureDestroy(t);
     }
@@ -238,27 +238,27 @@ TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst)
     rwgpuSetViewport(&vp);
     rwgpuSetState(0, 0, 0, 0);
     rwgpuClear(1, kBlue, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 16, 4, kRojo)));     // top four rows
-    ASSERT_TRUE(tira(quad(12, 12, 16, 16, kVerde))); // bottom-right corner
+    ASSERT_TRUE(tira(quad(0, 0, 16, 4, kRed)));     // top four rows
+    ASSERT_TRUE(tira(quad(12, 12, 16, 16, kGreen))); // bottom-right corner
     std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
     unsigned id = rwgpuReadback(rt, nullptr, px.data(), 0);
     ASSERT_NE(id, 0u);
     ASSERT_EQ(rwgpuReadbackWait(id), 1);
-    EXPECT_EQ(pixel(px, 0, 0, 16), kRojo);
-    EXPECT_EQ(pixel(px, 15, 3, 16), kRojo);
+    EXPECT_EQ(pixel(px, 0, 0, 16), kRed);
+    EXPECT_EQ(pixel(px, 15, 3, 16), kRed);
     EXPECT_EQ(pixel(px, 0, 4, 16), kBlue);
-    EXPECT_EQ(pixel(px, 15, 15, 16), kVerde);
+    EXPECT_EQ(pixel(px, 15, 15, 16), kGreen);
     EXPECT_EQ(pixel(px, 11, 15, 16), kBlue);
     // A sub-rectangle with its own pitch.
     std::vector<uint8_t> sub(4 * 32, 0);
     int r[4] = {12, 12, 16, 16};
     id = rwgpuReadback(rt, r, sub.data(), 32);
     ASSERT_EQ(rwgpuReadbackWait(id), 1);
-    EXPECT_EQ(pixel(sub, 0, 0, 8), kVerde);
-    EXPECT_EQ(pixel(sub, 3, 3, 8), kVerde);
+    EXPECT_EQ(pixel(sub, 0, 0, 8), kGreen);
+    EXPECT_EQ(pixel(sub, 3, 3, 8), kGreen);
     EXPECT_EQ(rwgpuRtOriginBottomLeft(), 1);
-    int fuera[4] = {0, 0, 65, 1};
-    EXPECT_EQ(rwgpuReadback(RWGPU_BACK_BUFFER, fuera, px.data(), 0), 0u);
+    int away[4] = {0, 0, 65, 1};
+    EXPECT_EQ(rwgpuReadback(RWGPU_BACK_BUFFER, away, px.data(), 0), 0u);
 }
 
 TEST_F(GlGpu, ProgramsWithoutAGlBinaryAreRefused)
@@ -271,9 +271,9 @@ TEST_F(GlGpu, ProgramsWithoutAGlBinaryAreRefused)
 TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
 {
     rwgpuClear(3, 0xFF202040, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(4, 4, 28, 28, kRojo)));
-    std::vector<V2d> fan = {{46, 6, 0.5f, 1, kVerde, 0, 0},
-                            {60, 20, 0.5f, 1, kVerde, 0, 0},
+    ASSERT_TRUE(tira(quad(4, 4, 28, 28, kRed)));
+    std::vector<V2d> fan = {{46, 6, 0.5f, 1, kGreen, 0, 0},
+                            {60, 20, 0.5f, 1, kGreen, 0, 0},
                             {46, 34, 0.5f, 1, kBlue, 0, 0},
                             {32, 20, 0.5f, 1, kBlue, 0, 0}};
     ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
@@ -307,7 +307,7 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
     ASSERT_EQ(rwgpuResume(&p), 1);
     rwgpuClear(3, kNegro, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-    EXPECT_EQ(pixel(leerVentana(), 10, 10), kVerde);
+    EXPECT_EQ(pixel(leerVentana(), 10, 10), kGreen);
     rwgpuShutdown();
     SDL_DestroyWindow(otra);
 }
@@ -476,24 +476,24 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), leido = rwgpuTextureCreate(&d);
-    Llenar(unaVez, kRojo);
-    Llenar(siempre, kVerde);
+    const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), read = rwgpuTextureCreate(&d);
+    Llenar(unaVez, kRed);
+    Llenar(siempre, kGreen);
     Window(kBlue);
     rwgpuPresent();
     // Drawn into again the very next frame: a target of every frame, left for the read frame.
     Llenar(siempre, 0xFFFFFFFF);
     Window(kBlue);
     rwgpuPresent();
-    EXPECT_EQ(Read(unaVez), kRojo) << "drawn once, in a frame no one read";
-    EXPECT_EQ(Read(siempre), kVerde) << "its second fill went undrawn";
+    EXPECT_EQ(Read(unaVez), kRed) << "drawn once, in a frame no one read";
+    EXPECT_EQ(Read(siempre), kGreen) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
-    Llenar(leido, kVerde);
-    Window(kRojo);
-    EXPECT_EQ(Read(leido), kVerde);
+    Llenar(read, kGreen);
+    Window(kRed);
+    EXPECT_EQ(Read(read), kGreen);
     Llenar(siempre, kBlue);
-    Window(kVerde);
-    EXPECT_EQ(pixel(leerVentana(), 32, 32), kVerde);
+    Window(kGreen);
+    EXPECT_EQ(pixel(leerVentana(), 32, 32), kGreen);
 }
 
 // A run that builds one frame in N redraws the targets its updates draw N times a frame: the fragments each
@@ -547,21 +547,21 @@ TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessS
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copia = rwgpuTextureCreate(&d);
+    const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copy = rwgpuTextureCreate(&d);
     // Four pictures of the portrait; the filter's first one copied before its second.
-    for (uint32_t color : {kRojo, kVerde, kBlue, 0xFFFFFFFFu})
+    for (uint32_t color : {kRed, kGreen, kBlue, 0xFFFFFFFFu})
         Rellenar(retrato, color);
-    Rellenar(filtro, kRojo);
-    Rellenar(copia, 0xFFFFFFFF, filtro);
-    Rellenar(filtro, kVerde);
+    Rellenar(filtro, kRed);
+    Rellenar(copy, 0xFFFFFFFF, filtro);
+    Rellenar(filtro, kGreen);
     Window(kBlue);
     rwgpuPresent();
     std::map<unsigned, unsigned long long> destinos = EnDestinos();
     ASSERT_EQ(destinos.size(), 1u);
     EXPECT_EQ(destinos.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
     EXPECT_EQ(Read(retrato), 0xFFFFFFFFu);
-    EXPECT_EQ(Read(copia), kRojo) << "the filter as it was when copied";
-    EXPECT_EQ(Read(filtro), kVerde);
+    EXPECT_EQ(Read(copy), kRed) << "the filter as it was when copied";
+    EXPECT_EQ(Read(filtro), kGreen);
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <limits>
 
-#include "port/gpu/RwGpuEstado.h"
+#include "port/gpu/RwGpuInternalState.h"
 #include "tests/port/gpu/RwGpuFixtures.h"
 
 namespace rwgpu_test {
@@ -371,8 +371,8 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
     const rwgpu::Textura* tx = rwgpu::textura(t);
     EXPECT_EQ(tx->mip_levels[0][(8 * 16 + 8) * 4], 7);
     EXPECT_EQ(tx->mip_levels[0][0], 0);
-    int fuera[4] = {8, 8, 17, 16};
-    EXPECT_EQ(rwgpuTextureUpdate(t, 0, fuera, px.data(), 0), 0);
+    int away[4] = {8, 8, 17, 16};
+    EXPECT_EQ(rwgpuTextureUpdate(t, 0, away, px.data(), 0), 0);
     RwGpuTextureDesc bc{16, 16, 1, RWGPU_FORMAT_BC1, 0};
     unsigned b = rwgpuTextureCreate(&bc);
     int r2[4] = {2, 0, 6, 4};

@@ -25,9 +25,9 @@ RwvsState rwvsTestState()
 
 void rwvsTestLight(RwvsState& s, int slot, uint32_t type)
 {
-    s.luces[slot].type = type;
-    s.luces[slot].enabled = 1;
-    s.luces[slot].direction[2] = 1;
+    s.lights[slot].type = type;
+    s.lights[slot].enabled = 1;
+    s.lights[slot].direction[2] = 1;
 }
 
 struct RwvsBuilt {
@@ -44,7 +44,7 @@ RwvsBuilt rwvsTestBuild(const RwvsState& s)
     b.uc.resize(kRwvsUc);
     b.uf.resize(kRwvsUf);
     char msg[160] = {};
-    b.ok = rwvsArmar(&s, &b.descriptor, b.slots, reinterpret_cast<float(*)[4]>(b.uc.data()),
+    b.ok = rwvsBuild(&s, &b.descriptor, b.slots, reinterpret_cast<float(*)[4]>(b.uc.data()),
                      reinterpret_cast<float(*)[4]>(b.uf.data()), msg, sizeof(msg));
     b.message = msg;
     return b;
@@ -97,7 +97,7 @@ TEST(Rwvs, BonesMustFitBelowTheDepthSlot)
 {
     RwvsState s = rwvsTestState();
     s.pesos = 4;
-    s.huesos = 48;
+    s.bones = 48;
     RwvsBuilt b = rwvsTestBuild(s);
     ASSERT_EQ(b.ok, 1) << b.message;
     EXPECT_EQ(b.slots[4], 5);

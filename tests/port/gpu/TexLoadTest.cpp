@@ -70,16 +70,16 @@ TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices)
 TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
 {
     texload_texture t;
-    const uint8_t corto[3] = {'D', 'D', 'S'};
-    EXPECT_EQ(texload_abrir(corto, 3, &t), TEXLOAD_TRUNCADO);
-    EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENTO);
-    EXPECT_EQ(texload_abrir(corto, 3, nullptr), TEXLOAD_ARGUMENTO);
-    const uint8_t ocho[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(texload_abrir(ocho, 8, &t), TEXLOAD_FIRMA);
+    const uint8_t shortSide[3] = {'D', 'D', 'S'};
+    EXPECT_EQ(texload_abrir(shortSide, 3, &t), TEXLOAD_TRUNCATED);
+    EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENT);
+    EXPECT_EQ(texload_abrir(shortSide, 3, nullptr), TEXLOAD_ARGUMENT);
+    const uint8_t eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    EXPECT_EQ(texload_abrir(eight, 8, &t), TEXLOAD_FIRMA);
     TextureBytes ktx2 = vyr::tools::writeKtx(KtxDescription{}, {});
     ktx2[5] = 0x32;
     ktx2[6] = 0x30;
-    EXPECT_EQ(openFile(ktx2, t), TEXLOAD_NO_SOPORTADO);
+    EXPECT_EQ(openFile(ktx2, t), TEXLOAD_UNSUPPORTED);
     TextureBytes png(64, 0);
     std::memcpy(png.data(), "\x89PNG\r\n\x1a\n", 8);
     EXPECT_EQ(openFile(png, t), TEXLOAD_FIRMA);
@@ -122,15 +122,15 @@ TEST(TexLoadOpen, DdsHeaderRules)
         {"12 mips on 1024x256", dxt("DXT1", 1024, 256, 12), 1 << 20, TEXLOAD_HEADER},
         {"11 mips on 1024x256", dxt("DXT1", 1024, 256, 11), 1 << 20, TEXLOAD_OK},
         {"17 mips on 16384", dxt("DXT1", 16384, 16384, 17), 64, TEXLOAD_HEADER},
-        {"one byte short", dxt("DXT5", 8, 8), 63, TEXLOAD_TRUNCADO},
-        {"short last mip", dxt("DXT5", 8, 8, 4), 64 + 16 + 16 + 15, TEXLOAD_TRUNCADO},
-        {"DX10", dxt("DX10", 4, 4), 16, TEXLOAD_NO_SOPORTADO},
+        {"one byte short", dxt("DXT5", 8, 8), 63, TEXLOAD_TRUNCATED},
+        {"short last mip", dxt("DXT5", 8, 8, 4), 64 + 16 + 16 + 15, TEXLOAD_TRUNCATED},
+        {"DX10", dxt("DX10", 4, 4), 16, TEXLOAD_UNSUPPORTED},
         {"unknown code", dxt("ATI2", 4, 4), 16, TEXLOAD_FORMAT},
-        {"volume", conCaps2(dxt("DXT1", 4, 4), 0x200000, 2), 16, TEXLOAD_NO_SOPORTADO},
-        {"five cube faces", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0x7C00), 48, TEXLOAD_NO_SOPORTADO},
+        {"volume", conCaps2(dxt("DXT1", 4, 4), 0x200000, 2), 16, TEXLOAD_UNSUPPORTED},
+        {"five cube faces", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0x7C00), 48, TEXLOAD_UNSUPPORTED},
         {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_HEADER},
         {"cube", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 48, TEXLOAD_OK},
-        {"cube short", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCADO},
+        {"cube short", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCATED},
         {"odd masks", conMascaras(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMAT},
         {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMAT},
     };
@@ -144,7 +144,7 @@ TEST(TexLoadOpen, DdsHeaderRules)
         }
     }
     texload_texture t;
-    EXPECT_EQ(texload_abrir(vyr::tools::writeDds(dxt("DXT1", 4, 4), {}).data(), 127, &t), TEXLOAD_TRUNCADO);
+    EXPECT_EQ(texload_abrir(vyr::tools::writeDds(dxt("DXT1", 4, 4), {}).data(), 127, &t), TEXLOAD_TRUNCATED);
 }
 
 TEST(TexLoadOpen, DdsMipCountOnlyCountsWithItsFlag)
@@ -273,11 +273,11 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
         return d;
     };
     const Case cases[] = {
-        {"byte-swapped", con([](KtxDescription& d) { d.endianness = 0x01020304; }), TEXLOAD_NO_SOPORTADO},
+        {"byte-swapped", con([](KtxDescription& d) { d.endianness = 0x01020304; }), TEXLOAD_UNSUPPORTED},
         {"bad endianness", con([](KtxDescription& d) { d.endianness = 7; }), TEXLOAD_HEADER},
-        {"volume", con([](KtxDescription& d) { d.depth = 2; }), TEXLOAD_NO_SOPORTADO},
-        {"array", con([](KtxDescription& d) { d.arrayElements = 1; }), TEXLOAD_NO_SOPORTADO},
-        {"1-D", con([](KtxDescription& d) { d.height = 0; }), TEXLOAD_NO_SOPORTADO},
+        {"volume", con([](KtxDescription& d) { d.depth = 2; }), TEXLOAD_UNSUPPORTED},
+        {"array", con([](KtxDescription& d) { d.arrayElements = 1; }), TEXLOAD_UNSUPPORTED},
+        {"1-D", con([](KtxDescription& d) { d.height = 0; }), TEXLOAD_UNSUPPORTED},
         {"zero width", con([](KtxDescription& d) { d.width = 0; }), TEXLOAD_HEADER},
         {"two faces", con([](KtxDescription& d) { d.faces = 2; }), TEXLOAD_HEADER},
         {"3 mips on 3x3", con([](KtxDescription& d) { d.mipLevels = 3; }), TEXLOAD_HEADER},
@@ -292,9 +292,9 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     EXPECT_EQ(openFile(malTamano, t), TEXLOAD_HEADER);
     TextureBytes largoClave = file;
     largoClave[60] = 0xF0;
-    EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCADO);
-    for (size_t corte : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
-        EXPECT_EQ(texload_abrir(file.data(), corte, &t), TEXLOAD_TRUNCADO) << corte;
+    EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCATED);
+    for (size_t cut : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
+        EXPECT_EQ(texload_abrir(file.data(), cut, &t), TEXLOAD_TRUNCATED) << cut;
     // The padding after the last face of the last level may be missing.
     KtxDescription impar = rgba;
     impar.width = impar.height = 1;
@@ -345,9 +345,9 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
     EXPECT_EQ(tl_mips_maximos(1024, 256), 11u);
     EXPECT_EQ(tl_mips_maximos(1, 1), 1u);
     uint64_t off = 10;
-    EXPECT_EQ(tl_avanzar(&off, 5, 14), TEXLOAD_TRUNCADO);
+    EXPECT_EQ(tl_avanzar(&off, 5, 14), TEXLOAD_TRUNCATED);
     EXPECT_EQ(off, 10u);
-    EXPECT_EQ(tl_avanzar(&off, UINT64_MAX, 14), TEXLOAD_TRUNCADO);
+    EXPECT_EQ(tl_avanzar(&off, UINT64_MAX, 14), TEXLOAD_TRUNCATED);
     EXPECT_EQ(tl_avanzar(&off, 4, 14), TEXLOAD_OK);
     EXPECT_EQ(off, 14u);
     texload_level grande{nullptr, 0, 16384, 16384, 0, 0};
@@ -362,10 +362,10 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
     TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 4), TextureBytes(8));
     ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     uint8_t out[64];
-    EXPECT_EQ(texload_decodificar_rgba8(&t, 1, 0, out), TEXLOAD_ARGUMENTO);
-    EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 1, out), TEXLOAD_ARGUMENTO);
-    EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 0, nullptr), TEXLOAD_ARGUMENTO);
-    EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENTO);
+    EXPECT_EQ(texload_decodificar_rgba8(&t, 1, 0, out), TEXLOAD_ARGUMENT);
+    EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 1, out), TEXLOAD_ARGUMENT);
+    EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 0, nullptr), TEXLOAD_ARGUMENT);
+    EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENT);
     texload_texture raro = t;
     raro.pixelFormat = 22;
     EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
@@ -582,7 +582,7 @@ TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
     EXPECT_EQ(texel(img, 7, 5, 5), (Rgba{0x12, 0x56, 0x9A, 0xFF}));
     EXPECT_EQ(texel(img, 7, 6, 0), (Rgba{255, 0, 255, 255}));
     texload_level n{data.data(), 16, 2, 2, 16, 1};
-    EXPECT_EQ(tl_decodificar_astc(13, 4, &n, img.data()), TEXLOAD_ARGUMENTO);
+    EXPECT_EQ(tl_decodificar_astc(13, 4, &n, img.data()), TEXLOAD_ARGUMENT);
 }
 
 // DDS files written by ImageMagick, against ImageMagick's own decode of the same file.

@@ -194,11 +194,11 @@ TEST(CipherVectors, TwofishPublishedTables)
         for (int i = 1; i <= 49; ++i) {
             CTwofishCipher tf;
             ASSERT_EQ(tf.SetKey(clave.data(), t.bytes), 1);
-            char cifrado[16], vuelta[16];
-            ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(texto.data()), 16, cifrado, 16), 16);
-            ASSERT_EQ(tf.Decrypt(cifrado, 16, vuelta, 16), 16);
+            char encrypted[16], vuelta[16];
+            ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(texto.data()), 16, encrypted, 16), 16);
+            ASSERT_EQ(tf.Decrypt(encrypted, 16, vuelta, 16), 16);
             ASSERT_EQ(Bytes(vuelta, vuelta + 16), texto);
-            Bytes c(cifrado, cifrado + 16);
+            Bytes c(encrypted, encrypted + 16);
             if (i == 1) {
                 EXPECT_EQ(c, Hex(t.primero)) << t.bytes;
             }
@@ -215,13 +215,13 @@ TEST(CipherVectors, TwofishPublishedTables)
     CTwofishCipher tf;
     Bytes k192 = Hex("0123456789ABCDEFFEDCBA98765432100011223344556677");
     ASSERT_EQ(tf.SetKey(k192.data(), 24), 1);
-    char cero[16] = {}, c[16];
-    tf.Encrypt(cero, 16, c, 16);
+    char zero[16] = {}, c[16];
+    tf.Encrypt(zero, 16, c, 16);
     EXPECT_EQ(Bytes(c, c + 16), Hex("CFD1D2E5A9BE9CDF501F13B892BD2248"));
     CTwofishCipher tf256;
     Bytes k256 = Hex("0123456789ABCDEFFEDCBA987654321000112233445566778899AABBCCDDEEFF");
     ASSERT_EQ(tf256.SetKey(k256.data(), 32), 1);
-    tf256.Encrypt(cero, 16, c, 16);
+    tf256.Encrypt(zero, 16, c, 16);
     EXPECT_EQ(Bytes(c, c + 16), Hex("37527BE0052334B89F0CFCCAE87CFA20"));
 }
 
@@ -263,9 +263,9 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     EXPECT_EQ(tf.SetKey(nullptr, 16), 0);
 
     CCryptRSA rsa;
-    unsigned char larga[150] = {};
-    EXPECT_EQ(rsa.SetKey(larga, 149), 1);
-    EXPECT_EQ(rsa.SetKey(larga, 150), -7);
+    unsigned char longText[150] = {};
+    EXPECT_EQ(rsa.SetKey(longText, 149), 1);
+    EXPECT_EQ(rsa.SetKey(longText, 150), -7);
     EXPECT_EQ(rsa.Encrypt(in, 8, out, 64), -1);
     EXPECT_EQ(rsa.Decrypt(in, 8, out, 64), -1);
 
@@ -277,10 +277,10 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     for (const auto& t : tipos) {
         CQelCipher c;
         ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.largoClave), 1) << int(t.tipo);
-        char cifrado[128], claro[128];
-        int n = c.Encrypt(in, 32, cifrado, sizeof cifrado);
+        char encrypted[128], claro[128];
+        int n = c.Encrypt(in, 32, encrypted, sizeof encrypted);
         ASSERT_GE(n, 32);
-        ASSERT_GE(c.Decrypt(cifrado, n, claro, sizeof claro), 32);
+        ASSERT_GE(c.Decrypt(encrypted, n, claro, sizeof claro), 32);
         EXPECT_EQ(std::memcmp(claro, in, 32), 0) << int(t.tipo);
     }
 }

@@ -39,12 +39,12 @@ TEST(Md5, CualquierCorteDaElMismoResumen)
     std::string datos;
     for (int i = 0; i < 300; ++i)
         datos += static_cast<char>(i * 7);
-    const std::string entero = DigestoMd5(datos);
-    for (std::size_t corte : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 299u}) {
+    const std::string integer = DigestoMd5(datos);
+    for (std::size_t cut : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 299u}) {
         vyr::Md5 h;
-        h.Sumar(datos.data(), corte);
-        h.Sumar(datos.data() + corte, datos.size() - corte);
-        EXPECT_EQ(h.Hex(), entero) << corte;
+        h.Sumar(datos.data(), cut);
+        h.Sumar(datos.data() + cut, datos.size() - cut);
+        EXPECT_EQ(h.Hex(), integer) << cut;
     }
 }
 

@@ -12,7 +12,7 @@
 
 #include "shared/crypto/Des.h"
 #include "shared/crypto/QelCipher.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -20,9 +20,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> Aleatorio(size_t n, unsigned semilla)
+std::vector<char> Aleatorio(size_t n, unsigned seed)
 {
-    std::mt19937 rng(semilla);
+    std::mt19937 rng(seed);
     std::vector<char> v(n);
     for (char& c : v)
         c = char(rng());
@@ -95,11 +95,11 @@ TEST(CDes, KeyFolding)
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(des.FoldedKey()[i], 0);
     // The string ends at its first NUL whatever the length says.
-    unsigned char corta[] = "AB\0CD";
-    ASSERT_EQ(des.SetKey(corta, 5), 1);
+    unsigned char shortText[] = "AB\0CD";
+    ASSERT_EQ(des.SetKey(shortText, 5), 1);
     EXPECT_EQ(des.FoldedKey()[2], 0);
-    unsigned char larga[42] = {};
-    EXPECT_EQ(des.SetKey(larga, 41), -7);
+    unsigned char longText[42] = {};
+    EXPECT_EQ(des.SetKey(longText, 41), -7);
     EXPECT_EQ(des.SetKey(nullptr, 1), -7);
 }
 
@@ -111,12 +111,12 @@ TEST(CDes, PaddingAndLengths)
     char in[24] = "sixteen bytes...", out[32], claro[32];
     EXPECT_EQ(des.Encrypt(in, 13, out, 32), 16);
     ASSERT_EQ(des.Encrypt(in, 16, out, 32), 24);
-    char cero[8] = {}, bloqueCero[16];
-    des.Encrypt(cero, 8, bloqueCero, 16);
+    char zero[8] = {}, bloqueCero[16];
+    des.Encrypt(zero, 8, bloqueCero, 16);
     EXPECT_EQ(std::memcmp(out + 16, bloqueCero, 8), 0) << "a full block of zeros";
     ASSERT_EQ(des.Decrypt(out, 24, claro, 32), 24);
     EXPECT_EQ(std::memcmp(claro, in, 16), 0);
-    EXPECT_EQ(std::memcmp(claro + 16, cero, 8), 0);
+    EXPECT_EQ(std::memcmp(claro + 16, zero, 8), 0);
     char veinte[20];
     std::memcpy(veinte, out, 20);
     ASSERT_EQ(des.Decrypt(veinte, 20, claro, 32), 20);
@@ -127,11 +127,11 @@ TEST(CDes, PaddingAndLengths)
     EXPECT_EQ(des.Encrypt(in, 8, nullptr, 32), -3);
     // In place.
     char mismo[16] = "in place text!!";
-    char copia[16];
-    std::memcpy(copia, mismo, 16);
+    char copy[16];
+    std::memcpy(copy, mismo, 16);
     ASSERT_EQ(des.Encrypt(mismo, 8, mismo, 16), 16);
     ASSERT_EQ(des.Decrypt(mismo, 16, mismo, 16), 16);
-    EXPECT_EQ(std::memcmp(mismo, copia, 8), 0);
+    EXPECT_EQ(std::memcmp(mismo, copy, 8), 0);
 }
 
 TEST(CQelCipher, SetKeyCodes)
@@ -152,15 +152,15 @@ TEST(CQelCipher, SetKeyCodes)
         CQelCipher cifra;
         EXPECT_EQ(cifra.SetKey(c.tipo, c.clave, c.length), c.esperado) << int(c.tipo) << " " << c.length;
     }
-    CQelCipher una;
-    EXPECT_EQ(una.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
-    ASSERT_EQ(una.SetKey(1, "k", 1), 1);
-    EXPECT_EQ(una.SetKey(1, "k", 1), -9) << "one algorithm for life";
+    CQelCipher once;
+    EXPECT_EQ(once.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
+    ASSERT_EQ(once.SetKey(1, "k", 1), 1);
+    EXPECT_EQ(once.SetKey(1, "k", 1), -9) << "one algorithm for life";
     char out[16];
-    EXPECT_EQ(una.Encrypt(clave, 8, nullptr, 16), -3);
-    EXPECT_EQ(una.Encrypt(nullptr, 8, out, 16), -5);
-    EXPECT_EQ(una.Encrypt(clave, 0, out, 16), -6);
-    EXPECT_EQ(una.Encrypt(clave, 8, out, 0), -4);
+    EXPECT_EQ(once.Encrypt(clave, 8, nullptr, 16), -3);
+    EXPECT_EQ(once.Encrypt(nullptr, 8, out, 16), -5);
+    EXPECT_EQ(once.Encrypt(clave, 0, out, 16), -6);
+    EXPECT_EQ(once.Encrypt(clave, 8, out, 0), -4);
     CQelCipher refusedKey;
     EXPECT_EQ(refusedKey.SetKey(8, clave, 17), -7);
     EXPECT_EQ(refusedKey.Decrypt(clave, 16, out, 16), -9);
@@ -171,13 +171,13 @@ using DecipherCache = CarpetaTemporal;
 TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
 {
     std::vector<char> claro = Aleatorio(70000, 9);
-    std::vector<char> cifrado(claro.size() + 8);
+    std::vector<char> encrypted(claro.size() + 8);
     CQelCipher e;
     ASSERT_EQ(e.SetKey(1, "clave de prueba", 15), 1);
-    const int n = e.Encrypt(claro.data(), int(claro.size()), cifrado.data(), int(cifrado.size()));
+    const int n = e.Encrypt(claro.data(), int(claro.size()), encrypted.data(), int(encrypted.size()));
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
-    const std::string entrada = d.CacheEntryName(cifrado.data(), n);
+    const std::string entrada = d.CacheEntryName(encrypted.data(), n);
     const std::string nombre = fs::path(entrada).filename().string();
     for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
@@ -185,13 +185,13 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
         std::ofstream(entrada, std::ios::binary) << "danado";
-        vyr_fs::FallarReemplazo(step, nombre);
+        vyr_fs::FailReplace(step, nombre);
         std::vector<char> output(static_cast<size_t>(n));
-        ASSERT_EQ(d.Decrypt(cifrado.data(), n, output.data(), n), n);
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
-        const std::vector<char> queda = Leer(entrada);
-        EXPECT_EQ(std::string(queda.begin(), queda.end()), "danado");
+        const std::vector<char> left = Leer(entrada);
+        EXPECT_EQ(std::string(left.begin(), left.end()), "danado");
         EXPECT_FALSE(fs::exists(entrada + ".tmp"));
     }
 }
@@ -199,19 +199,19 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
 TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 {
     std::vector<char> claro = Aleatorio(70000, 7);
-    std::vector<char> cifrado(claro.size() + 8);
+    std::vector<char> encrypted(claro.size() + 8);
     CQelCipher e;
     ASSERT_EQ(e.SetKey(1, "clave de prueba", 15), 1);
-    int n = e.Encrypt(claro.data(), int(claro.size()), cifrado.data(), int(cifrado.size()));
+    int n = e.Encrypt(claro.data(), int(claro.size()), encrypted.data(), int(encrypted.size()));
     ASSERT_EQ(n, 70008);
 
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
-    std::string entrada = d.CacheEntryName(cifrado.data(), n);
+    std::string entrada = d.CacheEntryName(encrypted.data(), n);
     EXPECT_TRUE(entrada.starts_with("cache_des/"));
     EXPECT_TRUE(entrada.ends_with("_70008.bin"));
     std::vector<char> output(static_cast<size_t>(n));
-    ASSERT_EQ(d.Decrypt(cifrado.data(), n, output.data(), n), n);
+    ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
     EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
     ASSERT_TRUE(fs::exists(entrada));
     EXPECT_EQ(fs::status("cache_des").permissions() & fs::perms::all, fs::perms::owner_all);
@@ -219,33 +219,33 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 
     // A hit returns the same bytes.
     std::vector<char> otra(static_cast<size_t>(n));
-    ASSERT_EQ(d.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    ASSERT_EQ(d.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
 
     // The same bytes under another key name another entry, and decipher under that key.
     CQelCipher otraClave;
     ASSERT_EQ(otraClave.SetKey(1, "otra clave", 10), 1);
-    EXPECT_NE(otraClave.CacheEntryName(cifrado.data(), n), entrada);
+    EXPECT_NE(otraClave.CacheEntryName(encrypted.data(), n), entrada);
     std::vector<char> bajoOtra(static_cast<size_t>(n));
-    ASSERT_EQ(otraClave.Decrypt(cifrado.data(), n, bajoOtra.data(), n), n);
+    ASSERT_EQ(otraClave.Decrypt(encrypted.data(), n, bajoOtra.data(), n), n);
     EXPECT_NE(bajoOtra, output);
 }
 
 TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
 {
     std::vector<char> claro = Aleatorio(65536, 3);
-    std::vector<char> cifrado(claro.size() + 8);
+    std::vector<char> encrypted(claro.size() + 8);
     CQelCipher c;
     ASSERT_EQ(c.SetKey(1, "k", 1), 1);
-    int n = c.Encrypt(claro.data(), 65535, cifrado.data(), int(cifrado.size()));
+    int n = c.Encrypt(claro.data(), 65535, encrypted.data(), int(encrypted.size()));
     ASSERT_EQ(n, 65536);
     std::vector<char> output(static_cast<size_t>(n));
 
-    ASSERT_EQ(c.Decrypt(cifrado.data(), 65535 - 7, output.data(), n), 65528);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), 65535 - 7, output.data(), n), 65528);
     EXPECT_FALSE(fs::exists("cache_des")) << "inputs below 65536 bytes are never cached";
 
-    ASSERT_EQ(c.Decrypt(cifrado.data(), n, output.data(), n), n);
-    std::string entrada = c.CacheEntryName(cifrado.data(), n);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, output.data(), n), n);
+    std::string entrada = c.CacheEntryName(encrypted.data(), n);
     ASSERT_TRUE(fs::exists(entrada));
     EXPECT_EQ(std::memcmp(output.data(), claro.data(), 65535), 0);
 
@@ -256,7 +256,7 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         f.put(char(claro[100] ^ 0x5A));
     }
     std::vector<char> otra(static_cast<size_t>(n));
-    ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
 
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
@@ -265,7 +265,7 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
         const char enorme[4] = {0, 0, 0, 0x10};
         f.write(enorme, 4);
     }
-    ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
     std::vector<char> reescrita = Leer(entrada);
     ASSERT_GE(reescrita.size(), 4u);
@@ -273,7 +273,7 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
 
     // A truncated entry is a miss as well.
     fs::resize_file(entrada, 1000);
-    ASSERT_EQ(c.Decrypt(cifrado.data(), n, otra.data(), n), n);
+    ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
 }
 

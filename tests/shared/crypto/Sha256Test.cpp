@@ -34,12 +34,12 @@ TEST(Sha256, CualquierParticionDaLoMismo)
     std::string datos(5000, '\0');
     for (char& c : datos)
         c = char(azar());
-    const std::string entero = Digesto(datos);
+    const std::string integer = Digesto(datos);
     for (size_t step : {1, 3, 63, 64, 65, 127, 128, 1000, 4999}) {
         vyr::Sha256 h;
         for (size_t i = 0; i < datos.size(); i += step)
             h.Sumar(datos.data() + i, std::min(step, datos.size() - i));
-        EXPECT_EQ(h.Hex(), entero) << step;
+        EXPECT_EQ(h.Hex(), integer) << step;
     }
     vyr::Sha256 irregular;
     for (size_t i = 0; i < datos.size();) {
@@ -47,14 +47,14 @@ TEST(Sha256, CualquierParticionDaLoMismo)
         irregular.Sumar(datos.data() + i, n);
         i += n;
     }
-    EXPECT_EQ(irregular.Hex(), entero);
+    EXPECT_EQ(irregular.Hex(), integer);
 }
 
 TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
 {
     if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
-    EXPECT_TRUE(vyr::Sha256::UsaInstruccionesCpu());
+    EXPECT_TRUE(vyr::Sha256::UsesCpuInstructions());
     std::mt19937 azar(11);
     std::vector<uint8_t> blocks(64 * 257);
     for (uint8_t& b : blocks)

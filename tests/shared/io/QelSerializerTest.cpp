@@ -11,7 +11,7 @@
 
 #include "shared/crypto/Des.h"
 #include "shared/io/QelFileSerializer.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
 
@@ -111,11 +111,11 @@ TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
         std::vector<unsigned char> escrito;
         std::vector<int> tamanos{s.Size()};
         while (int(escrito.size()) < c.total) {
-            std::vector<unsigned char> trozo(size_t(c.chunk));
-            for (auto& b : trozo)
-                b = static_cast<unsigned char>(escrito.size() * 31 + 7 + (&b - trozo.data()));
-            s.In(trozo.data(), c.chunk);
-            escrito.insert(escrito.end(), trozo.begin(), trozo.end());
+            std::vector<unsigned char> piece(size_t(c.chunk));
+            for (auto& b : piece)
+                b = static_cast<unsigned char>(escrito.size() * 31 + 7 + (&b - piece.data()));
+            s.In(piece.data(), c.chunk);
+            escrito.insert(escrito.end(), piece.begin(), piece.end());
             if (s.Size() != tamanos.back())
                 tamanos.push_back(s.Size());
         }
@@ -149,14 +149,14 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_EQ(buf[0], 'x');
     EXPECT_TRUE(out.IsEmpty());
 
-    Visor fuente, destino;
-    fuente.In("0123456789", 10);
-    fuente.Out(destino, 4);
+    Visor source, destino;
+    source.In("0123456789", 10);
+    source.Out(destino, 4);
     EXPECT_EQ(destino.GetDataSize(), 4);
-    EXPECT_EQ(fuente.GetDataSize(), 6);
-    fuente.Out(destino, 7);
+    EXPECT_EQ(source.GetDataSize(), 6);
+    source.Out(destino, 7);
     EXPECT_EQ(destino.GetDataSize(), 4);
-    EXPECT_TRUE(fuente.IsEmpty());
+    EXPECT_TRUE(source.IsEmpty());
 
     Visor comprobar;
     comprobar.In("12", 2);
@@ -268,9 +268,9 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     ASSERT_EQ(s.GetDataSize(), 4000);
     EXPECT_EQ(std::memcmp(s.Data(), claro.data(), claro.size()), 0);
 
-    std::vector<char> cifrado = Leer(Ruta("cifrado.bin"));
+    std::vector<char> encrypted = Leer(Ruta("cifrado.bin"));
     Visor m;
-    ASSERT_TRUE(m.LoadFile(cifrado.data(), int(cifrado.size()), true, "tabla de datos"));
+    ASSERT_TRUE(m.LoadFile(encrypted.data(), int(encrypted.size()), true, "tabla de datos"));
     EXPECT_EQ(std::memcmp(m.Data(), claro.data(), claro.size()), 0);
 }
 
@@ -279,8 +279,8 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
     std::ofstream(Ruta("vacio.bin"), std::ios::binary);
     Visor s;
     s << 5 << 6;
-    int leido;
-    s >> leido;
+    int read;
+    s >> read;
     EXPECT_FALSE(s.LoadFile(Ruta("vacio.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.LoadFile(Ruta("no existe.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.LoadFile(static_cast<const char*>(nullptr), false, nullptr));
@@ -291,12 +291,12 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
     EXPECT_EQ(s.End(), 8);
 
     // A refused key (over 40 characters) fails the save and the old file stays whole.
-    std::string previo = "contenido anterior";
-    std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previo;
-    std::string larga(41, 'k');
-    EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, larga.c_str()));
-    std::vector<char> queda = Leer(Ruta("guardado.bin"));
-    EXPECT_EQ(std::string(queda.begin(), queda.end()), previo);
+    std::string previous = "contenido anterior";
+    std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previous;
+    std::string longText(41, 'k');
+    EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, longText.c_str()));
+    std::vector<char> left = Leer(Ruta("guardado.bin"));
+    EXPECT_EQ(std::string(left.begin(), left.end()), previous);
     EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
     EXPECT_FALSE(s.SaveFile(Ruta("no/such/folder/x.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.SaveFile(nullptr, false, nullptr));
@@ -313,12 +313,12 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
     for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(replaceStep));
         std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
-        vyr_fs::FallarReemplazo(replaceStep, "guardado.bin");
+        vyr_fs::FailReplace(replaceStep, "guardado.bin");
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
         EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
-        std::vector<char> queda = Leer(Ruta("guardado.bin"));
-        EXPECT_EQ(std::string(queda.begin(), queda.end()), "anterior");
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
+        std::vector<char> left = Leer(Ruta("guardado.bin"));
+        EXPECT_EQ(std::string(left.begin(), left.end()), "anterior");
         EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
     }
 }

@@ -50,7 +50,7 @@ struct Entrada {
 std::vector<Entrada> TodasLasEntradas(CQelUnzip& zip)
 {
     std::vector<Entrada> out;
-    for (bool hay = zip.GotoFirstFile(nullptr); hay; hay = zip.GotoNextFile(nullptr)) {
+    for (bool has = zip.GotoFirstFile(nullptr); has; has = zip.GotoNextFile(nullptr)) {
         sUZ_FILEINFO info;
         EXPECT_TRUE(zip.GetFileInfo(info));
         Entrada e{info.szFileName, info.bFolder, {}};
@@ -160,13 +160,13 @@ TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
     sUZ_FILEINFO info;
     // The extension walk gives, in archive order, the entries whose names end in ".t" in any case.
     std::vector<std::string> todas, conT;
-    for (bool hay = zip.GotoFirstFile(nullptr); hay; hay = zip.GotoNextFile(nullptr)) {
+    for (bool has = zip.GotoFirstFile(nullptr); has; has = zip.GotoNextFile(nullptr)) {
         zip.GetFileInfo(info);
         std::string n = info.szFileName;
         if (n.size() > 2 && (n.ends_with(".t") || n.ends_with(".T")))
             todas.push_back(n);
     }
-    for (bool hay = zip.GotoFirstFile("t"); hay; hay = zip.GotoNextFile("t")) {
+    for (bool has = zip.GotoFirstFile("t"); has; has = zip.GotoNextFile("t")) {
         zip.GetFileInfo(info);
         conT.push_back(info.szFileName);
     }
@@ -213,8 +213,8 @@ TEST_F(CQelUnzipTest, OpeningRules)
     EXPECT_FALSE(zip.GotoFirstFile()) << "the previous archive is closed either way";
     EXPECT_STREQ(zip.GetName(), "");
     EXPECT_FALSE(zip.OpenZip(static_cast<const char*>(nullptr)));
-    char uno = 0;
-    EXPECT_FALSE(zip.OpenZip("m", &uno, 0));
+    char one = 0;
+    EXPECT_FALSE(zip.OpenZip("m", &one, 0));
     EXPECT_FALSE(zip.OpenZip("m", nullptr, 1));
     EXPECT_FALSE(zip.OpenZip("no_such.zip"));
     EXPECT_TRUE(zip.OpenZip(".\\x.zip")) << "Windows separators are normalised";
@@ -223,7 +223,7 @@ TEST_F(CQelUnzipTest, OpeningRules)
     CQelUnzip vacio;
     EXPECT_FALSE(vacio.GetFileInfo(info));
     EXPECT_FALSE(vacio.GotoFile("x.t"));
-    EXPECT_FALSE(vacio.ReadFileData(&uno, 1));
+    EXPECT_FALSE(vacio.ReadFileData(&one, 1));
 }
 
 TEST_F(CQelUnzipTest, MemoryFileFunctions)
@@ -277,9 +277,9 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
     const int declarado = int(texto.size());
 
     // Truncated anywhere before the central directory's end: no archive.
-    for (size_t corte : {size_t(1), size_t(10), sano.size() / 2, sano.size() - 22}) {
+    for (size_t cut : {size_t(1), size_t(10), sano.size() / 2, sano.size() - 22}) {
         CQelUnzip zip;
-        EXPECT_FALSE(zip.OpenZip("t", sano.data(), int(std::max<size_t>(corte, 1)))) << corte;
+        EXPECT_FALSE(zip.OpenZip("t", sano.data(), int(std::max<size_t>(cut, 1)))) << cut;
     }
 
     // A flipped byte inside the deflated data: the entry does not read back.
@@ -342,12 +342,12 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
         sUZ_FILEINFO info;
         ASSERT_TRUE(zip.GetFileInfo(info));
         std::string datos(info.dwUncompressedSize, '\0');
-        const bool leido = zip.ReadFileData(datos.data(), int(datos.size()));
+        const bool readText = zip.ReadFileData(datos.data(), int(datos.size()));
         if (std::string(file) == "bz.zip") {
             EXPECT_EQ(info.dwCompressionMethod, 12u);
-            EXPECT_FALSE(leido) << "bzip2 bytes are not the entry's data";
+            EXPECT_FALSE(readText) << "bzip2 bytes are not the entry's data";
         } else {
-            EXPECT_TRUE(leido) << file;
+            EXPECT_TRUE(readText) << file;
             EXPECT_EQ(datos, texto) << file;
         }
     }

@@ -92,8 +92,8 @@ TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
     ASSERT_EQ(g_mensajes.size(), 2u);
     EXPECT_TRUE(g_mensajes[0].starts_with("A:cannot open /no/such/script.lua")) << g_mensajes[0];
     g_mensajes.clear();
-    std::string larga = "error('" + std::string(5000, 'x') + "')";
-    EXPECT_FALSE(m_lua.RunString(larga.c_str()));
+    std::string longText = "error('" + std::string(5000, 'x') + "')";
+    EXPECT_FALSE(m_lua.RunString(longText.c_str()));
     EXPECT_EQ(g_mensajes[0].size(), 2u + 2047u) << "messages are cut to the 2048-byte buffer";
 }
 
@@ -156,8 +156,8 @@ TEST_F(CQelLuaStateTest, ScriptFilesComeFromTheScriptFolderOnly)
     EXPECT_EQ(Evaluar("cargas"), "3") << "require runs a module once";
     EXPECT_EQ(Evaluar("loadfile('sub/mod.lua', 't', {})()"), "7") << "the environment argument still applies";
 
-    const std::string fuera = (tmp.Path() / "fuera.lua").string();
-    for (const std::string& nombre : {std::string("../fuera.lua"), fuera, std::string("sub/../../fuera.lua"),
+    const std::string away = (tmp.Path() / "fuera.lua").string();
+    for (const std::string& nombre : {std::string("../fuera.lua"), away, std::string("sub/../../fuera.lua"),
                                       std::string("enlace.lua"), std::string("/etc/passwd"), std::string("")}) {
         EXPECT_EQ(Evaluar("select(2, pcall(dofile, '" + nombre +
                           "')):find('not a file of the script folder', 1, true) ~= nil"),
@@ -276,16 +276,16 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
     m_lua.LinkErrorHandler(&ManejadorA);
     for (const Caso& c : casos) {
         g_mensajes.clear();
-        const bool hecho = m_lua.RunString(c.script.c_str());
-        const std::string visto = g_mensajes.empty() ? "" : g_mensajes[0];
+        const bool done = m_lua.RunString(c.script.c_str());
+        const std::string seen = g_mensajes.empty() ? "" : g_mensajes[0];
         if (c.message) {
-            EXPECT_FALSE(hecho) << c.script.substr(0, 80);
+            EXPECT_FALSE(done) << c.script.substr(0, 80);
             const std::string_view esperado = c.message;
             const size_t barra = esperado.find('|');
-            const bool visto1 = visto.find(esperado.substr(0, barra)) != std::string::npos;
+            const bool visto1 = seen.find(esperado.substr(0, barra)) != std::string::npos;
             const bool visto2 =
-                barra != std::string_view::npos && visto.find(esperado.substr(barra + 1)) != std::string::npos;
-            EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << visto;
+                barra != std::string_view::npos && seen.find(esperado.substr(barra + 1)) != std::string::npos;
+            EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << seen;
         }
         g_mensajes.clear();
         EXPECT_TRUE(m_lua.RunString("vivo = 1 + 1 assert(#string.rep('z', 1000) == 1000)"))
@@ -299,8 +299,8 @@ TEST(CQelLuaStateNames, OnlyIdentifiersMayComeFromData)
 {
     for (const char* bueno : {"OnTimer", "_x", "a1", "Quest_12"})
         EXPECT_TRUE(CQelLuaState::IsIdentifier(bueno)) << bueno;
-    for (const char* malo : {"", "1a", "a b", "a;os.exit()", "end", "nil", "a.b", "f()", "\xC3\xA9"})
-        EXPECT_FALSE(CQelLuaState::IsIdentifier(malo)) << malo;
+    for (const char* bad : {"", "1a", "a b", "a;os.exit()", "end", "nil", "a.b", "f()", "\xC3\xA9"})
+        EXPECT_FALSE(CQelLuaState::IsIdentifier(bad)) << bad;
     EXPECT_FALSE(CQelLuaState::IsIdentifier(nullptr));
 }
 

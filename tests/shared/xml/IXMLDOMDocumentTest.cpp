@@ -99,9 +99,9 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
             ASSERT_EQ(lista->get_item(i, &item), S_OK);
             EXPECT_EQ(Texto(item.p), c.textos[size_t(i)]);
         }
-        Suelta<IXMLDOMNode> fuera;
-        EXPECT_EQ(lista->get_item(n, &fuera), S_FALSE);
-        EXPECT_EQ(lista->get_item(-1, &fuera), S_FALSE);
+        Suelta<IXMLDOMNode> away;
+        EXPECT_EQ(lista->get_item(n, &away), S_FALSE);
+        EXPECT_EQ(lista->get_item(-1, &away), S_FALSE);
     }
     Suelta<IXMLDOMNode> nada;
     EXPECT_EQ(doc->selectSingleNode(L"/dataroot/Missing", &nada), S_FALSE);
@@ -254,10 +254,10 @@ TEST(IXMLDOMDocument, SupplementaryCharactersBecomeSurrogatePairs)
     Suelta<IXMLDOMNode> a;
     doc->selectSingleNode(L"/a", &a);
     EXPECT_EQ(Texto(a.p), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
-    char16_t* corto = nullptr;
-    ASSERT_EQ(a->get_text(&corto), S_OK);
-    EXPECT_EQ(std::u16string(corto), u"\U0001F600");
-    SysFreeString(corto);
+    char16_t* shortSide = nullptr;
+    ASSERT_EQ(a->get_text(&shortSide), S_OK);
+    EXPECT_EQ(std::u16string(shortSide), u"\U0001F600");
+    SysFreeString(shortSide);
     doc->Release();
 }
 
@@ -282,21 +282,21 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 
     Suelta<IXMLDOMProcessingInstruction> decl;
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &decl);
-    Suelta<IXMLDOMElement> raiz, hijo, segundo;
+    Suelta<IXMLDOMElement> root, child, segundo;
     Suelta<IXMLDOMText> texto;
-    doc->createElement(L"Config", &raiz);
-    doc->createElement(L"Opcion", &hijo);
+    doc->createElement(L"Config", &root);
+    doc->createElement(L"Opcion", &child);
     doc->createTextNode(L"valor & <m\u00e1s>", &texto);
-    EXPECT_EQ(hijo->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
-    EXPECT_EQ(hijo->appendChild(texto.p), S_OK);
+    EXPECT_EQ(child->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
+    EXPECT_EQ(child->appendChild(texto.p), S_OK);
     Suelta<IXMLDOMNode> devuelto;
-    EXPECT_EQ(raiz->appendChild(hijo.p, &devuelto), S_OK);
-    EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(hijo.p));
-    EXPECT_EQ(doc->appendChild(raiz.p), S_OK);
+    EXPECT_EQ(root->appendChild(child.p, &devuelto), S_OK);
+    EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(child.p));
+    EXPECT_EQ(doc->appendChild(root.p), S_OK);
     doc->createElement(L"Otra", &segundo);
     EXPECT_EQ(doc->appendChild(segundo.p), E_FAIL) << "a second root";
     EXPECT_EQ(doc->appendChild(nullptr), E_INVALIDARG);
-    EXPECT_EQ(hijo->appendChild(raiz.p), E_FAIL) << "into itself";
+    EXPECT_EQ(child->appendChild(root.p), E_FAIL) << "into itself";
 
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "raw.xml").c_str())), S_OK);
     EXPECT_EQ(Leer(dir / "raw.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config><Opcion nombre=\"\xC3\xA9\">"
@@ -353,18 +353,18 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(doc->load(VyrXmlVariant("x"), nullptr), E_INVALIDARG);
 
     // Old handles keep their nodes across a reload.
-    Suelta<IXMLDOMNode> viejo;
-    doc->selectSingleNode(L"/keep", &viejo);
+    Suelta<IXMLDOMNode> old;
+    doc->selectSingleNode(L"/keep", &old);
     EXPECT_EQ(doc->loadXML(L"<a>\n<b></a>", &exito), S_FALSE);
     Suelta<IXMLDOMParseError> error2;
     doc->get_parseError(&error2);
     error2->get_line(&linea);
     EXPECT_EQ(linea, 2);
     wchar_t* nombre = nullptr;
-    viejo->get_nodeName(&nombre);
+    old->get_nodeName(&nombre);
     EXPECT_EQ(Tomar(nombre), L"keep");
     doc->Release();
-    viejo->get_nodeName(&nombre);
+    old->get_nodeName(&nombre);
     EXPECT_EQ(Tomar(nombre), L"keep") << "a handle outlives its document";
 }
 

@@ -62,10 +62,10 @@ TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
     EXPECT_EQ(std::wstring(reason), L"End tag does not match the start tag.");
     SysFreeString(reason);
 
-    std::u16string corta(ancha.begin(), ancha.end());
+    std::u16string shortText(ancha.begin(), ancha.end());
     char16_t* razon16 = nullptr;
     linea = -1;
-    EXPECT_FALSE(m_doc.Load(corta.c_str(), &linea, &razon16));
+    EXPECT_FALSE(m_doc.Load(shortText.c_str(), &linea, &razon16));
     EXPECT_EQ(std::u16string(razon16), u"End tag does not match the start tag.");
     SysFreeString(razon16);
 
@@ -146,19 +146,19 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
     ASSERT_TRUE(escritor.Create());
     IXMLDOMDocument* doc = escritor.Doc();
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &pi);
-    IXMLDOMElement* raiz = nullptr;
+    IXMLDOMElement* root = nullptr;
     IXMLDOMElement* item = nullptr;
-    doc->createElement(L"Errors", &raiz);
+    doc->createElement(L"Errors", &root);
     doc->createElement(L"Error", &item);
     item->setAttribute(L"code", VyrXmlVariant("7"));
     item->put_text(L"texto");
-    raiz->appendChild(item);
-    doc->appendChild(raiz);
+    root->appendChild(item);
+    doc->appendChild(root);
     escritor.SetIndent(L"indent.xsl");
     fs::path output = m_dir / "out.xml";
     EXPECT_EQ(doc->save(VyrXmlVariant(output.c_str())), S_OK);
     pi->Release();
-    raiz->Release();
+    root->Release();
     item->Release();
     std::ifstream in(output);
     std::string contenido((std::istreambuf_iterator<char>(in)), {});

@@ -11,7 +11,7 @@
 
 #include "shared/xml/IXMLDOMDocument.h"
 #include "shared/xml/IXMLDOMParseError.h"
-#include "shared/xml/VyrXmlDecodificar.h"
+#include "shared/xml/VyrXmlDecode.h"
 #include "shared/xml/VyrXmlVerificador.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/SkipUnlessInstalled.h"
@@ -153,7 +153,7 @@ std::string Decodificado(const std::string& bytes)
     return texto;
 }
 
-TEST(VyrXmlDecodificar, Utf16SurrogatesPairedOrAlone)
+TEST(VyrXmlDecode, Utf16SurrogatesPairedOrAlone)
 {
     std::string le("\xFF\xFE<\0\x3D\xD8\x00\xDE\x00\xD8"
                    "a\0",
@@ -165,7 +165,7 @@ TEST(VyrXmlDecodificar, Utf16SurrogatesPairedOrAlone)
     EXPECT_EQ(Decodificado(std::string("\xFF\xFE<", 3)), "");
 }
 
-TEST(VyrXmlDecodificar, DeclaredEncodings)
+TEST(VyrXmlDecode, DeclaredEncodings)
 {
     EXPECT_EQ(Decodificado("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80</a>"),
               "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xC2\x80</a>");
@@ -177,13 +177,13 @@ TEST(VyrXmlDecodificar, DeclaredEncodings)
               "<?xml version='1.0'?><a encoding='latin1'/>");
 }
 
-TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
+TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
 {
     struct {
         std::string bytes;
         const char* reason;
         int64_t linea, posicion;
-        const char* fuente;
+        const char* source;
     } casos[] = {
         {"<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a/>", "System does not support the specified encoding.", 1, 1,
          "<?xml version=\"1.0\" encoding=\"utf-16\"?>"},
@@ -200,13 +200,13 @@ TEST(VyrXmlDecodificar, UnknownEncodingAndBadUtf8Positions)
         EXPECT_EQ(error.reason, c.reason);
         EXPECT_EQ(error.linea, c.linea);
         EXPECT_EQ(error.posicion, c.posicion);
-        EXPECT_EQ(error.fuente, c.fuente);
+        EXPECT_EQ(error.source, c.source);
     }
 }
 
 // The check reads ASCII eight bytes at a time: a bad byte is found at every
 // place of a block, after a good sequence in the same block or not.
-TEST(VyrXmlDecodificar, BadUtf8FoundAtEveryPlaceOfABlock)
+TEST(VyrXmlDecode, BadUtf8FoundAtEveryPlaceOfABlock)
 {
     for (const std::string before : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
         for (size_t relleno = 0; relleno < 20; ++relleno) {
@@ -227,7 +227,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         const char* texto;
         const char* reason;
         int64_t linea, posicion;
-        const char* fuente;
+        const char* source;
     } casos[] = {
         {"<a>\n<b/>\n<c>&nbsp;</c>\n</a>", "Reference to undefined entity.", 3, 4, "<c>&nbsp;</c>"},
         {"<a>\n<b/>\nxxxx<c x=1/>\n</a>", "A string literal was expected, but no opening quote character was found.", 3,
@@ -264,7 +264,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
             EXPECT_EQ(error.reason, c.reason);
             EXPECT_EQ(error.linea, c.linea);
             EXPECT_EQ(error.posicion, c.posicion);
-            EXPECT_EQ(error.fuente, c.fuente);
+            EXPECT_EQ(error.source, c.source);
         }
 }
 
@@ -299,7 +299,7 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
     vyrxml::Verificador verificador(texto, error, &tabla);
     ASSERT_TRUE(verificador.Verificar()) << error.reason;
     ASSERT_TRUE(verificador.Flat());
-    EXPECT_EQ(tabla.raiz, "dataroot");
+    EXPECT_EQ(tabla.root, "dataroot");
     ASSERT_EQ(tabla.filas.size(), 4u);
     const std::vector<std::pair<std::string, std::vector<std::string>>> esperado = {
         {"T", {"x", " y ]> ", "", "", "  "}}, {"T", {}}, {"U", {"\xC3\xB1"}}, {"V", {}}};

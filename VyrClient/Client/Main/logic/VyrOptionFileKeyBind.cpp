@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "core/RwsDebugStream.h"
 #include "port/basics/VyrFindFile.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 namespace keybindfile_detail {
 
@@ -169,7 +169,7 @@ bool Logic_SaveKeyBindOption(const CActionMapManager& manager)
     for (char& c : target)
         if (c == '\\')
             c = '/';
-    const bool saved = vyr_fs::ReplaceFile(target, Logic_KeyBindText(manager), vyr_fs::Durabilidad::Cache).Bien();
+    const bool saved = vyr_fs::ReplaceFile(target, Logic_KeyBindText(manager), vyr_fs::Durability::Cache).Ok();
     RWS_WARNING(saved, "Key bindings not saved to " << *path);
     return saved;
 }

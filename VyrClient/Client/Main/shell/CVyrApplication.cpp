@@ -1,6 +1,6 @@
 // The client application object in its first form: the creation steps whose
 // subsystems exist, in the table's order, and the per-frame order of work.
-#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
+#include "VyrClient/Client/Main/shell/VyrFixedFrame.h"
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CVyrEventHandler.h"
@@ -43,7 +43,7 @@
 #include "gui/CSetupGUI.h"
 #include "gui/CTextLayout.h"
 #include "VyrClient/Client/Main/shell/CWorldTextLayout.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "presentation/QelPLApi.h"
 #include "presentation/character/QelPLEmblemMaker.h"
 #include "presentation/core/QelPLEventGenerator.h"
@@ -237,14 +237,14 @@ CVyrApplication::CVyrApplication()
     m_fFixedFrame = VyrFixedFrame_Read();
     if (m_iExitAfterMs >= 0 && m_fFixedFrame > 0.0f)
         m_iDeadlineFrames = VyrFixedFrame_Frames(m_iExitAfterMs, m_fFixedFrame);
-    if (const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS"); seguidos && std::string_view(seguidos) == "1")
+    if (const char* inARow = std::getenv("VYR_CUADROS_SEGUIDOS"); inARow && std::string_view(inARow) == "1")
         SetBackToBackFrames(m_fFixedFrame > 0.0f);
-    if (const char* cada = std::getenv("VYR_DIBUJAR_CADA"); cada && *cada)
-        m_iDrawEvery = std::clamp(std::atoi(cada), 1, 60);
-    if (const char* tiempos = std::getenv("VYR_TIEMPOS_CUADROS"); tiempos && *tiempos) {
-        m_pFrameTimes = std::fopen(tiempos, "w");
+    if (const char* every = std::getenv("VYR_DIBUJAR_CADA"); every && *every)
+        m_iDrawEvery = std::clamp(std::atoi(every), 1, 60);
+    if (const char* timings = std::getenv("VYR_TIEMPOS_CUADROS"); timings && *timings) {
+        m_pFrameTimes = std::fopen(timings, "w");
         if (!m_pFrameTimes)
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_TIEMPOS_CUADROS=%s no se puede escribir", tiempos);
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_TIEMPOS_CUADROS=%s no se puede escribir", timings);
     }
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());

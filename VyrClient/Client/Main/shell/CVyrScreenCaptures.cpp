@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStage.h"
 #include "core/QelStage.h"
 #include "core/QelStageManager.h"
-#include "port/basics/VyrCapturas.h"
+#include "port/basics/VyrCapturePath.h"
 
 #include <string_view>
 

@@ -15,7 +15,7 @@
 #include "VyrClient/Client/Main/base/items/EPlace.h"
 #include "VyrClient/Client/Main/protocol/core/CPacketProc.h"
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
-#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
+#include "VyrClient/Client/Main/shell/VyrFixedFrame.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"

@@ -5,25 +5,25 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/CVyrUserScript.h"
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
-#include "VyrClient/Client/Main/shell/VyrCuadroFijo.h"
-#include "VyrClient/Client/Main/shell/VyrVentanaGuardada.h"
+#include "VyrClient/Client/Main/shell/VyrFixedFrame.h"
+#include "VyrClient/Client/Main/shell/VyrSavedWindow.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelLog.h"
 #include "presentation/world/QelPLOptionManager.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "port/basics/QelFile.h"
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 #include "port/download/AjustesDescarga.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/Manifiesto.h"
 #include "port/download/RutasIos.h"
 #include "port/download/VyrDescargaVC.h"
-#include "port/basics/VyrCapturas.h"
+#include "port/basics/VyrCapturePath.h"
 #include "gui/CTextLayout.h"
-#include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrFolders.h"
 #include "port/basics/VyrConfig.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "port/basics/VyrRepartoHilos.h"
 #if VYR_HAVE_DEVICE
 #include "port/device/BgfxDevice.h"
@@ -31,7 +31,7 @@
 #if VYR_HAVE_TABLES
 #include "shared/tables/Table.h"
 #endif
-#if VYR_HAY_GPU
+#if VYR_HAS_GPU
 #include "port/gpu/rwgpu.h"
 #endif
 
@@ -72,12 +72,12 @@ bool SameContent(SDL_IOStream* origen, const std::string& destino)
     const std::unique_ptr<char[]> blocks(new char[2 * kBlock]);
     char* a = blocks.get();
     char* b = a + kBlock;
-    bool igual = true;
+    bool same = true;
     for (;;) {
         const size_t na = SDL_ReadIO(origen, a, kBlock);
         const size_t nb = SDL_ReadIO(d, b, kBlock);
         if (na != nb || std::memcmp(a, b, na) != 0) {
-            igual = false;
+            same = false;
             break;
         }
         if (na == 0)
@@ -85,7 +85,7 @@ bool SameContent(SDL_IOStream* origen, const std::string& destino)
     }
     SDL_CloseIO(d);
     SDL_SeekIO(origen, 0, SDL_IO_SEEK_SET);
-    return igual;
+    return same;
 }
 
 // Once the data folder is the working folder, every log line also goes to
@@ -195,7 +195,7 @@ void StartupFailure(const std::string& texto)
     }
 }
 
-bool Terminar()
+bool Finish()
 {
     return VyrExit_Requested() || VyrExit_DeadlinePassed();
 }
@@ -317,7 +317,7 @@ int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& in
         {dataFolder + "/rwvs_ffp", 0, &AnyFile},
         {dataFolder + "/cache_des", 0, &AnyFile},
     };
-    int quitados = 0;
+    int removed = 0;
     for (const SSavedFiles& place : saved) {
         if (place.folder.empty())
             continue;
@@ -330,10 +330,10 @@ int vyrRemoveOwnTemporaries(const std::string& dataFolder, const std::string& in
             std::error_code tipo;
             if (ruta.extension() != ".tmp" || !it->is_regular_file(tipo) || !place.own(ruta.stem().string()))
                 continue;
-            quitados += vyr_fs::RemoveTemporary(fs::path(ruta).replace_extension().string()) ? 1 : 0;
+            removed += vyr_fs::RemoveTemporary(fs::path(ruta).replace_extension().string()) ? 1 : 0;
         }
     }
-    return quitados;
+    return removed;
 }
 
 std::string vyrMissingData(const std::string& carpeta)
@@ -370,16 +370,16 @@ std::string vyrUnusableDataFolder(const std::string& carpeta)
     std::filesystem::create_directories(carpeta, ec);
     if (!ec && std::filesystem::is_directory(carpeta, ec))
         return {};
-    std::string causa;
+    std::string cause;
     switch (ec.value()) {
-    case ENOTDIR: causa = "una parte de la ruta es un archivo"; break;
+    case ENOTDIR: cause = "una parte de la ruta es un archivo"; break;
     case EACCES:
-    case EPERM: causa = "sin permiso de escritura"; break;
-    case EROFS: causa = "disco de solo lectura"; break;
-    case ENOSPC: causa = "sin espacio en disco"; break;
-    default: causa = ec.message(); break;
+    case EPERM: cause = "sin permiso de escritura"; break;
+    case EROFS: cause = "disco de solo lectura"; break;
+    case ENOSPC: cause = "sin espacio en disco"; break;
+    default: cause = ec.message(); break;
     }
-    return "No se pudo crear la carpeta de datos " + carpeta + ": " + causa + ".";
+    return "No se pudo crear la carpeta de datos " + carpeta + ": " + cause + ".";
 }
 
 std::string vyrDataFailureText(const std::string& carpeta)
@@ -391,12 +391,12 @@ std::string vyrDataFailureText(const std::string& carpeta)
     return "No se puede jugar con la carpeta de datos " + carpeta + ".";
 }
 
-std::string vyrNoticeText(const std::string& causa, const std::vector<std::string>& errors,
+std::string vyrNoticeText(const std::string& cause, const std::vector<std::string>& errors,
                              const std::string& logFolder, bool conCreateFail)
 {
-    std::string texto = causa + "\n";
+    std::string texto = cause + "\n";
     for (const std::string& error : errors)
-        if (error.find(causa) == std::string::npos)
+        if (error.find(cause) == std::string::npos)
             texto += "\n" + error;
     if (!logFolder.empty())
         texto += "\n\nEl registro completo está en vyrlog.txt" +
@@ -504,7 +504,7 @@ const char* vyrHelpText()
            "F11 o Alt+Intro: pantalla completa o ventana. Cerrar la ventana, Ctrl-C o SIGTERM: salir.\n";
 }
 
-bool vyrPideAyuda(int argc, char* argv[])
+bool vyrWantsHelp(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i)
         if (argv[i] && (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0))
@@ -518,23 +518,23 @@ std::string vyrDataFolder(int argc, char* argv[], const std::string& documentos)
     return (v && *v) ? std::string(v) : documentos + "/datos";
 }
 
-bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* puerto)
+bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* port)
 {
     const char* v = vyrboot_detail::ArgumentValue(argc, argv, "servidor");
     if (!v || !*v)
         return false;
     const std::string texto(v);
-    const auto dosPuntos = texto.rfind(':');
-    if (dosPuntos == std::string::npos || dosPuntos == 0 || dosPuntos + 1 >= texto.size())
+    const auto colon = texto.rfind(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 >= texto.size())
         return false;
-    const std::string numero = texto.substr(dosPuntos + 1);
+    const std::string numero = texto.substr(colon + 1);
     if (numero.size() > 5 || numero.find_first_not_of("0123456789") != std::string::npos)
         return false;
     const int p = std::atoi(numero.c_str());
     if (p < 1 || p > 65535)
         return false;
-    *host = texto.substr(0, dosPuntos);
-    *puerto = p;
+    *host = texto.substr(0, colon);
+    *port = p;
     return true;
 }
 
@@ -567,13 +567,13 @@ bool vyrSinDescarga(int argc, char* argv[])
 void vyrRenderSize(int ancho, int alto, int* w, int* h)
 {
     const int length = ancho > alto ? ancho : alto;
-    const int corto = ancho > alto ? alto : ancho;
-    if (corto <= 792) {
+    const int shortSide = ancho > alto ? alto : ancho;
+    if (shortSide <= 792) {
         *w = length;
-        *h = corto;
+        *h = shortSide;
         return;
     }
-    const float escalado = static_cast<float>(length) * 720.0f / static_cast<float>(corto);
+    const float escalado = static_cast<float>(length) * 720.0f / static_cast<float>(shortSide);
     *w = static_cast<int>(std::lround(escalado)) & ~1;
     *h = 720;
 }
@@ -598,7 +598,7 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
     // Departure [bundle-copy-replaces-whole]: replaced through a temporary file, so a failed copy never leaves
     // a truncated file under the real name. The bundle still holds the source after a power cut, so the copy
     // needs no sync.
-    bool lecturaBien = true;
+    bool readOk = true;
     const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
         destinationPath,
         [&](std::FILE* output) {
@@ -606,18 +606,18 @@ int copiarDelBundle(const std::string& bundle, const std::string& destino, const
             for (;;) {
                 const size_t n = SDL_ReadIO(origen, bloque.data(), kBlock);
                 if (n == 0) {
-                    lecturaBien = SDL_GetIOStatus(origen) == SDL_IO_STATUS_EOF;
-                    return lecturaBien;
+                    readOk = SDL_GetIOStatus(origen) == SDL_IO_STATUS_EOF;
+                    return readOk;
                 }
                 if (std::fwrite(bloque.data(), 1, n, output) != n)
                     return false;
             }
         },
-        vyr_fs::Durabilidad::Cache);
+        vyr_fs::Durability::Cache);
     SDL_CloseIO(origen);
-    if (!r.Bien()) {
+    if (!r.Ok()) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR no se pudo escribir %s: %s", destinationPath.c_str(),
-                     lecturaBien ? std::strerror(r.error) : SDL_GetError());
+                     readOk ? std::strerror(r.error) : SDL_GetError());
         return -1;
     }
     return 1;
@@ -627,28 +627,28 @@ namespace vyrboot_detail {
 
 // True when the destination already holds the source's bytes: what makes
 // copiarDelBundle answer 0. Read only, so the files can be looked at at once.
-bool YaCopiado(const std::string& bundle, const std::string& destino, const std::string& nombre)
+bool AlreadyCopied(const std::string& bundle, const std::string& destino, const std::string& nombre)
 {
     SDL_IOStream* origen = SDL_IOFromFile((bundle + "/" + nombre).c_str(), "rb");
     if (!origen)
         return false;
     const std::string destinationPath = destino + "/" + nombre;
     const int64_t destinationSize = vyr_fs::FileSize(destinationPath);
-    const bool igual =
+    const bool same =
         destinationSize >= 0 && destinationSize == SDL_GetIOSize(origen) && SameContent(origen, destinationPath);
     SDL_CloseIO(origen);
-    return igual;
+    return same;
 }
 
 // Which of the names are already in place, looked at by a few threads: a boot
 // compares every vertex program, and one at a time that is most of the copy's time.
-std::vector<char> YaCopiados(const std::string& bundle, const std::string& destino,
+std::vector<char> AlreadyCopiedList(const std::string& bundle, const std::string& destino,
                              const std::vector<std::string>& names)
 {
-    std::vector<char> iguales(names.size(), 0);
+    std::vector<char> equals(names.size(), 0);
     vyr_fs::RepartirEnHilos(names.size(), 64, 4,
-                            [&](size_t i) { iguales[i] = YaCopiado(bundle, destino, names[i]) ? 1 : 0; });
-    return iguales;
+                            [&](size_t i) { equals[i] = AlreadyCopied(bundle, destino, names[i]) ? 1 : 0; });
+    return equals;
 }
 
 } // namespace vyrboot_detail
@@ -675,23 +675,23 @@ std::pair<int, int> vyrCopyVertexPrograms(const std::string& bundle, const std::
         if (!linea.empty())
             lineas.push_back("rwvs_ffp/" + linea);
     }
-    const std::vector<char> iguales = vyrboot_detail::YaCopiados(bundle, carpeta, lineas);
-    int copiados = 0, fallos = 0;
+    const std::vector<char> equals = vyrboot_detail::AlreadyCopiedList(bundle, carpeta, lineas);
+    int copied = 0, failures = 0;
     for (size_t i = 0; i < lineas.size(); ++i) {
         const std::string& nombre = lineas[i];
         const size_t barra = nombre.rfind('/');
         if (barra != std::string::npos && barra > std::strlen("rwvs_ffp"))
             vyr_fs::CreateFolder(carpeta + "/" + nombre.substr(0, barra));
-        if (iguales[i])
+        if (equals[i])
             continue;
         const int r = copiarDelBundle(bundle, carpeta, nombre);
         if (r > 0)
-            ++copiados;
+            ++copied;
         else if (r < 0)
-            ++fallos;
+            ++failures;
     }
-    SDL_Log("VYR rwvs_ffp: %d copiados, %d fallos", copiados, fallos);
-    return {copiados, fallos};
+    SDL_Log("VYR rwvs_ffp: %d copiados, %d fallos", copied, failures);
+    return {copied, failures};
 }
 
 void vyrErrorTabla(const char* messageText, void*)
@@ -755,8 +755,8 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     bool excluida = false;
-    const bool okRespaldo = vyr::ExcluirDeRespaldo(carpeta, &excluida);
-    SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okRespaldo ? 1 : 0);
+    const bool okBackup = vyr::ExcluirDeRespaldo(carpeta, &excluida);
+    SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okBackup ? 1 : 0);
     bool closedOnFailure = false;
     if (!sinDescarga && !vyr::DescargarDatosIos(carpeta, &closedOnFailure)) {
         // The player saw why on the download's screen and closed it: the run fails, with no box after.
@@ -766,7 +766,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             g_noBox = true;
             return SDL_APP_FAILURE;
         }
-        if (Terminar()) {
+        if (Finish()) {
             SDL_Log("VYR salida pedida durante la descarga");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
         }
@@ -778,7 +778,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
         return SDL_APP_FAILURE;
     }
-    if (Terminar())
+    if (Finish())
         return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
     if (sinDescarga) {
         // The download writes the default configuration; without it the folder gets it here.
@@ -791,9 +791,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     // Departure [remove-own-temporaries]: a save cut short left its temporary beside the file it was replacing.
     // Without a preference folder the file's place is the working folder's, not the client's own.
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
-    if (const int quitados = vyrRemoveOwnTemporaries(carpeta, ini);
-        quitados > 0)
-        SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", quitados);
+    if (const int removed = vyrRemoveOwnTemporaries(carpeta, ini);
+        removed > 0)
+        SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", removed);
     if (!vyr_fs::ChangeCurrentFolder(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
@@ -808,12 +808,12 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         else if (r < 0)
             notCopied += std::string(notCopied.empty() ? "" : ", ") + pak;
     }
-    const auto [copiados, fallos] = vyrCopyVertexPrograms(rutas.bundle, carpeta);
-    if (copiados < 0)
+    const auto [copied, failures] = vyrCopyVertexPrograms(rutas.bundle, carpeta);
+    if (copied < 0)
         notCopied += std::string(notCopied.empty() ? "" : ", ") + "rwvs_ffp/lista.txt";
-    else if (fallos > 0)
-        notCopied += std::string(notCopied.empty() ? "" : ", ") + std::to_string(fallos) + " programas de rwvs_ffp";
-#if VYR_HAY_GPU
+    else if (failures > 0)
+        notCopied += std::string(notCopied.empty() ? "" : ", ") + std::to_string(failures) + " programas de rwvs_ffp";
+#if VYR_HAS_GPU
     // Departure [shaders-required]: without its shaders the GPU layer draws nothing: better no start than a
     // black window.
     if (!notCopied.empty()) {
@@ -856,10 +856,10 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     }
     // What the lifecycle reaches of the layers that exist so far.
     std::string host;
-    int puerto = 0;
-    if (vyrRequestedServer(argc, argv, &host, &puerto)) {
-        CVyrGlobal::SetLoginServer(host, puerto);
-        SDL_Log("VYR servidor de login %s:%d", host.c_str(), puerto);
+    int port = 0;
+    if (vyrRequestedServer(argc, argv, &host, &port)) {
+        CVyrGlobal::SetLoginServer(host, port);
+        SDL_Log("VYR servidor de login %s:%d", host.c_str(), port);
     } else if (vyrboot_detail::ArgumentValue(argc, argv, "servidor")) {
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR servidor=%s no es <host>:<puerto>; se usa el de %s",
                      vyrboot_detail::ArgumentValue(argc, argv, "servidor"), "ConfigOptions.local.xml");
@@ -868,7 +868,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     // The texture floor the memory sets at the start and a low-memory warning raises.
     services.textureFloor = [] { return CQelPLOptionManager::GetTextureQualityMin(); };
     services.setTextureFloor = [](unsigned floor) { CQelPLOptionManager::SetTextureQualityMin(floor); };
-#if VYR_HAY_GPU
+#if VYR_HAS_GPU
     services.gpuSuspender = [] { rwgpuSuspend(); };
     services.gpuReanudar = [] { rwgpuResume(nullptr); };
 #endif
@@ -887,7 +887,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         hasRequested ? std::vector<SVyrDisplay>{{0, 0, requestedWidth, requestedHeight}} : vyrboot_detail::Displays();
     VyrWindow_InitialSize(window, displays, ruleWidth, ruleHeight);
     const bool keptWindow =
-        saved.hasSize && !saved.completa && window.ancho == saved.ancho && window.alto == saved.alto;
+        saved.hasSize && !saved.full && window.ancho == saved.ancho && window.alto == saved.alto;
     SDL_Log("VYR ventana %dx%d", window.ancho, window.alto);
     // Departure [window-place-kept]: a window put at a fixed corner has its frame off the screen under a window
     // manager: the saved place is kept only while it is still on a screen, otherwise the manager places it.
@@ -898,7 +898,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         x = window.x;
         y = window.y;
     }
-    if (!estado->app->Create(nullptr, x, y, window.ancho, window.alto, window.completa)) {
+    if (!estado->app->Create(nullptr, x, y, window.ancho, window.alto, window.full)) {
         // The step that failed is the last line of create_fail.txt.
         std::string step;
         if (FILE* f = qel_fopen("create_fail.txt", "r")) {
@@ -917,7 +917,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         g_failureCause = porque;
         return SDL_APP_FAILURE;
     }
-    estado->creada = true;
+    estado->created = true;
     // Departure [kept-window-over-stored-size]: a window the player left at a size of its own (dragged) opens
     // so and stays so: that size becomes the stored one the first login screen applies, the later choice.
     if (keptWindow) {
@@ -939,7 +939,7 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
         return SDL_APP_SUCCESS;
     if (estado->script)
         estado->script->Avanzar();
-    const bool sigue = estado->app->Iterate();
+    const bool goesOn = estado->app->Iterate();
     if (estado->script) {
         if (const std::string png = estado->script->TakeCapture(); !png.empty())
             estado->app->CaptureEngineFrame(png);
@@ -959,9 +959,9 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
         return SDL_APP_CONTINUE;
     if (++estado->frames % 60 == 0)
         SDL_Log("VYR frames=%llu", static_cast<unsigned long long>(estado->frames));
-    if (!sigue && estado->app->DeadlinePassed())
+    if (!goesOn && estado->app->DeadlinePassed())
         return vyrboot_detail::EndOnDeadline(*estado);
-    return sigue ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
+    return goesOn ? SDL_APP_CONTINUE : SDL_APP_SUCCESS;
 }
 
 extern "C" SDL_AppResult SDL_AppEvent(void* appstate, SDL_Event* event)
@@ -984,18 +984,18 @@ extern "C" void SDL_AppQuit(void* appstate, SDL_AppResult result)
         return;
     VyrCicloVida_Shutdown();
     if (estado->app) {
-        if (SDL_Window* window = estado->creada ? estado->app->GetSdlWindow() : nullptr) {
+        if (SDL_Window* window = estado->created ? estado->app->GetSdlWindow() : nullptr) {
             int ancho = 0, alto = 0, x = 0, y = 0;
-            const bool completa = estado->app->IsFullScreen() != 0;
+            const bool full = estado->app->IsFullScreen() != 0;
             if (SDL_GetWindowSize(window, &ancho, &alto)) {
                 if (SDL_GetWindowPosition(window, &x, &y))
-                    VyrWindow_Save(ancho, alto, completa, x, y);
+                    VyrWindow_Save(ancho, alto, full, x, y);
                 else
-                    VyrWindow_Save(ancho, alto, completa);
+                    VyrWindow_Save(ancho, alto, full);
             }
         }
         // Departure [teardown-any-result]: a client that was made is taken down in order, however its run ended.
-        if (result == SDL_APP_SUCCESS || estado->creada)
+        if (result == SDL_APP_SUCCESS || estado->created)
             estado->app->Destroy();
         delete estado->app;
     }

@@ -18,7 +18,7 @@ struct SVyrAppState {
     // guion=<file>: the scripted user of a headless run, stepped once per frame.
     CVyrUserScript* script = nullptr;
     std::uint64_t frames = 0;
-    bool creada = false; // CVyrApplication::Create succeeded
+    bool created = false; // CVyrApplication::Create succeeded
 };
 
 extern "C" {
@@ -45,7 +45,7 @@ void vyrRenderSize(int ancho, int alto, int* w, int* h);
 // of 640 x 480 up to 16384 x 16384.
 bool vyrRequestedDisplay(const char* texto, int* ancho, int* alto);
 // --help or -h among the arguments, and the text it prints.
-bool vyrPideAyuda(int argc, char* argv[]);
+bool vyrWantsHelp(int argc, char* argv[]);
 const char* vyrHelpText();
 // What a data folder lacks to be played (empty when nothing): its version
 // file, its saved manifest or the first files of it that are not there.
@@ -63,7 +63,7 @@ std::string vyrDataFailureText(const std::string& carpeta);
 // The box of a start that cannot go on: its cause, the errors logged before
 // that do not say it again, and where the log is, only once it was written
 // there (`logFolder` empty before).
-std::string vyrNoticeText(const std::string& causa, const std::vector<std::string>& errors,
+std::string vyrNoticeText(const std::string& cause, const std::vector<std::string>& errors,
                              const std::string& logFolder, bool conCreateFail);
 // The start-up box's text with every line broken at a blank (or, in a name
 // without one, before a folder or at the width) so that none has more than

@@ -11,12 +11,12 @@ namespace vyrciclovida_detail {
 
 constexpr std::uint32_t INFO_INTERVALO_MS = 100000;
 
-std::atomic<bool> g_iniciado{false};
+std::atomic<bool> g_started{false};
 std::atomic<bool> g_suspendido{false};
 std::atomic<bool> g_backToLogin{false};
-std::atomic<bool> g_reconectando{false};
+std::atomic<bool> g_reconnecting{false};
 std::atomic<bool> g_socketsCerrados{false};
-std::atomic<SDL_TimerID> g_timerCierre{0};
+std::atomic<SDL_TimerID> g_closeTimer{0};
 std::atomic<SDL_TimerID> g_timerInfo{0};
 std::atomic<std::uint32_t> g_backgroundEntries{0};
 std::atomic<std::uint64_t> g_frames{0};
@@ -26,7 +26,7 @@ std::mutex g_mtx;
 // Written on the main thread before the watcher is installed.
 SVyrLifecycleServices g_services;
 
-std::uint64_t Ahora()
+std::uint64_t Now()
 {
     return g_services.ticks ? g_services.ticks() : SDL_GetTicks();
 }
@@ -77,7 +77,7 @@ int CloseConnections()
     return g_services.closeConnections();
 }
 
-Uint32 SDLCALL TimerCierre(void* datos, SDL_TimerID, Uint32)
+Uint32 SDLCALL CloseTimer(void* datos, SDL_TimerID, Uint32)
 {
     if (!GeneracionVigente(datos) || !g_suspendido.load())
         return 0;
@@ -105,13 +105,13 @@ void EnterBackground()
     if (g_services.gpuSuspender)
         g_services.gpuSuspender();
     SoundSuspend();
-    g_backgroundEntries.store(static_cast<std::uint32_t>(Ahora()));
+    g_backgroundEntries.store(static_cast<std::uint32_t>(Now()));
     g_socketsCerrados.store(false);
     const std::uint64_t g = ++g_generacion;
-    const SDL_TimerID cierre = AddTimer(FONDO_CIERRE_MS, TimerCierre, Generacion(g));
+    const SDL_TimerID closeTimer = AddTimer(FONDO_CIERRE_MS, CloseTimer, Generacion(g));
     const SDL_TimerID info = AddTimer(1, TimerInfo, Generacion(g));
     Quitar(g_timerInfo.exchange(info));
-    g_timerCierre.store(cierre);
+    g_closeTimer.store(closeTimer);
     SDL_Log("VYR LIFECYCLE_SUSPEND frames=%llu", static_cast<unsigned long long>(g_frames.load()));
 }
 
@@ -131,10 +131,10 @@ void ReturnToForeground()
     if (!g_suspendido.exchange(false))
         return;
     ++g_generacion;
-    Quitar(g_timerCierre.exchange(0));
+    Quitar(g_closeTimer.exchange(0));
     Quitar(g_timerInfo.exchange(0));
-    const std::uint32_t fuera = static_cast<std::uint32_t>(Ahora()) - g_backgroundEntries.load();
-    if (!g_socketsCerrados.load() && fuera >= FONDO_CIERRE_MS) {
+    const std::uint32_t away = static_cast<std::uint32_t>(Now()) - g_backgroundEntries.load();
+    if (!g_socketsCerrados.load() && away >= FONDO_CIERRE_MS) {
         const int n = CloseConnections();
         if (n > 0) {
             g_socketsCerrados.store(true);
@@ -151,18 +151,18 @@ void ReturnToForeground()
                 SDL_Log("VYR reconnect inicio");
                 if (g_services.changeLoginState)
                     g_services.changeLoginState(LOGIN_STATE_SERVER_CONNECT);
-                g_reconectando.store(true);
+                g_reconnecting.store(true);
             }
         } else {
             g_backToLogin.store(true);
         }
     }
     SDL_Log("VYR LIFECYCLE_RESUME frames=%llu recreate=%s fondo_ms=%u socket=%s",
-            static_cast<unsigned long long>(g_frames.load()), "ninguna", fuera,
+            static_cast<unsigned long long>(g_frames.load()), "ninguna", away,
             g_socketsCerrados.load() ? "cerrado" : "vivo");
 }
 
-void MemoriaBaja()
+void LowMemory()
 {
     const unsigned actual = g_services.textureFloor ? g_services.textureFloor() : 0;
     if (g_services.setTextureFloor)
@@ -174,7 +174,7 @@ bool SDLCALL Vigilar(void*, SDL_Event* e)
 {
     switch (e->type) {
     case SDL_EVENT_TERMINATING: SoundSuspend(); break;
-    case SDL_EVENT_LOW_MEMORY: MemoriaBaja(); break;
+    case SDL_EVENT_LOW_MEMORY: LowMemory(); break;
     case SDL_EVENT_WILL_ENTER_BACKGROUND: EnterBackground(); break;
     case SDL_EVENT_DID_ENTER_FOREGROUND: ReturnToForeground(); break;
     case SDL_EVENT_WINDOW_FOCUS_GAINED:
@@ -190,7 +190,7 @@ bool SDLCALL Vigilar(void*, SDL_Event* e)
     return true;
 }
 
-unsigned PisoPorMemoria(int mb)
+unsigned FloorForMemory(int mb)
 {
     if (mb >= 1 && mb <= 4095)
         return 2;
@@ -214,21 +214,21 @@ SVyrLifecycleServices VyrLifecycle_GetServices()
 void VyrCicloVida_Init()
 {
     using namespace vyrciclovida_detail;
-    if (g_iniciado.exchange(true))
+    if (g_started.exchange(true))
         return;
     g_frames.store(0);
     g_generacion.store(0);
     // A new start forgets what an earlier run of the watcher decided.
     g_suspendido.store(false);
     g_backToLogin.store(false);
-    g_reconectando.store(false);
+    g_reconnecting.store(false);
     g_socketsCerrados.store(false);
-    g_timerCierre.store(0);
+    g_closeTimer.store(0);
     g_timerInfo.store(0);
     SDL_AddEventWatch(Vigilar, nullptr);
     const int mb = g_services.ramMB ? g_services.ramMB() : SDL_GetSystemRAM();
     if (g_services.setTextureFloor)
-        g_services.setTextureFloor(PisoPorMemoria(mb));
+        g_services.setTextureFloor(FloorForMemory(mb));
     SDL_Log("VYR RAM %d MB piso_texturas=%u", mb, g_services.textureFloor ? g_services.textureFloor() : 0u);
     SDL_Log("VYR LIFECYCLE_INIT");
 }
@@ -236,10 +236,10 @@ void VyrCicloVida_Init()
 void VyrCicloVida_Shutdown()
 {
     using namespace vyrciclovida_detail;
-    if (!g_iniciado.exchange(false))
+    if (!g_started.exchange(false))
         return;
     ++g_generacion;
-    Quitar(g_timerCierre.exchange(0));
+    Quitar(g_closeTimer.exchange(0));
     Quitar(g_timerInfo.exchange(0));
     SDL_RemoveEventWatch(Vigilar, nullptr);
     SoundResume();
@@ -262,22 +262,22 @@ void VyrCicloVida_Update()
     }
     if (g_backToLogin.exchange(false)) {
         std::string stage;
-        const bool hay = ActiveStage(stage);
-        SDL_Log("VYR volver_a_login stage=%s", hay ? stage.c_str() : "(ninguna)");
-        if (hay && stage != "LogIn") {
+        const bool has = ActiveStage(stage);
+        SDL_Log("VYR volver_a_login stage=%s", has ? stage.c_str() : "(ninguna)");
+        if (has && stage != "LogIn") {
             if (g_services.deleteStage)
                 g_services.deleteStage(stage.c_str());
             if (g_services.createStage)
                 g_services.createStage("LogIn");
         }
     }
-    if (g_reconectando.load()) {
+    if (g_reconnecting.load()) {
         const int estado = LoginState();
         if (estado == LOGIN_STATE_IDLE) {
-            g_reconectando.store(false);
+            g_reconnecting.store(false);
             SDL_Log("VYR reconnect ok");
         } else if (estado == LOGIN_STATE_SERVER_CONNECT_FAIL) {
-            g_reconectando.store(false);
+            g_reconnecting.store(false);
             SDL_Log("VYR volver_a_login reconnect_fallo");
         }
     }

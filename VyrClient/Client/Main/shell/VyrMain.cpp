@@ -2,7 +2,7 @@
 #define SDL_MAIN_HANDLED
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 
 #include <SDL3/SDL_main.h>
 #include <cstdio>
@@ -14,7 +14,7 @@ int SDL_main(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (vyrPideAyuda(argc, argv)) {
+    if (vyrWantsHelp(argc, argv)) {
         std::fputs(vyrHelpText(), stdout);
         return 0;
     }

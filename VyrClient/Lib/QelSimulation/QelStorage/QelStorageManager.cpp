@@ -18,7 +18,7 @@
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ bool CQelStorageManager::Save(eQEL_STORAGE_GROUP_TYPE type, const char* path)
         return false;
     // Departure [short-write-fails-save]: an option file written short is a failed save, not a
     // saved one, so the caller knows the player's settings did not reach the disk.
-    return vyr_fs::ReplaceFile(target, serializer->GetUnread(), vyr_fs::Durabilidad::Cache).Bien();
+    return vyr_fs::ReplaceFile(target, serializer->GetUnread(), vyr_fs::Durability::Cache).Ok();
 }
 
 bool CQelStorageManager::Reset(eQEL_STORAGE_GROUP_TYPE type)

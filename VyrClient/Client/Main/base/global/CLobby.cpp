@@ -26,13 +26,13 @@ void CLobby::SetServerInfo(const sVYR_GAME_SERVER_FARM_INFO* info)
         const char16_t u = info->wszGameServerFarmName[i];
         if (u == 0)
             break;
-        if (vyr_utf16::EsAlta(u)) {
+        if (vyr_utf16::IsHighSurrogate(u)) {
             const char16_t lo = i + 1 < 33 ? info->wszGameServerFarmName[i + 1] : 0;
-            if (!vyr_utf16::EsBaja(lo))
+            if (!vyr_utf16::IsLowSurrogate(lo))
                 break;
             m_awcServerFarmName[n++] = static_cast<wchar_t>(vyr_utf16::Combinar(u, lo));
             i += 2;
-        } else if (vyr_utf16::EsBaja(u)) {
+        } else if (vyr_utf16::IsLowSurrogate(u)) {
             break;
         } else {
             m_awcServerFarmName[n++] = static_cast<wchar_t>(u);
@@ -163,8 +163,8 @@ void CLobby::Rename(std::uint32_t charId, const wchar_t* name)
         if (cp >= 0x10000) {
             if (n + 2 > kUnidades)
                 break;
-            out[n++] = static_cast<char16_t>(vyr_utf16::Alta(cp));
-            out[n++] = static_cast<char16_t>(vyr_utf16::Baja(cp));
+            out[n++] = static_cast<char16_t>(vyr_utf16::HighSurrogate(cp));
+            out[n++] = static_cast<char16_t>(vyr_utf16::LowSurrogate(cp));
         } else {
             out[n++] = static_cast<char16_t>(cp);
         }

@@ -6,7 +6,7 @@
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 #include "port/basics/QelFile.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "shared/xml/IXMLDOMNode.h"
 #include "shared/xml/QelXMLDoc.h"
 

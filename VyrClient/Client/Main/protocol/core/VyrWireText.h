@@ -18,13 +18,13 @@ std::wstring wide_format(const wchar_t* format);
 // returns the units written before the 0 unit; -1 for no destination or no
 // room. A format that fails gives an empty text.
 template <class T>
-int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* pattern, T argumento)
+int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* pattern, T argument)
 {
     if (!destino || capacidad == 0)
         return -1;
     const std::wstring format = wide_format(pattern ? pattern : L"");
     std::wstring text(capacidad * 2 + 256, L'\0');
-    if (std::swprintf(text.data(), text.size(), format.c_str(), argumento) < 0)
+    if (std::swprintf(text.data(), text.size(), format.c_str(), argument) < 0)
         text[0] = L'\0';
     text.back() = L'\0';
     const std::span<char16_t> units(destino, capacidad);

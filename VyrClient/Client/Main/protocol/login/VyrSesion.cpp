@@ -9,9 +9,9 @@
 #include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
-#include "port/basics/RegistroSistema.h"
-#include "port/basics/VyrCarpetas.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/SystemLog.h"
+#include "port/basics/VyrFolders.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <algorithm>
 #include <array>
@@ -32,13 +32,13 @@ constexpr std::size_t kUserChars = 17;
 constexpr std::size_t kTokenOffset = 72;
 constexpr std::size_t kTokenSize = 32;
 constexpr std::size_t kDeviceIdSize = 16;
-constexpr int kMaxReintentos = 5;
+constexpr int kMaxRetries = 5;
 
 struct SRetryState {
-    bool bIntento = false;
-    int iReintentos = 0;
+    bool bAttempted = false;
+    int iRetries = 0;
     std::uint64_t uiRetryAtMs = 0;
-    std::uint64_t (*pfnReloj)() = nullptr;
+    std::uint64_t (*pfnClock)() = nullptr;
 };
 
 SRetryState& Estado()
@@ -47,10 +47,10 @@ SRetryState& Estado()
     return estado;
 }
 
-std::uint64_t Ahora()
+std::uint64_t Now()
 {
-    if (Estado().pfnReloj)
-        return Estado().pfnReloj();
+    if (Estado().pfnClock)
+        return Estado().pfnClock();
     using namespace std::chrono;
     return static_cast<std::uint64_t>(duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
 }
@@ -80,9 +80,9 @@ bool LeerArchivo(const char* nombre, void* buffer, std::size_t size)
     std::FILE* f = std::fopen(ruta.c_str(), "rb");
     if (!f)
         return false;
-    const bool completo = std::fread(buffer, 1, size, f) == size;
+    const bool complete = std::fread(buffer, 1, size, f) == size;
     std::fclose(f);
-    return completo;
+    return complete;
 }
 
 bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
@@ -93,17 +93,17 @@ bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
         return false;
     }
     return vyr_fs::ReplaceFile(ruta, std::string_view(static_cast<const char*>(data), size),
-                               vyr_fs::Durabilidad::Sincronizada, vyr_fs::Permisos::SoloDueno)
-        .Bien();
+                               vyr_fs::Durability::Sincronizada, vyr_fs::Permisos::SoloDueno)
+        .Ok();
 }
 
 struct SSession {
-    std::uint8_t abyImagen[kSessionSize];
+    std::uint8_t abyImage[kSessionSize];
 
     std::uint32_t UserChar(std::size_t i) const
     {
         std::uint32_t c = 0;
-        std::memcpy(&c, abyImagen + kUserOffset + i * 4, 4);
+        std::memcpy(&c, abyImage + kUserOffset + i * 4, 4);
         return c;
     }
     // At most 16 characters, and none past a 0 character.
@@ -118,8 +118,8 @@ struct SSession {
 
 bool ReadSession(SSession& sesion)
 {
-    return LeerArchivo(kSessionFile, sesion.abyImagen, kSessionSize) &&
-           std::memcmp(sesion.abyImagen, kMagia, sizeof kMagia) == 0 && sesion.UserChar(0) != 0;
+    return LeerArchivo(kSessionFile, sesion.abyImage, kSessionSize) &&
+           std::memcmp(sesion.abyImage, kMagia, sizeof kMagia) == 0 && sesion.UserChar(0) != 0;
 }
 
 std::array<std::uint8_t, kDeviceIdSize> DeviceId()
@@ -127,9 +127,9 @@ std::array<std::uint8_t, kDeviceIdSize> DeviceId()
     std::array<std::uint8_t, kDeviceIdSize> id{};
     if (LeerArchivo(kDeviceFile, id.data(), id.size()))
         return id;
-    std::random_device fuente;
+    std::random_device source;
     for (std::size_t i = 0; i < id.size(); i += 4) {
-        const std::uint32_t v = fuente();
+        const std::uint32_t v = source();
         std::memcpy(id.data() + i, &v, 4);
     }
     // One that cannot be kept still serves this request.
@@ -164,13 +164,13 @@ bool VyrSesion_Usuario(wchar_t* out, int count)
 bool VyrSession_RetryDue()
 {
     const SRetryState& estado = Estado();
-    return estado.uiRetryAtMs != 0 && Ahora() >= estado.uiRetryAtMs;
+    return estado.uiRetryAtMs != 0 && Now() >= estado.uiRetryAtMs;
 }
 
 bool VyrSesion_IntentarToken()
 {
     SRetryState& estado = Estado();
-    if (estado.uiRetryAtMs != 0 && Ahora() < estado.uiRetryAtMs)
+    if (estado.uiRetryAtMs != 0 && Now() < estado.uiRetryAtMs)
         return false;
     CQelNetSender* sender = SenderDeLogin();
     if (!sender)
@@ -181,23 +181,23 @@ bool VyrSesion_IntentarToken()
     const std::wstring user = sesion.UserName();
     sUA_LOGIN_SESSION_TOKEN_REQ packet;
     Vyr_ToWireText(packet.awchUserId.Span(), user.c_str());
-    std::copy_n(sesion.abyImagen + kTokenOffset, kTokenSize, packet.abyToken.bytes.begin());
+    std::copy_n(sesion.abyImage + kTokenOffset, kTokenSize, packet.abyToken.bytes.begin());
     const auto dispositivo = DeviceId();
     std::copy(dispositivo.begin(), dispositivo.end(), packet.abyDeviceId.bytes.begin());
     packet.wVersion1 = 1;
     packet.wVersion2 = 20;
     CQelBodyWriter body = Vyr_SecretBody(packet);
-    const bool enviado = sender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    const bool sent = sender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
     Vyr_Wipe(const_cast<std::uint8_t*>(body.Data()), body.Bytes().size());
     Vyr_Wipe(&packet, sizeof packet);
-    Vyr_Wipe(sesion.abyImagen, sizeof sesion.abyImagen);
-    if (!enviado)
+    Vyr_Wipe(sesion.abyImage, sizeof sesion.abyImage);
+    if (!sent)
         return false;
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     std::wcsncpy(global->m_wchUserId, user.c_str(), std::size(global->m_wchUserId) - 1);
-    estado.bIntento = true;
+    estado.bAttempted = true;
     estado.uiRetryAtMs = 0;
-    LogLine("VYR sesion: login con token (intento %d)", estado.iReintentos + 1);
+    LogLine("VYR sesion: login con token (intento %d)", estado.iRetries + 1);
     // Waiting for the reply like a password login: the connecting box, then the time-out.
     Vyr_LogInStageChangeState(LOGIN_STATE_LOGIN_REQ);
     return true;
@@ -206,8 +206,8 @@ bool VyrSesion_IntentarToken()
 void VyrSesion_LoginOk()
 {
     SRetryState& estado = Estado();
-    estado.bIntento = false;
-    estado.iReintentos = 0;
+    estado.bAttempted = false;
+    estado.iRetries = 0;
     estado.uiRetryAtMs = 0;
     CQelNetSender* sender = SenderDeLogin();
     if (!sender)
@@ -222,17 +222,17 @@ void VyrSesion_LoginOk()
 bool VyrSesion_LoginFallo(std::uint16_t result)
 {
     SRetryState& estado = Estado();
-    if (!estado.bIntento)
+    if (!estado.bAttempted)
         return false;
-    estado.bIntento = false;
-    if ((result == 109 || result == 110) && estado.iReintentos <= kMaxReintentos) {
-        ++estado.iReintentos;
-        const int seconds = std::min(estado.iReintentos, kMaxReintentos);
-        estado.uiRetryAtMs = Ahora() + static_cast<std::uint64_t>(seconds) * 1000u;
+    estado.bAttempted = false;
+    if ((result == 109 || result == 110) && estado.iRetries <= kMaxRetries) {
+        ++estado.iRetries;
+        const int seconds = std::min(estado.iRetries, kMaxRetries);
+        estado.uiRetryAtMs = Now() + static_cast<std::uint64_t>(seconds) * 1000u;
         LogLine("VYR sesion: cuenta aun conectada (%u), reintento en %d s", unsigned(result), seconds);
         return true;
     }
-    estado.iReintentos = 0;
+    estado.iRetries = 0;
     estado.uiRetryAtMs = 0;
     if (result == 118 || result == 119) {
         LogLine("VYR sesion: token rechazado (%u), login con clave", unsigned(result));
@@ -264,10 +264,10 @@ void VyrSesion_TokenRes(const void* reply, int length)
     }
     static_assert(sizeof res.abyToken.bytes == kTokenSize);
     std::copy(res.abyToken.bytes.begin(), res.abyToken.bytes.end(), imagen + kTokenOffset);
-    const bool guardado = EscribirArchivo(kSessionFile, imagen, sizeof imagen);
+    const bool saved = EscribirArchivo(kSessionFile, imagen, sizeof imagen);
     Vyr_Wipe(imagen, sizeof imagen);
     Vyr_Wipe(&res.abyToken, sizeof res.abyToken);
-    LogLine("VYR sesion: token guardado=%d vence_en_s=%u", guardado ? 1 : 0, unsigned(res.dwLifetimeSeconds));
+    LogLine("VYR sesion: token guardado=%d vence_en_s=%u", saved ? 1 : 0, unsigned(res.dwLifetimeSeconds));
 }
 
 void VyrSesion_TokenRes(const void* reply)
@@ -283,16 +283,16 @@ void VyrSesion_Olvidar()
         std::remove(ruta.c_str());
 }
 
-void VyrSession_SetClock(std::uint64_t (*reloj)())
+void VyrSession_SetClock(std::uint64_t (*clock)())
 {
-    Estado().pfnReloj = reloj;
+    Estado().pfnClock = clock;
 }
 
 void VyrSession_Reset()
 {
     SRetryState& estado = Estado();
-    estado.bIntento = false;
-    estado.iReintentos = 0;
+    estado.bAttempted = false;
+    estado.iRetries = 0;
     estado.uiRetryAtMs = 0;
 }
 

@@ -22,5 +22,5 @@ bool VyrSession_RetryDue();
 
 // The millisecond tick counter the retries wait by (tests give their own;
 // null: the steady clock), and a reset of the retry state.
-void VyrSession_SetClock(std::uint64_t (*reloj)());
+void VyrSession_SetClock(std::uint64_t (*clock)());
 void VyrSession_Reset();

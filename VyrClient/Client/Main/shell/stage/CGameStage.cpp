@@ -72,7 +72,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobGroup.h"
 #include "gui/core/CPos.h"
 #include "presentation/character/QelPLCharacter.h"
-#include "port/basics/VyrMemoriaLibre.h"
+#include "port/basics/VyrFreeMemory.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrFindFile.h"
 #include "presentation/core/QelPLGlobal.h"

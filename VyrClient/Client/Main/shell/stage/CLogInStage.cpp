@@ -218,10 +218,10 @@ void CLogInStage::EnterIdle()
     if (!global)
         return;
     // The typed password lives only until the request is built, sent or not.
-    struct Olvido {
+    struct Forget {
         CVyrGlobal* global;
-        ~Olvido() { global->WipePassword(); }
-    } olvido{global};
+        ~Forget() { global->WipePassword(); }
+    } forget{global};
     if (!global->IsAcceptGameContract())
         return;
     const unsigned char* mac = GetSystemMacAddress();

@@ -11,7 +11,7 @@
 #include "core/QelStage.h"
 #include "core/SQelEventStageData.h"
 #include "core/RwsDebugStream.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 
 #include <SDL3/SDL_log.h>
 

@@ -36,9 +36,9 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilsocial_detail {
-constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xBEB4B4, kVerde = 0x8CFF82, kNaranja = 0x32AAFF,
-                       kNaranjaPalido = 0x82CDFF, kRojo = 0x6478FF;
-constexpr const char* kConfirma = "MOVIL_SOCIAL_CONFIRMA";
+constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xBEB4B4, kGreen = 0x8CFF82, kNaranja = 0x32AAFF,
+                       kNaranjaPalido = 0x82CDFF, kRed = 0x6478FF;
+constexpr const char* kConfirm = "MOVIL_SOCIAL_CONFIRMA";
 constexpr const wchar_t* kTabs[] = {L"Amigos", L"Grupo", L"Gremio", L"Bloqueados"};
 constexpr const wchar_t* kEmpty[] = {L"A\u00FAn no tienes amigos.", L"No est\u00E1s en un grupo.", L"No tienes gremio.",
                                      L"No hay nadie bloqueado."};
@@ -46,17 +46,17 @@ constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
 constexpr int kPlayerClass = 2;
 
 enum ECode {
-    SUSURRAR = 1,
+    WHISPER = 1,
     MAIL,
     INVITAR,
-    BLOQUEAR,
+    BLOCK,
     REMOVE,
-    DESBLOQUEAR,
+    UNBLOCK,
     MAKE_LEADER,
     EXPEL_FROM_PARTY,
     LEAVE_PARTY,
     KOLD,
-    BOTIN,
+    LOOT,
     DAR_MANDO,
     MAKE_SUBMASTER,
     REMOVE_SUBMASTER,
@@ -72,7 +72,7 @@ struct SConfirmacion {
 };
 constexpr SConfirmacion kConfirmaciones[] = {
     {REMOVE, "DST_FRIEND_MSG_FRIEND_DEL", L"\u00BFBorrar a %s de tus amigos?"},
-    {DESBLOQUEAR, "DST_FRIEND_MSG_BLACk_DEL", L"\u00BFQuitar a %s de la lista de bloqueados?"},
+    {UNBLOCK, "DST_FRIEND_MSG_BLACk_DEL", L"\u00BFQuitar a %s de la lista de bloqueados?"},
     {MAKE_LEADER, nullptr, L"\u00BFPasar el liderazgo del grupo a %s?"},
     {EXPEL_FROM_PARTY, nullptr, L"\u00BFExpulsar a %s del grupo?"},
     {DAR_MANDO, "DST_GUILD_ENTRUST_MASTER", L"\u00BFEntregar el mando del gremio a %s?"},
@@ -144,7 +144,7 @@ const wchar_t* EsquemaKold(int v)
     }
 }
 
-const wchar_t* EsquemaBotin(int v)
+const wchar_t* LootScheme(int v)
 {
     switch (v) {
     case 0: return L"Quien recoge";
@@ -171,7 +171,7 @@ int IndexOf(const std::array<T*, N>& items, gui::CComponent* c)
     return it == items.end() ? -1 : static_cast<int>(it - items.begin());
 }
 // The messages the window links in Create and unlinks in Destroy.
-RWS::CEventId* const kMensajes[] = {&g_EventFriendInfoNotify, &g_EventPartyUpdateValue,    &g_EventNotifyGuild,
+RWS::CEventId* const kMessages[] = {&g_EventFriendInfoNotify, &g_EventPartyUpdateValue,    &g_EventNotifyGuild,
                                     &g_EventMsgBoxResult,     &g_EventGameServerChangeOut, &g_EventResize};
 } // namespace cmovilsocial_detail
 
@@ -181,7 +181,7 @@ CMovilSocialGui::~CMovilSocialGui() = default;
 
 std::span<RWS::CEventId* const> CMovilSocialGui::Messages()
 {
-    return cmovilsocial_detail::kMensajes;
+    return cmovilsocial_detail::kMessages;
 }
 
 void CMovilSocialGui::CreateWidgets()
@@ -218,7 +218,7 @@ void CMovilSocialGui::CreateWidgets()
     for (int i = 0; i < kTarjetas; ++i) {
         m_apName[i] = GuiTouchText(m_pRoot, 270, 34, 170, kWhite, 0x04);
         m_apLine[i] = GuiTouchText(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
-        m_apState[i] = GuiTouchText(m_pRoot, 120, 24, 120, kVerde, 0x10);
+        m_apState[i] = GuiTouchText(m_pRoot, 120, 24, 120, kGreen, 0x10);
     }
     m_pEmptyText = GuiTouchText(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
     m_pPrev = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
@@ -235,7 +235,7 @@ void CMovilSocialGui::CreateWidgets()
     }
     m_pInfo1 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
     m_pInfo2 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
-    m_pMessage = GuiTouchText(m_pRoot, 420, 26, 140, kVerde, 0x04);
+    m_pMessage = GuiTouchText(m_pRoot, 420, 26, 140, kGreen, 0x04);
     m_pMessage->Show(false);
     m_pFieldText = GuiTouchText(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
     m_pFieldPanel = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 420, 64);
@@ -291,7 +291,7 @@ void CMovilSocialGui::HandleEvents(RWS::CMsg& msg)
         Show(false);
     } else if (msg.Id == g_EventMsgBoxResult && msg.pData) {
         const auto* result = static_cast<const SVyrEventMsgBoxResult*>(msg.pData);
-        if (!result->pcKey || std::strcmp(result->pcKey, cmovilsocial_detail::kConfirma) != 0)
+        if (!result->pcKey || std::strcmp(result->pcKey, cmovilsocial_detail::kConfirm) != 0)
             return;
         const int codigo = m_iPendiente;
         m_iPendiente = 0;
@@ -317,7 +317,7 @@ void CMovilSocialGui::AbrirTab(int iTab)
     if (!m_pRoot)
         return;
     if (iTab < 0 || iTab >= TABS)
-        iTab = TAB_AMIGOS;
+        iTab = TAB_FRIENDS;
     if (iTab != m_iTab) {
         m_iTab = iTab;
         m_iPagina = 0;
@@ -432,7 +432,7 @@ void CMovilSocialGui::ConstruirFilas()
     if (!cmovilsocial_detail::Avatar())
         return;
     switch (m_iTab) {
-    case TAB_AMIGOS: FilasAmigos(); break;
+    case TAB_FRIENDS: FilasAmigos(); break;
     case TAB_PARTY: FilasGrupo(); break;
     case TAB_GUILD: FilasGremio(); break;
     default: FilasBloqueados(); break;
@@ -457,7 +457,7 @@ void CMovilSocialGui::FilasAmigos()
             const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
             const std::wstring area = Area(m.mapTblidx);
             f.wstrEstado = L"En l\u00EDnea";
-            f.uiColorEstado = kVerde;
+            f.uiColorEstado = kGreen;
             f.wstrLinea = area.empty() ? nivel : nivel + L"  " + area;
             f.wstrDetalleA = nivel;
             f.wstrDetalleB = (area.empty() ? L"" : area + L"   ") + L"Canal " + Num(m.byChannel);
@@ -486,7 +486,7 @@ void CMovilSocialGui::FilasGrupo()
         f.bEnLinea = true;
         f.bYo = m.uiKey == yo;
         f.bJefe = m.uiKey == party->GetLeaderHandle();
-        f.uiColorEstado = kVerde;
+        f.uiColorEstado = kGreen;
         if (f.bJefe) {
             f.wstrEstado = L"L\u00EDder";
             f.uiColorEstado = kNaranja;
@@ -538,7 +538,7 @@ void CMovilSocialGui::FilasGremio()
         f.bEnLinea = m.bOnline != 0;
         const wchar_t* cargo = f.bJefe ? L"Maestro" : f.bSegundo ? L"Sub-maestro" : nullptr;
         f.wstrEstado = f.bEnLinea ? L"En l\u00EDnea" : L"Desconectado";
-        f.uiColorEstado = f.bEnLinea ? kVerde : kGris;
+        f.uiColorEstado = f.bEnLinea ? kGreen : kGris;
         const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
         f.wstrLinea = cargo ? std::wstring(cargo) + L"  " + nivel : nivel;
         f.wstrDetalleA = cargo ? nivel + L"  -  " + cargo : nivel;
@@ -559,7 +559,7 @@ void CMovilSocialGui::FilasBloqueados()
         f.uiClave = m.charID;
         f.wstrNombre = m.wszMemberName;
         f.wstrEstado = L"Bloqueado";
-        f.uiColorEstado = cmovilsocial_detail::kRojo;
+        f.uiColorEstado = cmovilsocial_detail::kRed;
         f.wstrDetalleA = L"No ver\u00E1s sus mensajes.";
         m_vecFilas.push_back(std::move(f));
     }
@@ -573,7 +573,7 @@ void CMovilSocialGui::PintarCuenta()
     const int n = static_cast<int>(m_vecFilas.size());
     if (avatar) {
         switch (m_iTab) {
-        case TAB_AMIGOS: {
+        case TAB_FRIENDS: {
             const auto online =
                 std::count_if(m_vecFilas.begin(), m_vecFilas.end(), [](const SFila& f) { return f.bEnLinea; });
             text = Num(static_cast<int>(online)) + L" en l\u00EDnea de " + Num(n);
@@ -616,7 +616,7 @@ void CMovilSocialGui::PintarListaYDetalle()
             continue;
         const SFila& f = m_vecFilas[static_cast<std::size_t>(idx)];
         m_apName[i]->SetText(Recortar(f.wstrNombre, 18).c_str());
-        m_apName[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOQUEADOS ? kWhite : kGris, 1);
+        m_apName[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOCKED ? kWhite : kGris, 1);
         m_apLine[i]->SetText(Recortar(f.wstrLinea, 40).c_str());
         m_apState[i]->SetTextColor(f.uiColorEstado, 0);
         m_apState[i]->SetText(f.wstrEstado.c_str());
@@ -729,15 +729,15 @@ void CMovilSocialGui::ConstruirAcciones()
     const SFila* s = SelectedRow();
     const auto add = [this](int code, std::wstring text) { m_vecAcciones.push_back({code, std::move(text)}); };
     switch (m_iTab) {
-    case TAB_AMIGOS:
+    case TAB_FRIENDS:
         if (!s)
             break;
         if (s->bEnLinea) {
-            add(SUSURRAR, L"Susurrar");
+            add(WHISPER, L"Susurrar");
             add(INVITAR, L"Invitar a grupo");
         }
         add(MAIL, L"Correo");
-        add(BLOQUEAR, L"Bloquear");
+        add(BLOCK, L"Bloquear");
         add(REMOVE, L"Borrar");
         break;
     case TAB_PARTY: {
@@ -746,7 +746,7 @@ void CMovilSocialGui::ConstruirAcciones()
             break;
         const bool lider = Logic_I_am_PartyLeader();
         if (s && !s->bYo) {
-            add(SUSURRAR, L"Susurrar");
+            add(WHISPER, L"Susurrar");
             if (lider) {
                 add(MAKE_LEADER, L"Hacer l\u00EDder");
                 add(EXPEL_FROM_PARTY, L"Expulsar");
@@ -754,7 +754,7 @@ void CMovilSocialGui::ConstruirAcciones()
         }
         if (lider) {
             add(KOLD, std::wstring(L"Kold: ") + EsquemaKold(party->GetMoneyLootingMethod()));
-            add(BOTIN, std::wstring(L"Botin: ") + EsquemaBotin(party->GetItemLootingMethod()));
+            add(LOOT, std::wstring(L"Botin: ") + LootScheme(party->GetItemLootingMethod()));
         }
         add(LEAVE_PARTY, L"Salir del grupo");
         break;
@@ -779,7 +779,7 @@ void CMovilSocialGui::ConstruirAcciones()
     }
     default:
         if (s)
-            add(DESBLOQUEAR, L"Desbloquear");
+            add(UNBLOCK, L"Desbloquear");
         break;
     }
     if (m_vecAcciones.size() > kActions)
@@ -836,7 +836,7 @@ void CMovilSocialGui::Confirmar(int iCode, const SFila& fila, const char* clave,
     m_uiPendienteClave = fila.uiClave;
     m_wstrPendienteNombre = fila.wstrNombre;
     std::list<sMsgBoxCustomBtn> buttons{{1.0f, "DST_MSG_BTN_OK", ""}, {1.0f, "DST_MSG_BTN_CANCEL", ""}};
-    CVyrEventGenerator::MsgBoxShow(cmovilsocial_detail::kConfirma, message.c_str(), 1, 0, 0.0f, nullptr, &buttons, 1,
+    CVyrEventGenerator::MsgBoxShow(cmovilsocial_detail::kConfirm, message.c_str(), 1, 0, 0.0f, nullptr, &buttons, 1,
                                    0);
 }
 
@@ -847,34 +847,34 @@ void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstr
     if (!avatar)
         return;
     CQelSLFriendList* friends = avatar->GetFriendList();
-    const bool amigo = friends && friends->IsMember(uiClave);
+    const bool isFriend = friends && friends->IsMember(uiClave);
     CGamePacketGenerator* game = GamePackets();
     CChatPacketGenerator* chat = Chat();
     CQelParty* party = avatar->GetParty();
     const bool lider = Logic_I_am_PartyLeader();
-    const bool maestro = Logic_I_am_GuildLeader();
+    const bool master = Logic_I_am_GuildLeader();
     switch (iCode) {
-    case SUSURRAR:
+    case WHISPER:
         CVyrEventGenerator::SetTextToInputChat((L"/w " + wstrNombre).substr(0, 127).c_str());
         ClearField();
         Show(false);
         break;
     case MAIL: CVyrEventGenerator::OpenSendMail(wstrNombre.c_str()); break;
     case INVITAR:
-        if (amigo && game) {
+        if (isFriend && game) {
             game->SendPartyInvite_CharID(uiClave);
             Mensaje(L"Invitaci\u00F3n enviada.", true);
         }
         break;
-    case BLOQUEAR:
-        if (amigo && chat)
+    case BLOCK:
+        if (isFriend && chat)
             chat->SendFriend_Move_Req(uiClave, wstrNombre.c_str());
         break;
     case REMOVE:
-        if (amigo && chat)
+        if (isFriend && chat)
             chat->SendFriend_Del_Req(uiClave, wstrNombre.c_str());
         break;
-    case DESBLOQUEAR:
+    case UNBLOCK:
         if (CQelSLBlackList* black = avatar->GetBlackList(); black && black->IsMember(uiClave) && chat)
             chat->SendFriend_Black_Del_Req(uiClave, wstrNombre.c_str());
         break;
@@ -894,26 +894,26 @@ void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstr
         if (lider && game && party)
             game->SendPartyKoldaDivision(party->GetMoneyLootingMethod() % 2 == 0 ? 1 : 0);
         break;
-    case BOTIN:
+    case LOOT:
         if (lider && game && party) {
             const int now = party->GetItemLootingMethod();
             game->SendPartyItemDivision(static_cast<std::uint8_t>(now >= 0 && now < 3 ? now + 1 : 0));
         }
         break;
     case DAR_MANDO:
-        if (maestro && chat)
+        if (master && chat)
             chat->SendGuild_Change_Guild_Master_Req(uiClave);
         break;
     case MAKE_SUBMASTER:
-        if (maestro && chat)
+        if (master && chat)
             chat->SendGuild_Appoint_Second_Master_Req(uiClave);
         break;
     case REMOVE_SUBMASTER:
-        if (maestro && chat)
+        if (master && chat)
             chat->SendGuild_DIsmiss_Second_Master_Req(uiClave);
         break;
     case EXPEL_FROM_GUILD:
-        if (maestro && chat)
+        if (master && chat)
             chat->SendGuild_Kick_Out_Req(uiClave);
         break;
     case LEAVE_GUILD:
@@ -930,7 +930,7 @@ void CMovilSocialGui::Mensaje(const std::wstring& wstrTexto, bool bOk)
 {
     m_pInfo1->Show(false);
     m_pInfo2->Show(false);
-    m_pMessage->SetTextColor(bOk ? cmovilsocial_detail::kVerde : cmovilsocial_detail::kRojo, 0);
+    m_pMessage->SetTextColor(bOk ? cmovilsocial_detail::kGreen : cmovilsocial_detail::kRed, 0);
     m_pMessage->SetText(wstrTexto.c_str());
     m_pMessage->Show(true);
 }
@@ -999,7 +999,7 @@ void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
         return;
     std::wstring name;
     switch (m_iTab) {
-    case TAB_AMIGOS: {
+    case TAB_FRIENDS: {
         if (!NombreEscrito(name, true))
             return;
         CQelSLBlackList* black = avatar->GetBlackList();

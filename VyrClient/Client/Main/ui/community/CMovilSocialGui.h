@@ -22,7 +22,7 @@ class CStaticBox;
 class CMovilSocialGui : public CTouchPageWindow<CMovilSocialGui>
 {
 public:
-    enum ETab { TAB_AMIGOS, TAB_PARTY, TAB_GUILD, TAB_BLOQUEADOS, TABS };
+    enum ETab { TAB_FRIENDS, TAB_PARTY, TAB_GUILD, TAB_BLOCKED, TABS };
     static constexpr int kTarjetas = 5, kActions = 6;
 
     struct SFila {
@@ -122,7 +122,7 @@ private:
     const SFila* SelectedRow() const;
     int PageCount() const;
 
-    int m_iTab = TAB_AMIGOS;
+    int m_iTab = TAB_FRIENDS;
     int m_iPagina = 0;
     int m_iFilasPorPagina = 5;
     bool m_bSeleccion = false;

@@ -121,13 +121,13 @@ void CMovilSelectorItems::Update(float fElapsed)
     }
 }
 
-void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int uso, std::vector<std::uint32_t> excluidos,
+void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int use, std::vector<std::uint32_t> excluidos,
                                 const wchar_t* titulo)
 {
     if (!m_pRoot)
         return;
     m_pElegidor = elegidor;
-    m_iUso = uso;
+    m_iUso = use;
     m_vecExcluidos = std::move(excluidos);
     // A long title is set smaller rather than cut.
     GuiTouchFitText(m_pTitle, titulo ? titulo : L"", 260);

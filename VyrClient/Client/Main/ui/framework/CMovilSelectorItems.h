@@ -40,7 +40,7 @@ public:
     virtual bool Create();
 
     // Opening in the order every opener keeps: chooser, use, exclusions, title, then shown and refreshed.
-    void Abrir(IMovilElegirItem* elegidor, int uso, std::vector<std::uint32_t> excluidos, const wchar_t* titulo);
+    void Abrir(IMovilElegirItem* elegidor, int use, std::vector<std::uint32_t> excluidos, const wchar_t* titulo);
     // The opener's own window closed: no callback.
     void Cerrar();
     void Refrescar();

@@ -3,7 +3,7 @@
 // slots; one request asks the server to raise the equipment's grade by one,
 // and the reply's verdict is shown. The pieces stay in their bags, greyed
 // out while they sit here. On this platform the dialog's face is its touch
-// layout (CItemUpgradeGui_Movil.cpp), which hides the form's own children;
+// layout (CItemUpgradeGui_Touch.cpp), which hides the form's own children;
 // with the touch routes off it opens in the desktop form instead.
 #pragma once
 

@@ -30,7 +30,7 @@ namespace cmovilinfoitem_detail {
 
 struct SSlot {
     std::uint32_t mascara;
-    int first, segunda;
+    int first, second;
 };
 constexpr SSlot k_aRanuras[] = {
     {0x1, 0, -1},     {0x2, 1, -1},     {0x4, 2, -1},     {0x8, 3, -1},     {0x10, 4, -1},
@@ -40,12 +40,12 @@ constexpr SSlot k_aRanuras[] = {
 constexpr int kFuentes[3][2] = {{150, 170}, {140, 155}, {120, 135}};
 constexpr unsigned int kInfoText = 0xFEFEFE, kEquipped = 0x4BDAFF;
 
-RWS::CEventId* const kMensajes[] = {&g_EventSobItemDelete, &g_EventSobItemMove, &g_EventGameServerChangeOut,
+RWS::CEventId* const kMessages[] = {&g_EventSobItemDelete, &g_EventSobItemMove, &g_EventGameServerChangeOut,
                                     &g_EventResize};
 
 CQelSobItem* ItemBySerial(std::uint32_t serial)
 {
-    return serial == CMovilInfoItemGui::kNinguno ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
+    return serial == CMovilInfoItemGui::kNone ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 
 CQelSobItemAttr* ItemAttributes(const CQelSobItem* item)
@@ -115,7 +115,7 @@ bool CMovilInfoItemGui::Create()
     if (!CreateRoot(0x7FFF))
         return false;
     CrearComponentes();
-    for (RWS::CEventId* id : cmovilinfoitem_detail::kMensajes)
+    for (RWS::CEventId* id : cmovilinfoitem_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     Show(false);
@@ -148,7 +148,7 @@ void CMovilInfoItemGui::CrearComponentes()
 void CMovilInfoItemGui::Destroy()
 {
     if (m_bLinked) {
-        for (RWS::CEventId* id : cmovilinfoitem_detail::kMensajes)
+        for (RWS::CEventId* id : cmovilinfoitem_detail::kMessages)
             UnLinkMsg(*id);
         m_bLinked = false;
     }
@@ -218,12 +218,12 @@ void CMovilInfoItemGui::MostrarPerfil(CInfoWindowGui* pInfo, sITEM_PROFILE* pPro
 {
     if (!pInfo || !pProfile)
         return;
-    const bool sinIdentificar = pProfile->bNeedToIdentify != 0;
-    if (!sinIdentificar && !Logic_GetItemDataFromTable(pProfile->tblidx))
+    const bool unidentified = pProfile->bNeedToIdentify != 0;
+    if (!unidentified && !Logic_GetItemDataFromTable(pProfile->tblidx))
         return;
     m_pInfo = pInfo;
     m_sProfile = *pProfile;
-    m_iMode = sinIdentificar ? 4 : 2;
+    m_iMode = unidentified ? 4 : 2;
     Abrir();
 }
 
@@ -259,7 +259,7 @@ void CMovilInfoItemGui::Cerrar()
     m_iLeftLimit = 0;
     m_iMode = 0;
     m_bOpen = false;
-    m_uiSerial = m_uiEquipped = kNinguno;
+    m_uiSerial = m_uiEquipped = kNone;
     m_pTable = nullptr;
     Show(false);
     if (m_pIcon)
@@ -278,7 +278,7 @@ void CMovilInfoItemGui::OnCerrar(gui::CComponent*)
     Cerrar();
 }
 
-CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTable, std::uint32_t uiExcluido)
+CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTable, std::uint32_t uiExcluded)
 {
     using namespace cmovilinfoitem_detail;
     CQelInventory* avatarInventory = Avatar_Inventory();
@@ -295,13 +295,13 @@ CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTable, std::
     CQelSobItem* primero = nullptr;
     if (fila->first != -1) {
         const std::uint32_t serial = avatarInventory->GetEquipItem(fila->first);
-        if (serial == uiExcluido)
+        if (serial == uiExcluded)
             return nullptr;
         primero = ItemBySerial(serial);
     }
-    if (fila->segunda != -1) {
-        const std::uint32_t serial = avatarInventory->GetEquipItem(fila->segunda);
-        if (serial == uiExcluido)
+    if (fila->second != -1) {
+        const std::uint32_t serial = avatarInventory->GetEquipItem(fila->second);
+        if (serial == uiExcluded)
             return nullptr;
         return primero ? primero : ItemBySerial(serial);
     }
@@ -337,10 +337,10 @@ void CMovilInfoItemGui::Rellenar(int iLevel)
     }
     gui::CMDStaticBox* comparacion = m_apComparacion[iLevel];
     comparacion->Clear();
-    CQelSobItemAttr* puesto = ItemAttributes(ItemBySerial(m_uiEquipped));
-    if (puesto && !puesto->IsNeedToIdentify() && puesto->GetItemTbl()) {
+    CQelSobItemAttr* worn = ItemAttributes(ItemBySerial(m_uiEquipped));
+    if (worn && !worn->IsNeedToIdentify() && worn->GetItemTbl()) {
         CInfoWindowGui::AddKeyLine(comparacion, "EquippedItem", "DST_ITEM_ALREADY_EQUIPPED", 0, 0, kEquipped);
-        m_pInfo->SetItemInfo(comparacion, nullptr, puesto, 0);
+        m_pInfo->SetItemInfo(comparacion, nullptr, worn, 0);
     }
 }
 
@@ -354,7 +354,7 @@ void CMovilInfoItemGui::Construir()
     m_pRoot->SetPosition(CRectangle(0, 0, A, H));
     BotonRect(m_pBackground, 0, 0, W, H);
     m_pBackground->Show(m_iLeftLimit < 1);
-    m_uiEquipped = kNinguno;
+    m_uiEquipped = kNone;
     SetIcon(m_pIcon, nullptr);
     ReleaseTexture();
     gui::CTexture* icono = nullptr;
@@ -362,16 +362,16 @@ void CMovilInfoItemGui::Construir()
                            : m_iMode == 2 ? Logic_GetItemDataFromTable(m_sProfile.tblidx)
                                           : nullptr;
     if (record) {
-        if (CQelSobItem* puesto = BuscarEquipado(record, kNinguno))
-            m_uiEquipped = puesto->GetSerialID();
+        if (CQelSobItem* worn = BuscarEquipado(record, kNone))
+            m_uiEquipped = worn->GetSerialID();
         m_pIconTexture = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
         icono = m_pIconTexture;
     } else if (m_iMode == 1) {
         CQelSobItem* item = ItemBySerial(m_uiSerial);
         CQelSobItemAttr* a = ItemAttributes(item);
         if (a && a->GetItemTbl()) {
-            if (CQelSobItem* puesto = BuscarEquipado(a->GetItemTbl(), m_uiSerial))
-                m_uiEquipped = puesto->GetSerialID();
+            if (CQelSobItem* worn = BuscarEquipado(a->GetItemTbl(), m_uiSerial))
+                m_uiEquipped = worn->GetSerialID();
             if (CQelSobIcon* icon = item->GetIcon())
                 icono = icon->GetImage();
         }
@@ -379,7 +379,7 @@ void CMovilInfoItemGui::Construir()
     SetIcon(m_pIcon, icono);
     m_pIcon->Show(icono != nullptr);
 
-    const bool C = m_uiEquipped != kNinguno;
+    const bool C = m_uiEquipped != kNone;
     const int maxH = H - 134;
     int maxW = A - 32;
     int lw = 0, lh = 0, rw = 0, rh = 0;

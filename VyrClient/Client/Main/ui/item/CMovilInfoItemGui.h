@@ -28,7 +28,7 @@ struct sITEM_TBLDAT;
 class CMovilInfoItemGui : public CTouchWindow<CMovilInfoItemGui>, public RWS::CEventHandler, public IVyrTouchItemInfo
 {
 public:
-    static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     static constexpr int kLevels = 3;
 
     CMovilInfoItemGui();
@@ -44,7 +44,7 @@ public:
     void MostrarSinIdentificar(CInfoWindowGui* pInfo);
     void Cerrar();
     void OnCerrar(gui::CComponent* pComponent);
-    CQelSobItem* BuscarEquipado(const sITEM_TBLDAT* pTable, std::uint32_t uiExcluido);
+    CQelSobItem* BuscarEquipado(const sITEM_TBLDAT* pTable, std::uint32_t uiExcluded);
     void Rellenar(int iLevel);
     void Construir();
 
@@ -77,10 +77,10 @@ private:
     int m_iLevel = 0;
     bool m_bApilado = false;
     CInfoWindowGui* m_pInfo = nullptr;
-    std::uint32_t m_uiSerial = kNinguno;
+    std::uint32_t m_uiSerial = kNone;
     sITEM_PROFILE m_sProfile{};
     sITEM_TBLDAT* m_pTable = nullptr;
-    std::uint32_t m_uiEquipped = kNinguno;
+    std::uint32_t m_uiEquipped = kNone;
     gui::CTexture* m_pIconTexture = nullptr;
 
     gui::CButton* m_pBackground = nullptr;

@@ -59,7 +59,7 @@ gui::CButton* NuevoBoton(gui::CComponent* parent, int w, int h, const wchar_t* t
 
 CMovilInventarioGui::CMovilInventarioGui() : CTouchGridWindow("MovilInventarioGui")
 {
-    m_auiCells.fill(kNinguno);
+    m_auiCells.fill(kNone);
 }
 
 CMovilInventarioGui::~CMovilInventarioGui() = default;
@@ -208,7 +208,7 @@ bool CMovilInventarioGui::ShortcutRule(const CQelSobItem* item)
         return false;
     if (r->byItem_Type == kFreeShortcutType)
         return true;
-    if (r->dwUse_Item_Tblidx == kNinguno)
+    if (r->dwUse_Item_Tblidx == kNone)
         return false;
     const auto* use = SLFindTableRecord<sUSE_ITEM_TBLDAT>(CTableContainer::TABLE_USE_ITEM, r->dwUse_Item_Tblidx);
     if (!use || use->byUse_Item_Active_Type < 2 || use->byUse_Item_Active_Type > 5)
@@ -228,7 +228,7 @@ void CMovilInventarioGui::Refrescar()
     m_vecItems = touch_items::BagItems(avatar ? avatar->GetInventory() : nullptr);
     if (std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) == m_vecItems.end()) {
         m_bShortcutMode = false;
-        m_uiSeleccion = kNinguno;
+        m_uiSeleccion = kNone;
     }
     const int n = static_cast<int>(m_vecItems.size());
     touch_grid::FitPages(n, kCells, m_iPagina, m_iPaginas);
@@ -236,7 +236,7 @@ void CMovilInventarioGui::Refrescar()
     for (int i = 0; i < kCells; ++i) {
         const int j = kCells * m_iPagina + i;
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
-        m_auiCells[i] = item ? item->GetSerialID() : kNinguno;
+        m_auiCells[i] = item ? item->GetSerialID() : kNone;
         const CQelSobItemAttr* a = Attributes(item);
         // Departure [touch-expired-icon-grey]: an expired item's icon is drawn greyed, as the desktop bag draws
         // it, where the design draws every icon on white: otherwise nothing in the grid tells the expired one.
@@ -309,14 +309,14 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
         dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
     if (!bar)
         return;
-    constexpr unsigned int kVerde = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kWhite = 0xFFFFFF;
+    constexpr unsigned int kGreen = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kWhite = 0xFFFFFF;
     if (m_bShortcutMode) {
         m_pShortcutText->SetText(L"n* ocupado, [n] ya está");
         m_pShortcutText->SetTextColor(kNaranja, 1);
     } else {
         const std::wstring texto = bar->TextoAtajosMovil(uiSerial, 0);
         m_pShortcutText->SetText(texto.c_str());
-        m_pShortcutText->SetTextColor(texto.rfind(L"En", 0) == 0 ? kVerde : kGris, 1);
+        m_pShortcutText->SetTextColor(texto.rfind(L"En", 0) == 0 ? kGreen : kGris, 1);
     }
     m_pShortcutText->Show(true);
     const std::uint32_t mascara = bar->MascaraAtajosMovil(uiSerial, -1);
@@ -326,7 +326,7 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
         unsigned int color = kNaranja;
         if (mascara & (1u << k)) {
             rotulo = L"[" + n + L"]";
-            color = kVerde;
+            color = kGreen;
         } else if (bar->IsSlotVacio(k)) {
             rotulo = n;
             color = kWhite;
@@ -359,7 +359,7 @@ void CMovilInventarioGui::AsignarAtajo(int iPosition)
 void CMovilInventarioGui::OnCelda(gui::CComponent* pComponent)
 {
     const auto it = std::find(m_apCell.begin(), m_apCell.end(), pComponent);
-    if (it == m_apCell.end() || m_auiCells[static_cast<std::size_t>(it - m_apCell.begin())] == kNinguno)
+    if (it == m_apCell.end() || m_auiCells[static_cast<std::size_t>(it - m_apCell.begin())] == kNone)
         return;
     m_bShortcutMode = false;
     m_uiSeleccion = m_auiCells[static_cast<std::size_t>(it - m_apCell.begin())];

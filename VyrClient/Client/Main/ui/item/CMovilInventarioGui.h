@@ -24,7 +24,7 @@ class CMovilInventarioGui : public CTouchGridWindow<CMovilInventarioGui>
 {
 public:
     static constexpr int kCells = 25, kShortcuts = 10;
-    static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
     CMovilInventarioGui();
     ~CMovilInventarioGui() override;
@@ -85,7 +85,7 @@ private:
     CQelSobItem* Chosen() const;
 
     bool m_bShortcutMode = false;
-    std::uint32_t m_uiSeleccion = kNinguno;
+    std::uint32_t m_uiSeleccion = kNone;
     int m_iPagina = 0;
     int m_iPaginas = 1;
     int m_iAnchoPantalla = 0, m_iAltoPantalla = 0;

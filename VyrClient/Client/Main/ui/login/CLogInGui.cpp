@@ -31,7 +31,7 @@
 #include "gui/core/CSurface.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/core/CTextureManager.h"
-#include "port/basics/VyrSalida.h"
+#include "port/basics/VyrExit.h"
 #include "presentation/core/QelPLEvent.h"
 #include "sound/QelSoundEventGenerator.h"
 

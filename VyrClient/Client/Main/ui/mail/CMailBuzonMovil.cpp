@@ -39,7 +39,7 @@
 
 namespace cmailbuzonmovil_detail {
 constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kUnreadColor = 0x82CDFF,
-                       kAttachmentColor = 0x82EB78, kRojo = 0x2D13ED;
+                       kAttachmentColor = 0x82EB78, kRed = 0x2D13ED;
 constexpr std::size_t kSenderMost = 17, kTextBufferSize = 129, kPreviewMost = 26;
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
@@ -126,7 +126,7 @@ void CMailBuzonMovil::Crear()
     gui::CComponent* root = m_pMailGui->GetRoot();
     auto* B = &m_vecBuzon;
     auto* E = &m_vecEscribir;
-    const auto clic = [this](gui::CButton* b, void (CMailBuzonMovil::*f)(gui::CComponent*)) {
+    const auto click = [this](gui::CButton* b, void (CMailBuzonMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
     m_pBackground = AddToPage(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696), nullptr);
@@ -136,34 +136,34 @@ void CMailBuzonMovil::Crear()
     for (std::size_t i = 0; i < kRows; ++i) {
         m_apCard[i] = AddToPage(GuiTouchButton(root, 614, 100, card, cardOn, cardOn, card), B);
         GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
-        clic(m_apCard[i], &CMailBuzonMovil::OnCard);
-        m_apRemitente[i] = AddToPage(GuiTouchText(root, 300, 36, 170, kWhite, 0x04), B);
+        click(m_apCard[i], &CMailBuzonMovil::OnCard);
+        m_apSender[i] = AddToPage(GuiTouchText(root, 300, 36, 170, kWhite, 0x04), B);
         m_apPreview[i] = AddToPage(GuiTouchText(root, 310, 30, 135, kGris, 0x04), B);
         m_apState[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
         m_apResta[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kWhite, 0x10), B);
-        m_apBloqueo[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelDown, 50, 56, 72), B);
-        clic(m_apBloqueo[i], &CMailBuzonMovil::OnLock);
+        m_apLock[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelDown, 50, 56, 72), B);
+        click(m_apLock[i], &CMailBuzonMovil::OnLock);
         m_apCheck[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelDown, 50, 56, 72), B);
-        clic(m_apCheck[i], &CMailBuzonMovil::OnCheck);
+        click(m_apCheck[i], &CMailBuzonMovil::OnCheck);
     }
     m_pEmpty = AddToPage(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
     m_pPageText = AddToPage(GuiTouchText(root, 140, 36, 180, kWhite, 0x08), B);
     m_pPrev = AddToPage(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kArrow, kArrowDown, 50, 56, 72), B);
-    clic(m_pPrev, &CMailBuzonMovil::OnPrev);
+    click(m_pPrev, &CMailBuzonMovil::OnPrev);
     m_pNext = AddToPage(MovilW::NuevoBoton(root, 64, 56, L">", 280, kArrow, kArrowDown, 50, 56, 72), B);
-    clic(m_pNext, &CMailBuzonMovil::OnNext);
-    m_pRecargar = AddToPage(MovilW::NuevoBoton(root, 220, 56, L"Actualizar", 170, kSel, kSelDown, 50, 56, 72), B);
-    clic(m_pRecargar, &CMailBuzonMovil::OnReload);
+    click(m_pNext, &CMailBuzonMovil::OnNext);
+    m_pReload = AddToPage(MovilW::NuevoBoton(root, 220, 56, L"Actualizar", 170, kSel, kSelDown, 50, 56, 72), B);
+    click(m_pReload, &CMailBuzonMovil::OnReload);
     m_pAway = AddToPage(MovilW::NuevoBoton(root, 220, 56, L"Ausente: No", 160, kSel, kSelDown, 50, 56, 72), B);
-    clic(m_pAway, &CMailBuzonMovil::OnAusente);
+    click(m_pAway, &CMailBuzonMovil::OnAusente);
     m_pDelete = AddToPage(MovilW::NuevoBoton(root, 260, 56, L"Borrar marcados", 170, kSel, kSelDown, 110, 40, 40), B);
-    clic(m_pDelete, &CMailBuzonMovil::OnBorrar);
+    click(m_pDelete, &CMailBuzonMovil::OnBorrar);
 
     // The writing page.
     const SGuiTouchLook field{"qirna_login_campo.png", 235, 235, 240, 255};
     m_pRecipientBackground = AddToPage(GuiTouchPanel(root, field, 560, 64), E);
     m_pBodyBackground = AddToPage(GuiTouchPanel(root, field, 560, 64), E);
-    m_pAdjuntos = AddToPage(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100), E);
+    m_pAttachments = AddToPage(GuiTouchPanel(root, {nullptr, 0, 0, 0, 120}, 100, 100), E);
     m_pFrame = AddToPage(GuiTouchPanel(root, {"qirna_ranura.png", 60, 64, 90, 220}, 84, 84), E);
     m_pRecipient = AddToPage(MovilW::NuevoInput(root, 530, 44, 200, CMailSystemGui::kNameMost, false), E);
     m_pBody = AddToPage(MovilW::NuevoInput(root, 530, 230, 170, kBodyMost, true), E);
@@ -181,40 +181,40 @@ void CMailBuzonMovil::Crear()
     m_pItemCount = AddToPage(GuiTouchText(root, 280, 30, 140, kUnreadColor, 0x04), E);
     m_pKolda = AddToPage(GuiTouchText(root, 200, 32, 150, kWhite, 0x04, L"Kolda"), E);
     m_pAmount = AddToPage(GuiTouchText(root, 300, 44, 230, kUnreadColor, 0x04), E);
-    m_pDias = AddToPage(GuiTouchText(root, 240, 36, 150, kWhite, 0x04), E);
-    m_pCosto = AddToPage(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
+    m_pDays = AddToPage(GuiTouchText(root, 240, 36, 150, kWhite, 0x04), E);
+    m_pCost = AddToPage(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
     m_pChoose = AddToPage(MovilW::NuevoBoton(root, 200, 52, L"Elegir objeto", 150, kSel, kSelDown, 50, 56, 72), E);
-    clic(m_pChoose, &CMailBuzonMovil::OnElegir);
+    click(m_pChoose, &CMailBuzonMovil::OnElegir);
     m_pRemove = AddToPage(MovilW::NuevoBoton(root, 130, 52, L"Quitar", 170, kSel, kSelDown, 110, 40, 40), E);
-    clic(m_pRemove, &CMailBuzonMovil::OnQuitarItem);
+    click(m_pRemove, &CMailBuzonMovil::OnQuitarItem);
     m_pSinKolda = AddToPage(MovilW::NuevoTab(root, 150, 52, L"Sin kolda", 150), E);
-    clic(m_pSinKolda, &CMailBuzonMovil::OnSinKolda);
+    click(m_pSinKolda, &CMailBuzonMovil::OnSinKolda);
     m_pSendKolda = AddToPage(MovilW::NuevoTab(root, 170, 52, L"Enviar kolda", 150), E);
-    clic(m_pSendKolda, &CMailBuzonMovil::OnEnviarKolda);
-    m_pCobrarKolda = AddToPage(MovilW::NuevoTab(root, 170, 52, L"Cobrar kolda", 150), E);
-    clic(m_pCobrarKolda, &CMailBuzonMovil::OnCobrarKolda);
+    click(m_pSendKolda, &CMailBuzonMovil::OnEnviarKolda);
+    m_pChargeKolda = AddToPage(MovilW::NuevoTab(root, 170, 52, L"Cobrar kolda", 150), E);
+    click(m_pChargeKolda, &CMailBuzonMovil::OnCobrarKolda);
     m_pQuantity = AddToPage(MovilW::NuevoBoton(root, 180, 52, L"Cantidad", 150, kSel, kSelDown, 50, 56, 72), E);
-    clic(m_pQuantity, &CMailBuzonMovil::OnCantidad);
+    click(m_pQuantity, &CMailBuzonMovil::OnCantidad);
     m_pFewerDays = AddToPage(MovilW::NuevoBoton(root, 64, 52, L"-", 260, kArrow, kArrowDown, 50, 56, 72), E);
-    clic(m_pFewerDays, &CMailBuzonMovil::OnDiasMenos);
-    m_pDiasMas = AddToPage(MovilW::NuevoBoton(root, 64, 52, L"+", 260, kArrow, kArrowDown, 50, 56, 72), E);
-    clic(m_pDiasMas, &CMailBuzonMovil::OnDiasMas);
+    click(m_pFewerDays, &CMailBuzonMovil::OnDiasMenos);
+    m_pMoreDays = AddToPage(MovilW::NuevoBoton(root, 64, 52, L"+", 260, kArrow, kArrowDown, 50, 56, 72), E);
+    click(m_pMoreDays, &CMailBuzonMovil::OnDiasMas);
     m_pSend = AddToPage(MovilW::NuevoBoton(root, 240, 64, L"Enviar", 190, "qirna_crear_sig.png",
                                          "qirna_crear_sig_abajo.png", 255, 140, 20),
                       E);
-    clic(m_pSend, &CMailBuzonMovil::OnEnviar);
+    click(m_pSend, &CMailBuzonMovil::OnEnviar);
     m_pClear = AddToPage(MovilW::NuevoBoton(root, 200, 56, L"Limpiar", 170, kSel, kSelDown, 50, 56, 72), E);
-    clic(m_pClear, &CMailBuzonMovil::OnLimpiar);
+    click(m_pClear, &CMailBuzonMovil::OnLimpiar);
 
     // The frame.
     m_pTitle = AddToPage(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
     m_pMailboxTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Buzón", 170), nullptr);
-    clic(m_pMailboxTab, &CMailBuzonMovil::OnTabBuzon);
+    click(m_pMailboxTab, &CMailBuzonMovil::OnTabBuzon);
     m_pWriteTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
-    clic(m_pWriteTab, &CMailBuzonMovil::OnTabEscribir);
+    click(m_pWriteTab, &CMailBuzonMovil::OnTabEscribir);
     m_pClose = AddToPage(MovilW::RoundCloseButton(root),
                       nullptr);
-    clic(m_pClose, &CMailBuzonMovil::OnCerrar);
+    click(m_pClose, &CMailBuzonMovil::OnCerrar);
     HideTouch();
 }
 
@@ -228,7 +228,7 @@ void CMailBuzonMovil::Abrir()
     m_vecMarcados.clear();
     m_bAusenteValido = false;
     m_uiDiasPrevio = m_uiCostoPrevio = m_iLargoPrevio = m_iModoKoldaPrevio = m_iCantidadPrevia = m_uiMontoPrevio =
-        kNada;
+        kNothing;
     m_strObjetoPrevio.clear();
     m_abFila.fill(false);
     Actualizar(0.0f);
@@ -269,11 +269,11 @@ void CMailBuzonMovil::Disponer()
         // Departure [mailbox-touch-cards-fit-column]: a card is no wider than its column; at the full 614 the
         // left ones would run under the right ones on a narrow window.
         GuiButtonRect(m_apCard[k], x, y, std::min(614, C), 100);
-        m_apRemitente[k]->SetPosition(x + 18, y + 8);
+        m_apSender[k]->SetPosition(x + 18, y + 8);
         m_apPreview[k]->SetPosition(x + 18, y + 54);
         m_apState[k]->SetPosition(x + C - 290, y + 10);
         m_apResta[k]->SetPosition(x + C - 290, y + 56);
-        m_apBloqueo[k]->SetPosition(x + C - 84, y + 8);
+        m_apLock[k]->SetPosition(x + C - 84, y + 8);
         m_apCheck[k]->SetPosition(x + C - 84, y + 52);
     }
     m_pEmpty->SetPosition((W - 800) / 2, 266);
@@ -281,20 +281,20 @@ void CMailBuzonMovil::Disponer()
     m_pPrev->SetPosition(24, H - 88);
     m_pNext->SetPosition(240, H - 88);
     if (W >= 1180) {
-        m_pRecargar->SetPosition(424, H - 88);
+        m_pReload->SetPosition(424, H - 88);
         m_pAway->SetPosition(656, H - 88);
         m_pDelete->SetPosition(W - 284, H - 88);
     } else {
         // Departure [mailbox-touch-buttons-close-up]: on a narrower window the three buttons close up and
         // shrink, where the away button would run under "Borrar marcados".
-        GuiButtonRect(m_pRecargar, 316, H - 88, 200, 56);
+        GuiButtonRect(m_pReload, 316, H - 88, 200, 56);
         GuiButtonRect(m_pAway, 528, H - 88, 200, 56);
         GuiButtonRect(m_pDelete, W - 264, H - 88, 240, 56);
     }
 
     GuiPanelRect(m_pRecipientBackground, 24, 188, W - 472, 64);
     GuiPanelRect(m_pBodyBackground, 24, 296, W - 472, H - 420);
-    GuiPanelRect(m_pAdjuntos, W - 424, 146, 400, H - 258);
+    GuiPanelRect(m_pAttachments, W - 424, 146, 400, H - 258);
     m_pFrame->SetPosition(W - 408, 188);
     m_pRecipient->SetPosition(CRectangle(40, 198, 40 + W - 504, 198 + 44));
     m_pBody->SetPosition(CRectangle(40, 308, 40 + W - 504, 308 + H - 444));
@@ -308,16 +308,16 @@ void CMailBuzonMovil::Disponer()
     m_pItemCount->SetPosition(W - 308, 254);
     m_pKolda->SetPosition(W - 408, 346);
     m_pAmount->SetPosition(W - 408, 492);
-    m_pDias->SetPosition(W - 408, 552);
-    m_pCosto->SetPosition(28, H - 62);
+    m_pDays->SetPosition(W - 408, 552);
+    m_pCost->SetPosition(28, H - 62);
     m_pChoose->SetPosition(W - 408, 282);
     m_pRemove->SetPosition(W - 198, 282);
     m_pSinKolda->SetPosition(W - 408, 380);
     m_pSendKolda->SetPosition(W - 254, 380);
-    m_pCobrarKolda->SetPosition(W - 408, 436);
+    m_pChargeKolda->SetPosition(W - 408, 436);
     m_pQuantity->SetPosition(W - 228, 436);
     m_pFewerDays->SetPosition(W - 158, 548);
-    m_pDiasMas->SetPosition(W - 88, 548);
+    m_pMoreDays->SetPosition(W - 88, 548);
     m_pSend->SetPosition(W - 264, H - 88);
     m_pClear->SetPosition(W - 480, H - 84);
 
@@ -327,7 +327,7 @@ void CMailBuzonMovil::Disponer()
     m_pClose->SetPosition(W - 88, 8);
 }
 
-bool CMailBuzonMovil::Escribiendo() const
+bool CMailBuzonMovil::Writing() const
 {
     gui::CTabButton* tabs = m_pMailGui->Tabs();
     return tabs && m_pMailGui->SendTab() != CMailSystemGui::kNoTab &&
@@ -339,9 +339,9 @@ void CMailBuzonMovil::Actualizar(float dt)
     if (!m_bEnBase)
         return;
     MantenerBase();
-    const bool escribiendo = Escribiendo();
-    if (!m_bIniciado || escribiendo != m_bEscribirPrevio) {
-        if (escribiendo) {
+    const bool writing = Writing();
+    if (!m_bIniciado || writing != m_bEscribirPrevio) {
+        if (writing) {
             const wchar_t* to = m_pMailGui->TargetNameBox()->GetText();
             if (to && *to)
                 m_pRecipient->SetText(to);
@@ -350,28 +350,28 @@ void CMailBuzonMovil::Actualizar(float dt)
             m_bEnviado = false;
         }
         // The hidden page's inputs give up the keyboard, so that typing stops with them.
-        if (!escribiendo && m_bIniciado)
+        if (!writing && m_bIniciado)
             if (gui::CGUIManager* guis = CQelPLGuiManager::GetInstance()->GetGuiManager())
                 guis->SetFocus(nullptr);
-        m_bEscribirPrevio = escribiendo;
+        m_bEscribirPrevio = writing;
         m_bIniciado = true;
         m_bRefrescar = true;
         for (gui::CComponent* widget : m_vecBuzon)
-            widget->Show(!escribiendo);
+            widget->Show(!writing);
         for (gui::CComponent* widget : m_vecEscribir)
-            widget->Show(escribiendo);
+            widget->Show(writing);
         m_pItemIcon->Show(false);
         // Values shown before belong to the other page's last visit.
         m_uiDiasPrevio = m_uiCostoPrevio = m_iLargoPrevio = m_iModoKoldaPrevio = m_iCantidadPrevia = m_uiMontoPrevio =
-            kNada;
+            kNothing;
         m_strObjetoPrevio.clear();
     }
     const std::uint32_t ability = m_pMailGui->Ability();
     bm::Mostrar(m_pMailboxTab, (ability & CMailSystemGui::kAbilityMailBox) != 0);
     bm::Mostrar(m_pWriteTab, (ability & CMailSystemGui::kAbilitySend) != 0);
-    m_pMailboxTab->Enable(escribiendo);
-    m_pWriteTab->Enable(!escribiendo);
-    if (escribiendo)
+    m_pMailboxTab->Enable(writing);
+    m_pWriteTab->Enable(!writing);
+    if (writing)
         ActualizarEscribir();
     else
         ActualizarBuzon(dt);
@@ -385,7 +385,7 @@ void CMailBuzonMovil::ActualizarBuzon(float dt)
         m_fTiempo = 0.0f;
         RefrescarBuzon();
     }
-    m_pRecargar->Enable(m_pMailGui->ReloadButton()->IsEnabled());
+    m_pReload->Enable(m_pMailGui->ReloadButton()->IsEnabled());
     const auto away = static_cast<std::uint8_t>(m_pMailGui->Away() ? 1 : 0);
     if (!m_bAusenteValido || away != m_byAusentePrevio) {
         m_bAusenteValido = true;
@@ -411,13 +411,13 @@ void CMailBuzonMovil::RefrescarBuzon()
         const auto position = static_cast<std::uint32_t>(m_iPagina * kRows + i);
         m_abFila[k] = mail->GetMail(m, position, 1) && m.byMailType != 0;
         for (gui::CComponent* widget :
-             std::initializer_list<gui::CComponent*>{m_apCard[k], m_apRemitente[k], m_apPreview[k], m_apState[k],
-                                                     m_apResta[k], m_apBloqueo[k], m_apCheck[k]})
+             std::initializer_list<gui::CComponent*>{m_apCard[k], m_apSender[k], m_apPreview[k], m_apState[k],
+                                                     m_apResta[k], m_apLock[k], m_apCheck[k]})
             Mostrar(widget, m_abFila[k]);
         if (!m_abFila[k])
             continue;
-        m_apRemitente[k]->SetText(Unidades(m.wszFromName, kSenderMost).c_str());
-        m_apRemitente[k]->SetTextColor(m.bIsRead ? kWhite : kUnreadColor, 0);
+        m_apSender[k]->SetText(Unidades(m.wszFromName, kSenderMost).c_str());
+        m_apSender[k]->SetTextColor(m.bIsRead ? kWhite : kUnreadColor, 0);
         m_apPreview[k]->SetText(MailMovilW::Linea(MailMovilW::TextoCorreo(m), kPreviewMost).c_str());
         const bool pendiente = m.byMailType != 1 && !m.bIsAccept;
         std::wstring estado = m.bIsRead ? L"" : L"NUEVO";
@@ -431,11 +431,11 @@ void CMailBuzonMovil::RefrescarBuzon()
         } else {
             const wchar_t* left = Logic_GetMailRemainTimeString(m.endTime);
             m_apResta[k]->SetText(left ? left : L"");
-            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kWhite : kRojo, 0);
+            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kWhite : kRed, 0);
         }
-        GuiTouchButtonText(m_apBloqueo[k], m.bIsLock ? L"Bloq." : L"Libre", 120, 0x969696);
-        const bool marcado = std::find(m_vecMarcados.begin(), m_vecMarcados.end(), m.mailID) != m_vecMarcados.end();
-        GuiTouchButtonText(m_apCheck[k], marcado ? L"[x]" : L"[ ]", 150, 0x969696);
+        GuiTouchButtonText(m_apLock[k], m.bIsLock ? L"Bloq." : L"Libre", 120, 0x969696);
+        const bool marked = std::find(m_vecMarcados.begin(), m_vecMarcados.end(), m.mailID) != m_vecMarcados.end();
+        GuiTouchButtonText(m_apCheck[k], marked ? L"[x]" : L"[ ]", 150, 0x969696);
     }
     wchar_t text[32];
     std::swprintf(text, std::size(text), L"%d / %d", m_iPagina + 1, m_iPaginas);
@@ -468,7 +468,7 @@ void CMailBuzonMovil::ActualizarEscribir()
         Mostrar(widget, item);
     if (!item) {
         m_strObjetoPrevio.clear();
-        m_iCantidadPrevia = kNada;
+        m_iCantidadPrevia = kNothing;
         GuiTouchButtonText(m_pChoose, L"Elegir objeto", 150, 0x969696);
     } else {
         CQelSobManager* objects = CQelSobManager::GetInstance();
@@ -495,7 +495,7 @@ void CMailBuzonMovil::ActualizarEscribir()
     const std::uint32_t modo = m_pMailGui->AttachSend()->IsDown() ? 1u : m_pMailGui->AttachReq()->IsDown() ? 2u : 0u;
     m_pSinKolda->Enable(modo != 0);
     m_pSendKolda->Enable(modo != 1);
-    m_pCobrarKolda->Enable(modo != 2);
+    m_pChargeKolda->Enable(modo != 2);
     Mostrar(m_pAmount, modo != 0);
     Mostrar(m_pQuantity, modo != 0);
     if (modo != m_iModoKoldaPrevio || m_pMailGui->Kolda() != m_uiMontoPrevio) {
@@ -507,13 +507,13 @@ void CMailBuzonMovil::ActualizarEscribir()
         m_uiDiasPrevio = m_pMailGui->Days();
         wchar_t text[48];
         std::swprintf(text, std::size(text), L"Vence en %d días", static_cast<int>(m_uiDiasPrevio));
-        m_pDias->SetText(text);
+        m_pDays->SetText(text);
     }
     if (m_pMailGui->Fee() != m_uiCostoPrevio) {
         m_uiCostoPrevio = m_pMailGui->Fee();
         wchar_t text[64];
         std::swprintf(text, std::size(text), L"Costo del envío: %d kolda", static_cast<int>(m_uiCostoPrevio));
-        m_pCosto->SetText(text);
+        m_pCost->SetText(text);
     }
 }
 
@@ -540,7 +540,7 @@ void CMailBuzonMovil::OnCard(gui::CComponent* pComponent)
 
 void CMailBuzonMovil::OnLock(gui::CComponent* pComponent)
 {
-    const int i = RowOf(pComponent, m_apBloqueo);
+    const int i = RowOf(pComponent, m_apLock);
     if (i < 0 || !CQelSLGlobal::FindAvatar())
         return;
     const sMAIL_PROFILE& m = m_aCorreo[static_cast<std::size_t>(i)];
@@ -731,7 +731,7 @@ void CMailBuzonMovil::OnLimpiar(gui::CComponent*)
 
 void CMailBuzonMovil::ItemElegido(std::uint32_t serial)
 {
-    if (serial == kNada)
+    if (serial == kNothing)
         return;
     CQelSobManager* objects = CQelSobManager::GetInstance();
     auto* item = objects ? dynamic_cast<CQelSobItem*>(objects->GetSobObject(serial)) : nullptr;

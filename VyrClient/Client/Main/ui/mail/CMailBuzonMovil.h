@@ -33,7 +33,7 @@ class CMailBuzonMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
     static constexpr int kRows = 6;
-    static constexpr std::uint32_t kNada = 0xFFFFFFFF;
+    static constexpr std::uint32_t kNothing = 0xFFFFFFFF;
     static constexpr float kRefresco = 0.3f;
 
     explicit CMailBuzonMovil(CMailSystemGui* mailGui);
@@ -74,21 +74,21 @@ public:
 
     int Page() const { return m_iPagina; }
     int PageCount() const { return m_iPaginas; }
-    const std::vector<std::uint32_t>& Marcados() const { return m_vecMarcados; }
+    const std::vector<std::uint32_t>& Marked() const { return m_vecMarcados; }
     bool RowFilled(int i) const { return m_abFila[static_cast<std::size_t>(i)]; }
     const sMAIL_PROFILE& Mail(int i) const { return m_aCorreo[static_cast<std::size_t>(i)]; }
     gui::CButton* Card(int i) const { return m_apCard[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Remitente(int i) const { return m_apRemitente[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* Sender(int i) const { return m_apSender[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Preview(int i) const { return m_apPreview[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Estado(int i) const { return m_apState[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Resta(int i) const { return m_apResta[static_cast<std::size_t>(i)]; }
-    gui::CButton* Bloqueo(int i) const { return m_apBloqueo[static_cast<std::size_t>(i)]; }
+    gui::CButton* Lock(int i) const { return m_apLock[static_cast<std::size_t>(i)]; }
     gui::CButton* CheckButton(int i) const { return m_apCheck[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* EmptyText() const { return m_pEmpty; }
     gui::CStaticBox* PageText() const { return m_pPageText; }
     gui::CButton* Prev() const { return m_pPrev; }
     gui::CButton* Next() const { return m_pNext; }
-    gui::CButton* Recargar() const { return m_pRecargar; }
+    gui::CButton* Reload() const { return m_pReload; }
     gui::CButton* AwayButton() const { return m_pAway; }
     gui::CButton* DeleteButton() const { return m_pDelete; }
     gui::CButton* MailboxTab() const { return m_pMailboxTab; }
@@ -102,21 +102,21 @@ public:
     gui::CStaticBox* NombreItem(int i) const { return i == 0 ? m_pName1 : m_pName2; }
     gui::CStaticBox* ItemCount() const { return m_pItemCount; }
     gui::CStaticBox* Amount() const { return m_pAmount; }
-    gui::CStaticBox* DaysText() const { return m_pDias; }
-    gui::CStaticBox* Costo() const { return m_pCosto; }
+    gui::CStaticBox* DaysText() const { return m_pDays; }
+    gui::CStaticBox* Cost() const { return m_pCost; }
     gui::CButton* ChooseButton() const { return m_pChoose; }
     gui::CButton* Quitar() const { return m_pRemove; }
     gui::CButton* SinKolda() const { return m_pSinKolda; }
     gui::CButton* SendKolda() const { return m_pSendKolda; }
-    gui::CButton* CobrarKolda() const { return m_pCobrarKolda; }
+    gui::CButton* ChargeKolda() const { return m_pChargeKolda; }
     gui::CButton* QuantityButton() const { return m_pQuantity; }
     gui::CButton* FewerDays() const { return m_pFewerDays; }
-    gui::CButton* DiasMas() const { return m_pDiasMas; }
+    gui::CButton* MoreDays() const { return m_pMoreDays; }
     gui::CButton* SendButton() const { return m_pSend; }
     gui::CButton* ClearButton() const { return m_pClear; }
 
 private:
-    bool Escribiendo() const;
+    bool Writing() const;
     void ActualizarBuzon(float dt);
     void ActualizarEscribir();
     void RefrescarBuzon();
@@ -135,8 +135,8 @@ private:
     float m_fTiempo = 0.0f;
     bool m_bRefrescar = true;
     bool m_bEnviado = false;
-    std::uint32_t m_uiDiasPrevio = kNada, m_uiCostoPrevio = kNada, m_iLargoPrevio = kNada, m_iModoKoldaPrevio = kNada,
-                  m_iCantidadPrevia = kNada, m_uiMontoPrevio = kNada;
+    std::uint32_t m_uiDiasPrevio = kNothing, m_uiCostoPrevio = kNothing, m_iLargoPrevio = kNothing, m_iModoKoldaPrevio = kNothing,
+                  m_iCantidadPrevia = kNothing, m_uiMontoPrevio = kNothing;
     std::uint8_t m_byAusentePrevio = 0;
     bool m_bAusenteValido = false;
     std::wstring m_strObjetoPrevio;
@@ -146,21 +146,21 @@ private:
     std::array<bool, kRows> m_abFila{};
 
     gui::CPanel* m_pBackground = nullptr;
-    std::array<gui::CButton*, kRows> m_apCard{}, m_apBloqueo{}, m_apCheck{};
-    std::array<gui::CStaticBox*, kRows> m_apRemitente{}, m_apPreview{}, m_apState{}, m_apResta{};
+    std::array<gui::CButton*, kRows> m_apCard{}, m_apLock{}, m_apCheck{};
+    std::array<gui::CStaticBox*, kRows> m_apSender{}, m_apPreview{}, m_apState{}, m_apResta{};
     gui::CStaticBox* m_pEmpty = nullptr;
     gui::CStaticBox* m_pPageText = nullptr;
-    gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pRecargar = nullptr, *m_pAway = nullptr,
+    gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pReload = nullptr, *m_pAway = nullptr,
                  *m_pDelete = nullptr;
     // The writing page.
-    gui::CPanel *m_pRecipientBackground = nullptr, *m_pBodyBackground = nullptr, *m_pAdjuntos = nullptr, *m_pFrame = nullptr,
+    gui::CPanel *m_pRecipientBackground = nullptr, *m_pBodyBackground = nullptr, *m_pAttachments = nullptr, *m_pFrame = nullptr,
                 *m_pItemIcon = nullptr;
     gui::CInputBox *m_pRecipient = nullptr, *m_pBody = nullptr;
     gui::CStaticBox *m_pToLabel = nullptr, *m_pMessage = nullptr, *m_pLength = nullptr, *m_pAttachmentsTitle = nullptr,
                     *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pItemCount = nullptr, *m_pKolda = nullptr,
-                    *m_pAmount = nullptr, *m_pDias = nullptr, *m_pCosto = nullptr;
+                    *m_pAmount = nullptr, *m_pDays = nullptr, *m_pCost = nullptr;
     gui::CButton *m_pChoose = nullptr, *m_pRemove = nullptr, *m_pSinKolda = nullptr, *m_pSendKolda = nullptr,
-                 *m_pCobrarKolda = nullptr, *m_pQuantity = nullptr, *m_pFewerDays = nullptr, *m_pDiasMas = nullptr,
+                 *m_pChargeKolda = nullptr, *m_pQuantity = nullptr, *m_pFewerDays = nullptr, *m_pMoreDays = nullptr,
                  *m_pSend = nullptr, *m_pClear = nullptr;
     // The frame.
     gui::CStaticBox* m_pTitle = nullptr;

@@ -66,7 +66,7 @@ void CMailLeerMovil::Crear()
         m_vecMovil.push_back(widget);
         return widget;
     };
-    const auto clic = [this](gui::CButton* b, void (CMailLeerMovil::*f)(gui::CComponent*)) {
+    const auto click = [this](gui::CButton* b, void (CMailLeerMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
     m_pBackground = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 900, 696));
@@ -78,7 +78,7 @@ void CMailLeerMovil::Crear()
     m_pContent->SetReadOnly(1);
     m_pIcon = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64));
     m_pTitle = track(Caja(root, 800, 46, 240, 0x32AAFF));
-    m_pFecha = track(Caja(root, 800, 34, 140, 0xC8B8B4));
+    m_pDate = track(Caja(root, 800, 34, 140, 0xC8B8B4));
     m_pAttachment = track(Caja(root, 300, 34, 170, 0x32AAFF, L"Adjunto"));
     m_pName1 = track(Caja(root, 204, 32, 160, 0xFFFFFF));
     m_pName2 = track(Caja(root, 204, 32, 160, 0xFFFFFF));
@@ -87,18 +87,18 @@ void CMailLeerMovil::Crear()
     m_pAmount = track(Caja(root, 300, 44, 230, 0x82CDFF));
     m_pReceived = track(Caja(root, 300, 36, 170, 0x82EB78));
     m_pClose = track(MovilW::RoundCloseButton(root));
-    clic(m_pClose, &CMailLeerMovil::OnCerrar);
+    click(m_pClose, &CMailLeerMovil::OnCerrar);
     m_pInfo = track(MovilW::NuevoBoton(root, 200, 52, L"Info", 170, kSel, kSelDown, 50, 56, 72));
-    clic(m_pInfo, &CMailLeerMovil::OnInfo);
+    click(m_pInfo, &CMailLeerMovil::OnInfo);
     m_pReceive = track(MovilW::NuevoBoton(root, 280, 64, L"Recibir", 190, "qirna_crear_sig.png",
                                           "qirna_crear_sig_abajo.png", 255, 140, 20));
-    clic(m_pReceive, &CMailLeerMovil::OnRecibir);
+    click(m_pReceive, &CMailLeerMovil::OnRecibir);
     m_pResponder = track(MovilW::NuevoBoton(root, 210, 56, L"Responder", 170, kSel, kSelDown, 50, 56, 72));
-    clic(m_pResponder, &CMailLeerMovil::OnResponder);
+    click(m_pResponder, &CMailLeerMovil::OnResponder);
     m_pReturn = track(MovilW::NuevoBoton(root, 210, 56, L"Devolver", 170, kSel, kSelDown, 50, 56, 72));
-    clic(m_pReturn, &CMailLeerMovil::OnDevolver);
+    click(m_pReturn, &CMailLeerMovil::OnDevolver);
     m_pDelete = track(MovilW::NuevoBoton(root, 210, 56, L"Borrar", 170, kSel, kSelDown, 110, 40, 40));
-    clic(m_pDelete, &CMailLeerMovil::OnBorrar);
+    click(m_pDelete, &CMailLeerMovil::OnBorrar);
     HideTouch();
 }
 
@@ -126,7 +126,7 @@ void CMailLeerMovil::Disponer()
     GuiPanelRect(m_pBackground, 0, 0, W, H);
     m_pTitle->SetPosition(CRectangle(28, 18, 28 + W - 140, 18 + 46));
     m_pClose->SetPosition(W - 88, 8);
-    m_pFecha->SetPosition(CRectangle(28, 76, 28 + W - 60, 76 + 34));
+    m_pDate->SetPosition(CRectangle(28, 76, 28 + W - 60, 76 + 34));
     GuiPanelRect(m_pContentBackground, 24, 120, C, H - 224);
     m_pContent->SetPosition(CRectangle(40, 132, 40 + C - 32, 132 + H - 248));
     m_pAttachment->SetPosition(W - 324, 120);
@@ -181,7 +181,7 @@ void CMailLeerMovil::Actualizar(float)
         const wchar_t* left = Logic_GetMailRemainTimeString(std::int64_t{mail.endTime});
         line += left ? left : L"";
     }
-    SetTextIfChanged(m_pFecha, m_strFecha, line);
+    SetTextIfChanged(m_pDate, m_strDate, line);
 
     const std::uint8_t kind = mail.byMailType;
     const bool hasAttachment = kind > CMailSystemMsg::MAIL_TYPE_BASIC;
@@ -223,10 +223,10 @@ void CMailLeerMovil::Actualizar(float)
         SetTextIfChanged(m_pQuantity, m_strCount, count);
     }
     if (kolda) {
-        const bool pide =
+        const bool asks =
             kind == CMailSystemMsg::MAIL_TYPE_ITEM_KOLDA_REQ || kind == CMailSystemMsg::MAIL_TYPE_KOLDA_REQ;
         SetTextIfChanged(m_pKolda, m_strKolda,
-              DisplayText(pide ? "DST_MAILSYSTEM_MAIL_KOLDA_REQ" : "DST_MAILSYSTEM_MAIL_KOLDA_SEND"));
+              DisplayText(asks ? "DST_MAILSYSTEM_MAIL_KOLDA_REQ" : "DST_MAILSYSTEM_MAIL_KOLDA_SEND"));
         SetTextIfChanged(m_pAmount, m_strAmount, Logic_FormatKold(mail.dwKolda));
     }
     if (received)

@@ -38,7 +38,7 @@ public:
     void OnBorrar(gui::CComponent*);
 
     gui::CStaticBox* Title() const { return m_pTitle; }
-    gui::CStaticBox* Fecha() const { return m_pFecha; }
+    gui::CStaticBox* Date() const { return m_pDate; }
     gui::CInputBox* Content() const { return m_pContent; }
     gui::CPanel* Icon() const { return m_pIcon; }
     gui::CPanel* ContentBackground() const { return m_pContentBackground; }
@@ -61,11 +61,11 @@ private:
     CMailSystemReadGui* m_pOwner = nullptr;
     bool m_bDispuesto = false;
     bool m_bWithAttachment = false;
-    std::wstring m_strTitle, m_strContent, m_strFecha, m_strItem, m_strCount, m_strKolda, m_strAmount,
+    std::wstring m_strTitle, m_strContent, m_strDate, m_strItem, m_strCount, m_strKolda, m_strAmount,
         m_strReceived;
     gui::CPanel *m_pBackground = nullptr, *m_pContentBackground = nullptr, *m_pFrame = nullptr, *m_pIcon = nullptr;
     gui::CInputBox* m_pContent = nullptr;
-    gui::CStaticBox *m_pTitle = nullptr, *m_pFecha = nullptr, *m_pAttachment = nullptr, *m_pName1 = nullptr,
+    gui::CStaticBox *m_pTitle = nullptr, *m_pDate = nullptr, *m_pAttachment = nullptr, *m_pName1 = nullptr,
                     *m_pName2 = nullptr, *m_pQuantity = nullptr, *m_pKolda = nullptr, *m_pAmount = nullptr,
                     *m_pReceived = nullptr;
     gui::CButton *m_pClose = nullptr, *m_pInfo = nullptr, *m_pReceive = nullptr, *m_pResponder = nullptr,

@@ -86,11 +86,11 @@ gui::CButton* ZoomButton(gui::CComponent* parent, const wchar_t* text)
 }
 
 // Clamps one axis of the offset: centred while the map is narrower than the screen.
-float Limitar(float desplazamiento, float dibujado, float screen)
+float Limitar(float desplazamiento, float drawn, float screen)
 {
-    if (dibujado <= screen)
-        return (screen - dibujado) / 2.0f;
-    return std::clamp(desplazamiento, screen - dibujado, 0.0f);
+    if (drawn <= screen)
+        return (screen - drawn) / 2.0f;
+    return std::clamp(desplazamiento, screen - drawn, 0.0f);
 }
 } // namespace cmovilmapa_detail
 
@@ -187,13 +187,13 @@ void CMovilMapaGui::Colocar(int w, int h)
 
 void CMovilMapaGui::FitMap()
 {
-    m_fAjuste = std::min(static_cast<float>(m_iAlto) / kLogicalHeight, static_cast<float>(m_iAncho) / kLogicalWidth);
-    const float scaleFactor = m_fAjuste * m_fZoom;
+    m_fFit = std::min(static_cast<float>(m_iAlto) / kLogicalHeight, static_cast<float>(m_iAncho) / kLogicalWidth);
+    const float scaleFactor = m_fFit * m_fZoom;
     m_fDesplX = cmovilmapa_detail::Limitar(m_fDesplX, kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));
     m_fDesplY = cmovilmapa_detail::Limitar(m_fDesplY, kLogicalHeight * scaleFactor, static_cast<float>(m_iAlto));
 }
 
-void CMovilMapaGui::Reiniciar()
+void CMovilMapaGui::Reset()
 {
     m_fZoom = 1.0f;
     m_fDesplX = m_fDesplY = 0.0f;
@@ -266,7 +266,7 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
     m_bCargado = true;
     m_byType = byType;
     m_uiWorld = uiWorld;
-    m_uiZona = uiZone;
+    m_uiZone = uiZone;
     m_fOriginX = record->vStandardLoc.x;
     m_fOriginZ = record->vStandardLoc.z;
     m_fEscala = record->fWorldmapScale;
@@ -308,7 +308,7 @@ void CMovilMapaGui::Abrir()
     m_bFollow = true;
     m_bArrastrando = false;
     m_pMode->SetText(L"Mundo");
-    Reiniciar();
+    Reset();
     Show(true);
     RaiseTop();
 }
@@ -330,7 +330,7 @@ void CMovilMapaGui::OnClickModo(gui::CComponent*)
     if (!m_bCargado)
         return;
     if (m_byType != 0) {
-        const unsigned int world = m_uiWorld, zone = m_uiZona;
+        const unsigned int world = m_uiWorld, zone = m_uiZone;
         const unsigned char type = m_byType;
         if (!CargarMapa(1, 0, 0)) {
             CargarMapa(world, zone, type);
@@ -347,7 +347,7 @@ void CMovilMapaGui::OnClickModo(gui::CComponent*)
         m_bFollow = true;
         m_pMode->SetText(L"Mundo");
     }
-    Reiniciar();
+    Reset();
 }
 
 void CMovilMapaGui::OnClickMas(gui::CComponent*)
@@ -362,7 +362,7 @@ void CMovilMapaGui::OnClickMenos(gui::CComponent*)
 
 void CMovilMapaGui::ToScreen(float fX, float fZ, float& fSx, float& fSy) const
 {
-    const float scaleFactor = m_fAjuste * m_fZoom;
+    const float scaleFactor = m_fFit * m_fZoom;
     fSx = (m_fOriginX - fX) * m_fEscala * scaleFactor + m_fDesplX;
     fSy = (m_fOriginZ - fZ) * m_fEscala * scaleFactor + m_fDesplY;
 }
@@ -439,10 +439,10 @@ void CMovilMapaGui::Update(float fElapsed)
     unsigned int world = 0, zone = 0;
     unsigned char type = 0;
     int known = 0;
-    if (!ZonaDelAvatar(world, zone, type, known) || (world == m_uiWorld && zone == m_uiZona))
+    if (!ZonaDelAvatar(world, zone, type, known) || (world == m_uiWorld && zone == m_uiZone))
         return;
     if (CargarMapa(world, zone, type))
-        Reiniciar();
+        Reset();
 }
 
 void CMovilMapaGui::OnPaint()
@@ -450,7 +450,7 @@ void CMovilMapaGui::OnPaint()
     m_surBackground.SetRectWH(0, 0, m_iAncho, m_iAlto);
     m_surBackground.Render();
     if (m_bCargado) {
-        const float scaleFactor = m_fAjuste * m_fZoom;
+        const float scaleFactor = m_fFit * m_fZoom;
         const float x0 = std::max(m_fDesplX, 0.0f), y0 = std::max(m_fDesplY, 0.0f);
         const float x1 = std::min(m_fDesplX + kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));
         const float y1 = std::min(m_fDesplY + kLogicalHeight * scaleFactor, static_cast<float>(m_iAlto));

@@ -55,7 +55,7 @@ public:
     bool IsCargado() const { return m_bCargado; }
     unsigned char GetType() const { return m_byType; }
     float GetZoom() const { return m_fZoom; }
-    float GetAjuste() const { return m_fAjuste; }
+    float GetFit() const { return m_fFit; }
     float GetDesplX() const { return m_fDesplX; }
     float GetDesplY() const { return m_fDesplY; }
     bool GetFollow() const { return m_bFollow; }
@@ -67,7 +67,7 @@ public:
 
 private:
     void FitMap();
-    void Reiniciar();
+    void Reset();
     // The map's point on the screen; false when the avatar's world is not shown.
     void ToScreen(float fX, float fZ, float& fSx, float& fSy) const;
     bool AvatarOnScreen(float& fSx, float& fSy) const;
@@ -89,10 +89,10 @@ private:
     bool m_bCargado = false;
     unsigned char m_byType = 255;
     unsigned int m_uiWorld = 0xFFFFFFFF;
-    unsigned int m_uiZona = 0xFFFFFFFF;
+    unsigned int m_uiZone = 0xFFFFFFFF;
     float m_fOriginX = 0.0f, m_fOriginZ = 0.0f, m_fEscala = 1.0f;
     int m_iAncho = 1600, m_iAlto = 720;
-    float m_fZoom = 1.0f, m_fAjuste = 1.0f;
+    float m_fZoom = 1.0f, m_fFit = 1.0f;
     float m_fDesplX = 0.0f, m_fDesplY = 0.0f;
     bool m_bArrastrando = false;
     int m_iLastX = 0, m_iLastY = 0;

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/ShellSettings.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/TouchScale.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFileSliders.h"
@@ -25,7 +25,7 @@
 namespace cmovilopciones_detail {
 constexpr unsigned int kApplyFlags = 0x11110111;
 constexpr unsigned int kNaranja = 0x32AAFF, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
-constexpr unsigned int kTabActive = 0xC8EBFF, kTabOtra = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
+constexpr unsigned int kTabActive = 0xC8EBFF, kTabOther = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
 constexpr const wchar_t* kPestanas[] = {L"Gr\u00E1ficos", L"Sonido", L"Juego", L"Chat"};
 // Values 1 to 10 and the keys that hold them; kinds: 0 a range, 1 a flag, 2 the weather level.
 struct SGrafico {
@@ -40,10 +40,10 @@ constexpr SGrafico kGraficos[] = {
 };
 constexpr unsigned int kChat[] = {7005, 7006, 7007, 7019, 7008, 7009, 7010, 7011};
 // Volumes 12 to 15: their keys (the conversions are the desktop window's too).
-struct SVolumen {
+struct SVolume {
     unsigned int uiClave;
 };
-constexpr SVolumen kVolumenes[] = {{4000}, {4001}, {4002}, {4003}};
+constexpr SVolume kVolumenes[] = {{4000}, {4001}, {4002}, {4003}};
 
 int Limitar(int v, int lo, int hi)
 {
@@ -170,12 +170,12 @@ bool CMovilOpcionesGui::Create()
     m_pTitle->SetText(L"Opciones");
     for (int i = 0; i < kVisibleRows; ++i) {
         m_apLabel[i] = GuiTouchText(m_pRoot, 340, 64, 170, kWhite, 0x04 | 0x40);
-        m_apIzq[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
-        m_apIzq[i]->SetText(L"<");
-        m_aslotIzq[i] = m_apIzq[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
-        m_apDer[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
-        m_apDer[i]->SetText(L">");
-        m_aslotDer[i] = m_apDer[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickDer);
+        m_apLeft[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
+        m_apLeft[i]->SetText(L"<");
+        m_aslotLeft[i] = m_apLeft[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickIzq);
+        m_apRight[i] = NuevoBoton(m_pRoot, 64, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 240);
+        m_apRight[i]->SetText(L">");
+        m_aslotRight[i] = m_apRight[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickDer);
         m_apSiNo[i] = NuevoBoton(m_pRoot, 200, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 190);
         m_aslotSiNo[i] = m_apSiNo[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickSiNo);
     }
@@ -207,7 +207,7 @@ void CMovilOpcionesGui::Destroy()
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
-    for (auto* slots : {&m_aslotIzq, &m_aslotDer, &m_aslotSiNo})
+    for (auto* slots : {&m_aslotLeft, &m_aslotRight, &m_aslotSiNo})
         for (gui::CSlot& slot : *slots)
             slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotTab)
@@ -218,8 +218,8 @@ void CMovilOpcionesGui::Destroy()
     m_pAtenuar = m_pWindow = m_pMark = nullptr;
     m_apPanel.fill(nullptr);
     m_apTab.fill(nullptr);
-    m_apIzq.fill(nullptr);
-    m_apDer.fill(nullptr);
+    m_apLeft.fill(nullptr);
+    m_apRight.fill(nullptr);
     m_apSiNo.fill(nullptr);
     m_apTabText.fill(nullptr);
     m_apLabel.fill(nullptr);
@@ -298,8 +298,8 @@ void CMovilOpcionesGui::Colocar(int w, int h)
         GuiPanelRect(m_apPanel[s], m + 24, y, C, 72);
         if (m_bDoubleRows) {
             m_apLabel[s]->SetPosition(CRectangle(m + 42, y + 2, e - 16, y + 30));
-            GuiButtonRect(m_apIzq[s], e - 352, y + 30, 64, 40);
-            GuiButtonRect(m_apDer[s], e - 80, y + 30, 64, 40);
+            GuiButtonRect(m_apLeft[s], e - 352, y + 30, 64, 40);
+            GuiButtonRect(m_apRight[s], e - 80, y + 30, 64, 40);
             GuiButtonRect(m_apSiNo[s], e - 284, y + 30, 200, 40);
             m_apValue[s]->SetPosition(e - 284, y + 34);
             continue;
@@ -307,8 +307,8 @@ void CMovilOpcionesGui::Colocar(int w, int h)
         // Departure [touch-option-label-two-lines]: the label box spans the row's height (64 from y + 4, where
         // a 32-high box at y + 20 is the layout's), so that a label too long for one line takes two.
         m_apLabel[s]->SetPosition(CRectangle(m + 42, y + 4, m + 42 + C - 380, y + 68));
-        GuiButtonRect(m_apIzq[s], e - 352, y + 8, 64, 56);
-        GuiButtonRect(m_apDer[s], e - 80, y + 8, 64, 56);
+        GuiButtonRect(m_apLeft[s], e - 352, y + 8, 64, 56);
+        GuiButtonRect(m_apRight[s], e - 80, y + 8, 64, 56);
         GuiButtonRect(m_apSiNo[s], e - 284, y + 8, 200, 56);
         m_apValue[s]->SetPosition(e - 284, y + 20);
     }
@@ -325,7 +325,7 @@ void CMovilOpcionesGui::Refrescar()
     using namespace cmovilopciones_detail;
     GuiPanelRect(m_pMark, m_iX0 + 24 + m_iTabStep * m_iTab, m_iY0 + 64, m_iTabStep - 12, 56);
     for (int i = 0; i < kPestanas; ++i)
-        m_apTabText[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOtra, 1);
+        m_apTabText[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOther, 1);
     m_iVisibleCount = 0;
     for (int r = 0; r < kRows && m_iVisibleCount < kVisibleRows; ++r)
         if (k_aFilas[r].iTab == m_iTab)
@@ -336,8 +336,8 @@ void CMovilOpcionesGui::Refrescar()
         m_apLabel[j]->Show(visible);
         m_apValue[j]->Show(visible);
         if (!visible) {
-            m_apIzq[j]->Show(false);
-            m_apDer[j]->Show(false);
+            m_apLeft[j]->Show(false);
+            m_apRight[j]->Show(false);
             m_apSiNo[j]->Show(false);
             continue;
         }
@@ -345,16 +345,16 @@ void CMovilOpcionesGui::Refrescar()
         const int v = m_aiValues[fila.iValue];
         GuiTouchFitText(m_apLabel[j], fila.pwszLabel, 170);
         const bool sino = fila.eType == TYPE_YES_NO;
-        m_apIzq[j]->Show(!sino);
-        m_apDer[j]->Show(!sino);
+        m_apLeft[j]->Show(!sino);
+        m_apRight[j]->Show(!sino);
         m_apSiNo[j]->Show(sino);
         if (sino) {
             m_apValue[j]->SetTextColor(v ? kSi : kNo, 0);
             m_apValue[j]->SetText(v ? L"S\u00ED" : L"No");
             continue;
         }
-        m_apIzq[j]->Enable(fila.iMin < v);
-        m_apDer[j]->Enable(v < fila.iMax);
+        m_apLeft[j]->Enable(fila.iMin < v);
+        m_apRight[j]->Enable(v < fila.iMax);
         m_apValue[j]->SetTextColor(kBlue, 0);
         if (fila.eType == TYPE_NUMBER) {
             wchar_t text[32];
@@ -455,7 +455,7 @@ void CMovilOpcionesGui::PorDefectoPestana(int iTab)
     }
 }
 
-void CMovilOpcionesGui::MarcarSucia(int iTab)
+void CMovilOpcionesGui::MarkDirty(int iTab)
 {
     m_aiSucia[iTab] = 1;
     m_pStatus->SetText(L"Cambios sin aplicar");
@@ -480,7 +480,7 @@ void CMovilOpcionesGui::Cambiar(int iSlot, int iDelta)
         m_aiValues[0] = 3;
     if (fila.iTab == 1)
         cmovilopciones_detail::SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
-    MarcarSucia(fila.iTab);
+    MarkDirty(fila.iTab);
 }
 
 int CMovilOpcionesGui::SlotOf(gui::CComponent* pComponent,
@@ -501,12 +501,12 @@ void CMovilOpcionesGui::OnClickTab(gui::CComponent* pComponent)
 
 void CMovilOpcionesGui::OnClickIzq(gui::CComponent* pComponent)
 {
-    Cambiar(SlotOf(pComponent, m_apIzq), -1);
+    Cambiar(SlotOf(pComponent, m_apLeft), -1);
 }
 
 void CMovilOpcionesGui::OnClickDer(gui::CComponent* pComponent)
 {
-    Cambiar(SlotOf(pComponent, m_apDer), +1);
+    Cambiar(SlotOf(pComponent, m_apRight), +1);
 }
 
 void CMovilOpcionesGui::OnClickSiNo(gui::CComponent* pComponent)
@@ -522,7 +522,7 @@ void CMovilOpcionesGui::OnClickCerrar(gui::CComponent*)
 void CMovilOpcionesGui::OnClickDefecto(gui::CComponent*)
 {
     PorDefectoPestana(m_iTab);
-    MarcarSucia(m_iTab);
+    MarkDirty(m_iTab);
 }
 
 void CMovilOpcionesGui::OnClickAplicar(gui::CComponent*)

@@ -74,8 +74,8 @@ public:
     int GetRowStep() const { return m_iStep; }
     bool GetDoubleRows() const { return m_bDoubleRows; }
     gui::CButton* GetTab(int i) const { return m_apTab[i]; }
-    gui::CButton* GetIzq(int i) const { return m_apIzq[i]; }
-    gui::CButton* GetDer(int i) const { return m_apDer[i]; }
+    gui::CButton* GetLeft(int i) const { return m_apLeft[i]; }
+    gui::CButton* GetRight(int i) const { return m_apRight[i]; }
     gui::CButton* GetSiNo(int i) const { return m_apSiNo[i]; }
     gui::CStaticBox* GetValueBox(int i) const { return m_apValue[i]; }
     gui::CStaticBox* GetLabel(int i) const { return m_apLabel[i]; }
@@ -88,7 +88,7 @@ private:
     void CopyPreset(int iPreset);
     void SoundFromStorage();
     int SlotOf(gui::CComponent* pComponent, const std::array<gui::CButton*, kVisibleRows>& rowButtons) const;
-    void MarcarSucia(int iTab);
+    void MarkDirty(int iTab);
 
     int m_iTab = 0;
     std::array<int, kValues> m_aiValues{};
@@ -110,8 +110,8 @@ private:
     std::array<gui::CStaticBox*, kPestanas> m_apTabText{};
     gui::CStaticBox* m_pTitle = nullptr;
     std::array<gui::CStaticBox*, kVisibleRows> m_apLabel{};
-    std::array<gui::CButton*, kVisibleRows> m_apIzq{};
-    std::array<gui::CButton*, kVisibleRows> m_apDer{};
+    std::array<gui::CButton*, kVisibleRows> m_apLeft{};
+    std::array<gui::CButton*, kVisibleRows> m_apRight{};
     std::array<gui::CButton*, kVisibleRows> m_apSiNo{};
     std::array<gui::CStaticBox*, kVisibleRows> m_apValue{};
     gui::CButton* m_pClose = nullptr;
@@ -120,6 +120,6 @@ private:
     gui::CStaticBox* m_pStatus = nullptr;
 
     std::array<gui::CSlot, kPestanas> m_aslotTab;
-    std::array<gui::CSlot, kVisibleRows> m_aslotIzq, m_aslotDer, m_aslotSiNo;
+    std::array<gui::CSlot, kVisibleRows> m_aslotLeft, m_aslotRight, m_aslotSiNo;
     gui::CSlot m_slotClose, m_slotDefaults, m_slotApply;
 };

@@ -43,13 +43,13 @@
 #include "shared/tables/TableContainer.h"
 
 namespace cmovilmisiones_detail {
-constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kVerde = 0x8CFF82,
-                       kRojo = 0x6478FF, kGris = 0xE8E1E1;
+constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kGreen = 0x8CFF82,
+                       kRed = 0x6478FF, kGris = 0xE8E1E1;
 constexpr int kMonsterTexts = 5, kQuestItemTexts = 12;
 constexpr std::uint32_t kReadyToHandIn = 0x10000;
 constexpr std::uint32_t kShareWait = 5000;
 
-RWS::CEventId* const kMensajes[] = {&g_EventRegQuest_Nfy,
+RWS::CEventId* const kMessages[] = {&g_EventRegQuest_Nfy,
                                     &g_EventUnregQuest_Nfy,
                                     &g_EventTSRemovingVURQuest_Nfy,
                                     &g_EventUpdateQuestState_Nfy,
@@ -146,7 +146,7 @@ CMovilMisionesGui::~CMovilMisionesGui() = default;
 
 std::span<RWS::CEventId* const> CMovilMisionesGui::Messages()
 {
-    return cmovilmisiones_detail::kMensajes;
+    return cmovilmisiones_detail::kMessages;
 }
 
 void CMovilMisionesGui::CreateWidgets()
@@ -211,14 +211,14 @@ void CMovilMisionesGui::CreateWidgets()
     for (std::size_t i = 0; i < kCards; ++i) {
         m_apRowTitle[i] = CrearTexto(m_pRoot, 388, 34, 170, kWhite, 4);
         m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 4);
-        m_apSeguida[i] = CrearTexto(m_pRoot, 110, 24, 120, kVerde, 4, L"Seguida");
+        m_apTracked[i] = CrearTexto(m_pRoot, 110, 24, 120, kGreen, 4, L"Seguida");
     }
     m_pEmptyText = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
     m_pEmptyText->SetText(CDisplayStringManager::GetInstance()->GetString("DST_QUESTLIST_NOQUEST"));
     m_pPageText = CrearTexto(m_pRoot, 268, 56, 180, kWhite, 72);
     m_pDetail1 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
     m_pDetail2 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
-    m_pCategoria = CrearTexto(m_pRoot, 270, 28, 140, kNaranjaPalido, 4);
+    m_pCategory = CrearTexto(m_pRoot, 270, 28, 140, kNaranjaPalido, 4);
     m_pStatus = CrearTexto(m_pRoot, 150, 28, 140, kNaranjaPalido, 4);
     m_apTabText[0] = CrearTexto(m_pRoot, 200, 56, 150, kWhite, 72, L"Objetivos");
     m_apTabText[1] = CrearTexto(m_pRoot, 200, 56, 150, kWhite, 72, L"Historia");
@@ -231,7 +231,7 @@ void CMovilMisionesGui::CreateWidgets()
     }
     m_pExpMoney = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
     m_pRewardName = CrearTexto(m_pRoot, 420, 26, 140, kWhite, 4);
-    m_pNotice = CrearTexto(m_pRoot, 420, 24, 135, kVerde, 4);
+    m_pNotice = CrearTexto(m_pRoot, 420, 24, 135, kGreen, 4);
 }
 
 void CMovilMisionesGui::Destroy()
@@ -251,14 +251,14 @@ void CMovilMisionesGui::Destroy()
     DestroyComponents();
     m_pBackground = m_pRowMark = m_pTabMark = m_pSlotMark = m_pIcons = nullptr;
     m_pClose = m_pPrev = m_pSig = m_pUp = m_pDown = m_pFollow = m_pShare = m_pAbandon = nullptr;
-    m_pTitle = m_pCount = m_pEmptyText = m_pPageText = m_pDetail1 = m_pDetail2 = m_pCategoria = m_pStatus = nullptr;
+    m_pTitle = m_pCount = m_pEmptyText = m_pPageText = m_pDetail1 = m_pDetail2 = m_pCategory = m_pStatus = nullptr;
     m_pRewardsTitle = m_pExpMoney = m_pRewardName = m_pNotice = nullptr;
     m_apCard.fill(nullptr);
     m_apTab.fill(nullptr);
     m_apSlot.fill(nullptr);
     m_apRowTitle.fill(nullptr);
     m_apSubtitulo.fill(nullptr);
-    m_apSeguida.fill(nullptr);
+    m_apTracked.fill(nullptr);
     m_apTabText.fill(nullptr);
     m_apLine.fill(nullptr);
     m_apAmount.fill(nullptr);
@@ -332,7 +332,7 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventShowQuestWindow_Nfy && msg.pData) {
         const auto* p = static_cast<const SQelEventShowQuestWindow_Nfy*>(msg.pData);
         GuardarDetalle(*p);
-        if (m_bRecuperando)
+        if (m_bRecovering)
             return;
         m_idSelected = p->sTSKey.tID;
         m_bHasSelection = true;
@@ -356,14 +356,14 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
         if (m_pRoot && IsShow())
             PintarDetalle();
     } else if (msg.Id == g_EventGameServerChangeOut) {
-        Reiniciar();
+        Reset();
     } else if (msg.Id == g_EventResize) {
         Colocar();
         RefreshIfOpen();
     }
 }
 
-void CMovilMisionesGui::Reiniciar()
+void CMovilMisionesGui::Reset()
 {
     Show(false);
     LiberarRecompensas();
@@ -400,13 +400,13 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
 {
     SMision* m = Find(nfy.sTSKey.tID);
     if (!m) {
-        SMision nueva;
-        nueva.clave = nfy.sTSKey;
-        nueva.idTitulo = nfy.uiTitle;
-        nueva.idZona = nfy.uiArea;
-        nueva.orden = static_cast<std::int32_t>(nfy.uiSort);
-        ResolverTextos(nueva);
-        m_vecQuests.push_back(std::move(nueva));
+        SMision fresh;
+        fresh.clave = nfy.sTSKey;
+        fresh.idTitulo = nfy.uiTitle;
+        fresh.idZona = nfy.uiArea;
+        fresh.orden = static_cast<std::int32_t>(nfy.uiSort);
+        ResolverTextos(fresh);
+        m_vecQuests.push_back(std::move(fresh));
         m = &m_vecQuests.back();
         CQelStorageManager* storage = CQelStorageManager::GetInstance();
         auto* group =
@@ -457,13 +457,13 @@ void CMovilMisionesGui::RecuperarLista()
     for (const SMision& m : m_vecQuests)
         if (!m.tieneDetalle && !recogida(m.clave.tID))
             keyList.push_back(m.clave);
-    m_bRecuperando = true;
+    m_bRecovering = true;
     for (const sTS_KEY& k : keyList)
         CQelSLEventGenerator::ShowQuestWindow(k);
-    m_bRecuperando = false;
+    m_bRecovering = false;
 }
 
-std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool saltos)
+std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool breaks)
 {
     if (id == kNoText)
         return {};
@@ -471,9 +471,9 @@ std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool saltos)
     if (!text)
         return {};
     std::wstring out =
-        gui::GetHtmlFromMemoryString(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()), saltos);
+        gui::GetHtmlFromMemoryString(text->wstrText.c_str(), static_cast<int>(text->wstrText.size()), breaks);
     for (std::size_t pos = 0; (pos = out.find(L"\\n", pos)) != std::wstring::npos;) {
-        out.replace(pos, 2, 1, saltos ? L'\n' : L' ');
+        out.replace(pos, 2, 1, breaks ? L'\n' : L' ');
         ++pos;
     }
     return out;
@@ -540,10 +540,10 @@ bool CMovilMisionesGui::Objetivos(const SMision& m, std::vector<SObjetivo>& out)
 bool CMovilMisionesGui::Progreso(const SMision& m, int& actual, int& total)
 {
     actual = total = 0;
-    std::vector<SObjetivo> objetivos;
-    if (!Objetivos(m, objetivos))
+    std::vector<SObjetivo> objectives;
+    if (!Objetivos(m, objectives))
         return false;
-    for (const SObjetivo& o : objetivos)
+    for (const SObjetivo& o : objectives)
         if (o.total >= 1) {
             actual += std::min(o.actual, o.total);
             total += o.total;
@@ -557,10 +557,10 @@ void CMovilMisionesGui::EstadoDe(const SMision& m, std::wstring& texto, std::uin
     int actual = 0, total = 0;
     if (m.estado & 0x3) {
         texto = L"Fallida";
-        color = kRojo;
+        color = kRed;
     } else if (m.estado & kReadyToHandIn) {
         texto = L"Lista para entregar";
-        color = kVerde;
+        color = kGreen;
     } else if (Progreso(m, actual, total)) {
         texto = Format(L"Avance %lld/%lld", actual, total).substr(0, 48);
         color = kNaranjaPalido;
@@ -584,13 +584,13 @@ void CMovilMisionesGui::Envolver(const std::wstring& texto, std::size_t ancho, s
                 ++pos;
             if (pos >= p.size())
                 break;
-            std::size_t corte = p.size();
+            std::size_t cut = p.size();
             if (pos + ancho < p.size()) {
-                const std::size_t espacio = p.rfind(L' ', pos + ancho);
-                corte = espacio != std::wstring::npos && espacio > pos ? espacio : pos + ancho;
+                const std::size_t space = p.rfind(L' ', pos + ancho);
+                cut = space != std::wstring::npos && space > pos ? space : pos + ancho;
             }
-            lineas.push_back(p.substr(pos, corte - pos));
-            pos = corte;
+            lineas.push_back(p.substr(pos, cut - pos));
+            pos = cut;
         }
         if (fin == std::wstring::npos)
             break;
@@ -739,15 +739,15 @@ void CMovilMisionesGui::ConstruirLineas()
             std::swprintf(buffer, 48, L"Tiempo: %02u:%02u", m->tiempoRestante / 60000, (m->tiempoRestante / 1000) % 60);
             m_vecLines.push_back({buffer, kNaranjaPalido});
         }
-        std::vector<SObjetivo> objetivos;
-        Objetivos(*m, objetivos);
-        for (const SObjetivo& o : objetivos) {
+        std::vector<SObjetivo> objectives;
+        Objetivos(*m, objectives);
+        for (const SObjetivo& o : objectives) {
             std::wstring texto = o.texto;
             if (o.marca)
                 texto += o.actual < o.total ? L"  (pendiente)" : L"  (hecho)";
             else
                 texto += Format(L"  %lld / %lld", o.actual, o.total).substr(0, 40);
-            envuelto(texto, o.actual < o.total ? kWhite : kVerde);
+            envuelto(texto, o.actual < o.total ? kWhite : kGreen);
         }
         envuelto(TextoQuest(m->idMeta, true), kGris);
     }
@@ -777,7 +777,7 @@ void CMovilMisionesGui::Colocar()
         m_apCard[i]->SetPosition(20, 100 + y);
         m_apRowTitle[i]->SetPosition(36, 108 + y);
         m_apSubtitulo[i]->SetPosition(36, 146 + y);
-        m_apSeguida[i]->SetPosition(322, 150 + y);
+        m_apTracked[i]->SetPosition(322, 150 + y);
     }
     m_pEmptyText->SetPosition(20, 120);
     m_pPrev->SetPosition(20, 104 + 88 * R);
@@ -785,7 +785,7 @@ void CMovilMisionesGui::Colocar()
     m_pSig->SetPosition(376, 104 + 88 * R);
     m_pDetail1->SetPosition(460, 96);
     m_pDetail2->SetPosition(460, 130);
-    m_pCategoria->SetPosition(460, 168);
+    m_pCategory->SetPosition(460, 168);
     m_pStatus->SetPosition(730, 168);
     for (std::size_t t = 0; t < 2; ++t) {
         m_apTab[t]->SetPosition(460 + 212 * static_cast<int>(t), 202);
@@ -871,7 +871,7 @@ void CMovilMisionesGui::PintarLista()
         m_apCard[i]->Show(visible);
         m_apRowTitle[i]->Show(visible);
         m_apSubtitulo[i]->Show(visible);
-        m_apSeguida[i]->Show(false);
+        m_apTracked[i]->Show(false);
         if (!visible)
             continue;
         const SMision& m = m_vecQuests[static_cast<std::size_t>(a)];
@@ -884,7 +884,7 @@ void CMovilMisionesGui::PintarLista()
         m_apSubtitulo[i]->SetTextColor(color, 1);
         m_apSubtitulo[i]->SetText((sub + estado).c_str());
         m_apRowTitle[i]->SetText(Recortar(m.titulo, 30).c_str());
-        m_apSeguida[i]->Show(m_setSeguidas.count(m.clave.tID) != 0);
+        m_apTracked[i]->Show(m_setSeguidas.count(m.clave.tID) != 0);
     }
     const int k = m_bHasSelection ? IndexOfQuest(m_idSelected) : -1;
     const int fila = k - m_iPagina * R;
@@ -909,7 +909,7 @@ void CMovilMisionesGui::PintarDetalle()
     const SMision* m = Selected();
     if (!m) {
         for (gui::CComponent* c : std::initializer_list<gui::CComponent*>{
-                 m_pDetail1, m_pDetail2, m_pCategoria, m_pStatus, m_apTab[0], m_apTab[1], m_apTabText[0],
+                 m_pDetail1, m_pDetail2, m_pCategory, m_pStatus, m_apTab[0], m_apTab[1], m_apTabText[0],
                  m_apTabText[1], m_pTabMark, m_pUp, m_pDown, m_pRewardsTitle, m_pSlotMark, m_pExpMoney,
                  m_pRewardName, m_pNotice, m_pFollow, m_pShare, m_pAbandon})
             c->Show(false);
@@ -931,8 +931,8 @@ void CMovilMisionesGui::PintarDetalle()
     m_pDetail1->Show(!l1.empty());
     m_pDetail2->SetText(l2.c_str());
     m_pDetail2->Show(!l2.empty());
-    m_pCategoria->SetText(Recortar(m->categoria, 30).c_str());
-    m_pCategoria->Show(true);
+    m_pCategory->SetText(Recortar(m->categoria, 30).c_str());
+    m_pCategory->Show(true);
     std::wstring estado;
     std::uint32_t color = 0;
     EstadoDe(*m, estado, color);
@@ -1109,17 +1109,17 @@ void CMovilMisionesGui::OnClickCompartir(gui::CComponent*)
     if (!sel || !sel->compartible || !Avatar() || !InPartyOfSeveral())
         return;
     SMision* m = Find(sel->clave.tID);
-    const std::uint32_t ahora = CQelTimer::GetClockMs() + 3600000u;
-    if (m->ultimoCompartir != 0 && ahora - m->ultimoCompartir <= kShareWait) {
-        m_pNotice->SetTextColor(kRojo, 1);
+    const std::uint32_t now = CQelTimer::GetClockMs() + 3600000u;
+    if (m->ultimoCompartir != 0 && now - m->ultimoCompartir <= kShareWait) {
+        m_pNotice->SetTextColor(kRed, 1);
         m_pNotice->SetText(L"Espera unos segundos para volver a compartir");
         m_pNotice->Show(true);
         return;
     }
-    m->ultimoCompartir = ahora;
+    m->ultimoCompartir = now;
     const sTS_KEY clave = m->clave;
     CQelSLEventGenerator::QuestShare_Nfy(clave);
-    m_pNotice->SetTextColor(kVerde, 1);
+    m_pNotice->SetTextColor(kGreen, 1);
     m_pNotice->SetText(L"Misi\u00F3n compartida con el grupo");
     m_pNotice->Show(true);
 }

@@ -96,7 +96,7 @@ public:
     void OnClickAbandonar(gui::CComponent* pComponent);
 
     // The text of a quest text id, markup dropped; "\n" left in it becomes a space or a line break.
-    static std::wstring TextoQuest(std::uint32_t id, bool saltos);
+    static std::wstring TextoQuest(std::uint32_t id, bool breaks);
     static void Envolver(const std::wstring& texto, std::size_t ancho, std::vector<std::wstring>& lineas);
     static std::wstring Recortar(const std::wstring& texto, std::size_t max);
     static bool Objetivos(const SMision& questInfo, std::vector<SObjetivo>& out);
@@ -143,7 +143,7 @@ private:
     void PintarTabsYLineas();
     void OnPaintIconos();
     void RefreshIfOpen();
-    void Reiniciar();
+    void Reset();
     SMision* Find(std::uint16_t id);
     int IndexOfQuest(std::uint16_t id) const;
     int PageCount() const;
@@ -157,7 +157,7 @@ private:
     int m_iTab = 0;
     int m_iDesplazamiento = 0;
     int m_iSelectedReward = -1;
-    bool m_bRecuperando = false;
+    bool m_bRecovering = false;
     int m_iAncho = 900, m_iAlto = 696;
     std::vector<SLinea> m_vecLines;
 
@@ -183,12 +183,12 @@ private:
     gui::CPanel* m_pIcons = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pCount = nullptr;
-    std::array<gui::CStaticBox*, kCards> m_apRowTitle{}, m_apSubtitulo{}, m_apSeguida{};
+    std::array<gui::CStaticBox*, kCards> m_apRowTitle{}, m_apSubtitulo{}, m_apTracked{};
     gui::CStaticBox* m_pEmptyText = nullptr;
     gui::CStaticBox* m_pPageText = nullptr;
     gui::CStaticBox* m_pDetail1 = nullptr;
     gui::CStaticBox* m_pDetail2 = nullptr;
-    gui::CStaticBox* m_pCategoria = nullptr;
+    gui::CStaticBox* m_pCategory = nullptr;
     gui::CStaticBox* m_pStatus = nullptr;
     std::array<gui::CStaticBox*, 2> m_apTabText{};
     std::array<gui::CStaticBox*, kLines> m_apLine{};

@@ -220,7 +220,7 @@ void CMultiDialogGui::SpeakBalloon()
 int CMultiDialogGui::SwitchDialog(bool open)
 {
     m_pMsg->Show(false);
-    m_pHabla->SetText(L"");
+    m_pSpeech->SetText(L"");
     m_iPaginas = m_iPageKey = -1;
     if (open) {
         if (m_eSpeech == SPEECH_NPC_BALLOON || m_eSpeech == SPEECH_QUEST_BALLOON ||
@@ -234,7 +234,7 @@ int CMultiDialogGui::SwitchDialog(bool open)
         if (m_eSpeech != SPEECH_NONE) {
             const std::wstring plain =
                 gui::GetHtmlFromMemoryString(m_wstrSpeech.c_str(), static_cast<int>(m_wstrSpeech.size()), false);
-            m_pHabla->SetText(plain.c_str());
+            m_pSpeech->SetText(plain.c_str());
         }
         ResetSpeech();
         CQelSob* partner = CQelSobManager::Find(m_hPartner);

@@ -93,7 +93,7 @@ public:
     void SetMode(EMode mode) { m_eMode = mode; }
     CCommandList* GetCommandList() const { return m_pCommandList; }
     gui::CStaticBox* GetTitleBox() const { return m_pTitle; }
-    gui::CStaticBox* GetSpeechBox() const { return m_pHabla; }
+    gui::CStaticBox* GetSpeechBox() const { return m_pSpeech; }
     gui::CStaticBox* GetPageLabel() const { return m_pPage; }
     gui::CButton* GetPreviousButton() const { return m_pPrevious; }
     gui::CButton* GetNextButton() const { return m_pNext; }
@@ -139,7 +139,7 @@ private:
 
     CSurfaceGui m_surBackground;
     gui::CStaticBox* m_pTitle = nullptr;
-    gui::CStaticBox* m_pHabla = nullptr;
+    gui::CStaticBox* m_pSpeech = nullptr;
     gui::CStaticBox* m_pPage = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pPrevious = nullptr;

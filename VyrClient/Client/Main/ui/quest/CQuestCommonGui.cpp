@@ -436,8 +436,8 @@ void CQuestCommonGui::UseTouchWidgets(CQuestMovil& touchView)
 {
     m_pstbTitle = touchView.m_pTitle;
     m_pstbQuestTitle = touchView.m_pQuest;
-    m_pstbQuestGrade = touchView.m_pGrado;
-    m_pstbBasicRewardText = touchView.m_pBasica;
+    m_pstbQuestGrade = touchView.m_pGrade;
+    m_pstbBasicRewardText = touchView.m_pBasic;
     m_pstbSelectRewardText = touchView.m_pSelection;
     m_pstbRewardGetExpText = touchView.m_pExpText;
     m_pstbRewardGetExpAmountText = touchView.m_pExpAmount;

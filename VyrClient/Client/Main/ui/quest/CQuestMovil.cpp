@@ -80,7 +80,7 @@ gui::CButton* CQuestMovil::Boton(gui::CComponent* parent, const wchar_t* text, c
 void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mainCaption, const wchar_t* secondCaption)
 {
     using namespace cquestmovil_detail;
-    m_bPropuesta = proposal;
+    m_bProposal = proposal;
     if (auto* dialog = dynamic_cast<gui::CDialog*>(root))
         if (std::list<gui::CSurface>* frame = dialog->GetSurface())
             frame->clear();
@@ -93,8 +93,8 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
 
     m_pTitle = Caja(root, 150, 0xC8B8B4, 0x28);
     m_pQuest = Caja(root, 220, kBlue, 0x24);
-    m_pGrado = Caja(root, 150, kWhite, 0x24);
-    m_pBasica = Caja(root, 160, kBlue, 0x24);
+    m_pGrade = Caja(root, 150, kWhite, 0x24);
+    m_pBasic = Caja(root, 160, kBlue, 0x24);
     m_pSelection = Caja(root, 160, kBlue, 0x24);
     m_pExpText = Caja(root, 150, kWhite, 0x24);
     m_pExpAmount = Caja(root, 170, kAmount, 0x24);
@@ -134,7 +134,7 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
     }
     m_pMainButton =
         Boton(root, mainCaption, "qirna_crear_sig.png", "qirna_crear_sig_abajo.png", 240, 64, 170, 255, 140, 20, false);
-    m_pSegundo = Boton(root, secondCaption, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 56, 170, 50, 56,
+    m_pSecond = Boton(root, secondCaption, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 56, 170, 50, 56,
                        72, false);
     ShowTab(m_iTab);
 }
@@ -143,7 +143,7 @@ void CQuestMovil::ShowTab(int tab)
 {
     using cquestmovil_detail::Show;
     m_iTab = tab;
-    if (!m_bPropuesta) {
+    if (!m_bProposal) {
         Show(m_pConversacion, true);
         return;
     }
@@ -175,24 +175,24 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
     }
     rewards = rewards || std::find(m_abMostrada.begin(), m_abMostrada.end(), true) != m_abMostrada.end();
 
-    m_iTextTop = m_bPropuesta ? 198 : 134;
+    m_iTextTop = m_bProposal ? 198 : 134;
     m_iTextHeight = m_iAlto - m_iTextTop - 100;
     m_iTextWidth = m_iAncho - (rewards ? 632 : 136);
     m_surText.SetSize(m_iTextWidth, m_iTextHeight);
     for (gui::CComponent* page : std::initializer_list<gui::CComponent*>{m_pConversacion, m_pObjective})
         Place(page, 42, m_iTextTop + 10, m_iTextWidth - 28, m_iTextHeight - 20);
-    if (m_bPropuesta) {
+    if (m_bProposal) {
         Place(m_pTabHist, 28, 134, 240, 56);
         Place(m_pTabObj, 280, 134, 240, 56);
     }
 
     Place(m_pTitle, 0, 14, m_iAncho, 30);
     Place(m_pQuest, 28, 46, m_iAncho - 56, 46);
-    Place(m_pGrado, 28, 94, m_iAncho - 56, 30);
+    Place(m_pGrade, 28, 94, m_iAncho - 56, 30);
     Place(m_pUp, m_iTextWidth + 36, m_iTextTop, 72, 72);
     Place(m_pDown, m_iTextWidth + 36, m_iTextTop + m_iTextHeight - 72, 72, 72);
     Place(m_pMainButton, m_iAncho - 268, m_iAlto - 88, 240, 64);
-    Place(m_pSegundo, m_iAncho - 492, m_iAlto - 84, 200, 56);
+    Place(m_pSecond, m_iAncho - 492, m_iAlto - 84, 200, 56);
 
     const int x = rewards ? m_iAncho - 500 : m_iAncho - 28;
     int y = 134;
@@ -206,7 +206,7 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
         y += 36;
 
     const bool anyBasic = m_abMostrada[4] || m_abMostrada[5] || m_abMostrada[6] || m_abMostrada[7];
-    ShowAt(m_pBasica, anyBasic, x, y, 472, 30);
+    ShowAt(m_pBasic, anyBasic, x, y, 472, 30);
     if (anyBasic)
         y = ColocarFila(4, x, y + 34);
     const bool anySelect = m_abMostrada[0] || m_abMostrada[1] || m_abMostrada[2] || m_abMostrada[3];
@@ -334,7 +334,7 @@ void CQuestMovil::PintarFondo(const CRectangle& screen, const sREWARD_INFO* slot
 
 gui::CHtmlBox* CQuestMovil::Page() const
 {
-    return m_bPropuesta && m_iTab == 1 ? m_pObjective : m_pConversacion;
+    return m_bProposal && m_iTab == 1 ? m_pObjective : m_pConversacion;
 }
 
 void CQuestMovil::OnArriba(gui::CComponent*)

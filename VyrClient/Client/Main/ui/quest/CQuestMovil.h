@@ -54,16 +54,16 @@ public:
 
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pQuest = nullptr;
-    gui::CStaticBox* m_pGrado = nullptr;
+    gui::CStaticBox* m_pGrade = nullptr;
     gui::CHtmlBox* m_pConversacion = nullptr;
     gui::CHtmlBox* m_pObjective = nullptr;
     gui::CButton* m_pMainButton = nullptr;
-    gui::CButton* m_pSegundo = nullptr;
+    gui::CButton* m_pSecond = nullptr;
     gui::CButton* m_pTabHist = nullptr;
     gui::CButton* m_pTabObj = nullptr;
     gui::CButton* m_pUp = nullptr;
     gui::CButton* m_pDown = nullptr;
-    gui::CStaticBox* m_pBasica = nullptr;
+    gui::CStaticBox* m_pBasic = nullptr;
     gui::CStaticBox* m_pSelection = nullptr;
     gui::CStaticBox* m_pExpText = nullptr;
     gui::CStaticBox* m_pExpAmount = nullptr;
@@ -84,7 +84,7 @@ public:
     int m_iTextTop = 0;
     int m_iTextHeight = 0;
     int m_iTextWidth = 0;
-    bool m_bPropuesta = false;
+    bool m_bProposal = false;
 
 private:
     // The page the scroll buttons move.

@@ -52,7 +52,7 @@ bool CQuestProposalGui::Create(CQuestGui*)
     m_phbxConv = m_Touch.m_pConversacion;
     m_phbxAim = m_Touch.m_pObjective;
     m_pbtnConfirm = m_Touch.m_pMainButton;
-    m_pbtnReject = m_Touch.m_pSegundo;
+    m_pbtnReject = m_Touch.m_pSecond;
 
     m_vecSlots.push_back(m_pbtnHelp->SigClicked().Connect(this, &CQuestProposalGui::OnClickedBtnHelp));
     m_vecSlots.push_back(m_pbtnExit->SigClicked().Connect(this, &CQuestProposalGui::OnClickedBtnReject));

@@ -40,7 +40,7 @@ bool CQuestRewardGui::Create(CQuestGui*)
     m_pTouch = &m_Touch;
     m_phbxConv = m_Touch.m_pConversacion;
     m_pbtnReward = m_Touch.m_pMainButton;
-    m_pbtnCancel = m_Touch.m_pSegundo;
+    m_pbtnCancel = m_Touch.m_pSecond;
 
     m_vecSlots.push_back(m_pRoot->SigMouseDown().Connect(this, &CQuestRewardGui::OnMouseDown));
     m_vecSlots.push_back(m_pRoot->SigMouseUp().Connect(this, &CQuestRewardGui::OnMouseUp));

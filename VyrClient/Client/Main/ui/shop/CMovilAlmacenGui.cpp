@@ -16,7 +16,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
-#include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/TouchScale.h"
 #include "VyrClient/Client/Main/ui/framework/TouchCardPage.h"
 #include "VyrClient/Client/Main/ui/framework/TouchGrid.h"
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
@@ -45,7 +45,7 @@ constexpr const char* kLogin = "qirna_login_boton.png";
 constexpr const char* kLoginDown = "qirna_login_boton_abajo.png";
 constexpr const char* kArrow = "qirna_crear_flecha.png";
 constexpr const char* kArrowDown = "qirna_crear_flecha_abajo.png";
-constexpr const wchar_t* kTeclas[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
+constexpr const wchar_t* kKeys[] = {L"1", L"2", L"3", L"4", L"5", L"6", L"7", L"8", L"9", L"<", L"0", L"Todo"};
 constexpr const wchar_t* kTabs[] = {L"1", L"2", L"3", L"Común"};
 
 using touch_items::Attributes;
@@ -67,8 +67,8 @@ namespace cma = cmovilalmacen_detail;
 
 CMovilAlmacenGui::CMovilAlmacenGui() : CTouchGridWindow("MovilAlmacenGui")
 {
-    m_auiWarehouse.fill(kNinguno);
-    m_auiInv.fill(kNinguno);
+    m_auiWarehouse.fill(kNone);
+    m_auiInv.fill(kNone);
 }
 
 CMovilAlmacenGui::~CMovilAlmacenGui() = default;
@@ -76,7 +76,7 @@ CMovilAlmacenGui::~CMovilAlmacenGui() = default;
 void CMovilAlmacenGui::CreateWidgets()
 {
     using namespace cma;
-    const auto clic = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
+    const auto click = [this](gui::CButton* b, void (CMovilAlmacenGui::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, 640);
@@ -84,7 +84,7 @@ void CMovilAlmacenGui::CreateWidgets()
     for (auto* cells : {&m_apWarehouse, &m_apInv})
         for (gui::CButton*& cell : *cells) {
             cell = touch_grid::NewCell(m_pRoot, true);
-            clic(cell, cells == &m_apWarehouse ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
+            click(cell, cells == &m_apWarehouse ? &CMovilAlmacenGui::OnCeldaBodega : &CMovilAlmacenGui::OnCeldaInv);
         }
     m_pMark = touch_grid::NewMark(m_pRoot);
     m_pMark->Enable(false);
@@ -100,7 +100,7 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pTitle = GuiTouchText(m_pRoot, 360, 46, 300, 0x32AAFF, 0x04, L"Almacén");
     m_pInventoryTitle = GuiTouchText(m_pRoot, 300, 40, 220, 0x32AAFF, 0x04, L"Inventario");
     m_pWarehouseKolda = GuiTouchText(m_pRoot, 384, 36, 170, 0x82CDFF, 0x04);
-    m_pKoldaPropia = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
+    m_pOwnKolda = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pPage = GuiTouchText(m_pRoot, 200, 36, 180, 0xFFFFFF, 0x08);
     m_pLargeIcon = GuiTouchPanel(m_pRoot, {nullptr, 255, 255, 255, 255}, 96, 96);
     m_pLargeIcon->Enable(false);
@@ -112,43 +112,43 @@ void CMovilAlmacenGui::CreateWidgets()
     m_pKeypadTitle = GuiTouchText(m_pRoot, 268, 36, 170, 0x82CDFF, 0x08);
     m_pValue = GuiTouchText(m_pRoot, 268, 46, 240, 0xFFFFFF, 0x08);
     m_pClose = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"X", 260, kArrow, kArrowDown, 160, 60, 40);
-    clic(m_pClose, &CMovilAlmacenGui::OnCerrar);
+    click(m_pClose, &CMovilAlmacenGui::OnCerrar);
     m_pPrev = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L"<", 280, kArrow, kArrowDown, 50, 56, 72);
-    clic(m_pPrev, &CMovilAlmacenGui::OnPrev);
+    click(m_pPrev, &CMovilAlmacenGui::OnPrev);
     m_pNext = MovilW::NuevoBoton(m_pRoot, 64, kButtonHeight, L">", 280, kArrow, kArrowDown, 50, 56, 72);
-    clic(m_pNext, &CMovilAlmacenGui::OnNext);
+    click(m_pNext, &CMovilAlmacenGui::OnNext);
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
         m_apTab[s] = MovilW::NuevoBoton(m_pRoot, 90, kButtonHeight, cma::kTabs[k], 170, "qirna_pestana.png",
                                         "qirna_pestana_on.png", 50, 56, 72);
-        clic(m_apTab[s], &CMovilAlmacenGui::OnTab);
+        click(m_apTab[s], &CMovilAlmacenGui::OnTab);
         m_apTabOn[s] = MovilW::NuevoBoton(m_pRoot, 90, kButtonHeight, cma::kTabs[k], 170, "qirna_pestana_on.png",
                                           "qirna_pestana_on.png", 255, 140, 20);
         m_apTabOn[s]->Show(false);
     }
     m_pAction = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Guardar", 200, kLogin, kLoginDown, 255, 140, 20);
-    clic(m_pAction, &CMovilAlmacenGui::OnAccion);
+    click(m_pAction, &CMovilAlmacenGui::OnAccion);
     m_pQuantityButton =
         MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Elegir cantidad", 160, kSel, kSelDown, 50, 56, 72);
-    clic(m_pQuantityButton, &CMovilAlmacenGui::OnCantidad);
+    click(m_pQuantityButton, &CMovilAlmacenGui::OnCantidad);
     m_pDeposit =
         MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Depositar kolda", 160, kSel, kSelDown, 50, 56, 72);
-    clic(m_pDeposit, &CMovilAlmacenGui::OnKoldaDepositar);
+    click(m_pDeposit, &CMovilAlmacenGui::OnKoldaDepositar);
     m_pWithdraw = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Retirar kolda", 160, kSel, kSelDown, 50, 56, 72);
-    clic(m_pWithdraw, &CMovilAlmacenGui::OnKoldaRetirar);
-    for (int i = 0; i < kTeclas; ++i) {
+    click(m_pWithdraw, &CMovilAlmacenGui::OnKoldaRetirar);
+    for (int i = 0; i < kKeys; ++i) {
         const auto s = static_cast<std::size_t>(i);
-        m_apKey[s] = MovilW::NuevoBoton(m_pRoot, 84, kButtonHeight, cma::kTeclas[i], i == 11 ? 170 : 240, kSel,
+        m_apKey[s] = MovilW::NuevoBoton(m_pRoot, 84, kButtonHeight, cma::kKeys[i], i == 11 ? 170 : 240, kSel,
                                           kSelDown, 50, 56, 72);
         m_apKey[s]->Show(false);
-        clic(m_apKey[s], &CMovilAlmacenGui::OnTecla);
+        click(m_apKey[s], &CMovilAlmacenGui::OnTecla);
     }
     m_pAccept = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Aceptar", 200, kLogin, kLoginDown, 255, 140, 20);
     m_pAccept->Show(false);
-    clic(m_pAccept, &CMovilAlmacenGui::OnAceptar);
+    click(m_pAccept, &CMovilAlmacenGui::OnAceptar);
     m_pCancel = MovilW::NuevoBoton(m_pRoot, 268, kButtonHeight, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40);
     m_pCancel->Show(false);
-    clic(m_pCancel, &CMovilAlmacenGui::OnCancelar);
+    click(m_pCancel, &CMovilAlmacenGui::OnCancelar);
 }
 
 void CMovilAlmacenGui::Destroy()
@@ -183,7 +183,7 @@ void CMovilAlmacenGui::Abrir()
 {
     m_bOpen = true;
     m_iMode = MODE_NONE;
-    m_uiSeleccion = kNinguno;
+    m_uiSeleccion = kNone;
     m_iTab = 0;
     m_iPagina = 0;
     Ubicar();
@@ -196,7 +196,7 @@ void CMovilAlmacenGui::Cerrar()
 {
     m_bOpen = false;
     m_iMode = MODE_NONE;
-    m_uiSeleccion = kNinguno;
+    m_uiSeleccion = kNone;
     Show(false);
 }
 
@@ -255,8 +255,8 @@ void CMovilAlmacenGui::Ubicar()
     at(m_pAccept, 432, 436, 268, cma::kButtonHeight);
     at(m_pWithdraw, 432, 500, 268, cma::kButtonHeight);
     at(m_pCancel, 432, 500, 268, cma::kButtonHeight);
-    at(m_pKoldaPropia, 432, 562, 268, 36);
-    for (int i = 0; i < kTeclas; ++i)
+    at(m_pOwnKolda, 432, 562, 268, 36);
+    for (int i = 0; i < kKeys; ++i)
         at(m_apKey[static_cast<std::size_t>(i)], 432 + 92 * (i % 3), 176 + 64 * (i / 3), 84, cma::kButtonHeight);
 }
 
@@ -264,7 +264,7 @@ std::uint32_t CMovilAlmacenGui::Container(int tab) const
 {
     CQelWarehouse* warehouse = cma::Storage();
     return warehouse && tab >= 0 && tab < kTabs ? warehouse->GetSlotSerailID(static_cast<unsigned char>(tab))
-                                                : kNinguno;
+                                                : kNone;
 }
 
 CQelSobItem* CMovilAlmacenGui::Chosen() const
@@ -281,16 +281,16 @@ void CMovilAlmacenGui::Refrescar()
     CQelWarehouse* warehouse = Storage();
     m_pWarehouseKolda->SetText(
         (L"En bodega: " + Logic_FormatKold(warehouse ? warehouse->GetKolda() : 0)).substr(0, 128).c_str());
-    m_pKoldaPropia->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
-    if (warehouse && Container(m_iTab) == kNinguno)
+    m_pOwnKolda->SetText((L"Tu kolda: " + Logic_FormatKold(Logic_GetKolda())).substr(0, 128).c_str());
+    if (warehouse && Container(m_iTab) == kNone)
         for (int k = 0; k < kTabs; ++k)
-            if (Container(k) != kNinguno) {
+            if (Container(k) != kNone) {
                 m_iTab = k;
                 break;
             }
     for (int k = 0; k < kTabs; ++k) {
         const auto s = static_cast<std::size_t>(k);
-        const bool has = warehouse && Container(k) != kNinguno;
+        const bool has = warehouse && Container(k) != kNone;
         MovilW::Clickable(m_apTab[s], has);
         m_apTab[s]->Show(!(has && k == m_iTab));
         m_apTabOn[s]->Show(has && k == m_iTab);
@@ -298,14 +298,14 @@ void CMovilAlmacenGui::Refrescar()
     const CQelSobItem* container = Item(Container(m_iTab));
     for (int j = 0; j < kCells; ++j)
         m_auiWarehouse[static_cast<std::size_t>(j)] =
-            container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNinguno;
+            container && j < container->GetChildCount() ? container->GetChildSerial(j) : kNone;
     m_vecItems = touch_items::BagItems(Avatar_Inventory());
     const bool kept =
-        m_uiSeleccion != kNinguno &&
+        m_uiSeleccion != kNone &&
         (m_bSelectionInWarehouse ? std::find(m_auiWarehouse.begin(), m_auiWarehouse.end(), m_uiSeleccion) != m_auiWarehouse.end()
                               : std::find(m_vecItems.begin(), m_vecItems.end(), m_uiSeleccion) != m_vecItems.end());
     if (!kept) {
-        m_uiSeleccion = kNinguno;
+        m_uiSeleccion = kNone;
         if (m_iMode == MODE_QUANTITY)
             m_iMode = MODE_NONE;
     }
@@ -328,8 +328,8 @@ void CMovilAlmacenGui::Refrescar()
         cell(m_auiWarehouse[s], m_apWarehouse[s], m_apWarehouseIcon[s], m_apWarehouseCount[s], container != nullptr,
              m_bSelectionInWarehouse);
         const int at = kCells * m_iPagina + j;
-        m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNinguno;
-        cell(m_auiInv[s], m_apInv[s], m_apInventoryIcon[s], m_apInventoryCount[s], m_auiInv[s] != kNinguno,
+        m_auiInv[s] = at < n ? m_vecItems[static_cast<std::size_t>(at)] : kNone;
+        cell(m_auiInv[s], m_apInv[s], m_apInventoryIcon[s], m_apInventoryCount[s], m_auiInv[s] != kNone,
              !m_bSelectionInWarehouse);
     }
     touch_grid::ShowPager(m_pPage, m_pPrev, m_pNext, m_iPagina, m_iPaginas, true);
@@ -362,8 +362,8 @@ void CMovilAlmacenGui::Refrescar()
     m_pName2->Show(s && idle);
     m_pDeposit->Show(idle);
     m_pWithdraw->Show(idle);
-    m_pKoldaPropia->Show(idle);
-    const bool common = Container(3) != kNinguno;
+    m_pOwnKolda->Show(idle);
+    const bool common = Container(3) != kNone;
     MovilW::Clickable(m_pDeposit, common);
     MovilW::Clickable(m_pWithdraw, common);
     if (!idle || !s)
@@ -385,9 +385,9 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
     const std::uint32_t amount = cantidad >= 1 && cantidad <= stack ? cantidad : stack;
     const auto slot = static_cast<std::uint8_t>(item->GetItemSlotIdx());
     if (m_bSelectionInWarehouse) {
-        unsigned int bagPlace = 0, bagHandle = kNinguno, bagSlot = 0;
+        unsigned int bagPlace = 0, bagHandle = kNone, bagSlot = 0;
         Logic_GetFirstEmptySlot_of_Bag(bagPlace, bagHandle, bagSlot);
-        if (bagHandle == kNinguno) {
+        if (bagHandle == kNone) {
             CVyrAlarmLink::KeyAlarm("DST_ITEM_BAG_FULL", 0);
             return;
         }
@@ -400,7 +400,7 @@ void CMovilAlmacenGui::MoverSeleccion(std::uint32_t cantidad)
             return;
         int free = -1;
         for (int j = 0; j < kCells && j < container->GetChildCount() && free < 0; ++j)
-            if (container->GetChildSerial(j) == kNinguno)
+            if (container->GetChildSerial(j) == kNone)
                 free = j;
         if (free < 0) {
             CVyrAlarmLink::KeyAlarm("DST_WAREHOUSE_FULL", 0);
@@ -427,7 +427,7 @@ void CMovilAlmacenGui::OnCeldaBodega(gui::CComponent* pComponent)
 void CMovilAlmacenGui::OnCeldaInv(gui::CComponent* pComponent)
 {
     const int j = cma::IndexOf(m_apInv, pComponent);
-    if (j < 0 || m_auiInv[static_cast<std::size_t>(j)] == kNinguno)
+    if (j < 0 || m_auiInv[static_cast<std::size_t>(j)] == kNone)
         return;
     if (m_iMode == MODE_QUANTITY)
         m_iMode = MODE_NONE;
@@ -462,7 +462,7 @@ void CMovilAlmacenGui::OnTab(gui::CComponent* pComponent)
     if (k >= 0 && k != m_iTab) {
         m_iTab = k;
         if (m_bSelectionInWarehouse)
-            m_uiSeleccion = kNinguno;
+            m_uiSeleccion = kNone;
         if (m_iMode == MODE_QUANTITY)
             m_iMode = MODE_NONE;
     }
@@ -531,13 +531,13 @@ void CMovilAlmacenGui::OnAceptar(gui::CComponent*)
         if (modo == MODE_QUANTITY) {
             MoverSeleccion(valor);
         } else if (modo == MODE_WITHDRAW) {
-            Logic_ItemMoveProc(kNinguno, PLACE_WAREHOUSE_KOLDA, 0, PLACE_SUBBAG_KOLDA, kNinguno, 0, valor);
+            Logic_ItemMoveProc(kNone, PLACE_WAREHOUSE_KOLDA, 0, PLACE_SUBBAG_KOLDA, kNone, 0, valor);
         } else if (modo == MODE_DEPOSIT) {
             CDialogManager* dialogs = CDialogManager::GetInstance();
             auto* bar =
                 dialogs ? dynamic_cast<CWarehouseBarGui*>(dialogs->GetDialog(CWarehouseBarGui::kDialogId)) : nullptr;
-            if (bar && bar->GetNPCSerial() != kNinguno)
-                Logic_ItemMoveProc(kNinguno, PLACE_SUBBAG_KOLDA, 0, PLACE_WAREHOUSE_KOLDA, bar->GetNPCSerial(), 0,
+            if (bar && bar->GetNPCSerial() != kNone)
+                Logic_ItemMoveProc(kNone, PLACE_SUBBAG_KOLDA, 0, PLACE_WAREHOUSE_KOLDA, bar->GetNPCSerial(), 0,
                                    valor);
         }
     }

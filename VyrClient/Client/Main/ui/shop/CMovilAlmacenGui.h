@@ -24,9 +24,9 @@ class CQelSobItem;
 class CMovilAlmacenGui : public CTouchGridWindow<CMovilAlmacenGui>
 {
 public:
-    static constexpr int kCells = 16, kTabs = 4, kTeclas = 12;
+    static constexpr int kCells = 16, kTabs = 4, kKeys = 12;
     static constexpr int kWidth = 1132;
-    static constexpr std::uint32_t kNinguno = 0xFFFFFFFF;
+    static constexpr std::uint32_t kNone = 0xFFFFFFFF;
     // What the keypad is for.
     enum EMode : int { MODE_NONE = 0, MODE_DEPOSIT = 1, MODE_WITHDRAW = 2, MODE_QUANTITY = 3 };
 
@@ -87,7 +87,7 @@ private:
     void OpenKeypad(int modo, std::uint32_t maximo);
 
     int m_iMode = MODE_NONE;
-    std::uint32_t m_uiSeleccion = kNinguno;
+    std::uint32_t m_uiSeleccion = kNone;
     bool m_bSelectionInWarehouse = false;
     int m_iTab = 0;
     int m_iPagina = 0, m_iPaginas = 1;
@@ -101,7 +101,7 @@ private:
     gui::CPanel* m_pMark = nullptr;
     std::array<gui::CPanel*, kCells> m_apWarehouseIcon{}, m_apInventoryIcon{};
     std::array<gui::CStaticBox*, kCells> m_apWarehouseCount{}, m_apInventoryCount{};
-    gui::CStaticBox *m_pTitle = nullptr, *m_pInventoryTitle = nullptr, *m_pWarehouseKolda = nullptr, *m_pKoldaPropia = nullptr,
+    gui::CStaticBox *m_pTitle = nullptr, *m_pInventoryTitle = nullptr, *m_pWarehouseKolda = nullptr, *m_pOwnKolda = nullptr,
                     *m_pPage = nullptr, *m_pName1 = nullptr, *m_pName2 = nullptr, *m_pAmount = nullptr,
                     *m_pHint = nullptr, *m_pKeypadTitle = nullptr, *m_pValue = nullptr;
     gui::CPanel* m_pLargeIcon = nullptr;
@@ -109,6 +109,6 @@ private:
                  *m_pQuantityButton = nullptr, *m_pDeposit = nullptr, *m_pWithdraw = nullptr, *m_pAccept = nullptr,
                  *m_pCancel = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{}, m_apTabOn{};
-    std::array<gui::CButton*, kTeclas> m_apKey{};
+    std::array<gui::CButton*, kKeys> m_apKey{};
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -3,7 +3,7 @@
 // server runs the shop: the dialog asks for it when the NPC's menu picks it,
 // fills itself when the server opens it, and clears itself when the server
 // confirms its end. The script-built face still exists and is kept filled;
-// the touch layout (CNPCShop_Movil.cpp) covers it and is what the player
+// the touch layout (CNPCShop_Touch.cpp) covers it and is what the player
 // touches. Its own texts are Spanish, as the other touch layouts'.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"

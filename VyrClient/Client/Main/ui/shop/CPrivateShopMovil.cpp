@@ -40,17 +40,17 @@ constexpr unsigned int Rgb(unsigned r, unsigned g, unsigned b)
     return r | g << 8 | b << 16;
 }
 
-constexpr unsigned int kWhite = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kOro = Rgb(255, 205, 130),
+constexpr unsigned int kWhite = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kGold = Rgb(255, 205, 130),
                        kGris = Rgb(180, 184, 200), kNoticeColor = Rgb(255, 140, 120), kEmpty = Rgb(190, 190, 190),
-                       kVerde = Rgb(120, 235, 130), kRojo = Rgb(255, 110, 100);
+                       kGreen = Rgb(120, 235, 130), kRed = Rgb(255, 110, 100);
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
 constexpr int kCellSize = 88, kIconSize = 72;
-constexpr std::uint32_t kNada = 0xFFFFFFFF;
+constexpr std::uint32_t kNothing = 0xFFFFFFFF;
 constexpr int kItemNames = 3;
 // Inside a shop record's item data.
 constexpr std::size_t kItemTblidx = 8, kItemStack = 18, kItemUnidentified = 21;
-constexpr int kReservado = 1;
+constexpr int kReserved = 1;
 constexpr int kSaleUse = 1;
 constexpr int kItemInfoDialog = 255;
 
@@ -61,7 +61,7 @@ std::uint32_t Tblidx(const sPRIVATESHOP_ITEM_DATA& item)
     return v;
 }
 
-bool SinIdentificar(const sPRIVATESHOP_ITEM_DATA& item)
+bool Unidentified(const sPRIVATESHOP_ITEM_DATA& item)
 {
     return item.abyItemData[kItemUnidentified] != 0;
 }
@@ -168,7 +168,7 @@ void CPrivateShopMovil::Crear()
         m_vecMovil.push_back(widget);
         return widget;
     };
-    const auto clic = [this](gui::CButton* b, void (CPrivateShopMovil::*f)(gui::CComponent*)) {
+    const auto click = [this](gui::CButton* b, void (CPrivateShopMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
     const auto boton = [&](int w, int h, const wchar_t* text, int size, unsigned char r, unsigned char g,
@@ -183,7 +183,7 @@ void CPrivateShopMovil::Crear()
     const SGuiTouchLook cellLook{"qirna_inv_celda.png", 30, 36, 58, 215};
     for (gui::CButton*& cell : m_apBtnCelda) {
         cell = track(GuiTouchButton(root, kCellSize, kCellSize, cellLook, cellLook, cellLook, cellLook));
-        clic(cell, &CPrivateShopMovil::OnCelda);
+        click(cell, &CPrivateShopMovil::OnCelda);
     }
     for (gui::CPanel*& mark : m_apPnlMarca)
         mark = track(GuiTouchPanel(root, {"qirna_inv_celda_on.png", 120, 235, 130, 255}, kCellSize, kCellSize));
@@ -193,41 +193,41 @@ void CPrivateShopMovil::Crear()
     for (gui::CStaticBox*& count : m_apStbCantidad)
         count = track(GuiTouchText(root, 78, 26, 150, kWhite, gui::CStaticBox::TEXT_STYLE_RIGHT));
     for (gui::CStaticBox*& price : m_apStbPrecio)
-        price = track(GuiTouchText(root, 96, 28, 150, kOro, gui::CStaticBox::TEXT_STYLE_CENTER));
+        price = track(GuiTouchText(root, 96, 28, 150, kGold, gui::CStaticBox::TEXT_STYLE_CENTER));
     constexpr unsigned int left = gui::CStaticBox::TEXT_STYLE_LEFT, centre = gui::CStaticBox::TEXT_STYLE_CENTER,
                            both = centre | gui::CStaticBox::TEXT_STYLE_VERTICALCENTER;
     m_pStbTitulo = track(GuiTouchText(root, 720, 48, 240, kNaranja, left));
-    m_pStbDinero = track(GuiTouchText(root, 330, 34, 180, kOro, left));
+    m_pStbDinero = track(GuiTouchText(root, 330, 34, 180, kGold, left));
     m_pStbInfo = track(GuiTouchText(root, 568, 28, 140, kGris, left));
     m_pStbAviso = track(GuiTouchText(root, 568, 34, 150, kGris, left));
     m_pStbPagina = track(GuiTouchText(root, 416, 56, 180, kWhite, both));
     m_pStbVacia = track(GuiTouchText(root, 568, 60, 170, kEmpty, both, L"Esta tienda no tiene artículos"));
     m_pStbNombre1 = track(GuiTouchText(root, 260, 32, 165, kWhite, centre));
     m_pStbNombre2 = track(GuiTouchText(root, 260, 32, 165, kWhite, centre));
-    m_pStbPrecio = track(GuiTouchText(root, 260, 30, 150, kOro, centre));
+    m_pStbPrecio = track(GuiTouchText(root, 260, 30, 150, kGold, centre));
     m_pStbCantidad = track(GuiTouchText(root, 260, 30, 140, kGris, centre));
-    m_pStbTotal = track(GuiTouchText(root, 260, 34, 170, kOro, centre));
+    m_pStbTotal = track(GuiTouchText(root, 260, 34, 170, kGold, centre));
     m_pBtnCerrar = track(MovilW::RoundCloseButton(root));
-    clic(m_pBtnCerrar, &CPrivateShopMovil::OnCerrar);
+    click(m_pBtnCerrar, &CPrivateShopMovil::OnCerrar);
     m_pBtnPrev = track(MovilW::NuevoBoton(root, 64, 56, L"<", 280, "qirna_crear_flecha.png",
                                           "qirna_crear_flecha_abajo.png", 50, 56, 72));
-    clic(m_pBtnPrev, &CPrivateShopMovil::OnPrev);
+    click(m_pBtnPrev, &CPrivateShopMovil::OnPrev);
     m_pBtnNext = track(MovilW::NuevoBoton(root, 64, 56, L">", 280, "qirna_crear_flecha.png",
                                           "qirna_crear_flecha_abajo.png", 50, 56, 72));
-    clic(m_pBtnNext, &CPrivateShopMovil::OnNext);
+    click(m_pBtnNext, &CPrivateShopMovil::OnNext);
     m_pBtnA = boton(260, 52, L"Agregar ítem", 170, 50, 56, 72);
-    clic(m_pBtnA, &CPrivateShopMovil::OnBtnA);
+    click(m_pBtnA, &CPrivateShopMovil::OnBtnA);
     m_pBtnInfo = boton(260, 52, L"Ver ficha", 170, 50, 56, 72);
-    clic(m_pBtnInfo, &CPrivateShopMovil::OnInfo);
+    click(m_pBtnInfo, &CPrivateShopMovil::OnInfo);
     m_pBtnPrecio = boton(260, 52, L"Cambiar precio", 170, 50, 56, 72);
-    clic(m_pBtnPrecio, &CPrivateShopMovil::OnPrecio);
+    click(m_pBtnPrecio, &CPrivateShopMovil::OnPrecio);
     m_pBtnQuitar = boton(260, 52, L"Quitar", 170, 110, 40, 40);
-    clic(m_pBtnQuitar, &CPrivateShopMovil::OnQuitar);
+    click(m_pBtnQuitar, &CPrivateShopMovil::OnQuitar);
     m_pBtnAusente = boton(172, 44, L"Ausente: No", 140, 50, 56, 72);
-    clic(m_pBtnAusente, &CPrivateShopMovil::OnAusente);
+    click(m_pBtnAusente, &CPrivateShopMovil::OnAusente);
     m_pBtnPrincipal = track(MovilW::NuevoBoton(root, 260, 64, L"Abrir tienda", 190, "qirna_crear_sig.png",
                                                "qirna_crear_sig_abajo.png", 255, 140, 20));
-    clic(m_pBtnPrincipal, &CPrivateShopMovil::OnPrincipal);
+    click(m_pBtnPrincipal, &CPrivateShopMovil::OnPrincipal);
     m_vecSlots.push_back(m_pInpNombre->SigGotFocus().Connect(m_pDialogo, &CPrivateShopGui::OnGotFocus));
     m_vecSlots.push_back(m_pInpNombre->SigLostFocus().Connect(m_pDialogo, &CPrivateShopGui::OnLostFocus));
     for (gui::CComponent* widget : m_vecMovil)
@@ -276,13 +276,13 @@ void CPrivateShopMovil::Disponer()
 
 bool CPrivateShopMovil::Ocupada(int slot) const
 {
-    return slot >= 0 && slot < kPosiciones && cpsm::Tblidx(m_pDialogo->GetItem(slot)) != 0;
+    return slot >= 0 && slot < kPositions && cpsm::Tblidx(m_pDialogo->GetItem(slot)) != 0;
 }
 
 int CPrivateShopMovil::ContarItems() const
 {
     int n = 0;
-    for (int p = 0; p < kPosiciones; ++p)
+    for (int p = 0; p < kPositions; ++p)
         n += Ocupada(p) ? 1 : 0;
     return n;
 }
@@ -290,7 +290,7 @@ int CPrivateShopMovil::ContarItems() const
 int CPrivateShopMovil::CountMarked() const
 {
     int n = 0;
-    for (int p = 0; p < kPosiciones; ++p)
+    for (int p = 0; p < kPositions; ++p)
         n += m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p) ? 1 : 0;
     return n;
 }
@@ -330,7 +330,7 @@ void CPrivateShopMovil::Refrescar()
     const bool visitor = type == CPrivateShopGui::PRIVATESHOP_VISITOR;
     const bool sale = m_pDialogo->IsSale();
     m_vecListados.clear();
-    for (int p = 0; p < kPosiciones; ++p)
+    for (int p = 0; p < kPositions; ++p)
         if (owner || (visitor && Ocupada(p)))
             m_vecListados.push_back(p);
     const auto n = static_cast<int>(m_vecListados.size());
@@ -353,7 +353,7 @@ void CPrivateShopMovil::Refrescar()
             m_bCopiarNombre = false;
         }
         wchar_t info[128];
-        std::swprintf(info, std::size(info), L"Nombre de la tienda  -  Artículos: %d/%d", ContarItems(), kPosiciones);
+        std::swprintf(info, std::size(info), L"Nombre de la tienda  -  Artículos: %d/%d", ContarItems(), kPositions);
         m_pStbInfo->SetText(info);
         m_pInpNombre->Enable(!sale);
         m_pInpNombre->SetReadOnly(sale ? 1 : 0);
@@ -384,19 +384,19 @@ void CPrivateShopMovil::Refrescar()
         m_apPnlIcono[k]->Show(false);
         if (held) {
             const sPRIVATESHOP_ITEM_DATA& item = m_pDialogo->GetItem(s);
-            if (SinIdentificar(item)) {
+            if (Unidentified(item)) {
                 m_apTextura[k] = Logic_CreateTexture("i_ucap.png", TEXTTYPE_ICON);
             } else if (const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(Tblidx(item))) {
                 m_apTextura[k] = Logic_CreateTexture(record->szIcon_Name, TEXTTYPE_ICON);
             }
             SetIcon(m_apPnlIcono[k], m_apTextura[k]);
             m_apPnlIcono[k]->Show(m_apTextura[k] != nullptr);
-            if (owner || mark || item.byItemState != kReservado) {
+            if (owner || mark || item.byItemState != kReserved) {
                 // The colour first: a text is drawn in the colour it finds.
-                m_apStbPrecio[k]->SetTextColor(mark ? kVerde : kOro, 0);
+                m_apStbPrecio[k]->SetTextColor(mark ? kGreen : kGold, 0);
                 m_apStbPrecio[k]->SetText(Logic_FormatKold(item.dwKolda).c_str());
             } else {
-                m_apStbPrecio[k]->SetTextColor(kRojo, 0);
+                m_apStbPrecio[k]->SetTextColor(kRed, 0);
                 m_apStbPrecio[k]->SetText(L"Reservado");
             }
             const int stack = item.abyItemData[kItemStack];
@@ -429,7 +429,7 @@ void CPrivateShopMovil::Refrescar()
     m_pStbCantidad->Show(held);
     if (held) {
         const sPRIVATESHOP_ITEM_DATA& item = m_pDialogo->GetItem(m_iSeleccion);
-        const std::wstring name = SinIdentificar(item)
+        const std::wstring name = Unidentified(item)
                                       ? DisplayText("DST_PRIVATESHOP_ITEM_NOT_IDENTIFICATION")
                                       : MovilW::NombreItemTabla(Logic_GetItemDataFromTable(Tblidx(item)));
         std::wstring first, second;
@@ -458,7 +458,7 @@ void CPrivateShopMovil::Refrescar()
         return;
     }
     const bool markedHere = held && m_abMarcado[static_cast<std::size_t>(m_iSeleccion)];
-    const bool reserved = held && !markedHere && m_pDialogo->GetItem(m_iSeleccion).byItemState == kReservado;
+    const bool reserved = held && !markedHere && m_pDialogo->GetItem(m_iSeleccion).byItemState == kReserved;
     m_pBtnA->Show(held);
     SetButtonText(m_pBtnA, markedHere ? L"Quitar marca" : reserved ? L"Reservado" : L"Marcar para comprar", 170);
     m_pBtnA->ClickEnable(!reserved);
@@ -467,10 +467,10 @@ void CPrivateShopMovil::Refrescar()
     m_pBtnQuitar->Show(false);
     // The sum is held in 64 bits: twelve marks at the dearest price pass what 32 bits hold.
     std::uint64_t total = 0;
-    for (int p = 0; p < kPosiciones; ++p)
+    for (int p = 0; p < kPositions; ++p)
         if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
             total += m_pDialogo->GetItem(p).dwKolda;
-    m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRojo : kOro, 0);
+    m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRed : kGold, 0);
     m_pStbTotal->SetText(Format(L"Total: %ls", FormatTotal(total)).c_str());
     m_pStbTotal->Show(marked > 0);
     SetButtonText(m_pBtnPrincipal, m_bConfirmarCompra ? L"¿Seguro? Comprar" : Format(L"Comprar (%d)", marked), 190);
@@ -509,7 +509,7 @@ void CPrivateShopMovil::MostrarFicha()
     }
     info->SetTouchItemLimit(m_pDialogo->GetRoot() ? m_pDialogo->GetRoot()->GetScreenRect().left : 0);
     sPRIVATESHOP_ITEM_DATA& item = const_cast<sPRIVATESHOP_ITEM_DATA&>(m_pDialogo->GetItem(m_iSeleccion));
-    if (cpsm::SinIdentificar(item))
+    if (cpsm::Unidentified(item))
         info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_UNIDENTIFIED_ITEM, 0, 0, nullptr, cpsm::kItemInfoDialog);
     else
         info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_ITEM_DATA, 0, 0, item.abyItemData, cpsm::kItemInfoDialog);
@@ -526,17 +526,17 @@ void CPrivateShopMovil::ItemElegido(std::uint32_t serial)
                   : L"");
         return;
     }
-    if (serial == cpsm::kNada)
+    if (serial == cpsm::kNothing)
         return;
     auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
     if (!item)
         return;
     const std::uint8_t container = Logic_WhichBagHasItem(serial);
     int target = -1;
-    if (m_iSeleccion >= 0 && m_iSeleccion < kPosiciones && !Ocupada(m_iSeleccion)) {
+    if (m_iSeleccion >= 0 && m_iSeleccion < kPositions && !Ocupada(m_iSeleccion)) {
         target = m_iSeleccion;
     } else {
-        for (int p = 0; p < kPosiciones && target < 0; ++p)
+        for (int p = 0; p < kPositions && target < 0; ++p)
             if (!Ocupada(p))
                 target = p;
     }
@@ -601,13 +601,13 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
     if (type == CPrivateShopGui::PRIVATESHOP_OWNER) {
         if (m_pDialogo->IsSale())
             return;
-        if (ContarItems() >= kPosiciones) {
+        if (ContarItems() >= kPositions) {
             Aviso(L"La tienda está llena.");
             return;
         }
         std::vector<std::uint32_t> inShop;
-        for (int p = 0; p < kPosiciones; ++p)
-            if (Ocupada(p) && m_pDialogo->GetItem(p).hItem != cpsm::kNada)
+        for (int p = 0; p < kPositions; ++p)
+            if (Ocupada(p) && m_pDialogo->GetItem(p).hItem != cpsm::kNothing)
                 inShop.push_back(m_pDialogo->GetItem(p).hItem);
         if (CMovilSelectorItems* selector = CMovilSelectorItems::Instancia())
             selector->Abrir(this, cpsm::kSaleUse, std::move(inShop), L"Elige qué vender");
@@ -621,7 +621,7 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
     if (m_abMarcado[slot]) {
         if (game)
             game->SendPrivateShopItemSelectReq(owner, slot, 0);
-    } else if (m_pDialogo->GetItem(slot).byItemState == cpsm::kReservado) {
+    } else if (m_pDialogo->GetItem(slot).byItemState == cpsm::kReserved) {
         Aviso(L"Otro jugador ya lo reservó.");
     } else if (CountMarked() >= kMarcasMax) {
         Aviso(L"Máximo 12 artículos por compra.");
@@ -688,7 +688,7 @@ void CPrivateShopMovil::OnPrincipal(gui::CComponent*)
     std::uint8_t slots[kMarcasMax];
     std::fill(std::begin(slots), std::end(slots), std::uint8_t{255});
     int k = 0;
-    for (int p = 0; p < kPosiciones && k < kMarcasMax; ++p)
+    for (int p = 0; p < kPositions && k < kMarcasMax; ++p)
         if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
             slots[k++] = static_cast<std::uint8_t>(p);
     if (CGamePacketGenerator* game = cpsm::Game())

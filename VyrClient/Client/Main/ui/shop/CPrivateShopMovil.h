@@ -28,7 +28,7 @@ class CPrivateShopMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
     static constexpr int kCells = 18, kColumnas = 6;
-    static constexpr int kPosiciones = 36;
+    static constexpr int kPositions = 36;
     static constexpr int kMarcasMax = 12;
     static constexpr float kNoticeSeconds = 4.0f;
     static constexpr int kWidth = 900, kHeight = 690;
@@ -77,7 +77,7 @@ public:
     // The X's request was held by its lock group: it goes once the group clears.
     bool m_bExitHeld = false;
     float m_fTiempoAviso = 0.0f;
-    std::array<bool, kPosiciones> m_abMarcado{};
+    std::array<bool, kPositions> m_abMarcado{};
     std::array<int, kCells> m_aiSlotCelda{};
     std::vector<int> m_vecListados;
     std::array<gui::CTexture*, kCells> m_apTextura{};

@@ -346,7 +346,7 @@ void CTradeCart::ResetCartTexture(eTradeCartTextureType type)
 
 bool CTradeCart::TouchEntered() const
 {
-    return m_pTouch && m_pTouch->Entrado();
+    return m_pTouch && m_pTouch->Entered();
 }
 
 int CTradeCart::SwitchDialog(bool open)

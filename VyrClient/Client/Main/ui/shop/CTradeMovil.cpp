@@ -31,18 +31,18 @@
 
 namespace ctrademovil_detail {
 constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF,
-                       kVerde = 0x82EB78, kPlaceholder = 0xBEBEBE, kNoticeColor = 0x788CFF;
+                       kGreen = 0x82EB78, kPlaceholder = 0xBEBEBE, kNoticeColor = 0x788CFF;
 constexpr const wchar_t* kHint = L"Los dos deben aceptar para completar el intercambio.";
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
 constexpr const char* kSig = "qirna_crear_sig.png";
 constexpr const char* kSigDown = "qirna_crear_sig_abajo.png";
 constexpr int kCellSize = 84, kCellStep = 96, kIconSize = 64;
-constexpr std::uint32_t kNada = 0xFFFFFFFF;
+constexpr std::uint32_t kNothing = 0xFFFFFFFF;
 
 CQelSobItem* Item(std::uint32_t handle)
 {
-    return handle == kNada ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
+    return handle == kNothing ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(handle));
 }
 
 CQelSobItemAttr* Attr(std::uint32_t handle)
@@ -93,7 +93,7 @@ void CTradeMovil::Crear()
         m_vecMovil.push_back(widget);
         return widget;
     };
-    const auto clic = [this](gui::CButton* b, void (CTradeMovil::*f)(gui::CComponent*)) {
+    const auto click = [this](gui::CButton* b, void (CTradeMovil::*f)(gui::CComponent*)) {
         m_vecSlots.push_back(b->SigClicked().Connect(this, f));
     };
     m_pBackground = track(GuiTouchPanel(root, {"qirna_panel_ancho.png", 20, 24, 40, 235}, 1000, 700));
@@ -103,7 +103,7 @@ void CTradeMovil::Crear()
     const SGuiTouchLook ranura{"qirna_ranura.png", 60, 64, 90, 220};
     for (std::size_t k = 0; k < m_apCell.size(); ++k) {
         m_apCell[k] = track(GuiTouchButton(root, kCellSize, kCellSize, ranura, ranura, ranura, ranura));
-        clic(m_apCell[k], &CTradeMovil::OnCelda);
+        click(m_apCell[k], &CTradeMovil::OnCelda);
     }
     m_pSelection = track(GuiTouchPanel(root, {"qirna_ranura_on.png", 255, 150, 30, 200}, kCellSize, kCellSize));
     for (std::size_t k = 0; k < m_apIcon.size(); ++k)
@@ -114,32 +114,32 @@ void CTradeMovil::Crear()
     m_pNotice = track(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kHint));
     for (std::size_t tradeSide = 0; tradeSide < 2; ++tradeSide) {
         m_apHeader[tradeSide] = track(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
-        m_apAcepta[tradeSide] = track(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
+        m_apAccept[tradeSide] = track(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
         m_apKoldaText[tradeSide] = track(GuiTouchText(root, 80, 30, 160, kWhite, 0x04, L"Kolda"));
         m_apAmount[tradeSide] = track(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
         m_apName1[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
         m_apName2[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
         m_apDetailCount[tradeSide] = track(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
-        m_apElige[tradeSide] = track(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
+        m_apChoose[tradeSide] = track(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
         m_apInfo[tradeSide] = track(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelDown, 50, 56, 72));
-        clic(m_apInfo[tradeSide], &CTradeMovil::OnInfo);
+        click(m_apInfo[tradeSide], &CTradeMovil::OnInfo);
     }
     m_pClose = track(MovilW::RoundCloseButton(root));
-    clic(m_pClose, &CTradeMovil::OnCancelar);
+    click(m_pClose, &CTradeMovil::OnCancelar);
     m_pCancel = track(MovilW::NuevoBoton(root, 220, 60, L"Cancelar", 180, kSel, kSelDown, 110, 40, 40));
-    clic(m_pCancel, &CTradeMovil::OnCancelar);
+    click(m_pCancel, &CTradeMovil::OnCancelar);
     m_pAccept = track(MovilW::NuevoBoton(root, 240, 60, L"Aceptar", 190, kSig, kSigDown, 255, 140, 20));
-    clic(m_pAccept, &CTradeMovil::OnAceptar);
+    click(m_pAccept, &CTradeMovil::OnAceptar);
     m_pAdd = track(MovilW::NuevoBoton(root, 260, 60, L"Agregar objeto", 180, kSig, kSigDown, 255, 140, 20));
-    clic(m_pAdd, &CTradeMovil::OnAgregar);
+    click(m_pAdd, &CTradeMovil::OnAgregar);
     m_pKolda = track(MovilW::NuevoBoton(root, 120, 48, L"Kolda", 160, kSel, kSelDown, 50, 56, 72));
-    clic(m_pKolda, &CTradeMovil::OnKolda);
+    click(m_pKolda, &CTradeMovil::OnKolda);
     m_pRemove = track(MovilW::NuevoBoton(root, 100, 48, L"Quitar", 160, kSel, kSelDown, 110, 40, 40));
-    clic(m_pRemove, &CTradeMovil::OnQuitar);
+    click(m_pRemove, &CTradeMovil::OnQuitar);
     m_pMinus = track(MovilW::NuevoBoton(root, 60, 48, L"-1", 170, kSel, kSelDown, 50, 56, 72));
-    clic(m_pMinus, &CTradeMovil::OnMenos);
+    click(m_pMinus, &CTradeMovil::OnMenos);
     m_pMas = track(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelDown, 50, 56, 72));
-    clic(m_pMas, &CTradeMovil::OnMas);
+    click(m_pMas, &CTradeMovil::OnMas);
     m_strAccept = L"Aceptar";
     HideTouch();
 }
@@ -152,13 +152,13 @@ void CTradeMovil::Entrar()
     m_pSelection->Show(false);
     for (gui::CPanel* icon : m_apIcon)
         icon->Show(false);
-    m_iSide = kNinguno;
+    m_iSide = kNoSide;
     m_iCell = 0;
     m_fNoticeLeft = 0.0f;
     m_astrName = {};
     m_aiDetailCount = {-1, -1};
     m_aiCellCount.fill(-1);
-    m_iKoldaMia = m_iKoldaSuya = -1;
+    m_iKoldaMine = m_iKoldaTheirs = -1;
     m_bAceptasLlenas = false;
     m_pNotice->SetText(ctm::kHint);
     m_pNotice->SetTextColor(ctm::kGris, 0);
@@ -167,8 +167,8 @@ void CTradeMovil::Entrar()
         if (const wchar_t* name = Logic_GetName(other))
             partner = name;
     m_pTitle->SetText((L"Intercambio con " + partner).c_str());
-    m_apHeader[kMio]->SetText(L"Tu oferta");
-    m_apHeader[kSuyo]->SetText(partner.empty() ? L"Oferta del otro" : partner.c_str());
+    m_apHeader[kMine]->SetText(L"Tu oferta");
+    m_apHeader[kTheirs]->SetText(partner.empty() ? L"Oferta del otro" : partner.c_str());
     Actualizar(0.0f);
 }
 
@@ -192,10 +192,10 @@ void CTradeMovil::Disponer()
     m_pClose->SetPosition(W - 88, 8);
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide) {
         const auto s = static_cast<std::size_t>(tradeSide);
-        const int x = tradeSide == kMio ? 24 : C + 48;
+        const int x = tradeSide == kMine ? 24 : C + 48;
         GuiPanelRect(m_apColumn[s], x, 84, C, H - 188);
         m_apHeader[s]->SetPosition(x + 16, 92);
-        m_apAcepta[s]->SetPosition(x + C - 196, 94);
+        m_apAccept[s]->SetPosition(x + C - 196, 94);
         for (int i = 0; i < kCells; ++i) {
             const std::size_t k = IndexOf(tradeSide, i);
             const int cx = x + 16 + ctm::kCellStep * (i % 4), cy = 136 + ctm::kCellStep * (i / 4);
@@ -207,14 +207,14 @@ void CTradeMovil::Disponer()
         // holds it whole; in a narrower one it stands under the cells, where it would run into the other column.
         const bool beside = C >= 408 + 250;
         const int dx = beside ? x + 408 : x + 16, dy = beside ? 136 : 428;
-        m_apElige[s]->SetPosition(dx, dy + 12);
+        m_apChoose[s]->SetPosition(dx, dy + 12);
         m_apName1[s]->SetPosition(dx, dy);
         m_apName2[s]->SetPosition(dx, dy + 30);
         m_apDetailCount[s]->SetPosition(dx, dy + 62);
         m_apInfo[s]->SetPosition(beside ? dx : x + C - 116, beside ? dy + 100 : dy);
         m_apKoldaText[s]->SetPosition(x + 16, H - 158);
         m_apAmount[s]->SetPosition(x + 100, H - 164);
-        if (tradeSide == kMio) {
+        if (tradeSide == kMine) {
             const int by = beside ? dy + 156 : dy + 54;
             m_pMinus->SetPosition(beside ? dx : x + 236, by);
             m_pMas->SetPosition(beside ? dx + 68 : x + 304, by);
@@ -232,17 +232,17 @@ bool CTradeMovil::Ocupada(int tradeSide, int i) const
 {
     if (i < 0 || i >= kCells)
         return false;
-    if (tradeSide == kMio)
+    if (tradeSide == kMine)
         return i < m_pCart->GetPartnerFreeSlots() && m_pCart->GiveSlot(i).hItem != CTradeCart::kNone &&
                m_pCart->GiveSlot(i).byCount > 0;
-    if (tradeSide == kSuyo)
+    if (tradeSide == kTheirs)
         return m_pCart->TakeSlot(i).hItem != CTradeCart::kNone && m_pCart->TakeSlot(i).byCount > 0;
     return false;
 }
 
 gui::CTexture* CTradeMovil::TexturaDe(int tradeSide, int i)
 {
-    if (tradeSide == kMio) {
+    if (tradeSide == kMine) {
         CQelSobItem* item = ctm::Item(m_pCart->GiveSlot(i).hItem);
         CQelSobIcon* icon = item ? item->GetIcon() : nullptr;
         return icon ? icon->GetImage() : nullptr;
@@ -280,27 +280,27 @@ void CTradeMovil::Actualizar(float dt)
             ShowNotice(kHint, kGris);
         }
     }
-    if (m_iSide != kNinguno && !Ocupada(m_iSide, m_iCell))
-        m_iSide = kNinguno;
+    if (m_iSide != kNoSide && !Ocupada(m_iSide, m_iCell))
+        m_iSide = kNoSide;
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide)
         for (int i = 0; i < kCells; ++i) {
             const std::size_t k = IndexOf(tradeSide, i);
             // A cell past the room in the bags it would go to shows the cart's marker and takes nothing.
-            const CRegularSlotGui& slot = m_pCart->Slot(tradeSide == kMio ? CTradeCart::kRight : CTradeCart::kLeft, i);
+            const CRegularSlotGui& slot = m_pCart->Slot(tradeSide == kMine ? CTradeCart::kRight : CTradeCart::kLeft, i);
             const bool marcada = slot.IsOnlyUsableIcon() != 0;
             gui::CTexture* texture = marcada ? slot.GetTexture() : TexturaDe(tradeSide, i);
             if (texture)
                 SetIcon(m_apIcon[k], texture);
             MovilW::ShowIf(m_apIcon[k], texture != nullptr);
             MovilW::Clickable(m_apCell[k], !marcada);
-            const int count = tradeSide == kMio ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
+            const int count = tradeSide == kMine ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
             const bool shown = !marcada && count >= 2;
             if (shown && count != m_aiCellCount[k])
                 m_apCount[k]->SetText(std::to_wstring(count).c_str());
             m_aiCellCount[k] = shown ? count : -1;
             MovilW::ShowIf(m_apCount[k], shown);
         }
-    if (m_iSide == kNinguno) {
+    if (m_iSide == kNoSide) {
         MovilW::ShowIf(m_pSelection, false);
     } else {
         const CRectangle cell = m_apCell[IndexOf(m_iSide, m_iCell)]->GetPosition();
@@ -309,19 +309,19 @@ void CTradeMovil::Actualizar(float dt)
     }
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide) {
         const auto s = static_cast<std::size_t>(tradeSide);
-        const bool elegido = m_iSide == tradeSide;
-        MovilW::ShowIf(m_apElige[s], !elegido);
+        const bool chosen = m_iSide == tradeSide;
+        MovilW::ShowIf(m_apChoose[s], !chosen);
         for (gui::CComponent* c :
              {static_cast<gui::CComponent*>(m_apName1[s]), static_cast<gui::CComponent*>(m_apName2[s]),
               static_cast<gui::CComponent*>(m_apDetailCount[s]), static_cast<gui::CComponent*>(m_apInfo[s])})
-            MovilW::ShowIf(c, elegido);
-        if (elegido)
+            MovilW::ShowIf(c, chosen);
+        if (chosen)
             ActualizarDetalle(tradeSide);
     }
-    const bool mio = m_iSide == kMio;
-    MovilW::ShowIf(m_pRemove, mio);
+    const bool isMine = m_iSide == kMine;
+    MovilW::ShowIf(m_pRemove, isMine);
     bool apilable = false;
-    if (mio)
+    if (isMine)
         if (CQelSobItemAttr* attr = Attr(m_pCart->GiveSlot(m_iCell).hItem))
             if (const sITEM_TBLDAT* record = attr->GetItemTbl())
                 apilable = record->byMax_Stack > 1;
@@ -329,26 +329,26 @@ void CTradeMovil::Actualizar(float dt)
     MovilW::ShowIf(m_pMas, apilable);
 
     const std::int64_t mine = m_pCart->GetGiveKolda(), theirs = m_pCart->GetTakeKolda();
-    if (mine != m_iKoldaMia) {
-        m_iKoldaMia = mine;
-        m_apAmount[kMio]->SetText(Logic_FormatKold(static_cast<unsigned int>(mine)).c_str());
+    if (mine != m_iKoldaMine) {
+        m_iKoldaMine = mine;
+        m_apAmount[kMine]->SetText(Logic_FormatKold(static_cast<unsigned int>(mine)).c_str());
     }
-    if (theirs != m_iKoldaSuya) {
-        m_iKoldaSuya = theirs;
-        m_apAmount[kSuyo]->SetText(Logic_FormatKold(static_cast<unsigned int>(theirs)).c_str());
+    if (theirs != m_iKoldaTheirs) {
+        m_iKoldaTheirs = theirs;
+        m_apAmount[kTheirs]->SetText(Logic_FormatKold(static_cast<unsigned int>(theirs)).c_str());
     }
     const bool acceptedMine = m_pCart->IsGiveLocked(), acceptedTheirs = m_pCart->IsTakeLocked();
-    if (!m_bAceptasLlenas || acceptedMine != m_bAceptoMio) {
-        m_bAceptoMio = acceptedMine;
-        m_apAcepta[kMio]->SetText(acceptedMine ? L"Aceptaste" : L"Sin aceptar");
-        m_apAcepta[kMio]->SetTextColor(acceptedMine ? kVerde : kGris, 0);
+    if (!m_bAceptasLlenas || acceptedMine != m_bAcceptedMine) {
+        m_bAcceptedMine = acceptedMine;
+        m_apAccept[kMine]->SetText(acceptedMine ? L"Aceptaste" : L"Sin aceptar");
+        m_apAccept[kMine]->SetTextColor(acceptedMine ? kGreen : kGris, 0);
         m_strAccept = acceptedMine ? L"Retirar" : L"Aceptar";
         GuiTouchButtonText(m_pAccept, m_strAccept.c_str(), 190, 0x969696);
     }
-    if (!m_bAceptasLlenas || acceptedTheirs != m_bAceptoSuyo) {
-        m_bAceptoSuyo = acceptedTheirs;
-        m_apAcepta[kSuyo]->SetText(acceptedTheirs ? L"Aceptó" : L"Pensando...");
-        m_apAcepta[kSuyo]->SetTextColor(acceptedTheirs ? kVerde : kGris, 0);
+    if (!m_bAceptasLlenas || acceptedTheirs != m_bAcceptedTheirs) {
+        m_bAcceptedTheirs = acceptedTheirs;
+        m_apAccept[kTheirs]->SetText(acceptedTheirs ? L"Aceptó" : L"Pensando...");
+        m_apAccept[kTheirs]->SetTextColor(acceptedTheirs ? kGreen : kGris, 0);
     }
     m_bAceptasLlenas = true;
 }
@@ -358,7 +358,7 @@ void CTradeMovil::ActualizarDetalle(int tradeSide)
     const auto s = static_cast<std::size_t>(tradeSide);
     std::wstring name;
     int count = 0;
-    if (tradeSide == kMio) {
+    if (tradeSide == kMine) {
         const CTradeCart::sGiveSlot& give = m_pCart->GiveSlot(m_iCell);
         name = MovilW::NombreItem(ctm::Attr(give.hItem));
         count = give.byCount;
@@ -390,7 +390,7 @@ void CTradeMovil::OnCelda(gui::CComponent* pComponent)
     const auto k = static_cast<int>(at - m_apCell.begin());
     const int tradeSide = k / kCells, i = k % kCells;
     if (!Ocupada(tradeSide, i)) {
-        m_iSide = kNinguno;
+        m_iSide = kNoSide;
         return;
     }
     m_iSide = tradeSide;
@@ -402,9 +402,9 @@ void CTradeMovil::OnCelda(gui::CComponent* pComponent)
 void CTradeMovil::OnInfo(gui::CComponent*)
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (!info || m_iSide == kNinguno || !Ocupada(m_iSide, m_iCell))
+    if (!info || m_iSide == kNoSide || !Ocupada(m_iSide, m_iCell))
         return;
-    if (m_iSide == kMio) {
+    if (m_iSide == kMine) {
         CQelSobItem* item = ctm::Item(m_pCart->GiveSlot(m_iCell).hItem);
         CQelSobItemAttr* attr = ctm::Attr(m_pCart->GiveSlot(m_iCell).hItem);
         if (attr && attr->IsNeedToIdentify())
@@ -461,13 +461,13 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
 
 void CTradeMovil::OnQuitar(gui::CComponent*)
 {
-    if (m_iSide == kMio && Ocupada(kMio, m_iCell))
+    if (m_iSide == kMine && Ocupada(kMine, m_iCell))
         m_pCart->WithdrawItem(m_iCell);
 }
 
 void CTradeMovil::OnMenos(gui::CComponent*)
 {
-    if (m_iSide != kMio || !Ocupada(kMio, m_iCell))
+    if (m_iSide != kMine || !Ocupada(kMine, m_iCell))
         return;
     const std::uint8_t count = m_pCart->GiveSlot(m_iCell).byCount;
     if (count <= 1)
@@ -478,7 +478,7 @@ void CTradeMovil::OnMenos(gui::CComponent*)
 
 void CTradeMovil::OnMas(gui::CComponent*)
 {
-    if (m_iSide != kMio || !Ocupada(kMio, m_iCell))
+    if (m_iSide != kMine || !Ocupada(kMine, m_iCell))
         return;
     const std::uint8_t count = m_pCart->GiveSlot(m_iCell).byCount;
     if (count < 0xFF)

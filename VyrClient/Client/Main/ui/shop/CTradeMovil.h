@@ -25,7 +25,7 @@ class CTradeMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
     static constexpr int kCells = 12;
-    static constexpr int kNinguno = -1, kMio = 0, kSuyo = 1;
+    static constexpr int kNoSide = -1, kMine = 0, kTheirs = 1;
     static constexpr float kNoticeSeconds = 4.0f;
     // Where the money popup's answer goes: the trade cart's money.
     static constexpr int kKoldaPopup = 40;
@@ -53,7 +53,7 @@ public:
     // The most the avatar can offer: its money.
     static std::uint32_t KoldaMaxima();
 
-    bool Entrado() const { return m_bEnBase; }
+    bool Entered() const { return m_bEnBase; }
     int ChosenSide() const { return m_iSide; }
     int ChosenCell() const { return m_iCell; }
     gui::CButton* Cell(int tradeSide, int i) const { return m_apCell[IndexOf(tradeSide, i)]; }
@@ -62,14 +62,14 @@ public:
     gui::CStaticBox* Title() const { return m_pTitle; }
     gui::CStaticBox* Aviso() const { return m_pNotice; }
     gui::CStaticBox* Header(int tradeSide) const { return m_apHeader[static_cast<std::size_t>(tradeSide)]; }
-    gui::CStaticBox* Acepta(int tradeSide) const { return m_apAcepta[static_cast<std::size_t>(tradeSide)]; }
+    gui::CStaticBox* Accept(int tradeSide) const { return m_apAccept[static_cast<std::size_t>(tradeSide)]; }
     gui::CStaticBox* Amount(int tradeSide) const { return m_apAmount[static_cast<std::size_t>(tradeSide)]; }
     gui::CStaticBox* Nombre(int tradeSide, int linea) const
     {
         return (linea == 0 ? m_apName1 : m_apName2)[static_cast<std::size_t>(tradeSide)];
     }
     gui::CStaticBox* DetailCount(int tradeSide) const { return m_apDetailCount[static_cast<std::size_t>(tradeSide)]; }
-    gui::CStaticBox* Elige(int tradeSide) const { return m_apElige[static_cast<std::size_t>(tradeSide)]; }
+    gui::CStaticBox* Elige(int tradeSide) const { return m_apChoose[static_cast<std::size_t>(tradeSide)]; }
     gui::CButton* Info(int tradeSide) const { return m_apInfo[static_cast<std::size_t>(tradeSide)]; }
     gui::CButton* AcceptButton() const { return m_pAccept; }
     gui::CButton* CancelButton() const { return m_pCancel; }
@@ -91,11 +91,11 @@ private:
     gui::CTexture* TexturaDe(int tradeSide, int i);
 
     CTradeCart* m_pCart = nullptr;
-    int m_iSide = kNinguno;
+    int m_iSide = kNoSide;
     int m_iCell = 0;
     float m_fNoticeLeft = 0.0f;
-    std::int64_t m_iKoldaMia = -1, m_iKoldaSuya = -1;
-    bool m_bAceptoMio = false, m_bAceptoSuyo = false, m_bAceptasLlenas = false;
+    std::int64_t m_iKoldaMine = -1, m_iKoldaTheirs = -1;
+    bool m_bAcceptedMine = false, m_bAcceptedTheirs = false, m_bAceptasLlenas = false;
     std::array<int, 2 * kCells> m_aiCellCount{};
     std::array<std::wstring, 2> m_astrName;
     std::array<int, 2> m_aiDetailCount{};
@@ -111,8 +111,8 @@ private:
     std::array<gui::CStaticBox*, 2 * kCells> m_apCount{};
     gui::CPanel* m_pSelection = nullptr;
     gui::CStaticBox *m_pTitle = nullptr, *m_pNotice = nullptr;
-    std::array<gui::CStaticBox*, 2> m_apHeader{}, m_apAcepta{}, m_apKoldaText{}, m_apAmount{}, m_apName1{},
-        m_apName2{}, m_apDetailCount{}, m_apElige{};
+    std::array<gui::CStaticBox*, 2> m_apHeader{}, m_apAccept{}, m_apKoldaText{}, m_apAmount{}, m_apName1{},
+        m_apName2{}, m_apDetailCount{}, m_apChoose{};
     std::array<gui::CButton*, 2> m_apInfo{};
     gui::CButton *m_pClose = nullptr, *m_pCancel = nullptr, *m_pAccept = nullptr, *m_pAdd = nullptr,
                  *m_pKolda = nullptr, *m_pRemove = nullptr, *m_pMinus = nullptr, *m_pMas = nullptr;

@@ -51,14 +51,14 @@ constexpr std::uint32_t kNone = 0xFFFFFFFF;
 constexpr int kShortcutBarDialog = 4;
 constexpr int kSkillPlace = 7;
 constexpr unsigned int kUpdateMask = 0x000320F2;
-constexpr unsigned int kIzquierda = 0x04, kCenter = 0x08, kDerecha = 0x10, kVerticalCenter = 0x40;
+constexpr unsigned int kLeft = 0x04, kCenter = 0x08, kRight = 0x10, kVerticalCenter = 0x40;
 
 constexpr unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
 {
     return r | g << 8 | b << 16;
 }
 constexpr unsigned int kWhite = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
-                       kVerde = Color(130, 255, 140), kRojo = Color(255, 140, 120), kGris = Color(170, 170, 180),
+                       kGreen = Color(130, 255, 140), kRed = Color(255, 140, 120), kGris = Color(170, 170, 180),
                        kAlarma = Color(255, 120, 100);
 
 CQelSobAvatar* Avatar()
@@ -138,7 +138,7 @@ std::string Minusculas(std::string s)
     return s;
 }
 
-bool RangoPresente(std::uint32_t low, std::uint32_t high)
+bool RangePresent(std::uint32_t low, std::uint32_t high)
 {
     return low != kNone && high != kNone;
 }
@@ -186,7 +186,7 @@ void Colorear(gui::CStaticBox* box, unsigned int color)
 }
 
 // The messages Create links and Destroy unlinks.
-RWS::CEventId* const kMensajes[] = {&g_EventSobInfoUpdate, &g_EventGameServerChangeOut, &g_EventResize,
+RWS::CEventId* const kMessages[] = {&g_EventSobInfoUpdate, &g_EventGameServerChangeOut, &g_EventResize,
                                     &g_EventSobConvertClass, &g_EventChangeClassAuthorityChangedNfy};
 } // namespace cmovilhabilidades_detail
 
@@ -224,7 +224,7 @@ CMovilHabilidadesGui::~CMovilHabilidadesGui() = default;
 
 std::span<RWS::CEventId* const> CMovilHabilidadesGui::Messages()
 {
-    return cmovilhabilidades_detail::kMensajes;
+    return cmovilhabilidades_detail::kMessages;
 }
 
 void CMovilHabilidadesGui::CreateWidgets()
@@ -246,41 +246,41 @@ void CMovilHabilidadesGui::CreateWidgets()
         m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTarjeta);
     }
     m_pActiveCard = GuiTouchPanel(root, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
-    m_pArbol = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, 420, 100);
-    m_pArbol->Enable(true);
-    m_slotDown = m_pArbol->SigMouseDown().Connect(this, &CMovilHabilidadesGui::OnArbolDown);
-    m_slotUp = m_pArbol->SigMouseUp().Connect(this, &CMovilHabilidadesGui::OnArbolUp);
-    m_slotMove = m_pArbol->SigMouseMove().Connect(this, &CMovilHabilidadesGui::OnArbolMove);
+    m_pTree = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, 420, 100);
+    m_pTree->Enable(true);
+    m_slotDown = m_pTree->SigMouseDown().Connect(this, &CMovilHabilidadesGui::OnArbolDown);
+    m_slotUp = m_pTree->SigMouseUp().Connect(this, &CMovilHabilidadesGui::OnArbolUp);
+    m_slotMove = m_pTree->SigMouseMove().Connect(this, &CMovilHabilidadesGui::OnArbolMove);
     m_pIconBackground = GuiTouchPanel(root, {nullptr, 20, 24, 40, 235}, 96, 96);
     m_pPintura = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, m_iAncho, m_iAlto);
     m_slotPaint = m_pPintura->SigPaint().Connect(this, &CMovilHabilidadesGui::OnPaintIconos);
-    m_pTitle = CrearTexto(root, 260, 44, 280, kNaranja, kIzquierda);
+    m_pTitle = CrearTexto(root, 260, 44, 280, kNaranja, kLeft);
     m_pTitle->SetText(L"Habilidades");
-    m_pSP = CrearTexto(root, 300, 36, 200, kCrema, kIzquierda);
-    m_pSummary = CrearTexto(root, 840, 28, 150, kCrema, kIzquierda);
+    m_pSP = CrearTexto(root, 300, 36, 200, kCrema, kLeft);
+    m_pSummary = CrearTexto(root, 840, 28, 150, kCrema, kLeft);
     for (int t = 0; t < kTabs; ++t)
         m_apTabText[t] = CrearTexto(root, 200, 56, 150, kWhite, kCenter | kVerticalCenter);
     for (int i = 0; i < kEtiquetas; ++i) {
-        m_apNode[i] = CrearTexto(root, 60, 22, 125, kWhite, kDerecha);
+        m_apNode[i] = CrearTexto(root, 60, 22, 125, kWhite, kRight);
         m_apNode[i]->SetEffectMode(2, 0);
         m_apNode[i]->SetEffectColor(0, 0);
         m_apNode[i]->Show(false);
     }
     for (int i = 0; i < kTarjetas; ++i) {
-        m_apCardName[i] = CrearTexto(root, 324, 34, 170, kWhite, kIzquierda);
-        m_apCardLine[i] = CrearTexto(root, 324, 26, 135, kCrema, kIzquierda);
+        m_apCardName[i] = CrearTexto(root, 324, 34, 170, kWhite, kLeft);
+        m_apCardLine[i] = CrearTexto(root, 324, 26, 135, kCrema, kLeft);
     }
     m_pPrev = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickPrev);
     m_pSig = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
     m_pPage = CrearTexto(root, 268, 56, 180, kWhite, kCenter | kVerticalCenter);
-    m_pName = CrearTexto(root, 308, 40, 230, kNaranja, kIzquierda);
-    m_pStatus = CrearTexto(root, 308, 36, 170, kWhite, kIzquierda);
-    m_pDetail = CrearTexto(root, 420, 28, 150, kCrema, kIzquierda);
+    m_pName = CrearTexto(root, 308, 40, 230, kNaranja, kLeft);
+    m_pStatus = CrearTexto(root, 308, 36, 170, kWhite, kLeft);
+    m_pDetail = CrearTexto(root, 420, 28, 150, kCrema, kLeft);
     for (gui::CStaticBox*& line : m_apDescripcion)
-        line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kIzquierda);
-    m_pMessage = CrearTexto(root, 420, 28, 150, kAlarma, kIzquierda);
+        line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kLeft);
+    m_pMessage = CrearTexto(root, 420, 28, 150, kAlarma, kLeft);
     m_pLearn = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
     m_slotLearn = m_pLearn->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
     m_pUse = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
@@ -289,30 +289,30 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_slotLevelUp = m_pLevelUp->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSubir);
     m_pAssign = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"Asignar a atajo");
     m_slotAssign = m_pAssign->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
-    m_pElige = CrearTexto(root, 420, 28, 150, kWhite, kIzquierda);
-    m_pElige->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
-    m_pShortcutsText = CrearTexto(root, 220, 56, 135, kCrema, kIzquierda | kVerticalCenter);
+    m_pChoose = CrearTexto(root, 420, 28, 150, kWhite, kLeft);
+    m_pChoose->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
+    m_pShortcutsText = CrearTexto(root, 220, 56, 135, kCrema, kLeft | kVerticalCenter);
     for (int i = 0; i < kShortcuts; ++i) {
         m_apShortcut[i] = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 200,
                                   Format(L"%d", (i + 1) % 10).c_str());
         m_aslotShortcut[i] = m_apShortcut[i]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAtajo);
     }
-    m_srfArbol.SetSurface(GuiColor(255, 255, 255, 255, 1, 1));
+    m_srfTree.SetSurface(GuiColor(255, 255, 255, 255, 1, 1));
     MostrarAtajos(false);
 }
 
 void CMovilHabilidadesGui::Colocar()
 {
     const int sw = Vyr_ClientWidth(), sh = Vyr_ClientHeight();
-    const int usado = std::min(sw, 924);
-    m_iAncho = usado - 24;
+    const int used = std::min(sw, 924);
+    m_iAncho = used - 24;
     m_iAlto = sh < 424 ? 400 : sh - 24;
-    const int left = sw - usado + 12, top = std::max(0, (sh - m_iAlto) / 2);
+    const int left = sw - used + 12, top = std::max(0, (sh - m_iAlto) / 2);
     m_pRoot->SetPosition(CRectangle(left, top, sw - 12, top + m_iAlto));
     m_iPerPage = m_iAlto >= 780 ? 5 : std::max(2, (m_iAlto - 252) / 88);
     GuiPanelRect(m_pBackground, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pPintura, 0, 0, m_iAncho, m_iAlto);
-    GuiPanelRect(m_pArbol, 20, 176, 420, std::max(1, m_iAlto - 192));
+    GuiPanelRect(m_pTree, 20, 176, 420, std::max(1, m_iAlto - 192));
     GuiPanelRect(m_pIconBackground, 460, 176, 96, 96);
     LimitarScroll();
     m_pTitle->SetPosition(28, 22);
@@ -343,7 +343,7 @@ void CMovilHabilidadesGui::Colocar()
     m_pLevelUp->SetPosition(672, 410);
     m_pAssign->SetPosition(460, 470);
     m_pShortcutsText->SetPosition(672, 470);
-    m_pElige->SetPosition(460, 530);
+    m_pChoose->SetPosition(460, 530);
     for (int i = 0; i < kShortcuts; ++i)
         m_apShortcut[i]->SetPosition(460 + 76 * (i % 5), i < 5 ? 558 : 616);
 }
@@ -478,17 +478,17 @@ void CMovilHabilidadesGui::Configurar()
         m_avecLines[b].clear();
         m_aiBranchClasses[b] = 0;
     }
-    m_astrTitulos = {L"Habilidades", L"", L"", cmovilhabilidades_detail::Text("DST_SKILL_TAB_ACTION_SKILL")};
+    m_astrTitles = {L"Habilidades", L"", L"", cmovilhabilidades_detail::Text("DST_SKILL_TAB_ACTION_SKILL")};
     const std::uint32_t flag = attr->m_pPcTbl->dwClass_Bit_Flag;
-    for (const SRama& rama : k_aRamas) {
-        if (!(flag & rama.claseBit))
+    for (const SRama& branch : k_aRamas) {
+        if (!(flag & branch.claseBit))
             continue;
         for (int b = 0; b < kRamas; ++b) {
-            if (*rama.archivos[b])
-                m_astrPaths[b] = std::string("gui\\skill\\") + rama.archivos[b];
-            m_aiBranchClasses[b] = rama.clasesRama[b];
-            if (*rama.titulos[b])
-                m_astrTitulos[b] = cmovilhabilidades_detail::Text(rama.titulos[b]);
+            if (*branch.archivos[b])
+                m_astrPaths[b] = std::string("gui\\skill\\") + branch.archivos[b];
+            m_aiBranchClasses[b] = branch.clasesRama[b];
+            if (*branch.titulos[b])
+                m_astrTitles[b] = cmovilhabilidades_detail::Text(branch.titulos[b]);
         }
         break;
     }
@@ -641,9 +641,9 @@ bool CMovilHabilidadesGui::PuedeSubir(const SEntrada& e, std::wstring& texto, in
         texto = Format(L"Faltan SP (necesitas %d)", next->wRequire_SP);
         return false;
     }
-    if ((RangoPresente(next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1) &&
+    if ((RangePresent(next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1) &&
          !HasSkillIn(avatar, next->dwRequire_Skill_Tblidx_Min_1, next->dwRequire_Skill_Tblidx_Max_1)) ||
-        (RangoPresente(next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2) &&
+        (RangePresent(next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2) &&
          !HasSkillIn(avatar, next->dwRequire_Skill_Tblidx_Min_2, next->dwRequire_Skill_Tblidx_Max_2))) {
         texto = L"Falta una habilidad previa";
         return false;
@@ -738,10 +738,10 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
         motivo = Logic_IsFirstClass(avatar) ? L"Requiere la maestr\u00EDa" : L"Tu clase no puede";
     } else if (level < record->byRequire_Train_Level) {
         motivo = Format(L"Requiere nivel %d", record->byRequire_Train_Level);
-    } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1) &&
+    } else if (RangePresent(record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1) &&
                !HasSkillIn(avatar, record->dwRequire_Skill_Tblidx_Min_1, record->dwRequire_Skill_Tblidx_Max_1)) {
         motivo = L"Requiere " + SkillName(record->dwRequire_Skill_Tblidx_Min_1);
-    } else if (RangoPresente(record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2) &&
+    } else if (RangePresent(record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2) &&
                !HasSkillIn(avatar, record->dwRequire_Skill_Tblidx_Min_2, record->dwRequire_Skill_Tblidx_Max_2)) {
         motivo = L"Requiere " + SkillName(record->dwRequire_Skill_Tblidx_Min_2);
     } else if (record->bSelf_Train && Logic_GetSp() < record->wRequire_SP) {
@@ -914,7 +914,7 @@ void CMovilHabilidadesGui::Reconstruir()
     if (total >= 1) {
         m_pSummary->SetText(sp ? Format2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
                                : Format(L"%lld habilidades para aprender o subir", total).c_str());
-        Colorear(m_pSummary, kVerde);
+        Colorear(m_pSummary, kGreen);
     } else if (sp) {
         m_pSummary->SetText(Format(L"Tienes %lld SP para gastar", sp).c_str());
         Colorear(m_pSummary, kCrema);
@@ -933,11 +933,11 @@ void CMovilHabilidadesGui::PintarTabs()
         const bool shown = t == 0 || t == 3 || !m_astrPaths[t].empty();
         m_apTab[t]->Show(shown);
         m_apTabText[t]->Show(shown);
-        std::wstring title = m_astrTitulos[t];
+        std::wstring title = m_astrTitles[t];
         if (m_aiPending[t] > 0)
             title += L" !";
         m_apTabText[t]->SetText(title.c_str());
-        Colorear(m_apTabText[t], t == m_iTab ? kNaranja : m_aiPending[t] > 0 ? kVerde : kWhite);
+        Colorear(m_apTabText[t], t == m_iTab ? kNaranja : m_aiPending[t] > 0 ? kGreen : kWhite);
     }
     GuiPanelRect(m_pActiveTab, 20 + 208 * m_iTab, 84, 200, 56);
 }
@@ -945,12 +945,12 @@ void CMovilHabilidadesGui::PintarTabs()
 void CMovilHabilidadesGui::PintarLista()
 {
     using namespace cmovilhabilidades_detail;
-    const bool arbol = m_iTab != 3;
-    m_pArbol->Show(arbol);
+    const bool tree = m_iTab != 3;
+    m_pTree->Show(tree);
     const int n = static_cast<int>(m_vecMostradas.size());
     for (int i = 0; i < kTarjetas; ++i) {
         const int e = m_iPagina * m_iPerPage + i;
-        const bool shown = !arbol && i < m_iPerPage && e < n;
+        const bool shown = !tree && i < m_iPerPage && e < n;
         m_apCard[i]->Show(shown);
         m_apCardName[i]->Show(shown);
         m_apCardLine[i]->Show(shown);
@@ -966,13 +966,13 @@ void CMovilHabilidadesGui::PintarLista()
         m_apCardName[i]->SetText(name.c_str());
         Colorear(m_apCardName[i], eval.estado == 2 ? kGris : kWhite);
         m_apCardLine[i]->SetText(eval.linea.c_str());
-        Colorear(m_apCardLine[i], eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kCrema);
+        Colorear(m_apCardLine[i], eval.estado == 1 ? kGreen : eval.estado == 2 ? kRed : kCrema);
         m_asrfCardIcon[i].SetTexture(TexturaDe(m_vecMostradas[e]), 0);
         const unsigned char tint = eval.estado == 2 ? 110 : 255;
         m_asrfCardIcon[i].SetColorOnly(tint, tint, tint);
         m_abCardIcon[i] = true;
     }
-    if (arbol) {
+    if (tree) {
         m_pActiveCard->Show(false);
         m_pPrev->Show(false);
         m_pSig->Show(false);
@@ -1024,9 +1024,9 @@ void CMovilHabilidadesGui::PintarDetalle()
     Evaluar(e, eval);
     m_pName->SetText(name.c_str());
     m_pStatus->SetText(eval.estadoCorto.c_str());
-    Colorear(m_pStatus, eval.estado == 1 ? kVerde : eval.estado == 2 ? kRojo : kWhite);
+    Colorear(m_pStatus, eval.estado == 1 ? kGreen : eval.estado == 2 ? kRed : kWhite);
     m_pDetail->SetText(eval.detalle.c_str());
-    Colorear(m_pDetail, eval.estado == 1 || eval.puedeSubir ? kVerde : eval.estado == 2 ? kRojo : kCrema);
+    Colorear(m_pDetail, eval.estado == 1 || eval.puedeSubir ? kGreen : eval.estado == 2 ? kRed : kCrema);
 
     for (wchar_t& c : description)
         if (c == 9 || c == 10 || c == 13)
@@ -1117,15 +1117,15 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
     if (n == 0 || n != m_vecColumn.size())
         return;
     const CRectangle clip(x + 20, y + 176, x + 440, y + m_iAlto - 16);
-    m_srfArbol.SetClippingRect(clip);
-    m_srfArbol.SetClippingMode(1);
+    m_srfTree.SetClippingRect(clip);
+    m_srfTree.SetClippingMode(1);
     m_srfTreeIcon.SetClippingRect(clip);
     m_srfTreeIcon.SetClippingMode(1);
     const auto fill = [this](int l, int t, int r, int b, unsigned char cr, unsigned char cg, unsigned char cb,
                              unsigned char ca) {
-        m_srfArbol.SetRect(l, t, r, b);
-        m_srfArbol.SetColor(cr, cg, cb, ca);
-        m_srfArbol.Render();
+        m_srfTree.SetRect(l, t, r, b);
+        m_srfTree.SetColor(cr, cg, cb, ca);
+        m_srfTree.Render();
     };
     fill(clip.left, clip.top, clip.right, clip.bottom, 8, 10, 18, 170);
     const auto box = [&](size_t k) {
@@ -1208,7 +1208,7 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
         const int top = clip.top + m_iScroll * (h - th) / (c - h);
         fill(clip.right - 6, top, clip.right - 2, top + th, 255, 170, 50, 160);
     }
-    m_srfArbol.SetClippingMode(0);
+    m_srfTree.SetClippingMode(0);
 }
 
 // --- input ---------------------------------------------------------------
@@ -1294,7 +1294,7 @@ void CMovilHabilidadesGui::OnClickAprender(gui::CComponent*)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
         game->SendSkillLearnReq(e.registro->tblidx);
-    Mensaje(L"Aprendiendo...", kVerde);
+    Mensaje(L"Aprendiendo...", kGreen);
 }
 
 void CMovilHabilidadesGui::OnClickSubir(gui::CComponent*)
@@ -1311,7 +1311,7 @@ void CMovilHabilidadesGui::OnClickSubir(gui::CComponent*)
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (CGamePacketGenerator* game = global ? global->GetGamePacketGenerator() : nullptr)
         game->SendSkillUpgradeReq(static_cast<std::uint8_t>(e.ranura));
-    Mensaje(L"Mejorando...", kVerde);
+    Mensaje(L"Mejorando...", kGreen);
 }
 
 void CMovilHabilidadesGui::OnClickUsar(gui::CComponent*)
@@ -1335,7 +1335,7 @@ void CMovilHabilidadesGui::OnClickAsignar(gui::CComponent*)
 void CMovilHabilidadesGui::MostrarAtajos(bool b)
 {
     m_bShortcutsOpen = b;
-    m_pElige->Show(b);
+    m_pChoose->Show(b);
     for (gui::CButton* button : m_apShortcut)
         button->Show(b);
     if (b)
@@ -1354,7 +1354,7 @@ void CMovilHabilidadesGui::ActualizarAtajos()
     if (counts && bar) {
         const std::wstring text = bar->TextoAtajosMovil(serial, 1);
         m_pShortcutsText->SetText(text.c_str());
-        Colorear(m_pShortcutsText, text.rfind(L"En", 0) == 0 ? kVerde : Color(190, 190, 190));
+        Colorear(m_pShortcutsText, text.rfind(L"En", 0) == 0 ? kGreen : Color(190, 190, 190));
         mask = bar->MascaraAtajosMovil(serial, -1);
     }
     for (int i = 0; i < kShortcuts; ++i) {
@@ -1363,7 +1363,7 @@ void CMovilHabilidadesGui::ActualizarAtajos()
         unsigned int color;
         if (mask & (1u << i)) {
             caption = Format(L"[%d]", number);
-            color = kVerde;
+            color = kGreen;
         } else if (bar && !bar->IsSlotVacio(i)) {
             caption = Format(L"%d*", number);
             color = kCrema;
@@ -1397,7 +1397,7 @@ void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
             MostrarAtajos(false);
             ActualizarAtajos();
             Mensaje(Format(replaced ? L"Atajo %d reemplazado por esta" : L"Asignada al atajo %d", (i + 1) % 10),
-                    kVerde);
+                    kGreen);
             return;
         }
     }

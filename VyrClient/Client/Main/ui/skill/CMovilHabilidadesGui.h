@@ -109,10 +109,10 @@ public:
     int GetScroll() const { return m_iScroll; }
     const std::vector<SEntrada>& GetMostradas() const { return m_vecMostradas; }
     const std::vector<SEntrada>& GetList(int tab) const { return m_avecListas[tab]; }
-    const std::vector<SNodo>& GetNodos(int rama) const { return m_avecNodos[rama]; }
+    const std::vector<SNodo>& GetNodos(int branch) const { return m_avecNodos[branch]; }
     std::uint32_t GetColumn(int i) const { return m_vecColumn[i]; }
     std::uint32_t GetRow(int i) const { return m_vecRow[i]; }
-    const std::wstring& GetTitle(int tab) const { return m_astrTitulos[tab]; }
+    const std::wstring& GetTitle(int tab) const { return m_astrTitles[tab]; }
     gui::CButton* GetTabButton(int t) const { return m_apTab[t]; }
     gui::CButton* GetLearn() const { return m_pLearn; }
     gui::CButton* GetLevelUp() const { return m_pLevelUp; }
@@ -150,7 +150,7 @@ private:
     bool m_bShortcutsOpen = false;
     std::array<std::string, kRamas> m_astrPaths;
     std::array<std::int32_t, kRamas> m_aiBranchClasses{};
-    std::array<std::wstring, kTabs> m_astrTitulos;
+    std::array<std::wstring, kTabs> m_astrTitles;
     std::array<std::vector<SNodo>, kRamas> m_avecNodos;
     std::array<std::vector<SLinea>, kRamas> m_avecLines;
     std::array<std::vector<SEntrada>, kTabs> m_avecListas;
@@ -171,7 +171,7 @@ private:
     int m_iScroll = 0;
     bool m_bPulsado = false, m_bArrastrando = false;
     int m_iXPulsada = 0, m_iYPulsada = 0, m_iDragY = 0, m_iDragScroll = 0;
-    CSurfaceGui m_srfArbol, m_srfTreeIcon;
+    CSurfaceGui m_srfTree, m_srfTreeIcon;
 
     gui::CPanel* m_pBackground = nullptr;
     gui::CButton* m_pClose = nullptr;
@@ -179,7 +179,7 @@ private:
     gui::CPanel* m_pActiveTab = nullptr;
     std::array<gui::CButton*, kTarjetas> m_apCard{};
     gui::CPanel* m_pActiveCard = nullptr;
-    gui::CPanel* m_pArbol = nullptr;
+    gui::CPanel* m_pTree = nullptr;
     gui::CPanel* m_pIconBackground = nullptr;
     gui::CPanel* m_pPintura = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
@@ -200,7 +200,7 @@ private:
     gui::CButton* m_pUse = nullptr;
     gui::CButton* m_pLevelUp = nullptr;
     gui::CButton* m_pAssign = nullptr;
-    gui::CStaticBox* m_pElige = nullptr;
+    gui::CStaticBox* m_pChoose = nullptr;
     gui::CStaticBox* m_pShortcutsText = nullptr;
     std::array<gui::CButton*, kShortcuts> m_apShortcut{};
 

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Client/Main/ui/framework/MovilEscala.h"
+#include "VyrClient/Client/Main/ui/framework/TouchScale.h"
 #include "VyrClient/Client/Main/logic/VyrItemMove.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -52,8 +52,8 @@ constexpr const char* kSlotNames[CMovilEquipoGui::kRanuras] = {
 };
 
 struct SAttribute {
-    const wchar_t* corta;
-    const wchar_t* larga;
+    const wchar_t* shortText;
+    const wchar_t* longText;
     unsigned char r, g, b;
 };
 constexpr SAttribute kAttributeTable[CMovilEquipoGui::kAttributes] = {
@@ -146,7 +146,7 @@ CQelSobItem* ItemAt(CQelSobAvatar* avatar, int ranura)
     return serial == kNoObject ? nullptr : dynamic_cast<CQelSobItem*>(CQelSobManager::Find(serial));
 }
 // The messages the window links in Create and unlinks in Destroy.
-RWS::CEventId* const kMensajes[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange,
+RWS::CEventId* const kMessages[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_EventSobEquipChange,
                                     &g_EventSobConvertClass};
 } // namespace cmovilequipo_detail
 
@@ -163,7 +163,7 @@ bool CMovilEquipoGui::Create()
     cmovilequipo_detail::g_scale.k = m_fEscala;
     Crear();
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
-    for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
+    for (RWS::CEventId* id : cmovilequipo_detail::kMessages)
         LinkMsg(*id, nullptr, 0x8000);
     m_bLinked = true;
     Show(false);
@@ -238,15 +238,15 @@ void CMovilEquipoGui::Crear()
             const int c = i % 3, y = i < 3 ? 236 : 328;
             FlatPanel(m_pRoot, 780 + 219 * c, y, 206, 84, 26, 32, 54, 235);
             FlatPanel(m_pRoot, 780 + 219 * c, y, 8, 84, a.r, a.g, a.b, 255);
-            Caja(m_pRoot, 802 + 219 * c, y + 10, 80, 34, 180, Color(a.r, a.g, a.b), 0x04, a.corta);
+            Caja(m_pRoot, 802 + 219 * c, y + 10, 80, 34, 180, Color(a.r, a.g, a.b), 0x04, a.shortText);
             m_apValue[i] = Caja(m_pRoot, 870 + 219 * c, y + 4, 102, 44, 230, kWhite, 0x10);
-            Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kBlueGrey, 0x04, a.larga);
+            Caja(m_pRoot, 802 + 219 * c, y + 50, 174, 28, 140, kBlueGrey, 0x04, a.longText);
         } else {
             const int c = (i - 6) % 4, y = i < 10 ? 456 : 576;
             const auto half = [](unsigned char v) { return static_cast<unsigned char>((v + 255) / 2); };
             FlatPanel(m_pRoot, 780 + 164 * c, y, 152, 108, 26, 32, 54, 235);
             FlatPanel(m_pRoot, 780 + 164 * c, y, 8, 108, a.r, a.g, a.b, 255);
-            Caja(m_pRoot, 798 + 164 * c, y + 10, 128, 28, 130, Color(half(a.r), half(a.g), half(a.b)), 0x04, a.larga);
+            Caja(m_pRoot, 798 + 164 * c, y + 10, 128, 28, 130, Color(half(a.r), half(a.g), half(a.b)), 0x04, a.longText);
             m_apValue[i] = Caja(m_pRoot, 798 + 164 * c, y + 52, 120, 44, 240, kWhite, 0x10);
         }
     }
@@ -257,7 +257,7 @@ void CMovilEquipoGui::Destroy()
     RemoveFromBeforeCamera();
     m_surView.UnsetTexture();
     if (m_bLinked) {
-        for (RWS::CEventId* id : cmovilequipo_detail::kMensajes)
+        for (RWS::CEventId* id : cmovilequipo_detail::kMessages)
             UnLinkMsg(*id);
         m_bLinked = false;
     }
@@ -286,9 +286,9 @@ void CMovilEquipoGui::Rehacer(float fScale)
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     for (gui::CSlot& slot : m_aslotSlotClicked)
         slot = gui::CSlot();
-    const std::list<gui::CComponent*> partes = m_pRoot->GetChildren();
-    for (gui::CComponent* parte : partes)
-        delete parte;
+    const std::list<gui::CComponent*> parts = m_pRoot->GetChildren();
+    for (gui::CComponent* part : parts)
+        delete part;
     m_fEscala = fScale;
     cmovilequipo_detail::g_scale.k = fScale;
     Crear();

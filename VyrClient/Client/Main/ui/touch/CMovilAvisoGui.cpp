@@ -150,8 +150,8 @@ void CMovilAvisoGui::SplitText(const std::wstring& texto, std::wstring& line1, s
         if (fin == std::wstring::npos)
             fin = n;
         if (fin - inicio > kLineLength) {
-            const std::size_t espacio = texto.rfind(L' ', inicio + kLineLength);
-            fin = espacio != std::wstring::npos && espacio > inicio ? espacio : inicio + kLineLength;
+            const std::size_t space = texto.rfind(L' ', inicio + kLineLength);
+            fin = space != std::wstring::npos && space > inicio ? space : inicio + kLineLength;
         }
         pos = fin;
         return texto.substr(inicio, fin - inicio);

@@ -43,7 +43,7 @@
 #include <memory>
 
 namespace mobilehud_detail {
-bool g_bInicializado = false;
+bool g_bInitialized = false;
 
 constexpr int kMainMenu = 51, kFirstCovering = 92, kLastCovering = 122;
 constexpr int kSkillWindow = 54;
@@ -51,14 +51,14 @@ constexpr int kChat = 3, kLastDialog = 122;
 constexpr int kBagBar = 5, kMinimap = 6, kMenuButtonBar = 7;
 constexpr std::uint32_t kInvalidSerial = 0xFFFFFFFF;
 constexpr int kMaxDedos = 8;
-constexpr float kStickRadio = 95.0f, kStickAlcance = 1.3f, kButtonReach = 1.15f;
+constexpr float kStickRadio = 95.0f, kStickReach = 1.3f, kButtonReach = 1.15f;
 constexpr int kButtonDescend = 17, kButtonCancel = 18, kButtonTarget = 12;
 
-enum EFingerKind : std::int32_t { kIgnorado = 0, kStick = 1, kButton = 2, kMouse = 3, kPellizco = 4 };
+enum EFingerKind : std::int32_t { kIgnored = 0, kStick = 1, kButton = 2, kMouse = 3, kPellizco = 4 };
 
 struct SDedo {
     std::uint64_t idDedo = 0;
-    std::int32_t tipo = kIgnorado;
+    std::int32_t tipo = kIgnored;
     std::int32_t boton = -1;
     float x = 0.0f, y = 0.0f;
 };
@@ -97,7 +97,7 @@ struct SHudState {
     bool stickActive = false;
     float vx = 0.0f, vy = 0.0f;
     bool stopRequested = false;
-    bool saltoPulsado = false, descensoPulsado = false, saltoRetenido = false;
+    bool jumpPressed = false, descensoPulsado = false, jumpHeld = false;
     int mouseState = 0; // 0 idle, 1 pending, 2 pressed, 3 cancelled
     std::uint64_t mouseDown = 0;
     float mouseX = 0.0f, mouseY = 0.0f;
@@ -147,7 +147,7 @@ bool Transformado()
     return avatar && avatar->GetServerFullState()->sAspectState.byAspectStateId < 4;
 }
 
-float Distancia(float ax, float ay, float bx, float by)
+float Distance(float ax, float ay, float bx, float by)
 {
     return std::hypot(ax - bx, ay - by);
 }
@@ -159,23 +159,23 @@ void StickCenter(float* x, float* y)
 }
 
 // Entries 12 and 17 trade places in flight; everything else stays with the index.
-void ButtonCenter(int index, bool vuelo, float* x, float* y, float* radio)
+void ButtonCenter(int index, bool flying, float* x, float* y, float* radio)
 {
-    int donde = index;
-    if (vuelo && index == kButtonTarget)
-        donde = kButtonDescend;
-    else if (vuelo && index == kButtonDescend)
-        donde = kButtonTarget;
-    const SBotonHud& e = k_botones[donde];
+    int where = index;
+    if (flying && index == kButtonTarget)
+        where = kButtonDescend;
+    else if (flying && index == kButtonDescend)
+        where = kButtonTarget;
+    const SBotonHud& e = k_botones[where];
     *x = e.izquierda ? g.L + e.x * g.s : static_cast<float>(g.W) - g.R - e.x * g.s;
     *y = static_cast<float>(g.H) - g.B - e.y * g.s;
     *radio = e.radio * g.s;
 }
 
-bool ButtonLive(int index, bool vuelo, bool transformado)
+bool ButtonLive(int index, bool flying, bool transformado)
 {
     if (index == kButtonDescend)
-        return vuelo;
+        return flying;
     if (index == kButtonCancel)
         return transformado;
     return index >= 0 && index < mobilehud::kButtons;
@@ -183,13 +183,13 @@ bool ButtonLive(int index, bool vuelo, bool transformado)
 
 int FindButton(float x, float y)
 {
-    const bool vuelo = EnVuelo(), transformado = Transformado();
+    const bool flying = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
-        if (!ButtonLive(i, vuelo, transformado))
+        if (!ButtonLive(i, flying, transformado))
             continue;
         float cx = 0, cy = 0, r = 0;
-        ButtonCenter(i, vuelo, &cx, &cy, &r);
-        if (Distancia(x, y, cx, cy) < r * kButtonReach)
+        ButtonCenter(i, flying, &cx, &cy, &r);
+        if (Distance(x, y, cx, cy) < r * kButtonReach)
             return i;
     }
     return -1;
@@ -230,7 +230,7 @@ void Inyectar(unsigned accion, int pulsada)
         actions->InjectAction(accion, pulsada);
 }
 
-void Clic(unsigned accion)
+void Click(unsigned accion)
 {
     Inyectar(accion, 1);
     Inyectar(accion, 0);
@@ -253,7 +253,7 @@ void ActualizarStick(const SDedo& finger)
 }
 
 // A jump still rising (or taking off into flight) keeps its key until it ends.
-bool SaltoEnCurso()
+bool JumpInProgress()
 {
     CQelSobAvatar* avatar = Avatar();
     if (!avatar)
@@ -267,12 +267,12 @@ void SoltarAccion(bool& pulsada, unsigned accion)
 {
     if (!pulsada)
         return;
-    if (&pulsada == &g.saltoPulsado) {
-        if (SaltoEnCurso()) {
-            g.saltoRetenido = true;
+    if (&pulsada == &g.jumpPressed) {
+        if (JumpInProgress()) {
+            g.jumpHeld = true;
             return;
         }
-        g.saltoRetenido = false;
+        g.jumpHeld = false;
     }
     pulsada = false;
     if (!InGame())
@@ -283,7 +283,7 @@ void SoltarAccion(bool& pulsada, unsigned accion)
 
 void ReleaseVerticals()
 {
-    SoltarAccion(g.saltoPulsado, kActionJump);
+    SoltarAccion(g.jumpPressed, kActionJump);
     SoltarAccion(g.descensoPulsado, kActionDescend);
 }
 
@@ -298,9 +298,9 @@ void ParaMision()
 void IntentarCancelar()
 {
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    CGamePacketGenerator* generador = global ? global->GetGamePacketGenerator() : nullptr;
+    CGamePacketGenerator* generator = global ? global->GetGamePacketGenerator() : nullptr;
     CQelSobAvatar* avatar = Avatar();
-    if (!avatar || !Transformado() || !generador) {
+    if (!avatar || !Transformado() || !generator) {
         g.cancelTime = 0.0f;
         return;
     }
@@ -308,7 +308,7 @@ void IntentarCancelar()
     if (EnVuelo() && estado != 3 && estado != 4)
         return;
     g.cancelTime = 0.0f;
-    generador->SendTransformCancelReq();
+    generator->SendTransformCancelReq();
 }
 
 void StartQuestWalk()
@@ -320,7 +320,7 @@ void StartQuestWalk()
     const RwV3d a = avatar->GetPosition();
     const unsigned worldId = Logic_GetActiveWorldId();
     float mejor = 1e30f;
-    const sNextQuest* elegida = nullptr;
+    const sNextQuest* chosen = nullptr;
     for (auto it = marcas->GetNextQuestBegin(); it != marcas->GetNextQuestEnd(); ++it) {
         const sNextQuest& m = it->second;
         if (!m.bShow || m.uiWorldTblIdx != worldId)
@@ -328,18 +328,18 @@ void StartQuestWalk()
         const float d = (m.fX - a.x) * (m.fX - a.x) + (m.fZ - a.z) * (m.fZ - a.z);
         if (d < mejor) {
             mejor = d;
-            elegida = &m;
+            chosen = &m;
         }
     }
-    const float distancia = elegida ? std::sqrt(mejor) : 0.0f;
-    SDL_Log("VYR mision: %s (%.0f m)", elegida ? "rumbo" : "sin destino", static_cast<double>(distancia));
-    if (!elegida)
+    const float distance = chosen ? std::sqrt(mejor) : 0.0f;
+    SDL_Log("VYR mision: %s (%.0f m)", chosen ? "rumbo" : "sin destino", static_cast<double>(distance));
+    if (!chosen)
         return;
-    g.questDestination = RwV3d{elegida->fX, elegida->fY, elegida->fZ};
+    g.questDestination = RwV3d{chosen->fX, chosen->fY, chosen->fZ};
     g.questActive = true;
     g.questStep = 0.0f;
     g.questProgress = 0.0f;
-    g.questDistance = distancia;
+    g.questDistance = distance;
 }
 
 CQuickSlotGui* QuickSlotBar()
@@ -348,7 +348,7 @@ CQuickSlotGui* QuickSlotBar()
     return dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(CQuickSlotGui::kDialogId)) : nullptr;
 }
 
-void Pulsar(int boton)
+void Press(int boton)
 {
     const SBotonHud& e = k_botones[boton];
     if (e.ranura >= 0) {
@@ -357,20 +357,20 @@ void Pulsar(int boton)
             CDialogManager::GetInstance()->OpenDialog(kSkillWindow, kInvalidSerial, 1);
             return;
         }
-        Clic(kActionFirstSlot + static_cast<unsigned>(e.ranura));
+        Click(kActionFirstSlot + static_cast<unsigned>(e.ranura));
         return;
     }
     switch (boton) {
     case 0:
         if (Logic_GetAvatarTargetHandle() == kInvalidSerial)
-            Clic(kActionTarget);
-        Clic(kActionAttack);
+            Click(kActionTarget);
+        Click(kActionAttack);
         break;
-    case 12: Clic(kActionTarget); break;
+    case 12: Click(kActionTarget); break;
     case 13:
         SoltarAccion(g.descensoPulsado, kActionDescend);
-        g.saltoRetenido = false;
-        g.saltoPulsado = true;
+        g.jumpHeld = false;
+        g.jumpPressed = true;
         Inyectar(kActionJump, 1);
         break;
     case 14:
@@ -383,7 +383,7 @@ void Pulsar(int boton)
     case 16: Inyectar(kActionCharge, 1); break;
     case 17:
         if (EnVuelo() && CInputActionMap::GetInstance()) {
-            SoltarAccion(g.saltoPulsado, kActionJump);
+            SoltarAccion(g.jumpPressed, kActionJump);
             g.descensoPulsado = true;
             Inyectar(kActionDescend, 1);
         }
@@ -405,27 +405,27 @@ void PulsarRaton()
     IInputEventListener* oyente = Oyente();
     if (!oyente)
         return;
-    const bool doble =
-        g.mouseDown - g.lastPress <= 399 && Distancia(g.mouseX, g.mouseY, g.lastX, g.lastY) < 30.0f * g.s;
-    g.lastPress = doble ? 0 : g.mouseDown;
+    const bool twice =
+        g.mouseDown - g.lastPress <= 399 && Distance(g.mouseX, g.mouseY, g.lastX, g.lastY) < 30.0f * g.s;
+    g.lastPress = twice ? 0 : g.mouseDown;
     g.lastX = g.mouseX;
     g.lastY = g.mouseY;
     const int x = static_cast<int>(g.mouseX), y = static_cast<int>(g.mouseY);
     g_vyrCursorPos.x = x;
     g_vyrCursorPos.y = y;
     oyente->OnMouseMove(x, y, 0);
-    oyente->OnMouseDown(x, y, 0, doble);
+    oyente->OnMouseDown(x, y, 0, twice);
 }
 
-void Bajada(std::uint64_t id, float x, float y)
+void Down(std::uint64_t id, float x, float y)
 {
     if (g.nDedos >= kMaxDedos)
         return;
-    SDedo finger{id, kIgnorado, -1, x, y};
+    SDedo finger{id, kIgnored, -1, x, y};
     if (HudVisible()) {
         float cx = 0, cy = 0;
         StickCenter(&cx, &cy);
-        if (!FingerOfKind(kStick) && Distancia(x, y, cx, cy) < kStickRadio * g.s * kStickAlcance) {
+        if (!FingerOfKind(kStick) && Distance(x, y, cx, cy) < kStickRadio * g.s * kStickReach) {
             finger.tipo = kStick;
             g.dedos[g.nDedos++] = finger;
             g.stickActive = true;
@@ -436,16 +436,16 @@ void Bajada(std::uint64_t id, float x, float y)
             finger.tipo = kButton;
             finger.boton = boton;
             g.dedos[g.nDedos++] = finger;
-            Pulsar(boton);
+            Press(boton);
             return;
         }
     }
     if (const SDedo* mouseFinger = FingerOfKind(kMouse)) {
         if (FingerOfKind(kPellizco)) {
-            finger.tipo = kIgnorado;
+            finger.tipo = kIgnored;
         } else {
             finger.tipo = kPellizco;
-            g.pellizcoRef = g.H > 0 ? Distancia(mouseFinger->x, mouseFinger->y, x, y) / static_cast<float>(g.H) : 0.0f;
+            g.pellizcoRef = g.H > 0 ? Distance(mouseFinger->x, mouseFinger->y, x, y) / static_cast<float>(g.H) : 0.0f;
             if (g.mouseState == 2)
                 g_vyrCursorPos.x += 25;
             else if (g.mouseState == 1)
@@ -467,7 +467,7 @@ void Movimiento(std::uint64_t id, float x, float y)
     SDedo* finger = Find(id);
     if (!finger)
         return;
-    const float viejoX = finger->x, viejoY = finger->y;
+    const float oldX = finger->x, oldY = finger->y;
     finger->x = x;
     finger->y = y;
     IInputEventListener* oyente = Oyente();
@@ -480,7 +480,7 @@ void Movimiento(std::uint64_t id, float x, float y)
         const SDedo* mouseFinger = FingerOfKind(kMouse);
         const float d =
             mouseFinger && pellizco && g.H > 0
-                ? Distancia(mouseFinger->x, mouseFinger->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
+                ? Distance(mouseFinger->x, mouseFinger->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
                 : 0.0f;
         const int wheelSteps = static_cast<int>((d - g.pellizcoRef) / 0.04f);
         if (wheelSteps != 0 && oyente) {
@@ -492,12 +492,12 @@ void Movimiento(std::uint64_t id, float x, float y)
     if (finger->tipo != kMouse || !oyente || g.mouseState == 3)
         return;
     if (g.mouseState == 1) {
-        if (Distancia(x, y, g.mouseX, g.mouseY) < 10.0f * g.s)
+        if (Distance(x, y, g.mouseX, g.mouseY) < 10.0f * g.s)
             return;
         PulsarRaton();
     }
-    g.remainderX += 0.4f * (x - viejoX);
-    g.remainderY += 0.4f * (y - viejoY);
+    g.remainderX += 0.4f * (x - oldX);
+    g.remainderY += 0.4f * (y - oldY);
     const int dx = static_cast<int>(g.remainderX), dy = static_cast<int>(g.remainderY);
     g_vyrCursorPos.x += dx;
     g_vyrCursorPos.y += dy;
@@ -515,7 +515,7 @@ void FingerUp(std::uint64_t id, float x, float y)
         if (finger->boton == 16)
             Inyectar(kActionCharge, 0);
         else if (finger->boton == 13)
-            SoltarAccion(g.saltoPulsado, kActionJump);
+            SoltarAccion(g.jumpPressed, kActionJump);
         else if (finger->boton == kButtonDescend)
             SoltarAccion(g.descensoPulsado, kActionDescend);
     } else if (finger->tipo == kMouse) {
@@ -586,10 +586,10 @@ void StepQuestWalk(float dt)
     }
     if (!avatar->CanMove())
         return;
-    RwV3d punto = g.questDestination;
+    RwV3d point = g.questDestination;
     if (dist > 15.0f)
-        punto = RwV3d{a.x + dx / dist * 15.0f, a.y, a.z + dz / dist * 15.0f};
-    CQelSLEventGenerator::TerrainClick(punto, 1);
+        point = RwV3d{a.x + dx / dist * 15.0f, a.y, a.z + dz / dist * 15.0f};
+    CQelSLEventGenerator::TerrainClick(point, 1);
 }
 
 RwV3d Flatten(const RwV3d& v)
@@ -620,16 +620,16 @@ void MoveWithStick(float dt)
     avatar->SetDirection(&d);
     CQelBeCharData* datos = avatar->GetBehaviorData();
     const bool andando = datos && datos->sMoveStuff.byMoveFlags == 1 && FSMUtil_IsMove(avatar->GetCurrentState());
-    if (g.saltoPulsado || g.descensoPulsado || andando) {
+    if (g.jumpPressed || g.descensoPulsado || andando) {
         if (o.x * d.x + o.z * d.z < 0.995f)
-            if (CQelSLPacketGenerator* generador = API_GetSLPacketGenerator())
-                generador->SendChangeHeading(d);
+            if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
+                generator->SendChangeHeading(d);
         return;
     }
     CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f);
 }
 
-float Alfa(int textura, float x, float y)
+float Alpha(int textura, float x, float y)
 {
     const float p = std::sqrt(x * x + y * y);
     const float ax = std::fabs(x), ay = std::fabs(y);
@@ -695,20 +695,20 @@ void MakeTextures()
     }
 }
 
-void DrawSquare(int textura, float cx, float cy, float medio, const std::uint8_t* color, std::uint8_t alfa)
+void DrawSquare(int textura, float cx, float cy, float half, const std::uint8_t* color, std::uint8_t alpha)
 {
     gui::CTexture* t = textura >= 0 && textura < mobilehud::kTextures ? g_textures[textura].get() : nullptr;
     if (!t || !t->IsValid())
         return;
     PlaneSnapShot quad;
-    quad.rtRect.left = static_cast<int>(cx - medio);
-    quad.rtRect.top = static_cast<int>(cy - medio);
-    quad.rtRect.right = static_cast<int>(cx + medio);
-    quad.rtRect.bottom = static_cast<int>(cy + medio);
+    quad.rtRect.left = static_cast<int>(cx - half);
+    quad.rtRect.top = static_cast<int>(cy - half);
+    quad.rtRect.right = static_cast<int>(cx + half);
+    quad.rtRect.bottom = static_cast<int>(cy + half);
     quad.uRed = color ? color[0] : 255;
     quad.uGreen = color ? color[1] : 255;
     quad.uBlue = color ? color[2] : 255;
-    quad.uAlpha = alfa;
+    quad.uAlpha = alpha;
     gui::g_GuiRenderer.RenderQueue(&quad, t, true, 0.0f, nullptr);
 }
 
@@ -731,27 +731,27 @@ bool ButtonHeld(int index)
 }
 
 // A fan of the disc's rim between two angle fractions (0 at the top, clockwise), as triangles.
-void Abanico(gui::CTexture* textura, float cx, float cy, float r, float desde, float hasta, int puntos,
-             std::uint8_t gris, std::uint8_t alfa)
+void Fan(gui::CTexture* textura, float cx, float cy, float r, float desde, float until, int points,
+             std::uint8_t gris, std::uint8_t alpha)
 {
     constexpr float kDosPi = 6.28318530718f;
     TriSnapShot tri;
     tri.uRed = tri.uGreen = tri.uBlue = gris;
-    tri.uAlpha = alfa;
-    auto punto = [&](float fraccion, int v) {
+    tri.uAlpha = alpha;
+    auto point = [&](float fraccion, int v) {
         const float a = kDosPi * fraccion - kDosPi / 4.0f;
         tri.nX[v] = static_cast<int>(std::lround(cx + r * std::cos(a)));
         tri.nY[v] = static_cast<int>(std::lround(cy + r * std::sin(a)));
         tri.fU[v] = 0.5f + 0.5f * std::cos(a);
         tri.fV[v] = 0.5f + 0.5f * std::sin(a);
     };
-    for (int j = 0; j < puntos - 1; ++j) {
+    for (int j = 0; j < points - 1; ++j) {
         tri.nX[0] = static_cast<int>(std::lround(cx));
         tri.nY[0] = static_cast<int>(std::lround(cy));
         tri.fU[0] = tri.fV[0] = 0.5f;
         // Wound as the GUI's quads are, or the device culls them.
-        punto(desde + (hasta - desde) * static_cast<float>(j) / static_cast<float>(puntos - 1), 2);
-        punto(desde + (hasta - desde) * static_cast<float>(j + 1) / static_cast<float>(puntos - 1), 1);
+        point(desde + (until - desde) * static_cast<float>(j) / static_cast<float>(points - 1), 2);
+        point(desde + (until - desde) * static_cast<float>(j + 1) / static_cast<float>(points - 1), 1);
         gui::g_GuiRenderer.RenderBuffer(&tri, textura, nullptr);
     }
 }
@@ -761,7 +761,7 @@ struct SPlace {
     CRectangle rect;
     float scaleFactor = 1.0f;
 };
-std::map<int, SPlace> g_lugares;
+std::map<int, SPlace> g_places;
 bool g_barChanged = false, g_barBefore = false;
 
 CQelPLGui* DialogById(CDialogManager* dialogs, int id)
@@ -771,26 +771,26 @@ CQelPLGui* DialogById(CDialogManager* dialogs, int id)
 
 void Guardar(int id, CQelPLGui* dialog)
 {
-    if (g_lugares.count(id))
+    if (g_places.count(id))
         return;
-    const gui::CComponent* raiz = dialog->GetRoot();
-    g_lugares[id] = SPlace{dialog->GetPosition(), raiz ? raiz->m_fEscala : 1.0f};
+    const gui::CComponent* root = dialog->GetRoot();
+    g_places[id] = SPlace{dialog->GetPosition(), root ? root->m_fEscala : 1.0f};
 }
 
-void Colocar(int id, CQelPLGui* dialog, const CRectangle& donde)
+void Colocar(int id, CQelPLGui* dialog, const CRectangle& where)
 {
-    const CRectangle ahora = dialog->GetPosition();
-    if (ahora.left == donde.left && ahora.top == donde.top && ahora.right == donde.right &&
-        ahora.bottom == donde.bottom)
+    const CRectangle now = dialog->GetPosition();
+    if (now.left == where.left && now.top == where.top && now.right == where.right &&
+        now.bottom == where.bottom)
         return;
     Guardar(id, dialog);
-    dialog->SetPosition(donde);
+    dialog->SetPosition(where);
 }
 
 void Move(int id, CQelPLGui* dialog, int x, int y)
 {
-    const CRectangle ahora = dialog->GetPosition();
-    Colocar(id, dialog, CRectangle(x, y, x + ahora.GetWidth(), y + ahora.GetHeight()));
+    const CRectangle now = dialog->GetPosition();
+    Colocar(id, dialog, CRectangle(x, y, x + now.GetWidth(), y + now.GetHeight()));
 }
 
 // The chat's lines stand above its strip.
@@ -855,34 +855,34 @@ void PlaceChat(CDialogManager* dialogs)
     const auto* chat = dynamic_cast<CChatGui*>(dialog);
     if (!dialog || (chat && chat->IsTouchExpanded()))
         return;
-    const auto guardado = g_lugares.find(kChat);
+    const auto saved = g_places.find(kChat);
     const int ancho =
-        guardado != g_lugares.end() ? guardado->second.rect.GetWidth() : dialog->GetPosition().GetWidth();
+        saved != g_places.end() ? saved->second.rect.GetWidth() : dialog->GetPosition().GetWidth();
     const int alto = dialog->GetPosition().GetHeight();
     const int x = static_cast<int>(g.L + 300.0f * g.s);
     const int y = static_cast<int>(static_cast<float>(g.H) - g.B) - (alto + static_cast<int>(8.0f * g.s));
     const int upperEdge = y - ChatLines(dialog), lowerEdge = y + alto;
     int rightLimit = static_cast<int>(static_cast<float>(g.W) - g.R);
-    const bool vuelo = EnVuelo(), transformado = Transformado();
+    const bool flying = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
-        if (!ButtonLive(i, vuelo, transformado))
+        if (!ButtonLive(i, flying, transformado))
             continue;
         float cx = 0, cy = 0, r = 0;
-        ButtonCenter(i, vuelo, &cx, &cy, &r);
+        ButtonCenter(i, flying, &cx, &cy, &r);
         r *= kButtonReach;
         if (cy + r > static_cast<float>(upperEdge) && cy - r < static_cast<float>(lowerEdge) &&
             cx + r > static_cast<float>(x))
             rightLimit = std::min(rightLimit, static_cast<int>(cx - r) - static_cast<int>(8.0f * g.s));
     }
     constexpr int kMinimumWidth = 120;
-    const int cabe = std::max(std::min(ancho, rightLimit - x), kMinimumWidth);
-    Colocar(kChat, dialog, CRectangle(x, y, x + cabe, y + alto));
+    const int fits = std::max(std::min(ancho, rightLimit - x), kMinimumWidth);
+    Colocar(kChat, dialog, CRectangle(x, y, x + fits, y + alto));
     // The chat sets its lines as wide as its unfolded strip; they keep the strip's width here.
     if (chat && !chat->GetDisplays().empty()) {
         CChatDisplayGui* lineas = chat->GetDisplays().front();
         const CRectangle d = lineas->GetPosition();
-        if (d.GetWidth() != cabe) {
-            lineas->SetPosition(CRectangle(d.left, d.top, d.left + cabe, d.bottom));
+        if (d.GetWidth() != fits) {
+            lineas->SetPosition(CRectangle(d.left, d.top, d.left + fits, d.bottom));
             lineas->Refresh();
         }
     }
@@ -901,13 +901,13 @@ void PlaceIndicator(int screenWidth)
         x1 = x0 + 260.0f * s;
         y0 = g.T + 240.0f * s;
     }
-    float y1 = static_cast<float>(g.H) - g.B - 170.0f * s - kStickRadio * s * kStickAlcance;
-    const bool vuelo = EnVuelo(), transformado = Transformado();
+    float y1 = static_cast<float>(g.H) - g.B - 170.0f * s - kStickRadio * s * kStickReach;
+    const bool flying = EnVuelo(), transformado = Transformado();
     for (int i = 0; i < mobilehud::kButtons; ++i) {
-        if (!ButtonLive(i, vuelo, transformado))
+        if (!ButtonLive(i, flying, transformado))
             continue;
         float cx = 0, cy = 0, r = 0;
-        ButtonCenter(i, vuelo, &cx, &cy, &r);
+        ButtonCenter(i, flying, &cx, &cy, &r);
         r *= kButtonReach;
         if (cx + r < x0 || cx - r > x1)
             continue;
@@ -932,7 +932,7 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
         if (!Agrandado(dialogs, id))
             continue;
         CQelPLGui* dialog = dialogs->GetDialog(id);
-        gui::CComponent* raiz = dialog->GetRoot();
+        gui::CComponent* root = dialog->GetRoot();
         const int w = dialog->GetWidth(), h = dialog->GetHeight();
         if (w < 1 || h < 1)
             continue;
@@ -942,9 +942,9 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
         if (k * static_cast<float>(h) > static_cast<float>(hs - 16))
             k = static_cast<float>(hs - 16) / static_cast<float>(h);
         k = std::max(k, 1.0f);
-        if (raiz->m_fEscala != k) {
+        if (root->m_fEscala != k) {
             Guardar(id, dialog);
-            raiz->m_fEscala = k;
+            root->m_fEscala = k;
         }
         Move(id, dialog, (ws - static_cast<int>(k * static_cast<float>(w))) / 2,
               (hs - static_cast<int>(k * static_cast<float>(h))) / 2);
@@ -952,19 +952,19 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
 }
 
 // One axis of the clamp: a window longer than the box is centred in it.
-int Desplazar(int desde, int hasta, int lo, int hi)
+int Desplazar(int desde, int until, int lo, int hi)
 {
-    const int length = hasta - desde;
+    const int length = until - desde;
     if (length > hi - lo)
         return lo + (hi - lo - length) / 2 - desde;
     if (desde < lo)
         return lo - desde;
-    if (hasta > hi)
-        return hi - hasta;
+    if (until > hi)
+        return hi - until;
     return 0;
 }
 
-void DentroDelAreaSegura(CDialogManager* dialogs, int ws, int hs)
+void InsideSafeArea(CDialogManager* dialogs, int ws, int hs)
 {
     if (g.W <= 0 || (g.L <= 0.0f && g.R <= 0.0f && g.T <= 0.0f && g.B <= 0.0f))
         return;
@@ -982,7 +982,7 @@ void DentroDelAreaSegura(CDialogManager* dialogs, int ws, int hs)
     }
 }
 
-void MedirAreaSegura()
+void MeasureSafeArea()
 {
     int cuantas = 0;
     SDL_Window** windows = SDL_GetWindows(&cuantas);
@@ -1025,16 +1025,16 @@ bool HudVisible()
 
 bool MobileHud_Visible()
 {
-    return g_bInicializado && HudVisible();
+    return g_bInitialized && HudVisible();
 }
 
 bool VentanaAgrandable(CDialogManager* manager, int dialogId)
 {
     const int id = dialogId;
-    const bool nunca = (id >= 3 && id <= 7) || (id >= 18 && id <= 21) || id == 51 || id == 56 || id == 57 ||
+    const bool never = (id >= 3 && id <= 7) || (id >= 18 && id <= 21) || id == 51 || id == 56 || id == 57 ||
                        (id >= 59 && id <= 63) || id == 66 || id == 67 || id == 74 || id == 75 ||
                        (id >= 92 && id <= 96) || id == 100 || id == 103 || id == 113 || (id >= 115 && id <= 120);
-    if (nunca || id < 0)
+    if (never || id < 0)
         return false;
     if (id == 90 || id > 91)
         return true;
@@ -1043,11 +1043,11 @@ bool VentanaAgrandable(CDialogManager* manager, int dialogId)
 
 bool MobileHud_ProcessEvent(const SDL_Event* event)
 {
-    if (!g_bInicializado) {
+    if (!g_bInitialized) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         CQelPLGuiManager::s_pfnOverlay = &mobilehud::Overlay;
         CQelPLGuiManager::s_pfnOverlayFinal = &mobilehud::OverlayFinal;
-        g_bInicializado = true;
+        g_bInitialized = true;
     }
     if (!event)
         return false;
@@ -1070,7 +1070,7 @@ bool MobileHud_ProcessEvent(const SDL_Event* event)
     MeasureWindow(f.windowID);
     const float x = f.x * static_cast<float>(g.W), y = f.y * static_cast<float>(g.H);
     if (event->type == SDL_EVENT_FINGER_DOWN)
-        Bajada(f.fingerID, x, y);
+        Down(f.fingerID, x, y);
     else if (event->type == SDL_EVENT_FINGER_MOTION)
         Movimiento(f.fingerID, x, y);
     else
@@ -1082,17 +1082,17 @@ void MobileHud_Update(float dt)
 {
     if (g.mouseState == 1 && SDL_GetTicks() - g.mouseDown >= 100)
         PulsarRaton();
-    const bool vuelo = EnVuelo();
-    if (g.wasFlying && !vuelo)
+    const bool flying = EnVuelo();
+    if (g.wasFlying && !flying)
         ReleaseVerticals();
-    g.wasFlying = vuelo;
+    g.wasFlying = flying;
     const bool transformado = Transformado();
-    if (transformado != g.wasTransformed || (g_bInicializado && !HudVisible()))
+    if (transformado != g.wasTransformed || (g_bInitialized && !HudVisible()))
         ReleaseVerticals();
     g.wasTransformed = transformado;
-    if (g.saltoRetenido && !SaltoEnCurso()) {
-        g.saltoRetenido = false;
-        SoltarAccion(g.saltoPulsado, kActionJump);
+    if (g.jumpHeld && !JumpInProgress()) {
+        g.jumpHeld = false;
+        SoltarAccion(g.jumpPressed, kActionJump);
     }
     if (g.cancelTime > 0.0f) {
         g.cancelTime -= dt;
@@ -1100,13 +1100,13 @@ void MobileHud_Update(float dt)
             IntentarCancelar();
     }
     if (CQelSobAvatar* avatar = Avatar();
-        avatar && vuelo && !g.saltoPulsado && !g.descensoPulsado && CAvatarController::MovilMoveFlags() == 0) {
+        avatar && flying && !g.jumpPressed && !g.descensoPulsado && CAvatarController::MovilMoveFlags() == 0) {
         CQelBeCharData* datos = avatar->GetBehaviorData();
         const std::uint8_t flags = datos ? datos->sMoveStuff.byMoveFlags : 0;
         if ((flags == 5 || flags == 10) && Logic_GetActorStateId(avatar) == 4)
             CQelSLEventGenerator::KeyboardMoveStop();
     }
-    if (!g_bInicializado || !HudVisible())
+    if (!g_bInitialized || !HudVisible())
         return;
     if (g.questActive)
         StepQuestWalk(dt);
@@ -1132,7 +1132,7 @@ void Overlay()
             SetWindowSize(w, h);
         SDL_free(windows);
     }
-    MedirAreaSegura();
+    MeasureSafeArea();
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
     LayOut(g.W, g.H, global ? global->m_iClientWidth : 0, global ? global->m_iClientHeight : 0);
     if (!HudVisible())
@@ -1144,14 +1144,14 @@ void Overlay()
     const float radio = kStickRadio * g.s;
     DrawSquare(1, cx, cy, radio, nullptr, 150);
     DrawSquare(0, cx + g.vx * radio, cy + g.vy * radio, 42.0f * g.s, nullptr, g.stickActive ? 200 : 110);
-    const bool vuelo = EnVuelo(), transformado = Transformado();
+    const bool flying = EnVuelo(), transformado = Transformado();
     const CQuickSlotGui* barra = QuickSlotBar();
     for (int i = 0; i < kButtons; ++i) {
-        if (!ButtonLive(i, vuelo, transformado))
+        if (!ButtonLive(i, flying, transformado))
             continue;
         const SBotonHud& e = k_botones[i];
         float bx = 0, by = 0, r = 0;
-        ButtonCenter(i, vuelo, &bx, &by, &r);
+        ButtonCenter(i, flying, &bx, &by, &r);
         const bool pulsado = ButtonHeld(i) || (i == 14 && g.questActive);
         if (e.ranura >= 0) {
             const bool icono = SlotIcon(barra, e.ranura) != nullptr;
@@ -1176,20 +1176,20 @@ void OverlayFinal()
             continue;
         float cx = 0, cy = 0, r = 0;
         ButtonCenter(i, false, &cx, &cy, &r);
-        Abanico(imagen, cx, cy, r, 0.0f, 1.0f, 43, 255, 255);
+        Fan(imagen, cx, cy, r, 0.0f, 1.0f, 43, 255, 255);
         const float f = barra->GetSlotCoolRestante(e.ranura);
         if (f <= 0.0f)
             continue;
-        float desde = 0, hasta = 0;
-        CoolSector(f, &desde, &hasta);
-        Abanico(imagen, cx, cy, r, desde, hasta, std::min(static_cast<int>(f * 40.0f), 44) + 3, 0, 170);
+        float desde = 0, until = 0;
+        CoolSector(f, &desde, &until);
+        Fan(imagen, cx, cy, r, desde, until, std::min(static_cast<int>(f * 40.0f), 44) + 3, 0, 170);
     }
 }
 
 void ReleaseTextures()
 {
     // The dialogs the layout moved go with the world too.
-    g_lugares.clear();
+    g_places.clear();
     g_barChanged = false;
     for (auto& textura : g_textures)
         ReleaseTexture(textura);
@@ -1237,7 +1237,7 @@ int TextureAlpha(int texture, int column, int row)
 {
     const float x = (static_cast<float>(column) + 0.5f) / 64.0f - 1.0f;
     const float y = (static_cast<float>(row) + 0.5f) / 64.0f - 1.0f;
-    return static_cast<int>(255.0f * Alfa(texture, x, y));
+    return static_cast<int>(255.0f * Alpha(texture, x, y));
 }
 
 bool WalkDirection(const RwV3d& at, const RwV3d& right, float vx, float vy, RwV3d* direction)
@@ -1261,7 +1261,7 @@ void Reset()
     const int w = g.W, h = g.H;
     g = SHudState{};
     SetWindowSize(w, h);
-    g_lugares.clear();
+    g_places.clear();
     g_barChanged = false;
 }
 
@@ -1291,19 +1291,19 @@ void LayOut(int width, int height, int screenWidth, int screenHeight)
     PlaceChat(dialogs);
     PlaceIndicator(ws);
     Agrandar(dialogs, ws, hs);
-    DentroDelAreaSegura(dialogs, ws, hs);
+    InsideSafeArea(dialogs, ws, hs);
 }
 
 void RestoreLayout()
 {
     CDialogManager* dialogs = CDialogManager::GetInstance();
-    for (const auto& [id, place] : g_lugares)
+    for (const auto& [id, place] : g_places)
         if (CQelPLGui* dialog = DialogById(dialogs, id)) {
-            if (gui::CComponent* raiz = dialog->GetRoot())
-                raiz->m_fEscala = place.scaleFactor;
+            if (gui::CComponent* root = dialog->GetRoot())
+                root->m_fEscala = place.scaleFactor;
             dialog->SetPosition(place.rect);
         }
-    g_lugares.clear();
+    g_places.clear();
     if (CQelPLGui* barra = DialogById(dialogs, CQuickSlotGui::kDialogId); barra && g_barChanged)
         barra->Show(g_barBefore);
     g_barChanged = false;

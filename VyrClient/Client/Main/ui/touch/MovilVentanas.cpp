@@ -257,7 +257,7 @@ bool MovilVentanas_Alternar(EGameTouchWindow eTouch)
     case EGameTouchWindow::Menu: return Alternar<CMovilMenuGui>();
     case EGameTouchWindow::Options: return Alternar<CMovilOpcionesGui>();
     case EGameTouchWindow::SocialParty: return ToggleSocial(CMovilSocialGui::TAB_PARTY);
-    case EGameTouchWindow::SocialFriends: return ToggleSocial(CMovilSocialGui::TAB_AMIGOS);
+    case EGameTouchWindow::SocialFriends: return ToggleSocial(CMovilSocialGui::TAB_FRIENDS);
     case EGameTouchWindow::Equipment: return Alternar<CMovilEquipoGui>();
     case EGameTouchWindow::Map: return Alternar<CMovilMapaGui>();
     case EGameTouchWindow::Skills: return Alternar<CMovilHabilidadesGui>();

@@ -2,7 +2,7 @@
 // own process, headless at the tests' fixed 16 ms frame.
 #pragma once
 
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 

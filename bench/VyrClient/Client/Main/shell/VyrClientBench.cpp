@@ -16,7 +16,7 @@
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/demo/CaminosDemo.h"
 #include "tools/demo/DatosDemo.h"
 #include "tools/demo/TablasDemo.h"

@@ -22,7 +22,7 @@ protected:
     void SetUp() override
     {
         ::setenv("VYR_PREF_DIR", prefs.Path().c_str(), 1);
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
         vyr_autobattle_detail::Forget();
         InventoryFixture::SetUp();
     }
@@ -30,7 +30,7 @@ protected:
     {
         InventoryFixture::TearDown();
         vyr_autobattle_detail::Forget();
-        vyr_config_detail::Descargar();
+        vyr_config_detail::Download();
         ::unsetenv("VYR_PREF_DIR");
     }
     // The potion heals 50 LP; the other one 10 % of the maximum (system effect 8 heals LP).

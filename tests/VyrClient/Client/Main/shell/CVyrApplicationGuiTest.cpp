@@ -15,7 +15,7 @@
 #include "gui/CSetupGUI.h"
 #include "port/input/CSdlInputSource.h"
 #include "core/QelCoreApi.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/ScriptedPeer.h"

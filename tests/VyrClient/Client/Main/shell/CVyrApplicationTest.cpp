@@ -23,7 +23,7 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/WorldTable.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/demo/ArranqueDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/ScriptedPeer.h"

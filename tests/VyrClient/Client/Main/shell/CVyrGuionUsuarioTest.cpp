@@ -85,12 +85,12 @@ TEST(CVyrUserScript, SalirIsAStepWithoutArguments)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"salir\n", true}, {"cuadros 3\nsalir\n", true}, {"salir ya\n", false}, {"salir 0\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
-        if (!c.bien) {
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
+        if (!c.ok) {
             EXPECT_NE(script.Error().find("paso no válido: salir"), std::string::npos) << script.Error();
         }
     }
@@ -100,7 +100,7 @@ TEST(CVyrUserScript, ApuntarTakesAPointOrADialogsComponent)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"apuntar 328 23\n", true},
                  {"apuntar HpGui dlgMain\n", true},
                  {"apuntar 328\n", false},
@@ -115,7 +115,7 @@ TEST(CVyrUserScript, ApuntarTakesAPointOrADialogsComponent)
                  {"apuntar QuickSlotGui dlgMain 17 19 3\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
 }
 
@@ -124,7 +124,7 @@ TEST(CVyrUserScript, ClicAndArrastrarTakeADialogsComponentToo)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"clic 869 359\n", true},
                  {"clic 68 dlgMain\n", true},
                  {"clic 68 dlgMain 35 47\n", true},
@@ -162,7 +162,7 @@ TEST(CVyrUserScript, ClicAndArrastrarTakeADialogsComponentToo)
                  {"mantener derecho 85 113 -1\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
 }
 
@@ -171,14 +171,14 @@ TEST(CVyrUserScript, ClicAndApuntarTakeAWorldObjectByItsHandle)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"clic objeto 0x93 100\n", true}, {"apuntar objeto 0xA1 15\n", true},
                  {"clic objeto 147 0\n", true},    {"clic objeto 0x93\n", true}, // a dialog "objeto" and its component
                  {"clic objeto 0x93 -1\n", false}, {"clic objeto 0x93 x\n", false},
                  {"clic otro 0x93 100\n", false},  {"apuntar objeto\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
     // Without a world the object is nowhere: the step stops the script and says why.
     CVyrUserScript script;
@@ -196,7 +196,7 @@ TEST(CVyrUserScript, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"clic 68 objeto 0x8500\n", true},
                  {"apuntar 68 objeto 0x8500\n", true},
                  {"arrastrar derecho 68 objeto 0x8500\n", true},
@@ -207,7 +207,7 @@ TEST(CVyrUserScript, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
                  {"clic 68 objeto 0x8500 3\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
     // Without a bag window the item's cell is nowhere, for a click and for a drag; so is the shop's sale cell
     // without the shop.
@@ -242,14 +242,14 @@ TEST(CVyrUserScript, DedoAndTocarTakeAPoint)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {
         {"dedo 180 590\n", true}, {"dedo arriba\n", true},   {"tocar 757 640\n", true},        {"dedo 180\n", false},
         {"dedo abajo\n", false},  {"tocar arriba\n", false}, {"tocar HpGui dlgMain\n", false}, {"dedo 1 2 3\n", false},
         {"tocar\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
 }
 
@@ -292,7 +292,7 @@ TEST(CVyrUserScript, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"rueda 120 300 -12\n", true},
                  {"rueda StatusWindowGui dlgStats 4\n", true},
                  {"rueda StatusWindowGui dlgStats 20 30 -1\n", true},
@@ -302,7 +302,7 @@ TEST(CVyrUserScript, RuedaTurnsTheWheelANotchAnEventAtItsPoint)
                  {"rueda -3\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
@@ -367,7 +367,7 @@ TEST(CVyrUserScript, TactilTakesSiOrNo)
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"tactil no\n", true},
                  {"tactil si\n", true},
                  {"tactil\n", false},
@@ -375,7 +375,7 @@ TEST(CVyrUserScript, TactilTakesSiOrNo)
                  {"tactil no si\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
 }
 
@@ -438,13 +438,13 @@ TEST(CVyrUserScript, RespuestaWaitsForTheServersBodiesOfItsOpcodeReadFromItsStep
 {
     const struct {
         const char* texto;
-        bool bien;
+        bool ok;
     } casos[] = {{"respuesta 5318\n", true},    {"respuesta 0x14C6\n", true},    {"respuesta 5318 2\n", true},
                  {"respuesta\n", false},        {"respuesta x\n", false},        {"respuesta 70000\n", false},
                  {"respuesta 5318 0\n", false}, {"respuesta 5318 2 3\n", false}, {"respuesta 0x\n", false}};
     for (const auto& c : casos) {
         CVyrUserScript script;
-        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.bien) << c.texto;
+        EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
     CPacketProc* pump = CPacketProc::GetInstance();
     const std::uint8_t body[] = {0xC6, 0x14, 0}; // 5318, low byte first

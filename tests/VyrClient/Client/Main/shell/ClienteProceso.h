@@ -4,7 +4,7 @@
 #pragma once
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tools/download/ConjuntoDatos.h"
 #include "tools/download/Proceso.h"
 #include "tools/download/ServidorFallos.h"

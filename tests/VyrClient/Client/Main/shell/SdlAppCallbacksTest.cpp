@@ -6,7 +6,7 @@
 #include "VyrClient/Client/Main/shell/VyrCicloVida.h"
 #include "core/QelTimer.h"
 #include "presentation/world/QelPLOptionManager.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/VyrTestPaths.h"
 #include "tools/demo/ArranqueDemo.h"

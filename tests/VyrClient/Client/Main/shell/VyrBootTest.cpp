@@ -1,6 +1,6 @@
 // Boot rules: launch arguments, render size, copies out of the bundle.
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 
 #include <gtest/gtest.h>
 #include <filesystem>
@@ -182,9 +182,9 @@ TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
         SCOPED_TRACE(static_cast<int>(step));
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
-        vyr_fs::FallarReemplazo(step, "ffp.pak");
+        vyr_fs::FailReplace(step, "ffp.pak");
         EXPECT_EQ(copiarDelBundle(bundle, datos, "ffp.pak"), -1);
-        vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(Read(root / "datos/ffp.pak"), "old!");
         EXPECT_FALSE(fs::exists(root / "datos/ffp.pak.tmp"));
     }
@@ -217,7 +217,7 @@ TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)
 // log files only where they were written.
 TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
 {
-    const std::string causa = "La carpeta de datos /x no es una carpeta: es un archivo.";
+    const std::string cause = "La carpeta de datos /x no es una carpeta: es un archivo.";
     const struct {
         const char* nombre;
         std::vector<std::string> errors;
@@ -225,21 +225,21 @@ TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
         bool conCreateFail;
         std::string esperado;
     } casos[] = {
-        {"before the folder, the cause alone", {"VYR " + causa}, "", false, causa + "\n"},
+        {"before the folder, the cause alone", {"VYR " + cause}, "", false, cause + "\n"},
         {"a step that failed in the folder",
-         {"VYR CVyrApplication::Create fallo: paso", "VYR " + causa},
+         {"VYR CVyrApplication::Create fallo: paso", "VYR " + cause},
          "/d",
          true,
-         causa + "\n\nVYR CVyrApplication::Create fallo: paso\n\nEl registro completo está en vyrlog.txt y "
+         cause + "\n\nVYR CVyrApplication::Create fallo: paso\n\nEl registro completo está en vyrlog.txt y "
                  "create_fail.txt, en la carpeta de datos /d."},
         {"a log but no failure file",
          {"VYR TABLA: falta"},
          "/d",
          false,
-         causa + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
+         cause + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(vyrNoticeText(causa, c.errors, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
+        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
 }
 
 // The start-up box's lines are broken where a reader expects it, never past
@@ -267,10 +267,10 @@ TEST(VyrBootAviso, TheBoxsLinesAreBrokenWithinTheirWidth)
     // The box of a folder that is not the game's, with a long name: every line within the box's width.
     const std::string carpeta = "/home/alguien/Documentos de la familia con un nombre bastante largo/fotos de las "
                                 "vacaciones/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio_del_todo";
-    const std::string causa = "La carpeta de datos " + carpeta +
+    const std::string cause = "La carpeta de datos " + carpeta +
                               " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
                               "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";
-    const std::string aviso = vyrNoticeText(causa, {"VYR " + causa}, carpeta, false);
+    const std::string aviso = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
     const std::string partido = vyrWrapNotice(aviso, kNoticeLineChars);
     std::size_t lineas = 0;
     for (std::size_t from = 0; from <= partido.size(); ++lineas) {

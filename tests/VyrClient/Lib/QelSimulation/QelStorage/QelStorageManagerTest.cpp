@@ -11,7 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupGaugel.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageGroupQuest.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageMTContainer.h"
-#include "port/basics/VyrReemplazoArchivo.h"
+#include "port/basics/VyrReplaceFile.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -313,9 +313,9 @@ TEST_F(StorageTest, MissingEmptyAndUnwritableFilesChangeNothing)
     EXPECT_FALSE(store.Save(eQEL_STORAGE_GROUP_SYSTEM, ".\\no\\such\\folder\\SystemEnv.txt"));
 
     TempFolder::Write(m_folder.File("SystemEnv.txt"), "[SOUND]\nMAIN_VOLUME = 0.9;\n");
-    vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Write, "SystemEnv.txt");
+    vyr_fs::FailReplace(vyr_fs::ReplaceStep::Write, "SystemEnv.txt");
     EXPECT_FALSE(store.Save(eQEL_STORAGE_GROUP_SYSTEM, "SystemEnv.txt"));
-    vyr_fs::FallarReemplazo(vyr_fs::ReplaceStep::Ninguno);
+    vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
     EXPECT_EQ(TempFolder::Read(m_folder.File("SystemEnv.txt")), "[SOUND]\nMAIN_VOLUME = 0.9;\n");
 }
 

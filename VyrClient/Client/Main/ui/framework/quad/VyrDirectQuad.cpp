@@ -1,7 +1,7 @@
 #include "VyrClient/Client/Main/ui/framework/quad/VyrDirectQuad.h"
 
 #include "engine/RwEngine.h"
-#include "gui/core/EscalaUi.h"
+#include "gui/core/UiScale.h"
 #include "gui/core/PlaneSnapShot.h"
 
 namespace vyrdirectquad_detail {

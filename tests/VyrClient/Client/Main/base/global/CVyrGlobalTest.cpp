@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrExtraErrorReport.h"
 
 #include "port/download/AjustesDescarga.h"
-#include "port/download/ArchivosEstado.h"
+#include "port/download/StateFiles.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 

@@ -127,11 +127,11 @@ protected:
             codes.push_back(a.iTipo);
         return codes;
     }
-    static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
+    static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
     void Escribir(const wchar_t* text)
     {
         social->GetField()->SetText(text);
-        Pulsar(social->GetFieldA());
+        Press(social->GetFieldA());
     }
 
     dlgtest::RecordingSender sender;
@@ -150,7 +150,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     Amigo(5, L"Eva", true);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialFriends));
     ASSERT_TRUE(social->EstaAbierta());
-    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_AMIGOS);
+    EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_FRIENDS);
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Bo", L"Dee", L"Eva", L"Ana", L"Cid"}))
         << "online first, each group in the list's order";
     EXPECT_EQ(social->GetCount()->GetText(), L"3 en l\u00EDnea de 5");
@@ -168,7 +168,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     ASSERT_EQ(social->GetRows().size(), 6u) << "a shown window follows the list";
     EXPECT_TRUE(social->GetPrev()->IsVisible());
     EXPECT_EQ(social->GetPageText()->GetText(), L"1 / 2");
-    Pulsar(social->GetSig());
+    Press(social->GetSig());
     EXPECT_EQ(social->GetPage(), 1);
     EXPECT_EQ(social->GetName(0)->GetText(), L"Cid");
 
@@ -180,13 +180,13 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     EXPECT_EQ(social->GetPage(), 1);
     EXPECT_EQ(social->GetName(0)->GetText(), L"Fermin Alejandr...") << "18 at most";
     EXPECT_EQ(social->GetName(2)->GetText(), L"Cid");
-    Pulsar(social->GetSig());
+    Press(social->GetSig());
     EXPECT_EQ(social->GetPage(), 1) << "the last page";
-    Pulsar(social->GetPrev());
+    Press(social->GetPrev());
     EXPECT_EQ(social->GetName(0)->GetText(), L"Bo");
     EXPECT_EQ(social->GetName(2)->GetText(), L"Eva");
     for (int i = 0; i < 3; ++i)
-        Pulsar(social->GetPrev());
+        Press(social->GetPrev());
     EXPECT_EQ(social->GetPage(), 0);
     EXPECT_FALSE(social->GetCard(3)->IsVisible()) << "three rows to a page";
 
@@ -200,19 +200,19 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
     Amigo(3, L"Cid", false);
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
     EXPECT_TRUE(Codigos().empty());
-    Pulsar(social->GetAction(0));
+    Press(social->GetAction(0));
     EXPECT_TRUE(sender.packets.empty()) << "an empty slot does nothing";
 
-    Pulsar(social->GetCard(1));
+    Press(social->GetCard(1));
     EXPECT_EQ(Codigos(), (std::vector<int>{2, 4, 5})) << "offline: mail, block, delete";
     EXPECT_TRUE(social->GetDetailTitle()->IsVisible());
     EXPECT_EQ(social->GetDetailA()->GetText(), L"Desconectado");
     EXPECT_TRUE(social->GetRowMark()->IsVisible());
-    Pulsar(social->GetCard(0));
+    Press(social->GetCard(0));
     EXPECT_EQ(Codigos(), (std::vector<int>{1, 3, 2, 4, 5}));
     EXPECT_EQ(social->GetDetailB()->GetText(), L"Canal 2");
     EXPECT_EQ(social->GetActions()[0].wstrTexto, L"Susurrar");
-    Pulsar(social->GetAction(1));
+    Press(social->GetAction(1));
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4071) << "the party invitation by character id";
     EXPECT_EQ(sender.packets[0].size(), 24u);
@@ -221,12 +221,12 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
     EXPECT_TRUE(social->GetMessageText()->IsVisible());
     EXPECT_FALSE(social->GetInfo(0)->IsVisible());
 
-    Pulsar(social->GetAction(4)); // Borrar asks first
+    Press(social->GetAction(4)); // Borrar asks first
     EXPECT_EQ(sender.packets.size(), 1u);
     CVyrEventGenerator::MsgBoxResult(0, "MOVIL_SOCIAL_CONFIRMA", nullptr);
     CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
     EXPECT_EQ(sender.packets.size(), 1u) << "cancelled: a later OK runs nothing";
-    Pulsar(social->GetAction(4));
+    Press(social->GetAction(4));
     CVyrEventGenerator::MsgBoxResult(1, "OTRA_CAJA", nullptr);
     EXPECT_EQ(sender.packets.size(), 1u) << "another box's answer";
     CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
@@ -236,8 +236,8 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
     world->avatar->GetFriendList()->DelMember(2);
     CQelSLEventGenerator::FriendInfoNotify(0, 0);
     EXPECT_FALSE(social->HasSelection()) << "the selected row left the list";
-    Pulsar(social->GetCard(0));
-    Pulsar(social->GetCard(0));
+    Press(social->GetCard(0));
+    Press(social->GetCard(0));
     EXPECT_FALSE(social->HasSelection()) << "a second tap deselects";
 }
 
@@ -262,16 +262,16 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     EXPECT_EQ(social->GetActions()[0].wstrTexto, L"Kold: ?") << "no scheme from the server yet";
     EXPECT_EQ(social->GetActions()[1].wstrTexto, L"Botin: Otro");
 
-    Pulsar(social->GetCard(1));
+    Press(social->GetCard(1));
     EXPECT_EQ(Codigos(), (std::vector<int>{1, 7, 8, 10, 11, 9}));
-    Pulsar(social->GetAction(3));
-    Pulsar(social->GetAction(4));
+    Press(social->GetAction(3));
+    Press(social->GetAction(4));
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.Opcode(0), 4077);
     EXPECT_EQ(sender.packets[0][2], 0) << "an odd money scheme becomes 0";
     EXPECT_EQ(sender.Opcode(1), 4078);
     EXPECT_EQ(sender.packets[1][2], 0) << "an unknown item scheme starts again at 0";
-    Pulsar(social->GetAction(2)); // Expulsar asks first
+    Press(social->GetAction(2)); // Expulsar asks first
     CVyrEventGenerator::MsgBoxResult(1, "MOVIL_SOCIAL_CONFIRMA", nullptr);
     ASSERT_EQ(sender.packets.size(), 3u);
     EXPECT_EQ(sender.Opcode(2), 4075);
@@ -328,24 +328,24 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     EXPECT_EQ(social->GetField()->GetText(), std::wstring()) << "cleared after the request";
     EXPECT_EQ(social->GetMessageText()->GetText(), L"Solicitud enviada.");
 
-    Pulsar(social->GetTabButton(CMovilSocialGui::TAB_BLOQUEADOS));
+    Press(social->GetTabButton(CMovilSocialGui::TAB_BLOCKED));
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Zed"}));
     EXPECT_EQ(social->GetCount()->GetText(), L"1 bloqueados");
     EXPECT_EQ(social->GetName(0)->GetTextColor(), 0xFFFFFFu);
     Escribir(L"Bo");
     EXPECT_EQ(sender.packets.size(), 1u) << "a friend is blocked from the friends tab";
 
-    Pulsar(social->GetTabButton(CMovilSocialGui::TAB_PARTY));
+    Press(social->GetTabButton(CMovilSocialGui::TAB_PARTY));
     EXPECT_TRUE(social->GetEmptyText()->IsVisible());
     EXPECT_EQ(social->GetEmptyText()->GetText(), L"No est\u00E1s en un grupo.");
     ASSERT_TRUE(social->GetFieldB()->IsVisible());
     for (const wchar_t* name : {L"X", L"Demasiados"}) {
         social->GetField()->SetText(name);
-        Pulsar(social->GetFieldB());
+        Press(social->GetFieldB());
     }
     EXPECT_EQ(sender.packets.size(), 1u) << "one and ten characters break the party-name rule";
     social->GetField()->SetText(L"Lobos");
-    Pulsar(social->GetFieldB());
+    Press(social->GetFieldB());
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.Opcode(1), 4068) << "the party created";
 }
@@ -373,7 +373,7 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     EXPECT_STREQ(guild->GetNotice()->awchNotice, L"Cazamos al alba.");
 
     MovilVentanas_Alternar(EGameTouchWindow::SocialParty);
-    Pulsar(social->GetTabButton(CMovilSocialGui::TAB_GUILD));
+    Press(social->GetTabButton(CMovilSocialGui::TAB_GUILD));
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Orin", L"Bea", L"Ulla"}))
         << "master, second master, online, offline";
     EXPECT_EQ(social->GetCount()->GetText(), L"Lobos  (4)");
@@ -381,7 +381,7 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado");
     EXPECT_EQ(social->GetInfo(0)->GetText(), L"Aviso: Cazamos al alba.") << "the notice, not the hint";
     EXPECT_EQ(Codigos(), (std::vector<int>{16})) << "nothing selected: leave";
-    Pulsar(social->GetCard(1));
+    Press(social->GetCard(1));
     EXPECT_EQ(Codigos(), (std::vector<int>{2, 12, 14, 15, 16})) << "the master on a second master";
 
     auto offline = Paquete(7042, 6);

@@ -445,7 +445,7 @@ TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfT
     for (const std::list<gui::CSurface>* surfaces : {look->GetSurfaceUp(), look->GetSurfaceDown()})
         for (const gui::CSurface& surface : *surfaces)
             EXPECT_EQ(surface.m_DrawShot.rtRect, r);
-    EXPECT_EQ(panel->GetEquipped(), CMovilInfoItemGui::kNinguno) << "a potion is compared with nothing";
+    EXPECT_EQ(panel->GetEquipped(), CMovilInfoItemGui::kNone) << "a potion is compared with nothing";
     EXPECT_FALSE(panel->GetComparacion(panel->GetLevel())->IsVisible());
     ASSERT_NE(panel->GetBox(panel->GetLevel())->FindItem("ItemName"), nullptr);
     EXPECT_TRUE(panel->GetBox(panel->GetLevel())->IsVisible());

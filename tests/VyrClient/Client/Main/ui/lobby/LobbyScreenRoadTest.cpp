@@ -17,7 +17,7 @@
 #include "gui/core/CKey.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/GuiComponentTypes.h"
-#include "port/basics/VyrCarpetas.h"
+#include "port/basics/VyrFolders.h"
 #include "port/device/BgfxDevice.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/LobbyScriptWriter.h"

@@ -172,7 +172,7 @@ TEST_F(MailTouchWindowTest, TheMailboxOpensInItsTouchFormWithTheNewestMailFirst)
     EXPECT_FALSE(window->GetComponent("dlgMailBox")->IsVisible()) << "the desktop page gives way";
     EXPECT_TRUE(touch->Background()->IsVisible());
     EXPECT_EQ(Cards(), (std::vector<std::uint32_t>{2, 1}));
-    EXPECT_EQ(touch->Remitente(0)->GetText(), L"Bea");
+    EXPECT_EQ(touch->Sender(0)->GetText(), L"Bea");
     EXPECT_EQ(touch->Preview(0)->GetText(), L"Hola");
     EXPECT_EQ(touch->Estado(0)->GetText(), L"NUEVO");
     EXPECT_EQ(touch->PageText()->GetText(), L"1 / 1");
@@ -215,11 +215,11 @@ TEST_F(MailTouchWindowTest, SevenMailsMakeTwoPagesAndTurningThePageUnchecks)
     EXPECT_EQ(Cards(), (std::vector<std::uint32_t>{7, 6, 5, 4, 3, 2}));
     touch->OnCheck(touch->CheckButton(0));
     touch->Actualizar(0.0f);
-    EXPECT_EQ(touch->Marcados(), (std::vector<std::uint32_t>{7}));
+    EXPECT_EQ(touch->Marked(), (std::vector<std::uint32_t>{7}));
     EXPECT_TRUE(touch->DeleteButton()->IsEnabled());
     touch->OnNext(touch->Next());
     touch->Actualizar(0.0f);
-    EXPECT_TRUE(touch->Marcados().empty());
+    EXPECT_TRUE(touch->Marked().empty());
     EXPECT_EQ(Cards(), (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(touch->PageText()->GetText(), L"2 / 2");
     EXPECT_FALSE(touch->DeleteButton()->IsEnabled());
@@ -238,7 +238,7 @@ TEST_F(MailTouchWindowTest, ChecksRefuseAnAttachmentAndALockAndTheCheckedGoInOne
     ASSERT_EQ(Cards(), (std::vector<std::uint32_t>{12, 11, 10, 9}));
     EXPECT_EQ(touch->Estado(2)->GetText(), L"NUEVO + ADJUNTO");
     EXPECT_EQ(touch->Resta(1)->GetText(), L"Guardado");
-    EXPECT_EQ(touch->Bloqueo(1)->GetTextComponent()->GetText(), L"Bloq.");
+    EXPECT_EQ(touch->Lock(1)->GetTextComponent()->GetText(), L"Bloq.");
     touch->OnCheck(touch->CheckButton(2));
     EXPECT_TRUE(Said(L"Tiene adjunto"));
     touch->OnCheck(touch->CheckButton(1));
@@ -246,10 +246,10 @@ TEST_F(MailTouchWindowTest, ChecksRefuseAnAttachmentAndALockAndTheCheckedGoInOne
     touch->OnCheck(touch->CheckButton(0));
     touch->OnCheck(touch->CheckButton(3));
     touch->Actualizar(0.0f);
-    EXPECT_EQ(touch->Marcados(), (std::vector<std::uint32_t>{12, 9}));
+    EXPECT_EQ(touch->Marked(), (std::vector<std::uint32_t>{12, 9}));
     EXPECT_EQ(touch->CheckButton(0)->GetTextComponent()->GetText(), L"[x]");
     touch->OnCheck(touch->CheckButton(0));
-    EXPECT_EQ(touch->Marcados(), (std::vector<std::uint32_t>{9})) << "a second tap unchecks";
+    EXPECT_EQ(touch->Marked(), (std::vector<std::uint32_t>{9})) << "a second tap unchecks";
     touch->OnCheck(touch->CheckButton(0));
 
     touch->OnBorrar(touch->DeleteButton());
@@ -259,7 +259,7 @@ TEST_F(MailTouchWindowTest, ChecksRefuseAnAttachmentAndALockAndTheCheckedGoInOne
     EXPECT_EQ(p[6], 2);
     EXPECT_EQ(TouchU32(p, 7), 9u);
     EXPECT_EQ(TouchU32(p, 11), 12u);
-    EXPECT_TRUE(touch->Marcados().empty());
+    EXPECT_TRUE(touch->Marked().empty());
 }
 
 TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot)
@@ -276,9 +276,9 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     EXPECT_TRUE(touch->Recipient()->IsVisible());
     EXPECT_FALSE(touch->Card(0)->IsVisible());
     EXPECT_EQ(touch->DaysText()->GetText(), L"Vence en 10 días");
-    EXPECT_EQ(touch->Costo()->GetText(), L"Costo del envío: 10 kolda");
+    EXPECT_EQ(touch->Cost()->GetText(), L"Costo del envío: 10 kolda");
     EXPECT_FALSE(touch->Quitar()->IsVisible());
-    touch->OnDiasMas(touch->DiasMas());
+    touch->OnDiasMas(touch->MoreDays());
     EXPECT_EQ(window->Days(), 10u) << "at most 10";
 
     touch->OnElegir(touch->ChooseButton());
@@ -293,7 +293,7 @@ TEST_F(MailTouchWindowTest, AMailWrittenWithAPickedItemSendsTheItemsPlaceAndSlot
     EXPECT_TRUE(touch->Quitar()->IsVisible());
     EXPECT_EQ(touch->ItemCount()->GetText(), L"Cantidad: 7");
     EXPECT_EQ(touch->ChooseButton()->GetTextComponent()->GetText(), L"Cambiar objeto");
-    EXPECT_EQ(touch->Costo()->GetText(), L"Costo del envío: 20 kolda");
+    EXPECT_EQ(touch->Cost()->GetText(), L"Costo del envío: 20 kolda");
     touch->OnElegir(touch->ChooseButton());
     EXPECT_TRUE(selector->m_vecItems.empty()) << "the attached item is not offered again";
     selector->OnCerrar(selector->GetCancel());

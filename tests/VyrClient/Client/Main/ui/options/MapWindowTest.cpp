@@ -91,8 +91,8 @@ TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
 {
     ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
     EXPECT_EQ(mapa->GetSubtitulo()->GetText(), L"Nivel 3 - 9") << "a zone map's recommended levels";
-    EXPECT_FLOAT_EQ(mapa->GetAjuste(), 768.0f / 605.0f) << "the height limits on 1024 x 768";
-    const float ancho = 802.0f * mapa->GetAjuste();
+    EXPECT_FLOAT_EQ(mapa->GetFit(), 768.0f / 605.0f) << "the height limits on 1024 x 768";
+    const float ancho = 802.0f * mapa->GetFit();
     EXPECT_FLOAT_EQ(mapa->GetDesplX(), (1024.0f - ancho) / 2.0f) << "narrower than the screen: centred";
     EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
     Arrastrar(100, 50);
@@ -117,7 +117,7 @@ TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
     EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
     Arrastrar(-100000, -100000);
     EXPECT_FLOAT_EQ(mapa->GetDesplX(), 1024.0f - 4.0f * ancho);
-    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 768.0f - 4.0f * 605.0f * mapa->GetAjuste());
+    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 768.0f - 4.0f * 605.0f * mapa->GetFit());
 }
 
 TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)

@@ -93,11 +93,11 @@ protected:
     {
         return w->GetValueBox(Ranura(w, etiqueta))->GetText();
     }
-    static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
-    static void Izq(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetIzq(Ranura(w, e))); }
-    static void Der(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetDer(Ranura(w, e))); }
-    static void SiNo(CMovilOpcionesGui* w, const wchar_t* e) { Pulsar(w->GetSiNo(Ranura(w, e))); }
-    static void Tab(CMovilOpcionesGui* w, int i) { Pulsar(w->GetTab(i)); }
+    static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
+    static void Izq(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetLeft(Ranura(w, e))); }
+    static void Der(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetRight(Ranura(w, e))); }
+    static void SiNo(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetSiNo(Ranura(w, e))); }
+    static void Tab(CMovilOpcionesGui* w, int i) { Press(w->GetTab(i)); }
     static bool HayArchivoDeOpciones()
     {
         std::error_code error;
@@ -142,15 +142,15 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         EXPECT_EQ(w->GetRowStep(), c.step) << c.ancho;
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
-        EXPECT_EQ(w->GetDer(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
+        EXPECT_EQ(w->GetRight(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
         EXPECT_EQ(w->GetDoubleRows(), c.dobles) << c.ancho;
-        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().top, r.top + 136 + c.step + (c.dobles ? 30 : 8)) << c.ancho;
-        EXPECT_EQ(w->GetIzq(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
+        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().top, r.top + 136 + c.step + (c.dobles ? 30 : 8)) << c.ancho;
+        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
         // The label beside the arrows, or above them across the column.
         const CRectangle etiqueta = w->GetLabel(1)->GetScreenRect();
         EXPECT_EQ(etiqueta.right, c.dobles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
         if (c.dobles) {
-            EXPECT_LE(etiqueta.bottom, w->GetIzq(1)->GetScreenRect().top) << c.ancho;
+            EXPECT_LE(etiqueta.bottom, w->GetLeft(1)->GetScreenRect().top) << c.ancho;
         }
         // The last tab inside the window: 240 wide 252 apart where they fit, sharing the room where not.
         EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.ancho;
@@ -169,8 +169,8 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"60");
     EXPECT_EQ(Valor(w, L"Efecto HDR"), L"S\u00ED");
     EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
-    EXPECT_FALSE(w->GetDer(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
-    EXPECT_FALSE(w->GetIzq(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
+    EXPECT_FALSE(w->GetRight(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
+    EXPECT_FALSE(w->GetLeft(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
     EXPECT_EQ(w->GetState()->GetText(), L"");
 
     Der(w, L"L\u00EDmite de FPS");
@@ -185,7 +185,7 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0xAA9B96u);
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado");
     const int preset = Ranura(w, L"Calidad gr\u00E1fica");
-    EXPECT_FALSE(w->GetDer(preset)->IsEnabled());
+    EXPECT_FALSE(w->GetRight(preset)->IsEnabled());
     Der(w, L"Calidad gr\u00E1fica");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado") << "the maximum";
 
@@ -215,7 +215,7 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     Tab(w, 1);
     EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "the stored background volume 0.5";
     EXPECT_EQ(Valor(w, L"Volumen general"), L"100%");
-    EXPECT_FALSE(w->GetDer(Ranura(w, L"M\u00FAsica"))->IsEnabled());
+    EXPECT_FALSE(w->GetRight(Ranura(w, L"M\u00FAsica"))->IsEnabled());
     Izq(w, L"M\u00FAsica");
     Izq(w, L"Volumen general");
     Izq(w, L"Efectos de sonido");
@@ -226,7 +226,7 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(0), 0.9f);
     EXPECT_FLOAT_EQ(g_fPelicula, 0.9f) << "the movies follow the main volume";
 
-    Pulsar(w->GetCloseButton());
+    Press(w->GetCloseButton());
     EXPECT_FALSE(w->EstaAbierta());
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.5f);
     EXPECT_FLOAT_EQ(g_fPelicula, 1.0f);
@@ -236,8 +236,8 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     Tab(w, 1);
     EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "reloaded from the storage";
     Izq(w, L"M\u00FAsica");
-    Pulsar(w->GetApplyButton());
-    Pulsar(w->GetCloseButton());
+    Press(w->GetApplyButton());
+    Press(w->GetCloseButton());
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.45f) << "applied: kept";
     EXPECT_FLOAT_EQ(CQelStorageManager::GetInstance()->GetFloatData(4001), 0.45f);
 }
@@ -281,14 +281,14 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);
 
-    Pulsar(w->GetApplyButton());
+    Press(w->GetApplyButton());
     EXPECT_EQ(w->GetState()->GetText(), L"Cambios aplicados");
     EXPECT_FALSE(HayArchivoDeOpciones()) << "nothing changed, nothing written";
 
     Tab(w, 2);
     EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"No");
     EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"30%");
-    Pulsar(w->GetDefaultsButton());
+    Press(w->GetDefaultsButton());
     EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Contraataque autom\u00E1tico"), L"S\u00ED");
     EXPECT_EQ(Valor(w, L"Poci\u00F3n autom\u00E1tica"), L"S\u00ED");
@@ -304,7 +304,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     Tab(w, 3);
     SiNo(w, L"Sistema");
     EXPECT_EQ(Valor(w, L"Sistema"), L"S\u00ED");
-    Pulsar(w->GetApplyButton());
+    Press(w->GetApplyButton());
 
     const SAutoBattleConfig& config = AutoBattle_Config();
     EXPECT_EQ(config.bAutoLoot, 1);
@@ -338,7 +338,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_EQ(menu->GetOption(12)->GetScreenRect().top, 531);
 
     // "Opciones" goes through the dialog manager, which hands it to the switcher.
-    Pulsar(menu->GetOption(9));
+    Press(menu->GetOption(9));
     EXPECT_FALSE(menu->EstaAbierta());
     ASSERT_NE(CMovilOpcionesGui::Existing(), nullptr);
     EXPECT_TRUE(CMovilOpcionesGui::Existing()->EstaAbierta());
@@ -351,7 +351,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_FALSE(MovilVentanas_AlgunaAbierta());
 
     MovilVentanas_Alternar(EGameTouchWindow::Menu);
-    Pulsar(menu->GetOption(5));
+    Press(menu->GetOption(5));
     EXPECT_FALSE(menu->EstaAbierta());
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4133);
@@ -359,7 +359,7 @@ TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)
     EXPECT_EQ(sender.packets[0][2], 70) << "the avatar's serial";
 
     MovilVentanas_Alternar(EGameTouchWindow::Menu);
-    Pulsar(menu->GetCloseButton());
+    Press(menu->GetCloseButton());
     EXPECT_FALSE(menu->EstaAbierta());
 
     MovilVentanas_Destruir();

@@ -411,7 +411,7 @@ TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
 
     Offer(52);
     EXPECT_EQ(touchView.m_iTextWidth, 984 - 136) << "no rewards: the text takes the width";
-    EXPECT_FALSE(touchView.m_pBasica->IsVisible());
+    EXPECT_FALSE(touchView.m_pBasic->IsVisible());
     offer.OnClickedBtnReject(nullptr);
 
     Rewards r;

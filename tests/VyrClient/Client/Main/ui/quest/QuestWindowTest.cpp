@@ -117,7 +117,7 @@ protected:
             ids.push_back(m.clave.tID);
         return ids;
     }
-    static void Pulsar(gui::CButton* b) { b->SigClicked().Call(b); }
+    static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
 
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
@@ -169,7 +169,7 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
         const char* nombre;
         std::uint32_t estado;
         std::int32_t tipo;
-        std::vector<std::uint32_t> palabras;
+        std::vector<std::uint32_t> words;
         std::wstring texto;
         std::uint32_t color;
     };
@@ -188,8 +188,8 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
         CMovilMisionesGui::SMision m;
         m.estado = c.estado;
         m.tipoEvento = c.tipo;
-        if (!c.palabras.empty())
-            std::memcpy(&m.evento, c.palabras.data(), 4 * c.palabras.size());
+        if (!c.words.empty())
+            std::memcpy(&m.evento, c.words.data(), 4 * c.words.size());
         std::wstring texto;
         std::uint32_t color = 0;
         CMovilMisionesGui::EstadoDe(m, texto, color);
@@ -248,15 +248,15 @@ TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
     EXPECT_FALSE(window->GetPrev()->IsVisible()) << "five quests: one page";
     Registrar(6, 101, 201, 0);
     EXPECT_TRUE(window->GetSig()->IsVisible());
-    Pulsar(window->GetSig());
+    Press(window->GetSig());
     EXPECT_EQ(window->GetPage(), 1);
     EXPECT_FALSE(window->GetRowMark()->IsVisible()) << "the selected quest is on the first page";
     EXPECT_TRUE(window->GetCard(0)->IsVisible());
     EXPECT_FALSE(window->GetCard(1)->IsVisible());
-    Pulsar(window->GetCard(0));
+    Press(window->GetCard(0));
     EXPECT_EQ(window->Selected()->clave.tID, 6);
     EXPECT_TRUE(window->GetRowMark()->IsVisible());
-    Pulsar(window->GetCard(3));
+    Press(window->GetCard(3));
     EXPECT_EQ(window->Selected()->clave.tID, 6) << "an empty row does nothing";
 }
 
@@ -305,7 +305,7 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
     EXPECT_EQ(window->GetLines()[1].texto, L"Encuentra el reloj");
     EXPECT_EQ(window->GetLines()[2].texto, L"y vuelve");
     EXPECT_EQ(window->GetLines()[1].color, 0xE8E1E1u);
-    Pulsar(window->GetTab(1));
+    Press(window->GetTab(1));
     ASSERT_EQ(window->GetLines().size(), 1u);
     EXPECT_EQ(window->GetLines()[0].texto, L"Mira el pozo") << "the story";
     EXPECT_FALSE(window->GetUp()->IsVisible());
@@ -355,7 +355,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     Registrar(30, 101, 200, 0, true);
     MovilVentanas_Alternar(EGameTouchWindow::Quests);
     EXPECT_FALSE(window->GetShare()->IsVisible()) << "alone: nobody to share with";
-    Pulsar(window->GetShare());
+    Press(window->GetShare());
     EXPECT_TRUE(oyente.compartidas.empty());
 
     CQelParty* party = world->avatar->GetParty();
@@ -376,7 +376,7 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     std::size_t esperadas = 0;
     for (const Paso& p : steps) {
         g_misionesRelojNs = p.ms * 1000000;
-        Pulsar(window->GetShare());
+        Press(window->GetShare());
         esperadas += p.enviada ? 1 : 0;
         EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;
         EXPECT_EQ(window->GetNotice()->GetText(),
@@ -386,10 +386,10 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     EXPECT_EQ(oyente.compartidas.back(), 30);
 
     EXPECT_TRUE(window->GetAbandon()->IsVisible());
-    Pulsar(window->GetAbandon());
+    Press(window->GetAbandon());
     EXPECT_EQ(window->GetQuests().size(), 1u) << "asked first: nothing leaves the list";
     Registrar(7000, 101, 201, 0);
-    Pulsar(window->GetCard(1));
+    Press(window->GetCard(1));
     ASSERT_EQ(window->Selected()->clave.tID, 7000);
     EXPECT_FALSE(window->GetAbandon()->IsVisible()) << "not a quest a player may give up";
 }

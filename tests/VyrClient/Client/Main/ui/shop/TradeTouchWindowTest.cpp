@@ -244,15 +244,15 @@ TEST_F(TradeTouchWindowTest, ATradeTakesTheCartsFrameAndItsEndGivesItBack)
     ASSERT_NE(exit, nullptr);
     const bool exitShown = exit->IsVisible();
     Start();
-    ASSERT_TRUE(touch->Entrado());
+    ASSERT_TRUE(touch->Entered());
     EXPECT_TRUE(cart.IsShow());
     EXPECT_FALSE(exit->IsVisible()) << "the desktop widgets give way";
     EXPECT_TRUE(touch->AcceptButton()->IsVisible());
     EXPECT_EQ(TouchTradeText(touch->Title()), L"Intercambio con ");
-    EXPECT_EQ(TouchTradeText(touch->Header(CTradeMovil::kMio)), L"Tu oferta");
-    EXPECT_EQ(TouchTradeText(touch->Header(CTradeMovil::kSuyo)), L"Oferta del otro") << "a partner out of sight";
-    EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kMio)), L"Sin aceptar");
-    EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Pensando...");
+    EXPECT_EQ(TouchTradeText(touch->Header(CTradeMovil::kMine)), L"Tu oferta");
+    EXPECT_EQ(TouchTradeText(touch->Header(CTradeMovil::kTheirs)), L"Oferta del otro") << "a partner out of sight";
+    EXPECT_EQ(TouchTradeText(touch->Accept(CTradeMovil::kMine)), L"Sin aceptar");
+    EXPECT_EQ(TouchTradeText(touch->Accept(CTradeMovil::kTheirs)), L"Pensando...");
     EXPECT_EQ(TouchTradeText(touch->Aviso()), L"Los dos deben aceptar para completar el intercambio.");
     // The window fits the 1024 x 768 screen and stands centred on it.
     EXPECT_EQ(touch->BaseWidth(), 1000);
@@ -262,18 +262,18 @@ TEST_F(TradeTouchWindowTest, ATradeTakesTheCartsFrameAndItsEndGivesItBack)
 
     // The partner's three potions: their count in the right column's first cell (the icons: the road's pictures).
     TheirsAdded(kTouchTradePotion);
-    EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kSuyo, 0)), L"3");
-    Tap(touch->Cell(CTradeMovil::kSuyo, 0));
-    EXPECT_EQ(touch->ChosenSide(), CTradeMovil::kSuyo);
-    EXPECT_EQ(TouchTradeText(touch->DetailCount(CTradeMovil::kSuyo)), L"Cantidad: 3");
+    EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kTheirs, 0)), L"3");
+    Tap(touch->Cell(CTradeMovil::kTheirs, 0));
+    EXPECT_EQ(touch->ChosenSide(), CTradeMovil::kTheirs);
+    EXPECT_EQ(TouchTradeText(touch->DetailCount(CTradeMovil::kTheirs)), L"Cantidad: 3");
     EXPECT_FALSE(touch->Quitar()->IsVisible()) << "the partner's item is not the avatar's to withdraw";
 
     Tap(touch->CancelButton());
     ASSERT_FALSE(sender.packets.empty());
     EXPECT_EQ(TouchTradeOpcode(sender.packets.back()), UG_TRADE_CANCEL_REQ);
-    EXPECT_TRUE(touch->Entrado()) << "the window waits for the server's cancel";
+    EXPECT_TRUE(touch->Entered()) << "the window waits for the server's cancel";
     TouchTradeFeed(&PacketHandler_GSTradeCancelRes, TouchTradeReply(GU_TRADE_CANCEL_RES, 8, 6));
-    EXPECT_FALSE(touch->Entrado());
+    EXPECT_FALSE(touch->Entered());
     EXPECT_FALSE(touch->AcceptButton()->IsVisible());
     EXPECT_EQ(exit->IsVisible(), exitShown) << "the desktop widgets as they were";
 }
@@ -283,7 +283,7 @@ TEST_F(TradeTouchWindowTest, WithoutTheTouchRoutesTheDesktopCartTrades)
     CDialogManager::GetInstance()->SetTouchRoutesOn(false);
     Start();
     EXPECT_TRUE(cart.IsTrading());
-    EXPECT_FALSE(touch->Entrado());
+    EXPECT_FALSE(touch->Entered());
 }
 
 TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
@@ -298,9 +298,9 @@ TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
     EXPECT_EQ(TouchTradeU32(add, 2), kTouchTradePartner);
     EXPECT_EQ(TouchTradeU32(add, 6), kTouchTradePotions);
     EXPECT_EQ(add[10], 5) << "the whole stack";
-    EXPECT_FALSE(touch->CellCount(CTradeMovil::kMio, 0)->IsVisible()) << "shown once the server confirms it";
+    EXPECT_FALSE(touch->CellCount(CTradeMovil::kMine, 0)->IsVisible()) << "shown once the server confirms it";
     MineAdded(kTouchTradePotions, 5);
-    EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kMio, 0)), L"5");
+    EXPECT_EQ(TouchTradeText(touch->CellCount(CTradeMovil::kMine, 0)), L"5");
 
     // Offered already: the picker leaves it out, and handed back anyway it sends nothing.
     Tap(touch->AddButton());
@@ -317,8 +317,8 @@ TEST_F(TradeTouchWindowTest, APickedItemIsOfferedWholeAndOnce)
 TEST_F(TradeTouchWindowTest, OnlyThePartnersFreeBagSpaceTakesItems)
 {
     Start(1);
-    EXPECT_TRUE(touch->Cell(CTradeMovil::kMio, 0)->IsClickEnable());
-    EXPECT_FALSE(touch->Cell(CTradeMovil::kMio, 1)->IsClickEnable()) << "past the partner's one free slot";
+    EXPECT_TRUE(touch->Cell(CTradeMovil::kMine, 0)->IsClickEnable());
+    EXPECT_FALSE(touch->Cell(CTradeMovil::kMine, 1)->IsClickEnable()) << "past the partner's one free slot";
     Pick(kTouchTradePotions);
     MineAdded(kTouchTradePotions, 5);
     ASSERT_EQ(Sent(UG_TRADE_ADD_REQ), 1u);
@@ -341,8 +341,8 @@ TEST_F(TradeTouchWindowTest, TheCellsPastThePartnersRoomShowTheMarker)
     for (int i = 0; i < CTradeMovil::kCells; ++i) {
         const bool marked = i >= 3;
         ASSERT_EQ(cart.Slot(CTradeCart::kRight, i).IsOnlyUsableIcon() != 0, marked) << i;
-        EXPECT_EQ(touch->Icon(CTradeMovil::kMio, i)->IsVisible(), marked) << i;
-        EXPECT_FALSE(touch->CellCount(CTradeMovil::kMio, i)->IsVisible()) << i;
+        EXPECT_EQ(touch->Icon(CTradeMovil::kMine, i)->IsVisible(), marked) << i;
+        EXPECT_FALSE(touch->CellCount(CTradeMovil::kMine, i)->IsVisible()) << i;
     }
     EXPECT_NE(cart.Slot(CTradeCart::kRight, 3).GetTexture(), nullptr) << "the marker has its picture";
 }
@@ -353,12 +353,12 @@ TEST_F(TradeTouchWindowTest, CountsStayWithinTheBagsStackAndTheLastOneWithdraws)
     MineAdded(kTouchTradePotions, 5);
     MineAdded(kTouchTradeBlade, 1);
     // The sword is one of a kind: it can be withdrawn, not counted.
-    Tap(touch->Cell(CTradeMovil::kMio, 1));
+    Tap(touch->Cell(CTradeMovil::kMine, 1));
     EXPECT_TRUE(touch->Quitar()->IsVisible());
     EXPECT_FALSE(touch->Mas()->IsVisible());
     EXPECT_FALSE(touch->Minus()->IsVisible());
     // All five potions offered: one more than the bag holds sends nothing, one less a new count.
-    Tap(touch->Cell(CTradeMovil::kMio, 0));
+    Tap(touch->Cell(CTradeMovil::kMine, 0));
     ASSERT_TRUE(touch->Mas()->IsVisible());
     sender.packets.clear();
     Tap(touch->Mas());
@@ -385,8 +385,8 @@ TEST_F(TradeTouchWindowTest, CountsStayWithinTheBagsStackAndTheLastOneWithdraws)
     TouchTradePut(gone, 2, kTouchTradePotions);
     TouchTradeFeed(&PacketHandler_GSTradeDelRes, gone);
     touch->Actualizar(0.0f);
-    EXPECT_EQ(touch->ChosenSide(), CTradeMovil::kNinguno);
-    EXPECT_TRUE(touch->Elige(CTradeMovil::kMio)->IsVisible());
+    EXPECT_EQ(touch->ChosenSide(), CTradeMovil::kNoSide);
+    EXPECT_TRUE(touch->Elige(CTradeMovil::kMine)->IsVisible());
     EXPECT_FALSE(touch->Quitar()->IsVisible());
 }
 
@@ -426,22 +426,22 @@ TEST_F(TradeTouchWindowTest, AChangeAfterAnAcceptanceShowsBothSidesUnacceptedAga
     ASSERT_EQ(Sent(UG_TRADE_END_REQ), 1u);
     EXPECT_EQ(sender.packets.back()[10], 1) << "accepting";
     Accepted(true);
-    EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kMio)), L"Aceptaste");
+    EXPECT_EQ(TouchTradeText(touch->Accept(CTradeMovil::kMine)), L"Aceptaste");
     EXPECT_EQ(touch->AcceptText(), L"Retirar");
     Tap(touch->AcceptButton());
     EXPECT_EQ(sender.packets.back()[10], 0) << "the same button takes the acceptance back";
     // The partner adds an item before accepting: the avatar's acceptance goes with it.
     TheirsAdded(kTouchTradeSword);
-    EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kMio)), L"Sin aceptar");
-    EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Pensando...");
+    EXPECT_EQ(TouchTradeText(touch->Accept(CTradeMovil::kMine)), L"Sin aceptar");
+    EXPECT_EQ(TouchTradeText(touch->Accept(CTradeMovil::kTheirs)), L"Pensando...");
     EXPECT_EQ(touch->AcceptText(), L"Aceptar");
     Accepted(false);
-    EXPECT_EQ(TouchTradeText(touch->Acepta(CTradeMovil::kSuyo)), L"Aceptó");
+    EXPECT_EQ(TouchTradeText(touch->Accept(CTradeMovil::kTheirs)), L"Aceptó");
     EXPECT_TRUE(cart.IsTrading()) << "only the partner accepts what both last saw";
     // Both accept: the trade ends and the window with it.
     Accepted(true);
     EXPECT_FALSE(cart.IsTrading());
-    EXPECT_FALSE(touch->Entrado());
+    EXPECT_FALSE(touch->Entered());
 }
 
 } // namespace

@@ -68,11 +68,11 @@ TEST_F(SkillTreeScriptTest, ValuesJoinTheirTokensAndWordsIgnoreCase)
     CSkillCustomizeParser parser(text.data(), text.size());
     EXPECT_EQ(parser.GetErrorText(), "");
     ASSERT_EQ(parser.GetSkillRecords().size(), 3u);
-    const auto& uno = *parser.GetSkillRecords().at("Uno");
-    EXPECT_EQ(uno.m_nX, -20);
-    EXPECT_EQ(uno.m_nY, 10);
-    EXPECT_TRUE(uno.m_bMastery);
-    EXPECT_EQ(uno.m_tblidxBaseSkill, 7u);
+    const auto& one = *parser.GetSkillRecords().at("Uno");
+    EXPECT_EQ(one.m_nX, -20);
+    EXPECT_EQ(one.m_nY, 10);
+    EXPECT_TRUE(one.m_bMastery);
+    EXPECT_EQ(one.m_tblidxBaseSkill, 7u);
     EXPECT_EQ(parser.GetSkillRecords().at("uno")->m_byKind, stSKILLCUSTOMIZEPARSEDSKILL::KIND_QZB);
     EXPECT_EQ(parser.GetSkillRecords().at("dos")->m_byKind, stSKILLCUSTOMIZEPARSEDSKILL::KIND_ACTION);
     ASSERT_EQ(parser.GetLineRecords().count("Uno"), 1u) << "a line may share a node's name";

@@ -64,7 +64,7 @@ TEST_F(InventoryWindowTest, EmptyBagsShowTheHintAndNoActionsAndTheBagRequestTogg
     EXPECT_FALSE(avatarInventory->GetPageText()->IsVisible());
     EXPECT_FALSE(avatarInventory->GetNext()->IsVisible());
     for (int i = 0; i < CMovilInventarioGui::kCells; ++i) {
-        EXPECT_EQ(avatarInventory->GetCell(i), CMovilInventarioGui::kNinguno);
+        EXPECT_EQ(avatarInventory->GetCell(i), CMovilInventarioGui::kNone);
         EXPECT_FALSE(avatarInventory->GetCellButton(i)->IsVisible());
     }
     EXPECT_TRUE(avatarInventory->GetHint()->IsVisible());
@@ -237,7 +237,7 @@ TEST_F(InventoryWindowTest, TwentySixItemsMakeTwoPagesWhoseEndArrowsTakeNoTurn)
         EXPECT_EQ(avatarInventory->GetPage(), c.page) << c.step;
         EXPECT_EQ(avatarInventory->GetPages(), 2) << c.step;
         EXPECT_EQ(avatarInventory->GetCell(0), c.firstCell) << c.step;
-        EXPECT_EQ(avatarInventory->GetCell(1), c.page == 0 ? kFirstPotion + 1 : CMovilInventarioGui::kNinguno)
+        EXPECT_EQ(avatarInventory->GetCell(1), c.page == 0 ? kFirstPotion + 1 : CMovilInventarioGui::kNone)
             << c.step;
         EXPECT_EQ(avatarInventory->GetPageText()->GetText(), c.page == 0 ? L"1 / 2" : L"2 / 2") << c.step;
         for (const auto& [arrow, takes] : {std::pair{avatarInventory->GetPrev(), c.prevTakes},

@@ -233,10 +233,10 @@ TEST_F(TouchLayoutFitTest, EveryTouchWindowLiesOnTheScreenWithItsLabelsWhole)
         Simple<CMovilMenuGui>("menu"),
         Simple<CMovilMapaGui>("map"),
         Simple<CMovilInventarioGui>("inventory"),
-        SocialTab("social, friends", CMovilSocialGui::TAB_AMIGOS),
+        SocialTab("social, friends", CMovilSocialGui::TAB_FRIENDS),
         SocialTab("social, party", CMovilSocialGui::TAB_PARTY),
         SocialTab("social, guild", CMovilSocialGui::TAB_GUILD),
-        SocialTab("social, blocked", CMovilSocialGui::TAB_BLOQUEADOS),
+        SocialTab("social, blocked", CMovilSocialGui::TAB_BLOCKED),
         Toast("toast"),
     };
     const struct {

@@ -1,0 +1,186 @@
+// UI scale: configuration reading, screen cap and pixel conversion.
+#include "gui/core/UiScale.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "port/basics/VyrRegularFile.h"
+
+namespace gui::escala_ui {
+namespace {
+float g_fConfigurada = 1.0f;
+float g_fEfectiva = 1.0f;
+int g_nRealWidth = 0;
+int g_nRealHeight = 0;
+
+std::string Recortar(const std::string& text)
+{
+    const char* blanks = " \t\r\n";
+    const size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    const size_t last = text.find_last_not_of(blanks);
+    return text.substr(first, last - first + 1);
+}
+
+std::string Minusculas(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool ReadNumber(const std::string& raw, float& value)
+{
+    std::string text = Recortar(raw);
+    if (text.empty())
+        return false;
+    std::replace(text.begin(), text.end(), ',', '.');
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    const double parsed = std::strtod(begin, &end);
+    if (end == begin)
+        return false;
+    for (; *end; ++end)
+        if (*end != ' ' && *end != '\t')
+            return false;
+    value = float(parsed);
+    return true;
+}
+
+bool LeerArchivo(const std::string& path, float& value)
+{
+    if (!vyr_fs::IsRegularFilePath(path))
+        return false;
+    std::ifstream file(path);
+    if (!file)
+        return false;
+    bool found = false;
+    std::string section;
+    std::string line;
+    while (std::getline(file, line)) {
+        const size_t comment = line.find_first_of("#;");
+        if (comment != std::string::npos)
+            line.erase(comment);
+        line = Recortar(line);
+        if (line.empty())
+            continue;
+        if (line[0] == '[') {
+            const size_t close = line.find(']');
+            section = Minusculas(Recortar(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string::npos)
+            continue;
+        if (Minusculas(Recortar(line.substr(0, equals))) != "ui_escala")
+            continue;
+        if (!section.empty() && section != "graficos")
+            continue;
+        float parsed = 0.0f;
+        if (ReadNumber(line.substr(equals + 1), parsed)) {
+            value = parsed;
+            found = true;
+        }
+    }
+    return found;
+}
+
+float Limitar(float v)
+{
+    return std::clamp(v, 0.1f, 4.0f);
+}
+
+void Recalcular()
+{
+    const float c = g_fConfigurada;
+    const int w = g_nRealWidth;
+    const int h = g_nRealHeight;
+    float f = 1.0f;
+    if (c > 0.0f) {
+        const float clamped = Limitar(c);
+        if (clamped == 1.0f)
+            f = 1.0f;
+        else if (w >= 1 && h >= 1) {
+            const float cap = Limitar(std::floor(std::min(float(w) / 1024.0f, float(h) / 768.0f) * 10.0f) / 10.0f);
+            f = std::min(clamped, cap);
+        } else
+            f = clamped;
+    }
+    g_fEfectiva = f;
+}
+
+int Redondear(float v)
+{
+    return int(std::round(v));
+}
+} // namespace
+
+bool CargarConfig(const char* path)
+{
+    std::string resolved = path ? path : "";
+    if (resolved.empty()) {
+        const char* env = std::getenv("VYR_GRAFICOS_INI");
+        resolved = env && *env ? env : "graficos.ini";
+    }
+    float value = 0.0f;
+    bool found = LeerArchivo(resolved, value);
+    if (const char* env = std::getenv("VYR_UI_ESCALA")) {
+        float fromEnv = 0.0f;
+        if (ReadNumber(env, fromEnv)) {
+            value = fromEnv;
+            found = true;
+        }
+    }
+    if (found) {
+        if (value <= 0.0f)
+            g_fConfigurada = 1.0f;
+        else
+            g_fConfigurada = Limitar(value);
+    }
+    Recalcular();
+    return found;
+}
+
+void ConfigurarPantalla(int width, int height)
+{
+    g_nRealWidth = width;
+    g_nRealHeight = height;
+    Recalcular();
+}
+
+float Escala()
+{
+    return g_fEfectiva;
+}
+
+void TamanoVirtual(int width, int height, int* virtualWidth, int* virtualHeight)
+{
+    const float f = g_fEfectiva > 0.0f ? g_fEfectiva : 1.0f;
+    auto convert = [f](int d) { return d >= 1 ? int(std::ceil(float(d) / f)) : d; };
+    if (virtualWidth)
+        *virtualWidth = convert(width);
+    if (virtualHeight)
+        *virtualHeight = convert(height);
+}
+
+float Escalar(float v)
+{
+    return g_fEfectiva == 1.0f ? v : v * g_fEfectiva;
+}
+
+int EscalarPixel(int p)
+{
+    return g_fEfectiva == 1.0f ? p : Redondear(float(p) * g_fEfectiva);
+}
+
+int InversaPixel(int p)
+{
+    return g_fEfectiva == 1.0f ? p : Redondear(float(p) / g_fEfectiva);
+}
+
+} // namespace gui::escala_ui

@@ -1,0 +1,12 @@
+// The per-screen PNG paths of a headless run.
+#include "port/basics/VyrCapturePath.h"
+
+#include <cstdlib>
+
+std::string VyrCapturePath(std::string_view screen)
+{
+    const char* carpeta = std::getenv("VYR_CAPTURAS");
+    if (!carpeta || !*carpeta || screen.empty())
+        return {};
+    return std::string(carpeta) + "/captura_" + std::string(screen) + ".png";
+}

@@ -1,0 +1,72 @@
+// Quit requests of a Linux run.
+#include "port/basics/VyrExit.h"
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+
+namespace vyrexit_detail {
+
+volatile std::sig_atomic_t g_senal = 0;
+std::atomic<bool> g_requested{false};
+std::atomic<long long> g_deadlineMs{-1};
+std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
+
+extern "C" void OnSignal(int senal)
+{
+    g_senal = senal;
+    g_requested.store(true);
+}
+
+} // namespace vyrexit_detail
+
+void VyrExit_Start()
+{
+    using namespace vyrexit_detail;
+    g_senal = 0;
+    g_requested.store(false);
+    g_start = std::chrono::steady_clock::now();
+    const char* ms = std::getenv("VYR_SALIR_TRAS_MS");
+    g_deadlineMs.store(ms && *ms ? std::atoll(ms) : -1);
+    // Installed before SDL starts: SDL then leaves these signals to us.
+    std::signal(SIGINT, OnSignal);
+    std::signal(SIGTERM, OnSignal);
+}
+
+void VyrExit_Request(int senal)
+{
+    using namespace vyrexit_detail;
+    if (senal != 0)
+        g_senal = senal;
+    g_requested.store(true);
+}
+
+bool VyrExit_Requested()
+{
+    return vyrexit_detail::g_requested.load();
+}
+
+int VyrExit_Signal()
+{
+    return vyrexit_detail::g_senal;
+}
+
+bool VyrExit_DeadlinePassed()
+{
+    using namespace vyrexit_detail;
+    const long long deadline = g_deadlineMs.load();
+    if (deadline < 0)
+        return false;
+    const auto elapsed = std::chrono::steady_clock::now() - g_start;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() >= deadline;
+}
+
+void VyrExit_ReraiseSignal()
+{
+    const int senal = VyrExit_Signal();
+    if (senal == 0)
+        return;
+    std::signal(senal, SIG_DFL);
+    std::raise(senal);
+}

@@ -1,0 +1,377 @@
+// The data folder's files: state lines, the quick check, the zero-tail rule,
+// atomic writes, compaction, the default configuration, sandbox paths and
+// the backup-exclusion mark.
+#include "port/download/AjustesDescarga.h"
+#include "port/download/StateFiles.h"
+#include "port/basics/VyrConfig.h"
+#include "port/basics/VyrReplaceFile.h"
+#include "port/download/RutasIos.h"
+#include "tools/download/Proceso.h"
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CarpetaPrueba : public ::testing::Test
+{
+protected:
+    void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_estado_"); }
+    void TearDown() override { fs::remove_all(carpeta); }
+    std::string Ruta(const std::string& r) const { return carpeta + "/" + r; }
+    void WriteFile(const std::string& r, const std::string& t) const
+    {
+        fs::create_directories(fs::path(Ruta(r)).parent_path());
+        std::ofstream(Ruta(r), std::ios::binary) << t;
+    }
+    std::string Read(const std::string& r) const
+    {
+        std::string t;
+        vyr::LeerTexto(Ruta(r), t);
+        return t;
+    }
+    std::string carpeta;
+};
+
+const std::string kA = std::string(64, 'a');
+const std::string kB = std::string(64, 'b');
+
+} // namespace
+
+using Estado = CarpetaPrueba;
+
+TEST_F(Estado, LeerLineaQuitaSoloEspaciosYFinesDeLinea)
+{
+    std::string l;
+    WriteFile("v1", "v20\r\n  ");
+    ASSERT_TRUE(vyr::LeerLinea(Ruta("v1"), l));
+    EXPECT_EQ(l, "v20");
+    WriteFile("v2", "v20\t\n");
+    ASSERT_TRUE(vyr::LeerLinea(Ruta("v2"), l));
+    EXPECT_EQ(l, "v20\t");
+    WriteFile("v3", "");
+    ASSERT_TRUE(vyr::LeerLinea(Ruta("v3"), l));
+    EXPECT_EQ(l, "");
+    WriteFile("v4", std::string("a\0b", 3));
+    EXPECT_FALSE(vyr::LeerLinea(Ruta("v4"), l));
+    EXPECT_FALSE(vyr::LeerLinea(Ruta("no existe"), l));
+    fs::create_directories(Ruta("carpeta"));
+    EXPECT_FALSE(vyr::LeerTexto(Ruta("carpeta"), l));
+}
+
+TEST_F(Estado, LeerEstadoTomaSoloLineasBienFormadas)
+{
+    WriteFile("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
+                      "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
+                      " ultima");
+    const vyr::StateMap m = vyr::LeerEstado(Ruta("e"));
+    EXPECT_EQ(m.size(), 4u);
+    EXPECT_EQ(m.at("uno"), kA);
+    EXPECT_EQ(m.at("con espacio/dos"), kB);
+    EXPECT_EQ(m.at("cr\r"), kB);
+    EXPECT_EQ(m.at("ultima"), kB);
+    EXPECT_TRUE(vyr::LeerEstado(Ruta("falta")).empty());
+}
+
+TEST_F(Estado, AnotarYCompactar)
+{
+    vyr::Manifiesto m;
+    m.archivos = {{"a", 1, kA}, {"b", 1, kB}};
+    vyr::AnotarEstado(Ruta("e"), {"a", 1, kB});
+    vyr::AnotarEstado(Ruta("e"), {"viejo", 1, kB});
+    vyr::AnotarEstado(Ruta("e"), {"a", 1, kA});
+    vyr::AnotarEstado(Ruta("e"), {"b", 1, kA});
+    EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("a"), kA);
+    vyr::CompactState(Ruta("e"), m);
+    // Only lines that still vouch for an entry of the manifest stay.
+    EXPECT_EQ(Read("e"), kA + " a\n");
+    EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
+}
+
+// A page the game found damaged loses its line, named as the game names it;
+// the other lines stay as they were, times included.
+TEST_F(Estado, ForgettingALineDropsOnlyThatFile)
+{
+    const struct {
+        const char* name;
+        const char* asked;
+        bool dropped;
+    } cases[] = {
+        {"as the state holds it", "gui/TradeCart.frm", true},
+        {"with the game's separator", "gui\\TradeCart.frm", true},
+        {"in another letter case", "GUI\\tradecart.FRM", true},
+        {"a file without a line", "gui\\Other.frm", false},
+        {"a name one letter longer", "gui\\TradeCart.frmx", false},
+        {"an empty name", "", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(Ruta(vyr::kStateFile));
+        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, vyr::FileStamp{1234, 1234, 1});
+        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, vyr::FileStamp{5678, 5678, 2});
+        EXPECT_EQ(vyr::ForgetStateLine(carpeta, c.asked), c.dropped);
+        const vyr::StateLines lines = vyr::ReadStateLines(Ruta(vyr::kStateFile));
+        EXPECT_EQ(lines.count("gui/TradeCart.frm"), c.dropped ? 0u : 1u);
+        ASSERT_EQ(lines.count("gui/Kept.frm"), 1u);
+        EXPECT_EQ(lines.at("gui/Kept.frm").sha, kB);
+        EXPECT_EQ(lines.at("gui/Kept.frm").modifiedTime, 5678);
+    }
+    fs::remove(Ruta(vyr::kStateFile));
+    EXPECT_FALSE(vyr::ForgetStateLine(carpeta, "gui/TradeCart.frm")) << "no state file";
+    EXPECT_FALSE(fs::exists(Ruta(vyr::kStateFile)));
+}
+
+// Lines with the file's time and lines of older folders without it are read
+// side by side, and compaction keeps each as it was, or as a change says.
+TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
+{
+    WriteFile("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
+                      "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
+    const vyr::StateLines l = vyr::ReadStateLines(Ruta("e"));
+    ASSERT_EQ(l.size(), 3u);
+    EXPECT_EQ(l.at("viejo con espacio").sha, kA);
+    EXPECT_FALSE(l.at("viejo con espacio").modifiedTime.has_value());
+    EXPECT_EQ(l.at("nuevo con espacio").sha, kB);
+    EXPECT_EQ(l.at("nuevo con espacio").modifiedTime, -1234567);
+    EXPECT_EQ(l.at("cero").modifiedTime, 0);
+    EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("nuevo con espacio"), kB);
+
+    vyr::Manifiesto m;
+    m.archivos = {{"viejo con espacio", 1, kA}, {"nuevo con espacio", 1, kB}, {"cero", 1, kB}, {"otro", 1, kA}};
+    vyr::CompactState(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
+    EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
+    vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, vyr::FileStamp{9, -3, 18446744073709551615u});
+    vyr::AnotarEstado(Ruta("e"), {"sin", 1, kA});
+    EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA +
+                             "@9,-3,18446744073709551615 otro\n" + kA + " sin\n");
+    const vyr::StateLines leidas = vyr::ReadStateLines(Ruta("e"));
+    EXPECT_TRUE(leidas.at("otro").Matches(vyr::FileStamp{9, -3, 18446744073709551615u}));
+    EXPECT_FALSE(leidas.at("nuevo con espacio").changeTime.has_value());
+    EXPECT_FALSE(leidas.at("sin").modifiedTime.has_value());
+
+    // The whole stamp or the time alone; anything else is no line.
+    WriteFile("e", kA + "@1,2,3 tres con espacio\n" + kA + "@1,2 dos\n" + kA + "@1,2,3,4 cuatro\n" + kA +
+                      "@1,,3 hueco\n" + kA + "@1,2,-3 inodo negativo\n" + kA + "@1,2,x letra\n");
+    const vyr::StateLines sello = vyr::ReadStateLines(Ruta("e"));
+    ASSERT_EQ(sello.size(), 1u);
+    EXPECT_TRUE(sello.at("tres con espacio").Matches(vyr::FileStamp{1, 2, 3}));
+}
+
+// A file is read again exactly when its stamp (modification time, change time
+// and inode) is not its line's; its bytes then decide. A line of the client
+// before change times were kept is taken on its modification time.
+TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeMarca)
+{
+    const std::string contents(3000, 'q');
+    const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
+    WriteFile("f", contents);
+    WriteFile("g", contents);
+    WriteFile("h", contents);
+    const auto modifiedTime = vyr::FileTime(Ruta("f"));
+    const auto stamp = vyr::FileStampOf(Ruta("f"));
+    ASSERT_TRUE(modifiedTime.has_value());
+    ASSERT_TRUE(stamp.has_value());
+    EXPECT_EQ(stamp->modifiedTime, *modifiedTime);
+    const auto flip = [this](const char* name) {
+        std::fstream f(Ruta(name), std::ios::in | std::ios::out | std::ios::binary);
+        f.seekp(1500);
+        f.put('r');
+    };
+    // One file gets a time of its own, its bytes flipped in place.
+    flip("g");
+    fs::last_write_time(Ruta("g"), fs::last_write_time(Ruta("f")) + std::chrono::seconds(3));
+    // Another has its bytes flipped and its modification time put back to the nanosecond.
+    const auto hStamp = vyr::FileStampOf(Ruta("h"));
+    const auto hTime = fs::last_write_time(Ruta("h"));
+    flip("h");
+    fs::last_write_time(Ruta("h"), hTime);
+    ASSERT_EQ(vyr::FileTime(Ruta("h")), hStamp->modifiedTime);
+    vyr::FileStamp otherInode = *stamp;
+    otherInode.inode += 1;
+    vyr::FileStamp otherChange = *stamp;
+    otherChange.changeTime += 1;
+    const struct {
+        const char* caso;
+        const char* file;
+        vyr::StateLine linea;
+        bool ok, read, renew;
+    } casos[] = {
+        {"su marca", "f", {sha, stamp}, true, false, false},
+        {"sin hora", "f", {sha}, true, true, true},
+        {"otra hora, mismos bytes", "f", {sha, *modifiedTime + 1}, true, true, true},
+        {"otro inodo, mismos bytes", "f", {sha, std::optional(otherInode)}, true, true, true},
+        {"otro cambio, mismos bytes", "f", {sha, std::optional(otherChange)}, true, true, true},
+        {"otra hora, un byte cambiado", "g", {sha, stamp}, false, true, true},
+        {"la hora devuelta, un byte cambiado", "h", {sha, hStamp}, false, true, true},
+        // A line with the modification time alone: taken as the client that wrote it took it, and
+        // written again with the whole stamp; so a change that kept size and time goes by this once.
+        {"solo su hora", "f", {sha, modifiedTime}, true, false, true},
+        {"solo la hora devuelta, un byte cambiado", "h", {sha, hStamp->modifiedTime}, true, false, true},
+        {"otro resumen", "f", {kA, stamp}, false, false, false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.file, 3000, sha}, {{c.file, c.linea}}, {});
+        EXPECT_EQ(r.ok, c.ok);
+        EXPECT_EQ(r.read, c.read);
+        EXPECT_EQ(r.renew, c.renew);
+    }
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 3000, sha}, {}, {}).ok) << "no line";
+    EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
+}
+
+TEST_F(Estado, EscrituraSeguraReemplazaEntero)
+{
+    WriteFile("v", "viejo contenido largo");
+    ASSERT_TRUE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
+    EXPECT_EQ(Read("v"), "nuevo");
+    EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
+    EXPECT_FALSE(vyr::WriteTextSafely(Ruta("no/existe/v"), "x"));
+}
+
+TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
+{
+    for (vyr_fs::ReplaceStep step :
+         {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Sincronizar, vyr_fs::ReplaceStep::Renombrar}) {
+        SCOPED_TRACE(static_cast<int>(step));
+        WriteFile("v", "viejo");
+        vyr_fs::FailReplace(step, "v");
+        EXPECT_FALSE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
+        EXPECT_EQ(Read("v"), "viejo");
+        EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
+    }
+}
+
+TEST_F(Estado, ColaEsCeros)
+{
+    WriteFile("ceros", std::string(10, '\0'));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ceros"), 10));
+    WriteFile("ultimo", std::string(9, '\0') + "x");
+    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 10));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 20)) << "shorter than n";
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 9)) << "the region before n";
+    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 0));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("no existe"), 5));
+    WriteFile("grande", "x" + std::string(4096, '\0'));
+    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("grande"), 4097));
+    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("grande"), 4096));
+}
+
+TEST_F(Estado, ArchivoBienPorTamanoYCola)
+{
+    const vyr::StateMap sinCeros;
+    WriteFile("d/bien", std::string(5000, 'x'));
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"falta", 1, kA}, sinCeros));
+    WriteFile("vacio", "");
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"vacio", 0, kA}, sinCeros));
+    WriteFile("cola", "x" + std::string(5000, '\0'));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kB}}));
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kA}}));
+}
+
+TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
+{
+    vyr::AsegurarConfig(carpeta);
+    const std::string defaults = Read("ConfigOptions.local.xml");
+    EXPECT_EQ(defaults,
+              "<?xml version=\"1.0\"?>\n<config_options>\n\t<op ver=\"0.1\" ip=\"127.0.0.1\" port=\"20200\"/>\n"
+              "\t<BUGTRAP ip=\"127.0.0.1\" port=\"9999\" folder=\"\" />\n\t<localize folder=\"english\" />\n"
+              "</config_options>\n");
+    WriteFile("ConfigOptions.local.xml", "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
+    vyr::AsegurarConfig(carpeta);
+    EXPECT_EQ(Read("ConfigOptions.local.xml"),
+              "<config_options><op ver=\"1\" ip=\"mio\" port=\"1\"/></config_options>");
+    for (const std::string& bad : {std::string(), std::string("a\0b", 3)}) {
+        WriteFile("ConfigOptions.local.xml", bad);
+        vyr::AsegurarConfig(carpeta);
+        EXPECT_EQ(Read("ConfigOptions.local.xml"), defaults);
+    }
+    // The file that xmllint reads is well-formed.
+    std::string output;
+    if (vyr_pruebas::Ejecutar("command -v xmllint") == 0) {
+        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &output), 0)
+            << output;
+    }
+}
+
+TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
+{
+    const char* names[] = {"VYR_SERVIDOR_HOST", "VYR_SERVIDOR_PUERTO", "VYR_INFORMES_HOST", "VYR_INFORMES_PUERTO"};
+    const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
+    for (int i = 0; i < 4; ++i)
+        ::setenv(names[i], valores[i], 1);
+    const std::string contents = vyr::DefaultConfigContent();
+    for (const char* nombre : names)
+        ::unsetenv(nombre);
+    EXPECT_NE(contents.find("ip=\"juego.example&quot;x\" port=\"30300\"/>"), std::string::npos) << contents;
+    EXPECT_NE(contents.find("<BUGTRAP ip=\"informes.example\" port=\"8080\" folder=\"\" />"), std::string::npos)
+        << contents;
+}
+
+TEST_F(Estado, RutasDelSandbox)
+{
+    const char* before[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    std::vector<std::pair<std::string, std::string>> guardadas;
+    for (const char* n : before)
+        guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
+    ::setenv("VYR_DOCUMENTOS", Ruta("docs").c_str(), 1);
+    ::setenv("VYR_BUNDLE", Ruta("bundle").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", Ruta("config").c_str(), 1);
+    vyr::RutasIos r;
+    EXPECT_FALSE(vyr::ObtenerRutasIos(nullptr));
+    EXPECT_TRUE(vyr::ObtenerRutasIos(&r));
+    EXPECT_EQ(r.documentos, Ruta("docs"));
+    EXPECT_EQ(r.bundle, Ruta("bundle"));
+    EXPECT_EQ(r.soporte, Ruta("config") + "/vyr");
+    EXPECT_TRUE(fs::is_directory(r.soporte));
+    ::unsetenv("VYR_DOCUMENTOS");
+    ::setenv("XDG_DATA_HOME", Ruta("data").c_str(), 1);
+    EXPECT_EQ(vyr::RutaDe(vyr::DocumentsDirectory), Ruta("data") + "/vyr");
+    EXPECT_EQ(vyr::RutaDe(12345), "");
+    for (const auto& [n, v] : guardadas)
+        v.empty() ? ::unsetenv(n.c_str()) : ::setenv(n.c_str(), v.c_str(), 1);
+}
+
+TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
+{
+    bool marcada = true;
+    const std::string datos = Ruta("a/b/datos");
+    const bool r = vyr::ExcluirDeRespaldo(datos, &marcada);
+    EXPECT_TRUE(fs::is_directory(datos));
+    EXPECT_EQ(r, marcada);
+    std::string output;
+    if (vyr_pruebas::Ejecutar(
+            "python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" + datos +
+                "'",
+            &output) == 0) {
+        EXPECT_TRUE(r);
+        EXPECT_NE(output.find("b'1'"), std::string::npos) << output;
+    }
+    WriteFile("archivo", "x");
+    EXPECT_FALSE(vyr::ExcluirDeRespaldo(Ruta("archivo/sub"), &marcada));
+    EXPECT_FALSE(marcada);
+}
+
+TEST_F(Estado, DireccionDelServidorDeDatos)
+{
+    const char* before = std::getenv("VYR_PREF_DIR");
+    const std::string saved = before ? before : "";
+    ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
+    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
+    EXPECT_EQ(vyr::ServerDataUrl(), "http://127.0.0.1:9/movil/");
+    ::unsetenv("VYR_DATOS_URL");
+    vyr_config_detail::Download();
+    EXPECT_EQ(vyr::ServerDataUrl(), vyr::kDefaultDataUrl);
+    vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");
+    EXPECT_EQ(vyr::ServerDataUrl(), "https://datos.ejemplo/movil/");
+    vyr_config_detail::Download();
+    saved.empty() ? ::unsetenv("VYR_PREF_DIR") : ::setenv("VYR_PREF_DIR", saved.c_str(), 1);
+}
