@@ -1,6 +1,7 @@
 // The tutorial road: the tutorial's question at the character's play answered yes, the game entry asks for the
 // tutorial and the game server enters its world; the tutorial's timeline orders its quest, which starts, has
-// its steps confirmed by the game server and stands in the quest indicator with its title.
+// its steps confirmed by the game server and stands in the quest indicator with its title; at the quest giver
+// his menu offers it, and its row has it done.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include "tools/demo/DisparadoresDemo.h"
@@ -23,22 +24,31 @@ TEST_F(CaminosDemo, Tutorial)
         pregunta = pregunta || l.text == "\u00BFEmpezar por el tutorial?";
     EXPECT_TRUE(pregunta) << "the tutorial's question at the character's play";
     EXPECT_TRUE(peer.TutorialAsked()) << "the game entry asks for the tutorial";
+    // Entered under the tutorial's rule, the loading plays its second movie, the tutorial's, before the world.
+    EXPECT_NE(registro.find("VYR carga estado=5"), std::string::npos);
 
-    // The timeline's order starts the quest: its start and its registration confirmed, in that order.
+    // The timeline's order starts the quest; each of its steps asks the game server to confirm it, in order.
     std::vector<std::pair<int, int>> pasos;
     for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089))
         if (step.size() == 28 && (step[3] | step[4] << 8) == vyr_demo::kTutorialQuest)
             pasos.emplace_back(step[5], step[6]);
-    ASSERT_GE(pasos.size(), 2u);
-    EXPECT_EQ(pasos[0], std::make_pair(0, 1)) << "the start";
-    EXPECT_EQ(pasos[1], std::make_pair(1, 2)) << "the registration";
-    EXPECT_NE(registro.find("VYR juego: mision 1204 registrada"), std::string::npos);
+    const std::vector<std::pair<int, int>> esperados{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
+    EXPECT_EQ(pasos, esperados) << "the start, the registration, the quest giver's click and the end";
+    const auto registrada = registro.find("VYR juego: mision 1204 registrada");
+    ASSERT_NE(registrada, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: mision 1204 terminada y cumplida", registrada), std::string::npos);
 
-    // The quest indicator shows the quest by its title, drawn plainly on the screen.
-    const std::string png = dir + "/captura_tutorial_mision.png";
-    bool titulo = false;
-    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(png)))
-        titulo = titulo || (l.window == "CQuestIndicatorGui" && l.text == "La primera lecci\u00F3n");
-    EXPECT_TRUE(titulo) << "the quest indicator names the tutorial's quest";
+    // The quest indicator shows the quest by its title, drawn plainly on the screen; the quest giver's menu has
+    // a row for it; done, the quest leaves the indicator.
+    const auto muestra = [&](const char* picture, const char* window) {
+        for (const gui::CTextLayout::SLine& l :
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + picture)))
+            if (l.window == window && l.text == "La primera lecci\u00F3n")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(muestra("captura_tutorial_mision.png", "CQuestIndicatorGui")) << "the quest indicator";
     EXPECT_GT(ContrasteDe("captura_tutorial_mision.png", "La primera lecci\u00F3n", "CQuestIndicatorGui"), 40);
+    EXPECT_TRUE(muestra("captura_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
+    EXPECT_FALSE(muestra("captura_tutorial_cumplida.png", "CQuestIndicatorGui")) << "the quest done";
 }
