@@ -218,7 +218,8 @@ std::string TutorialTimeline()
            ")\n"
            "TLSyncGroup(0)\n"
            "TLCondition(21, " +
-           quest + ")\n";
+           quest + ")\n" + "TLSyncGroup(0)\n" + "TLBroadMsg(" + std::to_string(kNpcMisionCronometrada) + ", " +
+           std::to_string(kTutorialPraise) + ", 4)\n";
 }
 
 bool WriteTutorialTimeline(const std::string& folder)

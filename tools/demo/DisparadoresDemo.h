@@ -61,7 +61,8 @@ constexpr unsigned short kTutorialQuest = 1204;
 constexpr std::uint32_t kTutorialQuestTitle = 71204, kTutorialQuestGoal = 81204;
 std::string TutorialQuestScript();
 // The tutorial's timeline (script\tl.lua): its first group orders that quest; the second waits for the
-// quest's completion.
+// quest's completion; the third has the quest giver broadcast his praise for four seconds.
+constexpr std::uint32_t kTutorialPraise = 71205;
 std::string TutorialTimeline();
 bool WriteTutorialTimeline(const std::string& folder);
 

@@ -1,7 +1,7 @@
 // The tutorial road: the tutorial's question at the character's play answered yes, the game entry asks for the
 // tutorial and the game server enters its world; the tutorial's timeline orders its quest, which starts, has
 // its steps confirmed by the game server and stands in the quest indicator with its title; at the quest giver
-// his menu offers it, and its row has it done.
+// his menu offers it, its row has it done, and the timeline goes on to his broadcast.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include "tools/demo/DisparadoresDemo.h"
@@ -51,4 +51,13 @@ TEST_F(CaminosDemo, Tutorial)
     EXPECT_GT(ContrasteDe("captura_tutorial_mision.png", "La primera lecci\u00F3n", "CQuestIndicatorGui"), 40);
     EXPECT_TRUE(muestra("captura_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
     EXPECT_FALSE(muestra("captura_tutorial_cumplida.png", "CQuestIndicatorGui")) << "the quest done";
+
+    // The timeline's next step waited for the quest's completion: then the quest giver broadcasts his praise.
+    std::string palabras, quien;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tutorial_cumplida.png")))
+        if (l.window == "CBroadCastGui")
+            (l.box == "stbNameBox" ? quien : palabras) += l.text;
+    EXPECT_EQ(quien, "Aldo");
+    EXPECT_TRUE(palabras.starts_with("\u00A1Bien hecho!")) << palabras;
 }
