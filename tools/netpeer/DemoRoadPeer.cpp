@@ -1808,6 +1808,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             bar.push_back({.tblidx = kDemoDiceAction, .slot = 8, .kind = 3});
         if (!bar.empty())
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
+        // The tutorial's queue is empty: its notice comes first, and the entry goes on at once.
+        if (m_bTutorial)
+            enter.insert(enter.begin(), TutorialWaitNfy(0));
         return enter;
     }
     if (Plays(DemoRoad::TournamentPreliminary) && name == "UG_CHAR_SPAWN_READY" && m_bTourneyArriving.exchange(false)) {

@@ -24,6 +24,13 @@ TEST_F(CaminosDemo, Tutorial)
         pregunta = pregunta || l.text == "\u00BFEmpezar por el tutorial?";
     EXPECT_TRUE(pregunta) << "the tutorial's question at the character's play";
     EXPECT_TRUE(peer.TutorialAsked()) << "the game entry asks for the tutorial";
+    // The character stage readies the tutorial's entry (28), waits in the tutorial's queue the game server
+    // reports (29), and goes on to the world once its information comes (33).
+    const auto lista = registro.find("VYR personaje estado=28");
+    ASSERT_NE(lista, std::string::npos) << "the tutorial's entry readied";
+    const auto cola = registro.find("VYR personaje estado=29", lista);
+    ASSERT_NE(cola, std::string::npos) << "the tutorial's queue";
+    EXPECT_NE(registro.find("VYR personaje estado=33", cola), std::string::npos) << "the world's information";
     // Entered under the tutorial's rule, the loading plays its second movie, the tutorial's, before the world.
     EXPECT_NE(registro.find("VYR carga estado=5"), std::string::npos);
 
