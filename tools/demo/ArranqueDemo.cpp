@@ -386,6 +386,19 @@ bool EscribirIdiomaDemo(const std::string& raiz)
                                  "DST_MARKET_SELL",
                                  "DST_MARKET_SELL_CANCEL"})
         alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // An item thrown away asks first; an expired one that may be renewed offers its renewal between the two.
+    for (const char* pregunta : {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP"})
+        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    alarmas.push_back({"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG",
+                       1,
+                       1,
+                       0,
+                       0,
+                       0,
+                       0,
+                       {{1, "DST_MSG_BTN_OK", ""},
+                        {1, "DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN", ""},
+                        {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The friend list asks for a name to add and before it removes someone.
     for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
         alarmas.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
@@ -782,6 +795,18 @@ bool EscribirIconosObjetos(const fs::path& raiz)
              if (d <= 13.0f * 13.0f)
                  return &kJade;
              return d <= 19.0f * 19.0f ? &kOro : nullptr;
+         }},
+        // The renewal road's hired lantern: an amber flame in a dark iron frame under its handle.
+        {"objeto_farol.png",
+         [](float x, float y) -> const Color* {
+             static const Color kHierro{60, 58, 66}, kLlama{255, 176, 40};
+             const float dx = std::abs(x - 32.0f);
+             if (y >= 24.0f && y < 50.0f && dx <= 9.0f)
+                 return &kLlama;
+             if (y >= 20.0f && y < 54.0f && dx <= 14.0f)
+                 return &kHierro;
+             const float hy = y - 16.0f, h = dx * dx + hy * hy;
+             return y < 20.0f && h <= 9.0f * 9.0f && h >= 6.0f * 6.0f ? &kHierro : nullptr;
          }},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",

@@ -51,6 +51,8 @@ std::string GuionEncargo();
 constexpr unsigned short kDisparadorPuerta = 1000;
 constexpr std::uint32_t kEventoPuerta = 9001;
 constexpr std::uint32_t kTextoPuerta = 71000;
+// What the door says when the server has it call the player (the shop road), in the NPC menu.
+constexpr std::uint32_t kDoorCallText = 71001;
 // The camp's broadcast after the chat: the server's notice about the coming storm.
 constexpr std::uint32_t kTextoDifusion = 71300;
 std::string GuionDisparadorPuerta();

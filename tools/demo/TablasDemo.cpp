@@ -366,6 +366,9 @@ TableData FilasDe(std::string_view clase)
             {"870", "1", "870", "0", "0", "1", "1", "50", "0", "4294967295", "objeto_espada.png", "872"});
         filas.rows.push_back(
             {"871", "1", "871", "89", "255", "0", "20", "255", "0", "4294967295", "objeto_piedra.png", "873"});
+        // The renewal road's lantern, hired by the day and renewed for kolda once its time has run out.
+        filas.rows.push_back(
+            {"54", "1", "54", "10", "255", "0", "1", "255", "0", "4294967295", "objeto_farol.png", "154"});
         // The guild road's uniform (type 44), whose colours are the guild banker's uniform window's to choose:
         // 32, all four rows of the palette.
         filas.rows.push_back(
@@ -383,27 +386,32 @@ TableData FilasDe(std::string_view clase)
         filas.columns.push_back("Restrict_Type");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "380" ? "3" : "0");
-        // What the shops ask and pay: only the shop road's goods have a price; the others ask and pay
-        // nothing.
+        // What the shops ask and pay: only the shop road's goods have a price, and the lantern the kolda its
+        // day's renewal costs; the others ask and pay nothing.
         filas.columns.push_back("Cost");
         filas.columns.push_back("Sell_Price");
         for (auto& fila : filas.rows) {
-            const bool te = fila[0] == "30", anillo = fila[0] == "31";
-            fila.push_back(te ? "40" : anillo ? "250" : "0");
+            const bool te = fila[0] == "30", anillo = fila[0] == "31", farol = fila[0] == "54";
+            fila.push_back(te ? "40" : anillo ? "250" : farol ? "500" : "0");
             fila.push_back(te ? "10" : anillo ? "60" : "0");
         }
         // What the point shop asks for its goods.
         filas.columns.push_back("Common_Point");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "210" ? "300" : fila[0] == "211" ? "800" : "4294967295");
-        // Only the fuel's use, the cash shop's wings and its lent amulet are timed.
+        // Only the fuel's use, the cash shop's wings, its lent amulet and the hired lantern are timed. The
+        // lantern alone is renewed: a day each time, its own duration group the one a renewal looks for.
         filas.columns.push_back("Use_Duration_Max");
         filas.columns.push_back("Duration_Type");
+        filas.columns.push_back("Duration_Group");
+        filas.columns.push_back("Can_Renewal");
         for (auto& fila : filas.rows) {
             const bool combustible = fila[0] == "9" || fila[0] == "52";
-            const bool prestado = fila[0] == "51";
-            fila.push_back(combustible ? "36000" : prestado ? "3600" : "4294967295");
-            fila.push_back(combustible || prestado ? "1" : "255");
+            const bool prestado = fila[0] == "51", farol = fila[0] == "54";
+            fila.push_back(combustible ? "36000" : prestado ? "3600" : farol ? "86400" : "4294967295");
+            fila.push_back(combustible || prestado || farol ? "1" : "255");
+            fila.push_back(farol ? "54" : "4294967295");
+            fila.push_back(farol ? "1" : "0");
         }
         const std::pair<const char*, const char*> sinValor[] = {{"Class_Special", "255"},
                                                                 {"Race_Special", "255"},
@@ -537,6 +545,8 @@ TableData FilasDe(std::string_view clase)
              {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
              // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
              {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
+             // The dojo scramble road's gamble machine (job 38, flag 0x100000): a draw at its merchant row.
+             {"360", "1", "100000", "Ruleta", kModeloNpc, "1", "5", "4294967295", "38"},
              // The altar road's wish creature: only its picture shows, in the summoning's narrations.
              {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
         // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
@@ -546,7 +556,7 @@ TableData FilasDe(std::string_view clase)
         // The merchants' one tab of goods each.
         filas.columns.push_back("Merchant_Tblidx_1");
         for (auto& fila : filas.rows)
-            fila.push_back(fila[0] == "30" ? "30" : fila[0] == "320" ? "320" : "0");
+            fila.push_back(fila[0] == "30" || fila[0] == "320" || fila[0] == "360" ? fila[0] : "0");
         filas.columns.push_back("ILLust");
         for (auto& fila : filas.rows)
             fila.push_back(fila[0] == "900" ? "Genio" : "");
@@ -567,11 +577,15 @@ TableData FilasDe(std::string_view clase)
     // The shop road's merchant, and the point shop's first tab (1001).
     if (clase == "CMerchantTable")
         // The exchanger's tab: the pendant for two shards and 30 kolda, then the shard for nothing but 5 kolda.
+        // The gamble machine's draw sells for kolda (sell type 8), 500 a try.
         return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Need_Item_Tindex_1", "Need_Item_Stack_1",
-                 "Need_Kolda_1", "Need_Item_Tindex_2", "Need_Item_Stack_2", "Need_Kolda_2"},
-                {{"30", "1", "30", "31", "4294967295", "0", "0", "4294967295", "0", "0"},
-                 {"1001", "10020", "210", "211", "4294967295", "0", "0", "4294967295", "0", "0"},
-                 {"320", "13204", "320", "322", "322", "2", "30", "4294967295", "0", "5"}}};
+                 "Need_Kolda_1", "Need_Item_Tindex_2", "Need_Item_Stack_2", "Need_Kolda_2", "Sell_Type",
+                 "Need_Mileage"},
+                {{"30", "1", "30", "31", "4294967295", "0", "0", "4294967295", "0", "0", "255", "4294967295"},
+                 {"1001", "10020", "210", "211", "4294967295", "0", "0", "4294967295", "0", "0", "255", "4294967295"},
+                 {"320", "13204", "320", "322", "322", "2", "30", "4294967295", "0", "5", "255", "4294967295"},
+                 {"360", "4294967295", "4294967295", "4294967295", "4294967295", "0", "4294967295", "4294967295",
+                  "0", "4294967295", "8", "500"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (clase == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
@@ -716,6 +730,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {13801, "Se liga a quien la usa."},
                                 {13802, "Moneda de sello"},
                                 {13803, "Sella un objeto ligado."},
+                                // The renewal road's hired lantern.
+                                {54, "Farol alquilado"},
+                                {154, "Alumbra el camino un día; se renueva por kolda."},
                                 // The guild road's uniform.
                                 {70, "Uniforme del gremio"},
                                 {170, "Se viste con los colores del gremio."}};
@@ -836,6 +853,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         return CTableWriter::QuestTextToBinary(
             {{1, "¡Grrr! Esta llanura es mía."},
              {kTextoPuerta, "¡La puerta se ha abierto!"},
+             {kDoorCallText, "La puerta de la casa cruje: alguien te llama desde dentro."},
              {kTextoDifusion, "¡Atención, campamento! Se acerca una tormenta."},
              {kTituloMisionCronometrada, "Contra el reloj"},
              {kMetaMisionCronometrada, "Derriba a cinco Grul antes de que se acabe el tiempo."},

@@ -33,7 +33,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_CLAW", L"Garra"},
         {"DST_CLUB", L"Maza"},
         {"DST_COMMERCIAL_HAVE_NOT_CRESCENT_TUMO", L"No tienes la piedra creciente necesaria."},
-        {"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG", L"Este objeto ha caducado. \u00BFBorrarlo?"},
+        {"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG", L"%s ha caducado. \u00BFTirarlo?"},
         {"DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN", L"Renovar"},
         {"DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_MSG", L"Este objeto ha caducado. \u00BFRenovarlo?"},
         {"DST_COMMERCIAL_MB_USE_TERM_LIMETED_ITEM_MSG", L"Este objeto dura un tiempo limitado. \u00BFUsarlo?"},
@@ -1890,7 +1890,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz()
         {"DST_QUEST_PREV_INVENTORY", L"P\u00E1gina anterior"},
         {"DST_MULTIDIALOG_BUYBANKMENU_BUYBANK", L"Almac\u00E9n %d: %s"},
         {"DST_PLEASE_RETRY", L"Int\u00E9ntalo de nuevo en un momento."},
-        {"DST_GAMBLE_GUIDE_KOLDA", L"Cada tirada cuesta %s."},
+        {"DST_GAMBLE_GUIDE_KOLDA", L"Cada tirada cuesta %s kolda."},
         {"DST_GAMBLE_GUIDE", L"Cada tirada cuesta %u puntos de torneo."},
         {"DST_GAMBLE_NOT_ENOUGH_TREVIK_POINT", L"No tienes puntos de torneo suficientes."},
         // The player trade and the warehouse.

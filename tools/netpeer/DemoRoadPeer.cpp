@@ -42,6 +42,7 @@
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
@@ -173,6 +174,9 @@ constexpr ObjectPlacement kDemoQuestGiver{.handle = 0x91, .position = {-9, 0, 20
 // The door by the house is the demo world's first trigger object (table index 2): closed
 // (state 0) as the world places it, opened (state 1) as the player's first item moves.
 constexpr std::uint32_t kDemoDoor = kTriggerObjectBase, kDemoDoorTblidx = 2;
+// What the door says as it calls the player (a row of the demo's quest texts), shown in the NPC menu.
+constexpr std::uint32_t kDoorCallText = 71001;
+constexpr std::uint8_t kInTheMenu = 0;
 // The server event that starts the demo's player trigger as the door opens.
 constexpr std::uint8_t kPlayerTriggers = 1;
 constexpr std::uint32_t kDoorEvent = 9001;
@@ -244,6 +248,10 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // and the power-reading device in its slot.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 10;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
+// The renewal road's hired lantern (row 54), expired, and what a day's renewal of it costs; the money the
+// avatar comes with, and the change reason of the renewal's payment (none to settle).
+constexpr std::uint32_t kLantern = 54, kDemoLantern = 0x7013, kLanternRenewal = 500, kRenewalKolda = 2000;
+constexpr std::uint8_t kRenewalPaid = 0;
 // The action table's row of the private shop action.
 constexpr std::uint32_t kDemoShopAction = 310;
 // The upgrade road's sword and upgrade stones (rows 5 and 6), and the smith (row 3 of the NPC table) who
@@ -445,6 +453,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"comercio_escritorio", DemoRoad::DesktopTrade},
         {"indicador", DemoRoad::Direction},
         {"grupo", DemoRoad::Party},
+        {"renovar", DemoRoad::Renewal},
         {"tutorial", DemoRoad::Tutorial},
         {"libre", DemoRoad::FreePlay}};
     for (const auto& [named, road] : kNames)
@@ -550,6 +559,9 @@ DemoRoadPeer::DemoRoadPeer(DemoRoad road)
     // Played by hand: enough for the shop's goods, the auction house's sales and the portals' trips.
     if (road == DemoRoad::FreePlay)
         m_kolda = kFreePlayKolda;
+    // The renewal road's money: a day of the lantern's hire and some to spare.
+    if (road == DemoRoad::Renewal)
+        m_kolda = kRenewalKolda;
     for (auto& peer : m_peers)
         peer = std::make_unique<ScriptedPeer>();
 }
@@ -789,6 +801,11 @@ void DemoRoadPeer::EndTourneyFinal()
         Push(TolvarUpdateStateNfy(0), Game);
 }
 
+void DemoRoadPeer::DoorSpeaks()
+{
+    Push(TSTriggerObjectDialogNfy(kDemoDoor, kInTheMenu, kDoorCallText), Game);
+}
+
 void DemoRoadPeer::ClientLogLine(std::string_view line)
 {
     if (m_road != DemoRoad::Every)
@@ -804,6 +821,7 @@ void DemoRoadPeer::ClientLogLine(std::string_view line)
         picture.remove_prefix(slash + 1);
     // The same pictures the roads' own cases wait for before they move the servers on.
     static constexpr std::pair<std::string_view, void (DemoRoadPeer::*)()> kSeen[] = {
+        {"captura_tienda_venta.png", &DemoRoadPeer::DoorSpeaks},
         {"captura_rango_batalla_frente.png", &DemoRoadPeer::StartRankMatchStage},
         {"captura_rango_batalla_resultado.png", &DemoRoadPeer::EndRankMatch},
         {"captura_torneo_previa.png", &DemoRoadPeer::TourneyDice},
@@ -1203,14 +1221,19 @@ std::vector<Bytes> DemoRoadPeer::AnswerJump()
         Push(ScrambleState(7, 0), Chat);
         Push(ScrambleState(0, 0), Chat);
         return {};
-    case JumpAct::GambleWon:
+    // The prize comes from the gamble machine ahead of the avatar, whose menu the client then offers again.
+    case JumpAct::GambleWon: {
+        std::lock_guard<std::mutex> lock(m_mutex);
         return {
+            GambleMachineAhead(m_jumpedAt, m_jumpedFacing),
             ItemCreate({.handle = kDemoGamblePrize, .tblidx = kPotion, .place = kMainBag, .pos = kDemoGamblePrizePos},
                        false),
-            ShopGambleBuyRes(kVyrResultOk, 0, kDemoGamblePrize)};
+            ShopGambleBuyRes(kVyrResultOk, kDemoGambleMachine, kDemoGamblePrize)};
+    }
     case JumpAct::ScrambleLeft: {
         std::lock_guard<std::mutex> lock(m_mutex);
-        return {AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
+        return {ObjectDestroy(kDemoGambleMachine),
+                AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, m_jumpedAt),
                 ItemDelete(kDemoGamblePrize, kMainBag, kDemoGamblePrizePos)};
     }
     case JumpAct::DirectionShown: {
@@ -1418,6 +1441,12 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 return {RankBattleLeaveRes()};
             }
         }
+        // The lantern's renewal is granted: its day's price leaves the avatar's money.
+        if (Plays(DemoRoad::Renewal))
+            if (const auto renew = Exactly<sUG_DURATION_RENEW_REQ>(body); renew && renew->hItem == kDemoLantern) {
+                const std::uint32_t money = m_kolda -= std::min<std::uint32_t>(m_kolda, kLanternRenewal);
+                return {DurationRenewRes(kVyrResultOk), CharUpdateKolda(money, false, kRenewalPaid)};
+            }
         // A quest item thrown away leaves its slot.
         if (Plays(DemoRoad::Quests))
             if (const auto discard = Exactly<sUG_QUEST_ITEM_DELETE_REQ>(body))
@@ -1999,6 +2028,15 @@ std::vector<ItemRecord> DemoRoadPeer::ItemsAtEntry()
         for (ItemRecord& item : m_items)
             if (item.tblidx == kRing)
                 item.pos = 11;
+    // The renewal road's lantern, hired by the day, ran out an hour before the avatar came: the main bag's
+    // second slot, beside the potions.
+    if (m_road == DemoRoad::Renewal)
+        m_items.push_back({.handle = kDemoLantern,
+                           .tblidx = kLantern,
+                           .place = 1,
+                           .pos = 1,
+                           .durationType = 1,
+                           .useEndTime = static_cast<std::int64_t>(std::time(nullptr)) - 3600});
     // The bags' road finds the potions where the items' road leaves them: three and seven in the second bag.
     // So does the travel road, whose travel stone then comes first in the bags.
     if (m_road == DemoRoad::Bags || m_road == DemoRoad::Travel)

@@ -86,6 +86,7 @@ enum class DemoRoad {
     DesktopTrade,
     Direction,
     Party,
+    Renewal,
     Tutorial,
     FreePlay
 };
@@ -159,6 +160,9 @@ public:
     void TourneyFinalStage();
     void TourneyFinalAwarding();
     void EndTourneyFinal();
+    // The door by the house calls the player while the merchant's shop is open: its words come in the
+    // NPC menu, which ends the shop first and then opens on its own, the avatar free to walk away.
+    void DoorSpeaks();
     // A line of the client's log. In the whole demo no road's case watches the client, so the peer itself
     // moves each of those stages on once the client says it has taken the picture its case waits for.
     void ClientLogLine(std::string_view line);
@@ -324,8 +328,8 @@ private:
         ExchangerArrives,       // the exchange road's exchanger ahead of the avatar, its shards in the bag
         ScrambleReady,          // the challenge against the road's dojo gets ready: its sides and the ready state
         ScrambleEnds,           // the battle ends and the dojo is back at peace
-        GambleWon,              // a capsule gamble gives the avatar a potion
-        ScrambleLeft,           // back in the open world, the gamble's potion handed back
+        GambleWon,              // the gamble machine ahead of the avatar gives it a potion
+        ScrambleLeft,           // back in the open world, the machine gone and its potion handed back
         SealerArrives,          // the smith gone, the sealer ahead of the avatar, with a bound sword and seal coins
         SealerLeaves,
         TournamentMatchFought, // the avatar's knock-out match: into its arena

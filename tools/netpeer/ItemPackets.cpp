@@ -4,6 +4,7 @@
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
+#include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 #include "VyrShared/VyrWire/packets/VyrObjectPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
@@ -41,6 +42,8 @@ SItemProfile Profile(const ItemRecord& item)
     r.bNeedToIdentify = item.unidentified ? 1 : 0;
     r.byGrade = item.grade;
     Options(item, r.abyOptionSet);
+    r.byDurationType = item.durationType;
+    r.nUseEndTime = item.useEndTime;
     return r;
 }
 
@@ -189,6 +192,13 @@ Bytes CharUpdateKolda(std::uint32_t money, bool pickUp, std::uint8_t reason)
     p.dwKolda = money;
     p.bIsPickUp = pickUp ? 1 : 0;
     p.byChangeType = reason;
+    return Wire(p);
+}
+
+Bytes DurationRenewRes(std::uint16_t result)
+{
+    sGU_DURATION_RENEW_RES p;
+    p.wResultCode = result;
     return Wire(p);
 }
 

@@ -297,6 +297,15 @@ Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::
     return Wire(p);
 }
 
+Bytes TSTriggerObjectDialogNfy(std::uint32_t handle, std::uint8_t dialogType, std::uint32_t textTblidx)
+{
+    sGU_TS_TRIGGER_OBJECT_DIALOG_NFY p;
+    p.hTriggerObject = handle;
+    p.byDialogType = dialogType;
+    p.textTblidx = textTblidx;
+    return Wire(p);
+}
+
 // The state update's head, the object it names, then the state record as
 // given: a test's record may be shorter than its state asks, which the
 // update's own layout would not write.

@@ -145,6 +145,9 @@ Bytes ObjectDestroy(std::uint32_t handle);
 // u8 sub state, u32 milliseconds the state has already run.
 Bytes TObjectUpdateState(std::uint32_t handle, std::uint32_t objectTblidx, std::uint8_t mainState,
                          std::uint8_t subState, std::uint32_t elapsedMs = 0);
+// GU_TS_TRIGGER_OBJECT_DIALOG_NFY: u32 handle of the trigger object that speaks, u8 the way it is
+// shown (0 in the NPC menu, 1 as a balloon), u32 the quest text's table index.
+Bytes TSTriggerObjectDialogNfy(std::uint32_t handle, std::uint8_t dialogType, std::uint32_t textTblidx);
 // GU_UPDATE_CHAR_STATE: u32 handle, the state.
 // `detailBytes` follow the state's common part (fainting has one).
 Bytes CharUpdateState(const ObjectPlacement& at, std::size_t detailBytes = 0);

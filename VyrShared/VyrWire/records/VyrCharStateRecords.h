@@ -116,6 +116,134 @@ struct SFollowMoveDetailRecord : CVyrWireRecord<SFollowMoveDetailRecord> {
     }
 };
 
+// The state details the client reads, one record a state kind, each read
+// from the detail's start by Vyr_CharStateDetail; bytes past a record are
+// the state's own and not read.
+
+// Spawning, despawning, teleporting and stunned: the kind of each.
+struct SStateKindDetailRecord : CVyrWireRecord<SStateKindDetailRecord> {
+    static constexpr std::size_t kBytes = 1;
+    std::uint8_t byKind = 0;
+    static auto Fields(auto& r) { return std::tie(r.byKind); }
+};
+
+// Moving: the move's pace flag and its direction key.
+struct SMovingDetailRecord : CVyrWireRecord<SMovingDetailRecord> {
+    static constexpr std::size_t kBytes = 2;
+    std::uint8_t byMoveFlag = 0;
+    std::uint8_t byMoveDirection = 0;
+    static auto Fields(auto& r) { return std::tie(r.byMoveFlag, r.byMoveDirection); }
+};
+
+// A destination node after the first: they follow it, one record each.
+struct SDestLocRecord : CVyrWireRecord<SDestLocRecord> {
+    static constexpr std::size_t kBytes = 12;
+    WireArray<float, 3> vLoc;
+    static auto Fields(auto& r) { return std::tie(r.vLoc); }
+};
+
+// Falling, and the air jump: the direction key.
+struct SMoveDirectionDetailRecord : CVyrWireRecord<SMoveDirectionDetailRecord> {
+    static constexpr std::size_t kBytes = 1;
+    std::uint8_t byMoveDirection = 0;
+    static auto Fields(auto& r) { return std::tie(r.byMoveDirection); }
+};
+
+// A dash: its direction key and where it ends.
+struct SDashDetailRecord : CVyrWireRecord<SDashDetailRecord> {
+    static constexpr std::size_t kBytes = 13;
+    std::uint8_t byMoveDirection = 0;
+    WireArray<float, 3> vDestLoc;
+    static auto Fields(auto& r) { return std::tie(r.byMoveDirection, r.vDestLoc); }
+};
+
+// A knock-down: the way the blow pushes.
+struct SKnockDownDetailRecord : CVyrWireRecord<SKnockDownDetailRecord> {
+    static constexpr std::size_t kBytes = 12;
+    WireArray<float, 3> vShift;
+    static auto Fields(auto& r) { return std::tie(r.vShift); }
+};
+
+// Casting a skill or an item: what is cast, on whom, the cast's length and
+// the part of it still to come, in milliseconds.
+struct SCastingDetailRecord : CVyrWireRecord<SCastingDetailRecord> {
+    static constexpr std::size_t kBytes = 16;
+    std::uint32_t uiCastId = 0;
+    std::uint32_t hTarget = 0;
+    std::uint32_t dwCastingTime = 0;
+    std::uint32_t dwCastingTimeRemaining = 0;
+    static auto Fields(auto& r) { return std::tie(r.uiCastId, r.hTarget, r.dwCastingTime, r.dwCastingTimeRemaining); }
+};
+
+// Keeping an effect, and riding: the one id it names (the skill, the bus).
+struct SIdDetailRecord : CVyrWireRecord<SIdDetailRecord> {
+    static constexpr std::size_t kBytes = 4;
+    std::uint32_t uiId = 0;
+    static auto Fields(auto& r) { return std::tie(r.uiId); }
+};
+
+// A private shop: its flag, its state and its name of 32 UTF-16 units.
+struct SPrivateShopDetailRecord : CVyrWireRecord<SPrivateShopDetailRecord> {
+    static constexpr std::size_t kNameUnits = 32;
+    static constexpr std::size_t kBytes = 2 + 2 * kNameUnits;
+    std::uint8_t byShopFlag = 0;
+    std::uint8_t byShopState = 0;
+    WireBytes<2 * kNameUnits> abyShopName;
+    static auto Fields(auto& r) { return std::tie(r.byShopFlag, r.byShopState, r.abyShopName); }
+};
+
+// A direction the server plays: its type and its table index.
+struct SDirectPlayDetailRecord : CVyrWireRecord<SDirectPlayDetailRecord> {
+    static constexpr std::size_t kBytes = 5;
+    std::uint8_t byDirectType = 0;
+    std::uint32_t uiTblidx = 0;
+    static auto Fields(auto& r) { return std::tie(r.byDirectType, r.uiTblidx); }
+};
+
+// Working a trigger object: the object, a value and the direction that animates it.
+struct SOperatingDetailRecord : CVyrWireRecord<SOperatingDetailRecord> {
+    static constexpr std::size_t kBytes = 12;
+    std::uint32_t hTarget = 0;
+    std::uint32_t dwValue = 0;
+    std::uint32_t uiDirectTblidx = 0;
+    static auto Fields(auto& r) { return std::tie(r.hTarget, r.dwValue, r.uiDirectTblidx); }
+};
+
+// A turn: four bytes the client does not read, then the new direction.
+struct STurningDetailRecord : CVyrWireRecord<STurningDetailRecord> {
+    static constexpr std::size_t kBytes = 16;
+    WireBytes<4> abyReserved;
+    WireArray<float, 3> vDir;
+    static auto Fields(auto& r) { return std::tie(r.abyReserved, r.vDir); }
+};
+
+// An air dash or acceleration: its pace and its move flag (1, 13 or 14).
+struct SAirAccelDetailRecord : CVyrWireRecord<SAirAccelDetailRecord> {
+    static constexpr std::size_t kBytes = 2;
+    std::uint8_t byMovePace = 0;
+    std::uint8_t byMoveFlag = 0;
+    static auto Fields(auto& r) { return std::tie(r.byMovePace, r.byMoveFlag); }
+};
+
+// A state's detail read through its record, from the given byte of the detail.
+template <class Record>
+Record Vyr_CharStateDetail(const sCHARSTATE& state, std::size_t at = 0)
+{
+    Record record;
+    if (at + Record::kBytes <= sCHARSTATE::kDetailRoom) {
+        CQelBodyReader reader(state.abyCharStateDetail + at, static_cast<int>(Record::kBytes));
+        record.Read(reader);
+    }
+    return record;
+}
+
+// A destination move's node (0 the first), the nodes standing one after another.
+inline SDestLocRecord Vyr_DestMoveNode(const sCHARSTATE& state, std::size_t index)
+{
+    constexpr std::size_t kFirstNodeAt = SDestMoveDetailRecord::kBytes - SDestLocRecord::kBytes;
+    return Vyr_CharStateDetail<SDestLocRecord>(state, kFirstNodeAt + SDestLocRecord::kBytes * index);
+}
+
 // A whole state record: the common part through its record, then the detail
 // its state uses; refuses bytes that do not hold them and leaves the state
 // as it was. The bytes it used, or 0.

@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace records_test {
@@ -110,7 +111,8 @@ TEST(VyrRecords, AMailsSendDateIsItsYearMonthDayHourAndMinute)
     date.byHour = 23;
     date.byMinute = 59;
     date.byUnread = 7;
-    CheckLayout(date, SMailDateRecord::kBytes, {{0, 2, 2026}, {2, 1, 12}, {3, 1, 31}, {4, 1, 23}, {5, 1, 59}, {6, 1, 7}});
+    CheckLayout(date, SMailDateRecord::kBytes,
+                {{0, 2, 2026}, {2, 1, 12}, {3, 1, 31}, {4, 1, 23}, {5, 1, 59}, {6, 1, 7}});
 }
 
 TEST(VyrRecords, TheTournamentRecordsLieAsTheirNoticesCarryThem)
@@ -140,6 +142,51 @@ TEST(VyrRecords, TheTournamentRecordsLieAsTheirNoticesCarryThem)
     head.wUnread = 0xFFFF;
     head.wDataSize = 0x0203;
     CheckLayout(head, SVariableDataHead::kBytes, {{0, 2, 0xFFFF}, {2, 2, 0x0203}});
+}
+
+// The state details lie as the state records carry them after their common
+// part, and a destination's later nodes follow its first, read from the state.
+TEST(VyrRecords, TheStateDetailsLieAsTheStateRecordsCarryThem)
+{
+    SCastingDetailRecord cast;
+    cast.uiCastId = 0x01020304;
+    cast.hTarget = 0x11121314;
+    cast.dwCastingTime = 2500;
+    cast.dwCastingTimeRemaining = 1000;
+    CheckLayout(cast, 16, {{0, 4, 0x01020304}, {4, 4, 0x11121314}, {8, 4, 2500}, {12, 4, 1000}});
+
+    SDirectPlayDetailRecord play;
+    play.byDirectType = 2;
+    play.uiTblidx = 0x0A0B0C0D;
+    CheckLayout(play, 5, {{0, 1, 2}, {1, 4, 0x0A0B0C0D}});
+
+    SPrivateShopDetailRecord shop;
+    shop.byShopFlag = 1;
+    shop.byShopState = 3;
+    shop.abyShopName.bytes[0] = 'K';
+    CheckLayout(shop, 66, {{0, 1, 1}, {1, 1, 3}, {2, 2, u'K'}});
+
+    STurningDetailRecord turn;
+    turn.vDir.items = {1.0f, 0.0f, 0.0f};
+    CheckLayout(turn, 16, {{4, 4, 0x3F800000}, {8, 4, 0}});
+
+    SOperatingDetailRecord operate;
+    operate.hTarget = 7;
+    operate.dwValue = 0x00010002;
+    operate.uiDirectTblidx = 9;
+    CheckLayout(operate, 12, {{0, 4, 7}, {4, 4, 0x00010002}, {8, 4, 9}});
+
+    CheckLayout(SDashDetailRecord{}, 13, {});
+    CheckLayout(SAirAccelDetailRecord{}, 2, {});
+
+    sCHARSTATE state{};
+    const float nodes[3][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}};
+    state.abyCharStateDetail[15] = 3;
+    std::memcpy(state.abyCharStateDetail + 16, nodes, sizeof nodes);
+    EXPECT_EQ(Vyr_CharStateDetail<SDestMoveDetailRecord>(state).byDestLocCount, 3);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(Vyr_DestMoveNode(state, i).vLoc.items, (std::array<float, 3>{nodes[i][0], nodes[i][1], nodes[i][2]}))
+            << "node " << i;
 }
 
 // The item block a window hands the info window: what the record names lands

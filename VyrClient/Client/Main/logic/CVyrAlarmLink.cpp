@@ -44,3 +44,10 @@ void CVyrAlarmLink::FormattedTextAlarm(const wchar_t* format, std::span<const SV
     if (Hooks().pFormattedTextAlarm && format)
         Hooks().pFormattedTextAlarm(format, args);
 }
+
+void CVyrAlarmLink::FormattedKeyBox(const std::string& key, int type, sMsgBoxData* data,
+                                    std::span<const SVyrFormatArg> args)
+{
+    if (Hooks().pFormattedKeyBox)
+        Hooks().pFormattedKeyBox(key, type, data, args);
+}

@@ -21,6 +21,7 @@
 #include "shared/tables/ItemTable.h"
 
 #include <cstring>
+#include <vector>
 
 namespace vyritemproc_detail {
 
@@ -194,29 +195,29 @@ void Logic_ItemDropConfirmProc()
     sMsgBoxData box;
     info.Write(box);
     const char* key = "DST_STACKITEM_CONFIRM_DROP";
-    std::wstring text;
+    std::vector<SVyrFormatArg> args;
     if (questItem) {
         const auto* attr = dynamic_cast<CQelSobQuestItemAttr*>(questItem->GetSobAttr());
-        text = Vyr_FormatDisplayText(key, {Logic_GetQuestItemName(attr ? attr->m_uiTblidx : 0xFFFFFFFF),
-                                           static_cast<int>(attr ? attr->m_byCount : 0)});
+        args = {Logic_GetQuestItemName(attr ? attr->m_uiTblidx : 0xFFFFFFFF),
+                static_cast<int>(attr ? attr->m_byCount : 0)};
     } else {
         CQelSobItemAttr* attr = item->GetItemAttr();
         const sITEM_TBLDAT* record = attr ? attr->GetItemTbl() : nullptr;
         if (!attr || attr->IsNeedToIdentify()) {
             key = "DST_ITEM_CONFIRM_DROP";
-            text = Vyr_FormatDisplayText(key, {Vyr_FormatDisplayText("DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM", {})});
+            args = {Vyr_FormatDisplayText("DST_MAILSYSTEM_NOT_IDENTIFICATION_ITEM", {})};
         } else if (attr->IsTimeLimited() && attr->m_nRemainTime < 1 && record && record->bCan_Renewal) {
             key = "DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG";
-            text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx())});
+            args = {Logic_GetItemName(attr->GetTblIdx())};
         } else if (!record || record->byMax_Stack < 2) {
             key = "DST_ITEM_CONFIRM_DROP";
-            text = Vyr_FormatDisplayText(key, {Logic_GetItemName(attr->GetTblIdx())});
+            args = {Logic_GetItemName(attr->GetTblIdx())};
         } else {
-            text = Vyr_FormatDisplayText(
-                key, {Logic_GetItemName(attr->GetTblIdx()), static_cast<int>(attr->m_byStackCount)});
+            args = {Logic_GetItemName(attr->GetTblIdx()), static_cast<int>(attr->m_byStackCount)};
         }
     }
-    CVyrEventGenerator::MsgBoxShow(key, text.empty() ? nullptr : text.c_str(), 1, 0, 0.0f, &box, nullptr, 0, 0);
+    // The alarm's definition gives the box its buttons: the expired item's renewal among them.
+    CVyrAlarmLink::FormattedKeyBox(key, 0, &box, args);
     CVyrItemMoveLink::IconMoveEnd();
 }
 

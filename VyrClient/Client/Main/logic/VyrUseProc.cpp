@@ -39,6 +39,17 @@ void AskAbout(const char* key, const wchar_t* text, std::uint8_t container, std:
     CVyrEventGenerator::MsgBoxShow(key, text, 1, 0, 0.0f, &box, nullptr, 0, 0);
 }
 
+// A box whose answer reads the item view: the bag and slot where that answer looks for them.
+void AskAboutItem(const char* key, const wchar_t* text, std::uint8_t container, std::uint8_t slot)
+{
+    sMsgBoxData box;
+    sMsgVyrItemInfo item;
+    item.nPlaceIdx = container;
+    item.nSlotIdx = slot;
+    item.Write(box);
+    CVyrEventGenerator::MsgBoxShow(key, text, 1, 0, 0.0f, &box, nullptr, 0, 0);
+}
+
 int SpecialByType(const sITEM_TBLDAT& record, std::uint8_t container, std::uint8_t slot)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
@@ -60,7 +71,7 @@ int SpecialByType(const sITEM_TBLDAT& record, std::uint8_t container, std::uint8
             CVyrAlarmLink::KeyAlarm("DST_GUILD_IS_ONLY_MASTER", 0);
             return kRefused;
         }
-        AskAbout("DST_GUILD_CHANGE_GUILD_NAME", nullptr, container, slot);
+        AskAboutItem("DST_GUILD_CHANGE_GUILD_NAME", nullptr, container, slot);
         return kHandled;
     case 62: {
         const auto* attr = dynamic_cast<CQelSobAvatarAttr*>(avatar ? avatar->GetSobAttr() : nullptr);
@@ -69,7 +80,7 @@ int SpecialByType(const sITEM_TBLDAT& record, std::uint8_t container, std::uint8
                                                         {Logic_GetItemName(record.tblidx), points});
         if (text.empty())
             return kRefused;
-        AskAbout("DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG", text.c_str(), container, slot);
+        AskAboutItem("DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG", text.c_str(), container, slot);
         return kHandled;
     }
     case 71: ResultAlarm("GAME_ITEM_CANT_USE_NOW"); return kRefused;

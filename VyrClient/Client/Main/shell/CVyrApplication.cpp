@@ -207,6 +207,12 @@ CVyrAlarmLink::SHooks AlarmHooks()
     hooks.pFormattedTextAlarm = [](const wchar_t* format, std::span<const SVyrFormatArg> args) {
         CAlarmManager::GetInstance()->vFormattedAlarmMessage(format, args);
     };
+    hooks.pFormattedKeyBox = [](const std::string& key, int type, sMsgBoxData* data,
+                                std::span<const SVyrFormatArg> args) {
+        SDL_Log("VYR aviso %s", key.c_str());
+        std::string copy = key;
+        CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, data, args);
+    };
     return hooks;
 }
 } // namespace cvyrapplication_detail

@@ -22,6 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
+#include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "core/RwsDebugStream.h"
 #include "engine/types/RwMatrixRules.h"
 #include "shared/rules/VyrCharState.h"
@@ -36,39 +37,18 @@ namespace {
 constexpr std::uint32_t kIdle = 3;
 constexpr std::uint32_t kFightingIdle = 19;
 constexpr std::uint32_t kAvatarClass = 1;
-// A destination move's detail: its count after the second destination and a
-// byte the client does not read, then the list.
-constexpr std::size_t kDestCountAt = 15, kDestListAt = 16;
 
-// A private shop's detail: its away byte, its state byte, then its name.
-constexpr std::size_t kShopNameAt = 2, kShopNameUnits = 32;
-
-// The detail part of a record, read as the server packs it.
-class Detail
+// A record's three floats as a vector.
+RwV3d Vector(const WireArray<float, 3>& v)
 {
-public:
-    explicit Detail(const sCHARSTATE& state) : m_pBytes(state.abyCharStateDetail) {}
-    std::uint8_t Byte(std::size_t at) const { return m_pBytes[at]; }
-    std::uint32_t Word(std::size_t at) const
-    {
-        std::uint32_t value;
-        std::memcpy(&value, m_pBytes + at, sizeof value);
-        return value;
-    }
-    float Float(std::size_t at) const
-    {
-        float value;
-        std::memcpy(&value, m_pBytes + at, sizeof value);
-        return value;
-    }
-    RwV3d Vector(std::size_t at) const { return {Float(at), Float(at + 4), Float(at + 8)}; }
+    return {v.items[0], v.items[1], v.items[2]};
+}
 
-private:
-    const std::uint8_t* m_pBytes;
-};
-
-// A turn's detail: its direction after four bytes the client does not read.
-constexpr std::size_t kTurningDirAt = 4;
+// The kind a spawn, despawn, teleport or stun carries.
+std::uint8_t KindOf(const sCHARSTATE& state)
+{
+    return Vyr_CharStateDetail<SStateKindDetailRecord>(state).byKind;
+}
 
 // A cast's times, in seconds: its whole length and how much of it has passed.
 struct CastTimes {
@@ -76,15 +56,16 @@ struct CastTimes {
     float total;
 };
 
-CastTimes CastTimesOf(const Detail& detail)
+CastTimes CastTimesOf(const SCastingDetailRecord& cast)
 {
-    const float total = static_cast<float>(detail.Word(8)) / 1000.0f;
-    const float elapsed = (static_cast<float>(detail.Word(8)) - static_cast<float>(detail.Word(12))) / 1000.0f;
+    const float total = static_cast<float>(cast.dwCastingTime) / 1000.0f;
+    const float elapsed =
+        (static_cast<float>(cast.dwCastingTime) - static_cast<float>(cast.dwCastingTimeRemaining)) / 1000.0f;
     return {std::min(elapsed, total), total};
 }
 
 // A direction the server plays: a scripted one, its type and id from the detail.
-void DirectPlayOf(CQelSobActor* actor, const Detail& detail)
+void DirectPlayOf(CQelSobActor* actor, const SDirectPlayDetailRecord& detail)
 {
     CQelBeCharData* data = actor->GetBehaviorData();
     if (!data)
@@ -92,20 +73,20 @@ void DirectPlayOf(CQelSobActor* actor, const Detail& detail)
     auto& play = data->sCtrlStuff.uExtra.sDirectPlay;
     play.uiKind = 0;
     play.bTimed = 0;
-    play.byDirectType = detail.Byte(0);
-    play.uiTblidx = detail.Word(1);
+    play.byDirectType = detail.byDirectType;
+    play.uiTblidx = detail.uiTblidx;
 }
 
 // A trigger object the actor works: the object, a word and the direction link that animates it.
-void TriggerOperateOf(CQelSobActor* actor, const Detail& detail)
+void TriggerOperateOf(CQelSobActor* actor, const SOperatingDetailRecord& detail)
 {
     CQelBeCharData* data = actor->GetBehaviorData();
     if (!data)
         return;
     auto& operate = data->sCtrlStuff.uExtra.sTriggerOperate;
-    operate.hTargetSerialId = detail.Word(0);
-    operate.wValue = static_cast<std::uint16_t>(detail.Word(4));
-    operate.uiDirectTblidx = detail.Word(8);
+    operate.hTargetSerialId = detail.hTarget;
+    operate.wValue = static_cast<std::uint16_t>(detail.dwValue);
+    operate.uiDirectTblidx = detail.uiDirectTblidx;
     data->sCtrlStuff.hTargetSerialId = operate.hTargetSerialId;
 }
 
@@ -292,7 +273,6 @@ void CQelFSMCharActAgent::FollowAfterSkill(std::uint32_t target)
 void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
 {
     const sCHARSTATE_BASE& base = record.sCharStateBase;
-    const Detail detail(record);
     const std::uint32_t serial = m_pActor->GetSerialID();
     const RwV3d pos{base.vCurLoc[0], base.vCurLoc[1], base.vCurLoc[2]};
     const RwV3d dir{base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
@@ -308,12 +288,12 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         m_pActor->SetDirection(&dir);
         m_bAirMode = (base.byAirState & 1) != 0;
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(record);
         to(CHARACT_STATE_SPAWN);
         break;
     case 1:
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(record);
         to(CHARACT_STATE_DESPAWN);
         break;
     case 2: ServerStateStanding(pos, dir); break;
@@ -328,7 +308,7 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     case 6: to(46); break;
     case 7: {
-        std::uint8_t key = FoldMoveDirection(detail.Byte(1));
+        std::uint8_t key = FoldMoveDirection(Vyr_CharStateDetail<SMovingDetailRecord>(record).byMoveDirection);
         if (key == 0) {
             RWS_WARNING(false, "pMoving->byMoveDirection == QEL_MOVE_NONE. ClassID: " << m_pActor->GetClassID());
             key = 1;
@@ -338,7 +318,8 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     }
     case 8: {
-        const std::uint8_t count = detail.Byte(kDestCountAt);
+        const auto dest = Vyr_CharStateDetail<SDestMoveDetailRecord>(record);
+        const std::uint8_t count = dest.byDestLocCount;
         if (count == 0 || count > kMaxPathNodes) {
             const char* why = count == 0 ? "A dest location counter must be one more."
                                          : "A dest location counter must be less equal than "
@@ -349,26 +330,29 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         }
         RwV3d nodes[kMaxPathNodes];
         for (int i = 0; i < count; ++i)
-            nodes[i] = detail.Vector(kDestListAt + 12 * static_cast<std::size_t>(i));
+            nodes[i] = Vector(Vyr_DestMoveNode(record, static_cast<std::size_t>(i)).vLoc);
         if (Logic_IsBus(m_pActor))
-            CQelSLEventGenerator::SobSecondDestMove(serial, detail.Byte(0), pos, nodes[0],
-                                                    detail.Byte(1) == 1 ? detail.Vector(2) : nodes[0], time);
+            CQelSLEventGenerator::SobSecondDestMove(
+                serial, dest.byMoveFlag, pos, nodes[0],
+                dest.bHaveSecondDestLoc == 1 ? Vector(dest.vSecondDestLoc) : nodes[0], time);
         else
-            CQelSLEventGenerator::SobDestMove(serial, detail.Byte(0), pos, nodes[0], 0, count, nodes);
+            CQelSLEventGenerator::SobDestMove(serial, dest.byMoveFlag, pos, nodes[0], 0, count, nodes);
         break;
     }
-    case 9:
+    case 9: {
         Behavior_AdjustPositionJumping(m_pActor, pos);
-        CQelSLEventGenerator::SobFollowMove(serial, detail.Word(0), detail.Byte(9), pos, detail.Float(4),
-                                            detail.Byte(8), time);
+        const auto follow = Vyr_CharStateDetail<SFollowMoveDetailRecord>(record);
+        CQelSLEventGenerator::SobFollowMove(serial, follow.hTarget, follow.byMoveFlag, pos, follow.fDistance,
+                                            follow.byMovementReason, time);
         break;
+    }
     case 10:
         if (m_uiCurrentStateId != CHARACT_STATE_FALLING) {
             if (data) {
                 data->sMoveStuff.byMoveResult |= 0x2;
                 // The fall the server reports: its direction key and heading, from the ground under it.
                 SFallingStuff& fall = data->sFallingStuff;
-                fall.byMoveFlags = detail.Byte(0);
+                fall.byMoveFlags = Vyr_CharStateDetail<SMoveDirectionDetailRecord>(record).byMoveDirection;
                 fall.vDir = dir;
                 fall.fFallSpeed = 8.0f;
                 float ground = pos.y;
@@ -377,11 +361,15 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
             to(CHARACT_STATE_FALLING);
         }
         break;
-    case 11: CQelSLEventGenerator::SobDash(serial, detail.Vector(1), detail.Byte(0), time); break;
+    case 11: {
+        const auto dash = Vyr_CharStateDetail<SDashDetailRecord>(record);
+        CQelSLEventGenerator::SobDash(serial, Vector(dash.vDestLoc), dash.byMoveDirection, time);
+        break;
+    }
     case 12:
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
-        if (detail.Byte(0) != 1)
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(record);
+        if (KindOf(record) != 1)
             to(42);
         break;
     case 13:
@@ -392,27 +380,28 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     case 14:
         if (data)
-            data->sHitStuff.vPushDir = detail.Vector(0);
+            data->sHitStuff.vPushDir = Vector(Vyr_CharStateDetail<SKnockDownDetailRecord>(record).vShift);
         to(CHARACT_STATE_KNOCKDOWN);
         break;
     case 15: to(29); break;
     case 16:
     case 19: {
-        const CastTimes cast = CastTimesOf(detail);
+        const auto casting = Vyr_CharStateDetail<SCastingDetailRecord>(record);
+        const CastTimes cast = CastTimesOf(casting);
         if (base.byStateID == 16)
-            CQelSLEventGenerator::SobSkillCasting(serial, detail.Word(4), detail.Word(0), cast.elapsed, cast.total);
+            CQelSLEventGenerator::SobSkillCasting(serial, casting.hTarget, casting.uiCastId, cast.elapsed, cast.total);
         else
-            CQelSLEventGenerator::SobItemCasting(serial, detail.Word(4), detail.Word(0), cast.elapsed, cast.total);
+            CQelSLEventGenerator::SobItemCasting(serial, casting.hTarget, casting.uiCastId, cast.elapsed, cast.total);
         break;
     }
     case 18:
         if (data)
-            data->sSkillStuff.uiSkillTblId = detail.Word(0);
+            data->sSkillStuff.uiSkillTblId = Vyr_CharStateDetail<SIdDetailRecord>(record).uiId;
         to(CHARACT_STATE_KEEPINGEFFECT);
         break;
     case 20:
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(record);
         to(25);
         break;
     case 21: to(26); break;
@@ -422,9 +411,11 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
     case 25: to(CHARACT_STATE_CHARGING); break;
     case 26: to(CHARACT_STATE_BLOCKING); break;
     case 27: {
+        const auto shopDetail = Vyr_CharStateDetail<SPrivateShopDetailRecord>(record);
         wchar_t name[33];
-        FSMEvent_ShopNameFromUnits(record.abyCharStateDetail + kShopNameAt, kShopNameUnits, name, std::size(name));
-        CQelSLEventGenerator::SobPrivateShop(serial, name, detail.Byte(0), detail.Byte(1));
+        FSMEvent_ShopNameFromUnits(shopDetail.abyShopName.bytes.data(), SPrivateShopDetailRecord::kNameUnits, name,
+                                   std::size(name));
+        CQelSLEventGenerator::SobPrivateShop(serial, name, shopDetail.byShopFlag, shopDetail.byShopState);
         if (data) {
             const auto& shop = data->sCtrlStuff.uExtra.sPrivateShop;
             CQelSLEventGenerator::PrivateShopNameTag(serial, static_cast<std::int32_t>(shop.uiShopFlag),
@@ -433,32 +424,33 @@ void CQelFSMCharActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& record)
         break;
     }
     case 28:
-        DirectPlayOf(m_pActor, detail);
+        DirectPlayOf(m_pActor, Vyr_CharStateDetail<SDirectPlayDetailRecord>(record));
         to(CHARACT_STATE_DIRECTION);
         break;
     case 29:
         if (m_uiCurrentStateId != CHARACT_STATE_TRIGGEROPERATE) {
-            TriggerOperateOf(m_pActor, detail);
+            TriggerOperateOf(m_pActor, Vyr_CharStateDetail<SOperatingDetailRecord>(record));
             to(CHARACT_STATE_TRIGGEROPERATE);
         }
         break;
     case 30:
         if (data)
-            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = detail.Word(0);
+            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = Vyr_CharStateDetail<SIdDetailRecord>(record).uiId;
         to(49);
         break;
     case 31: to(51); break;
     case 32: {
-        const std::uint8_t key = detail.Byte(0);
+        const std::uint8_t key = Vyr_CharStateDetail<SMoveDirectionDetailRecord>(record).byMoveDirection;
         RWS_ASSERT(key >= 5 && key <= 9,
                    "CQelFSMCharActAgent::ServerStateAirJump wrong move direction: " << static_cast<int>(key));
         CQelSLEventGenerator::SobAirJump(serial, key, dir);
         break;
     }
     case 33: {
-        const std::uint8_t second = detail.Byte(1);
+        const auto accel = Vyr_CharStateDetail<SAirAccelDetailRecord>(record);
+        const std::uint8_t second = accel.byMoveFlag;
         RWS_ASSERT(second == 1 || second == 13 || second == 14, "CQelFSMCharActAgent::ServerStateAirDashAccel");
-        CQelSLEventGenerator::SobAirAccel(serial, detail.Byte(0), second, pos, dir);
+        CQelSLEventGenerator::SobAirAccel(serial, accel.byMovePace, second, pos, dir);
         break;
     }
     default: break; // 5 and 17 ask for nothing
@@ -513,7 +505,6 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     if (!record || !m_pActor)
         return;
     const sCHARSTATE_BASE& base = record->sCharStateBase;
-    const Detail detail(*record);
     m_wAgentFlags &= static_cast<std::uint16_t>(~FSMAGENTFLAG_SITTING);
     m_wAgentFlags = static_cast<std::uint16_t>((m_wAgentFlags & ~FSMAGENTFLAG_AIR_MODE) |
                                                ((base.byAirState & 1) ? FSMAGENTFLAG_AIR_MODE : 0));
@@ -529,12 +520,12 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     case 0:
         next = 1;
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(*record);
         break;
     case 1:
         next = 45;
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(*record);
         break;
     case 2:
     case 5: // camping has no client state of its own: the actor stands
@@ -553,8 +544,9 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             SMoveStuff& m = move();
             m.byType = QEL_MOVE_TYPE_DIRECTION;
             m.byForm = m_bAirMode ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
-            m.byPace = detail.Byte(0);
-            m.byMoveFlags = FoldMoveDirection(detail.Byte(1));
+            const auto moving = Vyr_CharStateDetail<SMovingDetailRecord>(*record);
+            m.byPace = moving.byMoveFlag;
+            m.byMoveFlags = FoldMoveDirection(moving.byMoveDirection);
             if (m.byMoveFlags == 0) {
                 RWS_WARNING(false, "pMoving->byMoveDirection == QEL_MOVE_NONE. ClassID: " << classId);
                 m.byMoveFlags = 1;
@@ -564,7 +556,8 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         }
         break;
     case 8: {
-        const std::uint8_t count = detail.Byte(kDestCountAt);
+        const auto dest = Vyr_CharStateDetail<SDestMoveDetailRecord>(*record);
+        const std::uint8_t count = dest.byDestLocCount;
         if (count == 0) {
             RWS_WARNING(false, "A dest location counter must be one more. ClassID: " << classId);
             next = kIdle;
@@ -585,26 +578,27 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
                        : m_bAirMode          ? QEL_MOVE_FORM_FLYING
                                              : QEL_MOVE_FORM_GROUND;
             m.vCurrLoc = pos;
-            m.byPace = detail.Byte(0);
+            m.byPace = dest.byMoveFlag;
             m.byPathNodeNum = count;
             for (int i = 0; i < count; ++i)
-                m.arrPathNode[i] = detail.Vector(kDestListAt + 12 * static_cast<std::size_t>(i));
+                m.arrPathNode[i] = Vector(Vyr_DestMoveNode(*record, static_cast<std::size_t>(i)).vLoc);
             m.vDest = m.arrPathNode[0];
-            m.vSecondDest = detail.Byte(1) == 1 ? detail.Vector(2) : m.vDest;
+            m.vSecondDest = dest.bHaveSecondDestLoc == 1 ? Vector(dest.vSecondDestLoc) : m.vDest;
         }
         break;
     }
     case 9: {
-        const std::uint8_t reason = detail.Byte(8);
+        const auto follow = Vyr_CharStateDetail<SFollowMoveDetailRecord>(*record);
+        const std::uint8_t reason = follow.byMovementReason;
         next = reason == 2 ? 28 : reason == 1 ? 18 : 17;
         if (data) {
             SMoveStuff& m = move();
             m.ResetFollow();
             m.byType = QEL_MOVE_TYPE_FOLLOW;
             m.byForm = m_bAirMode ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
-            m.byPace = detail.Byte(9);
-            m.hFollowSerialId = detail.Word(0);
-            m.fFollowRange = detail.Float(4);
+            m.byPace = follow.byMoveFlag;
+            m.hFollowSerialId = follow.hTarget;
+            m.fFollowRange = follow.fDistance;
             data->sCtrlStuff.hTargetSerialId = m.hFollowSerialId;
             data->sCtrlStuff.fTargetRange = m.fFollowRange;
         }
@@ -618,8 +612,9 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             m.byType = QEL_MOVE_TYPE_DASH;
             m.byForm = m_bAirMode ? QEL_MOVE_FORM_FLYING : QEL_MOVE_FORM_GROUND;
             m.byPace = m_bAirMode ? QEL_MOVE_PACE_AIR_DASH : QEL_MOVE_PACE_DASH;
-            m.byMoveFlags = detail.Byte(0);
-            m.vDest = detail.Vector(1);
+            const auto dash = Vyr_CharStateDetail<SDashDetailRecord>(*record);
+            m.byMoveFlags = dash.byMoveDirection;
+            m.vDest = Vector(dash.vDestLoc);
             const RwV3d d = rwV3dUnit({m.vDest.x - pos.x, 0.0f, m.vDest.z - pos.z});
             m.vDir = d;
             // The dash direction's cross product with the world's up axis is its right side.
@@ -633,42 +628,43 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         }
         break;
     case 12:
-        next = detail.Byte(0) == 1 && classId == kAvatarClass ? 1 : 42;
+        next = KindOf(*record) == 1 && classId == kAvatarClass ? 1 : 42;
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(*record);
         break;
     case 14:
         next = 23;
         if (data)
-            data->sHitStuff.vPushDir = detail.Vector(0);
+            data->sHitStuff.vPushDir = Vector(Vyr_CharStateDetail<SKnockDownDetailRecord>(*record).vShift);
         break;
     case 15: next = 29; break;
     case 16:
     case 19: {
         next = base.byStateID == 16 ? 31 : 39;
+        const auto casting = Vyr_CharStateDetail<SCastingDetailRecord>(*record);
         if (data) {
             SSkillStuff& skill = data->sSkillStuff;
             skill = SSkillStuff{};
-            skill.uiSkillTblId = detail.Word(0);
-            skill.hTargetSerialId = detail.Word(4);
-            const CastTimes cast = CastTimesOf(detail);
+            skill.uiSkillTblId = casting.uiCastId;
+            skill.hTargetSerialId = casting.hTarget;
+            const CastTimes cast = CastTimesOf(casting);
             skill.fMaxCastingTime = cast.total;
             skill.fCurrCastingTime = cast.elapsed;
         }
         if (base.byStateID == 16)
-            m_pActor->SetTargetID(detail.Word(4));
+            m_pActor->SetTargetID(casting.hTarget);
         break;
     }
     case 18:
         if (data)
-            data->sSkillStuff.uiSkillTblId = detail.Word(0);
+            data->sSkillStuff.uiSkillTblId = Vyr_CharStateDetail<SIdDetailRecord>(*record).uiId;
         // The kept effect's state follows the creation at once.
         next = 56;
         break;
     case 20:
         next = 25;
         if (data)
-            data->sCtrlStuff.uExtra.byStateDetail = detail.Byte(0);
+            data->sCtrlStuff.uExtra.byStateDetail = KindOf(*record);
         break;
     case 21: next = 26; break;
     case 22: next = 27; break;
@@ -684,10 +680,11 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         next = 43;
         if (data) {
             auto& shop = data->sCtrlStuff.uExtra.sPrivateShop;
-            FSMEvent_ShopNameFromUnits(record->abyCharStateDetail + kShopNameAt, kShopNameUnits, shop.wszShopName,
-                                       std::size(shop.wszShopName));
-            shop.uiShopFlag = detail.Byte(0);
-            shop.byShopState = detail.Byte(1);
+            const auto shopDetail = Vyr_CharStateDetail<SPrivateShopDetailRecord>(*record);
+            FSMEvent_ShopNameFromUnits(shopDetail.abyShopName.bytes.data(), SPrivateShopDetailRecord::kNameUnits,
+                                       shop.wszShopName, std::size(shop.wszShopName));
+            shop.uiShopFlag = shopDetail.byShopFlag;
+            shop.byShopState = shopDetail.byShopState;
             CQelSLEventGenerator::PrivateShopNameTag(m_pActor->GetSerialID(),
                                                      static_cast<std::int32_t>(shop.uiShopFlag), shop.byShopState,
                                                      shop.wszShopName);
@@ -695,21 +692,21 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
         break;
     case 28:
         next = 44;
-        DirectPlayOf(m_pActor, detail);
+        DirectPlayOf(m_pActor, Vyr_CharStateDetail<SDirectPlayDetailRecord>(*record));
         break;
     case 29:
         next = 16;
-        TriggerOperateOf(m_pActor, detail);
+        TriggerOperateOf(m_pActor, Vyr_CharStateDetail<SOperatingDetailRecord>(*record));
         break;
     case 30:
         next = 49;
         if (data)
-            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = detail.Word(0);
+            data->sCtrlStuff.uExtra.sRide.hTargetSerialId = Vyr_CharStateDetail<SIdDetailRecord>(*record).uiId;
         m_pActor->EnableVisible(0);
         break;
     case 31: {
         next = kIdle;
-        const RwV3d dir = detail.Vector(kTurningDirAt);
+        const RwV3d dir = Vector(Vyr_CharStateDetail<STurningDetailRecord>(*record).vDir);
         m_pActor->SetDirection(&dir);
         break;
     }
@@ -720,7 +717,7 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             m.byType = QEL_MOVE_TYPE_AIR_JUMP;
             m.byForm = QEL_MOVE_FORM_FLYING;
             m.byPace = QEL_MOVE_PACE_AIR_DASH;
-            m.byMoveFlags = detail.Byte(0);
+            m.byMoveFlags = Vyr_CharStateDetail<SMoveDirectionDetailRecord>(*record).byMoveDirection;
             m.vCurrLoc = pos;
             m.hFollowSerialId = INVALID_SERIAL_ID;
         }
@@ -731,8 +728,9 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
             SMoveStuff& m = move();
             m.byType = QEL_MOVE_TYPE_DIRECTION;
             m.byForm = QEL_MOVE_FORM_FLYING;
-            m.byPace = detail.Byte(0);
-            m.byMoveFlags = detail.Byte(1);
+            const auto accel = Vyr_CharStateDetail<SAirAccelDetailRecord>(*record);
+            m.byPace = accel.byMovePace;
+            m.byMoveFlags = accel.byMoveFlag;
             m.vCurrLoc = pos;
             m.hFollowSerialId = INVALID_SERIAL_ID;
         }

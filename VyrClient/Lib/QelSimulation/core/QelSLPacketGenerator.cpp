@@ -67,35 +67,35 @@ CQelPacketLockManager* CQelSLPacketGenerator::Locks() const
     return m_pLocks ? m_pLocks : API_GetSLPacketLockManager();
 }
 
-bool CQelSLPacketGenerator::Send(const CQelBodyWriter& body)
+ESendResult CQelSLPacketGenerator::Send(const CQelBodyWriter& body)
 {
     // The sender does not write into the body; its interface is the transport's.
-    return m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data()));
+    return SendResultOf(m_pNetSender && m_pNetSender->SendPacket(body.Size(), const_cast<std::uint8_t*>(body.Data())));
 }
 
-bool CQelSLPacketGenerator::SendLocked(const CQelBodyWriter& body, int replyOpcode)
+ESendResult CQelSLPacketGenerator::SendLocked(const CQelBodyWriter& body, int replyOpcode)
 {
-    return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body); }) == ESendResult::Sent;
+    return SendUnderLock(Locks(), replyOpcode, [&] { return Send(body) == ESendResult::Sent; });
 }
 
-bool CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
+ESendResult CQelSLPacketGenerator::SendRideOnBus(std::uint32_t bus)
 {
     sUG_RIDE_ON_BUS_REQ p;
     p.hTarget = bus;
     return SendLocked(p.Body(), GU_RIDE_ON_BUS_RES);
 }
 
-bool CQelSLPacketGenerator::SendRideOffBus()
+ESendResult CQelSLPacketGenerator::SendRideOffBus()
 {
     return SendLocked(sUG_RIDE_OFF_BUS_REQ{}.Body(), GU_RIDE_OFF_BUS_RES);
 }
 
-bool CQelSLPacketGenerator::SendVehicle_EndReq()
+ESendResult CQelSLPacketGenerator::SendVehicle_EndReq()
 {
     return SendLocked(sUG_VEHICLE_END_REQ{}.Body(), GU_VEHICLE_END_RES);
 }
 
-bool CQelSLPacketGenerator::SendKeyboardDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+ESendResult CQelSLPacketGenerator::SendKeyboardDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
     sUG_CHAR_DASH_KEYBOARD p;
     p.vCurLoc = Location(loc);
@@ -104,14 +104,14 @@ bool CQelSLPacketGenerator::SendKeyboardDashMove(RwV3d loc, RwV3d dir, std::uint
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendMouseDashMove(RwV3d dest)
+ESendResult CQelSLPacketGenerator::SendMouseDashMove(RwV3d dest)
 {
     sUG_CHAR_DASH_MOUSE p;
     p.vDestLoc = Location(dest);
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendJump(std::uint8_t key, RwV3d loc, RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendJump(std::uint8_t key, RwV3d loc, RwV3d dir)
 {
     sUG_CHAR_JUMP p;
     p.vCurLoc = Location(loc);
@@ -120,12 +120,12 @@ bool CQelSLPacketGenerator::SendJump(std::uint8_t key, RwV3d loc, RwV3d dir)
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendJumpEnd()
+ESendResult CQelSLPacketGenerator::SendJumpEnd()
 {
     return Send(sUG_CHAR_JUMP_END{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendFalling(int moving, RwV3d loc, RwV3d dir, std::uint8_t key)
+ESendResult CQelSLPacketGenerator::SendFalling(int moving, RwV3d loc, RwV3d dir, std::uint8_t key)
 {
     sUG_CHAR_FALLING p;
     p.bIsMoving = Flag(moving);
@@ -135,14 +135,14 @@ bool CQelSLPacketGenerator::SendFalling(int moving, RwV3d loc, RwV3d dir, std::u
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendSitAndStand(int sit)
+ESendResult CQelSLPacketGenerator::SendSitAndStand(int sit)
 {
     sUG_CHAR_TOGG_SITDOWN p;
     p.bSitDown = Flag(sit);
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharToggleFighting(int on, std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendCharToggleFighting(int on, std::uint8_t actorByte)
 {
     sUG_CHAR_TOGG_FIGHTING p;
     p.byAvatarType = actorByte;
@@ -150,7 +150,7 @@ bool CQelSLPacketGenerator::SendCharToggleFighting(int on, std::uint8_t actorByt
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharAttackBegin(std::uint8_t step, std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendCharAttackBegin(std::uint8_t step, std::uint8_t actorByte)
 {
     sUG_CHAR_ATTACK_BEGIN p;
     p.byAvatarType = actorByte;
@@ -158,7 +158,7 @@ bool CQelSLPacketGenerator::SendCharAttackBegin(std::uint8_t step, std::uint8_t 
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharAttackEnd(std::uint8_t step, std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendCharAttackEnd(std::uint8_t step, std::uint8_t actorByte)
 {
     sUG_CHAR_ATTACK_END p;
     p.byAvatarType = actorByte;
@@ -166,61 +166,61 @@ bool CQelSLPacketGenerator::SendCharAttackEnd(std::uint8_t step, std::uint8_t ac
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharging()
+ESendResult CQelSLPacketGenerator::SendCharging()
 {
     sUG_CHAR_CHARGE p;
     p.bCharge = 1;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendChargingEnd()
+ESendResult CQelSLPacketGenerator::SendChargingEnd()
 {
     sUG_CHAR_CHARGE p;
     p.bCharge = 0;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendBlocking()
+ESendResult CQelSLPacketGenerator::SendBlocking()
 {
     sUG_CHAR_BLOCK_MODE p;
     p.bIsOn = 1;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendBlockingEnd()
+ESendResult CQelSLPacketGenerator::SendBlockingEnd()
 {
     sUG_CHAR_BLOCK_MODE p;
     p.bIsOn = 0;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharTeleportReq()
+ESendResult CQelSLPacketGenerator::SendCharTeleportReq()
 {
     return Send(sUG_CHAR_TELEPORT_REQ{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharBindReq(std::uint32_t bindObject)
+ESendResult CQelSLPacketGenerator::SendCharBindReq(std::uint32_t bindObject)
 {
     sUG_CHAR_BIND_REQ p;
     p.hBindObject = bindObject;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharTargetSelect(std::uint32_t target)
+ESendResult CQelSLPacketGenerator::SendCharTargetSelect(std::uint32_t target)
 {
     sUG_CHAR_TARGET_SELECT p;
     p.hTarget = target;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCrossFireReq(std::uint32_t target)
+ESendResult CQelSLPacketGenerator::SendCrossFireReq(std::uint32_t target)
 {
     sUG_CROSSFIRE_REQ p;
     p.hTarget = target;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
+ESendResult CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool facing)
 {
     sUG_CHAR_TARGET_FACING p;
     p.hTarget = target;
@@ -228,19 +228,19 @@ bool CQelSLPacketGenerator::SendCharTargetFacing(std::uint32_t target, bool faci
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharSpawnReady()
+ESendResult CQelSLPacketGenerator::SendCharSpawnReady()
 {
     return Send(sUG_CHAR_READY_TO_SPAWN{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharReady(std::uint8_t value)
+ESendResult CQelSLPacketGenerator::SendCharReady(std::uint8_t value)
 {
     sUG_CHAR_READY p;
     p.byValue = value;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendKeyboardMove(RwV3d loc, RwV3d dir, std::uint8_t key, std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendKeyboardMove(RwV3d loc, RwV3d dir, std::uint8_t key, std::uint8_t actorByte)
 {
     sUG_CHAR_MOVE p;
     p.byAvatarType = actorByte;
@@ -250,7 +250,7 @@ bool CQelSLPacketGenerator::SendKeyboardMove(RwV3d loc, RwV3d dir, std::uint8_t 
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType)
+ESendResult CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t avatarType)
 {
     sUG_CHAR_DEST_MOVE p;
     p.byAvatarType = avatarType;
@@ -259,19 +259,19 @@ bool CQelSLPacketGenerator::SendMouseMove(RwV3d loc, RwV3d dest, std::uint8_t av
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendChangeHeading(RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendChangeHeading(RwV3d dir)
 {
     sUG_CHAR_CHANGE_HEADING p;
     p.vCurDir = Direction(dir);
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendChangePosition(RwV3d loc, RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendChangePosition(RwV3d loc, RwV3d dir)
 {
     return Send(LocationAndDirection<sUG_CHAR_LOCATION_SYNC>(loc, dir));
 }
 
-bool CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d dir)
 {
     sUG_CHAR_CHANGE_DIRECTION_ON_FLOATING p;
     p.vCurDir = FlatDirection(dir);
@@ -279,47 +279,47 @@ bool CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key, RwV3d 
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
-                                               std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
+                                                      std::uint8_t actorByte)
 {
     // Departure [follow-request-once]: the same chase asked again within half a second is not sent again and
     // counts as sent; the target check, the controller and the chase state each ask for one chase.
     SLastFollow& last = m_LastFollow;
     if (last.time >= 0.0f && m_fTime - last.time < kFollowRepeatInterval && last.target == target &&
         last.range == range && last.reason == reason && last.actorByte == actorByte)
-        return true;
+        return ESendResult::Sent;
     sUG_CHAR_FOLLOW_MOVE p;
     p.byAvatarType = actorByte;
     p.hTarget = target;
     p.fDistance = range;
     p.byMovementReason = reason;
-    if (!Send(p.Body()))
-        return false;
+    if (const ESendResult sent = Send(p.Body()); sent != ESendResult::Sent)
+        return sent;
     last = {target, range, reason, actorByte, m_fTime};
-    return true;
+    return ESendResult::Sent;
 }
 
-bool CQelSLPacketGenerator::SendLoadingCompleteNfy()
+ESendResult CQelSLPacketGenerator::SendLoadingCompleteNfy()
 {
     return Send(sUG_LOADING_COMPLETE_NFY{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendVehicleDirectPlayCancelNfy()
+ESendResult CQelSLPacketGenerator::SendVehicleDirectPlayCancelNfy()
 {
     return Send(sUG_VEHICLE_DIRECT_PLAY_CANCEL_NFY{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendVehicleStuntNfy()
+ESendResult CQelSLPacketGenerator::SendVehicleStuntNfy()
 {
     return Send(sUG_VEHICLE_STUNT_NFY{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendVehicle_EngineFuelRemoveNfy()
+ESendResult CQelSLPacketGenerator::SendVehicle_EngineFuelRemoveNfy()
 {
     return Send(sUG_VEHICLE_FUEL_REMOVE_NFY{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharQZBReq(std::uint32_t target, std::uint8_t slot)
+ESendResult CQelSLPacketGenerator::SendCharQZBReq(std::uint32_t target, std::uint8_t slot)
 {
     sUG_QZB_START_REQ p;
     p.hTarget = target;
@@ -327,7 +327,7 @@ bool CQelSLPacketGenerator::SendCharQZBReq(std::uint32_t target, std::uint8_t sl
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharQZBForward(RwV3d loc, RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendCharQZBForward(RwV3d loc, RwV3d dir)
 {
     dir.y = 0.0f;
     const float length = std::sqrt(dir.x * dir.x + dir.z * dir.z);
@@ -342,64 +342,64 @@ bool CQelSLPacketGenerator::SendCharQZBForward(RwV3d loc, RwV3d dir)
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharSkillCastingCanceledNfy(std::uint16_t reason)
+ESendResult CQelSLPacketGenerator::SendCharSkillCastingCanceledNfy(std::uint16_t reason)
 {
     sUG_SKILL_CASTING_CANCELED_NFY p;
     p.wReason = reason;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir)
+ESendResult CQelSLPacketGenerator::SendCharLocAfterKnockdownNfy(const RwV3d& loc, const RwV3d& dir)
 {
     return Send(LocationAndDirection<sUG_CHAR_LOC_AFTER_KNOCKDOWN_NFY>(loc, dir));
 }
 
-bool CQelSLPacketGenerator::SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir)
+ESendResult CQelSLPacketGenerator::SendCharLocAfterSlidingNfy(const RwV3d& loc, const RwV3d& dir)
 {
     return Send(LocationAndDirection<sUG_CHAR_LOC_AFTER_SLIDING_NFY>(loc, dir));
 }
 
-bool CQelSLPacketGenerator::SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir)
+ESendResult CQelSLPacketGenerator::SendCharLocAfterPushNfy(const RwV3d& loc, const RwV3d& dir)
 {
     return Send(LocationAndDirection<sUG_CHAR_LOC_AFTER_PUSH_NFY>(loc, dir));
 }
 
-bool CQelSLPacketGenerator::SendCharDirectPlayCancel()
+ESendResult CQelSLPacketGenerator::SendCharDirectPlayCancel()
 {
     return Send(sUG_CHAR_DIRECT_PLAY_CANCEL{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharDirectPlayAck()
+ESendResult CQelSLPacketGenerator::SendCharDirectPlayAck()
 {
     return Send(sUG_CHAR_DIRECT_PLAY_ACK{}.Body());
 }
 
-bool CQelSLPacketGenerator::SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+ESendResult CQelSLPacketGenerator::SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
     return Send(LocationDirectionKey<sUG_CHAR_AIR_MOVE>(loc, Direction(dir), key));
 }
 
-bool CQelSLPacketGenerator::SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir)
 {
     return Send(LocationDirectionKey<sUG_CHAR_AIR_JUMP>(loc, Direction(dir), key));
 }
 
-bool CQelSLPacketGenerator::SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+ESendResult CQelSLPacketGenerator::SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
     return Send(LocationDirectionKey<sUG_CHAR_AIR_DASH>(loc, Direction(dir), key));
 }
 
-bool CQelSLPacketGenerator::SendAirAccelMove(RwV3d loc, RwV3d dir, std::uint8_t key)
+ESendResult CQelSLPacketGenerator::SendAirAccelMove(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
     return Send(LocationDirectionKey<sUG_CHAR_AIR_ACCEL>(loc, Direction(dir), key));
 }
 
-bool CQelSLPacketGenerator::SendAirFalling(RwV3d loc, RwV3d dir, std::uint8_t key)
+ESendResult CQelSLPacketGenerator::SendAirFalling(RwV3d loc, RwV3d dir, std::uint8_t key)
 {
     return Send(LocationDirectionKey<sUG_CHAR_AIR_FALLING>(loc, FlatDirection(dir), key));
 }
 
-bool CQelSLPacketGenerator::SendAirEnd(RwV3d loc, RwV3d dir)
+ESendResult CQelSLPacketGenerator::SendAirEnd(RwV3d loc, RwV3d dir)
 {
     sUG_CHAR_AIR_END p;
     p.vCurLoc = Location(loc);
@@ -407,23 +407,23 @@ bool CQelSLPacketGenerator::SendAirEnd(RwV3d loc, RwV3d dir)
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendQZBRPBallUseReq(std::uint8_t count)
+ESendResult CQelSLPacketGenerator::SendQZBRPBallUseReq(std::uint8_t count)
 {
     sUG_QZB_RP_BALL_USE_REQ p;
     p.byBallCount = count;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharSocialReq(std::uint32_t action)
+ESendResult CQelSLPacketGenerator::SendCharSocialReq(std::uint32_t action)
 {
     sUG_SOCIAL_ACTION p;
     p.dwSocialAction = action;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendTSConfirmStepReq(std::uint8_t kind, std::uint16_t tsId, std::uint8_t curCont,
-                                                 std::uint8_t nextCont, const std::uint32_t* params,
-                                                 std::uint8_t eventKind, std::uint32_t eventValue)
+ESendResult CQelSLPacketGenerator::SendTSConfirmStepReq(std::uint8_t kind, std::uint16_t tsId, std::uint8_t curCont,
+                                                        std::uint8_t nextCont, const std::uint32_t* params,
+                                                        std::uint8_t eventKind, std::uint32_t eventValue)
 {
     sUG_TS_CONFIRM_STEP_REQ p;
     p.byTsType = kind;
@@ -437,8 +437,8 @@ bool CQelSLPacketGenerator::SendTSConfirmStepReq(std::uint8_t kind, std::uint16_
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type,
-                                              std::uint16_t state, std::uint32_t param)
+ESendResult CQelSLPacketGenerator::SendTSUpdateState(std::uint16_t tsId, std::uint8_t kind, std::uint8_t type,
+                                                     std::uint16_t state, std::uint32_t param)
 {
     sUG_TS_UPDATE_STATE p;
     p.byTsType = kind;
@@ -449,8 +449,8 @@ bool CQelSLPacketGenerator::SendTSUpdateState(std::uint16_t tsId, std::uint8_t k
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendTSExcuteTriggerObject(std::uint32_t source, std::uint32_t object,
-                                                      std::uint8_t eventKind, std::uint32_t param)
+ESendResult CQelSLPacketGenerator::SendTSExcuteTriggerObject(std::uint32_t source, std::uint32_t object,
+                                                             std::uint8_t eventKind, std::uint32_t param)
 {
     sUG_TS_EXCUTE_TRIGGER_OBJECT p;
     p.hSource = source;
@@ -460,22 +460,22 @@ bool CQelSLPacketGenerator::SendTSExcuteTriggerObject(std::uint32_t source, std:
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendQuestGiveUpReq(std::uint16_t tsId)
+ESendResult CQelSLPacketGenerator::SendQuestGiveUpReq(std::uint16_t tsId)
 {
     sUG_QUEST_GIVEUP_REQ p;
     p.tId = tsId;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendQuestShare(std::uint16_t tsId)
+ESendResult CQelSLPacketGenerator::SendQuestShare(std::uint16_t tsId)
 {
     sUG_QUEST_SHARE p;
     p.tId = tsId;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world, std::uint8_t objectKind,
-                                                    std::uint32_t objectIndex)
+ESendResult CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::uint32_t world,
+                                                           std::uint8_t objectKind, std::uint32_t objectIndex)
 {
     sUG_QUEST_OBJECT_VISIT_REQ p;
     p.qId = questId;
@@ -485,38 +485,38 @@ bool CQelSLPacketGenerator::SendQuestObjectVisitReq(std::uint16_t questId, std::
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendPetDismissReq(std::uint8_t pet)
+ESendResult CQelSLPacketGenerator::SendPetDismissReq(std::uint8_t pet)
 {
     sUG_PET_DISMISS_PET_REQ p;
     p.byAvatarType = pet;
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendPrivateShopCreateReq()
+ESendResult CQelSLPacketGenerator::SendPrivateShopCreateReq()
 {
     return SendLocked(sUG_PRIVATESHOP_CREATE_REQ{}.Body(), GU_PRIVATESHOP_CREATE_RES);
 }
 
-bool CQelSLPacketGenerator::SendTolvarJoinStateReq()
+ESendResult CQelSLPacketGenerator::SendTolvarJoinStateReq()
 {
     return SendLocked(sUG_TOLVAR_JOIN_STATE_REQ{}.Body(), GU_TOLVAR_JOIN_STATE_RES);
 }
 
-bool CQelSLPacketGenerator::SendTolvarTrevikTeleport(std::uint8_t place)
+ESendResult CQelSLPacketGenerator::SendTolvarTrevikTeleport(std::uint8_t place)
 {
     sUG_TOLVAR_TREVIK_TELEPORT_REQ p;
     p.byPlace = place;
     return SendLocked(p.Body(), GU_TOLVAR_TREVIK_TELEPORT_RES);
 }
 
-bool CQelSLPacketGenerator::SendTolvarSocialAction(std::uint32_t action)
+ESendResult CQelSLPacketGenerator::SendTolvarSocialAction(std::uint32_t action)
 {
     sUG_TOLVAR_SOCIAL_ACTION p;
     p.wSocialAction = static_cast<std::uint16_t>(action & 0xFFFF);
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendVehicle_FuelInsertReq(std::uint8_t place, std::uint8_t pos)
+ESendResult CQelSLPacketGenerator::SendVehicle_FuelInsertReq(std::uint8_t place, std::uint8_t pos)
 {
     sUG_VEHICLE_FUEL_INSERT_REQ p;
     p.byPlace = place;
@@ -524,7 +524,7 @@ bool CQelSLPacketGenerator::SendVehicle_FuelInsertReq(std::uint8_t place, std::u
     return SendLocked(p.Body(), GU_VEHICLE_FUEL_INSERT_RES);
 }
 
-bool CQelSLPacketGenerator::SendPetAttackTargetNfy(std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendPetAttackTargetNfy(std::uint8_t actorByte)
 {
     sUG_PET_ATTACK_TARGET_NFY p;
     p.byAvatarType = actorByte;

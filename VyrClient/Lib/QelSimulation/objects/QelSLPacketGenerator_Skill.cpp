@@ -28,11 +28,11 @@ void Facing(SCompressedDirectionRecord& field, const RwV3d& dir)
 } // namespace sgs_detail
 
 // The targets past the request's room are left out.
-bool CQelSLPacketGenerator::SendCharSkillReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t slot,
-                                             std::uint8_t rpBonus, std::uint8_t actorByte)
+ESendResult CQelSLPacketGenerator::SendCharSkillReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t slot,
+                                                    std::uint8_t rpBonus, std::uint8_t actorByte)
 {
     if (!actor)
-        return false;
+        return ESendResult::Failed;
     std::list<unsigned int> targets;
     Logic_GetAvatarSkillApplyArea(actor, target, slot, targets);
     RwV3d casterFinal = actor->GetPosition();
@@ -53,7 +53,7 @@ bool CQelSLPacketGenerator::SendCharSkillReq(CQelSobActor* actor, std::uint32_t 
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharSkillTargetList(std::uint8_t value)
+ESendResult CQelSLPacketGenerator::SendCharSkillTargetList(std::uint8_t value)
 {
     std::list<unsigned int> targets;
     if (CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar(); avatar && avatar->GetBehaviorData()) {
@@ -72,12 +72,12 @@ bool CQelSLPacketGenerator::SendCharSkillTargetList(std::uint8_t value)
     return Send(p.Body());
 }
 
-bool CQelSLPacketGenerator::SendCharItemUseReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t place,
-                                               std::uint8_t pos, std::uint32_t extra, std::uint8_t extraPlace,
-                                               std::uint8_t extraPos)
+ESendResult CQelSLPacketGenerator::SendCharItemUseReq(CQelSobActor* actor, std::uint32_t target, std::uint8_t place,
+                                                      std::uint8_t pos, std::uint32_t extra, std::uint8_t extraPlace,
+                                                      std::uint8_t extraPos)
 {
     if (!actor)
-        return false;
+        return ESendResult::Failed;
     sUG_ITEM_USE_REQ p;
     p.hTarget = target;
     p.byPlace = place;

@@ -422,7 +422,11 @@ void CDialogManager::Update(float fElapsed)
     }
     if (m_bReopenNPCMenu && LowestShownNPCDialog() == DIALOG_UNKNOWN) {
         m_bReopenNPCMenu = 0;
-        // The menu comes back tied to its NPC, so walking away closes it again.
+        // The menu comes back tied to the serial it was asked with, so walking away closes it again.
+        // Departure [reopened-menu-range-from-avatar]: that serial is the avatar's, as the menu asks with
+        // it, so the range runs from where the avatar stands as the menu comes back, as for a menu opened
+        // at once, and not from the one it speaks for, which may stand far off (a trigger object's call)
+        // and would close it the moment it opened.
         OpenDialog(DIALOG_MULTIDIALOG, m_hReopenNPC, 1);
         m_hReopenNPC = INVALID_SERIAL;
     }

@@ -31,6 +31,8 @@ using namespace invtest;
 using Bytes = std::vector<std::uint8_t>;
 
 std::vector<std::string> g_procKeys;
+// The questions asked through the alarm manager's door, with the item record each carries.
+std::vector<std::pair<std::string, sMsgVyrItemInfo>> g_procBoxes;
 
 class ItemProcTest : public InventoryFixture
 {
@@ -52,8 +54,12 @@ protected:
         global.SetGamePacketGenerator(&game);
         CVyrAlarmLink::SHooks alarms;
         alarms.pKeyAlarm = [](const std::string& key, int) { g_procKeys.push_back(key); };
+        alarms.pFormattedKeyBox = [](const std::string& key, int, sMsgBoxData* data, std::span<const SVyrFormatArg>) {
+            g_procBoxes.emplace_back(key, data ? sMsgVyrItemInfo::Read(data) : sMsgVyrItemInfo{});
+        };
         CVyrAlarmLink::Link(alarms);
         g_procKeys.clear();
+        g_procBoxes.clear();
     }
     void TearDown() override
     {
@@ -190,30 +196,24 @@ TEST_F(ItemProcTest, ADropOutOfTheInventoryAsksFirstOrSaysWhyNot)
         return g_dragging;
     };
     CVyrItemMoveLink::Link(hooks);
+    g_dragging = false;
+    Logic_ItemDropConfirmProc();
+    g_dragging = true;
+    g_dragSerial = 203;
+    g_dragPlace = PLACE_GUILD_WAREHOUSE;
+    Logic_ItemDropConfirmProc();
+    g_dragPlace = PLACE_BAGCHILD;
+    g_dragSlot = 3;
+    g_dragSerial = 200;
+    Logic_ItemDropConfirmProc();
+    g_dragSerial = 203;
+    g_dragSlot = 0;
+    Logic_ItemDropConfirmProc();
     std::vector<std::string> boxes;
     std::vector<sMsgVyrItemInfo> asked;
-    {
-        sltest::Recorder shown({&g_EventMsgBoxShow});
-        shown.onMessage = [&](RWS::CMsg& msg) {
-            const auto* box = static_cast<const SVyrEventMsgBoxShow*>(msg.pData);
-            boxes.emplace_back(box->pcKey);
-            sMsgVyrItemInfo info;
-            std::memcpy(&info, box->pData->acKeyData, sizeof info);
-            asked.push_back(info);
-        };
-        g_dragging = false;
-        Logic_ItemDropConfirmProc();
-        g_dragging = true;
-        g_dragSerial = 203;
-        g_dragPlace = PLACE_GUILD_WAREHOUSE;
-        Logic_ItemDropConfirmProc();
-        g_dragPlace = PLACE_BAGCHILD;
-        g_dragSlot = 3;
-        g_dragSerial = 200;
-        Logic_ItemDropConfirmProc();
-        g_dragSerial = 203;
-        g_dragSlot = 0;
-        Logic_ItemDropConfirmProc();
+    for (const auto& [key, info] : g_procBoxes) {
+        boxes.push_back(key);
+        asked.push_back(info);
     }
     CVyrItemMoveLink::UnLink();
     clientEvents.Destroy();

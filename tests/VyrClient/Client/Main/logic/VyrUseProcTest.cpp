@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/logic/VyrUseProc.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 
 #include <string>
@@ -83,6 +84,28 @@ TEST_F(UseProcTest, RenamesAskFirstAndASpecialItemOutsideTheBagsIsIgnored)
     EXPECT_EQ(places, (std::vector<std::pair<int, int>>{{1, 3}}));
     EXPECT_EQ(g_useKeys, std::vector<std::string>{"DST_GUILD_IS_ONLY_MASTER"});
     EXPECT_EQ(uses.Count(g_EventActionMapItemUse), 0);
+
+    // The leader's guild rename asks with the item view, where its answer reads
+    // the bag and slot it sends (bytes 0-1 of the box would send bag 0, slot 0).
+    _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
+    ASSERT_NE(info, nullptr);
+    avatar->GetGuild()->SetMasterID(info->sCharPf.charId);
+    ASSERT_TRUE(Logic_I_am_GuildLeader());
+    boxes.clear();
+    sMsgVyrItemInfo asked;
+    {
+        sltest::Recorder shown({&g_EventMsgBoxShow});
+        shown.onMessage = [&](RWS::CMsg& msg) {
+            const auto* box = static_cast<const SVyrEventMsgBoxShow*>(msg.pData);
+            boxes.emplace_back(box->pcKey);
+            if (box->pData)
+                asked = sMsgVyrItemInfo::Read(box->pData);
+        };
+        EXPECT_TRUE(Logic_UseProc(204, 255, 0xFFFFFFFF, false)) << "taken by its box";
+    }
+    EXPECT_EQ(boxes, std::vector<std::string>{"DST_GUILD_CHANGE_GUILD_NAME"});
+    EXPECT_EQ(asked.nPlaceIdx, 1);
+    EXPECT_EQ(asked.nSlotIdx, 4);
 }
 
 TEST(UseProcModes, TheExtensionModeFollowsTheCommonPointType)

@@ -1,7 +1,8 @@
 // The dojo scramble's road: the status side dialog at the ready state with
 // both guilds; in the dojo's world the battle's notice beside it, then the
 // battle with its clock, points and gauges; gone when the dojo is at peace
-// again.
+// again. Then the gamble machine's prize over its menu, which offers another
+// try and closes by its exit.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <array>
@@ -75,4 +76,18 @@ TEST_F(CaminosDemo, Asalto)
     ASSERT_EQ(cerrado.w, 1024) << "captura_asalto_cerrado.png";
     EXPECT_LT(cerrado.Cerca(380, 540, 644, 594, cerrar, 20), 50) << "closed";
     EXPECT_LT(cerrado.Cerca(240, 160, 780, 230, panel, 12), 500) << "no panel";
+    // Under the result, the machine's menu for another try: its name, its price and its two entries.
+    const std::array<std::uint8_t, 4> titulo{255, 170, 51, 255};
+    EXPECT_GT(cerrado.Cerca(84, 384, 176, 412, titulo, 12), 250) << "Ruleta";
+    EXPECT_GT(cerrado.Claros(84, 440, 360, 464, {220, 220, 220}), 300) << "its price";
+    EXPECT_GT(cerrado.Claros(606, 460, 770, 486, {220, 220, 220}), 300) << "Probar suerte";
+    EXPECT_GT(cerrado.Claros(606, 534, 664, 562, {220, 220, 220}), 100) << "Salir";
+    // "Salir" closes the menu.
+    const ProcesoPng sinMenu(dir + "/captura_asalto_sin_menu.png");
+    ASSERT_EQ(sinMenu.w, 1024) << "captura_asalto_sin_menu.png";
+    EXPECT_LT(sinMenu.Cerca(84, 384, 176, 412, titulo, 12), 20) << "no menu";
+    EXPECT_LT(sinMenu.Claros(606, 460, 770, 486, {220, 220, 220}), 20) << "no entries";
+    // The prize names the machine it came from, which the menu finds in the world and in the tables.
+    EXPECT_EQ(Salida().find("Invalid NPC SerialID"), std::string::npos);
+    EXPECT_EQ(Salida().find("[GAMBLE]"), std::string::npos);
 }

@@ -4,6 +4,8 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 namespace {
 // The tea's green in a cell or icon of the screen.
@@ -32,7 +34,8 @@ TEST_F(CaminosDemo, Tienda)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Shop);
-    ASSERT_TRUE(Jugar(peer, "tienda"));
+    // The door calls the player once the sale's picture is taken.
+    ASSERT_TRUE(Jugar(peer, "tienda", {{"VYR captura " + dir + "/captura_tienda_venta.png", [&peer] { peer.DoorSpeaks(); }}}));
     // The shop asked of the merchant, 0xB00, as the NPC shop (kind 0).
     const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_SHOP_START_REQ);
     ASSERT_EQ(starts.size(), 1u);
@@ -73,9 +76,41 @@ TEST_F(CaminosDemo, Tienda)
     EXPECT_GT(seguro.Distintos(venta, 380, 72, 470, 108), 30) << "the money earned";
     EXPECT_GT(TiendaVerdeTe(seguro, 448, 190, 528, 270), 60) << "the second tea before the sale";
     EXPECT_LT(TiendaVerdeTe(venta, 448, 190, 528, 270), 10) << "and not after";
-    // The shop ended, and the touch inventory holds the potions and the tea left.
+    // The door's call asked for the NPC menu while the shop was open: the menu ended the shop (its one end
+    // request), then opened by itself with the door's words, the shop gone.
     const std::vector<vyr::netpeer::Bytes> ends = peer.GameBodies(UG_SHOP_END_REQ);
     ASSERT_EQ(ends.size(), 1u);
+    const auto windowTexts = [this](const std::string& png, const std::string& window) {
+        std::string texts;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (l.window == window)
+                texts += l.text + "|";
+        return texts;
+    };
+    const std::string menu = windowTexts("captura_tienda_puerta.png", "CMultiDialogGui");
+    EXPECT_NE(menu.find("alguien te llama"), std::string::npos) << "the door's words in the menu: " << menu;
+    EXPECT_EQ(windowTexts("captura_tienda_puerta.png", "CNPCShop"), "") << "the shop ended first";
+    // Nothing holds the avatar in that menu: the forward key walks it off, asked of the server, and five
+    // steps away the menu closes. The walk is the first move asked after the shop's end.
+    std::size_t movesBeforeWalk = 0;
+    bool shopEnded = false;
+    for (const std::string& request : m_peticiones)
+        if (request.starts_with("juego opcode " + std::to_string(UG_SHOP_END_REQ) + " "))
+            shopEnded = true;
+        else if (!shopEnded && request.starts_with("juego opcode 4026 "))
+            ++movesBeforeWalk;
+    ASSERT_TRUE(shopEnded);
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
+    ASSERT_GT(moves.size(), movesBeforeWalk) << "no move asked while the menu showed";
+    ASSERT_EQ(moves[movesBeforeWalk].size(), 26u);
+    EXPECT_EQ(moves[movesBeforeWalk][21], 1) << "forward";
+    const auto stop = std::find_if(moves.begin() + static_cast<std::ptrdiff_t>(movesBeforeWalk), moves.end(),
+                                   [](const vyr::netpeer::Bytes& m) { return m.size() == 26u && m[21] == 0; });
+    ASSERT_NE(stop, moves.end()) << "the walk's stop";
+    const std::array<float, 3> from = Donde(moves[movesBeforeWalk]), to = Donde(*stop);
+    EXPECT_GT(std::hypot(to[0] - from[0], to[2] - from[2]), 5.0f) << "past the menu's range";
+    EXPECT_EQ(windowTexts("captura_tienda_fin.png", "CMultiDialogGui"), "") << "the menu closed";
+    // The shop ended, and the touch inventory holds the potions and the tea left.
     // The shop's cart opened the avatar's two bags beside it; they outlive the shop, and Escape closes them, so
     // the roads after find them shut as this one did.
     EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda.png"), 2) << "the bags beside the shop";

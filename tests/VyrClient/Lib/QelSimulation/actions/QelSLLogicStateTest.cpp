@@ -208,7 +208,7 @@ TEST_F(StateTest, ARandomWalkGoesItsDistanceOnTheLevelAndIsShownAtOnce)
 
     sltest::RecordingSender sender;
     CQelSLPacketGenerator generator(&sender);
-    ASSERT_TRUE(generator.SendMouseMove(at, RwV3d{12.5f, 5, -3}, 7));
+    ASSERT_EQ(generator.SendMouseMove(at, RwV3d{12.5f, 5, -3}, 7), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 1u);
     const std::vector<std::uint8_t>& packet = sender.packets[0];
     ASSERT_EQ(packet.size(), 31u);

@@ -546,7 +546,7 @@ TEST_F(SkillsTest, TheIconWeighsTheKindOfTheAvatarsStun)
         int usable;
     };
     const Case cases[] = {
-        {CHARSTATE_STUNNED, 0, 0, 255, 0}, {CHARSTATE_STUNNED, 2, 2, 255, 0},     {CHARSTATE_STUNNED, 1, 1, 255, 1},
+        {CHARSTATE_STUNNED, 0, 0, 255, 0}, {CHARSTATE_STUNNED, 2, 2, 255, 0},   {CHARSTATE_STUNNED, 1, 1, 255, 1},
         {CHARSTATE_STUNNED, 3, 3, 255, 1}, {CHARSTATE_DIRECT_PLAY, 2, 2, 2, 1}, {CHARSTATE_STANDING, 0, 255, 255, 1},
     };
     for (const Case& c : cases) {
@@ -724,7 +724,7 @@ TEST_F(SkillsTest, TheSkillRequestCarriesTheSlotTheTargetsAndThePlaces)
     Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
     Enter();
     Monster(601, {0, 0, 2});
-    ASSERT_TRUE(API_GetSLPacketGenerator()->SendCharSkillReq(avatar, 601, 0, 255, 0));
+    ASSERT_EQ(API_GetSLPacketGenerator()->SendCharSkillReq(avatar, 601, 0, 255, 0), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 1u);
     const std::vector<std::uint8_t>& body = sender.packets[0];
     ASSERT_EQ(body.size(), 56u) << "one target";
@@ -745,7 +745,7 @@ TEST_F(SkillsTest, TheSkillRequestCarriesTheSlotTheTargetsAndThePlaces)
     CQelBeCharData* data = avatar->GetBehaviorData();
     data->sSkillStuff.hTargetSerialId = 601;
     data->sSkillStuff.uiSkillTblId = kStrike;
-    ASSERT_TRUE(API_GetSLPacketGenerator()->SendCharSkillTargetList(7));
+    ASSERT_EQ(API_GetSLPacketGenerator()->SendCharSkillTargetList(7), ESendResult::Sent);
     const std::vector<std::uint8_t>& list = sender.packets[1];
     ASSERT_EQ(list.size(), 132u);
     EXPECT_EQ(list[2], 7);
@@ -760,8 +760,8 @@ TEST_F(SkillsTest, TheItemUseRequestCarriesTheAvatarsPlaceAndTheExtraItem)
     Enter();
     const RwV3d here{1.5f, 0.25f, -2.0f};
     avatar->SetPosition(&here);
-    EXPECT_FALSE(API_GetSLPacketGenerator()->SendCharItemUseReq(nullptr, 601, 1, 2, 0x0A0B0C0D, 3, 4));
-    ASSERT_TRUE(API_GetSLPacketGenerator()->SendCharItemUseReq(avatar, 601, 1, 2, 0x0A0B0C0D, 3, 4));
+    EXPECT_NE(API_GetSLPacketGenerator()->SendCharItemUseReq(nullptr, 601, 1, 2, 0x0A0B0C0D, 3, 4), ESendResult::Sent);
+    ASSERT_EQ(API_GetSLPacketGenerator()->SendCharItemUseReq(avatar, 601, 1, 2, 0x0A0B0C0D, 3, 4), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 1u);
     std::vector<std::uint8_t> body = sender.packets[0];
     ASSERT_EQ(body.size(), 161u);

@@ -24,19 +24,19 @@ TEST(QelSLPacketGeneratorTest, RideOnBusWaitsForItsReplyBeforeAnotherLeaves)
     SLPacketRecordingSender sender;
     CQelPacketLockManager locks;
     CQelSLPacketGenerator generator(&sender, &locks);
-    EXPECT_TRUE(generator.SendRideOnBus(0x0A0B0C0D));
-    EXPECT_FALSE(generator.SendRideOnBus(0x0A0B0C0D));
+    EXPECT_EQ(generator.SendRideOnBus(0x0A0B0C0D), ESendResult::Sent);
+    EXPECT_EQ(generator.SendRideOnBus(0x0A0B0C0D), ESendResult::Held);
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.packets[0], (std::vector<std::uint8_t>{0x3D, 0x10, 0x0D, 0x0C, 0x0B, 0x0A}));
     locks.Unlock(5522);
-    EXPECT_TRUE(generator.SendRideOnBus(7));
+    EXPECT_EQ(generator.SendRideOnBus(7), ESendResult::Sent);
     EXPECT_EQ(sender.packets.size(), 2u);
 }
 
 TEST(QelSLPacketGeneratorTest, BusLeavingAndVehicleEndAreOpcodesHeldByTheirReplies)
 {
     struct Case {
-        bool (CQelSLPacketGenerator::*send)();
+        ESendResult (CQelSLPacketGenerator::*send)();
         std::uint16_t opcode;
         int reply;
     };
@@ -46,8 +46,8 @@ TEST(QelSLPacketGeneratorTest, BusLeavingAndVehicleEndAreOpcodesHeldByTheirRepli
         SLPacketRecordingSender sender;
         CQelPacketLockManager locks;
         CQelSLPacketGenerator generator(&sender, &locks);
-        EXPECT_TRUE((generator.*c.send)()) << c.opcode;
-        EXPECT_FALSE((generator.*c.send)()) << c.opcode;
+        EXPECT_EQ((generator.*c.send)(), ESendResult::Sent) << c.opcode;
+        EXPECT_EQ((generator.*c.send)(), ESendResult::Held) << c.opcode;
         ASSERT_EQ(sender.packets.size(), 1u) << c.opcode;
         EXPECT_EQ(sender.packets[0],
                   (std::vector<std::uint8_t>{std::uint8_t(c.opcode & 0xFF), std::uint8_t(c.opcode >> 8)}));
@@ -59,7 +59,7 @@ TEST(QelSLPacketGeneratorTest, NoSenderSendsNothingAndTakesNoLock)
 {
     CQelPacketLockManager locks;
     CQelSLPacketGenerator generator(nullptr, &locks);
-    EXPECT_FALSE(generator.SendRideOnBus(1));
+    EXPECT_EQ(generator.SendRideOnBus(1), ESendResult::Failed);
     EXPECT_FALSE(locks.IsLock(5522));
 }
 
@@ -72,8 +72,8 @@ TEST(QelSLPacketGeneratorTest, ARefusedSendTakesNoLock)
     } refusing;
     CQelPacketLockManager locks;
     CQelSLPacketGenerator generator(&refusing, &locks);
-    EXPECT_FALSE(generator.SendRideOnBus(1));
-    EXPECT_FALSE(generator.SendRideOffBus());
+    EXPECT_EQ(generator.SendRideOnBus(1), ESendResult::Failed);
+    EXPECT_EQ(generator.SendRideOffBus(), ESendResult::Failed);
     EXPECT_FALSE(locks.IsLock(5522));
     EXPECT_FALSE(locks.IsLock(5523));
 }
@@ -81,7 +81,7 @@ TEST(QelSLPacketGeneratorTest, ARefusedSendTakesNoLock)
 TEST(QelSLPacketGeneratorTest, TheReadinessNoticesAreTheirOpcodesAndWaitForNoReply)
 {
     struct Case {
-        bool (CQelSLPacketGenerator::*send)();
+        ESendResult (CQelSLPacketGenerator::*send)();
         std::vector<std::uint8_t> bytes;
     } cases[] = {{&CQelSLPacketGenerator::SendLoadingCompleteNfy, {0xCA, 0x0F}},
                  {&CQelSLPacketGenerator::SendCharSpawnReady, {0xB8, 0x0F}}};
@@ -89,12 +89,12 @@ TEST(QelSLPacketGeneratorTest, TheReadinessNoticesAreTheirOpcodesAndWaitForNoRep
         SLPacketRecordingSender sender;
         CQelPacketLockManager locks;
         CQelSLPacketGenerator generator(&sender, &locks);
-        EXPECT_TRUE((generator.*c.send)());
-        EXPECT_TRUE((generator.*c.send)());
+        EXPECT_EQ((generator.*c.send)(), ESendResult::Sent);
+        EXPECT_EQ((generator.*c.send)(), ESendResult::Sent);
         ASSERT_EQ(sender.packets.size(), 2u);
         EXPECT_EQ(sender.packets[0], c.bytes);
         CQelSLPacketGenerator unsent(nullptr, &locks);
-        EXPECT_FALSE((unsent.*c.send)());
+        EXPECT_EQ((unsent.*c.send)(), ESendResult::Failed);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(QelSLPacketGeneratorTest, MovementAndStanceRequestsCarryTheirFieldsAtTheirO
     const RwV3d unit{0.6f, 0.0f, 0.8f};
     using G = CQelSLPacketGenerator;
     struct Row {
-        std::function<bool(G&)> send;
+        std::function<ESendResult(G&)> send;
         std::uint16_t opcode;
         std::size_t size;
         int locAt, dirAt, keyAt; // -1: none
@@ -162,7 +162,7 @@ TEST(QelSLPacketGeneratorTest, MovementAndStanceRequestsCarryTheirFieldsAtTheirO
     for (const Row& row : rows) {
         SLPacketRecordingSender sender;
         G generator(&sender);
-        ASSERT_TRUE(row.send(generator)) << row.opcode;
+        ASSERT_EQ(row.send(generator), ESendResult::Sent) << row.opcode;
         ASSERT_EQ(sender.packets.size(), 1u) << row.opcode;
         const std::vector<std::uint8_t>& b = sender.packets[0];
         ASSERT_EQ(b.size(), row.size) << row.opcode;
@@ -227,7 +227,7 @@ TEST(QelSLPacketGeneratorTest, ContentRequestsAreByteExactAndTheAnsweredOnesWait
     using G = CQelSLPacketGenerator;
     using Bytes = std::vector<std::uint8_t>;
     struct Row {
-        std::function<bool(G&)> send;
+        std::function<ESendResult(G&)> send;
         Bytes bytes;
     } rows[] = {
         {[](G& g) { return g.SendQZBRPBallUseReq(3); }, {0xD4, 0x0F, 3}},
@@ -252,15 +252,15 @@ TEST(QelSLPacketGeneratorTest, ContentRequestsAreByteExactAndTheAnsweredOnesWait
         SLPacketRecordingSender sender;
         CQelPacketLockManager locks;
         G generator(&sender, &locks);
-        ASSERT_TRUE(row.send(generator));
+        ASSERT_EQ(row.send(generator), ESendResult::Sent);
         ASSERT_EQ(sender.packets.size(), 1u);
         EXPECT_EQ(sender.packets[0], row.bytes) << U16(row.bytes, 0);
     }
     SLPacketRecordingSender sender;
     CQelPacketLockManager locks;
     G generator(&sender, &locks);
-    EXPECT_TRUE(generator.SendPrivateShopCreateReq());
-    EXPECT_FALSE(generator.SendPrivateShopCreateReq()) << "the shop's reply is still awaited";
+    EXPECT_EQ(generator.SendPrivateShopCreateReq(), ESendResult::Sent);
+    EXPECT_EQ(generator.SendPrivateShopCreateReq(), ESendResult::Held) << "the shop's reply is still awaited";
     EXPECT_EQ(sender.packets.size(), 1u);
 }
 
@@ -275,7 +275,7 @@ TEST(QelSLPacketGeneratorTest, FightTriggerAndVehicleRequestsAreByteExact)
     using Bytes = std::vector<std::uint8_t>;
     const std::uint32_t params[4] = {1, 2, 0x0A0B0C0D, 0xFFFFFFFF};
     struct Row {
-        std::function<bool(G&)> send;
+        std::function<ESendResult(G&)> send;
         Bytes bytes;
     } rows[] = {
         {[](G& g) { return g.SendCharAttackEnd(4, 9); }, {0xAC, 0x0F, 9, 4}},
@@ -299,7 +299,7 @@ TEST(QelSLPacketGeneratorTest, FightTriggerAndVehicleRequestsAreByteExact)
     for (const Row& row : rows) {
         SLPacketRecordingSender sender;
         G generator(&sender);
-        ASSERT_TRUE(row.send(generator)) << U16(row.bytes, 0);
+        ASSERT_EQ(row.send(generator), ESendResult::Sent) << U16(row.bytes, 0);
         ASSERT_EQ(sender.packets.size(), 1u);
         EXPECT_EQ(sender.packets[0], row.bytes) << U16(row.bytes, 0);
     }
@@ -307,7 +307,7 @@ TEST(QelSLPacketGeneratorTest, FightTriggerAndVehicleRequestsAreByteExact)
     // The forward dash sends its place whole and its heading flat and of unit length.
     SLPacketRecordingSender sender;
     G generator(&sender);
-    ASSERT_TRUE(generator.SendCharQZBForward({12.5f, -3.0f, 40.0f}, {3.0f, 7.0f, 4.0f}));
+    ASSERT_EQ(generator.SendCharQZBForward({12.5f, -3.0f, 40.0f}, {3.0f, 7.0f, 4.0f}), ESendResult::Sent);
     ASSERT_EQ(sender.packets.size(), 1u);
     const Bytes& b = sender.packets[0];
     ASSERT_EQ(b.size(), 22u);

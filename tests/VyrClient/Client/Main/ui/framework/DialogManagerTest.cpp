@@ -304,6 +304,36 @@ TEST_F(DialogManagerTest, MovableCascadeAndNpcMenuReopening)
     world.sobs.RemoveObject(3, &npc);
 }
 
+// The menu asks with the avatar's own serial, as it always does: held back behind a shop, it comes back
+// measured from where the avatar stands then, and closes five steps from there.
+TEST_F(DialogManagerTest, AMenuHeldBackBehindAShopClosesFiveStepsFromWhereItCameBack)
+{
+    dlgtest::AvatarWorld world;
+    const RwV3d asked = world.avatar->GetPosition();
+    Manager()->OpenDialog(100, 400);
+    EXPECT_EQ(Manager()->OpenDialog(92, world.avatar->GetSerialID()), 0);
+    sltest::Recorder ends({&g_EventDialog});
+    std::vector<int> ended;
+    ends.onMessage = [&](RWS::CMsg& msg) { ended.push_back(static_cast<SVyrEventDialog*>(msg.pData)->iDestDialog); };
+    const auto standAt = [&](float ahead) {
+        RwV3d at{asked.x, asked.y, asked.z + ahead};
+        world.avatar->SetPosition(&at);
+        Manager()->Update(0.1f);
+    };
+    standAt(4.0f);
+    ASSERT_TRUE(dialogs[92]->IsShow()) << "back once the shop has gone";
+    // From where it came back, not from where it was asked.
+    const struct {
+        float ahead;
+        std::vector<int> ended;
+    } steps[] = {{8.0f, {}}, {8.9f, {}}, {9.5f, {92}}};
+    for (const auto& step : steps) {
+        standAt(step.ahead);
+        EXPECT_EQ(ended, step.ended) << step.ahead << " ahead of where it was asked";
+    }
+    Manager()->CloseDialog(92);
+}
+
 // A new screen size lays the dialogs out again, but not under the game's loading scene.
 TEST_F(DialogManagerTest, AResizeLaysTheDialogsOutUnlessTheGameIsStillLoading)
 {

@@ -3,12 +3,19 @@
 // direct purchase confirmed through the dialog's boxes.
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
+#include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
+#include "VyrClient/Client/Main/logic/VyrItemProc.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/item/CCommercialExtendGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
@@ -19,6 +26,7 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
+#include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 
 #include <cstring>
@@ -29,7 +37,7 @@ namespace {
 
 enum : std::uint32_t {
     kCeBag = 1000,
-    kCeKolda = 4000,    // renewed for 500 kolda, group 7, adds 90000 s
+    kCeKolda = 4000,    // renewed for 500 kolda, group 7, adds 90000 s; renewable once expired
     kCeZintor = 4001,   // for 40 ZinTor points, group 8
     kCeCash = 4002,     // a cash item, group 9
     kCeTimedBag = 4003, // a time-limited bag, group 10, 300 kolda
@@ -47,13 +55,13 @@ protected:
         LoadTexts({{"DST_DAY", L"d"}, {"DST_TIME", L"h"}});
         const vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size", "Cost", "Common_Point",
-             "Common_Point_Type", "Use_Duration_Max", "Duration_Type", "Duration_Group"},
-            {{std::to_string(kCeBag), "1", "27", "255", "1", "16", "0", "0", "255", "0", "0", "0"},
-             {std::to_string(kCeKolda), "1", "10", "255", "1", "0", "500", "0", "0", "90000", "1", "7"},
-             {std::to_string(kCeZintor), "1", "10", "255", "1", "0", "0", "40", "1", "3599", "1", "8"},
-             {std::to_string(kCeCash), "1", "10", "255", "1", "0", "0", "12", "2", "3600", "1", "9"},
-             {std::to_string(kCeTimedBag), "1", "27", "255", "1", "8", "300", "0", "0", "3600", "1", "10"},
-             {std::to_string(kCePlain), "1", "10", "255", "1", "0", "10", "0", "0", "0", "0", "0"}}};
+             "Common_Point_Type", "Use_Duration_Max", "Duration_Type", "Duration_Group", "Can_Renewal"},
+            {{std::to_string(kCeBag), "1", "27", "255", "1", "16", "0", "0", "255", "0", "0", "0", "0"},
+             {std::to_string(kCeKolda), "1", "10", "255", "1", "0", "500", "0", "0", "90000", "1", "7", "1"},
+             {std::to_string(kCeZintor), "1", "10", "255", "1", "0", "0", "40", "1", "3599", "1", "8", "0"},
+             {std::to_string(kCeCash), "1", "10", "255", "1", "0", "0", "12", "2", "3600", "1", "9", "0"},
+             {std::to_string(kCeTimedBag), "1", "27", "255", "1", "8", "300", "0", "0", "3600", "1", "10", "0"},
+             {std::to_string(kCePlain), "1", "10", "255", "1", "0", "10", "0", "0", "0", "0", "0", "0"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
         ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_ITEM, "table_item_data"}}));
         g_pTableContainer = &tables;
@@ -202,6 +210,61 @@ TEST_F(CommercialExtendTest, RenewOnTheExpiredItemsDeleteQuestionOffersItsRenewa
     EXPECT_EQ(dialog->HeldTarget(), kCeHeldSerial);
     EXPECT_TRUE(sender.packets.empty()) << "nothing thrown away";
     CMsgBoxManager::DeleteInstance();
+}
+
+// Thrown out of the bag once expired, a renewable item asks with the buttons its
+// alarm's definition gives, the renewal's among them; that button opens the
+// renewal for the item and throws nothing away.
+TEST_F(CommercialExtendTest, DroppingAnExpiredRenewableItemAsksWithItsRenewButton)
+{
+    constexpr const char* kAsk = "DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG";
+    constexpr const char* kRenew = "DST_COMMERCIAL_MB_UPDATE_TERM_LIMETED_ITEM_BTN";
+    ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
+    const CDisplayParser parser = LoadTexts({{"DST_DAY", L"d"},
+                                             {"DST_TIME", L"h"},
+                                             {"DST_MSG_BTN_OK", L"Borrar"},
+                                             {"DST_MSG_BTN_CANCEL", L"Cancelar"},
+                                             {kRenew, L"Renovar"},
+                                             {kAsk, L"%s ha caducado."}});
+    ASSERT_TRUE(LoadAlarms(
+        parser,
+        {{kAsk, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, kRenew, ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
+    CVyrAlarmLink::SHooks alarms;
+    alarms.pFormattedKeyBox = [](const std::string& key, int type, sMsgBoxData* data,
+                                 std::span<const SVyrFormatArg> args) {
+        std::string copy = key;
+        CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, data, args);
+    };
+    CVyrAlarmLink::Link(alarms);
+    CVyrItemMoveLink::SHooks drag;
+    drag.pDraggedIcon = [](std::uint32_t* serial, std::uint32_t* place, std::uint32_t* slot) {
+        *serial = kCeHeldSerial;
+        *place = PLACE_BAGCHILD;
+        *slot = 0;
+        return true;
+    };
+    CVyrItemMoveLink::Link(drag);
+    CMsgBoxManager::CreateInstance();
+    dynamic_cast<CQelSobItem*>(world->sobs.GetSobObject(kCeHeldSerial))->GetItemAttr()->m_nRemainTime = 0;
+
+    Logic_ItemDropConfirmProc();
+    ASSERT_EQ(shown, std::vector<std::string>{kAsk});
+    CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox(kAsk);
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->GetOkButton()->IsVisible());
+    EXPECT_TRUE(box->GetCancelButton()->IsVisible());
+    ASSERT_EQ(box->GetCustomButtons().size(), 1u) << "the renewal's button";
+    EXPECT_EQ(box->GetCustomButtons().front()->strKey, kRenew);
+    box->OnClickedCustomBtn(box->GetCustomButtons().front()->pButton);
+    EXPECT_TRUE(dialog->IsShow()) << "the renewal is offered";
+    EXPECT_EQ(dialog->HeldTarget(), kCeHeldSerial);
+    EXPECT_EQ(TextOf("stbRemainTime"), std::wstring(L"0h"));
+    EXPECT_EQ(TextOf("stbAddableTime"), std::wstring(L"1d 1h"));
+    EXPECT_TRUE(sender.packets.empty()) << "nothing thrown away";
+
+    CMsgBoxManager::DeleteInstance();
+    CVyrItemMoveLink::UnLink();
+    CVyrAlarmLink::UnLink();
 }
 
 // At the NPC shop a time-limited item asks first; OK buys the cart's line,

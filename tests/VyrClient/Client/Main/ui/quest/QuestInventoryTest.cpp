@@ -16,8 +16,10 @@
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/items/EPlace.h"
+#include "VyrClient/Client/Main/logic/CVyrAlarmLink.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
@@ -60,10 +62,26 @@ protected:
         std::filesystem::create_directories("texture/gui/icon");
         const std::vector<std::uint8_t> red(16 * 16 * 4, 255);
         ASSERT_TRUE(writeBgraPng("texture/gui/icon/DEF_QEL_ICO.png", red, 16, 16));
-        LoadTexts({{"DST_DISCARD_BTN", L"Tirar"},
-                   {"DST_QUEST_NEXT_INVENTORY", L"Siguiente"},
-                   {"DST_QUEST_PREV_INVENTORY", L"Anterior"},
-                   {"DST_STACKITEM_CONFIRM_DROP", L"\u00BFTirar %s (%d)?"}});
+        const CDisplayParser parser = LoadTexts({{"DST_DISCARD_BTN", L"Tirar"},
+                                                 {"DST_QUEST_NEXT_INVENTORY", L"Siguiente"},
+                                                 {"DST_QUEST_PREV_INVENTORY", L"Anterior"},
+                                                 {"DST_STACKITEM_CONFIRM_DROP", L"\u00BFTirar %s (%d)?"}});
+        // The discard's question is the alarm manager's box, as its definition gives it.
+        ASSERT_TRUE(LoadAlarms(parser, {{"DST_STACKITEM_CONFIRM_DROP",
+                                         CAlarmManager::OUTPUT_MSGBOX,
+                                         1,
+                                         0,
+                                         0,
+                                         0,
+                                         0,
+                                         {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}}}));
+        CVyrAlarmLink::SHooks alarms;
+        alarms.pFormattedKeyBox = [](const std::string& key, int type, sMsgBoxData* data,
+                                     std::span<const SVyrFormatArg> args) {
+            std::string copy = key;
+            CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, data, args);
+        };
+        CVyrAlarmLink::Link(alarms);
         ASSERT_TRUE(dlgtest::WriteTable("CQuestItemTable", "table_quest_item_data",
                                         {{"Item_Tblidx", "Item_Name", "Icon_Name"},
                                          {{"270", "4294967295", "carta.png"}, {"271", "4294967295", "llave.png"}}}));
@@ -106,6 +124,7 @@ protected:
         }
         list.reset();
         CVyrItemMoveLink::UnLink();
+        CVyrAlarmLink::UnLink();
         Vyr_LinkDialogs({});
         CIconMoveManager::DeleteInstance();
         world.reset();
