@@ -1228,8 +1228,9 @@ bool EscribirArranqueDemo(const std::string& carpeta)
            EscribirGuiGlobal(root) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
            EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
            EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
-           EscribirAyudaDemo(carpeta) && WriteTournamentNewsPages(carpeta) && EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) &&
-           EscribirTexturasMovilDemo(carpeta) && EscribirCargaDemo(carpeta) && EscribirAvisosMisionDemo(carpeta);
+           WriteTutorialTimeline(carpeta) && EscribirAyudaDemo(carpeta) && WriteTournamentNewsPages(carpeta) &&
+           EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) && EscribirTexturasMovilDemo(carpeta) &&
+           EscribirCargaDemo(carpeta) && EscribirAvisosMisionDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "VyrShared/VyrTrigger/VyrTSMain.h"
 #include "tools/trigger/TSArchiveWriter.h"
@@ -184,6 +185,51 @@ std::string GuionEncargo()
     return w.Text();
 }
 
+std::string TutorialQuestScript()
+{
+    vyr_trigger::CTSScriptWriter w;
+    w.Open("CQelTSTrigger").Prop("tid", kTutorialQuest).Prop("title", kTutorialQuestTitle);
+    w.Open("CQelTSGroup").Prop("gid", 0);
+    // No event starts it: the timeline's order runs its start without one.
+    w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254).Close();
+    w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 2);
+    w.Open("CVyrTSActRegQInfo")
+        .Prop("taid", 1)
+        .Prop("title", kTutorialQuestTitle)
+        .Prop("goal", kTutorialQuestGoal)
+        .Prop("stype", 1);
+    w.Close().Close();
+    w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 254).Prop("rm", 1);
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpcMisionCronometrada).Close();
+    w.Close();
+    w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 1).Close();
+    w.Close().Close();
+    return w.Text();
+}
+
+std::string TutorialTimeline()
+{
+    const std::string quest = std::to_string(kTutorialQuest);
+    return "-- The demo's tutorial: the camp's first lesson is a quest.\n"
+           "TLSyncGroup(0)\n"
+           "TLEnableSkip(1)\n"
+           "TLExcuteQuest(" +
+           quest +
+           ")\n"
+           "TLSyncGroup(0)\n"
+           "TLCondition(21, " +
+           quest + ")\n" + "TLSyncGroup(0)\n" + "TLBroadMsg(" + std::to_string(kNpcMisionCronometrada) + ", " +
+           std::to_string(kTutorialPraise) + ", 4)\n";
+}
+
+bool WriteTutorialTimeline(const std::string& folder)
+{
+    const fs::path script = fs::path(folder) / "script";
+    std::error_code error;
+    fs::create_directories(script, error);
+    return static_cast<bool>(std::ofstream(script / "tl.lua", std::ios::binary) << TutorialTimeline());
+}
+
 sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
 {
     sPROGRESS_QUEST_INFO info;
@@ -209,7 +255,8 @@ bool EscribirDisparadoresDemo(const std::string& carpeta)
     const CTSArchiveWriter::ENTRIES misiones{
         {std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada)},
         {std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos()},
-        {std::to_string(kMisionEncargo) + ".t", GuionEncargo()}};
+        {std::to_string(kMisionEncargo) + ".t", GuionEncargo()},
+        {std::to_string(kTutorialQuest) + ".t", TutorialQuestScript()}};
     const CTSArchiveWriter::ENTRIES disparadores{{std::to_string(kDisparadorPuerta) + ".t", GuionDisparadorPuerta()}};
     return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, disparadores) &&
            EscribirArchivo(ts / "objtrigger.e", 2001, {});

@@ -57,6 +57,17 @@ constexpr std::uint32_t kDoorCallText = 71001;
 constexpr std::uint32_t kTextoDifusion = 71300;
 std::string GuionDisparadorPuerta();
 
+// The tutorial's quest, which the tutorial's timeline orders at its first step: it registers at once and
+// waits for the avatar at the quest giver (NPC 1); its texts stand in the quest text table.
+constexpr unsigned short kTutorialQuest = 1204;
+constexpr std::uint32_t kTutorialQuestTitle = 71204, kTutorialQuestGoal = 81204;
+std::string TutorialQuestScript();
+// The tutorial's timeline (script\tl.lua): its first group orders that quest; the second waits for the
+// quest's completion; the third has the quest giver broadcast his praise for four seconds.
+constexpr std::uint32_t kTutorialPraise = 71205;
+std::string TutorialTimeline();
+bool WriteTutorialTimeline(const std::string& folder);
+
 bool EscribirDisparadoresDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

@@ -866,6 +866,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
              {kTextoEncargo, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "
                              "vuelve cuando quieras."},
              {kCategoriaEncargo, "Campamento"},
+             {kTutorialQuestTitle, "La primera lección"},
+             {kTutorialQuestGoal, "Habla con Aldo en el campamento."},
+             {kTutorialPraise, "¡Bien hecho! Ya sabes pedir ayuda en el campamento."},
              {kTituloTablero, "La grieta del tiempo"},
              {kTextoTablero, "Una grieta se abre junto al campamento. Entra con tu grupo antes de que se cierre."}});
     const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(clase));

@@ -136,6 +136,7 @@ constexpr std::uint32_t kDemoTimeQuest = 1;    // Aldo's time-machine quest reco
 constexpr float kDemoDirectionAhead = 20.0f;   // how far ahead of the avatar the direction road points
 constexpr std::uint8_t kTourneyFinalRule = 10; // and a tournament final's
 constexpr std::uint8_t kScrambleRule = 3;      // and a dojo's, the scramble's battlefield
+constexpr std::uint8_t kTutorialRule = 7;      // and the tutorial's
 // The demo's monster (row 1 of its monster table), ahead and to the right of the avatar's walk.
 // The avatar's one skill: a strike of the demo's skill table in slot 0.
 constexpr std::uint32_t kDemoSkill = 1;
@@ -453,6 +454,7 @@ std::optional<DemoRoad> DemoRoadFromName(std::string_view name)
         {"indicador", DemoRoad::Direction},
         {"grupo", DemoRoad::Party},
         {"renovar", DemoRoad::Renewal},
+        {"tutorial", DemoRoad::Tutorial},
         {"libre", DemoRoad::FreePlay}};
     for (const auto& [named, road] : kNames)
         if (named == name)
@@ -894,6 +896,11 @@ std::vector<Bytes> DemoRoadPeer::WorldAround()
 {
     std::vector<Bytes> around{CharUpdateLp(kDemoAvatar, 0, kDemoMaxLp, kDemoMaxLp),
                               CharUpdateState({.handle = kDemoAvatar})};
+    // The tutorial is the avatar's alone: only the quest giver its quest sends it to stands there.
+    if (m_bTutorial) {
+        around.push_back(NpcCreate(kDemoQuestGiver, kDemoQuestGiverRow));
+        return around;
+    }
     // The other player and the monster stand until the fight's road is over; after the walk's road the
     // other player has walked off.
     if (FightAhead()) {
@@ -1765,6 +1772,8 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
     }
     if (name == "UG_GAME_ENTER_REQ") {
         Choose(request->Number("char"));
+        // The player said yes to the tutorial at the character's play: its world is entered.
+        m_bTutorial = request->Number("tutorial") != 0;
         const DemoCharacter chosen = Chosen();
         AvatarDescription avatar{.handle = kDemoAvatar,
                                  .pcTblidx = 1,
@@ -1828,6 +1837,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             bar.push_back({.tblidx = kDemoDiceAction, .slot = 8, .kind = 3});
         if (!bar.empty())
             enter.insert(enter.end() - 1, AvatarQuickSlotInfo(bar));
+        // The tutorial's queue is empty: its notice comes first, and the entry goes on at once.
+        if (m_bTutorial)
+            enter.insert(enter.begin(), TutorialWaitNfy(0));
         return enter;
     }
     if (Plays(DemoRoad::TournamentPreliminary) && name == "UG_CHAR_SPAWN_READY" && m_bTourneyArriving.exchange(false)) {
@@ -1863,7 +1875,9 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (m_movedTo != std::array<float, 3>{})
                 at = m_movedTo;
         }
-        std::vector<Bytes> entry{AvatarWorldInfo(kDemoWorld, 0, 0, {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
+        // The tutorial's world is the demo world under the tutorial's rule.
+        std::vector<Bytes> entry{AvatarWorldInfo(kDemoWorld, m_bTutorial ? kTutorialRule : 0, 0,
+                                                 {{.id = kDemoDojo, .level = kDemoDojoLevel}}, at)};
         if (m_bNight)
             entry.push_back(AvatarWorldZoneInfo(true));
         entry.push_back(ZRXSchedule(true, now - 86400, now + 30 * 86400));
@@ -1964,6 +1978,9 @@ std::vector<Bytes> DemoRoadPeer::AnswerChat(std::uint16_t opcode, const Bytes& b
 
 std::vector<QuestInProgress> DemoRoadPeer::QuestsAtEntry() const
 {
+    // The tutorial's avatar has taken no quest yet.
+    if (m_bTutorial)
+        return {};
     std::vector<QuestInProgress> quests{{.questId = kDemoTimedQuest,
                                          .cont = 2,
                                          .regCont = 1,

@@ -87,6 +87,7 @@ enum class DemoRoad {
     Direction,
     Party,
     Renewal,
+    Tutorial,
     FreePlay
 };
 // The road named as its road file is ("objetos", "paseo"...; "todo" for Every, "libre" for FreePlay), or none.
@@ -125,6 +126,8 @@ public:
     std::uint32_t PointBalance() const { return m_pointShop.Balance(); }
     // Likewise the chat server's.
     std::vector<Bytes> ChatBodies(std::uint16_t opcode) const;
+    // Whether the client's game entry asked for the tutorial (its request's tutorial byte).
+    bool TutorialAsked() const { return m_bTutorial; }
     // Whether the world is entered at night (sent after the world's information); set before Start.
     void SetNight(bool night) { m_bNight = night; }
     // The arena's introduction has been watched: the stage gets ready, runs and is fought. The
@@ -394,6 +397,7 @@ private:
     std::atomic<bool> m_bObserverArriving{false}; // the game master is on its way into a party match's arena
     std::atomic<bool> m_bTourneyArriving{false};  // the avatar is on its way into the preliminary's arena
     std::atomic<bool> m_bScrambleArriving{false}; // the avatar is on its way into the scramble's dojo world
+    std::atomic<bool> m_bTutorial{false};         // the game entry asked for the tutorial: its world is entered
     std::array<float, 3> m_jumpedAt{};            // where the avatar last jumped from (under m_mutex)
     // In the whole demo an arena whose match waits for the avatar to say it has arrived lies a step ahead of
     // where it jumped: the client says so only at a place other than the last one it said. Back where it

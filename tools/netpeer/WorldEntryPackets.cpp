@@ -222,6 +222,13 @@ Bytes AvatarInfoEnd()
     return Wire(sGU_AVATAR_INFO_END{}.Body());
 }
 
+Bytes TutorialWaitNfy(std::uint16_t waiting)
+{
+    sGU_TUTORIAL_WAIT_NFY p;
+    p.wWaitingCount = waiting;
+    return Wire(p.Body());
+}
+
 Bytes ObjectCreate(const ObjectPlacement& at, std::uint8_t kind, const Bytes& brief)
 {
     Bytes spawn = brief;

@@ -118,6 +118,8 @@ Bytes AvatarWorldInfo(std::uint32_t worldTblidx = 0, std::uint8_t ruleType = 0, 
                       const std::vector<DojoRecord>& dojos = {}, std::array<float, 3> position = {},
                       const WorldRecordRest& rest = {});
 Bytes AvatarInfoEnd();
+// The tutorial's queue: that many players wait before the avatar.
+Bytes TutorialWaitNfy(std::uint16_t waiting);
 
 // Objects in the world: where one stands and the server state it is in.
 struct ObjectPlacement {

@@ -165,6 +165,7 @@ public:
     std::int32_t m_iCommunityTarget = -1;
     std::int32_t m_bServerChange = 0;
     SVyrZRXSchedule m_sZRXSchedule{};
+    // The tutorial-entry flag: the answer to the tutorial's question, read as the game server connection opens.
     std::int32_t m_bEnterTutorial = 0;
     std::int32_t m_bFirstEntry = 0;
     // A teleport's landing is announced to the game server once (loading
@@ -189,7 +190,6 @@ public:
     // The server's reason for the last forced disconnect, shown again on the login screen; kept across resets.
     std::string m_strLeaveReason;
     std::uint32_t m_hTradeRequester = 0xFFFFFFFF;
-    std::int32_t m_bTutorialChoice = 0;
 
 private:
     bool LoadContractBytes(std::vector<char>& bytes) const;

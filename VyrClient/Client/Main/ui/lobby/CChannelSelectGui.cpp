@@ -198,7 +198,7 @@ void CChannelSelectGui::OnClickOKButton(gui::CComponent*)
     if (record->tSummary.bTutorialFlag == 1) {
         CVyrEventGenerator::LobbyEvent(11, 0, 0);
         if (CVyrGlobal* global = CVyrGlobal::GetInstance())
-            global->m_bTutorialChoice = 0;
+            global->m_bEnterTutorial = 0;
     } else {
         CAlarmManager::GetInstance()->AlarmMessage("DST_TUTORIAL_ASK_BEGIN");
     }

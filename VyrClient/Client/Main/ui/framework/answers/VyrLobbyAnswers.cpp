@@ -42,7 +42,7 @@ void DeleteOrRecover(const SMsgBoxAnswer& answer, bool deleting)
 void AnswerTutorialBegin(const SMsgBoxAnswer& answer, const sMsgBoxNoView&)
 {
     if (CVyrGlobal* g = CVyrGlobal::GetInstance())
-        g->m_bTutorialChoice = answer.bOk ? 1 : 0;
+        g->m_bEnterTutorial = answer.bOk ? 1 : 0;
     CVyrEventGenerator::LobbyEvent(11, 0, 0);
 }
 

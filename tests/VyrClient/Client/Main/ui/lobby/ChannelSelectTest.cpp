@@ -206,7 +206,7 @@ TEST_F(ChannelSelectTest, ConfirmEntersUnaskedOnlyWithTheSummarysTutorialFlag)
         net.sent.clear();
         ChannelSelectMachine::changes.clear();
         CAlarmManager::GetInstance()->Clear();
-        global->m_bTutorialChoice = 1;
+        global->m_bEnterTutorial = 1;
         Character(0x01020304, c.flag);
         dialog->SelectDefaultChannel();
         dialog->Show(true);
@@ -218,11 +218,11 @@ TEST_F(ChannelSelectTest, ConfirmEntersUnaskedOnlyWithTheSummarysTutorialFlag)
         EXPECT_EQ(reports.Text().find("DST_TUTORIAL_ASK_BEGIN") != std::string::npos, c.asked);
         if (c.asked) {
             EXPECT_TRUE(net.sent.empty());
-            EXPECT_EQ(global->m_bTutorialChoice, 1);
+            EXPECT_EQ(global->m_bEnterTutorial, 1);
         } else {
             ASSERT_EQ(net.sent.size(), 1u);
             EXPECT_EQ(net.sent[0], (std::vector<std::uint8_t>{0xDA, 0x07, 1}));
-            EXPECT_EQ(global->m_bTutorialChoice, 0);
+            EXPECT_EQ(global->m_bEnterTutorial, 0);
             EXPECT_EQ(ChannelSelectMachine::changes, std::vector<int>{CHAR_STAGE_STATE_GAME_SERVER_WAIT_CHECK_REQ});
         }
     }

@@ -6,6 +6,7 @@
 
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
+#include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/lobby/CCharSelectGui.h"
@@ -75,6 +76,7 @@ protected:
         std::filesystem::current_path(old);
     }
     CCharStageState* Machine() const { return CCharStageState::GetInstance(); }
+    int EntryAfterTheTutorialsAnswer(bool yes);
     int State() const { return Machine() ? Machine()->GetCurrentState() : -1; }
     template <class Dialog>
     Dialog* Find(const char* name) const
@@ -251,6 +253,59 @@ TEST_F(LobbyScreenRoad, TheSelectionEntersAChannelDeletesAndLogsOut)
     EXPECT_FALSE(std::filesystem::exists(session));
     EXPECT_EQ(State(), CHAR_STAGE_STATE_SELECT_EXIT);
     EXPECT_EQ(Machine()->GetReservateState(), CHAR_STAGE_STATE_RETURN_LOGIN);
+}
+
+// The tutorial's question at the play answered by the box's button, through the wait check and the select
+// request to the character server's select reply: the state the reply reserves for the game entry.
+int LobbyScreenRoad::EntryAfterTheTutorialsAnswer(bool yes)
+{
+    ScriptedPeer charPeer;
+    auto conn = ConnectCharServer(charPeer);
+    EXPECT_TRUE(conn);
+    if (!conn)
+        return -1;
+    global.m_byLastServerFarm = 0;
+    StartStage("Character");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Next(*conn));
+    EXPECT_TRUE(conn->SendBodies({CharServerFarmInfo(0, u"Aurelon"), ChannelInfo(0, {{20, 100}}),
+                                  CharResult(3005, 200), CharInfo({10}, 0), CharResult(3010, 200)}));
+    EXPECT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_ENTER; }));
+    FadeInto(CHAR_STAGE_STATE_SELECT_IDLE);
+    auto* screen = Find<CCharSelectGui>("CharSelect");
+    EXPECT_NE(screen, nullptr);
+    if (!screen)
+        return -1;
+    screen->OnClickedGameStartButton(nullptr);
+    CMsgBoxGui* question = CMsgBoxManager::GetInstance()->GetMsgBox("DST_TUTORIAL_ASK_BEGIN");
+    EXPECT_NE(question, nullptr);
+    if (!question)
+        return -1;
+    if (yes)
+        question->OnClickedOk();
+    else
+        question->OnClickedCancel();
+    auto frame = NextFrame(*conn);
+    EXPECT_TRUE(frame && OpcodeOf(*frame) == 2010) << "the wait check";
+    CVyrEventGenerator::LobbyEvent(12);
+    frame = NextFrame(*conn);
+    EXPECT_TRUE(frame && OpcodeOf(*frame) == 2006) << "the select request";
+    ScriptedPeer gamePeer;
+    EXPECT_TRUE(conn->SendBody(CharSelectRes(200, Bytes(16, 0x5A), gamePeer.Host(), gamePeer.Port())));
+    EXPECT_TRUE(FramesUntil([&] { return State() == CHAR_STAGE_STATE_SELECT_EXIT; }));
+    EXPECT_TRUE(gamePeer.Accept(30000));
+    return Machine()->GetReservateState();
+}
+
+// A yes to the tutorial's question leads to the tutorial's entry, a no to the plain game entry.
+TEST_F(LobbyScreenRoad, AYesToTheTutorialsQuestionEntersTheTutorial)
+{
+    EXPECT_EQ(EntryAfterTheTutorialsAnswer(true), CHAR_STAGE_STATE_READY_ENTER_TUTORIAL);
+}
+
+TEST_F(LobbyScreenRoad, ANoToTheTutorialsQuestionEntersTheGame)
+{
+    EXPECT_EQ(EntryAfterTheTutorialsAnswer(false), CHAR_STAGE_STATE_SUCCESS_ENTER_GAME);
 }
 
 } // namespace
