@@ -71,8 +71,8 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     TextLine(sendPage, "stbMaxNumText", 244, 232, 80);
     TextLine(sendPage, "stbLeftDay", 16, 256, 100);
     TextLine(sendPage, "stbDay", 120, 256, 80);
-    SizedButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20);
-    SizedButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20);
+    SizedButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20).Text("text", "\u25B2");
+    SizedButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20).Text("text", "\u25BC");
     TextLine(sendPage, "stbAttachTitle", 16, 282, 200);
     auto& attach = sendPage.Child("dialog", "dlgAttach").Rect(16, 300, 308, 80);
     attach.Child("dialog", "dlgAttachItem")

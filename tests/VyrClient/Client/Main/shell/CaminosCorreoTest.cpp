@@ -4,10 +4,13 @@
 // requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,7 +104,7 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(cerrado.Cerca(57, top + 64, 80, top + 87, conDinero, 12), 0) << "the window closed";
     // The box opened for the avatar, the older mail read and deleted by its id.
     const auto abre = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);
-    ASSERT_EQ(abre.size(), 2u) << "the desktop box, then the touch one";
+    ASSERT_EQ(abre.size(), 3u) << "the desktop box, then the touch one, then the desktop one again";
     ASSERT_EQ(lee.size(), 3u);
     ASSERT_EQ(borra.size(), 1u);
     ASSERT_EQ(lee[0].size(), 10u);
@@ -193,4 +196,41 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(escrito[0][11], 1) << "in the main bag";
     EXPECT_EQ(escrito[0][12], 12) << "at its slot";
     EXPECT_EQ(escrito[0][18], 'K');
+    // A press on the mail window's frame painted it over the read window that stood above it.
+    const auto pintado = [&](const char* png, const char* window) {
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (l.window == window && l.box.empty() && l.Cover())
+                return l.order;
+        ADD_FAILURE() << png << " shows no " << window;
+        return -1;
+    };
+    EXPECT_LT(pintado("captura_correo_recogido.png", "CMailSystemGui"),
+              pintado("captura_correo_recogido.png", "CMailSystemReadGui"))
+        << "the read window on top before";
+    EXPECT_GT(pintado("captura_correo_alzado.png", "CMailSystemGui"),
+              pintado("captura_correo_alzado.png", "CMailSystemReadGui"))
+        << "the mail window raised";
+    // On the desktop writing page "Kia" typed in the recipient, then Tab and "Hola": the message counts the
+    // four letters that went to it alone.
+    std::string cuenta;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_tabulador.png")))
+        if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/stbMaxNumText" && l.line >= 0)
+            cuenta = l.text;
+    EXPECT_EQ(cuenta, "(4/128)") << "Tab moved to the message";
+    // The bag's ten potions dropped on the desktop attachment slot, and the pointer on the slot: the slot
+    // shows the stack, and the item's information stands open with the potion's name and what it does.
+    std::string pila;
+    std::vector<std::string> informacion;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_adjunto_info.png"))) {
+        if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/dlgAttach/dlgAttachItem/#0" && l.line >= 0)
+            pila = l.text;
+        if (l.window == "CInfoWindowGui" && l.box == "mdbInfo")
+            informacion.push_back(l.text);
+    }
+    EXPECT_EQ(pila, "10") << "the stack in the slot";
+    ASSERT_FALSE(informacion.empty()) << "no information under the pointer";
+    EXPECT_EQ(informacion[0], "Poci\u00F3n");
+    EXPECT_NE(std::find(informacion.begin(), informacion.end(), "Recupera 500 PV"), informacion.end());
 }
