@@ -1,6 +1,7 @@
 // The dialog scripts, written through the GUI script writer.
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GamePictureSet.h"
+#include "tools/dialogs/SizedButtonScript.h"
 
 #include <filesystem>
 #include <string>
@@ -299,16 +300,27 @@ bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
 
 bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
 {
+    // A dark card with its keys drawn and captioned, so a player sees what to press: 1 to 9 in three
+    // rows, then 0, clear and OK.
+    constexpr const char* kPage = "CalcPopup.srf";
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfBack", 120, 160, 22, 28, 44, 240);
+    surfaces.ColourSurface("srfPanel", 100, 20, 12, 14, 22);
+    SizedButtonSurfaces(surfaces, 30, 26);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 120, 160);
+    auto& main =
+        form.Block("dialog", "dlgMain").Rect(0, 0, 120, 160).Text("surface_file", kPage).Text("surface", "srfBack");
+    main.Child("panel", "pnlPanel").Rect(10, 8, 100, 20).Text("surface_file", kPage).Text("surface", "srfPanel");
     main.Child("staticbox", "stbPanel").Rect(10, 8, 100, 20);
     for (int digit = 0; digit < 10; ++digit) {
-        const int cell = digit == 0 ? 10 : digit - 1;
-        main.Child("button", "btn" + std::to_string(digit)).Rect(10 + 34 * (cell % 3), 34 + 30 * (cell / 3), 30, 26);
+        const int cell = digit == 0 ? 9 : digit - 1;
+        ButtonCaption(
+            SizedButton(main, kPage, "btn" + std::to_string(digit), 10 + 34 * (cell % 3), 34 + 30 * (cell / 3), 30, 26),
+            std::to_string(digit));
     }
-    main.Child("button", "btnClear").Rect(44, 124, 30, 26);
-    main.Child("button", "btnOk").Rect(78, 124, 30, 26);
-    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) &&
+    ButtonCaption(SizedButton(main, kPage, "btnClear", 44, 124, 30, 26), "C");
+    ButtonCaption(SizedButton(main, kPage, "btnOk", 78, 124, 30, 26), "OK");
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, kPage)) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.frm"));
 }
 

@@ -71,19 +71,20 @@ bool MailScriptWriter::WriteMailSystem(const std::string& folder)
     TextLine(sendPage, "stbMaxNumText", 244, 232, 80);
     TextLine(sendPage, "stbLeftDay", 16, 256, 100);
     TextLine(sendPage, "stbDay", 120, 256, 80);
-    SizedButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20);
-    SizedButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20);
+    SizedButton(sendPage, kMailPage, "btnUpDay", 204, 254, 20, 20).Text("text", "\u25B2");
+    SizedButton(sendPage, kMailPage, "btnDownDay", 228, 254, 20, 20).Text("text", "\u25BC");
     TextLine(sendPage, "stbAttachTitle", 16, 282, 200);
     auto& attach = sendPage.Child("dialog", "dlgAttach").Rect(16, 300, 308, 80);
-    attach.Child("dialog", "dlgAttachItem")
-        .Rect(8, 8, 32, 32)
-        .Text("surface_file", kMailPage)
-        .Text("surface", "srfAttachItemBack");
     TextLine(attach, "stbAttachMessage", 48, 8, 250);
     SizedButton(attach, kMailPage, "btnAttachSend", 48, 28, 84, 20, true);
     SizedButton(attach, kMailPage, "btnAttachReq", 136, 28, 84, 20, true);
     SizedButton(attach, kMailPage, "btnAttachKolda", 48, 52, 129, 20);
     TextLine(attach, "stbAttachKolda", 184, 54, 120);
+    // After the amount's button: the slot's painting lays the money's light over that button.
+    attach.Child("dialog", "dlgAttachItem")
+        .Rect(8, 8, 32, 32)
+        .Text("surface_file", kMailPage)
+        .Text("surface", "srfAttachItemBack");
     SizedButton(sendPage, kMailPage, "btnSend", 60, 388, 100, 24);
     SizedButton(sendPage, kMailPage, "btnClear", 180, 388, 100, 24);
     // The pages first: the frame's title, close button and tabs lie over them.

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CGuiFunctor.h"
+#include "VyrClient/Client/Main/ui/framework/VyrDialogIds.h"
 #include "VyrClient/Client/Main/ui/item/CBagBaseGui.h"
 #include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
@@ -854,19 +855,29 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
             *y = static_cast<float>(r.top + r.bottom) / 2.0f;
             return true;
         }
-        const auto* bag = dynamic_cast<CBagBaseGui*>(window);
-        const gui::CComponent* root = bag ? bag->GetRoot() : nullptr;
-        auto* held = bag ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(bag->GetBagSerial())) : nullptr;
-        int slot = -1;
-        for (int i = 0; held && end && *end == '\0' && i < bag->GetSlotCount() && i < held->GetChildCount(); ++i)
-            if (held->GetChildSerial(i) == serial)
-                slot = i;
-        if (slot < 0 || !root || !root->IsVisibleTruly())
+        const auto cellIn = [&](CQelPLGui* shown) {
+            const auto* bag = dynamic_cast<CBagBaseGui*>(shown);
+            const gui::CComponent* root = bag ? bag->GetRoot() : nullptr;
+            auto* held = bag ? dynamic_cast<CQelSobItem*>(CQelSobManager::Find(bag->GetBagSerial())) : nullptr;
+            int slot = -1;
+            for (int i = 0; held && end && *end == '\0' && i < bag->GetSlotCount() && i < held->GetChildCount(); ++i)
+                if (held->GetChildSerial(i) == serial)
+                    slot = i;
+            if (slot < 0 || !root || !root->IsVisibleTruly())
+                return false;
+            const CRectangle r = root->GetScreenRect(), cell = BagSlotRect(bag->IsMainBag(), slot);
+            *x = static_cast<float>(r.left) + static_cast<float>(cell.left + cell.right) / 2.0f;
+            *y = static_cast<float>(r.top) + static_cast<float>(cell.top + cell.bottom) / 2.0f;
+            return true;
+        };
+        // "bolsas": whichever bag window shows it, for an item the earlier roads may have moved between bags.
+        if (args[0] == "bolsas") {
+            for (int bagId = DIALOG_BAG_FIRST; dialogs && bagId <= DIALOG_BAG_LAST; ++bagId)
+                if (cellIn(dialogs->GetDialog(bagId)))
+                    return true;
             return false;
-        const CRectangle r = root->GetScreenRect(), cell = BagSlotRect(bag->IsMainBag(), slot);
-        *x = static_cast<float>(r.left) + static_cast<float>(cell.left + cell.right) / 2.0f;
-        *y = static_cast<float>(r.top) + static_cast<float>(cell.top + cell.bottom) / 2.0f;
-        return true;
+        }
+        return cellIn(window);
     }
     int px = 0, py = 0;
     if (Entero(args[0], &px) && Entero(args[1], &py)) {

@@ -12,7 +12,8 @@
 //   clic <dialog> "<text>"    left click at the centre of the dialog's button showing that text
 //   clic <bag> objeto <handle> left click on the cell of bag window <bag> (a dialog number)
 //                             that holds the item of that handle, wherever it lies; on the NPC
-//                             shop (100) the cell of its sale tab's page that lists that item
+//                             shop (100) the cell of its sale tab's page that lists that item; for
+//                             <bag> "bolsas", whichever bag window shows it
 //   dedo <x> <y>              a finger held on the window: it lands at the first point,
 //                             each later step moves it there
 //   dedo arriba               the held finger lifted

@@ -201,6 +201,7 @@ TEST(CVyrUserScript, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
                  {"apuntar 68 objeto 0x8500\n", true},
                  {"arrastrar derecho 68 objeto 0x8500\n", true},
                  {"arrastrar izquierdo 69 objeto 34049\n", true},
+                 {"clic bolsas objeto 0x8500\n", true},   // whichever bag window shows it
                  {"arrastrar derecho 68 objeto\n", true}, // a dialog 68 and its component "objeto"
                  {"arrastrar derecho 68 otro 0x8500\n", false},
                  {"arrastrar medio 68 objeto 0x8500\n", false},
@@ -209,10 +210,10 @@ TEST(CVyrUserScript, ClicApuntarAndArrastrarTakeABagCellByItsItemsHandle)
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
-    // Without a bag window the item's cell is nowhere, for a click and for a drag; so is the shop's sale cell
-    // without the shop.
+    // Without a bag window the item's cell is nowhere, for a click and for a drag, in a bag named or in any;
+    // so is the shop's sale cell without the shop.
     for (const char* step : {"clic 68 objeto 0x8500\ncuadros 1\n", "arrastrar derecho 68 objeto 0x8500\ncuadros 1\n",
-                             "clic 100 objeto 0x8500\ncuadros 1\n"}) {
+                             "clic 100 objeto 0x8500\ncuadros 1\n", "clic bolsas objeto 0x8500\ncuadros 1\n"}) {
         CVyrUserScript script;
         ASSERT_TRUE(script.LoadText(step, "g.txt")) << script.Error();
         script.UseFixedFrame(0.016f);

@@ -1,13 +1,17 @@
 // The mail road: the server's notice of unread mail, the mail window the
 // touch menu's mail entry opens with the server's two mails, a mail read and
-// a marked mail deleted, the money mail read and its money taken, and the
-// requests the server read.
+// a marked mail deleted, the money mail read and its money taken, the touch
+// mailbox's mail taken and sent, the desktop writing page's Tab, attachment
+// and dropped money, and the requests the server read.
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -101,7 +105,7 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(cerrado.Cerca(57, top + 64, 80, top + 87, conDinero, 12), 0) << "the window closed";
     // The box opened for the avatar, the older mail read and deleted by its id.
     const auto abre = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);
-    ASSERT_EQ(abre.size(), 2u) << "the desktop box, then the touch one";
+    ASSERT_EQ(abre.size(), 3u) << "the desktop box, then the touch one, then the desktop one again";
     ASSERT_EQ(lee.size(), 3u);
     ASSERT_EQ(borra.size(), 1u);
     ASSERT_EQ(lee[0].size(), 10u);
@@ -183,7 +187,8 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(CorreoU32(lee[2], 6), 7003u) << "the potion mail read from its card";
     ASSERT_EQ(toma[1].size(), 10u);
     EXPECT_EQ(CorreoU32(toma[1], 6), 7003u) << "its potions taken";
-    // Written on the touch page with the potions picked: the item's handle, bag and slot, and the name.
+    // Written on the touch page with the potions picked: the item's handle, bag and slot, and the name. The
+    // desktop page's attachment and dropped money send nothing: the one mail sent is that one.
     const auto escrito = peer.GameBodies(4134);
     ASSERT_EQ(escrito.size(), 1u);
     ASSERT_GE(escrito[0].size(), 20u);
@@ -193,4 +198,87 @@ TEST_F(CaminosDemo, Correo)
     EXPECT_EQ(escrito[0][11], 1) << "in the main bag";
     EXPECT_EQ(escrito[0][12], 12) << "at its slot";
     EXPECT_EQ(escrito[0][18], 'K');
+    // A press on the mail window's frame painted it over the read window that stood above it.
+    const auto pintado = [&](const char* png, const char* window) {
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
+            if (l.window == window && l.box.empty() && l.Cover())
+                return l.order;
+        ADD_FAILURE() << png << " shows no " << window;
+        return -1;
+    };
+    EXPECT_LT(pintado("captura_correo_recogido.png", "CMailSystemGui"),
+              pintado("captura_correo_recogido.png", "CMailSystemReadGui"))
+        << "the read window on top before";
+    EXPECT_GT(pintado("captura_correo_alzado.png", "CMailSystemGui"),
+              pintado("captura_correo_alzado.png", "CMailSystemReadGui"))
+        << "the mail window raised";
+    // On the desktop writing page "Kia" typed in the recipient, then Tab and "Hola": the message counts the
+    // four letters that went to it alone.
+    std::string cuenta;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_tabulador.png")))
+        if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/stbMaxNumText" && l.line >= 0)
+            cuenta = l.text;
+    EXPECT_EQ(cuenta, "(4/128)") << "Tab moved to the message";
+    // The bag's ten potions dropped on the desktop attachment slot, and the pointer on the slot: the slot
+    // shows the stack, and the item's information stands open with the potion's name and what it does.
+    std::string pila;
+    std::vector<std::string> informacion;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_adjunto_info.png"))) {
+        if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/dlgAttach/dlgAttachItem/#0" && l.line >= 0)
+            pila = l.text;
+        if (l.window == "CInfoWindowGui" && l.box == "mdbInfo")
+            informacion.push_back(l.text);
+    }
+    EXPECT_EQ(pila, "10") << "the stack in the slot";
+    ASSERT_FALSE(informacion.empty()) << "no information under the pointer";
+    EXPECT_EQ(informacion[0], "Poci\u00F3n");
+    EXPECT_NE(std::find(informacion.begin(), informacion.end(), "Recupera 500 PV"), informacion.end());
+
+    // Sending money chosen, a hundred kolda picked up from the bag light the amount's button with the money's
+    // gold (where the layout puts the button); a click on it drops them there: the bag shows a hundred less,
+    // no calculator opens and the page's amount stays 0. The window's X gives the money back, and at the road's
+    // end neither the mail window nor a bag stands open.
+    struct SShown {
+        std::string money, amount;
+        CRectangle button{};
+        bool calculator = false, mail = false, bag = false;
+    };
+    const auto shown = [&](const char* png) {
+        SShown s;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png))) {
+            if (l.window == "CBasicBagGui" && l.box == "sttKolda" && l.line >= 0)
+                s.money = l.text;
+            if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/dlgAttach/stbAttachKolda" && l.line >= 0)
+                s.amount = l.text;
+            if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/dlgAttach/btnAttachKolda")
+                s.button = l.rect;
+            s.calculator |= l.window == "CCalcPopupGui";
+            s.mail |= l.window == "CMailSystemGui";
+            s.bag |= l.window == "CBasicBagGui" || l.window.rfind("CBagSpaceGui", 0) == 0;
+        }
+        return s;
+    };
+    const SShown cogido = shown("captura_correo_dinero_cogido.png"), soltado = shown("captura_correo_dinero_soltado.png"),
+                 devuelto = shown("captura_correo_dinero_devuelto.png"), fin = shown("captura_correo_fin.png");
+    ASSERT_FALSE(cogido.money.empty()) << "the bag's money";
+    ASSERT_FALSE(soltado.money.empty());
+    ASSERT_FALSE(devuelto.money.empty());
+    const int antes = std::stoi(cogido.money);
+    EXPECT_EQ(std::stoi(soltado.money), antes - 100) << "the dropped money leaves the bag's";
+    EXPECT_EQ(std::stoi(devuelto.money), antes) << "and comes back as the mail is put aside";
+    EXPECT_FALSE(soltado.calculator) << "no calculator for dropped money";
+    EXPECT_EQ(soltado.amount, "0") << "the page's amount stays";
+    const std::array<std::uint8_t, 4> luz{143, 131, 95, 255};
+    const ProcesoPng lit(dir + "/captura_correo_dinero_cogido.png"), dropped(dir + "/captura_correo_dinero_soltado.png");
+    ASSERT_EQ(lit.w, 1280);
+    ASSERT_EQ(dropped.w, 1280);
+    ASSERT_GT(cogido.button.right - cogido.button.left, 100) << "the amount's button";
+    const CRectangle b = cogido.button;
+    EXPECT_GT(lit.Cerca(b.left, b.top, b.right, b.bottom, luz, 12), 2000) << "the button lit for the money";
+    EXPECT_EQ(dropped.Cerca(b.left, b.top, b.right, b.bottom, luz, 12), 0) << "dark once the money dropped";
+    EXPECT_FALSE(devuelto.mail) << "the X closed the mail window";
+    EXPECT_FALSE(fin.mail);
+    EXPECT_FALSE(fin.bag) << "the bag key closed the bags";
 }

@@ -8,8 +8,12 @@
 #include "tests/VyrClient/Client/Main/shell/CaminosDemo.h"
 #include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,6 +59,35 @@ TEST_F(CaminosDemo, TiendaCash)
         EXPECT_GE(ParecidoAlDibujo(tienda, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
     }
     EXPECT_GT(tienda.Claros(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
+    // Each product's name in its gold and its price in its orange, where the layout beside the picture puts
+    // them: neither colour stands in the other's box. The letters' edges blend their colour into the shop's
+    // back, so a pixel counts for a colour where it lies on the line from the back to that colour.
+    const std::array<int, 3> oro{255, 218, 75}, precio{255, 168, 68}, atras = tienda.At(20, 640);
+    const auto enColor = [&](const CRectangle& r, const std::array<int, 3>& c) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const std::array<int, 3> p = tienda.At(x, y);
+                const double a = static_cast<double>(p[0] - atras[0]) / (c[0] - atras[0]);
+                bool sobre = a >= 0.5;
+                for (int k = 1; k < 3 && sobre; ++k)
+                    sobre = std::abs(atras[k] + a * (c[k] - atras[k]) - p[k]) <= 8;
+                n += sobre;
+            }
+        return n;
+    };
+    const std::vector<gui::CTextLayout::SLine> textos =
+        gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tiendacash_tienda.png"));
+    for (const auto& [texto, esOro] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
+                                       std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
+        const auto l = std::find_if(textos.begin(), textos.end(), [t = std::string(texto)](const auto& x) {
+            return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
+        });
+        ASSERT_NE(l, textos.end()) << texto;
+        const int enOro = enColor(l->rect, oro), enNaranja = enColor(l->rect, precio);
+        EXPECT_GT(esOro ? enOro : enNaranja, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
+        EXPECT_LT(esOro ? enNaranja : enOro, (esOro ? enOro : enNaranja) / 8) << texto << " not in the other's";
+    }
     // The buy panel's orange "Comprar", then the confirm's with what would remain.
     const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};
     EXPECT_GT(comprar.Cerca(360, 500, 630, 560, naranja, 40), 270 * 60 / 2) << "the buy panel's button";

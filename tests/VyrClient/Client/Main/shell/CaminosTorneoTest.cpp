@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,48 @@ TEST_F(CaminosDemo, Torneo)
     // Beside the picture the registration's page the tournament table names: its gold headline and its line.
     EXPECT_GT(noticias.Cerca(506, 212, 780, 366, {255, 210, 74, 255}, 40), 60) << "the page's headline";
     EXPECT_GT(noticias.Claros(506, 212, 780, 366, {235, 235, 235}), 40) << "the page's line";
+    // What the board says, by the layout beside its picture: the title with the number, the subtitle, the
+    // page's rows in its html box beside the picture (the headline in its gold), the notice titles and
+    // their dates, and the line that says the avatar is not yet entered.
+    std::vector<gui::CTextLayout::SLine> pagina;
+    std::map<std::string, std::string> textos;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_torneo_noticias.png")))
+        if (l.window == "CQVTNewsGui" && l.line >= 0) {
+            if (l.box == "htmlNews")
+                pagina.push_back(l);
+            else
+                textos[l.box] += l.text;
+        }
+    EXPECT_EQ(textos["stbNewsTitle"], "Noticias del torneo n.\u00BA 7");
+    EXPECT_EQ(textos["stbNewsSubTitle"], "\u00A1Inscripciones abiertas!");
+    EXPECT_EQ(textos["stbNoticeText_1"], "Inscripci\u00F3n individual");
+    EXPECT_EQ(textos["stbNoticeText_3"], "Inscripci\u00F3n por grupos");
+    for (const char* fecha : {"stbNoticeText_2", "stbNoticeText_4"}) {
+        EXPECT_TRUE(textos[fecha].starts_with("del ") && textos[fecha].find(" al ") != std::string::npos)
+            << fecha << ": " << textos[fecha];
+    }
+    EXPECT_EQ(textos["dlgInfo/stbInfo0"], "A\u00FAn no est\u00E1s inscrito.");
+    ASSERT_EQ(pagina.size(), 3u) << "the headline and the line it wraps to two rows";
+    EXPECT_EQ(pagina[0].text, "Inscripciones abiertas");
+    EXPECT_EQ(pagina[1].text + " " + pagina[2].text, "Ap\u00FAntate en el tabl\u00F3n antes del cierre.");
+    for (std::size_t i = 0; i < pagina.size(); ++i) {
+        const CRectangle& r = pagina[i].rect;
+        EXPECT_EQ(pagina[i].line, static_cast<int>(i));
+        EXPECT_TRUE(r.left >= 506 && r.right <= 780 && r.top >= 212 && r.bottom <= 366)
+            << "row " << i << " off the page";
+        if (i > 0) {
+            EXPECT_GE(r.top, pagina[i - 1].rect.bottom) << "row " << i << " under the one before";
+        }
+    }
+    EXPECT_GT(noticias.Cerca(pagina[0].rect.left, pagina[0].rect.top, pagina[0].rect.right, pagina[0].rect.bottom,
+                             {255, 210, 74, 255}, 40),
+              60)
+        << "the headline's row in gold";
+    EXPECT_LT(noticias.Cerca(pagina[1].rect.left, pagina[1].rect.top, pagina[1].rect.right, pagina[1].rect.bottom,
+                             {255, 210, 74, 255}, 40),
+              10)
+        << "the line's rows are not";
     // The form with the avatar's name and level; the ticket with the entry number the server gave.
     const ProcesoPng formulario(dir + "/captura_torneo_formulario.png");
     ASSERT_EQ(formulario.w, 1024) << "captura_torneo_formulario.png";
