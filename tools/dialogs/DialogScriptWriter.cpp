@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -292,7 +293,23 @@ bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
     colour("srfBtnDown", 40, 60, 200);
     colour("srfBtnFocus", 80, 90, 100);
     GuiScriptWriter form;
-    form.Block("dialog", "dlgMain").Rect(0, 0, 187, 42);
+    // The menu sizes itself to its entries: its back is an outline of pieces that follows the dialog's
+    // rectangle, where a picture of its own would keep the page's size behind a longer menu.
+    auto& menu = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 187, 42)
+                     .Bool("dynamic", true)
+                     .Text("surface_file", "IconPopup.srf");
+    for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+                              "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
+                              "surface_line_right", "surface_line_bottom", "surface_center"}) {
+        const std::string name = std::string("srfBack_") + (piece + 8);
+        const bool centre = std::string_view(piece) == "surface_center";
+        if (centre)
+            surfaces.ColourSurface(name, 4, 4, 20, 26, 44, 255);
+        else
+            surfaces.ColourSurface(name, 2, 2, 70, 84, 120, 255);
+        menu.Text(piece, name);
+    }
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.frm"));
 }

@@ -194,9 +194,10 @@ TEST_F(DialogScreenTest, TheBackboardIsBlackAtAlpha150)
     EXPECT_TRUE(Near(Rgb(1, 1), {105, 105, 105}, 3));
 }
 
-// The bag's menu opened at (100, 100): its rows of 23 pixels from (147, 147),
-// the pressed entry drawn with its surface, the other rows and the rest of the
-// screen left as they were.
+// The bag's menu opened at (100, 100) over a bright sky: its rows of 23 pixels
+// from (147, 147), the pressed entry drawn with its surface, the menu's dark
+// back under every entry to the menu's own edges, and the sky left as it was
+// around it.
 TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
 {
     using vyr_dialogs_tools::DialogScriptWriter;
@@ -210,7 +211,8 @@ TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
     CVyrEventGenerator::IconPopupShow(1, 0xFFFFFFFF, 37, 0, 100, 100);
     ASSERT_EQ(menu->GetCount(), 4);
     menu->GetItem(PMW_ITEM_SORT)->GetButton()->SetDown(true);
-    Frame({0, 0, 0, 255}, "dialogs_icon_menu.png");
+    const std::array<int, 3> sky{150, 200, 255};
+    Frame({150, 200, 255, 255}, "dialogs_icon_menu.png");
     const std::array<int, 3> pressed{40, 60, 200};
     for (int row = 0; row < 4; ++row) {
         const int y = 147 + 23 * row + 2; // above the label
@@ -223,6 +225,26 @@ TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
     EXPECT_FALSE(Near(Rgb(314, 180), pressed));
     EXPECT_FALSE(Near(Rgb(150, 169), pressed));
     EXPECT_FALSE(Near(Rgb(150, 192), pressed));
+    // Four entries and their margins: (137, 137) to (324, 248), 23 x 4 + 19 high, every entry inside it.
+    const CRectangle back = menu->GetRoot()->GetScreenRect();
+    EXPECT_EQ(back, CRectangle(137, 137, 324, 248));
+    for (int work : {PMW_HELP, PMW_ITEM_SORT, PMW_SMITH_DISASSEMBLE, PMW_CANCEL}) {
+        const CRectangle entry = menu->GetItem(work)->GetButton()->GetScreenRect();
+        EXPECT_TRUE(entry.left >= back.left && entry.right <= back.right && entry.top >= back.top &&
+                    entry.bottom <= back.bottom)
+            << "entry " << work;
+    }
+    int open = 0, outside = 0;
+    for (int y = back.top; y < back.bottom; ++y)
+        for (int x = back.left; x < back.right; ++x)
+            open += Near(Rgb(x, y), sky, 40) ? 1 : 0;
+    for (int x = back.left; x < back.right; ++x)
+        outside += (Near(Rgb(x, back.top - 1), sky) ? 1 : 0) + (Near(Rgb(x, back.bottom), sky) ? 1 : 0);
+    for (int y = back.top; y < back.bottom; ++y)
+        outside += (Near(Rgb(back.left - 1, y), sky) ? 1 : 0) + (Near(Rgb(back.right, y), sky) ? 1 : 0);
+    EXPECT_EQ(open, 0) << "no sky through the menu";
+    EXPECT_EQ(outside, 2 * back.GetWidth() + 2 * back.GetHeight()) << "the sky all round it";
+    EXPECT_TRUE(Near(Rgb(back.left + 5, back.bottom - 5), {20, 26, 44})) << "the back below the last entry";
     CPopupManager::DeleteInstance();
 }
 
