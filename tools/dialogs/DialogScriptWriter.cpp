@@ -316,16 +316,46 @@ bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
 
 bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
 {
+    // A keypad on a dark back: the amount in a darker box, each key a slate face with its digit.
+    GuiScriptWriter surfaces;
+    surfaces.ColourSurface("srfCalcBack", 120, 160, 20, 26, 44, 255);
+    surfaces.ColourSurface("srfCalcPanel", 100, 20, 10, 12, 20, 255);
+    surfaces.ColourSurface("srfCalcKey", 30, 26, 56, 70, 100, 255);
+    surfaces.ColourSurface("srfCalcKeyDown", 30, 26, 40, 60, 200, 255);
+    surfaces.ColourSurface("srfCalcKeyFocus", 30, 26, 80, 90, 100, 255);
     GuiScriptWriter form;
-    auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 120, 160);
-    main.Child("staticbox", "stbPanel").Rect(10, 8, 100, 20);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 120, 160)
+                     .Text("surface_file", "CalcPopup.srf")
+                     .Text("surface", "srfCalcBack");
+    main.Child("staticbox", "stbPanel")
+        .Rect(10, 8, 100, 20)
+        .Text("surface_file", "CalcPopup.srf")
+        .Text("surface", "srfCalcPanel")
+        .Text("font_name", "Default")
+        .Number("font_height", 90)
+        .Text("text_style", "right")
+        .Number("text_color_red", 235)
+        .Number("text_color_green", 235)
+        .Number("text_color_blue", 235);
+    const auto key = [&](const std::string& name, int x, int y, const char* caption) {
+        main.Child("button", name)
+            .Rect(x, y, 30, 26)
+            .Text("surface_file", "CalcPopup.srf")
+            .Text("surface_up", "srfCalcKey")
+            .Text("surface_down", "srfCalcKeyDown")
+            .Text("surface_focus", "srfCalcKeyFocus")
+            .Text("text", caption);
+    };
+    static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int digit = 0; digit < 10; ++digit) {
-        const int cell = digit == 0 ? 10 : digit - 1;
-        main.Child("button", "btn" + std::to_string(digit)).Rect(10 + 34 * (cell % 3), 34 + 30 * (cell / 3), 30, 26);
+        // 1 to 9 in three rows, then 0, clear and OK on the fourth.
+        const int cell = digit == 0 ? 9 : digit - 1;
+        key("btn" + std::to_string(digit), 10 + 34 * (cell % 3), 34 + 30 * (cell / 3), kDigits[digit]);
     }
-    main.Child("button", "btnClear").Rect(44, 124, 30, 26);
-    main.Child("button", "btnOk").Rect(78, 124, 30, 26);
-    return GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) &&
+    key("btnClear", 44, 124, "C");
+    key("btnOk", 78, 124, "OK");
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.frm"));
 }
 
