@@ -16,6 +16,7 @@
 #include "gui/core/UiScale.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CDynamicOutline.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"
@@ -284,9 +285,21 @@ void AddCovers(const SWalk& walk, const CComponent& component, const std::string
     const std::list<CSurface>* surfaces = nullptr;
     if (const auto* panel = dynamic_cast<const CPanel*>(&component))
         surfaces = const_cast<CPanel*>(panel)->GetSurface();
-    else if (const auto* dialog = dynamic_cast<const CDialog*>(&component))
+    else if (const auto* dialog = dynamic_cast<const CDialog*>(&component)) {
         surfaces = const_cast<CDialog*>(dialog)->GetSurface();
-    else if (const auto* button = dynamic_cast<const CButton*>(&component))
+        // A frame of pieces that follows the window's size (a menu fitted to its entries) is its back as a
+        // picture is: it covers the whole frame at its most see-through piece.
+        if (const CDynamicOutline* outline = dialog->GetOutline(); outline && outline->HasSurfaces()) {
+            int alpha = 255;
+            for (int piece = CDynamicOutline::PIECE_CENTER; piece <= CDynamicOutline::PIECE_BOTTOM; ++piece)
+                alpha = std::min<int>(alpha, outline->GetPiece(piece).m_DrawShot.uAlpha);
+            const CRectangle frame(outline->GetPiece(CDynamicOutline::PIECE_LEFTTOP).m_DrawShot.rtRect.left,
+                                   outline->GetPiece(CDynamicOutline::PIECE_LEFTTOP).m_DrawShot.rtRect.top,
+                                   outline->GetPiece(CDynamicOutline::PIECE_RIGHTBOTTOM).m_DrawShot.rtRect.right,
+                                   outline->GetPiece(CDynamicOutline::PIECE_RIGHTBOTTOM).m_DrawShot.rtRect.bottom);
+            AddCover(walk, path, Clipped(component, frame), alpha * AlphaOf(component) / 255);
+        }
+    } else if (const auto* button = dynamic_cast<const CButton*>(&component))
         surfaces = button->GetCurrentSurfaces();
     if (!surfaces)
         return;

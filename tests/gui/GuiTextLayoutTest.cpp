@@ -13,6 +13,8 @@
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/core/CFontManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
+#include "gui/widgets/CDynamicOutline.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/COutputBox.h"
@@ -359,6 +361,35 @@ TEST_F(GuiTextLayout, ATooltipsFrameHidesTheTextsItStandsOver)
         EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), c.pairs) << c.framed << " " << c.alpha;
         gui::CGlobalComponent::GetInstance()->DeleteComponent();
         delete window;
+    }
+}
+
+// A menu's frame of pieces, fitted to its entries, hides what lies under it as a window's own picture
+// does; faded, or with no pieces, it hides nothing.
+TEST_F(GuiTextLayout, AFrameOfPiecesHidesTheTextsUnderIt)
+{
+    struct Case {
+        bool framed;
+        unsigned char alpha;
+        std::size_t pairs;
+    } const cases[] = {{true, 255, 0}, {true, 120, 1}, {false, 255, 1}};
+    for (const Case& c : cases) {
+        gui::CComponent* party = Window("Grupo", CRectangle(0, 270, 150, 320));
+        Box(party, "Nombre", CRectangle(58, 10, 140, 30), "Bea");
+        auto* menu = new gui::CDialog(CRectangle(40, 260, 227, 371), root.get(), nullptr, c.framed);
+        menu->SetID("Menu");
+        Box(menu, "Entrada", CRectangle(10, 20, 177, 42), "Invitar al grupo");
+        if (c.framed) {
+            gui::CSurface piece;
+            piece.m_BaseShot.rtRect = CRectangle(0, 0, 4, 4);
+            piece.m_BaseShot.uAlpha = piece.m_DrawShot.uAlpha = c.alpha;
+            menu->GetOutline()->AddSurfaces(piece, piece, piece, piece, piece, piece, piece, piece, piece, piece);
+            CRectangle outer = menu->GetScreenRect();
+            menu->GetOutline()->SetOutScreenRect(outer, 0);
+        }
+        EXPECT_EQ(Pairs(gui::CTextLayout::Collect(*root)).size(), c.pairs) << c.framed << " " << int(c.alpha);
+        delete menu;
+        delete party;
     }
 }
 

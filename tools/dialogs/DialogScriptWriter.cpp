@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tools/guiscript/FlashMovieWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
@@ -293,34 +294,69 @@ bool DialogScriptWriter::WriteIconPopup(const std::string& folder)
     colour("srfBtnDown", 40, 60, 200);
     colour("srfBtnFocus", 80, 90, 100);
     GuiScriptWriter form;
-    form.Block("dialog", "dlgMain").Rect(0, 0, 187, 42);
+    // The menu sizes itself to its entries: its back is an outline of pieces that follows the dialog's
+    // rectangle, where a picture of its own would keep the page's size behind a longer menu.
+    auto& menu = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 187, 42)
+                     .Bool("dynamic", true)
+                     .Text("surface_file", "IconPopup.srf");
+    for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
+                              "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
+                              "surface_line_right", "surface_line_bottom", "surface_center"}) {
+        const std::string name = std::string("srfBack_") + (piece + 8);
+        const bool centre = std::string_view(piece) == "surface_center";
+        if (centre)
+            surfaces.ColourSurface(name, 4, 4, 20, 26, 44, 255);
+        else
+            surfaces.ColourSurface(name, 2, 2, 70, 84, 120, 255);
+        menu.Text(piece, name);
+    }
     return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "IconPopup.frm"));
 }
 
 bool DialogScriptWriter::WriteCalcPopup(const std::string& folder)
 {
-    // A dark card with its keys drawn and captioned, so a player sees what to press: 1 to 9 in three
-    // rows, then 0, clear and OK.
-    constexpr const char* kPage = "CalcPopup.srf";
+    // A keypad on a dark back: the amount in a darker box, each key a slate face with its digit.
     GuiScriptWriter surfaces;
-    surfaces.ColourSurface("srfBack", 120, 160, 22, 28, 44, 240);
-    surfaces.ColourSurface("srfPanel", 100, 20, 12, 14, 22);
-    SizedButtonSurfaces(surfaces, 30, 26);
+    surfaces.ColourSurface("srfCalcBack", 120, 160, 20, 26, 44, 255);
+    surfaces.ColourSurface("srfCalcPanel", 100, 20, 10, 12, 20, 255);
+    surfaces.ColourSurface("srfCalcKey", 30, 26, 56, 70, 100, 255);
+    surfaces.ColourSurface("srfCalcKeyDown", 30, 26, 40, 60, 200, 255);
+    surfaces.ColourSurface("srfCalcKeyFocus", 30, 26, 80, 90, 100, 255);
     GuiScriptWriter form;
-    auto& main =
-        form.Block("dialog", "dlgMain").Rect(0, 0, 120, 160).Text("surface_file", kPage).Text("surface", "srfBack");
-    main.Child("panel", "pnlPanel").Rect(10, 8, 100, 20).Text("surface_file", kPage).Text("surface", "srfPanel");
-    main.Child("staticbox", "stbPanel").Rect(10, 8, 100, 20);
+    auto& main = form.Block("dialog", "dlgMain")
+                     .Rect(0, 0, 120, 160)
+                     .Text("surface_file", "CalcPopup.srf")
+                     .Text("surface", "srfCalcBack");
+    main.Child("staticbox", "stbPanel")
+        .Rect(10, 8, 100, 20)
+        .Text("surface_file", "CalcPopup.srf")
+        .Text("surface", "srfCalcPanel")
+        .Text("font_name", "Default")
+        .Number("font_height", 90)
+        .Text("text_style", "right")
+        .Number("text_color_red", 235)
+        .Number("text_color_green", 235)
+        .Number("text_color_blue", 235);
+    const auto key = [&](const std::string& name, int x, int y, const char* caption) {
+        main.Child("button", name)
+            .Rect(x, y, 30, 26)
+            .Text("surface_file", "CalcPopup.srf")
+            .Text("surface_up", "srfCalcKey")
+            .Text("surface_down", "srfCalcKeyDown")
+            .Text("surface_focus", "srfCalcKeyFocus")
+            .Text("text", caption);
+    };
+    static const char* const kDigits[] = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
     for (int digit = 0; digit < 10; ++digit) {
+        // 1 to 9 in three rows, then 0, clear and OK on the fourth.
         const int cell = digit == 0 ? 9 : digit - 1;
-        ButtonCaption(
-            SizedButton(main, kPage, "btn" + std::to_string(digit), 10 + 34 * (cell % 3), 34 + 30 * (cell / 3), 30, 26),
-            std::to_string(digit));
+        key("btn" + std::to_string(digit), 10 + 34 * (cell % 3), 34 + 30 * (cell / 3), kDigits[digit]);
     }
-    ButtonCaption(SizedButton(main, kPage, "btnClear", 44, 124, 30, 26), "C");
-    ButtonCaption(SizedButton(main, kPage, "btnOk", 78, 124, 30, 26), "OK");
-    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, kPage)) &&
+    key("btnClear", 44, 124, "C");
+    key("btnOk", 78, 124, "OK");
+    return surfaces.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.srf")) &&
            form.Write(vyr_guiscript::GuiPagePath(folder, "CalcPopup.frm"));
 }
 

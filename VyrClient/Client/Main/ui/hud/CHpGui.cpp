@@ -414,8 +414,9 @@ void CHpGui::OnUpdateRP(int current, int max)
     if (m_iRPMode == RP_DRAIN || m_iRPMode == RP_DRAIN_ONCE) {
         m_iRPMode = RP_IDLE;
     } else if (m_iRPMode == RP_CHARGE) {
-        // The charge goes on from the server's value: kept, the old start and
-        // time would put a jumped value into the avatar.
+        // Departure [rp-charge-from-server-value]: the charge goes on from the server's value, its start and
+        // time begun again; kept, the old start and time with the new length would put a jumped value into
+        // the avatar.
         const float rate = ChargeRate();
         m_fRPStart = static_cast<float>(current);
         m_fRPElapsed = 0.0f;

@@ -6,6 +6,9 @@
 namespace {
 // The gold of a marked entry's text.
 constexpr std::array<std::uint8_t, 4> kMarked{0xFF, 0xD2, 0x1D, 255};
+// The menu's dark back, and the face of the entry under the pointer.
+constexpr std::array<std::uint8_t, 4> kMenuBack{20, 26, 44, 255};
+constexpr std::array<std::uint8_t, 4> kEntryFocus{80, 90, 100, 255};
 } // namespace
 
 TEST_F(CaminosDemo, Grupo)
@@ -38,6 +41,12 @@ TEST_F(CaminosDemo, Grupo)
             const CRectangle& r = entry->rect;
             const int gold = picture.Cerca(r.left, r.top, r.right, r.bottom, kMarked, 60);
             const int white = picture.Claros(r.left, r.top, r.right, r.bottom, {220, 220, 220});
+            // Between the letters the menu's back, never the world behind it.
+            const int area = (r.right - r.left) * (r.bottom - r.top);
+            EXPECT_GT(picture.Cerca(r.left, r.top, r.right, r.bottom, kMenuBack, 12) +
+                          picture.Cerca(r.left, r.top, r.right, r.bottom, kEntryFocus, 12),
+                      area * 2 / 5)
+                << text << " on the menu's back";
             if (marked) {
                 EXPECT_GT(gold, 40) << text << " in gold";
                 EXPECT_LT(white, 5) << text << " in gold";

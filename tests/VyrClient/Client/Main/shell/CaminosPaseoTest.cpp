@@ -204,4 +204,26 @@ TEST_F(CaminosDemo, Paseo)
         }
     EXPECT_EQ(botones,
               (std::vector<std::string>{"Btn_HpGaugelOption", "btnMapHide", "btnWorldMap", "btnZoomIn", "btnZoomOut"}));
+    // The first world picture already shows the avatar's life, energy and experience: the LP gauge fills
+    // its back, the EP gauge runs under its numbers and the experience bar holds some gold (they once
+    // stood empty until a later change of the avatar).
+    const struct {
+        const char *window, *box;
+        std::array<std::uint8_t, 4> colour;
+        int least;
+    } gauges[] = {{"CHpGui", "pnlLPBack", {220, 50, 40, 255}, 180 * 14 * 3 / 4},
+                  {"CHpGui", "sttEP", {60, 120, 230, 255}, 300},
+                  {"CExpGui", "", {250, 200, 60, 255}, 100}};
+    for (const auto& gauge : gauges) {
+        bool found = false;
+        for (const gui::CTextLayout::SLine& l :
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_juego.png")))
+            if (l.window == gauge.window && l.box == gauge.box && !found) {
+                found = true;
+                const CRectangle& r = l.rect;
+                EXPECT_GT(juego.Cerca(r.left, r.top, r.right, r.bottom, gauge.colour, 24), gauge.least)
+                    << gauge.window << ":" << gauge.box << "'s gauge";
+            }
+        EXPECT_TRUE(found) << gauge.window << ":" << gauge.box;
+    }
 }

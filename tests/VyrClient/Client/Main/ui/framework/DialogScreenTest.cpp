@@ -3,6 +3,7 @@
 // by pixels.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
 
+#include "VyrClient/Client/Main/ui/framework/CCalcPopupGui.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -194,9 +195,10 @@ TEST_F(DialogScreenTest, TheBackboardIsBlackAtAlpha150)
     EXPECT_TRUE(Near(Rgb(1, 1), {105, 105, 105}, 3));
 }
 
-// The bag's menu opened at (100, 100): its rows of 23 pixels from (147, 147),
-// the pressed entry drawn with its surface, the other rows and the rest of the
-// screen left as they were.
+// The bag's menu opened at (100, 100) over a bright sky: its rows of 23 pixels
+// from (147, 147), the pressed entry drawn with its surface, the menu's dark
+// back under every entry to the menu's own edges, and the sky left as it was
+// around it.
 TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
 {
     using vyr_dialogs_tools::DialogScriptWriter;
@@ -210,7 +212,8 @@ TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
     CVyrEventGenerator::IconPopupShow(1, 0xFFFFFFFF, 37, 0, 100, 100);
     ASSERT_EQ(menu->GetCount(), 4);
     menu->GetItem(PMW_ITEM_SORT)->GetButton()->SetDown(true);
-    Frame({0, 0, 0, 255}, "dialogs_icon_menu.png");
+    const std::array<int, 3> sky{150, 200, 255};
+    Frame({150, 200, 255, 255}, "dialogs_icon_menu.png");
     const std::array<int, 3> pressed{40, 60, 200};
     for (int row = 0; row < 4; ++row) {
         const int y = 147 + 23 * row + 2; // above the label
@@ -223,6 +226,68 @@ TEST_F(DialogScreenTest, TheIconMenuLaysItsEntriesOutInRowsBesideThePoint)
     EXPECT_FALSE(Near(Rgb(314, 180), pressed));
     EXPECT_FALSE(Near(Rgb(150, 169), pressed));
     EXPECT_FALSE(Near(Rgb(150, 192), pressed));
+    // Four entries and their margins: (137, 137) to (324, 248), 23 x 4 + 19 high, every entry inside it.
+    const CRectangle back = menu->GetRoot()->GetScreenRect();
+    EXPECT_EQ(back, CRectangle(137, 137, 324, 248));
+    for (int work : {PMW_HELP, PMW_ITEM_SORT, PMW_SMITH_DISASSEMBLE, PMW_CANCEL}) {
+        const CRectangle entry = menu->GetItem(work)->GetButton()->GetScreenRect();
+        EXPECT_TRUE(entry.left >= back.left && entry.right <= back.right && entry.top >= back.top &&
+                    entry.bottom <= back.bottom)
+            << "entry " << work;
+    }
+    int open = 0, outside = 0;
+    for (int y = back.top; y < back.bottom; ++y)
+        for (int x = back.left; x < back.right; ++x)
+            open += Near(Rgb(x, y), sky, 40) ? 1 : 0;
+    for (int x = back.left; x < back.right; ++x)
+        outside += (Near(Rgb(x, back.top - 1), sky) ? 1 : 0) + (Near(Rgb(x, back.bottom), sky) ? 1 : 0);
+    for (int y = back.top; y < back.bottom; ++y)
+        outside += (Near(Rgb(back.left - 1, y), sky) ? 1 : 0) + (Near(Rgb(back.right, y), sky) ? 1 : 0);
+    EXPECT_EQ(open, 0) << "no sky through the menu";
+    EXPECT_EQ(outside, 2 * back.GetWidth() + 2 * back.GetHeight()) << "the sky all round it";
+    EXPECT_TRUE(Near(Rgb(back.left + 5, back.bottom - 5), {20, 26, 44})) << "the back below the last entry";
+    CPopupManager::DeleteInstance();
+}
+
+// The amount popup opened at (100, 100) over the sky: its keypad on its dark back
+// from (110, 110), each key a slate face of its own, none over another, with
+// its caption on it.
+TEST_F(DialogScreenTest, TheAmountPopupIsAKeypadOnItsBack)
+{
+    using vyr_dialogs_tools::DialogScriptWriter;
+    ASSERT_TRUE(DialogScriptWriter::WriteIconPopup(".") && DialogScriptWriter::WriteCalcPopup("."));
+    ASSERT_TRUE(CPopupManager::CreateInstance());
+    CCalcPopupGui* keypad = CPopupManager::GetInstance()->GetCalcPopup();
+    CVyrEventGenerator::CalcPopupShow(1, 1, 36, 100, 100, 500, false);
+    ASSERT_TRUE(keypad->IsShow());
+    const std::array<int, 3> sky{150, 200, 255}, face{56, 70, 100};
+    Frame({150, 200, 255, 255}, "dialogs_amount_popup.png");
+    const CRectangle back = keypad->GetRoot()->GetScreenRect();
+    EXPECT_EQ(back, CRectangle(110, 110, 230, 270));
+    int open = 0;
+    for (int y = back.top; y < back.bottom; ++y)
+        for (int x = back.left; x < back.right; ++x)
+            open += Near(Rgb(x, y), sky, 40) ? 1 : 0;
+    EXPECT_EQ(open, 0) << "no sky through the keypad";
+    std::vector<CRectangle> keys;
+    for (const char* name :
+         {"btn0", "btn1", "btn2", "btn3", "btn4", "btn5", "btn6", "btn7", "btn8", "btn9", "btnClear", "btnOk"}) {
+        auto* button = dynamic_cast<gui::CButton*>(keypad->GetComponent(name));
+        ASSERT_NE(button, nullptr) << name;
+        const CRectangle r = button->GetScreenRect();
+        EXPECT_TRUE(Near(Rgb(r.left + 2, r.top + 2), face)) << name << "'s face";
+        ASSERT_NE(button->GetTextComponent(), nullptr) << name;
+        EXPECT_FALSE(button->GetTextComponent()->GetText().empty()) << name << "'s caption";
+        int light = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x)
+                light += Rgb(x, y)[0] > 180 ? 1 : 0;
+        EXPECT_GT(light, 4) << name << "'s caption drawn";
+        for (const CRectangle& other : keys)
+            EXPECT_FALSE(r.left < other.right && other.left < r.right && r.top < other.bottom && other.top < r.bottom)
+                << name << " over another key";
+        keys.push_back(r);
+    }
     CPopupManager::DeleteInstance();
 }
 

@@ -78,6 +78,24 @@ TEST_F(ExpBarTest, TheGaugeAndAnOpenTooltipFollowTheAvatarsAttributes)
     EXPECT_EQ(CInfoWndManager::GetInstance()->GetRequestGui(), 255);
 }
 
+// The bar stands before the avatar: the avatar's creation from the server's information fills it by the
+// first frame.
+TEST_F(ExpBarTest, TheAvatarsCreationFillsTheGaugeBeforeTheFirstFrame)
+{
+    world.reset();
+    Gauge()->SetPos(0);
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        info.sCharPf.dwExp = 250;
+        info.sCharPf.dwMaxExp = 1000;
+    });
+    CQelPLGuiManager::GetInstance()->Update(0.016f);
+    int min = -1, max = 0;
+    Gauge()->GetRange(min, max);
+    EXPECT_EQ(min, 0);
+    EXPECT_EQ(max, 1000);
+    EXPECT_EQ(Gauge()->GetPos(), 250);
+}
+
 TEST_F(ExpBarTest, GainsInOneFrameFloatUpTwoTwoAndAHalfAndThreeSecondsLaterEachWithItsNotice)
 {
     rwstest::ReportCapture reports;

@@ -153,6 +153,41 @@ TEST_F(HpPanelTest, TheGaugesFollowTheAvatarsAttributesAndAFaintEmptiesTheRP)
     EXPECT_EQ(CQelSLGlobal::GetInstance()->GetRpStock(), 0);
 }
 
+// The panel stands before the avatar: the avatar's creation from the server's information fills the gauges
+// by the first frame, never leaving them empty until a later change.
+TEST_F(HpPanelTest, TheAvatarsCreationFillsTheGaugesBeforeTheFirstFrame)
+{
+    lobby = std::make_unique<dlgtest::ChosenCharacter>();
+    ASSERT_TRUE(panel.Create());
+    world.reset();
+    for (gui::CProgressBar* bar : {Part<gui::CProgressBar>("pgbLP"), Part<gui::CProgressBar>("pgbEP")})
+        bar->SetPos(0);
+    world = std::make_unique<dlgtest::AvatarWorld>([](_SAvatarInfo& info) {
+        info.sCharPf.byLevel = 12;
+        info.sCharPf.dwCurLP = 800;
+        info.sCharPf.dwMaxLP = 1000;
+        info.sCharPf.dwCurEP = 300;
+        info.sCharPf.dwMaxEP = 400;
+        info.sCharPf.dwMaxRP = 100;
+    });
+    CQelPLGuiManager::GetInstance()->UpdateBeforeCamera(0.016f);
+    CQelPLGuiManager::GetInstance()->Update(0.016f);
+    const struct {
+        const char *bar, *text;
+        int pos, max;
+        const wchar_t* shown;
+    } rows[] = {{"pgbLP", "sttLP", 800, 1000, L"800 / 1000"}, {"pgbEP", "sttEP", 300, 400, L"300 / 400"}};
+    for (const auto& row : rows) {
+        int min = -1, max = 0;
+        Part<gui::CProgressBar>(row.bar)->GetRange(min, max);
+        EXPECT_EQ(min, 0) << row.bar;
+        EXPECT_EQ(max, row.max) << row.bar;
+        EXPECT_EQ(Part<gui::CProgressBar>(row.bar)->GetPos(), row.pos) << row.bar;
+        EXPECT_EQ(Text(row.text), row.shown) << row.text;
+    }
+    EXPECT_EQ(Text("sttLevel"), L"12");
+}
+
 TEST_F(HpPanelTest, TheRPGaugeChargesAndDrainsAtTheAvatarsRatesAndWritesItsRP)
 {
     lobby = std::make_unique<dlgtest::ChosenCharacter>();
