@@ -18,10 +18,10 @@ struct FfpEtapa {
     bool resultTemp = false;
 };
 
+// The alpha test and the fog are no part of a permutation: u_rwAlpha carries the test (on, function,
+// reference) and u_ffpFogColor.w the fog's formula, so one program serves every function and fog mode.
 struct FfpConfig {
     std::vector<FfpEtapa> etapas; // active stages only
-    uint32_t alphaFunc = 0;       // 0 off, 1-7 Direct3D 9 compare function
-    uint32_t fogMode = 0;         // 0 off, 1 vertex, 2 exp, 3 exp2, 4 linear
     bool specular = false;
 };
 
