@@ -29,7 +29,7 @@ struct FfpProg {
 // Every state the per-draw constants read.
 struct ConstantInputs {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
-    uint32_t render[8]; // 23 (fog on) to 30 (texture factor)
+    uint32_t render[7]; // 24 (fog colour) to 30 (texture factor)
     float proyeccion[4];
     uint32_t conVs;
 };
@@ -38,7 +38,7 @@ bool sameInputs(const ConstantInputs& a, const RwGpuShadow& s)
 {
     const float* proy = s.transform[2];
     const float esquina[4] = {proy[3], proy[7], proy[11], proy[15]};
-    return a.conVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[23], sizeof(a.render)) == 0 &&
+    return a.conVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[24], sizeof(a.render)) == 0 &&
            std::memcmp(a.proyeccion, esquina, sizeof(esquina)) == 0 &&
            std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
@@ -46,7 +46,7 @@ bool sameInputs(const ConstantInputs& a, const RwGpuShadow& s)
 void storeInputs(ConstantInputs& a, const RwGpuShadow& s)
 {
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
-    std::memcpy(a.render, &s.render[23], sizeof(a.render));
+    std::memcpy(a.render, &s.render[24], sizeof(a.render));
     const float* proy = s.transform[2];
     a.proyeccion[0] = proy[3];
     a.proyeccion[1] = proy[7];
@@ -58,18 +58,23 @@ void storeInputs(ConstantInputs& a, const RwGpuShadow& s)
 // Every state the key reads.
 struct KeyInputs {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
-    uint32_t specular; // 21
+    uint32_t render[3]; // 21, 23, 25
+    float alpha[2];
 };
 
-bool sameKeyInputs(const KeyInputs& a, const RwGpuShadow& s)
+bool sameKeyInputs(const KeyInputs& a, const RwGpuShadow& s, const float alpha[4])
 {
-    return a.specular == s.render[21] && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
+    return a.render[0] == s.render[21] && a.render[1] == s.render[23] && a.render[2] == s.render[25] &&
+           std::memcmp(a.alpha, alpha, sizeof(a.alpha)) == 0 && std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
 
-void storeKeyInputs(KeyInputs& a, const RwGpuShadow& s)
+void storeKeyInputs(KeyInputs& a, const RwGpuShadow& s, const float alpha[4])
 {
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
-    a.specular = s.render[21];
+    a.render[0] = s.render[21];
+    a.render[1] = s.render[23];
+    a.render[2] = s.render[25];
+    std::memcpy(a.alpha, alpha, sizeof(a.alpha));
 }
 
 struct FfpEstado {
@@ -539,9 +544,16 @@ RwGpuFfpClave claveActual()
     RwGpuFfpClave clave{};
     unsigned activas = etapasActivas();
     clave.bytes[0] = static_cast<uint8_t>(activas | (s.render[21] ? 0x10 : 0) | 0x20);
-    // The alpha test reaches the shader in u_rwAlpha and the fog in u_ffpFogColor.w: one permutation serves
-    // every compare function and fog mode, where a byte of them in the key made up to forty.
-    clave.bytes[1] = 0;
+    // The alpha test's compare function reaches the shader in u_rwAlpha: one permutation serves all seven, where
+    // each made its own. Whether the test is on, and the fog, stay in the key: under a uniform their work would be
+    // done for every fragment of every draw, test or none. The fog's table modes none and linear are one formula.
+    const uint32_t funcion = static_cast<uint32_t>(e.alpha[1]);
+    uint8_t b1 = (e.alpha[0] > 0.5f && funcion >= 1 && funcion <= 7) ? 1 : 0;
+    if (s.render[23]) {
+        const uint32_t modo = s.render[25];
+        b1 |= static_cast<uint8_t>((modo == 1 ? 2 : modo == 2 ? 3 : 1) << 4);
+    }
+    clave.bytes[1] = b1;
     for (unsigned n = 0; n < activas; ++n) {
         const uint32_t* st = s.stage[n];
         uint64_t bits = 0;
@@ -577,14 +589,14 @@ bgfx::ProgramHandle permutacion()
 {
     FfpEstado& f = ffpState();
     const Estado& e = estado();
-    if (f.lastProgram && sameKeyInputs(f.lastInputs, e.shadow)) {
+    if (f.lastProgram && sameKeyInputs(f.lastInputs, e.shadow, e.alpha)) {
         f.lastProgram->stamp = ++f.usos;
         return f.lastProgram->prog;
     }
     RwGpuFfpClave k = claveActual();
     if (f.lastProgram && k.count == f.lastKey.count && std::memcmp(k.bytes, f.lastKey.bytes, k.count) == 0) {
         f.lastProgram->stamp = ++f.usos;
-        storeKeyInputs(f.lastInputs, e.shadow);
+        storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return f.lastProgram->prog;
     }
     f.lastProgram = nullptr;
@@ -594,7 +606,7 @@ bgfx::ProgramHandle permutacion()
         it->second.stamp = ++f.usos;
         f.lastProgram = &it->second;
         f.lastKey = k;
-        storeKeyInputs(f.lastInputs, e.shadow);
+        storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return it->second.prog;
     }
     if (f.packIndex.count(texto)) {
@@ -614,7 +626,7 @@ bgfx::ProgramHandle permutacion()
         newValue = p;
         f.lastProgram = &newValue;
         f.lastKey = k;
-        storeKeyInputs(f.lastInputs, e.shadow);
+        storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return p.prog;
     }
     if (f.reportadas.insert(texto).second)
@@ -747,9 +759,6 @@ void preparar()
                        perspectiva ? 1.0f : 0.0f};
     float colorNiebla[4];
     color01(s.render[24], colorNiebla);
-    // The fog's formula where the colour's alpha would be (the fog reads only its colour).
-    const uint32_t modo = s.render[25];
-    colorNiebla[3] = !s.render[23] ? 0.0f : modo == 1 ? 2.0f : modo == 2 ? 3.0f : 1.0f;
 
     f.constantesValidas = true;
     storeInputs(f.ultimasConstantes, s);

@@ -181,7 +181,7 @@ std::vector<uint8_t> claveDe(const FfpConfig& c)
 {
     std::vector<uint8_t> k;
     k.push_back(static_cast<uint8_t>(c.etapas.size() | (c.specular ? 0x10 : 0) | 0x20));
-    k.push_back(0); // the byte that held the alpha test and the fog: always 0, the layout stays
+    k.push_back(static_cast<uint8_t>((c.alphaTest ? 1 : 0) | ((c.fogMode & 7) << 4)));
     for (const FfpEtapa& e : c.etapas) {
         uint64_t f =
             uint64_t(e.colorOp & 0x1F) | (uint64_t((e.alphaOp >= 1 && e.alphaOp <= 26 ? e.alphaOp : 1) & 0x1F) << 5);
@@ -210,9 +210,11 @@ bool configDe(const std::vector<uint8_t>& k, FfpConfig& out)
     if (k.size() < 2 || (k.size() - 2) % 6 != 0 || (k.size() - 2) / 6 != (k[0] & 0xFu))
         return false;
     out = FfpConfig{};
-    if (k[1] != 0)
+    if ((k[1] & 0xF) > 1 || (k[1] >> 4) > 3)
         return false;
     out.specular = (k[0] & 0x10) != 0;
+    out.alphaTest = (k[1] & 1) != 0;
+    out.fogMode = k[1] >> 4;
     for (size_t i = 2; i < k.size(); i += 6) {
         uint64_t f = 0;
         for (int b = 0; b < 6; ++b)
@@ -379,22 +381,21 @@ std::string glslFsFfp(const FfpConfig& c)
     }
     if (c.specular)
         s << "    cur.rgb = clamp(cur.rgb + v_color1.rgb, 0.0, 1.0);\n";
-    // The formula in u_ffpFogColor.w: 0 no fog, 1 linear, 2 exponential, 3 exponential squared.
-    s << "    if (u_ffpFogColor.w > 0.5) {\n"
-      << "        float distancia = u_ffpFog.w > 0.5 ? v_clip1.z : gl_FragCoord.z;\n"
-      << "        float niebla;\n"
-      << "        if (u_ffpFogColor.w > 2.5) {\n"
-      << "            niebla = exp(-(u_ffpFog.z * distancia) * (u_ffpFog.z * distancia));\n"
-      << "        } else if (u_ffpFogColor.w > 1.5) {\n"
-      << "            niebla = exp(-u_ffpFog.z * distancia);\n"
-      << "        } else {\n"
-      << "            float rango = u_ffpFog.y - u_ffpFog.x;\n"
-      << "            niebla = rango != 0.0 ? (u_ffpFog.y - distancia) / rango : 1.0;\n"
-      << "        }\n"
-      << "        niebla = clamp(niebla, 0.0, 1.0);\n"
-      << "        cur.rgb = mix(u_ffpFogColor.rgb, cur.rgb, niebla);\n"
-      << "    }\n"
-      << "    if (u_rwAlpha.x > 0.5 && !rwAlphaPasa(cur.a, u_rwAlpha.y, u_rwAlpha.z)) discard;\n";
+    if (c.fogMode) {
+        s << "    float distancia = u_ffpFog.w > 0.5 ? v_clip1.z : gl_FragCoord.z;\n";
+        switch (c.fogMode) {
+        case 2: s << "    float niebla = exp(-u_ffpFog.z * distancia);\n"; break;
+        case 3: s << "    float niebla = exp(-(u_ffpFog.z * distancia) * (u_ffpFog.z * distancia));\n"; break;
+        default:
+            s << "    float rango = u_ffpFog.y - u_ffpFog.x;\n"
+              << "    float niebla = rango != 0.0 ? (u_ffpFog.y - distancia) / rango : 1.0;\n";
+            break;
+        }
+        s << "    niebla = clamp(niebla, 0.0, 1.0);\n"
+          << "    cur.rgb = mix(u_ffpFogColor.rgb, cur.rgb, niebla);\n";
+    }
+    if (c.alphaTest)
+        s << "    if (!rwAlphaPasa(cur.a, u_rwAlpha.y, u_rwAlpha.z)) discard;\n";
     s << "    bgfx_FragColor = cur;\n}\n";
     return s.str();
 }
@@ -538,15 +539,26 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     dobles.push_back({aguaColor, aguaColor, aguaTextura, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
     auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
-            for (int spec = 0; spec < 2; ++spec) {
-                FfpConfig c;
-                c.etapas = etapas;
-                c.specular = spec != 0;
-                out.push_back(c);
-            }
+            for (bool alpha : {false, true})
+                for (uint32_t fog = 0; fog <= 3; ++fog)
+                    for (int spec = 0; spec < 2; ++spec) {
+                        FfpConfig c;
+                        c.etapas = etapas;
+                        c.alphaTest = alpha;
+                        c.fogMode = fog;
+                        c.specular = spec != 0;
+                        out.push_back(c);
+                    }
     };
     expandir(simples, ps);
-    ps.push_back(FfpConfig{}); // the no-stage key: stage 0 disabled
+    // The no-stage key: stage 0 disabled.
+    for (bool alpha : {false, true})
+        for (uint32_t fog = 0; fog <= 3; ++fog) {
+            FfpConfig c;
+            c.alphaTest = alpha;
+            c.fogMode = fog;
+            ps.push_back(c);
+        }
     expandir(dobles, pipe);
 }
 

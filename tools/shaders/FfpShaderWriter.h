@@ -18,10 +18,12 @@ struct FfpEtapa {
     bool resultTemp = false;
 };
 
-// The alpha test and the fog are no part of a permutation: u_rwAlpha carries the test (on, function,
-// reference) and u_ffpFogColor.w the fog's formula, so one program serves every function and fog mode.
+// The alpha test's compare function is no part of a permutation: u_rwAlpha carries it with the reference, so
+// one program serves every function.
 struct FfpConfig {
     std::vector<FfpEtapa> etapas; // active stages only
+    bool alphaTest = false;
+    uint32_t fogMode = 0; // 0 off, 1 linear, 2 exp, 3 exp2
     bool specular = false;
 };
 

@@ -50,7 +50,19 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
     rwgpu::traducirSucio();
     k = rwgpu::ffp::claveActual();
     EXPECT_EQ(k.bytes[0], 0x31);
-    EXPECT_EQ(k.bytes[1], 0); // the alpha test and the fog reach the shader as uniforms
+    EXPECT_EQ(k.bytes[1], 0x11); // linear fog, alpha test on (its function reaches the shader as a uniform)
+    for (const auto& [modo, byte] : {std::pair<uint32_t, uint8_t>{0, 0x11}, {1, 0x21}, {2, 0x31}, {3, 0x11}}) {
+        rwgpuSetState(0, 0, 25, modo);
+        rwgpu::traducirSucio();
+        EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], byte) << modo;
+    }
+    rwgpuSetState(0, 0, 23, 0);
+    rwgpuSetState(0, 0, 9, 2); // another function: the same key
+    rwgpu::traducirSucio();
+    EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0x01);
+    rwgpuSetState(0, 0, 9, 8); // always: no alpha bit
+    rwgpu::traducirSucio();
+    EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0);
     rwgpuSetState(1, 0, 0, 1);
     rwgpu::traducirSucio();
     EXPECT_EQ(rwgpu::ffp::claveActual().count, 2u);
@@ -288,29 +300,22 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
     rwgpuPresent();
 }
 
-// The alpha test and the fog reach one shader as uniforms where each compare function and fog formula was a
-// shader of its own: every case draws the same bytes as the shader with its value written in as a constant.
-TEST_F(FfpPackSearch, TheAlphaTestAndTheFogByUniformDrawAsWithTheValueInTheShader)
+// The alpha test's compare function reaches one shader as a uniform where each function had a shader of its own:
+// every case draws the same bytes as the shader with the function written in as a constant, with fog and without.
+TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
 {
-    vyr::shaders::FfpConfig c;
     vyr::shaders::FfpEtapa diffuse;
     diffuse.colorOp = 2;
     diffuse.colorArg1 = 0;
     diffuse.alphaOp = 2;
     diffuse.alphaArg1 = 0;
-    c.etapas.push_back(diffuse);
-    const std::vector<uint8_t> key = vyr::shaders::claveDe(c);
-    const std::string uniforme = vyr::shaders::glslFsFfp(c);
-    auto escrito = [&](float alphaOn, float funcion, float formula) {
-        std::string texto = uniforme;
-        const std::pair<const char*, float> valores[] = {
-            {"u_rwAlpha.x", alphaOn}, {"u_rwAlpha.y", funcion}, {"u_ffpFogColor.w", formula}};
-        for (const auto& [nombre, valor] : valores) {
-            const std::string literal = "(" + std::to_string(valor) + ")";
-            for (size_t at = texto.find(nombre); at != std::string::npos; at = texto.find(nombre, at))
-                texto.replace(at, std::strlen(nombre), literal);
-        }
-        EXPECT_NE(texto, uniforme);
+    auto escrito = [](std::string texto, uint32_t funcion) {
+        const std::string original = texto;
+        const std::string nombre = "u_rwAlpha.y";
+        const std::string literal = "(" + std::to_string(funcion) + ".0)";
+        for (size_t at = texto.find(nombre); at != std::string::npos; at = texto.find(nombre, at))
+            texto.replace(at, nombre.size(), literal);
+        EXPECT_NE(texto, original);
         return texto;
     };
     auto binario = [](const std::string& texto) {
@@ -321,15 +326,14 @@ TEST_F(FfpPackSearch, TheAlphaTestAndTheFogByUniformDrawAsWithTheValueInTheShade
     };
     const struct {
         const char* nombre;
-        uint32_t funcion; // 0: alpha test off
+        uint32_t funcion; // the compare function
         uint32_t modo;    // the fog's table mode; 9: fog off
-        float formula;    // what the layer puts in u_ffpFogColor.w for it
+        uint32_t fogMode; // the key's fog
     } filas[] = {
-        {"no test, no fog", 0, 9, 0}, {"never", 1, 9, 0},     {"less", 2, 9, 0},
-        {"equal", 3, 9, 0},           {"less or equal", 4, 9, 0}, {"greater", 5, 9, 0},
-        {"not equal", 6, 9, 0},       {"greater or equal", 7, 9, 0}, {"fog mode none", 0, 0, 1},
-        {"fog exp", 0, 1, 2},         {"fog exp squared", 0, 2, 3}, {"fog linear", 0, 3, 1},
-        {"greater under exp fog", 5, 1, 2},
+        {"never", 1, 9, 0},         {"less", 2, 9, 0},      {"equal", 3, 9, 0},
+        {"less or equal", 4, 9, 0}, {"greater", 5, 9, 0},   {"not equal", 6, 9, 0},
+        {"greater or equal", 7, 9, 0}, {"greater under linear fog", 5, 3, 1}, {"less under exp fog", 2, 1, 2},
+        {"equal under exp squared fog", 3, 2, 3},
     };
     // Alpha from 0 at the left edge to 255 at the right, depth from near to far: every reference and distance.
     const std::vector<V2d> v = {{0, 0, 0.05f, 1, 0x00FF8040, 0, 0},
@@ -341,38 +345,41 @@ TEST_F(FfpPackSearch, TheAlphaTestAndTheFogByUniformDrawAsWithTheValueInTheShade
         std::memcpy(&u, &x, sizeof(u));
         return u;
     };
-    auto dibujar = [&](const std::vector<uint8_t>& shader, uint32_t funcion, uint32_t modo) {
-        escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
-        restart();
-        rwgpuSetState(1, 0, 0, 2);
-        rwgpuSetState(1, 0, 1, 0);
-        rwgpuSetState(1, 0, 4, 2);
-        rwgpuSetState(1, 0, 5, 0);
-        rwgpuSetState(0, 0, 7, funcion ? 1 : 0);
-        rwgpuSetState(0, 0, 9, funcion ? funcion : 8);
-        rwgpuSetState(0, 0, 8, 0x80);
-        rwgpuSetState(0, 0, 23, modo != 9 ? 1 : 0);
-        rwgpuSetState(0, 0, 25, modo != 9 ? modo : 0);
-        rwgpuSetState(0, 0, 24, 0xFF20C040);
-        rwgpuSetState(0, 0, 27, bits(0.2f));
-        rwgpuSetState(0, 0, 28, bits(0.9f));
-        rwgpuSetState(0, 0, 29, bits(1.7f));
-        rwgpuClear(3, 0xFF0000FF, 1.0f, 0);
-        RwGpuVertexFormat f = formato2d();
-        EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1);
-        return leerVentana();
-    };
     for (const auto& fila : filas) {
         SCOPED_TRACE(fila.nombre);
-        std::vector<uint8_t> conUniforme = dibujar(binario(uniforme), fila.funcion, fila.modo);
-        EXPECT_EQ(rwgpu::ffp::keyText(rwgpu::ffp::claveActual()), rwgpu::ffp::keyText([&] {
-                      RwGpuFfpClave k{uint32_t(key.size()), {}};
-                      std::memcpy(k.bytes, key.data(), key.size());
-                      return k;
-                  }()));
+        vyr::shaders::FfpConfig c;
+        c.etapas.push_back(diffuse);
+        c.alphaTest = true;
+        c.fogMode = fila.fogMode;
+        const std::vector<uint8_t> key = vyr::shaders::claveDe(c);
+        const std::string uniforme = vyr::shaders::glslFsFfp(c);
+        auto dibujar = [&](const std::vector<uint8_t>& shader) {
+            escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
+            restart();
+            rwgpuSetState(1, 0, 0, 2);
+            rwgpuSetState(1, 0, 1, 0);
+            rwgpuSetState(1, 0, 4, 2);
+            rwgpuSetState(1, 0, 5, 0);
+            rwgpuSetState(0, 0, 7, 1);
+            rwgpuSetState(0, 0, 9, fila.funcion);
+            rwgpuSetState(0, 0, 8, 0x80);
+            rwgpuSetState(0, 0, 23, fila.modo != 9 ? 1 : 0);
+            rwgpuSetState(0, 0, 25, fila.modo != 9 ? fila.modo : 0);
+            rwgpuSetState(0, 0, 24, 0xFF20C040);
+            rwgpuSetState(0, 0, 27, bits(0.2f));
+            rwgpuSetState(0, 0, 28, bits(0.9f));
+            rwgpuSetState(0, 0, 29, bits(1.7f));
+            rwgpuClear(3, 0xFF0000FF, 1.0f, 0);
+            RwGpuVertexFormat f = formato2d();
+            EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1);
+            RwGpuFfpClave k{uint32_t(key.size()), {}};
+            std::memcpy(k.bytes, key.data(), key.size());
+            EXPECT_EQ(rwgpu::ffp::keyText(rwgpu::ffp::claveActual()), rwgpu::ffp::keyText(k));
+            return leerVentana();
+        };
+        std::vector<uint8_t> conUniforme = dibujar(binario(uniforme));
         std::vector<uint8_t> conConstante =
-            dibujar(binario(escrito(fila.funcion ? 1.0f : 0.0f, float(fila.funcion), fila.formula)), fila.funcion,
-                    fila.modo);
+            dibujar(binario(escrito(uniforme, fila.funcion)));
         ASSERT_EQ(conUniforme.size(), conConstante.size());
         size_t distintos = 0;
         for (size_t i = 0; i < conUniforme.size(); ++i)
