@@ -9,8 +9,6 @@
 #include "gui/core/CTexture.h"
 #include "gui/core/EscalaUi.h"
 #include "port/device/BgfxD3D9States.h"
-#include "port/device/BgfxRasterAccess.h"
-#include "port/gpu/RwGpuStates.h"
 #include "port/gpu/rwgpu.h"
 
 namespace gui {
@@ -32,27 +30,6 @@ bool DrawPrimitive(int32_t type, void* vertices, int32_t count)
     if (!RwEngineInstance || !RwEngineInstance->device.im2DRenderPrimitive)
         return false;
     return RwEngineInstance->device.im2DRenderPrimitive(type, vertices, count) != 0;
-}
-
-// Departure [opaque-gui-panel-unblended]: a panel whose picture has full alpha in every texel and whose colour is
-// wholly opaque is drawn with blending off. Its alpha is one wherever it draws, so blending by it would leave the
-// same picture, only slower. Only under the usual blend by source alpha, with the texture times the colour alone
-// making the alpha and no border colour to sample.
-bool BlendLeavesTheSource(const CTexture* texture, uint8_t alpha)
-{
-    if (alpha != 255 || !texture || texture->IsCameraTexture())
-        return false;
-    const RwRaster* raster = texture->GetRaster();
-    const RwGpuShadow* s = rwgpuGetShadow();
-    if (!raster || !s || !BgfxRasterOpaque(raster))
-        return false;
-    const uint32_t* r = s->render;
-    const uint32_t* sampler = s->sampler[0];
-    return r[RWGPU_RS_ALPHABLENDENABLE] != 0 && r[RWGPU_RS_SRCBLEND] == RWGPU_BLEND_SRCALPHA &&
-           r[RWGPU_RS_DESTBLEND] == RWGPU_BLEND_INVSRCALPHA && r[RWGPU_RS_BLENDOP] <= 1 &&
-           s->stage[1][RWGPU_TSS_COLOROP] == RWGPU_TOP_DISABLE &&
-           sampler[RWGPU_SAMP_ADDRESSU] != RWGPU_TADDRESS_BORDER &&
-           sampler[RWGPU_SAMP_ADDRESSV] != RWGPU_TADDRESS_BORDER;
 }
 } // namespace
 
@@ -185,16 +162,7 @@ void CGuiRenderer::RenderBuffer(const PlaneSnapShot* quad, CTexture* texture, fl
             escala_ui::Escalar(xs[i] - 0.5f), escala_ui::Escalar(ys[i] - 0.5f), 0.0f, 1.0f, color, us[i], vs[i]};
     BindTexture(texture);
     ++m_nDrawCalls;
-    const bool unblended = m_bUnblendOpaque && BlendLeavesTheSource(texture, quad->uAlpha);
-    if (!unblended) {
-        DrawPrimitive(kTriStrip, m_aVertex, 4);
-        return;
-    }
-    ++m_nUnblendedDraws;
-    const uint32_t blend = rwgpuGetShadow()->render[RWGPU_RS_ALPHABLENDENABLE];
-    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHABLENDENABLE, 0);
     DrawPrimitive(kTriStrip, m_aVertex, 4);
-    rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_ALPHABLENDENABLE, blend);
 }
 
 void CGuiRenderer::RenderBuffer(const TriSnapShot* tri, CTexture* texture, CRectangle* clip)

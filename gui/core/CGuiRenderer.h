@@ -44,12 +44,8 @@ public:
     int GetScaleDepth() const { return m_nScaleDepth; }
     int GetTopCount() const { return m_nTopCount; }
     int GetTopCapacity() const { return m_nTopCapacity; }
-    // Draw calls made since the counter was last cleared (tests and benches), and those of them drawn with
-    // blending off because the panel was wholly opaque.
+    // Draw calls made since the counter was last cleared (tests and benches).
     int m_nDrawCalls = 0;
-    int m_nUnblendedDraws = 0;
-    // Off, every panel is drawn blended: the picture an opaque panel's unblended draw must match.
-    bool m_bUnblendOpaque = true;
 
 private:
     void ApplyScale(int& x, int& y) const;
