@@ -4,8 +4,9 @@
 // a loader's path, opened, its first byte read and closed. Prints the ratios
 // at the end of the run: the best of a few repetitions, and the median of
 // alternating pairs. The open's check that the name is a regular file is one
-// system call; plain fopen makes the same call at the first read, so the
-// loader's path shows what the check costs in use.
+// system call, the whole of what the exact open costs beyond fopen; plain
+// fopen makes a like call at the first read, so the loader's path shows what
+// the check costs in use.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -175,7 +176,7 @@ int main(int argc, char** argv)
 
     const double plain = reporter.Time("BM_fopen");
     if (plain > 0.0) {
-        std::printf("qel_fopen exact case / fopen: %.2fx (goal 1.5x)\n", reporter.Time("BM_qel_fopen_exact") / plain);
+        std::printf("qel_fopen exact case / fopen: %.2fx (goal 1.3x)\n", reporter.Time("BM_qel_fopen_exact") / plain);
         if (const double plainRead = reporter.Time("BM_fopen_read"); plainRead > 0.0)
             std::printf("qel_fopen exact case, opened, read and closed / fopen: %.2fx (goal 1.3x)\n",
                         reporter.Time("BM_qel_fopen_exact_read") / plainRead);
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
         std::printf("qel_fopen wrong case, folder and file name / fopen: %.2fx (goal 3x)\n",
                     reporter.Time("BM_qel_fopen_wrong_case_folder_and_file") / plain);
     }
-    vyr_bench::PrintRatio("qel_fopen exact case / fopen, paired", pairedExact, 1.5);
+    vyr_bench::PrintRatio("qel_fopen exact case / fopen, paired", pairedExact, 1.3);
     vyr_bench::PrintRatio("qel_fopen exact case, opened, read and closed / fopen, paired", pairedRead, 1.3);
     vyr_bench::PrintRatio("qel_fopen wrong case, file name / fopen, paired", pairedFile, 3.0);
     vyr_bench::PrintRatio("qel_fopen wrong case, folder and file name / fopen, paired", pairedFolder, 3.0);

@@ -3,6 +3,10 @@
 // each name and the spelling it found).
 #include "port/basics/QelFile.h"
 
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <mutex>
 #include <string>
@@ -19,11 +23,33 @@ namespace {
 // regular file) fails with EISDIR instead of giving a stream, so a loader never takes it for an empty file.
 FILE* SoloRegular(FILE* f, const char* path)
 {
-    if (!f || vyr_fs::IsRegularFile(f, path))
+    if (!f)
         return f;
+    // The stat is asked here, not through the shared check, so the name becomes a string only for the line;
+    // and by the descriptor alone: the library's fstat is the at-a-name call with an empty name, which the
+    // kernel takes longer over, and this call is what the open costs beyond plain fopen.
+    struct stat st;
+#if defined(__x86_64__) && defined(SYS_fstat)
+    const long asked = ::syscall(SYS_fstat, ::fileno(f), &st);
+#else
+    const int asked = ::fstat(::fileno(f), &st);
+#endif
+    if (asked == 0 && S_ISREG(st.st_mode))
+        return f;
+    vyr_fs::IsRegularFile(f, path);
     std::fclose(f);
     errno = EISDIR;
     return nullptr;
+}
+
+// Names with forward slashes, no doubled ones and no ".." are their own normal form and climb nowhere: most
+// names the data gives, and they open with no copy and no second look.
+bool PlainName(const char* path)
+{
+    for (const char* c = path; *c; ++c)
+        if (*c == '\\' || (*c == '/' && c[1] == '/') || (*c == '.' && c[1] == '.'))
+            return false;
+    return true;
 }
 
 // The data names a file the same way every time it opens it: one line says so, a line an open would flood the
@@ -49,23 +75,30 @@ FILE* qel_fopen(const char* path, const char* mode)
         errno = EINVAL;
         return nullptr;
     }
-    const std::string normalizada = vyr_fs::Normalizar(path);
+    std::string copia;
+    const char* ruta = path;
+    const bool plain = PlainName(path);
+    if (!plain) {
+        copia = vyr_fs::Normalizar(path);
+        ruta = copia.c_str();
+    }
     // Departure [path-climb-refused]: a relative name whose ".." climbs above the working folder
     // fails with EACCES instead of being opened, so game data cannot reach files outside the data folder.
-    if (vyr_fs_detail::LeavesFolder(normalizada)) {
+    if (!plain && vyr_fs_detail::LeavesFolder(ruta)) {
         vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
         errno = EACCES;
         return nullptr;
     }
     if (mode[0] != 'r')
-        return std::fopen(normalizada.c_str(), mode); // created under exactly this name
+        return std::fopen(ruta, mode); // created under exactly this name
 
     // Opening the exact name answers the exact-case question at the cost of
     // one open; only a missing name goes on to the case-insensitive search.
-    if (FILE* f = std::fopen(normalizada.c_str(), mode))
+    if (FILE* f = std::fopen(ruta, mode))
         return SoloRegular(f, path);
     if (errno != ENOENT)
         return nullptr;
+    const std::string normalizada = copia.empty() ? std::string(ruta) : std::move(copia);
 
     // A name the settled listings hold in no spelling needs no search: a missing file is what every
     // probe of an image's extensions finds but one.

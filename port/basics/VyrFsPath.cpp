@@ -16,7 +16,7 @@ PathParts Partir(const std::string& normalizada)
     parts.root = normalizada.substr(0, i);
     while (i < normalizada.size()) {
         std::size_t fin = normalizada.find('/', i);
-        if (fin == std::string::npos)
+        if (fin == std::string_view::npos)
             fin = normalizada.size();
         if (fin > i)
             parts.componentes.emplace_back(normalizada, i, fin - i);
@@ -32,7 +32,7 @@ std::string Unir(const std::string& carpeta, const std::string& nombre)
     return carpeta + "/" + nombre;
 }
 
-bool LeavesFolder(const std::string& normalizada)
+bool LeavesFolder(std::string_view normalizada)
 {
     // Read in place: every open asks, and most names climb nowhere.
     if (normalizada.empty() || normalizada[0] == '/' || (normalizada.size() >= 2 && normalizada[1] == ':'))
@@ -40,7 +40,7 @@ bool LeavesFolder(const std::string& normalizada)
     int profundidad = 0;
     for (std::size_t i = 0; i < normalizada.size();) {
         std::size_t fin = normalizada.find('/', i);
-        if (fin == std::string::npos)
+        if (fin == std::string_view::npos)
             fin = normalizada.size();
         const std::size_t n = fin - i;
         if (n == 2 && normalizada[i] == '.' && normalizada[i + 1] == '.') {

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vyr_fs_detail {
@@ -18,7 +19,7 @@ std::string Unir(const std::string& carpeta, const std::string& nombre);
 
 // True for a relative path whose ".." components climb above its start: a
 // name from game data must not reach outside the data folder.
-bool LeavesFolder(const std::string& normalizada);
+bool LeavesFolder(std::string_view normalizada);
 
 // Opens a read-mode path whose exact spelling was not found: folders are
 // resolved as vyr_fs::ResolverInsensible does, and the last component is

@@ -377,7 +377,7 @@ private:
 
     // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
-    // window (a measure of the fill: slow, as every draw counts its own).
+    // window, then the fragments of blended draws (a measure of the fill: slow, as every draw counts its own).
     std::FILE* m_pFragments = [] {
         const char* path = std::getenv("RWGPU_FRAGMENTOS");
         return path && *path ? std::fopen(path, "w") : nullptr;
@@ -386,6 +386,7 @@ private:
         GLuint query;
         bool onTarget;
         bool depthTested;
+        bool blended;
     };
     // RWGPU_ESPERAS=<file>: where each drawn frame's submission waits, one line a frame: the frame, the time of its
     // draws, then the longest single draw or flush among them, its view, whether it samples a render target, and
@@ -1273,14 +1274,17 @@ void RendererGl::writeFragments(uint32_t frameNumber, unsigned long long copied)
     // [on a target][depth-tested]
     unsigned long long counts[2][2] = {};
     unsigned long long total = 0;
+    unsigned long long blended = 0;
     for (const FragmentQuery& f : m_fragmentDraws) {
         GLuint64 n = 0;
         glGetQueryObjectui64v(f.query, GL_QUERY_RESULT, &n);
         counts[f.onTarget][f.depthTested] += n;
         total += n;
+        if (f.blended)
+            blended += n;
     }
-    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu copia:%llu\n", frameNumber,
-                 total + copied, counts[0][1], counts[0][0], counts[1][1], counts[1][0], copied);
+    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu copia:%llu mezcla:%llu\n", frameNumber,
+                 total + copied, counts[0][1], counts[0][0], counts[1][1], counts[1][0], copied, blended);
     std::fflush(m_pFragments);
     m_fragmentDraws.clear();
 }
@@ -1609,7 +1613,8 @@ void RendererGl::execute(Frame& frame, CallbackI* callback)
                     }
                     const GLuint q = m_fragmentQueries[m_fragmentDraws.size()];
                     m_fragmentDraws.push_back(
-                        {q, v.frameBuffer != kInvalidHandle, (d.state & BGFX_STATE_DEPTH_TEST_MASK) != 0});
+                        {q, v.frameBuffer != kInvalidHandle, (d.state & BGFX_STATE_DEPTH_TEST_MASK) != 0,
+                         (d.state & BGFX_STATE_BLEND_MASK) != 0});
                     glBeginQuery(GL_SAMPLES_PASSED, q);
                     runDraw(frame, *run, targetHeight, m_mergedCount[k]);
                     glEndQuery(GL_SAMPLES_PASSED);

@@ -544,12 +544,14 @@ RwGpuFfpClave claveActual()
     RwGpuFfpClave clave{};
     unsigned activas = etapasActivas();
     clave.bytes[0] = static_cast<uint8_t>(activas | (s.render[21] ? 0x10 : 0) | 0x20);
-    uint32_t funcion = static_cast<uint32_t>(e.alpha[1]);
-    uint8_t b1 = (e.alpha[0] > 0.5f && funcion >= 1 && funcion <= 7) ? static_cast<uint8_t>(funcion) : 0;
+    // The alpha test's compare function reaches the shader in u_rwAlpha: one permutation serves all seven, where
+    // each made its own. Whether the test is on, and the fog, stay in the key: under a uniform their work would be
+    // done for every fragment of every draw, test or none. The fog's table modes none and linear are one formula.
+    const uint32_t funcion = static_cast<uint32_t>(e.alpha[1]);
+    uint8_t b1 = (e.alpha[0] > 0.5f && funcion >= 1 && funcion <= 7) ? 1 : 0;
     if (s.render[23]) {
-        uint32_t modo = s.render[25];
-        uint32_t fog = (modo >= 1 && modo <= 3) ? modo + 1 : 1;
-        b1 |= static_cast<uint8_t>(fog << 4);
+        const uint32_t modo = s.render[25];
+        b1 |= static_cast<uint8_t>((modo == 1 ? 2 : modo == 2 ? 3 : 1) << 4);
     }
     clave.bytes[1] = b1;
     for (unsigned n = 0; n < activas; ++n) {

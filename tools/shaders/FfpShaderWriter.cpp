@@ -181,7 +181,7 @@ std::vector<uint8_t> claveDe(const FfpConfig& c)
 {
     std::vector<uint8_t> k;
     k.push_back(static_cast<uint8_t>(c.etapas.size() | (c.specular ? 0x10 : 0) | 0x20));
-    k.push_back(static_cast<uint8_t>((c.alphaFunc & 0xF) | ((c.fogMode & 7) << 4)));
+    k.push_back(static_cast<uint8_t>((c.alphaTest ? 1 : 0) | ((c.fogMode & 7) << 4)));
     for (const FfpEtapa& e : c.etapas) {
         uint64_t f =
             uint64_t(e.colorOp & 0x1F) | (uint64_t((e.alphaOp >= 1 && e.alphaOp <= 26 ? e.alphaOp : 1) & 0x1F) << 5);
@@ -210,9 +210,11 @@ bool configDe(const std::vector<uint8_t>& k, FfpConfig& out)
     if (k.size() < 2 || (k.size() - 2) % 6 != 0 || (k.size() - 2) / 6 != (k[0] & 0xFu))
         return false;
     out = FfpConfig{};
+    if ((k[1] & 0xF) > 1 || (k[1] >> 4) > 3)
+        return false;
     out.specular = (k[0] & 0x10) != 0;
-    out.alphaFunc = k[1] & 0xF;
-    out.fogMode = (k[1] >> 4) & 7;
+    out.alphaTest = (k[1] & 1) != 0;
+    out.fogMode = k[1] >> 4;
     for (size_t i = 2; i < k.size(); i += 6) {
         uint64_t f = 0;
         for (int b = 0; b < 6; ++b)
@@ -392,8 +394,8 @@ std::string glslFsFfp(const FfpConfig& c)
         s << "    niebla = clamp(niebla, 0.0, 1.0);\n"
           << "    cur.rgb = mix(u_ffpFogColor.rgb, cur.rgb, niebla);\n";
     }
-    if (c.alphaFunc >= 1 && c.alphaFunc <= 7)
-        s << "    if (!rwAlphaPasa(cur.a, " << c.alphaFunc << ".0, u_rwAlpha.z)) discard;\n";
+    if (c.alphaTest)
+        s << "    if (!rwAlphaPasa(cur.a, u_rwAlpha.y, u_rwAlpha.z)) discard;\n";
     s << "    bgfx_FragColor = cur;\n}\n";
     return s.str();
 }
@@ -537,12 +539,12 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     dobles.push_back({aguaColor, aguaColor, aguaTextura, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
     auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
-            for (uint32_t alpha = 0; alpha <= 7; ++alpha)
-                for (uint32_t fog = 0; fog <= 4; ++fog)
+            for (bool alpha : {false, true})
+                for (uint32_t fog = 0; fog <= 3; ++fog)
                     for (int spec = 0; spec < 2; ++spec) {
                         FfpConfig c;
                         c.etapas = etapas;
-                        c.alphaFunc = alpha;
+                        c.alphaTest = alpha;
                         c.fogMode = fog;
                         c.specular = spec != 0;
                         out.push_back(c);
@@ -550,10 +552,10 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     };
     expandir(simples, ps);
     // The no-stage key: stage 0 disabled.
-    for (uint32_t alpha = 0; alpha <= 7; ++alpha)
-        for (uint32_t fog = 0; fog <= 4; ++fog) {
+    for (bool alpha : {false, true})
+        for (uint32_t fog = 0; fog <= 3; ++fog) {
             FfpConfig c;
-            c.alphaFunc = alpha;
+            c.alphaTest = alpha;
             c.fogMode = fog;
             ps.push_back(c);
         }

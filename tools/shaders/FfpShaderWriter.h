@@ -18,10 +18,12 @@ struct FfpEtapa {
     bool resultTemp = false;
 };
 
+// The alpha test's compare function is no part of a permutation: u_rwAlpha carries it with the reference, so
+// one program serves every function.
 struct FfpConfig {
     std::vector<FfpEtapa> etapas; // active stages only
-    uint32_t alphaFunc = 0;       // 0 off, 1-7 Direct3D 9 compare function
-    uint32_t fogMode = 0;         // 0 off, 1 vertex, 2 exp, 3 exp2, 4 linear
+    bool alphaTest = false;
+    uint32_t fogMode = 0; // 0 off, 1 linear, 2 exp, 3 exp2
     bool specular = false;
 };
 

@@ -310,4 +310,37 @@ TEST(QelFile, AFolderWhereAFileShouldBeIsRefusedWithALineNamingIt)
     std::fclose(f);
 }
 
+// A device named for reading is refused the same way, with its own word in the line.
+TEST(QelFile, ADeviceNamedForReadingIsRefused)
+{
+    testing::internal::CaptureStderr();
+    errno = 0;
+    FILE* f = qel_fopen("/dev/null", "rb");
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(f, nullptr);
+    if (f)
+        std::fclose(f);
+    EXPECT_EQ(errno, EISDIR);
+    EXPECT_NE(err.find("no es un archivo, es otra cosa: '/dev/null'"), std::string::npos) << err;
+}
+
+// Every way of writing the same name reaches the same file: plain names open as given, the others normalised.
+TEST(QelFile, EveryWritingOfAnExactNameOpensTheFile)
+{
+    TempFolder tmp;
+    TempFolder::Write("gui/skill/a..b.scr", "dots");
+    const char* const names[] = {
+        "gui/skill/a..b.scr", "gui\\skill\\a..b.scr", "gui//skill///a..b.scr", "./gui/skill/a..b.scr",
+        "gui/../gui/skill/a..b.scr", "gui\\skill\\..\\skill\\a..b.scr",
+    };
+    for (const char* name : names) {
+        testing::internal::CaptureStderr();
+        FILE* f = qel_fopen(name, "rb");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+        ASSERT_NE(f, nullptr) << name;
+        EXPECT_EQ(ReadAll(f), "dots") << name;
+        std::fclose(f);
+    }
+}
+
 } // namespace

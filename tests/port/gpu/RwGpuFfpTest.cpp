@@ -2,6 +2,8 @@
 // their messages, permutation eviction, and a table of stage set-ups drawn on
 // the OpenGL renderer against a CPU reference of the same cascade.
 #include "tests/support/VyrTestPaths.h"
+#include <stb_image_write.h>
+
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -48,11 +50,19 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
     rwgpu::traducirSucio();
     k = rwgpu::ffp::claveActual();
     EXPECT_EQ(k.bytes[0], 0x31);
-    EXPECT_EQ(k.bytes[1], 0x44);
-    rwgpuSetState(0, 0, 25, 0);
-    rwgpuSetState(0, 0, 9, 8); // always: no alpha bits
+    EXPECT_EQ(k.bytes[1], 0x11); // linear fog, alpha test on (its function reaches the shader as a uniform)
+    for (const auto& [modo, byte] : {std::pair<uint32_t, uint8_t>{0, 0x11}, {1, 0x21}, {2, 0x31}, {3, 0x11}}) {
+        rwgpuSetState(0, 0, 25, modo);
+        rwgpu::traducirSucio();
+        EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], byte) << modo;
+    }
+    rwgpuSetState(0, 0, 23, 0);
+    rwgpuSetState(0, 0, 9, 2); // another function: the same key
     rwgpu::traducirSucio();
-    EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0x10);
+    EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0x01);
+    rwgpuSetState(0, 0, 9, 8); // always: no alpha bit
+    rwgpu::traducirSucio();
+    EXPECT_EQ(rwgpu::ffp::claveActual().bytes[1], 0);
     rwgpuSetState(1, 0, 0, 1);
     rwgpu::traducirSucio();
     EXPECT_EQ(rwgpu::ffp::claveActual().count, 2u);
@@ -253,20 +263,20 @@ TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported)
 
 TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
 {
-    // 200 keys: stage 0 selecting the texture factor, told apart by the
-    // texture-coordinate... no: by colour argument 1 code and alpha bits.
+    // 200 keys: stage 0's operation and its first colour argument (register, complement, replicate).
     std::vector<PackEntry> entryCount;
     std::vector<std::vector<uint8_t>> keyList;
-    for (uint32_t op = 2; op <= 26 && keyList.size() < 200; ++op)
-        for (uint32_t alpha = 0; alpha <= 7 && keyList.size() < 200; ++alpha) {
-            vyr::shaders::FfpConfig c;
-            vyr::shaders::FfpEtapa e;
-            e.colorOp = op;
-            e.alphaOp = 1;
-            c.etapas.push_back(e);
-            c.alphaFunc = alpha;
-            keyList.push_back(vyr::shaders::claveDe(c));
-        }
+    for (uint32_t op = 4; op <= 11 && keyList.size() < 200; ++op)
+        for (uint32_t arg = 0; arg < 7 && keyList.size() < 200; ++arg)
+            for (uint32_t flags : {0u, 0x10u, 0x20u, 0x30u}) {
+                vyr::shaders::FfpConfig c;
+                vyr::shaders::FfpEtapa e;
+                e.colorOp = op;
+                e.colorArg1 = arg | flags;
+                e.alphaOp = 1;
+                c.etapas.push_back(e);
+                keyList.push_back(vyr::shaders::claveDe(c));
+            }
     std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
     for (const auto& k : keyList)
         entryCount.push_back({k, frag});
@@ -279,9 +289,8 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
         vyr::shaders::FfpConfig c;
         ASSERT_TRUE(vyr::shaders::configDe(keyList[i], c));
         rwgpuSetState(1, 0, 0, c.etapas[0].colorOp);
+        rwgpuSetState(1, 0, 1, c.etapas[0].colorArg1);
         rwgpuSetState(1, 0, 4, 1);
-        rwgpuSetState(0, 0, 7, c.alphaFunc ? 1 : 0);
-        rwgpuSetState(0, 0, 9, c.alphaFunc ? c.alphaFunc : 8);
         ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << i;
         EXPECT_LE(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
         if (i % 50 == 0)
@@ -289,6 +298,98 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
     }
     EXPECT_EQ(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
     rwgpuPresent();
+}
+
+// The alpha test's compare function reaches one shader as a uniform where each function had a shader of its own:
+// every case draws the same bytes as the shader with the function written in as a constant, with fog and without.
+TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
+{
+    vyr::shaders::FfpEtapa diffuse;
+    diffuse.colorOp = 2;
+    diffuse.colorArg1 = 0;
+    diffuse.alphaOp = 2;
+    diffuse.alphaArg1 = 0;
+    auto escrito = [](std::string texto, uint32_t funcion) {
+        const std::string original = texto;
+        const std::string nombre = "u_rwAlpha.y";
+        const std::string literal = "(" + std::to_string(funcion) + ".0)";
+        for (size_t at = texto.find(nombre); at != std::string::npos; at = texto.find(nombre, at))
+            texto.replace(at, nombre.size(), literal);
+        EXPECT_NE(texto, original);
+        return texto;
+    };
+    auto binario = [](const std::string& texto) {
+        bgfx::ShaderBinary bin;
+        bin.fragment = true;
+        bin.source = texto;
+        return bgfx::writeShaderBinary(bin);
+    };
+    const struct {
+        const char* nombre;
+        uint32_t funcion; // the compare function
+        uint32_t modo;    // the fog's table mode; 9: fog off
+        uint32_t fogMode; // the key's fog
+    } filas[] = {
+        {"never", 1, 9, 0},         {"less", 2, 9, 0},      {"equal", 3, 9, 0},
+        {"less or equal", 4, 9, 0}, {"greater", 5, 9, 0},   {"not equal", 6, 9, 0},
+        {"greater or equal", 7, 9, 0}, {"greater under linear fog", 5, 3, 1}, {"less under exp fog", 2, 1, 2},
+        {"equal under exp squared fog", 3, 2, 3},
+    };
+    // Alpha from 0 at the left edge to 255 at the right, depth from near to far: every reference and distance.
+    const std::vector<V2d> v = {{0, 0, 0.05f, 1, 0x00FF8040, 0, 0},
+                                {64, 0, 0.95f, 1, 0xFFFF8040, 1, 0},
+                                {0, 64, 0.05f, 1, 0x00FF8040, 0, 1},
+                                {64, 64, 0.95f, 1, 0xFFFF8040, 1, 1}};
+    auto bits = [](float x) {
+        uint32_t u;
+        std::memcpy(&u, &x, sizeof(u));
+        return u;
+    };
+    for (const auto& fila : filas) {
+        SCOPED_TRACE(fila.nombre);
+        vyr::shaders::FfpConfig c;
+        c.etapas.push_back(diffuse);
+        c.alphaTest = true;
+        c.fogMode = fila.fogMode;
+        const std::vector<uint8_t> key = vyr::shaders::claveDe(c);
+        const std::string uniforme = vyr::shaders::glslFsFfp(c);
+        auto dibujar = [&](const std::vector<uint8_t>& shader) {
+            escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
+            restart();
+            rwgpuSetState(1, 0, 0, 2);
+            rwgpuSetState(1, 0, 1, 0);
+            rwgpuSetState(1, 0, 4, 2);
+            rwgpuSetState(1, 0, 5, 0);
+            rwgpuSetState(0, 0, 7, 1);
+            rwgpuSetState(0, 0, 9, fila.funcion);
+            rwgpuSetState(0, 0, 8, 0x80);
+            rwgpuSetState(0, 0, 23, fila.modo != 9 ? 1 : 0);
+            rwgpuSetState(0, 0, 25, fila.modo != 9 ? fila.modo : 0);
+            rwgpuSetState(0, 0, 24, 0xFF20C040);
+            rwgpuSetState(0, 0, 27, bits(0.2f));
+            rwgpuSetState(0, 0, 28, bits(0.9f));
+            rwgpuSetState(0, 0, 29, bits(1.7f));
+            rwgpuClear(3, 0xFF0000FF, 1.0f, 0);
+            RwGpuVertexFormat f = formato2d();
+            EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1);
+            RwGpuFfpClave k{uint32_t(key.size()), {}};
+            std::memcpy(k.bytes, key.data(), key.size());
+            EXPECT_EQ(rwgpu::ffp::keyText(rwgpu::ffp::claveActual()), rwgpu::ffp::keyText(k));
+            return leerVentana();
+        };
+        std::vector<uint8_t> conUniforme = dibujar(binario(uniforme));
+        std::vector<uint8_t> conConstante =
+            dibujar(binario(escrito(uniforme, fila.funcion)));
+        ASSERT_EQ(conUniforme.size(), conConstante.size());
+        size_t distintos = 0;
+        for (size_t i = 0; i < conUniforme.size(); ++i)
+            distintos += conUniforme[i] != conConstante[i];
+        EXPECT_EQ(distintos, 0u);
+        std::string png = (m_dir / (std::string(fila.nombre) + ".png")).string();
+        for (size_t i = 0; i < conUniforme.size(); i += 4)
+            std::swap(conUniforme[i], conUniforme[i + 2]);
+        EXPECT_NE(stbi_write_png(png.c_str(), 64, 64, 4, conUniforme.data(), 64 * 4), 0);
+    }
 }
 
 // CPU reference of the Direct3D 9 cascade the generated shaders implement.
