@@ -75,12 +75,12 @@ FILE* qel_fopen(const char* path, const char* mode)
         errno = EINVAL;
         return nullptr;
     }
-    std::string copia;
+    std::string copied;
     const char* ruta = path;
     const bool plain = PlainName(path);
     if (!plain) {
-        copia = vyr_fs::Normalizar(path);
-        ruta = copia.c_str();
+        copied = vyr_fs::Normalizar(path);
+        ruta = copied.c_str();
     }
     // Departure [path-climb-refused]: a relative name whose ".." climbs above the working folder
     // fails with EACCES instead of being opened, so game data cannot reach files outside the data folder.
@@ -98,7 +98,7 @@ FILE* qel_fopen(const char* path, const char* mode)
         return SoloRegular(f, path);
     if (errno != ENOENT)
         return nullptr;
-    const std::string normalizada = copia.empty() ? std::string(ruta) : std::move(copia);
+    const std::string normalizada = copied.empty() ? std::string(ruta) : std::move(copied);
 
     // A name the settled listings hold in no spelling needs no search: a missing file is what every
     // probe of an image's extensions finds but one.

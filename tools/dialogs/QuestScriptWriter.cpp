@@ -132,10 +132,13 @@ bool QuestScriptWriter::WriteIndicator(const std::string& folder)
     GuiScriptWriter form;
     auto& main = form.Block("dialog", "dlgMain").Rect(0, 0, 270, 370);
     Label(main, "stbTitle", 8, 4, 180);
-    main.Child("button", "btnMinimize").Rect(250, 4, 16, 16);
-    main.Child("button", "btnAllExtendOn").Rect(230, 4, 16, 16);
-    main.Child("button", "btnAllExtendOff").Rect(230, 4, 16, 16);
-    main.Child("button", "btnQuestListOpen").Rect(210, 4, 16, 16);
+    // The title bar's buttons, each a face and its mark: fold the list, open every entry or close them all
+    // (one place, the one the state needs shows), open the quest list.
+    SizedButtonSurfaces(surfaces, 16, 16);
+    ButtonCaption(SizedButton(main, "QuestIndicator.srf", "btnMinimize", 250, 4, 16, 16), "_");
+    ButtonCaption(SizedButton(main, "QuestIndicator.srf", "btnAllExtendOn", 230, 4, 16, 16), "+");
+    ButtonCaption(SizedButton(main, "QuestIndicator.srf", "btnAllExtendOff", 230, 4, 16, 16), "-");
+    ButtonCaption(SizedButton(main, "QuestIndicator.srf", "btnQuestListOpen", 210, 4, 16, 16), "L");
     // The entries' panel stands at the top of the clipping area, under the title bar: the layout keeps it at
     // y 0 of its parent.
     main.Child("panel", "pnClippingArea").Rect(0, 25, 258, 345).Child("panel", "pnIndicatorList").Rect(0, 0, 258, 345);
