@@ -10,14 +10,13 @@
 #include "engine/RwIm3D.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/world/terrain/QelActiveWorldType.h"
 
 class CQelWorldFieldManager;
 class CQelWorldSector;
 struct RpAtomic;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
-
-enum EActiveWorldType { AW_NONE = 0, AW_RWWORLD = 1, AW_HEIGHTFIELD = 2 };
 
 class CQelPLWorldEntity : public CQelPLAttach
 {
