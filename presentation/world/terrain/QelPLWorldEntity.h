@@ -10,7 +10,6 @@
 #include "engine/RwIm3D.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
-#include "presentation/world/terrain/QelActiveWorldType.h"
 
 class CQelWorldFieldManager;
 class CQelWorldSector;
