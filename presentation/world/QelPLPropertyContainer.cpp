@@ -28,6 +28,7 @@
 #include "presentation/world/environment/QelPLWaterProp.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "presentation/world/terrain/QelPLWorldProp.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 #include "presentation/effects/records/QelResourceEffect.h"
 #include "shared/io/QelFileSerializer.h"
 #include "shared/xml/QelXMLDoc.h"
@@ -223,7 +224,7 @@ std::string readEffectFile(CEffectFileWindow& window, std::vector<std::unique_pt
     });
     if (!cause.empty())
         return cause;
-    CQelResourceEffect::m_nVersion = version;
+    CQelEffectFileVersion::m_nVersion = version;
     // Counts are read alone: each may come after many records.
     auto count = [&](const char* shortCause, const char* negativeCause, std::int32_t& n) {
         return window.Take([&](CQelRecordReader& in) -> std::string {

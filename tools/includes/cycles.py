@@ -16,6 +16,11 @@ the includes between two sub-folders declared to know each other, to show the
 cycles that stand without them:
     tools/includes/cycles.py --top-apart --mutual actors:proxies --mutual triggers:proxies \
         VyrClient/Lib/QelSimulation/objects
+Each --pair a:b does the same for two units of one sub-folder that know each
+other (paths below the folder, without the extension); a declared pair that no
+longer includes each other both ways is reported, so that it comes off the line:
+    tools/includes/cycles.py --top-apart --pair object/QelPLDojo:object/QelPLDojoContainer \
+        presentation/world
 """
 import argparse
 import os
@@ -88,6 +93,8 @@ def main():
     parser.add_argument("--top-apart", action="store_true", help="the top folder's files as units of their own")
     parser.add_argument("--mutual", action="append", default=[], metavar="A:B",
                         help="leave out the includes between sub-folders A and B, both ways")
+    parser.add_argument("--pair", action="append", default=[], metavar="A:B",
+                        help="leave out the includes between units A and B of one sub-folder, both ways")
     parser.add_argument("--root", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
     args = parser.parse_args()
     root = os.path.abspath(args.root)
@@ -104,17 +111,37 @@ def main():
     for pair in args.mutual:
         a, _, b = pair.partition(":")
         apart |= {(a, b), (b, a)}
-    edges, arrows = {}, {}
+    pairs, stale = set(), []
+    for pair in args.pair:
+        a, _, b = (os.path.join(folder, u) for u in pair.partition(":"))
+        for u in (a, b):
+            if u not in units:
+                print(f"{folder}: --pair {pair}: {os.path.relpath(u, folder)} is no unit of the folder", file=sys.stderr)
+                return 1
+        if sub_folder(folder, a) != sub_folder(folder, b):
+            print(f"{folder}: --pair {pair}: the units stand in different sub-folders (use --mutual)", file=sys.stderr)
+            return 1
+        pairs |= {(a, b), (b, a)}
+    edges, arrows, paired = {}, {}, set()
     for f in inside:
         for t in graph.get(f, []):
             if not t.startswith(folder + "/") or unit(t) == unit(f):
                 continue
-            if (sub_folder(folder, f), sub_folder(folder, t)) not in apart:
+            if (unit(f), unit(t)) in pairs:
+                paired.add((unit(f), unit(t)))
+            elif (sub_folder(folder, f), sub_folder(folder, t)) not in apart:
                 edges.setdefault(unit(f), set()).add(unit(t))
                 arrows.setdefault((unit(f), unit(t)), f"{f} -> {t}")
+    for pair in args.pair:
+        a, _, b = (os.path.join(folder, u) for u in pair.partition(":"))
+        if (a, b) not in paired or (b, a) not in paired:
+            stale.append(pair)
     groups = sorted((g for g in strongly_connected(units, edges) if len(g) > 1), key=len, reverse=True)
     largest = len(groups[0]) if groups else 1
     print(f"{folder}: {len(units)} units, largest include cycle {largest} units, {len(groups)} cycles")
+    for pair in args.pair:
+        a, _, b = pair.partition(":")
+        print(f"  declared pair {a} <-> {b}" + (": no longer includes each other both ways" if pair in stale else ""))
     for g in groups:
         print(f"  cycle of {len(g)} units")
         if args.list:
@@ -124,7 +151,7 @@ def main():
             for (a, b), text in sorted(arrows.items()):
                 if a in g and b in g and sub_folder(folder, a) != sub_folder(folder, b):
                     print("    arrow " + text)
-    return 0
+    return 1 if stale else 0
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@
 #include "engine/RwMatrixOps.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelRecordReader.h"
-#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 #include "presentation/effects/records/QelResourceEffectBlocks.h"
 
 namespace qel_effect_record_detail {
@@ -122,7 +122,7 @@ int CQelResourceComponentSystem::Load(CQelRecordReader& in)
         }
     }
     // Blending, placement, snap and (from version 18) the sphere's radius.
-    const bool radius = CQelResourceEffect::m_nVersion >= 18;
+    const bool radius = CQelEffectFileVersion::m_nVersion >= 18;
     std::uint32_t tail[12];
     ReadWords(in, tail, radius ? 12 : 11);
     m_bAlphaBlend = tail[0] != 0 ? tail[0] : 1;
@@ -134,7 +134,7 @@ int CQelResourceComponentSystem::Load(CQelRecordReader& in)
     m_fGroundOffset = Real(tail[10]);
     if (radius)
         m_fBoundingSphereRadius = Real(tail[11]);
-    if (CQelResourceEffect::m_nVersion >= 101)
+    if (CQelEffectFileVersion::m_nVersion >= 101)
         in.Skip(4);
     BuildMatrix(m_matLocal, m_vRotate, m_vPosition);
     BuildMatrix(m_matPath, m_SplinePathAction->vOffsetRotate, m_SplinePathAction->vOffsetPos);
@@ -143,7 +143,7 @@ int CQelResourceComponentSystem::Load(CQelRecordReader& in)
 
 void CQelResourceComponentSystem::LoadTrail(CQelRecordReader& in, SQelPrtStdEmitterTrail& trail) const
 {
-    const unsigned int version = CQelResourceEffect::m_nVersion;
+    const unsigned int version = CQelEffectFileVersion::m_nVersion;
     if (version < 6 || !(m_uiDataFlags & 0x4000))
         return;
     QelReadBlock(in, trail);

@@ -1,12 +1,12 @@
 #include "presentation/effects/records/QelResourceDecalSystem.h"
 
-#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 
 int CQelResourceDecalSystem::Load(CQelRecordReader& in)
 {
     CQelResourceImVertexSystem::Load(in);
     // Before version 8 the block ended before its height offset and colour.
-    const std::int64_t stored = CQelResourceEffect::m_nVersion >= 8 ? 32 : 24;
+    const std::int64_t stored = CQelEffectFileVersion::m_nVersion >= 8 ? 32 : 24;
     SQelDecalEmitterStandard block;
     if (in.Bytes(&block, stored)) {
         if (stored == 24) {

@@ -4,6 +4,7 @@
 
 #include "core/RwsDebugStream.h"
 #include "presentation/core/QelRecordReader.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 #include "presentation/effects/records/QelResourceBeamSystem.h"
 #include "presentation/effects/records/QelResourceDecalSystem.h"
 #include "presentation/effects/records/QelResourceHurricaneSystem.h"
@@ -12,8 +13,6 @@
 #include "presentation/effects/records/QelResourceMeshSystem.h"
 #include "presentation/effects/records/QelResourceParticleSystem.h"
 #include "presentation/effects/records/QelResourcePostEffectSystem.h"
-
-unsigned int CQelResourceEffect::m_nVersion = 0;
 
 // A record's destructor frees its lists as its Destroy would, and its strings too.
 CQelResourceEffect::~CQelResourceEffect() = default;
@@ -61,10 +60,10 @@ bool CQelResourceEffect::Load(CQelRecordReader& in)
         m_svResourceSystem.push_back(std::move(pSystem));
     }
     SQelEffectSound sound = *m_EffectSound;
-    in.Bytes(&sound, m_nVersion < 20 ? 532 : 536);
-    if (m_nVersion < 20)
+    in.Bytes(&sound, CQelEffectFileVersion::m_nVersion < 20 ? 532 : 536);
+    if (CQelEffectFileVersion::m_nVersion < 20)
         sound.fSoundPitchMax = 1.0f;
-    if (m_nVersion >= 24)
+    if (CQelEffectFileVersion::m_nVersion >= 24)
         in.Skip(4);
     for (char* pName : {sound.chSoundFile, sound.chSoundFile2, sound.chSoundFile3, sound.chSoundFile4})
         pName[127] = '\0';

@@ -51,6 +51,4 @@ public:
     std::vector<std::unique_ptr<CQelResourceComponentSystem>> m_svResourceSystem;
     CQelOptionalBlock<SQelEffectSound> m_EffectSound;
     SQelEffectBoundingSphere m_EffectBoundingSphere;
-
-    static unsigned int m_nVersion;
 };

@@ -1,6 +1,6 @@
 #include "presentation/effects/records/QelResourceLineSystem.h"
 
-#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 
 void CQelResourceLineSystem::Destroy()
 {
@@ -12,7 +12,7 @@ int CQelResourceLineSystem::Load(CQelRecordReader& in)
 {
     CQelResourceImVertexSystem::Load(in);
     QelReadBlock(in, m_EmitterStandard);
-    if (CQelResourceEffect::m_nVersion == 3) {
+    if (CQelEffectFileVersion::m_nVersion == 3) {
         // Version 3 wrote every block and an empty list whatever its flags said.
         in.Skip(12 + 48 + 8);
         return in.Ok() ? 1 : 0;

@@ -1,6 +1,6 @@
 #include "presentation/effects/records/QelResourceMeshSystem.h"
 
-#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 
 void CQelResourceMeshSystem::Destroy()
 {
@@ -33,7 +33,7 @@ int CQelResourceMeshSystem::Load(CQelRecordReader& in)
         QelReadList(in, m_EmitterPrtMultiSize.list);
     if (flags & kQelEffectFlagMultiRotate)
         QelReadList(in, m_EmitterPrtMultiRotate.list);
-    if (CQelResourceEffect::m_nVersion >= 5 && (flags & kQelEffectFlagFinish))
+    if (CQelEffectFileVersion::m_nVersion >= 5 && (flags & kQelEffectFlagFinish))
         QelReadBlock(in, m_EmitterPrtFinish);
     LoadTrail(in, m_EmitterTrail);
     return in.Ok() ? 1 : 0;

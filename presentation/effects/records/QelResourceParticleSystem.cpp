@@ -1,6 +1,6 @@
 #include "presentation/effects/records/QelResourceParticleSystem.h"
 
-#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 
 #include "engine/RpPrtAdv.h"
 #include "engine/RpPrtStd.h"
@@ -128,7 +128,7 @@ int CQelResourceParticleSystem::Load(CQelRecordReader& in)
     default: break;
     }
     LoadTrail(in, m_EmitterTrail);
-    if (CQelResourceEffect::m_nVersion >= 7 && (flags & 0x800000))
+    if (CQelEffectFileVersion::m_nVersion >= 7 && (flags & 0x800000))
         m_uiDepthBias = in.U32();
     return in.Ok() ? 1 : 0;
 }

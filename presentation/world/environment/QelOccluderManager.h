@@ -8,14 +8,17 @@
 #include <utility>
 #include <vector>
 
+#include "presentation/world/environment/QelOccluderControl.h"
 #include "presentation/world/terrain/QelWorldSingleInstance.h"
 
 class COccluderProxy;
 class CQelPLOccluder_Base;
 
-class CQelOccluderManager : public CQelWorldSingleInstance<CQelOccluderManager>
+class CQelOccluderManager : public CQelWorldSingleInstance<CQelOccluderManager>, public CQelOccluderControl
 {
 public:
+    using CQelWorldSingleInstance<CQelOccluderManager>::GetInstance;
+
     // Test types of a query.
     static constexpr unsigned int kTestSphere = 0;
     static constexpr unsigned int kTestBox = 1;
@@ -27,11 +30,9 @@ public:
     void Update(float fElapsed);
     void Destroy();
 
-    void AddOccluderVisiblity(CQelPLOccluder_Base* pOccluder);
-    // 0 when it is registered already.
-    int RegisterOccluder(CQelPLOccluder_Base* pOccluder);
-    // The slots it hid are tested again at their next query.
-    void UnRegisterOccluder(CQelPLOccluder_Base* pOccluder);
+    void AddOccluderVisiblity(CQelPLOccluder_Base* pOccluder) override;
+    int RegisterOccluder(CQelPLOccluder_Base* pOccluder) override;
+    void UnRegisterOccluder(CQelPLOccluder_Base* pOccluder) override;
     void UnRegisterProxyInOccluder(COccluderProxy* pProxy);
 
     // Nonzero when the asker's slot is hidden by an announced occluder of one of the kinds.

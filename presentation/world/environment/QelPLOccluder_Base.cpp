@@ -2,7 +2,7 @@
 // occluder announces itself to the manager.
 #include "presentation/world/environment/QelPLOccluder_Base.h"
 
-#include "presentation/world/environment/QelOccluderManager.h"
+#include "presentation/world/environment/QelOccluderControl.h"
 
 CQelPLOccluder_Base::CQelPLOccluder_Base()
 {
@@ -23,7 +23,7 @@ int CQelPLOccluder_Base::Update(float)
         return 1;
     m_bRunable = IsTriggerWorking();
     if (m_bRunable)
-        if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+        if (CQelOccluderControl* pManager = CQelOccluderControl::GetInstance())
             pManager->AddOccluderVisiblity(this);
     return 1;
 }

@@ -11,7 +11,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwVectorOps.h"
-#include "presentation/world/environment/QelOccluderManager.h"
+#include "presentation/world/environment/QelOccluderControl.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
@@ -71,14 +71,14 @@ int CQelPLOccluder_Quad::Create(const _SPLEntityCreateParam* pParam)
         RWS_ASSERT(false, "Failed PRE-condition: pParam->pPos");
     else
         SetPosition(pParam->pPos);
-    if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+    if (CQelOccluderControl* pManager = CQelOccluderControl::GetInstance())
         m_bRegistered = pManager->RegisterOccluder(this) != 0 || m_bRegistered;
     return 1;
 }
 
 void CQelPLOccluder_Quad::Destroy()
 {
-    if (CQelOccluderManager* pManager = CQelOccluderManager::GetInstance())
+    if (CQelOccluderControl* pManager = CQelOccluderControl::GetInstance())
         pManager->UnRegisterOccluder(this);
     m_bRegistered = false;
 }

@@ -18,6 +18,7 @@
 #include "engine/types/RwRGBA.h"
 #include "engine/types/RwSphere.h"
 #include "presentation/world/terrain/OccluderProxy.h"
+#include "presentation/world/terrain/QelActiveWorldType.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"

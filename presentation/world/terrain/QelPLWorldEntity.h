@@ -17,8 +17,6 @@ struct RpAtomic;
 struct RxD3D9InstanceData;
 struct RxD3D9ResEntryHeader;
 
-enum EActiveWorldType { AW_NONE = 0, AW_RWWORLD = 1, AW_HEIGHTFIELD = 2 };
-
 class CQelPLWorldEntity : public CQelPLAttach
 {
 public:

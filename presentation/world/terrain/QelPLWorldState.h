@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/types/RwV3d.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelActiveWorldType.h"
 
 class CQelPLEntity;
 class CQelWorldFieldManager;

@@ -2,7 +2,7 @@
 #include "presentation/world/terrain/QelWSESector.h"
 
 #include "presentation/world/terrain/PerformanceChecker.h"
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelActiveWorldType.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 

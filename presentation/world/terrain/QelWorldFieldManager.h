@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/terrain/QelActiveWorldType.h"
 #include "presentation/world/terrain/QelWorldField.h"
 #include "presentation/world/terrain/QelWorldScheduler.h"
 #include "presentation/world/terrain/QelWorldSectorManager.h"

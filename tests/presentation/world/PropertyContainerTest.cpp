@@ -20,7 +20,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/world/environment/QelPLWaterProp.h"
 #include "presentation/world/weather/QelPLWeatherProperty.h"
-#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/effects/records/QelEffectFileVersion.h"
 #include "tests/support/TempFolder.h"
 #include "tools/pack/PackWriter.h"
 #include "tools/property/ModelRecordWriter.h"
@@ -192,7 +192,7 @@ TEST_F(PropertyContainerTest, WholeLoadFilesEveryPropertyUnderItsName)
     ASSERT_NE(tree->m_TypeAnimTable.Get(5), nullptr);
     EXPECT_FLOAT_EQ(tree->m_TypeAnimTable.Get(5)->fPlayTime, 1.5f);
     EXPECT_EQ(CQelPLItemProperty::m_strItemDataPath, "item\\");
-    EXPECT_EQ(CQelResourceEffect::m_nVersion, 3u);
+    EXPECT_EQ(CQelEffectFileVersion::m_nVersion, 3u);
 }
 
 TEST_F(PropertyContainerTest, TypesWithoutAMapAnswerNull)

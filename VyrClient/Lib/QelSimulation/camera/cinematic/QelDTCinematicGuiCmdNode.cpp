@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicGuiCmdNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicControl.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 
 QEL_DEFINE_FREELIST(CQelDTCinematicGuiCmdNode)
@@ -14,7 +14,7 @@ void CQelDTCinematicGuiCmdNode::SetData(const char* name, int on, float delay)
 
 void CQelDTCinematicGuiCmdNode::Act() const
 {
-    if (CQelDTCinematicManager* manager = CQelDTCinematicManager::GetInstance()) {
+    if (CQelDTCinematicControl* manager = CQelDTCinematicControl::GetInstance()) {
         if (m_bOn)
             manager->RegisterGuiCmd(m_strName.c_str());
         else

@@ -5,6 +5,7 @@
 // a cut-scene state. The end of a scene, or its breaking off, removes what
 // it made and gives the player the game back.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicControl.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"
 
@@ -17,7 +18,7 @@ class CQelDTCinematicNode;
 class CQelDTCinematicNodeChain;
 class CQelPLEntity;
 
-class CQelDTCinematicManager : public RWS::CEventHandler
+class CQelDTCinematicManager : public RWS::CEventHandler, public CQelDTCinematicControl
 {
 public:
     struct SLivePLEffect {
@@ -55,18 +56,18 @@ public:
     void SetSkippable(std::uint8_t skippable) { m_bySkippable = skippable; }
     std::int32_t IsCameraAsync() const { return m_bCameraAsync; }
     // The acknowledgement was sent; breaking the scene off sends no second one.
-    void ClearServerAck() { m_bServerAck = 0; }
+    void ClearServerAck() override { m_bServerAck = 0; }
     // The number of the scene being built or played; echoes of another are old.
-    std::uint32_t GetScene() const { return m_uiScene; }
+    std::uint32_t GetScene() const override { return m_uiScene; }
     std::size_t GetSobCount() const { return m_listSob.size(); }
     std::size_t GetChainCount() const { return m_setChain.size(); }
 
     // What the nodes leave for the end of the scene.
-    void RegisterSob(std::uint32_t serial);
-    void UnRegisterSob(std::uint32_t serial);
-    void RegisterPLEntity(std::uint32_t id, std::int32_t attached, std::uint32_t owner, CQelPLEntity* entity);
-    void RegisterGuiCmd(const char* name);
-    void UnRegisterGuiCmd(const char* name);
+    void RegisterSob(std::uint32_t serial) override;
+    void UnRegisterSob(std::uint32_t serial) override;
+    void RegisterPLEntity(std::uint32_t id, std::int32_t attached, std::uint32_t owner, CQelPLEntity* entity) override;
+    void RegisterGuiCmd(const char* name) override;
+    void UnRegisterGuiCmd(const char* name) override;
 
     CQelDTCinematicNodeChain* CreateChainNode();
     // Into the current group; a command outside one is lost.

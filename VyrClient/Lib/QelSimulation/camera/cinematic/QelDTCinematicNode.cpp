@@ -1,7 +1,7 @@
 // CQelDTCinematicNode: a number of its own for every node, never 0.
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicControl.h"
 
 namespace cinematicnode_detail {
 
@@ -18,6 +18,6 @@ CQelDTCinematicNode::CQelDTCinematicNode()
 
 SQelCinematicEcho CQelDTCinematicNode::GetEcho() const
 {
-    const CQelDTCinematicManager* manager = CQelDTCinematicManager::GetInstance();
+    const CQelDTCinematicControl* manager = CQelDTCinematicControl::GetInstance();
     return {manager ? manager->GetScene() : 0u, m_uiNodeId};
 }

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicPLEffectNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicControl.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
@@ -56,7 +56,7 @@ void CQelDTCinematicPLEffectNode::CreatePLEffect() const
         if (entity)
             entity->SetPosition(&m_vWorldPos);
     }
-    CQelDTCinematicManager* manager = CQelDTCinematicManager::GetInstance();
+    CQelDTCinematicControl* manager = CQelDTCinematicControl::GetInstance();
     if (entity && manager)
         manager->RegisterPLEntity(m_uiEffectId, attached ? 1 : 0, attached ? m_hOwner : 0xFFFFFFFF, entity);
 }

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicSobNode.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/cinematic/QelDTCinematicControl.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -177,7 +177,7 @@ void CQelDTCinematicSobNode::Create()
     }
     if (!m_bVisible && sob && sob->GetSobProxy())
         sob->GetSobProxy()->EnableProxySystemVisible(0);
-    if (CQelDTCinematicManager* manager = CQelDTCinematicManager::GetInstance())
+    if (CQelDTCinematicControl* manager = CQelDTCinematicControl::GetInstance())
         manager->RegisterSob(m_hSerial);
 }
 
@@ -197,7 +197,7 @@ void CQelDTCinematicSobNode::Start()
     switch (m_byKind) {
     case KIND_CREATE: Create(); break;
     case KIND_DELETE:
-        if (CQelDTCinematicManager* manager = CQelDTCinematicManager::GetInstance())
+        if (CQelDTCinematicControl* manager = CQelDTCinematicControl::GetInstance())
             manager->UnRegisterSob(m_hSerial);
         CQelSLEventGenerator::SobDelete(m_hSerial);
         break;

@@ -2,7 +2,7 @@
 // placing on the manager's referee object.
 #include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLCENodeReferee.h"
 
-#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdManager.h"
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdControl.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "shared/io/QelSerializer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
@@ -84,7 +84,7 @@ void CQelSLCENodeReferee::Save(CQelSerializer& out) const
 
 void CQelSLCENodeReferee::Create()
 {
-    CQelSLQVTCrowdManager* manager = CQelSLQVTCrowdManager::GetInstance();
+    CQelSLQVTCrowdControl* manager = CQelSLQVTCrowdControl::GetInstance();
     m_pReferee = manager ? manager->GetRefreeActor() : nullptr;
     if (!m_pReferee)
         return;

@@ -3,6 +3,7 @@
 // controllers the direction script starts for each step.
 #pragma once
 
+#include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdControl.h"
 #include "core/RwsEventHandler.h"
 
 #include <map>
@@ -30,7 +31,7 @@ enum EQVTCrowdStepType : int {
     QVT_CROWD_STEP_COUNT
 };
 
-class CQelSLQVTCrowdManager : public RWS::CEventHandler
+class CQelSLQVTCrowdManager : public RWS::CEventHandler, public CQelSLQVTCrowdControl
 {
 public:
     enum EMatch { MATCH_MINOR, MATCH_MAJOR, MATCH_FINAL };
@@ -55,7 +56,7 @@ public:
     static EQVTCrowdStepType MatchStateStep(EMatch match, unsigned char state);
 
     CQelSob* CreateSobRefree();
-    CQelSob* GetRefreeActor();
+    CQelSob* GetRefreeActor() override;
 
     void HandleEvents(RWS::CMsg& msg) override;
 
