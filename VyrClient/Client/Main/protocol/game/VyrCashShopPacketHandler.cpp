@@ -141,11 +141,10 @@ void PacketHandler_GUCashItemUseRes(void* data, int length)
     CVyrEventGenerator::QMXShopEventItemUseRes(p.qwProductId);
 }
 
-void PacketHandler_GUCashItemAddNfy(void* data, int length)
+void PacketHandler_GUCashItemAddNfy(const sGU_CASHITEM_ADD_NFY& p)
 {
-    sGU_CASHITEM_ADD_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
+    sCASHITEM_BRIEF item = p.sInfo.value;
+    CVyrEventGenerator::QMXShopEventItemAddNfy(&item);
 }
 
 void PacketHandler_GUCashItemDelNfy(const sGU_CASHITEM_DEL_NFY& p)
@@ -171,12 +170,10 @@ void PacketHandler_GUCashItemSendGiftRes(void* data, int length)
     CVyrEventGenerator::QMXShopEventItemGiftRes(p.dwValue);
 }
 
-void PacketHandler_GUCashItemRecvGiftNfy(void* data, int length)
+void PacketHandler_GUCashItemRecvGiftNfy(const sGU_CASHITEM_RECV_GIFT_NFY& p)
 {
-    sGU_CASHITEM_RECV_GIFT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
-    CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
+    sCASHITEM_BRIEF item = p.sInfo.value;
+    CVyrEventGenerator::QMXShopEventItemAddNfy(&item);
     const std::wstring title = Vyr_FormatDisplayText("DST_SIDEICON_HINT_GIFT_TITLE", {});
     const std::wstring text = Vyr_FormatDisplayText("DST_SIDEICON_HINT_GIFT_TEXT", {});
     CQelSLEventGenerator::TumoNotify(title.c_str(), text.c_str(), 1, 5.0f);

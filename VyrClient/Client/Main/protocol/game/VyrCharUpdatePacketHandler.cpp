@@ -325,13 +325,9 @@ void PacketHandler_GSPartySelectStateNfy(const sGU_PARTY_SELECT_STATE_NFY& p)
     CQelSLEventGenerator::EventPartySelectState(p.hTarget, p.bySelectState);
 }
 
-void PacketHandler_GSPartySelectStateRes(void* data, int length)
+void PacketHandler_GSPartySelectStateRes(const sGU_PARTY_SELECT_STATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_SELECT_STATE_RES))
-        return;
-    sGU_PARTY_SELECT_STATE_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), p.bySelectState);
+    CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), p.bySelectState);
 }
 
 void PacketHandler_GSPartySelectStateInitNfy(const sGU_PARTY_SELECT_STATE_INIT_NFY& p)

@@ -211,12 +211,10 @@ void PacketHandler_GSDojo_ScrambleRes(const sGU_DOJO_SCRAMBLE_RES& p)
     vdh::Alarm("DST_DOJO_ASK_SCRAMBLE");
 }
 
-void PacketHandler_GSDojo_LevelChangedNfy(void* data, int length)
+void PacketHandler_GSDojo_LevelChangedNfy(const sGU_DOJO_LEVEL_CHANGED_NFY& p)
 {
-    sGU_DOJO_LEVEL_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
-    CQelSLEventGenerator::DojoEvent(vdh::kLevel, p.dojoTblidx, &p.byLevel, nullptr, nullptr);
+    auto level = p.byLevel;
+    CQelSLEventGenerator::DojoEvent(vdh::kLevel, p.dojoTblidx, &level, nullptr, nullptr);
     CQelPLDojoContainer* dojos = vdh::DojoContainer();
     if (!dojos)
         return;
@@ -436,12 +434,11 @@ void PacketHandler_TUDojo_ScrambleReceiveInfoNfy(const sTU_DOJO_SCRAMBLE_RECEIVE
                                               p.abyAttEmblem.bytes.data());
 }
 
-void PacketHandler_TUDojo_ScrambleRewardNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleRewardNfy(const sTU_DOJO_SCRAMBLE_REWARD_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_REWARD_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kScrambleReward, p.dojoTblidx, &p.dwFirstReward, &p.dwSecondReward,
-                                        nullptr);
+    auto first = p.dwFirstReward;
+    auto second = p.dwSecondReward;
+    CQelSLEventGenerator::DojoEvent(vdh::kScrambleReward, p.dojoTblidx, &first, &second, nullptr);
 }
 
 void PacketHandler_TUDojo_ScrambleResultNfy(const sTU_DOJO_SCRAMBLE_RESULT_NFY& p)

@@ -190,13 +190,9 @@ void PacketHandler_GSPartyDisbandNfy(void*, int)
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyInviteRes(void* data, int length)
+void PacketHandler_GSPartyInviteRes(const sGU_PARTY_INVITE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_INVITE_RES))
-        return;
-    sGU_PARTY_INVITE_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyNotice("DST_PARTY_INVITE_SUCCESS", PartyText(p.awchTargetName));
+    PartyNotice("DST_PARTY_INVITE_SUCCESS", PartyText(p.awchTargetName));
 }
 
 // The box's answer goes back to the server from the message-box manager.
@@ -305,11 +301,8 @@ void PacketHandler_GSPartyChangeClass(const sGU_PARTY_MEMBER_CLASS_CHANGED_NFY& 
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, p.hMember, p.byNewClass, 0);
 }
 
-void PacketHandler_GSPartyMember_LocationNfy(void* data, int length)
+void PacketHandler_GSPartyMember_LocationNfy(const sGU_PARTY_MEMBER_LOCATION_NFY& p)
 {
-    sGU_PARTY_MEMBER_LOCATION_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     RwV3d pos;
     QelLocationDecompress(&p.vCurLoc.value, &pos.x, &pos.y, &pos.z);
     CQelSLEventGenerator::PartyMemberLocation(p.hMember, p.worldId, p.worldTblidx, pos);
@@ -388,13 +381,9 @@ void PacketHandler_GSPartyShareTargetNfy(const sGU_PARTY_SHARETARGET_NFY& p)
     CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
 }
 
-void PacketHandler_GSPartyDungeonDiffRes(void* data, int length)
+void PacketHandler_GSPartyDungeonDiffRes(const sGU_PARTY_DUNGEON_DIFF_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_DUNGEON_DIFF_RES))
-        return;
-    sGU_PARTY_DUNGEON_DIFF_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyDungeonChanged(p.eDiff);
+    PartyDungeonChanged(p.eDiff);
 }
 
 void PacketHandler_GSPartyDungeonDiffNfy(const sGU_PARTY_DUNGEON_DIFF_NFY& p)

@@ -248,13 +248,8 @@ void PacketHandler_GSCharSkillLearnRes(const sGU_SKILL_LEARN_RES&) {}
 
 void PacketHandler_GSCharSkillLearnByItemRes(const CVyrResultReply<GU_SKILL_LEARN_BY_ITEM_RES>&) {}
 
-void PacketHandler_GSCharSkillUpgradeRes(void* data, int length)
+void PacketHandler_GSCharSkillUpgradeRes(const sGU_SKILL_UPGRADE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_SKILL_UPGRADE_RES))
-        return;
-    sGU_SKILL_UPGRADE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
     CQelSLEventGenerator::SobSkillUpgrade(sk::AvatarHandle(), p.bySlotIndex, p.tblidxSkill);
     sk::LearnNotice(Logic_GetSkillName(p.tblidxSkill));
@@ -293,13 +288,8 @@ void PacketHandler_GSSkillInitNfy(void*, int)
 
 void PacketHandler_GSSkillResetPlusRes(const CVyrResultReply<GU_SKILL_RESET_PLUS_RES>&) {}
 
-void PacketHandler_GUSkillRpBonusSettingRes(void* data, int length)
+void PacketHandler_GUSkillRpBonusSettingRes(const sGU_SKILL_RP_BONUS_SETTING_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_SKILL_RP_BONUS_SETTING_RES))
-        return;
-    sGU_SKILL_RP_BONUS_SETTING_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::RpBonusSetupRes(p.tblidxSkill, p.bySlotIndex, p.byRpBonusType, p.bIsRpBonusAuto);
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_SKILL_ABILITY_ACCEPT", 0);
 }

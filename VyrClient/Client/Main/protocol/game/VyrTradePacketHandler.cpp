@@ -162,11 +162,10 @@ void PacketHandler_GSTradeOKReq(const sGU_TRADE_OK_REQ& p)
         game->SendTradeOkReq(p.handle, answer);
 }
 
-void PacketHandler_GSTradeAddNfy(void* data, int length)
+void PacketHandler_GSTradeAddNfy(const sGU_TRADE_ADD_NFY& p)
 {
-    sGU_TRADE_ADD_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Trade(trade::kPartnerAdded, p.hItem, p.byCount, &p.sItem);
+    auto item = p.sItem;
+    trade::Trade(trade::kPartnerAdded, p.hItem, p.byCount, &item);
 }
 
 void PacketHandler_GSTradeAddRes(const sGU_TRADE_ADD_RES& p)

@@ -46,22 +46,14 @@ void PacketHandler_GUPortalInfoRes(void* data, int length)
     std::copy_n(p.aPortalID.begin(), count, list);
 }
 
-void PacketHandler_GUPortalAddRes(void* data, int length)
+void PacketHandler_GUPortalAddRes(const sGU_PORTAL_ADD_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PORTAL_ADD_RES))
-        return;
-    sGU_PORTAL_ADD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PortalAddRes(p.portalID);
+    CQelSLEventGenerator::PortalAddRes(p.portalID);
 }
 
-void PacketHandler_GUPortalRes(void* data, int length)
+void PacketHandler_GUPortalRes(const sGU_PORTAL_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PORTAL_RES))
-        return;
-    sGU_PORTAL_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PortalRes(p.portalID);
+    CQelSLEventGenerator::PortalRes(p.portalID);
 }
 
 void PacketHandler_GURideOnBusRes(const sGU_RIDE_ON_BUS_RES& p)
