@@ -138,39 +138,23 @@ void PartyDungeonChanged(std::uint32_t difficulty)
         PartyNotice(kKeys[difficulty]);
 }
 
-// The member named by a notice that carries its handle alone.
 template <class Notice>
-void ReadMemberGone(void* data, int length)
+void InviteDeclined(const Notice& p)
 {
-    Notice p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyMemberGone(p.hMember);
-}
-
-template <class Notice>
-void ReadInviteDeclined(void* data, int length)
-{
-    Notice p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(p.awchName));
+    PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(p.awchName));
 }
 
 } // namespace vyrpartypackethandler_detail
 
 using namespace vyrpartypackethandler_detail;
 
-void PacketHandler_GSPartyCreateRes(void* data, int length)
+void PacketHandler_GSPartyCreateRes(const sGU_PARTY_CREATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CREATE_RES))
-        return;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    sGU_PARTY_CREATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = PartyText(p.awchPartyName);
     CQelSLEventGenerator::PartyCreate(name.c_str());
     AddAvatarMember(*avatar);
@@ -217,16 +201,13 @@ void PacketHandler_GSPartyMemberJoinedNfy(const sGU_PARTY_MEMBER_JOINED_NFY& p)
 }
 
 // The whole party at once, as the avatar joins it or the world changes; a count past the bytes present is cut.
-void PacketHandler_GSPartyInfo(void* data, int length)
+void PacketHandler_GSPartyInfo(const sGU_PARTY_INFO& p)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    sGU_PARTY_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = PartyText(p.awchPartyName);
     CQelSLEventGenerator::PartyCreate(name.c_str());
     for (const sPARTY_MEMBER_INFO& member : p.members)
@@ -239,14 +220,14 @@ void PacketHandler_GSPartyInfo(void* data, int length)
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, p.eDiff, 0);
 }
 
-void PacketHandler_GSPartyInviteDeclinedNfy(void* data, int length)
+void PacketHandler_GSPartyInviteDeclinedNfy(const sGU_PARTY_INVITATION_DECLINED_NFY& p)
 {
-    ReadInviteDeclined<sGU_PARTY_INVITATION_DECLINED_NFY>(data, length);
+    InviteDeclined(p);
 }
 
-void PacketHandler_GSPartyInviteExpiredNfy(void* data, int length)
+void PacketHandler_GSPartyInviteExpiredNfy(const sGU_PARTY_INVITATION_EXPIRED_NFY& p)
 {
-    ReadInviteDeclined<sGU_PARTY_INVITATION_EXPIRED_NFY>(data, length);
+    InviteDeclined(p);
 }
 
 void PacketHandler_GSPartyLeaveRes(const CVyrResultReply<GU_PARTY_LEAVE_RES>&)
@@ -255,29 +236,24 @@ void PacketHandler_GSPartyLeaveRes(const CVyrResultReply<GU_PARTY_LEAVE_RES>&)
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyMemberLeftNfy(void* data, int length)
+void PacketHandler_GSPartyMemberLeftNfy(const sGU_PARTY_MEMBER_LEFT_NFY& p)
 {
-    ReadMemberGone<sGU_PARTY_MEMBER_LEFT_NFY>(data, length);
+    PartyMemberGone(p.hMember);
 }
 
-void PacketHandler_GSPartyKickOutRes(void* data, int length)
+void PacketHandler_GSPartyKickOutRes(const sGU_PARTY_KICK_OUT_RES& p)
 {
-    if (!Vyr_ReplyFailed(data, GU_PARTY_KICK_OUT_RES))
-        ReadMemberGone<sGU_PARTY_KICK_OUT_RES>(data, length);
+    PartyMemberGone(p.hMember);
 }
 
-void PacketHandler_GSPartyMemberKickedOutNfy(void* data, int length)
+void PacketHandler_GSPartyMemberKickedOutNfy(const sGU_PARTY_MEMBER_KICKED_OUT_NFY& p)
 {
-    ReadMemberGone<sGU_PARTY_MEMBER_KICKED_OUT_NFY>(data, length);
+    PartyMemberGone(p.hMember);
 }
 
-void PacketHandler_GSPartyChangeLeaderRes(void* data, int length)
+void PacketHandler_GSPartyChangeLeaderRes(const sGU_PARTY_CHANGE_LEADER_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_LEADER_RES))
-        return;
-    sGU_PARTY_CHANGE_LEADER_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyLeaderChanged(p.hMember);
+    PartyLeaderChanged(p.hMember);
 }
 
 void PacketHandler_GSPartyChangedLeaderNfy(const sGU_PARTY_LEADER_CHANGED_NFY& p)
@@ -339,13 +315,9 @@ void PacketHandler_GSPartyMemberGainedKoldaNfy(const sGU_PARTY_MEMBER_GAINED_KOL
         PartyNotice("DST_PARTY_GET_KOLDA_OTHER", std::wstring(name), Logic_FormatKold(p.dwShare));
 }
 
-void PacketHandler_GSPartyChangeKoldaLootinMethodRes(void* data, int length)
+void PacketHandler_GSPartyChangeKoldaLootinMethodRes(const sGU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES))
-        return;
-    sGU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyMoneyLootChanged(p.byLootingMethod);
+    PartyMoneyLootChanged(p.byLootingMethod);
 }
 
 void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(const sGU_PARTY_KOLDA_LOOTING_METHOD_CHANGED_NFY& p)
@@ -353,13 +325,9 @@ void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(const sGU_PARTY_KOLDA_LOO
     PartyMoneyLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyChangeItemLootinMethodRes(void* data, int length)
+void PacketHandler_GSPartyChangeItemLootinMethodRes(const sGU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES))
-        return;
-    sGU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyItemLootChanged(p.byLootingMethod);
+    PartyItemLootChanged(p.byLootingMethod);
 }
 
 void PacketHandler_GSPartyItemLootingMethodChangedNfy(const sGU_PARTY_ITEM_LOOTING_METHOD_CHANGED_NFY& p)
