@@ -299,12 +299,9 @@ void PacketHandler_GSCharRenameRes(void* data, int)
 // A request the server refused in the character's state: only a developer display shows it.
 bool g_bDispServerMsg = false;
 
-void PacketHandler_GSCharStateWrong(void* data, int length)
+void PacketHandler_GSCharStateWrong(const sGU_CHAR_STATE_WRONG& p)
 {
     if (!g_bDispServerMsg)
-        return;
-    sGU_CHAR_STATE_WRONG p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     char text[1024];
     const int written = std::snprintf(

@@ -225,27 +225,28 @@ void PacketHandler_GSDojo_LevelChangedNfy(const sGU_DOJO_LEVEL_CHANGED_NFY& p)
     dojos->RefreshDojo();
 }
 
-void PacketHandler_GSDojo_SealAttackBeginNfy(void* data, int length)
+void PacketHandler_GSDojo_SealAttackBeginNfy(const sGU_DOJO_SEAL_ATTACK_BEGIN_NFY& p)
 {
-    sGU_DOJO_SEAL_ATTACK_BEGIN_NFY p;
-    if (vdh::InScramble() && Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kSealAttackBegin, p.sealObjectTblidx, &p.byState,
-                                        p.abySealData.bytes.data(), nullptr);
+    if (!vdh::InScramble())
+        return;
+    auto state = p.byState;
+    auto seal = p.abySealData.bytes;
+    CQelSLEventGenerator::DojoEvent(vdh::kSealAttackBegin, p.sealObjectTblidx, &state, seal.data(), nullptr);
 }
 
-void PacketHandler_GSDojo_SealAttackEndNfy(void* data, int length)
+void PacketHandler_GSDojo_SealAttackEndNfy(const sGU_DOJO_SEAL_ATTACK_END_NFY& p)
 {
-    sGU_DOJO_SEAL_ATTACK_END_NFY p;
-    if (vdh::InScramble() && Vyr_ReadPacket(p, data, length))
+    if (vdh::InScramble())
         CQelSLEventGenerator::DojoEvent(vdh::kSealAttackEnd, p.sealObjectTblidx, nullptr, nullptr, nullptr);
 }
 
-void PacketHandler_GSDojo_SealCurrentStateNfy(void* data, int length)
+void PacketHandler_GSDojo_SealCurrentStateNfy(const sGU_DOJO_SEAL_CURRENT_STATE_NFY& p)
 {
-    sGU_DOJO_SEAL_CURRENT_STATE_NFY p;
-    if (vdh::InScramble() && Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kSealState, p.sealObjectTblidx, &p.byState, p.abySealData.bytes.data(),
-                                        nullptr);
+    if (!vdh::InScramble())
+        return;
+    auto state = p.byState;
+    auto seal = p.abySealData.bytes;
+    CQelSLEventGenerator::DojoEvent(vdh::kSealState, p.sealObjectTblidx, &state, seal.data(), nullptr);
 }
 
 void PacketHandler_GSDojo_MarkChangedNfy(const sGU_DOJO_MARK_CHANGED_NFY& p)

@@ -561,30 +561,24 @@ void PacketHandler_GSQuestItemDeleteNfy(const sGU_QUEST_ITEM_DELETE_NFY& p)
 }
 
 // A load names as many places as came whole in the reply, whatever its count says.
-void Packethandler_QuickTeleportLoadRes(void* data, int length)
+void Packethandler_QuickTeleportLoadRes(const sGU_QUICK_TELEPORT_LOAD_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_LOAD_RES);
-    sGU_QUICK_TELEPORT_LOAD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_LOAD_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()), p.asData.items.data());
+    auto places = p.asData.items;
+    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()), places.data());
 }
 
-void Packethandler_QuickTeleportUpdateRes(void* data, int length)
+void Packethandler_QuickTeleportUpdateRes(const sGU_QUICK_TELEPORT_UPDATE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_UPDATE_RES);
-    sGU_QUICK_TELEPORT_UPDATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_UPDATE_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportUpdate(&p.asData);
+    auto place = p.asData;
+    CVyrEventGenerator::EventQuickTeleportUpdate(&place);
 }
 
 void Packethandler_QuickTeleportDelRes(const sGU_QUICK_TELEPORT_DEL_RES& p)

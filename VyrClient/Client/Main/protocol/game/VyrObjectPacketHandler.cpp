@@ -489,13 +489,10 @@ void PacketHandler_GSCrossFireRes(const sGU_CROSSFIRE_RES& p)
 }
 
 // The avatar's own pet: its handle, index and profile are kept until it comes into view.
-void PacketHandler_GSPetCharInfo(void* data, int length)
+void PacketHandler_GSPetCharInfo(const sGU_PET_CHAR_INFO& p)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
-        return;
-    sGU_PET_CHAR_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     // The tail stops at the bytes present.
     const std::size_t tail = p.wTailLength > kPetProfileMoreBytes

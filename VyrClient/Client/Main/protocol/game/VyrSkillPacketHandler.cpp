@@ -186,16 +186,13 @@ void PacketHandler_GSCharSkillTargetListReq(const sGU_SKILL_TARGET_LIST_REQ& p)
 }
 
 // The results beyond the bytes that came, or beyond 32, are dropped.
-void PacketHandler_GSCharSkillAction(void* data, int length)
+void PacketHandler_GSCharSkillAction(const sGU_CHAR_ACTION_SKILL& p)
 {
     CQelSobAvatar* avatar = sk::Avatar();
     if (!avatar) {
         RWS_WARNING(false, "Not exist avatar instance");
         return;
     }
-    sGU_CHAR_ACTION_SKILL p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t caster = p.hSubject;
     const std::uint16_t result = p.wResultCode;
     if (result != kVyrResultOk) {

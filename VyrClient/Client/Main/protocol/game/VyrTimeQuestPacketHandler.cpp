@@ -127,7 +127,7 @@ void PacketHandler_GUTimeQuest_Infomation_Nfy(const sGU_TIMEQUEST_INFORMATION_NF
     CQelSLEventGenerator::SLTMQNotify(2, p.byInfoType);
 }
 
-void PacketHandler_GUTimeQuest_GameState(void* data, int length)
+void PacketHandler_GUTimeQuest_GameState(const sGU_TIMEQUEST_UPDATE_GAME_STATE& p)
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     CQelWorldConceptController* controller = concepts ? concepts->FindGradeExtController(tq::kFirstGrade) : nullptr;
@@ -135,9 +135,6 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int length)
         RWS_WARNING(false, "PacketHandler_GUTimeQuest_GameState, Wrong first grade world concept");
         return;
     }
-    sGU_TIMEQUEST_UPDATE_GAME_STATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint8_t state = p.byGameState;
     if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller)) {
         if (CQelVUR* run = Avatar_VUR())
