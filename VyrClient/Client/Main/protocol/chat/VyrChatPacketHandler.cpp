@@ -251,9 +251,15 @@ void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)
 namespace vyrchatpackethandler_detail {
 
 // The event first, then the player's message naming the character.
-bool FriendReply(void* data, eVyrOpcode reply)
+// The chat server's success (300), else the reply's result shown under its name.
+template <class Reply>
+bool FriendSucceeded(const Reply& p)
 {
-    return ChatReply(data, reply, reply);
+    constexpr std::uint16_t kChatSuccess = 300;
+    if (p.wResultCode == kChatSuccess)
+        return true;
+    Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
+    return false;
 }
 
 void FriendMessage(const char* key, const std::wstring& name)
@@ -281,24 +287,18 @@ sFRIEND_FULL_INFO FullInfo(const SFriendListEntry& entry)
 
 } // namespace vyrchatpackethandler_detail
 
-void PacketHandler_TUFreind_Add_Res(void* data, int length)
+void PacketHandler_TUFreind_Add_Res(const sTU_FRIEND_ADD_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_ADD_RES))
-        return;
-    sTU_FRIEND_ADD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::FriendSucceeded(p))
         return;
     const std::wstring name = vch::Name(p.wchName);
     CQelSLEventGenerator::FriendAddRes(300, name.c_str(), p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_ADD_RESULT", name);
 }
 
-void PacketHandler_TUFriend_Del_Res(void* data, int length)
+void PacketHandler_TUFriend_Del_Res(const sTU_FRIEND_DEL_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_DEL_RES))
-        return;
-    sTU_FRIEND_DEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::FriendSucceeded(p))
         return;
     CQelSLEventGenerator::FriendDelRes(300, p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_DEL_RESULT", vch::Name(p.wchName));
@@ -308,12 +308,9 @@ void PacketHandler_TUFriend_Del_Res(void* data, int length)
 // Departure [moved-friend-named-by-the-reply]: a friend the list does not hold is blocked under the
 // name the reply carries, where the message would carry an empty name and the black list would keep
 // a member without one.
-void PacketHandler_TUFriend_Move_Res(void* data, int length)
+void PacketHandler_TUFriend_Move_Res(const sTU_FRIEND_MOVE_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_MOVE_RES))
-        return;
-    sTU_FRIEND_MOVE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::FriendSucceeded(p))
         return;
     const wchar_t* kept = vch::FriendName(p.targetID);
     const std::wstring name = kept ? kept : vch::Name(p.wchName);
@@ -328,24 +325,18 @@ void PacketHandler_TUFriend_List_Info(const sTU_FRIEND_LIST_INFO& p)
     CQelSLEventGenerator::FriendListInfo(static_cast<std::uint8_t>(p.asInfo.size()), entries.data());
 }
 
-void PacketHandler_TUFriend_BlackAdd_Res(void* data, int length)
+void PacketHandler_TUFriend_BlackAdd_Res(const sTU_FRIEND_BLACK_ADD_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_BLACK_ADD_RES))
-        return;
-    sTU_FRIEND_BLACK_ADD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::FriendSucceeded(p))
         return;
     const std::wstring name = vch::Name(p.wchName);
     CQelSLEventGenerator::BlackListAddRes(300, name.c_str(), p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_ADD_RESULT", name);
 }
 
-void PacketHandler_TUFriend_BlackDel_Res(void* data, int length)
+void PacketHandler_TUFriend_BlackDel_Res(const sTU_FRIEND_BLACK_DEL_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_BLACK_DEL_RES))
-        return;
-    sTU_FRIEND_BLACK_DEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::FriendSucceeded(p))
         return;
     CQelSLEventGenerator::BlackListDelRes(300, p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(p.wchName));
