@@ -102,12 +102,16 @@ sVARIABLE_DATA* Block(WireRest<N>& rest)
     return reinterpret_cast<sVARIABLE_DATA*>(rest.bytes.data());
 }
 
-// Frees the reply's lock; a failure shows its result, under the name given
-// where the result has no text of its own.
-bool ChatReply(const void* data, eVyrOpcode reply, eVyrOpcode shownAs)
+// The chat server's success (300), else the reply's result shown under the
+// name given, by default the reply's own.
+template <class Reply>
+bool ChatSucceeded(const Reply& p, eVyrOpcode shownAs = Reply::kOpcode)
 {
-    Vyr_UnlockReply(reply);
-    return Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(shownAs));
+    constexpr std::uint16_t kChatSuccess = 300;
+    if (p.wResultCode == kChatSuccess)
+        return true;
+    Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(shownAs));
+    return false;
 }
 
 } // namespace vyrchatpackethandler_detail
@@ -205,40 +209,36 @@ void PacketHandler_TUTolvar_Notice_Nfy(void* data, int length)
 }
 
 // A failed list is still passed on, its result shown first.
-void PacketHandler_TUTolvarTournamentIndividualListRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentIndividualListRes(const sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES& p)
 {
-    vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES);
-    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
+    vch::ChatSucceeded(p);
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(block));
 }
 
-void PacketHandler_TUTolvarTournamentIndividualInfoRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentIndividualInfoRes(const sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES& p)
 {
-    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES))
+    if (!vch::ChatSucceeded(p))
         return;
-    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(p.sData));
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(block));
 }
 
-void PacketHandler_TUTolvarTournamentTeamListRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentTeamListRes(const sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES& p)
 {
-    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
+    if (!vch::ChatSucceeded(p))
         return;
-    sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(block));
 }
 
 // A failure shows under the team list's name.
-void PacketHandler_TUTolvarTournamentTeamInfoRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentTeamInfoRes(const sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES& p)
 {
-    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_TEAM_INFO_RES, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
+    if (!vch::ChatSucceeded(p, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
         return;
-    sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(p.sData));
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(block));
 }
 
 void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)
@@ -251,17 +251,6 @@ void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)
 namespace vyrchatpackethandler_detail {
 
 // The event first, then the player's message naming the character.
-// The chat server's success (300), else the reply's result shown under its name.
-template <class Reply>
-bool FriendSucceeded(const Reply& p)
-{
-    constexpr std::uint16_t kChatSuccess = 300;
-    if (p.wResultCode == kChatSuccess)
-        return true;
-    Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
-    return false;
-}
-
 void FriendMessage(const char* key, const std::wstring& name)
 {
     CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, name.c_str());
@@ -289,7 +278,7 @@ sFRIEND_FULL_INFO FullInfo(const SFriendListEntry& entry)
 
 void PacketHandler_TUFreind_Add_Res(const sTU_FRIEND_ADD_RES& p)
 {
-    if (!vch::FriendSucceeded(p))
+    if (!vch::ChatSucceeded(p))
         return;
     const std::wstring name = vch::Name(p.wchName);
     CQelSLEventGenerator::FriendAddRes(300, name.c_str(), p.targetID);
@@ -298,7 +287,7 @@ void PacketHandler_TUFreind_Add_Res(const sTU_FRIEND_ADD_RES& p)
 
 void PacketHandler_TUFriend_Del_Res(const sTU_FRIEND_DEL_RES& p)
 {
-    if (!vch::FriendSucceeded(p))
+    if (!vch::ChatSucceeded(p))
         return;
     CQelSLEventGenerator::FriendDelRes(300, p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_DEL_RESULT", vch::Name(p.wchName));
@@ -310,7 +299,7 @@ void PacketHandler_TUFriend_Del_Res(const sTU_FRIEND_DEL_RES& p)
 // a member without one.
 void PacketHandler_TUFriend_Move_Res(const sTU_FRIEND_MOVE_RES& p)
 {
-    if (!vch::FriendSucceeded(p))
+    if (!vch::ChatSucceeded(p))
         return;
     const wchar_t* kept = vch::FriendName(p.targetID);
     const std::wstring name = kept ? kept : vch::Name(p.wchName);
@@ -327,7 +316,7 @@ void PacketHandler_TUFriend_List_Info(const sTU_FRIEND_LIST_INFO& p)
 
 void PacketHandler_TUFriend_BlackAdd_Res(const sTU_FRIEND_BLACK_ADD_RES& p)
 {
-    if (!vch::FriendSucceeded(p))
+    if (!vch::ChatSucceeded(p))
         return;
     const std::wstring name = vch::Name(p.wchName);
     CQelSLEventGenerator::BlackListAddRes(300, name.c_str(), p.targetID);
@@ -336,7 +325,7 @@ void PacketHandler_TUFriend_BlackAdd_Res(const sTU_FRIEND_BLACK_ADD_RES& p)
 
 void PacketHandler_TUFriend_BlackDel_Res(const sTU_FRIEND_BLACK_DEL_RES& p)
 {
-    if (!vch::FriendSucceeded(p))
+    if (!vch::ChatSucceeded(p))
         return;
     CQelSLEventGenerator::BlackListDelRes(300, p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(p.wchName));
