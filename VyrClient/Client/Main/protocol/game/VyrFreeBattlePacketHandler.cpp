@@ -144,11 +144,10 @@ void PacketHandler_GSFreeBattleCancelNfy(const sGU_FREEBATTLE_CANCEL_NFY& p)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
 }
 
-void PacketHandler_GSFreeBattleStartNfy(void* data, int length)
+void PacketHandler_GSFreeBattleStartNfy(const sGU_FREEBATTLE_START_NFY& p)
 {
-    sGU_FREEBATTLE_START_NFY p;
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (!Vyr_ReadPacket(p, data, length) || !concepts)
+    if (!concepts)
         return;
     concepts->AddWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
     auto* duel = dynamic_cast<CQelWorldConceptPVP*>(concepts->GetWorldConceptController(WORLD_PLAY_FREEBATTLE));

@@ -269,11 +269,10 @@ void PacketHandler_GSItemStackUpdate(const sGU_ITEM_STACK_UPDATE& p)
                                               static_cast<std::uint8_t>(item->GetItemSlotIdx()));
 }
 
-void PacketHandler_GSItemDurDown(void* data, int length)
+void PacketHandler_GSItemDurDown(const sGU_ITEM_DUR_DOWN& p)
 {
-    sGU_ITEM_DUR_DOWN p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobEquipItemDurDown(p.abyDur.items.data());
+    auto durability = p.abyDur.items;
+    CQelSLEventGenerator::SobEquipItemDurDown(durability.data());
 }
 
 void PacketHandler_GSItemDurUpdate(const sGU_ITEM_DUR_UPDATE& p)
@@ -395,12 +394,10 @@ void PacketHandler_GSItemUpgradeRes(const sGU_ITEM_UPGRADE_RES& p)
     CQelSLEventGenerator::TSItemUpgrade();
 }
 
-void Packethandler_GSItemUpgradeAllNfy(void* data, int length)
+void Packethandler_GSItemUpgradeAllNfy(const sGU_ITEM_UPGRADE_ALL_NFY& p)
 {
-    sGU_ITEM_UPGRADE_ALL_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobEquipItemUpgradeAll(static_cast<std::uint8_t>(p.abyGrade.size()),
-                                                     p.abyGrade.items.data());
+    auto grades = p.abyGrade.items;
+    CQelSLEventGenerator::SobEquipItemUpgradeAll(static_cast<std::uint8_t>(p.abyGrade.size()), grades.data());
 }
 
 void PacketHandler_GSItemChangeOptionRes(const sGU_ITEM_CHANGE_OPTION_RES& p)

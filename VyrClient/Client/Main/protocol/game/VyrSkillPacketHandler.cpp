@@ -148,11 +148,10 @@ void EffectText(CQelSob* sob, const sSYSTEM_EFFECT_TBLDAT& effect)
 
 namespace sk = vyrskillpackethandler_detail;
 
-void PacketHandler_GSCharSkillRes(void* data, int length)
+void PacketHandler_GSCharSkillRes(const sGU_CHAR_SKILL_RES& p)
 {
     Logic_SetSkillReqFlag(0);
-    sGU_CHAR_SKILL_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     sk::SystemMessage(p.wResultCode);
     CQelSLEventGenerator::SobSkillCancel(sk::AvatarHandle(), p.wResultCode);

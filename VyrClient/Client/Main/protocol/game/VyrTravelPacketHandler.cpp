@@ -32,16 +32,13 @@ constexpr std::uint32_t kBusFare = 0;
 
 using namespace vyrtravelpackethandler_detail;
 
-void PacketHandler_GUPortalInfoRes(void* data, int length)
+void PacketHandler_GUPortalInfoRes(const sGU_PORTAL_INFO& p)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;
     std::uint8_t* list = global->GetAvatarInfo()->abyRegisteredPortal;
     std::fill_n(list, VYR_MAX_REGISTERED_PORTAL, kNoPortal);
-    sGU_PORTAL_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::size_t count = std::min(p.aPortalID.size(), std::size_t{VYR_MAX_REGISTERED_PORTAL});
     std::copy_n(p.aPortalID.begin(), count, list);
 }
