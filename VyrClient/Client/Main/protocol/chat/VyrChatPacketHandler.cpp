@@ -416,7 +416,7 @@ void PacketHandler_TUGuild_Member_Joined_Nfy(const sTU_GUILD_MEMBER_JOINED_NFY& 
     vch::FriendMessage("DST_GUILD_NEW_MEMBER", vch::Name(p.guildMemberInfo.wszMemberName));
 }
 
-void PacketHandler_TUGuild_Disband_Nfy(void*, int)
+void PacketHandler_TUGuild_Disband_Nfy(const sTU_GUILD_DISBAND_NFY&)
 {
     CQelSLEventGenerator::SLGuildEvent(9, 0xFFFFFFFF, nullptr, nullptr);
     CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_DISBAND", 0, L"");

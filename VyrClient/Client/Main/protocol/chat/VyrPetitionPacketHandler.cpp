@@ -123,7 +123,7 @@ void PacketHandler_TSPetitionChatUserSayRes(void* data, int)
     Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_CHAT_USER_SAY_RES));
 }
 
-void PacketHandler_TSPetitionChatGMEndNfy(void*, int)
+void PacketHandler_TSPetitionChatGMEndNfy(const sTU_PETITION_CHAT_GM_END_NFY&)
 {
     CVyrEventGenerator::PetitionEvent(8);
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())

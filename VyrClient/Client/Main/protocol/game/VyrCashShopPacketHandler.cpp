@@ -70,7 +70,7 @@ void PacketHandler_GUItemExpiredNfy(const sGU_ITEM_EXPIRED_NFY& p)
                                    nullptr, 0, 0);
 }
 
-void PacketHandler_GUInventoryCapsuleUnlockNfy(void*, int)
+void PacketHandler_GUInventoryCapsuleUnlockNfy(const sGU_INVENTORY_CAPSULE_UNLOCK_NFY&)
 {
     CVyrEventGenerator::CapsuleLockItem(0, 2, 0, -1);
 }

@@ -350,7 +350,7 @@ void PacketHandler_GSBattleDungeonStateUpdateNfy(const sGU_BATTLE_DUNGEON_STATE_
     CQelSLEventGenerator::EventBattleDungeonStateUpdate(p.byState, p.adwValue[0], p.adwValue[1], p.adwValue[2]);
 }
 
-void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
+void PacketHandler_GSBattleDungeonStageClearNfy(const sGU_BATTLE_DUNGEON_STAGE_CLEAR_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonStageClear();
 }
@@ -360,7 +360,7 @@ void PacketHandler_GSBattleDungeonLimitTimeStartNfy(const sGU_BATTLE_DUNGEON_LIM
     CQelSLEventGenerator::EventBattleDungeonLimitTime(p.dwLimitTime, true);
 }
 
-void PacketHandler_GSBattleDungeonLimitTimeEndNfy(void*, int)
+void PacketHandler_GSBattleDungeonLimitTimeEndNfy(const sGU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonLimitTime(0, false);
 }
@@ -370,7 +370,7 @@ void PacketHandler_GSBattleDungeonFailNfy(void*, int)
     CQelSLEventGenerator::EventBattleDungeonFail();
 }
 
-void PacketHandler_GSBattleDungeonRewardFinishNfy(void*, int)
+void PacketHandler_GSBattleDungeonRewardFinishNfy(const sGU_BATTLE_DUNGEON_REWARD_FINISH_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonRewardFinish();
 }

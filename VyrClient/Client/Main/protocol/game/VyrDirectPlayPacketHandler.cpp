@@ -50,7 +50,7 @@ void PacketHandler_GSCharDirectPlayCancelNfy(const sGU_CHAR_DIRECT_PLAY_CANCEL_N
     CQelPLEventGenerator::EventDirectPlayCancel(p.hSubject);
 }
 
-void PacketHandler_GSCharDirectPlayEnd(void*, int)
+void PacketHandler_GSCharDirectPlayEnd(const sGU_CHAR_DIRECT_PLAY_END&)
 {
     if (CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance())
         cinematic->Clear();

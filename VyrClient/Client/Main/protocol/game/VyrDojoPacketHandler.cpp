@@ -292,7 +292,7 @@ void PacketHandler_GSDogi_UpdateNfy(const sGU_DOGI_UPDATE_NFY& p)
 
 // ---- the chat server
 
-void PacketHandler_TUDojo_CreateNfy(void*, int)
+void PacketHandler_TUDojo_CreateNfy(const sTU_DOJO_CREATE_NFY&)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
@@ -364,7 +364,7 @@ void PacketHandler_TUDojo_ScrambleInformNfy(const sTU_DOJO_SCRAMBLE_INFORM_NFY& 
     CQelSLEventGenerator::DojoState(p.dojoTblidx, p.byState, p.tmNextStepTime);
 }
 
-void PacketHandler_TUDojo_ScrambleRejectNfy(void*, int)
+void PacketHandler_TUDojo_ScrambleRejectNfy(const sTU_DOJO_SCRAMBLE_REJECT_NFY&)
 {
     vdh::Alarm("DST_DOJO_REJECT_SCRAMBLE");
 }

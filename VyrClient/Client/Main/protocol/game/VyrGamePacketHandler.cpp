@@ -733,7 +733,7 @@ void PacketHandler_GUBroad_Message_Beg_Nfy(const sGU_BROAD_MESSAGE_BEG_NFY& p)
                                             p.uiQuestTextTblidx, p.fDisplayTime);
 }
 
-void PacketHandler_GUBroad_Message_End_Nfy(void*, int)
+void PacketHandler_GUBroad_Message_End_Nfy(const sGU_BROAD_MESSAGE_END_NFY&)
 {
     CQelSLEventGenerator::BroadMsgNfy_TSEnd();
 }

@@ -142,7 +142,7 @@ void PacketHandler_TUGuild_Disband_Cancel_Res(const sTU_GUILD_DISBAND_CANCEL_RES
         CQelSLEventGenerator::SLGuildEvent(8, vgh::kNone, nullptr, nullptr);
 }
 
-void PacketHandler_TUGuild_Disband_Canceled_Nfy(void*, int)
+void PacketHandler_TUGuild_Disband_Canceled_Nfy(const sTU_GUILD_DISBAND_CANCELED_NFY&)
 {
     CQelSLEventGenerator::SLGuildEvent(8, vgh::kNone, nullptr, nullptr);
 }

@@ -178,7 +178,7 @@ void PacketHandler_GUMailLockRes(const sGU_MAIL_LOCK_RES& p)
     CQelSLEventGenerator::MailLock(p.hObject, p.mailID, p.bIsLock != 0, p.endTime);
 }
 
-void PacketHandler_GUMailCloseNfy(void*, int)
+void PacketHandler_GUMailCloseNfy(const sGU_MAIL_CLOSE_NFY&)
 {
     CQelSLEventGenerator::MailCloseNfy();
 }

@@ -74,7 +74,7 @@ void PacketHandler_GSRBLeaveRes(void* data, int)
         CQelSLEventGenerator::RBLeave();
 }
 
-void PacketHandler_GSRBLeaveNfy(void*, int)
+void PacketHandler_GSRBLeaveNfy(const sGU_RANKBATTLE_LEAVE_NFY&)
 {
     CQelSLEventGenerator::RBLeave();
 }

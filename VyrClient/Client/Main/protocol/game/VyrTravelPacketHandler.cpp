@@ -81,7 +81,7 @@ void PacketHandler_GUBusLocationErasedNfy(const sGU_BUS_LOCATION_ERASED_NFY& p)
     CQelSLEventGenerator::BusMove(kBusErased, p.hSubject, kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GUBusLocationResetAllNfy(void*, int)
+void PacketHandler_GUBusLocationResetAllNfy(const sGU_BUS_LOCATION_RESET_ALL_NFY&)
 {
     CQelSLEventGenerator::BusMove(kBusResetAll, kNone, kNone, nullptr, nullptr);
 }
