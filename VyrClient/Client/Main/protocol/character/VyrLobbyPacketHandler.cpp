@@ -448,7 +448,7 @@ void PacketHandler_CSCharSelectRes(const sCU_CHARACTER_SELECT_RES& reply)
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_GAME_SERVER_CONNECT_FAIL", 0);
 }
 
-void PacketHandler_CSCharExitRes(void* data, int length)
+void PacketHandler_CSCharExitRes(const sCU_CHARACTER_EXIT_RES&)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)

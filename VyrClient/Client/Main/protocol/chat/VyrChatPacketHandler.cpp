@@ -123,7 +123,7 @@ void PacketHandler_TSChatEnterRes(void* data, int)
     Vyr_ChatReplySucceeded(data, "");
 }
 
-void PacketHandler_TSChatDisconnectNfy(void*, int)
+void PacketHandler_TSChatDisconnectNfy(const sTU_CHAT_DISCONNECT_NFY&)
 {
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->GetConnectData().sChatCon.bDisconnectNotified = 1;

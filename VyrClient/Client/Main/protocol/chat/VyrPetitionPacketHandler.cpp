@@ -71,7 +71,7 @@ void PacketHandler_TSPetitionUserCancelRes(void* data, int)
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-void PacketHandler_TSPetitionFinishNfy(void*, int)
+void PacketHandler_TSPetitionFinishNfy(const sTU_PETITION_FINISH_NFY&)
 {
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->FinishPetition();

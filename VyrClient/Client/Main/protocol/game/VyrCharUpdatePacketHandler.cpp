@@ -188,7 +188,7 @@ void PacketHandler_GUCharRefreshBattleAttributeModifier(const sGU_CHAR_REFRESH_B
     CQelSLEventGenerator::CharRefreshBattleAttributeModifier(p.hSubject, p.afModifier.items);
 }
 
-void PacketHandler_GUCharRankPointResetNfy(void*, int)
+void PacketHandler_GUCharRankPointResetNfy(const sGU_CHAR_RANKPOINT_RESET_NFY&)
 {
     CQelSLEventGenerator::CharRankPointResetNfy();
 }
@@ -365,7 +365,7 @@ void PacketHandler_GSBattleDungeonLimitTimeEndNfy(const sGU_BATTLE_DUNGEON_LIMIT
     CQelSLEventGenerator::EventBattleDungeonLimitTime(0, false);
 }
 
-void PacketHandler_GSBattleDungeonFailNfy(void*, int)
+void PacketHandler_GSBattleDungeonFailNfy(const sGU_BATTLE_DUNGEON_FAIL_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonFail();
 }

@@ -158,12 +158,12 @@ void PacketHandler_GSFreeBattleStartNfy(const sGU_FREEBATTLE_START_NFY& p)
     duel->SetPvpName(p.hTarget);
 }
 
-void PacketHandler_GSFreeBattleOutSideNfy(void*, int)
+void PacketHandler_GSFreeBattleOutSideNfy(const sGU_FREEBATTLE_OUTSIDE_NFY&)
 {
     CQelSLEventGenerator::FormatSysMsg(vfb::kNone, "DST_FREEPVP_OUTSIDE_STAGE", 0, vfb::kOutsideSeconds);
 }
 
-void PacketHandler_GSFreeBattleInSideNfy(void*, int)
+void PacketHandler_GSFreeBattleInSideNfy(const sGU_FREEBATTLE_INSIDE_NFY&)
 {
     CVyrEventGenerator::TimeFixedNotifyMessage(0, "DST_FREEPVP_OUTSIDE_STAGE", nullptr);
 }

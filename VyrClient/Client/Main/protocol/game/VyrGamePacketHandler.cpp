@@ -664,7 +664,7 @@ void PacketHandler_GSTutorial_WaitCancelRes(const sGU_TUTORIAL_WAIT_CANCEL_RES& 
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TUTORIAL_WAIT_CANCEL_RES));
 }
 
-void PacketHandler_GSEnterWorldComplete(void* data, int length)
+void PacketHandler_GSEnterWorldComplete(const sGU_ENTER_WORLD_COMPLETE&)
 {
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->m_uiServerMove = 0;

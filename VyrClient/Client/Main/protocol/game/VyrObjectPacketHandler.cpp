@@ -503,13 +503,13 @@ void PacketHandler_GSPetCharInfo(const sGU_PET_CHAR_INFO& p)
     global->SetPetProfile(p.abyProfile.bytes, p.abyProfileMore.bytes, p.abyProfileTail.View().first(tail));
 }
 
-void PacketHandler_GSPetCharSkillInfo(void*, int)
+void PacketHandler_GSPetCharSkillInfo(const sGU_PET_SKILL_INFO&)
 {
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->ClearPetSkills();
 }
 
-void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
+void PacketHandler_GSPetCharDesapwnedNfy(const sGU_PET_DESPAWNED_NFY&)
 {
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->SetPetSerial(kNoHandle);

@@ -169,7 +169,7 @@ void PacketHandler_GSPartyDisbandRes(const CVyrResultReply<GU_PARTY_DISBAND_RES>
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyDisbandNfy(void*, int)
+void PacketHandler_GSPartyDisbandNfy(const sGU_PARTY_DISBANDED_NFY&)
 {
     CQelSLEventGenerator::PartyDisband();
 }
@@ -365,7 +365,7 @@ void PacketHandler_GSPartyDungeonInitRes(const CVyrResultReply<GU_PARTY_DUNGEON_
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");
 }
 
-void PacketHandler_GSPartyDungeonInitNfy(void*, int)
+void PacketHandler_GSPartyDungeonInitNfy(const sGU_PARTY_DUNGEON_INIT_NFY&)
 {
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");
 }

@@ -172,7 +172,7 @@ void PacketHandler_GUPrivateShop_Enter_Res(const sGU_PRIVATESHOP_ENTER_RES& p)
 }
 
 // Leaving a shop, asked or told: the camera comes back and the visit ends.
-void PacketHandler_GUPrivateShop_Leave_Nfy(void*, int)
+void PacketHandler_GUPrivateShop_Leave_Nfy(const sGU_PRIVATESHOP_LEAVE_NFY&)
 {
     CQelSLEventGenerator::CameraControlDelete(ps::kCameraNpc);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())

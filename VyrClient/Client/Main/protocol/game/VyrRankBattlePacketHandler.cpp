@@ -86,7 +86,7 @@ void PacketHandler_GSRBMatchStartNfy(const sGU_RANKBATTLE_MATCH_START_NFY& p)
     CQelSLEventGenerator::RBStart(p.wResultCode);
 }
 
-void PacketHandler_GSRBMatchCanceledNfy(void*, int)
+void PacketHandler_GSRBMatchCanceledNfy(const sGU_RANKBATTLE_MATCH_CANCELED_NFY&)
 {
     CQelSLEventGenerator::RBCancled();
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_RANKBATTLE_CANCELED", 0);
@@ -138,7 +138,7 @@ void PacketHandler_GSRBBattleEndNfy(const sGU_RANKBATTLE_BATTLE_END_NFY& p)
     CQelSLEventGenerator::RBBattleEnd(p.byWinner);
 }
 
-void PAcketHandler_GSRBForcedEndNfy(void*, int)
+void PAcketHandler_GSRBForcedEndNfy(const sGU_RANKBATTLE_BATTLE_FORCED_LEAVE_NFY&)
 {
     CQelSLEventGenerator::RBForcedEnd();
 }

@@ -277,7 +277,7 @@ void PacketHandler_GSCharUpdateSP(const sGU_UPDATE_CHAR_SP& p)
 
 void PacketHandler_GSSkillInitRes(const CVyrResultReply<GU_SKILL_INIT_RES>&) {}
 
-void PacketHandler_GSSkillInitNfy(void*, int)
+void PacketHandler_GSSkillInitNfy(const sGU_SKILL_INIT_NFY&)
 {
     CQelSLEventGenerator::SobSkillInit();
 }

@@ -155,7 +155,7 @@ void PacketHandler_GUQZBLastStepChangedNfy(const sGU_QZB_LAST_STEP_CHANGED_NFY& 
         behaviour->sQZBStuff.byStepCount = p.byLastStep;
 }
 
-void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
+void PacketHandler_GUOstreviaMemberShipNfy(const sCU_OSTREVIAMEMBERIP_NFY&)
 {
     CVyrEventGenerator::OstreviaMemberShipNfy();
 }

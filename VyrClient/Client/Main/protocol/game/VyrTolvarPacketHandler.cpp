@@ -132,7 +132,7 @@ void PacketHandler_GUTolvarLeaveTeamRes(const sGU_TOLVAR_LEAVE_TEAM_RES& p)
     CQelSLEventGenerator::TolvarLeaveTeamRes(p.wResultCode);
 }
 
-void PacketHandler_GUTolvarLeaveTeamNfy(void*, int)
+void PacketHandler_GUTolvarLeaveTeamNfy(const sGU_TOLVAR_LEAVE_TEAM_NFY&)
 {
     CQelSLEventGenerator::TolvarLeaveTeamNfy();
 }
