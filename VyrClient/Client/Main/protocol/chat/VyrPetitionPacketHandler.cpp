@@ -79,13 +79,10 @@ void PacketHandler_TSPetitionFinishNfy(const sTU_PETITION_FINISH_NFY&)
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-void PacketHandler_TSPetitionChatStartReq(void* data, int length)
+void PacketHandler_TSPetitionChatStartReq(const sTU_PETITION_CHAT_START_REQ& p)
 {
     CPetitionManager* petitions = CPetitionManager::GetInstance();
     if (!petitions)
-        return;
-    sTU_PETITION_CHAT_START_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::wstring name = Vyr_FromWireText(p.awchGMCharName.Bytes());
     // Departure [refused-gm-chat-opens-no-window]: only an accepted start

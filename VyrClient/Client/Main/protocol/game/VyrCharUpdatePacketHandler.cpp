@@ -291,9 +291,10 @@ void PacketHandler_GSCharBindRes(const sGU_CHAR_BIND_RES& p)
 }
 
 // The result's fallback key is the older name of the reply, not the list's.
-void PacketHandler_GSCharRenameRes(void* data, int)
+void PacketHandler_GSCharRenameRes(const CVyrResultReply<GU_CHAR_RENAME_RES>& p)
 {
-    Vyr_ReplyFailed(data, GU_CHAR_RENAME_RES, "GU_CHARACTER_RENAME_RES");
+    if (p.wResultCode != kVyrResultOk)
+        Vyr_ShowResult(p.wResultCode, "GU_CHARACTER_RENAME_RES");
 }
 
 // A request the server refused in the character's state: only a developer display shows it.

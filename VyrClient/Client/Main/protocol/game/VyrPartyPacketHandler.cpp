@@ -336,11 +336,12 @@ void PacketHandler_GSPartyItemLootingMethodChangedNfy(const sGU_PARTY_ITEM_LOOTI
 }
 
 // A refusal shows its message only; a success reaches the party. Its request took no lock.
-void PacketHandler_GSPartyShareTargetRes(void* data, int length)
+void PacketHandler_GSPartyShareTargetRes(const sGU_PARTY_SHARETARGET_RES& p)
 {
-    sGU_PARTY_SHARETARGET_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES)))
+    if (p.wResultCode != kVyrResultOk) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES));
         return;
+    }
     CQelSLEventGenerator::PartyShareTargetRes(kVyrResultOk);
 }
 

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "shared/rules/VyrPrivateShopData.h"
 
 #include <algorithm>
@@ -118,9 +119,9 @@ void PacketHandler_GUPrivateShop_Create_Nfy(const sGU_PRIVATESHOP_CREATE_NFY& p)
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, false);
 }
 
-void PacketHandler_GUPrivateShop_Exit_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Exit_Res(const CVyrResultReply<GU_PRIVATESHOP_EXIT_RES>& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_EXIT_RES, ""))
+    if (ps::Refused(p))
         return;
     ps::SetOwnShopState(2);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -145,9 +146,9 @@ void PacketHandler_GUPrivateShop_Open_Nfy(const sGU_PRIVATESHOP_OPEN_NFY& p)
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, false);
 }
 
-void PacketHandler_GUPrivateShop_Close_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Close_Res(const CVyrResultReply<GU_PRIVATESHOP_CLOSE_RES>& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_CLOSE_RES, ""))
+    if (ps::Refused(p))
         return;
     ps::SetOwnShopState(0);
     const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(CQelSLGlobal::FindAvatarSerial());
@@ -180,10 +181,10 @@ void PacketHandler_GUPrivateShop_Leave_Nfy(const sGU_PRIVATESHOP_LEAVE_NFY&)
     CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
 }
 
-void PacketHandler_GUPrivateShop_Leave_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Leave_Res(const CVyrResultReply<GU_PRIVATESHOP_LEAVE_RES>& p)
 {
-    if (!Vyr_ReplyFailed(data, GU_PRIVATESHOP_LEAVE_RES, ""))
-        PacketHandler_GUPrivateShop_Leave_Nfy(data, length);
+    if (!ps::Refused(p))
+        PacketHandler_GUPrivateShop_Leave_Nfy(sGU_PRIVATESHOP_LEAVE_NFY{});
 }
 
 void PacketHandler_GUPrivateShop_Item_Insert_Res(const sGU_PRIVATESHOP_ITEM_INSERT_RES& p)

@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <span>
@@ -68,10 +69,13 @@ void PacketHandler_GSRBJoinNfy(const sGU_RANKBATTLE_JOIN_NFY& p)
     CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, p.dwArena, 0, 0, nullptr);
 }
 
-void PacketHandler_GSRBLeaveRes(void* data, int)
+void PacketHandler_GSRBLeaveRes(const CVyrResultReply<GU_RANKBATTLE_LEAVE_RES>& p)
 {
-    if (!Vyr_ReplyFailed(data, GU_RANKBATTLE_LEAVE_RES, ""))
-        CQelSLEventGenerator::RBLeave();
+    if (p.wResultCode != kVyrResultOk) {
+        Vyr_ShowResult(p.wResultCode, "");
+        return;
+    }
+    CQelSLEventGenerator::RBLeave();
 }
 
 void PacketHandler_GSRBLeaveNfy(const sGU_RANKBATTLE_LEAVE_NFY&)

@@ -29,6 +29,7 @@
 #include "shared/tables/TimeQuestTable.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTimeQuestPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <string>
 
@@ -66,9 +67,10 @@ void PacketHandler_GUTimeQuest_EnterDirection_Nfy(const sGU_TIMEQUEST_ENTER_DIRE
 }
 
 // A notice: no request of the client's waits for it, so no lock is freed.
-void PacketHandler_GUTimeQuest_Start_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Start_Nfy(const CVyrResultReply<GU_TIMEQUEST_START_NFY>& p)
 {
-    Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_TIMEQUEST_START_NFY));
+    if (p.wResultCode != kVyrResultOk)
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_START_NFY));
 }
 
 void PacketHandler_GUTimeQuest_Start_Exception_Nfy(const sGU_TIMEQUEST_START_EXCEPTION_NFY& p)

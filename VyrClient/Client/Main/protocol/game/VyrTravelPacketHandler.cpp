@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "shared/text/VyrText.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <string>
@@ -64,9 +65,10 @@ void PacketHandler_GURideOnBusRes(const sGU_RIDE_ON_BUS_RES& p)
 }
 
 // A failure shows only a result that has a text of its own.
-void PacketHandler_GURideOffBusRes(void* data, int)
+void PacketHandler_GURideOffBusRes(const CVyrResultReply<GU_RIDE_OFF_BUS_RES>& p)
 {
-    Vyr_ReplyFailed(data, GU_RIDE_OFF_BUS_RES, "");
+    if (p.wResultCode != kVyrResultOk)
+        Vyr_ShowResult(p.wResultCode, "");
 }
 
 void PacketHandler_GUBusLocationNfy(const sGU_BUS_LOCATION_NFY& p)
