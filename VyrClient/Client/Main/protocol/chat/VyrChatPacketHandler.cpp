@@ -27,6 +27,7 @@
 #include "VyrShared/VyrWire/packets/VyrChatPackets.h"
 #include "VyrShared/VyrWire/packets/VyrFriendPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -118,9 +119,11 @@ bool ChatSucceeded(const Reply& p, eVyrOpcode shownAs = Reply::kOpcode)
 
 namespace vch = vyrchatpackethandler_detail;
 
-void PacketHandler_TSChatEnterRes(void* data, int)
+void PacketHandler_TSChatEnterRes(const CVyrResultReply<TU_ENTER_CHAT_RES>& p)
 {
-    Vyr_ChatReplySucceeded(data, "");
+    constexpr std::uint16_t kChatSuccess = 300;
+    if (p.wResultCode != kChatSuccess)
+        Vyr_ShowResult(p.wResultCode, "");
 }
 
 void PacketHandler_TSChatDisconnectNfy(const sTU_CHAT_DISCONNECT_NFY&)

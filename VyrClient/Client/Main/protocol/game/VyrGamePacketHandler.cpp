@@ -598,7 +598,7 @@ void PacketHandler_GSAVatarQuickSlotInfo(const sGU_AVATAR_QUICK_SLOT_INFO& p)
         CVyrEventGenerator::QuickSlotInfo();
 }
 
-void PacketHandler_GSAvatarInfoEnd(void* data, int length)
+void PacketHandler_GSAvatarInfoEnd(const sGU_AVATAR_INFO_END&)
 {
     if (CGamePacketGenerator* game = Game())
         game->SendEnterWorld();
