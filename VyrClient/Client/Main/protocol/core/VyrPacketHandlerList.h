@@ -12,6 +12,7 @@
 //     then read as VYR_PACKET; the handler judges the result itself;
 //   VYR_PACKET_BYTES(opcode, handler, smallest body): `void handler(void*
 //     data, int length)` reads the body itself (opcode included in the size);
+//     the line above each says what in the body needs the bytes or length;
 //   VYR_PACKET_ALSO(opcode, handler, smallest body) binds a bytes handler of
 //     another line to a second opcode.
 //   VYR_PACKET_IGNORED(opcode, handler, smallest body): a notice the client
@@ -25,6 +26,7 @@
 // Included once per use with the two macros defined, so it has no include guard.
 VYR_PACKET(AU_LOGIN_RES, sAU_LOGIN_RES, PacketHandler_LSLoginRes)
 VYR_PACKET(AU_LOGIN_DISCONNECT_RES, sAU_LOGIN_DISCONNECT_RES, PacketHandler_LSLoginDisconnectRes)
+// The token is read into the handler's own copy, which it wipes once used.
 VYR_PACKET_BYTES(AU_SESSION_TOKEN_RES, PacketHandler_LSSessionTokenRes, 40)
 VYR_PACKET(CU_SERVER_FARM_INFO, sCU_SERVER_FARM_INFO, PacketHandler_CSCharServerFarmInfo)
 VYR_PACKET(CU_SERVER_CHANNEL_INFO, sCU_SERVER_CHANNEL_INFO, PacketHandler_CSCharServerChannelInfo)
@@ -56,6 +58,8 @@ VYR_PACKET(GU_AVATAR_QZB_INFO, sGU_AVATAR_QZB_INFO, PacketHandler_GSAvatarQZBInf
 VYR_PACKET(GU_AVATAR_BUFF_INFO, sGU_AVATAR_BUFF_INFO, PacketHandler_GSAvatarBuffInfo)
 VYR_PACKET(GU_AVATAR_WORLD_INFO, sGU_AVATAR_WORLD_INFO, PacketHandler_GSAvatarWorldInfo)
 VYR_PACKET(GU_AVATAR_ZONE_INFO, sGU_AVATAR_ZONE_INFO, Packethandler_GSAvatarWorldZoneInfo)
+// The character state, a block of wCharStateSize bytes held to those present; the row asks for 477
+// bytes where the layout's fixed fields are 426.
 VYR_PACKET_BYTES(GU_AVATAR_CHAR_INFO, PacketHandler_GSAvatarCharInfo, 477)
 VYR_PACKET(GU_AVATAR_ITEM_INFO, sGU_AVATAR_ITEM_INFO, PacketHandler_GSAvatarItemInfo)
 VYR_PACKET(GU_AVATAR_SKILL_INFO, sGU_AVATAR_SKILL_INFO, PacketHandler_GSAvatarSkillInfo)
@@ -101,6 +105,7 @@ VYR_PACKET(GU_CHAR_BIND_RES, sGU_CHAR_BIND_RES, PacketHandler_GSCharBindRes)
 VYR_PACKET(GU_CHAR_SERVER_CHANGE_RES, sGU_CHAR_SERVER_CHANGE_RES, PacketHandler_GSGameServerChangeRes)
 VYR_PACKET(GU_CHAR_ACTION_ATTACK, sGU_CHAR_ACTION_ATTACK, PacketHandler_GSCharActionAttack)
 VYR_PACKET(GU_CHAR_ACTION_SKILL, sGU_CHAR_ACTION_SKILL, PacketHandler_GSCharSkillAction)
+// The skill results, counted in the body; the trigger system also takes the whole body as it came.
 VYR_PACKET_BYTES(GU_CHAR_ACTION_ITEM, PacketHandler_GSItemAction, 17)
 VYR_PACKET(GU_EFFECT_AFFECTED, sGU_EFFECT_AFFECTED, PacketHandler_GSEffectAffected)
 VYR_PACKET(GU_SKILL_TARGET_LIST_REQ, sGU_SKILL_TARGET_LIST_REQ, PacketHandler_GSCharSkillTargetListReq)
@@ -132,6 +137,7 @@ VYR_REPLY_UNCHECKED(GU_ITEM_DELETE_RES, sGU_ITEM_DELETE_RES, PacketHandler_GSIte
 VYR_PACKET(GU_ITEM_UPDATE, sGU_ITEM_UPDATE, PacketHandler_GSItemUpdate)
 VYR_REPLY_UNCHECKED(GU_ITEM_IDENTIFY_RES, sGU_ITEM_IDENTIFY_RES, PacketHandler_GSItemIdentificationRes)
 VYR_REPLY_UNCHECKED(GU_ITEM_MOVE_STACK_RES, sGU_ITEM_MOVE_STACK_RES, PacketHandler_GSItemStackMoveRes)
+// Read through the skill's casting-delay layout, which is another opcode's.
 VYR_PACKET_BYTES(GU_ITEM_CASTING_DELAYED_NFY, PacketHandler_GSItemCastingDelayed, 16)
 VYR_REPLY_UNCHECKED(GU_ITEM_UPGRADE_RES, sGU_ITEM_UPGRADE_RES, PacketHandler_GSItemUpgradeRes)
 VYR_REPLY_UNCHECKED(GU_ITEM_MOVE_RES, sGU_ITEM_MOVE_RES, PacketHandler_GSItemMoveRes)
@@ -167,6 +173,8 @@ VYR_PACKET(GU_UPDATE_CHAR_EXP, sGU_UPDATE_CHAR_EXP, PacketHandler_GSCharUpdateEx
 VYR_PACKET(GU_UPDATE_ITEM_EQUIP, sGU_UPDATE_ITEM_EQUIP, PacketHandler_GSCharUpdateItemEquip)
 VYR_PACKET(GU_UPDATE_CHAR_LEVEL, sGU_UPDATE_CHAR_LEVEL, PacketHandler_GSCharUpdateLevel)
 VYR_PACKET(GU_UPDATE_CHAR_SPEED, sGU_UPDATE_CHAR_SPEED, PacketHandler_GSCharUpdateSpeed)
+// The character state, a block whose size follows its state; the layout states no smallest body of its
+// own, so the row keeps 6.
 VYR_PACKET_BYTES(GU_UPDATE_CHAR_STATE, PacketHandler_GSCharUpdateState, 6)
 VYR_PACKET(GU_UPDATE_CHAR_ASPECT_STATE, sGU_UPDATE_CHAR_ASPECT_STATE, PacketHandler_GSCharUpdateAspect)
 VYR_PACKET(GU_UPDATE_CHAR_TREVIK_POINT, sGU_UPDATE_CHAR_TREVIK_POINT, PacketHandler_GSCharUpdateTrevikPoint)
@@ -202,6 +210,8 @@ VYR_REPLY_UNCHECKED(GU_QUEST_ITEM_MOVE_RES, sGU_QUEST_ITEM_MOVE_RES, PacketHandl
 VYR_REPLY_UNCHECKED(GU_QUEST_ITEM_DELETE_RES, sGU_QUEST_ITEM_DELETE_RES, PacketHandler_GSQuestItemDeleteRes)
 VYR_PACKET(GU_QUEST_SVREVT_START_NFY, sGU_QUEST_SVREVT_START_NFY, PacketHandler_GUTSSToCEvtStartNfy)
 VYR_PACKET(GU_QUEST_SVREVT_END_NFY, sGU_QUEST_SVREVT_END_NFY, PacketHandler_GUTSSToCEvtEndNfy)
+// The event data, a block whose form follows bySvrEvtType; the row asks for its first byte (9) where
+// the layout's fixed fields are 8.
 VYR_PACKET_BYTES(GU_QUEST_SVREVT_UPDATE_NFY, PacketHandler_GUTSSToCEvtUpdateNfy, 9)
 VYR_PACKET(GU_QUEST_GIVEUP_RES, sGU_QUEST_GIVEUP_RES, PacketHandler_GUQuestGiveUpRes)
 VYR_PACKET(GU_QUEST_SHARE_NFY, sGU_QUEST_SHARE_NFY, PacketHandler_GUQuestShareNfy)
@@ -286,6 +296,7 @@ VYR_PACKET(GU_BROAD_MESSAGE_END_NFY, sGU_BROAD_MESSAGE_END_NFY, PacketHandler_GU
 VYR_PACKET(GU_MINI_NARRATION_NFY, sGU_MINI_NARRATION_NFY, PacketHandler_GUMini_Narration)
 VYR_PACKET(GU_PROGRESS_MESSAGE_NFY, sGU_PROGRESS_MESSAGE_NFY, PacketHandler_GU_Progess_message_Nfy)
 VYR_PACKET(GU_DIRECTION_INDICATE_NFY, sGU_DIRECTION_INDICATE_NFY, PacketHandler_GU_Direction_Indicate_Nfy)
+// The arenas, byArenaCount of them held to what the body's length leaves after the head.
 VYR_PACKET_BYTES(GU_RANKBATTLE_INFO_RES, PacketHandler_GSRBInfoRes, 10)
 VYR_PACKET_BYTES(GU_RANKBATTLE_JOIN_RES, PacketHandler_GSRBJoinRes, 17)
 VYR_PACKET(GU_RANKBATTLE_JOIN_NFY, sGU_RANKBATTLE_JOIN_NFY, PacketHandler_GSRBJoinNfy)
@@ -345,19 +356,24 @@ VYR_PACKET(GU_PRIVATESHOP_LEAVE_NFY, sGU_PRIVATESHOP_LEAVE_NFY, PacketHandler_GU
 VYR_REPLY_UNCHECKED(GU_MAIL_START_RES, sGU_MAIL_START_RES, PacketHandler_GUMailStartRes)
 VYR_REPLY(GU_MAIL_SEND_RES, sGU_MAIL_SEND_RES, PacketHandler_GUMailSendRes)
 VYR_REPLY(GU_MAIL_READ_RES, sGU_MAIL_READ_RES, PacketHandler_GUMailReadRes)
+// The mail ids, byMailCount of them; a count past the bytes present refuses the body, its length logged.
 VYR_PACKET_BYTES(GU_MAIL_RELOAD_NFY, PacketHandler_GUMailReloadNfy, 5)
 VYR_REPLY(GU_MAIL_DEL_RES, sGU_MAIL_DEL_RES, PacketHandler_GUMailDelRes)
 VYR_REPLY(GU_MAIL_RETURN_RES, sGU_MAIL_RETURN_RES, PacketHandler_GUMailReturnRes)
+// The mail ids, byMailCount of them; a count past the bytes present refuses the body, its length logged.
 VYR_PACKET_BYTES(GU_MAIL_RELOAD_RES, PacketHandler_GUMailReloadRes, 11)
 VYR_REPLY(GU_MAIL_LOAD_RES, sGU_MAIL_LOAD_RES, PacketHandler_GUMailLoadRes)
+// The mail with its texts of their own lengths; one that does not fit is refused, the body's length logged.
 VYR_PACKET_BYTES(GU_MAIL_LOAD_DATA, PacketHandler_GUMailLoadData, 195)
 VYR_PACKET_BYTES(GU_MAIL_LOAD_INFO, PacketHandler_GUMailLoadInfo, 195)
 VYR_REPLY(GU_MAIL_ITEM_RECEIVE_RES, sGU_MAIL_ITEM_RECEIVE_RES, PacketHandler_GUMailItemReceiveRes)
 VYR_REPLY(GU_MAIL_LOCK_RES, sGU_MAIL_LOCK_RES, PacketHandler_GUMailLockRes)
 VYR_PACKET(GU_MAIL_CLOSE_NFY, sGU_MAIL_CLOSE_NFY, PacketHandler_GUMailCloseNfy)
+// The deleted mail ids, byCount of them held to those present, a cut logged with the body's length.
 VYR_PACKET_BYTES(GU_MAIL_MULTI_DEL_RES, PacketHandler_GUMailMultiDelRes, 9)
 VYR_PACKET(GU_MATCH_MINORMATCH_STATE_UPDATE_NFY, sGU_MATCH_MINORMATCH_STATE_UPDATE_NFY,
            PacketHandler_GUMinorMatchStateUpdateNfy)
+// The teams' block to the end of the body, vouched against the body's length.
 VYR_PACKET_BYTES(GU_MATCH_MINORMATCH_TEAM_INFO_NFY, PacketHandler_GUMinorMatchTeamInfoNfy, 6)
 VYR_PACKET(GU_MATCH_MINORMATCH_PLAYER_STATE_NFY, sGU_MATCH_MINORMATCH_PLAYER_STATE_NFY,
            PacketHandler_GUMinorMatchPlayerStateNfy)
@@ -373,6 +389,7 @@ VYR_PACKET(GU_MATCH_MINORMATCH_MATCH_FINISH_NFY, sGU_MATCH_MINORMATCH_MATCH_FINI
            PacketHandler_GUMinorMatchMatchFinishNfy)
 VYR_PACKET(GU_MATCH_MAJORMATCH_STATE_UPDATE_NFY, sGU_MATCH_MAJORMATCH_STATE_UPDATE_NFY,
            PacketHandler_GUMajorMatchStateUpdateNfy)
+// The teams' block to the end of the body, vouched against the body's length.
 VYR_PACKET_BYTES(GU_MATCH_MAJORMATCH_TEAM_INFO_NFY, PacketHandler_GUMajorMatchTeamInfoNfy, 7)
 VYR_PACKET(GU_MATCH_MAJORMATCH_PLAYER_STATE_NFY, sGU_MATCH_MAJORMATCH_PLAYER_STATE_NFY,
            PacketHandler_GUMajorMatchPlayerStateNfy)
@@ -384,6 +401,7 @@ VYR_PACKET(GU_MATCH_MAJORMATCH_MATCH_FINISH_NFY, sGU_MATCH_MAJORMATCH_MATCH_FINI
            PacketHandler_GUMajorMatchMatchFinishNfy)
 VYR_PACKET(GU_MATCH_FINALMATCH_STATE_UPDATE_NFY, sGU_MATCH_FINALMATCH_STATE_UPDATE_NFY,
            PacketHandler_GUFinalMatchStateUpdateNfy)
+// The teams' block to the end of the body, vouched against the body's length.
 VYR_PACKET_BYTES(GU_MATCH_FINALMATCH_TEAM_INFO_NFY, PacketHandler_GUFinalMatchTeamInfoNfy, 7)
 VYR_PACKET(GU_MATCH_FINALMATCH_PLAYER_STATE_NFY, sGU_MATCH_FINALMATCH_PLAYER_STATE_NFY,
            PacketHandler_GUFinalMatchPlayerStateNfy)
@@ -393,12 +411,15 @@ VYR_PACKET(GU_MATCH_FINALMATCH_STAGE_FINISH_NFY, sGU_MATCH_FINALMATCH_STAGE_FINI
            PacketHandler_GUFinalMatchStageFinishNfy)
 VYR_PACKET(GU_MATCH_FINALMATCH_MATCH_FINISH_NFY, sGU_MATCH_FINALMATCH_MATCH_FINISH_NFY,
            PacketHandler_GUFinalMatchMatchFinishNfy)
+// The award's block to the end of the body, vouched against the body's length.
 VYR_PACKET_BYTES(GU_MATCH_AWARDING_NFY, PacketHandler_GUAwardNfy, 10)
 VYR_PACKET(GU_SKILL_CONFUSE_TARGET_NFY, sGU_SKILL_CONFUSE_TARGET_NFY, PacketHandler_GUSkillConfuseTragetNfy)
 VYR_PACKET(GU_SKILL_TERROR_COURSE_CHANGE_NFY, sGU_SKILL_TERROR_COURSE_CHANGE_NFY,
            PacketHandler_GUSkillTerrorCourseChangeNfy)
 VYR_REPLY_UNCHECKED(GU_DICE_ROLL_RES, sGU_DICE_ROLL_RES, PacketHandler_GUDiceRollRes)
 VYR_PACKET(GU_DICE_ROLLED_NFY, sGU_DICE_ROLLED_NFY, PacketHandler_GUDiceRolledNfy)
+// The simulation keeps the whole body as the tournament's state; the row asks for 283 bytes where the
+// layout's fixed fields are 6.
 VYR_PACKET_BYTES(GU_TOLVAR_STATE_INFO_NFY, PacketHandler_GUTolvarStateInfo, 283)
 VYR_PACKET(GU_TOLVAR_UPDATE_STATE_NFY, sGU_TOLVAR_UPDATE_STATE_NFY, PacketHandler_GUTolvarUpdateStateNfy)
 VYR_PACKET(GU_TOLVAR_UPDATE_MATCH_STATE_NFY, sGU_TOLVAR_UPDATE_MATCH_STATE_NFY,
@@ -461,6 +482,8 @@ VYR_PACKET(GU_AVATAR_RP_DECREASE_START_NFY, sGU_AVATAR_RP_DECREASE_START_NFY, Pa
 VYR_PACKET(GU_AVATAR_RP_INCREASE_STOP_NFY, sGU_AVATAR_RP_INCREASE_STOP_NFY, PacketHandler_GURPIncreaseStopNfy)
 VYR_PACKET(GU_QUIBOMIX_RECIPE_REG_NFY, sGU_QUIBOMIX_RECIPE_REG_NFY, PacketHandler_GUQuiboMixRecipeRegNfy)
 VYR_PACKET(GU_QUIBOMIX_ITEM_RECIPE_INFO, sGU_QUIBOMIX_ITEM_RECIPE_INFO, PacketHandelr_GUQuiboMixItemRecipeInfo)
+// The object's state, a block to the end of the body; the row asks for its first byte (16) where the
+// layout's fixed fields are 15.
 VYR_PACKET_BYTES(GU_DYNAMIC_OBJECT_UPDATE_STATE, PacketHandler_GUDynamicObjectUpdateState, 16)
 VYR_PACKET(GU_QUIBOMIX_ITEM_CREATE_EXP_NFY, sGU_QUIBOMIX_ITEM_CREATE_EXP_NFY, PacketHandler_GUQuiboMixItemMakeExpNfy)
 VYR_REPLY_UNCHECKED(GU_QUIBO_MIX_ITEM_MAKE_RES, sGU_QUIBO_MIX_ITEM_MAKE_RES, PacketHandler_GUQuiboMixItemMakeRes)
@@ -487,6 +510,8 @@ VYR_PACKET(GU_MONSTER_TRANSFORMED_NFY, sGU_MONSTER_TRANSFORMED_NFY, PacketHandle
 VYR_PACKET(GU_CHILD_ADULT_SWITCHED_NFY, sGU_CHILD_ADULT_SWITCHED_NFY, PacketHandler_GSChildAdultSwitchedNfy)
 VYR_PACKET(GU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY, sGU_CHANGE_CLASS_AUTHORITY_CHANGED_NFY,
            PacketHandler_GSChangeClassAuthorityChangedNfy)
+// The music file's name, a text to the end of the body that must hold its 0; the simulation takes the
+// body itself.
 VYR_PACKET_BYTES(GU_PLAY_BGM, PacketHandler_GUSoundPlayBGM, 11)
 VYR_PACKET(GU_DOJO_MARK_CHANGED_NFY, sGU_DOJO_MARK_CHANGED_NFY, PacketHandler_GSDojo_MarkChangedNfy)
 VYR_PACKET(GU_DOJO_LEVEL_CHANGED_NFY, sGU_DOJO_LEVEL_CHANGED_NFY, PacketHandler_GSDojo_LevelChangedNfy)
@@ -579,6 +604,7 @@ VYR_REPLY_UNCHECKED(GU_AUCTION_HOUSE_SELL_RES, sGU_AUCTION_HOUSE_SELL_RES, Packe
 VYR_REPLY_UNCHECKED(GU_AUCTION_HOUSE_SELL_CANCEL_RES, sGU_AUCTION_HOUSE_SELL_CANCEL_RES,
                     PacketHandler_GUAuctionHouseSellCancelRes)
 VYR_REPLY_UNCHECKED(GU_AUCTION_HOUSE_BUY_RES, sGU_AUCTION_HOUSE_BUY_RES, PacketHandler_GUAuctionHouseBuyRes)
+// The sale record goes on as the bytes that came, once the layout finds them whole.
 VYR_PACKET_BYTES(GU_AUCTION_HOUSE_DATA, PacketHandler_GUAuctionHouseData, 179)
 VYR_REPLY_UNCHECKED(GU_AUCTION_HOUSE_LIST_RES, sGU_AUCTION_HOUSE_LIST_RES, PacketHandler_GUAuctionHouseListRes)
 VYR_PACKET(GU_WORLD_FREE_PVP_ZONE_ENTERED_NFY, sGU_WORLD_FREE_PVP_ZONE_ENTERED_NFY,
@@ -684,6 +710,7 @@ VYR_REPLY_UNCHECKED(TU_FRIEND_BLACK_ADD_RES, sTU_FRIEND_BLACK_ADD_RES, PacketHan
 VYR_REPLY_UNCHECKED(TU_FRIEND_BLACK_DEL_RES, sTU_FRIEND_BLACK_DEL_RES, PacketHandler_TUFriend_BlackDel_Res)
 VYR_PACKET(TU_FRIEND_INFO, sTU_FRIEND_INFO, PacketHandler_TUFriend_Info)
 VYR_PACKET(TU_FRIEND_INFO_CHANGE, sTU_FRIEND_INFO_CHANGE, PacketHandler_TUFriend_Info_Change)
+// The rank records, their count held to the records the body's length holds.
 VYR_PACKET_BYTES(TU_RANK_BATTLE_RANK_LIST_RES, PacketHandler_TURankBattle_Rank_List_Res, 12)
 VYR_PACKET_BYTES(TU_RANK_BATTLE_RANK_FIND_CHARACTER_RES, PacketHandler_TURankBattle_Rank_Find_Character_Res, 46)
 VYR_PACKET_BYTES(TU_RANK_BATTLE_RANK_COMPARE_DAY_RES, PacketHandler_TURankBattle_Rank_Compare_Day_Res, 13)
@@ -692,8 +719,12 @@ VYR_PACKET(TU_GUILD_FUNCTION_CHANGE_NFY, sTU_GUILD_FUNCTION_CHANGE_NFY, PacketHa
 VYR_PACKET(TU_GUILD_CHANGE_NOTICE_NFY, sTU_GUILD_CHANGE_NOTICE_NFY, PacketHandler_TUGuild_changeNotice_Nfy)
 VYR_REPLY_UNCHECKED(TU_GUILD_CHANGE_NOTICE_RES, sTU_GUILD_CHANGE_NOTICE_RES, PacketHandler_TUGuild_ChangeNotice_Res)
 VYR_PACKET(TU_GUILD_GIVE_KOLDA_NFY, sTU_GUILD_GIVE_KOLDA_NFY, PacketHandler_TUGuild_GiveKolda_Nfy)
+// The records' block to the end of the body, vouched against the body's length.
 VYR_PACKET_BYTES(TU_TMQ_RECORD_LIST_RES, PacketHandler_TUTMQ_Record_List_Res, 10)
+// The members' block to the end of the body, vouched against the body's length.
 VYR_PACKET_BYTES(TU_TMQ_MEMBER_LIST_RES, PacketHandler_TUTMQ_Member_List_Res, 10)
+// The notice's text or its table index, a block to the end of the body; the row asks for its first
+// byte (4) where the layout's fixed field is 3.
 VYR_PACKET_BYTES(TU_TOLVAR_NOTICE_NFY, PacketHandler_TUTolvar_Notice_Nfy, 4)
 VYR_REPLY_UNCHECKED(TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES, sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES,
                     PacketHandler_TUTolvarTournamentIndividualListRes)
