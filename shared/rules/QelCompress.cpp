@@ -53,7 +53,7 @@ void QelLocationCompress(_compressedLocation* out, float x, float y, float z)
     qelcompress_detail::compressAxis(out->z, z);
 }
 
-void QelLocationDecompress(_compressedLocation* in, float* x, float* y, float* z)
+void QelLocationDecompress(const _compressedLocation* in, float* x, float* y, float* z)
 {
     *x = qelcompress_detail::decompressAxis(in->x);
     *y = qelcompress_detail::decompressAxis(in->y);

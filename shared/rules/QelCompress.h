@@ -30,6 +30,6 @@ static_assert(sizeof(_compressedLocation) == 12 && offsetof(_compressedLocation,
 static_assert(sizeof(_compressedDirection) == 6);
 
 void QelLocationCompress(_compressedLocation* out, float x, float y, float z);
-void QelLocationDecompress(_compressedLocation* in, float* x, float* y, float* z);
+void QelLocationDecompress(const _compressedLocation* in, float* x, float* y, float* z);
 void QelDirectionCompress(_compressedDirection* out, float x, float y, float z);
 void QelDirectionDecompress(_compressedDirection* in, float* x, float* y, float* z);

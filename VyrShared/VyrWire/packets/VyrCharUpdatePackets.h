@@ -234,3 +234,11 @@ using sGU_BATTLE_DUNGEON_REWARD_FINISH_NFY = SDungeonSignal<GU_BATTLE_DUNGEON_RE
 struct sUG_BATTLE_DUNGEON_LEAVE_REQ : CVyrWirePacket<sUG_BATTLE_DUNGEON_LEAVE_REQ, UG_BATTLE_DUNGEON_LEAVE_REQ> {
     static auto Fields(auto&) { return std::tie(); }
 };
+
+// Notices that carry nothing but their opcode.
+struct sGU_CHAR_RANKPOINT_RESET_NFY : CVyrWirePacket<sGU_CHAR_RANKPOINT_RESET_NFY, GU_CHAR_RANKPOINT_RESET_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+struct sGU_BATTLE_DUNGEON_FAIL_NFY : CVyrWirePacket<sGU_BATTLE_DUNGEON_FAIL_NFY, GU_BATTLE_DUNGEON_FAIL_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

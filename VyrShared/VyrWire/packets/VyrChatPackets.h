@@ -125,3 +125,8 @@ struct sTU_CHAR_NAME_CHANGED_NFY : CVyrWirePacket<sTU_CHAR_NAME_CHANGED_NFY, TU_
     WireText<17> awchNewCharName;
     static auto Fields(auto& p) { return std::tie(p.charId, p.awchOldCharName, p.awchNewCharName); }
 };
+
+// A notice that carries nothing but its opcode.
+struct sTU_CHAT_DISCONNECT_NFY : CVyrWirePacket<sTU_CHAT_DISCONNECT_NFY, TU_CHAT_DISCONNECT_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -61,3 +61,11 @@ struct sGU_WORLD_FREE_PVP_ZONE_LEFT_NFY
     std::uint32_t hObject = 0;
     static auto Fields(auto& p) { return std::tie(p.hObject); }
 };
+
+// Notices that carry nothing but their opcode.
+struct sGU_FREEBATTLE_OUTSIDE_NFY : CVyrWirePacket<sGU_FREEBATTLE_OUTSIDE_NFY, GU_FREEBATTLE_OUTSIDE_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+struct sGU_FREEBATTLE_INSIDE_NFY : CVyrWirePacket<sGU_FREEBATTLE_INSIDE_NFY, GU_FREEBATTLE_INSIDE_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -439,3 +439,8 @@ struct sGU_PROGRESS_MESSAGE_NFY : CVyrWirePacket<sGU_PROGRESS_MESSAGE_NFY, GU_PR
     std::uint8_t byFirstValue = 0;
     static auto Fields(auto& p) { return std::tie(p.byProgressType, p.bySecondValue, p.byFirstValue); }
 };
+
+// A notice that carries nothing but its opcode.
+struct sGU_ENTER_WORLD_COMPLETE : CVyrWirePacket<sGU_ENTER_WORLD_COMPLETE, GU_ENTER_WORLD_COMPLETE> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -290,3 +290,8 @@ struct sCU_CHARACTER_RENAME_RES : CVyrWirePacket<sCU_CHARACTER_RENAME_RES, CU_CH
     std::uint16_t wResultCode = 0;
     static auto Fields(auto& p) { return std::tie(p.charId, p.wResultCode); }
 };
+
+// A reply that carries nothing but its opcode.
+struct sCU_CHARACTER_EXIT_RES : CVyrWirePacket<sCU_CHARACTER_EXIT_RES, CU_CHARACTER_EXIT_RES> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -182,3 +182,11 @@ struct sGU_BOT_BOTCAUTION_HELPME_NFY : CVyrWirePacket<sGU_BOT_BOTCAUTION_HELPME_
     std::uint8_t byCallKind = 0;
     static auto Fields(auto& p) { return std::tie(p.hBot, p.byCallKind); }
 };
+
+// Notices that carry nothing but their opcode.
+struct sGU_PET_SKILL_INFO : CVyrWirePacket<sGU_PET_SKILL_INFO, GU_PET_SKILL_INFO> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+struct sGU_PET_DESPAWNED_NFY : CVyrWirePacket<sGU_PET_DESPAWNED_NFY, GU_PET_DESPAWNED_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

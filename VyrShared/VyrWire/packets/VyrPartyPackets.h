@@ -247,3 +247,11 @@ struct sUG_PARTY_SHARETARGET_REQ : CVyrWirePacket<sUG_PARTY_SHARETARGET_REQ, UG_
     std::uint32_t hTarget = 0;
     static auto Fields(auto& p) { return std::tie(p.bySlot, p.hTarget); }
 };
+
+// Notices that carry nothing but their opcode.
+struct sGU_PARTY_DISBANDED_NFY : CVyrWirePacket<sGU_PARTY_DISBANDED_NFY, GU_PARTY_DISBANDED_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+struct sGU_PARTY_DUNGEON_INIT_NFY : CVyrWirePacket<sGU_PARTY_DUNGEON_INIT_NFY, GU_PARTY_DUNGEON_INIT_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

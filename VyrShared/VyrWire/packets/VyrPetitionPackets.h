@@ -94,3 +94,8 @@ struct sGU_AVATAR_PETITION_INFO : CVyrWirePacket<sGU_AVATAR_PETITION_INFO, GU_AV
     std::int32_t nCategory2 = 0;
     static auto Fields(auto& p) { return std::tie(p.petitionID, p.awchQuestionContent, p.nCategory1, p.nCategory2); }
 };
+
+// A notice that carries nothing but its opcode.
+struct sTU_PETITION_FINISH_NFY : CVyrWirePacket<sTU_PETITION_FINISH_NFY, TU_PETITION_FINISH_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -209,3 +209,8 @@ struct sUG_PRIVATESHOP_ITEM_BUYING_REQ
     WireArray<std::uint8_t, kPrivateShopSlots> abyPrivateShopInventorySlotPos;
     static auto Fields(auto& p) { return std::tie(p.hOwner, p.abyPrivateShopInventorySlotPos); }
 };
+
+// A notice that carries nothing but its opcode.
+struct sGU_PRIVATESHOP_LEAVE_NFY : CVyrWirePacket<sGU_PRIVATESHOP_LEAVE_NFY, GU_PRIVATESHOP_LEAVE_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

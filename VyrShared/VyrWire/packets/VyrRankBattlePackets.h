@@ -151,3 +151,13 @@ struct sUG_RANKBATTLE_LEAVE_REQ : CVyrWirePacket<sUG_RANKBATTLE_LEAVE_REQ, UG_RA
     std::uint32_t rankBattleTblidx = 0;
     static auto Fields(auto& p) { return std::tie(p.rankBattleTblidx); }
 };
+
+// Notices that carry nothing but their opcode.
+struct sGU_RANKBATTLE_MATCH_CANCELED_NFY
+    : CVyrWirePacket<sGU_RANKBATTLE_MATCH_CANCELED_NFY, GU_RANKBATTLE_MATCH_CANCELED_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};
+struct sGU_RANKBATTLE_BATTLE_FORCED_LEAVE_NFY
+    : CVyrWirePacket<sGU_RANKBATTLE_BATTLE_FORCED_LEAVE_NFY, GU_RANKBATTLE_BATTLE_FORCED_LEAVE_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -264,3 +264,8 @@ struct sUG_ITEM_USE_REQ : CVyrWirePacket<sUG_ITEM_USE_REQ, UG_ITEM_USE_REQ> {
                         p.reserved);
     }
 };
+
+// A notice that carries nothing but its opcode.
+struct sGU_SKILL_INIT_NFY : CVyrWirePacket<sGU_SKILL_INIT_NFY, GU_SKILL_INIT_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -148,3 +148,8 @@ struct sUG_PARTY_INVITE_REQ : CVyrWirePacket<sUG_PARTY_INVITE_REQ, UG_PARTY_INVI
     WireSkip<18> reserved;
     static auto Fields(auto& p) { return std::tie(p.hTarget, p.reserved); }
 };
+
+// A notice that carries nothing but its opcode.
+struct sCU_OSTREVIAMEMBERIP_NFY : CVyrWirePacket<sCU_OSTREVIAMEMBERIP_NFY, CU_OSTREVIAMEMBERIP_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

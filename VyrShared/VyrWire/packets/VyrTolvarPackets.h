@@ -132,3 +132,8 @@ struct STolvarPrizeWinnerReply : CVyrWirePacket<STolvarPrizeWinnerReply<Opcode>,
 };
 using sGU_TOLVAR_PRIZEWINNER_NAME_RES = STolvarPrizeWinnerReply<GU_TOLVAR_PRIZEWINNER_NAME_RES>;
 using sGU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES = STolvarPrizeWinnerReply<GU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES>;
+
+// A notice that carries nothing but its opcode.
+struct sGU_TOLVAR_LEAVE_TEAM_NFY : CVyrWirePacket<sGU_TOLVAR_LEAVE_TEAM_NFY, GU_TOLVAR_LEAVE_TEAM_NFY> {
+    static auto Fields(auto&) { return std::tie(); }
+};

@@ -179,12 +179,9 @@ void PacketHandler_CSCharServerListOneRes(const sCU_CHARACTER_SERVERLIST_ONE_RES
     CVyrEventGenerator::LobbyEvent(0);
 }
 
-void PacketHandler_CSCharLoadRes(void* data, int length)
+void PacketHandler_CSCharLoadRes(const sCU_CHARACTER_LOAD_RES& reply)
 {
     Vyr_DeleteNetConnectBox();
-    sCU_CHARACTER_LOAD_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     const std::uint16_t result = reply.wResultCode;
     CLobbyManager* manager = CLobbyManager::GetInstance();
     if (result != kVyrCharSuccess) {
@@ -209,12 +206,9 @@ void PacketHandler_CSCharLoadRes(void* data, int length)
     }
 }
 
-void PacketHandler_CSCharConnectWaitCheckRes(void* data, int length)
+void PacketHandler_CSCharConnectWaitCheckRes(const sCU_CONNECT_WAIT_CHECK_RES& reply)
 {
     Vyr_DeleteNetConnectBox();
-    sCU_CONNECT_WAIT_CHECK_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     const std::uint16_t result = reply.wResultCode;
     if (result == kVyrCharSuccess) {
         CVyrEventGenerator::LobbyEvent(12);
@@ -239,13 +233,10 @@ void PacketHandler_CSCharConnectWaitCountNfy(const sCU_CONNECT_WAIT_COUNT_NFY& n
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_LOBBY_WAIT_GAME_SERVER_CONNECT", 0, ahead);
 }
 
-void PacketHandler_CSCharConnectWaitCancelRes(void* data, int length)
+void PacketHandler_CSCharConnectWaitCancelRes(const sCU_CONNECT_WAIT_CANCEL_RES& reply)
 {
     Vyr_DeleteNetConnectBox();
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    sCU_CONNECT_WAIT_CANCEL_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     if (reply.wResultCode != kVyrCharSuccess)
         Vyr_ShowResult(reply.wResultCode, "CU_CONNECT_WAIT_CANCEL_RES");
 }
@@ -310,13 +301,10 @@ void PacketHandler_CSCharDelCancelRes(const sCU_CHARACTER_DEL_CANCEL_RES& reply)
     CVyrEventGenerator::LobbyEvent(4);
 }
 
-void PacketHandler_CSCharRenameRes(void* data, int length)
+void PacketHandler_CSCharRenameRes(const sCU_CHARACTER_RENAME_RES& reply)
 {
     Vyr_DeleteNetConnectBox();
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
-    sCU_CHARACTER_RENAME_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     if (reply.wResultCode != kVyrCharSuccess) {
         Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_RENAME_RES");
         return;
@@ -344,13 +332,10 @@ void PacketHandler_CSCharServerFarmInfo(const sCU_SERVER_FARM_INFO& info)
         manager->SetServerInfo(&record);
 }
 
-void PacketHandler_CSCharServerChannelInfo(void* data, int length)
+void PacketHandler_CSCharServerChannelInfo(const sCU_SERVER_CHANNEL_INFO& info)
 {
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
-        return;
-    sCU_SERVER_CHANNEL_INFO info;
-    if (!Vyr_ReadPacket(info, data, length))
         return;
     static_assert(std::tuple_size_v<decltype(info.aChannel.items)> == VYR_MAX_SERVER_CHANNEL);
     const std::size_t count = RecordsKept(info.byCount, info.aChannel.size());
@@ -360,13 +345,10 @@ void PacketHandler_CSCharServerChannelInfo(void* data, int length)
     lobby->SetChannelInfo(static_cast<std::uint8_t>(count), records);
 }
 
-void PacketHandler_CSCharInfo(void* data, int length)
+void PacketHandler_CSCharInfo(const sCU_CHARACTER_INFO& info)
 {
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
-        return;
-    sCU_CHARACTER_INFO info;
-    if (!Vyr_ReadPacket(info, data, length))
         return;
     static_assert(std::tuple_size_v<decltype(info.asPcData.items)> == VYR_MAX_LOBBY_CHARACTER);
     static_assert(decltype(info.asDelData)::size() == VYR_MAX_LOBBY_CHARACTER);
@@ -383,25 +365,19 @@ void PacketHandler_CSCharInfo(void* data, int length)
     lobby->SetDeletingCharcterInfo(waits);
 }
 
-void PacketHandler_CSCharServerFarmInfoRefreshNfy(void* data, int length)
+void PacketHandler_CSCharServerFarmInfoRefreshNfy(const sCU_SERVER_FARM_INFO_REFRESHED_NFY& notice)
 {
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
-        return;
-    sCU_SERVER_FARM_INFO_REFRESHED_NFY notice;
-    if (!Vyr_ReadPacket(notice, data, length))
         return;
     lobby->RefreshServerInfo(notice.byServerStatus, notice.dwLoad);
     CVyrEventGenerator::LobbyEvent(2, 0.0f, notice.serverFarmId);
 }
 
-void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
+void PacketHandler_CSCharChannelFarmInfoRefreshNfy(const sCU_SERVER_CHANNEL_INFO_REFRESHED_NFY& notice)
 {
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
-        return;
-    sCU_SERVER_CHANNEL_INFO_REFRESHED_NFY notice;
-    if (!Vyr_ReadPacket(notice, data, length))
         return;
     const sVYR_GAME_SERVER_CHANNEL_INFO record = Channel(notice.sChannel);
     for (std::uint8_t i = 0; i < VYR_MAX_SERVER_CHANNEL; ++i) {
@@ -414,13 +390,10 @@ void PacketHandler_CSCharChannelFarmInfoRefreshNfy(void* data, int length)
     }
 }
 
-void PacketHandler_CSCharDelNfy(void* data, int length)
+void PacketHandler_CSCharDelNfy(const sCU_CHARACTER_DEL_NFY& notice)
 {
     CLobby* lobby = Vyr_SelectedLobby();
     if (!lobby)
-        return;
-    sCU_CHARACTER_DEL_NFY notice;
-    if (!Vyr_ReadPacket(notice, data, length))
         return;
     const std::uint8_t selected = lobby->GetSelectedCharacterIndex();
     const std::uint8_t removed = lobby->RemoveCharacter(notice.charId);
@@ -436,12 +409,9 @@ void PacketHandler_CSCharDelNfy(void* data, int length)
     CVyrEventGenerator::LobbyEvent(6, lobby->GetSelectedCharacterIndex());
 }
 
-void PacketHandler_CSCharSelectRes(void* data, int length)
+void PacketHandler_CSCharSelectRes(const sCU_CHARACTER_SELECT_RES& reply)
 {
     Vyr_DeleteNetConnectBox();
-    sCU_CHARACTER_SELECT_RES reply;
-    if (!Vyr_ReadPacket(reply, data, length))
-        return;
     if (reply.wResultCode != kVyrCharSuccess) {
         Vyr_CharStageChangeState(CHAR_STAGE_STATE_SELECT_IDLE);
         Vyr_ShowResult(reply.wResultCode, "CU_CHARACTER_SELECT_RES");
@@ -454,8 +424,9 @@ void PacketHandler_CSCharSelectRes(void* data, int length)
     game = _SConnectRecord{};
     static_assert(sizeof reply.abyAuthKey.bytes == sizeof game.abyAuthKey);
     std::copy(reply.abyAuthKey.bytes.begin(), reply.abyAuthKey.bytes.end(), game.abyAuthKey);
-    reply.achGameServerIP.chars.back() = '\0';
-    game.SetAddress(reply.achGameServerIP.chars.data(), reply.wGameServerPort);
+    auto address = reply.achGameServerIP.chars;
+    address.back() = '\0';
+    game.SetAddress(address.data(), reply.wGameServerPort);
     CQelClientNet* net = global->GetNetwork();
     unsigned long handle = _SConnectRecord::kNoHandle;
     if (net && net->Connect(game.chAddress, game.wPort, &handle, false, NETCLIENT_ENCODE_NONE, 0, 0)) {
@@ -477,7 +448,7 @@ void PacketHandler_CSCharSelectRes(void* data, int length)
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_GAME_SERVER_CONNECT_FAIL", 0);
 }
 
-void PacketHandler_CSCharExitRes(void* data, int length)
+void PacketHandler_CSCharExitRes(const sCU_CHARACTER_EXIT_RES&)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)

@@ -94,13 +94,10 @@ void CPetitionManager::EndGMChatting()
     m_wstrGMName.clear();
 }
 
-void PacketHandler_GSAvatarPetitionInfo(void* data, int length)
+void PacketHandler_GSAvatarPetitionInfo(const sGU_AVATAR_PETITION_INFO& p)
 {
     CPetitionManager* manager = CPetitionManager::GetInstance();
     if (!manager)
-        return;
-    sGU_AVATAR_PETITION_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     // 256 units and the terminator's place: a missing terminator ends the text there.
     const std::wstring text =

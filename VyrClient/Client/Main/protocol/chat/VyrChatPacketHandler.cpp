@@ -27,6 +27,7 @@
 #include "VyrShared/VyrWire/packets/VyrChatPackets.h"
 #include "VyrShared/VyrWire/packets/VyrFriendPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <array>
@@ -102,24 +103,30 @@ sVARIABLE_DATA* Block(WireRest<N>& rest)
     return reinterpret_cast<sVARIABLE_DATA*>(rest.bytes.data());
 }
 
-// Frees the reply's lock; a failure shows its result, under the name given
-// where the result has no text of its own.
-bool ChatReply(const void* data, eVyrOpcode reply, eVyrOpcode shownAs)
+// The chat server's success (300), else the reply's result shown under the
+// name given, by default the reply's own.
+template <class Reply>
+bool ChatSucceeded(const Reply& p, eVyrOpcode shownAs = Reply::kOpcode)
 {
-    Vyr_UnlockReply(reply);
-    return Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(shownAs));
+    constexpr std::uint16_t kChatSuccess = 300;
+    if (p.wResultCode == kChatSuccess)
+        return true;
+    Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(shownAs));
+    return false;
 }
 
 } // namespace vyrchatpackethandler_detail
 
 namespace vch = vyrchatpackethandler_detail;
 
-void PacketHandler_TSChatEnterRes(void* data, int)
+void PacketHandler_TSChatEnterRes(const CVyrResultReply<TU_ENTER_CHAT_RES>& p)
 {
-    Vyr_ChatReplySucceeded(data, "");
+    constexpr std::uint16_t kChatSuccess = 300;
+    if (p.wResultCode != kChatSuccess)
+        Vyr_ShowResult(p.wResultCode, "");
 }
 
-void PacketHandler_TSChatDisconnectNfy(void*, int)
+void PacketHandler_TSChatDisconnectNfy(const sTU_CHAT_DISCONNECT_NFY&)
 {
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->GetConnectData().sChatCon.bDisconnectNotified = 1;
@@ -205,40 +212,36 @@ void PacketHandler_TUTolvar_Notice_Nfy(void* data, int length)
 }
 
 // A failed list is still passed on, its result shown first.
-void PacketHandler_TUTolvarTournamentIndividualListRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentIndividualListRes(const sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES& p)
 {
-    vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES);
-    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
+    vch::ChatSucceeded(p);
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(block));
 }
 
-void PacketHandler_TUTolvarTournamentIndividualInfoRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentIndividualInfoRes(const sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES& p)
 {
-    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES, TU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES))
+    if (!vch::ChatSucceeded(p))
         return;
-    sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(p.sData));
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(block));
 }
 
-void PacketHandler_TUTolvarTournamentTeamListRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentTeamListRes(const sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES& p)
 {
-    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
+    if (!vch::ChatSucceeded(p))
         return;
-    sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(block));
 }
 
 // A failure shows under the team list's name.
-void PacketHandler_TUTolvarTournamentTeamInfoRes(void* data, int length)
+void PacketHandler_TUTolvarTournamentTeamInfoRes(const sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES& p)
 {
-    if (!vch::ChatReply(data, TU_TOLVAR_TOURNAMENT_TEAM_INFO_RES, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
+    if (!vch::ChatSucceeded(p, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
         return;
-    sTU_TOLVAR_TOURNAMENT_TEAM_INFO_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(p.sData));
+    auto block = p.sData;
+    CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(block));
 }
 
 void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)
@@ -251,11 +254,6 @@ void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)
 namespace vyrchatpackethandler_detail {
 
 // The event first, then the player's message naming the character.
-bool FriendReply(void* data, eVyrOpcode reply)
-{
-    return ChatReply(data, reply, reply);
-}
-
 void FriendMessage(const char* key, const std::wstring& name)
 {
     CQelSLEventGenerator::FormatSysMsg(kNoSerial, key, 0, name.c_str());
@@ -281,24 +279,18 @@ sFRIEND_FULL_INFO FullInfo(const SFriendListEntry& entry)
 
 } // namespace vyrchatpackethandler_detail
 
-void PacketHandler_TUFreind_Add_Res(void* data, int length)
+void PacketHandler_TUFreind_Add_Res(const sTU_FRIEND_ADD_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_ADD_RES))
-        return;
-    sTU_FRIEND_ADD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::ChatSucceeded(p))
         return;
     const std::wstring name = vch::Name(p.wchName);
     CQelSLEventGenerator::FriendAddRes(300, name.c_str(), p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_ADD_RESULT", name);
 }
 
-void PacketHandler_TUFriend_Del_Res(void* data, int length)
+void PacketHandler_TUFriend_Del_Res(const sTU_FRIEND_DEL_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_DEL_RES))
-        return;
-    sTU_FRIEND_DEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::ChatSucceeded(p))
         return;
     CQelSLEventGenerator::FriendDelRes(300, p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_FRIEND_DEL_RESULT", vch::Name(p.wchName));
@@ -308,12 +300,9 @@ void PacketHandler_TUFriend_Del_Res(void* data, int length)
 // Departure [moved-friend-named-by-the-reply]: a friend the list does not hold is blocked under the
 // name the reply carries, where the message would carry an empty name and the black list would keep
 // a member without one.
-void PacketHandler_TUFriend_Move_Res(void* data, int length)
+void PacketHandler_TUFriend_Move_Res(const sTU_FRIEND_MOVE_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_MOVE_RES))
-        return;
-    sTU_FRIEND_MOVE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::ChatSucceeded(p))
         return;
     const wchar_t* kept = vch::FriendName(p.targetID);
     const std::wstring name = kept ? kept : vch::Name(p.wchName);
@@ -328,24 +317,18 @@ void PacketHandler_TUFriend_List_Info(const sTU_FRIEND_LIST_INFO& p)
     CQelSLEventGenerator::FriendListInfo(static_cast<std::uint8_t>(p.asInfo.size()), entries.data());
 }
 
-void PacketHandler_TUFriend_BlackAdd_Res(void* data, int length)
+void PacketHandler_TUFriend_BlackAdd_Res(const sTU_FRIEND_BLACK_ADD_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_BLACK_ADD_RES))
-        return;
-    sTU_FRIEND_BLACK_ADD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::ChatSucceeded(p))
         return;
     const std::wstring name = vch::Name(p.wchName);
     CQelSLEventGenerator::BlackListAddRes(300, name.c_str(), p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_ADD_RESULT", name);
 }
 
-void PacketHandler_TUFriend_BlackDel_Res(void* data, int length)
+void PacketHandler_TUFriend_BlackDel_Res(const sTU_FRIEND_BLACK_DEL_RES& p)
 {
-    if (!vch::FriendReply(data, TU_FRIEND_BLACK_DEL_RES))
-        return;
-    sTU_FRIEND_BLACK_DEL_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vch::ChatSucceeded(p))
         return;
     CQelSLEventGenerator::BlackListDelRes(300, p.targetID);
     vch::FriendMessage("DST_FRIEND_MSG_BLACK_DEL_RESULT", vch::Name(p.wchName));
@@ -436,7 +419,7 @@ void PacketHandler_TUGuild_Member_Joined_Nfy(const sTU_GUILD_MEMBER_JOINED_NFY& 
     vch::FriendMessage("DST_GUILD_NEW_MEMBER", vch::Name(p.guildMemberInfo.wszMemberName));
 }
 
-void PacketHandler_TUGuild_Disband_Nfy(void*, int)
+void PacketHandler_TUGuild_Disband_Nfy(const sTU_GUILD_DISBAND_NFY&)
 {
     CQelSLEventGenerator::SLGuildEvent(9, 0xFFFFFFFF, nullptr, nullptr);
     CQelSLEventGenerator::FormatSysMsg(vch::kNoSerial, "DST_GUILD_DISBAND", 0, L"");

@@ -13,6 +13,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <span>
@@ -21,6 +22,16 @@
 namespace vyrpetitionpackethandler_detail {
 
 constexpr std::uint16_t kChatSuccess = 300;
+
+// The chat server's success, else the result shown under the name given where it has no text.
+template <class Reply>
+bool ChatSucceeded(const Reply& p, const char* fallback)
+{
+    if (p.wResultCode == kChatSuccess)
+        return true;
+    Vyr_ShowResult(p.wResultCode, fallback);
+    return false;
+}
 constexpr std::uint16_t kNotStartedGMChat = 1329;
 constexpr std::uint16_t kDifferentChattingGM = 1330;
 constexpr std::size_t kGMLineUnits = 257;
@@ -34,14 +45,10 @@ CChatPacketGenerator* Chat()
 
 } // namespace vyrpetitionpackethandler_detail
 
-void PacketHandler_TSPetitionUserInsertRes(void* data, int length)
+void PacketHandler_TSPetitionUserInsertRes(const sTU_PETITION_USER_INSERT_RES& p)
 {
-    Vyr_UnlockReply(TU_PETITION_USER_INSERT_RES);
     CVyrEventGenerator::PetitionEvent(6);
-    if (!Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_USER_INSERT_RES)))
-        return;
-    sTU_PETITION_USER_INSERT_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (!vyrpetitionpackethandler_detail::ChatSucceeded(p, Vyr_OpcodeName(TU_PETITION_USER_INSERT_RES)))
         return;
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->SetPetitionID(p.petitionID);
@@ -49,21 +56,19 @@ void PacketHandler_TSPetitionUserInsertRes(void* data, int length)
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-void PacketHandler_TSPetitionModifyRes(void* data, int)
+void PacketHandler_TSPetitionModifyRes(const CVyrResultReply<TU_PETITION_MODIFY_RES>& p)
 {
-    Vyr_UnlockReply(TU_PETITION_MODIFY_RES);
     CVyrEventGenerator::PetitionEvent(6);
     // Where its result has no text, the content change's name stands.
-    if (!Vyr_ChatReplySucceeded(data, "TU_PETITION_CONTENT_MODIFY_RES"))
+    if (!vyrpetitionpackethandler_detail::ChatSucceeded(p, "TU_PETITION_CONTENT_MODIFY_RES"))
         return;
     CVyrEventGenerator::PetitionEvent(3);
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-void PacketHandler_TSPetitionUserCancelRes(void* data, int)
+void PacketHandler_TSPetitionUserCancelRes(const CVyrResultReply<TU_PETITION_USER_CANCEL_RES>& p)
 {
-    Vyr_UnlockReply(TU_PETITION_USER_CANCEL_RES);
-    if (!Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_USER_CANCEL_RES)))
+    if (!vyrpetitionpackethandler_detail::ChatSucceeded(p, Vyr_OpcodeName(TU_PETITION_USER_CANCEL_RES)))
         return;
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->FinishPetition();
@@ -71,7 +76,7 @@ void PacketHandler_TSPetitionUserCancelRes(void* data, int)
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-void PacketHandler_TSPetitionFinishNfy(void*, int)
+void PacketHandler_TSPetitionFinishNfy(const sTU_PETITION_FINISH_NFY&)
 {
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())
         petitions->FinishPetition();
@@ -79,13 +84,10 @@ void PacketHandler_TSPetitionFinishNfy(void*, int)
     CVyrEventGenerator::PetitionEvent(1);
 }
 
-void PacketHandler_TSPetitionChatStartReq(void* data, int length)
+void PacketHandler_TSPetitionChatStartReq(const sTU_PETITION_CHAT_START_REQ& p)
 {
     CPetitionManager* petitions = CPetitionManager::GetInstance();
     if (!petitions)
-        return;
-    sTU_PETITION_CHAT_START_REQ p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::wstring name = Vyr_FromWireText(p.awchGMCharName.Bytes());
     // Departure [refused-gm-chat-opens-no-window]: only an accepted start
@@ -118,12 +120,12 @@ void PacketHandler_TSPetitionChatGMSayReq(const sTU_PETITION_CHAT_GM_SAY_REQ& p)
     Vyr_ShowGMChatText(line.c_str());
 }
 
-void PacketHandler_TSPetitionChatUserSayRes(void* data, int)
+void PacketHandler_TSPetitionChatUserSayRes(const CVyrResultReply<TU_PETITION_CHAT_USER_SAY_RES>& p)
 {
-    Vyr_ChatReplySucceeded(data, Vyr_OpcodeName(TU_PETITION_CHAT_USER_SAY_RES));
+    vyrpetitionpackethandler_detail::ChatSucceeded(p, Vyr_OpcodeName(TU_PETITION_CHAT_USER_SAY_RES));
 }
 
-void PacketHandler_TSPetitionChatGMEndNfy(void*, int)
+void PacketHandler_TSPetitionChatGMEndNfy(const sTU_PETITION_CHAT_GM_END_NFY&)
 {
     CVyrEventGenerator::PetitionEvent(8);
     if (CPetitionManager* petitions = CPetitionManager::GetInstance())

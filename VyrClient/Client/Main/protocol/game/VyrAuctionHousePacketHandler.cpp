@@ -13,10 +13,23 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 
-void PacketHandler_GUAuctionHouseListRes(void* data, int length)
+namespace {
+
+// A success, else the refusal shown as a system line under the name given.
+template <class Reply>
+bool Succeeded(const Reply& p, const char* context)
 {
-    sGU_AUCTION_HOUSE_LIST_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_LIST_RES, "GU_OSKARUDAISIJYOU_LIST_RES"))
+    if (p.wResultCode == kVyrResultOk)
+        return true;
+    Vyr_ShowRefusal(p.wResultCode, context);
+    return false;
+}
+
+} // namespace
+
+void PacketHandler_GUAuctionHouseListRes(const sGU_AUCTION_HOUSE_LIST_RES& p)
+{
+    if (Succeeded(p, "GU_OSKARUDAISIJYOU_LIST_RES"))
         CQelSLEventGenerator::AuctionHouseListRes(p.uiPage, p.uiMaxPage, p.byListNum, p.byPage);
 }
 
@@ -29,25 +42,22 @@ void PacketHandler_GUAuctionHouseData(void* data, int length)
     CQelSLEventGenerator::AuctionHouseListData(static_cast<const std::uint8_t*>(data) + sizeof p.wOpCode);
 }
 
-void PacketHandler_GUAuctionHouseSellRes(void* data, int length)
+void PacketHandler_GUAuctionHouseSellRes(const sGU_AUCTION_HOUSE_SELL_RES& p)
 {
-    sGU_AUCTION_HOUSE_SELL_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_RES, "GU_OSKARUDAISIJYOU_SELL_RES"))
+    if (Succeeded(p, "GU_OSKARUDAISIJYOU_SELL_RES"))
         CQelSLEventGenerator::AuctionHouseSellRes(p.byPlace, p.byPosition, p.byCount);
 }
 
-void PacketHandler_GUAuctionHouseSellCancelRes(void* data, int length)
+void PacketHandler_GUAuctionHouseSellCancelRes(const sGU_AUCTION_HOUSE_SELL_CANCEL_RES& p)
 {
-    sGU_AUCTION_HOUSE_SELL_CANCEL_RES p;
-    if (Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_SELL_CANCEL_RES, "GU_OSKARUDAISIJYOU_SELL_CANCEL_RES"))
+    if (Succeeded(p, "GU_OSKARUDAISIJYOU_SELL_CANCEL_RES"))
         CQelSLEventGenerator::AuctionHouseSellCancelRes(p.nItem);
 }
 
 // The money the purchase left is set before the dialog hears of it.
-void PacketHandler_GUAuctionHouseBuyRes(void* data, int length)
+void PacketHandler_GUAuctionHouseBuyRes(const sGU_AUCTION_HOUSE_BUY_RES& p)
 {
-    sGU_AUCTION_HOUSE_BUY_RES p;
-    if (!Vyr_ReadSucceeded(p, data, length, GU_AUCTION_HOUSE_BUY_RES, "GU_OSKARUDAISIJYOU_BUY_RES"))
+    if (!Succeeded(p, "GU_OSKARUDAISIJYOU_BUY_RES"))
         return;
     Logic_SetKolda(p.dwMoney);
     CQelSLEventGenerator::AuctionHouseBuyRes(p.nItem);

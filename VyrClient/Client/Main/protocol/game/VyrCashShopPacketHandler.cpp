@@ -36,25 +36,14 @@ void Alarm(const char* key)
     CQelSLEventGenerator::SysMsg(kNoSerial, key, 0);
 }
 
-// Frees the lock, shows a refusal; the body read whole on success.
-template <class Packet>
-bool Succeeded(Packet& p, void* data, int length, eVyrOpcode reply)
-{
-    if (Vyr_ReplyFailed(data, reply))
-        return false;
-    return Vyr_ReadPacket(p, data, length);
-}
-
 } // namespace vyrcashshophandler_detail
 
 namespace csh = vyrcashshophandler_detail;
 
-void PacketHandler_GUDurationItemBuyRes(void* data, int length)
+// The result is read at byte 7, past the five bytes the client leaves.
+void PacketHandler_GUDurationItemBuyRes(const sGU_DURATION_ITEM_BUY_RES& p)
 {
-    sGU_DURATION_ITEM_BUY_RES p;
-    // The result is read at byte 7, past the five bytes the client leaves.
-    Vyr_UnlockReply(GU_DURATION_ITEM_BUY_RES);
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_DURATION_ITEM_BUY_RES));
 }
 
@@ -81,38 +70,34 @@ void PacketHandler_GUItemExpiredNfy(const sGU_ITEM_EXPIRED_NFY& p)
                                    nullptr, 0, 0);
 }
 
-void PacketHandler_GUInventoryCapsuleUnlockNfy(void*, int)
+void PacketHandler_GUInventoryCapsuleUnlockNfy(const sGU_INVENTORY_CAPSULE_UNLOCK_NFY&)
 {
     CVyrEventGenerator::CapsuleLockItem(0, 2, 0, -1);
 }
 
-void PacketHandler_GUCashItemQMXShopStartRes(void* data, int length)
+void PacketHandler_GUCashItemQMXShopStartRes(const sGU_CASHITEM_QMXSHOP_START_RES& p)
 {
-    sGU_CASHITEM_QMXSHOP_START_RES p;
-    if (csh::Succeeded(p, data, length, GU_CASHITEM_QMXSHOP_START_RES))
-        CVyrEventGenerator::QMXShopEvent(csh::kShopOpened, p.dwValue);
+    CVyrEventGenerator::QMXShopEvent(csh::kShopOpened, p.dwValue);
 }
 
-void PacketHandler_GUCashItemQMXShopEndRes(void* data, int length)
+void PacketHandler_GUCashItemQMXShopEndRes(const sGU_CASHITEM_QMXSHOP_END_RES& p)
 {
-    sGU_CASHITEM_QMXSHOP_END_RES p;
-    if (csh::Succeeded(p, data, length, GU_CASHITEM_QMXSHOP_END_RES))
-        CVyrEventGenerator::QMXShopEvent(csh::kShopClosed, 0);
+    CVyrEventGenerator::QMXShopEvent(csh::kShopClosed, 0);
 }
 
-void PacketHandler_GUCashItemQMXShopRefreshRes(void* data, int length)
+void PacketHandler_GUCashItemQMXShopRefreshRes(const sGU_CASHITEM_QMXSHOP_REFRESH_RES& p)
 {
-    sGU_CASHITEM_QMXSHOP_REFRESH_RES p;
-    if (csh::Succeeded(p, data, length, GU_CASHITEM_QMXSHOP_REFRESH_RES))
-        CVyrEventGenerator::QMXShopEvent(csh::kShopRefreshed, p.dwValue);
+    CVyrEventGenerator::QMXShopEvent(csh::kShopRefreshed, p.dwValue);
 }
 
-void PacketHandler_GUCashItemInfoRes(void* data, int length)
+// The list's end takes no lock of its own.
+void PacketHandler_GUCashItemInfoRes(const sGU_CASHITEM_INFO_RES& p)
 {
-    // The list's end takes no lock of its own.
-    sGU_CASHITEM_INFO_RES p;
-    if (!Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_CASHITEM_INFO_RES)) && Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::QMXShopEventItemInfoRes();
+    if (p.wResultCode != kVyrResultOk) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_CASHITEM_INFO_RES));
+        return;
+    }
+    CVyrEventGenerator::QMXShopEventItemInfoRes();
 }
 
 void PacketHandler_GUCashItemInfo(const sGU_CASHITEM_INFO& p)
@@ -123,29 +108,22 @@ void PacketHandler_GUCashItemInfo(const sGU_CASHITEM_INFO& p)
     CVyrEventGenerator::QMXShopEventItemInfo(static_cast<std::uint8_t>(records.size()), records.data());
 }
 
-void PacketHandler_GUCashItemMoveRes(void* data, int length)
+void PacketHandler_GUCashItemMoveRes(const sGU_CASHITEM_MOVE_RES& p)
 {
-    sGU_CASHITEM_MOVE_RES p;
-    if (!csh::Succeeded(p, data, length, GU_CASHITEM_MOVE_RES))
-        return;
     csh::Alarm("DST_VELMOR_MOVE_SUCCESS");
     CVyrEventGenerator::QMXShopEventItemMoveRes(p.qwProductId);
 }
 
-void PacketHandler_GUCashItemUseRes(void* data, int length)
+void PacketHandler_GUCashItemUseRes(const sGU_CASHITEM_USE_RES& p)
 {
-    sGU_CASHITEM_USE_RES p;
-    if (!csh::Succeeded(p, data, length, GU_CASHITEM_USE_RES))
-        return;
     csh::Alarm("DST_VELMOR_USE_SUCCESS");
     CVyrEventGenerator::QMXShopEventItemUseRes(p.qwProductId);
 }
 
-void PacketHandler_GUCashItemAddNfy(void* data, int length)
+void PacketHandler_GUCashItemAddNfy(const sGU_CASHITEM_ADD_NFY& p)
 {
-    sGU_CASHITEM_ADD_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
+    sCASHITEM_BRIEF item = p.sInfo.value;
+    CVyrEventGenerator::QMXShopEventItemAddNfy(&item);
 }
 
 void PacketHandler_GUCashItemDelNfy(const sGU_CASHITEM_DEL_NFY& p)
@@ -153,30 +131,22 @@ void PacketHandler_GUCashItemDelNfy(const sGU_CASHITEM_DEL_NFY& p)
     CVyrEventGenerator::QMXShopEventItemDelNfy(p.qwProductId);
 }
 
-void PacketHandler_GUCashItemBuyRes(void* data, int length)
+void PacketHandler_GUCashItemBuyRes(const sGU_CASHITEM_BUY_RES& p)
 {
-    sGU_CASHITEM_BUY_RES p;
-    if (!csh::Succeeded(p, data, length, GU_CASHITEM_BUY_RES))
-        return;
     csh::Alarm("DST_QMX_ITEM_BUY_SUCCESS");
     CVyrEventGenerator::QMXShopEventItemBuyRes(p.dwValue);
 }
 
-void PacketHandler_GUCashItemSendGiftRes(void* data, int length)
+void PacketHandler_GUCashItemSendGiftRes(const sGU_CASHITEM_SEND_GIFT_RES& p)
 {
-    sGU_CASHITEM_SEND_GIFT_RES p;
-    if (!csh::Succeeded(p, data, length, GU_CASHITEM_SEND_GIFT_RES))
-        return;
     csh::Alarm("DST_QMX_ITEM_GIFT_SUCCESS");
     CVyrEventGenerator::QMXShopEventItemGiftRes(p.dwValue);
 }
 
-void PacketHandler_GUCashItemRecvGiftNfy(void* data, int length)
+void PacketHandler_GUCashItemRecvGiftNfy(const sGU_CASHITEM_RECV_GIFT_NFY& p)
 {
-    sGU_CASHITEM_RECV_GIFT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
-    CVyrEventGenerator::QMXShopEventItemAddNfy(&p.sInfo.value);
+    sCASHITEM_BRIEF item = p.sInfo.value;
+    CVyrEventGenerator::QMXShopEventItemAddNfy(&item);
     const std::wstring title = Vyr_FormatDisplayText("DST_SIDEICON_HINT_GIFT_TITLE", {});
     const std::wstring text = Vyr_FormatDisplayText("DST_SIDEICON_HINT_GIFT_TEXT", {});
     CQelSLEventGenerator::TumoNotify(title.c_str(), text.c_str(), 1, 5.0f);

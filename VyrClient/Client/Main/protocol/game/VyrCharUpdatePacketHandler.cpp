@@ -188,7 +188,7 @@ void PacketHandler_GUCharRefreshBattleAttributeModifier(const sGU_CHAR_REFRESH_B
     CQelSLEventGenerator::CharRefreshBattleAttributeModifier(p.hSubject, p.afModifier.items);
 }
 
-void PacketHandler_GUCharRankPointResetNfy(void*, int)
+void PacketHandler_GUCharRankPointResetNfy(const sGU_CHAR_RANKPOINT_RESET_NFY&)
 {
     CQelSLEventGenerator::CharRankPointResetNfy();
 }
@@ -291,20 +291,18 @@ void PacketHandler_GSCharBindRes(const sGU_CHAR_BIND_RES& p)
 }
 
 // The result's fallback key is the older name of the reply, not the list's.
-void PacketHandler_GSCharRenameRes(void* data, int)
+void PacketHandler_GSCharRenameRes(const CVyrResultReply<GU_CHAR_RENAME_RES>& p)
 {
-    Vyr_ReplyFailed(data, GU_CHAR_RENAME_RES, "GU_CHARACTER_RENAME_RES");
+    if (p.wResultCode != kVyrResultOk)
+        Vyr_ShowResult(p.wResultCode, "GU_CHARACTER_RENAME_RES");
 }
 
 // A request the server refused in the character's state: only a developer display shows it.
 bool g_bDispServerMsg = false;
 
-void PacketHandler_GSCharStateWrong(void* data, int length)
+void PacketHandler_GSCharStateWrong(const sGU_CHAR_STATE_WRONG& p)
 {
     if (!g_bDispServerMsg)
-        return;
-    sGU_CHAR_STATE_WRONG p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     char text[1024];
     const int written = std::snprintf(
@@ -325,13 +323,9 @@ void PacketHandler_GSPartySelectStateNfy(const sGU_PARTY_SELECT_STATE_NFY& p)
     CQelSLEventGenerator::EventPartySelectState(p.hTarget, p.bySelectState);
 }
 
-void PacketHandler_GSPartySelectStateRes(void* data, int length)
+void PacketHandler_GSPartySelectStateRes(const sGU_PARTY_SELECT_STATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_SELECT_STATE_RES))
-        return;
-    sGU_PARTY_SELECT_STATE_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), p.bySelectState);
+    CQelSLEventGenerator::EventPartySelectState(cu::AvatarHandle(), p.bySelectState);
 }
 
 void PacketHandler_GSPartySelectStateInitNfy(const sGU_PARTY_SELECT_STATE_INIT_NFY& p)
@@ -357,7 +351,7 @@ void PacketHandler_GSBattleDungeonStateUpdateNfy(const sGU_BATTLE_DUNGEON_STATE_
     CQelSLEventGenerator::EventBattleDungeonStateUpdate(p.byState, p.adwValue[0], p.adwValue[1], p.adwValue[2]);
 }
 
-void PacketHandler_GSBattleDungeonStageClearNfy(void*, int)
+void PacketHandler_GSBattleDungeonStageClearNfy(const sGU_BATTLE_DUNGEON_STAGE_CLEAR_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonStageClear();
 }
@@ -367,17 +361,17 @@ void PacketHandler_GSBattleDungeonLimitTimeStartNfy(const sGU_BATTLE_DUNGEON_LIM
     CQelSLEventGenerator::EventBattleDungeonLimitTime(p.dwLimitTime, true);
 }
 
-void PacketHandler_GSBattleDungeonLimitTimeEndNfy(void*, int)
+void PacketHandler_GSBattleDungeonLimitTimeEndNfy(const sGU_BATTLE_DUNGEON_LIMIT_TIME_END_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonLimitTime(0, false);
 }
 
-void PacketHandler_GSBattleDungeonFailNfy(void*, int)
+void PacketHandler_GSBattleDungeonFailNfy(const sGU_BATTLE_DUNGEON_FAIL_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonFail();
 }
 
-void PacketHandler_GSBattleDungeonRewardFinishNfy(void*, int)
+void PacketHandler_GSBattleDungeonRewardFinishNfy(const sGU_BATTLE_DUNGEON_REWARD_FINISH_NFY&)
 {
     CQelSLEventGenerator::EventBattleDungeonRewardFinish();
 }

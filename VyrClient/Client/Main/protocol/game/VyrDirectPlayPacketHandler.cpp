@@ -22,11 +22,10 @@ constexpr std::uint8_t kOptionSkippable = 2;
 
 } // namespace directplay_detail
 
-void PacketHandler_GSCharDirectPlay(void* data, int length)
+void PacketHandler_GSCharDirectPlay(const sGU_CHAR_DIRECT_PLAY& p)
 {
     using namespace directplay_detail;
-    sGU_CHAR_DIRECT_PLAY p;
-    if (!Vyr_ReadPacket(p, data, length) || p.byPlayFlag != kPlay)
+    if (p.byPlayFlag != kPlay)
         return;
     CTableContainer* tables = API_GetTableContainer();
     CTable* links = tables ? tables->GetTable(CTableContainer::TABLE_DIRECTION_LINK) : nullptr;
@@ -51,7 +50,7 @@ void PacketHandler_GSCharDirectPlayCancelNfy(const sGU_CHAR_DIRECT_PLAY_CANCEL_N
     CQelPLEventGenerator::EventDirectPlayCancel(p.hSubject);
 }
 
-void PacketHandler_GSCharDirectPlayEnd(void*, int)
+void PacketHandler_GSCharDirectPlayEnd(const sGU_CHAR_DIRECT_PLAY_END&)
 {
     if (CQelDTCinematicManager* cinematic = CQelDTCinematicManager::GetInstance())
         cinematic->Clear();

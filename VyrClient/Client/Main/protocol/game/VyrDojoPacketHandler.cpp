@@ -90,19 +90,6 @@ bool InScramble()
     return concepts && concepts->IsActivePlayConcept(WORLD_PLAY_DOJO_SCRAMBLE);
 }
 
-// Frees the reply's lock and reads it: true when it came whole with the server's success.
-template <class Reply>
-bool GameSucceeded(Reply& reply, const void* data, int length, const char* fallback)
-{
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
-    if (reply.wResultCode == kVyrResultOk)
-        return true;
-    Vyr_ShowResult(reply.wResultCode, fallback);
-    return false;
-}
-
 CQelPLDojoContainer* DojoContainer()
 {
     CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance();
@@ -170,23 +157,15 @@ namespace vdh = vyrdojopackethandler_detail;
 
 // ---- the game server
 
-void PacketHandler_GSDojo_CreateRes(void* data, int length)
+void PacketHandler_GSDojo_CreateRes(const sGU_DOJO_CREATE_RES& p)
 {
-    sGU_DOJO_CREATE_RES p;
-    Vyr_UnlockReply(sGU_DOJO_CREATE_RES::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Logic_CancelNpcFacing();
     if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_CREATE_RES");
 }
 
-void PacketHandler_GSDojo_FunctionAddRes(void* data, int length)
+void PacketHandler_GSDojo_FunctionAddRes(const sGU_DOJO_FUNCTION_ADD_RES& p)
 {
-    sGU_DOJO_FUNCTION_ADD_RES p;
-    Vyr_UnlockReply(sGU_DOJO_FUNCTION_ADD_RES::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (std::find(std::begin(vdh::kKeepTalking), std::end(vdh::kKeepTalking), p.byFunction) ==
         std::end(vdh::kKeepTalking))
         Logic_CancelNpcFacing();
@@ -194,12 +173,8 @@ void PacketHandler_GSDojo_FunctionAddRes(void* data, int length)
         Vyr_ShowResult(p.wResultCode, "GU_DOJO_FUNCTION_ADD_RES");
 }
 
-void PacketHandler_GSDojo_ScrambleResponseRes(void* data, int length)
+void PacketHandler_GSDojo_ScrambleResponseRes(const sGU_DOJO_SCRAMBLE_RESPONSE_RES& p)
 {
-    sGU_DOJO_SCRAMBLE_RESPONSE_RES p;
-    Vyr_UnlockReply(sGU_DOJO_SCRAMBLE_RESPONSE_RES::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.byIsAccept == 1)
         vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
     if (p.wResultCode != kVyrResultOk)
@@ -211,12 +186,10 @@ void PacketHandler_GSDojo_ScrambleRes(const sGU_DOJO_SCRAMBLE_RES& p)
     vdh::Alarm("DST_DOJO_ASK_SCRAMBLE");
 }
 
-void PacketHandler_GSDojo_LevelChangedNfy(void* data, int length)
+void PacketHandler_GSDojo_LevelChangedNfy(const sGU_DOJO_LEVEL_CHANGED_NFY& p)
 {
-    sGU_DOJO_LEVEL_CHANGED_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
-    CQelSLEventGenerator::DojoEvent(vdh::kLevel, p.dojoTblidx, &p.byLevel, nullptr, nullptr);
+    auto level = p.byLevel;
+    CQelSLEventGenerator::DojoEvent(vdh::kLevel, p.dojoTblidx, &level, nullptr, nullptr);
     CQelPLDojoContainer* dojos = vdh::DojoContainer();
     if (!dojos)
         return;
@@ -227,27 +200,28 @@ void PacketHandler_GSDojo_LevelChangedNfy(void* data, int length)
     dojos->RefreshDojo();
 }
 
-void PacketHandler_GSDojo_SealAttackBeginNfy(void* data, int length)
+void PacketHandler_GSDojo_SealAttackBeginNfy(const sGU_DOJO_SEAL_ATTACK_BEGIN_NFY& p)
 {
-    sGU_DOJO_SEAL_ATTACK_BEGIN_NFY p;
-    if (vdh::InScramble() && Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kSealAttackBegin, p.sealObjectTblidx, &p.byState,
-                                        p.abySealData.bytes.data(), nullptr);
+    if (!vdh::InScramble())
+        return;
+    auto state = p.byState;
+    auto seal = p.abySealData.bytes;
+    CQelSLEventGenerator::DojoEvent(vdh::kSealAttackBegin, p.sealObjectTblidx, &state, seal.data(), nullptr);
 }
 
-void PacketHandler_GSDojo_SealAttackEndNfy(void* data, int length)
+void PacketHandler_GSDojo_SealAttackEndNfy(const sGU_DOJO_SEAL_ATTACK_END_NFY& p)
 {
-    sGU_DOJO_SEAL_ATTACK_END_NFY p;
-    if (vdh::InScramble() && Vyr_ReadPacket(p, data, length))
+    if (vdh::InScramble())
         CQelSLEventGenerator::DojoEvent(vdh::kSealAttackEnd, p.sealObjectTblidx, nullptr, nullptr, nullptr);
 }
 
-void PacketHandler_GSDojo_SealCurrentStateNfy(void* data, int length)
+void PacketHandler_GSDojo_SealCurrentStateNfy(const sGU_DOJO_SEAL_CURRENT_STATE_NFY& p)
 {
-    sGU_DOJO_SEAL_CURRENT_STATE_NFY p;
-    if (vdh::InScramble() && Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kSealState, p.sealObjectTblidx, &p.byState, p.abySealData.bytes.data(),
-                                        nullptr);
+    if (!vdh::InScramble())
+        return;
+    auto state = p.byState;
+    auto seal = p.abySealData.bytes;
+    CQelSLEventGenerator::DojoEvent(vdh::kSealState, p.sealObjectTblidx, &state, seal.data(), nullptr);
 }
 
 void PacketHandler_GSDojo_MarkChangedNfy(const sGU_DOJO_MARK_CHANGED_NFY& p)
@@ -264,19 +238,19 @@ void PacketHandler_GSDojo_MarkChangedNfy(const sGU_DOJO_MARK_CHANGED_NFY& p)
 }
 
 // The dialogs of the NPC's dojo fill themselves from the notice.
-void PacketHandler_GSDojo_NPCInfoRes(void* data, int length)
+void PacketHandler_GSDojo_NPCInfoRes(const sGU_DOJO_NPC_INFO_RES& p)
 {
-    sGU_DOJO_NPC_INFO_RES p;
-    if (vdh::GameSucceeded(p, data, length, "GU_DOJO_NPC_INFO_RES"))
-        CQelSLEventGenerator::DojoEvent(vdh::kNpcInfo, p.sDojoData.dojoTblidx, &p.sDojoData, nullptr, nullptr);
+    auto dojo = p.sDojoData;
+    CQelSLEventGenerator::DojoEvent(vdh::kNpcInfo, dojo.dojoTblidx, &dojo, nullptr, nullptr);
 }
 
-void PacketHandler_GSDojo_ScrambleShiftStateNfy(void* data, int length)
+void PacketHandler_GSDojo_ScrambleShiftStateNfy(const sGU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY& p)
 {
-    sGU_DOJO_SCRAMBLE_SHIFT_SEAL_STATE_NFY p;
-    if (!vdh::InScramble() || !Vyr_ReadPacket(p, data, length))
+    if (!vdh::InScramble())
         return;
-    CQelSLEventGenerator::DojoEvent(vdh::kSealOwner, p.dojoTblidx, &p.sealObjectTblidx, &p.guildId, nullptr);
+    auto sealObject = p.sealObjectTblidx;
+    auto guild = p.guildId;
+    CQelSLEventGenerator::DojoEvent(vdh::kSealOwner, p.dojoTblidx, &sealObject, &guild, nullptr);
     const std::wstring seal = vdh::SealName(p.sealObjectTblidx);
     if (!seal.empty())
         vdh::Alarm("DST_DOJO_SCRAMBLE_CHANGE_SEAL_OWNER", vdh::Text(p.wszGuildName), seal);
@@ -318,7 +292,7 @@ void PacketHandler_GSDogi_UpdateNfy(const sGU_DOGI_UPDATE_NFY& p)
 
 // ---- the chat server
 
-void PacketHandler_TUDojo_CreateNfy(void*, int)
+void PacketHandler_TUDojo_CreateNfy(const sTU_DOJO_CREATE_NFY&)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar)
@@ -364,12 +338,8 @@ void PacketHandler_TUDojo_ScrambleNfy(const sTU_DOJO_SCRAMBLE_NFY& p)
     vdh::Alarm("DST_DOJO_SCRAMBLE_ACCEPT_CHALLENGE", vdh::Text(p.wszGuildName), vdh::kScramblePrice);
 }
 
-void PacketHandler_TUDojo_AddTolvarSeedAddRes(void* data, int length)
+void PacketHandler_TUDojo_AddTolvarSeedAddRes(const sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES& p)
 {
-    sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES p;
-    Vyr_UnlockReply(sTU_DOJO_ADD_TOLVAR_SEED_ADD_RES::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != vdh::kChatOk) {
         Vyr_ShowResult(p.wResultCode, "TU_DOJO_TOLVAR_SEED_ADD_RES");
         return;
@@ -379,12 +349,8 @@ void PacketHandler_TUDojo_AddTolvarSeedAddRes(void* data, int length)
 }
 
 // The notice dialog hears the request before the result and the second one after a failure's alarm.
-void PacketHandler_TUDojo_NoticeChangeRes(void* data, int length)
+void PacketHandler_TUDojo_NoticeChangeRes(const sTU_DOJO_NOTICE_CHANGE_RES& p)
 {
-    sTU_DOJO_NOTICE_CHANGE_RES p;
-    Vyr_UnlockReply(sTU_DOJO_NOTICE_CHANGE_RES::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode == vdh::kChatOk) {
         CVyrEventGenerator::DialogPostEvent(12, 0, 0, 0, 0, vdh::kNone, vdh::kNone);
         return;
@@ -398,7 +364,7 @@ void PacketHandler_TUDojo_ScrambleInformNfy(const sTU_DOJO_SCRAMBLE_INFORM_NFY& 
     CQelSLEventGenerator::DojoState(p.dojoTblidx, p.byState, p.tmNextStepTime);
 }
 
-void PacketHandler_TUDojo_ScrambleRejectNfy(void*, int)
+void PacketHandler_TUDojo_ScrambleRejectNfy(const sTU_DOJO_SCRAMBLE_REJECT_NFY&)
 {
     vdh::Alarm("DST_DOJO_REJECT_SCRAMBLE");
 }
@@ -414,18 +380,16 @@ void PacketHandler_TUDojo_ScramblePointNfy(const sTU_DOJO_SCRAMBLE_POINT_NFY& p)
     CQelSLEventGenerator::DojoEvent(vdh::kScramblePoints, p.dojoTblidx, record, nullptr, nullptr);
 }
 
-void PacketHandler_TUDojo_ScrambleReceiveNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleReceiveNfy(const sTU_DOJO_SCRAMBLE_RECEIVE_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_RECEIVE_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar || !avatar->GetDojo()->GetDojoInfo(p.dojoTblidx)) {
         RWS_WARNING(false, "Invalid dojo info of dojo table index : " << p.dojoTblidx);
         return;
     }
     vdh::Alarm("DST_DOJO_ACCEPTED_SCRAMBLE");
-    CQelSLEventGenerator::DojoEvent(vdh::kScrambleAccepted, p.dojoTblidx, p.rest.bytes.data(), nullptr, nullptr);
+    auto rest = p.rest.bytes;
+    CQelSLEventGenerator::DojoEvent(vdh::kScrambleAccepted, p.dojoTblidx, rest.data(), nullptr, nullptr);
 }
 
 void PacketHandler_TUDojo_ScrambleReceiveInfoNfy(const sTU_DOJO_SCRAMBLE_RECEIVE_INFO_NFY& p)
@@ -436,12 +400,11 @@ void PacketHandler_TUDojo_ScrambleReceiveInfoNfy(const sTU_DOJO_SCRAMBLE_RECEIVE
                                               p.abyAttEmblem.bytes.data());
 }
 
-void PacketHandler_TUDojo_ScrambleRewardNfy(void* data, int length)
+void PacketHandler_TUDojo_ScrambleRewardNfy(const sTU_DOJO_SCRAMBLE_REWARD_NFY& p)
 {
-    sTU_DOJO_SCRAMBLE_REWARD_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::DojoEvent(vdh::kScrambleReward, p.dojoTblidx, &p.dwFirstReward, &p.dwSecondReward,
-                                        nullptr);
+    auto first = p.dwFirstReward;
+    auto second = p.dwSecondReward;
+    CQelSLEventGenerator::DojoEvent(vdh::kScrambleReward, p.dojoTblidx, &first, &second, nullptr);
 }
 
 void PacketHandler_TUDojo_ScrambleResultNfy(const sTU_DOJO_SCRAMBLE_RESULT_NFY& p)

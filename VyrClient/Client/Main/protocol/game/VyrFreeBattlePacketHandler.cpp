@@ -144,11 +144,10 @@ void PacketHandler_GSFreeBattleCancelNfy(const sGU_FREEBATTLE_CANCEL_NFY& p)
         Vyr_ShowResult(p.wResultCode, "GU_FREEBATTLE_CHALLENGE_RES");
 }
 
-void PacketHandler_GSFreeBattleStartNfy(void* data, int length)
+void PacketHandler_GSFreeBattleStartNfy(const sGU_FREEBATTLE_START_NFY& p)
 {
-    sGU_FREEBATTLE_START_NFY p;
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    if (!Vyr_ReadPacket(p, data, length) || !concepts)
+    if (!concepts)
         return;
     concepts->AddWorldPlayConcept(WORLD_PLAY_FREEBATTLE);
     auto* duel = dynamic_cast<CQelWorldConceptPVP*>(concepts->GetWorldConceptController(WORLD_PLAY_FREEBATTLE));
@@ -159,12 +158,12 @@ void PacketHandler_GSFreeBattleStartNfy(void* data, int length)
     duel->SetPvpName(p.hTarget);
 }
 
-void PacketHandler_GSFreeBattleOutSideNfy(void*, int)
+void PacketHandler_GSFreeBattleOutSideNfy(const sGU_FREEBATTLE_OUTSIDE_NFY&)
 {
     CQelSLEventGenerator::FormatSysMsg(vfb::kNone, "DST_FREEPVP_OUTSIDE_STAGE", 0, vfb::kOutsideSeconds);
 }
 
-void PacketHandler_GSFreeBattleInSideNfy(void*, int)
+void PacketHandler_GSFreeBattleInSideNfy(const sGU_FREEBATTLE_INSIDE_NFY&)
 {
     CVyrEventGenerator::TimeFixedNotifyMessage(0, "DST_FREEPVP_OUTSIDE_STAGE", nullptr);
 }

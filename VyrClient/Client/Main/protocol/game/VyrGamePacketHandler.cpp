@@ -97,13 +97,10 @@ std::int64_t LocalSeconds()
 
 // The body's counted records, at most those present.
 template <class Packet, typename Setter>
-void SetCountedRecords(const void* data, int length, Setter set)
+void SetCountedRecords(const Packet& p, Setter set)
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
-        return;
-    Packet p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::span<const std::uint8_t> records = p.abyRecords.View();
     (sl->*set)(CountPresent(p.byCount, records, Packet::kRecordSize), records);
@@ -445,12 +442,9 @@ void PacketHandler_GSGameChannelChangeRes(const sGU_CHAR_CHANNEL_CHANGE_RES& p)
     MoveGameServer(p.sMove);
 }
 
-void PacketHandler_GSGameEnterRes(void* data, int length)
+void PacketHandler_GSGameEnterRes(const sGU_GAME_ENTER_RES& p)
 {
     Vyr_DeleteNetConnectBox();
-    sGU_GAME_ENTER_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_GAME_ENTER_RES));
         return;
@@ -526,58 +520,50 @@ void PacketHandler_GSAvatarCharInfo(void* data, int length)
     FillAvatarPartyName(p.handle, kept);
 }
 
-void PacketHandler_GSAvatarItemInfo(void* data, int length)
+void PacketHandler_GSAvatarItemInfo(const sGU_AVATAR_ITEM_INFO& p)
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
-        return;
-    sGU_AVATAR_ITEM_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::span<const std::uint8_t> records = p.aItemProfile.View();
     sl->SetAvatarItemInfo(p.byBeginCount, CountPresent(p.byItemCount, records, VYR_ITEM_PROFILE_SIZE), records);
 }
 
-void PacketHandler_GSAvatarSkillInfo(void* data, int length)
+void PacketHandler_GSAvatarSkillInfo(const sGU_AVATAR_SKILL_INFO& p)
 {
-    SetCountedRecords<sGU_AVATAR_SKILL_INFO>(data, length, &CQelSLGlobal::SetAvatarSkillInfo);
+    SetCountedRecords(p, &CQelSLGlobal::SetAvatarSkillInfo);
 }
 
-void PacketHandler_GSAvatarQZBInfo(void* data, int length)
+void PacketHandler_GSAvatarQZBInfo(const sGU_AVATAR_QZB_INFO& p)
 {
-    SetCountedRecords<sGU_AVATAR_QZB_INFO>(data, length, &CQelSLGlobal::SetAvatarQZBSkillInfo);
+    SetCountedRecords(p, &CQelSLGlobal::SetAvatarQZBSkillInfo);
 }
 
-void PacketHandler_GSAvatarBuffInfo(void* data, int length)
+void PacketHandler_GSAvatarBuffInfo(const sGU_AVATAR_BUFF_INFO& p)
 {
-    SetCountedRecords<sGU_AVATAR_BUFF_INFO>(data, length, &CQelSLGlobal::SetAvatarBuffInfo);
+    SetCountedRecords(p, &CQelSLGlobal::SetAvatarBuffInfo);
 }
 
-void PacketHandler_GSAvatarQuestCompleteInfo(void* data, int length)
+void PacketHandler_GSAvatarQuestCompleteInfo(const sGU_AVATAR_QUEST_COMPLETE_INFO& p)
 {
-    _SAvatarInfo* info = AvatarInfo();
-    sGU_AVATAR_QUEST_COMPLETE_INFO p;
-    if (info && Vyr_ReadPacket(p, data, length))
+    if (_SAvatarInfo* info = AvatarInfo())
         std::memcpy(info->abyQuestComplete, p.abyQuestComplete.bytes.data(), sizeof info->abyQuestComplete);
 }
 
-void PacketHandler_GSAvatarQuestProgressInfo(void* data, int length)
+void PacketHandler_GSAvatarQuestProgressInfo(const sGU_AVATAR_QUEST_PROGRESS_INFO& p)
 {
-    SetCountedRecords<sGU_AVATAR_QUEST_PROGRESS_INFO>(data, length, &CQelSLGlobal::SetAvatarQuestProgressInfo);
+    SetCountedRecords(p, &CQelSLGlobal::SetAvatarQuestProgressInfo);
 }
 
-void PacketHandler_GSAvatarQuestInventoryInfo(void* data, int length)
+void PacketHandler_GSAvatarQuestInventoryInfo(const sGU_AVATAR_QUEST_INVENTORY_INFO& p)
 {
-    SetCountedRecords<sGU_AVATAR_QUEST_INVENTORY_INFO>(data, length, &CQelSLGlobal::SetAvatarQuestInventoryInfo);
+    SetCountedRecords(p, &CQelSLGlobal::SetAvatarQuestInventoryInfo);
 }
 
-void PacketHandler_GSAvatarPassiveEffectInfo(void* data, int length)
+void PacketHandler_GSAvatarPassiveEffectInfo(const sGU_AVATAR_UPDATED_SKILL_DATA_INFO& p)
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
-        return;
-    sGU_AVATAR_UPDATED_SKILL_DATA_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     SPassiveEffect effect;
     effect.uiSkillIndex = p.tblidxSkill;
@@ -587,21 +573,16 @@ void PacketHandler_GSAvatarPassiveEffectInfo(void* data, int length)
     sl->GetPassiveEffects().push_back(effect);
 }
 
-void PacketHandler_GSAVatarWarFogInfo(void* data, int length)
+void PacketHandler_GSAVatarWarFogInfo(const sGU_AVATAR_WAR_FOG_INFO& p)
 {
-    _SAvatarInfo* info = AvatarInfo();
-    sGU_AVATAR_WAR_FOG_INFO p;
-    if (info && Vyr_ReadPacket(p, data, length))
+    if (_SAvatarInfo* info = AvatarInfo())
         std::memcpy(info->abyWarFogFlag, p.abyWarFogFlag.bytes.data(), sizeof info->abyWarFogFlag);
 }
 
-void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
+void PacketHandler_GSAVatarQuickSlotInfo(const sGU_AVATAR_QUICK_SLOT_INFO& p)
 {
     CQelSLGlobal* sl = CQelSLGlobal::GetInstance();
     if (!sl)
-        return;
-    sGU_AVATAR_QUICK_SLOT_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     const std::span<const std::uint8_t> records = p.abyRecords.View();
     const std::uint32_t count = CountPresent(p.byCount, records, kVyrQuickSlotSize);
@@ -617,21 +598,18 @@ void PacketHandler_GSAVatarQuickSlotInfo(void* data, int length)
         CVyrEventGenerator::QuickSlotInfo();
 }
 
-void PacketHandler_GSAvatarInfoEnd(void* data, int length)
+void PacketHandler_GSAvatarInfoEnd(const sGU_AVATAR_INFO_END&)
 {
     if (CGamePacketGenerator* game = Game())
         game->SendEnterWorld();
 }
 
-void PacketHandler_GSAvatarWorldInfo(void* data, int length)
+void PacketHandler_GSAvatarWorldInfo(const sGU_AVATAR_WORLD_INFO& p)
 {
     if (IsActiveStage("Character"))
         Vyr_DeleteNetConnectBox();
     _SAvatarInfo* info = AvatarInfo();
     if (!info)
-        return;
-    sGU_AVATAR_WORLD_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     LeaveWorldConcepts();
     CopyWorldInformation(*info, p);
@@ -672,38 +650,31 @@ void PacketHandler_GSWarFog_UpdataRes(const sGU_WAR_FOG_UPDATE_RES& p)
     CVyrEventGenerator::MapEvent(4, p.hObject);
 }
 
-void PacketHandler_GSTutorial_WaitNfy(void* data, int length)
+void PacketHandler_GSTutorial_WaitNfy(const sGU_TUTORIAL_WAIT_NFY& p)
 {
     Vyr_DeleteNetConnectBox();
-    sGU_TUTORIAL_WAIT_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::FormatSysMsg(0xFFFFFFFF, "DST_TUTORIAL_WAITING_NUMBER", 0, p.wWaitingCount);
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL);
 }
 
-void PacketHandler_GSTutorial_WaitCancelRes(void* data, int length)
+void PacketHandler_GSTutorial_WaitCancelRes(const sGU_TUTORIAL_WAIT_CANCEL_RES& p)
 {
     Vyr_DeleteNetConnectBox();
-    sGU_TUTORIAL_WAIT_CANCEL_RES p;
-    if (Vyr_ReadPacket(p, data, length) && p.wResultCode != kVyrResultOk)
+    if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TUTORIAL_WAIT_CANCEL_RES));
 }
 
-void PacketHandler_GSEnterWorldComplete(void* data, int length)
+void PacketHandler_GSEnterWorldComplete(const sGU_ENTER_WORLD_COMPLETE&)
 {
     if (CVyrGlobal* global = CVyrGlobal::GetInstance())
         global->m_uiServerMove = 0;
 }
 
-void PacketHandler_GSCharServerExitRes(void* data, int length)
+void PacketHandler_GSCharServerExitRes(const sGU_CHAR_EXIT_RES& p)
 {
     Vyr_DeleteNetConnectBox();
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
-        return;
-    sGU_CHAR_EXIT_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     // The server has let the character go whatever the result: the game and
     // chat connections close first, a refusal only says so afterwards.
@@ -762,7 +733,7 @@ void PacketHandler_GUBroad_Message_Beg_Nfy(const sGU_BROAD_MESSAGE_BEG_NFY& p)
                                             p.uiQuestTextTblidx, p.fDisplayTime);
 }
 
-void PacketHandler_GUBroad_Message_End_Nfy(void*, int)
+void PacketHandler_GUBroad_Message_End_Nfy(const sGU_BROAD_MESSAGE_END_NFY&)
 {
     CQelSLEventGenerator::BroadMsgNfy_TSEnd();
 }
@@ -772,10 +743,8 @@ void PacketHandler_GUMini_Narration(const sGU_MINI_NARRATION_NFY& p)
     CQelSLEventGenerator::BroadMsgNfy_MiniNarration(p.uiNarrationTblidx);
 }
 
-void PacketHandler_GU_Progess_message_Nfy(void* data, int length)
+void PacketHandler_GU_Progess_message_Nfy(const sGU_PROGRESS_MESSAGE_NFY& p)
 {
-    sGU_PROGRESS_MESSAGE_NFY p;
     // The value at 4 is the first number, the one at 3 the follow-up.
-    if (Vyr_ReadPacket(p, data, length))
-        CVyrEventGenerator::FlashNotify(p.byProgressType, p.byFirstValue, p.bySecondValue);
+    CVyrEventGenerator::FlashNotify(p.byProgressType, p.byFirstValue, p.bySecondValue);
 }

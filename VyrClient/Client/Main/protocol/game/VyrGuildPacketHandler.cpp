@@ -72,14 +72,10 @@ const wchar_t* MemberName(std::uint32_t charId)
     return member->wszMemberName;
 }
 
-// Frees the reply's lock and reads it: true when it came whole with the
-// server's success, else its result is shown under the reply's name.
+// True for the server's success, else the reply's result is shown under its name.
 template <class Reply>
-bool Succeeded(Reply& reply, const void* data, int length, std::uint16_t ok, const char* fallback)
+bool Succeeded(const Reply& reply, std::uint16_t ok, const char* fallback)
 {
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
     if (reply.wResultCode == ok)
         return true;
     Vyr_ShowResult(reply.wResultCode, fallback);
@@ -87,15 +83,15 @@ bool Succeeded(Reply& reply, const void* data, int length, std::uint16_t ok, con
 }
 
 template <class Reply>
-bool ChatSucceeded(Reply& reply, const void* data, int length, const char* fallback)
+bool ChatSucceeded(const Reply& reply, const char* fallback)
 {
-    return Succeeded(reply, data, length, kChatOk, fallback);
+    return Succeeded(reply, kChatOk, fallback);
 }
 
 template <class Reply>
-bool GameSucceeded(Reply& reply, const void* data, int length, const char* fallback)
+bool GameSucceeded(const Reply& reply, const char* fallback)
 {
-    return Succeeded(reply, data, length, kVyrResultOk, fallback);
+    return Succeeded(reply, kVyrResultOk, fallback);
 }
 
 // A rank change for one member: its alarm and event, only while the guild holds it.
@@ -129,10 +125,9 @@ void PacketHandler_TUGuild_CreateNfy(const sTU_GUILD_CREATE_NFY& p)
     vgh::Alarm("DST_GUILD_CREATE_NFY", vgh::Text(p.wszName));
 }
 
-void PacketHandler_TUGuild_DisbandRes(void* data, int length)
+void PacketHandler_TUGuild_DisbandRes(const sTU_GUILD_DISBAND_RES& p)
 {
-    sTU_GUILD_DISBAND_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_DISBAND_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_DISBAND_RES"))
         CQelSLEventGenerator::SLGuildEvent(7, vgh::kNone, &p.timeToDisband, nullptr);
 }
 
@@ -141,14 +136,13 @@ void PacketHandler_TUGuild_BeingDisbanded_Nfy(const sTU_GUILD_BEING_DISBANDED_NF
     CQelSLEventGenerator::SLGuildEvent(7, vgh::kNone, &p.timeToDisband, nullptr);
 }
 
-void PacketHandler_TUGuild_Disband_Cancel_Res(void* data, int length)
+void PacketHandler_TUGuild_Disband_Cancel_Res(const sTU_GUILD_DISBAND_CANCEL_RES& p)
 {
-    sTU_GUILD_DISBAND_CANCEL_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_DISBAND_CANCEL_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_DISBAND_CANCEL_RES"))
         CQelSLEventGenerator::SLGuildEvent(8, vgh::kNone, nullptr, nullptr);
 }
 
-void PacketHandler_TUGuild_Disband_Canceled_Nfy(void*, int)
+void PacketHandler_TUGuild_Disband_Canceled_Nfy(const sTU_GUILD_DISBAND_CANCELED_NFY&)
 {
     CQelSLEventGenerator::SLGuildEvent(8, vgh::kNone, nullptr, nullptr);
 }
@@ -160,10 +154,9 @@ void PacketHandler_TUGuild_Invited_Nfy(const sTU_GUILD_INVITED_NFY& p)
     vgh::Alarm("DST_GUILD_INVITE_REQ", vgh::Text(p.wszName));
 }
 
-void PacketHandler_TUGuild_Response_Invitation_Res(void* data, int length)
+void PacketHandler_TUGuild_Response_Invitation_Res(const sTU_GUILD_RESPONSE_INVITATION_RES& p)
 {
-    sTU_GUILD_RESPONSE_INVITATION_RES p;
-    vgh::ChatSucceeded(p, data, length, "TU_GUILD_RESPONSE_INVITATION_RES");
+    vgh::ChatSucceeded(p, "TU_GUILD_RESPONSE_INVITATION_RES");
 }
 
 void PacketHandler_TUGuild_Invitation_Declined_Nfy(const sTU_GUILD_INVITATION_DECLINED_NFY& p)
@@ -177,25 +170,22 @@ void PacketHandler_TUGuild_Invitation_Expired_Nfy(const sTU_GUILD_INVITATION_EXP
 }
 
 // Leaving clears the guild as a disband does, without the disband's alarm.
-void PacketHandler_TUGuild_Leave_Res(void* data, int length)
+void PacketHandler_TUGuild_Leave_Res(const sTU_GUILD_LEAVE_RES& p)
 {
-    sTU_GUILD_LEAVE_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_LEAVE_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_LEAVE_RES"))
         CQelSLEventGenerator::SLGuildEvent(9, vgh::kNone, nullptr, nullptr);
 }
 
 // The removal itself arrives as the kicked-out notice.
-void PacketHandler_TUGuild_Kick_Out_Res(void* data, int length)
+void PacketHandler_TUGuild_Kick_Out_Res(const sTU_GUILD_KICK_OUT_RES& p)
 {
-    sTU_GUILD_KICK_OUT_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_KICK_OUT_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_KICK_OUT_RES"))
         vgh::MemberName(p.targetMemberCharId);
 }
 
-void PacketHandler_TUGuild_Appoint_Second_Master_Res(void* data, int length)
+void PacketHandler_TUGuild_Appoint_Second_Master_Res(const sTU_GUILD_APPOINT_SECOND_MASTER_RES& p)
 {
-    sTU_GUILD_APPOINT_SECOND_MASTER_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_APPOINT_SECOND_MASTER_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_APPOINT_SECOND_MASTER_RES"))
         vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_SECOND_MASTER_APPOINTED", 4);
 }
 
@@ -204,10 +194,9 @@ void PacketHandler_TUGuild_Second_Master_Appointed_Nfy(const sTU_GUILD_SECOND_MA
     vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_SECOND_MASTER_APPOINTED", 4);
 }
 
-void PacketHandler_TUGuild_DismissSecondMasterRes(void* data, int length)
+void PacketHandler_TUGuild_DismissSecondMasterRes(const sTU_GUILD_DISMISS_SECOND_MASTER_RES& p)
 {
-    sTU_GUILD_DISMISS_SECOND_MASTER_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_DISMISS_SECOND_MASTER_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_DISMISS_SECOND_MASTER_RES"))
         vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_DISMISS_SECOND_MASTER", 5);
 }
 
@@ -216,10 +205,9 @@ void PacketHandler_TUGuild_SecondMasterDismissedNfy(const sTU_GUILD_SECOND_MASTE
     vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_DISMISS_SECOND_MASTER", 5);
 }
 
-void PacketHandler_TUGuild_Change_Guild_Master_Res(void* data, int length)
+void PacketHandler_TUGuild_Change_Guild_Master_Res(const sTU_GUILD_CHANGE_GUILD_MASTER_RES& p)
 {
-    sTU_GUILD_CHANGE_GUILD_MASTER_RES p;
-    if (vgh::ChatSucceeded(p, data, length, "TU_GUILD_CHANGE_GUILD_MASTER_RES"))
+    if (vgh::ChatSucceeded(p, "TU_GUILD_CHANGE_GUILD_MASTER_RES"))
         vgh::MemberRank(p.targetMemberCharId, "DST_GUILD_CHANGE_MASTER", 3);
 }
 
@@ -286,12 +274,8 @@ void PacketHandler_TUGuild_FunctionChange_Nfy(const sTU_GUILD_FUNCTION_CHANGE_NF
     }
 }
 
-void PacketHandler_TUGuild_ChangeNotice_Res(void* data, int length)
+void PacketHandler_TUGuild_ChangeNotice_Res(const sTU_GUILD_CHANGE_NOTICE_RES& p)
 {
-    sTU_GUILD_CHANGE_NOTICE_RES p;
-    Vyr_UnlockReply(TU_GUILD_CHANGE_NOTICE_RES);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode == vgh::kChatOk) {
         vgh::PostedAlarm(12, "DST_GUILD_CHANGED_GUILD_NOTICE_SUCCESS", 13);
         return;
@@ -326,18 +310,16 @@ void PacketHandler_GSGuild_Invite_Res(const sGU_GUILD_INVITE_RES& p)
 }
 
 // The change itself arrives as the chat server's function notice.
-void PacketHandler_GSGuild_FunctionAdd_Res(void* data, int length)
+void PacketHandler_GSGuild_FunctionAdd_Res(const sGU_GUILD_FUNCTION_ADD_RES& p)
 {
     Logic_CancelNpcFacing();
-    sGU_GUILD_FUNCTION_ADD_RES p;
-    vgh::GameSucceeded(p, data, length, "GU_GUILD_FUNCTION_ADD_RES");
+    vgh::GameSucceeded(p, "GU_GUILD_FUNCTION_ADD_RES");
 }
 
-void PacketHandler_GSGuild_GiveKolda_Res(void* data, int length)
+void PacketHandler_GSGuild_GiveKolda_Res(const sGU_GUILD_GIVE_KOLDA_RES& p)
 {
     Logic_CancelNpcFacing();
-    sGU_GUILD_GIVE_KOLDA_RES p;
-    if (!vgh::GameSucceeded(p, data, length, "GU_GUILD_GIVE_KOLDA_RES"))
+    if (!vgh::GameSucceeded(p, "GU_GUILD_GIVE_KOLDA_RES"))
         return;
     CQelSLEventGenerator::SLGuildEvent(21, vgh::kNone, nullptr, nullptr);
     vgh::Alarm("DST_GUILD_CONTRIBUTION_KOLDA_NOTIFY");
@@ -407,12 +389,8 @@ void PacketHandler_GSGuild_WarehouseKolda_Res(const sGU_GUILD_BANK_KOLDA_RES& p)
 namespace vyrguildpackethandler_detail {
 
 template <class Reply>
-void EmblemReply(void* data, int length, const char* key, const char* fallback)
+void EmblemReply(const Reply& p, const char* key, const char* fallback)
 {
-    Reply p;
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode == kVyrResultOk) {
         PostedAlarm(10, key, 11);
         return;
@@ -423,16 +401,14 @@ void EmblemReply(void* data, int length, const char* key, const char* fallback)
 
 } // namespace vyrguildpackethandler_detail
 
-void PacketHandler_GSGuild_Create_Emblem_Res(void* data, int length)
+void PacketHandler_GSGuild_Create_Emblem_Res(const sGU_GUILD_CREATE_MARK_RES& p)
 {
-    vgh::EmblemReply<sGU_GUILD_CREATE_MARK_RES>(data, length, "DST_GUILD_CREATE_GUILD_EMBLEM",
-                                                "GU_GUILD_CREATE_MARK_RES");
+    vgh::EmblemReply(p, "DST_GUILD_CREATE_GUILD_EMBLEM", "GU_GUILD_CREATE_MARK_RES");
 }
 
-void PacketHandler_GSGuild_Change_Emblem_Res(void* data, int length)
+void PacketHandler_GSGuild_Change_Emblem_Res(const sGU_GUILD_CHANGE_MARK_RES& p)
 {
-    vgh::EmblemReply<sGU_GUILD_CHANGE_MARK_RES>(data, length, "DST_GUILD_CHANGE_GUILD_EMBLEM",
-                                                "GU_GUILD_CHANGE_MARK_RES");
+    vgh::EmblemReply(p, "DST_GUILD_CHANGE_GUILD_EMBLEM", "GU_GUILD_CHANGE_MARK_RES");
 }
 
 // Only the avatar's own guild's emblem is put on its name plate; another
@@ -447,11 +423,10 @@ void PacketHandler_GSGuild_Change_Emblem_Nfy(const sGU_GUILD_MARK_CHANGED_NFY& p
     CQelSLEventGenerator::NotifyGuildEvent(18, vgh::kNone);
 }
 
-void PacketHandler_GSGuild_NameChanged_Res(void* data, int length)
+void PacketHandler_GSGuild_NameChanged_Res(const sGU_GUILD_CHANGE_NAME_RES& p)
 {
     Logic_CancelNpcFacing();
-    sGU_GUILD_CHANGE_NAME_RES p;
-    if (vgh::GameSucceeded(p, data, length, "GU_GUILD_CHANGE_NAME_RES"))
+    if (vgh::GameSucceeded(p, "GU_GUILD_CHANGE_NAME_RES"))
         vgh::Alarm("DST_GUILD_CHANGED_GUILD_NAME");
 }
 

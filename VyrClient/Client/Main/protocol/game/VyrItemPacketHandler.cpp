@@ -269,11 +269,10 @@ void PacketHandler_GSItemStackUpdate(const sGU_ITEM_STACK_UPDATE& p)
                                               static_cast<std::uint8_t>(item->GetItemSlotIdx()));
 }
 
-void PacketHandler_GSItemDurDown(void* data, int length)
+void PacketHandler_GSItemDurDown(const sGU_ITEM_DUR_DOWN& p)
 {
-    sGU_ITEM_DUR_DOWN p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobEquipItemDurDown(p.abyDur.items.data());
+    auto durability = p.abyDur.items;
+    CQelSLEventGenerator::SobEquipItemDurDown(durability.data());
 }
 
 void PacketHandler_GSItemDurUpdate(const sGU_ITEM_DUR_UPDATE& p)
@@ -395,12 +394,10 @@ void PacketHandler_GSItemUpgradeRes(const sGU_ITEM_UPGRADE_RES& p)
     CQelSLEventGenerator::TSItemUpgrade();
 }
 
-void Packethandler_GSItemUpgradeAllNfy(void* data, int length)
+void Packethandler_GSItemUpgradeAllNfy(const sGU_ITEM_UPGRADE_ALL_NFY& p)
 {
-    sGU_ITEM_UPGRADE_ALL_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobEquipItemUpgradeAll(static_cast<std::uint8_t>(p.abyGrade.size()),
-                                                     p.abyGrade.items.data());
+    auto grades = p.abyGrade.items;
+    CQelSLEventGenerator::SobEquipItemUpgradeAll(static_cast<std::uint8_t>(p.abyGrade.size()), grades.data());
 }
 
 void PacketHandler_GSItemChangeOptionRes(const sGU_ITEM_CHANGE_OPTION_RES& p)
@@ -561,30 +558,24 @@ void PacketHandler_GSQuestItemDeleteNfy(const sGU_QUEST_ITEM_DELETE_NFY& p)
 }
 
 // A load names as many places as came whole in the reply, whatever its count says.
-void Packethandler_QuickTeleportLoadRes(void* data, int length)
+void Packethandler_QuickTeleportLoadRes(const sGU_QUICK_TELEPORT_LOAD_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_LOAD_RES);
-    sGU_QUICK_TELEPORT_LOAD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_LOAD_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()), p.asData.items.data());
+    auto places = p.asData.items;
+    CVyrEventGenerator::EventQuickTeleportLoad(static_cast<std::uint8_t>(p.asData.size()), places.data());
 }
 
-void Packethandler_QuickTeleportUpdateRes(void* data, int length)
+void Packethandler_QuickTeleportUpdateRes(const sGU_QUICK_TELEPORT_UPDATE_RES& p)
 {
-    Vyr_UnlockReply(GU_QUICK_TELEPORT_UPDATE_RES);
-    sGU_QUICK_TELEPORT_UPDATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk) {
         ip::ResultAlarm(p.wResultCode, GU_QUICK_TELEPORT_UPDATE_RES);
         return;
     }
-    CVyrEventGenerator::EventQuickTeleportUpdate(&p.asData);
+    auto place = p.asData;
+    CVyrEventGenerator::EventQuickTeleportUpdate(&place);
 }
 
 void Packethandler_QuickTeleportDelRes(const sGU_QUICK_TELEPORT_DEL_RES& p)

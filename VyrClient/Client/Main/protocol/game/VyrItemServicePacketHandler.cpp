@@ -66,19 +66,16 @@ void PacketHandler_GSItemDisassembleRes(const sGU_ITEM_DISASSEMBLE_RES& p)
     CQelSLEventGenerator::SobItemDelete(isv::AvatarHandle(), p.hItem, p.byPlace, p.byPos);
 }
 
-void PacketHandler_GSItemSocketInsertBeadRes(void* data, int length)
+void PacketHandler_GSItemSocketInsertBeadRes(const sGU_ITEM_SOCKET_INSERT_BEAD_RES& p)
 {
-    Vyr_UnlockReply(GU_ITEM_SOCKET_INSERT_BEAD_RES);
-    sGU_ITEM_SOCKET_INSERT_BEAD_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode == isv::kBeadAlarmResult) {
         isv::ResultAlarm(p.wResultCode, GU_ITEM_SOCKET_INSERT_BEAD_RES);
         return;
     }
+    auto option = p.sRandomOption.bytes;
     CQelSLEventGenerator::ItemSocketInsertBead(isv::AvatarHandle(), p.wResultCode == kVyrResultOk ? 1 : 0,
                                                p.byItemPlace, p.byItemPos, p.byRestrictState, p.byDurationType,
-                                               p.nUseStartTime, p.nUseEndTime, p.sRandomOption.bytes.data(),
+                                               p.nUseStartTime, p.nUseEndTime, option.data(),
                                                p.byBeadPlace, p.byBeadPos, p.byBeadRemainStack);
 }
 

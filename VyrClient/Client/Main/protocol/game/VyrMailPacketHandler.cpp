@@ -92,12 +92,8 @@ bool ReadIds(const Packet& p, int length, std::array<std::uint32_t, kVyrWireByte
 
 namespace mailh = vyrmailhandler_detail;
 
-void PacketHandler_GUMailStartRes(void* data, int length)
+void PacketHandler_GUMailStartRes(const sGU_MAIL_START_RES& p)
 {
-    sGU_MAIL_START_RES p;
-    Vyr_UnlockReply(GU_MAIL_START_RES);
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const bool ok = p.wResultCode == kVyrResultOk;
     if (!ok)
         CQelSLEventGenerator::SysMsg(mailh::kNoSerial,
@@ -182,7 +178,7 @@ void PacketHandler_GUMailLockRes(const sGU_MAIL_LOCK_RES& p)
     CQelSLEventGenerator::MailLock(p.hObject, p.mailID, p.bIsLock != 0, p.endTime);
 }
 
-void PacketHandler_GUMailCloseNfy(void*, int)
+void PacketHandler_GUMailCloseNfy(const sGU_MAIL_CLOSE_NFY&)
 {
     CQelSLEventGenerator::MailCloseNfy();
 }

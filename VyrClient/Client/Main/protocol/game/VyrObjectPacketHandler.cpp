@@ -489,13 +489,10 @@ void PacketHandler_GSCrossFireRes(const sGU_CROSSFIRE_RES& p)
 }
 
 // The avatar's own pet: its handle, index and profile are kept until it comes into view.
-void PacketHandler_GSPetCharInfo(void* data, int length)
+void PacketHandler_GSPetCharInfo(const sGU_PET_CHAR_INFO& p)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
-        return;
-    sGU_PET_CHAR_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
         return;
     // The tail stops at the bytes present.
     const std::size_t tail = p.wTailLength > kPetProfileMoreBytes
@@ -506,13 +503,13 @@ void PacketHandler_GSPetCharInfo(void* data, int length)
     global->SetPetProfile(p.abyProfile.bytes, p.abyProfileMore.bytes, p.abyProfileTail.View().first(tail));
 }
 
-void PacketHandler_GSPetCharSkillInfo(void*, int)
+void PacketHandler_GSPetCharSkillInfo(const sGU_PET_SKILL_INFO&)
 {
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->ClearPetSkills();
 }
 
-void PacketHandler_GSPetCharDesapwnedNfy(void*, int)
+void PacketHandler_GSPetCharDesapwnedNfy(const sGU_PET_DESPAWNED_NFY&)
 {
     if (CQelSLGlobal* global = CQelSLGlobal::GetInstance())
         global->SetPetSerial(kNoHandle);

@@ -16,12 +16,8 @@ constexpr std::uint32_t kNone = 0xFFFFFFFF;
 PfnObserverTolvarInfo g_pfnTolvarInfo = nullptr;
 
 template <class Reply>
-void ResultOnly(void* data, int length, const char* fallback)
+void ResultOnly(const Reply& p, const char* fallback)
 {
-    Vyr_UnlockReply(Reply::kOpcode);
-    Reply p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, fallback);
 }
@@ -33,16 +29,14 @@ void Vyr_LinkObserverTolvarInfo(PfnObserverTolvarInfo take)
     vyrobserver_detail::g_pfnTolvarInfo = take;
 }
 
-void PacketHandler_GUGMTolvarServerEnterRes(void* data, int length)
+void PacketHandler_GUGMTolvarServerEnterRes(const sGU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES& p)
 {
-    vyrobserver_detail::ResultOnly<sGU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES>(data, length,
-                                                                          "GU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES");
+    vyrobserver_detail::ResultOnly(p, "GU_TOLVAR_GM_TOLVAR_SERVER_ENTER_RES");
 }
 
-void PacketHandler_GUGMTolvarServerLeaveRes(void* data, int length)
+void PacketHandler_GUGMTolvarServerLeaveRes(const sGU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES& p)
 {
-    vyrobserver_detail::ResultOnly<sGU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES>(data, length,
-                                                                          "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES");
+    vyrobserver_detail::ResultOnly(p, "GU_TOLVAR_GM_TOLVAR_SERVER_LEAVE_RES");
 }
 
 void PacketHandler_GUGMTolvarMatchProgressInfoReq(const sGU_GM_TOLVAR_MATCH_PROGRESS_INFO_REQ& p)
@@ -62,14 +56,12 @@ void PacketHandler_GUGMTolvarMatchProgressInfoReq(const sGU_GM_TOLVAR_MATCH_PROG
     CVyrEventGenerator::ObserverMenu(7, kNone, p.byMatchType, nullptr);
 }
 
-void PacketHandler_GUGMTolvarMatchArenaEnterReq(void* data, int length)
+void PacketHandler_GUGMTolvarMatchArenaEnterReq(const sGU_GM_TOLVAR_MATCH_ARENA_ENTER_REQ& p)
 {
-    vyrobserver_detail::ResultOnly<sGU_GM_TOLVAR_MATCH_ARENA_ENTER_REQ>(data, length,
-                                                                        "GU_TOLVAR_GM_MATCH_ARENA_ENTER_RES");
+    vyrobserver_detail::ResultOnly(p, "GU_TOLVAR_GM_MATCH_ARENA_ENTER_RES");
 }
 
-void PacketHandler_GUGMTolvarMatchArenaLeaveReq(void* data, int length)
+void PacketHandler_GUGMTolvarMatchArenaLeaveReq(const sGU_GM_TOLVAR_MATCH_ARENA_LEAVE_REQ& p)
 {
-    vyrobserver_detail::ResultOnly<sGU_GM_TOLVAR_MATCH_ARENA_LEAVE_REQ>(data, length,
-                                                                        "GU_TOLVAR_GM_MATCH_ARENA_LEAVE_RES");
+    vyrobserver_detail::ResultOnly(p, "GU_TOLVAR_GM_MATCH_ARENA_LEAVE_RES");
 }

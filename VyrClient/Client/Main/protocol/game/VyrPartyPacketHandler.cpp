@@ -138,39 +138,23 @@ void PartyDungeonChanged(std::uint32_t difficulty)
         PartyNotice(kKeys[difficulty]);
 }
 
-// The member named by a notice that carries its handle alone.
 template <class Notice>
-void ReadMemberGone(void* data, int length)
+void InviteDeclined(const Notice& p)
 {
-    Notice p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyMemberGone(p.hMember);
-}
-
-template <class Notice>
-void ReadInviteDeclined(void* data, int length)
-{
-    Notice p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(p.awchName));
+    PartyNotice("DST_PARTY_INVITE_DECLINE", PartyText(p.awchName));
 }
 
 } // namespace vyrpartypackethandler_detail
 
 using namespace vyrpartypackethandler_detail;
 
-void PacketHandler_GSPartyCreateRes(void* data, int length)
+void PacketHandler_GSPartyCreateRes(const sGU_PARTY_CREATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CREATE_RES))
-        return;
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    sGU_PARTY_CREATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = PartyText(p.awchPartyName);
     CQelSLEventGenerator::PartyCreate(name.c_str());
     AddAvatarMember(*avatar);
@@ -185,18 +169,14 @@ void PacketHandler_GSPartyDisbandRes(const CVyrResultReply<GU_PARTY_DISBAND_RES>
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyDisbandNfy(void*, int)
+void PacketHandler_GSPartyDisbandNfy(const sGU_PARTY_DISBANDED_NFY&)
 {
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyInviteRes(void* data, int length)
+void PacketHandler_GSPartyInviteRes(const sGU_PARTY_INVITE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_INVITE_RES))
-        return;
-    sGU_PARTY_INVITE_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyNotice("DST_PARTY_INVITE_SUCCESS", PartyText(p.awchTargetName));
+    PartyNotice("DST_PARTY_INVITE_SUCCESS", PartyText(p.awchTargetName));
 }
 
 // The box's answer goes back to the server from the message-box manager.
@@ -221,16 +201,13 @@ void PacketHandler_GSPartyMemberJoinedNfy(const sGU_PARTY_MEMBER_JOINED_NFY& p)
 }
 
 // The whole party at once, as the avatar joins it or the world changes; a count past the bytes present is cut.
-void PacketHandler_GSPartyInfo(void* data, int length)
+void PacketHandler_GSPartyInfo(const sGU_PARTY_INFO& p)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
     if (!avatar) {
         RWS_ASSERT(false, "Not exist avatar instance");
         return;
     }
-    sGU_PARTY_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::wstring name = PartyText(p.awchPartyName);
     CQelSLEventGenerator::PartyCreate(name.c_str());
     for (const sPARTY_MEMBER_INFO& member : p.members)
@@ -243,14 +220,14 @@ void PacketHandler_GSPartyInfo(void* data, int length)
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_DUNGEON, kPartyNoHandle, p.eDiff, 0);
 }
 
-void PacketHandler_GSPartyInviteDeclinedNfy(void* data, int length)
+void PacketHandler_GSPartyInviteDeclinedNfy(const sGU_PARTY_INVITATION_DECLINED_NFY& p)
 {
-    ReadInviteDeclined<sGU_PARTY_INVITATION_DECLINED_NFY>(data, length);
+    InviteDeclined(p);
 }
 
-void PacketHandler_GSPartyInviteExpiredNfy(void* data, int length)
+void PacketHandler_GSPartyInviteExpiredNfy(const sGU_PARTY_INVITATION_EXPIRED_NFY& p)
 {
-    ReadInviteDeclined<sGU_PARTY_INVITATION_EXPIRED_NFY>(data, length);
+    InviteDeclined(p);
 }
 
 void PacketHandler_GSPartyLeaveRes(const CVyrResultReply<GU_PARTY_LEAVE_RES>&)
@@ -259,29 +236,24 @@ void PacketHandler_GSPartyLeaveRes(const CVyrResultReply<GU_PARTY_LEAVE_RES>&)
     CQelSLEventGenerator::PartyDisband();
 }
 
-void PacketHandler_GSPartyMemberLeftNfy(void* data, int length)
+void PacketHandler_GSPartyMemberLeftNfy(const sGU_PARTY_MEMBER_LEFT_NFY& p)
 {
-    ReadMemberGone<sGU_PARTY_MEMBER_LEFT_NFY>(data, length);
+    PartyMemberGone(p.hMember);
 }
 
-void PacketHandler_GSPartyKickOutRes(void* data, int length)
+void PacketHandler_GSPartyKickOutRes(const sGU_PARTY_KICK_OUT_RES& p)
 {
-    if (!Vyr_ReplyFailed(data, GU_PARTY_KICK_OUT_RES))
-        ReadMemberGone<sGU_PARTY_KICK_OUT_RES>(data, length);
+    PartyMemberGone(p.hMember);
 }
 
-void PacketHandler_GSPartyMemberKickedOutNfy(void* data, int length)
+void PacketHandler_GSPartyMemberKickedOutNfy(const sGU_PARTY_MEMBER_KICKED_OUT_NFY& p)
 {
-    ReadMemberGone<sGU_PARTY_MEMBER_KICKED_OUT_NFY>(data, length);
+    PartyMemberGone(p.hMember);
 }
 
-void PacketHandler_GSPartyChangeLeaderRes(void* data, int length)
+void PacketHandler_GSPartyChangeLeaderRes(const sGU_PARTY_CHANGE_LEADER_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_LEADER_RES))
-        return;
-    sGU_PARTY_CHANGE_LEADER_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyLeaderChanged(p.hMember);
+    PartyLeaderChanged(p.hMember);
 }
 
 void PacketHandler_GSPartyChangedLeaderNfy(const sGU_PARTY_LEADER_CHANGED_NFY& p)
@@ -305,11 +277,8 @@ void PacketHandler_GSPartyChangeClass(const sGU_PARTY_MEMBER_CLASS_CHANGED_NFY& 
     CQelSLEventGenerator::PartyUpdate(PARTY_VALUE_CLASS, p.hMember, p.byNewClass, 0);
 }
 
-void PacketHandler_GSPartyMember_LocationNfy(void* data, int length)
+void PacketHandler_GSPartyMember_LocationNfy(const sGU_PARTY_MEMBER_LOCATION_NFY& p)
 {
-    sGU_PARTY_MEMBER_LOCATION_NFY p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     RwV3d pos;
     QelLocationDecompress(&p.vCurLoc.value, &pos.x, &pos.y, &pos.z);
     CQelSLEventGenerator::PartyMemberLocation(p.hMember, p.worldId, p.worldTblidx, pos);
@@ -346,13 +315,9 @@ void PacketHandler_GSPartyMemberGainedKoldaNfy(const sGU_PARTY_MEMBER_GAINED_KOL
         PartyNotice("DST_PARTY_GET_KOLDA_OTHER", std::wstring(name), Logic_FormatKold(p.dwShare));
 }
 
-void PacketHandler_GSPartyChangeKoldaLootinMethodRes(void* data, int length)
+void PacketHandler_GSPartyChangeKoldaLootinMethodRes(const sGU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES))
-        return;
-    sGU_PARTY_CHANGE_KOLDA_LOOTING_METHOD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyMoneyLootChanged(p.byLootingMethod);
+    PartyMoneyLootChanged(p.byLootingMethod);
 }
 
 void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(const sGU_PARTY_KOLDA_LOOTING_METHOD_CHANGED_NFY& p)
@@ -360,13 +325,9 @@ void PacketHandler_GSPartyKoldaLootingMethodChangedNfy(const sGU_PARTY_KOLDA_LOO
     PartyMoneyLootChanged(p.byLootingMethod);
 }
 
-void PacketHandler_GSPartyChangeItemLootinMethodRes(void* data, int length)
+void PacketHandler_GSPartyChangeItemLootinMethodRes(const sGU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES))
-        return;
-    sGU_PARTY_CHANGE_ITEM_LOOTING_METHOD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyItemLootChanged(p.byLootingMethod);
+    PartyItemLootChanged(p.byLootingMethod);
 }
 
 void PacketHandler_GSPartyItemLootingMethodChangedNfy(const sGU_PARTY_ITEM_LOOTING_METHOD_CHANGED_NFY& p)
@@ -375,11 +336,12 @@ void PacketHandler_GSPartyItemLootingMethodChangedNfy(const sGU_PARTY_ITEM_LOOTI
 }
 
 // A refusal shows its message only; a success reaches the party. Its request took no lock.
-void PacketHandler_GSPartyShareTargetRes(void* data, int length)
+void PacketHandler_GSPartyShareTargetRes(const sGU_PARTY_SHARETARGET_RES& p)
 {
-    sGU_PARTY_SHARETARGET_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES)))
+    if (p.wResultCode != kVyrResultOk) {
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_PARTY_SHARETARGET_RES));
         return;
+    }
     CQelSLEventGenerator::PartyShareTargetRes(kVyrResultOk);
 }
 
@@ -388,13 +350,9 @@ void PacketHandler_GSPartyShareTargetNfy(const sGU_PARTY_SHARETARGET_NFY& p)
     CQelSLEventGenerator::PartyShareTargetNfy(ShareTargets(p.sharetargetInfo));
 }
 
-void PacketHandler_GSPartyDungeonDiffRes(void* data, int length)
+void PacketHandler_GSPartyDungeonDiffRes(const sGU_PARTY_DUNGEON_DIFF_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PARTY_DUNGEON_DIFF_RES))
-        return;
-    sGU_PARTY_DUNGEON_DIFF_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        PartyDungeonChanged(p.eDiff);
+    PartyDungeonChanged(p.eDiff);
 }
 
 void PacketHandler_GSPartyDungeonDiffNfy(const sGU_PARTY_DUNGEON_DIFF_NFY& p)
@@ -408,7 +366,7 @@ void PacketHandler_GSPartyDungeonInitRes(const CVyrResultReply<GU_PARTY_DUNGEON_
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");
 }
 
-void PacketHandler_GSPartyDungeonInitNfy(void*, int)
+void PacketHandler_GSPartyDungeonInitNfy(const sGU_PARTY_DUNGEON_INIT_NFY&)
 {
     PartyNotice("DST_PARTY_DUNGEON_INITIALIZE");
 }

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/packets/VyrPointShopPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <cstdint>
 
@@ -43,14 +44,12 @@ void PacketHandler_GUShopZinTorItemStartRes(const sGU_SHOP_ZINTORITEM_START_RES&
     zts::Shop(zts::kOpened, p.byValue);
 }
 
-void PacketHandler_GUShopZinTorItemBuyRes(void* data, int)
+void PacketHandler_GUShopZinTorItemBuyRes(const CVyrResultReply<GU_SHOP_ZINTORITEM_BUY_RES>&)
 {
-    if (!Vyr_ReplyFailed(data, GU_SHOP_ZINTORITEM_BUY_RES))
-        zts::Shop(zts::kBought, zts::kNone);
+    zts::Shop(zts::kBought, zts::kNone);
 }
 
-void PacketHandler_GUShopZinTorItemEndRes(void* data, int)
+void PacketHandler_GUShopZinTorItemEndRes(const CVyrResultReply<GU_SHOP_ZINTORITEM_END_RES>&)
 {
-    if (!Vyr_ReplyFailed(data, GU_SHOP_ZINTORITEM_END_RES))
-        zts::Shop(zts::kClosed, zts::kNone);
+    zts::Shop(zts::kClosed, zts::kNone);
 }

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "shared/rules/VyrPrivateShopData.h"
 
 #include <algorithm>
@@ -84,22 +85,29 @@ void Buying(std::uint32_t buyer, bool own, const SPrivateShopBought& bought)
     CQelSLEventGenerator::PrivateShopItemBuying(buyer, own, items, count);
 }
 
+// A refusal, its result shown with no name of the reply's to stand in.
+template <class Reply>
+bool Refused(const Reply& p)
+{
+    if (p.wResultCode == kVyrResultOk)
+        return false;
+    Vyr_ShowResult(p.wResultCode, "");
+    return true;
+}
+
 } // namespace vyrprivateshop_detail
 
 namespace ps = vyrprivateshop_detail;
 
 // The shop's replies show a result without text of its own as nothing, not
 // under the reply's name.
-void PacketHandler_GUPrivateShop_Create_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Create_Res(const sGU_PRIVATESHOP_CREATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_CREATE_RES, ""))
+    if (ps::Refused(p))
         return;
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
         concepts->AddWorldPlayConcept(WORLD_PLAY_PRIVATESHOP);
     ps::SetOwnShopState(0);
-    sGU_PRIVATESHOP_CREATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const sPRIVATESHOP_SHOP_DATA shop = ps::WholeShop(CQelSLGlobal::FindAvatarSerial(), p);
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, true);
 }
@@ -111,9 +119,9 @@ void PacketHandler_GUPrivateShop_Create_Nfy(const sGU_PRIVATESHOP_CREATE_NFY& p)
     CQelSLEventGenerator::PrivateShopState(0, 0, &shop, false);
 }
 
-void PacketHandler_GUPrivateShop_Exit_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Exit_Res(const CVyrResultReply<GU_PRIVATESHOP_EXIT_RES>& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_EXIT_RES, ""))
+    if (ps::Refused(p))
         return;
     ps::SetOwnShopState(2);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -122,14 +130,11 @@ void PacketHandler_GUPrivateShop_Exit_Res(void* data, int)
     CQelSLEventGenerator::PrivateShopState(1, 2, &shop, true);
 }
 
-void PacketHandler_GUPrivateShop_Open_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Open_Res(const sGU_PRIVATESHOP_OPEN_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_OPEN_RES, ""))
+    if (ps::Refused(p))
         return;
     ps::SetOwnShopState(1);
-    sGU_PRIVATESHOP_OPEN_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     sPRIVATESHOP_SHOP_DATA shop = ps::Shop(CQelSLGlobal::FindAvatarSerial(), p.abySummary);
     ps::PutNotice(shop, p.notice);
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, true);
@@ -141,9 +146,9 @@ void PacketHandler_GUPrivateShop_Open_Nfy(const sGU_PRIVATESHOP_OPEN_NFY& p)
     CQelSLEventGenerator::PrivateShopState(2, 1, &shop, false);
 }
 
-void PacketHandler_GUPrivateShop_Close_Res(void* data, int)
+void PacketHandler_GUPrivateShop_Close_Res(const CVyrResultReply<GU_PRIVATESHOP_CLOSE_RES>& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_CLOSE_RES, ""))
+    if (ps::Refused(p))
         return;
     ps::SetOwnShopState(0);
     const sPRIVATESHOP_SHOP_DATA shop = ps::Closed(CQelSLGlobal::FindAvatarSerial());
@@ -156,12 +161,9 @@ void PacketHandler_GUPrivateShop_Close_Nfy(const sGU_PRIVATESHOP_CLOSE_NFY& p)
     CQelSLEventGenerator::PrivateShopState(3, 0, &shop, false);
 }
 
-void PacketHandler_GUPrivateShop_Enter_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Enter_Res(const sGU_PRIVATESHOP_ENTER_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ENTER_RES, ""))
-        return;
-    sGU_PRIVATESHOP_ENTER_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (ps::Refused(p))
         return;
     CQelSLEventGenerator::CameraNpc(p.hOwner);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -171,7 +173,7 @@ void PacketHandler_GUPrivateShop_Enter_Res(void* data, int length)
 }
 
 // Leaving a shop, asked or told: the camera comes back and the visit ends.
-void PacketHandler_GUPrivateShop_Leave_Nfy(void*, int)
+void PacketHandler_GUPrivateShop_Leave_Nfy(const sGU_PRIVATESHOP_LEAVE_NFY&)
 {
     CQelSLEventGenerator::CameraControlDelete(ps::kCameraNpc);
     if (CQelWorldConcept* concepts = CQelWorldConcept::GetInstance())
@@ -179,29 +181,24 @@ void PacketHandler_GUPrivateShop_Leave_Nfy(void*, int)
     CQelSLEventGenerator::PrivateShopStateVisitor(1, nullptr);
 }
 
-void PacketHandler_GUPrivateShop_Leave_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Leave_Res(const CVyrResultReply<GU_PRIVATESHOP_LEAVE_RES>& p)
 {
-    if (!Vyr_ReplyFailed(data, GU_PRIVATESHOP_LEAVE_RES, ""))
-        PacketHandler_GUPrivateShop_Leave_Nfy(data, length);
+    if (!ps::Refused(p))
+        PacketHandler_GUPrivateShop_Leave_Nfy(sGU_PRIVATESHOP_LEAVE_NFY{});
 }
 
-void PacketHandler_GUPrivateShop_Item_Insert_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Insert_Res(const sGU_PRIVATESHOP_ITEM_INSERT_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_INSERT_RES, ""))
+    if (ps::Refused(p))
         return;
     CVyrItemMoveLink::IconMoveEnd();
-    sGU_PRIVATESHOP_ITEM_INSERT_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PrivateShopItem(0, p.sPrivateShopItemData.value);
+    CQelSLEventGenerator::PrivateShopItem(0, p.sPrivateShopItemData.value);
 }
 
 // Its request took no lock.
-void PacketHandler_GUPrivateShop_Item_Update_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Update_Res(const sGU_PRIVATESHOP_ITEM_UPDATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, 0))
-        return;
-    sGU_PRIVATESHOP_ITEM_UPDATE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
+    if (ps::Refused(p))
         return;
     sPRIVATESHOP_ITEM_DATA item;
     item.byPrivateShopInventorySlotPos = p.byPrivateShopInventorySlotPos;
@@ -211,13 +208,11 @@ void PacketHandler_GUPrivateShop_Item_Update_Res(void* data, int length)
 
 // Departure [shop-refusal-changes-no-slot]: a refused delete or purchase shows its result and leaves the
 // shop's slots as they are, instead of emptying a slot the server kept or announcing a purchase it refused.
-void PacketHandler_GUPrivateShop_Item_Delete_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Delete_Res(const sGU_PRIVATESHOP_ITEM_DELETE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_DELETE_RES, ""))
+    if (ps::Refused(p))
         return;
-    sGU_PRIVATESHOP_ITEM_DELETE_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PrivateShopItem(2, p.sPrivateShopItemData.value);
+    CQelSLEventGenerator::PrivateShopItem(2, p.sPrivateShopItemData.value);
 }
 
 void PacketHandler_GUPrivateShop_Item_Data_Info(const sGU_PRIVATESHOP_ITEM_DATA_INFO& p)
@@ -238,13 +233,11 @@ void PacketHandler_GUPrivateShop_Item_Select_Nfy(const sGU_PRIVATESHOP_ITEM_SELE
 }
 
 // Departure [shop-refusal-changes-no-slot]: see the delete reply.
-void PacketHandler_GUPrivateShop_Item_Buying_Res(void* data, int length)
+void PacketHandler_GUPrivateShop_Item_Buying_Res(const sGU_PRIVATESHOP_ITEM_BUYING_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PRIVATESHOP_ITEM_BUYING_RES, ""))
+    if (ps::Refused(p))
         return;
-    sGU_PRIVATESHOP_ITEM_BUYING_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        ps::Buying(0xFFFFFFFF, true, p.bought);
+    ps::Buying(0xFFFFFFFF, true, p.bought);
 }
 
 void PacketHandler_GUPrivateShop_Item_Buying_Nfy(const sGU_PRIVATESHOP_ITEM_BUYING_NFY& p)

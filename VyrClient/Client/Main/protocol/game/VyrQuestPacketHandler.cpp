@@ -49,11 +49,9 @@ void ToAgency(std::uint8_t kind, int id, bool assertOthers, QUEST toQuests, TRIG
 
 } // namespace vyrquest_detail
 
-void PacketHandler_GUQuestGiveUpRes(void* data, int length)
+void PacketHandler_GUQuestGiveUpRes(const sGU_QUEST_GIVEUP_RES& p)
 {
-    CVyrTSCQAgency* quests = API_GetQuestAgency();
-    sGU_QUEST_GIVEUP_RES p;
-    if (quests && Vyr_ReadPacket(p, data, length))
+    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_Avatar_TS_GiveUp_Quest(p.wResultCode, p.tId);
 }
 
@@ -65,19 +63,15 @@ void PacketHandler_GUTSUpdateState(const sGU_TS_UPDATE_STATE& p)
         [&](CVyrTSCTAgency& triggers) { triggers.GU_TS_Update_State(p.tId, p.byType, p.wTSState, p.dwParam); });
 }
 
-void PacketHandler_GUQuestResetNfy(void* data, int length)
+void PacketHandler_GUQuestResetNfy(const sGU_QUEST_RESET_NFY& p)
 {
-    CVyrTSCQAgency* quests = API_GetQuestAgency();
-    sGU_QUEST_RESET_NFY p;
-    if (quests && Vyr_ReadPacket(p, data, length))
+    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_TS_RemoveVURQuest(p.startResetQID, p.endResetQID);
 }
 
-void PacketHandler_GUQuestForceCompletion(void* data, int length)
+void PacketHandler_GUQuestForceCompletion(const sGU_QUEST_FORCED_COMPLETION_NFY& p)
 {
-    CVyrTSCQAgency* quests = API_GetQuestAgency();
-    sGU_QUEST_FORCED_COMPLETION_NFY p;
-    if (quests && Vyr_ReadPacket(p, data, length))
+    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_Qeust_Force_Completion(p.questId);
 }
 
@@ -96,19 +90,15 @@ void PacketHandler_GUTSConfirmStepRes(const sGU_TS_CONFIRM_STEP_RES& p)
         });
 }
 
-void PacketHandler_GUTSSToCEvtStartNfy(void* data, int length)
+void PacketHandler_GUTSSToCEvtStartNfy(const sGU_QUEST_SVREVT_START_NFY& p)
 {
-    CVyrTSCQAgency* quests = API_GetQuestAgency();
-    sGU_QUEST_SVREVT_START_NFY p;
-    if (quests && Vyr_ReadPacket(p, data, length))
+    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_Avatar_TS_SToC_Event_Start_NFY(p.tId, p.tcId, p.taId);
 }
 
-void PacketHandler_GUTSSToCEvtEndNfy(void* data, int length)
+void PacketHandler_GUTSSToCEvtEndNfy(const sGU_QUEST_SVREVT_END_NFY& p)
 {
-    CVyrTSCQAgency* quests = API_GetQuestAgency();
-    sGU_QUEST_SVREVT_END_NFY p;
-    if (quests && Vyr_ReadPacket(p, data, length))
+    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_Avatar_TS_SToC_Event_End_NFY(p.tId, p.tcId, p.taId);
 }
 
@@ -128,11 +118,9 @@ void PacketHandler_GUTSSToCEvtUpdateNfy(void* data, int length)
         quests->GU_Avatar_TS_SToC_Event_Update_NFY(p.tId, p.tcId, p.taId, p.bySvrEvtType, p.bySlot, update);
 }
 
-void PacketHandler_GUQuestShareNfy(void* data, int length)
+void PacketHandler_GUQuestShareNfy(const sGU_QUEST_SHARE_NFY& p)
 {
-    CVyrTSCQAgency* quests = API_GetQuestAgency();
-    sGU_QUEST_SHARE_NFY p;
-    if (quests && Vyr_ReadPacket(p, data, length))
+    if (CVyrTSCQAgency* quests = API_GetQuestAgency())
         quests->GU_Quest_Share_Nfy(p.wResultCode, p.hActor, p.tId);
 }
 

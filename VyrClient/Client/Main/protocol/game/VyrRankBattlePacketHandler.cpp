@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <span>
@@ -68,13 +69,16 @@ void PacketHandler_GSRBJoinNfy(const sGU_RANKBATTLE_JOIN_NFY& p)
     CQelSLEventGenerator::RBJoin(false, 0xFFFFFFFF, p.dwArena, 0, 0, nullptr);
 }
 
-void PacketHandler_GSRBLeaveRes(void* data, int)
+void PacketHandler_GSRBLeaveRes(const CVyrResultReply<GU_RANKBATTLE_LEAVE_RES>& p)
 {
-    if (!Vyr_ReplyFailed(data, GU_RANKBATTLE_LEAVE_RES, ""))
-        CQelSLEventGenerator::RBLeave();
+    if (p.wResultCode != kVyrResultOk) {
+        Vyr_ShowResult(p.wResultCode, "");
+        return;
+    }
+    CQelSLEventGenerator::RBLeave();
 }
 
-void PacketHandler_GSRBLeaveNfy(void*, int)
+void PacketHandler_GSRBLeaveNfy(const sGU_RANKBATTLE_LEAVE_NFY&)
 {
     CQelSLEventGenerator::RBLeave();
 }
@@ -86,7 +90,7 @@ void PacketHandler_GSRBMatchStartNfy(const sGU_RANKBATTLE_MATCH_START_NFY& p)
     CQelSLEventGenerator::RBStart(p.wResultCode);
 }
 
-void PacketHandler_GSRBMatchCanceledNfy(void*, int)
+void PacketHandler_GSRBMatchCanceledNfy(const sGU_RANKBATTLE_MATCH_CANCELED_NFY&)
 {
     CQelSLEventGenerator::RBCancled();
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_RANKBATTLE_CANCELED", 0);
@@ -138,7 +142,7 @@ void PacketHandler_GSRBBattleEndNfy(const sGU_RANKBATTLE_BATTLE_END_NFY& p)
     CQelSLEventGenerator::RBBattleEnd(p.byWinner);
 }
 
-void PAcketHandler_GSRBForcedEndNfy(void*, int)
+void PAcketHandler_GSRBForcedEndNfy(const sGU_RANKBATTLE_BATTLE_FORCED_LEAVE_NFY&)
 {
     CQelSLEventGenerator::RBForcedEnd();
 }

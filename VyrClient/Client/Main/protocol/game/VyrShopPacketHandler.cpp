@@ -32,11 +32,8 @@ constexpr std::uint32_t kEventItemShop = 1;
 // An opening: the talk with the NPC moves on to its shop state, or the shop
 // window that waited closes before the result is shown.
 template <class Reply>
-bool Opened(Reply& reply, const void* data, int length)
+bool Opened(const Reply& reply)
 {
-    Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
     if (reply.wResultCode != kVyrResultOk) {
         CVyrEventGenerator::DialogEvent(7, 0, kShopDialog, 0, 0);
         Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
@@ -52,10 +49,9 @@ bool Opened(Reply& reply, const void* data, int length)
 
 namespace shop = vyrshoppackethandler_detail;
 
-void PacketHandler_GSNPCShopStartRes(void* data, int length)
+void PacketHandler_GSNPCShopStartRes(const sGU_SHOP_START_RES& p)
 {
-    sGU_SHOP_START_RES p;
-    if (shop::Opened(p, data, length))
+    if (shop::Opened(p))
         shop::Shop(p.byType, p.handle);
 }
 
@@ -74,10 +70,9 @@ void PacketHandler_GSNPCShopEndRes(const sGU_SHOP_END_RES& p)
     shop::Shop(shop::kClosed, 0);
 }
 
-void PacketHandler_GSNPCEventShopStartRes(void* data, int length)
+void PacketHandler_GSNPCEventShopStartRes(const sGU_SHOP_EVENTITEM_START_RES& p)
 {
-    sGU_SHOP_EVENTITEM_START_RES p;
-    if (shop::Opened(p, data, length))
+    if (shop::Opened(p))
         shop::Shop(0, p.handle, shop::kEventItemShop);
 }
 

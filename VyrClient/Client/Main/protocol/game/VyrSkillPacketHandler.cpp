@@ -148,11 +148,10 @@ void EffectText(CQelSob* sob, const sSYSTEM_EFFECT_TBLDAT& effect)
 
 namespace sk = vyrskillpackethandler_detail;
 
-void PacketHandler_GSCharSkillRes(void* data, int length)
+void PacketHandler_GSCharSkillRes(const sGU_CHAR_SKILL_RES& p)
 {
     Logic_SetSkillReqFlag(0);
-    sGU_CHAR_SKILL_RES p;
-    if (!Vyr_ReadPacket(p, data, length) || p.wResultCode == kVyrResultOk)
+    if (p.wResultCode == kVyrResultOk)
         return;
     sk::SystemMessage(p.wResultCode);
     CQelSLEventGenerator::SobSkillCancel(sk::AvatarHandle(), p.wResultCode);
@@ -186,16 +185,13 @@ void PacketHandler_GSCharSkillTargetListReq(const sGU_SKILL_TARGET_LIST_REQ& p)
 }
 
 // The results beyond the bytes that came, or beyond 32, are dropped.
-void PacketHandler_GSCharSkillAction(void* data, int length)
+void PacketHandler_GSCharSkillAction(const sGU_CHAR_ACTION_SKILL& p)
 {
     CQelSobAvatar* avatar = sk::Avatar();
     if (!avatar) {
         RWS_WARNING(false, "Not exist avatar instance");
         return;
     }
-    sGU_CHAR_ACTION_SKILL p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint32_t caster = p.hSubject;
     const std::uint16_t result = p.wResultCode;
     if (result != kVyrResultOk) {
@@ -248,13 +244,8 @@ void PacketHandler_GSCharSkillLearnRes(const sGU_SKILL_LEARN_RES&) {}
 
 void PacketHandler_GSCharSkillLearnByItemRes(const CVyrResultReply<GU_SKILL_LEARN_BY_ITEM_RES>&) {}
 
-void PacketHandler_GSCharSkillUpgradeRes(void* data, int length)
+void PacketHandler_GSCharSkillUpgradeRes(const sGU_SKILL_UPGRADE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_SKILL_UPGRADE_RES))
-        return;
-    sGU_SKILL_UPGRADE_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     Logic_PlayGUISound("System\\SYSTEM_SKILL_LEARN.wav");
     CQelSLEventGenerator::SobSkillUpgrade(sk::AvatarHandle(), p.bySlotIndex, p.tblidxSkill);
     sk::LearnNotice(Logic_GetSkillName(p.tblidxSkill));
@@ -286,20 +277,15 @@ void PacketHandler_GSCharUpdateSP(const sGU_UPDATE_CHAR_SP& p)
 
 void PacketHandler_GSSkillInitRes(const CVyrResultReply<GU_SKILL_INIT_RES>&) {}
 
-void PacketHandler_GSSkillInitNfy(void*, int)
+void PacketHandler_GSSkillInitNfy(const sGU_SKILL_INIT_NFY&)
 {
     CQelSLEventGenerator::SobSkillInit();
 }
 
 void PacketHandler_GSSkillResetPlusRes(const CVyrResultReply<GU_SKILL_RESET_PLUS_RES>&) {}
 
-void PacketHandler_GUSkillRpBonusSettingRes(void* data, int length)
+void PacketHandler_GUSkillRpBonusSettingRes(const sGU_SKILL_RP_BONUS_SETTING_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_SKILL_RP_BONUS_SETTING_RES))
-        return;
-    sGU_SKILL_RP_BONUS_SETTING_RES p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     CQelSLEventGenerator::RpBonusSetupRes(p.tblidxSkill, p.bySlotIndex, p.byRpBonusType, p.bIsRpBonusAuto);
     CQelSLEventGenerator::SysMsg(0xFFFFFFFF, "DST_SKILL_ABILITY_ACCEPT", 0);
 }

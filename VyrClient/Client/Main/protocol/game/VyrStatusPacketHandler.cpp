@@ -99,17 +99,17 @@ void PacketHandler_GUAfterEffectRemainTimeNfy(const sGU_SKILL_AFTEREFFECT_REMAIN
     CQelSLEventGenerator::SobAfterEffectRemainTimeNfy(p.dwTimeRemaining);
 }
 
-void PacketHandler_GURPIncreaseStartNfy(void*, int)
+void PacketHandler_GURPIncreaseStartNfy(const sGU_AVATAR_RP_INCREASE_START_NFY&)
 {
     CVyrEventGenerator::RPCharge(1, 0);
 }
 
-void PacketHandler_GURPDecreaseStartNfy(void*, int)
+void PacketHandler_GURPDecreaseStartNfy(const sGU_AVATAR_RP_DECREASE_START_NFY&)
 {
     CVyrEventGenerator::RPCharge(0, 0);
 }
 
-void PacketHandler_GURPIncreaseStopNfy(void*, int)
+void PacketHandler_GURPIncreaseStopNfy(const sGU_AVATAR_RP_INCREASE_STOP_NFY&)
 {
     CVyrEventGenerator::RPCharge(1, 1);
 }
@@ -155,7 +155,7 @@ void PacketHandler_GUQZBLastStepChangedNfy(const sGU_QZB_LAST_STEP_CHANGED_NFY& 
         behaviour->sQZBStuff.byStepCount = p.byLastStep;
 }
 
-void PacketHandler_GUOstreviaMemberShipNfy(void*, int)
+void PacketHandler_GUOstreviaMemberShipNfy(const sCU_OSTREVIAMEMBERIP_NFY&)
 {
     CVyrEventGenerator::OstreviaMemberShipNfy();
 }

@@ -29,6 +29,7 @@
 #include "shared/tables/TimeQuestTable.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTimeQuestPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <string>
 
@@ -66,9 +67,10 @@ void PacketHandler_GUTimeQuest_EnterDirection_Nfy(const sGU_TIMEQUEST_ENTER_DIRE
 }
 
 // A notice: no request of the client's waits for it, so no lock is freed.
-void PacketHandler_GUTimeQuest_Start_Nfy(void* data, int)
+void PacketHandler_GUTimeQuest_Start_Nfy(const CVyrResultReply<GU_TIMEQUEST_START_NFY>& p)
 {
-    Vyr_ReplyFailed(data, 0, Vyr_OpcodeName(GU_TIMEQUEST_START_NFY));
+    if (p.wResultCode != kVyrResultOk)
+        Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_START_NFY));
 }
 
 void PacketHandler_GUTimeQuest_Start_Exception_Nfy(const sGU_TIMEQUEST_START_EXCEPTION_NFY& p)
@@ -127,7 +129,7 @@ void PacketHandler_GUTimeQuest_Infomation_Nfy(const sGU_TIMEQUEST_INFORMATION_NF
     CQelSLEventGenerator::SLTMQNotify(2, p.byInfoType);
 }
 
-void PacketHandler_GUTimeQuest_GameState(void* data, int length)
+void PacketHandler_GUTimeQuest_GameState(const sGU_TIMEQUEST_UPDATE_GAME_STATE& p)
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     CQelWorldConceptController* controller = concepts ? concepts->FindGradeExtController(tq::kFirstGrade) : nullptr;
@@ -135,9 +137,6 @@ void PacketHandler_GUTimeQuest_GameState(void* data, int length)
         RWS_WARNING(false, "PacketHandler_GUTimeQuest_GameState, Wrong first grade world concept");
         return;
     }
-    sGU_TIMEQUEST_UPDATE_GAME_STATE p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::uint8_t state = p.byGameState;
     if (auto* vur = dynamic_cast<CQelWorldConceptVUR*>(controller)) {
         if (CQelVUR* run = Avatar_VUR())

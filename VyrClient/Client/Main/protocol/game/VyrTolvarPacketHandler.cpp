@@ -29,17 +29,12 @@ namespace vyrtolvar_detail {
 static_assert(sizeof(STolvarTeamPointRecord) == sizeof(sTOLVAR_TEAM_POINT_INFO));
 static_assert(sizeof(STolvarTrevikRecord) == sizeof(sTOLVAR_TREVIK_INFO));
 
-// The reply read after its lock is freed; a failure is shown under the reply's name.
+// A failed reply is shown under its name; the handler goes on with it all the same.
 template <class Reply>
-bool ReadReply(Reply& p, void* data, int length, bool locked = true)
+void ShowFailure(const Reply& p)
 {
-    if (locked)
-        Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(p, data, length))
-        return false;
     if (p.wResultCode != kVyrResultOk)
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
-    return true;
 }
 
 // The records as the tournament's dialogs take them, as many as claimed and the packet holds.
@@ -97,33 +92,28 @@ void PacketHandler_GUTolvarUpdateMatchStateNfy(const sGU_TOLVAR_UPDATE_MATCH_STA
     CQelSLEventGenerator::TolvarUpdateMatchStateNfy(p.byMatchType, vtv::MatchStateInfo(p.sMatchStateInfo));
 }
 
-void PacketHandler_GUTolvarJoinIndividualRes(void* data, int length)
+void PacketHandler_GUTolvarJoinIndividualRes(const sGU_TOLVAR_JOIN_INDIVIDUAL_RES& p)
 {
-    sGU_TOLVAR_JOIN_INDIVIDUAL_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarJoinIndividualRes(p.wResultCode, p.wValue, p.byFlag);
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarJoinIndividualRes(p.wResultCode, p.wValue, p.byFlag);
 }
 
-void PacketHandler_GUTolvarLeaveIndividualRes(void* data, int length)
+void PacketHandler_GUTolvarLeaveIndividualRes(const sGU_TOLVAR_LEAVE_INDIVIDUAL_RES& p)
 {
-    sGU_TOLVAR_LEAVE_INDIVIDUAL_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarLeaveIndividualRes(p.wResultCode);
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarLeaveIndividualRes(p.wResultCode);
 }
 
-void PacketHandler_GUTolvarJoinTeamInfoRes(void* data, int length)
+void PacketHandler_GUTolvarJoinTeamInfoRes(const sGU_TOLVAR_JOIN_TEAM_INFO_RES& p)
 {
-    sGU_TOLVAR_JOIN_TEAM_INFO_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarJoinTeamInfoRes(p.wResultCode, static_cast<std::uint8_t>(p.asMember.size()),
-                                                    vtv::TeamPoints(p.asMember));
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarJoinTeamInfoRes(p.wResultCode, static_cast<std::uint8_t>(p.asMember.size()),
+                                                vtv::TeamPoints(p.asMember));
 }
 
-void PacketHandler_GUTolvarJoinTeamRes(void* data, int length)
+void PacketHandler_GUTolvarJoinTeamRes(const sGU_TOLVAR_JOIN_TEAM_RES& p)
 {
-    sGU_TOLVAR_JOIN_TEAM_RES p;
-    if (!vtv::ReadReply(p, data, length))
-        return;
+    vtv::ShowFailure(p);
     const std::wstring name = vtv::Padded(p.awchTeamName);
     CQelSLEventGenerator::TolvarJoinTeamRes(p.wResultCode, p.teamId, p.fPoint, p.wValue, name.c_str(),
                                             static_cast<std::uint8_t>(p.asMember.size()), vtv::TeamPoints(p.asMember));
@@ -136,23 +126,21 @@ void PacketHandler_GUTolvarJoinTeamNfy(const sGU_TOLVAR_JOIN_TEAM_NFY& p)
                                             static_cast<std::uint8_t>(p.asMember.size()), vtv::TeamPoints(p.asMember));
 }
 
-void PacketHandler_GUTolvarLeaveTeamRes(void* data, int length)
+void PacketHandler_GUTolvarLeaveTeamRes(const sGU_TOLVAR_LEAVE_TEAM_RES& p)
 {
-    sGU_TOLVAR_LEAVE_TEAM_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarLeaveTeamRes(p.wResultCode);
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarLeaveTeamRes(p.wResultCode);
 }
 
-void PacketHandler_GUTolvarLeaveTeamNfy(void*, int)
+void PacketHandler_GUTolvarLeaveTeamNfy(const sGU_TOLVAR_LEAVE_TEAM_NFY&)
 {
     CQelSLEventGenerator::TolvarLeaveTeamNfy();
 }
 
-void PacketHandler_GUTolvarLeaveTeamMemberRes(void* data, int length)
+void PacketHandler_GUTolvarLeaveTeamMemberRes(const sGU_TOLVAR_LEAVE_TEAM_MEMBER_RES& p)
 {
-    sGU_TOLVAR_LEAVE_TEAM_MEMBER_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarLeaveTeamMemberRes(p.wResultCode);
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarLeaveTeamMemberRes(p.wResultCode);
 }
 
 void PacketHandler_GUTolvarLeaveTeamMemberNfy(const sGU_TOLVAR_LEAVE_TEAM_MEMBER_NFY& p)
@@ -161,18 +149,16 @@ void PacketHandler_GUTolvarLeaveTeamMemberNfy(const sGU_TOLVAR_LEAVE_TEAM_MEMBER
     CQelSLEventGenerator::TolvarLeaveTeamMemberNfy(name.c_str());
 }
 
-void PacketHandler_GUTolvarJoinInfoRes(void* data, int length)
+void PacketHandler_GUTolvarJoinInfoRes(const sGU_TOLVAR_JOIN_INFO_RES& p)
 {
-    sGU_TOLVAR_JOIN_INFO_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarJoinInfoRes(p.wResultCode, p.byJoinState, p.sRegisterInfo.bytes.data(), nullptr);
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarJoinInfoRes(p.wResultCode, p.byJoinState, p.sRegisterInfo.bytes.data(), nullptr);
 }
 
-void PacketHandler_GUTolvarJoinStateRes(void* data, int length)
+void PacketHandler_GUTolvarJoinStateRes(const sGU_TOLVAR_JOIN_STATE_RES& p)
 {
-    sGU_TOLVAR_JOIN_STATE_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarJoinStateRes(p.wResultCode, p.byValue1, p.byValue2, p.byValue3);
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarJoinStateRes(p.wResultCode, p.byValue1, p.byValue2, p.byValue3);
 }
 
 void PacketHandler_GUTolvarJoinStateNfy(const sGU_TOLVAR_JOIN_STATE_NFY& p)
@@ -180,18 +166,16 @@ void PacketHandler_GUTolvarJoinStateNfy(const sGU_TOLVAR_JOIN_STATE_NFY& p)
     CQelSLEventGenerator::TolvarJoinStateNfy(p.byValue1, p.byValue2, p.byValue3);
 }
 
-void PacketHandler_GUTolvarTrevikInfoRes(void* data, int length)
+void PacketHandler_GUTolvarTrevikInfoRes(const sGU_TOLVAR_TREVIK_INFO_RES& p)
 {
-    sGU_TOLVAR_TREVIK_INFO_RES p;
-    if (vtv::ReadReply(p, data, length))
-        CQelSLEventGenerator::TolvarTrevikInfoRes(p.wResultCode, static_cast<std::uint8_t>(p.asArea.size()),
-                                                  reinterpret_cast<const sTOLVAR_TREVIK_INFO*>(p.asArea.begin()));
+    vtv::ShowFailure(p);
+    CQelSLEventGenerator::TolvarTrevikInfoRes(p.wResultCode, static_cast<std::uint8_t>(p.asArea.size()),
+                                              reinterpret_cast<const sTOLVAR_TREVIK_INFO*>(p.asArea.begin()));
 }
 
-void PacketHandler_GUTolvarTrevikTeleportRes(void* data, int length)
+void PacketHandler_GUTolvarTrevikTeleportRes(const sGU_TOLVAR_TREVIK_TELEPORT_RES& p)
 {
-    sGU_TOLVAR_TREVIK_TELEPORT_RES p;
-    vtv::ReadReply(p, data, length);
+    vtv::ShowFailure(p);
 }
 
 void PacketHandler_GUTolvarProgressMessageNfy(const sGU_TOLVAR_PROGRESS_MESSAGE_NFY& p)
@@ -205,18 +189,18 @@ void PacketHandler_GUTolvarSocialAction(const sGU_TOLVAR_SOCIAL_ACTION_NFY& p)
 }
 
 // The individual lock goes even on a failure, so the next request is sent again.
-void PacketHandler_GUTolvarPrizeWinnerNameRes(void* data, int length)
+void PacketHandler_GUTolvarPrizeWinnerNameRes(const sGU_TOLVAR_PRIZEWINNER_NAME_RES& p)
 {
     vtv::IndividualUnlock(GU_TOLVAR_PRIZEWINNER_NAME_RES);
-    sGU_TOLVAR_PRIZEWINNER_NAME_RES p;
-    if (vtv::ReadReply(p, data, length, false))
-        CVyrEventGenerator::TolvarPrizeWinnerName(0, p.wValue1, p.wValue2, p.sNameData.bytes.data());
+    vtv::ShowFailure(p);
+    auto names = p.sNameData.bytes;
+    CVyrEventGenerator::TolvarPrizeWinnerName(0, p.wValue1, p.wValue2, names.data());
 }
 
-void PacketHandler_GUTolvarPrizeWinnerTeamNameRes(void* data, int length)
+void PacketHandler_GUTolvarPrizeWinnerTeamNameRes(const sGU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES& p)
 {
     vtv::IndividualUnlock(GU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES);
-    sGU_TOLVAR_PRIZEWINNER_TEAM_NAME_RES p;
-    if (vtv::ReadReply(p, data, length, false))
-        CVyrEventGenerator::TolvarPrizeWinnerName(1, p.wValue1, p.wValue2, p.sNameData.bytes.data());
+    vtv::ShowFailure(p);
+    auto names = p.sNameData.bytes;
+    CVyrEventGenerator::TolvarPrizeWinnerName(1, p.wValue1, p.wValue2, names.data());
 }

@@ -76,12 +76,8 @@ bool CanAcceptAsk()
 }
 
 template <class Reply>
-bool Succeeded(Reply& reply, const void* data, int length, bool unlock = true)
+bool Succeeded(const Reply& reply)
 {
-    if (unlock)
-        Vyr_UnlockReply(Reply::kOpcode);
-    if (!Vyr_ReadPacket(reply, data, length))
-        return false;
     if (reply.wResultCode == kVyrResultOk)
         return true;
     Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
@@ -162,11 +158,10 @@ void PacketHandler_GSTradeOKReq(const sGU_TRADE_OK_REQ& p)
         game->SendTradeOkReq(p.handle, answer);
 }
 
-void PacketHandler_GSTradeAddNfy(void* data, int length)
+void PacketHandler_GSTradeAddNfy(const sGU_TRADE_ADD_NFY& p)
 {
-    sGU_TRADE_ADD_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Trade(trade::kPartnerAdded, p.hItem, p.byCount, &p.sItem);
+    auto item = p.sItem;
+    trade::Trade(trade::kPartnerAdded, p.hItem, p.byCount, &item);
 }
 
 void PacketHandler_GSTradeAddRes(const sGU_TRADE_ADD_RES& p)
@@ -206,40 +201,34 @@ void PacketHandler_GSTradeKoldaUpdateRes(const sGU_TRADE_KOLDA_UPDATE_RES& p)
     trade::Trade(trade::kMoney, p.dwKolda);
 }
 
-void PacketHandler_GSTradeEndNfy(void* data, int length)
+void PacketHandler_GSTradeEndNfy(const sGU_TRADE_END_NFY& p)
 {
-    sGU_TRADE_END_NFY p;
-    if (!trade::Succeeded(p, data, length, false))
+    if (!trade::Succeeded(p))
         return;
     trade::ForgetAsker();
-    trade::Trade(trade::kPartnerConfirmed, 0, 0, &p.bIsSet);
+    auto set = p.bIsSet;
+    trade::Trade(trade::kPartnerConfirmed, 0, 0, &set);
 }
 
-void PacketHandler_GSTradeEndRes(void* data, int length)
+void PacketHandler_GSTradeEndRes(const sGU_TRADE_END_RES& p)
 {
-    sGU_TRADE_END_RES p;
-    if (!trade::Succeeded(p, data, length))
-        return;
     trade::ForgetAsker();
-    trade::Trade(trade::kConfirmed, 0, 0, &p.bIsSet);
+    auto set = p.bIsSet;
+    trade::Trade(trade::kConfirmed, 0, 0, &set);
 }
 
 // A pending ask of the avatar's ends with it.
-void PacketHandler_GSTradeCancelNfy(void* data, int length)
+void PacketHandler_GSTradeCancelNfy(const sGU_TRADE_CANCEL_NFY& p)
 {
     Vyr_UnlockReply(GU_TRADE_START_RES);
-    sGU_TRADE_CANCEL_NFY p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_NFY), true);
+    trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_NFY), true);
 }
 
-void PacketHandler_GSTradeCancelRes(void* data, int length)
+void PacketHandler_GSTradeCancelRes(const sGU_TRADE_CANCEL_RES& p)
 {
     Vyr_UnlockReply(GU_TRADE_START_RES);
     Vyr_UnlockReply(GU_TRADE_CANCEL_RES);
-    sGU_TRADE_CANCEL_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_RES), false);
+    trade::Cancelled(p.wResultCode, Vyr_OpcodeName(GU_TRADE_CANCEL_RES), false);
 }
 
 void PacketHandler_GSTradeDeclineRes(const sGU_TRADE_DENY_RES& p)

@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "shared/text/VyrText.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
+#include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 
 #include <algorithm>
 #include <string>
@@ -32,36 +33,25 @@ constexpr std::uint32_t kBusFare = 0;
 
 using namespace vyrtravelpackethandler_detail;
 
-void PacketHandler_GUPortalInfoRes(void* data, int length)
+void PacketHandler_GUPortalInfoRes(const sGU_PORTAL_INFO& p)
 {
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
     if (!global)
         return;
     std::uint8_t* list = global->GetAvatarInfo()->abyRegisteredPortal;
     std::fill_n(list, VYR_MAX_REGISTERED_PORTAL, kNoPortal);
-    sGU_PORTAL_INFO p;
-    if (!Vyr_ReadPacket(p, data, length))
-        return;
     const std::size_t count = std::min(p.aPortalID.size(), std::size_t{VYR_MAX_REGISTERED_PORTAL});
     std::copy_n(p.aPortalID.begin(), count, list);
 }
 
-void PacketHandler_GUPortalAddRes(void* data, int length)
+void PacketHandler_GUPortalAddRes(const sGU_PORTAL_ADD_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PORTAL_ADD_RES))
-        return;
-    sGU_PORTAL_ADD_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PortalAddRes(p.portalID);
+    CQelSLEventGenerator::PortalAddRes(p.portalID);
 }
 
-void PacketHandler_GUPortalRes(void* data, int length)
+void PacketHandler_GUPortalRes(const sGU_PORTAL_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_PORTAL_RES))
-        return;
-    sGU_PORTAL_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::PortalRes(p.portalID);
+    CQelSLEventGenerator::PortalRes(p.portalID);
 }
 
 void PacketHandler_GURideOnBusRes(const sGU_RIDE_ON_BUS_RES& p)
@@ -75,9 +65,10 @@ void PacketHandler_GURideOnBusRes(const sGU_RIDE_ON_BUS_RES& p)
 }
 
 // A failure shows only a result that has a text of its own.
-void PacketHandler_GURideOffBusRes(void* data, int)
+void PacketHandler_GURideOffBusRes(const CVyrResultReply<GU_RIDE_OFF_BUS_RES>& p)
 {
-    Vyr_ReplyFailed(data, GU_RIDE_OFF_BUS_RES, "");
+    if (p.wResultCode != kVyrResultOk)
+        Vyr_ShowResult(p.wResultCode, "");
 }
 
 void PacketHandler_GUBusLocationNfy(const sGU_BUS_LOCATION_NFY& p)
@@ -92,7 +83,7 @@ void PacketHandler_GUBusLocationErasedNfy(const sGU_BUS_LOCATION_ERASED_NFY& p)
     CQelSLEventGenerator::BusMove(kBusErased, p.hSubject, kNone, nullptr, nullptr);
 }
 
-void PacketHandler_GUBusLocationResetAllNfy(void*, int)
+void PacketHandler_GUBusLocationResetAllNfy(const sGU_BUS_LOCATION_RESET_ALL_NFY&)
 {
     CQelSLEventGenerator::BusMove(kBusResetAll, kNone, kNone, nullptr, nullptr);
 }

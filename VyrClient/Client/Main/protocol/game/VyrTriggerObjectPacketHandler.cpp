@@ -98,13 +98,14 @@ void PacketHandler_GSCharDialog(const sGU_CHAR_DIALOG& p)
                                          static_cast<std::uint16_t>(wire.size()), text.c_str());
 }
 
-void PacketHandler_GUTutorial_Hint_Update_Res(void* data, int length)
+// The hint's update takes no lock.
+void PacketHandler_GUTutorial_Hint_Update_Res(const sGU_TUTORIAL_HINT_UPDATE_RES& p)
 {
-    if (Vyr_ReplyFailed(data, 0, "GU_TUTORIAL_HINT_UPDATE_RES"))
+    if (p.wResultCode != kVyrResultOk) {
+        Vyr_ShowResult(p.wResultCode, "GU_TUTORIAL_HINT_UPDATE_RES");
         return;
-    sGU_TUTORIAL_HINT_UPDATE_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::HelpHintEvent(p.dwTutorialHint);
+    }
+    CQelSLEventGenerator::HelpHintEvent(p.dwTutorialHint);
 }
 
 void PacketHandler_GSTutorial_PlayQuitRes(const CVyrResultReply<GU_TUTORIAL_PLAY_QUIT_RES>&) {}

@@ -21,11 +21,7 @@ void PacketHandler_GUVehicleStuntNfy(const sGU_VEHICLE_STUNT_NFY& p)
     CQelSLEventGenerator::SobVehicleStunt(p.hRider);
 }
 
-void PacketHandler_GUVehicleFuelInsertRes(void* data, int length)
+void PacketHandler_GUVehicleFuelInsertRes(const sGU_VEHICLE_FUEL_INSERT_RES& p)
 {
-    if (Vyr_ReplyFailed(data, GU_VEHICLE_FUEL_INSERT_RES))
-        return;
-    sGU_VEHICLE_FUEL_INSERT_RES p;
-    if (Vyr_ReadPacket(p, data, length))
-        CQelSLEventGenerator::SobVehicleEngine(CQelSLGlobal::FindAvatarSerial(), 2, p.tblidxFuel);
+    CQelSLEventGenerator::SobVehicleEngine(CQelSLGlobal::FindAvatarSerial(), 2, p.tblidxFuel);
 }

@@ -74,7 +74,7 @@ void PacketHandler_LSLoginRes(const sAU_LOGIN_RES& reply)
     Vyr_ShowResult(reply.wResultCode, "AU_LOGIN_RES");
 }
 
-void PacketHandler_LSLoginDisconnectRes(void* data, int length)
+void PacketHandler_LSLoginDisconnectRes(const sAU_LOGIN_DISCONNECT_RES&)
 {
     CVyrGlobal* global = CVyrGlobal::GetInstance();
     if (!global)
