@@ -111,7 +111,8 @@ TEST_F(CaminosDemo, Renovar)
     EXPECT_TRUE(TextsOf(dir + "/captura_renovar_hecho.png", "CCommercialExtendGui").empty());
     // The bag's money before the renewal and after its answer.
     const auto money = [&](const char* png) {
-        const gui::CTextLayout::SLine* line = Box(TextsOf(dir + "/" + png, "CBasicBagGui"), "sttKolda");
+        const std::vector<gui::CTextLayout::SLine> bag = TextsOf(dir + "/" + png, "CBasicBagGui");
+        const gui::CTextLayout::SLine* line = Box(bag, "sttKolda");
         return line ? line->text : std::string("(none)");
     };
     EXPECT_EQ(money("captura_renovar_pregunta.png"), "2,000");
