@@ -99,7 +99,7 @@ TEST_F(CaminosDemo, Atajos)
     EXPECT_EQ(barra.Cerca(558, 155, 723, 170, aviso, 10), 0);
     EXPECT_GT(habilidad.Cerca(558, 155, 723, 170, aviso, 10), 50) << "Tu vida ya está al máximo.";
     // The HUD's target button takes the monster and its first slot button uses the skill on it, the
-    // request "habilidad 1" makes.
+    // request "skill 1" makes.
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     std::uint32_t target = 0;

@@ -37,7 +37,7 @@ TEST_F(CaminosDemo, Combate)
     const std::vector<vyr::netpeer::Bytes> begins = peer.GameBodies(4010);
     ASSERT_GE(begins.size(), 1u);
     EXPECT_EQ(begins[0].size(), 4u);
-    // "habilidad 1": one skill request on the monster, with it as the one target.
+    // "skill 1": one skill request on the monster, with it as the one target.
     const std::vector<vyr::netpeer::Bytes> skills = peer.GameBodies(4244);
     ASSERT_EQ(skills.size(), 1u);
     ASSERT_EQ(skills[0].size(), 56u);

@@ -94,7 +94,7 @@ protected:
         // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
         ::setenv("VYR_SALIR_TRAS_MS", "900000", 1);
         ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-        std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "cuadros 5\ncaptura captura_fin.png\n";
+        std::ofstream(dir + "/camino.txt") << CaminoDe(camino, m_entrada) << "frames 5\nshot captura_fin.png\n";
         // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");

@@ -301,8 +301,8 @@ protected:
         // first, and the account typed after it would be another, with other stored options.
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
-        std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\n"
-                                           << before << "cuadros " << frames << "\ncaptura " << png << "\n";
+        std::ofstream(dir + "/camino.txt") << CaminoDemo() << "wait captura_juego.png\n"
+                                           << before << "frames " << frames << "\nshot " << png << "\n";
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
         const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);

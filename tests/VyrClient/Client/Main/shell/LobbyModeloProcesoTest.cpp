@@ -18,7 +18,7 @@ namespace {
 std::string CaminoHastaSeleccion()
 {
     const std::string entrada = CaminoDemo();
-    const std::string fin = "esperar VYR personaje estado=14\n";
+    const std::string fin = "wait VYR personaje estado=14\n";
     const std::size_t at = entrada.find(fin);
     return at == std::string::npos ? std::string() : entrada.substr(0, at + fin.size());
 }
@@ -50,17 +50,17 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     // the wizard: Next past the race, the second class card and Next to its looks, the skin colour's right
     // arrow, Next to the name, a name typed and "Crear", back on the selection screen.
     std::ofstream(dir + "/camino.txt") << camino
-                                       << "cuadros 10\ncaptura captura_seleccion.png\ncuadros 2\n"
-                                          "arrastrar izquierdo 300 400 400 400\ncuadros 5\n"
-                                          "captura captura_seleccion_girada.png\n"
-                                          "clic 778 512\nesperar VYR personaje estado=8\ncuadros 10\n"
-                                          "clic 412 608\ncuadros 10\nclic 296 340\ncuadros 15\n"
-                                          "clic 412 608\ncuadros 10\n"
-                                          "captura captura_creacion_1.png\ncuadros 2\n"
-                                          "clic 492 464\ncuadros 10\ncaptura captura_creacion_2.png\n"
-                                          "clic 412 608\ncuadros 10\ncaptura captura_creacion_nombre.png\n"
-                                          "texto Mira\nclic 412 608\nesperar VYR personaje estado=14\ncuadros 10\n"
-                                          "captura captura_creado.png\n";
+                                       << "frames 10\nshot captura_seleccion.png\nframes 2\n"
+                                          "drag left 300 400 400 400\nframes 5\n"
+                                          "shot captura_seleccion_girada.png\n"
+                                          "click 778 512\nwait VYR personaje estado=8\nframes 10\n"
+                                          "click 412 608\nframes 10\nclick 296 340\nframes 15\n"
+                                          "click 412 608\nframes 10\n"
+                                          "shot captura_creacion_1.png\nframes 2\n"
+                                          "click 492 464\nframes 10\nshot captura_creacion_2.png\n"
+                                          "click 412 608\nframes 10\nshot captura_creacion_nombre.png\n"
+                                          "text Mira\nclick 412 608\nwait VYR personaje estado=14\nframes 10\n"
+                                          "shot captura_creado.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_creado.png", 900);
@@ -142,14 +142,14 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     // (160, 608); the gender row's ">" at (492, 430) on the second step, the skin colour's at (492, 464) on
     // the third.
     std::ostringstream pasos;
-    pasos << camino << "cuadros 5\nclic 778 512\nesperar VYR personaje estado=8\ncuadros 10\n";
+    pasos << camino << "frames 5\nclick 778 512\nwait VYR personaje estado=8\nframes 10\n";
     for (const Choice& c : choices) {
-        pasos << "clic 296 " << 248 + 92 * c.card << "\ncuadros 15\nclic 412 608\ncuadros 3\n";
+        pasos << "click 296 " << 248 + 92 * c.card << "\nframes 15\nclick 412 608\nframes 3\n";
         if (c.female)
-            pasos << "clic 492 430\ncuadros 15\n";
-        pasos << "clic 412 608\ncuadros 10\ncaptura creacion_" << c.name << ".png\ncuadros 2\n"
-              << "clic 492 464\ncuadros 15\ncaptura creacion_" << c.name << "_piel.png\ncuadros 2\n"
-              << "clic 160 608\ncuadros 3\nclic 160 608\ncuadros 3\n";
+            pasos << "click 492 430\nframes 15\n";
+        pasos << "click 412 608\nframes 10\nshot creacion_" << c.name << ".png\nframes 2\n"
+              << "click 492 464\nframes 15\nshot creacion_" << c.name << "_piel.png\nframes 2\n"
+              << "click 160 608\nframes 3\nclick 160 608\nframes 3\n";
     }
     std::ofstream(dir + "/camino.txt") << pasos.str();
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),

@@ -174,12 +174,12 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     } fases[] = {
         {"frame loop", bucle, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
         {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
-        {"frame loop, its script done", bucle, "", "16", "cuadros 2\n", 0, "VYR guion terminado"},
-        {"frame loop, its script waiting", bucle, "", "16", "cuadros 2\nesperar VYR nunca\n", 1,
-         "VYR guion sin terminar: " + script + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"frame loop, its script done", bucle, "", "16", "frames 2\n", 0, "VYR guion terminado"},
+        {"frame loop, its script waiting", bucle, "", "16", "frames 2\nwait VYR nunca\n", 1,
+         "VYR guion sin terminar: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
-        {"download, a script", conDescarga, descarga, "16", "cuadros 2\n", 1,
-         "VYR guion sin terminar: " + script + ":1: cuadros 2"},
+        {"download, a script", conDescarga, descarga, "16", "frames 2\n", 1,
+         "VYR guion sin terminar: " + script + ":1: frames 2"},
         {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
@@ -231,7 +231,7 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     EXPECT_EQ(drawn, (frames + 3) / 4);
 }
 
-// A script's "salir" closes the window: the run ends there with exit code 0,
+// A script's "quit" closes the window: the run ends there with exit code 0,
 // long before its guard, and leaves its last frame.
 TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 {
@@ -239,7 +239,7 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     ::setenv("VYR_CAPTURA", (dir + "/ultimo.png").c_str(), 1);
-    std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
+    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
     Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     const std::string s = Salida();
@@ -278,7 +278,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         fs::remove(Data() + "/user/SystemEnv.txt"); // and no stored mode, which the login screen would apply
         const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
+        std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Salida();
         const std::string s = Salida();
@@ -326,7 +326,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         } else if (c.file) {
             std::ofstream(sistema, std::ios::binary) << c.file;
         }
-        std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn creada\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Salida();
         const std::string s = Salida();
@@ -358,7 +358,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
         ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), c.stored[0], c.stored[1]));
         const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn creada\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Salida();
         const std::string s = Salida();
@@ -409,7 +409,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     for (const std::string& ruta : ajenos)
         std::ofstream(ruta) << "de otro";
     std::ofstream(keyBind) << "antes entero";
-    std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 1\nsalir\n";
+    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
     Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Salida();
     for (const std::string& ruta : propios)
@@ -1214,8 +1214,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
     std::ofstream(dir + "/camino.txt") << CaminoDemo()
-                                       << "esperar captura_juego.png\ncuadros 31\ncaptura captura_juego_2.png\n"
-                                          "cuadros 156\ncaptura captura_juego_3.png\n";
+                                       << "wait captura_juego.png\nframes 31\nshot captura_juego_2.png\n"
+                                          "frames 156\nshot captura_juego_3.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_3.png");
@@ -1508,7 +1508,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     EscribirTablas();
-    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar VYR carga: en juego\ncuadros 30\n";
+    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "wait VYR carga: en juego\nframes 30\n";
     for (int vez = 1; vez <= 3; ++vez) {
         SCOPED_TRACE("entry " + std::to_string(vez));
         vyr::netpeer::DemoRoadPeer peer;
@@ -1539,7 +1539,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\npausa 3000\ncaptura noche.png\n";
+    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "wait captura_juego.png\npause 3000\nshot noche.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
     const bool llego = EsperarTexto("VYR captura " + dir + "/noche.png");
@@ -1574,7 +1574,7 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
     EscribirTablas();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
     fs::remove(Data() + "/user/SystemEnv.txt");
-    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "visto VYR juego: clima rain empieza\n")) << Salida();
+    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "seen VYR juego: clima rain empieza\n")) << Salida();
     const std::string registro = Salida();
     ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
     ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
@@ -1697,7 +1697,7 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
     ASSERT_TRUE(guardado) << Salida();
 
     const std::string script = dir + "/token.txt";
-    std::ofstream(script) << "esperar VYR login estado=4\ncuadros 5\nclic 680 507\n";
+    std::ofstream(script) << "wait VYR login estado=4\nframes 5\nclick 680 507\n";
     Launch({"sin_descarga=1", servidor, "guion=" + script});
     const bool entro = EsperarTexto("VYR stage crear Character");
     cliente.Senal(SIGTERM);
@@ -1727,13 +1727,13 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     const std::string script = dir + "/salir.txt";
-    std::ofstream(script) << "esperar VYR login estado=4\ncuadros 5\nclic LogInGui ExitButton\n";
+    std::ofstream(script) << "wait VYR login estado=4\nframes 5\nclick LogInGui ExitButton\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "guion=" + script});
     // Nothing else ends this run: without the button it would go on.
     if (!EsperarTexto("VYR salida resultado"))
         cliente.Senal(SIGKILL);
     EXPECT_EQ(Terminar(), 0) << Salida();
-    EXPECT_NE(Salida().find("clic LogInGui ExitButton"), std::string::npos) << Salida();
+    EXPECT_NE(Salida().find("click LogInGui ExitButton"), std::string::npos) << Salida();
 }
 
 // The game server goes away under the player: the box says so, and its
@@ -1747,7 +1747,7 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     ASSERT_TRUE(peer.Start());
     EscribirTablas();
     std::string script = CaminoDemo();
-    script += "esperar VYR juego: conexion perdida\ncuadros 5\nclic 511 451\n";
+    script += "wait VYR juego: conexion perdida\nframes 5\nclick 511 451\n";
     std::ofstream(dir + "/perdida.txt") << script;
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
@@ -1892,10 +1892,10 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string script = dir + "/guion.txt";
-    std::ofstream(script) << "esperar VYR login estado=4\nsaltar 3\n";
+    std::ofstream(script) << "wait VYR login estado=4\nskip 3\n";
     Launch({"sin_descarga=1", "guion=" + script});
     EXPECT_EQ(Terminar(), 1);
-    EXPECT_NE(Salida().find("VYR guion: " + script + ":2: paso no válido: saltar 3"), std::string::npos) << Salida();
+    EXPECT_NE(Salida().find("VYR guion: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Salida();
     Launch({"sin_descarga=1", "guion=" + dir + "/no_hay.txt"});
     EXPECT_EQ(Terminar(), 1);
     EXPECT_NE(Salida().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Salida();
@@ -1914,8 +1914,8 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     ::setenv("VYR_CUADRO_MS", "16", 1);
     // Escape's "Opciones", then its chat tab.
-    const std::string abrirChat = "visto VYR juego: avatar listo\ncuadros 30\ntecla Escape\ncuadros 10\n"
-                                  "clic 512 325\ncuadros 10\nclic 924 126\ncuadros 5\n";
+    const std::string abrirChat = "seen VYR juego: avatar listo\nframes 30\nkey Escape\nframes 10\n"
+                                  "click 512 325\nframes 10\nclick 924 126\nframes 5\n";
     const auto arrancar = [&](const std::string& enLobby, const std::string& pasos, const std::string& sesion) {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
@@ -1923,7 +1923,7 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         // The road types the password: a saved session's token would skip that screen.
         ::setenv("VYR_SESION_DIR", (dir + "/" + sesion).c_str(), 1);
         std::string camino = CaminoDemo();
-        const std::size_t jugar = camino.find("clic 511 701\n");
+        const std::size_t jugar = camino.find("click 511 701\n");
         if (jugar == std::string::npos)
             return std::string("the demo road has no \"Jugar\"");
         camino.insert(jugar, enLobby);
@@ -1939,9 +1939,9 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     };
     // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
     const std::string primera =
-        arrancar("clic 600 320\ncuadros 5\n",
-                 "captura captura_chat_antes.png\ncuadros 2\nclic 260 205\ncuadros 5\nclic 856 678\ncuadros 5\n"
-                 "captura captura_chat_aplicado.png\ncuadros 2\nclic 148 678\ncuadros 10\nsalir\n",
+        arrancar("click 600 320\nframes 5\n",
+                 "shot captura_chat_antes.png\nframes 2\nclick 260 205\nframes 5\nclick 856 678\nframes 5\n"
+                 "shot captura_chat_aplicado.png\nframes 2\nclick 148 678\nframes 10\nquit\n",
                  "sesion1");
     ASSERT_EQ(primera, "");
     // The account's game file, the one the lobby of the next start reads.
@@ -1951,8 +1951,8 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         if (e.path().filename() == "GameEnv.txt")
             gameFile = Leer(e.path());
     EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
-    const std::string segunda = arrancar("captura captura_personajes_vuelta.png\ncuadros 2\n",
-                                         "captura captura_chat_despues.png\ncuadros 2\nsalir\n", "sesion2");
+    const std::string segunda = arrancar("shot captura_personajes_vuelta.png\nframes 2\n",
+                                         "shot captura_chat_despues.png\nframes 2\nquit\n", "sesion2");
     ASSERT_EQ(segunda, "");
 
     // The character played last, the second card, is the one chosen when the lobby opens again.
