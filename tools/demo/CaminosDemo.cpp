@@ -23,7 +23,7 @@ std::optional<std::string> LeerTexto(const std::filesystem::path& file)
 std::vector<std::string> CaminosDemo(const std::string& carpeta)
 {
     std::vector<std::string> caminos;
-    std::ifstream lista(std::filesystem::path(carpeta) / "orden.txt");
+    std::ifstream lista(std::filesystem::path(carpeta) / "order.txt");
     for (std::string linea; std::getline(lista, linea);)
         if (!linea.empty() && linea[0] != '#')
             caminos.push_back(linea);
@@ -33,7 +33,7 @@ std::vector<std::string> CaminosDemo(const std::string& carpeta)
 std::string GuionDemoCompleto(const std::string& carpeta)
 {
     const std::vector<std::string> caminos = CaminosDemo(carpeta);
-    std::optional<std::string> script = LeerTexto(std::filesystem::path(carpeta) / "entrada.txt");
+    std::optional<std::string> script = LeerTexto(std::filesystem::path(carpeta) / "entry.txt");
     if (!script || caminos.empty())
         return {};
     for (const std::string& camino : caminos) {

@@ -1,6 +1,6 @@
-// The headless demo's feature roads (tools/demo/caminos/): the road into the
-// world (entrada.txt), one file per feature road, and their order in the
-// whole demo (orden.txt), which plays them one after another in one client.
+// The headless demo's feature roads (tools/demo/roads/): the road into the
+// world (entry.txt), one file per feature road, and their order in the
+// whole demo (order.txt), which plays them one after another in one client.
 #pragma once
 
 #include <string>

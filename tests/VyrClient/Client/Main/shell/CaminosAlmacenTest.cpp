@@ -25,7 +25,7 @@ TEST_F(CaminosDemo, Almacen)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Warehouse);
-    ASSERT_TRUE(Jugar(peer, "almacen"));
+    ASSERT_TRUE(Jugar(peer, "warehouse"));
     // The visit: the records asked as her menu opened, the start from its entry.
     const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_BANK_START_REQ);
     ASSERT_EQ(starts.size(), 1u);

@@ -18,7 +18,7 @@ TEST_F(CaminosDemo, Artesania)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "artesania"));
+    ASSERT_TRUE(Jugar(peer, "crafting"));
     const ProcesoPng mesa(dir + "/captura_artesania_mesa.png"), recetas(dir + "/captura_artesania_recetas.png"),
         especial(dir + "/captura_artesania_especial.png"), puestos(dir + "/captura_artesania_puestos.png"),
         hecho(dir + "/captura_artesania_hecho.png"), oficio(dir + "/captura_artesania_oficio.png");
@@ -98,7 +98,7 @@ TEST_F(CaminosDemo, ArtesaniaTactil)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "artesania_tactil"));
+    ASSERT_TRUE(Jugar(peer, "crafting_touch"));
     const ProcesoPng normal(dir + "/captura_artesania_tactil.png"), armas(dir + "/captura_artesania_tactil_armas.png"),
         menuOtra(dir + "/captura_artesania_tactil_otra.png");
     for (const ProcesoPng* png : {&normal, &armas})

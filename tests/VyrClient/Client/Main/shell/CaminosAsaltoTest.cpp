@@ -14,7 +14,7 @@ TEST_F(CaminosDemo, Asalto)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scramble);
-    ASSERT_TRUE(Jugar(peer, "asalto", {}));
+    ASSERT_TRUE(Jugar(peer, "assault", {}));
     // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
     // guild below on the other's, each block's gauge back under its texts.
     const std::array<std::uint8_t, 4> arriba{33, 61, 132, 255}, bottom{131, 37, 38, 255}, oro{236, 196, 40, 255};

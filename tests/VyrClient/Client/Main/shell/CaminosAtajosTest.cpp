@@ -14,7 +14,7 @@ TEST_F(CaminosDemo, Atajos)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "atajos"));
+    ASSERT_TRUE(Jugar(peer, "shortcuts"));
     const ProcesoPng inicio(dir + "/captura_atajos_inicio.png");
     ASSERT_EQ(inicio.w, 1280) << "captura_atajos_inicio.png";
     ASSERT_EQ(inicio.h, 720) << "captura_atajos_inicio.png";

@@ -13,7 +13,7 @@ TEST_F(CaminosDemo, Avisos)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Notices);
     // The session's closing is a road of its own, which the whole demo leaves out.
-    ASSERT_TRUE(Jugar(peer, "avisos+avisos_desconexion"));
+    ASSERT_TRUE(Jugar(peer, "notices+notices_disconnect"));
     const ProcesoPng aviso(dir + "/captura_avisos_aviso.png"), desconexion(dir + "/captura_avisos_desconexion.png"),
         sinCaja(dir + "/captura_avisos_sin_caja.png"), regreso(dir + "/captura_avisos_regreso.png");
     for (const ProcesoPng* png : {&aviso, &desconexion, &sinCaja, &regreso})

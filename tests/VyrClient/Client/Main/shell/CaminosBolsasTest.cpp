@@ -13,7 +13,7 @@ TEST_F(CaminosDemo, Bolsas)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "bolsas"));
+    ASSERT_TRUE(Jugar(peer, "bags"));
     // The bar at (1016, 676), where the layout puts it: the main bag and the second bag show their used
     // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
     const ProcesoPng barra(dir + "/captura_bolsas_barra.png");

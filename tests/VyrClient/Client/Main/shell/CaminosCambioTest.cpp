@@ -10,7 +10,7 @@ TEST_F(CaminosDemo, Cambio)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Exchange);
-    ASSERT_TRUE(Jugar(peer, "cambio"));
+    ASSERT_TRUE(Jugar(peer, "exchange"));
     // The shop's one tab, chosen, reads plainly on its face.
     EXPECT_GE(ContrasteDe("captura_cambio_tienda.png", "Jade"), 100);
     const ProcesoPng tienda(dir + "/captura_cambio_tienda.png"), pregunta(dir + "/captura_cambio_pregunta.png"),

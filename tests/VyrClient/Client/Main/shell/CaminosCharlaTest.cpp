@@ -8,7 +8,7 @@ TEST_F(CaminosDemo, Charla)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Talk);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "charla"));
+    ASSERT_TRUE(Jugar(peer, "chat"));
     // A game master's chat: the client accepts it and answers both of the game
     // master's lines with 300; the player's line goes to the game master as
     // typed. The window below the HP panel shows the greeting and the reply in

@@ -9,7 +9,7 @@ TEST_F(CaminosDemo, Combate)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "combate"));
+    ASSERT_TRUE(Jugar(peer, "combat"));
     // The kill's notices read plainly over the bright sky they stand on.
     for (const char* notice : {"Subes del nivel 12 al 13", "Recoges 250 de kolda"})
         EXPECT_GE(ContrasteDe("captura_caido.png", notice, "CActionNotifyGui"), 100) << notice;

@@ -27,7 +27,7 @@ TEST_F(CaminosDemo, ComercioEscritorio)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::DesktopTrade);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "comercio_escritorio"));
+    ASSERT_TRUE(Jugar(peer, "trade_desktop"));
     // The target panel's menu: the duel asked of the trader, then the trade.
     EXPECT_EQ(peer.GameBodies(UG_FREEBATTLE_CHALLENGE_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x02, 0x10, 0x00, 0x12, 0, 0}}));

@@ -35,7 +35,7 @@ TEST_F(CaminosDemo, Comercio)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "comercio"));
+    ASSERT_TRUE(Jugar(peer, "trade"));
     // The trade asked from the trader's target panel, and no ask of his to answer.
     const std::vector<vyr::netpeer::Bytes> asks = peer.GameBodies(UG_TRADE_START_REQ);
     ASSERT_EQ(asks.size(), 1u);

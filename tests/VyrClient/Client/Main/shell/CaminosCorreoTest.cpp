@@ -29,7 +29,7 @@ TEST_F(CaminosDemo, Correo)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Mail);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "correo"));
+    ASSERT_TRUE(Jugar(peer, "mail"));
     // The touch box's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"Buz\u00F3n", "Escribir"})
         EXPECT_GE(ContrasteDe("captura_correo_movil_buzon.png", tab), 100) << tab;

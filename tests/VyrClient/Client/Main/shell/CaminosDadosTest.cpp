@@ -16,7 +16,7 @@ TEST_F(CaminosDemo, Dados)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dice);
-    ASSERT_TRUE(Jugar(peer, "dados"));
+    ASSERT_TRUE(Jugar(peer, "dice"));
     // One roll request, however long the die spun.
     const std::vector<vyr::netpeer::Bytes> rolls = peer.GameBodies(4161);
     ASSERT_EQ(rolls.size(), 1u);

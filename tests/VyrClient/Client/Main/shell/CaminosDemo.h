@@ -260,13 +260,13 @@ protected:
     void AlTamanoDelDemo()
     {
         m_pantalla = "1920x1080";
-        m_entrada = "entrada_1280x720";
+        m_entrada = "entry_1280x720";
         m_ancho = 1280;
         m_alto = 720;
     }
     // The road into the world, as the window's size places its screens; the screen named to the client, or
     // none for the headless 1024 x 768 window.
-    std::string m_entrada = "entrada";
+    std::string m_entrada = "entry";
     std::string m_pantalla;
     // The window that screen gives.
     int m_ancho = 1024, m_alto = 768;

@@ -10,7 +10,7 @@ TEST_F(CaminosDemo, Encargo)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Errand);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "encargo"));
+    ASSERT_TRUE(Jugar(peer, "errand"));
     const std::string registro = Salida();
     const std::vector<vyr::netpeer::Bytes> pasosEncargo = Confirmados(peer).encargo;
     // The errand the jump brings: its offer's touch panel, accepted, then its

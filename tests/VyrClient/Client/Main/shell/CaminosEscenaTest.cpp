@@ -8,7 +8,7 @@ TEST_F(CaminosDemo, Escena)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "escena"));
+    ASSERT_TRUE(Jugar(peer, "scene"));
     // Each scene follows a step on foot: a press and its release, twice.
     const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
     ASSERT_EQ(pasos.size(), 4u);

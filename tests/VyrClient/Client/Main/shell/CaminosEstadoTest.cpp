@@ -91,7 +91,7 @@ TEST_F(CaminosDemo, Estado)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "estado"));
+    ASSERT_TRUE(Jugar(peer, "status"));
     const std::array<std::uint8_t, 4> fondo{30, 36, 56, 255};
     // The window and the title dialog stand in the row of regular windows, `top` down.
     const int top = 115;

@@ -22,7 +22,7 @@ TEST_F(CaminosDemo, Gremio)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Guild);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "gremio"));
+    ASSERT_TRUE(Jugar(peer, "guild"));
     // The invitation's question, its text naming the guild, with its two answers.
     const ProcesoPng invitacion(dir + "/captura_gremio_invitacion.png");
     ASSERT_EQ(invitacion.w, 1280) << "captura_gremio_invitacion.png";

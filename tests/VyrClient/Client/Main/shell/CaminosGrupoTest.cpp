@@ -17,7 +17,7 @@ TEST_F(CaminosDemo, Grupo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Party);
-    ASSERT_TRUE(Jugar(peer, "grupo"));
+    ASSERT_TRUE(Jugar(peer, "party"));
 
     // Each menu's entries as the layout places them, the gold only in the method in force.
     const struct {

@@ -18,7 +18,7 @@ TEST_F(CaminosDemo, Habilidades)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Skills);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "habilidades"));
+    ASSERT_TRUE(Jugar(peer, "skills"));
     // The window hugs the right edge (368, 12). The strike's node at (402, 198): selected (white around
     // it), its frame the available green, its ki ball inside; the wave below it is blocked (grey-blue); the
     // learn button under the detail, no level-up button beside it.

@@ -13,7 +13,7 @@ TEST_F(CaminosDemo, Indicador)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Direction);
-    ASSERT_TRUE(Jugar(peer, "indicador"));
+    ASSERT_TRUE(Jugar(peer, "indicator"));
     const std::string registro = Salida();
     // The point the client took is 20 units ahead of where the avatar jumped from.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);

@@ -9,7 +9,7 @@ TEST_F(CaminosDemo, Informacion)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Information);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "informacion"));
+    ASSERT_TRUE(Jugar(peer, "information"));
     // The touch item information left of the inventory (from x 484), in the room it leaves: 452 x 262
     // from (24, 229), its look no bigger than that place, the world below it. The potion's name in the
     // first line of its text, its icon under the slot frame's tint, its use text and its count (a blue

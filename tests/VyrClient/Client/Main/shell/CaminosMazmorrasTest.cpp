@@ -16,7 +16,7 @@ TEST_F(CaminosDemo, Mazmorras)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dungeons);
-    ASSERT_TRUE(Jugar(peer, "mazmorras"));
+    ASSERT_TRUE(Jugar(peer, "dungeons"));
     // The keeper's menu: its battle-dungeon entry first, then the exit.
     const ProcesoPng menu(dir + "/captura_mazmorras_menu.png");
     ASSERT_EQ(menu.w, 1024) << "captura_mazmorras_menu.png";

@@ -11,7 +11,7 @@ TEST_F(CaminosDemo, MejoraEscritorio)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::UpgradeDesktop);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "mejora_escritorio"));
+    ASSERT_TRUE(Jugar(peer, "upgrade_desktop"));
     const ProcesoPng marca(dir + "/captura_mejora_escritorio_marca.png"),
         puesta(dir + "/captura_mejora_escritorio_puesta.png"), guarda(dir + "/captura_mejora_escritorio_guarda.png"),
         hecha(dir + "/captura_mejora_escritorio_hecha.png");

@@ -28,7 +28,7 @@ TEST_F(CaminosDemo, Mejora)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Upgrade);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "mejora"));
+    ASSERT_TRUE(Jugar(peer, "upgrade"));
     // The marker over the stone (at about (488, 405) on the screen, the marker 60 above it) fades in over
     // a second: half way at half a second, whole at one.
     const ProcesoPng medio(dir + "/captura_mejora_marca_medio.png"), marca(dir + "/captura_mejora_marca.png");

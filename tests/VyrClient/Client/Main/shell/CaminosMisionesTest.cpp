@@ -29,7 +29,7 @@ TEST_F(CaminosDemo, Misiones)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "misiones"));
+    ASSERT_TRUE(Jugar(peer, "quests"));
     const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
         verde{130, 255, 140, 255};
     const ProcesoPng lista(dir + "/captura_misiones.png");

@@ -45,7 +45,7 @@ TEST_F(CaminosDemo, Objetivo)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Target);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "objetivo"));
+    ASSERT_TRUE(Jugar(peer, "target"));
     const std::string registro = Salida();
     // Tab targets the monster the jump brought: the server reads its serial.
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);

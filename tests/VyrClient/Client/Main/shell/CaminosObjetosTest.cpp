@@ -10,7 +10,7 @@ TEST_F(CaminosDemo, Objetos)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Items);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "objetos"));
+    ASSERT_TRUE(Jugar(peer, "items"));
     const std::string registro = Salida();
     // The item moves: 3 of the potions as a stack move; the ring to the other
     // ring finger; the potions asked for while the ring waited are not sent,

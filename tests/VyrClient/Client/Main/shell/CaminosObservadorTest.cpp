@@ -49,7 +49,7 @@ TEST_F(CaminosDemo, Observador)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
-    ASSERT_TRUE(Jugar(peer, "observador"));
+    ASSERT_TRUE(Jugar(peer, "observer"));
     constexpr int kLleno = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
     const ProcesoPng icono(dir + "/captura_observador_icono.png");
@@ -137,7 +137,7 @@ TEST_F(CaminosDemo, ObservadorNormal)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Every);
-    ASSERT_TRUE(Jugar(peer, "observador_normal"));
+    ASSERT_TRUE(Jugar(peer, "observer_normal"));
     const ProcesoPng normal(dir + "/captura_observador_normal.png");
     ASSERT_EQ(normal.w, 1024) << "captura_observador_normal.png";
     EXPECT_LT(normal.Cerca(560, 10, 700, 50, kObservadorIcono, 12), 20) << "no observer icon";

@@ -49,7 +49,7 @@ TEST_F(CaminosDemo, Opciones)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "opciones"));
+    ASSERT_TRUE(Jugar(peer, "options"));
     // The touch window, 1232 x 688 from (24, 16), narrower than its layout is made for: two columns 580
     // wide from x 48 and 652, six rows 75 apart from y 152, each row's label on its top line across the
     // column (from 42 in to 16 short of the column's end, 28 high) and its controls on the line below.

@@ -21,7 +21,7 @@ TEST_F(CaminosDemo, Pantalla)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "pantalla"));
+    ASSERT_TRUE(Jugar(peer, "screen"));
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
     const PantallaBoton rowButtons[] = {

@@ -9,7 +9,7 @@ TEST_F(CaminosDemo, Paseo)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Walk);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "paseo"));
+    ASSERT_TRUE(Jugar(peer, "walk"));
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);
     ASSERT_GE(moves.size(), 2u);
     for (const auto& body : moves)

@@ -121,7 +121,7 @@ TEST_F(CaminosDemo, RangoBatalla)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankMatch);
     ASSERT_TRUE(
-        Jugar(peer, "rango_batalla",
+        Jugar(peer, "rank_battle",
               {{"VYR captura " + dir + "/captura_rango_batalla_frente.png", [&peer] { peer.StartRankMatchStage(); }},
                {"VYR captura " + dir + "/captura_rango_batalla_resultado.png", [&peer] { peer.EndRankMatch(); }}}));
     // At the world's entry and again in the arena the client said it was ready to appear.

@@ -15,7 +15,7 @@ TEST_F(CaminosDemo, Rango)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "rango"));
+    ASSERT_TRUE(Jugar(peer, "rank"));
     const std::array<std::uint8_t, 4> icono{230, 150, 40, 255};
     // The board stands in the row of regular windows, `top` down.
     const int top = 115;

@@ -11,7 +11,7 @@ TEST_F(CaminosDemo, Reajuste)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::OptionReroll);
-    ASSERT_TRUE(Jugar(peer, "reajuste"));
+    ASSERT_TRUE(Jugar(peer, "reroll"));
     const ProcesoPng puesto(dir + "/captura_reajuste_puesto.png"), before(dir + "/captura_reajuste_antes.png"),
         pregunta(dir + "/captura_reajuste_pregunta.png"), hecho(dir + "/captura_reajuste_hecho.png"),
         info(dir + "/captura_reajuste_info.png");

@@ -36,7 +36,7 @@ TEST_F(CaminosDemo, Renovar)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Renewal);
-    ASSERT_TRUE(Jugar(peer, "renovar"));
+    ASSERT_TRUE(Jugar(peer, "renewal"));
 
     // The bin's question names the lantern and offers its renewal between its two answers.
     const std::vector<gui::CTextLayout::SLine> pregunta = TextsOf(dir + "/captura_renovar_pregunta.png", "CMsgBoxGui");

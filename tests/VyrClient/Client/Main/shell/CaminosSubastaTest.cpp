@@ -39,7 +39,7 @@ TEST_F(CaminosDemo, Subasta)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "subasta"));
+    ASSERT_TRUE(Jugar(peer, "auction"));
     const ProcesoPng casa(dir + "/captura_subasta_casa.png"), busqueda(dir + "/captura_subasta_busqueda.png"),
         ranura(dir + "/captura_subasta_ranura.png"), vendida(dir + "/captura_subasta_vendida.png"),
         retirada(dir + "/captura_subasta_retirada.png"), comprada(dir + "/captura_subasta_comprada.png"),

@@ -11,7 +11,7 @@ TEST_F(CaminosDemo, Teclas)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "teclas"));
+    ASSERT_TRUE(Jugar(peer, "keys"));
     // Each window the picture's layout shows, with the last place it is painted at.
     const auto ventanas = [this](const std::string& png) {
         std::map<std::string, int> shown;

@@ -34,7 +34,7 @@ TEST_F(CaminosDemo, TiendaCash)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "tiendacash"));
+    ASSERT_TRUE(Jugar(peer, "cash_shop"));
     // The warehouse's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"En espera", "\u00DAtiles"})
         EXPECT_GE(ContrasteDe("captura_tiendacash_bodega.png", tab), 100) << tab;

@@ -35,7 +35,7 @@ TEST_F(CaminosDemo, Tienda)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Shop);
     // The door calls the player once the sale's picture is taken.
-    ASSERT_TRUE(Jugar(peer, "tienda", {{"VYR captura " + dir + "/captura_tienda_venta.png", [&peer] { peer.DoorSpeaks(); }}}));
+    ASSERT_TRUE(Jugar(peer, "shop", {{"VYR captura " + dir + "/captura_tienda_venta.png", [&peer] { peer.DoorSpeaks(); }}}));
     // The shop asked of the merchant, 0xB00, as the NPC shop (kind 0).
     const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_SHOP_START_REQ);
     ASSERT_EQ(starts.size(), 1u);

@@ -15,7 +15,7 @@ TEST_F(CaminosDemo, Tiendas)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "tiendas+tiendas_puesto"));
+    ASSERT_TRUE(Jugar(peer, "shops+shops_stall"));
     const ProcesoPng puntos(dir + "/captura_tiendas_puntos.png"), elegido(dir + "/captura_tiendas_puntos_elegido.png"),
         comprado(dir + "/captura_tiendas_puntos_comprado.png"), cerrada(dir + "/captura_tiendas_puntos_cerrada.png");
     for (const ProcesoPng* png : {&puntos, &elegido, &comprado, &cerrada}) {

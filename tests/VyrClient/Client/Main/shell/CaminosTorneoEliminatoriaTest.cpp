@@ -16,7 +16,7 @@ TEST_F(CaminosDemo, TorneoEliminatoria)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentKnockOut);
     ASSERT_TRUE(
-        Jugar(peer, "torneo_eliminatoria",
+        Jugar(peer, "tournament_knockout",
               {{"VYR captura " + dir + "/captura_eliminatoria_arena.png", [&peer] { peer.TourneyFightStarts(); }},
                {"VYR captura " + dir + "/captura_eliminatoria_lado.png", [&peer] { peer.TourneyFightFinishes(); }},
                {"VYR captura " + dir + "/captura_eliminatoria_cerrado.png", [&peer] { peer.EndTourneyFight(); }}}));

@@ -17,7 +17,7 @@ TEST_F(CaminosDemo, TorneoFinal)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentFinal);
-    ASSERT_TRUE(Jugar(peer, "torneo_final",
+    ASSERT_TRUE(Jugar(peer, "tournament_final",
                       {{"VYR captura " + dir + "/captura_final_llegada.png", [&peer] { peer.TourneyFinalStarts(); }},
                        {"VYR captura " + dir + "/captura_final_inicio.png", [&peer] { peer.TourneyFinalStage(); }},
                        {"VYR captura " + dir + "/captura_final_lado.png", [&peer] { peer.TourneyFinalAwarding(); }},

@@ -10,7 +10,7 @@ TEST_F(CaminosDemo, TorneoPrevia)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentPreliminary);
-    ASSERT_TRUE(Jugar(peer, "torneo_previa",
+    ASSERT_TRUE(Jugar(peer, "tournament_preliminary",
                       {{"VYR captura " + dir + "/captura_torneo_previa.png", [&peer] { peer.TourneyDice(); }},
                        {"VYR captura " + dir + "/captura_torneo_dados.png", [&peer] { peer.TourneyWinner(); }},
                        {"VYR captura " + dir + "/captura_torneo_resultado.png", [&peer] { peer.EndTourneyMatch(); }}}));

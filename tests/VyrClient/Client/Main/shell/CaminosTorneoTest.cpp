@@ -21,7 +21,7 @@ TEST_F(CaminosDemo, Torneo)
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
-    ASSERT_TRUE(Jugar(peer, "torneo",
+    ASSERT_TRUE(Jugar(peer, "tournament",
                       {{"VYR captura " + dir + "/captura_torneo_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
                        {"VYR captura " + dir + "/captura_torneo_espectador.png", [&peer] { peer.EndTourneyWatch(); }},
                        {"VYR captura " + dir + "/captura_torneo_boleto.png", [&peer] { peer.TourneyRoundEnds(); }}}));

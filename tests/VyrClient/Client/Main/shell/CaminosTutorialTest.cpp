@@ -13,7 +13,7 @@ TEST_F(CaminosDemo, Tutorial)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tutorial);
     AlTamanoDelDemo();
-    m_entrada = "entrada_tutorial_1280x720";
+    m_entrada = "entry_tutorial_1280x720";
     ASSERT_TRUE(Jugar(peer, "tutorial"));
     const std::string registro = Salida();
 

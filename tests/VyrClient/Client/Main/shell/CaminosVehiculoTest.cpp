@@ -9,7 +9,7 @@ TEST_F(CaminosDemo, Vehiculo)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Vehicle);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "vehiculo"));
+    ASSERT_TRUE(Jugar(peer, "vehicle"));
     // The vehicle the server grants: the mount show ends with the one
     // direct-play cancel; W held drives it forward from where it appeared,
     // and its release stops it farther on; the avatar rides hidden on its

@@ -9,7 +9,7 @@ TEST_F(CaminosDemo, Ventanas)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "ventanas"));
+    ASSERT_TRUE(Jugar(peer, "windows"));
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 1184 x 548, a category's orange rule under its
     // header, a card per topic and the scroll thumb; then a topic's page.

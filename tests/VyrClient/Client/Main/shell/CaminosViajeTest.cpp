@@ -20,7 +20,7 @@ TEST_F(CaminosDemo, Viaje)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
     AlTamanoDelDemo();
-    ASSERT_TRUE(Jugar(peer, "viaje"));
+    ASSERT_TRUE(Jugar(peer, "travel"));
     const ProcesoPng mapa(dir + "/captura_mapa_mundo_escritorio.png");
     ASSERT_EQ(mapa.w, 1280) << "captura_mapa_mundo_escritorio.png";
     ASSERT_EQ(mapa.h, 720) << "captura_mapa_mundo_escritorio.png";

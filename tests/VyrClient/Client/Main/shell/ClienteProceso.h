@@ -71,7 +71,7 @@ std::string Leer(const fs::path& p)
 // The demo's road files, and the shaders this build tree generated.
 fs::path CarpetaCaminos()
 {
-    return fs::path(VYR_SOURCE_DIR) / "tools" / "demo" / "caminos";
+    return fs::path(VYR_SOURCE_DIR) / "tools" / "demo" / "roads";
 }
 
 std::string BundleGenerado()
@@ -82,13 +82,13 @@ std::string BundleGenerado()
 // The demo script's road into the world, without what it then does there.
 std::string CaminoDemo()
 {
-    return Leer(CarpetaCaminos() / "entrada.txt");
+    return Leer(CarpetaCaminos() / "entry.txt");
 }
 
-// One feature road of the demo as a client plays it alone: the road into the world (`entrada`, whose points
+// One feature road of the demo as a client plays it alone: the road into the world (`entry`, whose points
 // are those of one window size), then the road's own steps.
 // Roads joined by '+' play one after another, as the whole demo plays its list.
-std::string CaminoDe(const std::string& camino, const std::string& entrada = "entrada")
+std::string CaminoDe(const std::string& camino, const std::string& entrada = "entry")
 {
     std::string script = Leer(CarpetaCaminos() / (entrada + ".txt"));
     std::istringstream partes(camino);
