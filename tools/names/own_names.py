@@ -22,7 +22,7 @@ PRODUCT = ("VyrClient/", "VyrShared/", "QelLib/", "port/", "core/", "engine/", "
            "presentation/", "sound/", "network/")
 # Renamed in a later step (the user script's verbs are being changed elsewhere): its
 # identifiers are counted apart and allowed.
-LATER = ("VyrClient/Client/Main/shell/CVyrUserScript.",)
+LATER = ()
 IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 WORD = re.compile(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+")
 CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|[uUL]?R"([^(]*)\(.*?\)\1"|[uUL]?"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',

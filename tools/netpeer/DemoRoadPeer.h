@@ -90,7 +90,7 @@ enum class DemoRoad {
     Tutorial,
     FreePlay
 };
-// The road named as its road file is ("objetos", "paseo"...; "todo" for Every, "libre" for FreePlay), or none.
+// The road named as its road file is ("items", "walk"...; "all" for Every, "free" for FreePlay), or none.
 std::optional<DemoRoad> DemoRoadFromName(std::string_view name);
 // What the servers serve when no road is named: the world played by hand.
 inline constexpr DemoRoad kDefaultDemoRoad = DemoRoad::FreePlay;

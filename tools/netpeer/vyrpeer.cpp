@@ -2,10 +2,10 @@
 // address on standard output ("vyrpeer login <host>:<port>"), each request
 // it reads on standard error, and serves until SIGINT or SIGTERM. With the
 // argument "noche" the world is entered at night. Without "camino=" it serves
-// the world a person plays by hand ("camino=libre"): the shop's merchant, the
+// the world a person plays by hand ("camino=free"): the shop's merchant, the
 // banker, the portal keepers, a trader and the crafting table around the entry,
 // with money; "camino=<road>" serves one feature road of the demo (its road
-// file's name), "camino=todo" all of them one after another, as the whole demo
+// file's name), "camino=all" all of them one after another, as the whole demo
 // plays them; "registro=<file>" follows the client's log as it grows there, so
 // the whole demo's stages that wait for the client's pictures move on.
 #include "tools/netpeer/DemoRoadPeer.h"

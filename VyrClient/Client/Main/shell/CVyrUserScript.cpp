@@ -42,14 +42,14 @@
 #include <fstream>
 #include <sstream>
 
-namespace cvyrguionusuario_detail {
+namespace cvyruserscript_detail {
 
 // The user's own lines are not what it waits for.
-constexpr std::string_view kPrefijoPropio = "VYR guion";
-constexpr std::string_view kPrefijoHistoria = "VYR ";
+constexpr std::string_view kOwnPrefix = "VYR guion";
+constexpr std::string_view kHistoryPrefix = "VYR ";
 constexpr std::size_t kKeptLines = 20000;
 
-std::string Recortar(const std::string& s)
+std::string Trim(const std::string& s)
 {
     const auto a = s.find_first_not_of(" \t\r");
     if (a == std::string::npos)
@@ -58,74 +58,74 @@ std::string Recortar(const std::string& s)
     return s.substr(a, b - a + 1);
 }
 
-bool Entero(std::string_view texto, int* valor)
+bool Integer(std::string_view text, int* value)
 {
-    const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), *valor);
-    return r.ec == std::errc() && r.ptr == texto.data() + texto.size();
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), *value);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size();
 }
 
 // An opcode as a road writes it: decimal or 0x hex.
-bool Opcode(const std::string& texto, std::uint16_t* opcode)
+bool Opcode(const std::string& text, std::uint16_t* opcode)
 {
-    const bool hex = texto.size() > 2 && texto[0] == '0' && (texto[1] == 'x' || texto[1] == 'X');
-    const char* a = texto.data() + (hex ? 2 : 0);
-    unsigned valor = 0;
-    const auto r = std::from_chars(a, texto.data() + texto.size(), valor, hex ? 16 : 10);
-    if (r.ec != std::errc() || r.ptr != texto.data() + texto.size() || valor > 0xFFFF)
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* a = text.data() + (hex ? 2 : 0);
+    unsigned value = 0;
+    const auto r = std::from_chars(a, text.data() + text.size(), value, hex ? 16 : 10);
+    if (r.ec != std::errc() || r.ptr != text.data() + text.size() || value > 0xFFFF)
         return false;
-    *opcode = static_cast<std::uint16_t>(valor);
+    *opcode = static_cast<std::uint16_t>(value);
     return true;
 }
 
 // A dialog's button by the text it shows, as the player reads it: `<dialog> "<text>"`, the text in
 // double quotes, spaces and all.
-bool ButtonByText(const std::string& rest, std::string* dialog, std::string* texto)
+bool ButtonByText(const std::string& rest, std::string* dialog, std::string* text)
 {
-    const auto espacio = rest.find_first_of(" \t");
-    if (espacio == std::string::npos)
+    const auto gap = rest.find_first_of(" \t");
+    if (gap == std::string::npos)
         return false;
-    const auto abre = rest.find_first_not_of(" \t", espacio);
-    if (abre == std::string::npos || rest[abre] != '"' || rest.size() < abre + 3 || rest.back() != '"' ||
-        rest.find('"', abre + 1) != rest.size() - 1)
+    const auto quote = rest.find_first_not_of(" \t", gap);
+    if (quote == std::string::npos || rest[quote] != '"' || rest.size() < quote + 3 || rest.back() != '"' ||
+        rest.find('"', quote + 1) != rest.size() - 1)
         return false;
-    *dialog = rest.substr(0, espacio);
-    *texto = rest.substr(abre + 1, rest.size() - abre - 2);
+    *dialog = rest.substr(0, gap);
+    *text = rest.substr(quote + 1, rest.size() - quote - 2);
     return true;
 }
 
-bool IsWait(const std::string& orden)
+bool IsWait(const std::string& verb)
 {
-    return orden == "esperar" || orden == "visto" || orden == "esperar_objetos" || orden == "respuesta";
+    return verb == "wait" || verb == "seen" || verb == "wait_items" || verb == "reply";
 }
 
-std::vector<std::string> Palabras(const std::string& texto)
+std::vector<std::string> Words(const std::string& text)
 {
-    std::vector<std::string> palabras;
-    std::istringstream in(texto);
+    std::vector<std::string> words;
+    std::istringstream in(text);
     for (std::string p; in >> p;)
-        palabras.push_back(p);
-    return palabras;
+        words.push_back(p);
+    return words;
 }
 
 SDL_WindowID Window()
 {
     if (SDL_Window* w = SDL_GetKeyboardFocus())
         return SDL_GetWindowID(w);
-    int cuantas = 0;
-    SDL_Window** windows = SDL_GetWindows(&cuantas);
-    const SDL_WindowID id = windows && cuantas > 0 ? SDL_GetWindowID(windows[0]) : 0;
+    int windowCount = 0;
+    SDL_Window** windows = SDL_GetWindows(&windowCount);
+    const SDL_WindowID id = windows && windowCount > 0 ? SDL_GetWindowID(windows[0]) : 0;
     SDL_free(windows);
     return id;
 }
 
-void PushMouse(Uint32 tipo, float x, float y, Uint8 boton = SDL_BUTTON_LEFT)
+void PushMouse(Uint32 eventType, float x, float y, Uint8 mouseButton = SDL_BUTTON_LEFT)
 {
     SDL_Event e{};
-    e.type = tipo;
+    e.type = eventType;
     e.button.timestamp = SDL_GetTicksNS();
     e.button.windowID = Window();
-    e.button.button = boton;
-    e.button.down = tipo == SDL_EVENT_MOUSE_BUTTON_DOWN;
+    e.button.button = mouseButton;
+    e.button.down = eventType == SDL_EVENT_MOUSE_BUTTON_DOWN;
     e.button.clicks = 1;
     e.button.x = x;
     e.button.y = y;
@@ -143,14 +143,14 @@ void PushMotion(float x, float y)
     SDL_PushEvent(&e);
 }
 
-void PushWheel(float x, float y, float muescas)
+void PushWheel(float x, float y, float notches)
 {
     SDL_Event e{};
     e.type = SDL_EVENT_MOUSE_WHEEL;
     e.wheel.timestamp = SDL_GetTicksNS();
     e.wheel.windowID = Window();
     e.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
-    e.wheel.y = muescas;
+    e.wheel.y = notches;
     e.wheel.mouse_x = x;
     e.wheel.mouse_y = y;
     SDL_PushEvent(&e);
@@ -158,47 +158,47 @@ void PushWheel(float x, float y, float muescas)
 
 // A finger event at a window point: SDL gives its position as a share of the
 // window (the headless size when there is none).
-void PushFinger(Uint32 tipo, SDL_FingerID finger, float x, float y)
+void PushFinger(Uint32 eventType, SDL_FingerID finger, float x, float y)
 {
     const SDL_WindowID id = Window();
     int w = 1024, h = 768;
     if (SDL_Window* sdlWindow = SDL_GetWindowFromID(id))
         SDL_GetWindowSize(sdlWindow, &w, &h);
     SDL_Event e{};
-    e.type = tipo;
+    e.type = eventType;
     e.tfinger.timestamp = SDL_GetTicksNS();
     e.tfinger.windowID = id;
     e.tfinger.touchID = 1;
     e.tfinger.fingerID = finger;
     e.tfinger.x = w > 0 ? x / static_cast<float>(w) : 0.0f;
     e.tfinger.y = h > 0 ? y / static_cast<float>(h) : 0.0f;
-    e.tfinger.pressure = tipo == SDL_EVENT_FINGER_UP ? 0.0f : 1.0f;
+    e.tfinger.pressure = eventType == SDL_EVENT_FINGER_UP ? 0.0f : 1.0f;
     SDL_PushEvent(&e);
 }
 
-void PushKey(Uint32 tipo, SDL_Keycode keyCode)
+void PushKey(Uint32 eventType, SDL_Keycode keyCode)
 {
     SDL_Event e{};
-    e.type = tipo;
+    e.type = eventType;
     e.key.timestamp = SDL_GetTicksNS();
     e.key.windowID = Window();
     e.key.key = keyCode;
     e.key.scancode = SDL_GetScancodeFromKey(keyCode, nullptr);
-    e.key.down = tipo == SDL_EVENT_KEY_DOWN;
+    e.key.down = eventType == SDL_EVENT_KEY_DOWN;
     SDL_PushEvent(&e);
 }
 
 } // namespace cvyrguionusuario_detail
 
-using namespace cvyrguionusuario_detail;
+using namespace cvyruserscript_detail;
 
 CVyrUserScript::~CVyrUserScript()
 {
-    if (m_bEscuchando)
+    if (m_bListening)
         SDL_SetLogOutputFunction(m_pfnPrevious, m_pPreviousData);
 }
 
-bool CVyrUserScript::Cargar(const std::string& file)
+bool CVyrUserScript::Load(const std::string& file)
 {
     std::ifstream in;
     if (vyr_fs::IsRegularFilePath(file))
@@ -207,86 +207,86 @@ bool CVyrUserScript::Cargar(const std::string& file)
         m_strError = "no se pudo leer " + file;
         return false;
     }
-    std::ostringstream texto;
-    texto << in.rdbuf();
-    return LoadText(texto.str(), file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return LoadText(text.str(), file);
 }
 
-bool CVyrUserScript::LoadText(const std::string& texto, const std::string& nombre)
+bool CVyrUserScript::LoadText(const std::string& text, const std::string& scriptName)
 {
-    m_strName = nombre;
+    m_strName = scriptName;
     m_Steps.clear();
     m_iStep = 0;
-    m_bDetenido = false;
-    std::istringstream in(texto);
-    int numero = 0;
-    for (std::string linea; std::getline(in, linea);) {
-        ++numero;
-        linea = Recortar(linea);
-        if (linea.empty() || linea[0] == '#')
+    m_bStopped = false;
+    std::istringstream in(text);
+    int lineNumber = 0;
+    for (std::string line; std::getline(in, line);) {
+        ++lineNumber;
+        line = Trim(line);
+        if (line.empty() || line[0] == '#')
             continue;
-        const auto espacio = linea.find_first_of(" \t");
-        SStep step{linea.substr(0, espacio), espacio == std::string::npos ? "" : Recortar(linea.substr(espacio)),
-                   numero, linea};
-        const std::vector<std::string> args = Palabras(step.rest);
+        const auto gap = line.find_first_of(" \t");
+        SStep step{line.substr(0, gap), gap == std::string::npos ? "" : Trim(line.substr(gap)),
+                   lineNumber, line};
+        const std::vector<std::string> args = Words(step.rest);
         int n = 0;
         std::uint16_t op = 0;
-        std::string dialog, texto;
-        const bool bien =
-            ((step.orden == "clic" || step.orden == "apuntar") && ButtonByText(step.rest, &dialog, &texto)) ||
-            ((step.orden == "esperar" || step.orden == "visto") && !step.rest.empty()) ||
-            (step.orden == "cuadros" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 2) ||
+        std::string dialog, text;
+        const bool valid =
+            ((step.verb == "click" || step.verb == "point") && ButtonByText(step.rest, &dialog, &text)) ||
+            ((step.verb == "wait" || step.verb == "seen") && !step.rest.empty()) ||
+            (step.verb == "frames" && args.size() == 1 && Integer(args[0], &n) && n >= 0) ||
+            ((step.verb == "click" || step.verb == "point") && args.size() == 2) ||
             // A world object by its handle, the point that far above its feet (in hundredths).
-            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 3 && args[0] == "objeto" &&
-             Entero(args[2], &n) && n >= 0) ||
+            ((step.verb == "click" || step.verb == "point") && args.size() == 3 && args[0] == "item" &&
+             Integer(args[2], &n) && n >= 0) ||
             // A bag window's cell by the item it holds, its handle: wherever the earlier roads left it.
-            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 3 && args[1] == "objeto") ||
-            ((step.orden == "clic" || step.orden == "apuntar") && args.size() == 4 && Entero(args[2], &n) && n >= 0 &&
-             Entero(args[3], &n) && n >= 0) ||
+            ((step.verb == "click" || step.verb == "point") && args.size() == 3 && args[1] == "item") ||
+            ((step.verb == "click" || step.verb == "point") && args.size() == 4 && Integer(args[2], &n) && n >= 0 &&
+             Integer(args[3], &n) && n >= 0) ||
             // With control held from the press to past the release.
-            (step.orden == "clic" && args.size() >= 3 && args[0] == "ctrl" &&
+            (step.verb == "click" && args.size() >= 3 && args[0] == "ctrl" &&
              (args.size() == 3 ||
-              (args.size() == 5 && Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
-            ((step.orden == "dedo" || step.orden == "tocar") && args.size() == 2 && Entero(args[0], &n) &&
-             Entero(args[1], &n)) ||
-            (step.orden == "dedo" && args.size() == 1 && args[0] == "arriba") ||
-            (step.orden == "texto" && !step.rest.empty()) ||
-            ((step.orden == "tecla" || step.orden == "pulsar" || step.orden == "soltar") && args.size() == 1) ||
-            (step.orden == "pausa" && args.size() == 1 && Entero(args[0], &n) && n >= 0) ||
-            (step.orden == "captura" && args.size() == 1) ||
-            (step.orden == "tactil" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
-            (step.orden == "seguidos" && args.size() == 1 && (args[0] == "si" || args[0] == "no")) ||
-            (step.orden == "habilidad" && args.size() == 1 && Entero(args[0], &n) && n >= 1 &&
+              (args.size() == 5 && Integer(args[3], &n) && n >= 0 && Integer(args[4], &n) && n >= 0))) ||
+            ((step.verb == "finger" || step.verb == "tap") && args.size() == 2 && Integer(args[0], &n) &&
+             Integer(args[1], &n)) ||
+            (step.verb == "finger" && args.size() == 1 && args[0] == "up") ||
+            (step.verb == "text" && !step.rest.empty()) ||
+            ((step.verb == "key" || step.verb == "press" || step.verb == "release") && args.size() == 1) ||
+            (step.verb == "pause" && args.size() == 1 && Integer(args[0], &n) && n >= 0) ||
+            (step.verb == "shot" && args.size() == 1) ||
+            (step.verb == "touch" && args.size() == 1 && (args[0] == "yes" || args[0] == "no")) ||
+            (step.verb == "back_to_back" && args.size() == 1 && (args[0] == "yes" || args[0] == "no")) ||
+            (step.verb == "skill" && args.size() == 1 && Integer(args[0], &n) && n >= 1 &&
              n <= CQelSkillContainer::kSkillSlots) ||
-            (step.orden == "mover" && (args.size() == 4 || args.size() == 5) && Entero(args[1], &n) &&
-             Entero(args[3], &n)) ||
-            (step.orden == "arrastrar" && args.size() == 5 && (args[0] == "izquierdo" || args[0] == "derecho") &&
-             Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && Entero(args[4], &n)) ||
+            (step.verb == "move" && (args.size() == 4 || args.size() == 5) && Integer(args[1], &n) &&
+             Integer(args[3], &n)) ||
+            (step.verb == "drag" && args.size() == 5 && (args[0] == "left" || args[0] == "right") &&
+             Integer(args[1], &n) && Integer(args[2], &n) && Integer(args[3], &n) && Integer(args[4], &n)) ||
             // Pressed and let go on a dialog's component (a right click on a window's slot).
-            (step.orden == "arrastrar" && (args.size() == 3 || args.size() == 5) &&
-             (args[0] == "izquierdo" || args[0] == "derecho") && !Entero(args[2], &n) &&
-             (args.size() == 3 || (Entero(args[3], &n) && n >= 0 && Entero(args[4], &n) && n >= 0))) ||
-            (step.orden == "arrastrar" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
-             args[2] == "objeto") ||
+            (step.verb == "drag" && (args.size() == 3 || args.size() == 5) &&
+             (args[0] == "left" || args[0] == "right") && !Integer(args[2], &n) &&
+             (args.size() == 3 || (Integer(args[3], &n) && n >= 0 && Integer(args[4], &n) && n >= 0))) ||
+            (step.verb == "drag" && args.size() == 4 && (args[0] == "left" || args[0] == "right") &&
+             args[2] == "item") ||
             // The wheel turned n notches (positive away from the user) with the pointer at a point.
-            (step.orden == "rueda" && args.size() >= 3 && Entero(args.back(), &n) && n != 0) ||
+            (step.verb == "wheel" && args.size() >= 3 && Integer(args.back(), &n) && n != 0) ||
             // A mouse button held at a point for some frames (a long press).
-            (step.orden == "mantener" && args.size() == 4 && (args[0] == "izquierdo" || args[0] == "derecho") &&
-             Entero(args[1], &n) && Entero(args[2], &n) && Entero(args[3], &n) && n >= 0) ||
-            ((step.orden == "saltar" || step.orden == "esperar_objetos" || step.orden == "salir") && args.empty()) ||
-            (step.orden == "respuesta" && (args.size() == 1 || args.size() == 2) && Opcode(args[0], &op) &&
-             (args.size() == 1 || (Entero(args[1], &n) && n >= 1)));
-        if (!bien) {
-            m_strError = nombre + ":" + std::to_string(numero) + ": paso no válido: " + linea;
+            (step.verb == "hold" && args.size() == 4 && (args[0] == "left" || args[0] == "right") &&
+             Integer(args[1], &n) && Integer(args[2], &n) && Integer(args[3], &n) && n >= 0) ||
+            ((step.verb == "skip" || step.verb == "wait_items" || step.verb == "quit") && args.empty()) ||
+            (step.verb == "reply" && (args.size() == 1 || args.size() == 2) && Opcode(args[0], &op) &&
+             (args.size() == 1 || (Integer(args[1], &n) && n >= 1)));
+        if (!valid) {
+            m_strError = scriptName + ":" + std::to_string(lineNumber) + ": paso no válido: " + line;
             m_Steps.clear();
             return false;
         }
-        if (step.orden == "respuesta") {
+        if (step.verb == "reply") {
             Opcode(args[0], &step.opcode);
-            for (int j = static_cast<int>(m_Steps.size()) - 1; j >= 0 && step.desde < 0; --j)
-                if (!IsWait(m_Steps[j].orden) && m_Steps[j].orden != "cuadros" && m_Steps[j].orden != "pausa")
-                    step.desde = j;
+            for (int j = static_cast<int>(m_Steps.size()) - 1; j >= 0 && step.since < 0; --j)
+                if (!IsWait(m_Steps[j].verb) && m_Steps[j].verb != "frames" && m_Steps[j].verb != "pause")
+                    step.since = j;
         }
         m_Steps.push_back(std::move(step));
     }
@@ -294,39 +294,39 @@ bool CVyrUserScript::LoadText(const std::string& texto, const std::string& nombr
     return true;
 }
 
-void CVyrUserScript::EscucharLog()
+void CVyrUserScript::ListenToLog()
 {
-    if (m_bEscuchando)
+    if (m_bListening)
         return;
     SDL_GetLogOutputFunction(&m_pfnPrevious, &m_pPreviousData);
     SDL_SetLogOutputFunction(LogOutput, this);
-    m_bEscuchando = true;
+    m_bListening = true;
 }
 
-void CVyrUserScript::LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char* message)
+void CVyrUserScript::LogOutput(void* userData, int category, SDL_LogPriority priority, const char* message)
 {
-    auto* self = static_cast<CVyrUserScript*>(datos);
+    auto* self = static_cast<CVyrUserScript*>(userData);
     if (self->m_pfnPrevious)
-        self->m_pfnPrevious(self->m_pPreviousData, categoria, prioridad, message);
-    if (!message || std::string_view(message).starts_with(kPrefijoPropio))
+        self->m_pfnPrevious(self->m_pPreviousData, category, priority, message);
+    if (!message || std::string_view(message).starts_with(kOwnPrefix))
         return;
     std::lock_guard<std::mutex> lock(self->m_Mutex);
     if (self->m_Lines.size() >= kKeptLines)
         self->m_Lines.pop_front();
     self->m_Lines.emplace_back(message);
-    if (!std::string_view(message).starts_with(kPrefijoHistoria))
+    if (!std::string_view(message).starts_with(kHistoryPrefix))
         return;
-    if (self->m_Historia.size() >= kKeptLines)
-        self->m_Historia.pop_front();
-    self->m_Historia.emplace_back(message);
+    if (self->m_History.size() >= kKeptLines)
+        self->m_History.pop_front();
+    self->m_History.emplace_back(message);
 }
 
 // Lines up to the one found are used up, so the next wait looks after it.
-bool CVyrUserScript::LineSeen(const std::string& texto)
+bool CVyrUserScript::LineSeen(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
     while (!m_Lines.empty()) {
-        const bool es = m_Lines.front().find(texto) != std::string::npos;
+        const bool es = m_Lines.front().find(text) != std::string::npos;
         m_Lines.pop_front();
         if (es)
             return true;
@@ -334,73 +334,73 @@ bool CVyrUserScript::LineSeen(const std::string& texto)
     return false;
 }
 
-bool CVyrUserScript::LineEverSeen(const std::string& texto)
+bool CVyrUserScript::LineEverSeen(const std::string& text)
 {
     std::lock_guard<std::mutex> lock(m_Mutex);
-    return std::ranges::any_of(m_Historia, [&](const std::string& l) { return l.find(texto) != std::string::npos; });
+    return std::ranges::any_of(m_History, [&](const std::string& l) { return l.find(text) != std::string::npos; });
 }
 
-void CVyrUserScript::Avanzar()
+void CVyrUserScript::Advance()
 {
-    const std::uint64_t ahora = SDL_GetTicks();
+    const std::uint64_t now = SDL_GetTicks();
     if (m_uiFrames++ == 0)
-        m_uiComienzo = ahora;
-    while (!Terminado()) {
+        m_uiStart = now;
+    while (!Finished()) {
         const SStep& step = m_Steps[m_iStep];
         if (m_uiStepSince == 0) {
-            m_uiStepSince = ahora + 1; // 0 is "not begun"
+            m_uiStepSince = now + 1; // 0 is "not begun"
             m_uiStepFrame = m_uiFrames;
             // The answers the later respuesta steps wait for are counted from this step's first frame on: a
             // drag's or a held key's answer may come while it lasts.
             for (std::size_t k = m_iStep + 1; k < m_Steps.size(); ++k)
-                if (m_Steps[k].desde == static_cast<int>(m_iStep))
+                if (m_Steps[k].since == static_cast<int>(m_iStep))
                     m_RepliesSince[k] = CPacketProc::GetInstance()->ReceivedCount(m_Steps[k].opcode);
         }
-        const bool wait = IsWait(step.orden);
-        if (wait && ahora + 1 - m_uiStepSince >= kWaitGuardMs) {
+        const bool wait = IsWait(step.verb);
+        if (wait && now + 1 - m_uiStepSince >= kWaitGuardMs) {
             Fail(step, "nada en " + std::to_string(kWaitGuardMs / 1000) + " s");
             return;
         }
-        if (!Ejecutar(step))
+        if (!Run(step))
             return;
-        const std::uint64_t ms = ahora + 1 - m_uiStepSince;
+        const std::uint64_t ms = now + 1 - m_uiStepSince;
         if (wait) {
-            m_uiMsEsperando += ms;
-            SDL_Log("VYR guion %s:%d hecho en %llu ms, %llu cuadros, a %llu ms", m_strName.c_str(), step.linea,
+            m_uiMsWaiting += ms;
+            SDL_Log("VYR guion %s:%d hecho en %llu ms, %llu cuadros, a %llu ms", m_strName.c_str(), step.line,
                     static_cast<unsigned long long>(ms),
                     static_cast<unsigned long long>(m_uiFrames - m_uiStepFrame),
-                    static_cast<unsigned long long>(ahora - m_uiComienzo));
-        } else if (step.orden == "cuadros" || step.orden == "pausa") {
+                    static_cast<unsigned long long>(now - m_uiStart));
+        } else if (step.verb == "frames" || step.verb == "pause") {
             m_uiMsInFrames += ms;
         }
         m_uiStepSince = 0;
         if (++m_iStep == m_Steps.size()) {
             SDL_Log("VYR guion terminado (%zu pasos)", m_Steps.size());
             SDL_Log("VYR guion tiempos: %llu cuadros en %llu ms; %llu ms en esperas, %llu ms en cuadros fijos",
-                    static_cast<unsigned long long>(m_uiFrames), static_cast<unsigned long long>(ahora - m_uiComienzo),
-                    static_cast<unsigned long long>(m_uiMsEsperando), static_cast<unsigned long long>(m_uiMsInFrames));
+                    static_cast<unsigned long long>(m_uiFrames), static_cast<unsigned long long>(now - m_uiStart),
+                    static_cast<unsigned long long>(m_uiMsWaiting), static_cast<unsigned long long>(m_uiMsInFrames));
         }
     }
 }
 
-bool CVyrUserScript::Ejecutar(const SStep& step)
+bool CVyrUserScript::Run(const SStep& step)
 {
-    if (step.orden == "esperar" || step.orden == "visto") {
+    if (step.verb == "wait" || step.verb == "seen") {
         if (!m_bWaitAnnounced) {
-            SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strName.c_str(), step.linea, step.rest.c_str());
+            SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strName.c_str(), step.line, step.rest.c_str());
             m_bWaitAnnounced = true;
         }
-        if (!(step.orden == "esperar" ? LineSeen(step.rest) : LineEverSeen(step.rest)))
+        if (!(step.verb == "wait" ? LineSeen(step.rest) : LineEverSeen(step.rest)))
             return false;
         m_bWaitAnnounced = false;
         return true;
     }
     // Under fixed frames a pause is the frames that make its time: the clock would race them.
-    if (step.orden == "cuadros" || (step.orden == "pausa" && m_fFixedFrame > 0.0f)) {
+    if (step.verb == "frames" || (step.verb == "pause" && m_fFixedFrame > 0.0f)) {
         if (m_iFramesAwaited < 0) {
             int n = 0;
-            Entero(step.rest, &n);
-            m_iStepFrames = step.orden == "cuadros" ? n : static_cast<int>(VyrFixedFrame_Frames(n, m_fFixedFrame));
+            Integer(step.rest, &n);
+            m_iStepFrames = step.verb == "frames" ? n : static_cast<int>(VyrFixedFrame_Frames(n, m_fFixedFrame));
             m_iFramesAwaited = m_iStepFrames;
         }
         if (m_iFramesAwaited-- > 0)
@@ -408,93 +408,93 @@ bool CVyrUserScript::Ejecutar(const SStep& step)
         m_iFramesAwaited = -1;
         return true;
     }
-    if (step.orden == "clic")
-        return Clic(step);
-    if (step.orden == "arrastrar")
-        return Arrastrar(step);
-    if (step.orden == "mantener")
-        return Mantener(step);
-    if (step.orden == "dedo" || step.orden == "tocar")
+    if (step.verb == "click")
+        return Click(step);
+    if (step.verb == "drag")
+        return Drag(step);
+    if (step.verb == "hold")
+        return Hold(step);
+    if (step.verb == "finger" || step.verb == "tap")
         return Finger(step);
     // The pointer rests there, no button pressed: what a window shows under it.
-    if (step.orden == "apuntar") {
+    if (step.verb == "point") {
         float x = 0.0f, y = 0.0f;
-        if (!PuntoDeClic(step.rest, &x, &y)) {
+        if (!ClickPoint(step.rest, &x, &y)) {
             Fail(step, "no hay en pantalla " + step.rest);
             return false;
         }
-        SDL_Log("VYR guion %s:%d apuntar %s en (%.0f,%.0f)", m_strName.c_str(), step.linea, step.rest.c_str(), x, y);
+        SDL_Log("VYR guion %s:%d point %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), x, y);
         PushMotion(x, y);
         return true;
     }
-    if (step.orden == "rueda")
-        return Rueda(step);
-    if (step.orden == "esperar_objetos") {
+    if (step.verb == "wheel")
+        return Wheel(step);
+    if (step.verb == "wait_items") {
         const CIconMoveManager* drag = CIconMoveManager::GetInstance();
         return drag && drag->IsEnable();
     }
     // Counted from the first frame of the step the user did before it (or, with none, from its own): that
     // step's input is read after the frame's steps, so its answer cannot come before.
-    if (step.orden == "respuesta") {
-        const std::vector<std::string> args = Palabras(step.rest);
+    if (step.verb == "reply") {
+        const std::vector<std::string> args = Words(step.rest);
         std::uint16_t opcode = 0;
-        int cuantas = 1;
+        int windowCount = 1;
         Opcode(args[0], &opcode);
         if (args.size() == 2)
-            Entero(args[1], &cuantas);
-        const std::uint64_t leidas = CPacketProc::GetInstance()->ReceivedCount(opcode);
+            Integer(args[1], &windowCount);
+        const std::uint64_t readCount = CPacketProc::GetInstance()->ReceivedCount(opcode);
         if (!m_bWaitAnnounced) {
-            SDL_Log("VYR guion %s:%d esperando %s", m_strName.c_str(), step.linea, step.texto.c_str());
-            m_uiRepliesBefore = step.desde >= 0 ? m_RepliesSince[m_iStep] : leidas;
+            SDL_Log("VYR guion %s:%d esperando %s", m_strName.c_str(), step.line, step.text.c_str());
+            m_uiRepliesBefore = step.since >= 0 ? m_RepliesSince[m_iStep] : readCount;
             m_bWaitAnnounced = true;
         }
-        if (leidas - m_uiRepliesBefore < static_cast<std::uint64_t>(cuantas))
+        if (readCount - m_uiRepliesBefore < static_cast<std::uint64_t>(windowCount))
             return false;
         m_bWaitAnnounced = false;
         return true;
     }
-    if (step.orden == "pausa") {
+    if (step.verb == "pause") {
         int ms = 0;
-        Entero(step.rest, &ms);
-        if (m_uiPausaHasta == 0)
-            m_uiPausaHasta = SDL_GetTicks() + static_cast<std::uint64_t>(ms);
-        if (SDL_GetTicks() < m_uiPausaHasta)
+        Integer(step.rest, &ms);
+        if (m_uiPauseUntil == 0)
+            m_uiPauseUntil = SDL_GetTicks() + static_cast<std::uint64_t>(ms);
+        if (SDL_GetTicks() < m_uiPauseUntil)
             return false;
-        m_uiPausaHasta = 0;
+        m_uiPauseUntil = 0;
         return true;
     }
-    if (step.orden == "captura") {
-        const char* carpeta = std::getenv("VYR_CAPTURAS");
-        const bool suelto = step.rest.find('/') == std::string::npos;
-        m_strCapture = suelto && carpeta && *carpeta ? std::string(carpeta) + "/" + step.rest : step.rest;
+    if (step.verb == "shot") {
+        const char* folder = std::getenv("VYR_CAPTURAS");
+        const bool bare = step.rest.find('/') == std::string::npos;
+        m_strCapture = bare && folder && *folder ? std::string(folder) + "/" + step.rest : step.rest;
         return true;
     }
-    if (step.orden == "salir")
-        return Salir(step);
-    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.linea, step.orden.c_str(), step.rest.c_str());
-    if (step.orden == "habilidad")
+    if (step.verb == "quit")
+        return Quit(step);
+    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.line, step.verb.c_str(), step.rest.c_str());
+    if (step.verb == "skill")
         return Skill(step);
-    if (step.orden == "mover")
+    if (step.verb == "move")
         return Move(step);
-    if (step.orden == "seguidos") {
+    if (step.verb == "back_to_back") {
         // Under fixed frames only, whose game time is their count: the steps after see the same frames, sooner.
         // "no" gives back the pacing the run was started with.
-        const char* seguidos = std::getenv("VYR_CUADROS_SEGUIDOS");
-        const bool backToBackFromStart = seguidos && std::string_view(seguidos) == "1";
+        const char* backToBack = std::getenv("VYR_CUADROS_SEGUIDOS");
+        const bool backToBackFromStart = backToBack && std::string_view(backToBack) == "1";
         if (CQelApplication* app = CQelApplication::m_pInstance)
-            app->SetBackToBackFrames(m_fFixedFrame > 0.0f && (step.rest == "si" || backToBackFromStart));
+            app->SetBackToBackFrames(m_fFixedFrame > 0.0f && (step.rest == "yes" || backToBackFromStart));
         return true;
     }
-    if (step.orden == "tactil") {
+    if (step.verb == "touch") {
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            dialogs->SetTouchRoutesOn(step.rest == "si");
+            dialogs->SetTouchRoutesOn(step.rest == "yes");
         return true;
     }
-    if (step.orden == "saltar") {
+    if (step.verb == "skip") {
         CQelSLEventGenerator::ESCinNarrationMode();
         return true;
     }
-    if (step.orden == "texto") {
+    if (step.verb == "text") {
         SDL_Event e{};
         e.type = SDL_EVENT_TEXT_INPUT;
         e.text.timestamp = SDL_GetTicksNS();
@@ -509,20 +509,20 @@ bool CVyrUserScript::Ejecutar(const SStep& step)
         Fail(step, "tecla desconocida");
         return false;
     }
-    if (step.orden != "soltar")
+    if (step.verb != "release")
         PushKey(SDL_EVENT_KEY_DOWN, keyCode);
-    if (step.orden != "pulsar")
+    if (step.verb != "press")
         PushKey(SDL_EVENT_KEY_UP, keyCode);
     return true;
 }
 
 // The close a window manager sends for the window, as when the user closes
 // it; the boot ends the run on it. A capture asked for in this frame is taken first.
-bool CVyrUserScript::Salir(const SStep& step)
+bool CVyrUserScript::Quit(const SStep& step)
 {
     if (!m_strCapture.empty())
         return false;
-    SDL_Log("VYR guion %s:%d salir", m_strName.c_str(), step.linea);
+    SDL_Log("VYR guion %s:%d quit", m_strName.c_str(), step.line);
     if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
         m_strCapture = png;
     SDL_Event e{};
@@ -538,21 +538,21 @@ bool CVyrUserScript::Salir(const SStep& step)
 // the player's message, not a fault of the script.
 bool CVyrUserScript::Skill(const SStep& step)
 {
-    int ranura = 0;
-    Entero(step.rest, &ranura);
+    int slotIndex = 0;
+    Integer(step.rest, &slotIndex);
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkill(ranura - 1) : nullptr;
-    CQelSobIcon* icono = skill ? skill->GetIcon() : nullptr;
-    if (!icono) {
+    CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkill(slotIndex - 1) : nullptr;
+    CQelSobIcon* iconSob = skill ? skill->GetIcon() : nullptr;
+    if (!iconSob) {
         Fail(step, "no hay habilidad en esa ranura");
         return false;
     }
-    const int usada = icono->Use(avatar->GetTargetID(), 255);
-    SDL_Log("VYR guion habilidad %d %s", ranura, usada ? "usada" : "rechazada");
+    const int used = iconSob->Use(avatar->GetTargetID(), 255);
+    SDL_Log("VYR guion habilidad %d %s", slotIndex, used ? "usada" : "rechazada");
     return true;
 }
 
-namespace vyrguion_detail {
+namespace vyruserscript_place {
 
 // A place word and its slot as the drag names them: the place, the parent
 // serial (the bag's for a bag's slot) and the item lying there.
@@ -563,30 +563,30 @@ struct SPlace {
     std::uint32_t item = 0xFFFFFFFF;
 };
 
-bool Place(const std::string& word, int ranura, SPlace* placeOut)
+bool Place(const std::string& word, int slotIndex, SPlace* placeOut)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    if (!avatar || ranura < 0 || ranura > 255)
+    if (!avatar || slotIndex < 0 || slotIndex > 255)
         return false;
     CQelInventory* inventory = avatar->GetInventory();
-    placeOut->slot = static_cast<std::uint8_t>(ranura);
-    if (word == "equipo" && ranura < EQUIP_SLOT_TYPE_COUNT) {
+    placeOut->slot = static_cast<std::uint8_t>(slotIndex);
+    if (word == "equipment" && slotIndex < EQUIP_SLOT_TYPE_COUNT) {
         placeOut->place = PLACE_EQUIP;
-        placeOut->item = inventory->GetEquipItem(ranura);
+        placeOut->item = inventory->GetEquipItem(slotIndex);
         return true;
     }
-    if (word == "ranura" && ranura < CQelInventory::kBagSlots) {
+    if (word == "slot" && slotIndex < CQelInventory::kBagSlots) {
         placeOut->place = PLACE_BAGSLOT;
-        placeOut->item = inventory->GetBagItem(ranura);
+        placeOut->item = inventory->GetBagItem(slotIndex);
         return true;
     }
-    if (word.size() == 6 && word.rfind("bolsa", 0) == 0 && word[5] >= '0' && word[5] <= '4') {
+    if (word.size() == 4 && word.rfind("bag", 0) == 0 && word[3] >= '0' && word[3] <= '4') {
         placeOut->place = PLACE_BAGCHILD;
-        placeOut->parent = inventory->GetBagItem(word[5] - '0');
+        placeOut->parent = inventory->GetBagItem(word[3] - '0');
         auto* bag = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(placeOut->parent));
         if (!bag)
             return false;
-        placeOut->item = bag->GetChildSerial(ranura);
+        placeOut->item = bag->GetChildSerial(slotIndex);
         return true;
     }
     return false;
@@ -597,35 +597,35 @@ bool Place(const std::string& word, int ranura, SPlace* placeOut)
 // The drag's own two calls: a refusal is the player's message, not a fault of the script.
 bool CVyrUserScript::Move(const SStep& step)
 {
-    const std::vector<std::string> args = Palabras(step.rest);
-    int desde = 0, hasta = 0, cuenta = 0;
-    vyrguion_detail::SPlace origen, destino;
-    if (args.size() < 4 || !Entero(args[1], &desde) || !Entero(args[3], &hasta) ||
-        !vyrguion_detail::Place(args[0], desde, &origen) || !vyrguion_detail::Place(args[2], hasta, &destino)) {
+    const std::vector<std::string> args = Words(step.rest);
+    int since = 0, until = 0, amount = 0;
+    vyruserscript_place::SPlace source, destination;
+    if (args.size() < 4 || !Integer(args[1], &since) || !Integer(args[3], &until) ||
+        !vyruserscript_place::Place(args[0], since, &source) || !vyruserscript_place::Place(args[2], until, &destination)) {
         Fail(step, "lugares no válidos: " + step.rest);
         return false;
     }
-    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(origen.item));
+    auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(source.item));
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     if (!item || !drag) {
         Fail(step, "no hay objeto en " + args[0] + " " + args[1]);
         return false;
     }
     const CQelSobItemAttr* attr = item->GetItemAttr();
-    if (args.size() < 5 || !Entero(args[4], &cuenta))
-        cuenta = attr ? attr->m_byStackCount : 1;
-    const int recogido =
-        drag->IconMovePickUp(origen.item, origen.place, origen.slot, static_cast<std::uint32_t>(cuenta), nullptr);
-    const int puesto = recogido ? drag->IconMovePutDown(destino.place, destino.parent, destino.slot) : 0;
-    SDL_Log("VYR guion mover %s", puesto ? "pedido" : recogido ? "rechazado" : "retenido");
+    if (args.size() < 5 || !Integer(args[4], &amount))
+        amount = attr ? attr->m_byStackCount : 1;
+    const int pickedUp =
+        drag->IconMovePickUp(source.item, source.place, source.slot, static_cast<std::uint32_t>(amount), nullptr);
+    const int placed = pickedUp ? drag->IconMovePutDown(destination.place, destination.parent, destination.slot) : 0;
+    SDL_Log("VYR guion mover %s", placed ? "pedido" : pickedUp ? "rechazado" : "retenido");
     return true;
 }
 
 // Pressed in one frame and released in the next, as a finger or a mouse does.
-bool CVyrUserScript::Clic(const SStep& step)
+bool CVyrUserScript::Click(const SStep& step)
 {
     const std::string_view ctrl = "ctrl ";
-    const bool conControl = step.rest.starts_with(ctrl);
+    const bool withControl = step.rest.starts_with(ctrl);
     // Let go a frame after the release, once the release has been read.
     if (m_bControlPending) {
         SDL_SetModState(static_cast<SDL_Keymod>(m_uiModBefore));
@@ -635,20 +635,20 @@ bool CVyrUserScript::Clic(const SStep& step)
     if (m_bReleasePending) {
         PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, m_fReleaseX, m_fReleaseY);
         m_bReleasePending = false;
-        m_bControlPending = conControl;
-        return !conControl;
+        m_bControlPending = withControl;
+        return !withControl;
     }
-    const std::string donde = conControl ? Recortar(step.rest.substr(ctrl.size())) : step.rest;
+    const std::string where = withControl ? Trim(step.rest.substr(ctrl.size())) : step.rest;
     // A click on a thing that is still loading waits until it shows, so it is never a click on nothing.
-    if (ObjectNotShownYet(donde))
+    if (ObjectNotShownYet(where))
         return false;
-    if (!PuntoDeClic(donde, &m_fReleaseX, &m_fReleaseY)) {
-        Fail(step, "no hay en pantalla " + donde);
+    if (!ClickPoint(where, &m_fReleaseX, &m_fReleaseY)) {
+        Fail(step, "no hay en pantalla " + where);
         return false;
     }
-    SDL_Log("VYR guion %s:%d clic %s en (%.0f,%.0f)", m_strName.c_str(), step.linea, step.rest.c_str(), m_fReleaseX,
+    SDL_Log("VYR guion %s:%d click %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), m_fReleaseX,
             m_fReleaseY);
-    if (conControl) {
+    if (withControl) {
         m_uiModBefore = SDL_GetModState();
         SDL_SetModState(static_cast<SDL_Keymod>(m_uiModBefore | SDL_KMOD_LCTRL));
     }
@@ -661,36 +661,36 @@ bool CVyrUserScript::Clic(const SStep& step)
 // A drag with either button: pressed at the first point, moved a step a
 // frame to the second, released there. On a component it is pressed and
 // released in place.
-bool CVyrUserScript::Arrastrar(const SStep& step)
+bool CVyrUserScript::Drag(const SStep& step)
 {
     constexpr int kSteps = 10;
-    const std::vector<std::string> args = Palabras(step.rest);
+    const std::vector<std::string> args = Words(step.rest);
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-    const bool enComponente = !Entero(args[2], &y0);
-    if (!enComponente) {
-        Entero(args[1], &x0);
-        Entero(args[3], &x1);
-        Entero(args[4], &y1);
+    const bool onComponent = !Integer(args[2], &y0);
+    if (!onComponent) {
+        Integer(args[1], &x0);
+        Integer(args[3], &x1);
+        Integer(args[4], &y1);
     } else if (m_iDrag == 0) {
         // Found once, at the press: the release stays where the press was even if the window moves.
         float x = 0.0f, y = 0.0f;
-        if (!PuntoDeClic(step.rest.substr(step.rest.find_first_of(" \t")), &x, &y)) {
+        if (!ClickPoint(step.rest.substr(step.rest.find_first_of(" \t")), &x, &y)) {
             Fail(step, "no hay en pantalla " + step.rest);
             return false;
         }
         m_iDragX = static_cast<int>(x);
         m_iDragY = static_cast<int>(y);
     }
-    if (enComponente) {
+    if (onComponent) {
         x0 = x1 = m_iDragX;
         y0 = y1 = m_iDragY;
     }
-    const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    const Uint8 mouseButton = args[0] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     const int i = m_iDrag++;
     if (i == 0) {
-        SDL_Log("VYR guion %s:%d arrastrar %s", m_strName.c_str(), step.linea, step.rest.c_str());
+        SDL_Log("VYR guion %s:%d drag %s", m_strName.c_str(), step.line, step.rest.c_str());
         PushMotion(static_cast<float>(x0), static_cast<float>(y0));
-        PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x0), static_cast<float>(y0), boton);
+        PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x0), static_cast<float>(y0), mouseButton);
         return false;
     }
     const float t = static_cast<float>(std::min(i, kSteps)) / kSteps;
@@ -700,90 +700,90 @@ bool CVyrUserScript::Arrastrar(const SStep& step)
         PushMotion(x, y);
         return false;
     }
-    PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, x, y, boton);
+    PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, x, y, mouseButton);
     m_iDrag = 0;
     return true;
 }
 
 // One event a notch, as a wheel gives them: a list scrolls a line for each.
-bool CVyrUserScript::Rueda(const SStep& step)
+bool CVyrUserScript::Wheel(const SStep& step)
 {
     const std::string& rest = step.rest;
-    const auto fin = rest.find_last_of(" \t");
-    const std::string donde = Recortar(rest.substr(0, fin));
-    int muescas = 0;
-    Entero(rest.substr(fin + 1), &muescas);
+    const auto lastGap = rest.find_last_of(" \t");
+    const std::string where = Trim(rest.substr(0, lastGap));
+    int notches = 0;
+    Integer(rest.substr(lastGap + 1), &notches);
     float x = 0.0f, y = 0.0f;
-    if (!PuntoDeClic(donde, &x, &y)) {
-        Fail(step, "no hay en pantalla " + donde);
+    if (!ClickPoint(where, &x, &y)) {
+        Fail(step, "no hay en pantalla " + where);
         return false;
     }
-    SDL_Log("VYR guion %s:%d rueda %s en (%.0f,%.0f)", m_strName.c_str(), step.linea, rest.c_str(), x, y);
+    SDL_Log("VYR guion %s:%d wheel %s en (%.0f,%.0f)", m_strName.c_str(), step.line, rest.c_str(), x, y);
     PushMotion(x, y);
-    for (int i = 0; i < std::abs(muescas); ++i)
-        PushWheel(x, y, muescas > 0 ? 1.0f : -1.0f);
+    for (int i = 0; i < std::abs(notches); ++i)
+        PushWheel(x, y, notches > 0 ? 1.0f : -1.0f);
     return true;
 }
 
-bool CVyrUserScript::Mantener(const SStep& step)
+bool CVyrUserScript::Hold(const SStep& step)
 {
-    const std::vector<std::string> args = Palabras(step.rest);
+    const std::vector<std::string> args = Words(step.rest);
     int x = 0, y = 0, frames = 0;
-    Entero(args[1], &x);
-    Entero(args[2], &y);
-    Entero(args[3], &frames);
-    const Uint8 boton = args[0] == "derecho" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
+    Integer(args[1], &x);
+    Integer(args[2], &y);
+    Integer(args[3], &frames);
+    const Uint8 mouseButton = args[0] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     const int i = m_iDrag++;
     if (i == 0) {
-        SDL_Log("VYR guion %s:%d mantener %s", m_strName.c_str(), step.linea, step.rest.c_str());
+        SDL_Log("VYR guion %s:%d hold %s", m_strName.c_str(), step.line, step.rest.c_str());
         PushMotion(static_cast<float>(x), static_cast<float>(y));
-        PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x), static_cast<float>(y), boton);
+        PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x), static_cast<float>(y), mouseButton);
         return false;
     }
     if (i <= frames)
         return false;
-    PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, static_cast<float>(x), static_cast<float>(y), boton);
+    PushMouse(SDL_EVENT_MOUSE_BUTTON_UP, static_cast<float>(x), static_cast<float>(y), mouseButton);
     m_iDrag = 0;
     return true;
 }
 
 // The held finger lands on its first step, moves on the next ones and lifts
-// on "arriba"; a tap is another finger, down in one frame and up in the next,
+// on "up"; a tap is another finger, down in one frame and up in the next,
 // so it can come while the first one is held.
 bool CVyrUserScript::Finger(const SStep& step)
 {
-    constexpr SDL_FingerID kSostenido = 1, kToque = 2;
-    const std::vector<std::string> args = Palabras(step.rest);
-    if (step.orden == "tocar" && m_bTouchPending) {
-        PushFinger(SDL_EVENT_FINGER_UP, kToque, m_fToqueX, m_fToqueY);
+    constexpr SDL_FingerID kHeld = 1, kTap = 2;
+    const std::vector<std::string> args = Words(step.rest);
+    if (step.verb == "tap" && m_bTouchPending) {
+        PushFinger(SDL_EVENT_FINGER_UP, kTap, m_fTapX, m_fTapY);
         m_bTouchPending = false;
         return true;
     }
-    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.linea, step.orden.c_str(), step.rest.c_str());
+    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.line, step.verb.c_str(), step.rest.c_str());
     if (args.size() == 1) {
         if (m_bFingerDown)
-            PushFinger(SDL_EVENT_FINGER_UP, kSostenido, m_fFingerX, m_fFingerY);
+            PushFinger(SDL_EVENT_FINGER_UP, kHeld, m_fFingerX, m_fFingerY);
         m_bFingerDown = false;
         return true;
     }
     int x = 0, y = 0;
-    Entero(args[0], &x);
-    Entero(args[1], &y);
-    if (step.orden == "tocar") {
-        m_fToqueX = static_cast<float>(x);
-        m_fToqueY = static_cast<float>(y);
-        PushFinger(SDL_EVENT_FINGER_DOWN, kToque, m_fToqueX, m_fToqueY);
+    Integer(args[0], &x);
+    Integer(args[1], &y);
+    if (step.verb == "tap") {
+        m_fTapX = static_cast<float>(x);
+        m_fTapY = static_cast<float>(y);
+        PushFinger(SDL_EVENT_FINGER_DOWN, kTap, m_fTapX, m_fTapY);
         m_bTouchPending = true;
         return false;
     }
     m_fFingerX = static_cast<float>(x);
     m_fFingerY = static_cast<float>(y);
-    PushFinger(m_bFingerDown ? SDL_EVENT_FINGER_MOTION : SDL_EVENT_FINGER_DOWN, kSostenido, m_fFingerX, m_fFingerY);
+    PushFinger(m_bFingerDown ? SDL_EVENT_FINGER_MOTION : SDL_EVENT_FINGER_DOWN, kHeld, m_fFingerX, m_fFingerY);
     m_bFingerDown = true;
     return true;
 }
 
-namespace cvyrguionusuario_detail {
+namespace cvyruserscript_detail {
 
 gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
 {
@@ -802,8 +802,8 @@ gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
 
 bool CVyrUserScript::ObjectNotShownYet(const std::string& rest) const
 {
-    const std::vector<std::string> args = Palabras(rest);
-    if ((args.size() != 2 && args.size() != 3) || args[0] != "objeto")
+    const std::vector<std::string> args = Words(rest);
+    if ((args.size() != 2 && args.size() != 3) || args[0] != "item")
         return false;
     char* end = nullptr;
     const auto serial = static_cast<std::uint32_t>(std::strtoul(args[1].c_str(), &end, 0));
@@ -813,22 +813,22 @@ bool CVyrUserScript::ObjectNotShownYet(const std::string& rest) const
     return shown && sob->IsVisible() && !shown->IsVisible(0);
 }
 
-bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) const
+bool CVyrUserScript::ClickPoint(const std::string& rest, float* x, float* y) const
 {
-    std::vector<std::string> args = Palabras(rest);
+    std::vector<std::string> args = Words(rest);
     // A button by its text: no component has a name with a space, so it is looked for by what it shows.
-    if (std::string dialog, texto; ButtonByText(rest, &dialog, &texto))
-        args = {dialog, texto};
+    if (std::string dialog, text; ButtonByText(rest, &dialog, &text))
+        args = {dialog, text};
     // A thing in the world by its handle, the point that far above its feet (in hundredths) or, without
     // one, the middle of its height, where the camera shows it.
-    if ((args.size() == 2 || args.size() == 3) && args[0] == "objeto") {
+    if ((args.size() == 2 || args.size() == 3) && args[0] == "item") {
         char* end = nullptr;
         const auto serial = static_cast<std::uint32_t>(std::strtoul(args[1].c_str(), &end, 0));
         CQelSob* sob = end && *end == '\0' ? CQelSobManager::Find(serial) : nullptr;
         CQelSobProxy* proxy = sob ? sob->GetSobProxy() : nullptr;
         int above = 0;
         if (args.size() == 3)
-            Entero(args[2], &above);
+            Integer(args[2], &above);
         const float height = args.size() == 3 ? above / 100.0f : proxy ? proxy->GetPLEntityHeight() / 2 : 0.0f;
         CPos at{0, 0};
         if (!sob || (args.size() == 2 && !proxy) ||
@@ -839,12 +839,12 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
         return true;
     }
     // A bag window's cell by the handle of the item in it.
-    if (args.size() == 3 && args[1] == "objeto") {
+    if (args.size() == 3 && args[1] == "item") {
         int id = 0;
         char* end = nullptr;
         const auto serial = static_cast<std::uint32_t>(std::strtoul(args[2].c_str(), &end, 0));
         CDialogManager* dialogs = CDialogManager::GetInstance();
-        CQelPLGui* window = Entero(args[0], &id) && dialogs ? dialogs->GetDialog(id) : nullptr;
+        CQelPLGui* window = Integer(args[0], &id) && dialogs ? dialogs->GetDialog(id) : nullptr;
         // The NPC shop's sale tab lists the bag items in cells of its own.
         if (const auto* shop = dynamic_cast<CNPCShop*>(window); shop && end && *end == '\0') {
             const gui::CButton* cell = shop->MobileCellOf(serial);
@@ -870,8 +870,8 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
             *y = static_cast<float>(r.top) + static_cast<float>(cell.top + cell.bottom) / 2.0f;
             return true;
         };
-        // "bolsas": whichever bag window shows it, for an item the earlier roads may have moved between bags.
-        if (args[0] == "bolsas") {
+        // "bags": whichever bag window shows it, for an item the earlier roads may have moved between bags.
+        if (args[0] == "bags") {
             for (int bagId = DIALOG_BAG_FIRST; dialogs && bagId <= DIALOG_BAG_LAST; ++bagId)
                 if (cellIn(dialogs->GetDialog(bagId)))
                     return true;
@@ -880,42 +880,42 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
         return cellIn(window);
     }
     int px = 0, py = 0;
-    if (Entero(args[0], &px) && Entero(args[1], &py)) {
+    if (Integer(args[0], &px) && Integer(args[1], &py)) {
         *x = static_cast<float>(px);
         *y = static_cast<float>(py);
         return true;
     }
     CQelPLGuiManager* manager = CQelPLGuiManager::GetInstance();
-    const std::string& nombre = args[1];
-    const auto shown = [&nombre](CQelPLGui* dialog) -> gui::CComponent* {
-        gui::CComponent* componente = dialog ? dialog->GetComponent(nombre) : nullptr;
+    const std::string& scriptName = args[1];
+    const auto shown = [&scriptName](CQelPLGui* dialog) -> gui::CComponent* {
+        gui::CComponent* component = dialog ? dialog->GetComponent(scriptName) : nullptr;
         // Rows a window makes without names of their own (a popup menu's), by the text they show.
-        if (!componente && dialog && dialog->GetRoot()) {
-            wchar_t* texto = Qel_MB2WC(nombre.c_str());
-            componente = cvyrguionusuario_detail::ButtonShowing(dialog->GetRoot(), texto ? texto : L"");
-            Qel_CleanUpHeapStringW(texto);
+        if (!component && dialog && dialog->GetRoot()) {
+            wchar_t* text = Qel_MB2WC(scriptName.c_str());
+            component = cvyruserscript_detail::ButtonShowing(dialog->GetRoot(), text ? text : L"");
+            Qel_CleanUpHeapStringW(text);
         }
-        return componente && componente->IsVisibleTruly() ? componente : nullptr;
+        return component && component->IsVisibleTruly() ? component : nullptr;
     };
     CQelPLGui* dialog = manager ? manager->FindPLGui(args[0].c_str()) : nullptr;
     // The side icons and their views, which the side icon bar keeps by their names.
     if (!dialog && CSideIconGui::s_pSideIconGui)
         dialog = CSideIconGui::s_pSideIconGui->FindByName(args[0]);
-    gui::CComponent* componente = shown(dialog);
+    gui::CComponent* component = shown(dialog);
     // A window made again while one of its name stands (a message box over another) goes by its name and
     // a counter: the first of them that shows the component.
-    for (int copia = 0; !componente && dialog; ++copia)
-        componente = shown(dialog = manager->FindPLGui((args[0] + "_" + std::to_string(copia)).c_str()));
+    for (int copyIndex = 0; !component && dialog; ++copyIndex)
+        component = shown(dialog = manager->FindPLGui((args[0] + "_" + std::to_string(copyIndex)).c_str()));
     // Windows without a name of their own (the bag windows) by their number in the dialog manager.
     int id = 0;
-    if (!componente && Entero(args[0], &id))
+    if (!component && Integer(args[0], &id))
         if (CDialogManager* dialogs = CDialogManager::GetInstance())
-            componente = shown(dialogs->GetDialog(id));
-    if (!componente)
+            component = shown(dialogs->GetDialog(id));
+    if (!component)
         return false;
     // A window drawn at a scale of its own shows the component away from its layout place: the point
     // goes where it is drawn, as the pointer would find it.
-    const gui::CComponent* window = componente;
+    const gui::CComponent* window = component;
     while (window->GetParent() && window->GetParent() != manager->GetGuiManager())
         window = window->GetParent();
     const float scale = window->m_fEscala;
@@ -926,13 +926,13 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
         *px = static_cast<float>(origin.left) + (*px - static_cast<float>(origin.left)) * scale;
         *py = static_cast<float>(origin.top) + (*py - static_cast<float>(origin.top)) * scale;
     };
-    const CRectangle r = componente->GetScreenRect();
+    const CRectangle r = component->GetScreenRect();
     // A point that far from the component's corner: a cell the component draws itself (a slot bar), or
     // an icon that follows it. It must lie on the screen.
     if (args.size() == 4) {
         int dx = 0, dy = 0;
-        Entero(args[2], &dx);
-        Entero(args[3], &dy);
+        Integer(args[2], &dx);
+        Integer(args[3], &dy);
         const gui::CComponent* screen = manager->GetGuiManager();
         if (!screen || r.left + dx >= screen->GetWidth() || r.top + dy >= screen->GetHeight())
             return false;
@@ -951,31 +951,31 @@ bool CVyrUserScript::PuntoDeClic(const std::string& rest, float* x, float* y) co
 void CVyrUserScript::Fail(const SStep& step, const std::string& reason)
 {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strName.c_str(),
-                 step.linea, reason.c_str());
-    m_bDetenido = true;
+                 step.line, reason.c_str());
+    m_bStopped = true;
     m_strStopReason = reason;
 }
 
 std::string CVyrUserScript::Pending() const
 {
-    if (Completo())
+    if (Complete())
         return {};
     const SStep& step = m_Steps[m_iStep];
-    const std::string donde = m_strName + ":" + std::to_string(step.linea) + ": " + step.texto;
-    if (m_bDetenido)
-        return donde + " (se detuvo: " + m_strStopReason + ")";
-    if (step.orden == "esperar")
-        return donde + " (esperaba una línea con \"" + step.rest + "\")";
-    if (step.orden == "visto")
-        return donde + " (esperaba una línea VYR con \"" + step.rest + "\")";
-    if (step.orden == "esperar_objetos")
-        return donde + " (esperaba la respuesta del servidor a un objeto)";
-    if (step.orden == "respuesta")
-        return donde + " (esperaba esa respuesta del servidor)";
+    const std::string where = m_strName + ":" + std::to_string(step.line) + ": " + step.text;
+    if (m_bStopped)
+        return where + " (se detuvo: " + m_strStopReason + ")";
+    if (step.verb == "wait")
+        return where + " (esperaba una línea con \"" + step.rest + "\")";
+    if (step.verb == "seen")
+        return where + " (esperaba una línea VYR con \"" + step.rest + "\")";
+    if (step.verb == "wait_items")
+        return where + " (esperaba la respuesta del servidor a un objeto)";
+    if (step.verb == "reply")
+        return where + " (esperaba esa respuesta del servidor)";
     if (m_iFramesAwaited >= 0)
-        return donde + " (quedaban " + std::to_string(m_iFramesAwaited + 1) + " de " +
+        return where + " (quedaban " + std::to_string(m_iFramesAwaited + 1) + " de " +
                std::to_string(m_iStepFrames) + " cuadros)";
-    return donde;
+    return where;
 }
 
 std::string CVyrUserScript::TakeCapture()

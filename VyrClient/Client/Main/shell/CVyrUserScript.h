@@ -3,45 +3,45 @@
 // screens see the same mouse, key and text events a player makes.
 //
 //   # a comment
-//   esperar <text>            until a log line holds <text> (after the last one waited for)
-//   visto <text>              until a "VYR" log line holds <text>, one logged before included,
+//   wait <text>               until a log line holds <text> (after the last one waited for)
+//   seen <text>               until a "VYR" log line holds <text>, one logged before included,
 //                             for what may come before or after the last one waited for
-//   cuadros <n>               let n frames pass
-//   clic <x> <y>              left click at a window point
-//   clic <dialog> <component> left click at the centre of a widget on screen
-//   clic <dialog> "<text>"    left click at the centre of the dialog's button showing that text
-//   clic <bag> objeto <handle> left click on the cell of bag window <bag> (a dialog number)
+//   frames <n>                let n frames pass
+//   click <x> <y>             left click at a window point
+//   click <dialog> <component> left click at the centre of a widget on screen
+//   click <dialog> "<text>"   left click at the centre of the dialog's button showing that text
+//   click <bag> item <handle> left click on the cell of bag window <bag> (a dialog number)
 //                             that holds the item of that handle, wherever it lies; on the NPC
 //                             shop (100) the cell of its sale tab's page that lists that item; for
-//                             <bag> "bolsas", whichever bag window shows it
-//   dedo <x> <y>              a finger held on the window: it lands at the first point,
+//                             <bag> "bags", whichever bag window shows it
+//   finger <x> <y>            a finger held on the window: it lands at the first point,
 //                             each later step moves it there
-//   dedo arriba               the held finger lifted
-//   tocar <x> <y>             a tap of another finger: down in one frame, up in the next
-//   texto <text>              typed text
-//   tecla <key>               a key pressed and released (SDL key names: Tab, Return, Escape)
-//   pulsar <key>, soltar <key> a key pressed and held, and its release
-//   pausa <ms>                let that much time pass (under VYR_CUADRO_MS, the frames that make it)
-//   captura <file.png>        the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
-//   habilidad <n>             the avatar's skill of quick slot n (1 its first skill slot),
+//   finger up               the held finger lifted
+//   tap <x> <y>               a tap of another finger: down in one frame, up in the next
+//   text <text>               typed text
+//   key <key>                 a key pressed and released (SDL key names: Tab, Return, Escape)
+//   press <key>, release <key> a key pressed and held, and its release
+//   pause <ms>                let that much time pass (under VYR_CUADRO_MS, the frames that make it)
+//   shot <file.png>           the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
+//   skill <n>                 the avatar's skill of quick slot n (1 its first skill slot),
 //                             used on its target as the slot's key does
-//   mover <lugar> <n> <lugar> <n> [cuenta]
+//   move <place> <n> <place> <n> [count]
 //                             an item picked up and put down as a drag does; a place is
-//                             equipo, ranura (a bag slot) or bolsa0..bolsa4 (inside that bag)
-//   saltar                    the player's request to skip the cinematic that plays
-//   seguidos si|no            under VYR_CUADRO_MS, the frames after it one after another, none
-//                             asleep for the rest of its time (si), or the run's own pacing again
-//   esperar_objetos           until no item request awaits the server's reply, so items move again
-//   respuesta <opcode> [n]    until the client has read n (1 unless told) server bodies of that
+//                             equipment, slot (a bag slot) or bag0..bag4 (inside that bag)
+//   skip                      the player's request to skip the cinematic that plays
+//   back_to_back yes|no            under VYR_CUADRO_MS, the frames after it one after another, none
+//                             asleep for the rest of its time (yes), or the run's own pacing again
+//   wait_items                until no item request awaits the server's reply, so items move again
+//   reply <opcode> [n]        until the client has read n (1 unless told) server bodies of that
 //                             opcode (decimal or 0x hex) since the last step the user did before
 //                             it began (an input or a picture, which the answer follows), so frame
 //                             steps between them stay the time something takes to settle
-//   salir                     the window closed as a user closes it: the run ends with exit code 0
+//   quit                      the window closed as a user closes it: the run ends with exit code 0
 //                             (VYR_CAPTURA, when set, gets this last frame)
 //
 // A run whose VYR_SALIR_TRAS_MS guard comes before the script's end is a
 // failure: the boot logs "VYR guion sin terminar:" and the step (Pending).
-// A wait (esperar, visto, esperar_objetos, respuesta) still unmet after
+// A wait (wait, seen, wait_items, reply) still unmet after
 // kWaitGuardMs of the clock stops the script there, naming its step.
 // Each wait logs how long it took, and the end the run's frames and times.
 #pragma once
@@ -59,13 +59,13 @@ class CVyrUserScript
 {
 public:
     struct SStep {
-        std::string orden;
+        std::string verb;
         std::string rest; // what follows the command word, as written
-        int linea = 0;
-        std::string texto; // the whole step, as written
-        // A respuesta step's opcode, and the step the user did before it (-1 for none), whose start it counts from.
+        int line = 0;
+        std::string text; // the whole step, as written
+        // A reply step's opcode, and the step the user did before it (-1 for none), whose start it counts from.
         std::uint16_t opcode = 0;
-        int desde = -1;
+        int since = -1;
     };
 
     // Far beyond what any wait takes on a loaded machine (a few seconds at most): only a hang reaches it.
@@ -78,43 +78,43 @@ public:
 
     // Reads the steps; false (and the reason in Error) on a file that cannot be
     // read or a line that is not a step.
-    bool Cargar(const std::string& file);
-    bool LoadText(const std::string& texto, const std::string& nombre);
+    bool Load(const std::string& file);
+    bool LoadText(const std::string& text, const std::string& scriptName);
     const std::string& Error() const { return m_strError; }
     const std::vector<SStep>& Steps() const { return m_Steps; }
 
     // Watches the log lines from now on (chained before SDL's log output).
-    void EscucharLog();
+    void ListenToLog();
     // Fixed frames (VYR_CUADRO_MS, in seconds): a pause counts frames, not the clock.
     void UseFixedFrame(float seconds) { m_fFixedFrame = seconds; }
     // Runs the steps of one frame, until one has to wait.
-    void Avanzar();
+    void Advance();
     // No step left to run: the end reached, or a step that could not be done stopped it.
-    bool Terminado() const { return m_bDetenido || m_iStep >= m_Steps.size(); }
+    bool Finished() const { return m_bStopped || m_iStep >= m_Steps.size(); }
     // Every step done.
-    bool Completo() const { return !m_bDetenido && m_iStep >= m_Steps.size(); }
+    bool Complete() const { return !m_bStopped && m_iStep >= m_Steps.size(); }
     std::size_t CurrentStep() const { return m_iStep; }
     // Where an unfinished script stands, "<file>:<line>: <step as written>" and
     // what the step waits for; empty once it is complete.
     std::string Pending() const;
-    // The PNG a "captura" step asked for since the last call, or empty.
+    // The PNG a "shot" step asked for since the last call, or empty.
     std::string TakeCapture();
 
 private:
-    static void LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char* message);
-    bool LineSeen(const std::string& texto);
-    bool LineEverSeen(const std::string& texto);
+    static void LogOutput(void* userData, int category, SDL_LogPriority priority, const char* message);
+    bool LineSeen(const std::string& text);
+    bool LineEverSeen(const std::string& text);
     // False while the step waits for later frames.
-    bool Ejecutar(const SStep& step);
+    bool Run(const SStep& step);
     bool Skill(const SStep& step);
     bool Move(const SStep& step);
-    bool Clic(const SStep& step);
-    bool Arrastrar(const SStep& step);
-    bool Mantener(const SStep& step);
-    bool Rueda(const SStep& step);
+    bool Click(const SStep& step);
+    bool Drag(const SStep& step);
+    bool Hold(const SStep& step);
+    bool Wheel(const SStep& step);
     bool Finger(const SStep& step);
-    bool Salir(const SStep& step);
-    bool PuntoDeClic(const std::string& rest, float* x, float* y) const;
+    bool Quit(const SStep& step);
+    bool ClickPoint(const std::string& rest, float* x, float* y) const;
     // A thing in the world named by its handle that is there but not drawn yet: its models are still loading.
     bool ObjectNotShownYet(const std::string& rest) const;
     void Fail(const SStep& step, const std::string& reason);
@@ -125,9 +125,9 @@ private:
     std::size_t m_iStep = 0;
     int m_iFramesAwaited = -1;
     int m_iStepFrames = 0;
-    std::uint64_t m_uiPausaHasta = 0;
+    std::uint64_t m_uiPauseUntil = 0;
     float m_fFixedFrame = 0.0f;
-    bool m_bDetenido = false;
+    bool m_bStopped = false;
     std::string m_strStopReason;
     std::string m_strCapture;
     bool m_bReleasePending = false;
@@ -138,20 +138,20 @@ private:
     int m_iDrag = 0;
     int m_iDragX = 0, m_iDragY = 0; // a drag on a component: its point
     bool m_bFingerDown = false, m_bTouchPending = false;
-    float m_fFingerX = 0, m_fFingerY = 0, m_fToqueX = 0, m_fToqueY = 0;
+    float m_fFingerX = 0, m_fFingerY = 0, m_fTapX = 0, m_fTapY = 0;
     bool m_bWaitAnnounced = false;
     std::uint64_t m_uiRepliesBefore = 0;
-    // The count of its opcode each respuesta step starts from, taken as the step it counts from began.
+    // The count of its opcode each reply step starts from, taken as the step it counts from began.
     std::vector<std::uint64_t> m_RepliesSince;
     // The clock and the frames: when the run and the step began, and where the time went.
-    std::uint64_t m_uiComienzo = 0, m_uiStepSince = 0;
+    std::uint64_t m_uiStart = 0, m_uiStepSince = 0;
     std::uint64_t m_uiFrames = 0, m_uiStepFrame = 0;
-    std::uint64_t m_uiMsEsperando = 0, m_uiMsInFrames = 0;
+    std::uint64_t m_uiMsWaiting = 0, m_uiMsInFrames = 0;
 
-    bool m_bEscuchando = false;
+    bool m_bListening = false;
     SDL_LogOutputFunction m_pfnPrevious = nullptr;
     void* m_pPreviousData = nullptr;
     std::mutex m_Mutex;
     std::deque<std::string> m_Lines;
-    std::deque<std::string> m_Historia; // the "VYR" lines, not used up by waits
+    std::deque<std::string> m_History; // the "VYR" lines, not used up by waits
 };

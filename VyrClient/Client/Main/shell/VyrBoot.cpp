@@ -209,7 +209,7 @@ std::string g_failureCause;
 bool g_noBox = false;
 SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
 {
-    if (!estado.script || estado.script->Completo())
+    if (!estado.script || estado.script->Complete())
         return SDL_APP_SUCCESS;
     g_scriptUnfinished = true;
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion sin terminar: %s", estado.script->Pending().c_str());
@@ -726,11 +726,11 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     InstalarLog();
     if (const char* script = ArgumentValue(argc, argv, "guion"); script && *script) {
         estado->script = new CVyrUserScript;
-        if (!estado->script->Cargar(script)) {
+        if (!estado->script->Load(script)) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion: %s", estado->script->Error().c_str());
             return SDL_APP_FAILURE;
         }
-        estado->script->EscucharLog();
+        estado->script->ListenToLog();
         estado->script->UseFixedFrame(VyrFixedFrame_Read());
         SDL_Log("VYR guion %s: %zu pasos", script, estado->script->Steps().size());
     }
@@ -938,13 +938,13 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
     if (VyrExit_Requested())
         return SDL_APP_SUCCESS;
     if (estado->script)
-        estado->script->Avanzar();
+        estado->script->Advance();
     const bool goesOn = estado->app->Iterate();
     if (estado->script) {
         if (const std::string png = estado->script->TakeCapture(); !png.empty())
             estado->app->CaptureEngineFrame(png);
         // A run nobody watches ends at a stopped step, with its last frame, instead of idling to its guard.
-        if (estado->script->Terminado() && !estado->script->Completo() && estado->app->HasDeadline()) {
+        if (estado->script->Finished() && !estado->script->Complete() && estado->app->HasDeadline()) {
             if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
                 estado->app->CaptureEngineFrame(png);
             return vyrboot_detail::EndOnDeadline(*estado);

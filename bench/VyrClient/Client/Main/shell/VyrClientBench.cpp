@@ -17,7 +17,7 @@
 #include "VyrClient/Client/Main/shell/VyrBoot.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "port/download/StateFiles.h"
-#include "tools/demo/CaminosDemo.h"
+#include "tools/demo/DemoRoads.h"
 #include "tools/demo/DatosDemo.h"
 #include "tools/demo/TablasDemo.h"
 #include "tools/download/NginxLocal.h"
@@ -234,7 +234,7 @@ void FrameLoopThroughTheStages(benchmark::State& state)
     }
     const std::string server = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
     const std::string road = dir + "/guion.txt";
-    std::ofstream(road) << vyr_demo::GuionDemoCompleto(VYR_CAMINOS_DEMO);
+    std::ofstream(road) << vyr_demo::WholeDemoScript(VYR_DEMO_ROADS);
     const std::string script = "guion=" + road;
     std::vector<std::string> args{"vyrclient", "sin_descarga=1", server, script};
     std::vector<char*> argv;

@@ -72,7 +72,7 @@ void WorldEntryMemory(benchmark::State& state)
         return;
     }
     std::stringstream road;
-    road << std::ifstream(std::string(VYR_CAMINOS_DEMO) + "/entrada.txt").rdbuf();
+    road << std::ifstream(std::string(VYR_DEMO_ROADS) + "/entry.txt").rdbuf();
     const std::string script = dir + "/guion.txt";
     std::ofstream(script) << road.str();
     const std::vector<std::string> argsText{"vyrclient", "sin_descarga=1",

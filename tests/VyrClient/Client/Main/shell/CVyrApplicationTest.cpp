@@ -38,7 +38,7 @@
 #include "tests/support/VyrTestPaths.h"
 #include "tests/support/WrittenOnce.h"
 #include "port/gpu/rwgpu.h"
-// The library keeps its decoder file-local; this program reads PNGs with its own (ProcesoPng.cpp).
+// The library keeps its decoder file-local; this program reads PNGs with its own (PngPicture.cpp).
 #include <stb_image.h>
 #endif
 

@@ -26,7 +26,7 @@
 #include "shared/rules/QelCompress.h"
 #include "tests/support/VyrTestPaths.h"
 #include "tests/support/MesaDriver.h"
-#include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
+#include "tests/VyrClient/Client/Main/shell/PngPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +60,7 @@ using Falla = vyr_pruebas::ServidorFallos::Falla;
 namespace {
 
 // In one read of the stream's buffer: the waits below read the client's log many times a second.
-std::string Leer(const fs::path& p)
+std::string ReadFile(const fs::path& p)
 {
     std::ifstream f(p, std::ios::binary);
     std::ostringstream texto;
@@ -69,9 +69,9 @@ std::string Leer(const fs::path& p)
 }
 
 // The demo's road files, and the shaders this build tree generated.
-fs::path CarpetaCaminos()
+fs::path RoadsFolder()
 {
-    return fs::path(VYR_SOURCE_DIR) / "tools" / "demo" / "caminos";
+    return fs::path(VYR_SOURCE_DIR) / "tools" / "demo" / "roads";
 }
 
 std::string BundleGenerado()
@@ -80,36 +80,36 @@ std::string BundleGenerado()
 }
 
 // The demo script's road into the world, without what it then does there.
-std::string CaminoDemo()
+std::string EntryScript()
 {
-    return Leer(CarpetaCaminos() / "entrada.txt");
+    return ReadFile(RoadsFolder() / "entry.txt");
 }
 
-// One feature road of the demo as a client plays it alone: the road into the world (`entrada`, whose points
+// One feature road of the demo as a client plays it alone: the road into the world (`entry`, whose points
 // are those of one window size), then the road's own steps.
 // Roads joined by '+' play one after another, as the whole demo plays its list.
-std::string CaminoDe(const std::string& camino, const std::string& entrada = "entrada")
+std::string RoadScript(const std::string& camino, const std::string& entrada = "entry")
 {
-    std::string script = Leer(CarpetaCaminos() / (entrada + ".txt"));
+    std::string script = ReadFile(RoadsFolder() / (entrada + ".txt"));
     std::istringstream partes(camino);
     for (std::string parte; std::getline(partes, parte, '+');)
-        script += Leer(CarpetaCaminos() / (parte + ".txt"));
+        script += ReadFile(RoadsFolder() / (parte + ".txt"));
     return script;
 }
 
 // The variables a test sets, as they were before it: put back after it, so
 // the headless drivers the program was started with stay for the next test.
-class ProcesoEntornoGuardado
+class SavedEnvironment
 {
 public:
-    explicit ProcesoEntornoGuardado(std::initializer_list<const char*> names)
+    explicit SavedEnvironment(std::initializer_list<const char*> names)
     {
         for (const char* nombre : names) {
             const char* valor = std::getenv(nombre);
             m_valores.push_back({nombre, valor != nullptr, valor ? valor : ""});
         }
     }
-    ~ProcesoEntornoGuardado()
+    ~SavedEnvironment()
     {
         for (const auto& v : m_valores) {
             if (v.habia)
@@ -180,14 +180,14 @@ protected:
         fs::remove_all(dir);
     }
 
-    ProcesoEntornoGuardado entorno{"LD_PRELOAD",      "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
+    SavedEnvironment entorno{"LD_PRELOAD",      "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
                                    "VYR_DOCUMENTOS",  "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
                                    "VYR_DATOS_URL",   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
                                    "DISPLAY",         "VYR_SESION_DIR",   "VYR_CUADRO_MS",    "RWGPU_SOLO_LECTURAS",
                                    "VYR_DIBUJAR_CADA"};
     std::string Data() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`, and the demo's world.
-    void EscribirTablas(std::string_view omitida = {})
+    void WriteTables(std::string_view omitida = {})
     {
         const fs::path escritos = DatosEscritos(omitida);
         ASSERT_FALSE(escritos.empty()) << "the demo's writers failed";
@@ -261,7 +261,7 @@ protected:
         fs::remove_all(propio, error);
         return fs::is_directory(hecho / "datos") ? hecho / "datos" : fs::path{};
     }
-    std::string Salida() const { return Leer(dir + "/salida.txt"); }
+    std::string Output() const { return ReadFile(dir + "/salida.txt"); }
 
     // Started with standard input at its end, as from a service or a script; `programa` another build's
     // client in place of this tree's.
@@ -274,14 +274,14 @@ protected:
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
-    bool EsperarTexto(const std::string& texto, int segundos = 60)
+    bool WaitForText(const std::string& texto, int segundos = 60)
     {
         const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
         while (std::chrono::steady_clock::now() < fin) {
-            if (Salida().find(texto) != std::string::npos)
+            if (Output().find(texto) != std::string::npos)
                 return true;
             if (!cliente.Vivo())
-                return Salida().find(texto) != std::string::npos;
+                return Output().find(texto) != std::string::npos;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
@@ -301,11 +301,11 @@ protected:
         // first, and the account typed after it would be another, with other stored options.
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
-        std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\n"
-                                           << before << "cuadros " << frames << "\ncaptura " << png << "\n";
+        std::ofstream(dir + "/camino.txt") << EntryScript() << "wait captura_juego.png\n"
+                                           << before << "frames " << frames << "\nshot " << png << "\n";
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "guion=" + dir + "/camino.txt"});
-        const bool llego = EsperarTexto("VYR captura " + dir + "/" + png);
+        const bool llego = WaitForText("VYR captura " + dir + "/" + png);
         cliente.Senal(SIGTERM);
         Terminar();
         peer.Stop();
@@ -331,7 +331,7 @@ protected:
 
 namespace {
 
-using vyr_pruebas::ProcesoPng;
+using vyr_pruebas::PngPicture;
 
 // Where a scripted picture's log puts a character: "avatar", "jugador 0x51",
 // "monstruo 0x61"; none when its line is not among those of that picture.
@@ -371,7 +371,7 @@ struct FiguraDibujada {
     int n = 0, pies = -1;
     double x = 0;
 };
-FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
+FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
                       const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo,
                       const std::vector<std::array<int, 4>>& fuera = {})
 {
@@ -386,8 +386,8 @@ FiguraDibujada Figura(const ProcesoPng& png, int sx, int sy,
     for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
         for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
             const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
-                return png.Cerca(px, py, px + 1, py + 1, colores[0], tolerancia) +
-                           png.Cerca(px, py, px + 1, py + 1, colores[1], tolerancia) >
+                return png.Near(px, py, px + 1, py + 1, colores[0], tolerancia) +
+                           png.Near(px, py, px + 1, py + 1, colores[1], tolerancia) >
                        0;
             };
             // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,

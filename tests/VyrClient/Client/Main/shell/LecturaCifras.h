@@ -4,7 +4,7 @@
 // a mark is matched whole against the writer's picture of it.
 #pragma once
 
-#include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
+#include "tests/VyrClient/Client/Main/shell/PngPicture.h"
 #include "tools/dialogs/GamePictureSet.h"
 
 #include <algorithm>
@@ -138,7 +138,7 @@ inline std::string LeerCifras(const LeerPixel& pixel, int x0, int y0, int x1, in
     return leidas;
 }
 
-inline std::string LeerCifras(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
+inline std::string LeerCifras(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
                               int celdaW, int celdaH)
 {
     return LeerCifras([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, tinte, celdaW, celdaH);
@@ -154,14 +154,14 @@ inline double ParecidoAlDibujo(const LeerPixel& pixel, int x0, int y0, int x1, i
     return Parecido(visto, TintaDelDibujo(dibujo, 0, 0, dibujo.Width(), dibujo.Height(), color));
 }
 
-inline double ParecidoAlDibujo(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
+inline double ParecidoAlDibujo(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
                                const vyr_guiscript::GuiPictureWriter& dibujo)
 {
     return ParecidoAlDibujo([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, color, dibujo);
 }
 
 // The same against the game's picture of that resource name.
-inline double ParecidoAlDibujo(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
+inline double ParecidoAlDibujo(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
                                const std::string& picture)
 {
     return ParecidoAlDibujo(png, x0, y0, x1, y1, color,
@@ -170,12 +170,12 @@ inline double ParecidoAlDibujo(const ProcesoPng& png, int x0, int y0, int x1, in
 
 // The runs of columns of a band that hold a pixel at or above `minimo` in each channel: the separate marks
 // a row of them shows.
-inline int Marcas(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<int, 3> minimo)
+inline int Marcas(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> minimo)
 {
     int marcas = 0;
     bool dentro = false;
     for (int x = x0; x < x1; ++x) {
-        const bool tinta = png.Claros(x, y0, x + 1, y1, minimo) > 0;
+        const bool tinta = png.Bright(x, y0, x + 1, y1, minimo) > 0;
         marcas += tinta && !dentro ? 1 : 0;
         dentro = tinta;
     }

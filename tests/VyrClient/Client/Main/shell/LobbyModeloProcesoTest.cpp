@@ -17,19 +17,19 @@ namespace {
 // The road up to the selection screen, without what the demo does there.
 std::string CaminoHastaSeleccion()
 {
-    const std::string entrada = CaminoDemo();
-    const std::string fin = "esperar VYR personaje estado=14\n";
+    const std::string entrada = EntryScript();
+    const std::string fin = "wait VYR personaje estado=14\n";
     const std::size_t at = entrada.find(fin);
     return at == std::string::npos ? std::string() : entrada.substr(0, at + fin.size());
 }
 
 // The demo figure's colour, lit or in the toon ramp's shade.
-int Tono(const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia)
+int Tono(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia)
 {
     std::array<std::uint8_t, 4> sombra = color;
     for (std::size_t i = 0; i < 3; ++i)
         sombra[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
-    return png.Cerca(x0, y0, x1, y1, color, tolerancia) + png.Cerca(x0, y0, x1, y1, sombra, tolerancia);
+    return png.Near(x0, y0, x1, y1, color, tolerancia) + png.Near(x0, y0, x1, y1, sombra, tolerancia);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     const std::string camino = CaminoHastaSeleccion();
@@ -50,39 +50,39 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     // the wizard: Next past the race, the second class card and Next to its looks, the skin colour's right
     // arrow, Next to the name, a name typed and "Crear", back on the selection screen.
     std::ofstream(dir + "/camino.txt") << camino
-                                       << "cuadros 10\ncaptura captura_seleccion.png\ncuadros 2\n"
-                                          "arrastrar izquierdo 300 400 400 400\ncuadros 5\n"
-                                          "captura captura_seleccion_girada.png\n"
-                                          "clic 778 512\nesperar VYR personaje estado=8\ncuadros 10\n"
-                                          "clic 412 608\ncuadros 10\nclic 296 340\ncuadros 15\n"
-                                          "clic 412 608\ncuadros 10\n"
-                                          "captura captura_creacion_1.png\ncuadros 2\n"
-                                          "clic 492 464\ncuadros 10\ncaptura captura_creacion_2.png\n"
-                                          "clic 412 608\ncuadros 10\ncaptura captura_creacion_nombre.png\n"
-                                          "texto Mira\nclic 412 608\nesperar VYR personaje estado=14\ncuadros 10\n"
-                                          "captura captura_creado.png\n";
+                                       << "frames 10\nshot captura_seleccion.png\nframes 2\n"
+                                          "drag left 300 400 400 400\nframes 5\n"
+                                          "shot captura_seleccion_girada.png\n"
+                                          "click 778 512\nwait VYR personaje estado=8\nframes 10\n"
+                                          "click 412 608\nframes 10\nclick 296 340\nframes 15\n"
+                                          "click 412 608\nframes 10\n"
+                                          "shot captura_creacion_1.png\nframes 2\n"
+                                          "click 492 464\nframes 10\nshot captura_creacion_2.png\n"
+                                          "click 412 608\nframes 10\nshot captura_creacion_nombre.png\n"
+                                          "text Mira\nclick 412 608\nwait VYR personaje estado=14\nframes 10\n"
+                                          "shot captura_creado.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_creado.png", 900);
+    const bool llego = WaitForText("VYR captura " + dir + "/captura_creado.png", 900);
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
-    ASSERT_TRUE(llego) << Salida();
-    const std::string s = Salida();
+    ASSERT_TRUE(llego) << Output();
+    const std::string s = Output();
     EXPECT_EQ(s.find("world VYR_Select_Character"), std::string::npos) << "the backdrop is built";
 
     const auto& look = vyr_demo::kAspectoDemo;
-    const ProcesoPng seleccion(dir + "/captura_seleccion.png");
+    const PngPicture seleccion(dir + "/captura_seleccion.png");
     ASSERT_EQ(seleccion.w, 1024) << "captura_seleccion.png";
     // Kael stands in the middle, between the information box and the cards, over the backdrop's ground.
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.top, 40), 400) << "the model's shirt";
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.legs, 30), 400) << "its trousers";
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.skin, 40), 100) << "its head and hands";
-    const ProcesoPng girada(dir + "/captura_seleccion_girada.png");
+    const PngPicture girada(dir + "/captura_seleccion_girada.png");
     ASSERT_EQ(girada.w, 1024) << "captura_seleccion_girada.png";
-    EXPECT_GT(seleccion.Distintos(girada, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
+    EXPECT_GT(seleccion.Different(girada, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
 
-    const ProcesoPng before(dir + "/captura_creacion_1.png"), despues(dir + "/captura_creacion_2.png");
+    const PngPicture before(dir + "/captura_creacion_1.png"), despues(dir + "/captura_creacion_2.png");
     ASSERT_EQ(before.w, 1024) << "captura_creacion_1.png";
     ASSERT_EQ(despues.w, 1024) << "captura_creacion_2.png";
     // The new character stands beside the wizard's panel, in the figure's colours.
@@ -100,7 +100,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
 
     // The new character is selected as made: its name and the class chosen, not the first one, in the
     // information box and on its card, and its model in the skin colour chosen.
-    const ProcesoPng creado(dir + "/captura_creado.png");
+    const PngPicture creado(dir + "/captura_creado.png");
     ASSERT_EQ(creado.w, 1024) << "captura_creado.png";
     std::vector<std::string> textos;
     for (const gui::CTextLayout::SLine& l :
@@ -133,7 +133,7 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
 
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     const std::string camino = CaminoHastaSeleccion();
@@ -142,24 +142,24 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     // (160, 608); the gender row's ">" at (492, 430) on the second step, the skin colour's at (492, 464) on
     // the third.
     std::ostringstream pasos;
-    pasos << camino << "cuadros 5\nclic 778 512\nesperar VYR personaje estado=8\ncuadros 10\n";
+    pasos << camino << "frames 5\nclick 778 512\nwait VYR personaje estado=8\nframes 10\n";
     for (const Choice& c : choices) {
-        pasos << "clic 296 " << 248 + 92 * c.card << "\ncuadros 15\nclic 412 608\ncuadros 3\n";
+        pasos << "click 296 " << 248 + 92 * c.card << "\nframes 15\nclick 412 608\nframes 3\n";
         if (c.female)
-            pasos << "clic 492 430\ncuadros 15\n";
-        pasos << "clic 412 608\ncuadros 10\ncaptura creacion_" << c.name << ".png\ncuadros 2\n"
-              << "clic 492 464\ncuadros 15\ncaptura creacion_" << c.name << "_piel.png\ncuadros 2\n"
-              << "clic 160 608\ncuadros 3\nclic 160 608\ncuadros 3\n";
+            pasos << "click 492 430\nframes 15\n";
+        pasos << "click 412 608\nframes 10\nshot creacion_" << c.name << ".png\nframes 2\n"
+              << "click 492 464\nframes 15\nshot creacion_" << c.name << "_piel.png\nframes 2\n"
+              << "click 160 608\nframes 3\nclick 160 608\nframes 3\n";
     }
     std::ofstream(dir + "/camino.txt") << pasos.str();
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
     const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
-    const bool llego = EsperarTexto("VYR captura " + dir + "/" + ultima, 600);
+    const bool llego = WaitForText("VYR captura " + dir + "/" + ultima, 600);
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
-    ASSERT_TRUE(llego) << Salida();
+    ASSERT_TRUE(llego) << Output();
 
     const std::filesystem::path guardadas = std::filesystem::path(VYR_BUILD_DIR) / "tests" / "capturas" / "creacion";
     std::filesystem::create_directories(guardadas);
@@ -169,7 +169,7 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
         for (const std::string& png : {before, despues})
             std::filesystem::copy_file(dir + "/" + png, guardadas / png,
                                        std::filesystem::copy_options::overwrite_existing);
-        const ProcesoPng a(dir + "/" + before), b(dir + "/" + despues);
+        const PngPicture a(dir + "/" + before), b(dir + "/" + despues);
         ASSERT_EQ(a.w, 1024) << before;
         ASSERT_EQ(b.w, 1024) << despues;
         // The figure in its own clothes beside the wizard's panel; the human male's shirt only on him.
@@ -186,6 +186,6 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
         EXPECT_EQ(Tono(a, 556, 100, 760, 700, tintada, 12), 0) << before;
         EXPECT_GT(Tono(b, 556, 100, 760, 700, tintada, 12), 50) << despues << ": the skin colour counter";
         EXPECT_EQ(Tono(b, 556, 100, 760, 700, c.look.skin, 12), 0) << despues;
-        EXPECT_GT(a.Distintos(b, 556, 100, 760, 700, 0), 50) << despues << ": the counter changes the figure";
+        EXPECT_GT(a.Different(b, 556, 100, 760, 700, 0), 50) << despues << ": the counter changes the figure";
     }
 }

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "gui/CTextLayout.h"
-#include "tests/VyrClient/Client/Main/shell/ProcesoPng.h"
+#include "tests/VyrClient/Client/Main/shell/PngPicture.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@
 
 namespace road_bars {
 
-using vyr_pruebas::ProcesoPng;
+using vyr_pruebas::PngPicture;
 
 // The bars of a window a picture shows, by its layout: each track with the thumb drawn on it, the thumb
 // standing out from its groove; and the same bar with its thumb taken away is what the road's flat-face
@@ -22,7 +22,7 @@ using vyr_pruebas::ProcesoPng;
 inline void CheckBarThumbs(const std::string& png, const std::string& window, const std::string& suffix)
 {
     const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Read(gui::CTextLayout::PathBeside(png));
-    const ProcesoPng picture(png);
+    const PngPicture picture(png);
     int bars = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const gui::CTextLayout::SLine& track = lines[i];

@@ -195,16 +195,16 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::string linea;
     } casos[] = {
         {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
-        {"a script done", "1000", "cuadros 5\n", 20, SDL_APP_SUCCESS, "VYR guion terminado (1 pasos)"},
-        {"a script waiting", "1000", "cuadros 5\nesperar VYR nunca\n", 20, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + script + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
-        {"a script counting frames", "250", "cuadros 100\n", 80, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + script + ":1: cuadros 100 (quedaban 21 de 100 cuadros)"},
+        {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR guion terminado (1 pasos)"},
+        {"a script waiting", "1000", "frames 5\nwait VYR nunca\n", 20, SDL_APP_FAILURE,
+         "VYR guion sin terminar: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"a script counting frames", "250", "frames 100\n", 80, SDL_APP_FAILURE,
+         "VYR guion sin terminar: " + script + ":1: frames 100 (quedaban 21 de 100 cuadros)"},
         // A step that cannot be done ends an unwatched run there, not at its guard.
-        {"a stopped step", "1000", "cuadros 2\ntecla Nada\ncuadros 5\n", 3, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + script + ":2: tecla Nada (se detuvo: tecla desconocida)"},
-        {"salir", "1000", "cuadros 3\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion " + script + ":2 salir"},
-        {"a pause, then salir", "1000", "pausa 3000\nsalir\n", 4, SDL_APP_SUCCESS, "VYR guion terminado (2 pasos)"},
+        {"a stopped step", "1000", "frames 2\nkey Nada\nframes 5\n", 3, SDL_APP_FAILURE,
+         "VYR guion sin terminar: " + script + ":2: key Nada (se detuvo: tecla desconocida)"},
+        {"quit", "1000", "frames 3\nquit\n", 4, SDL_APP_SUCCESS, "VYR guion " + script + ":2 quit"},
+        {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR guion terminado (2 pasos)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -235,7 +235,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::ifstream in(datos / "vyrlog.txt");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(log.find(c.linea), std::string::npos) << log;
-        const bool porPlazo = std::string(c.caso) != "salir" && std::string(c.caso) != "a pause, then salir" &&
+        const bool porPlazo = std::string(c.caso) != "quit" && std::string(c.caso) != "a pause, then quit" &&
                               std::string(c.caso) != "a stopped step";
         EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, porPlazo) << log;
 #if VYR_HAY_MOTOR

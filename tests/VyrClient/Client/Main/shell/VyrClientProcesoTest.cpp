@@ -17,7 +17,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
     Launch({"--help"});
     EXPECT_EQ(Terminar(), 0);
-    const std::string s = Salida();
+    const std::string s = Output();
     for (const char* nombre : {"datos=",
                                "sin_descarga=1",
                                "--help",
@@ -50,7 +50,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
                                "VYR_PANTALLA"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     // Every variable of the README's table, which its own test holds to what the code reads.
-    std::istringstream readme(Leer(fs::path(VYR_SOURCE_DIR) / "README.md"));
+    std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md"));
     bool enTabla = false;
     int enLaTabla = 0;
     for (std::string linea; std::getline(readme, linea);) {
@@ -98,12 +98,12 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
     // The failure screen, which a run that cannot go on leaves.
     tomadas.insert("captura_fallo.png");
     const std::regex captura("captura_[a-z0-9_]+\\.png");
-    for (const auto& camino : fs::directory_iterator(CarpetaCaminos())) {
-        const std::string texto = Leer(camino.path());
+    for (const auto& camino : fs::directory_iterator(RoadsFolder())) {
+        const std::string texto = ReadFile(camino.path());
         for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
             tomadas.insert(it->str());
     }
-    const std::string readme = Leer(fs::path(VYR_SOURCE_DIR) / "README.md");
+    const std::string readme = ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md");
     int nombradas = 0;
     for (std::sregex_iterator it(readme.begin(), readme.end(), captura), fin; it != fin; ++it, ++nombradas)
         EXPECT_TRUE(tomadas.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
@@ -130,18 +130,18 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
         for (int senal : {SIGINT, SIGTERM}) {
             SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
             fs::remove_all(Data());
-            EscribirTablas();
+            WriteTables();
             ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
             Launch(fase.argumentos);
-            ASSERT_TRUE(EsperarTexto(fase.listo)) << Salida();
+            ASSERT_TRUE(WaitForText(fase.listo)) << Output();
             cliente.Senal(senal);
             double segundos = 0;
-            EXPECT_EQ(Terminar(&segundos), -senal) << Salida();
+            EXPECT_EQ(Terminar(&segundos), -senal) << Output();
             EXPECT_LT(segundos, 10.0) << "ended " << segundos << " s after the signal";
             std::printf("%s, signal %d: ended %.3f s after it\n", fase.fase, senal, segundos);
-            EXPECT_NE(Salida().find("VYR salida resultado=1"), std::string::npos) << Salida();
+            EXPECT_NE(Output().find("VYR salida resultado=1"), std::string::npos) << Output();
             if (std::string(fase.fase) == "frame loop") {
-                const std::string log = Leer(Data() + "/vyrlog.txt");
+                const std::string log = ReadFile(Data() + "/vyrlog.txt");
                 EXPECT_NE(log.find("VYR DATOS carpeta=" + Data()), std::string::npos)
                     << "lines from before the folder too";
                 EXPECT_NE(log.find("VYR cliente iniciado"), std::string::npos);
@@ -174,19 +174,19 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     } fases[] = {
         {"frame loop", bucle, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
         {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
-        {"frame loop, its script done", bucle, "", "16", "cuadros 2\n", 0, "VYR guion terminado"},
-        {"frame loop, its script waiting", bucle, "", "16", "cuadros 2\nesperar VYR nunca\n", 1,
-         "VYR guion sin terminar: " + script + ":2: esperar VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"frame loop, its script done", bucle, "", "16", "frames 2\n", 0, "VYR guion terminado"},
+        {"frame loop, its script waiting", bucle, "", "16", "frames 2\nwait VYR nunca\n", 1,
+         "VYR guion sin terminar: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
-        {"download, a script", conDescarga, descarga, "16", "cuadros 2\n", 1,
-         "VYR guion sin terminar: " + script + ":1: cuadros 2"},
+        {"download, a script", conDescarga, descarga, "16", "frames 2\n", 1,
+         "VYR guion sin terminar: " + script + ":1: frames 2"},
         {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
     for (const auto& fase : fases) {
         SCOPED_TRACE(fase.fase);
         fs::remove_all(Data());
-        EscribirTablas();
+        WriteTables();
         ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
         if (fase.cuadroMs)
             ::setenv("VYR_CUADRO_MS", fase.cuadroMs, 1);
@@ -198,8 +198,8 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
             argumentos.push_back("guion=" + script);
         }
         Launch(argumentos);
-        EXPECT_EQ(Terminar(), fase.codigo) << Salida();
-        EXPECT_NE(Salida().find(fase.texto), std::string::npos) << Salida();
+        EXPECT_EQ(Terminar(), fase.codigo) << Output();
+        EXPECT_NE(Output().find(fase.texto), std::string::npos) << Output();
     }
 }
 
@@ -207,16 +207,16 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 // in four drawn as these runs build them.
 TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 {
-    EscribirTablas();
-    const ProcesoEntornoGuardado entorno({"VYR_TIEMPOS_CUADROS"});
+    WriteTables();
+    const SavedEnvironment entorno({"VYR_TIEMPOS_CUADROS"});
     const std::string tiempos = dir + "/tiempos.txt";
     ::setenv("VYR_TIEMPOS_CUADROS", tiempos.c_str(), 1);
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "800", 1);
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
     std::smatch plazo;
-    const std::string s = Salida();
+    const std::string s = Output();
     ASSERT_TRUE(std::regex_search(s, plazo, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
     std::ifstream in(tiempos);
     const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
@@ -231,18 +231,18 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     EXPECT_EQ(drawn, (frames + 3) / 4);
 }
 
-// A script's "salir" closes the window: the run ends there with exit code 0,
+// A script's "quit" closes the window: the run ends there with exit code 0,
 // long before its guard, and leaves its last frame.
 TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 {
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     ::setenv("VYR_CAPTURA", (dir + "/ultimo.png").c_str(), 1);
-    std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
+    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
     Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
-    EXPECT_EQ(Terminar(), 0) << Salida();
-    const std::string s = Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
+    const std::string s = Output();
     EXPECT_NE(s.find("VYR guion terminado (3 pasos)"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
@@ -255,8 +255,8 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 // give, and draws its frames at that size; a size it cannot read is said.
 TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 {
-    EscribirTablas();
-    ProcesoEntornoGuardado guardado({"VYR_PANTALLA"});
+    WriteTables();
+    SavedEnvironment guardado({"VYR_PANTALLA"});
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     const struct {
@@ -278,14 +278,14 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         fs::remove(Data() + "/user/SystemEnv.txt"); // and no stored mode, which the login screen would apply
         const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 3\nsalir\n";
+        std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
-        ASSERT_EQ(Terminar(), 0) << Salida();
-        const std::string s = Salida();
+        ASSERT_EQ(Terminar(), 0) << Output();
+        const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
         EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
 #if VYR_HAY_MOTOR
-        const ProcesoPng frame(png);
+        const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
         EXPECT_EQ(frame.h, c.h);
 #endif
@@ -296,7 +296,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 // gets it; with no file the window the client opened stays, not the defaults' full screen.
 TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheWindowWithoutOne)
 {
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     const fs::path sistema = fs::path(Data()) / "user" / "SystemEnv.txt";
@@ -316,7 +316,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
             ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
             ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1280, 720));
             ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1024, 768));
-            const std::string escrito = Leer(sistema);
+            const std::string escrito = ReadFile(sistema);
             for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
                                       "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
                 const std::size_t at = escrito.find(linea);
@@ -326,10 +326,10 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         } else if (c.file) {
             std::ofstream(sistema, std::ios::binary) << c.file;
         }
-        std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn creada\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
-        ASSERT_EQ(Terminar(), 0) << Salida();
-        const std::string s = Salida();
+        ASSERT_EQ(Terminar(), 0) << Output();
+        const std::string s = Output();
         EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
     }
 }
@@ -338,8 +338,8 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
 // least (1024 x 768, or the size it opened at below that): a size it cannot take is clamped, in one line.
 TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
 {
-    EscribirTablas();
-    ProcesoEntornoGuardado guardado({"VYR_PANTALLA"});
+    WriteTables();
+    SavedEnvironment guardado({"VYR_PANTALLA"});
     ::setenv("VYR_PANTALLA", "1920x1080", 1); // a 1280 x 720 window first
     ::setenv("VYR_CUADRO_MS", "16", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
@@ -358,10 +358,10 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
         ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), c.stored[0], c.stored[1]));
         const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
         ::setenv("VYR_CAPTURA", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "esperar VYR stage LogIn creada\ncuadros 3\nsalir\n";
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn creada\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
-        ASSERT_EQ(Terminar(), 0) << Salida();
-        const std::string s = Salida();
+        ASSERT_EQ(Terminar(), 0) << Output();
+        const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
         const std::string line = "VYR modo " + std::to_string(c.stored[0]) + "x" + std::to_string(c.stored[1]) +
                                  " ajustado a " + std::to_string(c.w) + "x" + std::to_string(c.h);
@@ -370,7 +370,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
         EXPECT_EQ(s.find("ajustado a", at == std::string::npos ? 0 : at + line.size()), std::string::npos) << "one line: " << s;
         EXPECT_EQ(s.find("VYR pantalla completa"), std::string::npos) << "windowed, as stored";
 #if VYR_HAY_MOTOR
-        const ProcesoPng frame(png);
+        const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
         EXPECT_EQ(frame.h, c.h);
 #endif
@@ -381,7 +381,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
 // start removes those of the client's own files, and only those.
 TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 {
-    EscribirTablas();
+    WriteTables();
     const std::string user = Data() + "/user";
     const std::string personaje = user + "/cuenta/Granja/Heroe";
     fs::create_directories(personaje);
@@ -409,9 +409,9 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     for (const std::string& ruta : ajenos)
         std::ofstream(ruta) << "de otro";
     std::ofstream(keyBind) << "antes entero";
-    std::ofstream(dir + "/guion.txt") << "esperar VYR cliente iniciado\ncuadros 1\nsalir\n";
+    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
     Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
     for (const std::string& ruta : propios)
         EXPECT_FALSE(fs::exists(ruta)) << ruta;
     for (const std::string& ruta : ajenos)
@@ -419,9 +419,9 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
     std::ifstream leido(keyBind);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leido), {}), "antes entero");
-    EXPECT_NE(Salida().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(propios.size())),
+    EXPECT_NE(Output().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(propios.size())),
               std::string::npos)
-        << Salida();
+        << Output();
 }
 
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
@@ -429,7 +429,7 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
     Launch();
     EXPECT_EQ(Terminar(), 1);
-    const std::string s = Salida();
+    const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA reintento 7 de 7"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR DESCARGA sin reintentos tras 8 intentos: No se pudo conectar con el servidor de datos. "
                      "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
@@ -502,7 +502,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         const std::vector<std::string> before = contenido(c.intacta);
         Launch(c.argumentos);
         EXPECT_EQ(Terminar(), 1) << c.nombre;
-        const std::string s = Salida();
+        const std::string s = Output();
         const std::size_t en = s.find("VYR " + c.dice);
         EXPECT_NE(en, std::string::npos) << c.nombre << "\n" << s;
         if (en != std::string::npos) {
@@ -529,7 +529,7 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
     fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
     Launch();
     EXPECT_EQ(Terminar(), 1);
-    const std::string s = Salida();
+    const std::string s = Output();
     const std::string causa = "sin espacio en disco al escribir uno.bin";
     EXPECT_NE(
         s.find("VYR DESCARGA sin reintentos tras 1 intento: No se pudieron guardar los datos del juego. " + causa),
@@ -589,7 +589,7 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         Launch();
         EXPECT_EQ(Terminar(), 1) << c.nombre;
         vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
-        const std::string s = Salida();
+        const std::string s = Output();
         const std::size_t pantalla = s.find("No se pudieron descargar los datos - ");
         ASSERT_NE(pantalla, std::string::npos) << c.nombre << "\n" << s;
         const std::string linea = s.substr(pantalla, s.find("VYR ", pantalla) - pantalla);
@@ -597,12 +597,12 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
         // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
         // error and under it the line that names the place (the server's, long, takes two).
-        const ProcesoPng png(dir + "/captura_descarga.png");
+        const PngPicture png(dir + "/captura_descarga.png");
         ASSERT_EQ(png.w, 1280) << c.nombre;
         int bandas = 0;
         bool enBanda = false;
         for (int y = 0; y < png.h; ++y) {
-            const bool texto = png.Cerca(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
+            const bool texto = png.Near(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
             bandas += texto && !enBanda ? 1 : 0;
             enBanda = texto;
         }
@@ -614,24 +614,24 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
 {
     fs::create_directories(dir + "/vacio");
     ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
-    EscribirTablas();
+    WriteTables();
     Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 1);
     const std::string linea =
         "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
-    EXPECT_EQ(Leer(Data() + "/create_fail.txt"), linea + "\n");
-    EXPECT_NE(Salida().find("VYR " + linea), std::string::npos) << Salida();
-    EXPECT_EQ(Salida().find("VYR cliente iniciado"), std::string::npos);
+    EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), linea + "\n");
+    EXPECT_NE(Output().find("VYR " + linea), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("VYR cliente iniciado"), std::string::npos);
 }
 
 TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
 {
     ::setenv("SDL_AUDIO_DRIVER", "ninguno", 1);
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
-    EscribirTablas();
+    WriteTables();
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 0) << Salida();
-    const std::string s = Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
+    const std::string s = Output();
     EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Data() + ": datos_version.txt"), std::string::npos)
@@ -653,11 +653,11 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.file);
         fs::remove_all(Data());
-        EscribirTablas(caso.file);
+        WriteTables(caso.file);
         Launch({"sin_descarga=1"});
-        EXPECT_EQ(Terminar(), 1) << Salida();
-        EXPECT_EQ(Leer(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
-        const std::string s = Salida();
+        EXPECT_EQ(Terminar(), 1) << Output();
+        EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
+        const std::string s = Output();
         EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
                   std::string::npos)
             << s;
@@ -672,17 +672,17 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
 {
     vyr::netpeer::ScriptedPeer peer;
     ASSERT_TRUE(peer.Ok());
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_SALIR_TRAS_MS", "2500", 1);
     const std::string png = dir + "/login.png";
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port())});
     auto conn = peer.Accept(30000);
-    ASSERT_TRUE(conn) << Salida();
-    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    ASSERT_TRUE(conn) << Output();
+    ASSERT_TRUE(WaitForText("VYR login estado=4")) << Output();
+    EXPECT_EQ(Terminar(), 0) << Output();
     ::unsetenv("VYR_CAPTURA");
-    const std::string s = Salida();
+    const std::string s = Output();
     for (const char* line : {"VYR stage crear LogIn", "VYR stage LogIn creada", "VYR login estado=2",
                              "VYR login: conectando a 127.0.0.1:"})
         EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
@@ -696,22 +696,22 @@ TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the bundle holds the GPU layer's shaders");
 #endif
-    EscribirTablas();
+    WriteTables();
     ::unsetenv("VYR_BUNDLE");
     ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 0) << Salida();
-    EXPECT_EQ(Salida().find("sin rutas del sandbox"), std::string::npos) << Salida();
-    EXPECT_NE(Salida().find("VYR cliente iniciado"), std::string::npos) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Output().find("sin rutas del sandbox"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR cliente iniciado"), std::string::npos) << Output();
 }
 
 TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
 {
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_SALIR_TRAS_MS", "500", 1);
     Launch({"sin_descarga=1", "servidor=nohaypuerto"});
-    EXPECT_EQ(Terminar(), 0) << Salida();
-    EXPECT_NE(Salida().find("servidor=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_NE(Output().find("servidor=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Output();
 }
 
 // A login server that is not there: the screen says so in a box the player
@@ -721,17 +721,17 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
     const std::string png = dir + "/cerrado.png";
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
     ::unsetenv("VYR_CAPTURA");
-    EXPECT_EQ(Salida().find("Couldnt find text for key"), std::string::npos) << Salida();
-    const ProcesoPng shot(png);
-    ASSERT_EQ(shot.w, 1024) << Salida();
-    EXPECT_GT(shot.Claros(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
+    EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos) << Output();
+    const PngPicture shot(png);
+    ASSERT_EQ(shot.w, 1024) << Output();
+    EXPECT_GT(shot.Bright(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
     const auto boton = shot.At(400, 430);
     EXPECT_NEAR(boton[0], 237, 3) << "its Aceptar button";
     EXPECT_NEAR(boton[1], 131, 3) << "its Aceptar button";
@@ -745,7 +745,7 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
+    WriteTables();
     const std::string idioma = Data() + "/language/local_data.dat";
     std::vector<std::pair<std::string, std::wstring>> textos;
     const CDisplayParser escritos(idioma);
@@ -757,14 +757,14 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
     const std::string png = dir + "/sin_texto.png";
     ::setenv("VYR_CAPTURA", png.c_str(), 1);
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
     ::unsetenv("VYR_CAPTURA");
-    EXPECT_NE(Salida().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
-        << Salida();
-    const ProcesoPng shot(png);
-    ASSERT_EQ(shot.w, 1024) << Salida();
+    EXPECT_NE(Output().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
+        << Output();
+    const PngPicture shot(png);
+    ASSERT_EQ(shot.w, 1024) << Output();
     // The Aceptar button's orange, a 240 x 64 face, somewhere in the box's lower half.
-    EXPECT_GT(shot.Tela(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
+    EXPECT_GT(shot.Cloth(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
 }
 
 // Where a screen size's login layout draws its exit button (two corners and
@@ -799,21 +799,21 @@ protected:
         ASSERT_TRUE(xvfb.Launch({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", tamano, "-nolisten", "tcp"},
                                 "/dev/null", dir + "/xvfb.txt"));
         for (int i = 0; i < 200 && screen.empty(); ++i) {
-            std::istringstream said(Leer(dir + "/xvfb.txt"));
+            std::istringstream said(ReadFile(dir + "/xvfb.txt"));
             for (std::string line; std::getline(said, line);)
                 if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
                     screen = ":" + line;
             if (screen.empty())
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_FALSE(screen.empty()) << Leer(dir + "/xvfb.txt");
+        ASSERT_FALSE(screen.empty()) << ReadFile(dir + "/xvfb.txt");
         bool arriba = false;
         for (int i = 0; i < 200 && !arriba; ++i) {
             arriba = X("xdotool getdisplaygeometry") == 0;
             if (!arriba)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_TRUE(arriba) << Leer(dir + "/xvfb.txt");
+        ASSERT_TRUE(arriba) << ReadFile(dir + "/xvfb.txt");
         ::setenv("DISPLAY", screen.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
         // The X server's own picture of the window is read: every frame is drawn.
@@ -834,7 +834,7 @@ protected:
             if (!listo)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_TRUE(listo) << Leer(dir + "/openbox.txt");
+        ASSERT_TRUE(listo) << ReadFile(dir + "/openbox.txt");
     }
     void TearDown() override
     {
@@ -853,17 +853,17 @@ protected:
         return vyr_pruebas::Ejecutar("DISPLAY=" + screen + " " + orden, output);
     }
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
-    ProcesoPng EsperarPantalla(const std::function<bool(const ProcesoPng&)>& listo)
+    PngPicture EsperarPantalla(const std::function<bool(const PngPicture&)>& listo)
     {
         const std::string png = dir + "/pantalla.png";
         for (int i = 0; i < 200; ++i) {
             X("import -window root " + png);
-            ProcesoPng shot(png);
+            PngPicture shot(png);
             if (shot.w == ancho && listo(shot))
                 return shot;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return ProcesoPng(png);
+        return PngPicture(png);
     }
 
     void LoginLaidOutForItsSize(const SLoginLayout& l);
@@ -921,9 +921,9 @@ protected:
 TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsTheClient)
 {
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
-    EscribirTablas();
+    WriteTables();
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR stage LogIn creada")) << Output();
     std::string id;
     ASSERT_EQ(X("xdotool search --sync --name '^Vyr$' | head -1", &id), 0);
     id = id.substr(0, id.find('\n'));
@@ -949,7 +949,7 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     const int arriba = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
     // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
     // 720), then takes the demo's stored 1024 x 768.
-    EXPECT_NE(Salida().find("VYR ventana 1152x720"), std::string::npos) << Salida();
+    EXPECT_NE(Output().find("VYR ventana 1152x720"), std::string::npos) << Output();
     EXPECT_EQ(w[0], 1024);
     EXPECT_EQ(h[0], 768);
     EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
@@ -959,7 +959,7 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     ASSERT_GT(bordes[2], 8) << "a title bar";
     // The title bar drawn where the frame says: across its width, not the screen's black.
     const int filaTitulo = arriba + bordes[2] / 2;
-    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) {
+    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) {
         return p.At((izquierda + derecha) / 2, filaTitulo) != std::array<int, 3>{0, 0, 0};
     });
     int titulo = 0;
@@ -968,9 +968,9 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     EXPECT_GT(titulo, (derecha - izquierda) * 9 / 10) << "the title bar on the screen";
     // The close button, the last of the title bar's buttons at its right end.
     X("xdotool mousemove " + std::to_string(derecha - 9) + " " + std::to_string(filaTitulo) + " click 1");
-    if (!EsperarTexto("VYR salida resultado", 30))
+    if (!WaitForText("VYR salida resultado", 30))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
 }
 
 // The client made the layout's size on the X server: the login screen laid
@@ -981,15 +981,15 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
-    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR login estado=4")) << Output();
     ASSERT_EQ(
         X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
         0);
     // The exit button, drawn in its grey.
     const std::array<int, 3> gris{90, 90, 110};
-    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) {
+    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) {
         return p.At(l.esquinaSalida[0], l.esquinaSalida[1]) == gris &&
                p.At(l.otraEsquinaSalida[0], l.otraEsquinaSalida[1]) == gris;
     });
@@ -998,14 +998,14 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
     if (l.fueraSalida[0] >= 0) {
         EXPECT_NE(shot.At(l.fueraSalida[0], l.fueraSalida[1]), gris) << "and no wider";
     }
-    EXPECT_GT(shot.Claros(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.cuentaMinima)
+    EXPECT_GT(shot.Bright(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.cuentaMinima)
         << "the account box, 480 wide";
-    EXPECT_GT(shot.Claros(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
+    EXPECT_GT(shot.Bright(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
         << "the version at the bottom right";
     X("xdotool mousemove " + std::to_string(l.centroSalida[0]) + " " + std::to_string(l.centroSalida[1]) + " click 1");
-    if (!EsperarTexto("VYR salida resultado"))
+    if (!WaitForText("VYR salida resultado"))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
 }
 
 // A folder of other files with a long name, as a player's own folders have: SDL's box, as wide
@@ -1019,7 +1019,7 @@ void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     std::ofstream(ajena + "/agenda.txt") << "a";
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
     Launch({"datos=" + ajena});
-    ASSERT_TRUE(EsperarTexto("no es la de los datos del juego")) << Salida();
+    ASSERT_TRUE(WaitForText("no es la de los datos del juego")) << Output();
     // The box's window, by its title (which xdotool does not read, SDL writing it as UTF-8): its size
     // and where it stands on the screen, as the X server's tree of windows gives them.
     std::string info;
@@ -1038,9 +1038,9 @@ void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     EXPECT_GT(w, 200) << info;
     // The OK button drawn at the foot of the box, where it is on the screen.
     const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
-    const ProcesoPng shot =
-        EsperarPantalla([&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; });
-    EXPECT_GT(shot.Cerca(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
+    const PngPicture shot =
+        EsperarPantalla([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
+    EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
         << "the OK button";
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
     cliente.Senal(SIGKILL);
@@ -1064,12 +1064,12 @@ TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientW
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the close ends the run
     ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
     Launch();
-    ASSERT_TRUE(EsperarTexto("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Output();
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
-    if (!EsperarTexto("VYR salida resultado", 30))
+    if (!WaitForText("VYR salida resultado", 30))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 1) << Salida();
-    const std::string s = Salida();
+    EXPECT_EQ(Terminar(), 1) << Output();
+    const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR salida pedida durante la descarga"), std::string::npos) << "not a clean quit: " << s;
 }
@@ -1109,29 +1109,29 @@ TEST_F(VyrClientVentanaFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatI
 // the windowed size (without a window manager the X server shows no change).
 TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
 {
-    EscribirTablas();
+    WriteTables();
     const auto geometria = [&] {
         X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometria.txt");
-        return Leer(dir + "/geometria.txt");
+        return ReadFile(dir + "/geometria.txt");
     };
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR stage LogIn creada")) << Output();
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
     cliente.Senal(SIGTERM);
-    EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
-    const std::string ini = Leer(dir + "/prefs/vyr.ini");
+    EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+    const std::string ini = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Alto=800"), std::string::npos) << ini;
 
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(EsperarTexto("VYR stage LogIn creada")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR stage LogIn creada")) << Output();
     EXPECT_NE(geometria().find("Geometry: 1200x800"), std::string::npos) << geometria();
     // No window manager: the window is given the keyboard by hand.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
-    ASSERT_TRUE(EsperarTexto("VYR pantalla completa=1")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR pantalla completa=1")) << Output();
     cliente.Senal(SIGTERM);
     Terminar();
-    const std::string despues = Leer(dir + "/prefs/vyr.ini");
+    const std::string despues = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(despues.find("PantallaCompleta=1"), std::string::npos) << despues;
     EXPECT_NE(despues.find("Ancho=1200"), std::string::npos) << "the windowed size stays: " << despues;
 }
@@ -1143,56 +1143,56 @@ TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnt
     ::setenv("VYR_SALIR_TRAS_MS", "180000", 1); // a guard
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
-    ASSERT_TRUE(EsperarTexto("VYR login estado=4")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR login estado=4")) << Output();
     // No window manager: the window is given the keyboard by hand; it opens at 1024 x 768 in the corner.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync"), 0);
     X("xdotool mousemove 680 307 click 1 type --delay 30 alice");
     X("xdotool key Tab type --delay 30 pw");
     X("xdotool mousemove 680 507 click 1");
-    ASSERT_TRUE(EsperarTexto("VYR personaje estado=4")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR personaje estado=4")) << Output();
     // The server list, once drawn: its first row, then Aceptar.
-    EsperarPantalla([](const ProcesoPng& p) { return p.Claros(340, 285, 700, 305, {150, 150, 150}) > 30; });
+    EsperarPantalla([](const PngPicture& p) { return p.Bright(340, 285, 700, 305, {150, 150, 150}) > 30; });
     X("xdotool mousemove 375 295 click 1");
     X("xdotool mousemove 441 557 click 1");
-    ASSERT_TRUE(EsperarTexto("VYR personaje estado=14")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR personaje estado=14")) << Output();
     // The character screen's Play, once drawn; then, once asked, no tutorial (Cancelar).
     const std::array<int, 3> jugar{255, 140, 20};
-    EsperarPantalla([&](const ProcesoPng& p) { return p.At(511, 701) == jugar; });
+    EsperarPantalla([&](const PngPicture& p) { return p.At(511, 701) == jugar; });
     X("xdotool mousemove 511 701 click 1");
-    const ProcesoPng pregunta = EsperarPantalla([](const ProcesoPng& p) {
-        return p.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000;
+    const PngPicture pregunta = EsperarPantalla([](const PngPicture& p) {
+        return p.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000;
     });
-    EXPECT_GT(pregunta.Cerca(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
+    EXPECT_GT(pregunta.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
     X("xdotool mousemove 643 451 click 1");
-    ASSERT_TRUE(EsperarTexto("VYR carga: en juego", 120)) << Salida();
+    ASSERT_TRUE(WaitForText("VYR carga: en juego", 120)) << Output();
     const std::vector<std::string> pedidos = peer.Requests();
     EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
     cliente.Senal(SIGTERM);
-    EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
+    EXPECT_EQ(Terminar(), -SIGTERM) << Output();
 }
 
 // On a desktop a start that cannot go on says why in a window: the box names
 // the missing table and where the whole log is.
 TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
 {
-    EscribirTablas("Table_Item_Data");
+    WriteTables("Table_Item_Data");
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(EsperarTexto("VYR CVyrApplication::Create fallo")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR CVyrApplication::Create fallo")) << Output();
     // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button, placed
     // by the length of its lines in the machine's default font.
     const std::array<int, 3> cara{56, 54, 53};
     const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
-    const auto conBoton = [&](const ProcesoPng& p) { return p.Cerca(0, 0, p.w, p.h, boton, 0) > 1500; };
-    const ProcesoPng shot = EsperarPantalla([&](const ProcesoPng& p) { return p.At(640, 200) == cara && conBoton(p); });
+    const auto conBoton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; };
+    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) { return p.At(640, 200) == cara && conBoton(p); });
     ASSERT_EQ(shot.w, 1280);
     EXPECT_EQ(shot.At(640, 200), cara);
     EXPECT_TRUE(conBoton(shot)) << "the OK button";
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
     cliente.Senal(SIGKILL);
     Terminar();
-    EXPECT_NE(Salida().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
+    EXPECT_NE(Output().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
 }
 
 // The demo's script against the demo servers: real input events through the
@@ -1206,25 +1206,25 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     // Fixed 16 ms frames, as the demo's script counts them: a wall-clock pause would race a loaded machine's
     // frames and catch the effects and fades short of where they should be.
     ::setenv("VYR_CUADRO_MS", "16", 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
-    std::ofstream(dir + "/camino.txt") << CaminoDemo()
-                                       << "esperar captura_juego.png\ncuadros 31\ncaptura captura_juego_2.png\n"
-                                          "cuadros 156\ncaptura captura_juego_3.png\n";
+    std::ofstream(dir + "/camino.txt") << EntryScript()
+                                       << "wait captura_juego.png\nframes 31\nshot captura_juego_2.png\n"
+                                          "frames 156\nshot captura_juego_3.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/captura_juego_3.png");
+    const bool llego = WaitForText("VYR captura " + dir + "/captura_juego_3.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
-    ASSERT_TRUE(llego) << Salida();
+    ASSERT_TRUE(llego) << Output();
 
-    const std::string s = Salida();
+    const std::string s = Output();
     std::size_t at = 0;
     for (const char* linea :
          {"VYR guion ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6", "VYR login estado=8",
@@ -1265,14 +1265,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         EXPECT_EQ(seen.find("(expected"), std::string::npos) << seen;
 
     using Rgb = std::array<int, 3>;
-    const ProcesoPng login(dir + "/captura_login.png");
+    const PngPicture login(dir + "/captura_login.png");
     ASSERT_EQ(login.w, 1024) << "captura_login.png";
     // The 2-D pass blends by vertex alpha: a surface shows its own colour under translucent layers (the account
     // box's white at 240 over the dark panel, over the screen's background picture).
     for (int c : login.At(680, 307))
         EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
-    const ProcesoPng servidores(dir + "/captura_servidores.png");
+    const PngPicture servidores(dir + "/captura_servidores.png");
     ASSERT_EQ(servidores.w, 1024) << "captura_servidores.png";
     // The name column's marker, an arrow pointing down in its 10 x 8 box at (474, 253).
     EXPECT_EQ(servidores.At(479, 254), (Rgb{120, 180, 255})) << "a sort marker's wide top";
@@ -1280,45 +1280,45 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_TRUE(std::abs(tip[0] - 120) <= 4 && std::abs(tip[1] - 180) <= 4 && std::abs(tip[2] - 255) <= 4)
         << "its tip, filtered at its edge: " << tip[0] << "," << tip[1] << "," << tip[2];
     EXPECT_NE(servidores.At(474, 259), (Rgb{120, 180, 255})) << "clear beside the tip";
-    EXPECT_GT(servidores.Claros(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
-    const ProcesoPng personajes(dir + "/captura_personajes.png");
+    EXPECT_GT(servidores.Bright(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
+    const PngPicture personajes(dir + "/captura_personajes.png");
     ASSERT_EQ(personajes.w, 1024) << "captura_personajes.png";
     // The cards are seen through over the backdrop's sky.
     EXPECT_EQ(personajes.At(600, 220), (Rgb{76, 50, 17})) << "the first card, selected";
     EXPECT_EQ(personajes.At(700, 420), (Rgb{40, 51, 81})) << "the third card";
     EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
-    const ProcesoPng carga(dir + "/captura_carga.png");
+    const PngPicture carga(dir + "/captura_carga.png");
     ASSERT_EQ(carga.w, 1024) << "captura_carga.png";
-    EXPECT_GT(carga.Claros(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
-    EXPECT_GT(carga.Claros(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
+    EXPECT_GT(carga.Bright(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
+    EXPECT_GT(carga.Bright(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
     // The page's movie behind them, the dusk over the camp, and under the title the tip itself in white.
     EXPECT_GT(carga.At(300, 300)[0], 60) << "the movie";
-    EXPECT_GT(carga.Claros(32, 668, 496, 730, {200, 200, 200}), 300) << "the tip";
+    EXPECT_GT(carga.Bright(32, 668, 496, 730, {200, 200, 200}), 300) << "the tip";
     EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
     // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
     // blue above it.
-    const ProcesoPng gameScreen(dir + "/captura_juego.png");
+    const PngPicture gameScreen(dir + "/captura_juego.png");
     ASSERT_EQ(gameScreen.w, 1024) << "captura_juego.png";
     const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
         EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground at " << x << ", " << y;
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
-    EXPECT_GT(gameScreen.Azules(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
+    EXPECT_GT(gameScreen.Blues(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
     EXPECT_EQ(gameScreen.At(300, 300), suelo) << "below the horizon";
     // White there is no text: the clouds never reach it over the blue.
-    EXPECT_EQ(gameScreen.Claros(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
-    EXPECT_GT(gameScreen.Cerca(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
-    EXPECT_GT(gameScreen.Cerca(642, 15, 674, 47, {130, 40, 110, 255}, 20), 300) << "on its ground";
+    EXPECT_EQ(gameScreen.Bright(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
+    EXPECT_GT(gameScreen.Near(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
+    EXPECT_GT(gameScreen.Near(642, 15, 674, 47, {130, 40, 110, 255}, 20), 300) << "on its ground";
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
     const auto& look = vyr_demo::kAspectoDemo;
-    auto tonoEn = [](const ProcesoPng& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color,
+    auto tonoEn = [](const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color,
                      int tolerancia) {
         std::array<std::uint8_t, 4> sombra = color;
         for (std::size_t i = 0; i < 3; ++i)
             sombra[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
-        return std::max(png.Cerca(x0, y0, x1, y1, color, tolerancia), png.Cerca(x0, y0, x1, y1, sombra, tolerancia));
+        return std::max(png.Near(x0, y0, x1, y1, color, tolerancia), png.Near(x0, y0, x1, y1, sombra, tolerancia));
     };
     auto tono = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
         return tonoEn(gameScreen, x0, y0, x1, y1, color, tolerancia);
@@ -1336,8 +1336,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         circulo[i] = static_cast<std::uint8_t>((vyr_demo::kColorCirculoDemoFx[i] * vyr_demo::kColorCirculoDemoFx[3] +
                                                 suelo[i] * (255 - vyr_demo::kColorCirculoDemoFx[3]) + 127) /
                                                255);
-    EXPECT_GT(gameScreen.Cerca(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
-    EXPECT_EQ(gameScreen.Cerca(0, 0, 1024, 768, circulo, 12), gameScreen.Cerca(620, 350, 780, 385, circulo, 12))
+    EXPECT_GT(gameScreen.Near(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
+    EXPECT_EQ(gameScreen.Near(0, 0, 1024, 768, circulo, 12), gameScreen.Near(620, 350, 780, 385, circulo, 12))
         << "and nowhere else";
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
     // The start sector places the brook's murmur by the pond, and the sound layer plays it.
@@ -1350,14 +1350,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const unsigned alfa = vyr_demo::kColorAgua >> 24;
     for (std::size_t i = 0; i < 3; ++i)
         agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alfa + suelo[i] * (255 - alfa) + 127) / 255);
-    EXPECT_GT(gameScreen.Cerca(0, 320, 400, 400, agua, 6), 8000) << "the pond";
+    EXPECT_GT(gameScreen.Near(0, 320, 400, 400, agua, 6), 8000) << "the pond";
     // Its foam, lighter than the water, where water meets the shore.
-    EXPECT_GT(gameScreen.Claros(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
+    EXPECT_GT(gameScreen.Bright(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
     // (The minimap in the top right corner draws the pond too, its edge blended with the grass.)
-    EXPECT_EQ(gameScreen.Cerca(440, 0, 1024, 768, agua, 6) - gameScreen.Cerca(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
+    EXPECT_EQ(gameScreen.Near(440, 0, 1024, 768, agua, 6) - gameScreen.Near(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
         << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
-    const ProcesoPng despues(dir + "/captura_juego_2.png");
+    const PngPicture despues(dir + "/captura_juego_2.png");
     ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
     int movidos = 0, fuera = 0;
     for (int y = 250; y < 768; ++y)
@@ -1388,36 +1388,36 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // By then the sparks of light rise from the circle in their colour, and only there.
     const std::array<std::uint8_t, 4> luces{vyr_demo::kColorLucesDemoFx[0], vyr_demo::kColorLucesDemoFx[1],
                                             vyr_demo::kColorLucesDemoFx[2], 255};
-    EXPECT_GT(despues.Cerca(660, 280, 740, 365, luces, 20), 100) << "demo_fx's sparks";
-    EXPECT_EQ(despues.Cerca(0, 0, 1024, 768, luces, 20), despues.Cerca(620, 200, 780, 395, luces, 20));
+    EXPECT_GT(despues.Near(660, 280, 740, 365, luces, 20), 100) << "demo_fx's sparks";
+    EXPECT_EQ(despues.Near(0, 0, 1024, 768, luces, 20), despues.Near(620, 200, 780, 395, luces, 20));
     // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
-    const ProcesoPng tercera(dir + "/captura_juego_3.png");
+    const PngPicture tercera(dir + "/captura_juego_3.png");
     ASSERT_EQ(tercera.w, 1024) << "captura_juego_3.png";
     const std::array<std::uint8_t, 4> casa{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1], vyr_demo::kColorCasa[2],
                                            255};
-    EXPECT_GT(tercera.Cerca(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
+    EXPECT_GT(tercera.Near(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
     // The party's gauges under the party menu are a window over the world: their class icons' red is none of the
     // house's.
-    EXPECT_EQ(tercera.Cerca(0, 250, 440, 768, casa, 20) - tercera.Cerca(0, 274, 226, 430, casa, 20), 0)
+    EXPECT_EQ(tercera.Near(0, 250, 440, 768, casa, 20) - tercera.Near(0, 274, 226, 430, casa, 20), 0)
         << "and nowhere else";
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
     const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1],
                                                  vyr_demo::kColorCaja[2], 255};
-    EXPECT_GT(tercera.Cerca(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
-    EXPECT_EQ(tercera.Cerca(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
+    EXPECT_GT(tercera.Near(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
+    EXPECT_EQ(tercera.Near(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
     // Beyond the house the dojo stands with the model of the level the server gave it (2).
     const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
                                            255};
-    EXPECT_GT(tercera.Cerca(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
+    EXPECT_GT(tercera.Near(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
     // Aldo's name plate stands there, its letters' edges grey; the level 1 model would be a block.
-    EXPECT_LT(tercera.Cerca(760, 220, 910, 300, {90, 90, 90, 255}, 10), 100) << "not the level 1 one";
+    EXPECT_LT(tercera.Near(760, 220, 910, 300, {90, 90, 90, 255}, 10), 100) << "not the level 1 one";
     // Above the ground the sky's gradient dome: blue above, turning to the fields' fog colour at the
     // horizon, so the far ground meets it; white clouds cross it.
-    EXPECT_GT(tercera.Azules(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
+    EXPECT_GT(tercera.Blues(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
     // The field's sun, drawn between the dome and the clouds up there, its solid core in its colour.
     const std::array<std::uint8_t, 4> sol{vyr_demo::kColorSolDemo[0], vyr_demo::kColorSolDemo[1],
                                           vyr_demo::kColorSolDemo[2], 255};
-    EXPECT_GT(tercera.Cerca(330, 0, 490, 120, sol, 12), 600) << "the sun";
+    EXPECT_GT(tercera.Near(330, 0, 490, 120, sol, 12), 600) << "the sun";
     const std::array<std::uint8_t, 4> bruma{vyr_demo::kNieblaDemo.red, vyr_demo::kNieblaDemo.green,
                                             vyr_demo::kNieblaDemo.blue, 255};
     // The zone banner, risen above the name plates, may stand over the horizon: where its rows lie (by the
@@ -1438,7 +1438,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         for (int x = 320; x < 560; ++x)
             if (!enBanner(x, y)) {
                 ++horizonte;
-                niebla += tercera.Cerca(x, y, x + 1, y + 1, bruma, 8);
+                niebla += tercera.Near(x, y, x + 1, y + 1, bruma, 8);
             }
     EXPECT_GT(horizonte, 240 * 25 / 4) << "enough of the horizon is clear of the banner";
     EXPECT_GT(niebla, horizonte * 8 / 10) << "the horizon in the fog's colour";
@@ -1451,44 +1451,44 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         return menor;
     };
     EXPECT_LT(rojoMinimo(5) + 30, rojoMinimo(200)) << "deeper blue higher up";
-    EXPECT_GT(tercera.Claros(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
+    EXPECT_GT(tercera.Bright(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
     // Beyond the crates on the left, the field's patch of grass, its blades and flowers in their colours.
     const std::array<std::uint8_t, 4> hierba{vyr_demo::kColorHierba[0], vyr_demo::kColorHierba[1],
                                              vyr_demo::kColorHierba[2], 255};
     const std::array<std::uint8_t, 4> flor{vyr_demo::kColorFlor[0], vyr_demo::kColorFlor[1], vyr_demo::kColorFlor[2],
                                            255};
-    EXPECT_GT(tercera.Cerca(40, 240, 520, 290, hierba, 30), 300) << "the grass";
-    EXPECT_GT(tercera.Cerca(40, 240, 520, 290, flor, 40), 30) << "its flowers";
+    EXPECT_GT(tercera.Near(40, 240, 520, 290, hierba, 30), 300) << "the grass";
+    EXPECT_GT(tercera.Near(40, 240, 520, 290, flor, 40), 30) << "its flowers";
     // The avatar's shadow darkens the ground at its feet to about the grass's green; nowhere else has it.
-    const int sombra = tercera.Cerca(440, 460, 590, 515, hierba, 30);
+    const int sombra = tercera.Near(440, 460, 590, 515, hierba, 30);
     EXPECT_GT(sombra, 150) << "the avatar's shadow";
-    EXPECT_EQ(tercera.Cerca(0, 400, 1024, 736, hierba, 30), sombra) << "only there, above the quick slot bar";
+    EXPECT_EQ(tercera.Near(0, 400, 1024, 736, hierba, 30), sombra) << "only there, above the quick slot bar";
     // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
     // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
-    EXPECT_GT(tercera.Claros(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
-    EXPECT_GT(tercera.Cerca(106, 27, 280, 39, {220, 50, 40, 255}, 30), 1500) << "the LP gauge";
-    EXPECT_GT(tercera.Cerca(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
-    EXPECT_GT(tercera.Cerca(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
-    EXPECT_EQ(tercera.Cerca(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
+    EXPECT_GT(tercera.Bright(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
+    EXPECT_GT(tercera.Near(106, 27, 280, 39, {220, 50, 40, 255}, 30), 1500) << "the LP gauge";
+    EXPECT_GT(tercera.Near(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
+    EXPECT_GT(tercera.Near(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
+    EXPECT_EQ(tercera.Near(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
     // The minimap in the top right corner (1024 - 192 - 10): the fields' tiles through the round
     // mask, lighter and darker by field, the avatar's white mark in the middle, the region's name.
     const int mapa = 1024 - 192 - 10;
     const auto canal = [](int value) { return static_cast<std::uint8_t>(value); };
     const std::array<std::uint8_t, 4> tesela{canal(suelo[0]), canal(suelo[1]), canal(suelo[2]), 255};
     const std::array<std::uint8_t, 4> clara{canal(suelo[0] + 30), canal(suelo[1] + 30), canal(suelo[2] + 30), 255};
-    EXPECT_GT(tercera.Cerca(mapa + 20, 35, mapa + 170, 185, tesela, 6), 4000) << "the darker tiles";
-    EXPECT_GT(tercera.Cerca(mapa + 20, 35, mapa + 170, 185, clara, 6), 4000) << "the lighter tiles";
-    EXPECT_EQ(tercera.Cerca(mapa + 20, 35, mapa + 35, 50, tesela, 20) +
-                  tercera.Cerca(mapa + 20, 35, mapa + 35, 50, clara, 20),
+    EXPECT_GT(tercera.Near(mapa + 20, 35, mapa + 170, 185, tesela, 6), 4000) << "the darker tiles";
+    EXPECT_GT(tercera.Near(mapa + 20, 35, mapa + 170, 185, clara, 6), 4000) << "the lighter tiles";
+    EXPECT_EQ(tercera.Near(mapa + 20, 35, mapa + 35, 50, tesela, 20) +
+                  tercera.Near(mapa + 20, 35, mapa + 35, 50, clara, 20),
               0)
         << "cut round by the mask";
     EXPECT_EQ(tercera.At(mapa + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
-    EXPECT_GT(tercera.Claros(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
+    EXPECT_GT(tercera.Bright(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
     // The avatar is in Bea's party, which Bo joins from out of sight, 60 units ahead and 60 to the right: his
     // party mark stands there on the minimap (Bea's, 12 units ahead, lies under the avatar's).
-    EXPECT_GT(tercera.Cerca(mapa + 112, 70, mapa + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
-    EXPECT_EQ(tercera.Cerca(mapa + 60, 70, mapa + 82, 92, {120, 255, 120, 255}, 20) +
-                  tercera.Cerca(mapa + 112, 126, mapa + 134, 148, {120, 255, 120, 255}, 20),
+    EXPECT_GT(tercera.Near(mapa + 112, 70, mapa + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
+    EXPECT_EQ(tercera.Near(mapa + 60, 70, mapa + 82, 92, {120, 255, 120, 255}, 20) +
+                  tercera.Near(mapa + 112, 126, mapa + 134, 148, {120, 255, 120, 255}, 20),
               0)
         << "not mirrored to the left or behind";
     EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
@@ -1507,20 +1507,20 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
-    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar VYR carga: en juego\ncuadros 30\n";
+    WriteTables();
+    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait VYR carga: en juego\nframes 30\n";
     for (int vez = 1; vez <= 3; ++vez) {
         SCOPED_TRACE("entry " + std::to_string(vez));
         vyr::netpeer::DemoRoadPeer peer;
         ASSERT_TRUE(peer.Start());
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "guion=" + dir + "/camino.txt"});
-        const bool llego = EsperarTexto("VYR guion terminado");
+        const bool llego = WaitForText("VYR guion terminado");
         cliente.Senal(SIGTERM);
-        EXPECT_EQ(Terminar(), -SIGTERM) << Salida();
+        EXPECT_EQ(Terminar(), -SIGTERM) << Output();
         peer.Stop();
-        ASSERT_TRUE(llego) << Salida();
-        const std::string s = Salida();
+        ASSERT_TRUE(llego) << Output();
+        const std::string s = Output();
         EXPECT_NE(s.find("VYR carga: en juego"), std::string::npos) << s;
         EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
     }
@@ -1537,29 +1537,29 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     vyr::netpeer::DemoRoadPeer peer;
     peer.SetNight(true);
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    std::ofstream(dir + "/camino.txt") << CaminoDemo() << "esperar captura_juego.png\npausa 3000\ncaptura noche.png\n";
+    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait captura_juego.png\npause 3000\nshot noche.png\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/camino.txt"});
-    const bool llego = EsperarTexto("VYR captura " + dir + "/noche.png");
+    const bool llego = WaitForText("VYR captura " + dir + "/noche.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
-    ASSERT_TRUE(llego) << Salida();
-    const ProcesoPng noche(dir + "/noche.png");
+    ASSERT_TRUE(llego) << Output();
+    const PngPicture noche(dir + "/noche.png");
     ASSERT_EQ(noche.w, 1024);
     auto noche155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
     auto menos100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
     const std::array<std::uint8_t, 4> oscuro{menos100(vyr_demo::kColorTerreno[0]), menos100(vyr_demo::kColorTerreno[1]),
                                              menos100(vyr_demo::kColorTerreno[2]), 255};
-    EXPECT_GT(noche.Cerca(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
+    EXPECT_GT(noche.Near(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
     // The night brings the event sky over the normal one, its dome darkened by the same level.
     const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kCieloEventoDemo[0]),
                                              noche155(vyr_demo::kCieloEventoDemo[1]),
                                              noche155(vyr_demo::kCieloEventoDemo[2]), 255};
-    EXPECT_GT(noche.Cerca(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
-    EXPECT_EQ(noche.Azules(320, 0, 800, 120, 255), 0) << "which hides the day's";
+    EXPECT_GT(noche.Near(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
+    EXPECT_EQ(noche.Blues(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
 
 // The start field's first weather id is the rain, and its sun casts a lens flare. At the default weather detail
@@ -1571,15 +1571,15 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
-    ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Salida();
+    WriteTables();
+    ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Output();
     fs::remove(Data() + "/user/SystemEnv.txt");
-    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "visto VYR juego: clima rain empieza\n")) << Salida();
-    const std::string registro = Salida();
+    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "seen VYR juego: clima rain empieza\n")) << Output();
+    const std::string registro = Output();
     ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
     ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
-    ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Salida();
-    const ProcesoPng sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
+    ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Output();
+    const PngPicture sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
     ASSERT_EQ(sin.w, 1024);
     ASSERT_EQ(lluvia.w, 1024);
     ASSERT_EQ(destello.w, 1024);
@@ -1653,13 +1653,13 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
+    WriteTables();
     std::ofstream(Data() + "/devmaster.xml")
         << "<master_options><op key=\"Dev_Code_123\"/>"
         << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
         << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
         << "<screen modechange=\"0\"/></master_options>";
-    ProcesoEntornoGuardado guardado({"VYR_CODIGO_DESARROLLO"});
+    SavedEnvironment guardado({"VYR_CODIGO_DESARROLLO"});
     for (const bool developer : {true, false}) {
         SCOPED_TRACE(developer ? "developer" : "player");
         if (developer)
@@ -1667,10 +1667,10 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
         else
             ::unsetenv("VYR_CODIGO_DESARROLLO");
         const std::string png = developer ? "desarrollo.png" : "jugador.png";
-        ASSERT_TRUE(CapturarEnElMundo(png, 5)) << Salida();
-        const ProcesoPng mundo(dir + "/" + png);
+        ASSERT_TRUE(CapturarEnElMundo(png, 5)) << Output();
+        const PngPicture mundo(dir + "/" + png);
         ASSERT_EQ(mundo.w, 1024);
-        const int lineas = mundo.Claros(320, 0, 800, 200, {250, 250, 250});
+        const int lineas = mundo.Bright(320, 0, 800, 200, {250, 250, 250});
         if (developer)
             EXPECT_GT(lineas, 300) << "the overlay's lines, left of the minimap";
         else
@@ -1687,24 +1687,24 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     const std::string servidor = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
-    std::ofstream(dir + "/entrada.txt") << CaminoDemo();
+    std::ofstream(dir + "/entrada.txt") << EntryScript();
     Launch({"sin_descarga=1", servidor, "guion=" + dir + "/entrada.txt"});
-    const bool guardado = EsperarTexto("VYR sesion: token guardado=1");
+    const bool guardado = WaitForText("VYR sesion: token guardado=1");
     cliente.Senal(SIGTERM);
     Terminar();
-    ASSERT_TRUE(guardado) << Salida();
+    ASSERT_TRUE(guardado) << Output();
 
     const std::string script = dir + "/token.txt";
-    std::ofstream(script) << "esperar VYR login estado=4\ncuadros 5\nclic 680 507\n";
+    std::ofstream(script) << "wait VYR login estado=4\nframes 5\nclick 680 507\n";
     Launch({"sin_descarga=1", servidor, "guion=" + script});
-    const bool entro = EsperarTexto("VYR stage crear Character");
+    const bool entro = WaitForText("VYR stage crear Character");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
-    ASSERT_TRUE(entro) << Salida();
-    const std::string s = Salida();
+    ASSERT_TRUE(entro) << Output();
+    const std::string s = Output();
     std::size_t at = 0;
     for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login estado=6", "VYR login estado=8",
                               "VYR stage crear Character"}) {
@@ -1725,15 +1725,15 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
+    WriteTables();
     const std::string script = dir + "/salir.txt";
-    std::ofstream(script) << "esperar VYR login estado=4\ncuadros 5\nclic LogInGui ExitButton\n";
+    std::ofstream(script) << "wait VYR login estado=4\nframes 5\nclick LogInGui ExitButton\n";
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "guion=" + script});
     // Nothing else ends this run: without the button it would go on.
-    if (!EsperarTexto("VYR salida resultado"))
+    if (!WaitForText("VYR salida resultado"))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Salida();
-    EXPECT_NE(Salida().find("clic LogInGui ExitButton"), std::string::npos) << Salida();
+    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_NE(Output().find("click LogInGui ExitButton"), std::string::npos) << Output();
 }
 
 // The game server goes away under the player: the box says so, and its
@@ -1745,27 +1745,27 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    EscribirTablas();
-    std::string script = CaminoDemo();
-    script += "esperar VYR juego: conexion perdida\ncuadros 5\nclic 511 451\n";
+    WriteTables();
+    std::string script = EntryScript();
+    script += "wait VYR juego: conexion perdida\nframes 5\nclick 511 451\n";
     std::ofstream(dir + "/perdida.txt") << script;
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
     Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "guion=" + dir + "/perdida.txt"});
-    ASSERT_TRUE(EsperarTexto("VYR carga: en juego")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR carga: en juego")) << Output();
     peer.Stop();
-    ASSERT_TRUE(EsperarTexto("VYR volver_a_login stage=Game")) << Salida();
+    ASSERT_TRUE(WaitForText("VYR volver_a_login stage=Game")) << Output();
     // The login screen made again, after the way back.
     const auto otraVez = [&] {
-        const std::string t = Salida();
+        const std::string t = Output();
         return t.rfind("VYR stage LogIn creada") > t.find("VYR volver_a_login");
     };
     for (int i = 0; i < 3000 && !otraVez() && cliente.Vivo(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(otraVez()) << Salida();
+    EXPECT_TRUE(otraVez()) << Output();
     cliente.Senal(SIGTERM);
     Terminar();
-    const std::string s = Salida();
+    const std::string s = Output();
     EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
 }
 
@@ -1776,16 +1776,16 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
+    WriteTables();
     const std::string frm = Data() + "/gui/Login.frm";
     ASSERT_TRUE(fs::exists(frm));
     fs::resize_file(frm, fs::file_size(frm) / 2);
     ::setenv("VYR_SALIR_TRAS_MS", "60000", 1); // a guard: without the fault handled the run would wait here
     Launch({"sin_descarga=1", "servidor=127.0.0.1:1"});
-    EXPECT_EQ(Terminar(), 1) << Salida();
-    EXPECT_NE(Salida().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
+    EXPECT_EQ(Terminar(), 1) << Output();
+    EXPECT_NE(Output().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
               std::string::npos)
-        << Salida();
+        << Output();
 }
 
 // A window page of the game's interface damaged in place, where the download's
@@ -1797,7 +1797,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
+    WriteTables();
     // The data server holds the demo's data, less the player's own files; the folder is as a finished
     // download left it: a state line with each file's digest and time.
     const std::string www = dir + "/www";
@@ -1807,7 +1807,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
         const std::string ruta = fs::relative(e.path(), Data()).generic_string();
         if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
             continue;
-        const std::string bytes = Leer(e.path().string());
+        const std::string bytes = ReadFile(e.path().string());
         vyr::Sha256 sha;
         sha.Sumar(bytes.data(), bytes.size());
         vyr::ArchivoManifiesto a;
@@ -1841,12 +1841,12 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     ASSERT_TRUE(peer.Start());
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
-    std::ofstream(dir + "/entrada.txt") << CaminoDemo();
+    std::ofstream(dir + "/entrada.txt") << EntryScript();
     const std::vector<std::string> args{"servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                                         "guion=" + dir + "/entrada.txt"};
     Launch(args);
-    EXPECT_EQ(Terminar(), 1) << Salida();
-    const std::string s = Salida();
+    EXPECT_EQ(Terminar(), 1) << Output();
+    const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA OK version=demo-1"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"),
               std::string::npos)
@@ -1854,17 +1854,17 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     EXPECT_NE(s.find("VYR gui\\TradeCart.frm se bajará de nuevo al iniciar"), std::string::npos) << s;
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
     // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
-    const std::string texts = Leer(dir + "/captura_fallo.txt");
+    const std::string texts = ReadFile(dir + "/captura_fallo.txt");
     EXPECT_NE(texts.find("\tVYR no puede seguir."), std::string::npos) << texts;
     EXPECT_NE(texts.find("\tLa pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de "
                          "nuevo al iniciar otra vez."),
               std::string::npos)
         << texts;
-    const ProcesoPng fallo(dir + "/captura_fallo.png");
+    const PngPicture fallo(dir + "/captura_fallo.png");
     ASSERT_EQ(fallo.w, 1024);
-    EXPECT_GT(fallo.Cerca(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
-    EXPECT_GT(fallo.Cerca(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
-    EXPECT_EQ(fallo.Cerca(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no button";
+    EXPECT_GT(fallo.Near(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
+    EXPECT_GT(fallo.Near(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
+    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no button";
 
     // The next start: the page is fetched again and the world has its interface.
     const auto fetched = [&] {
@@ -1876,13 +1876,13 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     const int before = fetched();
     fs::remove(dir + "/captura_juego.png");
     Launch(args);
-    ASSERT_TRUE(EsperarTexto("VYR captura " + dir + "/captura_juego.png", 120)) << Salida();
+    ASSERT_TRUE(WaitForText("VYR captura " + dir + "/captura_juego.png", 120)) << Output();
     cliente.Senal(SIGTERM);
     Terminar();
     EXPECT_EQ(fetched(), before + 1);
-    EXPECT_EQ(Leer(page.string()), Leer(www + "/gui/TradeCart.frm"));
-    EXPECT_EQ(Salida().find("no se pudo crear"), std::string::npos) << Salida();
-    const std::string layout = Leer(dir + "/captura_juego.txt");
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
+    EXPECT_EQ(Output().find("no se pudo crear"), std::string::npos) << Output();
+    const std::string layout = ReadFile(dir + "/captura_juego.txt");
     for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
         EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
     peer.Stop();
@@ -1892,13 +1892,13 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string script = dir + "/guion.txt";
-    std::ofstream(script) << "esperar VYR login estado=4\nsaltar 3\n";
+    std::ofstream(script) << "wait VYR login estado=4\nskip 3\n";
     Launch({"sin_descarga=1", "guion=" + script});
     EXPECT_EQ(Terminar(), 1);
-    EXPECT_NE(Salida().find("VYR guion: " + script + ":2: paso no válido: saltar 3"), std::string::npos) << Salida();
+    EXPECT_NE(Output().find("VYR guion: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
     Launch({"sin_descarga=1", "guion=" + dir + "/no_hay.txt"});
     EXPECT_EQ(Terminar(), 1);
-    EXPECT_NE(Salida().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Salida();
+    EXPECT_NE(Output().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Output();
 }
 
 // A chat filter turned off and applied in the options window, then the
@@ -1910,38 +1910,38 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
 #if !VYR_HAY_MOTOR
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-    EscribirTablas();
+    WriteTables();
     ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
     ::setenv("VYR_CUADRO_MS", "16", 1);
     // Escape's "Opciones", then its chat tab.
-    const std::string abrirChat = "visto VYR juego: avatar listo\ncuadros 30\ntecla Escape\ncuadros 10\n"
-                                  "clic 512 325\ncuadros 10\nclic 924 126\ncuadros 5\n";
+    const std::string abrirChat = "seen VYR juego: avatar listo\nframes 30\nkey Escape\nframes 10\n"
+                                  "click 512 325\nframes 10\nclick 924 126\nframes 5\n";
     const auto arrancar = [&](const std::string& enLobby, const std::string& pasos, const std::string& sesion) {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
             return std::string("the demo peer did not start");
         // The road types the password: a saved session's token would skip that screen.
         ::setenv("VYR_SESION_DIR", (dir + "/" + sesion).c_str(), 1);
-        std::string camino = CaminoDemo();
-        const std::size_t jugar = camino.find("clic 511 701\n");
+        std::string camino = EntryScript();
+        const std::size_t jugar = camino.find("click 511 701\n");
         if (jugar == std::string::npos)
             return std::string("the demo road has no \"Jugar\"");
         camino.insert(jugar, enLobby);
         std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
         Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "guion=" + dir + "/camino.txt"});
-        const bool termino = EsperarTexto("VYR guion terminado", 120);
+        const bool termino = WaitForText("VYR guion terminado", 120);
         if (!termino)
             cliente.Senal(SIGTERM);
         const int r = Terminar();
         peer.Stop();
-        return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Salida();
+        return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Output();
     };
     // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
     const std::string primera =
-        arrancar("clic 600 320\ncuadros 5\n",
-                 "captura captura_chat_antes.png\ncuadros 2\nclic 260 205\ncuadros 5\nclic 856 678\ncuadros 5\n"
-                 "captura captura_chat_aplicado.png\ncuadros 2\nclic 148 678\ncuadros 10\nsalir\n",
+        arrancar("click 600 320\nframes 5\n",
+                 "shot captura_chat_antes.png\nframes 2\nclick 260 205\nframes 5\nclick 856 678\nframes 5\n"
+                 "shot captura_chat_aplicado.png\nframes 2\nclick 148 678\nframes 10\nquit\n",
                  "sesion1");
     ASSERT_EQ(primera, "");
     // The account's game file, the one the lobby of the next start reads.
@@ -1949,14 +1949,14 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     std::error_code error;
     for (const auto& e : fs::recursive_directory_iterator(Data() + "/user", error))
         if (e.path().filename() == "GameEnv.txt")
-            gameFile = Leer(e.path());
+            gameFile = ReadFile(e.path());
     EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
-    const std::string segunda = arrancar("captura captura_personajes_vuelta.png\ncuadros 2\n",
-                                         "captura captura_chat_despues.png\ncuadros 2\nsalir\n", "sesion2");
+    const std::string segunda = arrancar("shot captura_personajes_vuelta.png\nframes 2\n",
+                                         "shot captura_chat_despues.png\nframes 2\nquit\n", "sesion2");
     ASSERT_EQ(segunda, "");
 
     // The character played last, the second card, is the one chosen when the lobby opens again.
-    const ProcesoPng personajes(dir + "/captura_personajes_vuelta.png");
+    const PngPicture personajes(dir + "/captura_personajes_vuelta.png");
     ASSERT_EQ(personajes.w, 1024) << "captura_personajes_vuelta.png";
     const std::array<int, 3> elegida{76, 50, 17}; // over the backdrop's sky
     EXPECT_EQ(personajes.At(600, 320), elegida) << "the second card, selected";
@@ -1974,10 +1974,10 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         {"captura_chat_despues.png", 0, false},  {"captura_chat_despues.png", 1, true},
     };
     for (const Caso& c : casos) {
-        const ProcesoPng png(dir + "/" + c.png);
+        const PngPicture png(dir + "/" + c.png);
         ASSERT_EQ(png.w, 1024) << c.png;
         const int y = 184 + 74 * c.fila;
-        const int azul = png.Cerca(210, y, 420, y + 40, si, 30), gris = png.Cerca(210, y, 420, y + 40, no, 20);
+        const int azul = png.Near(210, y, 420, y + 40, si, 30), gris = png.Near(210, y, 420, y + 40, no, 20);
         SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(azul) +
                      " grey " + std::to_string(gris));
         EXPECT_GT(c.encendida ? azul : gris, 20);

@@ -1,0 +1,99 @@
+// The bags' road: the bag bar's fill, the desktop bag windows it opens with
+// the touch routes off, a potion moved between bags, its information under
+// the resting pointer, drunk by a right click, and a refused drop on the
+// quick slot bar put back; then an identification's sparks on a ring's slot,
+// and a vehicle capsule's slot greyed while the avatar rides on it.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+TEST_F(DemoRoads, Bags)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "bags"));
+    // The bar at (1016, 676), where the layout puts it: the main bag and the second bag show their used
+    // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
+    const PngPicture barra(dir + "/captura_bolsas_barra.png");
+    ASSERT_EQ(barra.w, 1280) << "captura_bolsas_barra.png";
+    ASSERT_EQ(barra.h, 720) << "captura_bolsas_barra.png";
+    for (int slot = 0; slot < 5; ++slot) {
+        const int left = 1017 + 35 * slot;
+        const int claros = barra.Bright(left, 698, left + 32, 712, {110, 110, 110});
+        if (slot < 2)
+            EXPECT_GT(claros, 30) << "the count of bag slot " << slot;
+        else
+            EXPECT_EQ(claros, 0) << "bag slot " << slot << " is empty";
+    }
+    // The potions moved from the second bag's first slot into the main bag's: one move request, from
+    // bag 2 slot 0 to bag 1 slot 0.
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4054);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 2, 0, 1, 0}));
+    // Resting on the main bag's first slot (1109, 448) shows the potion's information inside the screen,
+    // beside the slot, its name first in the brightest white.
+    const PngPicture info(dir + "/captura_bolsas_info.png");
+    ASSERT_EQ(info.w, 1280) << "captura_bolsas_info.png";
+    EXPECT_GT(info.Bright(876, 492, 956, 518, {225, 225, 225}), 40) << "the name first";
+    EXPECT_GT(info.Near(1109, 448, 1141, 480, {212, 86, 95, 255}, 30), 30) << "the potion under the focus frame";
+    // The right click drinks from there: the same use request as the automatic battle's, from bag 1 slot 0.
+    const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
+    ASSERT_EQ(drinks.size(), 2u) << "the potion, then the capsule";
+    ASSERT_EQ(drinks[0].size(), 161u);
+    EXPECT_EQ(drinks[0][6], 1) << "the main bag";
+    EXPECT_EQ(drinks[0][7], 0) << "its first slot";
+    // The other potions go back to the second bag's second slot (1149, 295), not greyed, once the quick slot
+    // bar took them as its shortcut; the main bag keeps the drunk stack.
+    const PngPicture fin(dir + "/captura_bolsas_fin.png");
+    ASSERT_EQ(fin.w, 1280) << "captura_bolsas_fin.png";
+    EXPECT_GT(fin.Near(1149, 295, 1181, 327, {212, 86, 95, 255}, 30), 30)
+        << "back in its slot, under the pointer's frame";
+    EXPECT_GT(fin.Near(1109, 448, 1141, 480, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
+    // The potion dropped on the quick slot bar's first slot becomes its shortcut: the potion's row, an item.
+    const std::vector<vyr::netpeer::Bytes> atajos = peer.GameBodies(4100);
+    ASSERT_EQ(atajos.size(), 1u);
+    ASSERT_EQ(atajos[0].size(), 10u);
+    std::uint32_t fila = 0;
+    std::memcpy(&fila, atajos[0].data() + 2, sizeof fila);
+    EXPECT_EQ(fila, 3u) << "the potion's row";
+    EXPECT_EQ(atajos[0][7], 0) << "an item";
+    // The main bag (its corner at 1090, 389) holds the capsule in slot 4 (1109, 490) and the ring in slot 5
+    // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
+    // own gold hardly has.
+    const std::array<std::uint8_t, 4> oro{244, 194, 61, 255}, chispa{255, 228, 60, 255};
+    const PngPicture identificada(dir + "/captura_bolsas_identificada.png"),
+        capsula(dir + "/captura_bolsas_capsula.png"), libre(dir + "/captura_bolsas_capsula_libre.png");
+    ASSERT_EQ(identificada.w, 1280) << "captura_bolsas_identificada.png";
+    ASSERT_EQ(capsula.w, 1280) << "captura_bolsas_capsula.png";
+    ASSERT_EQ(libre.w, 1280) << "captura_bolsas_capsula_libre.png";
+    // The sparks fly at random: 35 to 125 such pixels in the slot where it alone has 13.
+    EXPECT_GT(identificada.Near(1149, 490, 1181, 522, chispa, 30), 25) << "the sparks over the ring";
+    EXPECT_LT(libre.Near(1149, 490, 1181, 522, chispa, 30), 20) << "gone a second later";
+    EXPECT_GT(libre.Near(1149, 490, 1181, 522, oro, 40), 100) << "the ring, identified, in its slot";
+    // Right of its money the main bag's three buttons (from 1207, 421, 24 apart) each show their own mark on
+    // their face, where one flat block stood for all three: the kolda's coin, a bin, the menu's three lines.
+    constexpr int bx = 1090 + 117, by = 389 + 32;
+    const std::array<std::uint8_t, 4> cara{90, 100, 130, 255};
+    for (int boton = 0; boton < 3; ++boton)
+        EXPECT_GT(libre.Near(bx + 24 * boton, by, bx + 24 * boton + 20, by + 20, cara, 40), 120)
+            << "button " << boton << "'s face";
+    // Its close button at its top right (1254, 394), a white cross on its red face.
+    EXPECT_GT(libre.Near(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
+    EXPECT_GE(ParecidoAlDibujo(libre, 1254, 394, 1272, 412, {255, 255, 255}, "PicBagExit"), 0.7) << "its cross";
+    EXPECT_GE(ParecidoAlDibujo(libre, bx, by, bx + 20, by + 20, {245, 200, 60}, "PicBagKolda"), 0.7)
+        << "the kolda's coin";
+    EXPECT_GE(ParecidoAlDibujo(libre, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, "PicBagDiscard"), 0.7)
+        << "the discard's bin";
+    EXPECT_GE(ParecidoAlDibujo(libre, bx + 48, by, bx + 68, by + 20, {255, 255, 255}, "PicBagMenu"), 0.7)
+        << "the menu's three lines";
+    // The capsule's use (bag 1, slot 4) calls the vehicle up; while the avatar rides its slot is greyed, and
+    // the ride's end frees it: the capsule stays.
+    ASSERT_GE(drinks[1].size(), 8u);
+    EXPECT_EQ(drinks[1][6], 1) << "the main bag";
+    EXPECT_EQ(drinks[1][7], 4) << "the capsule's slot";
+    EXPECT_EQ(peer.GameBodies(4187).size(), 1u) << "the ride's end, asked once by the panel's exit";
+    EXPECT_LT(capsula.Near(1109, 490, 1141, 522, oro, 40), 20) << "greyed while riding";
+    EXPECT_GT(libre.Near(1109, 490, 1141, 522, oro, 40), 100) << "free again after the ride";
+}

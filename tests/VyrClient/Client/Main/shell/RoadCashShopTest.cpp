@@ -1,0 +1,172 @@
+// The cash shop road: the side icon's visit request, the shop the server's
+// answer opens with the warehouse beside it, a purchase through the buy and
+// confirm panels, the bought item in the warehouse and its move to the bag,
+// a gift to a typed name through its panel and confirm, the desktop gift form
+// with its friends' combo and the combo's tooltip, a lent amulet that
+// expires in the bag, the end of the visit that closes both windows, and a
+// second visit in the touch layout.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+std::uint64_t TiendaCashU64(const vyr::netpeer::Bytes& b, std::size_t at)
+{
+    std::uint64_t v = 0;
+    for (std::size_t i = 0; i < 8; ++i)
+        v |= std::uint64_t{b[at + i]} << (8 * i);
+    return v;
+}
+
+} // namespace
+
+TEST_F(DemoRoads, CashShop)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "cash_shop"));
+    // The warehouse's tabs, the chosen one too, read plainly on their faces.
+    for (const char* tab : {"En espera", "\u00DAtiles"})
+        EXPECT_GE(ContrastOf("captura_tiendacash_bodega.png", tab), 100) << tab;
+    const PngPicture tienda(dir + "/captura_tiendacash_tienda.png"), comprar(dir + "/captura_tiendacash_comprar.png"),
+        confirmar(dir + "/captura_tiendacash_confirmar.png"), bodega(dir + "/captura_tiendacash_bodega.png"),
+        mover(dir + "/captura_tiendacash_mover.png"), movido(dir + "/captura_tiendacash_movido.png"),
+        cerrada(dir + "/captura_tiendacash_cerrada.png"), bolsa(dir + "/captura_tiendacash_bolsa.png");
+    for (const PngPicture* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada, &bolsa}) {
+        ASSERT_EQ(png->w, 1280);
+        ASSERT_EQ(png->h, 720);
+    }
+    // The shop's dark back on the left with its first category pressed (orange), the products' gold names
+    // and prices; the warehouse's panel along the right edge, its first tab empty.
+    const std::array<std::uint8_t, 4> fondo{22, 27, 42, 255}, categoria{200, 120, 40, 255};
+    EXPECT_GT(tienda.Near(110, 300, 560, 480, fondo, 14), 450 * 180 * 8 / 10) << "the shop's back";
+    EXPECT_GT(tienda.Near(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
+    EXPECT_GT(tienda.Bright(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
+    // The list's page buttons at its foot show their arrow heads (flat blocks once): two to the first page,
+    // one to the next.
+    for (const auto& [x, picture] : {std::pair{330, "PicListFirst"}, std::pair{446, "PicListNext"}}) {
+        EXPECT_GT(tienda.Bright(x, 664, x + 20, 684, {220, 220, 220}), 20) << picture;
+        EXPECT_GE(ParecidoAlDibujo(tienda, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
+    }
+    EXPECT_GT(tienda.Bright(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
+    // Each product's name in its gold and its price in its orange, where the layout beside the picture puts
+    // them: neither colour stands in the other's box. The letters' edges blend their colour into the shop's
+    // back, so a pixel counts for a colour where it lies on the line from the back to that colour.
+    const std::array<int, 3> oro{255, 218, 75}, precio{255, 168, 68}, atras = tienda.At(20, 640);
+    const auto enColor = [&](const CRectangle& r, const std::array<int, 3>& c) {
+        int n = 0;
+        for (int y = r.top; y < r.bottom; ++y)
+            for (int x = r.left; x < r.right; ++x) {
+                const std::array<int, 3> p = tienda.At(x, y);
+                const double a = static_cast<double>(p[0] - atras[0]) / (c[0] - atras[0]);
+                bool sobre = a >= 0.5;
+                for (int k = 1; k < 3 && sobre; ++k)
+                    sobre = std::abs(atras[k] + a * (c[k] - atras[k]) - p[k]) <= 8;
+                n += sobre;
+            }
+        return n;
+    };
+    const std::vector<gui::CTextLayout::SLine> textos =
+        gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tiendacash_tienda.png"));
+    for (const auto& [texto, esOro] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
+                                       std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
+        const auto l = std::find_if(textos.begin(), textos.end(), [t = std::string(texto)](const auto& x) {
+            return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
+        });
+        ASSERT_NE(l, textos.end()) << texto;
+        const int enOro = enColor(l->rect, oro), enNaranja = enColor(l->rect, precio);
+        EXPECT_GT(esOro ? enOro : enNaranja, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
+        EXPECT_LT(esOro ? enNaranja : enOro, (esOro ? enOro : enNaranja) / 8) << texto << " not in the other's";
+    }
+    // The buy panel's orange "Comprar", then the confirm's with what would remain.
+    const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};
+    EXPECT_GT(comprar.Near(360, 500, 630, 560, naranja, 40), 270 * 60 / 2) << "the buy panel's button";
+    EXPECT_GT(confirmar.Near(360, 520, 630, 580, naranja, 40), 270 * 60 / 2) << "the confirm's button";
+    EXPECT_GT(confirmar.Bright(358, 451, 728, 488, {235, 235, 235}), 300) << "what would remain";
+    // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
+    const std::array<std::uint8_t, 4> rojo{220, 40, 50, 255};
+    EXPECT_GT(bodega.Near(854, 178, 938, 262, rojo, 50), 300) << "the tonics in the warehouse";
+    EXPECT_GT(mover.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
+    EXPECT_LT(movido.Near(854, 178, 938, 262, rojo, 50), 30) << "moved out of the warehouse";
+    // The visit's end closed both windows.
+    EXPECT_LT(cerrada.Near(110, 300, 560, 480, fondo, 14), 450 * 180 / 10) << "the shop closed";
+    EXPECT_LT(cerrada.Near(856, 300, 1246, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
+    // The server put the moved tonics in the bag's first free cell, after the road's potions.
+    EXPECT_GT(bolsa.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the tonics in the bag";
+    // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
+    EXPECT_EQ(bolsa.Bright(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
+    EXPECT_GT(bolsa.Bright(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
+    const PngPicture caducado(dir + "/captura_tiendacash_caducado.png"),
+        amuleto(dir + "/captura_tiendacash_amuleto.png");
+    EXPECT_GT(caducado.Bright(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
+    EXPECT_GT(amuleto.Bright(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
+
+    // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
+    EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
+    const auto compra = peer.GameBodies(4202), mueve = peer.GameBodies(4197);
+    ASSERT_EQ(compra.size(), 2u);
+    EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
+    EXPECT_EQ(compra[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
+    ASSERT_EQ(mueve.size(), 2u);
+    ASSERT_EQ(mueve[0].size(), 10u);
+    EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
+    EXPECT_EQ(TiendaCashU64(mueve[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
+    EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
+    EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
+    // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
+    // over what would remain; the server's answer closed it.
+    const PngPicture regalo(dir + "/captura_tiendacash_regalo.png"), regalar(dir + "/captura_tiendacash_regalar.png"),
+        regalado(dir + "/captura_tiendacash_regalado.png");
+    const std::array<std::uint8_t, 4> campo{235, 235, 240, 255}, tinta{25, 25, 30, 255}, verde{120, 235, 130, 255};
+    EXPECT_GT(regalo.Near(428, 328, 908, 380, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
+    EXPECT_GT(regalo.Near(368, 332, 428, 368, tinta, 60), 60) << "the typed name";
+    EXPECT_GT(regalo.Near(360, 580, 630, 640, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
+    EXPECT_GT(regalar.Near(356, 328, 488, 366, verde, 40), 80) << "for whom";
+    EXPECT_GT(regalar.Bright(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(regalar.Near(360, 540, 630, 600, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
+    EXPECT_LT(regalado.Near(360, 540, 630, 600, naranja, 40), 100) << "the answer closed the confirm";
+    // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
+    // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
+    const PngPicture amigos(dir + "/captura_tiendacash_amigos.png"),
+        sinregalo(dir + "/captura_tiendacash_sinregalo.png");
+    const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, textBox{14, 18, 26, 255};
+    EXPECT_GT(amigos.Near(166, 256, 344, 268, campo, 8), 178 * 12 * 9 / 10) << "the name's field";
+    EXPECT_GT(amigos.Near(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
+    EXPECT_GT(amigos.Near(348, 304, 476, 338, textBox, 10), 128 * 34 / 2) << "the tooltip's box";
+    EXPECT_GT(amigos.Bright(355, 308, 476, 334, {200, 200, 200}), 60) << "the tooltip's words";
+    EXPECT_LT(sinregalo.Near(166, 278, 326, 290, combo, 8), 160 * 12 / 10) << "the form closed";
+    EXPECT_LT(sinregalo.Bright(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";
+    // With the touch routes on: the touch panel down the left, its first tab lit, two cards a row (the panel
+    // has its full design's width at 1280) with each product's orange "Comprar", and no third card under them.
+    const PngPicture tactil(dir + "/captura_tiendacash_tactil.png");
+    ASSERT_EQ(tactil.w, 1280);
+    EXPECT_GT(tactil.Near(24, 420, 800, 700, fondo, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
+    // The lit tab: an orange rim round a dark amber face its white label reads on.
+    EXPECT_GT(tactil.Near(30, 150, 190, 214, {250, 160, 40, 255}, 50), 800) << "the first tab's lit rim";
+    EXPECT_GT(tactil.Near(30, 150, 190, 214, {80, 50, 12, 255}, 30), 136 * 44 / 2) << "the first tab's lit face";
+    EXPECT_GE(ContrastOf("captura_tiendacash_tactil.png", "Novedades"), 100);
+    EXPECT_GT(tactil.Near(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
+    EXPECT_GT(tactil.Near(519, 344, 637, 392, naranja, 40), 118 * 48 / 2) << "the second card's, beside it";
+    EXPECT_LT(tactil.Near(136, 472, 254, 520, naranja, 40), 30) << "two products, two cards";
+    EXPECT_GT(tactil.Bright(130, 290, 300, 312, {230, 230, 230}), 150) << "the first card's name";
+    // The gift: the typed name in its 17-unit field, then the product.
+    ASSERT_EQ(peer.GameBodies(4203).size(), 1u);
+    vyr::netpeer::Bytes esperado(40, 0);
+    esperado[0] = 0x6B;
+    esperado[1] = 0x10;
+    esperado[2] = 'K';
+    esperado[4] = 'i';
+    esperado[6] = 'a';
+    esperado[36] = 50;
+    EXPECT_EQ(peer.GameBodies(4203)[0], esperado);
+}

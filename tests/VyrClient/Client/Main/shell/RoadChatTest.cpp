@@ -1,0 +1,104 @@
+// A game master's chat, the chat bar, and the quest giver's broadcast.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+TEST_F(DemoRoads, Chat)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Talk);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "chat"));
+    // A game master's chat: the client accepts it and answers both of the game
+    // master's lines with 300; the player's line goes to the game master as
+    // typed. The window below the HP panel shows the greeting and the reply in
+    // the game master's gold (0x47DBFF, red in the low byte as every text
+    // colour) round the player's own line, on its dark back.
+    const auto chatAnswer = [](const vyr::netpeer::Bytes& body) {
+        return std::pair{body[2] | body[3] << 8, body[4] | body[5] << 8 | body[6] << 16 | body[7] << 24};
+    };
+    const std::vector<vyr::netpeer::Bytes> accepted = peer.ChatBodies(6033);
+    ASSERT_EQ(accepted.size(), 1u);
+    EXPECT_EQ(chatAnswer(accepted[0]), std::pair(300, 0x900));
+    const std::vector<vyr::netpeer::Bytes> heard = peer.ChatBodies(6036);
+    ASSERT_EQ(heard.size(), 2u);
+    for (const auto& body : heard)
+        EXPECT_EQ(chatAnswer(body), std::pair(300, 0x900));
+    const std::vector<vyr::netpeer::Bytes> said = peer.ChatBodies(6034);
+    ASSERT_EQ(said.size(), 1u);
+    ASSERT_EQ(said[0].size(), 522u);
+    EXPECT_EQ(said[0][2] | said[0][3] << 8, 0x900);
+    const std::u16string line = u"Me he quedado atascado";
+    ASSERT_EQ(said[0][6] | said[0][7] << 8, static_cast<int>(line.size()));
+    for (std::size_t i = 0; i <= line.size(); ++i)
+        EXPECT_EQ(said[0][8 + 2 * i] | said[0][9 + 2 * i] << 8, i < line.size() ? line[i] : 0) << i;
+    const PngPicture gm(dir + "/captura_gm.png");
+    ASSERT_EQ(gm.w, 1280) << "captura_gm.png";
+    ASSERT_EQ(gm.h, 720) << "captura_gm.png";
+    const std::array<std::uint8_t, 4> gmGold{0xFF, 0xDB, 0x47, 255};
+    EXPECT_GT(gm.Near(30, 250, 280, 450, {30, 38, 64, 255}, 24), 250 * 200 * 9 / 10) << "the conversation's back";
+    const int firstRow = gm.Near(30, 160, 280, 176, gmGold, 60);
+    const int secondRow = gm.Near(30, 177, 280, 192, gmGold, 60);
+    const int thirdRow = gm.Near(30, 193, 280, 208, gmGold, 60);
+    EXPECT_GT(firstRow, 100) << "the greeting in the game master's gold";
+    EXPECT_LT(secondRow, firstRow / 10) << "the player's line is not";
+    EXPECT_GT(thirdRow, 100) << "the reply";
+    EXPECT_GT(gm.Bright(30, 177, 280, 192, {200, 200, 200}), 60) << "the player's line";
+    const PngPicture despues(dir + "/captura_gm_cerrado.png");
+    ASSERT_EQ(despues.h, 720) << "captura_gm_cerrado.png";
+    EXPECT_LT(despues.Near(30, 250, 280, 450, {30, 38, 64, 255}, 6), 1000) << "the chat closed when it ended";
+
+    // The chat: Return opened the touch bar and the typed line went to the chat
+    // server as said; its echo and Bea's answer stand in white at the foot of
+    // the output window inside the panel, under the system lines in violet;
+    // folded, the window keeps them above the strip. The panel stands 8 pixels over the screen's foot,
+    // beside the party's strip and panels at the screen's left edge (at 158, 152), its filter tabs 14
+    // pixels down, its output window from 256 pixels down to 16 over its foot.
+    const std::vector<vyr::netpeer::Bytes> chatSaid = peer.ChatBodies(6002);
+    ASSERT_EQ(chatSaid.size(), 1u);
+    const std::u16string chatLine = u"\u00A1Hola a todos!";
+    ASSERT_EQ(chatSaid[0].size(), 4 + 2 * chatLine.size());
+    for (std::size_t i = 0; i < chatLine.size(); ++i)
+        EXPECT_EQ(chatSaid[0][4 + 2 * i] | chatSaid[0][5 + 2 * i] << 8, chatLine[i]) << i;
+    const PngPicture abierto(dir + "/captura_chat.png");
+    ASSERT_EQ(abierto.w, 1280) << "captura_chat.png";
+    ASSERT_EQ(abierto.h, 720) << "captura_chat.png";
+    EXPECT_GT(abierto.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
+    EXPECT_GT(abierto.Bright(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
+    EXPECT_GT(abierto.Near(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
+    const auto primeraFila = [&](auto&& hay) {
+        for (int y = 408; y < 696; ++y)
+            if (hay(y))
+                return y;
+        return 696;
+    };
+    EXPECT_LT(primeraFila([&](int y) {
+                  return abierto.Near(64, y, 700, y + 1, {255, 119, 153, 255}, 40) > 0;
+              }),
+              primeraFila([&](int y) {
+                  return abierto.Bright(64, y, 700, y + 1, {235, 235, 235}) > 0;
+              }))
+        << "above the said lines";
+    const PngPicture plegado(dir + "/captura_chat_lineas.png");
+    ASSERT_EQ(plegado.w, 1280) << "captura_chat_lineas.png";
+    ASSERT_EQ(plegado.h, 720) << "captura_chat_lineas.png";
+    EXPECT_LT(plegado.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 500) << "the bar folded";
+    // Folded, the strip is back at the screen's foot with the said lines above it, not at the
+    // top left where the open bar's top was, over the HP panel.
+    EXPECT_GT(plegado.Bright(10, 552, 470, 702, {235, 235, 235}),
+              despues.Bright(10, 552, 470, 702, {235, 235, 235}) + 600)
+        << "the said lines above the strip";
+
+    // Two seconds later the quest giver's broadcast: its picture right of
+    // centre (the head's skin), the camp's notice in the text left of it.
+    const PngPicture difusion(dir + "/captura_difusion.png");
+    ASSERT_EQ(difusion.w, 1280) << "captura_difusion.png";
+    ASSERT_EQ(difusion.h, 720) << "captura_difusion.png";
+    EXPECT_GT(difusion.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
+    EXPECT_LT(plegado.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 100) << "not there before";
+    // The speaker's name at the picture's foot, light letters on its dark plate.
+    EXPECT_GT(difusion.Near(852, 448, 986, 468, {16, 20, 34, 255}, 30), 134 * 20 / 2) << "the name's plate";
+    EXPECT_GT(difusion.Bright(852, 448, 986, 468, {150, 150, 150}), 30) << "the speaker's name";
+    // Short of the avatar's balloon to the right of it.
+    EXPECT_GT(difusion.Bright(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
+}

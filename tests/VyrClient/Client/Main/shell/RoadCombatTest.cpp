@@ -1,0 +1,207 @@
+// The fight: the monster targeted, struck by the skill and attacked; its fall, its money, its fade, and
+// the level the kill brings; then a second monster that follows the avatar as it backs away.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+TEST_F(DemoRoads, Combat)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "combat"));
+    // The kill's notices read plainly over the bright sky they stand on.
+    for (const char* notice : {"Subes del nivel 12 al 13", "Recoges 250 de kolda"})
+        EXPECT_GE(ContrastOf("captura_caido.png", notice, "CActionNotifyGui"), 100) << notice;
+    const std::string registro = Output();
+    // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
+    EXPECT_NE(registro.find("VYR juego: avatar Kael nivel 12 placa Kael"), std::string::npos) << registro;
+    // The demo data hold every picture the world, its characters and its effects ask for.
+    const std::size_t sinTextura = registro.find("the texture find not(");
+    EXPECT_EQ(sinTextura, std::string::npos) << registro.substr(sinTextura == std::string::npos ? 0 : sinTextura, 400);
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    EXPECT_EQ(targets[0].size(), 7u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x61u) << "the monster";
+    // The skill follows to its own range (reason 2), which it is already in;
+    // then one chase to attack reach (reason 1), and the attack begins there.
+    const std::vector<vyr::netpeer::Bytes> chases = peer.GameBodies(4036);
+    ASSERT_EQ(chases.size(), 2u) << Output();
+    EXPECT_EQ(chases[0][15], 2) << "for the skill";
+    EXPECT_EQ(chases[1].size(), 16u);
+    std::memcpy(&target, chases[1].data() + 7, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(chases[1][15], 1) << "to fight";
+    const std::vector<vyr::netpeer::Bytes> begins = peer.GameBodies(4010);
+    ASSERT_GE(begins.size(), 1u);
+    EXPECT_EQ(begins[0].size(), 4u);
+    // "skill 1": one skill request on the monster, with it as the one target.
+    const std::vector<vyr::netpeer::Bytes> skills = peer.GameBodies(4244);
+    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_EQ(skills[0].size(), 56u);
+    EXPECT_EQ(skills[0][3], 0) << "the first skill slot";
+    std::memcpy(&target, skills[0].data() + 5, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(skills[0][51], 1);
+    std::memcpy(&target, skills[0].data() + 52, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    // The server's ask for the skill's targets is answered in full.
+    const std::vector<vyr::netpeer::Bytes> lists = peer.GameBodies(4044);
+    ASSERT_EQ(lists.size(), 1u);
+    EXPECT_EQ(lists[0].size(), 132u);
+    EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
+    EXPECT_NE(Output().find("VYR guion habilidad 1 usada"), std::string::npos);
+    // The skill's end tells the server where the avatar stands, the walk's end, turned to the monster;
+    // after the skill request and before the chase to attack reach.
+    const std::vector<vyr::netpeer::Bytes> positions = peer.GameBodies(4033);
+    ASSERT_EQ(positions.size(), 1u);
+    ASSERT_EQ(positions[0].size(), 20u);
+    const std::array<float, 3> stood = AvatarAt(positions[0], 2);
+    EXPECT_NEAR(stood[0], 0.0f, 0.05f);
+    EXPECT_NEAR(stood[2], 8.0f * 0.96f, 0.05f);
+    _compressedDirection packed{};
+    std::memcpy(&packed, positions[0].data() + 14, sizeof packed);
+    std::array<float, 3> facing{};
+    QelDirectionDecompress(&packed, &facing[0], &facing[1], &facing[2]);
+    const float ahead[2] = {3.0f - stood[0], 12.0f - stood[2]};
+    const float reach = std::hypot(ahead[0], ahead[1]);
+    EXPECT_GT((facing[0] * ahead[0] + facing[2] * ahead[1]) / reach, 0.98f) << "facing the monster";
+    const auto sent = [&](const std::string& what, std::size_t from = 0) {
+        for (std::size_t i = from; i < m_requests.size(); ++i)
+            if (m_requests[i].starts_with("juego opcode " + what))
+                return i;
+        return m_requests.size();
+    };
+    const std::size_t position = sent("4033");
+    EXPECT_LT(sent("4244"), position) << "after the skill request";
+    EXPECT_LT(position, sent("4036", sent("4036") + 1)) << "before the chase";
+
+    // The fallen monster's money: once it lies still the automatic battle asks
+    // for it, as money, once; the server's answer is told.
+    const std::vector<vyr::netpeer::Bytes> koldaPicks = peer.GameBodies(4063);
+    ASSERT_EQ(koldaPicks.size(), 1u);
+    EXPECT_EQ(koldaPicks[0], (vyr::netpeer::Bytes{0xDF, 0x0F, 0, 0x81, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4058).empty()) << "no item request";
+    EXPECT_NE(Output().find("VYR aviso DST_NOTIFY_GET_KOLDA"), std::string::npos);
+
+    // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
+    const PngPicture nivel(dir + "/captura_nivel_2.png");
+    ASSERT_EQ(nivel.w, 1280) << "captura_nivel_2.png";
+    ASSERT_EQ(nivel.h, 720) << "captura_nivel_2.png";
+    EXPECT_GT(nivel.Bright(525, 418, 762, 580, {230, 230, 140}), 20) << "the level-up's sparks";
+    EXPECT_EQ(nivel.Bright(0, 418, 375, 720, {230, 230, 140}) + nivel.Bright(875, 418, 1280, 676, {230, 230, 140}), 0)
+        << "only round the avatar";
+    // The movie's 400 x 80 box centred on the screen shows its gold words over the world, not a flat band.
+    EXPECT_GT(nivel.Bright(440, 320, 840, 400, {250, 200, 100}), 1000) << "the level-up's words";
+    EXPECT_LT(nivel.Near(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
+    // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
+    // that stand there, in its own colour.
+    const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const PngPicture caido(dir + "/captura_caido.png");
+    const CRectangle anuncio = TextsRect(dir + "/captura_caido.png", "CTerritoryNotifyGui");
+    ASSERT_GT(anuncio.bottom, anuncio.top) << "the banner's row is in the picture's layout";
+    EXPECT_LE(anuncio.top, aviso);
+    EXPECT_GT(caido.Near(440, anuncio.top, 840, anuncio.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
+        << "the boss's fall";
+    // The server's fainting collapses the monster, then it dies: its body
+    // fades from two seconds into its death, seen in the same view lying
+    // whole, 3.5 s in, 5 s in and once it has gone.
+    EXPECT_NE(registro.find("VYR juego: monstruo 0x61 muere"), std::string::npos);
+    const auto entero = OnScreen(registro, dir, "captura_caido.png", "monstruo 0x61");
+    const auto mitad = OnScreen(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
+    const auto fin = OnScreen(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
+    ASSERT_TRUE(entero && mitad && fin);
+    EXPECT_EQ(entero->alfa, 255);
+    EXPECT_NEAR(mitad->alfa, 255 - static_cast<int>(85 * 1.5), 2);
+    EXPECT_EQ(fin->alfa, 1);
+    EXPECT_FALSE(OnScreen(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
+    const PngPicture medio(dir + "/captura_muerte_mitad.png"), casi(dir + "/captura_muerte_fin.png"),
+        vacio(dir + "/captura_sin_caido.png");
+    ASSERT_EQ(vacio.w, 1280);
+    // The box over the body, below the banner that covers the screen's top third.
+    std::vector<double> parte;
+    int cerca = 0, lejos = 0, total = 0;
+    for (int y = entero->sy - 100; y < entero->sy + 19; ++y)
+        for (int x = entero->sx - 88; x < entero->sx + 88; ++x) {
+            const auto c = caido.At(x, y), m = medio.At(x, y), f = casi.At(x, y), g = vacio.At(x, y);
+            int diferencia = 0, maxima = 0;
+            double hacia = 0, length = 0;
+            for (std::size_t k = 0; k < 3; ++k) {
+                diferencia += std::abs(c[k] - g[k]);
+                maxima = std::max(maxima, std::abs(f[k] - g[k]));
+                hacia += double(m[k] - g[k]) * (c[k] - g[k]);
+                length += double(c[k] - g[k]) * (c[k] - g[k]);
+            }
+            ++total;
+            cerca += maxima <= 2;
+            lejos = std::max(lejos, maxima);
+            if (diferencia > 60)
+                parte.push_back(hacia / length);
+        }
+    ASSERT_GT(parte.size(), 470u) << "the body lying whole";
+    std::nth_element(parte.begin(), parte.begin() + parte.size() / 2, parte.end());
+    EXPECT_NEAR(parte[parte.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
+    // Alpha 1 of 255 still blends each of the body's overlapping layers, and
+    // each rounds a channel by up to a level.
+    EXPECT_GE(cerca, total * 98 / 100) << "the ground within 2";
+    EXPECT_LE(lejos, 4);
+    // The server's class-change notice as a banner centred near the top: 560
+    // wide and 110 high on 720 lines, its orange bar down the left edge over
+    // nearly all of that height.
+    const PngPicture banner(dir + "/captura_aviso.png");
+    ASSERT_EQ(banner.w, 1280) << "captura_aviso.png";
+    EXPECT_GT(banner.Near(361, 120, 365, 340, {238, 133, 22, 255}, 16), 4 * 104) << "the banner's bar";
+    EXPECT_GT(banner.Near(377, 120, 527, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
+
+    // The second monster: the server's follow sends it after the avatar backing away; it stops within its
+    // 2 units. Backing away again, the client sends it after the avatar by itself: the server has said
+    // nothing since, the monster still follows.
+    const std::size_t sigue = registro.find("VYR juego: monstruo 0x62 sigue");
+    ASSERT_NE(sigue, std::string::npos) << registro;
+    const std::size_t alcanza = registro.find("VYR juego: monstruo 0x62 deja de seguir", sigue);
+    ASSERT_NE(alcanza, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: monstruo 0x62 sigue", alcanza), std::string::npos) << "followed again";
+    const auto seguidorLejos = OnScreen(registro, dir, "captura_sigue.png", "monstruo 0x62");
+    const auto seguidorCerca = OnScreen(registro, dir, "captura_seguido.png", "monstruo 0x62");
+    const auto avatarLejos = OnScreen(registro, dir, "captura_sigue.png", "avatar");
+    const auto avatarCerca = OnScreen(registro, dir, "captura_seguido.png", "avatar");
+    ASSERT_TRUE(seguidorLejos && seguidorCerca && avatarLejos && avatarCerca);
+    EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f)
+        << "where it stood";
+    EXPECT_LT(std::hypot(seguidorCerca->x - avatarCerca->x, seguidorCerca->z - avatarCerca->z), 2.5f)
+        << "within its range";
+    // On the pictures: its figure's cloth where it stands, in a box narrow enough to leave out the avatar
+    // beside it, and drawn nearer the avatar once it has followed.
+    const PngPicture siguiendo(dir + "/captura_sigue.png"), seguido(dir + "/captura_seguido.png");
+    ASSERT_EQ(siguiendo.w, 1280) << "captura_sigue.png";
+    ASSERT_EQ(seguido.w, 1280) << "captura_seguido.png";
+    // The avatar wears the same cloth: its own columns are left out.
+    const auto tela = [](const PngPicture& png, const SEnPantalla& p, const SEnPantalla& avatar) {
+        const auto& look = vyr_demo::kAspectoDemo;
+        int n = 0;
+        for (int x = p.sx - 25; x < p.sx + 25; ++x) {
+            if (std::abs(x - avatar.sx) < 50)
+                continue;
+            const int y0 = p.sy - 160, y1 = p.sy + 5;
+            n += png.Cloth(x, y0, x + 2, y1, look.top, 40) + png.Cloth(x, y0, x + 2, y1, Shaded(look.top), 40) +
+                 png.Cloth(x, y0, x + 2, y1, look.legs, 25) + png.Cloth(x, y0, x + 2, y1, Shaded(look.legs), 25);
+        }
+        return n;
+    };
+    const int lejosDibujado = tela(siguiendo, *seguidorLejos, *avatarLejos);
+    const int cercaDibujado = tela(seguido, *seguidorCerca, *avatarCerca);
+    EXPECT_GT(lejosDibujado, 150) << "the monster where it stood";
+    EXPECT_GT(cercaDibujado, 150) << "the monster beside the avatar";
+    EXPECT_LT(std::hypot(seguidorCerca->sx - avatarCerca->sx, seguidorCerca->sy - avatarCerca->sy),
+              0.75 * std::hypot(seguidorLejos->sx - avatarLejos->sx, seguidorLejos->sy - avatarLejos->sy))
+        << "drawn nearer the avatar";
+    EXPECT_GT(cercaDibujado, lejosDibujado) << "and larger, nearer the camera";
+
+    // The other player and the monster came, and both are deleted once their fades end.
+    const std::size_t llegan = registro.find("VYR juego: jugadores 1 monstruos 1");
+    EXPECT_NE(llegan, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: jugadores 0 monstruos 0", llegan), std::string::npos)
+        << "both are deleted once their fades end";
+}

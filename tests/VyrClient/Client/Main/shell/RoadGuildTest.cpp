@@ -1,0 +1,284 @@
+// The guild road: the invitation's box naming the guild, the answer the chat
+// server read, the members the guild tab lists once joined, and the notice
+// the server changed, and, with the touch routes off, the guild's banker:
+// his uniform window, whose preview wears the guild's uniform in the colour
+// picked until the window closes, then his warehouse: its opening, an item
+// stored and taken back, and its end; then the friend list, a friend picked as community
+// target and moved to the black list; then the desktop community window's
+// guild page and the emblem maker's change, sent and shown on the page.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+#include "presentation/character/QelPLPalette.h"
+
+#include <array>
+#include <set>
+#include <tuple>
+
+TEST_F(DemoRoads, Guild)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Guild);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "guild"));
+    // The invitation's question, its text naming the guild, with its two answers.
+    const PngPicture invitacion(dir + "/captura_gremio_invitacion.png");
+    ASSERT_EQ(invitacion.w, 1280) << "captura_gremio_invitacion.png";
+    ASSERT_EQ(invitacion.h, 720) << "captura_gremio_invitacion.png";
+    EXPECT_GT(invitacion.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
+    EXPECT_GT(invitacion.Near(418, 406, 638, 451, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(invitacion.Bright(723, 416, 823, 441, {220, 220, 220}), 100) << "its Cancelar";
+    // The answer the chat server read: one acceptance (0) of 3 bytes.
+    const std::vector<vyr::netpeer::Bytes> respuestas = peer.ChatBodies(6012);
+    ASSERT_EQ(respuestas.size(), 1u);
+    EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x7C, 0x17, 0}));
+    // Joined: the guild tab marked, the guild's four members one to a card.
+    // The chosen tab's mark: a brown rim round a face darker still.
+    const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
+    const PngPicture miembros(dir + "/captura_gremio_miembros.png");
+    ASSERT_EQ(miembros.w, 1280) << "captura_gremio_miembros.png";
+    ASSERT_EQ(miembros.h, 720) << "captura_gremio_miembros.png";
+    EXPECT_GT(miembros.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
+    EXPECT_GT(miembros.Near(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
+    // The avatar's own card says the level its portrait does.
+    {
+        std::string nivel, tarjeta;
+        for (const gui::CTextLayout::SLine& l :
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_gremio_miembros.png"))) {
+            if (l.window == "CHpGui" && l.box == "sttLevel")
+                nivel = l.text;
+            if (l.window == "CMovilSocialGui" && l.text.find("Nv ") != std::string::npos && tarjeta.empty())
+                tarjeta = l.text;
+        }
+        ASSERT_FALSE(nivel.empty());
+        EXPECT_NE(tarjeta.find("Nv " + nivel + " "), std::string::npos) << tarjeta << " for level " << nivel;
+    }
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(miembros.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
+    EXPECT_GT(miembros.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
+    // The changed notice stands where the first stood.
+    const PngPicture aviso(dir + "/captura_gremio_aviso.png");
+    ASSERT_EQ(aviso.w, 1280) << "captura_gremio_aviso.png";
+    ASSERT_EQ(aviso.h, 720) << "captura_gremio_aviso.png";
+    EXPECT_GT(aviso.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
+    EXPECT_GT(miembros.Different(aviso, 650, 480, 1088, 508), 100) << "another text";
+    // The scene before the guild warehouse opens, to tell its pages from.
+    const PngPicture cerrado(dir + "/captura_gremio_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1280) << "captura_gremio_cerrado.png";
+    ASSERT_EQ(cerrado.h, 720) << "captura_gremio_cerrado.png";
+    // The banker's uniform window, at the row's head: its preview (the avatar from the waist up in `coat`)
+    // and its palette's four rows, under their covers while no uniform lies in the slot.
+    const int coat[4] = {160, 235, 235, 300}, rows[4] = {175, 450, 325, 520};
+    auto png = [&](const char* name) {
+        PngPicture p(dir + "/" + name);
+        EXPECT_EQ(p.w, 1280) << name;
+        EXPECT_EQ(p.h, 720) << name;
+        return p;
+    };
+    const PngPicture uniforme = png("captura_gremio_uniforme.png");
+    const PngPicture puesto = png("captura_gremio_uniforme_puesto.png");
+    const PngPicture color = png("captura_gremio_uniforme_color.png");
+    const PngPicture pregunta = png("captura_gremio_uniforme_pregunta.png");
+    const PngPicture otraVez = png("captura_gremio_uniforme_otra_vez.png");
+    for (const PngPicture* p : {&uniforme, &puesto, &color, &pregunta, &otraVez})
+        ASSERT_TRUE(p->w == 1280 && p->h == 720);
+    // The coat's cloth lit and in the shade, white until a colour is picked.
+    auto tela = [&](const PngPicture& p, std::array<std::uint8_t, 4> lit) {
+        const std::array<std::uint8_t, 4> shade{static_cast<std::uint8_t>(lit[0] * 5 / 8),
+                                                static_cast<std::uint8_t>(lit[1] * 5 / 8),
+                                                static_cast<std::uint8_t>(lit[2] * 5 / 8), 255};
+        return p.Near(coat[0], coat[1], coat[2], coat[3], lit, 12) +
+               p.Near(coat[0], coat[1], coat[2], coat[3], shade, 12);
+    };
+    const std::array<std::uint8_t, 4> blanco{235, 235, 235, 255};
+    EXPECT_LT(tela(uniforme, blanco), 50) << "the avatar's own jacket before";
+    // The guild's uniform of 32 colours in the slot: the preview wears it, and all four rows are offered.
+    EXPECT_GT(tela(puesto, blanco), 1500) << "the uniform's white cloth";
+    EXPECT_GT(puesto.Different(uniforme, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
+    EXPECT_GT(puesto.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
+    // Uncovered, the palette shows its 32 swatches, each cell in the uniform palette's colour of its index.
+    {
+        const CQelPLPalette palette;
+        std::set<std::array<int, 3>> shown;
+        for (int cell = 0; cell < 32; ++cell) {
+            const std::array<int, 3> at = puesto.At(rows[0] + 9 + 19 * (cell % 8), rows[1] + 9 + 19 * (cell / 8));
+            shown.insert(at);
+            const unsigned int want = palette.GetColor(PALETTETYPE_DOGI, static_cast<unsigned int>(cell));
+            const std::array<int, 3> rgb{static_cast<int>(want & 0xFF), static_cast<int>(want >> 8 & 0xFF),
+                                         static_cast<int>(want >> 16 & 0xFF)};
+            for (int c = 0; c < 3; ++c)
+                EXPECT_NEAR(at[static_cast<std::size_t>(c)], rgb[static_cast<std::size_t>(c)], 12) << "cell " << cell;
+        }
+        EXPECT_GE(shown.size(), 32u) << "distinct colours in the palette";
+    }
+    // The last row's third cell: the palette's colour 26 (172, 66, 0) on the white cloth.
+    const std::array<std::uint8_t, 4> pintado{172 * 235 / 255, 66 * 235 / 255, 0, 255};
+    EXPECT_GT(tela(color, pintado), 1500) << "the coat in the picked colour";
+    EXPECT_GT(color.Different(puesto, coat[0], coat[1], coat[2], coat[3]), 1500) << "the colour changed the preview";
+    // OK asks the question, which no request follows: the server has none for a uniform's colour.
+    EXPECT_GT(pregunta.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
+    EXPECT_LT(color.Bright(388, 281, 678, 311, {220, 220, 220}), 50);
+    // The window's X took the uniform off the preview: the next visit shows the jacket, as the first did.
+    const std::array<std::uint8_t, 4> chaqueta = vyr_demo::kAspectoDemo.top;
+    EXPECT_GT(tela(uniforme, chaqueta), 1500) << "the jacket at first";
+    EXPECT_GT(tela(otraVez, chaqueta), tela(uniforme, chaqueta) * 9 / 10) << "the jacket again";
+    EXPECT_LT(tela(otraVez, pintado), 50);
+    EXPECT_LT(otraVez.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
+    // Between the visits the window was gone, and after them the banker's menu stands as it first did.
+    const PngPicture sinVentana = png("captura_gremio_uniforme_cerrado.png");
+    EXPECT_GT(sinVentana.Different(color, 40, 120, 355, 550), 20000) << "the window closed";
+    const PngPicture banquero = png("captura_gremio_banquero.png");
+    const PngPicture banqueroOtraVez = png("captura_gremio_banquero_otra_vez.png");
+    for (const PngPicture* p : {&sinVentana, &banquero, &banqueroOtraVez})
+        ASSERT_TRUE(p->w == 1280 && p->h == 720);
+    EXPECT_LT(banqueroOtraVez.Different(banquero, 660, 390, 1195, 685), 300) << "the banker's menu again";
+    // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
+    const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
+    ASSERT_EQ(aperturas.size(), 1u);
+    EXPECT_EQ(aperturas[0], (vyr::netpeer::Bytes{0x32, 0x10, 0x00, 0x14, 0x00, 0x00}));
+    // Opened: the first page with the guild's kolda, its ring in the first slot and its potions in the sixth.
+    // The bar and its pages, the friend list and the community window stand in the row of regular windows,
+    // `top` down.
+    const int top = 115;
+    const PngPicture storage(dir + "/captura_gremio_almacen.png");
+    ASSERT_EQ(storage.w, 1280) << "captura_gremio_almacen.png";
+    ASSERT_EQ(storage.h, 720) << "captura_gremio_almacen.png";
+    EXPECT_GT(storage.Bright(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
+    // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
+    // page's leaves fanned on its face.
+    EXPECT_GT(storage.Near(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";
+    EXPECT_GE(ParecidoAlDibujo(storage, 56, top + 69, 76, top + 89, {245, 200, 60}, "PicGuildKolda"), 0.7)
+        << "its round";
+    EXPECT_GT(storage.Bright(144, top + 4, 176, top + 26, {220, 220, 220}), 60) << "every page's leaves";
+    EXPECT_GE(ParecidoAlDibujo(storage, 144, top + 4, 176, top + 26, {242, 242, 238}, "PicWarehouseAll"), 0.7)
+        << "fanned";
+    // By their colours, beyond what the scene showed there before: any page, full or empty, differs from it.
+    const std::array<std::uint8_t, 4> anillo{240, 190, 60, 255}, pocion{201, 35, 46, 255};
+    EXPECT_GT(storage.Near(56, top + 96, 88, top + 128, anillo, 40),
+              cerrado.Near(56, top + 96, 88, top + 128, anillo, 40) + 100)
+        << "the ring";
+    EXPECT_GT(storage.Near(96, top + 136, 128, top + 168, pocion, 30),
+              cerrado.Near(96, top + 136, 128, top + 168, pocion, 30) + 100)
+        << "the potions";
+    // The bag's potions dropped on the second slot: the move the game server read, and the slot that took them.
+    const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
+    ASSERT_EQ(guardados.size(), 2u);
+    EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
+    const PngPicture guardado(dir + "/captura_gremio_guardado.png");
+    ASSERT_EQ(guardado.w, 1280) << "captura_gremio_guardado.png";
+    ASSERT_EQ(guardado.h, 720) << "captura_gremio_guardado.png";
+    EXPECT_GT(guardado.Different(storage, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
+    // Their right click sent them back to the main bag's first slot, which the later roads use.
+    EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
+    const PngPicture devuelto(dir + "/captura_gremio_devuelto.png");
+    ASSERT_EQ(devuelto.w, 1280) << "captura_gremio_devuelto.png";
+    ASSERT_EQ(devuelto.h, 720) << "captura_gremio_devuelto.png";
+    EXPECT_GT(devuelto.Different(guardado, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
+    // The bar's X ended the visit: its pages and the bags are gone.
+    ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
+    const PngPicture fin(dir + "/captura_gremio_almacen_cerrado.png");
+    ASSERT_EQ(fin.w, 1280) << "captura_gremio_almacen_cerrado.png";
+    ASSERT_EQ(fin.h, 720) << "captura_gremio_almacen_cerrado.png";
+    EXPECT_GT(fin.Different(guardado, 40, top + 90, 220, top + 400), 5000) << "the pages closed";
+    // The friend list: Lia online on the first row with her level, Bo offline below.
+    const PngPicture amigos(dir + "/captura_gremio_amigos.png");
+    ASSERT_EQ(amigos.w, 1280) << "captura_gremio_amigos.png";
+    ASSERT_EQ(amigos.h, 720) << "captura_gremio_amigos.png";
+    EXPECT_GT(amigos.Bright(75, top + 100, 100, top + 114, {150, 150, 150}), 8) << "Lia";
+    EXPECT_GT(amigos.Bright(180, top + 100, 200, top + 114, {150, 150, 150}), 4) << "her level";
+    EXPECT_GT(amigos.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Bo";
+    EXPECT_GT(amigos.Bright(75, top + 100, 100, top + 114, {200, 200, 200}),
+              amigos.Bright(75, top + 123, 100, top + 137, {200, 200, 200}))
+        << "Lia white, online; Bo grey, offline";
+    // Bo's channel column says he is away in a word its width holds.
+    bool ausente = false;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_gremio_amigos.png")))
+        ausente = ausente || (l.window == "CFriendListGui" && l.text == "Ausente");
+    EXPECT_TRUE(ausente) << "the offline friend's channel, whole";
+    // Her row picked: the community target's plate names her at the top.
+    const PngPicture objetivo(dir + "/captura_gremio_objetivo.png");
+    ASSERT_EQ(objetivo.w, 1280) << "captura_gremio_objetivo.png";
+    ASSERT_EQ(objetivo.h, 720) << "captura_gremio_objetivo.png";
+    EXPECT_GT(objetivo.Different(amigos, 555, 3, 725, 45), 2000) << "the target plate";
+    EXPECT_GT(objetivo.Bright(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
+    // The block moved her: the request the chat server read carries her character id.
+    const std::vector<vyr::netpeer::Bytes> bloqueos = peer.ChatBodies(6020);
+    ASSERT_EQ(bloqueos.size(), 1u);
+    EXPECT_EQ(vyr::netpeer::Bytes(bloqueos[0].begin(), bloqueos[0].begin() + 6),
+              (vyr::netpeer::Bytes{0x84, 0x17, 0x73, 0x01, 0x00, 0x00}));
+    // The black list's tab: Zed and Lia, and the plate gone with her.
+    const PngPicture bloqueados(dir + "/captura_gremio_bloqueados.png");
+    ASSERT_EQ(bloqueados.w, 1280) << "captura_gremio_bloqueados.png";
+    ASSERT_EQ(bloqueados.h, 720) << "captura_gremio_bloqueados.png";
+    EXPECT_GT(bloqueados.Bright(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
+    EXPECT_GT(bloqueados.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
+    EXPECT_GT(bloqueados.Different(objetivo, 555, 3, 725, 45), 2000) << "no community target";
+    const PngPicture sinAmigos(dir + "/captura_gremio_amigos_cerrado.png");
+    ASSERT_EQ(sinAmigos.w, 1280) << "captura_gremio_amigos_cerrado.png";
+    ASSERT_EQ(sinAmigos.h, 720) << "captura_gremio_amigos_cerrado.png";
+    EXPECT_GT(sinAmigos.Different(bloqueados, 40, top + 60, 350, top + 430), 5000) << "the list closed";
+    // "G", with the touch routes off: the desktop community window at the row's
+    // head, (37, 115), on its guild page, the four members one to a row, "3/4" online and the notice.
+    const PngPicture pagina(dir + "/captura_gremio_pagina.png");
+    ASSERT_EQ(pagina.w, 1280) << "captura_gremio_pagina.png";
+    ASSERT_EQ(pagina.h, 720) << "captura_gremio_pagina.png";
+    EXPECT_GT(pagina.Different(sinAmigos, 40, top, 350, top + 490), 20000) << "the community window";
+    for (int i = 0; i < 4; ++i)
+        EXPECT_GT(pagina.Bright(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
+    EXPECT_GT(pagina.Bright(280, top + 335, 310, top + 350, {110, 110, 110}), 8) << "3/4";
+    EXPECT_GT(pagina.Near(58, top + 386, 210, top + 402, {208, 182, 11, 255}, 50), 60) << "the notice";
+    // Its buttons at the foot say theirs in a word (flat blocks once), and the online count has its person.
+    for (const auto& [x, picture, word] :
+         {std::tuple{53, "PicGuildNotice", "Aviso"}, std::tuple{214, "PicGuildDojo", "Dojo"},
+          std::tuple{277, "PicGuildLeave", "Dejar"}}) {
+        EXPECT_GT(pagina.Bright(x, top + 461, x + 62, top + 483, {220, 220, 220}), 25) << word;
+        EXPECT_GE(ParecidoAlDibujo(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, picture), 0.7)
+            << word << ": its letters";
+    }
+    EXPECT_GE(ParecidoAlDibujo(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
+        << "the online members' person";
+    // The emblem maker over the page: the shield and the band picked, the mark
+    // painted with the palette's third colour in the preview.
+    const PngPicture emblema(dir + "/captura_gremio_emblema.png");
+    ASSERT_EQ(emblema.w, 1280) << "captura_gremio_emblema.png";
+    ASSERT_EQ(emblema.h, 720) << "captura_gremio_emblema.png";
+    EXPECT_GT(emblema.Different(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
+    EXPECT_GT(emblema.Different(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
+    // Its rows' steppers and the uniform's point their way, where flat blocks stood.
+    struct Paso {
+        const PngPicture* png;
+        int x, y, side;
+        const char* picture;
+    };
+    for (const Paso& p :
+         {Paso{&emblema, 92, top + 211, 20, "PicListPrev"}, Paso{&emblema, 279, top + 211, 20, "PicListNext"},
+          Paso{&emblema, 92, top + 251, 20, "PicListPrev"}, Paso{&emblema, 279, top + 251, 20, "PicListNext"},
+          Paso{&uniforme, 97, 365, 24, "PicArrowLeft"}, Paso{&uniforme, 273, 365, 24, "PicArrowRight"}})
+        EXPECT_GE(ParecidoAlDibujo(*p.png, p.x, p.y, p.x + p.side, p.y + p.side, {242, 242, 238}, p.picture), 0.7)
+            << p.picture << " at " << p.x << ", " << p.y;
+    // The colour row's targets name the part they paint; the mark's, chosen, stands down.
+    for (const int x : {164, 214, 264})
+        EXPECT_GT(emblema.Bright(x, top + 308, x + 46, top + 326, {150, 150, 150}), 20) << "the target's name at " << x;
+    EXPECT_GT(emblema.Near(164, top + 308, 210, top + 326, {30, 120, 190, 255}, 20), 46 * 18 / 2)
+        << "the mark's, chosen";
+    EXPECT_LT(emblema.Near(214, top + 308, 310, top + 326, {30, 120, 190, 255}, 20), 20) << "the others not";
+    // OK asked the game server to change the emblem to those parts and colours.
+    const std::vector<vyr::netpeer::Bytes> marcas = peer.GameBodies(4152);
+    ASSERT_EQ(marcas.size(), 1u);
+    EXPECT_EQ(marcas[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
+    // The server's answer: the maker gone and the new emblem on the page.
+    const PngPicture hecho(dir + "/captura_gremio_emblema_hecho.png");
+    ASSERT_EQ(hecho.w, 1280) << "captura_gremio_emblema_hecho.png";
+    ASSERT_EQ(hecho.h, 720) << "captura_gremio_emblema_hecho.png";
+    EXPECT_GT(hecho.Different(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
+    EXPECT_GT(hecho.Different(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
+    // Its X closed the window.
+    const PngPicture cerrada(dir + "/captura_gremio_pagina_cerrada.png");
+    ASSERT_EQ(cerrada.w, 1280) << "captura_gremio_pagina_cerrada.png";
+    ASSERT_EQ(cerrada.h, 720) << "captura_gremio_pagina_cerrada.png";
+    EXPECT_GT(cerrada.Different(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
+}

@@ -1,0 +1,61 @@
+// The direction indicator road: the server's point 20 units ahead shows an
+// arrow at the avatar and a mark on the point; the run there ends in the
+// arrival, which takes both down.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+TEST_F(DemoRoads, Indicator)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Direction);
+    ASSERT_TRUE(PlayRoad(peer, "indicator"));
+    const std::string registro = Output();
+    // The point the client took is 20 units ahead of where the avatar jumped from.
+    const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
+    ASSERT_GE(jumps.size(), 1u);
+    const std::array<float, 3> jumped = AvatarAt(jumps[0], 2);
+    const std::size_t hacia = registro.find("VYR juego: indicador hacia ");
+    ASSERT_NE(hacia, std::string::npos) << registro;
+    float px = 0, pz = 0;
+    ASSERT_EQ(std::sscanf(registro.c_str() + hacia + 27, "%f %f", &px, &pz), 2);
+    EXPECT_NEAR(std::hypot(px - jumped[0], pz - jumped[2]), 20.0f, 0.2f);
+    // The arrival comes once, within five units of the point, and no other switch-off before it.
+    const std::size_t llegada = registro.find("VYR juego: indicador llegada a ");
+    ASSERT_NE(llegada, std::string::npos) << registro;
+    EXPECT_LT(std::atof(registro.c_str() + llegada + 31), 5.0f);
+    EXPECT_EQ(registro.find("VYR juego: indicador llegada", llegada + 1), std::string::npos);
+    EXPECT_EQ(registro.find("VYR juego: indicador apagado"), std::string::npos);
+
+    const auto antesAvatar = OnScreen(registro, dir, "captura_indicador_antes.png", "avatar");
+    const auto conAvatar = OnScreen(registro, dir, "captura_indicador.png", "avatar");
+    const auto llegadaAvatar = OnScreen(registro, dir, "captura_indicador_llegada.png", "avatar");
+    ASSERT_TRUE(antesAvatar && conAvatar && llegadaAvatar);
+    EXPECT_NEAR(conAvatar->x, antesAvatar->x, 0.05f) << "it landed where it jumped";
+    EXPECT_NEAR(conAvatar->z, antesAvatar->z, 0.05f);
+    const PngPicture before(dir + "/captura_indicador_antes.png"), con(dir + "/captura_indicador.png"),
+        llego(dir + "/captura_indicador_llegada.png");
+    ASSERT_EQ(before.w, 1024);
+    ASSERT_EQ(con.w, 1024);
+    ASSERT_EQ(llego.w, 1024);
+    // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
+    const int x0 = conAvatar->sx - 120, y0 = conAvatar->sy - 90, x1 = conAvatar->sx + 120, y1 = conAvatar->sy + 40;
+    const auto& flecha = vyr_demo::kColorIndicador;
+    const auto& marca = vyr_demo::kColorMarcaDestino;
+    EXPECT_GT(con.Different(before, x0, y0, x1, y1), 100) << "the arrow at the avatar";
+    EXPECT_EQ(before.Cloth(x0, y0, x1, y1, flecha, 40), 0) << "no arrow before the notice";
+    EXPECT_GT(con.Cloth(x0, y0, x1, y1, flecha, 40), 30) << "the arrow's colour";
+    // Counted as patches of 2 x 2 of the colour, not the odd pixel of an edge blended towards it.
+    // The world's view, below the portrait and the icons and left of the minimap, which marks the point too.
+    const int vx0 = 150, vy0 = 110, vx1 = 820, vy1 = 720;
+    // The mark stands ahead on the point, further up the screen than the feet.
+    EXPECT_EQ(before.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
+    EXPECT_GT(con.Cloth(vx0, vy0, vx1, conAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
+    // Arrived: neither the arrow nor the mark is drawn anywhere.
+    EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, flecha, 40), 0) << "no arrow";
+    EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark";
+}

@@ -1,0 +1,81 @@
+// The information: the first potion's touch item information left of the touch inventory, then, with the
+// touch routes off, the desktop information window; neither asks the servers anything.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+TEST_F(DemoRoads, Information)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Information);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "information"));
+    // The touch item information left of the inventory (from x 484), in the room it leaves: 452 x 262
+    // from (24, 229), its look no bigger than that place, the world below it. The potion's name in the
+    // first line of its text, its icon under the slot frame's tint, its use text and its count (a blue
+    // of 0xEABF94).
+    const PngPicture touchView(dir + "/captura_info_movil.png");
+    ASSERT_EQ(touchView.w, 1280) << "captura_info_movil.png";
+    ASSERT_EQ(touchView.h, 720) << "captura_info_movil.png";
+    EXPECT_GT(touchView.Near(24, 229, 476, 491, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
+    EXPECT_LT(touchView.Near(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
+    EXPECT_GT(touchView.Bright(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
+    EXPECT_GT(touchView.Near(52, 319, 148, 415, {250, 126, 32, 255}, 24), 400) << "the potion's red in the icon";
+    EXPECT_GT(touchView.Bright(170, 402, 345, 430, {220, 220, 220}), 70) << "what it does";
+    EXPECT_GT(touchView.Near(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
+    // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the
+    // name first and brightest above the note.
+    const PngPicture escritorio(dir + "/captura_info_escritorio.png");
+    ASSERT_EQ(escritorio.w, 1280) << "captura_info_escritorio.png";
+    ASSERT_EQ(escritorio.h, 720) << "captura_info_escritorio.png";
+    // See-through: the HP panel shows a little through it.
+    EXPECT_GT(escritorio.Near(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 6 / 10) << "its back";
+    EXPECT_GT(escritorio.Bright(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
+    // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
+    // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
+    const PngPicture buff(dir + "/captura_info_buff.png"), fuera(dir + "/captura_info_buff_fuera.png");
+    ASSERT_EQ(buff.w, 1280) << "captura_info_buff.png";
+    ASSERT_EQ(buff.h, 720) << "captura_info_buff.png";
+    ASSERT_EQ(fuera.w, 1280) << "captura_info_buff_fuera.png";
+    ASSERT_EQ(fuera.h, 720) << "captura_info_buff_fuera.png";
+    const std::array<std::uint8_t, 4> nombreBuff{38, 158, 255, 255};
+    EXPECT_GT(buff.Near(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 * 6 / 10) << "the buff's window";
+    EXPECT_GT(buff.Near(349, 122, 596, 150, nombreBuff, 40), 40) << "the buff's name";
+    // The time's digits follow the clock, and some are narrower than others.
+    EXPECT_GT(buff.Bright(349, 152, 596, 199, {200, 200, 200}), 60) << "its time left";
+    EXPECT_LT(fuera.Near(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
+    EXPECT_EQ(fuera.Near(349, 122, 596, 150, nombreBuff, 40), 0);
+    // The avatar's skill on the quick slot bar's first slot, (572, 677) where the layout puts the bar,
+    // drawn with its gold star: its
+    // information above the bar, the skill's name first in the learnt skill's blue over the window's back
+    // (see-through: darker over the grass), and no line in the warning pink (no missing effect, no weapon
+    // it cannot have).
+    const PngPicture habilidad(dir + "/captura_info_habilidad.png");
+    ASSERT_EQ(habilidad.w, 1280) << "captura_info_habilidad.png";
+    ASSERT_EQ(habilidad.h, 720) << "captura_info_habilidad.png";
+    const int bx = 279, by = -38; // from the slot's place before the layout, (293, 715)
+    EXPECT_GT(habilidad.Near(bx + 294, by + 716, bx + 326, by + 748, {232, 184, 58, 255}, 70), 100)
+        << "the skill's icon in its slot";
+    EXPECT_EQ(habilidad.Near(bx + 329, by + 716, bx + 361, by + 748, {232, 184, 58, 255}, 70), 0)
+        << "the next slot is empty";
+    EXPECT_GT(habilidad.Near(bx + 333, by + 504, bx + 587, by + 706, {18, 25, 33, 255}, 12), 250 * 200 * 6 / 10)
+        << "the skill's window";
+    EXPECT_GT(habilidad.Near(bx + 336, by + 505, bx + 480, by + 530, nombreBuff, 40), 40) << "the skill's name";
+    EXPECT_EQ(buff.Near(bx + 336, by + 505, bx + 480, by + 530, nombreBuff, 40), 0)
+        << "not there before the pointer rests on it";
+    EXPECT_EQ(habilidad.Near(bx + 333, by + 504, bx + 587, by + 706, {243, 106, 124, 255}, 40), 0)
+        << "no warning line";
+    // Every request the servers read is one of the world entry's: no item, use or chat request.
+    const std::set<std::string> entrada{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
+                                        "UG_CHAR_SPAWN_READY"};
+    for (const std::string& linea : m_requests) {
+        if (linea.rfind("juego ", 0) != 0)
+            continue;
+        const std::string rest = linea.substr(6);
+        const bool conocida = entrada.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
+                              rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
+                              rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
+        EXPECT_TRUE(conocida) << linea;
+    }
+    EXPECT_TRUE(peer.GameBodies(4054).empty() && peer.GameBodies(4055).empty() && peer.GameBodies(4060).empty());
+}

@@ -1,0 +1,165 @@
+// Items: three moves, one held while another awaits its reply; the door the first opens; the potion the
+// automatic battle drinks when the life falls; the quest and the trigger the entry and the door start; the
+// house's shadow map on its walls.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+TEST_F(DemoRoads, Items)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Items);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "items"));
+    const std::string registro = Output();
+    // The item moves: 3 of the potions as a stack move; the ring to the other
+    // ring finger; the potions asked for while the ring waited are not sent,
+    // and go once its reply came.
+    const std::vector<vyr::netpeer::Bytes> stacks = peer.GameBodies(4055);
+    ASSERT_EQ(stacks.size(), 1u);
+    EXPECT_EQ(stacks[0], (vyr::netpeer::Bytes{0xD7, 0x0F, 1, 0, 2, 0, 3}));
+    const std::vector<vyr::netpeer::Bytes> itemMoves = peer.GameBodies(4054);
+    ASSERT_EQ(itemMoves.size(), 2u);
+    EXPECT_EQ(itemMoves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 6, 10, 6, 11}));
+    EXPECT_EQ(itemMoves[1], (vyr::netpeer::Bytes{0xD6, 0x0F, 1, 0, 2, 1}));
+    EXPECT_NE(Output().find("VYR guion mover retenido"), std::string::npos);
+    // The avatar's life falls to 30 %: the automatic battle drinks one potion
+    // from the front of a bag, and none again once the server gave the life back.
+    const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
+    ASSERT_EQ(drinks.size(), 1u);
+    ASSERT_EQ(drinks[0].size(), 161u);
+    EXPECT_TRUE(drinks[0][6] == 1 || drinks[0][6] == 2) << "a bag";
+    EXPECT_EQ(drinks[0][7], 0);
+    // The server keeps a time-machine quest running with 4 s left: the avatar's
+    // agency restores it as the avatar is made, its countdown shows from the
+    // entry in the warning digits and ends by itself.
+    const auto cuenta = registro.find("VYR juego: cuenta atras tipo 0 mision 1201, 4 s");
+    ASSERT_NE(cuenta, std::string::npos);
+    EXPECT_LT(cuenta, registro.find("VYR captura " + dir + "/captura_mision.png"));
+    EXPECT_NE(registro.find("VYR juego: cuenta atras cerrada", cuenta), std::string::npos);
+    const PngPicture questShot(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_sin_cuenta.png");
+    // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
+    const int rojos = questShot.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30);
+    EXPECT_GT(rojos, 600) << "the countdown's digits";
+    EXPECT_LT(rojos, 1800) << "the countdown's digits as flat blocks";
+    EXPECT_EQ(sinCuenta.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
+    // Entering the world within its region starts the demo's first quest: each
+    // step is asked of the peer, which confirms it; its action container
+    // registers it, its goal is met at once and its end clears it. The
+    // restored quest waits for its NPC and asks nothing.
+    // The player trigger's steps carry system kind 1, the quest's kind 0.
+    const ConfirmedSteps confirmados = ConfirmedStepsOf(peer);
+    const std::vector<vyr::netpeer::Bytes>& pasos = confirmados.firstQuest;
+    const std::vector<vyr::netpeer::Bytes>& pasosDisparador = confirmados.disparador;
+    EXPECT_TRUE(confirmados.encargo.empty()) << "no errand on this road";
+    ASSERT_EQ(pasos.size(), 4u);
+    const std::uint8_t desde[] = {0, 1, 2, 254}, hacia[] = {1, 2, 254, 255};
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+        EXPECT_EQ(pasos[i][2], 0);
+        EXPECT_EQ(pasos[i][3] | pasos[i][4] << 8, vyr_demo::kMisionPrimerosPasos);
+        EXPECT_EQ(pasos[i][5], desde[i]);
+        EXPECT_EQ(pasos[i][6], hacia[i]);
+    }
+    EXPECT_EQ(pasos[0][23], 9) << "the region's crossing travels with the first step";
+    ASSERT_EQ(pasosDisparador.size(), 3u) << "the door's player trigger: start, actions, end";
+    const std::uint8_t desdeD[] = {0, 1, 254}, haciaD[] = {1, 254, 255};
+    for (std::size_t i = 0; i < pasosDisparador.size(); ++i) {
+        EXPECT_EQ(pasosDisparador[i][3] | pasosDisparador[i][4] << 8, vyr_demo::kDisparadorPuerta);
+        EXPECT_EQ(pasosDisparador[i][5], desdeD[i]);
+        EXPECT_EQ(pasosDisparador[i][6], haciaD[i]);
+    }
+    EXPECT_EQ(pasosDisparador[0][23], 7) << "the server's event travels with the first step";
+    const auto registrada = registro.find("VYR juego: mision 1202 registrada");
+    ASSERT_NE(registrada, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: mision 1202 terminada y cumplida", registrada), std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: mision 1201 registrada"), std::string::npos);
+    // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
+    // rate of the height or, where the name plates stand there, above them.
+    const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const PngPicture territorio(dir + "/captura_territorio.png");
+    ASSERT_EQ(territorio.w, 1280);
+    ASSERT_EQ(territorio.h, 720);
+    const CRectangle zona = TextsRect(dir + "/captura_territorio.png", "CTerritoryNotifyGui");
+    ASSERT_GT(zona.bottom, zona.top) << "the banner's rows are in the picture's layout";
+    EXPECT_LE(zona.top, aviso);
+    const CRectangle kael = TextsRect(dir + "/captura_territorio.png", "CQelPLPlayerName", "0x42");
+    if (kael.bottom > kael.top && kael.top < aviso + 40) {
+        EXPECT_LT(zona.bottom, kael.top) << "above the avatar's name";
+    }
+    EXPECT_GT(territorio.Bright(440, zona.top, 840, zona.top + 40, {150, 200, 200}), 200) << "the zone line";
+    // Up to the party's notice the banner's rise may have come under.
+    const CRectangle grupo = TextsRect(dir + "/captura_territorio.png", "CActionNotifyGui");
+    const int arriba = grupo.bottom < zona.top ? std::max(zona.top - 30, grupo.bottom + 1) : zona.top - 30;
+    EXPECT_EQ(territorio.Bright(440, arriba, 840, zona.top - 2, {150, 200, 200}), 0) << "nothing above it";
+    // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
+    // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
+    // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who
+    // stands before its other part by then) shows what lies behind; the frame stays in both.
+    // The house's record carries a shadow map for its walls: the half on the start's left lies in its shade,
+    // the other half keeps the walls' colour, and nothing but the walls takes the shade.
+    const std::array<std::uint8_t, 4> pared{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1],
+                                            vyr_demo::kColorCasa[2], 255};
+    std::array<std::uint8_t, 4> enSombra{0, 0, 0, 255};
+    for (std::size_t i = 0; i < 3; ++i)
+        enSombra[i] = static_cast<std::uint8_t>(vyr_demo::kColorCasa[i] * vyr_demo::kSombraCasa / 255);
+    struct Mancha {
+        int n = 0, x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
+        double x = 0;
+    };
+    const auto mancha = [&territorio](std::array<std::uint8_t, 4> color) {
+        Mancha m;
+        for (int y = 0; y < territorio.h; ++y)
+            for (int x = 0; x < territorio.w; ++x)
+                if (territorio.Near(x, y, x + 1, y + 1, color, 6)) {
+                    ++m.n;
+                    m.x += x;
+                    m.x0 = std::min(m.x0, x), m.x1 = std::max(m.x1, x);
+                    m.y0 = std::min(m.y0, y), m.y1 = std::max(m.y1, y);
+                }
+        if (m.n > 0)
+            m.x /= m.n;
+        return m;
+    };
+    const Mancha luz = mancha(pared), sombra = mancha(enSombra);
+    EXPECT_GT(luz.n, 3000) << "the walls' lit half";
+    EXPECT_GT(sombra.n, 3000) << "the walls' shaded half";
+    EXPECT_LT(sombra.x1, luz.x0 + (luz.x1 - luz.x0) / 2) << "the shade on the left, the walls' colour on the right";
+    EXPECT_GE(sombra.y0, luz.y0 - 2) << "the shade only on the walls";
+    EXPECT_LE(sombra.y1, luz.y1 + 2) << "the shade only on the walls";
+    const int anchoLuz = luz.x1 - luz.x0, anchoSombra = sombra.x1 - sombra.x0;
+    EXPECT_TRUE(anchoSombra > anchoLuz / 2 && anchoSombra < anchoLuz * 2) << "half of the walls each";
+    const auto abre = registro.find("VYR juego: objeto 0x100000 estado 1");
+    ASSERT_NE(abre, std::string::npos);
+    EXPECT_LT(registro.find("VYR juego: objeto 0x100000 estado 0"), abre);
+    // The server's event as the door opens starts the player trigger 1000, which ends. Its steps are
+    // checked where the peer confirmed them; the log samples the trigger once a frame, and two steps
+    // confirmed within one frame show only the later.
+    const auto marcha = registro.find("VYR juego: disparador 1000 en marcha");
+    ASSERT_NE(marcha, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: disparador 1000 terminado", marcha), std::string::npos);
+    const auto cerrada = OnScreen(registro, dir, "captura_territorio.png", "objeto 0x100000");
+    const auto abierta = OnScreen(registro, dir, "captura_puerta.png", "objeto 0x100000");
+    ASSERT_TRUE(cerrada && abierta);
+    EXPECT_EQ(cerrada->sx, abierta->sx) << "the same view";
+    EXPECT_EQ(cerrada->sy, abierta->sy) << "the same view";
+    const PngPicture puerta(dir + "/captura_puerta.png");
+    const std::array<std::uint8_t, 4> hoja{vyr_demo::kColorHojaPuerta[0], vyr_demo::kColorHojaPuerta[1],
+                                           vyr_demo::kColorHojaPuerta[2], 255};
+    int hx0 = territorio.w, hx1 = -1, hy0 = territorio.h, hy1 = -1;
+    for (int y = std::max(0, cerrada->sy - 150); y < std::min(territorio.h, cerrada->sy + 5); ++y)
+        for (int x = std::max(0, cerrada->sx - 80); x < std::min(territorio.w, cerrada->sx + 80); ++x)
+            if (territorio.Near(x, y, x + 1, y + 1, hoja, 35)) {
+                hx0 = std::min(hx0, x);
+                hx1 = std::max(hx1, x);
+                hy0 = std::min(hy0, y);
+                hy1 = std::max(hy1, y);
+            }
+    ASSERT_GT(hx1 - hx0, 12) << "the closed leaf over the door's foot";
+    const int tercio = (hx1 - hx0 + 1) / 3;
+    const int hojaAntes = territorio.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35);
+    EXPECT_GT(hojaAntes, 150) << "the closed leaf by the hinge";
+    EXPECT_LT(puerta.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35), hojaAntes / 5) << "swung out of the doorway";
+    const std::array<std::uint8_t, 4> marco{70, 70, 70, 255};
+    for (const PngPicture* png : {&territorio, &puerta})
+        EXPECT_GT(png->Near(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, marco, 20), 20) << "the door's frame";
+}

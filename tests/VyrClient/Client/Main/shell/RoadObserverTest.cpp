@@ -1,0 +1,149 @@
+// The observer road: a game master's side icon, the observer bar it brings,
+// the hiding and camera buttons, the portal menu and the tournament's team
+// matches with the requests each sent, the party match entered with a row per
+// fighter down each edge; and a normal character's screen,
+// which shows none of it.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+namespace {
+
+using ObservadorColor = std::array<std::uint8_t, 4>;
+constexpr ObservadorColor kObservadorIcono{150, 60, 220, 255};
+// The bar's faces, a slot of 35 each from x 390 at the bottom centre.
+constexpr ObservadorColor kObservadorOcultar{40, 120, 70, 255}, kObservadorMostrar{90, 200, 120, 255};
+constexpr ObservadorColor kObservadorTorneo{230, 150, 40, 255}, kObservadorPortal{60, 140, 240, 255};
+constexpr ObservadorColor kObservadorLibre{220, 220, 60, 255}, kObservadorNormal{150, 150, 40, 255};
+constexpr ObservadorColor kObservadorFila{70, 50, 120, 255};
+
+// The pixels of that face in the bar's slot.
+int ObservadorRanura(const PngPicture& png, int slot, ObservadorColor color)
+{
+    const int x = 390 + 35 * slot;
+    return png.Near(x + 2, 736, x + 30, 764, color, 12);
+}
+
+// The white of the symbol on that face: none on a flat swatch.
+int ObservadorSimbolo(const PngPicture& png, int slot)
+{
+    const int x = 390 + 35 * slot;
+    return png.Bright(x + 2, 736, x + 30, 764, {230, 230, 230});
+}
+
+// The popup's row k (above the bar's third slot): its face's pixels.
+int ObservadorFila(const PngPicture& png, int k)
+{
+    return png.Near(470, 603 + 24 * k, 590, 623 + 24 * k, kObservadorFila, 12);
+}
+
+// The light line under the top edge of the popup's row k: none on a flat face.
+int ObservadorFilaRealce(const PngPicture& png, int k)
+{
+    return png.Near(455, 600 + 24 * k, 605, 624 + 24 * k, {105, 75, 180, 255}, 16);
+}
+
+} // namespace
+
+TEST_F(DemoRoads, Observer)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
+    ASSERT_TRUE(PlayRoad(peer, "observer"));
+    constexpr int kLleno = 28 * 28 * 5 / 10;
+    // The game master's icon stands in the side column.
+    const PngPicture icono(dir + "/captura_observador_icono.png");
+    ASSERT_EQ(icono.w, 1024) << "captura_observador_icono.png";
+    EXPECT_GT(icono.Near(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the observer icon";
+    EXPECT_EQ(ObservadorRanura(icono, 1, kObservadorTorneo), 0) << "no observer bar yet";
+    // Its click puts the observer bar's main group in place of the quick slots.
+    const PngPicture barra(dir + "/captura_observador_barra.png");
+    ASSERT_EQ(barra.w, 1024) << "captura_observador_barra.png";
+    EXPECT_GT(ObservadorRanura(barra, 0, kObservadorOcultar), kLleno) << "hide";
+    EXPECT_GT(ObservadorRanura(barra, 1, kObservadorTorneo), kLleno) << "the tournament group";
+    EXPECT_GT(ObservadorRanura(barra, 2, kObservadorPortal), kLleno) << "the portal";
+    EXPECT_GT(ObservadorRanura(barra, 3, kObservadorLibre), kLleno) << "the free camera";
+    // Each face shows its symbol in white over its colour.
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_GT(ObservadorSimbolo(barra, slot), 50) << "the symbol on slot " << slot;
+    EXPECT_GT(barra.Near(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the icon stays";
+    EXPECT_GT(icono.Different(barra, 300, 715, 388, 750), 500) << "the quick slots have gone";
+    // The server hid the avatar: "show" instead of "hide"; the free camera's button gives the normal one.
+    const PngPicture oculto(dir + "/captura_observador_oculto.png");
+    ASSERT_EQ(oculto.w, 1024) << "captura_observador_oculto.png";
+    EXPECT_GT(ObservadorRanura(oculto, 0, kObservadorMostrar), kLleno) << "show";
+    EXPECT_GT(ObservadorRanura(oculto, 3, kObservadorNormal), kLleno) << "the normal camera";
+    EXPECT_GT(ObservadorSimbolo(oculto, 0), 50) << "the show button's figure";
+    EXPECT_GT(ObservadorSimbolo(oculto, 3), 50) << "the normal camera's camera";
+    // The portal menu: four entries and the cancel, each with its caption.
+    const PngPicture portal(dir + "/captura_observador_portal.png");
+    ASSERT_EQ(portal.w, 1024) << "captura_observador_portal.png";
+    for (int k = 0; k < 5; ++k) {
+        EXPECT_GT(ObservadorFila(portal, k), 1500) << "row " << k;
+        EXPECT_GT(portal.Bright(470, 603 + 24 * k, 590, 623 + 24 * k, {200, 200, 200}), 40) << "caption " << k;
+        EXPECT_GT(ObservadorFilaRealce(portal, k), 80) << "row " << k << " is a raised button";
+    }
+    // The peer's three team matches and the cancel; the finished one's caption greyed.
+    const PngPicture partidas(dir + "/captura_observador_partidas.png");
+    ASSERT_EQ(partidas.w, 1024) << "captura_observador_partidas.png";
+    for (int k = 0; k < 4; ++k)
+        EXPECT_GT(ObservadorFila(partidas, k), 1500) << "row " << k;
+    EXPECT_LT(ObservadorFila(partidas, 4), 100) << "four rows";
+    EXPECT_GT(portal.Different(partidas, 470, 603, 590, 695, 60), 100) << "other captions";
+    // In the party match's arena: three rows a side, centred down the edges of the 768-pixel screen
+    // (from 384 - 105, 83 apart), blue at the right, red at the left, each with its name and its life
+    // gauge gliding up to full; the one-against-one panels stay away from the top corners.
+    const PngPicture equipos(dir + "/captura_observador_equipos.png");
+    ASSERT_EQ(equipos.w, 1024) << "captura_observador_equipos.png";
+    for (int i = 0; i < 3; ++i)
+        for (const int x : {1024 - 127, 0}) {
+            const int y = 279 + 83 * i;
+            EXPECT_GT(equipos.Near(x + 24, y + 25, x + 124, y + 32, {220, 50, 40, 255}, 16), 150)
+                << "the life gauge of row " << i << " at x " << x;
+            EXPECT_GT(equipos.Bright(x + 25, y + 3, x + 95, y + 19, {200, 200, 200}), 10)
+                << "the name of row " << i << " at x " << x;
+        }
+    EXPECT_LT(equipos.Near(0, 0, 260, 70, {220, 50, 40, 255}, 16) +
+                  equipos.Near(764, 0, 1024, 70, {220, 50, 40, 255}, 16),
+              50)
+        << "no single fighters' panels";
+    EXPECT_LT(equipos.Near(1024 - 127 + 24, 279 + 3 * 83 + 25, 1024 - 3, 279 + 3 * 83 + 32, {220, 50, 40, 255}, 16),
+              20)
+        << "three rows, no fourth";
+    // Observer mode ended: the bar gone, the quick slots back.
+    const PngPicture fin(dir + "/captura_observador_fin_modo.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_observador_fin_modo.png";
+    for (int slot = 0; slot < 4; ++slot)
+        EXPECT_LT(ObservadorRanura(fin, slot, kObservadorTorneo) + ObservadorRanura(fin, slot, kObservadorPortal), 20)
+            << slot;
+    EXPECT_GT(barra.Different(fin, 300, 715, 388, 750), 500) << "the quick slots";
+
+    // What the server read: "@hide 1", the tournament server's gate, the team list, the running
+    // match (its type, stages and index 8) and the arena's leave.
+    const std::vector<vyr::netpeer::Bytes> hide = peer.GameBodies(4043);
+    ASSERT_EQ(hide.size(), 1u);
+    EXPECT_EQ(hide[0],
+              (vyr::netpeer::Bytes{0xCB, 0x0F, 7, 0, '@', 0, 'h', 0, 'i', 0, 'd', 0, 'e', 0, ' ', 0, '1', 0, 0, 0}));
+    EXPECT_EQ(peer.GameBodies(4169), (std::vector<vyr::netpeer::Bytes>{{0x49, 0x10}}));
+    EXPECT_EQ(peer.GameBodies(4171), (std::vector<vyr::netpeer::Bytes>{{0x4B, 0x10, 1}}));
+    EXPECT_EQ(peer.GameBodies(4172), (std::vector<vyr::netpeer::Bytes>{{0x4C, 0x10, 1, 2, 4, 8}}));
+    EXPECT_EQ(peer.GameBodies(4173), (std::vector<vyr::netpeer::Bytes>{{0x4D, 0x10}}));
+}
+
+// The whole demo's character is no game master: no icon, no bar, no request.
+TEST_F(DemoRoads, ObserverNormal)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Every);
+    ASSERT_TRUE(PlayRoad(peer, "observer_normal"));
+    const PngPicture normal(dir + "/captura_observador_normal.png");
+    ASSERT_EQ(normal.w, 1024) << "captura_observador_normal.png";
+    EXPECT_LT(normal.Near(560, 10, 700, 50, kObservadorIcono, 12), 20) << "no observer icon";
+    for (int slot = 0; slot < 7; ++slot)
+        for (ObservadorColor face : {kObservadorOcultar, kObservadorTorneo, kObservadorPortal, kObservadorLibre})
+            EXPECT_LT(ObservadorRanura(normal, slot, face), 20) << "no observer bar, slot " << slot;
+    for (std::uint16_t opcode = 4169; opcode <= 4173; ++opcode)
+        EXPECT_TRUE(peer.GameBodies(opcode).empty()) << opcode;
+}

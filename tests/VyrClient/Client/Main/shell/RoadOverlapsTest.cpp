@@ -1,0 +1,43 @@
+// The roads' overlap check itself, on a picture and a layout planted in a road's folder as the client
+// leaves them: a zone banner over a name plate fails the road, the banner risen above it does not.
+#include <gtest/gtest-spi.h>
+#include <stb_image_write.h>
+
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+namespace vyr_roads {
+namespace {
+
+class RoadOverlaps : public DemoRoads
+{
+protected:
+    // A dark picture of the demo's screen and, beside it, the name plate and the banner's two rows.
+    void Plantar(int bannerTop)
+    {
+        const std::vector<unsigned char> pixels(1280 * 720 * 3, 20);
+        ASSERT_NE(stbi_write_png((dir + "/captura_plantada.png").c_str(), 1280, 720, 3, pixels.data(), 1280 * 3), 0);
+        const std::string top = std::to_string(bannerTop), middle = std::to_string(bannerTop + 30),
+                          bottom = std::to_string(bannerTop + 52);
+        std::ofstream(gui::CTextLayout::PathBeside(dir + "/captura_plantada.png"))
+            << "CQelPLPlayerName\t0\t0x42\t0\t618\t300\t662\t320\tKael\n"
+            << "CTerritoryNotifyGui\t7\tmdbText\t-4\t520\t" << top << "\t760\t" << middle << "\tLlanura de Vyr\n"
+            << "CTerritoryNotifyGui\t8\tmdbText\t-4\t560\t" << middle << "\t720\t" << bottom << "\tCampamento\n";
+    }
+};
+
+TEST_F(RoadOverlaps, ABannerOverANamePlateFailsTheRoad)
+{
+    Plantar(280);
+    EXPECT_NONFATAL_FAILURE(NoOverlappingTextsNorFlatFaces(),
+                            "captura_plantada.png: CQelPLPlayerName:0x42 \"Kael\" (618,300)-(662,320) y "
+                            "CTerritoryNotifyGui:mdbText");
+}
+
+TEST_F(RoadOverlaps, TheBannerRisenAboveThePlatePassesIt)
+{
+    Plantar(240);
+    NoOverlappingTextsNorFlatFaces();
+}
+
+} // namespace
+} // namespace vyr_roads

@@ -1,0 +1,190 @@
+// The quests' road: the touch quest window over the world, its share and give-up requests.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+#include <map>
+#include <string>
+
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+namespace {
+
+// The quest id a share (4096) or a give-up (4095) names, or -1 for a body of another size.
+int MisionesIdPedido(const vyr::netpeer::Bytes& body)
+{
+    return body.size() == 4 ? body[2] | body[3] << 8 : -1;
+}
+
+} // namespace
+
+// The touch menu's "Misiones": the errand (waiting for its hand-in, in its area) above the timed quest, its
+// card selected and its goal in the detail; its share and its give-up, asked first, reach the game server,
+// and the errand leaves the list. With the touch routes off, the desktop list and its progress window; then
+// the quest items' grid, whose letter is thrown away after a question; then a jump brings the avatar before the
+// quest giver: his menu and its time-machine board, whose "Entrar" asks to enter; let in, the run's status;
+// the next jump takes the avatar out, and the status goes.
+TEST_F(DemoRoads, Quests)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "quests"));
+    const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
+        verde{130, 255, 140, 255};
+    const PngPicture lista(dir + "/captura_misiones.png");
+    ASSERT_EQ(lista.w, 1280) << "captura_misiones.png";
+    EXPECT_GT(lista.Near(396, 30, 556, 74, naranja, 40), 300) << "the window's title";
+    EXPECT_GT(lista.Near(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
+    EXPECT_GT(lista.Near(404, 160, 726, 184, verde, 50), 200) << "its area and \"Lista para entregar\"";
+    EXPECT_GT(lista.Near(404, 248, 686, 272, naranjaPalido, 50), 200) << "the timed quest's category below";
+    EXPECT_GT(lista.Near(828, 110, 986, 142, naranja, 40), 200) << "the errand's title in the detail";
+    EXPECT_GT(lista.Near(828, 184, 956, 206, naranjaPalido, 50), 100) << "its area";
+    EXPECT_GT(lista.Bright(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
+    EXPECT_GT(lista.Bright(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
+    // The party's menu at the left under its name: its first button folds the members away, a white - on its
+    // face (a flat block once), the members' two people beside it.
+    EXPECT_GT(lista.Near(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
+    EXPECT_GE(ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
+    const PngPicture compartida(dir + "/captura_misiones_compartida.png");
+    ASSERT_EQ(compartida.w, 1280) << "captura_misiones_compartida.png";
+    EXPECT_GT(compartida.Near(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";
+    EXPECT_EQ(lista.Near(828, 560, 1108, 582, verde, 50), 0) << "not before";
+    const PngPicture pregunta(dir + "/captura_misiones_abandonar.png");
+    ASSERT_EQ(pregunta.w, 1280) << "captura_misiones_abandonar.png";
+    EXPECT_GT(pregunta.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
+    const PngPicture fuera(dir + "/captura_misiones_abandonada.png");
+    ASSERT_EQ(fuera.w, 1280) << "captura_misiones_abandonada.png";
+    EXPECT_GT(fuera.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
+    EXPECT_LT(fuera.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
+    // One share, then one give-up, both of the errand.
+    const auto compartidas = peer.GameBodies(4096), abandonos = peer.GameBodies(4095);
+    ASSERT_EQ(compartidas.size(), 1u);
+    ASSERT_EQ(abandonos.size(), 1u);
+    EXPECT_EQ(MisionesIdPedido(compartidas[0]), vyr_demo::kMisionEncargo);
+    EXPECT_EQ(MisionesIdPedido(abandonos[0]), vyr_demo::kMisionEncargo);
+    const auto primero = [&](const char* nota) {
+        return std::find_if(m_requests.begin(), m_requests.end(),
+                            [nota](const std::string& l) { return l.find(nota) != std::string::npos; });
+    };
+    EXPECT_LT(primero("opcode 4096 "), primero("opcode 4095 ")) << "the share first";
+    // With the touch routes off, J: the desktop list on its dark back, the timed quest under its region,
+    // and no touch window over it; its row opens the progress window beside it. Both stand in the row of
+    // regular windows, `top` down.
+    const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
+    const int top = 115;
+    const PngPicture escritorio(dir + "/captura_misiones_lista.png");
+    ASSERT_EQ(escritorio.w, 1280) << "captura_misiones_lista.png";
+    EXPECT_GT(escritorio.Near(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
+    EXPECT_GT(escritorio.Near(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
+    EXPECT_EQ(escritorio.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
+    const PngPicture progreso(dir + "/captura_misiones_progreso.png");
+    ASSERT_EQ(progreso.w, 1280) << "captura_misiones_progreso.png";
+    EXPECT_GT(progreso.Near(310, top + 120, 720, top + 260, fondo, 30), 410 * 140 * 3 / 4)
+        << "the progress window's back";
+    EXPECT_GT(progreso.Bright(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
+    EXPECT_EQ(progreso.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
+    // The timed quest's page: its goal text on the aim page, its goal's count against the monster, and its reward.
+    std::map<std::string, std::string> progresoTextos;
+    CRectangle ventana;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_misiones_progreso.png")))
+        if (l.window == "CQuestProgressGui") {
+            if (l.Cover() && l.box.empty())
+                ventana = l.rect;
+            else if (l.line == 0)
+                progresoTextos[l.box] += l.text;
+        }
+    EXPECT_EQ(progresoTextos["stbGoalInfo1"], "Grul");
+    EXPECT_NE(progresoTextos["stbGoalResult1"].find(": 2 / 5"), std::string::npos) << progresoTextos["stbGoalResult1"];
+    EXPECT_EQ(progresoTextos["stbRewardGetExpAmountText"], "300");
+    EXPECT_EQ(progresoTextos["stbRewardGetKoldaAmountText"], "120");
+    EXPECT_GT(progreso.Bright(ventana.left + 18, ventana.top + 116, ventana.left + 249, ventana.top + 263,
+                              {200, 200, 200}),
+              100)
+        << "the goal's text on the aim page";
+    // Aldo's letter in the list's quest items: cream paper with its red seal in the first slot. Picked up, "Tirar"
+    // asks; the question's OK asks the server to throw the first slot's item away, and the slot empties.
+    const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
+    EXPECT_GT(escritorio.Near(50, top + 315, 82, top + 347, papel, 30), 200) << "the letter in the first slot";
+    EXPECT_GT(escritorio.Near(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
+    // Under the items the next page's button, its arrow head pointing right on its face (one flat block stood
+    // for both page buttons), the page before it; on the first page the previous page's button stands hidden.
+    constexpr int siguiente = 37 + 103;
+    EXPECT_GT(escritorio.Near(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
+        << "the next page's face";
+    EXPECT_GE(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+                               "PicQuestPageNext"),
+              0.7)
+        << "the next page's arrow";
+    EXPECT_LT(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+                               "PicQuestPagePrev"),
+              0.7)
+        << "not the previous page's";
+    const PngPicture tirar(dir + "/captura_misiones_tirar.png");
+    ASSERT_EQ(tirar.w, 1280) << "captura_misiones_tirar.png";
+    EXPECT_GT(tirar.Bright(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
+    const PngPicture tirada(dir + "/captura_misiones_tirada.png");
+    ASSERT_EQ(tirada.w, 1280) << "captura_misiones_tirada.png";
+    EXPECT_EQ(tirada.Near(50, top + 315, 82, top + 347, papel, 30), 0) << "the slot empty";
+    EXPECT_GT(tirada.Near(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
+    const auto tiradas = peer.GameBodies(4094);
+    ASSERT_EQ(tiradas.size(), 1u);
+    ASSERT_EQ(tiradas[0].size(), 3u);
+    EXPECT_EQ(tiradas[0][2], 0) << "the first quest slot";
+    // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
+    const PngPicture npc(dir + "/captura_misiones_npc.png");
+    ASSERT_EQ(npc.w, 1280) << "captura_misiones_npc.png";
+    EXPECT_GT(npc.Near(80, 334, 160, 364, naranja, 40), 150) << "the NPC's name over its menu";
+    EXPECT_GT(npc.Bright(743, 410, 918, 438, {220, 220, 220}), 200) << "the timed quest's entry";
+    EXPECT_GT(npc.Bright(743, 486, 968, 514, {220, 220, 220}), 200) << "the time-machine quest's entry";
+    EXPECT_GT(npc.Bright(743, 562, 808, 590, {220, 220, 220}), 60) << "the exit";
+    // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
+    const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
+    const PngPicture tablero(dir + "/captura_misiones_tablero.png");
+    ASSERT_EQ(tablero.w, 1280) << "captura_misiones_tablero.png";
+    EXPECT_GT(tablero.Near(473, 266, 808, 346, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
+    EXPECT_GT(tablero.Bright(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
+    EXPECT_GT(tablero.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
+    EXPECT_GT(tablero.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
+    EXPECT_GT(tablero.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
+    const PngPicture entrada(dir + "/captura_misiones_entrada.png");
+    ASSERT_EQ(entrada.w, 1280) << "captura_misiones_entrada.png";
+    EXPECT_LT(entrada.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
+    // One entry request, for the quest giver and the first difficulty offered (normal).
+    const auto entradas = peer.GameBodies(4116);
+    ASSERT_EQ(entradas.size(), 1u);
+    ASSERT_EQ(entradas[0].size(), 7u);
+    EXPECT_EQ(entradas[0][2] | entradas[0][3] << 8 | entradas[0][4] << 16 | entradas[0][5] << 24, 0x91);
+    EXPECT_EQ(entradas[0][6], 1) << "the normal entry";
+    // Let in, the avatar is in the run's world: the status side dialog shows the run's 45% of the quest points in
+    // its gauge and its words, its title and its coupons; before the entry there was none. The side dialogs
+    // stand `side` down, under their control bar's place.
+    const int side = 208;
+    const PngPicture tiempo(dir + "/captura_misiones_tiempo.png");
+    ASSERT_EQ(tiempo.w, 1280) << "captura_misiones_tiempo.png";
+    constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
+    EXPECT_EQ(entrada.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
+    const int lleno = tiempo.Near(1006, side + 160, 1271, side + 178, indicador, 30);
+    EXPECT_GT(lleno, 700) << "the gauge at 45%";
+    EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
+    EXPECT_GT(tiempo.Bright(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
+    EXPECT_GT(tiempo.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
+    // Its buttons carry white marks where flat blocks stood (counted, not matched to the pictures: the window
+    // is drawn 1.4 times its size): the next quest's arrow, its broad end at the left, and the scenario's page
+    // and the stage's "i", marks and not white blocks.
+    constexpr std::array<int, 3> marca{215, 215, 215};
+    EXPECT_GT(tiempo.Bright(1246, side + 44, 1258, side + 64, marca),
+              tiempo.Bright(1258, side + 44, 1271, side + 64, marca) + 4)
+        << "the next quest's arrow points right";
+    EXPECT_GT(tiempo.Bright(1246, side + 44, 1271, side + 64, marca), 25) << "the next quest's arrow";
+    for (const auto& [x, what] : {std::pair{1168, "the scenario's page"}, std::pair{1210, "the stage's i"}}) {
+        EXPECT_GT(tiempo.Bright(x, side + 95, x + 33, side + 128, marca), 100) << what;
+        EXPECT_LT(tiempo.Bright(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
+    }
+    // Out in the open world again, as the road found it: the run's status gone.
+    const PngPicture afuera(dir + "/captura_misiones_fuera.png");
+    ASSERT_EQ(afuera.w, 1280) << "captura_misiones_fuera.png";
+    EXPECT_EQ(afuera.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status once out";
+    EXPECT_EQ(afuera.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 0) << "no \"45%\" once out";
+}

@@ -1,0 +1,120 @@
+// The renewal road: the hired lantern, expired, thrown out of the desktop bag asks with its renewal
+// offered; "Renovar" opens the renewal window on the lantern with what the item table says of it, drawn
+// on its three-part frame at the height its kolda mode gives, and its "Aceptar" asks the server to renew
+// the lantern, nothing thrown away.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+namespace {
+
+std::vector<gui::CTextLayout::SLine> TextsOf(const std::string& png, const std::string& window)
+{
+    std::vector<gui::CTextLayout::SLine> lines;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(png)))
+        if (l.window == window && l.line >= 0)
+            lines.push_back(l);
+    return lines;
+}
+
+const gui::CTextLayout::SLine* Box(const std::vector<gui::CTextLayout::SLine>& lines, const std::string& box)
+{
+    for (const gui::CTextLayout::SLine& l : lines)
+        if (l.box == box)
+            return &l;
+    return nullptr;
+}
+
+bool Shows(const std::vector<gui::CTextLayout::SLine>& lines, const std::string& text)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const gui::CTextLayout::SLine& l) { return l.text == text; });
+}
+
+} // namespace
+
+TEST_F(DemoRoads, Renewal)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Renewal);
+    ASSERT_TRUE(PlayRoad(peer, "renewal"));
+
+    // The bin's question names the lantern and offers its renewal between its two answers.
+    const std::vector<gui::CTextLayout::SLine> pregunta = TextsOf(dir + "/captura_renovar_pregunta.png", "CMsgBoxGui");
+    EXPECT_TRUE(Shows(pregunta, "Farol alquilado ha caducado. \u00BFTirarlo?"));
+    for (const char* answer : {"Aceptar", "Renovar", "Cancelar"})
+        EXPECT_TRUE(Shows(pregunta, answer)) << answer;
+
+    // "Renovar" opens the renewal window on the lantern, in its kolda mode: no time left, the day a renewal
+    // adds, its 500 kolda and the avatar's 2,000; the box has closed.
+    const std::string ventanaPng = dir + "/captura_renovar_ventana.png";
+    const std::vector<gui::CTextLayout::SLine> ventana = TextsOf(ventanaPng, "CCommercialExtendGui");
+    EXPECT_TRUE(TextsOf(ventanaPng, "CMsgBoxGui").empty()) << "the question closed";
+    const struct {
+        const char* box;
+        std::string text;
+    } rows[] = {
+        {"stbTitle", "Objeto con tiempo"},
+        {"stbItemName", "Farol alquilado"},
+        {"stbRemainTimeTitle", "Le queda"},
+        {"stbRemainTime", "0 h"},
+        {"stbAddableTimeTitle", "Tiempo a\u00F1adido"},
+        {"stbAddableTime", "1 d 0 h"},
+        {"stbConsumeGoldTitle", "Cuesta"},
+        {"stbConsumeGold", "500kolda"},
+        {"stbMyGoldTitle", "Tienes"},
+        {"stbMyGold", "2,000kolda"},
+        {"stbDescript1", "\u00BFAlargar el tiempo del objeto?"},
+    };
+    for (const auto& row : rows) {
+        const gui::CTextLayout::SLine* line = Box(ventana, row.box);
+        ASSERT_NE(line, nullptr) << row.box;
+        EXPECT_EQ(line->text, row.text) << row.box;
+    }
+    EXPECT_EQ(Box(ventana, "opbDescriptDetail"), nullptr) << "the cash warnings' panel is hidden";
+
+    // Its frame: the top part, the stretched body and the bottom part cover the window at the kolda mode's
+    // height, the form's less the warnings' 60; below it the world shows again.
+    const gui::CTextLayout::SLine* title = Box(ventana, "stbTitle");
+    ASSERT_NE(title, nullptr);
+    const PngPicture picture(ventanaPng);
+    ASSERT_EQ(picture.w, 1024) << ventanaPng;
+    const int left = title->rect.left - 12, top = title->rect.top - 8;
+    constexpr int kKoldaHeight = 330 - 60;
+    const std::array<std::uint8_t, 4> borde{28, 34, 52, 255}, cuerpo{22, 28, 44, 255};
+    const int x0 = left + 238, x1 = left + 288; // right of every text and button
+    const struct {
+        const char* part;
+        int from, to; // rows, from the window's top
+        std::array<std::uint8_t, 4> colour;
+        bool drawn;
+    } bands[] = {
+        {"the top part", 2, 14, borde, true},
+        {"the stretched body", 194, 219, cuerpo, true},
+        {"the bottom part", kKoldaHeight - 14, kKoldaHeight - 2, borde, true},
+        {"the form's full height, below the kolda mode's", kKoldaHeight + 10, 330 - 10, cuerpo, false},
+    };
+    for (const auto& band : bands) {
+        const int area = (x1 - x0) * (band.to - band.from);
+        const int near = picture.Near(x0, top + band.from, x1, top + band.to, band.colour, 20);
+        if (band.drawn)
+            EXPECT_GT(near, area * 9 / 10) << band.part;
+        else
+            EXPECT_LT(near, area / 10) << band.part;
+    }
+
+    // "Aceptar" asks for the lantern's renewal by its handle and its own row; nothing is thrown away, and
+    // the server's answer closes the window.
+    const std::vector<vyr::netpeer::Bytes> renew = peer.GameBodies(4221);
+    ASSERT_EQ(renew.size(), 1u);
+    EXPECT_EQ(renew[0], (vyr::netpeer::Bytes{0x7D, 0x10, 0x13, 0x70, 0, 0, 54, 0, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(4056).empty()) << "no delete asked";
+    EXPECT_TRUE(TextsOf(dir + "/captura_renovar_hecho.png", "CCommercialExtendGui").empty());
+    // The bag's money before the renewal and after its answer.
+    const auto money = [&](const char* png) {
+        const std::vector<gui::CTextLayout::SLine> bag = TextsOf(dir + "/" + png, "CBasicBagGui");
+        const gui::CTextLayout::SLine* line = Box(bag, "sttKolda");
+        return line ? line->text : std::string("(none)");
+    };
+    EXPECT_EQ(money("captura_renovar_pregunta.png"), "2,000");
+    EXPECT_EQ(money("captura_renovar_hecho.png"), "1,500") << "the day's 500 kolda paid";
+}

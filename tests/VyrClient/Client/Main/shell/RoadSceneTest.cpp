@@ -1,0 +1,88 @@
+// The server's scene, played whole and then skipped, and two item moves the rules refuse.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+TEST_F(DemoRoads, Scene)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "scene"));
+    // Each scene follows a step on foot: a press and its release, twice.
+    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
+    ASSERT_EQ(pasos.size(), 4u);
+    for (std::size_t i = 0; i < pasos.size(); ++i) {
+        ASSERT_EQ(pasos[i].size(), 26u);
+        EXPECT_EQ(pasos[i][21], i % 2 == 0 ? 1 : 0) << i;
+    }
+    // The server's scene, twice. The first plays whole: the camera pans along
+    // the spline, the scene's monster drawn and the avatar hidden; it ends
+    // acknowledged, the player's camera back as it was. The second is
+    // skipped: one cancel, and the server's end breaks it off with its
+    // pending acknowledgement; the end after the first one sends nothing.
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 2u);
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
+    const std::string output = Output();
+    int enCurva = 0;
+    for (std::size_t at = output.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = output.find("VYR juego: camara cinematica ", at + 1)) {
+        float x = 0, y = 0, z = 0;
+        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3);
+        EXPECT_GE(x, vyr_demo::kSplineDesdeX - 1e-3f);
+        EXPECT_LE(x, vyr_demo::kSplineHastaX + 1e-3f);
+        EXPECT_NEAR(y, vyr_demo::kSplineAltura, 1e-3f);
+        EXPECT_NEAR(z, vyr_demo::kSplineFondo, 1e-3f);
+        ++enCurva;
+    }
+    EXPECT_GE(enCurva, 3) << "the camera is on the spline while the scene plays";
+    float fovAntes = 0, distAntes = 0, fovDespues = 0, distDespues = 0;
+    const std::size_t empieza = output.find("VYR juego: cinematica empieza fov=");
+    const std::size_t termina = output.find("VYR juego: cinematica termina fov=");
+    ASSERT_NE(empieza, std::string::npos);
+    ASSERT_NE(termina, std::string::npos);
+    ASSERT_EQ(
+        std::sscanf(output.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes, &distAntes),
+        2);
+    ASSERT_EQ(std::sscanf(output.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
+                          &distDespues),
+              2);
+    EXPECT_FLOAT_EQ(fovDespues, fovAntes);
+    EXPECT_FLOAT_EQ(distDespues, distAntes);
+    // The scene's picture is taken once the monster's balloon shows whole: its words read in the scene's
+    // window, beside the monster's portrait, which is a face (the road's own check finds a flat one).
+    bool palabras = false, retrato = false;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_cinematica.png"))) {
+        if (l.window != "CQelPLCinematicObject")
+            continue;
+        palabras = palabras || l.text == "¡Grrr! Esta llanura es mía.";
+        retrato = retrato || (l.Portrait() && l.rect.right - l.rect.left >= 100 && l.rect.bottom - l.rect.top >= 100);
+    }
+    EXPECT_TRUE(palabras) << "the balloon's words are shown when its picture is taken";
+    EXPECT_TRUE(retrato) << "the speaker's portrait is shown beside them";
+    const auto [rojoEscena, azulEscena] = ColoursInTheMiddle(dir + "/captura_cinematica.png");
+    EXPECT_EQ(azulEscena, 0) << "the avatar is hidden in the middle of the screen";
+    // The monster still fades in: what is not ground where it walks, its legs and feet between the pond and
+    // the letterbox, the flat ground's colour taken beside it.
+    const PngPicture escena(dir + "/captura_cinematica.png");
+    ASSERT_EQ(escena.w, 1280);
+    ASSERT_EQ(escena.h, 720);
+    const auto suelo = escena.At(400, 600);
+    const std::array<std::uint8_t, 4> verde{static_cast<std::uint8_t>(suelo[0]), static_cast<std::uint8_t>(suelo[1]),
+                                            static_cast<std::uint8_t>(suelo[2]), 255};
+    const int zona = (372 - 312) * (600 - 534);
+    EXPECT_GT(zona - escena.Near(312, 534, 372, 600, verde, 8), 600) << "the scene's monster walks in on the left";
+    // Left of the speaker's portrait, which stands over the bar on the right.
+    EXPECT_LT(escena.At(620, 694)[1], escena.At(620, 560)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
+    EXPECT_GT(ColoursInTheMiddle(dir + "/captura_tras_cinematica.png").second, 1250) << "the avatar is back";
+
+    // The avatar is there before the items its entry makes: their icons find it to read their cooling.
+    EXPECT_EQ(Output().find("Not exist sob avatar instance"), std::string::npos);
+
+    // The two moves the rules refuse, each told with its message, neither asked of the server.
+    EXPECT_NE(Output().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
+    EXPECT_NE(Output().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
+    EXPECT_TRUE(peer.GameBodies(4054).empty());
+    EXPECT_TRUE(peer.GameBodies(4055).empty());
+}

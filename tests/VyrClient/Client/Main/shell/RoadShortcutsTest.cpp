@@ -1,0 +1,167 @@
+// The quick slots by touch: the bar and the HUD's buttons hold the skill and
+// the potion, the HUD hides the bar and moves the chat right of the stick,
+// the stick walks the avatar, the touch inventory puts the potion on another
+// slot, a slot key uses its slot, the HUD's slot button uses the skill on the
+// target its target button took, and back on the mouse a control-click
+// empties a slot.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+TEST_F(DemoRoads, Shortcuts)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "shortcuts"));
+    const PngPicture inicio(dir + "/captura_atajos_inicio.png");
+    ASSERT_EQ(inicio.w, 1280) << "captura_atajos_inicio.png";
+    ASSERT_EQ(inicio.h, 720) << "captura_atajos_inicio.png";
+    const PngPicture barra(dir + "/captura_atajos_barra.png");
+    ASSERT_EQ(barra.w, 1280) << "captura_atajos_barra.png";
+    // Before any finger the quick slot bar stands left of the bag bar at the bottom, its slots 35
+    // pixels apart from (572, 677).
+    constexpr int x0 = 572, y0 = 677;
+    // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (1040, 528).
+    const std::array<std::uint8_t, 4> pocion{199, 34, 46, 255};
+    EXPECT_GT(inicio.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the bar's potion";
+    EXPECT_GT(barra.Near(1010, 498, 1070, 558, pocion, 30), 600) << "the HUD button's potion";
+    // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
+    EXPECT_GT(inicio.Bright(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
+    EXPECT_EQ(inicio.Bright(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
+    EXPECT_GT(inicio.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "the first slot's key, 1";
+    // Right of the slots the page buttons, the previous page's above the page number and the next's below it:
+    // each its arrow head, pointing its way, on its face (one flat block stood for both).
+    constexpr int px = x0 - 2 + 421, py = y0 - 2;
+    for (int y : {py + 2, py + 25})
+        EXPECT_GT(inicio.Near(px, y, px + 14, y + 12, {140, 130, 110, 255}, 40), 60)
+            << "the page button's face at " << y;
+    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotPrev"), 0.7)
+        << "the previous page's arrow";
+    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 25, px + 14, py + 37, {255, 255, 255}, "PicSlotNext"), 0.7)
+        << "the next page's arrow";
+    EXPECT_LT(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotNext"), 0.7)
+        << "not the next page's";
+    // With the HUD up the bar hides (it comes back with the skills window or a bag), so no button stands
+    // on it; the chat's lines leave the stick for the room right of it (from x 300), short of the sixth
+    // slot's button (its reach from x 838).
+    EXPECT_EQ(barra.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 0) << "the bar hidden";
+    EXPECT_EQ(barra.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "its keys' names with it";
+    const std::array<std::uint8_t, 4> rosa{255, 119, 153, 255};
+    EXPECT_GT(inicio.Near(5, 552, 260, 642, rosa, 12), 100) << "the desktop's chat, at the left";
+    EXPECT_EQ(barra.Near(40, 420, 300, 720, rosa, 12), 0) << "nothing of the chat by the stick";
+    EXPECT_GT(barra.Near(300, 552, 838, 720, rosa, 12), 100) << "Bo se une al grupo";
+    // The skill on the first slot: its button's ring (top arc at y 564) is drawn as a held slot's,
+    // brighter than an empty slot's (the third, its top arc at y 432).
+    const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
+    EXPECT_GT(barra.Near(1015, 558, 1045, 570, anilloLleno, 14), 20) << "the skill's slot";
+    EXPECT_EQ(barra.Near(1066, 426, 1096, 438, anilloLleno, 14), 0) << "an empty slot";
+    // The stick pushed up walks the avatar ahead: one move request from where it stood, then the stop
+    // ahead of it, and the world moves round the avatar the camera follows.
+    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
+    ASSERT_GE(pasos.size(), 2u);
+    for (const auto& step : pasos)
+        EXPECT_EQ(step.size(), 26u);
+    const std::array<float, 3> desde = AvatarAt(pasos[0]), hasta = AvatarAt(pasos[1]);
+    EXPECT_GT(std::hypot(hasta[0] - desde[0], hasta[2] - desde[2]), 1.0f) << "the stop lies ahead";
+    const PngPicture paso1(dir + "/captura_atajos_paso_1.png"), paso2(dir + "/captura_atajos_paso_2.png");
+    ASSERT_EQ(paso1.w, 1280);
+    ASSERT_EQ(paso2.w, 1280);
+    EXPECT_GT(paso1.Different(paso2, 300, 150, 840, 480, 40), 5000) << "the world round the avatar";
+    // "Asignar a atajo" and "6" put the potion on the sixth slot: table id, quick-slot id 5, item,
+    // the first bag (1) and its first slot.
+    const std::vector<vyr::netpeer::Bytes> puestos = peer.GameBodies(4100);
+    ASSERT_EQ(puestos.size(), 1u);
+    ASSERT_EQ(puestos[0].size(), 10u);
+    std::uint32_t tabla = 0;
+    std::memcpy(&tabla, puestos[0].data() + 2, sizeof tabla);
+    EXPECT_EQ(tabla, 3u) << "the potion's row";
+    EXPECT_EQ(puestos[0][6], 5) << "the sixth slot";
+    EXPECT_EQ(puestos[0][7], 0) << "an item";
+    EXPECT_EQ(puestos[0][8], 1) << "the first bag";
+    EXPECT_EQ(puestos[0][9], 0) << "its first slot";
+    const PngPicture habilidad(dir + "/captura_atajos_habilidad.png");
+    ASSERT_EQ(habilidad.w, 1280) << "captura_atajos_habilidad.png";
+    const PngPicture sexta(dir + "/captura_atajos_sexta.png");
+    ASSERT_EQ(sexta.w, 1280) << "captura_atajos_sexta.png";
+    EXPECT_EQ(inicio.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
+    EXPECT_EQ(barra.Near(840, 620, 900, 680, pocion, 30), 0);
+    EXPECT_GT(sexta.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
+    EXPECT_GT(habilidad.Near(840, 620, 900, 680, pocion, 30), 600) << "the HUD's sixth slot button";
+    EXPECT_EQ(habilidad.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the bar hidden again";
+    // The chat's three messages stand in its room and none lies under a button.
+    EXPECT_GT(habilidad.Near(300, 552, 838, 720, rosa, 12), 300) << "the chat's lines";
+    EXPECT_EQ(habilidad.Near(40, 420, 300, 720, rosa, 12), 0);
+    EXPECT_EQ(habilidad.Near(838, 552, 1280, 720, rosa, 12), 0);
+    // The slot 2 key uses the potion, which the full life refuses with its message.
+    const std::array<std::uint8_t, 4> aviso{254, 237, 86, 255};
+    EXPECT_EQ(barra.Near(558, 155, 723, 170, aviso, 10), 0);
+    EXPECT_GT(habilidad.Near(558, 155, 723, 170, aviso, 10), 50) << "Tu vida ya está al máximo.";
+    // The HUD's target button takes the monster and its first slot button uses the skill on it, the
+    // request "skill 1" makes.
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x61u) << "the monster";
+    const std::vector<vyr::netpeer::Bytes> skills = peer.GameBodies(4244);
+    ASSERT_EQ(skills.size(), 1u);
+    ASSERT_EQ(skills[0].size(), 56u);
+    EXPECT_EQ(skills[0][3], 0) << "the first skill slot";
+    std::memcpy(&target, skills[0].data() + 5, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    EXPECT_EQ(skills[0][51], 1);
+    std::memcpy(&target, skills[0].data() + 52, sizeof target);
+    EXPECT_EQ(target, 0x61u);
+    // The mouse takes the desktop back: the bar shows again, and a control-click on its sixth slot
+    // empties it and asks the server to (4101, quick-slot id 5); the potion stays on the second.
+    const PngPicture vaciado(dir + "/captura_atajos_vaciado.png");
+    ASSERT_EQ(vaciado.w, 1280) << "captura_atajos_vaciado.png";
+    const std::vector<vyr::netpeer::Bytes> vaciados = peer.GameBodies(4101);
+    ASSERT_EQ(vaciados.size(), 1u);
+    ASSERT_EQ(vaciados[0].size(), 3u);
+    EXPECT_EQ(vaciados[0][2], 5) << "the sixth slot";
+    EXPECT_GT(vaciado.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the second slot keeps its potion";
+    EXPECT_EQ(vaciado.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the sixth slot emptied";
+    EXPECT_GT(vaciado.Near(5, 552, 300, 652, rosa, 12), 100) << "the chat back on the desktop's place";
+
+    // The struck skill's five seconds of cooling on the bar's first slot: the sweep covers less of its
+    // icon frame by frame (the pixels that differ from the icon before any use), and none once they
+    // have passed; the potion's slot beside it never changes.
+    const PngPicture enfriando1(dir + "/captura_atajos_enfriando_1.png"),
+        enfriando2(dir + "/captura_atajos_enfriando_2.png"), enfriado(dir + "/captura_atajos_enfriado.png");
+    for (const PngPicture* png : {&enfriando1, &enfriando2, &enfriado})
+        ASSERT_EQ(png->w, 1280);
+    const auto cubierto = [&](const PngPicture& png) {
+        return png.Different(inicio, x0 + 1, y0 + 1, x0 + 31, y0 + 31, 30);
+    };
+    const int primero = cubierto(enfriando1), segundo = cubierto(enfriando2), ultimo = cubierto(enfriado);
+    EXPECT_GT(primero, 30 * 30 * 6 / 10) << "most of the icon covered just after the use";
+    EXPECT_LT(segundo, primero - 30 * 30 / 10) << "the sweep has moved on";
+    EXPECT_GT(segundo, 30 * 30 / 10) << "and has not yet ended";
+    EXPECT_LT(ultimo, 20) << "the cooling over";
+    for (const PngPicture* png : {&enfriando1, &enfriando2, &enfriado})
+        EXPECT_LT(png->Different(inicio, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
+    // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
+    CRectangle menu, bags(9999, 9999, -1, -1), mapa(9999, 9999, -1, -1);
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_atajos_barra.png"))) {
+        const auto take = [&l](CRectangle& r) {
+            r = CRectangle(std::min(r.left, l.rect.left), std::min(r.top, l.rect.top), std::max(r.right, l.rect.right),
+                           std::max(r.bottom, l.rect.bottom));
+        };
+        if (l.window == "CMainMenuButtonGui" && l.box == "btnMain")
+            menu = l.rect;
+        else if (l.window == "CBagSlotGui")
+            take(bags);
+        else if (l.window == "CMinimapGui")
+            take(mapa);
+    }
+    ASSERT_GT(menu.GetWidth(), 0) << "the menu button is shown";
+    ASSERT_GE(bags.right, 0) << "the bag bar is shown";
+    EXPECT_LE(menu.right, mapa.left) << "the menu button left of the minimap";
+    EXPECT_LT(menu.top, 60);
+    EXPECT_LE(bags.right, menu.left) << "the bag bar left of the menu button";
+    EXPECT_LT(bags.top, 60) << "on the same row";
+}

@@ -1,0 +1,173 @@
+// The target road: a monster the avatar targets shows the target panel, its
+// name and its LP gauge, and the gauge follows the blows.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+namespace {
+
+// The panel is drawn at 1.7 times its layout (240 x 72), centred at the screen's top edge: 408 wide
+// from x 436.
+constexpr int kPanelIzquierda = 436, kPanelAncho = 408, kPanelAlto = 122;
+// Its LP gauge, 170 wide at 36 in the layout: 289 wide from x 497.
+constexpr int kVidaIzquierda = kPanelIzquierda + 61, kVidaAncho = 289;
+
+// The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn.
+int ObjetivoFinDelRojo(const PngPicture& png)
+{
+    constexpr int kFila = 49;
+    int fin = -1;
+    for (int x = kPanelIzquierda; x < kPanelIzquierda + kPanelAncho; ++x) {
+        const auto c = png.At(x, kFila);
+        if (c[0] > 180 && c[1] < 90 && c[2] < 90)
+            fin = x;
+    }
+    return fin;
+}
+
+// The panel's dark back: its pixels darker than the sky behind it.
+int ObjetivoOscuros(const PngPicture& png)
+{
+    int n = 0;
+    for (int y = 0; y < kPanelAlto; ++y)
+        for (int x = kPanelIzquierda; x < kPanelIzquierda + kPanelAncho; ++x) {
+            const auto c = png.At(x, y);
+            n += c[0] < 80 && c[1] < 80 && c[2] < 80;
+        }
+    return n;
+}
+
+} // namespace
+
+TEST_F(DemoRoads, Target)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Target);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "target"));
+    const std::string registro = Output();
+    // Tab targets the monster the jump brought: the server reads its serial.
+    const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
+    ASSERT_GE(targets.size(), 1u);
+    ASSERT_EQ(targets[0].size(), 7u);
+    std::uint32_t target = 0;
+    std::memcpy(&target, targets[0].data() + 3, sizeof target);
+    EXPECT_EQ(target, 0x62u);
+    // F begins the attack once; the server's two blows answer it.
+    EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
+    // The panel reads the monster's life as the server gave it, then as each blow left it.
+    for (const char* vida :
+         {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
+        EXPECT_NE(registro.find(vida), std::string::npos) << vida;
+    const PngPicture lleno(dir + "/captura_objetivo.png"), golpe(dir + "/captura_objetivo_golpe.png"),
+        golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");
+    for (const PngPicture* png : {&lleno, &golpe, &golpe2, &fuera})
+        ASSERT_EQ(png->w, 1280);
+    // The panel centred at the top at its drawn size: its name line (the monster known through the
+    // avatar's power-reading device) and its LP gauge, full, then at 65 and 30 of 100.
+    // Drawn larger, the letters are softer at their edges: fewer of their pixels are near white.
+    EXPECT_GT(lleno.Bright(kVidaIzquierda, 7, kVidaIzquierda + 292, 34, {170, 170, 170}), 30) << "the name's letters";
+    // "Grul", four letters, not the unidentified monster's long line.
+    EXPECT_EQ(lleno.Bright(kVidaIzquierda + 88, 7, kVidaIzquierda + 292, 34, {170, 170, 170}), 0)
+        << "the name is short";
+    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), kVidaIzquierda + kVidaAncho - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), kVidaIzquierda + kVidaAncho * 65 / 100 - 1, 3);
+    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), kVidaIzquierda + kVidaAncho * 30 / 100 - 1, 3);
+    // The hit's 35 rises from the monster, a text of the picture's layout like the name plates it passes.
+    std::string numeros;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_objetivo_golpe.png")))
+        if (l.window == "CQelPLDamageBox")
+            numeros += l.text + " ";
+    EXPECT_EQ(numeros, "35 ") << "the damage number in the layout";
+    // Gone with the monster.
+    EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
+    EXPECT_GT(ObjetivoOscuros(lleno), kPanelAncho * kPanelAlto / 3) << "the panel's dark back over the sky";
+    // Nothing of the panel is left past its drawn edges: the sky begins right after them.
+    int oscurosFuera = 0, oscurosDentro = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int d = 2; d < 12; ++d) {
+            const auto fuera = lleno.At(kPanelIzquierda + kPanelAncho + d, y);
+            const auto dentro = lleno.At(kPanelIzquierda + kPanelAncho - d - 1, y);
+            oscurosFuera += fuera[0] < 80 && fuera[1] < 80 && fuera[2] < 80;
+            oscurosDentro += dentro[0] < 80 && dentro[1] < 80 && dentro[2] < 80;
+        }
+    EXPECT_GT(oscurosDentro, 10 * 100 * 8 / 10) << "the panel reaches its drawn right edge";
+    EXPECT_LT(oscurosFuera, 20) << "and ends there";
+    EXPECT_LT(ObjetivoOscuros(fuera), 100) << "only sky";
+
+    // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
+    // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
+    EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
+    EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
+    const PngPicture mascota(dir + "/captura_mascota.png"), sinMascota(dir + "/captura_sin_mascota.png");
+    ASSERT_EQ(mascota.w, 1280);
+    ASSERT_EQ(sinMascota.w, 1280);
+    EXPECT_GT(mascota.Bright(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
+    // Its information button shows its "i" (it once drew nothing).
+    EXPECT_GE(ParecidoAlDibujo(mascota, 180, 130, 194, 144, {200, 180, 120}, "PicPetInfo"), 0.7) << "the info button";
+    const auto finDelRojo = [](const PngPicture& png) {
+        int fin = -1;
+        for (int x = 0; x < 200; ++x) {
+            const auto c = png.At(x, 152);
+            if (c[0] > 180 && c[1] < 90 && c[2] < 90)
+                fin = x;
+        }
+        return fin;
+    };
+    EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
+    EXPECT_EQ(finDelRojo(sinMascota), -1);
+
+    // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 571, 636): the orange attack
+    // button at its left, the three empty skill slots on the dark back, the red dismiss button; gone
+    // with the pet.
+    const PngPicture ataque(dir + "/captura_mascota_ataque.png");
+    ASSERT_EQ(ataque.w, 1280);
+    // The attack button shows its crossed blades in white over its orange (a flat block holds no white).
+    const int ataqueFondo = mascota.Near(573, 638, 601, 666, {230, 150, 40, 255}, 12);
+    EXPECT_GT(ataqueFondo, 28 * 28 * 6 / 10) << "the attack button";
+    EXPECT_LT(ataqueFondo, 28 * 28 * 9 / 10) << "the attack button's blades";
+    EXPECT_GT(mascota.Bright(573, 638, 601, 666, {230, 230, 230}), 60) << "the attack button's blades";
+    EXPECT_GT(mascota.Near(606, 638, 711, 666, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
+    EXPECT_GT(mascota.Near(718, 642, 740, 664, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
+    for (const std::array<std::uint8_t, 4> color :
+         {std::array<std::uint8_t, 4>{230, 150, 40, 255}, {27, 54, 40, 255}, {200, 60, 60, 255}})
+        EXPECT_LT(sinMascota.Near(571, 636, 746, 668, color, 12), 20) << "the bar closed with the pet";
+    // Pointed at, the attack button glows under the focus and its tooltip rises over the bar.
+    EXPECT_GT(ataque.Near(573, 638, 601, 666, {236, 175, 91, 255}, 12), 28 * 28 * 6 / 10) << "the focus";
+    EXPECT_LT(mascota.Near(573, 638, 601, 666, {236, 175, 91, 255}, 12), 20) << "no focus before";
+    EXPECT_GT(ataque.Bright(611, 616, 786, 644, {200, 200, 200}), 40) << "the tooltip's words";
+    EXPECT_EQ(mascota.Bright(611, 616, 786, 644, {200, 200, 200}), 0) << "no tooltip before";
+    // Tab targets the monster beside the pet; the right click on the attack button sends the pet at
+    // it, and the X asks the pet's dismissal: both name the pet by its index, 2, from its profile.
+    bool quarryTargeted = false;
+    for (const vyr::netpeer::Bytes& t : targets)
+        quarryTargeted = quarryTargeted || t == vyr::netpeer::Bytes{0xB4, 0x0F, 0x00, 0x00, 0x3C, 0x00, 0x00};
+    EXPECT_TRUE(quarryTargeted);
+    const std::vector<vyr::netpeer::Bytes> attacks = peer.GameBodies(4219), dismissals = peer.GameBodies(4102);
+    ASSERT_EQ(attacks.size(), 1u);
+    EXPECT_EQ(attacks[0], (vyr::netpeer::Bytes{0x7B, 0x10, 0x02, 0, 0, 0, 0, 0, 0}));
+    ASSERT_EQ(dismissals.size(), 1u);
+    EXPECT_EQ(dismissals[0], (vyr::netpeer::Bytes{0x06, 0x10, 0x02}));
+
+    // The party bar under the HP panel and, below it, a gauge for each other member of the avatar's
+    // party (Bea, then Bo, 300 of 300 LP each) drawn at half again its layout, a row of 48 + 1.5 - 32
+    // + 38 apart: the name (the leader's golden, the other's white) over a full salmon LP bar 104 wide
+    // from x 32 in the layout, 156 from x 48 as drawn.
+    for (const char* miembro : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
+        EXPECT_NE(registro.find(miembro), std::string::npos) << miembro;
+    const auto grupoFinDelRojo = [](const PngPicture& png, int fila) {
+        int fin = -1;
+        for (int x = 0; x < 240; ++x) {
+            const auto c = png.At(x, fila);
+            if (c[0] > 220 && c[1] > 80 && c[1] < 140 && c[2] > 60 && c[2] < 120)
+                fin = x;
+        }
+        return fin;
+    };
+    for (const int arriba : {274, 274 + 72 - 32 + 38}) {
+        EXPECT_NEAR(grupoFinDelRojo(lleno, arriba + 45), 48 + 156 - 1, 2) << "the LP bar of the gauge at " << arriba;
+        EXPECT_GT(lleno.Bright(28, arriba + 6, 184, arriba + 36, {200, 180, 0}), 15) << "the name at " << arriba;
+    }
+}

@@ -1,0 +1,95 @@
+// The tournament final's road, fought: in its arena the final's banner over
+// the hidden HUD, then its first stage with the final's side dialog at the
+// right edge and both fighters' battle gauges, then the awarding's award
+// screen with its four rows, gone at the scene's end; back in the open world
+// the HUD is back and the match's dialogs are gone.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+TEST_F(DemoRoads, TournamentFinal)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentFinal);
+    ASSERT_TRUE(PlayRoad(peer, "tournament_final",
+                      {{"VYR captura " + dir + "/captura_final_llegada.png", [&peer] { peer.TourneyFinalStarts(); }},
+                       {"VYR captura " + dir + "/captura_final_inicio.png", [&peer] { peer.TourneyFinalStage(); }},
+                       {"VYR captura " + dir + "/captura_final_lado.png", [&peer] { peer.TourneyFinalAwarding(); }},
+                       {"VYR captura " + dir + "/captura_final_cerrado.png", [&peer] { peer.EndTourneyFinal(); }}}));
+    const PngPicture llegada(dir + "/captura_final_llegada.png");
+    ASSERT_EQ(llegada.w, 1024) << "captura_final_llegada.png";
+    const PngPicture inicio(dir + "/captura_final_inicio.png");
+    ASSERT_EQ(inicio.w, 1024) << "captura_final_inicio.png";
+    const PngPicture lado(dir + "/captura_final_lado.png");
+    ASSERT_EQ(lado.w, 1024) << "captura_final_lado.png";
+    const PngPicture premios(dir + "/captura_final_premios.png");
+    ASSERT_EQ(premios.w, 1024) << "captura_final_premios.png";
+    const PngPicture cerrado(dir + "/captura_final_cerrado.png");
+    ASSERT_EQ(cerrado.w, 1024) << "captura_final_cerrado.png";
+    const PngPicture fin(dir + "/captura_final_fin.png");
+    ASSERT_EQ(fin.w, 1024) << "captura_final_fin.png";
+    // The HUD's life bar: hidden while the direction narrates the final's start and its awarding.
+    const std::array<std::uint8_t, 4> vida{220, 50, 40, 255};
+    EXPECT_LT(inicio.Near(100, 26, 280, 38, vida, 20), 50) << "no HUD under the banner";
+    EXPECT_GT(lado.Near(100, 26, 280, 38, vida, 20), 1500) << "the HUD back for the stage";
+    EXPECT_LT(premios.Near(100, 26, 280, 38, vida, 20), 50) << "no HUD at the awarding";
+    EXPECT_GT(fin.Near(100, 26, 280, 38, vida, 20), 1500) << "the HUD back in the open world";
+    // The final's banner across the middle, gold; none before the match's state came.
+    const std::array<std::uint8_t, 4> oro{216, 197, 62, 255};
+    EXPECT_GT(inicio.Near(212, 324, 812, 444, oro, 25), 40000) << "the final's banner";
+    EXPECT_GT(inicio.Bright(212, 324, 812, 444, {235, 235, 235}), 600) << "the final's banner says so";
+    EXPECT_LT(llegada.Near(212, 324, 812, 444, oro, 25), 1000) << "no banner on arrival";
+    // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
+    // caption lit yellow; gone when the match is over.
+    EXPECT_GT(inicio.Different(lado, 824, 208, 1024, 448), 20000) << "the side dialog came";
+    EXPECT_GT(lado.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 12000) << "its page";
+    EXPECT_GT(lado.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 20) << "Ceniza";
+    EXPECT_GT(lado.Near(930, 240, 1020, 260, {255, 254, 0, 255}, 50), 20) << "Azules lit";
+    EXPECT_LT(inicio.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 5) << "no rival before the stage";
+    EXPECT_LT(fin.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 2000) << "closed after the match";
+    // The award screen: its panel, the winners' names in the left column, the amounts in the middle one,
+    // the prizes at the right, the semifinalists' potions with their count.
+    const std::array<std::uint8_t, 4> panel{68, 52, 35, 255}, cifras{255, 210, 80, 255}, pocion{199, 34, 46, 255};
+    EXPECT_GT(premios.Near(300, 140, 910, 490, panel, 12), 100000) << "the award's panel";
+    for (const auto& [top, importe] :
+         {std::pair{165, "+5000"}, std::pair{243, "+2000"}, std::pair{321, "+700"}, std::pair{399, "+700"}}) {
+        EXPECT_GT(premios.Bright(332, top, 540, top + 69, {200, 200, 200}), 30) << "a winner's name at " << top;
+        EXPECT_GT(premios.Near(600, top + 20, 730, top + 50, cifras, 20), 250) << "an amount at " << top;
+        // It reads as its figures, where plain blocks of gold once stood.
+        EXPECT_EQ(LeerCifras(premios, 590, top + 14, 760, top + 56, {255, 210, 80}, 18, 26), importe) << top;
+    }
+    EXPECT_GT(premios.Near(846, 341, 878, 373, pocion, 30), 100) << "a semifinalist's potions";
+    EXPECT_GT(premios.Near(846, 418, 878, 450, pocion, 30), 100) << "the other's";
+    EXPECT_LT(premios.Near(846, 183, 878, 215, pocion, 30), 10) << "the winner's ring is no potion";
+    EXPECT_LT(lado.Near(300, 140, 910, 490, panel, 12), 1000) << "no award before the awarding";
+    EXPECT_LT(cerrado.Near(300, 140, 910, 490, panel, 12), 1000) << "the scene's end takes it away";
+    // The stage's run gives both fighters their battle gauges over their heads, the rival's name in
+    // yellow and the avatar's in orange, in place of the avatar's cyan name plate.
+    const std::array<std::uint8_t, 4> rival{255, 255, 0, 255}, propio{255, 185, 83, 255}, placa{120, 230, 220, 255};
+    // The stage's camera looks from its pitch and distance (the heading kept where the table gives no place).
+    EXPECT_GT(lado.Near(470, 272, 560, 302, rival, 40), 30) << "the rival's gauge";
+    EXPECT_LT(inicio.Near(470, 272, 560, 302, rival, 40), 5) << "no gauge before the stage runs";
+    EXPECT_GT(lado.Near(470, 307, 560, 323, propio, 40), 20) << "the avatar's gauge";
+    EXPECT_LT(inicio.Near(470, 307, 560, 323, propio, 40), 5);
+    EXPECT_GT(inicio.Near(470, 285, 560, 310, placa, 60), 60) << "the avatar's plate before it";
+    EXPECT_LT(lado.Near(470, 285, 560, 310, placa, 60), 20) << "the gauge stands for the plate";
+    // The awarding's scene keeps the camera at a point: the final's places the demo's table leaves
+    // unset turn it nowhere.
+    const std::string output = Output();
+    int vistas = 0;
+    for (std::size_t at = output.find("VYR juego: camara cinematica "); at != std::string::npos;
+         at = output.find("VYR juego: camara cinematica ", at + 1)) {
+        float x = 0.0f, y = 0.0f, z = 0.0f;
+        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3)
+            << output.substr(at, 80);
+        EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << output.substr(at, 80);
+        ++vistas;
+    }
+    EXPECT_GT(vistas, 0) << "the camera during the awarding's scene";
+}

@@ -1,0 +1,130 @@
+// The trade road: the trade asked from the trader's target panel, the touch trade window with
+// both offers, the requests the server read (the answer, the offer, the
+// acceptance), and the amulet in the touch inventory after the swap; then
+// the banker's touch warehouse, the amulet stored and the visit ended.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+#include "tools/netpeer/TradePackets.h"
+
+#include <algorithm>
+
+namespace {
+// The amulet's violet stone in a cell or icon of the screen.
+int ComercioJade(const PngPicture& png, int x0, int y0, int x1, int y1)
+{
+    return png.Near(x0, y0, x1, y1, {170, 70, 200, 255}, 40);
+}
+
+// The potion's red.
+int ComercioPocion(const PngPicture& png, int x0, int y0, int x1, int y1)
+{
+    return png.Near(x0, y0, x1, y1, {206, 36, 48, 255}, 40);
+}
+
+std::uint32_t ComercioU32(const vyr::netpeer::Bytes& b, std::size_t at)
+{
+    return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) | static_cast<std::uint32_t>(b[at + 3])
+                                                                                      << 24;
+}
+} // namespace
+
+TEST_F(DemoRoads, Trade)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "trade"));
+    // The trade asked from the trader's target panel, and no ask of his to answer.
+    const std::vector<vyr::netpeer::Bytes> asks = peer.GameBodies(UG_TRADE_START_REQ);
+    ASSERT_EQ(asks.size(), 1u);
+    EXPECT_EQ(asks[0], (vyr::netpeer::Bytes{0x07, 0x10, 0x00, 0x12, 0, 0}));
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty());
+    const std::vector<std::string> requests = peer.Requests();
+    const auto asked = std::find_if(requests.begin(), requests.end(),
+                                    [](const std::string& r) { return r.find("opcode 4103 ") != std::string::npos; });
+    EXPECT_NE(asked, requests.end()) << "the peer read the trade's start request";
+    // The touch trade window at (20, 12), 1240 x 696: its title in orange, the trader's amulet first in
+    // his column, nothing yet in the avatar's.
+    const PngPicture window(dir + "/captura_comercio_ventana.png");
+    ASSERT_EQ(window.w, 1280) << "captura_comercio_ventana.png";
+    ASSERT_EQ(window.h, 720) << "captura_comercio_ventana.png";
+    EXPECT_GT(window.Near(48, 33, 438, 73, {255, 170, 50, 255}, 50), 300) << "Intercambio con Tarek";
+    EXPECT_GT(window.Near(668, 148, 752, 232, {60, 64, 90, 255}, 30), 3000) << "the trader's first cell";
+    EXPECT_GT(ComercioJade(window, 668, 148, 752, 232), 150) << "his amulet";
+    EXPECT_EQ(ComercioPocion(window, 60, 148, 144, 232), 0) << "the avatar's offer empty";
+    EXPECT_GT(window.Near(996, 610, 1236, 670, {240, 130, 20, 255}, 50), 5000) << "Aceptar";
+    // The picker's first item, the potions, offered whole to the trader, and shown once the server took them.
+    const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
+    ASSERT_EQ(offers.size(), 1u);
+    ASSERT_EQ(offers[0].size(), 11u);
+    EXPECT_EQ(ComercioU32(offers[0], 2), vyr::netpeer::kTrader);
+    EXPECT_NE(ComercioU32(offers[0], 6), vyr::netpeer::kTraderAmulet);
+    EXPECT_EQ(offers[0][10], 10) << "the whole stack of ten";
+    const PngPicture selector(dir + "/captura_comercio_selector.png");
+    ASSERT_EQ(selector.w, 1280) << "captura_comercio_selector.png";
+    EXPECT_GT(ComercioPocion(selector, 356, 176, 444, 264), 150) << "the potions first in the picker";
+    const PngPicture oferta(dir + "/captura_comercio_oferta.png");
+    ASSERT_EQ(oferta.w, 1280) << "captura_comercio_oferta.png";
+    EXPECT_GT(ComercioPocion(oferta, 60, 148, 144, 232), 150) << "the potions in the avatar's offer";
+    EXPECT_GT(ComercioJade(oferta, 668, 148, 752, 232), 150) << "beside the amulet";
+    // The acceptance of what both last saw: the trader's one change counted.
+    const std::vector<vyr::netpeer::Bytes> accepts = peer.GameBodies(UG_TRADE_END_REQ);
+    ASSERT_EQ(accepts.size(), 1u);
+    EXPECT_EQ(accepts[0], (vyr::netpeer::Bytes{0x0D, 0x10, 0x00, 0x12, 0, 0, 1, 0, 0, 0, 1}));
+    EXPECT_TRUE(peer.GameBodies(UG_TRADE_CANCEL_REQ).empty());
+    // Both accepted: the window is gone with the trader, and the amulet lies first in the main bag where the
+    // potions were.
+    const PngPicture fin(dir + "/captura_comercio_fin.png");
+    ASSERT_EQ(fin.w, 1280) << "captura_comercio_fin.png";
+    EXPECT_EQ(ComercioJade(fin, 668, 148, 752, 232), 0) << "the window closed";
+    const PngPicture bolsa(dir + "/captura_comercio_bolsa.png");
+    ASSERT_EQ(bolsa.w, 1280) << "captura_comercio_bolsa.png";
+    EXPECT_GT(ComercioJade(bolsa, 508, 110, 596, 196), 150) << "the amulet in the main bag";
+    EXPECT_EQ(ComercioPocion(bolsa, 508, 110, 876, 400), 0) << "the potions given away";
+    // The banker's warehouse: its records asked as her menu opened, the visit started from its entry.
+    const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(UG_BANK_LOAD_REQ);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0], (vyr::netpeer::Bytes{0x3A, 0x10, 0x01, 0x12, 0, 0}));
+    const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_BANK_START_REQ);
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xEF, 0x0F, 0x01, 0x12, 0, 0}));
+    // The touch warehouse at (74, 40), at its full size: its title, the first tab marked, the amulet
+    // first among the bag items and the warehouse's container empty.
+    const PngPicture storage(dir + "/captura_comercio_almacen.png");
+    ASSERT_EQ(storage.w, 1280) << "captura_comercio_almacen.png";
+    EXPECT_GT(storage.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 300) << "Almacén";
+    // The marked tab: an orange rim round a dark amber face.
+    EXPECT_GT(storage.Near(98, 124, 188, 180, {76, 43, 10, 255}, 20), 90 * 56 / 2) << "the tab of container 1";
+    EXPECT_GT(storage.Near(98, 124, 188, 180, {240, 130, 20, 255}, 50), 400) << "and its rim";
+    EXPECT_GT(ComercioJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
+    EXPECT_EQ(ComercioJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
+    const PngPicture elegido(dir + "/captura_comercio_elegido.png");
+    ASSERT_EQ(elegido.w, 1280) << "captura_comercio_elegido.png";
+    EXPECT_GT(ComercioJade(elegido, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";
+    EXPECT_GT(elegido.Near(506, 336, 774, 392, {240, 130, 20, 255}, 50), 268 * 56 / 2) << "Guardar";
+    // "Guardar": the amulet from the main bag's first slot into the warehouse container's first (place 8).
+    const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(UG_BANK_MOVE_REQ);
+    ASSERT_EQ(moves.size(), 1u);
+    EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 1, 0, 8, 0}));
+    const PngPicture guardado(dir + "/captura_comercio_guardado.png");
+    ASSERT_EQ(guardado.w, 1280) << "captura_comercio_guardado.png";
+    EXPECT_GT(ComercioJade(guardado, 98, 196, 186, 284), 150) << "the amulet in the warehouse";
+    EXPECT_EQ(ComercioJade(guardado, 798, 196, 1182, 580), 0) << "and out of the bags";
+    // The X ends the visit with one request; the road ends with nothing targeted and no window open.
+    EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
+    const PngPicture fin2(dir + "/captura_fin.png");
+    ASSERT_EQ(fin2.w, 1280) << "captura_fin.png";
+    EXPECT_EQ(fin2.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
+    EXPECT_EQ(fin2.Near(420, 110, 530, 160, {255, 170, 50, 255}, 50), 0) << "no menu opened";
+    // The touch warehouse's four tabs read whole, the common warehouse's "Común" too.
+    std::vector<std::string> tabs;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_comercio_almacen.png")))
+        if (l.window == "CMovilAlmacenGui" && l.line == 0 && l.rect.top > 120 && l.rect.bottom < 185)
+            tabs.push_back(l.text);
+    EXPECT_NE(std::find(tabs.begin(), tabs.end(), "Común"), tabs.end());
+    for (const std::string& tab : tabs)
+        EXPECT_EQ(tab.find("..."), std::string::npos) << tab;
+}

@@ -1,0 +1,172 @@
+// The desktop's travel windows with the touch routes off: the world map over the whole screen with the
+// avatar's and a party member's marks, a teleport proposal from the server, accepted in its box, and the
+// portal keeper's travel map, whose chosen destination asks the server for the move, and the quick
+// teleport of the travel stone he leaves in the bags.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+#include "tests/VyrClient/Client/Main/shell/RoadBars.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+#include <vector>
+#include <cstdint>
+#include <tuple>
+
+TEST_F(DemoRoads, Travel)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
+    AtTheDemosSize();
+    ASSERT_TRUE(PlayRoad(peer, "travel"));
+    const PngPicture mapa(dir + "/captura_mapa_mundo_escritorio.png");
+    ASSERT_EQ(mapa.w, 1280) << "captura_mapa_mundo_escritorio.png";
+    ASSERT_EQ(mapa.h, 720) << "captura_mapa_mundo_escritorio.png";
+    // The transparency slider's thumb on its groove.
+    road_bars::CheckBarThumbs(dir + "/captura_mapa_mundo_escritorio.png", "CWorldMapGui", "scbAlphaScroll");
+    // The zone's fields fill the map panel, 806 x 605 from (237, 57), over the window's dark back.
+    EXPECT_GT(mapa.Near(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
+                  mapa.Near(239, 57, 1043, 662, {84, 194, 84, 255}, 2),
+              804 * 605 / 2)
+        << "the fields";
+    EXPECT_GT(mapa.Near(0, 0, 1280, 56, {12, 16, 26, 255}, 4), 1280 * 56 * 8 / 10) << "the back above the panel";
+    EXPECT_GT(mapa.Near(239, 57, 1043, 662, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
+    EXPECT_GT(mapa.Near(239, 57, 1043, 662, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    // The ford's bus, sent by the server once the map opened, on its line across the middle (bus route shown).
+    EXPECT_GT(mapa.Near(630, 301, 642, 313, {230, 140, 40, 255}, 10), 60) << "the bus";
+    EXPECT_GT(mapa.Near(328, 305, 608, 309, {231, 167, 49, 255}, 12), 800) << "its line, over the road";
+    EXPECT_GT(mapa.Near(237, 176, 240, 576, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
+    // The foot row's check boxes, "Piedra de regreso", "Portales" and "Rutas de autobús", are sunk wells lit
+    // along their foot and right side; the bus routes' alone, shown, is ticked. A flat block has no lit rim,
+    // and a ticked one no well round its tick.
+    const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255}, borde{96, 110, 154, 255};
+    for (const auto& [x, marcada, que] :
+         {std::tuple{541, false, "the return stone's box"}, std::tuple{635, false, "the portals' box"},
+          std::tuple{799, true, "the bus routes' box"}}) {
+        EXPECT_GT(mapa.Near(x, 629, x + 14, 643, pozo, 14), 60) << que << ": its well";
+        EXPECT_GT(mapa.Near(x, 629, x + 14, 643, borde, 20), 15) << que << ": its lit rim";
+        const int tics = mapa.Near(x, 629, x + 14, 643, tic, 30);
+        if (marcada) {
+            EXPECT_GT(tics, 8) << que << ": ticked";
+            EXPECT_LT(tics, 60) << que << ": a tick, not a block";
+        } else {
+            EXPECT_EQ(tics, 0) << que << ": unticked";
+        }
+    }
+    // The tower's icon (its red roof at (520, 256)) with its name below; the ford's name stays under its war fog,
+    // a pale haze round (755, 536).
+    EXPECT_GT(mapa.Near(512, 250, 529, 260, {200, 50, 40, 255}, 30), 20) << "the tower's roof";
+    EXPECT_GT(mapa.Bright(468, 276, 573, 294, {235, 235, 235}), 40) << "its name";
+    EXPECT_GT(mapa.Near(728, 511, 783, 561, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
+    EXPECT_EQ(mapa.Bright(723, 551, 788, 568, {240, 240, 240}), 0) << "no name under the fog";
+    // The pointer on the icon: the brighter hover picture, and the landmark's line beside it.
+    const PngPicture marca(dir + "/captura_mapa_marca.png");
+    ASSERT_EQ(marca.w, 1280) << "captura_mapa_marca.png";
+    ASSERT_EQ(marca.h, 720) << "captura_mapa_marca.png";
+    EXPECT_GT(marca.Near(512, 250, 529, 260, {255, 110, 100, 255}, 30), 20) << "the hover picture";
+    EXPECT_EQ(marca.Near(512, 250, 529, 260, {200, 50, 40, 255}, 20), 0);
+    EXPECT_GT(marca.Bright(558, 301, 738, 333, {220, 220, 220}), 30) << "the landmark's line";
+    // The map said it opened, and then that it closed.
+    const std::vector<vyr::netpeer::Bytes> estados = peer.GameBodies(4216);
+    ASSERT_EQ(estados.size(), 2u);
+    EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
+    // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
+    const PngPicture propuesta(dir + "/captura_viaje_propuesta.png");
+    const PngPicture aceptada(dir + "/captura_propuesta_aceptada.png");
+    ASSERT_EQ(propuesta.w, 1280) << "captura_viaje_propuesta.png";
+    ASSERT_EQ(propuesta.h, 720) << "captura_viaje_propuesta.png";
+    ASSERT_EQ(aceptada.w, 1280) << "captura_propuesta_aceptada.png";
+    ASSERT_EQ(aceptada.h, 720) << "captura_propuesta_aceptada.png";
+    const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
+    EXPECT_GT(propuesta.Near(433, 406, 623, 451, boton, 14), 190 * 45 / 2) << "Viajar";
+    EXPECT_GT(propuesta.Near(658, 406, 848, 451, boton, 14), 190 * 45 / 2) << "No";
+    EXPECT_LT(aceptada.Near(433, 406, 848, 451, boton, 14), 400) << "the box is gone";
+    EXPECT_GT(propuesta.Bright(388, 281, 848, 341, {200, 200, 200}), 300) << "its question";
+    const std::vector<vyr::netpeer::Bytes> answers = peer.GameBodies(4192);
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_EQ(answers[0].size(), 4u);
+    EXPECT_EQ(answers[0][2], 1) << "accepted";
+    EXPECT_EQ(answers[0][3], 1) << "the proposal's index";
+    // The portal keeper's menu offers "Portal"; its travel map, 512 x 512 from (384, 104), shows the camp's
+    // portal as the start in its middle and the two destinations, the mill's icon focused under the
+    // pointer with its name and cost beside it.
+    const PngPicture menu(dir + "/captura_portal_menu.png");
+    ASSERT_EQ(menu.w, 1280) << "captura_portal_menu.png";
+    ASSERT_EQ(menu.h, 720) << "captura_portal_menu.png";
+    EXPECT_GT(menu.Bright(739, 407, 829, 442, {220, 220, 220}), 60) << "the portal entry";
+    const PngPicture portal(dir + "/captura_portal.png");
+    ASSERT_EQ(portal.w, 1280) << "captura_portal.png";
+    ASSERT_EQ(portal.h, 720) << "captura_portal.png";
+    EXPECT_GT(portal.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
+    // Each place is a round marker in its colour with its white mark (a ring where the avatar stands, a house
+    // for the mill's town, a tent for the ford's camp), no flat square.
+    struct Place {
+        int x, y;
+        std::array<std::uint8_t, 4> color;
+        const char* que;
+    };
+    for (const Place& l :
+         {Place{632, 352, {255, 220, 60, 255}, "here"}, Place{526, 236, {255, 190, 150, 255}, "the mill, focused"},
+          Place{756, 456, {80, 200, 255, 255}, "the ford's post"}}) {
+        const int marcador = portal.Near(l.x, l.y, l.x + 16, l.y + 16, l.color, 10);
+        EXPECT_GT(marcador, 50) << l.que;
+        EXPECT_LT(marcador, 200) << l.que << ": a round marker with its mark";
+        EXPECT_GT(portal.Bright(l.x, l.y, l.x + 16, l.y + 16, {235, 235, 235}), 10) << l.que << "'s mark";
+        EXPECT_LT(portal.Bright(l.x, l.y, l.x + 3, l.y + 3, {235, 235, 235}) +
+                      portal.Near(l.x, l.y, l.x + 2, l.y + 2, l.color, 10),
+                  3)
+            << l.que << ": round, its corners clear";
+    }
+    EXPECT_GT(portal.Bright(568, 276, 740, 301, {220, 220, 220}), 60) << "the mill's name";
+    EXPECT_GT(portal.Near(568, 301, 740, 326, {140, 170, 230, 255}, 60), 60) << "its cost";
+    // Its click asks for the cost and the name; OK sends the move, which the server refuses (the avatar
+    // has no kolda) in a box; the map's X then closes it.
+    const PngPicture coste(dir + "/captura_portal_coste.png");
+    const PngPicture hecho(dir + "/captura_portal_hecho.png");
+    const PngPicture cerrado(dir + "/captura_portal_cerrado.png");
+    ASSERT_EQ(coste.w, 1280) << "captura_portal_coste.png";
+    ASSERT_EQ(coste.h, 720) << "captura_portal_coste.png";
+    ASSERT_EQ(hecho.w, 1280) << "captura_portal_hecho.png";
+    ASSERT_EQ(hecho.h, 720) << "captura_portal_hecho.png";
+    ASSERT_EQ(cerrado.w, 1280) << "captura_portal_cerrado.png";
+    ASSERT_EQ(cerrado.h, 720) << "captura_portal_cerrado.png";
+    EXPECT_GT(coste.Bright(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
+    EXPECT_GT(hecho.Bright(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
+    EXPECT_LT(cerrado.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
+    const std::vector<vyr::netpeer::Bytes> portalMoves = peer.GameBodies(4121);
+    ASSERT_EQ(portalMoves.size(), 1u);
+    EXPECT_EQ(portalMoves[0], (vyr::netpeer::Bytes{0x19, 0x10, 0x95, 0, 0, 0, 0}))
+        << "the keeper, and the mill first of his portal's destinations";
+    // The keeper's travel stone, used from the touch inventory: its saved places load from the server and
+    // fill the quick teleport's first two slots over the dark window, the list cut at its bottom.
+    const PngPicture rapido(dir + "/captura_viaje_rapido.png");
+    const PngPicture mover(dir + "/captura_viaje_rapido_mover.png");
+    const PngPicture rapidoHecho(dir + "/captura_viaje_rapido_hecho.png");
+    ASSERT_EQ(rapido.w, 1280) << "captura_viaje_rapido.png";
+    ASSERT_EQ(rapido.h, 720) << "captura_viaje_rapido.png";
+    ASSERT_EQ(mover.w, 1280) << "captura_viaje_rapido_mover.png";
+    ASSERT_EQ(mover.h, 720) << "captura_viaje_rapido_mover.png";
+    ASSERT_EQ(rapidoHecho.w, 1280) << "captura_viaje_rapido_hecho.png";
+    ASSERT_EQ(rapidoHecho.h, 720) << "captura_viaje_rapido_hecho.png";
+    const std::array<std::uint8_t, 4> filaRapida{34, 40, 60, 255};
+    EXPECT_GT(rapido.Near(330, 172, 676, 556, filaRapida, 6), 340 * 300 * 6 / 10) << "the slots";
+    EXPECT_GT(rapido.Bright(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";
+    EXPECT_GT(rapido.Bright(390, 257, 660, 300, {200, 200, 200}), 150) << "the tower";
+    EXPECT_LT(rapido.Near(330, 640, 676, 700, filaRapida, 6), 200) << "nothing of the list below the window";
+    // The window's close button in its corner: the light strokes of its X on its red face.
+    EXPECT_GT(rapido.Bright(688, 142, 704, 158, {150, 150, 150}), 10) << "the close button's X";
+    EXPECT_GT(rapido.Near(688, 142, 704, 158, {150, 60, 50, 255}, 20), 150) << "on its red face";
+    // The question's box stands over the list, whose own lines are lit under it.
+    EXPECT_GT(mover.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
+    EXPECT_LT(rapido.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
+    EXPECT_LT(rapidoHecho.Near(330, 172, 676, 556, filaRapida, 6), 2000) << "closed by the move";
+    const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(4231);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0], (vyr::netpeer::Bytes{0x87, 0x10, 1, 0})) << "the main bag's first slot";
+    const std::vector<vyr::netpeer::Bytes> quickMoves = peer.GameBodies(4234);
+    ASSERT_EQ(quickMoves.size(), 1u);
+    EXPECT_EQ(quickMoves[0], (vyr::netpeer::Bytes{0x8A, 0x10, 0x10, 0x70, 0, 0, 1})) << "the stone, slot 1";
+}

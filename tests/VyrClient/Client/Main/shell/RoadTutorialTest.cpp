@@ -1,0 +1,70 @@
+// The tutorial road: the tutorial's question at the character's play answered yes, the game entry asks for the
+// tutorial and the game server enters its world; the tutorial's timeline orders its quest, which starts, has
+// its steps confirmed by the game server and stands in the quest indicator with its title; at the quest giver
+// his menu offers it, its row has it done, and the timeline goes on to his broadcast.
+#include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
+
+#include "tools/demo/DisparadoresDemo.h"
+
+TEST_F(DemoRoads, Tutorial)
+{
+#if !VYR_HAY_MOTOR
+    VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tutorial);
+    AtTheDemosSize();
+    m_entry = "entry_tutorial_1280x720";
+    ASSERT_TRUE(PlayRoad(peer, "tutorial"));
+    const std::string registro = Output();
+
+    // The question the play asks, and the game entry that follows its yes.
+    bool pregunta = false;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tutorial_pregunta.png")))
+        pregunta = pregunta || l.text == "\u00BFEmpezar por el tutorial?";
+    EXPECT_TRUE(pregunta) << "the tutorial's question at the character's play";
+    EXPECT_TRUE(peer.TutorialAsked()) << "the game entry asks for the tutorial";
+    // The character stage readies the tutorial's entry (28), waits in the tutorial's queue the game server
+    // reports (29), and goes on to the world once its information comes (33).
+    const auto lista = registro.find("VYR personaje estado=28");
+    ASSERT_NE(lista, std::string::npos) << "the tutorial's entry readied";
+    const auto cola = registro.find("VYR personaje estado=29", lista);
+    ASSERT_NE(cola, std::string::npos) << "the tutorial's queue";
+    EXPECT_NE(registro.find("VYR personaje estado=33", cola), std::string::npos) << "the world's information";
+    // Entered under the tutorial's rule, the loading plays its second movie, the tutorial's, before the world.
+    EXPECT_NE(registro.find("VYR carga estado=5"), std::string::npos);
+
+    // The timeline's order starts the quest; each of its steps asks the game server to confirm it, in order.
+    std::vector<std::pair<int, int>> pasos;
+    for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089))
+        if (step.size() == 28 && (step[3] | step[4] << 8) == vyr_demo::kTutorialQuest)
+            pasos.emplace_back(step[5], step[6]);
+    const std::vector<std::pair<int, int>> esperados{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
+    EXPECT_EQ(pasos, esperados) << "the start, the registration, the quest giver's click and the end";
+    const auto registrada = registro.find("VYR juego: mision 1204 registrada");
+    ASSERT_NE(registrada, std::string::npos);
+    EXPECT_NE(registro.find("VYR juego: mision 1204 terminada y cumplida", registrada), std::string::npos);
+
+    // The quest indicator shows the quest by its title, drawn plainly on the screen; the quest giver's menu has
+    // a row for it; done, the quest leaves the indicator.
+    const auto muestra = [&](const char* picture, const char* window) {
+        for (const gui::CTextLayout::SLine& l :
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + picture)))
+            if (l.window == window && l.text == "La primera lecci\u00F3n")
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(muestra("captura_tutorial_mision.png", "CQuestIndicatorGui")) << "the quest indicator";
+    EXPECT_GT(ContrastOf("captura_tutorial_mision.png", "La primera lecci\u00F3n", "CQuestIndicatorGui"), 40);
+    EXPECT_TRUE(muestra("captura_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
+    EXPECT_FALSE(muestra("captura_tutorial_cumplida.png", "CQuestIndicatorGui")) << "the quest done";
+
+    // The timeline's next step waited for the quest's completion: then the quest giver broadcasts his praise.
+    std::string palabras, quien;
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tutorial_cumplida.png")))
+        if (l.window == "CBroadCastGui")
+            (l.box == "stbNameBox" ? quien : palabras) += l.text;
+    EXPECT_EQ(quien, "Aldo");
+    EXPECT_TRUE(palabras.starts_with("\u00A1Bien hecho!")) << palabras;
+}
