@@ -501,7 +501,8 @@ bool HudScriptWriter::WriteTolvarSide(const std::string& folder)
     auto& main = view.Block("dialog", "dlgMain").Rect(0, 0, 281, 120);
     main.Child("staticbox", "stbTitle").Rect(10, 6, 200, 16).Text("font_name", "Default");
     main.Child("staticbox", "stbText").Rect(10, 26, 260, 16).Text("font_name", "Default");
-    main.Child("button", "btnClose").Rect(262, 6, 14, 14);
+    // The close button wears the drawn cross the market's close button wears.
+    PictureButton(viewSurfaces, main, "TolvarSideView.srf", "btnClose", 262, 6, "PicMarketClose");
     return iconSurfaces.Write(GuiPagePath(folder, "TolvarSideIcon.srf")) &&
            icon.Write(GuiPagePath(folder, "TolvarSideIcon.frm")) &&
            viewSurfaces.Write(GuiPagePath(folder, "TolvarSideView.srf")) &&
@@ -586,7 +587,8 @@ bool HudScriptWriter::WriteZRXSide(const std::string& folder)
     GuiScriptWriter viewSurfaces;
     SideViewBack(viewSurfaces, 290, 20);
     GuiScriptWriter view;
-    view.Block("dialog", "dlgMain").Rect(0, 0, 290, 100).Child("button", "btnClose").Rect(269, 6, 14, 14);
+    auto& viewMain = view.Block("dialog", "dlgMain").Rect(0, 0, 290, 100);
+    PictureButton(viewSurfaces, viewMain, "ZRXSideView.srf", "btnClose", 269, 6, "PicMarketClose");
     return surfaces.Write(GuiPagePath(folder, "ZRXSideIcon.srf")) &&
            icon.Write(GuiPagePath(folder, "ZRXSideIcon.frm")) &&
            viewSurfaces.Write(GuiPagePath(folder, "ZRXSideView.srf")) &&
