@@ -5,8 +5,8 @@
 
 std::string VyrCapturePath(std::string_view screen)
 {
-    const char* carpeta = std::getenv("VYR_CAPTURAS");
+    const char* carpeta = std::getenv("VYR_SHOTS");
     if (!carpeta || !*carpeta || screen.empty())
         return {};
-    return std::string(carpeta) + "/captura_" + std::string(screen) + ".png";
+    return std::string(carpeta) + "/shot_" + std::string(screen) + ".png";
 }

@@ -27,7 +27,7 @@ void VyrExit_Start()
     g_senal = 0;
     g_requested.store(false);
     g_start = std::chrono::steady_clock::now();
-    const char* ms = std::getenv("VYR_SALIR_TRAS_MS");
+    const char* ms = std::getenv("VYR_QUIT_AFTER_MS");
     g_deadlineMs.store(ms && *ms ? std::atoll(ms) : -1);
     // Installed before SDL starts: SDL then leaves these signals to us.
     std::signal(SIGINT, OnSignal);

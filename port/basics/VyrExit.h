@@ -1,5 +1,5 @@
 // How a Linux run is asked to end: a window close, SIGINT or SIGTERM, or the
-// VYR_SALIR_TRAS_MS deadline. Every phase (download, frame loop, the wait
+// VYR_QUIT_AFTER_MS deadline. Every phase (download, frame loop, the wait
 // before a retry) polls it and ends cleanly.
 #pragma once
 
@@ -10,7 +10,7 @@ void VyrExit_Request(int senal);
 bool VyrExit_Requested();
 // The signal that asked to end, 0 when none did.
 int VyrExit_Signal();
-// True once VYR_SALIR_TRAS_MS milliseconds have passed since VyrExit_Start.
+// True once VYR_QUIT_AFTER_MS milliseconds have passed since VyrExit_Start.
 bool VyrExit_DeadlinePassed();
 // Ends the process as the signal would have, once everything is closed.
 void VyrExit_ReraiseSignal();

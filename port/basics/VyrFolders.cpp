@@ -37,7 +37,7 @@ namespace vyr_fs {
 std::string SessionFolder()
 {
     std::string ruta;
-    if (const char* env = std::getenv("VYR_SESION_DIR"); env && *env) {
+    if (const char* env = std::getenv("VYR_SESSION_DIR"); env && *env) {
         ruta = env;
         if (!CreateFolder(ruta))
             return std::string();

@@ -14,7 +14,7 @@ bool ChangeCurrentFolder(const std::string& ruta);
 
 // The private folder of the saved login session (the platform's preference
 // path of organisation and application "vyr"), ending with its separator;
-// $VYR_SESION_DIR overrides it. Empty when the platform has none.
+// $VYR_SESSION_DIR overrides it. Empty when the platform has none.
 std::string SessionFolder();
 
 // The size of a regular file, or -1 when there is none.

@@ -334,11 +334,11 @@ private:
 
     // Cached GL state within one execute().
     bool m_stateKnown = false;
-    // Headless runs that look only at the frames they read back (RWGPU_SOLO_LECTURAS=1) leave the others
+    // Headless runs that look only at the frames they read back (RWGPU_READS_ONLY=1) leave the others
     // undrawn and unshown: the back buffer, and the targets drawn into every frame, which a read frame draws again. A
     // target drawn into now and then is drawn, as later frames may sample it.
     const bool m_bOnlyReadFrames = [] {
-        const char* only = std::getenv("RWGPU_SOLO_LECTURAS");
+        const char* only = std::getenv("RWGPU_READS_ONLY");
         return only && std::string_view(only) == "1";
     }();
     uint64_t m_state = 0;
@@ -367,7 +367,7 @@ private:
     // Per draw of the frame being run: an untested draw put after the opaque ones, drawn at the far plane.
     std::vector<uint8_t> m_atFar;
     std::vector<uint32_t> m_mergedLast; // last vertex, from the run's base vertex
-    // Per view of the frame being run, under RWGPU_SOLO_LECTURAS: left undrawn, as the frames before skipped
+    // Per view of the frame being run, under RWGPU_READS_ONLY: left undrawn, as the frames before skipped
     // it (m_skipped), or as a later view of the frame clears its whole target before anything looks at it
     // (m_dead).
     std::array<bool, 256> m_skipped{}, m_dead{};
@@ -375,11 +375,11 @@ private:
     std::vector<uint16_t> m_overwritten; // textures a later view clears whole before they are looked at
     std::vector<uint16_t> m_drawnThisFrame;
 
-    // RWGPU_FRAGMENTOS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
+    // RWGPU_FRAGMENTS=<file>: the fragments each drawn frame wrote, one line a frame: in all, then on the back
     // buffer and on the render targets, each as depth-tested/untested, then the pixels of present's copy into the
     // window, then the fragments of blended draws (a measure of the fill: slow, as every draw counts its own).
     std::FILE* m_pFragments = [] {
-        const char* path = std::getenv("RWGPU_FRAGMENTOS");
+        const char* path = std::getenv("RWGPU_FRAGMENTS");
         return path && *path ? std::fopen(path, "w") : nullptr;
     }();
     struct FragmentQuery {
@@ -388,11 +388,11 @@ private:
         bool depthTested;
         bool blended;
     };
-    // RWGPU_ESPERAS=<file>: where each drawn frame's submission waits, one line a frame: the frame, the time of its
+    // RWGPU_WAITS=<file>: where each drawn frame's submission waits, one line a frame: the frame, the time of its
     // draws, then the longest single draw or flush among them, its view, whether it samples a render target, and
     // whether it was a flush (all times in microseconds). The software rasteriser makes a draw wait when it is behind.
     std::FILE* m_pWaits = [] {
-        const char* path = std::getenv("RWGPU_ESPERAS");
+        const char* path = std::getenv("RWGPU_WAITS");
         return path && *path ? std::fopen(path, "w") : nullptr;
     }();
     struct LongestCall {
@@ -1392,7 +1392,7 @@ bool RendererGl::deferBackdrops(const Frame& frame, uint32_t begin, uint32_t end
     return true;
 }
 
-// Under RWGPU_SOLO_LECTURAS a run that builds one frame in N holds in each frame N pictures of every target its
+// Under RWGPU_READS_ONLY a run that builds one frame in N holds in each frame N pictures of every target its
 // updates redraw (a portrait, a fading filter), and only the last shows. Walked from the frame's end: a view
 // into a target whose every attachment a later drawn view clears whole, with no draw sampling it, no blit
 // and no read in between, is left undrawn; the frame leaves every texture as if it had drawn it.

@@ -19,7 +19,7 @@ std::string SavedUrl()
 
 std::string ServerDataUrl()
 {
-    const char* env = std::getenv("VYR_DATOS_URL");
+    const char* env = std::getenv("VYR_DATA_URL");
     if (env && *env)
         return env;
     const std::string saved = ajustesdescarga_detail::SavedUrl();
@@ -42,22 +42,22 @@ std::string Setting(const char* env, const char* defaults)
 
 std::string DefaultServerHost()
 {
-    return ajustesdescarga_detail::Setting("VYR_SERVIDOR_HOST", "127.0.0.1");
+    return ajustesdescarga_detail::Setting("VYR_SERVER_HOST", "127.0.0.1");
 }
 
 std::string DefaultServerPort()
 {
-    return ajustesdescarga_detail::Setting("VYR_SERVIDOR_PUERTO", "20200");
+    return ajustesdescarga_detail::Setting("VYR_SERVER_PORT", "20200");
 }
 
 std::string DefaultReportHost()
 {
-    return ajustesdescarga_detail::Setting("VYR_INFORMES_HOST", "127.0.0.1");
+    return ajustesdescarga_detail::Setting("VYR_REPORTS_HOST", "127.0.0.1");
 }
 
 std::string DefaultReportPort()
 {
-    return ajustesdescarga_detail::Setting("VYR_INFORMES_PUERTO", "9999");
+    return ajustesdescarga_detail::Setting("VYR_REPORTS_PORT", "9999");
 }
 
 } // namespace vyr

@@ -200,11 +200,11 @@ struct Screen {
     // The screen as it ends, for a headless run that keeps one PNG per screen.
     void Capturar()
     {
-        const std::string ruta = VyrCapturePath("descarga");
+        const std::string ruta = VyrCapturePath("download");
         if (ruta.empty() || !video || !invisible)
             return;
         const bool ok = vc.SavePng(ruta, 1280, 720);
-        SystemLog((ok ? "VYR captura " : "VYR captura fallo ") + ruta);
+        SystemLog((ok ? "VYR shot " : "VYR shot failed ") + ruta);
     }
 
     void Cerrar()
@@ -358,7 +358,7 @@ bool Confirmar(Screen& p, std::atomic<bool>& accepted, int64_t bytes)
 
 bool RedCara()
 {
-    const char* v = std::getenv("VYR_RED_LIMITADA");
+    const char* v = std::getenv("VYR_LIMITED_NETWORK");
     return v && std::string(v) == "1";
 }
 
@@ -446,7 +446,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
         if (!p.vc.detalle.texto.empty() && !result.cancelado)
             p.vc.detalle.texto += result.errorLocal ? "\nCarpeta de datos: " + ValidUtf8(carpeta)
                                                     : "\nServidor de datos: " + ValidUtf8(op.urlBase) +
-                                                          " (lo dan VYR_DATOS_URL o urlDatos en [Descarga] de vyr.ini)";
+                                                          " (lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
         p.vc.reintentar.hidden = false;
         p.TextLine();
         // Without a visible window, a line already waiting on a standard input that is no terminal is

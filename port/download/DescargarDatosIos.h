@@ -11,7 +11,7 @@ namespace vyr {
 // it showed a failure: the run ends then, and as one that failed.
 bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure = nullptr);
 
-// Whether the current network path is metered (VYR_RED_LIMITADA=1 here).
+// Whether the current network path is metered (VYR_LIMITED_NETWORK=1 here).
 bool RedCara();
 
 } // namespace vyr

@@ -1,4 +1,4 @@
-// Linux stand-ins for the sandbox folders: $VYR_DOCUMENTOS or the XDG data
+// Linux stand-ins for the sandbox folders: $VYR_DOCUMENTS or the XDG data
 // folder, the XDG config folder, and the bundle beside the executable. The
 // backup exclusion is a user extended attribute on the folder.
 #include "port/download/RutasIos.h"
@@ -56,7 +56,7 @@ std::string RutaDe(int directorio)
     using namespace rutasios_detail;
     switch (directorio) {
     case DocumentsDirectory: {
-        std::string d = Env("VYR_DOCUMENTOS");
+        std::string d = Env("VYR_DOCUMENTS");
         return d.empty() ? XdgOrDefault("XDG_DATA_HOME", ".local/share") : d;
     }
     case DirectorioSoporte: return XdgOrDefault("XDG_CONFIG_HOME", ".config");

@@ -438,8 +438,8 @@ TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
         "adir accesorio");
     const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Collect(*root);
     ASSERT_EQ(lines.size(), 1u);
-    const std::string path = (m_folder.Path() / "captura_equipo.png").string();
-    EXPECT_EQ(gui::CTextLayout::PathBeside(path), (m_folder.Path() / "captura_equipo.txt").string());
+    const std::string path = (m_folder.Path() / "shot_equipment.png").string();
+    EXPECT_EQ(gui::CTextLayout::PathBeside(path), (m_folder.Path() / "shot_equipment.txt").string());
     ASSERT_TRUE(gui::CTextLayout::Write(gui::CTextLayout::PathBeside(path), lines));
     const std::vector<gui::CTextLayout::SLine> back = gui::CTextLayout::Read(gui::CTextLayout::PathBeside(path));
     ASSERT_EQ(back.size(), 1u);

@@ -62,20 +62,20 @@ int main(int argc, char** argv)
         vyr_demo::EscribirOpcionesDemo(datos);
         vyr::MarkDownloadFolder(datos);
     }
-    // A scripted run names the window it plays in (VYR_VENTANA=WxH): the login screen takes the stored
+    // A scripted run names the window it plays in (VYR_WINDOW=WxH): the login screen takes the stored
     // display mode, so the mode is that window's, whatever an earlier run stored.
-    if (const char* ventana = std::getenv("VYR_VENTANA")) {
+    if (const char* ventana = std::getenv("VYR_WINDOW")) {
         int ancho = 0, alto = 0;
         if (std::sscanf(ventana, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
             vyr_demo::EscribirPantallaDemo(datos, ancho, alto);
     }
 
-    ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
-    ::setenv("VYR_DOCUMENTOS", (carpeta + "/documentos").c_str(), 1);
+    ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", (carpeta + "/documentos").c_str(), 1);
     ::setenv("VYR_BUNDLE", bundle.c_str(), 1);
     ::setenv("VYR_PREF_DIR", (carpeta + "/prefs").c_str(), 1);
     // The saved session of an earlier run would pre-fill the login.
-    ::setenv("VYR_SESION_DIR", (carpeta + "/sesion").c_str(), 1);
+    ::setenv("VYR_SESSION_DIR", (carpeta + "/sesion").c_str(), 1);
     vyr_pruebas::Proceso proceso;
     if (!proceso.Launch(args)) {
         std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", cliente.c_str());

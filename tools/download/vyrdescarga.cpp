@@ -20,7 +20,7 @@ int main(int argc, char** argv)
             carpeta = argv[i];
     }
     if (carpeta.empty()) {
-        std::fprintf(stderr, "uso: vyrdescarga [--motor] CARPETA   (servidor: VYR_DATOS_URL)\n");
+        std::fprintf(stderr, "uso: vyrdescarga [--motor] CARPETA   (servidor: VYR_DATA_URL)\n");
         return 2;
     }
     if (!motor)

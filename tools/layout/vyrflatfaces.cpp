@@ -1,4 +1,4 @@
-// vyrflatfaces: reads the screenshots the client wrote (captura*.png) with the text layout beside each and
+// vyrflatfaces: reads the screenshots the client wrote (shot*.png) with the text layout beside each and
 // prints every button or icon that shows a flat block instead of what it does.
 //   vyrflatfaces <folder>...
 // Each folder is searched with its subfolders (a whole demo's run folder, or the roads' kept pictures).
@@ -33,7 +33,7 @@ int main(int argc, char** argv)
             return 2;
         }
         for (const fs::directory_entry& f : fs::recursive_directory_iterator(argv[i], error))
-            if (f.path().extension() == ".png" && f.path().filename().string().starts_with("captura") &&
+            if (f.path().extension() == ".png" && f.path().filename().string().starts_with("shot") &&
                 fs::exists(gui::CTextLayout::PathBeside(f.path().string())))
                 pictures.push_back(f.path());
     }

@@ -810,7 +810,7 @@ void DemoRoadPeer::ClientLogLine(std::string_view line)
 {
     if (m_road != DemoRoad::Every)
         return;
-    constexpr std::string_view kTaken = "VYR captura ";
+    constexpr std::string_view kTaken = "VYR shot ";
     const std::size_t at = line.find(kTaken);
     if (at == std::string_view::npos)
         return;
@@ -821,22 +821,22 @@ void DemoRoadPeer::ClientLogLine(std::string_view line)
         picture.remove_prefix(slash + 1);
     // The same pictures the roads' own cases wait for before they move the servers on.
     static constexpr std::pair<std::string_view, void (DemoRoadPeer::*)()> kSeen[] = {
-        {"captura_tienda_venta.png", &DemoRoadPeer::DoorSpeaks},
-        {"captura_rango_batalla_frente.png", &DemoRoadPeer::StartRankMatchStage},
-        {"captura_rango_batalla_resultado.png", &DemoRoadPeer::EndRankMatch},
-        {"captura_torneo_previa.png", &DemoRoadPeer::TourneyDice},
-        {"captura_torneo_dados.png", &DemoRoadPeer::TourneyWinner},
-        {"captura_torneo_resultado.png", &DemoRoadPeer::EndTourneyMatch},
-        {"captura_eliminatoria_arena.png", &DemoRoadPeer::TourneyFightStarts},
-        {"captura_eliminatoria_lado.png", &DemoRoadPeer::TourneyFightFinishes},
-        {"captura_eliminatoria_cerrado.png", &DemoRoadPeer::EndTourneyFight},
-        {"captura_final_llegada.png", &DemoRoadPeer::TourneyFinalStarts},
-        {"captura_final_inicio.png", &DemoRoadPeer::TourneyFinalStage},
-        {"captura_final_lado.png", &DemoRoadPeer::TourneyFinalAwarding},
-        {"captura_final_cerrado.png", &DemoRoadPeer::EndTourneyFinal},
-        {"captura_torneo_arena.png", &DemoRoadPeer::TourneyWatchStarts},
-        {"captura_torneo_espectador.png", &DemoRoadPeer::EndTourneyWatch},
-        {"captura_torneo_boleto.png", &DemoRoadPeer::TourneyRoundEnds},
+        {"shot_shop_sale.png", &DemoRoadPeer::DoorSpeaks},
+        {"shot_rank_battle_facing.png", &DemoRoadPeer::StartRankMatchStage},
+        {"shot_rank_battle_result.png", &DemoRoadPeer::EndRankMatch},
+        {"shot_tournament_preview.png", &DemoRoadPeer::TourneyDice},
+        {"shot_tournament_dice.png", &DemoRoadPeer::TourneyWinner},
+        {"shot_tournament_result.png", &DemoRoadPeer::EndTourneyMatch},
+        {"shot_knockout_arena.png", &DemoRoadPeer::TourneyFightStarts},
+        {"shot_knockout_side.png", &DemoRoadPeer::TourneyFightFinishes},
+        {"shot_knockout_closed.png", &DemoRoadPeer::EndTourneyFight},
+        {"shot_final_arrival.png", &DemoRoadPeer::TourneyFinalStarts},
+        {"shot_final_start.png", &DemoRoadPeer::TourneyFinalStage},
+        {"shot_final_side.png", &DemoRoadPeer::TourneyFinalAwarding},
+        {"shot_final_closed.png", &DemoRoadPeer::EndTourneyFinal},
+        {"shot_tournament_arena.png", &DemoRoadPeer::TourneyWatchStarts},
+        {"shot_tournament_spectator.png", &DemoRoadPeer::EndTourneyWatch},
+        {"shot_tournament_ticket.png", &DemoRoadPeer::TourneyRoundEnds},
     };
     for (const auto& [seen, step] : kSeen)
         if (picture == seen) {

@@ -1,12 +1,12 @@
 // The demo servers as a program of their own: prints the login server's
 // address on standard output ("vyrpeer login <host>:<port>"), each request
 // it reads on standard error, and serves until SIGINT or SIGTERM. With the
-// argument "noche" the world is entered at night. Without "camino=" it serves
-// the world a person plays by hand ("camino=free"): the shop's merchant, the
+// argument "night" the world is entered at night. Without "road=" it serves
+// the world a person plays by hand ("road=free"): the shop's merchant, the
 // banker, the portal keepers, a trader and the crafting table around the entry,
-// with money; "camino=<road>" serves one feature road of the demo (its road
-// file's name), "camino=all" all of them one after another, as the whole demo
-// plays them; "registro=<file>" follows the client's log as it grows there, so
+// with money; "road=<road>" serves one feature road of the demo (its road
+// file's name), "road=all" all of them one after another, as the whole demo
+// plays them; "log=<file>" follows the client's log as it grows there, so
 // the whole demo's stages that wait for the client's pictures move on.
 #include "tools/netpeer/DemoRoadPeer.h"
 
@@ -69,14 +69,14 @@ int main(int argc, char** argv)
     vyr::netpeer::DemoRoad road = vyr::netpeer::kDefaultDemoRoad;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        if (arg == "noche") {
+        if (arg == "night") {
             night = true;
-        } else if (arg.starts_with("registro=") && arg.size() > 9) {
-            log = arg.substr(9);
-        } else if (arg.starts_with("camino=") && vyr::netpeer::DemoRoadFromName(arg.substr(7))) {
-            road = *vyr::netpeer::DemoRoadFromName(arg.substr(7));
+        } else if (arg.starts_with("log=") && arg.size() > 4) {
+            log = arg.substr(4);
+        } else if (arg.starts_with("road=") && vyr::netpeer::DemoRoadFromName(arg.substr(5))) {
+            road = *vyr::netpeer::DemoRoadFromName(arg.substr(5));
         } else {
-            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (noche, camino=<camino>, registro=<archivo>)\n",
+            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (night, road=<camino>, log=<archivo>)\n",
                          argv[i]);
             return 2;
         }

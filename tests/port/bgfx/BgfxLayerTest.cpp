@@ -374,7 +374,7 @@ TEST_F(BgfxGl, QuadsInOneStateDrawAsSubmitted)
     EXPECT_EQ(greenOfColumns(), (std::vector<int>{255, 255, 255, 255}));
 }
 
-// RWGPU_FRAGMENTOS counts what each drawn frame wrote: half an 8 x 8 target without a depth test, then the
+// RWGPU_FRAGMENTS counts what each drawn frame wrote: half an 8 x 8 target without a depth test, then the
 // whole 64 x 64 back buffer with one, then the copy of the back buffer into the window (made with no stencil,
 // so the frame is not drawn straight into it).
 class BgfxGlFragments : public BgfxGl
@@ -382,9 +382,9 @@ class BgfxGlFragments : public BgfxGl
 protected:
     void SetUp() override
     {
-        ::setenv("RWGPU_FRAGMENTOS", m_path.c_str(), 1);
+        ::setenv("RWGPU_FRAGMENTS", m_path.c_str(), 1);
         BgfxGl::SetUp();
-        ::unsetenv("RWGPU_FRAGMENTOS");
+        ::unsetenv("RWGPU_FRAGMENTS");
     }
     void TearDown() override
     {

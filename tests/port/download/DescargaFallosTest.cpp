@@ -434,12 +434,12 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
     ASSERT_EQ(::chown(datos.c_str(), 65534, 65534), 0);
     fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
     vyr_pruebas::Proceso child;
     ASSERT_TRUE(child.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
                               vyr_pruebas::Program("vyrdescarga"), "--motor", datos},
                              "/dev/null", carpeta + "/salida.txt"));
-    ::unsetenv("VYR_DATOS_URL");
+    ::unsetenv("VYR_DATA_URL");
     EXPECT_EQ(child.Esperar(), 1);
     const std::string output = LeerArchivo(carpeta + "/salida.txt");
     EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),

@@ -483,7 +483,7 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     std::map<std::string, std::string> shaDe;
     for (const auto& a : m.archivos)
         shaDe[a.ruta] = a.sha;
-    ::setenv("VYR_DATOS_URL", nginx.Url("/movil/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", nginx.Url("/movil/").c_str(), 1);
     std::mt19937 azar(20261216);
     const std::string output = carpeta + "/hijo.log";
     int terminadas = 0;
@@ -517,11 +517,11 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     vyr_pruebas::NginxLocal::Opciones sinLimite;
     sinLimite.root = nginx.Raiz();
     ASSERT_TRUE(rapido.Launch(sinLimite));
-    ::setenv("VYR_DATOS_URL", rapido.Url("/movil/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso lastRun;
     ASSERT_TRUE(lastRun.Launch({vyr_pruebas::Program("vyrdescarga"), "--motor", datos}, "", output));
     EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(output);
-    ::unsetenv("VYR_DATOS_URL");
+    ::unsetenv("VYR_DATA_URL");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
     EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(output);

@@ -199,9 +199,9 @@ TEST_F(PantallaDescarga, ElControladorDescargaConSuVentana)
     ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
         vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({30, 1, 200000, 8192, 4}), "p1");
-    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
     const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
-    ::unsetenv("VYR_DATOS_URL");
+    ::unsetenv("VYR_DATA_URL");
     EXPECT_TRUE(r);
     EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
 }
@@ -216,15 +216,15 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
         vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({10, 0, 0, 4096, 6}), "p2");
     std::ofstream(carpeta + "/entrada.txt") << "e\n\nd\n";
     const std::string output = carpeta + "/salida.txt";
-    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
-    ::setenv("VYR_RED_LIMITADA", "1", 1);
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_LIMITED_NETWORK", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
     vyr_pruebas::Proceso child;
     ASSERT_TRUE(
         child.Launch({vyr_pruebas::Program("vyrdescarga"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
-    ::unsetenv("VYR_DATOS_URL");
-    ::unsetenv("VYR_RED_LIMITADA");
+    ::unsetenv("VYR_DATA_URL");
+    ::unsetenv("VYR_LIMITED_NETWORK");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
     EXPECT_EQ(child.Esperar(), 0);
     const std::string texto = LeerArchivo(output);
@@ -250,7 +250,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
     servidor.AddRule(
         vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
-    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
     VyrExit_Start();
     // Closes are pushed until the driver is back; SDL drops those sent
     // before its window exists.
@@ -268,7 +268,7 @@ TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
     const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
     fin.store(true);
     closeTimer.join();
-    ::unsetenv("VYR_DATOS_URL");
+    ::unsetenv("VYR_DATA_URL");
     EXPECT_FALSE(r);
     EXPECT_TRUE(VyrExit_Requested());
     EXPECT_EQ(VyrExit_Signal(), 0) << "a close, not a signal";

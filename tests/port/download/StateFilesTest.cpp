@@ -304,7 +304,7 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
 
 TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
 {
-    const char* names[] = {"VYR_SERVIDOR_HOST", "VYR_SERVIDOR_PUERTO", "VYR_INFORMES_HOST", "VYR_INFORMES_PUERTO"};
+    const char* names[] = {"VYR_SERVER_HOST", "VYR_SERVER_PORT", "VYR_REPORTS_HOST", "VYR_REPORTS_PORT"};
     const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
     for (int i = 0; i < 4; ++i)
         ::setenv(names[i], valores[i], 1);
@@ -318,11 +318,11 @@ TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
 
 TEST_F(Estado, RutasDelSandbox)
 {
-    const char* before[] = {"VYR_DOCUMENTOS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    const char* before[] = {"VYR_DOCUMENTS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::vector<std::pair<std::string, std::string>> guardadas;
     for (const char* n : before)
         guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
-    ::setenv("VYR_DOCUMENTOS", Ruta("docs").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", Ruta("docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", Ruta("bundle").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", Ruta("config").c_str(), 1);
     vyr::RutasIos r;
@@ -332,7 +332,7 @@ TEST_F(Estado, RutasDelSandbox)
     EXPECT_EQ(r.bundle, Ruta("bundle"));
     EXPECT_EQ(r.soporte, Ruta("config") + "/vyr");
     EXPECT_TRUE(fs::is_directory(r.soporte));
-    ::unsetenv("VYR_DOCUMENTOS");
+    ::unsetenv("VYR_DOCUMENTS");
     ::setenv("XDG_DATA_HOME", Ruta("data").c_str(), 1);
     EXPECT_EQ(vyr::RutaDe(vyr::DocumentsDirectory), Ruta("data") + "/vyr");
     EXPECT_EQ(vyr::RutaDe(12345), "");
@@ -365,9 +365,9 @@ TEST_F(Estado, DireccionDelServidorDeDatos)
     const char* before = std::getenv("VYR_PREF_DIR");
     const std::string saved = before ? before : "";
     ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
-    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:9/movil/", 1);
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:9/movil/", 1);
     EXPECT_EQ(vyr::ServerDataUrl(), "http://127.0.0.1:9/movil/");
-    ::unsetenv("VYR_DATOS_URL");
+    ::unsetenv("VYR_DATA_URL");
     vyr_config_detail::Download();
     EXPECT_EQ(vyr::ServerDataUrl(), vyr::kDefaultDataUrl);
     vyr_config::Set("Descarga", "urlDatos", "https://datos.ejemplo/movil/");

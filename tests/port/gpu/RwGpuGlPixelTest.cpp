@@ -432,19 +432,19 @@ TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
     EXPECT_EQ(pixel(px, 40, 5), 0xFF000000u);
 }
 
-// A run that looks only at the frames it reads back (RWGPU_SOLO_LECTURAS=1).
+// A run that looks only at the frames it reads back (RWGPU_READS_ONLY=1).
 class GlGpuSoloLecturas : public GlGpu
 {
 protected:
     void SetUp() override
     {
-        setenv("RWGPU_SOLO_LECTURAS", "1", 1);
+        setenv("RWGPU_READS_ONLY", "1", 1);
         GlGpu::SetUp();
     }
     void TearDown() override
     {
         GlGpu::TearDown();
-        unsetenv("RWGPU_SOLO_LECTURAS");
+        unsetenv("RWGPU_READS_ONLY");
     }
     // A 16 x 16 target filled with a quad of one colour.
     void Llenar(unsigned rt, uint32_t color)
@@ -505,13 +505,13 @@ protected:
     {
         m_ruta = ::testing::TempDir() + "rwgpu_fragmentos_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-        setenv("RWGPU_FRAGMENTOS", m_ruta.c_str(), 1);
+        setenv("RWGPU_FRAGMENTS", m_ruta.c_str(), 1);
         GlGpuSoloLecturas::SetUp();
     }
     void TearDown() override
     {
         GlGpuSoloLecturas::TearDown();
-        unsetenv("RWGPU_FRAGMENTOS");
+        unsetenv("RWGPU_FRAGMENTS");
         std::remove(m_ruta.c_str());
     }
     // A 16 x 16 target cleared whole, then filled with a quad of one colour, or of `muestra`'s texels.

@@ -5,7 +5,7 @@
 #include "core/QelTimer.h"
 #include "core/RwsDebugStream.h"
 #include "port/input/CSdlTextInput.h"
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "engine/RwEngine.h"
 #include "engine/RwFile.h"
 #include "engine/RwImage.h"
@@ -30,7 +30,7 @@ std::uint32_t CQelApplication::m_uiFrameRate = 1000;
 CQelApplication::TextureLoadFunc CQelApplication::m_pfnTextureLoad = nullptr;
 RwTexture* (*CQelApplication::m_pfnPrevTextureRead)(const char*, const char*) = nullptr;
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 bool CQelApplication::RegisterImageLoader()
 {
     if (!RwImageRegisterImageFormat("bmp", RtBMPImageRead, RtBMPImageWrite))
@@ -137,7 +137,7 @@ bool CQelApplication::Create(HINSTANCE instance, int x, int y, int width, int he
 {
     if (!CreateMainWindow(instance, x, y, width, height, fullScreen))
         return false;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (!RwEngineInit(nullptr, rwENGINEINITNOFREELISTS, 4194304)) {
         RWS_ASSERT(false, "Engine initial fail !!!");
         return false;
@@ -220,7 +220,7 @@ bool CQelApplication::Resize(int, int, int, int)
     }
     m_iScreenWidth = pw;
     m_iScreenHeight = ph;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     RwBgfxSetDisplaySize(pw, ph);
 #endif
     return true;
@@ -248,7 +248,7 @@ bool CQelApplication::FixedWindowSizing(int edge, RECT* rect)
 
 bool CQelApplication::SelectVideoMode()
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     const int subsystems = std::min(RwEngineGetNumSubSystems(), 16);
     for (int i = 0; i < subsystems; ++i) {
         RwSubSystemInfo info{};
@@ -287,7 +287,7 @@ bool CQelApplication::SelectVideoMode()
 
 namespace cqelapplication_detail {
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 // The first mode that is exclusive and of that size and depth (full screen),
 // or the first that is not exclusive (window); -1 when none.
 int FindMode(bool fullScreen, int width, int height, int depth)
@@ -309,7 +309,7 @@ int FindMode(bool fullScreen, int width, int height, int depth)
 
 bool CQelApplication::ToggleFullMode()
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     const bool toFullScreen = m_bFullScreen == 0;
     m_bFullScreen = toFullScreen ? 1 : 0;
     const bool hasSize = !(m_iModeWidth == 0 && m_iModeHeight == 0);
@@ -462,7 +462,7 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
 
 int CQelApplication::GetBestVideoMode(bool fullScreen, int width, int height, int depth)
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     const int modes = RwEngineGetNumVideoModes();
     if (modes <= 0)
         return -1;
@@ -502,7 +502,7 @@ int CQelApplication::GetBestVideoMode(bool fullScreen, int width, int height, in
 
 void CQelApplication::Destroy()
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (m_bEngineStarted) {
         RtFSManagerClose();
         RwEngineStop();

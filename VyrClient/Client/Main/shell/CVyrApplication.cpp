@@ -108,7 +108,7 @@
 
 #include <SDL3/SDL.h>
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "presentation/effects/CQelPostEffectCamera.h"
 #include "VyrClient/Client/Main/ui/options/CTeleportProposalManager.h"
 #include "VyrClient/Client/Main/ui/touch/MobileHud.h"
@@ -134,7 +134,7 @@
 #include <typeinfo>
 #include <cxxabi.h>
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 namespace cvyrapplication_detail {
 // A dialog's class, as a screenshot's text layout names its window.
 std::string ClassName(const CQelPLGui& dialog)
@@ -230,21 +230,21 @@ CVyrApplication::CVyrApplication()
 {
     m_pInstance = this;
     CQelTimer::ActiveInterpolation(true);
-    if (const char* ms = std::getenv("VYR_SALIR_TRAS_MS"); ms && *ms)
+    if (const char* ms = std::getenv("VYR_QUIT_AFTER_MS"); ms && *ms)
         m_iExitAfterMs = std::atoll(ms);
-    if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
+    if (const char* png = std::getenv("VYR_SHOT"); png && *png)
         m_strCapture = png;
     m_fFixedFrame = VyrFixedFrame_Read();
     if (m_iExitAfterMs >= 0 && m_fFixedFrame > 0.0f)
         m_iDeadlineFrames = VyrFixedFrame_Frames(m_iExitAfterMs, m_fFixedFrame);
-    if (const char* inARow = std::getenv("VYR_CUADROS_SEGUIDOS"); inARow && std::string_view(inARow) == "1")
+    if (const char* inARow = std::getenv("VYR_BACK_TO_BACK"); inARow && std::string_view(inARow) == "1")
         SetBackToBackFrames(m_fFixedFrame > 0.0f);
-    if (const char* every = std::getenv("VYR_DIBUJAR_CADA"); every && *every)
+    if (const char* every = std::getenv("VYR_DRAW_EVERY"); every && *every)
         m_iDrawEvery = std::clamp(std::atoi(every), 1, 60);
-    if (const char* timings = std::getenv("VYR_TIEMPOS_CUADROS"); timings && *timings) {
+    if (const char* timings = std::getenv("VYR_FRAME_TIMES"); timings && *timings) {
         m_pFrameTimes = std::fopen(timings, "w");
         if (!m_pFrameTimes)
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_TIEMPOS_CUADROS=%s no se puede escribir", timings);
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_FRAME_TIMES=%s no se puede escribir", timings);
     }
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
@@ -295,7 +295,7 @@ const std::vector<const char*>& CVyrApplication::MissingCreateSteps()
 bool CVyrApplication::CreateGlobalAndCore(int, int)
 {
     // The developers' access code is a setting of theirs, never built in: without it no one is a developer.
-    if (const char* code = std::getenv("VYR_CODIGO_DESARROLLO"))
+    if (const char* code = std::getenv("VYR_DEVELOPMENT_CODE"))
         API_SetSLDevMasterCode(code);
     const int devMaster = API_LoadSLDevMasterInformation("devmaster.xml");
     if (devMaster == 1)
@@ -494,7 +494,7 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
     CPetitionManager::CreateInstance();
     if (!LoadProperties())
         return false;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (IsEngineStarted()) {
         m_pCamera = new CQelPostEffectCamera;
         RwCamera* scene = m_pCamera->Create(width, height, zBuffer ? 1 : 0, 0.5f, 512.0f);
@@ -935,7 +935,7 @@ void CVyrApplication::UpdateClientInfo()
 void CVyrApplication::RenderFrame(float dt)
 {
     m_fInfoElapsed = dt;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     RwRGBA clear = m_ClearColour;
     if (!GetRenderEnable() || !m_pCamera->CameraClear(&clear, 3))
         return;
@@ -972,14 +972,14 @@ void CVyrApplication::RenderFrame(float dt)
 
 bool CVyrApplication::CaptureEngineFrame(const std::string& png)
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     // The next shown frame read back from the GPU layer and written as a PNG.
     const int w = m_iScreenWidth, h = m_iScreenHeight;
     std::vector<unsigned char> pixels(static_cast<size_t>(w) * h * 4);
     const unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, pixels.data(), 0);
     RenderFrame(0.0f);
     if (rwgpuReadbackWait(id) != 1) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR captura fallo %s", png.c_str());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR shot failed %s", png.c_str());
         return false;
     }
     // The read-back rows are blue first, as the frame buffer holds 8888 pixels;
@@ -1016,7 +1016,7 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
         CGameStage::LogPlacedSounds();
         CGameStage::LogWeather();
     }
-    SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
+    SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
     return ok;
 #else
     return false;
@@ -1026,7 +1026,7 @@ bool CVyrApplication::CaptureEngineFrame(const std::string& png)
 // The developer overlay: a player never sees it.
 void CVyrApplication::DisplayInfo()
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (!m_pCharset || !Logic_IsDevUser() || !m_Global.m_bDevDisplay)
         return;
     RefreshInfoFigures(m_fInfoElapsed);
@@ -1040,7 +1040,7 @@ void CVyrApplication::DisplayInfo()
 // The frame rate the graphic options ask to see.
 void CVyrApplication::DisplayFps()
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (!m_pCharset || GetShowFps() != 1)
         return;
     cvyrapplication_detail::NoCulling();
@@ -1129,7 +1129,7 @@ void CVyrApplication::Destroy()
     LinkCallback_GetNPCJobName(nullptr);
     gui::CGlobalComponent::GetInstance()->DeleteComponent();
     DestroyVisualManager();
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (m_pCharset) {
         RtCharsetClose();
         RwRasterDestroy(m_pCharset);
@@ -1193,7 +1193,7 @@ void CVyrApplication::SetApplicationMinMax(tagMINMAXINFO* limits)
 bool CVyrApplication::Resize(int width, int height, int flag, int flag2)
 {
     CQelApplication::Resize(width, height, flag, flag2);
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (!m_pCamera)
         return true;
     if (!m_pCamera->GetMainCamera())
@@ -1216,7 +1216,7 @@ bool CVyrApplication::Resize(int width, int height, int flag, int flag2)
 void CVyrApplication::SetRenderEnable(int enable)
 {
     CQelApplication::SetRenderEnable(enable);
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (!m_pCamera)
         return;
     // One cleared frame, so the screen shows nothing stale while rendering is off or back on.

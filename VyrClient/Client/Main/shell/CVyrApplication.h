@@ -45,7 +45,7 @@ public:
     bool Update(float appTime, float elapsedTime) override;
     void SetApplicationMinMax(tagMINMAXINFO* limits) override;
     void SetGammaRamp(float gamma) override;
-    // The next frame written as a PNG ("VYR captura <png>" in the log); false without an engine.
+    // The next frame written as a PNG ("VYR shot <png>" in the log); false without an engine.
     bool CaptureEngineFrame(const std::string& png);
     bool Resize(int width, int height, int flag, int flag2) override;
     void SetRenderEnable(int enable) override;
@@ -71,9 +71,9 @@ public:
     void DisplayFps();
     RwRaster* GetCharset() const { return m_pCharset; }
     std::uint64_t GetUpdateCount() const { return m_uiUpdates; }
-    // VYR_SALIR_TRAS_MS ended the run (rather than a close or a signal).
+    // VYR_QUIT_AFTER_MS ended the run (rather than a close or a signal).
     bool DeadlinePassed() const { return m_bDeadlinePassed; }
-    // VYR_SALIR_TRAS_MS is set: nobody watches the run.
+    // VYR_QUIT_AFTER_MS is set: nobody watches the run.
     bool HasDeadline() const { return m_iExitAfterMs >= 0; }
 
 private:
@@ -126,20 +126,20 @@ private:
     RwRaster* m_pCharset = nullptr;
     RwRGBA m_ClearColour{0, 0, 0, 0};
     RwRGBA m_CharsetForeground{255, 255, 255, 255};
-    // VYR_SALIR_TRAS_MS: a run that ends itself (headless runs), VYR_CAPTURA:
+    // VYR_QUIT_AFTER_MS: a run that ends itself (headless runs), VYR_SHOT:
     // the PNG of its last frame.
     std::int64_t m_iExitAfterMs = -1;
     std::string m_strCapture;
-    // Headless runs may fix the frame time (VYR_CUADRO_MS); 0 runs on the clock.
+    // Headless runs may fix the frame time (VYR_FRAME_MS); 0 runs on the clock.
     float m_fFixedFrame = 0.0f;
     int m_iDrawEvery = 1;
     float m_fUndrawnTime = 0.0f;
     // With fixed frames the deadline counts frames; -1 when it is on the clock.
     std::int64_t m_iDeadlineFrames = -1;
     bool m_bDeadlinePassed = false;
-    // VYR_CAPTURAS: one PNG per screen, at the frame where it is entered.
+    // VYR_SHOTS: one PNG per screen, at the frame where it is entered.
     CVyrScreenCaptures m_ScreenCaptures;
-    // VYR_TIEMPOS_CUADROS: each frame's work time, drawn or not, and its stage, one line a frame.
+    // VYR_FRAME_TIMES: each frame's work time, drawn or not, and its stage, one line a frame.
     std::FILE* m_pFrameTimes = nullptr;
     void WriteFrameTime(std::int64_t startNs, bool drawn);
 };

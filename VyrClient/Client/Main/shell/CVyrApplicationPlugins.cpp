@@ -1,7 +1,7 @@
 // The engine plug-ins the client attaches, in the engine's registration order.
 #include "VyrClient/Client/Main/shell/CVyrApplication.h"
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "engine/RpCollision.h"
 #include "engine/RpHAnim.h"
 #include "engine/RpId.h"

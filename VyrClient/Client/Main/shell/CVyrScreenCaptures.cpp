@@ -15,7 +15,7 @@ const char* LoginScreen(int state)
 {
     switch (state) {
     case LOGIN_STATE_IDLE: return "login";
-    case LOGIN_STATE_CONTRACT: return "contrato";
+    case LOGIN_STATE_CONTRACT: return "contract";
     default: return "";
     }
 }
@@ -23,9 +23,9 @@ const char* LoginScreen(int state)
 const char* CharacterScreen(int state)
 {
     switch (state) {
-    case CHAR_STAGE_STATE_SERVER_IDLE: return "servidores";
-    case CHAR_STAGE_STATE_SELECT_IDLE: return "personajes";
-    case CHAR_STAGE_STATE_MAKE_IDLE: return "creacion";
+    case CHAR_STAGE_STATE_SERVER_IDLE: return "servers";
+    case CHAR_STAGE_STATE_SELECT_IDLE: return "characters";
+    case CHAR_STAGE_STATE_MAKE_IDLE: return "creation";
     default: return "";
     }
 }
@@ -35,15 +35,15 @@ const char* GameScreen(const CGameStage* game)
     if (!game)
         return "";
     if (game->GetLoadingScene())
-        return "carga";
-    return game->GetLoadingMode() == CGameStage::LOADING_PLAY ? "juego" : "";
+        return "loading";
+    return game->GetLoadingMode() == CGameStage::LOADING_PLAY ? "game" : "";
 }
 
 } // namespace cvyrcapturapantallas_detail
 
 using namespace cvyrcapturapantallas_detail;
 
-CVyrScreenCaptures::CVyrScreenCaptures() : m_bActive(!VyrCapturePath("prueba").empty()) {}
+CVyrScreenCaptures::CVyrScreenCaptures() : m_bActive(!VyrCapturePath("probe").empty()) {}
 
 std::string CVyrScreenCaptures::CurrentScreen(const CQelStageManager* stages)
 {

@@ -1,5 +1,5 @@
 // Which screen the client shows, read from the active stage and its state
-// machine, and the PNG of the frame where that changes (VYR_CAPTURAS), so a
+// machine, and the PNG of the frame where that changes (VYR_SHOTS), so a
 // headless run leaves one picture per screen it went through.
 #pragma once
 
@@ -17,7 +17,7 @@ public:
     // "juego"; empty between screens (connecting, fading, waiting for a reply).
     static std::string CurrentScreen(const CQelStageManager* stages);
     // The PNG for the screen shown now when it differs from the last one
-    // captured; empty otherwise and without VYR_CAPTURAS.
+    // captured; empty otherwise and without VYR_SHOTS.
     std::string PathIfChanged(const CQelStageManager* stages);
     // The same for a screen by its name. A screen met again later in the run
     // (the server list on the way back to the characters) keeps the picture of

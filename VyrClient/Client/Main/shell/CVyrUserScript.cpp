@@ -45,7 +45,7 @@
 namespace cvyruserscript_detail {
 
 // The user's own lines are not what it waits for.
-constexpr std::string_view kOwnPrefix = "VYR guion";
+constexpr std::string_view kOwnPrefix = "VYR script";
 constexpr std::string_view kHistoryPrefix = "VYR ";
 constexpr std::size_t kKeptLines = 20000;
 
@@ -366,7 +366,7 @@ void CVyrUserScript::Advance()
         const std::uint64_t ms = now + 1 - m_uiStepSince;
         if (wait) {
             m_uiMsWaiting += ms;
-            SDL_Log("VYR guion %s:%d hecho en %llu ms, %llu cuadros, a %llu ms", m_strName.c_str(), step.line,
+            SDL_Log("VYR script %s:%d done in %llu ms, %llu frames, at %llu ms", m_strName.c_str(), step.line,
                     static_cast<unsigned long long>(ms),
                     static_cast<unsigned long long>(m_uiFrames - m_uiStepFrame),
                     static_cast<unsigned long long>(now - m_uiStart));
@@ -375,8 +375,8 @@ void CVyrUserScript::Advance()
         }
         m_uiStepSince = 0;
         if (++m_iStep == m_Steps.size()) {
-            SDL_Log("VYR guion terminado (%zu pasos)", m_Steps.size());
-            SDL_Log("VYR guion tiempos: %llu cuadros en %llu ms; %llu ms en esperas, %llu ms en cuadros fijos",
+            SDL_Log("VYR script finished (%zu pasos)", m_Steps.size());
+            SDL_Log("VYR script times: %llu frames in %llu ms; %llu ms in waits, %llu ms in fixed frames",
                     static_cast<unsigned long long>(m_uiFrames), static_cast<unsigned long long>(now - m_uiStart),
                     static_cast<unsigned long long>(m_uiMsWaiting), static_cast<unsigned long long>(m_uiMsInFrames));
         }
@@ -387,7 +387,7 @@ bool CVyrUserScript::Run(const SStep& step)
 {
     if (step.verb == "wait" || step.verb == "seen") {
         if (!m_bWaitAnnounced) {
-            SDL_Log("VYR guion %s:%d esperando \"%s\"", m_strName.c_str(), step.line, step.rest.c_str());
+            SDL_Log("VYR script %s:%d waiting for \"%s\"", m_strName.c_str(), step.line, step.rest.c_str());
             m_bWaitAnnounced = true;
         }
         if (!(step.verb == "wait" ? LineSeen(step.rest) : LineEverSeen(step.rest)))
@@ -423,7 +423,7 @@ bool CVyrUserScript::Run(const SStep& step)
             Fail(step, "no hay en pantalla " + step.rest);
             return false;
         }
-        SDL_Log("VYR guion %s:%d point %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), x, y);
+        SDL_Log("VYR script %s:%d point %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), x, y);
         PushMotion(x, y);
         return true;
     }
@@ -444,7 +444,7 @@ bool CVyrUserScript::Run(const SStep& step)
             Integer(args[1], &windowCount);
         const std::uint64_t readCount = CPacketProc::GetInstance()->ReceivedCount(opcode);
         if (!m_bWaitAnnounced) {
-            SDL_Log("VYR guion %s:%d esperando %s", m_strName.c_str(), step.line, step.text.c_str());
+            SDL_Log("VYR script %s:%d waiting for %s", m_strName.c_str(), step.line, step.text.c_str());
             m_uiRepliesBefore = step.since >= 0 ? m_RepliesSince[m_iStep] : readCount;
             m_bWaitAnnounced = true;
         }
@@ -464,14 +464,14 @@ bool CVyrUserScript::Run(const SStep& step)
         return true;
     }
     if (step.verb == "shot") {
-        const char* folder = std::getenv("VYR_CAPTURAS");
+        const char* folder = std::getenv("VYR_SHOTS");
         const bool bare = step.rest.find('/') == std::string::npos;
         m_strCapture = bare && folder && *folder ? std::string(folder) + "/" + step.rest : step.rest;
         return true;
     }
     if (step.verb == "quit")
         return Quit(step);
-    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.line, step.verb.c_str(), step.rest.c_str());
+    SDL_Log("VYR script %s:%d %s %s", m_strName.c_str(), step.line, step.verb.c_str(), step.rest.c_str());
     if (step.verb == "skill")
         return Skill(step);
     if (step.verb == "move")
@@ -479,7 +479,7 @@ bool CVyrUserScript::Run(const SStep& step)
     if (step.verb == "back_to_back") {
         // Under fixed frames only, whose game time is their count: the steps after see the same frames, sooner.
         // "no" gives back the pacing the run was started with.
-        const char* backToBack = std::getenv("VYR_CUADROS_SEGUIDOS");
+        const char* backToBack = std::getenv("VYR_BACK_TO_BACK");
         const bool backToBackFromStart = backToBack && std::string_view(backToBack) == "1";
         if (CQelApplication* app = CQelApplication::m_pInstance)
             app->SetBackToBackFrames(m_fFixedFrame > 0.0f && (step.rest == "yes" || backToBackFromStart));
@@ -522,8 +522,8 @@ bool CVyrUserScript::Quit(const SStep& step)
 {
     if (!m_strCapture.empty())
         return false;
-    SDL_Log("VYR guion %s:%d quit", m_strName.c_str(), step.line);
-    if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
+    SDL_Log("VYR script %s:%d quit", m_strName.c_str(), step.line);
+    if (const char* png = std::getenv("VYR_SHOT"); png && *png)
         m_strCapture = png;
     SDL_Event e{};
     const SDL_WindowID sdlWindow = Window();
@@ -548,7 +548,7 @@ bool CVyrUserScript::Skill(const SStep& step)
         return false;
     }
     const int used = iconSob->Use(avatar->GetTargetID(), 255);
-    SDL_Log("VYR guion habilidad %d %s", slotIndex, used ? "usada" : "rechazada");
+    SDL_Log("VYR script skill %d %s", slotIndex, used ? "used" : "refused");
     return true;
 }
 
@@ -617,7 +617,7 @@ bool CVyrUserScript::Move(const SStep& step)
     const int pickedUp =
         drag->IconMovePickUp(source.item, source.place, source.slot, static_cast<std::uint32_t>(amount), nullptr);
     const int placed = pickedUp ? drag->IconMovePutDown(destination.place, destination.parent, destination.slot) : 0;
-    SDL_Log("VYR guion mover %s", placed ? "pedido" : pickedUp ? "rechazado" : "retenido");
+    SDL_Log("VYR script move %s", placed ? "asked" : pickedUp ? "refused" : "held");
     return true;
 }
 
@@ -646,7 +646,7 @@ bool CVyrUserScript::Click(const SStep& step)
         Fail(step, "no hay en pantalla " + where);
         return false;
     }
-    SDL_Log("VYR guion %s:%d click %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), m_fReleaseX,
+    SDL_Log("VYR script %s:%d click %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), m_fReleaseX,
             m_fReleaseY);
     if (withControl) {
         m_uiModBefore = SDL_GetModState();
@@ -688,7 +688,7 @@ bool CVyrUserScript::Drag(const SStep& step)
     const Uint8 mouseButton = args[0] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     const int i = m_iDrag++;
     if (i == 0) {
-        SDL_Log("VYR guion %s:%d drag %s", m_strName.c_str(), step.line, step.rest.c_str());
+        SDL_Log("VYR script %s:%d drag %s", m_strName.c_str(), step.line, step.rest.c_str());
         PushMotion(static_cast<float>(x0), static_cast<float>(y0));
         PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x0), static_cast<float>(y0), mouseButton);
         return false;
@@ -718,7 +718,7 @@ bool CVyrUserScript::Wheel(const SStep& step)
         Fail(step, "no hay en pantalla " + where);
         return false;
     }
-    SDL_Log("VYR guion %s:%d wheel %s en (%.0f,%.0f)", m_strName.c_str(), step.line, rest.c_str(), x, y);
+    SDL_Log("VYR script %s:%d wheel %s en (%.0f,%.0f)", m_strName.c_str(), step.line, rest.c_str(), x, y);
     PushMotion(x, y);
     for (int i = 0; i < std::abs(notches); ++i)
         PushWheel(x, y, notches > 0 ? 1.0f : -1.0f);
@@ -735,7 +735,7 @@ bool CVyrUserScript::Hold(const SStep& step)
     const Uint8 mouseButton = args[0] == "right" ? SDL_BUTTON_RIGHT : SDL_BUTTON_LEFT;
     const int i = m_iDrag++;
     if (i == 0) {
-        SDL_Log("VYR guion %s:%d hold %s", m_strName.c_str(), step.line, step.rest.c_str());
+        SDL_Log("VYR script %s:%d hold %s", m_strName.c_str(), step.line, step.rest.c_str());
         PushMotion(static_cast<float>(x), static_cast<float>(y));
         PushMouse(SDL_EVENT_MOUSE_BUTTON_DOWN, static_cast<float>(x), static_cast<float>(y), mouseButton);
         return false;
@@ -759,7 +759,7 @@ bool CVyrUserScript::Finger(const SStep& step)
         m_bTouchPending = false;
         return true;
     }
-    SDL_Log("VYR guion %s:%d %s %s", m_strName.c_str(), step.line, step.verb.c_str(), step.rest.c_str());
+    SDL_Log("VYR script %s:%d %s %s", m_strName.c_str(), step.line, step.verb.c_str(), step.rest.c_str());
     if (args.size() == 1) {
         if (m_bFingerDown)
             PushFinger(SDL_EVENT_FINGER_UP, kHeld, m_fFingerX, m_fFingerY);
@@ -950,7 +950,7 @@ bool CVyrUserScript::ClickPoint(const std::string& rest, float* x, float* y) con
 // A step that cannot be done ends the script: what follows assumes it was.
 void CVyrUserScript::Fail(const SStep& step, const std::string& reason)
 {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion %s:%d: %s; el guion se detiene", m_strName.c_str(),
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script %s:%d: %s; el guion se detiene", m_strName.c_str(),
                  step.line, reason.c_str());
     m_bStopped = true;
     m_strStopReason = reason;

@@ -1,4 +1,4 @@
-// A scripted user for headless runs (launch argument guion=<file>): a plain
+// A scripted user for headless runs (launch argument script=<file>): a plain
 // text file of steps that push real input events into SDL's own queue, so the
 // screens see the same mouse, key and text events a player makes.
 //
@@ -21,15 +21,15 @@
 //   text <text>               typed text
 //   key <key>                 a key pressed and released (SDL key names: Tab, Return, Escape)
 //   press <key>, release <key> a key pressed and held, and its release
-//   pause <ms>                let that much time pass (under VYR_CUADRO_MS, the frames that make it)
-//   shot <file.png>           the next frame as a PNG (a bare name goes to VYR_CAPTURAS)
+//   pause <ms>                let that much time pass (under VYR_FRAME_MS, the frames that make it)
+//   shot <file.png>           the next frame as a PNG (a bare name goes to VYR_SHOTS)
 //   skill <n>                 the avatar's skill of quick slot n (1 its first skill slot),
 //                             used on its target as the slot's key does
 //   move <place> <n> <place> <n> [count]
 //                             an item picked up and put down as a drag does; a place is
 //                             equipment, slot (a bag slot) or bag0..bag4 (inside that bag)
 //   skip                      the player's request to skip the cinematic that plays
-//   back_to_back yes|no            under VYR_CUADRO_MS, the frames after it one after another, none
+//   back_to_back yes|no            under VYR_FRAME_MS, the frames after it one after another, none
 //                             asleep for the rest of its time (yes), or the run's own pacing again
 //   wait_items                until no item request awaits the server's reply, so items move again
 //   reply <opcode> [n]        until the client has read n (1 unless told) server bodies of that
@@ -37,10 +37,10 @@
 //                             it began (an input or a picture, which the answer follows), so frame
 //                             steps between them stay the time something takes to settle
 //   quit                      the window closed as a user closes it: the run ends with exit code 0
-//                             (VYR_CAPTURA, when set, gets this last frame)
+//                             (VYR_SHOT, when set, gets this last frame)
 //
-// A run whose VYR_SALIR_TRAS_MS guard comes before the script's end is a
-// failure: the boot logs "VYR guion sin terminar:" and the step (Pending).
+// A run whose VYR_QUIT_AFTER_MS guard comes before the script's end is a
+// failure: the boot logs "VYR script unfinished:" and the step (Pending).
 // A wait (wait, seen, wait_items, reply) still unmet after
 // kWaitGuardMs of the clock stops the script there, naming its step.
 // Each wait logs how long it took, and the end the run's frames and times.
@@ -85,7 +85,7 @@ public:
 
     // Watches the log lines from now on (chained before SDL's log output).
     void ListenToLog();
-    // Fixed frames (VYR_CUADRO_MS, in seconds): a pause counts frames, not the clock.
+    // Fixed frames (VYR_FRAME_MS, in seconds): a pause counts frames, not the clock.
     void UseFixedFrame(float seconds) { m_fFixedFrame = seconds; }
     // Runs the steps of one frame, until one has to wait.
     void Advance();

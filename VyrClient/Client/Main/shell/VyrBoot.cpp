@@ -157,7 +157,7 @@ void SaveFailureScreen(const std::string& png, const std::string& porque)
         gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
                                 {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, porque}});
     }
-    SDL_Log(ok ? "VYR captura %s" : "VYR captura fallo %s", png.c_str());
+    SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
 }
 
 // Departure [startup-failure-box]: a start that cannot go on says why in a window as well as in the log: a
@@ -170,7 +170,7 @@ void ReportStartupFailure(const char* titulo)
                              (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"));
     if (headless) {
         // A run that leaves a picture of each screen leaves one of this too, with its texts beside it.
-        if (const std::string png = VyrCapturePath("fallo"); !png.empty())
+        if (const std::string png = VyrCapturePath("failure"); !png.empty())
             SaveFailureScreen(png, titulo);
         return;
     }
@@ -212,7 +212,7 @@ SDL_AppResult EndOnDeadline(const SVyrAppState& estado)
     if (!estado.script || estado.script->Complete())
         return SDL_APP_SUCCESS;
     g_scriptUnfinished = true;
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion sin terminar: %s", estado.script->Pending().c_str());
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script unfinished: %s", estado.script->Pending().c_str());
     return SDL_APP_FAILURE;
 }
 
@@ -453,35 +453,35 @@ std::string vyrWrapNotice(const std::string& text, std::size_t width)
 
 const char* vyrHelpText()
 {
-    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1] [servidor=<host:puerto>] [guion=<archivo>] [--help]\n"
+    return "Uso: vyrclient [datos=<carpeta>] [sin_descarga=1] [server=<host:puerto>] [script=<archivo>] [--help]\n"
            "\n"
            "  datos=<carpeta>      carpeta de datos (por defecto <Documentos>/datos)\n"
            "  sin_descarga=1       no descarga: juega con lo que ya hay en la carpeta\n"
-           "  servidor=<host:puerto>  servidor de login (en lugar del de ConfigOptions.local.xml)\n"
-           "  guion=<archivo>      usuario guionado: sus pasos entran como eventos de SDL (pruebas y demo)\n"
+           "  server=<host:puerto>  servidor de login (en lugar del de ConfigOptions.local.xml)\n"
+           "  script=<archivo>      usuario guionado: sus pasos entran como eventos de SDL (pruebas y demo)\n"
            "  --help               esta ayuda\n"
            "\n"
            "Variables de entorno:\n"
-           "  VYR_DOCUMENTOS       carpeta Documentos (por defecto $XDG_DATA_HOME/vyr o ~/.local/share/vyr)\n"
+           "  VYR_DOCUMENTS       carpeta Documentos (por defecto $XDG_DATA_HOME/vyr o ~/.local/share/vyr)\n"
            "  VYR_BUNDLE           carpeta de recursos con los shaders (por defecto bundle/ junto al programa)\n"
            "  VYR_PREF_DIR         carpeta de preferencias (por defecto $XDG_DATA_HOME/VYR/AURELON)\n"
-           "  VYR_SESION_DIR       carpeta de la sesión guardada (por defecto $XDG_DATA_HOME/vyr/vyr)\n"
+           "  VYR_SESSION_DIR       carpeta de la sesión guardada (por defecto $XDG_DATA_HOME/vyr/vyr)\n"
            "  VYR_GRAFICOS_INI     archivo de gráficos con la escala de la interfaz (por defecto graficos.ini)\n"
            "  VYR_UI_ESCALA        escala de la interfaz, sobre la del archivo de gráficos\n"
-           "  VYR_DATOS_URL        dirección del servidor de datos\n"
-           "  VYR_SERVIDOR_HOST, VYR_SERVIDOR_PUERTO  servidor de login de una configuración nueva (127.0.0.1:20200)\n"
-           "  VYR_INFORMES_HOST, VYR_INFORMES_PUERTO  servidor de informes de una configuración nueva "
+           "  VYR_DATA_URL        dirección del servidor de datos\n"
+           "  VYR_SERVER_HOST, VYR_SERVER_PORT  servidor de login de una configuración nueva (127.0.0.1:20200)\n"
+           "  VYR_REPORTS_HOST, VYR_REPORTS_PORT  servidor de informes de una configuración nueva "
            "(127.0.0.1:9999)\n"
-           "  VYR_RED_LIMITADA=1   la red cuenta como de datos móviles (pregunta antes de bajar mucho)\n"
-           "  VYR_SALIR_TRAS_MS    termina tras tantos milisegundos, en cualquier fase (con VYR_CUADRO_MS, tras\n"
+           "  VYR_LIMITED_NETWORK=1   la red cuenta como de datos móviles (pregunta antes de bajar mucho)\n"
+           "  VYR_QUIT_AFTER_MS    termina tras tantos milisegundos, en cualquier fase (con VYR_FRAME_MS, tras\n"
            "                       los cuadros que los hacen); con un guion sin terminar, sale con error\n"
-           "  VYR_CAPTURA          PNG donde se guarda el último cuadro al terminar por VYR_SALIR_TRAS_MS o por el\n"
+           "  VYR_SHOT          PNG donde se guarda el último cuadro al terminar por VYR_QUIT_AFTER_MS o por el\n"
            "                       paso salir de un guion\n"
-           "  VYR_CAPTURAS         carpeta donde cada pantalla deja captura_<pantalla>.png al entrar en ella\n"
-           "  VYR_CODIGO_DESARROLLO  código de acceso de desarrollo (12 letras, cifras o _; con devmaster.xml)\n"
-           "  VYR_CUADRO_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
-           "  VYR_CUADROS_SEGUIDOS=1  con VYR_CUADRO_MS, un cuadro tras otro, sin dormir el resto de su tiempo\n"
-           "  VYR_PANTALLA         <ancho>x<alto>: la pantalla que toma por suya una corrida sin pantalla\n"
+           "  VYR_SHOTS         carpeta donde cada pantalla deja shot_<pantalla>.png al entrar en ella\n"
+           "  VYR_DEVELOPMENT_CODE  código de acceso de desarrollo (12 letras, cifras o _; con devmaster.xml)\n"
+           "  VYR_FRAME_MS        tiempo fijo de cuadro en milisegundos (corridas sin pantalla)\n"
+           "  VYR_BACK_TO_BACK=1  con VYR_FRAME_MS, un cuadro tras otro, sin dormir el resto de su tiempo\n"
+           "  VYR_SCREEN         <ancho>x<alto>: la pantalla que toma por suya una corrida sin pantalla\n"
            "                       (1920x1080: ventana de 1280x720)\n"
            "  VYR_GAMEPAD_INI      archivo de configuración del mando\n"
            "  SDL_VIDEO_DRIVER     offscreen para correr sin pantalla\n"
@@ -491,12 +491,12 @@ const char* vyrHelpText()
            "  RWGPU_FFP_PS_DIR     carpeta de los shaders de píxel fijos, antes que la de datos\n"
            "  RWGPU_RWVS_DIR       carpeta de los programas de vértice (por defecto rwvs_ffp/ en los datos)\n"
            "  RWGPU_BGFX_TRACE     traza las llamadas de la capa de GPU\n"
-           "  RWGPU_SOLO_LECTURAS=1  dibuja solo los cuadros que se leen (capturas, pruebas)\n"
-           "  VYR_DIBUJAR_CADA     N: prepara el dibujo de un cuadro de cada N (de 1 a 60; las capturas, siempre)\n"
-           "  VYR_TIEMPOS_CUADROS  archivo: el tiempo de trabajo de cada cuadro y su etapa, una línea por cuadro\n"
+           "  RWGPU_READS_ONLY=1  dibuja solo los cuadros que se leen (capturas, pruebas)\n"
+           "  VYR_DRAW_EVERY     N: prepara el dibujo de un cuadro de cada N (de 1 a 60; las capturas, siempre)\n"
+           "  VYR_FRAME_TIMES  archivo: el tiempo de trabajo de cada cuadro y su etapa, una línea por cuadro\n"
            "                       (etapa, dibujado 0/1, microsegundos, en juego 0/1)\n"
-           "  RWGPU_FRAGMENTOS     archivo: los fragmentos que escribe cada cuadro dibujado (lento: es una medida)\n"
-           "  RWGPU_ESPERAS        archivo: lo que espera cada cuadro dibujado del rasterizador (el dibujo más largo)\n"
+           "  RWGPU_FRAGMENTS     archivo: los fragmentos que escribe cada cuadro dibujado (lento: es una medida)\n"
+           "  RWGPU_WAITS        archivo: lo que espera cada cuadro dibujado del rasterizador (el dibujo más largo)\n"
            "  RWD3D9_MUTAR_RUTA_BARRA=1  en el nombre de una textura solo la barra invertida separa carpetas\n"
            "\n"
            "El registro del cliente va a la salida de errores y a vyrlog.txt en la carpeta de datos;\n"
@@ -520,7 +520,7 @@ std::string vyrDataFolder(int argc, char* argv[], const std::string& documentos)
 
 bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* port)
 {
-    const char* v = vyrboot_detail::ArgumentValue(argc, argv, "servidor");
+    const char* v = vyrboot_detail::ArgumentValue(argc, argv, "server");
     if (!v || !*v)
         return false;
     const std::string texto(v);
@@ -724,15 +724,15 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     g_noBox = false;
     VyrExit_Start();
     InstalarLog();
-    if (const char* script = ArgumentValue(argc, argv, "guion"); script && *script) {
+    if (const char* script = ArgumentValue(argc, argv, "script"); script && *script) {
         estado->script = new CVyrUserScript;
         if (!estado->script->Load(script)) {
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR guion: %s", estado->script->Error().c_str());
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script: %s", estado->script->Error().c_str());
             return SDL_APP_FAILURE;
         }
         estado->script->ListenToLog();
         estado->script->UseFixedFrame(VyrFixedFrame_Read());
-        SDL_Log("VYR guion %s: %zu pasos", script, estado->script->Steps().size());
+        SDL_Log("VYR script %s: %zu steps", script, estado->script->Steps().size());
     }
 
     vyr::RutasIos rutas;
@@ -842,13 +842,13 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     // A run without a screen may name the one it stands for, so that its window
     // takes the size a real screen of that size would give.
     int requestedWidth = 0, requestedHeight = 0;
-    const char* requested = std::getenv("VYR_PANTALLA");
+    const char* requested = std::getenv("VYR_SCREEN");
     const bool hasRequested = vyrRequestedDisplay(requested, &requestedWidth, &requestedHeight);
     if (requested && *requested && !hasRequested)
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_PANTALLA=%s no es <ancho>x<alto>; se usa la pantalla",
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_SCREEN=%s no es <ancho>x<alto>; se usa la pantalla",
                      requested);
     if (hasRequested) {
-        SDL_Log("VYR pantalla %dx%d (VYR_PANTALLA)", requestedWidth, requestedHeight);
+        SDL_Log("VYR pantalla %dx%d (VYR_SCREEN)", requestedWidth, requestedHeight);
         vyrRenderSize(requestedWidth, requestedHeight, &ruleWidth, &ruleHeight);
     } else if (const SDL_DisplayMode* modo = SDL_GetCurrentDisplayMode(SDL_GetPrimaryDisplay())) {
         SDL_Log("VYR pantalla %dx%d", modo->w, modo->h);
@@ -860,9 +860,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     if (vyrRequestedServer(argc, argv, &host, &port)) {
         CVyrGlobal::SetLoginServer(host, port);
         SDL_Log("VYR servidor de login %s:%d", host.c_str(), port);
-    } else if (vyrboot_detail::ArgumentValue(argc, argv, "servidor")) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR servidor=%s no es <host>:<puerto>; se usa el de %s",
-                     vyrboot_detail::ArgumentValue(argc, argv, "servidor"), "ConfigOptions.local.xml");
+    } else if (vyrboot_detail::ArgumentValue(argc, argv, "server")) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR server=%s no es <host>:<puerto>; se usa el de %s",
+                     vyrboot_detail::ArgumentValue(argc, argv, "server"), "ConfigOptions.local.xml");
     }
     SVyrLifecycleServices services;
     // The texture floor the memory sets at the start and a low-memory warning raises.
@@ -945,7 +945,7 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
             estado->app->CaptureEngineFrame(png);
         // A run nobody watches ends at a stopped step, with its last frame, instead of idling to its guard.
         if (estado->script->Finished() && !estado->script->Complete() && estado->app->HasDeadline()) {
-            if (const char* png = std::getenv("VYR_CAPTURA"); png && *png)
+            if (const char* png = std::getenv("VYR_SHOT"); png && *png)
                 estado->app->CaptureEngineFrame(png);
             return vyrboot_detail::EndOnDeadline(*estado);
         }

@@ -15,7 +15,7 @@ class CVyrUserScript;
 // The record SDL hands to every callback.
 struct SVyrAppState {
     CVyrApplication* app = nullptr;
-    // guion=<file>: the scripted user of a headless run, stepped once per frame.
+    // script=<file>: the scripted user of a headless run, stepped once per frame.
     CVyrUserScript* script = nullptr;
     std::uint64_t frames = 0;
     bool created = false; // CVyrApplication::Create succeeded
@@ -36,11 +36,11 @@ void vyrErrorTabla(const char* message, void* context);
 // only) and whether the download is skipped (sin_descarga=1 exactly).
 std::string vyrDataFolder(int argc, char* argv[], const std::string& documentos);
 bool vyrSinDescarga(int argc, char* argv[]);
-// servidor=<host>:<port>: true with both when the argument is given and well-formed.
+// server=<host>:<port>: true with both when the argument is given and well-formed.
 bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* port);
 // The render size for a display: a short side of 793 or more is scaled to 720.
 void vyrRenderSize(int ancho, int alto, int* w, int* h);
-// VYR_PANTALLA=<ancho>x<alto>: the screen a run takes itself to be on (the
+// VYR_SCREEN=<ancho>x<alto>: the screen a run takes itself to be on (the
 // offscreen driver's own is 1024 x 768); true with both for a well-formed size
 // of 640 x 480 up to 16384 x 16384.
 bool vyrRequestedDisplay(const char* texto, int* ancho, int* alto);

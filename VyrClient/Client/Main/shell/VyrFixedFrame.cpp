@@ -7,7 +7,7 @@
 
 float VyrFixedFrame_Read()
 {
-    const char* texto = std::getenv("VYR_CUADRO_MS");
+    const char* texto = std::getenv("VYR_FRAME_MS");
     if (!texto || !*texto)
         return 0.0f;
     char* fin = nullptr;
@@ -15,7 +15,7 @@ float VyrFixedFrame_Read()
     const double ms = std::strtod(texto, &fin);
     // Up to a second a frame: longer frames would skip whole fades.
     if (errno != 0 || *fin != '\0' || !(ms > 0.0) || ms > 1000.0) {
-        std::fprintf(stderr, "VYR_CUADRO_MS=%s no es un tiempo de cuadro (milisegundos, de 0 a 1000); se usa el real\n",
+        std::fprintf(stderr, "VYR_FRAME_MS=%s no es un tiempo de cuadro (milisegundos, de 0 a 1000); se usa el real\n",
                      texto);
         return 0.0f;
     }

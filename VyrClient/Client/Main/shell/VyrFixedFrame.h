@@ -1,5 +1,5 @@
 // A fixed frame time for headless runs, so that fades and moves land on
-// exact frames whatever the machine's speed: VYR_CUADRO_MS milliseconds.
+// exact frames whatever the machine's speed: VYR_FRAME_MS milliseconds.
 #pragma once
 
 #include <cstdint>

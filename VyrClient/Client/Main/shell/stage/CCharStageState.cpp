@@ -261,7 +261,7 @@ void CCharStageState::EnterState(int state)
     case CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL: break; // kept as it is
     default: HideBackboard(); break;
     }
-    SDL_Log("VYR personaje estado=%d", state);
+    SDL_Log("VYR character state=%d", state);
     CVyrEventGenerator::CharStageStateEnter(static_cast<std::uint8_t>(state));
 }
 

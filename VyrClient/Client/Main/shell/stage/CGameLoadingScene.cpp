@@ -105,7 +105,7 @@ void CGameLoadingScene::SetInnerState(EGameLoadingState state)
 {
     m_ePrevState = m_eState;
     m_eState = state;
-    SDL_Log("VYR carga estado=%d", static_cast<int>(state));
+    SDL_Log("VYR loading state=%d", static_cast<int>(state));
     switch (state) {
     case GAME_LOADING_STATE_BEGIN:
         FadeChannels(false);

@@ -108,7 +108,7 @@
 #include <string>
 #include <algorithm>
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "engine/RpWorldObject.h"
 #include "engine/RwFrame.h"
 #endif
@@ -200,7 +200,7 @@ void AddCameraToWorld(bool add)
 
 void SetFrameAutoUpdate(bool on)
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     RwFrameListSetAutoUpdate(on ? 1 : 0);
 #else
     (void)on;
@@ -274,7 +274,7 @@ bool CGameStage::Create()
                               cgamestage_detail::Utf8(std::wstring(nameText.begin(), nameText.end())).c_str(),
                               int{character->tSummary.byClass});
     }
-    SDL_Log("VYR stage Game creada");
+    SDL_Log("VYR stage Game created");
     return true;
 }
 
@@ -379,7 +379,7 @@ void CGameStage::PostMutiThreadLoading()
         m_pWorldEntity->Update(0.01f);
     LinkMsg(g_EventGameServerConnect, "SVyrGameServerConnect", cgamestage_detail::kPriority);
     m_bGameServerLinked = true;
-    SDL_Log("VYR carga: hilo terminado");
+    SDL_Log("VYR loading: thread done");
     if (m_bWorldChangePending) {
         m_bWorldChangePending = false;
         EventProcWorldChange(m_iPendingWorldChanged);
@@ -482,7 +482,7 @@ void CGameStage::HandleEvents(RWS::CMsg& msg)
             EventProcWorldChange(*static_cast<const std::int32_t*>(msg.pData));
     } else if (msg.Id == g_EventGameServerConnect) {
         if (msg.pData && static_cast<const SVyrServerConnect*>(msg.pData)->byConnectType == VYR_CONNECT_DISCONNECT) {
-            SDL_Log("VYR juego: conexion perdida");
+            SDL_Log("VYR game: connection lost");
             // After the server said why it closes, its box stands alone and the way back is taken at once.
             // Departure [disconnect-with-reason-leaves-world]: a disconnection the server explained takes the client
             // back to the login at once, where the design shows the disconnect alarm and stays in a world with no
@@ -545,9 +545,9 @@ void CGameStage::EventProcUpdateTick(float elapsed)
         CQelSobActor* avatar = cgamestage_detail::Actor(m_pAvatar);
         if (avatar && Logic_GetActorStateId(avatar) == kAvatarIdleState) {
             m_bAvatarStoodLogged = true;
-            SDL_Log("VYR juego: avatar listo");
+            SDL_Log("VYR game: avatar ready");
             // What a scripted user checks the windows against: the avatar's own name and level.
-            SDL_Log("VYR juego: avatar %s nivel %u placa %s", cgamestage_detail::Utf8(Logic_GetAvatarName()).c_str(),
+            SDL_Log("VYR game: avatar %s level %u plate %s", cgamestage_detail::Utf8(Logic_GetAvatarName()).c_str(),
                     unsigned{Logic_GetLevel(avatar)},
                     cgamestage_detail::Utf8(cgamestage_detail::PlateName(avatar)).c_str());
         }
@@ -581,7 +581,7 @@ void CGameStage::LogRide(CQelSobActor* avatar)
     if (seated == m_bRidingLogged)
         return;
     m_bRidingLogged = seated;
-    SDL_Log(seated ? "VYR juego: vehiculo montado" : "VYR juego: vehiculo dejado");
+    SDL_Log(seated ? "VYR game: vehicle mounted" : "VYR game: vehicle left");
 }
 
 // A scripted user waits for a game master's chat window to open and to close.
@@ -592,7 +592,7 @@ void CGameStage::LogGMChat()
     if (open == m_bGMChatLogged)
         return;
     m_bGMChatLogged = open;
-    SDL_Log(open ? "VYR juego: chat con GM abierto" : "VYR juego: chat con GM cerrado");
+    SDL_Log(open ? "VYR game: GM chat opened" : "VYR game: GM chat closed");
 }
 
 // A scripted user waits for a broadcast to open and to close.
@@ -603,7 +603,7 @@ void CGameStage::LogBroadcast()
     if (open == m_bBroadcastLogged)
         return;
     m_bBroadcastLogged = open;
-    SDL_Log(open ? "VYR juego: difusion abierta" : "VYR juego: difusion cerrada");
+    SDL_Log(open ? "VYR game: broadcast opened" : "VYR game: broadcast closed");
 }
 
 // A scripted user waits for a quest offer's or hand-in's window to open and to close.
@@ -616,7 +616,7 @@ void CGameStage::LogQuestWindows()
         if (open == m_abQuestWindowLogged[i])
             continue;
         m_abQuestWindowLogged[i] = open;
-        SDL_Log("VYR juego: ventana de mision %d %s", id, open ? "abierta" : "cerrada");
+        SDL_Log("VYR game: quest window %d %s", id, open ? "opened" : "closed");
     }
 }
 
@@ -629,12 +629,12 @@ void CGameStage::LogNpcMenu()
         return;
     m_bNpcMenuLogged = open;
     if (!open) {
-        SDL_Log("VYR juego: menu de npc cerrado");
+        SDL_Log("VYR game: npc menu closed");
         return;
     }
     // With whose menu it is, so a wait for one NPC's is not met by an earlier one's.
     const auto* menu = dynamic_cast<const CMultiDialogGui*>(dialogs->GetDialog(DIALOG_MULTIDIALOG));
-    SDL_Log("VYR juego: menu de npc abierto 0x%X", menu ? menu->GetPartner() : 0xFFFFFFFFu);
+    SDL_Log("VYR game: npc menu opened 0x%X", menu ? menu->GetPartner() : 0xFFFFFFFFu);
 }
 
 // A scripted user waits for a wish at the altar to end, the summoning and all: until then the avatar
@@ -646,7 +646,7 @@ void CGameStage::LogWish()
     if (on == m_bWishLogged)
         return;
     m_bWishLogged = on;
-    SDL_Log(on ? "VYR juego: deseo empieza" : "VYR juego: deseo termina");
+    SDL_Log(on ? "VYR game: wish starts" : "VYR game: wish ends");
 }
 
 // A scripted user sees a quest's countdown start and end.
@@ -659,10 +659,10 @@ void CGameStage::LogCountdown()
         return;
     m_bCountdownLogged = shown;
     if (shown)
-        SDL_Log("VYR juego: cuenta atras tipo %d mision %u, %d s", countdown->GetType(), countdown->GetQuestId(),
+        SDL_Log("VYR game: countdown kind %d quest %u, %d s", countdown->GetType(), countdown->GetQuestId(),
                 static_cast<int>(countdown->GetRemainTime()));
     else
-        SDL_Log("VYR juego: cuenta atras cerrada");
+        SDL_Log("VYR game: countdown closed");
 }
 
 void CGameStage::LogQuests()
@@ -676,8 +676,8 @@ void CGameStage::LogQuests()
             continue;
         }
         const CVyrTSCompleteQInfo* record = quests->GetCompletedQInfo();
-        SDL_Log("VYR juego: mision %u terminada%s", it->first,
-                record && record->HasBeenClearQuest(it->first) ? " y cumplida" : "");
+        SDL_Log("VYR game: quest %u ended%s", it->first,
+                record && record->HasBeenClearQuest(it->first) ? " and done" : "");
         it = m_QuestsLogged.erase(it);
     }
     for (const auto& [id, ctrl] : quests->GetProgressMap()) {
@@ -685,7 +685,7 @@ void CGameStage::LogQuests()
         bool& registered = m_QuestsLogged[id];
         if (quest && quest->IsQuestInfoRegistered() && !registered) {
             registered = true;
-            SDL_Log("VYR juego: mision %u registrada", id);
+            SDL_Log("VYR game: quest %u registered", id);
         }
     }
 }
@@ -700,19 +700,19 @@ void CGameStage::LogTriggers()
             ++it;
             continue;
         }
-        SDL_Log("VYR juego: disparador %u terminado", it->first);
+        SDL_Log("VYR game: trigger %u ended", it->first);
         it = m_TriggersLogged.erase(it);
     }
     for (const auto& [id, ctrl] : triggers->GetProgressMap()) {
         const std::uint8_t step = ctrl && ctrl->GetCurCont() ? ctrl->GetCurCont()->GetID() : 0xFF;
         const auto [at, fresh] = m_TriggersLogged.try_emplace(id, step);
         if (fresh)
-            SDL_Log("VYR juego: disparador %u en marcha", id);
+            SDL_Log("VYR game: trigger %u running", id);
         else if (at->second == step)
             continue;
         at->second = step;
         if (step != 0xFF)
-            SDL_Log("VYR juego: disparador %u en el paso %u", id, unsigned{step});
+            SDL_Log("VYR game: trigger %u at step %u", id, unsigned{step});
     }
 }
 
@@ -731,7 +731,7 @@ void CGameStage::LogCrowd()
         return;
     m_iPlayersLogged = players;
     m_iMonstersLogged = monsters;
-    SDL_Log("VYR juego: jugadores %d monstruos %d", players, monsters);
+    SDL_Log("VYR game: players %d monsters %d", players, monsters);
 }
 
 void CGameStage::LogDying(const CQelSobManager& sobs)
@@ -746,7 +746,7 @@ void CGameStage::LogDying(const CQelSobManager& sobs)
             std::ranges::find(m_DyingLogged, serial) != m_DyingLogged.end())
             continue;
         m_DyingLogged.push_back(serial);
-        SDL_Log("VYR juego: monstruo 0x%x muere", serial);
+        SDL_Log("VYR game: monster 0x%x dies", serial);
     }
 }
 
@@ -757,7 +757,7 @@ void CGameStage::LogFollowing(const CQelSobManager& sobs)
         auto* actor = dynamic_cast<CQelSobActor*>(CQelSobManager::Find(serial));
         if (actor && Logic_GetActorStateId(actor) == kFollowState)
             return false;
-        SDL_Log("VYR juego: monstruo 0x%x deja de seguir", serial);
+        SDL_Log("VYR game: monster 0x%x stops following", serial);
         return true;
     });
     if (!group)
@@ -768,7 +768,7 @@ void CGameStage::LogFollowing(const CQelSobManager& sobs)
             std::ranges::find(m_FollowingLogged, serial) != m_FollowingLogged.end())
             continue;
         m_FollowingLogged.push_back(serial);
-        SDL_Log("VYR juego: monstruo 0x%x sigue", serial);
+        SDL_Log("VYR game: monster 0x%x follows", serial);
     }
 }
 
@@ -786,7 +786,7 @@ void CGameStage::LogDirection()
         m_bDirectionLogged = true;
         m_afDirectionLogged[0] = point.x;
         m_afDirectionLogged[1] = point.z;
-        SDL_Log("VYR juego: indicador hacia %.1f %.1f", point.x, point.z);
+        SDL_Log("VYR game: indicator toward %.1f %.1f", point.x, point.z);
         return;
     }
     if (!m_bDirectionLogged)
@@ -796,7 +796,7 @@ void CGameStage::LogDirection()
     const RwV3d at = avatar ? avatar->GetPosition() : RwV3d{};
     const float dx = m_afDirectionLogged[0] - at.x, dz = m_afDirectionLogged[1] - at.z;
     const float away = std::sqrt(dx * dx + dz * dz);
-    SDL_Log("VYR juego: indicador %s a %.1f del punto", avatar && away < 5.0f ? "llegada" : "apagado", away);
+    SDL_Log("VYR game: indicator %s %.1f from the point", avatar && away < 5.0f ? "arrived" : "off", away);
 }
 
 void CGameStage::LogQuestMarks(const CQelSobManager& sobs)
@@ -813,7 +813,7 @@ void CGameStage::LogQuestMarks(const CQelSobManager& sobs)
         if (at->second == npc->GetQuestMark())
             continue;
         at->second = npc->GetQuestMark();
-        SDL_Log("VYR juego: npc 0x%x marca de mision %u", serial, unsigned(at->second));
+        SDL_Log("VYR game: npc 0x%x quest mark %u", serial, unsigned(at->second));
     }
 }
 
@@ -832,7 +832,7 @@ void CGameStage::LogTriggerObjects(const CQelSobManager& sobs)
         if (!added && at->second == object->GetMainState())
             continue;
         at->second = object->GetMainState();
-        SDL_Log("VYR juego: objeto 0x%x estado %u", serial, unsigned(at->second));
+        SDL_Log("VYR game: object 0x%x state %u", serial, unsigned(at->second));
     }
 }
 
@@ -847,7 +847,7 @@ void CGameStage::LogCinematic()
         m_bCinematicLogged = running;
         m_iCinematicFrames = 0;
         // The start tells the player's camera of the frame before the scene took it.
-        SDL_Log("VYR juego: cinematica %s fov=%.3f dist=%.3f", running ? "empieza" : "termina",
+        SDL_Log("VYR game: cinematic %s fov=%.3f dist=%.3f", running ? "starts" : "ends",
                 running ? m_fPlayerFov : camera->GetFov(), running ? m_fPlayerDist : camera->GetDist());
     }
     if (!running) {
@@ -856,7 +856,7 @@ void CGameStage::LogCinematic()
     }
     if (running && ++m_iCinematicFrames % 30 == 0) {
         const RwV3d& at = camera->GetCameraPos();
-        SDL_Log("VYR juego: camara cinematica %.4f %.4f %.4f", at.x, at.y, at.z);
+        SDL_Log("VYR game: cinematic camera %.4f %.4f %.4f", at.x, at.y, at.z);
     }
 }
 
@@ -880,7 +880,7 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
         const CPos screen = FeetOnScreen(*avatar, width, height);
         CQelSobProxy* proxy = avatar->GetSobProxy();
         const auto* figure = proxy ? dynamic_cast<const CQelPLCharacter*>(proxy->GetPLMainEntity()) : nullptr;
-        SDL_Log("VYR juego: avatar en %.3f %.3f %.3f pantalla %d %d animacion %u", at.x, at.y, at.z, screen.x, screen.y,
+        SDL_Log("VYR game: avatar at %.3f %.3f %.3f screen %d %d animation %u", at.x, at.y, at.z, screen.x, screen.y,
                 figure ? figure->GetCurBaseAnimKey() : 0u);
     }
     CQelSobManager* sobs = CQelSobManager::GetInstance();
@@ -893,13 +893,13 @@ void CGameStage::LogCharactersOnScreen(int width, int height)
                 continue;
             const RwV3d at = sob->GetPosition();
             const CPos screen = FeetOnScreen(*sob, width, height);
-            const char* what = kind == kPlayerClass      ? "jugador"
+            const char* what = kind == kPlayerClass      ? "player"
                                : kind == kNpcClass       ? "npc"
-                               : kind == kMonsterClass   ? "monstruo"
-                               : kind == kWorldItemClass ? "botin"
-                                                         : "objeto";
+                               : kind == kMonsterClass   ? "monster"
+                               : kind == kWorldItemClass ? "loot"
+                                                         : "object";
             const CQelSobProxy* proxy = sob->GetSobProxy();
-            SDL_Log("VYR juego: %s 0x%x en %.3f %.3f %.3f pantalla %d %d alfa %d", what, serial, at.x, at.y, at.z,
+            SDL_Log("VYR game: %s 0x%x at %.3f %.3f %.3f screen %d %d alpha %d", what, serial, at.x, at.y, at.z,
                     screen.x, screen.y, proxy ? proxy->GetAlpha() : 255);
         }
     }
@@ -917,7 +917,7 @@ void CGameStage::LogPlacedSounds()
         if (!sound)
             continue;
         const RwV3d at = sound->GetPosition();
-        SDL_Log("VYR juego: sonido %s en %.3f %.3f %.3f suena %d", sound->GetName(), at.x, at.y, at.z,
+        SDL_Log("VYR game: sound %s at %.3f %.3f %.3f playing %d", sound->GetName(), at.x, at.y, at.z,
                 mixer->GetSound(sound->GetSoundHandle()) != nullptr ? 1 : 0);
     }
 }
@@ -935,7 +935,7 @@ void CGameStage::LogWeatherStart()
         if (const auto* weather = dynamic_cast<CQelPLWeather*>(entity)) {
             const SPLWeatherEmitter* emitter = weather->GetWeatherEmitter();
             m_bWeatherLogged = true;
-            SDL_Log("VYR juego: clima %s empieza", emitter ? emitter->strName.c_str() : "-");
+            SDL_Log("VYR game: weather %s starts", emitter ? emitter->strName.c_str() : "-");
             return;
         }
 }
@@ -959,7 +959,7 @@ void CGameStage::LogWeather()
                                              SPLWeatherParticle::HIT_OBJECT)) != 0
                             ? 1
                             : 0;
-        SDL_Log("VYR juego: clima %s gotas %d dibujadas %d choques %d", emitter ? emitter->strName.c_str() : "-",
+        SDL_Log("VYR game: weather %s drops %d drawn %d hits %d", emitter ? emitter->strName.c_str() : "-",
                 weather->GetCountParticle(), weather->GetCountRender(), hits);
     }
 }
@@ -1045,7 +1045,7 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
         m_pLoadingScene.reset();
         cgamestage_detail::EnableCameraUpdateData(0);
         m_iLoadingMode = LOADING_PLAY;
-        SDL_Log("VYR carga: en juego");
+        SDL_Log("VYR loading: in game");
         // The load's temporaries are freed by now; their pages go back instead of staying resident in play.
         VyrFreeMemory_Release();
         return;
@@ -1127,7 +1127,7 @@ void CGameStage::LoadingEndProc()
     for (eQEL_STORAGE_TYPE type : {eQEL_STORAGE_TYPE_ETC, eQEL_STORAGE_TYPE_CHAT, eQEL_STORAGE_TYPE_CHARACTER,
                                    eQEL_STORAGE_TYPE_CHARACTER_GAUGEL})
         store->ApplyStorageType(type, kAll);
-    SDL_Log("VYR carga: fin");
+    SDL_Log("VYR loading: end");
 }
 
 void CGameStage::CreateAvatarObject()
@@ -1201,7 +1201,7 @@ void CGameStage::EventProcWorldChange(std::int32_t worldChanged)
     if (CQelPLSceneManager* scene = CQelPLSceneManagerFactory::GetInstance())
         scene->SetWorldPVSActivation(0);
     CPacketProc::GetInstance()->ActivePop(0);
-    SDL_Log("VYR teleport: inicio cambio_mundo=%d", worldChanged);
+    SDL_Log("VYR teleport: start world_change=%d", worldChanged);
 }
 
 RwV3d CGameStage::GetUpdateWorldPosition() const
@@ -1248,7 +1248,7 @@ void CGameStage::UpdateGameTeleportLoading(float elapsed)
     default: UpdateTeleportLoadingLoadFinishScene(); break;
     }
     if (m_pTeleportScene)
-        SDL_Log("VYR teleport: estado=%d", static_cast<int>(m_pTeleportScene->GetState()));
+        SDL_Log("VYR teleport: state=%d", static_cast<int>(m_pTeleportScene->GetState()));
 }
 
 void CGameStage::UpdateTeleportLoadingReadyScene()
@@ -1383,5 +1383,5 @@ void CGameStage::UpdateTeleportLoadingLoadFinishScene()
     m_pTeleportScene.reset();
     cgamestage_detail::EnableCameraUpdateData(0);
     m_iLoadingMode = LOADING_PLAY;
-    SDL_Log("VYR teleport: fin");
+    SDL_Log("VYR teleport: end");
 }

@@ -227,7 +227,7 @@ bool CLobbyStage::Create()
     if (CDiscord* discord = CDiscord::GetInstance())
         discord->LoginCharServer();
     CQelSoundEventGenerator::SendEventMusic(10);
-    SDL_Log("VYR stage Character creada");
+    SDL_Log("VYR stage Character created");
     return true;
 }
 

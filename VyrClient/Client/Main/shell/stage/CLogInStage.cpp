@@ -87,7 +87,7 @@ bool CLogInStage::Create()
     }
     if (CInputActionMap* map = CInputActionMap::GetInstance())
         map->LinkGameExit(this, &CLogInStage::ActionGameExit);
-    SDL_Log("VYR stage LogIn creada");
+    SDL_Log("VYR stage LogIn created");
     return true;
 }
 

@@ -112,7 +112,7 @@ void CLogInStageState::ChangeState(ELogInStageState state)
     } else if (state == LOGIN_STATE_CHAR_SERVER_LOGIN) {
         m_bCharServerConnected = true;
     }
-    SDL_Log("VYR login estado=%d", static_cast<int>(state));
+    SDL_Log("VYR login state=%d", static_cast<int>(state));
     CVyrEventGenerator::LogInStageStateEnter(static_cast<std::uint8_t>(state));
     // A session the server closed comes back here with its reason, which the game's boxes took with them.
     if (CVyrGlobal* global = CVyrGlobal::GetInstance();

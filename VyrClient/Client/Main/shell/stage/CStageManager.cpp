@@ -55,7 +55,7 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
     std::string name;
     if (data && (msg.Id == g_EventCreateStage || msg.Id == g_EventDeleteStage)) {
         name.assign(data->chStageName, strnlen(data->chStageName, SQelEventStageData::MAX_STAGE_NAME));
-        SDL_Log("VYR stage %s %s", msg.Id == g_EventCreateStage ? "crear" : "borrar", name.c_str());
+        SDL_Log("VYR stage %s %s", msg.Id == g_EventCreateStage ? "create" : "delete", name.c_str());
     }
     CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance();
     const bool create = data && msg.Id == g_EventCreateStage;

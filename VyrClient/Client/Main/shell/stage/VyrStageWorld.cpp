@@ -9,7 +9,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelWorldParam.h"
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "engine/RpWorldObject.h"
 #endif
 
@@ -69,7 +69,7 @@ bool Vyr_ReadStageWorldHeader(const std::string& name)
 
 bool Vyr_StageCameraInWorld(bool add)
 {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     if (!CQelPLGlobal::m_pRpWorld || !CQelPLGlobal::m_RwCamera)
         return false;
     if (add)

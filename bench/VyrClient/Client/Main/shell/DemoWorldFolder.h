@@ -28,11 +28,11 @@ inline std::string PrepareDemoWorld(const std::string& name, const char* bundle)
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
     ::setenv("FMODSHIM_OUTPUT", "null", 1);
-    ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", (dir + "/docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", bundle, 1);
     ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
-    ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SESSION_DIR", (dir + "/sesion").c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
     return dir;
 }
 

@@ -63,9 +63,9 @@ void StartToFirstFrame(benchmark::State& state)
         return;
     }
     const vyr::Manifiesto m = vyr_demo::EscribirDatosDemo(nginx.Raiz());
-    vyr_demo::PrepararBundle(dir + "/bundle", VYR_BUNDLE_GENERADO);
-    ::setenv("VYR_DATOS_URL", nginx.Url("/").c_str(), 1);
-    ::setenv("VYR_DOCUMENTOS", (dir + "/documentos").c_str(), 1);
+    vyr_demo::PrepararBundle(dir + "/bundle", VYR_GENERATED_BUNDLE);
+    ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", (dir + "/documentos").c_str(), 1);
     ::setenv("VYR_BUNDLE", (dir + "/bundle").c_str(), 1);
     ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 0);
@@ -158,7 +158,7 @@ void FrameLoop(benchmark::State& state)
     vyr::AsegurarConfig(dir.string());
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
     // The renderer's shader pack, from the build's bundle.
-    ::setenv("RWGPU_FFP_PS_DIR", VYR_BUNDLE_GENERADO, 1);
+    ::setenv("RWGPU_FFP_PS_DIR", VYR_GENERATED_BUNDLE, 1);
     SDL_SetLogPriorities(SDL_LOG_PRIORITY_ERROR);
     if (!SDL_Init(SDL_INIT_VIDEO)) {
         state.SkipWithError(SDL_GetError());
@@ -222,7 +222,7 @@ struct SStageFrames {
 void FrameLoopThroughTheStages(benchmark::State& state)
 {
     const auto home = std::filesystem::current_path();
-    const std::string dir = vyr_bench::PrepareDemoWorld("vyr_bench_stages", VYR_BUNDLE_GENERADO);
+    const std::string dir = vyr_bench::PrepareDemoWorld("vyr_bench_stages", VYR_GENERATED_BUNDLE);
     if (dir.empty()) {
         state.SkipWithError("the demo data could not be written");
         return;
@@ -232,10 +232,10 @@ void FrameLoopThroughTheStages(benchmark::State& state)
         state.SkipWithError("the demo servers did not start");
         return;
     }
-    const std::string server = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
+    const std::string server = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
     const std::string road = dir + "/guion.txt";
     std::ofstream(road) << vyr_demo::WholeDemoScript(VYR_DEMO_ROADS);
-    const std::string script = "guion=" + road;
+    const std::string script = "script=" + road;
     std::vector<std::string> args{"vyrclient", "sin_descarga=1", server, script};
     std::vector<char*> argv;
     for (std::string& arg : args)

@@ -61,7 +61,7 @@ SMemoryPoint Now()
 void WorldEntryMemory(benchmark::State& state)
 {
     const auto home = std::filesystem::current_path();
-    const std::string dir = vyr_bench::PrepareDemoWorld("vyr_bench_world_memory", VYR_BUNDLE_GENERADO);
+    const std::string dir = vyr_bench::PrepareDemoWorld("vyr_bench_world_memory", VYR_GENERATED_BUNDLE);
     if (dir.empty()) {
         state.SkipWithError("the demo data could not be written");
         return;
@@ -76,8 +76,8 @@ void WorldEntryMemory(benchmark::State& state)
     const std::string script = dir + "/guion.txt";
     std::ofstream(script) << road.str();
     const std::vector<std::string> argsText{"vyrclient", "sin_descarga=1",
-                                            "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                                            "guion=" + script};
+                                            "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                                            "script=" + script};
     std::vector<std::string> args = argsText;
     std::vector<char*> argv;
     for (std::string& arg : args)

@@ -32,7 +32,7 @@ struct Client {
         // The session files a login reply writes stay in a folder of the run's own.
         char folder[] = "/tmp/vyr_fuzz_sesion_XXXXXX";
         if (::mkdtemp(folder))
-            ::setenv("VYR_SESION_DIR", folder, 1);
+            ::setenv("VYR_SESSION_DIR", folder, 1);
         RWS::CEventHandler::Open(0, 0);
         sl.Create();
         handler.Create();

@@ -179,7 +179,7 @@ protected:
     void SetUp() override
     {
         // The session files of a login go to a folder of the test's own.
-        ::setenv("VYR_SESION_DIR", sessionFolder.Path().c_str(), 1);
+        ::setenv("VYR_SESSION_DIR", sessionFolder.Path().c_str(), 1);
         RWS::CEventHandler::Open(0, 0);
         slRegistry.Create();
         clientRegistry.Create();
@@ -201,7 +201,7 @@ protected:
         clientRegistry.Destroy();
         slRegistry.Destroy();
         RWS::CEventHandler::Close();
-        ::unsetenv("VYR_SESION_DIR");
+        ::unsetenv("VYR_SESSION_DIR");
     }
     // Delivers the posted messages that are due.
     void RunQueue() { CQelEventQueue::GetInstance()->Process(0.0f); }

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/shell/CQelApplication.h"
 #include "core/QelTimer.h"
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "port/device/BgfxDevice.h"
 #include "port/gpu/rwgpu.h"
 #endif
@@ -85,7 +85,7 @@ TEST(CQelApplication, WindowOnTheOffscreenDriver)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         // The driver puts itself in the engine's reach when its renderer is chosen.
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
@@ -114,7 +114,7 @@ TEST(CQelApplication, AWindowOpenedBelowTheMinimumKeepsItsSize)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
         LimitedApp app;

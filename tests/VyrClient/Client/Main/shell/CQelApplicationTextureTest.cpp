@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include <algorithm>
 #include <mutex>
 #include <string>

@@ -20,7 +20,7 @@
 #include "tools/demo/TablasDemo.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Client/Main/VyrScreensLink.h"
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "tests/support/VyrTestPaths.h"
 #include "tests/support/WrittenOnce.h"
 #include "port/device/BgfxDevice.h"
@@ -62,7 +62,7 @@ protected:
             "."));
         vyr::AsegurarConfig(dir.string());
         ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_NOOP);
 #endif
     }
@@ -119,15 +119,15 @@ TEST_F(AppGuiFolder, AMissingUIConfigurationFailsTheStartWithItsLine)
     app.Destroy();
 }
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 // Runs the client on the OpenGL renderer at 1280 x 768 until it captures its
 // login screen into png; the capture's pixels as RGBA rows, empty when none.
 std::vector<unsigned char> AppGuiCaptureLoginScreen(const std::string& png)
 {
     std::filesystem::remove(png);
     ::setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
-    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
+    ::setenv("VYR_SHOT", png.c_str(), 1);
     // A login server that listens: a refused one would put its alarm over the screen.
     vyr::netpeer::ScriptedPeer peer;
     EXPECT_TRUE(peer.Ok());
@@ -137,8 +137,8 @@ std::vector<unsigned char> AppGuiCaptureLoginScreen(const std::string& png)
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
         RwBgfxSetDisplaySize(1280, 768);
         CVyrApplication app;
-        ::unsetenv("VYR_SALIR_TRAS_MS");
-        ::unsetenv("VYR_CAPTURA");
+        ::unsetenv("VYR_QUIT_AFTER_MS");
+        ::unsetenv("VYR_SHOT");
         EXPECT_TRUE(app.Create(nullptr, 0, 0, 1280, 768, false));
         CQelApplication::m_uiFrameRate = 0;
         for (int frames = 0; app.Iterate() && frames < 100000; ++frames) {

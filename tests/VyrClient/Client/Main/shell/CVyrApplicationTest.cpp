@@ -29,7 +29,7 @@
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "network/QelClientNet.h"
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
@@ -140,7 +140,7 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
         CVyrApplication app;
@@ -188,7 +188,7 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
         EXPECT_EQ(std::find(CVyrApplication::MissingCreateSteps().begin(), CVyrApplication::MissingCreateSteps().end(),
                             std::string_view("tournament crowd direction")),
                   CVyrApplication::MissingCreateSteps().end());
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         // The scene is drawn through the post-effect camera, the presentation's active camera.
         ASSERT_NE(CQelPostEffectCamera::GetInstance(), nullptr);
         EXPECT_EQ(app.GetMainCamera(), CQelPostEffectCamera::GetInstance());
@@ -270,7 +270,7 @@ TEST_F(InFolder, AMissingPropertyFileStopsTheStartAt548)
     fs::remove(fs::path("script") / "waterproperty.xml");
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
         rwstest::ReportCapture reports;
@@ -301,7 +301,7 @@ TEST_F(InFolder, AMissingOrCutDirectionFileStopsTheStart)
         ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
         {
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
             RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
             rwstest::ReportCapture reports;
@@ -336,7 +336,7 @@ TEST_F(InFolder, ADamagedUIConfigurationStopsTheStartNamingTheFile)
         fs::remove("create_fail.txt");
         ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
         {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
             RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
             rwstest::ReportCapture reports;
@@ -356,7 +356,7 @@ TEST_F(InFolder, ADamagedUIConfigurationStopsTheStartNamingTheFile)
     }
 }
 
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
 // F11 and Alt+Enter switch the desktop window to full screen and back.
 TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
 {
@@ -424,18 +424,18 @@ TEST_F(InFolder, FullScreenKeysToggleTheVideoMode)
 TEST_F(InFolder, ScreenshotOfTheEngineFrameIsOpaqueWithTheOverlay)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
-    const std::string png = (dir / "captura.png").string();
+    const std::string png = (dir / "shot.png").string();
     // The GPU layer's fixed-function shader packs, which the boot copies into the data folder.
     ::setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "0", 1);
-    ::setenv("VYR_CAPTURA", png.c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "0", 1);
+    ::setenv("VYR_SHOT", png.c_str(), 1);
     {
         // As the boot does: the renderer, and the screen size it draws at.
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
         RwBgfxSetDisplaySize(1024, 768);
         CVyrApplication app;
-        ::unsetenv("VYR_SALIR_TRAS_MS");
-        ::unsetenv("VYR_CAPTURA");
+        ::unsetenv("VYR_QUIT_AFTER_MS");
+        ::unsetenv("VYR_SHOT");
         ASSERT_TRUE(app.Create(nullptr, 50, 50, 1024, 768, false));
         ASSERT_NE(app.GetCharset(), nullptr);
         EXPECT_EQ(CQelApplication::m_uiFrameRate, 60u);
@@ -619,7 +619,7 @@ TEST_F(InFolder, AGameSessionSendsTheClientInformationEvery110Seconds)
     vyr::netpeer::ScriptedPeer gamePeer;
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
         CVyrApplication app;
@@ -694,7 +694,7 @@ TEST_F(InFolder, LosingTheFocusReleasesTheHeldActions)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
         CVyrApplication app;
@@ -725,7 +725,7 @@ TEST_F(InFolder, ClosingLogsOutOfTheLoginServerWhenLoggedIn)
     vyr::netpeer::ScriptedPeer loginPeer;
     ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
     {
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         RwBgfxSetBackend(RWGPU_BACKEND_GL);
 #endif
         CVyrApplication app;

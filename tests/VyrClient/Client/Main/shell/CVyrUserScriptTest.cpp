@@ -55,9 +55,9 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
     } casos[] = {
         {"frames 1\nwait   VYR login  estado=4\n", 3,
          "g.txt:2: wait   VYR login  estado=4 (esperaba una línea con \"VYR login  estado=4\")", false},
-        {"seen VYR juego: avatar listo\n", 1,
-         "g.txt:1: seen VYR juego: avatar listo (esperaba una línea VYR con "
-         "\"VYR juego: avatar listo\")",
+        {"seen VYR game: avatar ready\n", 1,
+         "g.txt:1: seen VYR game: avatar ready (esperaba una línea VYR con "
+         "\"VYR game: avatar ready\")",
          false},
         // Without an item manager no item request ever clears.
         {"wait_items\n", 1, "g.txt:1: wait_items (esperaba la respuesta del servidor a un objeto)", false},
@@ -394,7 +394,7 @@ TEST(CVyrUserScript, BackToBackRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.frame) + (c.backToBackFromStart ? " started one after another" : ""));
         if (c.backToBackFromStart)
-            ::setenv("VYR_CUADROS_SEGUIDOS", c.backToBackFromStart, 1);
+            ::setenv("VYR_BACK_TO_BACK", c.backToBackFromStart, 1);
         CQelApplication app;
         CVyrUserScript script;
         ASSERT_TRUE(script.LoadText("back_to_back yes\nframes 1\nback_to_back no\n", "g.txt")) << script.Error();
@@ -405,18 +405,18 @@ TEST(CVyrUserScript, BackToBackRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
         script.Advance();
         EXPECT_EQ(app.BackToBackFrames(), c.trasNo);
         EXPECT_TRUE(script.Complete());
-        ::unsetenv("VYR_CUADROS_SEGUIDOS");
+        ::unsetenv("VYR_BACK_TO_BACK");
     }
 }
 
 // Without a window the close is the quit SDL makes of a last window closed;
-// the run's last frame goes to VYR_CAPTURA after any capture of that frame.
+// the run's last frame goes to VYR_SHOT after any capture of that frame.
 TEST(CVyrUserScript, QuitPushesTheQuitAfterTheFramesCapture)
 {
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
-    ::setenv("VYR_CAPTURA", "/tmp/ultimo.png", 1);
+    ::setenv("VYR_SHOT", "/tmp/ultimo.png", 1);
     CVyrUserScript script;
     ASSERT_TRUE(script.LoadText("shot /tmp/antes.png\nquit\n", "g.txt")) << script.Error();
     script.Advance();
@@ -429,7 +429,7 @@ TEST(CVyrUserScript, QuitPushesTheQuitAfterTheFramesCapture)
     EXPECT_EQ(script.TakeCapture(), "/tmp/ultimo.png");
     ASSERT_TRUE(SDL_PollEvent(&e));
     EXPECT_EQ(e.type, SDL_EVENT_QUIT);
-    ::unsetenv("VYR_CAPTURA");
+    ::unsetenv("VYR_SHOT");
     SDL_Quit();
 }
 

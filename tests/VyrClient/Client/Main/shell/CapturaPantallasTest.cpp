@@ -12,8 +12,8 @@ namespace {
 class CapturaPantallas : public ::testing::Test
 {
 protected:
-    void SetUp() override { ::setenv("VYR_CAPTURAS", "/tmp/capturas", 1); }
-    void TearDown() override { ::unsetenv("VYR_CAPTURAS"); }
+    void SetUp() override { ::setenv("VYR_SHOTS", "/tmp/shots", 1); }
+    void TearDown() override { ::unsetenv("VYR_SHOTS"); }
 };
 
 TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
@@ -23,17 +23,17 @@ TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
         const char* screen;
         const char* ruta; // empty: no picture now
     } pasos[] = {
-        {"login", "/tmp/capturas/captura_login.png"},
+        {"login", "/tmp/shots/shot_login.png"},
         {"login", ""},
         {"", ""},
-        {"servidores", "/tmp/capturas/captura_servidores.png"},
-        {"personajes", "/tmp/capturas/captura_personajes.png"},
-        {"carga", "/tmp/capturas/captura_carga.png"},
-        {"juego", "/tmp/capturas/captura_juego.png"},
+        {"servers", "/tmp/shots/shot_servers.png"},
+        {"characters", "/tmp/shots/shot_characters.png"},
+        {"loading", "/tmp/shots/shot_loading.png"},
+        {"game", "/tmp/shots/shot_game.png"},
         // Back to the characters: their screens are not taken again over the first pictures.
-        {"servidores", ""},
-        {"personajes", ""},
-        {"creacion", "/tmp/capturas/captura_creacion.png"},
+        {"servers", ""},
+        {"characters", ""},
+        {"creation", "/tmp/shots/shot_creation.png"},
     };
     for (const auto& step : pasos) {
         SCOPED_TRACE(step.screen);
@@ -43,7 +43,7 @@ TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
 
 TEST_F(CapturaPantallas, WithoutAFolderNoScreenIsTaken)
 {
-    ::unsetenv("VYR_CAPTURAS");
+    ::unsetenv("VYR_SHOTS");
     CVyrScreenCaptures capturas;
     EXPECT_EQ(capturas.ScreenPath("login"), "");
 }

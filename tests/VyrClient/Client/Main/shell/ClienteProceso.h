@@ -138,18 +138,18 @@ protected:
         ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
         ::setenv("FMODSHIM_OUTPUT", "null", 1);
-        ::setenv("VYR_DOCUMENTOS", (dir + "/docs").c_str(), 1);
+        ::setenv("VYR_DOCUMENTS", (dir + "/docs").c_str(), 1);
         ::setenv("VYR_BUNDLE", BundleGenerado().c_str(), 1);
         ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
         // Each case its own saved session: one case's login is not the next one's token.
-        ::setenv("VYR_SESION_DIR", (dir + "/sesion").c_str(), 1);
-        ::unsetenv("VYR_SALIR_TRAS_MS");
-        ::unsetenv("VYR_DATOS_URL");
-        ::unsetenv("VYR_CAPTURAS");
+        ::setenv("VYR_SESSION_DIR", (dir + "/sesion").c_str(), 1);
+        ::unsetenv("VYR_QUIT_AFTER_MS");
+        ::unsetenv("VYR_DATA_URL");
+        ::unsetenv("VYR_SHOTS");
         // These runs look only at the pictures they take: the frames between them go undrawn, and the client
         // builds one frame in four.
-        ::setenv("RWGPU_SOLO_LECTURAS", "1", 1);
-        ::setenv("VYR_DIBUJAR_CADA", "4", 1);
+        ::setenv("RWGPU_READS_ONLY", "1", 1);
+        ::setenv("VYR_DRAW_EVERY", "4", 1);
         // The client process unloads Mesa's driver before a sanitizer build's
         // leak check runs, which would then report the driver's blocks with no
         // library to name: preloaded, the driver stays, and the child's own
@@ -181,10 +181,10 @@ protected:
     }
 
     SavedEnvironment entorno{"LD_PRELOAD",      "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
-                                   "VYR_DOCUMENTOS",  "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_SALIR_TRAS_MS",
-                                   "VYR_DATOS_URL",   "VYR_CAPTURA",      "VYR_CAPTURAS",     "ASAN_OPTIONS",
-                                   "DISPLAY",         "VYR_SESION_DIR",   "VYR_CUADRO_MS",    "RWGPU_SOLO_LECTURAS",
-                                   "VYR_DIBUJAR_CADA"};
+                                   "VYR_DOCUMENTS",  "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_QUIT_AFTER_MS",
+                                   "VYR_DATA_URL",   "VYR_SHOT",      "VYR_SHOTS",     "ASAN_OPTIONS",
+                                   "DISPLAY",         "VYR_SESSION_DIR",   "VYR_FRAME_MS",    "RWGPU_READS_ONLY",
+                                   "VYR_DRAW_EVERY"};
     std::string Data() const { return dir + "/docs/datos"; }
     // The game data tables the start loads, all but `omitida`, and the demo's world.
     void WriteTables(std::string_view omitida = {})
@@ -295,17 +295,17 @@ protected:
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
             return false;
-        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-        ::setenv("VYR_CUADRO_MS", "16", 1);
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        ::setenv("VYR_FRAME_MS", "16", 1);
         // The road types the account into an empty box: the session an earlier run saved would fill it
         // first, and the account typed after it would be another, with other stored options.
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
-        std::ofstream(dir + "/camino.txt") << EntryScript() << "wait captura_juego.png\n"
+        std::ofstream(dir + "/camino.txt") << EntryScript() << "wait shot_game.png\n"
                                            << before << "frames " << frames << "\nshot " << png << "\n";
-        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "guion=" + dir + "/camino.txt"});
-        const bool llego = WaitForText("VYR captura " + dir + "/" + png);
+        Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                 "script=" + dir + "/camino.txt"});
+        const bool llego = WaitForText("VYR shot " + dir + "/" + png);
         cliente.Senal(SIGTERM);
         Terminar();
         peer.Stop();
@@ -333,8 +333,8 @@ namespace {
 
 using vyr_pruebas::PngPicture;
 
-// Where a scripted picture's log puts a character: "avatar", "jugador 0x51",
-// "monstruo 0x61"; none when its line is not among those of that picture.
+// Where a scripted picture's log puts a character: "avatar", "player 0x51",
+// "monster 0x61"; none when its line is not among those of that picture.
 struct SEnPantalla {
     float x = 0, y = 0, z = 0;
     int sx = -1, sy = -1;
@@ -344,23 +344,23 @@ struct SEnPantalla {
 std::optional<SEnPantalla> OnScreen(const std::string& output, const std::string& dir, const std::string& png,
                                       const std::string& quien)
 {
-    const std::size_t captura = output.find("VYR captura " + dir + "/" + png);
+    const std::size_t captura = output.find("VYR shot " + dir + "/" + png);
     if (captura == std::string::npos)
         return std::nullopt;
-    const std::size_t previa = captura == 0 ? std::string::npos : output.rfind("VYR captura ", captura - 1);
-    const std::string clave = "VYR juego: " + quien + " en ";
+    const std::size_t previa = captura == 0 ? std::string::npos : output.rfind("VYR shot ", captura - 1);
+    const std::string clave = "VYR game: " + quien + " at ";
     const std::size_t linea = output.rfind(clave, captura);
     if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
         return std::nullopt;
     SEnPantalla p;
     const char* rest = output.c_str() + linea + clave.size();
     const int leidos =
-        std::sscanf(rest, "%f %f %f pantalla %d %d animacion %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
+        std::sscanf(rest, "%f %f %f screen %d %d animation %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
     if (leidos < 5)
         return std::nullopt;
     const std::string texto = output.substr(linea, output.find('\n', linea) - linea);
-    if (const std::size_t alfa = texto.find(" alfa "); alfa != std::string::npos)
-        p.alfa = std::atoi(texto.c_str() + alfa + 6);
+    if (const std::size_t alfa = texto.find(" alpha "); alfa != std::string::npos)
+        p.alfa = std::atoi(texto.c_str() + alfa + 7);
     return p;
 }
 

@@ -85,34 +85,34 @@ protected:
         // The stored display mode the first login screen applies: the window this run opens.
         if (!vyr_demo::EscribirPantallaDemo(Data(), m_width, m_height))
             return false;
-        const SavedEnvironment entorno({"VYR_PANTALLA", "VYR_SALIR_TRAS_MS"});
+        const SavedEnvironment entorno({"VYR_SCREEN", "VYR_QUIT_AFTER_MS"});
         if (!m_screen.empty())
-            ::setenv("VYR_PANTALLA", m_screen.c_str(), 1);
-        ::setenv("VYR_CUADRO_MS", "16", 1);
+            ::setenv("VYR_SCREEN", m_screen.c_str(), 1);
+        ::setenv("VYR_FRAME_MS", "16", 1);
         // Every picture a road reads is drawn afresh when taken: a road builds one frame in eight.
-        ::setenv("VYR_DIBUJAR_CADA", "8", 1);
+        ::setenv("VYR_DRAW_EVERY", "8", 1);
         // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
-        ::setenv("VYR_SALIR_TRAS_MS", "900000", 1);
-        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-        std::ofstream(dir + "/camino.txt") << RoadScript(camino, m_entry) << "frames 5\nshot captura_fin.png\n";
+        ::setenv("VYR_QUIT_AFTER_MS", "900000", 1);
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        std::ofstream(dir + "/camino.txt") << RoadScript(camino, m_entry) << "frames 5\nshot shot_end.png\n";
         // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");
-        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                "guion=" + dir + "/camino.txt"},
+        Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                "script=" + dir + "/camino.txt"},
                optimised ? optimised : "");
         bool visto = true;
         for (const auto& [linea, accion] : cuando)
             if ((visto = visto && WaitForText(linea, 900)))
                 accion();
         // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
-        const bool llego = visto && WaitForText("VYR captura " + dir + "/captura_fin.png", 900);
+        const bool llego = visto && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
         cliente.Senal(SIGTERM);
         Terminar();
         peer.Stop();
         m_requests = peer.Requests();
         // For tools/demo/road_times: the road's log, with the times of its waits and of the whole.
-        if (const char* tiempos = std::getenv("VYR_CAMINOS_TIEMPOS"); tiempos && *tiempos) {
+        if (const char* tiempos = std::getenv("VYR_ROAD_TIMES"); tiempos && *tiempos) {
             const fs::path kept = fs::path(tiempos) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
             // The folder first: on a fresh one the log would have nowhere to go.
             fs::create_directories(kept);
@@ -120,7 +120,7 @@ protected:
             // And its pictures with their texts' layouts, to hold one run's against another's.
             for (const auto& f : fs::directory_iterator(dir))
                 if (f.path().extension() == ".png" ||
-                    (f.path().extension() == ".txt" && f.path().filename().string().starts_with("captura")))
+                    (f.path().extension() == ".txt" && f.path().filename().string().starts_with("shot")))
                     fs::copy_file(f.path(), kept / f.path().filename(), fs::copy_options::overwrite_existing);
         }
         EXPECT_TRUE(llego) << Output();

@@ -18,7 +18,7 @@ namespace {
 std::string CaminoHastaSeleccion()
 {
     const std::string entrada = EntryScript();
-    const std::string fin = "wait VYR personaje estado=14\n";
+    const std::string fin = "wait VYR character state=14\n";
     const std::size_t at = entrada.find(fin);
     return at == std::string::npos ? std::string() : entrada.substr(0, at + fin.size());
 }
@@ -36,34 +36,34 @@ int Tono(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::
 
 TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewOne)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
     const std::string camino = CaminoHastaSeleccion();
     ASSERT_FALSE(camino.empty());
     // The model, a drag to the right across the screen, the "create" card below the three characters, then
     // the wizard: Next past the race, the second class card and Next to its looks, the skin colour's right
     // arrow, Next to the name, a name typed and "Crear", back on the selection screen.
     std::ofstream(dir + "/camino.txt") << camino
-                                       << "frames 10\nshot captura_seleccion.png\nframes 2\n"
+                                       << "frames 10\nshot shot_selection.png\nframes 2\n"
                                           "drag left 300 400 400 400\nframes 5\n"
-                                          "shot captura_seleccion_girada.png\n"
-                                          "click 778 512\nwait VYR personaje estado=8\nframes 10\n"
+                                          "shot shot_selection_turned.png\n"
+                                          "click 778 512\nwait VYR character state=8\nframes 10\n"
                                           "click 412 608\nframes 10\nclick 296 340\nframes 15\n"
                                           "click 412 608\nframes 10\n"
-                                          "shot captura_creacion_1.png\nframes 2\n"
-                                          "click 492 464\nframes 10\nshot captura_creacion_2.png\n"
-                                          "click 412 608\nframes 10\nshot captura_creacion_nombre.png\n"
-                                          "text Mira\nclick 412 608\nwait VYR personaje estado=14\nframes 10\n"
-                                          "shot captura_creado.png\n";
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "guion=" + dir + "/camino.txt"});
-    const bool llego = WaitForText("VYR captura " + dir + "/captura_creado.png", 900);
+                                          "shot shot_creation_1.png\nframes 2\n"
+                                          "click 492 464\nframes 10\nshot shot_creation_2.png\n"
+                                          "click 412 608\nframes 10\nshot shot_creation_name.png\n"
+                                          "text Mira\nclick 412 608\nwait VYR character state=14\nframes 10\n"
+                                          "shot shot_made.png\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/camino.txt"});
+    const bool llego = WaitForText("VYR shot " + dir + "/shot_made.png", 900);
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -72,19 +72,19 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     EXPECT_EQ(s.find("world VYR_Select_Character"), std::string::npos) << "the backdrop is built";
 
     const auto& look = vyr_demo::kAspectoDemo;
-    const PngPicture seleccion(dir + "/captura_seleccion.png");
-    ASSERT_EQ(seleccion.w, 1024) << "captura_seleccion.png";
+    const PngPicture seleccion(dir + "/shot_selection.png");
+    ASSERT_EQ(seleccion.w, 1024) << "shot_selection.png";
     // Kael stands in the middle, between the information box and the cards, over the backdrop's ground.
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.top, 40), 400) << "the model's shirt";
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.legs, 30), 400) << "its trousers";
     EXPECT_GT(Tono(seleccion, 400, 150, 560, 660, look.skin, 40), 100) << "its head and hands";
-    const PngPicture girada(dir + "/captura_seleccion_girada.png");
-    ASSERT_EQ(girada.w, 1024) << "captura_seleccion_girada.png";
+    const PngPicture girada(dir + "/shot_selection_turned.png");
+    ASSERT_EQ(girada.w, 1024) << "shot_selection_turned.png";
     EXPECT_GT(seleccion.Different(girada, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
 
-    const PngPicture before(dir + "/captura_creacion_1.png"), despues(dir + "/captura_creacion_2.png");
-    ASSERT_EQ(before.w, 1024) << "captura_creacion_1.png";
-    ASSERT_EQ(despues.w, 1024) << "captura_creacion_2.png";
+    const PngPicture before(dir + "/shot_creation_1.png"), despues(dir + "/shot_creation_2.png");
+    ASSERT_EQ(before.w, 1024) << "shot_creation_1.png";
+    ASSERT_EQ(despues.w, 1024) << "shot_creation_2.png";
     // The new character stands beside the wizard's panel, in the figure's colours.
     EXPECT_GT(Tono(before, 556, 100, 760, 700, look.top, 40) + Tono(before, 556, 100, 760, 700, look.legs, 30), 200)
         << "the creation model";
@@ -100,11 +100,11 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
 
     // The new character is selected as made: its name and the class chosen, not the first one, in the
     // information box and on its card, and its model in the skin colour chosen.
-    const PngPicture creado(dir + "/captura_creado.png");
-    ASSERT_EQ(creado.w, 1024) << "captura_creado.png";
+    const PngPicture creado(dir + "/shot_made.png");
+    ASSERT_EQ(creado.w, 1024) << "shot_made.png";
     std::vector<std::string> textos;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_creado.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_made.png")))
         if (l.window == "CCharSelectGui" && !l.text.empty())
             textos.push_back(l.text);
     EXPECT_EQ(std::count(textos.begin(), textos.end(), "Mira"), 2) << "the information box and the card";
@@ -114,10 +114,10 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
 }
 
 // Every race and gender the wizard offers stands on the creation stage in its own figure, and the skin
-// colour's counter tints it. The pictures stay in the build folder's tests/capturas/creacion/.
+// colour's counter tints it. The pictures stay in the build folder's tests/shots/creation/.
 TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSkinColour)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     struct Choice {
@@ -134,15 +134,15 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
     const std::string camino = CaminoHastaSeleccion();
     ASSERT_FALSE(camino.empty());
     // On a 1024 x 768 screen the wizard's top is 104: race cards at y 208 + 92 i, next at (412, 608), back at
     // (160, 608); the gender row's ">" at (492, 430) on the second step, the skin colour's at (492, 464) on
     // the third.
     std::ostringstream pasos;
-    pasos << camino << "frames 5\nclick 778 512\nwait VYR personaje estado=8\nframes 10\n";
+    pasos << camino << "frames 5\nclick 778 512\nwait VYR character state=8\nframes 10\n";
     for (const Choice& c : choices) {
         pasos << "click 296 " << 248 + 92 * c.card << "\nframes 15\nclick 412 608\nframes 3\n";
         if (c.female)
@@ -152,16 +152,16 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
               << "click 160 608\nframes 3\nclick 160 608\nframes 3\n";
     }
     std::ofstream(dir + "/camino.txt") << pasos.str();
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "guion=" + dir + "/camino.txt"});
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/camino.txt"});
     const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
-    const bool llego = WaitForText("VYR captura " + dir + "/" + ultima, 600);
+    const bool llego = WaitForText("VYR shot " + dir + "/" + ultima, 600);
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
 
-    const std::filesystem::path guardadas = std::filesystem::path(VYR_BUILD_DIR) / "tests" / "capturas" / "creacion";
+    const std::filesystem::path guardadas = std::filesystem::path(VYR_BUILD_DIR) / "tests" / "shots" / "creation";
     std::filesystem::create_directories(guardadas);
     for (const Choice& c : choices) {
         const std::string before = std::string("creacion_") + c.name + ".png";

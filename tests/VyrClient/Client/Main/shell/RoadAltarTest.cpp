@@ -23,7 +23,7 @@ constexpr std::array<std::uint8_t, 4> kRewardBack{30, 24, 52, 255}, kPotionRed{2
 
 TEST_F(DemoRoads, Altar)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Altar);
@@ -34,9 +34,9 @@ TEST_F(DemoRoads, Altar)
     EXPECT_EQ(usos[0], (vyr::netpeer::Bytes{0xFC, 0x0F, 0x42, 0, 0, 0, 0x02, 0, 0x10, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     // Open, with its slots empty.
-    const PngPicture abierto(dir + "/captura_altar_abierto.png"), lleno(dir + "/captura_altar_lleno.png");
-    ASSERT_EQ(abierto.w, 1024) << "captura_altar_abierto.png";
-    ASSERT_EQ(lleno.w, 1024) << "captura_altar_lleno.png";
+    const PngPicture abierto(dir + "/shot_altar_open.png"), lleno(dir + "/shot_altar_full.png");
+    ASSERT_EQ(abierto.w, 1024) << "shot_altar_open.png";
+    ASSERT_EQ(lleno.w, 1024) << "shot_altar_full.png";
     EXPECT_GT(abierto.Near(kAltarLeft + 10, kAltarTop + 40, kAltarLeft + 470, kAltarTop + 80, kAltarBack, 10),
               460 * 40 * 9 / 10)
         << "the altar's back";
@@ -65,8 +65,8 @@ TEST_F(DemoRoads, Altar)
         expected.insert(expected.end(), {n, 0x9F, 0, 0, 1, static_cast<std::uint8_t>(1 + n)});
     EXPECT_EQ(checks[0], expected);
     // The refusal's box over the altar.
-    const PngPicture rechazo(dir + "/captura_altar_rechazo.png");
-    ASSERT_EQ(rechazo.w, 1024) << "captura_altar_rechazo.png";
+    const PngPicture rechazo(dir + "/shot_altar_refusal.png");
+    ASSERT_EQ(rechazo.w, 1024) << "shot_altar_refusal.png";
     EXPECT_GT(rechazo.Bright(255, 300, 700, 335, {200, 200, 200}), 300) << "\"Otro jugador ya usa este altar.\"";
     EXPECT_LT(lleno.Bright(255, 300, 700, 335, {200, 200, 200}), 20);
 
@@ -75,8 +75,8 @@ TEST_F(DemoRoads, Altar)
     // Asked again and granted: a second check, the same balls.
     EXPECT_EQ(checks[1], expected);
     // The creature speaks in the cinematic window: the bars, the balloon and its words.
-    const PngPicture genio(dir + "/captura_altar_genio.png");
-    ASSERT_EQ(genio.w, 1024) << "captura_altar_genio.png";
+    const PngPicture genio(dir + "/shot_altar_genie.png");
+    ASSERT_EQ(genio.w, 1024) << "shot_altar_genie.png";
     // Left of the creature's picture, which stands over the bars on the right.
     EXPECT_GT(genio.Near(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the upper bar";
     EXPECT_GT(genio.Near(0, 648, 460, 768, kAltarBars, 8), 460 * 120 * 9 / 10) << "the lower bar";
@@ -87,8 +87,8 @@ TEST_F(DemoRoads, Altar)
     EXPECT_GT(words, 150) << "\"¿Quién me llama? Pide tu deseo.\"";
 
     // The speech over, the reward choice: its two categories and the countdown.
-    const PngPicture premios(dir + "/captura_altar_premios.png");
-    ASSERT_EQ(premios.w, 1024) << "captura_altar_premios.png";
+    const PngPicture premios(dir + "/shot_altar_prizes.png");
+    ASSERT_EQ(premios.w, 1024) << "shot_altar_prizes.png";
     EXPECT_LT(premios.Near(0, 0, 1024, 120, kAltarBars, 8), 2000) << "the bars are gone";
     EXPECT_GT(premios.Near(600, 455, 930, 490, kRewardBack, 6), 330 * 35 * 6 / 10) << "the choice's back";
     EXPECT_GT(premios.Bright(630, 500, 760, 520, {200, 200, 130}), 25) << "\"Objetos\"";
@@ -97,8 +97,8 @@ TEST_F(DemoRoads, Altar)
     EXPECT_GT(premios.Bright(615, 462, 720, 480, {200, 200, 200}), 40) << "the countdown";
 
     // The objects, then the potion: its icon, its name, the question, and the creature's words over it.
-    const PngPicture eleccion(dir + "/captura_altar_eleccion.png");
-    ASSERT_EQ(eleccion.w, 1024) << "captura_altar_eleccion.png";
+    const PngPicture eleccion(dir + "/shot_altar_choice.png");
+    ASSERT_EQ(eleccion.w, 1024) << "shot_altar_choice.png";
     EXPECT_GT(eleccion.Bright(700, 580, 790, 598, {200, 200, 200}), 30) << "\"Poción\"";
     EXPECT_GT(eleccion.Bright(660, 610, 830, 628, {200, 200, 200}), 60) << "\"¿Eliges este deseo?\"";
     EXPECT_GT(eleccion.Near(752, 539, 782, 569, kPotionRed, 50), 150) << "the potion's icon";
@@ -111,8 +111,8 @@ TEST_F(DemoRoads, Altar)
     ASSERT_EQ(deseos.size(), 1u);
     EXPECT_EQ(deseos[0], (vyr::netpeer::Bytes{0x13, 0x10, 0x02, 0x00, 0x10, 0x00, 0xB0, 0xAD, 0x01, 0x00}));
     // Granted: the choice closes and the creature says farewell.
-    const PngPicture despedida(dir + "/captura_altar_despedida.png");
-    ASSERT_EQ(despedida.w, 1024) << "captura_altar_despedida.png";
+    const PngPicture despedida(dir + "/shot_altar_farewell.png");
+    ASSERT_EQ(despedida.w, 1024) << "shot_altar_farewell.png";
     EXPECT_LT(despedida.Near(600, 455, 930, 490, kRewardBack, 6), 300) << "the choice is closed";
     EXPECT_GT(despedida.Near(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the farewell's bars";
     EXPECT_GT(215 * 17 - despedida.Near(265, 255, 480, 272, kAltarBalloon, 40), 150)

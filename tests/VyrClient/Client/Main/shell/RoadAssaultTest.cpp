@@ -10,7 +10,7 @@
 
 TEST_F(DemoRoads, Assault)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scramble);
@@ -18,8 +18,8 @@ TEST_F(DemoRoads, Assault)
     // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
     // guild below on the other's, each block's gauge back under its texts.
     const std::array<std::uint8_t, 4> arriba{33, 61, 132, 255}, bottom{131, 37, 38, 255}, oro{236, 196, 40, 255};
-    const PngPicture listo(dir + "/captura_asalto_listo.png");
-    ASSERT_EQ(listo.w, 1024) << "captura_asalto_listo.png";
+    const PngPicture listo(dir + "/shot_assault_ready.png");
+    ASSERT_EQ(listo.w, 1024) << "shot_assault_ready.png";
     EXPECT_GT(listo.Near(810, 242, 1018, 314, arriba, 12), 9000) << "the upper block";
     EXPECT_GT(listo.Near(810, 412, 1018, 484, bottom, 12), 9000) << "the lower block";
     EXPECT_GT(listo.Bright(862, 256, 960, 278, {200, 200, 200}), 60) << "Halcones";
@@ -37,16 +37,16 @@ TEST_F(DemoRoads, Assault)
     // In the dojo's world the battle starts: its notice across the middle of the screen while the side
     // dialog already counts the battle's time and shows both sides' points; once it has played it goes.
     const std::array<std::uint8_t, 4> aviso{208, 170, 42, 255};
-    const PngPicture inicio(dir + "/captura_asalto_aviso.png");
-    ASSERT_EQ(inicio.w, 1024) << "captura_asalto_aviso.png";
+    const PngPicture inicio(dir + "/shot_assault_notice.png");
+    ASSERT_EQ(inicio.w, 1024) << "shot_assault_notice.png";
     EXPECT_GT(inicio.Near(212, 304, 812, 464, aviso, 20), 40000) << "the battle's notice";
     EXPECT_LT(listo.Near(212, 304, 812, 464, aviso, 20), 1000) << "no notice while it gets ready";
     EXPECT_GT(inicio.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock beside the notice";
     EXPECT_GT(inicio.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
     EXPECT_GT(inicio.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
-    const PngPicture batalla(dir + "/captura_asalto_batalla.png");
-    ASSERT_EQ(batalla.w, 1024) << "captura_asalto_batalla.png";
+    const PngPicture batalla(dir + "/shot_assault_battle.png");
+    ASSERT_EQ(batalla.w, 1024) << "shot_assault_battle.png";
     EXPECT_LT(batalla.Near(212, 304, 812, 464, aviso, 20), 1000) << "the notice has played";
     EXPECT_GT(batalla.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
     EXPECT_GT(batalla.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
@@ -58,22 +58,22 @@ TEST_F(DemoRoads, Assault)
     EXPECT_GT(cargaAbajo, 250) << "the lower gauge, 250 of 1000";
     EXPECT_GT(cargaArriba, 2 * cargaAbajo) << "the challengers' charge runs further";
     // At peace the side dialog is gone.
-    const PngPicture fin(dir + "/captura_asalto_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_asalto_fin.png";
+    const PngPicture fin(dir + "/shot_assault_end.png");
+    ASSERT_EQ(fin.w, 1024) << "shot_assault_end.png";
     EXPECT_LT(fin.Near(810, 242, 1018, 314, arriba, 12), 100) << "no upper block";
     EXPECT_LT(fin.Near(810, 412, 1018, 484, bottom, 12), 100) << "no lower block";
     // The capsule gamble's prize: the potion's picture in its cell, "¡Premio!" over its name, "Cerrar" below;
     // the button closes the result and the potion stays in the bag.
-    const PngPicture premio(dir + "/captura_asalto_premio.png");
-    ASSERT_EQ(premio.w, 1024) << "captura_asalto_premio.png";
+    const PngPicture premio(dir + "/shot_assault_prize.png");
+    ASSERT_EQ(premio.w, 1024) << "shot_assault_prize.png";
     const std::array<std::uint8_t, 4> pocion{207, 36, 48, 255}, panel{17, 22, 33, 255}, cerrar{236, 131, 20, 255};
     EXPECT_GT(premio.Near(470, 260, 554, 350, pocion, 30), 2000) << "the potion's picture";
     EXPECT_GT(premio.Near(240, 160, 780, 230, panel, 12), 10000) << "the result's panel";
     EXPECT_GT(premio.Bright(412, 388, 612, 432, {230, 230, 230}), 150) << "the prize's line, centred";
     EXPECT_GT(premio.Bright(432, 448, 592, 484, {230, 230, 230}), 60) << "the potion's name";
     EXPECT_GT(premio.Near(380, 540, 644, 594, cerrar, 20), 8000) << "Cerrar";
-    const PngPicture cerrado(dir + "/captura_asalto_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_asalto_cerrado.png";
+    const PngPicture cerrado(dir + "/shot_assault_closed.png");
+    ASSERT_EQ(cerrado.w, 1024) << "shot_assault_closed.png";
     EXPECT_LT(cerrado.Near(380, 540, 644, 594, cerrar, 20), 50) << "closed";
     EXPECT_LT(cerrado.Near(240, 160, 780, 230, panel, 12), 500) << "no panel";
     // Under the result, the machine's menu for another try: its name, its price and its two entries.
@@ -83,8 +83,8 @@ TEST_F(DemoRoads, Assault)
     EXPECT_GT(cerrado.Bright(606, 460, 770, 486, {220, 220, 220}), 300) << "Probar suerte";
     EXPECT_GT(cerrado.Bright(606, 534, 664, 562, {220, 220, 220}), 100) << "Salir";
     // "Salir" closes the menu.
-    const PngPicture sinMenu(dir + "/captura_asalto_sin_menu.png");
-    ASSERT_EQ(sinMenu.w, 1024) << "captura_asalto_sin_menu.png";
+    const PngPicture sinMenu(dir + "/shot_assault_without_menu.png");
+    ASSERT_EQ(sinMenu.w, 1024) << "shot_assault_without_menu.png";
     EXPECT_LT(sinMenu.Near(84, 384, 176, 412, titulo, 12), 20) << "no menu";
     EXPECT_LT(sinMenu.Bright(606, 460, 770, 486, {220, 220, 220}), 20) << "no entries";
     // The prize names the machine it came from, which the menu finds in the world and in the tables.

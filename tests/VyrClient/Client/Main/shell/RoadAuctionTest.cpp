@@ -34,16 +34,16 @@ int SubastaPrecio(const PngPicture& png, int row)
 
 TEST_F(DemoRoads, Auction)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "auction"));
-    const PngPicture casa(dir + "/captura_subasta_casa.png"), busqueda(dir + "/captura_subasta_busqueda.png"),
-        ranura(dir + "/captura_subasta_ranura.png"), vendida(dir + "/captura_subasta_vendida.png"),
-        retirada(dir + "/captura_subasta_retirada.png"), comprada(dir + "/captura_subasta_comprada.png"),
-        avatarInventory(dir + "/captura_subasta_inventario.png"), consejo(dir + "/captura_subasta_consejo.png");
+    const PngPicture casa(dir + "/shot_auction_house.png"), busqueda(dir + "/shot_auction_search.png"),
+        ranura(dir + "/shot_auction_slot.png"), vendida(dir + "/shot_auction_sold.png"),
+        retirada(dir + "/shot_auction_withdrawal.png"), comprada(dir + "/shot_auction_bought.png"),
+        avatarInventory(dir + "/shot_auction_inventory.png"), consejo(dir + "/shot_auction_tip.png");
     for (const PngPicture* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &avatarInventory, &consejo}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
@@ -76,8 +76,8 @@ TEST_F(DemoRoads, Auction)
                 out.push_back(l.text);
         return out;
     };
-    const std::vector<std::string> enBusqueda = textos("captura_subasta_busqueda.png"),
-                                   enRanura = textos("captura_subasta_ranura.png");
+    const std::vector<std::string> enBusqueda = textos("shot_auction_search.png"),
+                                   enRanura = textos("shot_auction_slot.png");
     for (const char* whole : {"Nivel m\u00EDn.", "Nivel m\u00E1x.", "Arma aux.", "Platos"})
         EXPECT_NE(std::find(enBusqueda.begin(), enBusqueda.end(), whole), enBusqueda.end()) << whole;
     EXPECT_NE(std::find(enRanura.begin(), enRanura.end(), "A la venta"), enRanura.end());

@@ -8,7 +8,7 @@
 
 TEST_F(DemoRoads, Bags)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Bags);
@@ -16,9 +16,9 @@ TEST_F(DemoRoads, Bags)
     ASSERT_TRUE(PlayRoad(peer, "bags"));
     // The bar at (1016, 676), where the layout puts it: the main bag and the second bag show their used
     // and total slots in the bottom-left of their slots (0/16 and 2/8); the three empty slots show none.
-    const PngPicture barra(dir + "/captura_bolsas_barra.png");
-    ASSERT_EQ(barra.w, 1280) << "captura_bolsas_barra.png";
-    ASSERT_EQ(barra.h, 720) << "captura_bolsas_barra.png";
+    const PngPicture barra(dir + "/shot_bags_bar.png");
+    ASSERT_EQ(barra.w, 1280) << "shot_bags_bar.png";
+    ASSERT_EQ(barra.h, 720) << "shot_bags_bar.png";
     for (int slot = 0; slot < 5; ++slot) {
         const int left = 1017 + 35 * slot;
         const int claros = barra.Bright(left, 698, left + 32, 712, {110, 110, 110});
@@ -34,8 +34,8 @@ TEST_F(DemoRoads, Bags)
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 2, 0, 1, 0}));
     // Resting on the main bag's first slot (1109, 448) shows the potion's information inside the screen,
     // beside the slot, its name first in the brightest white.
-    const PngPicture info(dir + "/captura_bolsas_info.png");
-    ASSERT_EQ(info.w, 1280) << "captura_bolsas_info.png";
+    const PngPicture info(dir + "/shot_bags_info.png");
+    ASSERT_EQ(info.w, 1280) << "shot_bags_info.png";
     EXPECT_GT(info.Bright(876, 492, 956, 518, {225, 225, 225}), 40) << "the name first";
     EXPECT_GT(info.Near(1109, 448, 1141, 480, {212, 86, 95, 255}, 30), 30) << "the potion under the focus frame";
     // The right click drinks from there: the same use request as the automatic battle's, from bag 1 slot 0.
@@ -46,8 +46,8 @@ TEST_F(DemoRoads, Bags)
     EXPECT_EQ(drinks[0][7], 0) << "its first slot";
     // The other potions go back to the second bag's second slot (1149, 295), not greyed, once the quick slot
     // bar took them as its shortcut; the main bag keeps the drunk stack.
-    const PngPicture fin(dir + "/captura_bolsas_fin.png");
-    ASSERT_EQ(fin.w, 1280) << "captura_bolsas_fin.png";
+    const PngPicture fin(dir + "/shot_bags_end.png");
+    ASSERT_EQ(fin.w, 1280) << "shot_bags_end.png";
     EXPECT_GT(fin.Near(1149, 295, 1181, 327, {212, 86, 95, 255}, 30), 30)
         << "back in its slot, under the pointer's frame";
     EXPECT_GT(fin.Near(1109, 448, 1141, 480, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
@@ -63,11 +63,11 @@ TEST_F(DemoRoads, Bags)
     // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
     // own gold hardly has.
     const std::array<std::uint8_t, 4> oro{244, 194, 61, 255}, chispa{255, 228, 60, 255};
-    const PngPicture identificada(dir + "/captura_bolsas_identificada.png"),
-        capsula(dir + "/captura_bolsas_capsula.png"), libre(dir + "/captura_bolsas_capsula_libre.png");
-    ASSERT_EQ(identificada.w, 1280) << "captura_bolsas_identificada.png";
-    ASSERT_EQ(capsula.w, 1280) << "captura_bolsas_capsula.png";
-    ASSERT_EQ(libre.w, 1280) << "captura_bolsas_capsula_libre.png";
+    const PngPicture identificada(dir + "/shot_bags_identified.png"),
+        capsula(dir + "/shot_bags_capsule.png"), libre(dir + "/shot_bags_capsule_free.png");
+    ASSERT_EQ(identificada.w, 1280) << "shot_bags_identified.png";
+    ASSERT_EQ(capsula.w, 1280) << "shot_bags_capsule.png";
+    ASSERT_EQ(libre.w, 1280) << "shot_bags_capsule_free.png";
     // The sparks fly at random: 35 to 125 such pixels in the slot where it alone has 13.
     EXPECT_GT(identificada.Near(1149, 490, 1181, 522, chispa, 30), 25) << "the sparks over the ring";
     EXPECT_LT(libre.Near(1149, 490, 1181, 522, chispa, 30), 20) << "gone a second later";

@@ -29,7 +29,7 @@ std::uint64_t TiendaCashU64(const vyr::netpeer::Bytes& b, std::size_t at)
 
 TEST_F(DemoRoads, CashShop)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::CashShop);
@@ -37,11 +37,11 @@ TEST_F(DemoRoads, CashShop)
     ASSERT_TRUE(PlayRoad(peer, "cash_shop"));
     // The warehouse's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"En espera", "\u00DAtiles"})
-        EXPECT_GE(ContrastOf("captura_tiendacash_bodega.png", tab), 100) << tab;
-    const PngPicture tienda(dir + "/captura_tiendacash_tienda.png"), comprar(dir + "/captura_tiendacash_comprar.png"),
-        confirmar(dir + "/captura_tiendacash_confirmar.png"), bodega(dir + "/captura_tiendacash_bodega.png"),
-        mover(dir + "/captura_tiendacash_mover.png"), movido(dir + "/captura_tiendacash_movido.png"),
-        cerrada(dir + "/captura_tiendacash_cerrada.png"), bolsa(dir + "/captura_tiendacash_bolsa.png");
+        EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;
+    const PngPicture tienda(dir + "/shot_cashshop_shop.png"), comprar(dir + "/shot_cashshop_buy.png"),
+        confirmar(dir + "/shot_cashshop_confirm.png"), bodega(dir + "/shot_cashshop_cellar.png"),
+        mover(dir + "/shot_cashshop_move.png"), movido(dir + "/shot_cashshop_moved.png"),
+        cerrada(dir + "/shot_cashshop_closed.png"), bolsa(dir + "/shot_cashshop_bag.png");
     for (const PngPicture* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada, &bolsa}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
@@ -77,7 +77,7 @@ TEST_F(DemoRoads, CashShop)
         return n;
     };
     const std::vector<gui::CTextLayout::SLine> textos =
-        gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tiendacash_tienda.png"));
+        gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cashshop_shop.png"));
     for (const auto& [texto, esOro] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
                                        std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
         const auto l = std::find_if(textos.begin(), textos.end(), [t = std::string(texto)](const auto& x) {
@@ -106,8 +106,8 @@ TEST_F(DemoRoads, CashShop)
     // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
     EXPECT_EQ(bolsa.Bright(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
     EXPECT_GT(bolsa.Bright(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
-    const PngPicture caducado(dir + "/captura_tiendacash_caducado.png"),
-        amuleto(dir + "/captura_tiendacash_amuleto.png");
+    const PngPicture caducado(dir + "/shot_cashshop_expired.png"),
+        amuleto(dir + "/shot_cashshop_amulet.png");
     EXPECT_GT(caducado.Bright(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
     EXPECT_GT(amuleto.Bright(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
 
@@ -125,8 +125,8 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
     // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
     // over what would remain; the server's answer closed it.
-    const PngPicture regalo(dir + "/captura_tiendacash_regalo.png"), regalar(dir + "/captura_tiendacash_regalar.png"),
-        regalado(dir + "/captura_tiendacash_regalado.png");
+    const PngPicture regalo(dir + "/shot_cashshop_gift.png"), regalar(dir + "/shot_cashshop_give.png"),
+        regalado(dir + "/shot_cashshop_given.png");
     const std::array<std::uint8_t, 4> campo{235, 235, 240, 255}, tinta{25, 25, 30, 255}, verde{120, 235, 130, 255};
     EXPECT_GT(regalo.Near(428, 328, 908, 380, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
     EXPECT_GT(regalo.Near(368, 332, 428, 368, tinta, 60), 60) << "the typed name";
@@ -137,8 +137,8 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_LT(regalado.Near(360, 540, 630, 600, naranja, 40), 100) << "the answer closed the confirm";
     // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
     // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
-    const PngPicture amigos(dir + "/captura_tiendacash_amigos.png"),
-        sinregalo(dir + "/captura_tiendacash_sinregalo.png");
+    const PngPicture amigos(dir + "/shot_cashshop_friends.png"),
+        sinregalo(dir + "/shot_cashshop_nogift.png");
     const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, textBox{14, 18, 26, 255};
     EXPECT_GT(amigos.Near(166, 256, 344, 268, campo, 8), 178 * 12 * 9 / 10) << "the name's field";
     EXPECT_GT(amigos.Near(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
@@ -148,13 +148,13 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_LT(sinregalo.Bright(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";
     // With the touch routes on: the touch panel down the left, its first tab lit, two cards a row (the panel
     // has its full design's width at 1280) with each product's orange "Comprar", and no third card under them.
-    const PngPicture tactil(dir + "/captura_tiendacash_tactil.png");
+    const PngPicture tactil(dir + "/shot_cashshop_touch.png");
     ASSERT_EQ(tactil.w, 1280);
     EXPECT_GT(tactil.Near(24, 420, 800, 700, fondo, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
     // The lit tab: an orange rim round a dark amber face its white label reads on.
     EXPECT_GT(tactil.Near(30, 150, 190, 214, {250, 160, 40, 255}, 50), 800) << "the first tab's lit rim";
     EXPECT_GT(tactil.Near(30, 150, 190, 214, {80, 50, 12, 255}, 30), 136 * 44 / 2) << "the first tab's lit face";
-    EXPECT_GE(ContrastOf("captura_tiendacash_tactil.png", "Novedades"), 100);
+    EXPECT_GE(ContrastOf("shot_cashshop_touch.png", "Novedades"), 100);
     EXPECT_GT(tactil.Near(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
     EXPECT_GT(tactil.Near(519, 344, 637, 392, naranja, 40), 118 * 48 / 2) << "the second card's, beside it";
     EXPECT_LT(tactil.Near(136, 472, 254, 520, naranja, 40), 30) << "two products, two cards";

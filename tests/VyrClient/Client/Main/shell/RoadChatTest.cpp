@@ -3,7 +3,7 @@
 
 TEST_F(DemoRoads, Chat)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Talk);
@@ -32,9 +32,9 @@ TEST_F(DemoRoads, Chat)
     ASSERT_EQ(said[0][6] | said[0][7] << 8, static_cast<int>(line.size()));
     for (std::size_t i = 0; i <= line.size(); ++i)
         EXPECT_EQ(said[0][8 + 2 * i] | said[0][9 + 2 * i] << 8, i < line.size() ? line[i] : 0) << i;
-    const PngPicture gm(dir + "/captura_gm.png");
-    ASSERT_EQ(gm.w, 1280) << "captura_gm.png";
-    ASSERT_EQ(gm.h, 720) << "captura_gm.png";
+    const PngPicture gm(dir + "/shot_gm.png");
+    ASSERT_EQ(gm.w, 1280) << "shot_gm.png";
+    ASSERT_EQ(gm.h, 720) << "shot_gm.png";
     const std::array<std::uint8_t, 4> gmGold{0xFF, 0xDB, 0x47, 255};
     EXPECT_GT(gm.Near(30, 250, 280, 450, {30, 38, 64, 255}, 24), 250 * 200 * 9 / 10) << "the conversation's back";
     const int firstRow = gm.Near(30, 160, 280, 176, gmGold, 60);
@@ -44,8 +44,8 @@ TEST_F(DemoRoads, Chat)
     EXPECT_LT(secondRow, firstRow / 10) << "the player's line is not";
     EXPECT_GT(thirdRow, 100) << "the reply";
     EXPECT_GT(gm.Bright(30, 177, 280, 192, {200, 200, 200}), 60) << "the player's line";
-    const PngPicture despues(dir + "/captura_gm_cerrado.png");
-    ASSERT_EQ(despues.h, 720) << "captura_gm_cerrado.png";
+    const PngPicture despues(dir + "/shot_gm_closed.png");
+    ASSERT_EQ(despues.h, 720) << "shot_gm_closed.png";
     EXPECT_LT(despues.Near(30, 250, 280, 450, {30, 38, 64, 255}, 6), 1000) << "the chat closed when it ended";
 
     // The chat: Return opened the touch bar and the typed line went to the chat
@@ -60,9 +60,9 @@ TEST_F(DemoRoads, Chat)
     ASSERT_EQ(chatSaid[0].size(), 4 + 2 * chatLine.size());
     for (std::size_t i = 0; i < chatLine.size(); ++i)
         EXPECT_EQ(chatSaid[0][4 + 2 * i] | chatSaid[0][5 + 2 * i] << 8, chatLine[i]) << i;
-    const PngPicture abierto(dir + "/captura_chat.png");
-    ASSERT_EQ(abierto.w, 1280) << "captura_chat.png";
-    ASSERT_EQ(abierto.h, 720) << "captura_chat.png";
+    const PngPicture abierto(dir + "/shot_chat.png");
+    ASSERT_EQ(abierto.w, 1280) << "shot_chat.png";
+    ASSERT_EQ(abierto.h, 720) << "shot_chat.png";
     EXPECT_GT(abierto.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
     EXPECT_GT(abierto.Bright(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
     EXPECT_GT(abierto.Near(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
@@ -79,9 +79,9 @@ TEST_F(DemoRoads, Chat)
                   return abierto.Bright(64, y, 700, y + 1, {235, 235, 235}) > 0;
               }))
         << "above the said lines";
-    const PngPicture plegado(dir + "/captura_chat_lineas.png");
-    ASSERT_EQ(plegado.w, 1280) << "captura_chat_lineas.png";
-    ASSERT_EQ(plegado.h, 720) << "captura_chat_lineas.png";
+    const PngPicture plegado(dir + "/shot_chat_lines.png");
+    ASSERT_EQ(plegado.w, 1280) << "shot_chat_lines.png";
+    ASSERT_EQ(plegado.h, 720) << "shot_chat_lines.png";
     EXPECT_LT(plegado.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 500) << "the bar folded";
     // Folded, the strip is back at the screen's foot with the said lines above it, not at the
     // top left where the open bar's top was, over the HP panel.
@@ -91,9 +91,9 @@ TEST_F(DemoRoads, Chat)
 
     // Two seconds later the quest giver's broadcast: its picture right of
     // centre (the head's skin), the camp's notice in the text left of it.
-    const PngPicture difusion(dir + "/captura_difusion.png");
-    ASSERT_EQ(difusion.w, 1280) << "captura_difusion.png";
-    ASSERT_EQ(difusion.h, 720) << "captura_difusion.png";
+    const PngPicture difusion(dir + "/shot_broadcast.png");
+    ASSERT_EQ(difusion.w, 1280) << "shot_broadcast.png";
+    ASSERT_EQ(difusion.h, 720) << "shot_broadcast.png";
     EXPECT_GT(difusion.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
     EXPECT_LT(plegado.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 100) << "not there before";
     // The speaker's name at the picture's foot, light letters on its dark plate.

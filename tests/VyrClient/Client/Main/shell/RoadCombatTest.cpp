@@ -4,7 +4,7 @@
 
 TEST_F(DemoRoads, Combat)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Combat);
@@ -12,10 +12,10 @@ TEST_F(DemoRoads, Combat)
     ASSERT_TRUE(PlayRoad(peer, "combat"));
     // The kill's notices read plainly over the bright sky they stand on.
     for (const char* notice : {"Subes del nivel 12 al 13", "Recoges 250 de kolda"})
-        EXPECT_GE(ContrastOf("captura_caido.png", notice, "CActionNotifyGui"), 100) << notice;
+        EXPECT_GE(ContrastOf("shot_fallen.png", notice, "CActionNotifyGui"), 100) << notice;
     const std::string registro = Output();
     // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
-    EXPECT_NE(registro.find("VYR juego: avatar Kael nivel 12 placa Kael"), std::string::npos) << registro;
+    EXPECT_NE(registro.find("VYR game: avatar Kael level 12 plate Kael"), std::string::npos) << registro;
     // The demo data hold every picture the world, its characters and its effects ask for.
     const std::size_t sinTextura = registro.find("the texture find not(");
     EXPECT_EQ(sinTextura, std::string::npos) << registro.substr(sinTextura == std::string::npos ? 0 : sinTextura, 400);
@@ -52,7 +52,7 @@ TEST_F(DemoRoads, Combat)
     ASSERT_EQ(lists.size(), 1u);
     EXPECT_EQ(lists[0].size(), 132u);
     EXPECT_EQ(lists[0][2], 1) << "the byte of the ask, echoed";
-    EXPECT_NE(Output().find("VYR guion habilidad 1 usada"), std::string::npos);
+    EXPECT_NE(Output().find("VYR script skill 1 used"), std::string::npos);
     // The skill's end tells the server where the avatar stands, the walk's end, turned to the monster;
     // after the skill request and before the chase to attack reach.
     const std::vector<vyr::netpeer::Bytes> positions = peer.GameBodies(4033);
@@ -87,9 +87,9 @@ TEST_F(DemoRoads, Combat)
     EXPECT_NE(Output().find("VYR aviso DST_NOTIFY_GET_KOLDA"), std::string::npos);
 
     // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
-    const PngPicture nivel(dir + "/captura_nivel_2.png");
-    ASSERT_EQ(nivel.w, 1280) << "captura_nivel_2.png";
-    ASSERT_EQ(nivel.h, 720) << "captura_nivel_2.png";
+    const PngPicture nivel(dir + "/shot_level_2.png");
+    ASSERT_EQ(nivel.w, 1280) << "shot_level_2.png";
+    ASSERT_EQ(nivel.h, 720) << "shot_level_2.png";
     EXPECT_GT(nivel.Bright(525, 418, 762, 580, {230, 230, 140}), 20) << "the level-up's sparks";
     EXPECT_EQ(nivel.Bright(0, 418, 375, 720, {230, 230, 140}) + nivel.Bright(875, 418, 1280, 676, {230, 230, 140}), 0)
         << "only round the avatar";
@@ -99,8 +99,8 @@ TEST_F(DemoRoads, Combat)
     // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
     // that stand there, in its own colour.
     const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
-    const PngPicture caido(dir + "/captura_caido.png");
-    const CRectangle anuncio = TextsRect(dir + "/captura_caido.png", "CTerritoryNotifyGui");
+    const PngPicture caido(dir + "/shot_fallen.png");
+    const CRectangle anuncio = TextsRect(dir + "/shot_fallen.png", "CTerritoryNotifyGui");
     ASSERT_GT(anuncio.bottom, anuncio.top) << "the banner's row is in the picture's layout";
     EXPECT_LE(anuncio.top, aviso);
     EXPECT_GT(caido.Near(440, anuncio.top, 840, anuncio.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
@@ -108,17 +108,17 @@ TEST_F(DemoRoads, Combat)
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
-    EXPECT_NE(registro.find("VYR juego: monstruo 0x61 muere"), std::string::npos);
-    const auto entero = OnScreen(registro, dir, "captura_caido.png", "monstruo 0x61");
-    const auto mitad = OnScreen(registro, dir, "captura_muerte_mitad.png", "monstruo 0x61");
-    const auto fin = OnScreen(registro, dir, "captura_muerte_fin.png", "monstruo 0x61");
+    EXPECT_NE(registro.find("VYR game: monster 0x61 dies"), std::string::npos);
+    const auto entero = OnScreen(registro, dir, "shot_fallen.png", "monster 0x61");
+    const auto mitad = OnScreen(registro, dir, "shot_death_half.png", "monster 0x61");
+    const auto fin = OnScreen(registro, dir, "shot_death_end.png", "monster 0x61");
     ASSERT_TRUE(entero && mitad && fin);
     EXPECT_EQ(entero->alfa, 255);
     EXPECT_NEAR(mitad->alfa, 255 - static_cast<int>(85 * 1.5), 2);
     EXPECT_EQ(fin->alfa, 1);
-    EXPECT_FALSE(OnScreen(registro, dir, "captura_sin_caido.png", "monstruo 0x61"));
-    const PngPicture medio(dir + "/captura_muerte_mitad.png"), casi(dir + "/captura_muerte_fin.png"),
-        vacio(dir + "/captura_sin_caido.png");
+    EXPECT_FALSE(OnScreen(registro, dir, "shot_without_fallen.png", "monster 0x61"));
+    const PngPicture medio(dir + "/shot_death_half.png"), casi(dir + "/shot_death_end.png"),
+        vacio(dir + "/shot_without_fallen.png");
     ASSERT_EQ(vacio.w, 1280);
     // The box over the body, below the banner that covers the screen's top third.
     std::vector<double> parte;
@@ -150,23 +150,23 @@ TEST_F(DemoRoads, Combat)
     // The server's class-change notice as a banner centred near the top: 560
     // wide and 110 high on 720 lines, its orange bar down the left edge over
     // nearly all of that height.
-    const PngPicture banner(dir + "/captura_aviso.png");
-    ASSERT_EQ(banner.w, 1280) << "captura_aviso.png";
+    const PngPicture banner(dir + "/shot_notice.png");
+    ASSERT_EQ(banner.w, 1280) << "shot_notice.png";
     EXPECT_GT(banner.Near(361, 120, 365, 340, {238, 133, 22, 255}, 16), 4 * 104) << "the banner's bar";
     EXPECT_GT(banner.Near(377, 120, 527, 340, {255, 170, 50, 255}, 40), 60) << "its orange title";
 
     // The second monster: the server's follow sends it after the avatar backing away; it stops within its
     // 2 units. Backing away again, the client sends it after the avatar by itself: the server has said
     // nothing since, the monster still follows.
-    const std::size_t sigue = registro.find("VYR juego: monstruo 0x62 sigue");
+    const std::size_t sigue = registro.find("VYR game: monster 0x62 follows");
     ASSERT_NE(sigue, std::string::npos) << registro;
-    const std::size_t alcanza = registro.find("VYR juego: monstruo 0x62 deja de seguir", sigue);
+    const std::size_t alcanza = registro.find("VYR game: monster 0x62 stops following", sigue);
     ASSERT_NE(alcanza, std::string::npos);
-    EXPECT_NE(registro.find("VYR juego: monstruo 0x62 sigue", alcanza), std::string::npos) << "followed again";
-    const auto seguidorLejos = OnScreen(registro, dir, "captura_sigue.png", "monstruo 0x62");
-    const auto seguidorCerca = OnScreen(registro, dir, "captura_seguido.png", "monstruo 0x62");
-    const auto avatarLejos = OnScreen(registro, dir, "captura_sigue.png", "avatar");
-    const auto avatarCerca = OnScreen(registro, dir, "captura_seguido.png", "avatar");
+    EXPECT_NE(registro.find("VYR game: monster 0x62 follows", alcanza), std::string::npos) << "followed again";
+    const auto seguidorLejos = OnScreen(registro, dir, "shot_follows.png", "monster 0x62");
+    const auto seguidorCerca = OnScreen(registro, dir, "shot_followed.png", "monster 0x62");
+    const auto avatarLejos = OnScreen(registro, dir, "shot_follows.png", "avatar");
+    const auto avatarCerca = OnScreen(registro, dir, "shot_followed.png", "avatar");
     ASSERT_TRUE(seguidorLejos && seguidorCerca && avatarLejos && avatarCerca);
     EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f)
         << "where it stood";
@@ -174,9 +174,9 @@ TEST_F(DemoRoads, Combat)
         << "within its range";
     // On the pictures: its figure's cloth where it stands, in a box narrow enough to leave out the avatar
     // beside it, and drawn nearer the avatar once it has followed.
-    const PngPicture siguiendo(dir + "/captura_sigue.png"), seguido(dir + "/captura_seguido.png");
-    ASSERT_EQ(siguiendo.w, 1280) << "captura_sigue.png";
-    ASSERT_EQ(seguido.w, 1280) << "captura_seguido.png";
+    const PngPicture siguiendo(dir + "/shot_follows.png"), seguido(dir + "/shot_followed.png");
+    ASSERT_EQ(siguiendo.w, 1280) << "shot_follows.png";
+    ASSERT_EQ(seguido.w, 1280) << "shot_followed.png";
     // The avatar wears the same cloth: its own columns are left out.
     const auto tela = [](const PngPicture& png, const SEnPantalla& p, const SEnPantalla& avatar) {
         const auto& look = vyr_demo::kAspectoDemo;
@@ -200,8 +200,8 @@ TEST_F(DemoRoads, Combat)
     EXPECT_GT(cercaDibujado, lejosDibujado) << "and larger, nearer the camera";
 
     // The other player and the monster came, and both are deleted once their fades end.
-    const std::size_t llegan = registro.find("VYR juego: jugadores 1 monstruos 1");
+    const std::size_t llegan = registro.find("VYR game: players 1 monsters 1");
     EXPECT_NE(llegan, std::string::npos);
-    EXPECT_NE(registro.find("VYR juego: jugadores 0 monstruos 0", llegan), std::string::npos)
+    EXPECT_NE(registro.find("VYR game: players 0 monsters 0", llegan), std::string::npos)
         << "both are deleted once their fades end";
 }

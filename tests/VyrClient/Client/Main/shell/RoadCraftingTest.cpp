@@ -13,15 +13,15 @@
 
 TEST_F(DemoRoads, Crafting)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "crafting"));
-    const PngPicture mesa(dir + "/captura_artesania_mesa.png"), recetas(dir + "/captura_artesania_recetas.png"),
-        especial(dir + "/captura_artesania_especial.png"), puestos(dir + "/captura_artesania_puestos.png"),
-        hecho(dir + "/captura_artesania_hecho.png"), oficio(dir + "/captura_artesania_oficio.png");
+    const PngPicture mesa(dir + "/shot_crafting_table.png"), recetas(dir + "/shot_crafting_recipes.png"),
+        especial(dir + "/shot_crafting_special.png"), puestos(dir + "/shot_crafting_stalls.png"),
+        hecho(dir + "/shot_crafting_done.png"), oficio(dir + "/shot_crafting_craft.png");
     for (const PngPicture* png : {&mesa, &recetas, &especial, &puestos, &hecho, &oficio}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
@@ -35,7 +35,7 @@ TEST_F(DemoRoads, Crafting)
     EXPECT_GT(mesa.Near(188, 311, 319, 349, tablero, 40), 780) << "the crafting table";
 
     // Its menu's crafting entry with its icon.
-    const PngPicture menu(dir + "/captura_artesania_menu.png");
+    const PngPicture menu(dir + "/shot_crafting_menu.png");
     ASSERT_EQ(menu.w, 1280);
     ASSERT_EQ(menu.h, 720);
     EXPECT_GT(menu.Near(678, 400, 728, 448, {60, 190, 170, 255}, 20), 1000) << "the crafting entry's icon";
@@ -93,14 +93,14 @@ TEST_F(DemoRoads, Crafting)
 // under the filter tabs, and a tab filters them.
 TEST_F(DemoRoads, CraftingTouch)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Crafting);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "crafting_touch"));
-    const PngPicture normal(dir + "/captura_artesania_tactil.png"), armas(dir + "/captura_artesania_tactil_armas.png"),
-        menuOtra(dir + "/captura_artesania_tactil_otra.png");
+    const PngPicture normal(dir + "/shot_crafting_touch.png"), armas(dir + "/shot_crafting_touch_weapons.png"),
+        menuOtra(dir + "/shot_crafting_touch_other.png");
     for (const PngPicture* png : {&normal, &armas})
         ASSERT_EQ(png->w, 1280);
     // The touch panel at the screen's left, the crafting window's over its right: its orange title, the

@@ -12,7 +12,7 @@ constexpr std::array<std::uint8_t, 4> kDiceBack{34, 30, 52, 255}, kDieStill{235,
 
 TEST_F(DemoRoads, Dice)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dice);
@@ -22,8 +22,8 @@ TEST_F(DemoRoads, Dice)
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_EQ(rolls[0], (vyr::netpeer::Bytes{0x41, 0x10}));
 
-    const PngPicture abierto(dir + "/captura_dados_abierto.png"), rodando(dir + "/captura_dados_rodando.png"),
-        result(dir + "/captura_dados_resultado.png"), cerrado(dir + "/captura_dados_cerrado.png");
+    const PngPicture abierto(dir + "/shot_dice_open.png"), rodando(dir + "/shot_dice_rolling.png"),
+        result(dir + "/shot_dice_result.png"), cerrado(dir + "/shot_dice_closed.png");
     for (const PngPicture* png : {&abierto, &rodando, &result, &cerrado})
         ASSERT_EQ(png->w, 1024);
     const int dieX = kDiceLeft + 16, dieY = kDiceTop + 28, numX = kDiceLeft + 88, numY = kDiceTop + 50;

@@ -10,21 +10,21 @@
 
 TEST_F(DemoRoads, Dojo)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dojo);
     ASSERT_TRUE(PlayRoad(peer, "dojo"));
-    const PngPicture menu(dir + "/captura_dojo_menu.png");
-    ASSERT_EQ(menu.w, 1024) << "captura_dojo_menu.png";
+    const PngPicture menu(dir + "/shot_dojo_menu.png");
+    ASSERT_EQ(menu.w, 1024) << "shot_dojo_menu.png";
     EXPECT_GT(menu.Bright(600, 455, 830, 490, {200, 200, 200}), 150) << "the dojo information entry";
     // The window in the NPC dialogs' place at the left: its back, the frame's top line, its title and the
     // information page's values.
     const std::array<std::uint8_t, 4> fondo{26, 24, 38, 255}, linea{70, 90, 140, 255};
     // The dojo's windows stand in the row of regular windows, `top` down.
     const int top = 139;
-    const PngPicture info(dir + "/captura_dojo_info.png");
-    ASSERT_EQ(info.w, 1024) << "captura_dojo_info.png";
+    const PngPicture info(dir + "/shot_dojo_info.png");
+    ASSERT_EQ(info.w, 1024) << "shot_dojo_info.png";
     EXPECT_GT(info.Near(262, top + 24, 350, top + 46, fondo, 20), 88 * 22 * 8 / 10) << "the window's back";
     EXPECT_GT(info.Near(48, top + 51, 338, top + 55, linea, 16), 290 * 4 * 7 / 10) << "the frame's top line";
     EXPECT_GT(info.Bright(67, top + 2, 230, top + 18, {200, 200, 200}), 60) << "the title";
@@ -42,8 +42,8 @@ TEST_F(DemoRoads, Dojo)
     for (const vyr::netpeer::Bytes& requested : pedidas)
         EXPECT_EQ(requested, (vyr::netpeer::Bytes{0x79, 0x10, 0x00, 0x1E, 0, 0}));
     // The dojo war's page: the challenger and its master; the information page is hidden.
-    const PngPicture batalla(dir + "/captura_dojo_batalla.png");
-    ASSERT_EQ(batalla.w, 1024) << "captura_dojo_batalla.png";
+    const PngPicture batalla(dir + "/shot_dojo_battle.png");
+    ASSERT_EQ(batalla.w, 1024) << "shot_dojo_battle.png";
     EXPECT_GT(batalla.Bright(187, top + 392, 337, top + 408, {200, 200, 200}), 15) << "the challenger Lobos";
     EXPECT_GT(batalla.Bright(187, top + 414, 337, top + 430, {200, 200, 200}), 20) << "its master Rai";
     // Short of the defenders' row buttons at its right (from 315), whose marks are white.
@@ -56,13 +56,13 @@ TEST_F(DemoRoads, Dojo)
                   0.7)
             << "row " << i << "'s person";
     // Its close button closes it.
-    const PngPicture cerrado(dir + "/captura_dojo_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_dojo_cerrado.png";
+    const PngPicture cerrado(dir + "/shot_dojo_closed.png");
+    ASSERT_EQ(cerrado.w, 1024) << "shot_dojo_closed.png";
     EXPECT_LT(cerrado.Near(262, top + 24, 350, top + 46, fondo, 20), 100) << "the window is gone";
     // The upgrade window of the level 2 dojo: the pictures of levels 2 and 3, the levels, the points it
     // needs and the guild's, short of them and so in red.
-    const PngPicture mejora(dir + "/captura_dojo_mejora.png");
-    ASSERT_EQ(mejora.w, 1024) << "captura_dojo_mejora.png";
+    const PngPicture mejora(dir + "/shot_dojo_upgrade.png");
+    ASSERT_EQ(mejora.w, 1024) << "shot_dojo_upgrade.png";
     // Each picture is the dojo's hall, darker, on its level's colour, and a white star for each level.
     struct Nivel {
         int x, estrellas;
@@ -93,8 +93,8 @@ TEST_F(DemoRoads, Dojo)
     EXPECT_GT(mejora.Bright(207, top + 186, 277, top + 202, {200, 200, 200}), 15) << "the 18000 points it needs";
     EXPECT_GT(mejora.Near(207, top + 210, 277, top + 226, {243, 106, 124, 255}, 60), 10) << "the guild's 14000 in red";
     // The upgrade asks, and its OK sends the upgrade to level 3 (function 22) for Kenzo, without a rock.
-    const PngPicture pregunta(dir + "/captura_dojo_pregunta.png");
-    ASSERT_EQ(pregunta.w, 1024) << "captura_dojo_pregunta.png";
+    const PngPicture pregunta(dir + "/shot_dojo_question.png");
+    ASSERT_EQ(pregunta.w, 1024) << "shot_dojo_question.png";
     EXPECT_GT(pregunta.Bright(260, 305, 680, 335, {200, 200, 200}), 100) << "the question";
     const std::vector<vyr::netpeer::Bytes> mejoras = peer.GameBodies(UG_DOJO_FUNCTION_ADD_REQ);
     ASSERT_EQ(mejoras.size(), 1u);

@@ -12,21 +12,21 @@
 
 TEST_F(DemoRoads, Dungeons)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Dungeons);
     ASSERT_TRUE(PlayRoad(peer, "dungeons"));
     // The keeper's menu: its battle-dungeon entry first, then the exit.
-    const PngPicture menu(dir + "/captura_mazmorras_menu.png");
-    ASSERT_EQ(menu.w, 1024) << "captura_mazmorras_menu.png";
+    const PngPicture menu(dir + "/shot_dungeons_menu.png");
+    ASSERT_EQ(menu.w, 1024) << "shot_dungeons_menu.png";
     EXPECT_GT(menu.Bright(600, 455, 830, 490, {200, 200, 200}), 200) << "the battle-dungeon entry";
     EXPECT_GT(menu.Bright(600, 530, 670, 565, {200, 200, 200}), 60) << "the exit";
     // The board in the regular place, (37, top): its back, the coupon slot's picture, its words and stage line.
     const int top = 139;
     const std::array<std::uint8_t, 4> fondo{36, 26, 30, 255}, cupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
-    const PngPicture tablero(dir + "/captura_mazmorras_tablero.png");
-    ASSERT_EQ(tablero.w, 1024) << "captura_mazmorras_tablero.png";
+    const PngPicture tablero(dir + "/shot_dungeons_board.png");
+    ASSERT_EQ(tablero.w, 1024) << "shot_dungeons_board.png";
     EXPECT_GT(tablero.Near(40, top + 120, 310, top + 210, fondo, 12), 270 * 90 * 9 / 10) << "the board's back";
     // The empty coupon slot: its ground round the sunk slot the coupon goes in, and the writer's "Cupón" below.
     const int cuponFondo = tablero.Near(116, top + 219, 222, top + 305, cupon, 12);
@@ -45,13 +45,13 @@ TEST_F(DemoRoads, Dungeons)
     ASSERT_EQ(entradas.size(), 1u);
     EXPECT_EQ(entradas[0], (vyr::netpeer::Bytes{0xBD, 0x10, 0x00, 0x11, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     // "Cancelar" closes it.
-    const PngPicture cerrado(dir + "/captura_mazmorras_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_mazmorras_cerrado.png";
+    const PngPicture cerrado(dir + "/shot_dungeons_closed.png");
+    ASSERT_EQ(cerrado.w, 1024) << "shot_dungeons_closed.png";
     EXPECT_LT(cerrado.Near(116, top + 219, 222, top + 305, cupon, 12), 200) << "the board is gone";
     // Inside the dungeon its status stands beside the screen: its title and the three icons of what the
     // dungeon forbids (items, recharge, experience).
-    const PngPicture dentro(dir + "/captura_mazmorras_dentro.png");
-    ASSERT_EQ(dentro.w, 1024) << "captura_mazmorras_dentro.png";
+    const PngPicture dentro(dir + "/shot_dungeons_inside.png");
+    ASSERT_EQ(dentro.w, 1024) << "shot_dungeons_inside.png";
     EXPECT_GT(dentro.Bright(828, 212, 900, 230, {200, 200, 200}), 40) << "the status's title";
     const std::array<std::uint8_t, 4> iconos[] = {{180, 70, 60, 255}, {70, 120, 200, 255}, {200, 180, 60, 255}};
     for (int i = 0; i < 3; ++i)
@@ -62,8 +62,8 @@ TEST_F(DemoRoads, Dungeons)
             << "icon " << i << "'s mark";
     // The fifth stage, a boss's, under its time limit and cleared: the boss's gold banner across the top
     // and the stage with its first aim in the status, its time row shown.
-    const PngPicture piso(dir + "/captura_mazmorras_piso.png");
-    ASSERT_EQ(piso.w, 1024) << "captura_mazmorras_piso.png";
+    const PngPicture piso(dir + "/shot_dungeons_floor.png");
+    ASSERT_EQ(piso.w, 1024) << "shot_dungeons_floor.png";
     EXPECT_GT(piso.Bright(300, 175, 720, 205, {200, 140, 0}), 420 * 30 * 8 / 10) << "the boss's banner";
     EXPECT_LT(dentro.Bright(300, 175, 720, 205, {200, 140, 0}), 420 * 30 / 10);
     EXPECT_GT(piso.Bright(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
@@ -77,9 +77,9 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_LT(piso.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 8 * 18 / 2) << "two dots, no bar";
     // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
     const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
-    const PngPicture eleccion(dir + "/captura_mazmorras_premio.png"), elegido(dir + "/captura_mazmorras_elegido.png");
-    ASSERT_EQ(eleccion.w, 1024) << "captura_mazmorras_premio.png";
-    ASSERT_EQ(elegido.w, 1024) << "captura_mazmorras_elegido.png";
+    const PngPicture eleccion(dir + "/shot_dungeons_prize.png"), elegido(dir + "/shot_dungeons_chosen.png");
+    ASSERT_EQ(eleccion.w, 1024) << "shot_dungeons_prize.png";
+    ASSERT_EQ(elegido.w, 1024) << "shot_dungeons_chosen.png";
     EXPECT_GT(eleccion.Bright(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
     EXPECT_GT(eleccion.Bright(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
     for (int fila = 0; fila < 3; ++fila)
@@ -101,14 +101,14 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(elegido.Near(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
     EXPECT_GT(elegido.Different(eleccion, 388, 534, 504, 556), 500) << "the reward's button stays down";
     // Out of the dungeon: the choice and the status are gone, and so is Garo.
-    const PngPicture fuera(dir + "/captura_mazmorras_fuera.png");
-    ASSERT_EQ(fuera.w, 1024) << "captura_mazmorras_fuera.png";
+    const PngPicture fuera(dir + "/shot_dungeons_out.png");
+    ASSERT_EQ(fuera.w, 1024) << "shot_dungeons_out.png";
     EXPECT_LT(fuera.Near(834, 310, 854, 330, iconos[0], 16), 20) << "the status is gone";
     EXPECT_LT(fuera.Near(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
     EXPECT_GT(fuera.Different(dentro, 580, 205, 760, 340), 5000) << "Garo is gone";
     // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
-    const PngPicture reto(dir + "/captura_mazmorras_reto.png");
-    ASSERT_EQ(reto.w, 1024) << "captura_mazmorras_reto.png";
+    const PngPicture reto(dir + "/shot_dungeons_challenge.png");
+    ASSERT_EQ(reto.w, 1024) << "shot_dungeons_challenge.png";
     EXPECT_GT(reto.Bright(260, 305, 660, 335, {220, 220, 220}), 300) << "the challenge naming Duro";
     EXPECT_GT(reto.Near(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
     EXPECT_GT(reto.Bright(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
@@ -117,9 +117,9 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x03, 0x10, 1})) << "accepted";
     // The server's end notice: the winner's words over the avatar and in the notice lines, which the
     // duel's start did not show.
-    const PngPicture duelo(dir + "/captura_mazmorras_duelo.png"), fin(dir + "/captura_mazmorras_duelo_fin.png");
-    ASSERT_EQ(duelo.w, 1024) << "captura_mazmorras_duelo.png";
-    ASSERT_EQ(fin.w, 1024) << "captura_mazmorras_duelo_fin.png";
+    const PngPicture duelo(dir + "/shot_dungeons_duel.png"), fin(dir + "/shot_dungeons_duel_end.png");
+    ASSERT_EQ(duelo.w, 1024) << "shot_dungeons_duel.png";
+    ASSERT_EQ(fin.w, 1024) << "shot_dungeons_duel_end.png";
     // The lines stack down from the first, 26 pixels apart, and stay: the win is the one below those the
     // duel's start shows (the party's and each loading's device notice).
     const auto renglon = [](const PngPicture& p, int i) {

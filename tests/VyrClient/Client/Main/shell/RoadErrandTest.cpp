@@ -5,7 +5,7 @@
 
 TEST_F(DemoRoads, Errand)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Errand);
@@ -26,11 +26,11 @@ TEST_F(DemoRoads, Errand)
     std::uint32_t elegida = 0;
     std::memcpy(&elegida, pasosEncargo[3].data() + 7, sizeof elegida);
     EXPECT_EQ(elegida, 0u) << "the money's card, the first";
-    const auto ofrecida = registro.find("VYR juego: ventana de mision 94 abierta");
+    const auto ofrecida = registro.find("VYR game: quest window 94 opened");
     ASSERT_NE(ofrecida, std::string::npos);
-    EXPECT_LT(ofrecida, registro.find("VYR juego: ventana de mision 95 abierta"));
-    EXPECT_NE(registro.find("VYR juego: mision 1203 terminada y cumplida", ofrecida), std::string::npos);
-    const PngPicture propuesta(dir + "/captura_propuesta.png"), recompensa(dir + "/captura_recompensa.png");
+    EXPECT_LT(ofrecida, registro.find("VYR game: quest window 95 opened"));
+    EXPECT_NE(registro.find("VYR game: quest 1203 ended and done", ofrecida), std::string::npos);
+    const PngPicture propuesta(dir + "/shot_offer.png"), recompensa(dir + "/shot_reward.png");
     for (const PngPicture* p : {&propuesta, &recompensa}) {
         ASSERT_EQ(p->w, 1280);
         ASSERT_EQ(p->h, 720);
@@ -49,5 +49,5 @@ TEST_F(DemoRoads, Errand)
     // The demo's frame is a rim round a faint inside: the money's coin shows through it.
     EXPECT_GT(recompensa.Near(carta + 26, top + 440, carta + 58, top + 472, {240, 200, 60, 255}, 30), 300)
         << "the money's picture";
-    EXPECT_EQ(registro.find("VYR juego: mision 1201 terminada"), std::string::npos);
+    EXPECT_EQ(registro.find("VYR game: quest 1201 ended"), std::string::npos);
 }

@@ -6,16 +6,16 @@
 
 TEST_F(DemoRoads, Exchange)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Exchange);
     ASSERT_TRUE(PlayRoad(peer, "exchange"));
     // The shop's one tab, chosen, reads plainly on its face.
-    EXPECT_GE(ContrastOf("captura_cambio_tienda.png", "Jade"), 100);
-    const PngPicture tienda(dir + "/captura_cambio_tienda.png"), pregunta(dir + "/captura_cambio_pregunta.png"),
-        hecho(dir + "/captura_cambio_hecho.png"), cerrado(dir + "/captura_cambio_cerrado.png"),
-        fin(dir + "/captura_cambio_fin.png");
+    EXPECT_GE(ContrastOf("shot_change_shop.png", "Jade"), 100);
+    const PngPicture tienda(dir + "/shot_change_shop.png"), pregunta(dir + "/shot_change_question.png"),
+        hecho(dir + "/shot_change_done.png"), cerrado(dir + "/shot_change_closed.png"),
+        fin(dir + "/shot_change_end.png");
     for (const PngPicture* png : {&tienda, &pregunta, &hecho, &cerrado, &fin})
         ASSERT_EQ(png->w, 1024);
     // The shop's dark panel at the left and the cart's beside it; the pendant's gold and the shard's

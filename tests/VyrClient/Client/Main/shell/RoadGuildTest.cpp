@@ -17,16 +17,16 @@
 
 TEST_F(DemoRoads, Guild)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Guild);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "guild"));
     // The invitation's question, its text naming the guild, with its two answers.
-    const PngPicture invitacion(dir + "/captura_gremio_invitacion.png");
-    ASSERT_EQ(invitacion.w, 1280) << "captura_gremio_invitacion.png";
-    ASSERT_EQ(invitacion.h, 720) << "captura_gremio_invitacion.png";
+    const PngPicture invitacion(dir + "/shot_guild_invitation.png");
+    ASSERT_EQ(invitacion.w, 1280) << "shot_guild_invitation.png";
+    ASSERT_EQ(invitacion.h, 720) << "shot_guild_invitation.png";
     EXPECT_GT(invitacion.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
     EXPECT_GT(invitacion.Near(418, 406, 638, 451, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
     EXPECT_GT(invitacion.Bright(723, 416, 823, 441, {220, 220, 220}), 100) << "its Cancelar";
@@ -37,16 +37,16 @@ TEST_F(DemoRoads, Guild)
     // Joined: the guild tab marked, the guild's four members one to a card.
     // The chosen tab's mark: a brown rim round a face darker still.
     const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
-    const PngPicture miembros(dir + "/captura_gremio_miembros.png");
-    ASSERT_EQ(miembros.w, 1280) << "captura_gremio_miembros.png";
-    ASSERT_EQ(miembros.h, 720) << "captura_gremio_miembros.png";
+    const PngPicture miembros(dir + "/shot_guild_members.png");
+    ASSERT_EQ(miembros.w, 1280) << "shot_guild_members.png";
+    ASSERT_EQ(miembros.h, 720) << "shot_guild_members.png";
     EXPECT_GT(miembros.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
     EXPECT_GT(miembros.Near(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
     // The avatar's own card says the level its portrait does.
     {
         std::string nivel, tarjeta;
         for (const gui::CTextLayout::SLine& l :
-             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_gremio_miembros.png"))) {
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_guild_members.png"))) {
             if (l.window == "CHpGui" && l.box == "sttLevel")
                 nivel = l.text;
             if (l.window == "CMovilSocialGui" && l.text.find("Nv ") != std::string::npos && tarjeta.empty())
@@ -59,15 +59,15 @@ TEST_F(DemoRoads, Guild)
         EXPECT_GT(miembros.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
     EXPECT_GT(miembros.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
     // The changed notice stands where the first stood.
-    const PngPicture aviso(dir + "/captura_gremio_aviso.png");
-    ASSERT_EQ(aviso.w, 1280) << "captura_gremio_aviso.png";
-    ASSERT_EQ(aviso.h, 720) << "captura_gremio_aviso.png";
+    const PngPicture aviso(dir + "/shot_guild_notice.png");
+    ASSERT_EQ(aviso.w, 1280) << "shot_guild_notice.png";
+    ASSERT_EQ(aviso.h, 720) << "shot_guild_notice.png";
     EXPECT_GT(aviso.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
     EXPECT_GT(miembros.Different(aviso, 650, 480, 1088, 508), 100) << "another text";
     // The scene before the guild warehouse opens, to tell its pages from.
-    const PngPicture cerrado(dir + "/captura_gremio_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1280) << "captura_gremio_cerrado.png";
-    ASSERT_EQ(cerrado.h, 720) << "captura_gremio_cerrado.png";
+    const PngPicture cerrado(dir + "/shot_guild_closed.png");
+    ASSERT_EQ(cerrado.w, 1280) << "shot_guild_closed.png";
+    ASSERT_EQ(cerrado.h, 720) << "shot_guild_closed.png";
     // The banker's uniform window, at the row's head: its preview (the avatar from the waist up in `coat`)
     // and its palette's four rows, under their covers while no uniform lies in the slot.
     const int coat[4] = {160, 235, 235, 300}, rows[4] = {175, 450, 325, 520};
@@ -77,11 +77,11 @@ TEST_F(DemoRoads, Guild)
         EXPECT_EQ(p.h, 720) << name;
         return p;
     };
-    const PngPicture uniforme = png("captura_gremio_uniforme.png");
-    const PngPicture puesto = png("captura_gremio_uniforme_puesto.png");
-    const PngPicture color = png("captura_gremio_uniforme_color.png");
-    const PngPicture pregunta = png("captura_gremio_uniforme_pregunta.png");
-    const PngPicture otraVez = png("captura_gremio_uniforme_otra_vez.png");
+    const PngPicture uniforme = png("shot_guild_uniform.png");
+    const PngPicture puesto = png("shot_guild_uniform_stall.png");
+    const PngPicture color = png("shot_guild_uniform_color.png");
+    const PngPicture pregunta = png("shot_guild_uniform_question.png");
+    const PngPicture otraVez = png("shot_guild_uniform_again.png");
     for (const PngPicture* p : {&uniforme, &puesto, &color, &pregunta, &otraVez})
         ASSERT_TRUE(p->w == 1280 && p->h == 720);
     // The coat's cloth lit and in the shade, white until a colour is picked.
@@ -127,10 +127,10 @@ TEST_F(DemoRoads, Guild)
     EXPECT_LT(tela(otraVez, pintado), 50);
     EXPECT_LT(otraVez.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
     // Between the visits the window was gone, and after them the banker's menu stands as it first did.
-    const PngPicture sinVentana = png("captura_gremio_uniforme_cerrado.png");
+    const PngPicture sinVentana = png("shot_guild_uniform_closed.png");
     EXPECT_GT(sinVentana.Different(color, 40, 120, 355, 550), 20000) << "the window closed";
-    const PngPicture banquero = png("captura_gremio_banquero.png");
-    const PngPicture banqueroOtraVez = png("captura_gremio_banquero_otra_vez.png");
+    const PngPicture banquero = png("shot_guild_banker.png");
+    const PngPicture banqueroOtraVez = png("shot_guild_banker_again.png");
     for (const PngPicture* p : {&sinVentana, &banquero, &banqueroOtraVez})
         ASSERT_TRUE(p->w == 1280 && p->h == 720);
     EXPECT_LT(banqueroOtraVez.Different(banquero, 660, 390, 1195, 685), 300) << "the banker's menu again";
@@ -142,9 +142,9 @@ TEST_F(DemoRoads, Guild)
     // The bar and its pages, the friend list and the community window stand in the row of regular windows,
     // `top` down.
     const int top = 115;
-    const PngPicture storage(dir + "/captura_gremio_almacen.png");
-    ASSERT_EQ(storage.w, 1280) << "captura_gremio_almacen.png";
-    ASSERT_EQ(storage.h, 720) << "captura_gremio_almacen.png";
+    const PngPicture storage(dir + "/shot_guild_warehouse.png");
+    ASSERT_EQ(storage.w, 1280) << "shot_guild_warehouse.png";
+    ASSERT_EQ(storage.h, 720) << "shot_guild_warehouse.png";
     EXPECT_GT(storage.Bright(93, top + 71, 175, top + 85, {200, 200, 200}), 20) << "1200 kolda";
     // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
     // page's leaves fanned on its face.
@@ -166,26 +166,26 @@ TEST_F(DemoRoads, Guild)
     const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
     ASSERT_EQ(guardados.size(), 2u);
     EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
-    const PngPicture guardado(dir + "/captura_gremio_guardado.png");
-    ASSERT_EQ(guardado.w, 1280) << "captura_gremio_guardado.png";
-    ASSERT_EQ(guardado.h, 720) << "captura_gremio_guardado.png";
+    const PngPicture guardado(dir + "/shot_guild_stored.png");
+    ASSERT_EQ(guardado.w, 1280) << "shot_guild_stored.png";
+    ASSERT_EQ(guardado.h, 720) << "shot_guild_stored.png";
     EXPECT_GT(guardado.Different(storage, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
     // Their right click sent them back to the main bag's first slot, which the later roads use.
     EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
-    const PngPicture devuelto(dir + "/captura_gremio_devuelto.png");
-    ASSERT_EQ(devuelto.w, 1280) << "captura_gremio_devuelto.png";
-    ASSERT_EQ(devuelto.h, 720) << "captura_gremio_devuelto.png";
+    const PngPicture devuelto(dir + "/shot_guild_returned.png");
+    ASSERT_EQ(devuelto.w, 1280) << "shot_guild_returned.png";
+    ASSERT_EQ(devuelto.h, 720) << "shot_guild_returned.png";
     EXPECT_GT(devuelto.Different(guardado, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
     // The bar's X ended the visit: its pages and the bags are gone.
     ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
-    const PngPicture fin(dir + "/captura_gremio_almacen_cerrado.png");
-    ASSERT_EQ(fin.w, 1280) << "captura_gremio_almacen_cerrado.png";
-    ASSERT_EQ(fin.h, 720) << "captura_gremio_almacen_cerrado.png";
+    const PngPicture fin(dir + "/shot_guild_warehouse_closed.png");
+    ASSERT_EQ(fin.w, 1280) << "shot_guild_warehouse_closed.png";
+    ASSERT_EQ(fin.h, 720) << "shot_guild_warehouse_closed.png";
     EXPECT_GT(fin.Different(guardado, 40, top + 90, 220, top + 400), 5000) << "the pages closed";
     // The friend list: Lia online on the first row with her level, Bo offline below.
-    const PngPicture amigos(dir + "/captura_gremio_amigos.png");
-    ASSERT_EQ(amigos.w, 1280) << "captura_gremio_amigos.png";
-    ASSERT_EQ(amigos.h, 720) << "captura_gremio_amigos.png";
+    const PngPicture amigos(dir + "/shot_guild_friends.png");
+    ASSERT_EQ(amigos.w, 1280) << "shot_guild_friends.png";
+    ASSERT_EQ(amigos.h, 720) << "shot_guild_friends.png";
     EXPECT_GT(amigos.Bright(75, top + 100, 100, top + 114, {150, 150, 150}), 8) << "Lia";
     EXPECT_GT(amigos.Bright(180, top + 100, 200, top + 114, {150, 150, 150}), 4) << "her level";
     EXPECT_GT(amigos.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Bo";
@@ -195,13 +195,13 @@ TEST_F(DemoRoads, Guild)
     // Bo's channel column says he is away in a word its width holds.
     bool ausente = false;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_gremio_amigos.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_guild_friends.png")))
         ausente = ausente || (l.window == "CFriendListGui" && l.text == "Ausente");
     EXPECT_TRUE(ausente) << "the offline friend's channel, whole";
     // Her row picked: the community target's plate names her at the top.
-    const PngPicture objetivo(dir + "/captura_gremio_objetivo.png");
-    ASSERT_EQ(objetivo.w, 1280) << "captura_gremio_objetivo.png";
-    ASSERT_EQ(objetivo.h, 720) << "captura_gremio_objetivo.png";
+    const PngPicture objetivo(dir + "/shot_guild_target.png");
+    ASSERT_EQ(objetivo.w, 1280) << "shot_guild_target.png";
+    ASSERT_EQ(objetivo.h, 720) << "shot_guild_target.png";
     EXPECT_GT(objetivo.Different(amigos, 555, 3, 725, 45), 2000) << "the target plate";
     EXPECT_GT(objetivo.Bright(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
     // The block moved her: the request the chat server read carries her character id.
@@ -210,21 +210,21 @@ TEST_F(DemoRoads, Guild)
     EXPECT_EQ(vyr::netpeer::Bytes(bloqueos[0].begin(), bloqueos[0].begin() + 6),
               (vyr::netpeer::Bytes{0x84, 0x17, 0x73, 0x01, 0x00, 0x00}));
     // The black list's tab: Zed and Lia, and the plate gone with her.
-    const PngPicture bloqueados(dir + "/captura_gremio_bloqueados.png");
-    ASSERT_EQ(bloqueados.w, 1280) << "captura_gremio_bloqueados.png";
-    ASSERT_EQ(bloqueados.h, 720) << "captura_gremio_bloqueados.png";
+    const PngPicture bloqueados(dir + "/shot_guild_blocked.png");
+    ASSERT_EQ(bloqueados.w, 1280) << "shot_guild_blocked.png";
+    ASSERT_EQ(bloqueados.h, 720) << "shot_guild_blocked.png";
     EXPECT_GT(bloqueados.Bright(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
     EXPECT_GT(bloqueados.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
     EXPECT_GT(bloqueados.Different(objetivo, 555, 3, 725, 45), 2000) << "no community target";
-    const PngPicture sinAmigos(dir + "/captura_gremio_amigos_cerrado.png");
-    ASSERT_EQ(sinAmigos.w, 1280) << "captura_gremio_amigos_cerrado.png";
-    ASSERT_EQ(sinAmigos.h, 720) << "captura_gremio_amigos_cerrado.png";
+    const PngPicture sinAmigos(dir + "/shot_guild_friends_closed.png");
+    ASSERT_EQ(sinAmigos.w, 1280) << "shot_guild_friends_closed.png";
+    ASSERT_EQ(sinAmigos.h, 720) << "shot_guild_friends_closed.png";
     EXPECT_GT(sinAmigos.Different(bloqueados, 40, top + 60, 350, top + 430), 5000) << "the list closed";
     // "G", with the touch routes off: the desktop community window at the row's
     // head, (37, 115), on its guild page, the four members one to a row, "3/4" online and the notice.
-    const PngPicture pagina(dir + "/captura_gremio_pagina.png");
-    ASSERT_EQ(pagina.w, 1280) << "captura_gremio_pagina.png";
-    ASSERT_EQ(pagina.h, 720) << "captura_gremio_pagina.png";
+    const PngPicture pagina(dir + "/shot_guild_page.png");
+    ASSERT_EQ(pagina.w, 1280) << "shot_guild_page.png";
+    ASSERT_EQ(pagina.h, 720) << "shot_guild_page.png";
     EXPECT_GT(pagina.Different(sinAmigos, 40, top, 350, top + 490), 20000) << "the community window";
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(pagina.Bright(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
@@ -242,9 +242,9 @@ TEST_F(DemoRoads, Guild)
         << "the online members' person";
     // The emblem maker over the page: the shield and the band picked, the mark
     // painted with the palette's third colour in the preview.
-    const PngPicture emblema(dir + "/captura_gremio_emblema.png");
-    ASSERT_EQ(emblema.w, 1280) << "captura_gremio_emblema.png";
-    ASSERT_EQ(emblema.h, 720) << "captura_gremio_emblema.png";
+    const PngPicture emblema(dir + "/shot_guild_emblem.png");
+    ASSERT_EQ(emblema.w, 1280) << "shot_guild_emblem.png";
+    ASSERT_EQ(emblema.h, 720) << "shot_guild_emblem.png";
     EXPECT_GT(emblema.Different(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
     EXPECT_GT(emblema.Different(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
     // Its rows' steppers and the uniform's point their way, where flat blocks stood.
@@ -271,14 +271,14 @@ TEST_F(DemoRoads, Guild)
     EXPECT_EQ(marcas[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
     EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
     // The server's answer: the maker gone and the new emblem on the page.
-    const PngPicture hecho(dir + "/captura_gremio_emblema_hecho.png");
-    ASSERT_EQ(hecho.w, 1280) << "captura_gremio_emblema_hecho.png";
-    ASSERT_EQ(hecho.h, 720) << "captura_gremio_emblema_hecho.png";
+    const PngPicture hecho(dir + "/shot_guild_emblem_done.png");
+    ASSERT_EQ(hecho.w, 1280) << "shot_guild_emblem_done.png";
+    ASSERT_EQ(hecho.h, 720) << "shot_guild_emblem_done.png";
     EXPECT_GT(hecho.Different(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
     EXPECT_GT(hecho.Different(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
     // Its X closed the window.
-    const PngPicture cerrada(dir + "/captura_gremio_pagina_cerrada.png");
-    ASSERT_EQ(cerrada.w, 1280) << "captura_gremio_pagina_cerrada.png";
-    ASSERT_EQ(cerrada.h, 720) << "captura_gremio_pagina_cerrada.png";
+    const PngPicture cerrada(dir + "/shot_guild_page_closed.png");
+    ASSERT_EQ(cerrada.w, 1280) << "shot_guild_page_closed.png";
+    ASSERT_EQ(cerrada.h, 720) << "shot_guild_page_closed.png";
     EXPECT_GT(cerrada.Different(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
 }

@@ -9,7 +9,7 @@
 
 TEST_F(DemoRoads, Indicator)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Direction);
@@ -19,26 +19,26 @@ TEST_F(DemoRoads, Indicator)
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
     ASSERT_GE(jumps.size(), 1u);
     const std::array<float, 3> jumped = AvatarAt(jumps[0], 2);
-    const std::size_t hacia = registro.find("VYR juego: indicador hacia ");
+    const std::size_t hacia = registro.find("VYR game: indicator toward ");
     ASSERT_NE(hacia, std::string::npos) << registro;
     float px = 0, pz = 0;
     ASSERT_EQ(std::sscanf(registro.c_str() + hacia + 27, "%f %f", &px, &pz), 2);
     EXPECT_NEAR(std::hypot(px - jumped[0], pz - jumped[2]), 20.0f, 0.2f);
     // The arrival comes once, within five units of the point, and no other switch-off before it.
-    const std::size_t llegada = registro.find("VYR juego: indicador llegada a ");
+    const std::size_t llegada = registro.find("VYR game: indicator arrived ");
     ASSERT_NE(llegada, std::string::npos) << registro;
     EXPECT_LT(std::atof(registro.c_str() + llegada + 31), 5.0f);
-    EXPECT_EQ(registro.find("VYR juego: indicador llegada", llegada + 1), std::string::npos);
-    EXPECT_EQ(registro.find("VYR juego: indicador apagado"), std::string::npos);
+    EXPECT_EQ(registro.find("VYR game: indicator arrived", llegada + 1), std::string::npos);
+    EXPECT_EQ(registro.find("VYR game: indicator off"), std::string::npos);
 
-    const auto antesAvatar = OnScreen(registro, dir, "captura_indicador_antes.png", "avatar");
-    const auto conAvatar = OnScreen(registro, dir, "captura_indicador.png", "avatar");
-    const auto llegadaAvatar = OnScreen(registro, dir, "captura_indicador_llegada.png", "avatar");
+    const auto antesAvatar = OnScreen(registro, dir, "shot_indicator_before.png", "avatar");
+    const auto conAvatar = OnScreen(registro, dir, "shot_indicator.png", "avatar");
+    const auto llegadaAvatar = OnScreen(registro, dir, "shot_indicator_arrival.png", "avatar");
     ASSERT_TRUE(antesAvatar && conAvatar && llegadaAvatar);
     EXPECT_NEAR(conAvatar->x, antesAvatar->x, 0.05f) << "it landed where it jumped";
     EXPECT_NEAR(conAvatar->z, antesAvatar->z, 0.05f);
-    const PngPicture before(dir + "/captura_indicador_antes.png"), con(dir + "/captura_indicador.png"),
-        llego(dir + "/captura_indicador_llegada.png");
+    const PngPicture before(dir + "/shot_indicator_before.png"), con(dir + "/shot_indicator.png"),
+        llego(dir + "/shot_indicator_arrival.png");
     ASSERT_EQ(before.w, 1024);
     ASSERT_EQ(con.w, 1024);
     ASSERT_EQ(llego.w, 1024);

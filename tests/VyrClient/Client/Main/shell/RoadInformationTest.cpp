@@ -4,7 +4,7 @@
 
 TEST_F(DemoRoads, Information)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Information);
@@ -14,9 +14,9 @@ TEST_F(DemoRoads, Information)
     // from (24, 229), its look no bigger than that place, the world below it. The potion's name in the
     // first line of its text, its icon under the slot frame's tint, its use text and its count (a blue
     // of 0xEABF94).
-    const PngPicture touchView(dir + "/captura_info_movil.png");
-    ASSERT_EQ(touchView.w, 1280) << "captura_info_movil.png";
-    ASSERT_EQ(touchView.h, 720) << "captura_info_movil.png";
+    const PngPicture touchView(dir + "/shot_info_touch.png");
+    ASSERT_EQ(touchView.w, 1280) << "shot_info_touch.png";
+    ASSERT_EQ(touchView.h, 720) << "shot_info_touch.png";
     EXPECT_GT(touchView.Near(24, 229, 476, 491, {14, 18, 32, 255}, 12), 300 * 200) << "the panel";
     EXPECT_LT(touchView.Near(24, 495, 476, 570, {14, 18, 32, 255}, 12), 452 * 75 / 10) << "the panel's look past it";
     EXPECT_GT(touchView.Bright(170, 316, 250, 343, {220, 220, 220}), 60) << "the name";
@@ -25,19 +25,19 @@ TEST_F(DemoRoads, Information)
     EXPECT_GT(touchView.Near(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
     // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the
     // name first and brightest above the note.
-    const PngPicture escritorio(dir + "/captura_info_escritorio.png");
-    ASSERT_EQ(escritorio.w, 1280) << "captura_info_escritorio.png";
-    ASSERT_EQ(escritorio.h, 720) << "captura_info_escritorio.png";
+    const PngPicture escritorio(dir + "/shot_info_desktop.png");
+    ASSERT_EQ(escritorio.w, 1280) << "shot_info_desktop.png";
+    ASSERT_EQ(escritorio.h, 720) << "shot_info_desktop.png";
     // See-through: the HP panel shows a little through it.
     EXPECT_GT(escritorio.Near(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 6 / 10) << "its back";
     EXPECT_GT(escritorio.Bright(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
     // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
     // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
-    const PngPicture buff(dir + "/captura_info_buff.png"), fuera(dir + "/captura_info_buff_fuera.png");
-    ASSERT_EQ(buff.w, 1280) << "captura_info_buff.png";
-    ASSERT_EQ(buff.h, 720) << "captura_info_buff.png";
-    ASSERT_EQ(fuera.w, 1280) << "captura_info_buff_fuera.png";
-    ASSERT_EQ(fuera.h, 720) << "captura_info_buff_fuera.png";
+    const PngPicture buff(dir + "/shot_info_buff.png"), fuera(dir + "/shot_info_buff_out.png");
+    ASSERT_EQ(buff.w, 1280) << "shot_info_buff.png";
+    ASSERT_EQ(buff.h, 720) << "shot_info_buff.png";
+    ASSERT_EQ(fuera.w, 1280) << "shot_info_buff_out.png";
+    ASSERT_EQ(fuera.h, 720) << "shot_info_buff_out.png";
     const std::array<std::uint8_t, 4> nombreBuff{38, 158, 255, 255};
     EXPECT_GT(buff.Near(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 * 6 / 10) << "the buff's window";
     EXPECT_GT(buff.Near(349, 122, 596, 150, nombreBuff, 40), 40) << "the buff's name";
@@ -50,9 +50,9 @@ TEST_F(DemoRoads, Information)
     // information above the bar, the skill's name first in the learnt skill's blue over the window's back
     // (see-through: darker over the grass), and no line in the warning pink (no missing effect, no weapon
     // it cannot have).
-    const PngPicture habilidad(dir + "/captura_info_habilidad.png");
-    ASSERT_EQ(habilidad.w, 1280) << "captura_info_habilidad.png";
-    ASSERT_EQ(habilidad.h, 720) << "captura_info_habilidad.png";
+    const PngPicture habilidad(dir + "/shot_info_skill.png");
+    ASSERT_EQ(habilidad.w, 1280) << "shot_info_skill.png";
+    ASSERT_EQ(habilidad.h, 720) << "shot_info_skill.png";
     const int bx = 279, by = -38; // from the slot's place before the layout, (293, 715)
     EXPECT_GT(habilidad.Near(bx + 294, by + 716, bx + 326, by + 748, {232, 184, 58, 255}, 70), 100)
         << "the skill's icon in its slot";

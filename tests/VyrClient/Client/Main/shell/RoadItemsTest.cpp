@@ -5,7 +5,7 @@
 
 TEST_F(DemoRoads, Items)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Items);
@@ -22,7 +22,7 @@ TEST_F(DemoRoads, Items)
     ASSERT_EQ(itemMoves.size(), 2u);
     EXPECT_EQ(itemMoves[0], (vyr::netpeer::Bytes{0xD6, 0x0F, 6, 10, 6, 11}));
     EXPECT_EQ(itemMoves[1], (vyr::netpeer::Bytes{0xD6, 0x0F, 1, 0, 2, 1}));
-    EXPECT_NE(Output().find("VYR guion mover retenido"), std::string::npos);
+    EXPECT_NE(Output().find("VYR script move held"), std::string::npos);
     // The avatar's life falls to 30 %: the automatic battle drinks one potion
     // from the front of a bag, and none again once the server gave the life back.
     const std::vector<vyr::netpeer::Bytes> drinks = peer.GameBodies(4060);
@@ -33,11 +33,11 @@ TEST_F(DemoRoads, Items)
     // The server keeps a time-machine quest running with 4 s left: the avatar's
     // agency restores it as the avatar is made, its countdown shows from the
     // entry in the warning digits and ends by itself.
-    const auto cuenta = registro.find("VYR juego: cuenta atras tipo 0 mision 1201, 4 s");
+    const auto cuenta = registro.find("VYR game: countdown kind 0 quest 1201, 4 s");
     ASSERT_NE(cuenta, std::string::npos);
-    EXPECT_LT(cuenta, registro.find("VYR captura " + dir + "/captura_mision.png"));
-    EXPECT_NE(registro.find("VYR juego: cuenta atras cerrada", cuenta), std::string::npos);
-    const PngPicture questShot(dir + "/captura_mision.png"), sinCuenta(dir + "/captura_sin_cuenta.png");
+    EXPECT_LT(cuenta, registro.find("VYR shot " + dir + "/shot_quest.png"));
+    EXPECT_NE(registro.find("VYR game: countdown closed", cuenta), std::string::npos);
+    const PngPicture questShot(dir + "/shot_quest.png"), sinCuenta(dir + "/shot_without_count.png");
     // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
     const int rojos = questShot.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30);
     EXPECT_GT(rojos, 600) << "the countdown's digits";
@@ -69,26 +69,26 @@ TEST_F(DemoRoads, Items)
         EXPECT_EQ(pasosDisparador[i][6], haciaD[i]);
     }
     EXPECT_EQ(pasosDisparador[0][23], 7) << "the server's event travels with the first step";
-    const auto registrada = registro.find("VYR juego: mision 1202 registrada");
+    const auto registrada = registro.find("VYR game: quest 1202 registered");
     ASSERT_NE(registrada, std::string::npos);
-    EXPECT_NE(registro.find("VYR juego: mision 1202 terminada y cumplida", registrada), std::string::npos);
-    EXPECT_NE(registro.find("VYR juego: mision 1201 registrada"), std::string::npos);
+    EXPECT_NE(registro.find("VYR game: quest 1202 ended and done", registrada), std::string::npos);
+    EXPECT_NE(registro.find("VYR game: quest 1201 registered"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height or, where the name plates stand there, above them.
     const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
-    const PngPicture territorio(dir + "/captura_territorio.png");
+    const PngPicture territorio(dir + "/shot_territory.png");
     ASSERT_EQ(territorio.w, 1280);
     ASSERT_EQ(territorio.h, 720);
-    const CRectangle zona = TextsRect(dir + "/captura_territorio.png", "CTerritoryNotifyGui");
+    const CRectangle zona = TextsRect(dir + "/shot_territory.png", "CTerritoryNotifyGui");
     ASSERT_GT(zona.bottom, zona.top) << "the banner's rows are in the picture's layout";
     EXPECT_LE(zona.top, aviso);
-    const CRectangle kael = TextsRect(dir + "/captura_territorio.png", "CQelPLPlayerName", "0x42");
+    const CRectangle kael = TextsRect(dir + "/shot_territory.png", "CQelPLPlayerName", "0x42");
     if (kael.bottom > kael.top && kael.top < aviso + 40) {
         EXPECT_LT(zona.bottom, kael.top) << "above the avatar's name";
     }
     EXPECT_GT(territorio.Bright(440, zona.top, 840, zona.top + 40, {150, 200, 200}), 200) << "the zone line";
     // Up to the party's notice the banner's rise may have come under.
-    const CRectangle grupo = TextsRect(dir + "/captura_territorio.png", "CActionNotifyGui");
+    const CRectangle grupo = TextsRect(dir + "/shot_territory.png", "CActionNotifyGui");
     const int arriba = grupo.bottom < zona.top ? std::max(zona.top - 30, grupo.bottom + 1) : zona.top - 30;
     EXPECT_EQ(territorio.Bright(440, arriba, 840, zona.top - 2, {150, 200, 200}), 0) << "nothing above it";
     // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
@@ -128,21 +128,21 @@ TEST_F(DemoRoads, Items)
     EXPECT_LE(sombra.y1, luz.y1 + 2) << "the shade only on the walls";
     const int anchoLuz = luz.x1 - luz.x0, anchoSombra = sombra.x1 - sombra.x0;
     EXPECT_TRUE(anchoSombra > anchoLuz / 2 && anchoSombra < anchoLuz * 2) << "half of the walls each";
-    const auto abre = registro.find("VYR juego: objeto 0x100000 estado 1");
+    const auto abre = registro.find("VYR game: object 0x100000 state 1");
     ASSERT_NE(abre, std::string::npos);
-    EXPECT_LT(registro.find("VYR juego: objeto 0x100000 estado 0"), abre);
+    EXPECT_LT(registro.find("VYR game: object 0x100000 state 0"), abre);
     // The server's event as the door opens starts the player trigger 1000, which ends. Its steps are
     // checked where the peer confirmed them; the log samples the trigger once a frame, and two steps
     // confirmed within one frame show only the later.
-    const auto marcha = registro.find("VYR juego: disparador 1000 en marcha");
+    const auto marcha = registro.find("VYR game: trigger 1000 running");
     ASSERT_NE(marcha, std::string::npos);
-    EXPECT_NE(registro.find("VYR juego: disparador 1000 terminado", marcha), std::string::npos);
-    const auto cerrada = OnScreen(registro, dir, "captura_territorio.png", "objeto 0x100000");
-    const auto abierta = OnScreen(registro, dir, "captura_puerta.png", "objeto 0x100000");
+    EXPECT_NE(registro.find("VYR game: trigger 1000 ended", marcha), std::string::npos);
+    const auto cerrada = OnScreen(registro, dir, "shot_territory.png", "object 0x100000");
+    const auto abierta = OnScreen(registro, dir, "shot_door.png", "object 0x100000");
     ASSERT_TRUE(cerrada && abierta);
     EXPECT_EQ(cerrada->sx, abierta->sx) << "the same view";
     EXPECT_EQ(cerrada->sy, abierta->sy) << "the same view";
-    const PngPicture puerta(dir + "/captura_puerta.png");
+    const PngPicture puerta(dir + "/shot_door.png");
     const std::array<std::uint8_t, 4> hoja{vyr_demo::kColorHojaPuerta[0], vyr_demo::kColorHojaPuerta[1],
                                            vyr_demo::kColorHojaPuerta[2], 255};
     int hx0 = territorio.w, hx1 = -1, hy0 = territorio.h, hy1 = -1;

@@ -24,7 +24,7 @@ std::uint32_t CorreoU32(const vyr::netpeer::Bytes& b, std::size_t at)
 
 TEST_F(DemoRoads, Mail)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Mail);
@@ -32,11 +32,11 @@ TEST_F(DemoRoads, Mail)
     ASSERT_TRUE(PlayRoad(peer, "mail"));
     // The touch box's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"Buz\u00F3n", "Escribir"})
-        EXPECT_GE(ContrastOf("captura_correo_movil_buzon.png", tab), 100) << tab;
+        EXPECT_GE(ContrastOf("shot_mail_touch_mailbox.png", tab), 100) << tab;
     // The unread mails' notice: its orange title in the hint under the top.
-    const PngPicture aviso(dir + "/captura_correo_aviso.png");
-    ASSERT_EQ(aviso.w, 1280) << "captura_correo_aviso.png";
-    ASSERT_EQ(aviso.h, 720) << "captura_correo_aviso.png";
+    const PngPicture aviso(dir + "/shot_mail_notice.png");
+    ASSERT_EQ(aviso.w, 1280) << "shot_mail_notice.png";
+    ASSERT_EQ(aviso.h, 720) << "shot_mail_notice.png";
     EXPECT_GT(aviso.Near(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
     // The status panel's mail button: its face (its envelope, under the new mail's flicker here).
     EXPECT_GT(aviso.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
@@ -46,8 +46,8 @@ TEST_F(DemoRoads, Mail)
     const int top = 115;
     const std::array<std::uint8_t, 4> conDinero{250, 140, 40, 255}, sinLeer{240, 200, 90, 255},
         leido{150, 150, 150, 255};
-    const PngPicture buzon(dir + "/captura_correo_buzon.png"), visto(dir + "/captura_correo_leido.png"),
-        borrado(dir + "/captura_correo_borrado.png"), cerrado(dir + "/captura_correo_cerrado.png");
+    const PngPicture buzon(dir + "/shot_mail_mailbox.png"), visto(dir + "/shot_mail_read.png"),
+        borrado(dir + "/shot_mail_deleted.png"), cerrado(dir + "/shot_mail_closed.png");
     for (const PngPicture* png : {&buzon, &visto, &borrado, &cerrado})
         ASSERT_EQ(png->w, 1280);
     // Past the flicker the mail button shows its envelope, drawn dark on its face.
@@ -81,7 +81,7 @@ TEST_F(DemoRoads, Mail)
     // The rows' selection boxes and the foot's "Ausente" box are sunk wells, dark, with no tick while off; the
     // older mail's mark ticks its box alone (a flat block would show no well round the tick).
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
-    const PngPicture marcado(dir + "/captura_correo_marcado.png");
+    const PngPicture marcado(dir + "/shot_mail_marked.png");
     ASSERT_EQ(marcado.w, 1280);
     const auto casilla = [](const PngPicture& png, int x, int y, std::array<std::uint8_t, 4> color) {
         return png.Near(x, y, x + 20, y + 20, color, color[1] > 200 ? 30 : 14);
@@ -122,7 +122,7 @@ TEST_F(DemoRoads, Mail)
     // money's green mark and amount
     // in white while it waits; taken, the amount greys and the server was asked once, for that mail.
     const std::array<std::uint8_t, 4> envia{90, 220, 120, 255};
-    const PngPicture lectura(dir + "/captura_correo_lectura.png"), recogido(dir + "/captura_correo_recogido.png");
+    const PngPicture lectura(dir + "/shot_mail_reading.png"), recogido(dir + "/shot_mail_picked.png");
     ASSERT_EQ(lectura.w, 1280);
     ASSERT_EQ(recogido.w, 1280);
     EXPECT_GT(lectura.Near(553, top + 274, 569, top + 290, envia, 12), 150) << "the money sent";
@@ -153,9 +153,9 @@ TEST_F(DemoRoads, Mail)
     // The touch mailbox, the touch routes on again: the new potion mail and the money mail, both cards drawn
     // in their columns with their senders, the new one marked new with its attachment.
     const std::array<std::uint8_t, 4> tarjeta{48, 55, 70, 255}, pocion{200, 35, 47, 255}, recibir{237, 131, 21, 255};
-    const PngPicture touchView(dir + "/captura_correo_movil_buzon.png"), leyendo(dir + "/captura_correo_movil_lectura.png"),
-        tomado(dir + "/captura_correo_movil_recogido.png"), selector(dir + "/captura_correo_movil_selector.png"),
-        redactado(dir + "/captura_correo_movil_escrito.png"), enviado(dir + "/captura_correo_movil_enviado.png");
+    const PngPicture touchView(dir + "/shot_mail_touch_mailbox.png"), leyendo(dir + "/shot_mail_touch_reading.png"),
+        tomado(dir + "/shot_mail_touch_picked.png"), selector(dir + "/shot_mail_touch_selector.png"),
+        redactado(dir + "/shot_mail_touch_written.png"), enviado(dir + "/shot_mail_touch_sent.png");
     for (const PngPicture* png : {&touchView, &leyendo, &tomado, &selector, &redactado, &enviado})
         ASSERT_EQ(png->w, 1280);
     EXPECT_GT(touchView.Near(48, 203, 238, 253, tarjeta, 10), 4000) << "the left card";
@@ -181,7 +181,7 @@ TEST_F(DemoRoads, Mail)
     EXPECT_GT(redactado.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 5000) << "the name's field";
     EXPECT_EQ(enviado.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
     EXPECT_GT(enviado.Near(48, 203, 238, 253, tarjeta, 10), 4000) << "its cards";
-    const PngPicture fuera(dir + "/captura_correo_movil_cerrado.png");
+    const PngPicture fuera(dir + "/shot_mail_touch_closed.png");
     ASSERT_EQ(fuera.w, 1280);
     EXPECT_EQ(fuera.Near(48, 226, 208, 250, tarjeta, 10), 0) << "its X closed the mailbox";
     EXPECT_EQ(CorreoU32(lee[2], 6), 7003u) << "the potion mail read from its card";
@@ -206,17 +206,17 @@ TEST_F(DemoRoads, Mail)
         ADD_FAILURE() << png << " shows no " << window;
         return -1;
     };
-    EXPECT_LT(pintado("captura_correo_recogido.png", "CMailSystemGui"),
-              pintado("captura_correo_recogido.png", "CMailSystemReadGui"))
+    EXPECT_LT(pintado("shot_mail_picked.png", "CMailSystemGui"),
+              pintado("shot_mail_picked.png", "CMailSystemReadGui"))
         << "the read window on top before";
-    EXPECT_GT(pintado("captura_correo_alzado.png", "CMailSystemGui"),
-              pintado("captura_correo_alzado.png", "CMailSystemReadGui"))
+    EXPECT_GT(pintado("shot_mail_raised.png", "CMailSystemGui"),
+              pintado("shot_mail_raised.png", "CMailSystemReadGui"))
         << "the mail window raised";
     // On the desktop writing page "Kia" typed in the recipient, then Tab and "Hola": the message counts the
     // four letters that went to it alone.
     std::string cuenta;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_tabulador.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_mail_tab.png")))
         if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/stbMaxNumText" && l.line >= 0)
             cuenta = l.text;
     EXPECT_EQ(cuenta, "(4/128)") << "Tab moved to the message";
@@ -225,7 +225,7 @@ TEST_F(DemoRoads, Mail)
     std::string pila;
     std::vector<std::string> informacion;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_correo_adjunto_info.png"))) {
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_mail_attachment_info.png"))) {
         if (l.window == "CMailSystemGui" && l.box == "dlgSendMail/dlgAttach/dlgAttachItem/#0" && l.line >= 0)
             pila = l.text;
         if (l.window == "CInfoWindowGui" && l.box == "mdbInfo")
@@ -260,8 +260,8 @@ TEST_F(DemoRoads, Mail)
         }
         return s;
     };
-    const SShown cogido = shown("captura_correo_dinero_cogido.png"), soltado = shown("captura_correo_dinero_soltado.png"),
-                 devuelto = shown("captura_correo_dinero_devuelto.png"), fin = shown("captura_correo_fin.png");
+    const SShown cogido = shown("shot_mail_money_taken.png"), soltado = shown("shot_mail_money_dropped.png"),
+                 devuelto = shown("shot_mail_money_returned.png"), fin = shown("shot_mail_end.png");
     ASSERT_FALSE(cogido.money.empty()) << "the bag's money";
     ASSERT_FALSE(soltado.money.empty());
     ASSERT_FALSE(devuelto.money.empty());
@@ -271,7 +271,7 @@ TEST_F(DemoRoads, Mail)
     EXPECT_FALSE(soltado.calculator) << "no calculator for dropped money";
     EXPECT_EQ(soltado.amount, "0") << "the page's amount stays";
     const std::array<std::uint8_t, 4> luz{143, 131, 95, 255};
-    const PngPicture lit(dir + "/captura_correo_dinero_cogido.png"), dropped(dir + "/captura_correo_dinero_soltado.png");
+    const PngPicture lit(dir + "/shot_mail_money_taken.png"), dropped(dir + "/shot_mail_money_dropped.png");
     ASSERT_EQ(lit.w, 1280);
     ASSERT_EQ(dropped.w, 1280);
     ASSERT_GT(cogido.button.right - cogido.button.left, 100) << "the amount's button";

@@ -8,14 +8,14 @@
 
 TEST_F(DemoRoads, Notices)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Notices);
     // The session's closing is a road of its own, which the whole demo leaves out.
     ASSERT_TRUE(PlayRoad(peer, "notices+notices_disconnect"));
-    const PngPicture aviso(dir + "/captura_avisos_aviso.png"), desconexion(dir + "/captura_avisos_desconexion.png"),
-        sinCaja(dir + "/captura_avisos_sin_caja.png"), regreso(dir + "/captura_avisos_regreso.png");
+    const PngPicture aviso(dir + "/shot_notices_notice.png"), desconexion(dir + "/shot_notices_disconnect.png"),
+        sinCaja(dir + "/shot_notices_without_box.png"), regreso(dir + "/shot_notices_return.png");
     for (const PngPicture* png : {&aviso, &desconexion, &sinCaja, &regreso})
         ASSERT_EQ(png->w, 1024);
     // The operator's notice across the top middle, gone after the session came back.

@@ -45,20 +45,20 @@ int ObservadorFilaRealce(const PngPicture& png, int k)
 
 TEST_F(DemoRoads, Observer)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
     ASSERT_TRUE(PlayRoad(peer, "observer"));
     constexpr int kLleno = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
-    const PngPicture icono(dir + "/captura_observador_icono.png");
-    ASSERT_EQ(icono.w, 1024) << "captura_observador_icono.png";
+    const PngPicture icono(dir + "/shot_observer_icon.png");
+    ASSERT_EQ(icono.w, 1024) << "shot_observer_icon.png";
     EXPECT_GT(icono.Near(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the observer icon";
     EXPECT_EQ(ObservadorRanura(icono, 1, kObservadorTorneo), 0) << "no observer bar yet";
     // Its click puts the observer bar's main group in place of the quick slots.
-    const PngPicture barra(dir + "/captura_observador_barra.png");
-    ASSERT_EQ(barra.w, 1024) << "captura_observador_barra.png";
+    const PngPicture barra(dir + "/shot_observer_bar.png");
+    ASSERT_EQ(barra.w, 1024) << "shot_observer_bar.png";
     EXPECT_GT(ObservadorRanura(barra, 0, kObservadorOcultar), kLleno) << "hide";
     EXPECT_GT(ObservadorRanura(barra, 1, kObservadorTorneo), kLleno) << "the tournament group";
     EXPECT_GT(ObservadorRanura(barra, 2, kObservadorPortal), kLleno) << "the portal";
@@ -69,23 +69,23 @@ TEST_F(DemoRoads, Observer)
     EXPECT_GT(barra.Near(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the icon stays";
     EXPECT_GT(icono.Different(barra, 300, 715, 388, 750), 500) << "the quick slots have gone";
     // The server hid the avatar: "show" instead of "hide"; the free camera's button gives the normal one.
-    const PngPicture oculto(dir + "/captura_observador_oculto.png");
-    ASSERT_EQ(oculto.w, 1024) << "captura_observador_oculto.png";
+    const PngPicture oculto(dir + "/shot_observer_hidden.png");
+    ASSERT_EQ(oculto.w, 1024) << "shot_observer_hidden.png";
     EXPECT_GT(ObservadorRanura(oculto, 0, kObservadorMostrar), kLleno) << "show";
     EXPECT_GT(ObservadorRanura(oculto, 3, kObservadorNormal), kLleno) << "the normal camera";
     EXPECT_GT(ObservadorSimbolo(oculto, 0), 50) << "the show button's figure";
     EXPECT_GT(ObservadorSimbolo(oculto, 3), 50) << "the normal camera's camera";
     // The portal menu: four entries and the cancel, each with its caption.
-    const PngPicture portal(dir + "/captura_observador_portal.png");
-    ASSERT_EQ(portal.w, 1024) << "captura_observador_portal.png";
+    const PngPicture portal(dir + "/shot_observer_portal.png");
+    ASSERT_EQ(portal.w, 1024) << "shot_observer_portal.png";
     for (int k = 0; k < 5; ++k) {
         EXPECT_GT(ObservadorFila(portal, k), 1500) << "row " << k;
         EXPECT_GT(portal.Bright(470, 603 + 24 * k, 590, 623 + 24 * k, {200, 200, 200}), 40) << "caption " << k;
         EXPECT_GT(ObservadorFilaRealce(portal, k), 80) << "row " << k << " is a raised button";
     }
     // The peer's three team matches and the cancel; the finished one's caption greyed.
-    const PngPicture partidas(dir + "/captura_observador_partidas.png");
-    ASSERT_EQ(partidas.w, 1024) << "captura_observador_partidas.png";
+    const PngPicture partidas(dir + "/shot_observer_matches.png");
+    ASSERT_EQ(partidas.w, 1024) << "shot_observer_matches.png";
     for (int k = 0; k < 4; ++k)
         EXPECT_GT(ObservadorFila(partidas, k), 1500) << "row " << k;
     EXPECT_LT(ObservadorFila(partidas, 4), 100) << "four rows";
@@ -93,8 +93,8 @@ TEST_F(DemoRoads, Observer)
     // In the party match's arena: three rows a side, centred down the edges of the 768-pixel screen
     // (from 384 - 105, 83 apart), blue at the right, red at the left, each with its name and its life
     // gauge gliding up to full; the one-against-one panels stay away from the top corners.
-    const PngPicture equipos(dir + "/captura_observador_equipos.png");
-    ASSERT_EQ(equipos.w, 1024) << "captura_observador_equipos.png";
+    const PngPicture equipos(dir + "/shot_observer_teams.png");
+    ASSERT_EQ(equipos.w, 1024) << "shot_observer_teams.png";
     for (int i = 0; i < 3; ++i)
         for (const int x : {1024 - 127, 0}) {
             const int y = 279 + 83 * i;
@@ -111,8 +111,8 @@ TEST_F(DemoRoads, Observer)
               20)
         << "three rows, no fourth";
     // Observer mode ended: the bar gone, the quick slots back.
-    const PngPicture fin(dir + "/captura_observador_fin_modo.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_observador_fin_modo.png";
+    const PngPicture fin(dir + "/shot_observer_end_mode.png");
+    ASSERT_EQ(fin.w, 1024) << "shot_observer_end_mode.png";
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_LT(ObservadorRanura(fin, slot, kObservadorTorneo) + ObservadorRanura(fin, slot, kObservadorPortal), 20)
             << slot;
@@ -133,13 +133,13 @@ TEST_F(DemoRoads, Observer)
 // The whole demo's character is no game master: no icon, no bar, no request.
 TEST_F(DemoRoads, ObserverNormal)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Every);
     ASSERT_TRUE(PlayRoad(peer, "observer_normal"));
-    const PngPicture normal(dir + "/captura_observador_normal.png");
-    ASSERT_EQ(normal.w, 1024) << "captura_observador_normal.png";
+    const PngPicture normal(dir + "/shot_observer_normal.png");
+    ASSERT_EQ(normal.w, 1024) << "shot_observer_normal.png";
     EXPECT_LT(normal.Near(560, 10, 700, 50, kObservadorIcono, 12), 20) << "no observer icon";
     for (int slot = 0; slot < 7; ++slot)
         for (ObservadorColor face : {kObservadorOcultar, kObservadorTorneo, kObservadorPortal, kObservadorLibre})

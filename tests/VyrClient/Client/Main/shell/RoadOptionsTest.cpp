@@ -44,7 +44,7 @@ Tinta TintaBlanca(const PngPicture& p, int x0, int y0, int x1, int y1)
 
 TEST_F(DemoRoads, Options)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
@@ -56,19 +56,19 @@ TEST_F(DemoRoads, Options)
     // Every label stands whole: its letters (some 11 to 14 pixels a letter) as wide as its text needs,
     // clear of its line's edges, and nothing of it on the controls' line left of the controls.
     const PestanaMovil pestanas[] = {
-        {"graficos",
+        {"graphics",
          {L"Calidad gr\u00E1fica", L"Distancia del terreno", L"Distancia de objetos", L"Calidad de texturas",
           L"Detalle de efectos", L"L\u00EDmite de FPS", L"Sombras del terreno", L"Sombras de personajes",
           L"Efecto del agua", L"Efecto HDR", L"Contorno de personajes", L"Efectos de clima"}},
-        {"sonido", {L"Volumen general", L"M\u00FAsica", L"Efectos de sonido", L"Sonido ambiente"}},
-        {"juego",
+        {"sound", {L"Volumen general", L"M\u00FAsica", L"Efectos de sonido", L"Sonido ambiente"}},
+        {"game",
          {L"Bot\u00EDn autom\u00E1tico", L"Contraataque autom\u00E1tico", L"Poci\u00F3n autom\u00E1tica",
           L"Usar poci\u00F3n con vida", L"Mostrar gaugel", L"Campo de visi\u00F3n", L"Altura de c\u00E1mara"}},
         {"chat",
          {L"Chat normal", L"Susurros", L"Grupo", L"Buscar grupo", L"Gremio", L"Comercio", L"Gritos", L"Sistema"}},
     };
     for (const PestanaMovil& pestana : pestanas) {
-        const PngPicture p(dir + "/captura_opciones_movil_" + pestana.png + ".png");
+        const PngPicture p(dir + "/shot_options_touch_" + pestana.png + ".png");
         ASSERT_EQ(p.w, 1280) << pestana.png;
         ASSERT_EQ(p.h, 720) << pestana.png;
         for (std::size_t s = 0; s < pestana.etiquetas.size(); ++s) {
@@ -89,9 +89,9 @@ TEST_F(DemoRoads, Options)
     // graphics page's sliders in their amber.
     const int top = 115;
     const std::array<std::uint8_t, 4> fondo{22, 28, 44, 255}, pulgar{240, 200, 90, 255};
-    const PngPicture graficos(dir + "/captura_opciones_graficos.png");
-    ASSERT_EQ(graficos.w, 1280) << "captura_opciones_graficos.png";
-    ASSERT_EQ(graficos.h, 720) << "captura_opciones_graficos.png";
+    const PngPicture graficos(dir + "/shot_options_graphics.png");
+    ASSERT_EQ(graficos.w, 1280) << "shot_options_graphics.png";
+    ASSERT_EQ(graficos.h, 720) << "shot_options_graphics.png";
     EXPECT_GT(graficos.Near(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
     EXPECT_GT(graficos.Near(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
     EXPECT_GT(graficos.Bright(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
@@ -109,12 +109,12 @@ TEST_F(DemoRoads, Options)
                 text = line.text;
         return text;
     };
-    EXPECT_EQ(comboText("captura_opciones_graficos.png"), "1280 x 720");
-    const PngPicture pequena(dir + "/captura_opciones_resolucion_1024.png");
+    EXPECT_EQ(comboText("shot_options_graphics.png"), "1280 x 720");
+    const PngPicture pequena(dir + "/shot_options_resolution_1024.png");
     EXPECT_EQ(pequena.w, 1024) << "the window follows the row";
     EXPECT_EQ(pequena.h, 768);
-    EXPECT_EQ(comboText("captura_opciones_resolucion_1024.png"), "1024 x 768");
-    const PngPicture fin(dir + "/captura_fin.png");
+    EXPECT_EQ(comboText("shot_options_resolution_1024.png"), "1024 x 768");
+    const PngPicture fin(dir + "/shot_end.png");
     EXPECT_EQ(fin.w, 1280) << "and back";
     EXPECT_EQ(fin.h, 720);
     std::stringstream sistema;
@@ -123,9 +123,9 @@ TEST_F(DemoRoads, Options)
     EXPECT_NE(sistema.str().find("VIDEO_HEIGHT = 720;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
-    const PngPicture sonido(dir + "/captura_opciones_sonido_escritorio.png");
-    ASSERT_EQ(sonido.w, 1280) << "captura_opciones_sonido_escritorio.png";
-    ASSERT_EQ(sonido.h, 720) << "captura_opciones_sonido_escritorio.png";
+    const PngPicture sonido(dir + "/shot_options_sound_desktop.png");
+    ASSERT_EQ(sonido.w, 1280) << "shot_options_sound_desktop.png";
+    ASSERT_EQ(sonido.h, 720) << "shot_options_sound_desktop.png";
     const auto thumbX = [&sonido, &pulgar](int y0, int y1) {
         long sum = 0, n = 0;
         for (int x = 185; x < 385; ++x)
@@ -142,12 +142,12 @@ TEST_F(DemoRoads, Options)
     // The control page waits for forward's key (its key cap amber, lifted off its darker skirt), then
     // shows it bound.
     const std::array<std::uint8_t, 4> esperando{200, 150, 40, 255};
-    const PngPicture wait(dir + "/captura_opciones_espera.png");
-    const PngPicture keyCode(dir + "/captura_opciones_tecla.png");
-    ASSERT_EQ(wait.w, 1280) << "captura_opciones_espera.png";
-    ASSERT_EQ(wait.h, 720) << "captura_opciones_espera.png";
-    ASSERT_EQ(keyCode.w, 1280) << "captura_opciones_tecla.png";
-    ASSERT_EQ(keyCode.h, 720) << "captura_opciones_tecla.png";
+    const PngPicture wait(dir + "/shot_options_wait.png");
+    const PngPicture keyCode(dir + "/shot_options_key.png");
+    ASSERT_EQ(wait.w, 1280) << "shot_options_wait.png";
+    ASSERT_EQ(wait.h, 720) << "shot_options_wait.png";
+    ASSERT_EQ(keyCode.w, 1280) << "shot_options_key.png";
+    ASSERT_EQ(keyCode.h, 720) << "shot_options_key.png";
     EXPECT_GT(wait.Near(205, top + 106, 405, top + 350, esperando, 10), 700) << "waiting for the key";
     EXPECT_GE(ParecidoAlDibujo(
                   wait, 205, top + 106, 405, top + 350, {200, 150, 40},
@@ -159,11 +159,11 @@ TEST_F(DemoRoads, Options)
     // siempre" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
     // block shows no well; a tick, unlike a block, leaves most of its box dark.
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
-    const PngPicture chat(dir + "/captura_opciones_chat_escritorio.png");
-    ASSERT_EQ(chat.w, 1280) << "captura_opciones_chat_escritorio.png";
+    const PngPicture chat(dir + "/shot_options_chat_desktop.png");
+    ASSERT_EQ(chat.w, 1280) << "shot_options_chat_desktop.png";
     // The chat and control lists' bars show their thumbs.
-    road_bars::CheckBarThumbs(dir + "/captura_opciones_chat_escritorio.png", "COptionWindowGui", "");
-    road_bars::CheckBarThumbs(dir + "/captura_opciones_controles.png", "COptionWindowGui", "");
+    road_bars::CheckBarThumbs(dir + "/shot_options_chat_desktop.png", "COptionWindowGui", "");
+    road_bars::CheckBarThumbs(dir + "/shot_options_controls.png", "COptionWindowGui", "");
     for (const auto& [fila, marcada] :
          {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{6, true}, std::pair{7, true}}) {
         const int y = top + 113 + fila * 24;

@@ -15,10 +15,10 @@ protected:
     void Plantar(int bannerTop)
     {
         const std::vector<unsigned char> pixels(1280 * 720 * 3, 20);
-        ASSERT_NE(stbi_write_png((dir + "/captura_plantada.png").c_str(), 1280, 720, 3, pixels.data(), 1280 * 3), 0);
+        ASSERT_NE(stbi_write_png((dir + "/shot_planted.png").c_str(), 1280, 720, 3, pixels.data(), 1280 * 3), 0);
         const std::string top = std::to_string(bannerTop), middle = std::to_string(bannerTop + 30),
                           bottom = std::to_string(bannerTop + 52);
-        std::ofstream(gui::CTextLayout::PathBeside(dir + "/captura_plantada.png"))
+        std::ofstream(gui::CTextLayout::PathBeside(dir + "/shot_planted.png"))
             << "CQelPLPlayerName\t0\t0x42\t0\t618\t300\t662\t320\tKael\n"
             << "CTerritoryNotifyGui\t7\tmdbText\t-4\t520\t" << top << "\t760\t" << middle << "\tLlanura de Vyr\n"
             << "CTerritoryNotifyGui\t8\tmdbText\t-4\t560\t" << middle << "\t720\t" << bottom << "\tCampamento\n";
@@ -29,7 +29,7 @@ TEST_F(RoadOverlaps, ABannerOverANamePlateFailsTheRoad)
 {
     Plantar(280);
     EXPECT_NONFATAL_FAILURE(NoOverlappingTextsNorFlatFaces(),
-                            "captura_plantada.png: CQelPLPlayerName:0x42 \"Kael\" (618,300)-(662,320) y "
+                            "shot_planted.png: CQelPLPlayerName:0x42 \"Kael\" (618,300)-(662,320) y "
                             "CTerritoryNotifyGui:mdbText");
 }
 

@@ -13,7 +13,7 @@ constexpr std::array<std::uint8_t, 4> kEntryFocus{80, 90, 100, 255};
 
 TEST_F(DemoRoads, Party)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Party);
@@ -24,8 +24,8 @@ TEST_F(DemoRoads, Party)
         const char* png;
         std::vector<std::pair<const char*, bool>> entries; // the text, and whether it is marked
     } menus[] = {
-        {"captura_grupo_kolda.png", {{"Para quien lo recoge", false}, {"A partes iguales", true}}},
-        {"captura_grupo_objetos.png",
+        {"shot_party_kolda.png", {{"Para quien lo recoge", false}, {"A partes iguales", true}}},
+        {"shot_party_items.png",
          {{"Para quien lo recoge", false}, {"Por turnos", false}, {"Por categoría", true}}},
     };
     for (const auto& menu : menus) {
@@ -59,7 +59,7 @@ TEST_F(DemoRoads, Party)
     // The leader's menu offers the invitation, and its entry asks for Bea, the avatar's target.
     bool invite = false;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_grupo_menu.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_party_menu.png")))
         invite = invite || (l.window == "CIconPopupGui" && l.text == "Invitar al grupo");
     EXPECT_TRUE(invite) << "the leader's menu offers \"Invitar al grupo\"";
     const std::vector<vyr::netpeer::Bytes> invites = peer.GameBodies(4070);

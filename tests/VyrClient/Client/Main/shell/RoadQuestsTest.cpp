@@ -24,7 +24,7 @@ int MisionesIdPedido(const vyr::netpeer::Bytes& body)
 // the next jump takes the avatar out, and the status goes.
 TEST_F(DemoRoads, Quests)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
@@ -32,8 +32,8 @@ TEST_F(DemoRoads, Quests)
     ASSERT_TRUE(PlayRoad(peer, "quests"));
     const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
         verde{130, 255, 140, 255};
-    const PngPicture lista(dir + "/captura_misiones.png");
-    ASSERT_EQ(lista.w, 1280) << "captura_misiones.png";
+    const PngPicture lista(dir + "/shot_quests.png");
+    ASSERT_EQ(lista.w, 1280) << "shot_quests.png";
     EXPECT_GT(lista.Near(396, 30, 556, 74, naranja, 40), 300) << "the window's title";
     EXPECT_GT(lista.Near(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
     EXPECT_GT(lista.Near(404, 160, 726, 184, verde, 50), 200) << "its area and \"Lista para entregar\"";
@@ -46,15 +46,15 @@ TEST_F(DemoRoads, Quests)
     // face (a flat block once), the members' two people beside it.
     EXPECT_GT(lista.Near(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
     EXPECT_GE(ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
-    const PngPicture compartida(dir + "/captura_misiones_compartida.png");
-    ASSERT_EQ(compartida.w, 1280) << "captura_misiones_compartida.png";
+    const PngPicture compartida(dir + "/shot_quests_shared.png");
+    ASSERT_EQ(compartida.w, 1280) << "shot_quests_shared.png";
     EXPECT_GT(compartida.Near(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";
     EXPECT_EQ(lista.Near(828, 560, 1108, 582, verde, 50), 0) << "not before";
-    const PngPicture pregunta(dir + "/captura_misiones_abandonar.png");
-    ASSERT_EQ(pregunta.w, 1280) << "captura_misiones_abandonar.png";
+    const PngPicture pregunta(dir + "/shot_quests_abandon.png");
+    ASSERT_EQ(pregunta.w, 1280) << "shot_quests_abandon.png";
     EXPECT_GT(pregunta.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
-    const PngPicture fuera(dir + "/captura_misiones_abandonada.png");
-    ASSERT_EQ(fuera.w, 1280) << "captura_misiones_abandonada.png";
+    const PngPicture fuera(dir + "/shot_quests_abandoned.png");
+    ASSERT_EQ(fuera.w, 1280) << "shot_quests_abandoned.png";
     EXPECT_GT(fuera.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
     EXPECT_LT(fuera.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
     // One share, then one give-up, both of the errand.
@@ -73,13 +73,13 @@ TEST_F(DemoRoads, Quests)
     // regular windows, `top` down.
     const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
     const int top = 115;
-    const PngPicture escritorio(dir + "/captura_misiones_lista.png");
-    ASSERT_EQ(escritorio.w, 1280) << "captura_misiones_lista.png";
+    const PngPicture escritorio(dir + "/shot_quests_list.png");
+    ASSERT_EQ(escritorio.w, 1280) << "shot_quests_list.png";
     EXPECT_GT(escritorio.Near(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
     EXPECT_GT(escritorio.Near(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
     EXPECT_EQ(escritorio.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
-    const PngPicture progreso(dir + "/captura_misiones_progreso.png");
-    ASSERT_EQ(progreso.w, 1280) << "captura_misiones_progreso.png";
+    const PngPicture progreso(dir + "/shot_quests_progress.png");
+    ASSERT_EQ(progreso.w, 1280) << "shot_quests_progress.png";
     EXPECT_GT(progreso.Near(310, top + 120, 720, top + 260, fondo, 30), 410 * 140 * 3 / 4)
         << "the progress window's back";
     EXPECT_GT(progreso.Bright(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
@@ -88,7 +88,7 @@ TEST_F(DemoRoads, Quests)
     std::map<std::string, std::string> progresoTextos;
     CRectangle ventana;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_misiones_progreso.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_quests_progress.png")))
         if (l.window == "CQuestProgressGui") {
             if (l.Cover() && l.box.empty())
                 ventana = l.rect;
@@ -121,11 +121,11 @@ TEST_F(DemoRoads, Quests)
                                "PicQuestPagePrev"),
               0.7)
         << "not the previous page's";
-    const PngPicture tirar(dir + "/captura_misiones_tirar.png");
-    ASSERT_EQ(tirar.w, 1280) << "captura_misiones_tirar.png";
+    const PngPicture tirar(dir + "/shot_quests_throw.png");
+    ASSERT_EQ(tirar.w, 1280) << "shot_quests_throw.png";
     EXPECT_GT(tirar.Bright(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
-    const PngPicture tirada(dir + "/captura_misiones_tirada.png");
-    ASSERT_EQ(tirada.w, 1280) << "captura_misiones_tirada.png";
+    const PngPicture tirada(dir + "/shot_quests_roll.png");
+    ASSERT_EQ(tirada.w, 1280) << "shot_quests_roll.png";
     EXPECT_EQ(tirada.Near(50, top + 315, 82, top + 347, papel, 30), 0) << "the slot empty";
     EXPECT_GT(tirada.Near(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
     const auto tiradas = peer.GameBodies(4094);
@@ -133,23 +133,23 @@ TEST_F(DemoRoads, Quests)
     ASSERT_EQ(tiradas[0].size(), 3u);
     EXPECT_EQ(tiradas[0][2], 0) << "the first quest slot";
     // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
-    const PngPicture npc(dir + "/captura_misiones_npc.png");
-    ASSERT_EQ(npc.w, 1280) << "captura_misiones_npc.png";
+    const PngPicture npc(dir + "/shot_quests_npc.png");
+    ASSERT_EQ(npc.w, 1280) << "shot_quests_npc.png";
     EXPECT_GT(npc.Near(80, 334, 160, 364, naranja, 40), 150) << "the NPC's name over its menu";
     EXPECT_GT(npc.Bright(743, 410, 918, 438, {220, 220, 220}), 200) << "the timed quest's entry";
     EXPECT_GT(npc.Bright(743, 486, 968, 514, {220, 220, 220}), 200) << "the time-machine quest's entry";
     EXPECT_GT(npc.Bright(743, 562, 808, 590, {220, 220, 220}), 60) << "the exit";
     // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
     const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
-    const PngPicture tablero(dir + "/captura_misiones_tablero.png");
-    ASSERT_EQ(tablero.w, 1280) << "captura_misiones_tablero.png";
+    const PngPicture tablero(dir + "/shot_quests_board.png");
+    ASSERT_EQ(tablero.w, 1280) << "shot_quests_board.png";
     EXPECT_GT(tablero.Near(473, 266, 808, 346, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
     EXPECT_GT(tablero.Bright(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
     EXPECT_GT(tablero.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
     EXPECT_GT(tablero.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
     EXPECT_GT(tablero.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
-    const PngPicture entrada(dir + "/captura_misiones_entrada.png");
-    ASSERT_EQ(entrada.w, 1280) << "captura_misiones_entrada.png";
+    const PngPicture entrada(dir + "/shot_quests_entry.png");
+    ASSERT_EQ(entrada.w, 1280) << "shot_quests_entry.png";
     EXPECT_LT(entrada.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
     // One entry request, for the quest giver and the first difficulty offered (normal).
     const auto entradas = peer.GameBodies(4116);
@@ -161,8 +161,8 @@ TEST_F(DemoRoads, Quests)
     // its gauge and its words, its title and its coupons; before the entry there was none. The side dialogs
     // stand `side` down, under their control bar's place.
     const int side = 208;
-    const PngPicture tiempo(dir + "/captura_misiones_tiempo.png");
-    ASSERT_EQ(tiempo.w, 1280) << "captura_misiones_tiempo.png";
+    const PngPicture tiempo(dir + "/shot_quests_time.png");
+    ASSERT_EQ(tiempo.w, 1280) << "shot_quests_time.png";
     constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
     EXPECT_EQ(entrada.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
     const int lleno = tiempo.Near(1006, side + 160, 1271, side + 178, indicador, 30);
@@ -183,8 +183,8 @@ TEST_F(DemoRoads, Quests)
         EXPECT_LT(tiempo.Bright(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
     }
     // Out in the open world again, as the road found it: the run's status gone.
-    const PngPicture afuera(dir + "/captura_misiones_fuera.png");
-    ASSERT_EQ(afuera.w, 1280) << "captura_misiones_fuera.png";
+    const PngPicture afuera(dir + "/shot_quests_out.png");
+    ASSERT_EQ(afuera.w, 1280) << "shot_quests_out.png";
     EXPECT_EQ(afuera.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status once out";
     EXPECT_EQ(afuera.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 0) << "no \"45%\" once out";
 }

@@ -116,27 +116,27 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
 
 TEST_F(DemoRoads, RankBattle)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankMatch);
     ASSERT_TRUE(
         PlayRoad(peer, "rank_battle",
-              {{"VYR captura " + dir + "/captura_rango_batalla_frente.png", [&peer] { peer.StartRankMatchStage(); }},
-               {"VYR captura " + dir + "/captura_rango_batalla_resultado.png", [&peer] { peer.EndRankMatch(); }}}));
+              {{"VYR shot " + dir + "/shot_rank_battle_facing.png", [&peer] { peer.StartRankMatchStage(); }},
+               {"VYR shot " + dir + "/shot_rank_battle_result.png", [&peer] { peer.EndRankMatch(); }}}));
     // At the world's entry and again in the arena the client said it was ready to appear.
     const std::vector<std::string> pedidas = peer.Requests();
     EXPECT_GE(std::count(pedidas.begin(), pedidas.end(), "juego UG_CHAR_SPAWN_READY"), 2);
     // The introduction opens with its title across the top.
     const std::array<std::uint8_t, 4> titulo{200, 160, 40, 255};
-    const PngPicture presentacion(dir + "/captura_rango_batalla_presentacion.png");
-    ASSERT_EQ(presentacion.w, 1024) << "captura_rango_batalla_presentacion.png";
+    const PngPicture presentacion(dir + "/shot_rank_battle_presentation.png");
+    ASSERT_EQ(presentacion.w, 1024) << "shot_rank_battle_presentation.png";
     EXPECT_GT(presentacion.Near(222, 80, 802, 170, titulo, 30), 40000) << "the title";
     EXPECT_GT(presentacion.Bright(222, 80, 802, 170, {240, 240, 240}), 3000) << "the title's caption";
     EXPECT_LT(presentacion.Bright(442, 570, 582, 670, {225, 225, 225}), 100) << "no versus yet";
     // It ends on the versus, each team's fighter named on its side: Rasca red, Kael blue.
-    const PngPicture frente(dir + "/captura_rango_batalla_frente.png");
-    ASSERT_EQ(frente.w, 1024) << "captura_rango_batalla_frente.png";
+    const PngPicture frente(dir + "/shot_rank_battle_facing.png");
+    ASSERT_EQ(frente.w, 1024) << "shot_rank_battle_facing.png";
     EXPECT_GT(frente.Bright(442, 570, 582, 670, {225, 225, 225}), 10000) << "the versus";
     EXPECT_GT(frente.Near(442, 570, 582, 670, {30, 34, 52, 255}, 40), 1200) << "the versus' VS";
     // Each team's movie says its name: "Rojos" and "Azules" in white over its colour.
@@ -151,8 +151,8 @@ TEST_F(DemoRoads, RankBattle)
     EXPECT_GT(frente.Bright(75, 298, 170, 328, {220, 220, 220}), 60) << "Rasca's name";
     EXPECT_GT(frente.Bright(599, 298, 680, 328, {220, 220, 220}), 60) << "Kael's name";
     // In the fight the introduction is gone and the side dialog lists the rival, still standing.
-    const PngPicture lucha(dir + "/captura_rango_batalla_lucha.png");
-    ASSERT_EQ(lucha.w, 1024) << "captura_rango_batalla_lucha.png";
+    const PngPicture lucha(dir + "/shot_rank_battle_fight.png");
+    ASSERT_EQ(lucha.w, 1024) << "shot_rank_battle_fight.png";
     EXPECT_LT(lucha.Near(222, 80, 802, 170, titulo, 30), 100) << "no introduction";
     const std::array<std::uint8_t, 4> enPie{131, 255, 143, 255};
     EXPECT_GT(lucha.Near(856, 330, 940, 350, enPie, 60), 20) << "the rival's row";
@@ -169,14 +169,14 @@ TEST_F(DemoRoads, RankBattle)
                     {"globo 0x1501", "Ria", equipo, otroEquipo},
                     {"globo 0x42", "Kael", propio, otroEquipo}};
     for (const auto& n : globos) {
-        const CRectangle at = TextsRect(dir + "/captura_rango_batalla_lucha.png", "CBalloonManager", n.box);
+        const CRectangle at = TextsRect(dir + "/shot_rank_battle_fight.png", "CBalloonManager", n.box);
         ASSERT_GT(at.GetWidth(), 0) << n.name << "'s gauge";
         EXPECT_GT(lucha.Near(at.left, at.top, at.right, at.bottom, n.color, 40), 25) << n.name << " in its side's colour";
         EXPECT_LT(lucha.Near(at.left, at.top, at.right, at.bottom, n.otro, 40), 5) << n.name << " not in the other's";
     }
     // The result: the red team's row numbers on the left, the blue team's on the right, the names above.
-    const PngPicture result(dir + "/captura_rango_batalla_resultado.png");
-    ASSERT_EQ(result.w, 1024) << "captura_rango_batalla_resultado.png";
+    const PngPicture result(dir + "/shot_rank_battle_result.png");
+    ASSERT_EQ(result.w, 1024) << "shot_rank_battle_result.png";
     const std::array<std::uint8_t, 4> azul{141, 238, 255, 255}, rojo{255, 119, 119, 255};
     EXPECT_GT(result.Bright(320, 388, 390, 410, {200, 200, 200}), 40) << "the red team's name over its rows";
     EXPECT_GT(result.Bright(650, 388, 712, 410, {200, 200, 200}), 40) << "the blue team's name over its rows";
@@ -188,7 +188,7 @@ TEST_F(DemoRoads, RankBattle)
     // (the avatar's, team 1) and the red's.
     std::string azulNombre, rojoNombre, nombres;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_rango_batalla_resultado.png"))) {
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_rank_battle_result.png"))) {
         if (l.box.ends_with("stbBlueName"))
             azulNombre += l.text;
         else if (l.box.ends_with("stbRedName"))
@@ -199,7 +199,7 @@ TEST_F(DemoRoads, RankBattle)
     EXPECT_EQ(azulNombre, "Azules") << nombres;
     EXPECT_EQ(rojoNombre, "Rojos") << nombres;
     // The countdown's time-out movie stands at the screen's foot, in the layout where it shows its words.
-    const CRectangle agotado = TextsRect(dir + "/captura_rango_batalla_resultado.png", "CCounterGui", "pelicula");
+    const CRectangle agotado = TextsRect(dir + "/shot_rank_battle_result.png", "CCounterGui", "pelicula");
     EXPECT_GT(agotado.bottom, agotado.top) << "the time-out movie is in the picture's layout";
     EXPECT_EQ(agotado.left, 5);
     EXPECT_GT(agotado.bottom, 768 - 125);
@@ -214,16 +214,16 @@ TEST_F(DemoRoads, RankBattle)
     EXPECT_EQ(LeerCifras(result, 200, 488, 390, 518, tinteRojo, 18, 26), "0") << "the red score";
     EXPECT_EQ(LeerCifras(result, 200, 532, 390, 562, tinteRojo, 18, 26), "0") << "the red bonus";
     // Back in the open world: no side dialog, no result, no rival.
-    const PngPicture fin(dir + "/captura_rango_batalla_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_rango_batalla_fin.png";
+    const PngPicture fin(dir + "/shot_rank_battle_end.png");
+    ASSERT_EQ(fin.w, 1024) << "shot_rank_battle_end.png";
     EXPECT_LT(fin.Near(856, 330, 940, 350, enPie, 60), 5) << "no side dialog";
     EXPECT_LT(fin.Near(600, 440, 720, 560, azul, 40), 50) << "no result";
     EXPECT_GT(lucha.Different(fin, 480, 280, 545, 300), 100) << "the rival's name is gone from over him";
     // The total score the server sent with the end, read off the honor tab's rank battles line by line, in
     // its 12-pixel text: "Combates: 11 (ganados 7," / "perdidos 3)" / "Puntos de rango: 1250" /
     // "Puntos de torneo: 0".
-    const PngPicture honor(dir + "/captura_rango_batalla_honor.png");
-    ASSERT_EQ(honor.w, 1024) << "captura_rango_batalla_honor.png";
+    const PngPicture honor(dir + "/shot_rank_battle_honor.png");
+    ASSERT_EQ(honor.w, 1024) << "shot_rank_battle_honor.png";
     using vyr::netpeer::kDemoRankDrawn, vyr::netpeer::kDemoRankLost, vyr::netpeer::kDemoRankWon;
     const long battles = kDemoRankWon + kDemoRankDrawn + kDemoRankLost;
     EXPECT_EQ(Numeros(honor, 85, 223, 312, 242, 12), (std::vector<long>{battles, kDemoRankWon}));

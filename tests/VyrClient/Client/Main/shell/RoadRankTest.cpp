@@ -10,7 +10,7 @@
 
 TEST_F(DemoRoads, Rank)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::RankBattle);
@@ -29,9 +29,9 @@ TEST_F(DemoRoads, Rank)
         EXPECT_EQ(pedido, (vyr::netpeer::Bytes{0x15, 0x10, 0}));
     // The board object stands before the avatar, its blue panel beside it; its board lists both arenas,
     // the valley's fuller, no application yet.
-    const PngPicture abierto(dir + "/captura_rango_tablero.png");
-    ASSERT_EQ(abierto.w, 1280) << "captura_rango_tablero.png";
-    ASSERT_EQ(abierto.h, 720) << "captura_rango_tablero.png";
+    const PngPicture abierto(dir + "/shot_rank_board.png");
+    ASSERT_EQ(abierto.w, 1280) << "shot_rank_board.png";
+    ASSERT_EQ(abierto.h, 720) << "shot_rank_board.png";
     EXPECT_GT(abierto.Near(525, 293, 700, 405, {50, 90, 210, 255}, 30), 3100) << "the board object's panel";
     EXPECT_GT(abierto.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(abierto.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
@@ -44,9 +44,9 @@ TEST_F(DemoRoads, Rank)
     EXPECT_EQ(solicitud[0], (vyr::netpeer::Bytes{0x16, 0x10, 0x03, 0x00, 0x10, 0x00, 81, 0, 0, 0}));
     // The server took it: the side icon in the column at the top and its view naming the arena; the board
     // counts the avatar among the crag's applicants.
-    const PngPicture inscrito(dir + "/captura_rango_inscrito.png");
-    ASSERT_EQ(inscrito.w, 1280) << "captura_rango_inscrito.png";
-    ASSERT_EQ(inscrito.h, 720) << "captura_rango_inscrito.png";
+    const PngPicture inscrito(dir + "/shot_rank_entered.png");
+    ASSERT_EQ(inscrito.w, 1280) << "shot_rank_entered.png";
+    ASSERT_EQ(inscrito.h, 720) << "shot_rank_entered.png";
     // Tight enough to tell it from the cash shop's icon beside it (240, 180, 40).
     EXPECT_GT(inscrito.Near(861, 15, 893, 47, icono, 12), 800) << "the side icon";
     // Its box under the line: the bright sky there has as many light pixels as a line.
@@ -59,9 +59,9 @@ TEST_F(DemoRoads, Rank)
     EXPECT_GT(risco(inscrito), risco(abierto) + 60) << "the avatar among the crag's applicants";
     EXPECT_GT(abierto.Different(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
     // The icon's board, the application standing: the crag's four applicants, the valley's seven.
-    const PngPicture arenas(dir + "/captura_rango_arenas.png");
-    ASSERT_EQ(arenas.w, 1280) << "captura_rango_arenas.png";
-    ASSERT_EQ(arenas.h, 720) << "captura_rango_arenas.png";
+    const PngPicture arenas(dir + "/shot_rank_arenas.png");
+    ASSERT_EQ(arenas.w, 1280) << "shot_rank_arenas.png";
+    ASSERT_EQ(arenas.h, 720) << "shot_rank_arenas.png";
     EXPECT_GT(arenas.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(arenas.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
     EXPECT_GT(risco(arenas), risco(abierto) + 60) << "the avatar still counted";
@@ -71,9 +71,9 @@ TEST_F(DemoRoads, Rank)
     const std::vector<vyr::netpeer::Bytes> retiro = peer.GameBodies(4119);
     ASSERT_EQ(retiro.size(), 1u);
     EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 81, 0, 0, 0}));
-    const PngPicture retirado(dir + "/captura_rango_retirado.png");
-    ASSERT_EQ(retirado.w, 1280) << "captura_rango_retirado.png";
-    ASSERT_EQ(retirado.h, 720) << "captura_rango_retirado.png";
+    const PngPicture retirado(dir + "/shot_rank_withdrawn.png");
+    ASSERT_EQ(retirado.w, 1280) << "shot_rank_withdrawn.png";
+    ASSERT_EQ(retirado.h, 720) << "shot_rank_withdrawn.png";
     EXPECT_LT(retirado.Near(861, 15, 893, 47, icono, 12), 50) << "no icon";
     EXPECT_GT(arenas.Different(retirado, 37, top, 287, top + 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
@@ -83,9 +83,9 @@ TEST_F(DemoRoads, Rank)
     EXPECT_EQ(paginas[1], (vyr::netpeer::Bytes{0x87, 0x17, 1, 0, 0, 0, 1}));
     // The board stands in the middle of the screen; its rows start 25 below the PvP board's top.
     constexpr int kTablaX = 322, kFilaY = 257, kPaso = 24;
-    const PngPicture tabla(dir + "/captura_rango_tabla.png");
-    ASSERT_EQ(tabla.w, 1280) << "captura_rango_tabla.png";
-    ASSERT_EQ(tabla.h, 720) << "captura_rango_tabla.png";
+    const PngPicture tabla(dir + "/shot_rank_table.png");
+    ASSERT_EQ(tabla.w, 1280) << "shot_rank_table.png";
+    ASSERT_EQ(tabla.h, 720) << "shot_rank_table.png";
     for (int i = 0; i < 10; ++i) {
         const int y = kFilaY + kPaso * i;
         EXPECT_GT(tabla.Bright(kTablaX + 6, y + 4, kTablaX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
@@ -113,9 +113,9 @@ TEST_F(DemoRoads, Rank)
     EXPECT_GT(tabla.Bright(kTablaX + 560, kFilaY + 257, kTablaX + 640, kFilaY + 279, {230, 230, 230}), 40)
         << "the search button";
     // The next page lists other players in the same rows.
-    const PngPicture pagina(dir + "/captura_rango_pagina.png");
-    ASSERT_EQ(pagina.w, 1280) << "captura_rango_pagina.png";
-    ASSERT_EQ(pagina.h, 720) << "captura_rango_pagina.png";
+    const PngPicture pagina(dir + "/shot_rank_page.png");
+    ASSERT_EQ(pagina.w, 1280) << "shot_rank_page.png";
+    ASSERT_EQ(pagina.h, 720) << "shot_rank_page.png";
     EXPECT_GT(tabla.Different(pagina, kTablaX + 6, kFilaY, kTablaX + 181, kFilaY + 10 * kPaso), 300)
         << "ranks 11 to 20";
     EXPECT_GT(

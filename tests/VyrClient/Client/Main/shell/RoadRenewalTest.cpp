@@ -32,21 +32,21 @@ bool Shows(const std::vector<gui::CTextLayout::SLine>& lines, const std::string&
 
 TEST_F(DemoRoads, Renewal)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Renewal);
     ASSERT_TRUE(PlayRoad(peer, "renewal"));
 
     // The bin's question names the lantern and offers its renewal between its two answers.
-    const std::vector<gui::CTextLayout::SLine> pregunta = TextsOf(dir + "/captura_renovar_pregunta.png", "CMsgBoxGui");
+    const std::vector<gui::CTextLayout::SLine> pregunta = TextsOf(dir + "/shot_renew_question.png", "CMsgBoxGui");
     EXPECT_TRUE(Shows(pregunta, "Farol alquilado ha caducado. \u00BFTirarlo?"));
     for (const char* answer : {"Aceptar", "Renovar", "Cancelar"})
         EXPECT_TRUE(Shows(pregunta, answer)) << answer;
 
     // "Renovar" opens the renewal window on the lantern, in its kolda mode: no time left, the day a renewal
     // adds, its 500 kolda and the avatar's 2,000; the box has closed.
-    const std::string ventanaPng = dir + "/captura_renovar_ventana.png";
+    const std::string ventanaPng = dir + "/shot_renew_window.png";
     const std::vector<gui::CTextLayout::SLine> ventana = TextsOf(ventanaPng, "CCommercialExtendGui");
     EXPECT_TRUE(TextsOf(ventanaPng, "CMsgBoxGui").empty()) << "the question closed";
     const struct {
@@ -108,13 +108,13 @@ TEST_F(DemoRoads, Renewal)
     ASSERT_EQ(renew.size(), 1u);
     EXPECT_EQ(renew[0], (vyr::netpeer::Bytes{0x7D, 0x10, 0x13, 0x70, 0, 0, 54, 0, 0, 0}));
     EXPECT_TRUE(peer.GameBodies(4056).empty()) << "no delete asked";
-    EXPECT_TRUE(TextsOf(dir + "/captura_renovar_hecho.png", "CCommercialExtendGui").empty());
+    EXPECT_TRUE(TextsOf(dir + "/shot_renew_done.png", "CCommercialExtendGui").empty());
     // The bag's money before the renewal and after its answer.
     const auto money = [&](const char* png) {
         const std::vector<gui::CTextLayout::SLine> bag = TextsOf(dir + "/" + png, "CBasicBagGui");
         const gui::CTextLayout::SLine* line = Box(bag, "sttKolda");
         return line ? line->text : std::string("(none)");
     };
-    EXPECT_EQ(money("captura_renovar_pregunta.png"), "2,000");
-    EXPECT_EQ(money("captura_renovar_hecho.png"), "1,500") << "the day's 500 kolda paid";
+    EXPECT_EQ(money("shot_renew_question.png"), "2,000");
+    EXPECT_EQ(money("shot_renew_done.png"), "1,500") << "the day's 500 kolda paid";
 }

@@ -7,14 +7,14 @@
 
 TEST_F(DemoRoads, Reroll)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::OptionReroll);
     ASSERT_TRUE(PlayRoad(peer, "reroll"));
-    const PngPicture puesto(dir + "/captura_reajuste_puesto.png"), before(dir + "/captura_reajuste_antes.png"),
-        pregunta(dir + "/captura_reajuste_pregunta.png"), hecho(dir + "/captura_reajuste_hecho.png"),
-        info(dir + "/captura_reajuste_info.png");
+    const PngPicture puesto(dir + "/shot_reroll_stall.png"), before(dir + "/shot_reroll_before.png"),
+        pregunta(dir + "/shot_reroll_question.png"), hecho(dir + "/shot_reroll_done.png"),
+        info(dir + "/shot_reroll_info.png");
     for (const PngPicture* png : {&puesto, &before, &pregunta, &hecho, &info})
         ASSERT_EQ(png->w, 1024);
     // Both slots filled: the sword's blade and the kits' green in theirs, the kits' count beside them, the

@@ -3,7 +3,7 @@
 
 TEST_F(DemoRoads, Scene)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Scene);
@@ -25,10 +25,10 @@ TEST_F(DemoRoads, Scene)
     EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
     const std::string output = Output();
     int enCurva = 0;
-    for (std::size_t at = output.find("VYR juego: camara cinematica "); at != std::string::npos;
-         at = output.find("VYR juego: camara cinematica ", at + 1)) {
+    for (std::size_t at = output.find("VYR game: cinematic camera "); at != std::string::npos;
+         at = output.find("VYR game: cinematic camera ", at + 1)) {
         float x = 0, y = 0, z = 0;
-        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3);
+        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR game: cinematic camera %f %f %f", &x, &y, &z), 3);
         EXPECT_GE(x, vyr_demo::kSplineDesdeX - 1e-3f);
         EXPECT_LE(x, vyr_demo::kSplineHastaX + 1e-3f);
         EXPECT_NEAR(y, vyr_demo::kSplineAltura, 1e-3f);
@@ -37,14 +37,14 @@ TEST_F(DemoRoads, Scene)
     }
     EXPECT_GE(enCurva, 3) << "the camera is on the spline while the scene plays";
     float fovAntes = 0, distAntes = 0, fovDespues = 0, distDespues = 0;
-    const std::size_t empieza = output.find("VYR juego: cinematica empieza fov=");
-    const std::size_t termina = output.find("VYR juego: cinematica termina fov=");
+    const std::size_t empieza = output.find("VYR game: cinematic starts fov=");
+    const std::size_t termina = output.find("VYR game: cinematic ends fov=");
     ASSERT_NE(empieza, std::string::npos);
     ASSERT_NE(termina, std::string::npos);
     ASSERT_EQ(
-        std::sscanf(output.c_str() + empieza, "VYR juego: cinematica empieza fov=%f dist=%f", &fovAntes, &distAntes),
+        std::sscanf(output.c_str() + empieza, "VYR game: cinematic starts fov=%f dist=%f", &fovAntes, &distAntes),
         2);
-    ASSERT_EQ(std::sscanf(output.c_str() + termina, "VYR juego: cinematica termina fov=%f dist=%f", &fovDespues,
+    ASSERT_EQ(std::sscanf(output.c_str() + termina, "VYR game: cinematic ends fov=%f dist=%f", &fovDespues,
                           &distDespues),
               2);
     EXPECT_FLOAT_EQ(fovDespues, fovAntes);
@@ -53,7 +53,7 @@ TEST_F(DemoRoads, Scene)
     // window, beside the monster's portrait, which is a face (the road's own check finds a flat one).
     bool palabras = false, retrato = false;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_cinematica.png"))) {
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cinematic.png"))) {
         if (l.window != "CQelPLCinematicObject")
             continue;
         palabras = palabras || l.text == "¡Grrr! Esta llanura es mía.";
@@ -61,11 +61,11 @@ TEST_F(DemoRoads, Scene)
     }
     EXPECT_TRUE(palabras) << "the balloon's words are shown when its picture is taken";
     EXPECT_TRUE(retrato) << "the speaker's portrait is shown beside them";
-    const auto [rojoEscena, azulEscena] = ColoursInTheMiddle(dir + "/captura_cinematica.png");
+    const auto [rojoEscena, azulEscena] = ColoursInTheMiddle(dir + "/shot_cinematic.png");
     EXPECT_EQ(azulEscena, 0) << "the avatar is hidden in the middle of the screen";
     // The monster still fades in: what is not ground where it walks, its legs and feet between the pond and
     // the letterbox, the flat ground's colour taken beside it.
-    const PngPicture escena(dir + "/captura_cinematica.png");
+    const PngPicture escena(dir + "/shot_cinematic.png");
     ASSERT_EQ(escena.w, 1280);
     ASSERT_EQ(escena.h, 720);
     const auto suelo = escena.At(400, 600);
@@ -75,7 +75,7 @@ TEST_F(DemoRoads, Scene)
     EXPECT_GT(zona - escena.Near(312, 534, 372, 600, verde, 8), 600) << "the scene's monster walks in on the left";
     // Left of the speaker's portrait, which stands over the bar on the right.
     EXPECT_LT(escena.At(620, 694)[1], escena.At(620, 560)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
-    EXPECT_GT(ColoursInTheMiddle(dir + "/captura_tras_cinematica.png").second, 1250) << "the avatar is back";
+    EXPECT_GT(ColoursInTheMiddle(dir + "/shot_after_cinematic.png").second, 1250) << "the avatar is back";
 
     // The avatar is there before the items its entry makes: their icons find it to read their cooling.
     EXPECT_EQ(Output().find("Not exist sob avatar instance"), std::string::npos);

@@ -16,7 +16,7 @@ struct PantallaBoton {
 
 TEST_F(DemoRoads, Screen)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
@@ -25,16 +25,16 @@ TEST_F(DemoRoads, Screen)
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
     const PantallaBoton rowButtons[] = {
-        {"equipo", "X", 1200, 62, 1265, 125, {120, 40, 30, 255}, 12, 2000},
-        {"habilidades", "Cerrar", 1048, 26, 1247, 81, {48, 54, 70, 255}, 8, 6000},
-        {"misiones", "X", 1178, 22, 1249, 93, {120, 40, 30, 255}, 12, 2500},
-        {"mapa", "Cerrar", 1064, 16, 1263, 71, {50, 60, 70, 255}, 15, 6000},
-        {"bolsas", "X", 1180, 27, 1243, 80, {149, 57, 41, 255}, 12, 2000},
-        {"opciones", "Aplicar", 992, 617, 1232, 679, {255, 140, 20, 255}, 12, 9000},
-        {"opciones", "Chat", 804, 81, 1043, 134, {47, 53, 68, 255}, 6, 8000},
+        {"equipment", "X", 1200, 62, 1265, 125, {120, 40, 30, 255}, 12, 2000},
+        {"skills", "Cerrar", 1048, 26, 1247, 81, {48, 54, 70, 255}, 8, 6000},
+        {"quests", "X", 1178, 22, 1249, 93, {120, 40, 30, 255}, 12, 2500},
+        {"map", "Cerrar", 1064, 16, 1263, 71, {50, 60, 70, 255}, 15, 6000},
+        {"bags", "X", 1180, 27, 1243, 80, {149, 57, 41, 255}, 12, 2000},
+        {"options", "Aplicar", 992, 617, 1232, 679, {255, 140, 20, 255}, 12, 9000},
+        {"options", "Chat", 804, 81, 1043, 134, {47, 53, 68, 255}, 6, 8000},
     };
     for (const PantallaBoton& b : rowButtons) {
-        const PngPicture p(dir + "/captura_pantalla_" + b.png + ".png");
+        const PngPicture p(dir + "/shot_screen_" + b.png + ".png");
         ASSERT_EQ(p.w, 1280) << b.png;
         ASSERT_EQ(p.h, 720) << b.png;
         EXPECT_GT(p.Near(b.x0, b.y0, b.x1, b.y1, b.color, b.tolerancia), b.minimo) << b.png << " " << b.que;
@@ -43,8 +43,8 @@ TEST_F(DemoRoads, Screen)
     // The screens before the world at this size: the login's boxes and button, the chosen character in the
     // middle of the selection between its information box and the cards, the loading's tip under its title.
     using Rgb = std::array<int, 3>;
-    const PngPicture login(dir + "/captura_login.png"), personajes(dir + "/captura_personajes.png"),
-        carga(dir + "/captura_carga.png");
+    const PngPicture login(dir + "/shot_login.png"), personajes(dir + "/shot_characters.png"),
+        carga(dir + "/shot_loading.png");
     for (const PngPicture* png : {&login, &personajes, &carga})
         ASSERT_EQ(png->w, 1280);
     // The account box's white at 240 over the dark panel, over the screen's background picture.
@@ -53,8 +53,8 @@ TEST_F(DemoRoads, Screen)
     EXPECT_EQ(login.At(760, 470), (Rgb{255, 140, 20})) << "the login button";
     // The typed account stands in the box in its large dark font, asked of the platform without
     // auto-correct, as the password is.
-    const PngPicture cuenta(dir + "/captura_login_cuenta.png");
-    ASSERT_EQ(cuenta.w, 1280) << "captura_login_cuenta.png";
+    const PngPicture cuenta(dir + "/shot_login_account.png");
+    ASSERT_EQ(cuenta.w, 1280) << "shot_login_account.png";
     int arriba = 720, abajo = -1;
     for (int y = 255; y < 312; ++y)
         if (cuenta.Near(690, y, 730, y + 1, {25, 25, 30, 255}, 40) > 0) {
@@ -75,16 +75,16 @@ TEST_F(DemoRoads, Screen)
     EXPECT_GT(carga.Bright(32, 636, 580, 664, {200, 200, 200}), 600) << "the tip";
     EXPECT_GT(carga.Bright(670, 656, 760, 676, {200, 200, 200}), 30) << "\"Cargando...\"";
     // The time-machine quest's countdown at the top middle reads as digits, not as flat red blocks.
-    const PngPicture mundo(dir + "/captura_pantalla_mundo.png");
+    const PngPicture mundo(dir + "/shot_screen_world.png");
     EXPECT_LT(mundo.Near(585, 126, 695, 158, {255, 60, 60, 255}, 30), 1800) << "the countdown as flat blocks";
     // The options' row labels stand whole on their own line.
-    const PngPicture opciones(dir + "/captura_pantalla_opciones.png");
+    const PngPicture opciones(dir + "/shot_screen_options.png");
     EXPECT_GT(opciones.Bright(60, 158, 240, 180, {200, 200, 200}), 300) << "Calidad grafica";
     // The quest window shows the quest's progress itself: no desktop progress window beside it.
-    const PngPicture misiones(dir + "/captura_pantalla_misiones.png");
+    const PngPicture misiones(dir + "/shot_screen_quests.png");
     EXPECT_LT(misiones.Bright(40, 70, 140, 100, {235, 235, 235}), 50) << "the desktop progress window";
     // The bag key closed the inventory it opened.
-    const PngPicture despues(dir + "/captura_pantalla_comunidad.png");
+    const PngPicture despues(dir + "/shot_screen_community.png");
     EXPECT_LT(despues.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the inventory stayed open";
     // With the bags and an item's information open, each Escape closed the window in front (the information,
     // then the bags),
@@ -97,14 +97,14 @@ TEST_F(DemoRoads, Screen)
         return shown;
     };
     using Set = std::set<std::string>;
-    EXPECT_EQ(ventanas("captura_pantalla_escape_dos.png"), (Set{"CMovilInventarioGui", "CMovilInfoItemGui"}));
-    EXPECT_EQ(ventanas("captura_pantalla_escape_una.png"), (Set{"CMovilInventarioGui"}));
-    EXPECT_EQ(ventanas("captura_pantalla_escape_ninguna.png"), Set{});
-    EXPECT_EQ(ventanas("captura_pantalla_escape_menu.png"), (Set{"CESCMenuGui"}));
-    EXPECT_EQ(ventanas("captura_fin.png"), Set{});
+    EXPECT_EQ(ventanas("shot_screen_escape_two.png"), (Set{"CMovilInventarioGui", "CMovilInfoItemGui"}));
+    EXPECT_EQ(ventanas("shot_screen_escape_one.png"), (Set{"CMovilInventarioGui"}));
+    EXPECT_EQ(ventanas("shot_screen_escape_none.png"), Set{});
+    EXPECT_EQ(ventanas("shot_screen_escape_menu.png"), (Set{"CESCMenuGui"}));
+    EXPECT_EQ(ventanas("shot_end.png"), Set{});
     // And the pictures show it: the bags' X in the first two, not after.
-    const PngPicture una(dir + "/captura_pantalla_escape_una.png"),
-        ninguna(dir + "/captura_pantalla_escape_ninguna.png");
+    const PngPicture una(dir + "/shot_screen_escape_one.png"),
+        ninguna(dir + "/shot_screen_escape_none.png");
     EXPECT_GT(una.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 2000) << "the bags' X";
     EXPECT_LT(ninguna.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the bags closed";
 }

@@ -30,20 +30,20 @@ int TiendaBolsas(const std::string& png)
 
 TEST_F(DemoRoads, Shop)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Shop);
     // The door calls the player once the sale's picture is taken.
-    ASSERT_TRUE(PlayRoad(peer, "shop", {{"VYR captura " + dir + "/captura_tienda_venta.png", [&peer] { peer.DoorSpeaks(); }}}));
+    ASSERT_TRUE(PlayRoad(peer, "shop", {{"VYR shot " + dir + "/shot_shop_sale.png", [&peer] { peer.DoorSpeaks(); }}}));
     // The shop asked of the merchant, 0xB00, as the NPC shop (kind 0).
     const std::vector<vyr::netpeer::Bytes> starts = peer.GameBodies(UG_SHOP_START_REQ);
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xE0, 0x0F, 0x00, 0x0B, 0, 0, 0}));
     // Its touch layout right of the screen (x 228 to 1008): the dark panel, the first tab marked in orange,
     // the tea's cup first in the grid and the ring beside it.
-    const PngPicture tienda(dir + "/captura_tienda.png");
-    ASSERT_EQ(tienda.w, 1024) << "captura_tienda.png";
+    const PngPicture tienda(dir + "/shot_shop.png");
+    ASSERT_EQ(tienda.w, 1024) << "shot_shop.png";
     EXPECT_GT(tienda.Near(240, 330, 740, 560, {14, 18, 32, 255}, 30), 300 * 150) << "the panel";
     // A marked tab: an orange rim round a dark amber face.
     const std::array<std::uint8_t, 4> rim{255, 150, 30, 255}, face{80, 47, 9, 255};
@@ -58,21 +58,21 @@ TEST_F(DemoRoads, Shop)
     for (const vyr::netpeer::Bytes& buy : buys)
         EXPECT_EQ(buy, (vyr::netpeer::Bytes{0xE1, 0x0F, 0x00, 0x0B, 0, 0, 1, 0, 0, 1}));
     // The money label changed with them (750 less 80), and the tea stands chosen with its price and total.
-    const PngPicture compra(dir + "/captura_tienda_compra.png");
-    ASSERT_EQ(compra.w, 1024) << "captura_tienda_compra.png";
+    const PngPicture compra(dir + "/shot_shop_purchase.png");
+    ASSERT_EQ(compra.w, 1024) << "shot_shop_purchase.png";
     EXPECT_GT(tienda.Different(compra, 380, 72, 470, 108), 30) << "the money spent";
     EXPECT_GT(TiendaVerdeTe(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
     EXPECT_GT(compra.Near(756, 540, 984, 604, {232, 190, 72, 255}, 40), 5000) << "Comprar";
     // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
-    const PngPicture seguro(dir + "/captura_tienda_seguro.png");
-    ASSERT_EQ(seguro.w, 1024) << "captura_tienda_seguro.png";
+    const PngPicture seguro(dir + "/shot_shop_sure.png");
+    ASSERT_EQ(seguro.w, 1024) << "shot_shop_sure.png";
     EXPECT_GT(seguro.Near(360, 120, 452, 168, face, 20), 2000) << "Vender marked";
     const std::vector<vyr::netpeer::Bytes> sales = peer.GameBodies(UG_SHOP_SELL_REQ);
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(sales[0], (vyr::netpeer::Bytes{0xE2, 0x0F, 0x00, 0x0B, 0, 0, 1, 1, 1, 1}));
     // The sale's money back (670 and 10), and one tea cell fewer on the sale tab.
-    const PngPicture venta(dir + "/captura_tienda_venta.png");
-    ASSERT_EQ(venta.w, 1024) << "captura_tienda_venta.png";
+    const PngPicture venta(dir + "/shot_shop_sale.png");
+    ASSERT_EQ(venta.w, 1024) << "shot_shop_sale.png";
     EXPECT_GT(seguro.Different(venta, 380, 72, 470, 108), 30) << "the money earned";
     EXPECT_GT(TiendaVerdeTe(seguro, 448, 190, 528, 270), 60) << "the second tea before the sale";
     EXPECT_LT(TiendaVerdeTe(venta, 448, 190, 528, 270), 10) << "and not after";
@@ -87,9 +87,9 @@ TEST_F(DemoRoads, Shop)
                 texts += l.text + "|";
         return texts;
     };
-    const std::string menu = windowTexts("captura_tienda_puerta.png", "CMultiDialogGui");
+    const std::string menu = windowTexts("shot_shop_door.png", "CMultiDialogGui");
     EXPECT_NE(menu.find("alguien te llama"), std::string::npos) << "the door's words in the menu: " << menu;
-    EXPECT_EQ(windowTexts("captura_tienda_puerta.png", "CNPCShop"), "") << "the shop ended first";
+    EXPECT_EQ(windowTexts("shot_shop_door.png", "CNPCShop"), "") << "the shop ended first";
     // Nothing holds the avatar in that menu: the forward key walks it off, asked of the server, and five
     // steps away the menu closes. The walk is the first move asked after the shop's end.
     std::size_t movesBeforeWalk = 0;
@@ -109,15 +109,15 @@ TEST_F(DemoRoads, Shop)
     ASSERT_NE(stop, moves.end()) << "the walk's stop";
     const std::array<float, 3> from = AvatarAt(moves[movesBeforeWalk]), to = AvatarAt(*stop);
     EXPECT_GT(std::hypot(to[0] - from[0], to[2] - from[2]), 5.0f) << "past the menu's range";
-    EXPECT_EQ(windowTexts("captura_tienda_fin.png", "CMultiDialogGui"), "") << "the menu closed";
+    EXPECT_EQ(windowTexts("shot_shop_end.png", "CMultiDialogGui"), "") << "the menu closed";
     // The shop ended, and the touch inventory holds the potions and the tea left.
     // The shop's cart opened the avatar's two bags beside it; they outlive the shop, and Escape closes them, so
     // the roads after find them shut as this one did.
-    EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda.png"), 2) << "the bags beside the shop";
-    EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda_fin.png"), 2) << "the bags after the shop";
-    EXPECT_EQ(TiendaBolsas(dir + "/captura_tienda_cerrada.png"), 0) << "the bags after Escape";
-    const PngPicture bolsa(dir + "/captura_tienda_bolsa.png");
-    ASSERT_EQ(bolsa.w, 1024) << "captura_tienda_bolsa.png";
+    EXPECT_EQ(TiendaBolsas(dir + "/shot_shop.png"), 2) << "the bags beside the shop";
+    EXPECT_EQ(TiendaBolsas(dir + "/shot_shop_end.png"), 2) << "the bags after the shop";
+    EXPECT_EQ(TiendaBolsas(dir + "/shot_shop_closed.png"), 0) << "the bags after Escape";
+    const PngPicture bolsa(dir + "/shot_shop_bag.png");
+    ASSERT_EQ(bolsa.w, 1024) << "shot_shop_bag.png";
     EXPECT_GT(TiendaVerdeTe(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";
     EXPECT_LT(TiendaVerdeTe(bolsa, 448, 112, 528, 192), 10) << "one tea only";
     // The merchant went with the shop's end, and the avatar's target with him: the roads after find no one
@@ -132,7 +132,7 @@ TEST_F(DemoRoads, Shop)
     int shopLast = -1, infoFirst = -1;
     bool infoNamesTea = false;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tienda_compra.png"))) {
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_shop_purchase.png"))) {
         if (l.window == "CNPCShop")
             shopLast = std::max(shopLast, l.order);
         if (l.window == "CInfoWindowGui") {

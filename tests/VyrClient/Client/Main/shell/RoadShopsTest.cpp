@@ -10,14 +10,14 @@
 
 TEST_F(DemoRoads, Shops)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "shops+shops_stall"));
-    const PngPicture puntos(dir + "/captura_tiendas_puntos.png"), elegido(dir + "/captura_tiendas_puntos_elegido.png"),
-        comprado(dir + "/captura_tiendas_puntos_comprado.png"), cerrada(dir + "/captura_tiendas_puntos_cerrada.png");
+    const PngPicture puntos(dir + "/shot_shops_points.png"), elegido(dir + "/shot_shops_points_chosen.png"),
+        comprado(dir + "/shot_shops_points_bought.png"), cerrada(dir + "/shot_shops_points_closed.png");
     for (const PngPicture* png : {&puntos, &elegido, &comprado, &cerrada}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
@@ -57,8 +57,8 @@ TEST_F(DemoRoads, Shops)
     // not pulled up further): its line of two tonics (a red flask in its first cell), their 600 points and
     // its orange "Comprar"; its purchase empties it and leaves 100 points.
     const int left = 177, top = 24;
-    const PngPicture carrito(dir + "/captura_tiendas_carrito.png"),
-        carritoComprado(dir + "/captura_tiendas_carrito_comprado.png");
+    const PngPicture carrito(dir + "/shot_shops_cart.png"),
+        carritoComprado(dir + "/shot_shops_cart_bought.png");
     ASSERT_EQ(carrito.w, 1280);
     EXPECT_GT(carrito.Near(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
     EXPECT_GT(carrito.Near(left + 51, top + 60, left + 103, top + 112, rojo, 25), 300) << "the tonics' line";
@@ -81,9 +81,9 @@ TEST_F(DemoRoads, Shops)
     // price, and the sale leaves it sold out; Escape closes it.
     // The stand's window stands in the row of regular windows, `arriba` down.
     const int arriba = 115;
-    const PngPicture propia(dir + "/captura_tiendas_propia.png"), conPocion(dir + "/captura_tiendas_propia_potion.png"),
-        vendida(dir + "/captura_tiendas_propia_vendida.png"),
-        cerradaPropia(dir + "/captura_tiendas_propia_cerrada.png");
+    const PngPicture propia(dir + "/shot_shops_own.png"), conPocion(dir + "/shot_shops_own_potion.png"),
+        vendida(dir + "/shot_shops_own_sold.png"),
+        cerradaPropia(dir + "/shot_shops_own_closed.png");
     for (const PngPicture* png : {&propia, &conPocion, &vendida, &cerradaPropia})
         ASSERT_EQ(png->w, 1280);
     const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255}, precio{70, 60, 30, 255};
@@ -113,8 +113,8 @@ TEST_F(DemoRoads, Shops)
     // holds three stacks.
     const std::array<int, 3> oro{200, 170, 100};
     const std::array<std::uint8_t, 4> celdaInventario{29, 35, 56, 255};
-    const PngPicture venta(dir + "/captura_tiendas_venta_inventario.png"),
-        compraInventario(dir + "/captura_tiendas_compra_inventario.png");
+    const PngPicture venta(dir + "/shot_shops_sale_inventory.png"),
+        compraInventario(dir + "/shot_shops_purchase_inventory.png");
     ASSERT_EQ(venta.w, 1280);
     ASSERT_EQ(compraInventario.w, 1280);
     EXPECT_GT(venta.Bright(856, 38, 901, 72, oro), 20) << "the sale's 250";
@@ -122,8 +122,8 @@ TEST_F(DemoRoads, Shops)
     EXPECT_LT(venta.Near(798, 110, 882, 195, celdaInventario, 6), 200) << "no fourth: the sold potion is gone";
 
     // Mira's stall ahead on the right: its pink awning over the counter, its name's balloon above.
-    const PngPicture puesto(dir + "/captura_tiendas_puesto.png"), visita(dir + "/captura_tiendas_visita.png"),
-        marcado(dir + "/captura_tiendas_visita_carrito.png"), comprada(dir + "/captura_tiendas_visita_comprado.png");
+    const PngPicture puesto(dir + "/shot_shops_stall.png"), visita(dir + "/shot_shops_visit.png"),
+        marcado(dir + "/shot_shops_visit_cart.png"), comprada(dir + "/shot_shops_visit_bought.png");
     for (const PngPicture* png : {&puesto, &visita, &marcado, &comprada})
         ASSERT_EQ(png->w, 1280);
     const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255}, globo{60, 40, 90, 255},
@@ -132,7 +132,7 @@ TEST_F(DemoRoads, Shops)
     EXPECT_GT(puesto.Near(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
     EXPECT_GT(puesto.Near(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";
     // The visit left, she has closed the stall and gone: neither its awning nor its balloon anywhere.
-    const PngPicture ida(dir + "/captura_tiendas_puesto_ida.png");
+    const PngPicture ida(dir + "/shot_shops_stall_gone.png");
     ASSERT_EQ(ida.w, 1280);
     EXPECT_LT(ida.Near(0, 0, 1280, 720, toldo, 12), 30) << "no awning";
     EXPECT_LT(ida.Near(0, 0, 1280, 720, globo, 10), 100) << "no balloon";

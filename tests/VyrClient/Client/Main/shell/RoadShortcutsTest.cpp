@@ -9,17 +9,17 @@
 
 TEST_F(DemoRoads, Shortcuts)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::QuickSlots);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "shortcuts"));
-    const PngPicture inicio(dir + "/captura_atajos_inicio.png");
-    ASSERT_EQ(inicio.w, 1280) << "captura_atajos_inicio.png";
-    ASSERT_EQ(inicio.h, 720) << "captura_atajos_inicio.png";
-    const PngPicture barra(dir + "/captura_atajos_barra.png");
-    ASSERT_EQ(barra.w, 1280) << "captura_atajos_barra.png";
+    const PngPicture inicio(dir + "/shot_shortcuts_start.png");
+    ASSERT_EQ(inicio.w, 1280) << "shot_shortcuts_start.png";
+    ASSERT_EQ(inicio.h, 720) << "shot_shortcuts_start.png";
+    const PngPicture barra(dir + "/shot_shortcuts_bar.png");
+    ASSERT_EQ(barra.w, 1280) << "shot_shortcuts_bar.png";
     // Before any finger the quick slot bar stands left of the bag bar at the bottom, its slots 35
     // pixels apart from (572, 677).
     constexpr int x0 = 572, y0 = 677;
@@ -65,7 +65,7 @@ TEST_F(DemoRoads, Shortcuts)
         EXPECT_EQ(step.size(), 26u);
     const std::array<float, 3> desde = AvatarAt(pasos[0]), hasta = AvatarAt(pasos[1]);
     EXPECT_GT(std::hypot(hasta[0] - desde[0], hasta[2] - desde[2]), 1.0f) << "the stop lies ahead";
-    const PngPicture paso1(dir + "/captura_atajos_paso_1.png"), paso2(dir + "/captura_atajos_paso_2.png");
+    const PngPicture paso1(dir + "/shot_shortcuts_step_1.png"), paso2(dir + "/shot_shortcuts_step_2.png");
     ASSERT_EQ(paso1.w, 1280);
     ASSERT_EQ(paso2.w, 1280);
     EXPECT_GT(paso1.Different(paso2, 300, 150, 840, 480, 40), 5000) << "the world round the avatar";
@@ -81,10 +81,10 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_EQ(puestos[0][7], 0) << "an item";
     EXPECT_EQ(puestos[0][8], 1) << "the first bag";
     EXPECT_EQ(puestos[0][9], 0) << "its first slot";
-    const PngPicture habilidad(dir + "/captura_atajos_habilidad.png");
-    ASSERT_EQ(habilidad.w, 1280) << "captura_atajos_habilidad.png";
-    const PngPicture sexta(dir + "/captura_atajos_sexta.png");
-    ASSERT_EQ(sexta.w, 1280) << "captura_atajos_sexta.png";
+    const PngPicture habilidad(dir + "/shot_shortcuts_skill.png");
+    ASSERT_EQ(habilidad.w, 1280) << "shot_shortcuts_skill.png";
+    const PngPicture sexta(dir + "/shot_shortcuts_sixth.png");
+    ASSERT_EQ(sexta.w, 1280) << "shot_shortcuts_sixth.png";
     EXPECT_EQ(inicio.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
     EXPECT_EQ(barra.Near(840, 620, 900, 680, pocion, 30), 0);
     EXPECT_GT(sexta.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
@@ -116,8 +116,8 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_EQ(target, 0x61u);
     // The mouse takes the desktop back: the bar shows again, and a control-click on its sixth slot
     // empties it and asks the server to (4101, quick-slot id 5); the potion stays on the second.
-    const PngPicture vaciado(dir + "/captura_atajos_vaciado.png");
-    ASSERT_EQ(vaciado.w, 1280) << "captura_atajos_vaciado.png";
+    const PngPicture vaciado(dir + "/shot_shortcuts_emptied.png");
+    ASSERT_EQ(vaciado.w, 1280) << "shot_shortcuts_emptied.png";
     const std::vector<vyr::netpeer::Bytes> vaciados = peer.GameBodies(4101);
     ASSERT_EQ(vaciados.size(), 1u);
     ASSERT_EQ(vaciados[0].size(), 3u);
@@ -129,8 +129,8 @@ TEST_F(DemoRoads, Shortcuts)
     // The struck skill's five seconds of cooling on the bar's first slot: the sweep covers less of its
     // icon frame by frame (the pixels that differ from the icon before any use), and none once they
     // have passed; the potion's slot beside it never changes.
-    const PngPicture enfriando1(dir + "/captura_atajos_enfriando_1.png"),
-        enfriando2(dir + "/captura_atajos_enfriando_2.png"), enfriado(dir + "/captura_atajos_enfriado.png");
+    const PngPicture enfriando1(dir + "/shot_shortcuts_cooling_1.png"),
+        enfriando2(dir + "/shot_shortcuts_cooling_2.png"), enfriado(dir + "/shot_shortcuts_cooled.png");
     for (const PngPicture* png : {&enfriando1, &enfriando2, &enfriado})
         ASSERT_EQ(png->w, 1280);
     const auto cubierto = [&](const PngPicture& png) {
@@ -146,7 +146,7 @@ TEST_F(DemoRoads, Shortcuts)
     // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
     CRectangle menu, bags(9999, 9999, -1, -1), mapa(9999, 9999, -1, -1);
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_atajos_barra.png"))) {
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_shortcuts_bar.png"))) {
         const auto take = [&l](CRectangle& r) {
             r = CRectangle(std::min(r.left, l.rect.left), std::min(r.top, l.rect.top), std::max(r.right, l.rect.right),
                            std::max(r.bottom, l.rect.bottom));

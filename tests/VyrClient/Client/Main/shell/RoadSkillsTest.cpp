@@ -13,7 +13,7 @@
 
 TEST_F(DemoRoads, Skills)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Skills);
@@ -24,8 +24,8 @@ TEST_F(DemoRoads, Skills)
     // learn button under the detail, no level-up button beside it.
     const std::array<std::uint8_t, 4> disponible{90, 225, 110, 255}, aprendida{255, 170, 50, 255},
         boton{47, 54, 69, 255};
-    const PngPicture arbol(dir + "/captura_habilidades_arbol.png");
-    ASSERT_EQ(arbol.w, 1280) << "captura_habilidades_arbol.png";
+    const PngPicture arbol(dir + "/shot_skills_tree.png");
+    ASSERT_EQ(arbol.w, 1280) << "shot_skills_tree.png";
     EXPECT_GT(arbol.Near(402, 198, 405, 262, disponible, 10), 150) << "the strike is available";
     EXPECT_GT(arbol.Near(396, 192, 402, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
     EXPECT_GT(arbol.Near(408, 204, 460, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
@@ -37,15 +37,15 @@ TEST_F(DemoRoads, Skills)
     EXPECT_LT(arbol.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing to level up yet";
     // Learned: the node's frame turns orange, its line to the kick lights up, the level-up button shows
     // with its cost in green.
-    const PngPicture aprendido(dir + "/captura_habilidades_aprendida.png");
-    ASSERT_EQ(aprendido.w, 1280) << "captura_habilidades_aprendida.png";
+    const PngPicture aprendido(dir + "/shot_skills_learned.png");
+    ASSERT_EQ(aprendido.w, 1280) << "shot_skills_learned.png";
     EXPECT_GT(aprendido.Near(402, 198, 405, 262, aprendida, 10), 150) << "the strike is learned";
     EXPECT_GT(aprendido.Near(470, 226, 562, 234, aprendida, 20), 100) << "its line to the kick";
     EXPECT_GT(aprendido.Near(1040, 422, 1240, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
     EXPECT_GT(aprendido.Near(828, 290, 976, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
     // Levelled up to its last level: no level-up button, "Nivel máximo" in the plain cream.
-    const PngPicture subido(dir + "/captura_habilidades_subida.png");
-    ASSERT_EQ(subido.w, 1280) << "captura_habilidades_subida.png";
+    const PngPicture subido(dir + "/shot_skills_up.png");
+    ASSERT_EQ(subido.w, 1280) << "shot_skills_up.png";
     EXPECT_LT(subido.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing more to level up";
     EXPECT_GT(subido.Near(828, 290, 976, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
     EXPECT_EQ(subido.Near(828, 290, 976, 318, {130, 255, 140, 255}, 30), 0);
@@ -54,8 +54,8 @@ TEST_F(DemoRoads, Skills)
     // option line to the kick lit, the kick and the wave (a mastery node) not learned and greyed, the
     // upgrade bar down to the wave grey.
     const int top = 115;
-    const PngPicture escritorio(dir + "/captura_habilidades_escritorio.png");
-    ASSERT_EQ(escritorio.w, 1280) << "captura_habilidades_escritorio.png";
+    const PngPicture escritorio(dir + "/shot_skills_desktop.png");
+    ASSERT_EQ(escritorio.w, 1280) << "shot_skills_desktop.png";
     EXPECT_GT(escritorio.Near(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
     EXPECT_GT(escritorio.Bright(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
     // The option line to the kick is a lit band along the middle of its run, rimmed darker, the tree's back
@@ -84,7 +84,7 @@ TEST_F(DemoRoads, Skills)
     // Its four tabs name their trees whole, the chosen one and the three others alike.
     std::vector<std::string> pestanas;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_habilidades_escritorio.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_skills_desktop.png")))
         if (l.window == "CSkillCustomizeGui" && l.box.starts_with("tabSkill/"))
             pestanas.push_back(l.text);
     std::sort(pestanas.begin(), pestanas.end());
@@ -98,15 +98,15 @@ TEST_F(DemoRoads, Skills)
                 return l.text;
         return std::string("(none)");
     };
-    EXPECT_EQ(texto("captura_habilidades_escritorio.png", "CSkillCustomizeGui", "btnHelp/#0"), "?");
-    EXPECT_EQ(texto("captura_habilidades_escritorio.png", "CSkillCustomizeGui", "btnClose/#0"), "X");
+    EXPECT_EQ(texto("shot_skills_desktop.png", "CSkillCustomizeGui", "btnHelp/#0"), "?");
+    EXPECT_EQ(texto("shot_skills_desktop.png", "CSkillCustomizeGui", "btnClose/#0"), "X");
     EXPECT_LT(escritorio.Near(45, top + 28, 685, top + 48, {255, 255, 255, 255}, 10), 640 * 20 / 20) << "no white bar";
     EXPECT_GT(escritorio.Near(45, top + 28, 685, top + 48, {44, 52, 76, 255}, 6), 640 * 20 / 2) << "the tabs' faces";
     EXPECT_GT(escritorio.Near(45, top + 28, 685, top + 48, {70, 90, 140, 255}, 6), 2500) << "the chosen tab";
     // The strike's RP button opened the RP bonus setting to its lower right, at (165, top + 132): knock-down, the
     // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
-    const PngPicture bonus(dir + "/captura_habilidades_bonus.png");
-    ASSERT_EQ(bonus.w, 1280) << "captura_habilidades_bonus.png";
+    const PngPicture bonus(dir + "/shot_skills_bonus.png");
+    ASSERT_EQ(bonus.w, 1280) << "shot_skills_bonus.png";
     EXPECT_GT(bonus.Near(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 1200) << "knock-down";
     EXPECT_GT(bonus.Near(233, top + 172, 275, top + 214, {150, 195, 246, 255}, 25), 1200)
         << "the lower EP cost, chosen";
@@ -122,7 +122,7 @@ TEST_F(DemoRoads, Skills)
     EXPECT_GT(bonus.Bright(198, top + 177, 203, top + 190, blanco), 40) << "the arrow's shaft";
     EXPECT_EQ(bonus.Bright(180, top + 177, 192, top + 190, blanco), 0) << "clear beside it";
     EXPECT_GT(bonus.Bright(185, top + 206, 215, top + 210, blanco), 50) << "the floor";
-    EXPECT_EQ(texto("captura_habilidades_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
+    EXPECT_EQ(texto("shot_skills_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
     const std::array<std::uint8_t, 4> visto{120, 235, 130, 255}, pozo{44, 50, 70, 255}, pie{96, 110, 154, 255};
     for (const auto& [x, what] : {std::pair{231, "Elegir"}, std::pair{313, "Ninguno"}}) {
         EXPECT_GT(bonus.Near(x + 3, top + 277, x + 17, top + 291, pozo, 14), 150) << what << ": its well";
@@ -130,21 +130,21 @@ TEST_F(DemoRoads, Skills)
         EXPECT_EQ(bonus.Near(x, top + 274, x + 20, top + 294, visto, 30), 0) << what << ": not ticked";
     }
     // Chosen, the choice at each use is ticked, the other not.
-    const PngPicture elegir(dir + "/captura_habilidades_bonus_elegir.png");
-    ASSERT_EQ(elegir.w, 1280) << "captura_habilidades_bonus_elegir.png";
+    const PngPicture elegir(dir + "/shot_skills_bonus_choose.png");
+    ASSERT_EQ(elegir.w, 1280) << "shot_skills_bonus_choose.png";
     EXPECT_GT(elegir.Near(231, top + 274, 251, top + 294, visto, 30), 20) << "Elegir ticked";
     EXPECT_EQ(elegir.Near(313, top + 274, 333, top + 294, visto, 30), 0) << "Ninguno not";
     // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
-    const PngPicture fijado(dir + "/captura_habilidades_bonus_fijado.png");
-    ASSERT_EQ(fijado.w, 1280) << "captura_habilidades_bonus_fijado.png";
+    const PngPicture fijado(dir + "/shot_skills_bonus_pinned.png");
+    ASSERT_EQ(fijado.w, 1280) << "shot_skills_bonus_pinned.png";
     EXPECT_LT(fijado.Near(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
     // The mark is "EP" in white on the EP cost's blue.
     EXPECT_GT(fijado.Near(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 40) << "the strike's EP mark";
     EXPECT_GT(fijado.Bright(70, top + 98, 80, top + 108, {200, 200, 200}), 10) << "its EP";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
-    const PngPicture fila(dir + "/captura_habilidades_bonus_fila.png");
-    ASSERT_EQ(fila.w, 1280) << "captura_habilidades_bonus_fila.png";
+    const PngPicture fila(dir + "/shot_skills_bonus_row.png");
+    ASSERT_EQ(fila.w, 1280) << "shot_skills_bonus_row.png";
     EXPECT_GT(fila.Near(537, 474, 597, 534, {230, 90, 60, 255}, 12), 2500) << "knock-down";
     EXPECT_GT(fila.Near(607, 474, 667, 534, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
     EXPECT_GT(fila.Near(677, 474, 737, 534, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
@@ -154,8 +154,8 @@ TEST_F(DemoRoads, Skills)
                                          std::tuple{681, "the cool time's clock", 300}})
         EXPECT_GT(fila.Bright(x, 478, x + 44, 520, blanco), least) << what;
     // "Cerrar" closed it.
-    const PngPicture fin(dir + "/captura_fin.png");
-    ASSERT_EQ(fin.w, 1280) << "captura_fin.png";
+    const PngPicture fin(dir + "/shot_end.png");
+    ASSERT_EQ(fin.w, 1280) << "shot_end.png";
     EXPECT_EQ(fin.Near(402, 198, 405, 262, aprendida, 10), 0) << "the window is gone";
     EXPECT_LT(fin.Near(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
     // The lower EP cost, chosen with key 2, flashed white and its end closed the row: nothing stands there.

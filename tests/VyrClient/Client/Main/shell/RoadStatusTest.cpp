@@ -86,7 +86,7 @@ struct EstadoLector {
 
 TEST_F(DemoRoads, Status)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
@@ -97,8 +97,8 @@ TEST_F(DemoRoads, Status)
     const int top = 115;
     // The avatar tab, the window's left edge at 37: its back under the values, the avatar's name, its LP and
     // no title yet, and the picture of the avatar (its shirt's blue) between the slots.
-    const PngPicture avatar(dir + "/captura_estado_avatar.png");
-    ASSERT_EQ(avatar.w, 1280) << "captura_estado_avatar.png";
+    const PngPicture avatar(dir + "/shot_status_avatar.png");
+    ASSERT_EQ(avatar.w, 1280) << "shot_status_avatar.png";
     EXPECT_GT(avatar.Near(40, top + 360, 312, top + 595, fondo, 8), 272 * 235 * 6 / 10) << "the tab's back";
     EXPECT_GT(avatar.Bright(96, top + 60, 160, top + 76, {200, 200, 200}), 15) << "the avatar's name";
     EXPECT_GT(avatar.Bright(46, top + 114, 130, top + 130, {200, 200, 200}), 30) << "its LP";
@@ -126,9 +126,9 @@ TEST_F(DemoRoads, Status)
     EXPECT_EQ(lector.ReadFile(avatar, 134, top + 386, 185, top + 400), "0") << "the vigour";
     // The pointer on the battle-attribute mark opens the chart beside it, its title in yellow and the first
     // attribute's name in green; the jump's refresh of the modifiers draws it again under the pointer.
-    const PngPicture attribute(dir + "/captura_estado_atributo.png"), otra(dir + "/captura_estado_atributo_otra.png");
-    ASSERT_EQ(attribute.w, 1280) << "captura_estado_atributo.png";
-    ASSERT_EQ(otra.w, 1280) << "captura_estado_atributo_otra.png";
+    const PngPicture attribute(dir + "/shot_status_attribute.png"), otra(dir + "/shot_status_attribute_other.png");
+    ASSERT_EQ(attribute.w, 1280) << "shot_status_attribute.png";
+    ASSERT_EQ(otra.w, 1280) << "shot_status_attribute_other.png";
     const std::array<std::uint8_t, 4> tituloCarta{255, 210, 80, 255}, primera{140, 220, 80, 255};
     EXPECT_GT(attribute.Near(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "the chart's title";
     EXPECT_GT(attribute.Near(165, top + 393, 240, top + 413, primera, 70), 60) << "its first row";
@@ -139,9 +139,9 @@ TEST_F(DemoRoads, Status)
     // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
     // asked of the server.
     const std::array<std::uint8_t, 4> oro{244, 194, 61, 255};
-    const PngPicture anillo(dir + "/captura_estado_anillo.png"), puesto(dir + "/captura_estado_anillo_puesto.png");
-    ASSERT_EQ(anillo.w, 1280) << "captura_estado_anillo.png";
-    ASSERT_EQ(puesto.w, 1280) << "captura_estado_anillo_puesto.png";
+    const PngPicture anillo(dir + "/shot_status_ring.png"), puesto(dir + "/shot_status_ring_stall.png");
+    ASSERT_EQ(anillo.w, 1280) << "shot_status_ring.png";
+    ASSERT_EQ(puesto.w, 1280) << "shot_status_ring_stall.png";
     EXPECT_GT(avatar.Near(57, top + 325, 89, top + 357, oro, 40), 30) << "the ring in its slot";
     EXPECT_LT(anillo.Near(57, top + 325, 89, top + 357, oro, 40), 5) << "its slot greyed";
     EXPECT_GT(anillo.Near(400, 630, 442, 672, oro, 40), 30) << "the ring under the pointer";
@@ -149,11 +149,11 @@ TEST_F(DemoRoads, Status)
     EXPECT_EQ(puesto.Near(400, 630, 442, 672, oro, 40), 0) << "and no longer under the pointer";
     EXPECT_TRUE(peer.GameBodies(4054).empty()) << "put back where it was: nothing to ask";
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
-    const PngPicture honor(dir + "/captura_estado_honor.png"), oficios(dir + "/captura_estado_oficios.png"),
-        valores(dir + "/captura_estado_valores.png");
-    ASSERT_EQ(honor.w, 1280) << "captura_estado_honor.png";
-    ASSERT_EQ(oficios.w, 1280) << "captura_estado_oficios.png";
-    ASSERT_EQ(valores.w, 1280) << "captura_estado_valores.png";
+    const PngPicture honor(dir + "/shot_status_honor.png"), oficios(dir + "/shot_status_crafts.png"),
+        valores(dir + "/shot_status_values.png");
+    ASSERT_EQ(honor.w, 1280) << "shot_status_honor.png";
+    ASSERT_EQ(oficios.w, 1280) << "shot_status_crafts.png";
+    ASSERT_EQ(valores.w, 1280) << "shot_status_values.png";
     EXPECT_GT(honor.Bright(86, top + 90, 310, top + 160, {200, 200, 200}), 60) << "the rank-battle record";
     EXPECT_EQ(honor.Bright(46, top + 368, 300, top + 500, {200, 200, 200}), 0) << "the avatar tab hidden";
     EXPECT_GT(oficios.Bright(46, top + 86, 200, top + 124, {200, 200, 200}), 60)
@@ -172,10 +172,10 @@ TEST_F(DemoRoads, Status)
     // Six notches of the wheel down the list: its lines 17 pixels apart, six up. The walk speed is the 5.50 of
     // the avatar's profile, read with the 5 of the LP the title brings (1500 / 1500, further down the road) and
     // the point of a value the server leaves at 0.00, the physical critical damage rate two lines above it.
-    const PngPicture bottom(dir + "/captura_estado_valores_abajo.png"),
-        elegidoLp(dir + "/captura_estado_titulo_elegido.png");
-    ASSERT_EQ(bottom.w, 1280) << "captura_estado_valores_abajo.png";
-    ASSERT_EQ(elegidoLp.w, 1280) << "captura_estado_titulo_elegido.png";
+    const PngPicture bottom(dir + "/shot_status_values_down.png"),
+        elegidoLp(dir + "/shot_status_title_chosen.png");
+    ASSERT_EQ(bottom.w, 1280) << "shot_status_values_down.png";
+    ASSERT_EQ(elegidoLp.w, 1280) << "shot_status_title_chosen.png";
     const auto linea = [top](int i) { return top + 61 + (i - 6) * 17; };
     EXPECT_EQ(lector.ReadFile(bottom, 245, linea(6), 300, linea(6) + 14), "4") << "LP Regen, six lines up";
     ASSERT_TRUE(lector.Aprender(elegidoLp, 45, top + 114, 130, top + 128, "1500 / 1500")) << "the LP with the title";
@@ -184,14 +184,14 @@ TEST_F(DemoRoads, Status)
     EXPECT_GT(bottom.Different(valores, 38, top + 60, 312, top + 330), 1000) << "the list scrolled";
     // The title dialog beside it (its left at 327): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
-    const PngPicture titulos(dir + "/captura_estado_titulos.png");
-    ASSERT_EQ(titulos.w, 1280) << "captura_estado_titulos.png";
+    const PngPicture titulos(dir + "/shot_status_titles.png");
+    ASSERT_EQ(titulos.w, 1280) << "shot_status_titles.png";
     EXPECT_GT(titulos.Near(348, top + 110, 622, top + 330, {40, 46, 66, 255}, 8), 270 * 200 / 2) << "the list's rows";
     EXPECT_GT(titulos.Bright(368, top + 88, 470, top + 104, {200, 200, 200}), 15) << "the granted title, owned";
     // Applied: the status window's title line names it, its effect shows in the dialog and the HP panel's
     // maximum is the one the title's bonus brought (1500, after 1000 at the entry).
-    const PngPicture elegido(dir + "/captura_estado_titulo_elegido.png");
-    ASSERT_EQ(elegido.w, 1280) << "captura_estado_titulo_elegido.png";
+    const PngPicture elegido(dir + "/shot_status_title_chosen.png");
+    ASSERT_EQ(elegido.w, 1280) << "shot_status_title_chosen.png";
     EXPECT_GT(elegido.Bright(150, top + 96, 240, top + 111, {200, 200, 200}), 20)
         << "the title's name in the avatar tab";
     EXPECT_LT(avatar.Bright(150, top + 96, 240, top + 111, {200, 200, 200}), 5) << "no title before";
@@ -201,9 +201,9 @@ TEST_F(DemoRoads, Status)
     // Its apply button, down with the title applied, bears a tick where a flat block stood.
     EXPECT_GE(ParecidoAlDibujo(elegido, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
         << "the apply button's tick";
-    const PngPicture nombre(dir + "/captura_estado_titulo_nombre.png"), entrada(dir + "/captura_juego.png");
-    ASSERT_EQ(nombre.w, 1280) << "captura_estado_titulo_nombre.png";
-    ASSERT_EQ(entrada.w, 1280) << "captura_juego.png";
+    const PngPicture nombre(dir + "/shot_status_title_name.png"), entrada(dir + "/shot_game.png");
+    ASSERT_EQ(nombre.w, 1280) << "shot_status_title_name.png";
+    ASSERT_EQ(entrada.w, 1280) << "shot_game.png";
     EXPECT_GT(nombre.Near(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
     EXPECT_GT(nombre.Different(entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
     // Over the avatar's head its plate reads the title in its green before the name, in the party's colour;
@@ -222,7 +222,7 @@ TEST_F(DemoRoads, Status)
     // its value, as the demo's system effects give them.
     std::vector<std::string> filas;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_estado_atributo.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_status_attribute.png")))
         if (l.window == "CInfoWindowGui" && l.Row())
             filas.push_back(l.text);
     for (const char* efecto : {"Bloqueo de golpe crítico +5%", "Defensa crítica de energía +5%",

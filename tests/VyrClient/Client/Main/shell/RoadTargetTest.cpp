@@ -40,7 +40,7 @@ int ObjetivoOscuros(const PngPicture& png)
 
 TEST_F(DemoRoads, Target)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Target);
@@ -60,8 +60,8 @@ TEST_F(DemoRoads, Target)
     for (const char* vida :
          {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
         EXPECT_NE(registro.find(vida), std::string::npos) << vida;
-    const PngPicture lleno(dir + "/captura_objetivo.png"), golpe(dir + "/captura_objetivo_golpe.png"),
-        golpe2(dir + "/captura_objetivo_golpe_2.png"), fuera(dir + "/captura_objetivo_fuera.png");
+    const PngPicture lleno(dir + "/shot_target.png"), golpe(dir + "/shot_target_hit.png"),
+        golpe2(dir + "/shot_target_hit_2.png"), fuera(dir + "/shot_target_out.png");
     for (const PngPicture* png : {&lleno, &golpe, &golpe2, &fuera})
         ASSERT_EQ(png->w, 1280);
     // The panel centred at the top at its drawn size: its name line (the monster known through the
@@ -77,7 +77,7 @@ TEST_F(DemoRoads, Target)
     // The hit's 35 rises from the monster, a text of the picture's layout like the name plates it passes.
     std::string numeros;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_objetivo_golpe.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_target_hit.png")))
         if (l.window == "CQelPLDamageBox")
             numeros += l.text + " ";
     EXPECT_EQ(numeros, "35 ") << "the damage number in the layout";
@@ -101,7 +101,7 @@ TEST_F(DemoRoads, Target)
     // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
     EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
     EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
-    const PngPicture mascota(dir + "/captura_mascota.png"), sinMascota(dir + "/captura_sin_mascota.png");
+    const PngPicture mascota(dir + "/shot_pet.png"), sinMascota(dir + "/shot_without_pet.png");
     ASSERT_EQ(mascota.w, 1280);
     ASSERT_EQ(sinMascota.w, 1280);
     EXPECT_GT(mascota.Bright(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
@@ -122,7 +122,7 @@ TEST_F(DemoRoads, Target)
     // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 571, 636): the orange attack
     // button at its left, the three empty skill slots on the dark back, the red dismiss button; gone
     // with the pet.
-    const PngPicture ataque(dir + "/captura_mascota_ataque.png");
+    const PngPicture ataque(dir + "/shot_pet_attack.png");
     ASSERT_EQ(ataque.w, 1280);
     // The attack button shows its crossed blades in white over its orange (a flat block holds no white).
     const int ataqueFondo = mascota.Near(573, 638, 601, 666, {230, 150, 40, 255}, 12);

@@ -13,27 +13,27 @@
 
 TEST_F(DemoRoads, TournamentFinal)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentFinal);
     ASSERT_TRUE(PlayRoad(peer, "tournament_final",
-                      {{"VYR captura " + dir + "/captura_final_llegada.png", [&peer] { peer.TourneyFinalStarts(); }},
-                       {"VYR captura " + dir + "/captura_final_inicio.png", [&peer] { peer.TourneyFinalStage(); }},
-                       {"VYR captura " + dir + "/captura_final_lado.png", [&peer] { peer.TourneyFinalAwarding(); }},
-                       {"VYR captura " + dir + "/captura_final_cerrado.png", [&peer] { peer.EndTourneyFinal(); }}}));
-    const PngPicture llegada(dir + "/captura_final_llegada.png");
-    ASSERT_EQ(llegada.w, 1024) << "captura_final_llegada.png";
-    const PngPicture inicio(dir + "/captura_final_inicio.png");
-    ASSERT_EQ(inicio.w, 1024) << "captura_final_inicio.png";
-    const PngPicture lado(dir + "/captura_final_lado.png");
-    ASSERT_EQ(lado.w, 1024) << "captura_final_lado.png";
-    const PngPicture premios(dir + "/captura_final_premios.png");
-    ASSERT_EQ(premios.w, 1024) << "captura_final_premios.png";
-    const PngPicture cerrado(dir + "/captura_final_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_final_cerrado.png";
-    const PngPicture fin(dir + "/captura_final_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_final_fin.png";
+                      {{"VYR shot " + dir + "/shot_final_arrival.png", [&peer] { peer.TourneyFinalStarts(); }},
+                       {"VYR shot " + dir + "/shot_final_start.png", [&peer] { peer.TourneyFinalStage(); }},
+                       {"VYR shot " + dir + "/shot_final_side.png", [&peer] { peer.TourneyFinalAwarding(); }},
+                       {"VYR shot " + dir + "/shot_final_closed.png", [&peer] { peer.EndTourneyFinal(); }}}));
+    const PngPicture llegada(dir + "/shot_final_arrival.png");
+    ASSERT_EQ(llegada.w, 1024) << "shot_final_arrival.png";
+    const PngPicture inicio(dir + "/shot_final_start.png");
+    ASSERT_EQ(inicio.w, 1024) << "shot_final_start.png";
+    const PngPicture lado(dir + "/shot_final_side.png");
+    ASSERT_EQ(lado.w, 1024) << "shot_final_side.png";
+    const PngPicture premios(dir + "/shot_final_prizes.png");
+    ASSERT_EQ(premios.w, 1024) << "shot_final_prizes.png";
+    const PngPicture cerrado(dir + "/shot_final_closed.png");
+    ASSERT_EQ(cerrado.w, 1024) << "shot_final_closed.png";
+    const PngPicture fin(dir + "/shot_final_end.png");
+    ASSERT_EQ(fin.w, 1024) << "shot_final_end.png";
     // The HUD's life bar: hidden while the direction narrates the final's start and its awarding.
     const std::array<std::uint8_t, 4> vida{220, 50, 40, 255};
     EXPECT_LT(inicio.Near(100, 26, 280, 38, vida, 20), 50) << "no HUD under the banner";
@@ -83,10 +83,10 @@ TEST_F(DemoRoads, TournamentFinal)
     // unset turn it nowhere.
     const std::string output = Output();
     int vistas = 0;
-    for (std::size_t at = output.find("VYR juego: camara cinematica "); at != std::string::npos;
-         at = output.find("VYR juego: camara cinematica ", at + 1)) {
+    for (std::size_t at = output.find("VYR game: cinematic camera "); at != std::string::npos;
+         at = output.find("VYR game: cinematic camera ", at + 1)) {
         float x = 0.0f, y = 0.0f, z = 0.0f;
-        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR juego: camara cinematica %f %f %f", &x, &y, &z), 3)
+        ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR game: cinematic camera %f %f %f", &x, &y, &z), 3)
             << output.substr(at, 80);
         EXPECT_TRUE(std::isfinite(x) && std::isfinite(y) && std::isfinite(z)) << output.substr(at, 80);
         ++vistas;

@@ -11,19 +11,19 @@
 
 TEST_F(DemoRoads, TournamentKnockout)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentKnockOut);
     ASSERT_TRUE(
         PlayRoad(peer, "tournament_knockout",
-              {{"VYR captura " + dir + "/captura_eliminatoria_arena.png", [&peer] { peer.TourneyFightStarts(); }},
-               {"VYR captura " + dir + "/captura_eliminatoria_lado.png", [&peer] { peer.TourneyFightFinishes(); }},
-               {"VYR captura " + dir + "/captura_eliminatoria_cerrado.png", [&peer] { peer.EndTourneyFight(); }}}));
-    const PngPicture arena(dir + "/captura_eliminatoria_arena.png");
-    ASSERT_EQ(arena.w, 1024) << "captura_eliminatoria_arena.png";
-    const PngPicture lado(dir + "/captura_eliminatoria_lado.png");
-    ASSERT_EQ(lado.w, 1024) << "captura_eliminatoria_lado.png";
+              {{"VYR shot " + dir + "/shot_knockout_arena.png", [&peer] { peer.TourneyFightStarts(); }},
+               {"VYR shot " + dir + "/shot_knockout_side.png", [&peer] { peer.TourneyFightFinishes(); }},
+               {"VYR shot " + dir + "/shot_knockout_closed.png", [&peer] { peer.EndTourneyFight(); }}}));
+    const PngPicture arena(dir + "/shot_knockout_arena.png");
+    ASSERT_EQ(arena.w, 1024) << "shot_knockout_arena.png";
+    const PngPicture lado(dir + "/shot_knockout_side.png");
+    ASSERT_EQ(lado.w, 1024) << "shot_knockout_side.png";
     // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
     // caption lit yellow; none of it before the stage, none after the match.
     EXPECT_GT(arena.Different(lado, 824, 208, 1024, 448), 20000) << "the side dialog came";
@@ -31,15 +31,15 @@ TEST_F(DemoRoads, TournamentKnockout)
     EXPECT_GT(lado.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 20) << "Sable";
     EXPECT_GT(lado.Near(930, 240, 1020, 260, {255, 254, 0, 255}, 50), 20) << "Azules lit";
     EXPECT_LT(arena.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 5) << "no rival before the stage";
-    const PngPicture fin(dir + "/captura_eliminatoria_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_eliminatoria_fin.png";
+    const PngPicture fin(dir + "/shot_knockout_end.png");
+    ASSERT_EQ(fin.w, 1024) << "shot_knockout_end.png";
     EXPECT_LT(fin.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 2000) << "closed after the match";
     // The result, centred (1024 x 520 at y 124): its panel, red's side on the left and the avatar's blue
     // Lobos on the right, each name in light text, the scores, points and bonus in the side's colour (red's
     // bonus a lone 0), the winner's ring on blue's slot and the loser's three potions on red's, each
     // fighter's level and record beside its slot.
-    const PngPicture result(dir + "/captura_eliminatoria_resultado.png");
-    ASSERT_EQ(result.w, 1024) << "captura_eliminatoria_resultado.png";
+    const PngPicture result(dir + "/shot_knockout_result.png");
+    ASSERT_EQ(result.w, 1024) << "shot_knockout_result.png";
     const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, azul{141, 238, 255, 255}, rojo{255, 119, 119, 255},
         pocion{199, 34, 46, 255};
     EXPECT_GT(result.Near(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
@@ -66,10 +66,10 @@ TEST_F(DemoRoads, TournamentKnockout)
     EXPECT_GT(result.Bright(700, 536, 950, 574, {200, 200, 200}), 30) << "the avatar's level and record";
     EXPECT_GT(result.Bright(80, 536, 330, 574, {200, 200, 200}), 30) << "Sable's";
     // Shortly before its end the bracket board opens over it, its lines gold; at its end both are gone.
-    const PngPicture frame(dir + "/captura_eliminatoria_cuadro.png");
-    ASSERT_EQ(frame.w, 1024) << "captura_eliminatoria_cuadro.png";
-    const PngPicture cerrado(dir + "/captura_eliminatoria_cerrado.png");
-    ASSERT_EQ(cerrado.w, 1024) << "captura_eliminatoria_cerrado.png";
+    const PngPicture frame(dir + "/shot_knockout_frame.png");
+    ASSERT_EQ(frame.w, 1024) << "shot_knockout_frame.png";
+    const PngPicture cerrado(dir + "/shot_knockout_closed.png");
+    ASSERT_EQ(cerrado.w, 1024) << "shot_knockout_closed.png";
     const std::array<std::uint8_t, 4> linea{200, 170, 90, 255};
     EXPECT_GT(frame.Near(130, 340, 890, 620, linea, 20), 3000) << "the bracket board";
     EXPECT_LT(result.Near(130, 340, 890, 620, linea, 20), 100) << "not yet with the result";

@@ -6,22 +6,22 @@
 
 TEST_F(DemoRoads, TournamentPreliminary)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::TournamentPreliminary);
     ASSERT_TRUE(PlayRoad(peer, "tournament_preliminary",
-                      {{"VYR captura " + dir + "/captura_torneo_previa.png", [&peer] { peer.TourneyDice(); }},
-                       {"VYR captura " + dir + "/captura_torneo_dados.png", [&peer] { peer.TourneyWinner(); }},
-                       {"VYR captura " + dir + "/captura_torneo_resultado.png", [&peer] { peer.EndTourneyMatch(); }}}));
+                      {{"VYR shot " + dir + "/shot_tournament_preview.png", [&peer] { peer.TourneyDice(); }},
+                       {"VYR shot " + dir + "/shot_tournament_dice.png", [&peer] { peer.TourneyWinner(); }},
+                       {"VYR shot " + dir + "/shot_tournament_result.png", [&peer] { peer.EndTourneyMatch(); }}}));
     // In the arena the wait plays in the middle of the screen.
-    const PngPicture previa(dir + "/captura_torneo_previa.png");
-    ASSERT_EQ(previa.w, 1024) << "captura_torneo_previa.png";
+    const PngPicture previa(dir + "/shot_tournament_preview.png");
+    ASSERT_EQ(previa.w, 1024) << "shot_tournament_preview.png";
     EXPECT_GT(previa.Near(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
     EXPECT_GT(previa.Bright(222, 334, 802, 434, {235, 235, 235}), 1500) << "the wait's caption";
     // The dice: the wait gone, Brasa's number over its head, the scores and the winner among the notices.
-    const PngPicture dados(dir + "/captura_torneo_dados.png");
-    ASSERT_EQ(dados.w, 1024) << "captura_torneo_dados.png";
+    const PngPicture dados(dir + "/shot_tournament_dice.png");
+    ASSERT_EQ(dados.w, 1024) << "shot_tournament_dice.png";
     EXPECT_LT(dados.Near(222, 334, 802, 434, {90, 90, 110, 255}, 20), 1000) << "no wait";
     EXPECT_GT(dados.Near(440, 180, 700, 330, {229, 230, 223, 255}, 25), 1500) << "the dice's balloon";
     EXPECT_GT(dados.Near(440, 180, 700, 330, {170, 40, 40, 255}, 30), 300) << "its number";
@@ -37,14 +37,14 @@ TEST_F(DemoRoads, TournamentPreliminary)
     EXPECT_EQ(LeerCifras(dados, 836, 266, 900, 304, {140, 220, 255}, 14, 20), "1") << "the left counter's figure";
     EXPECT_EQ(LeerCifras(dados, 920, 266, 990, 304, {140, 220, 255}, 14, 20), "1") << "the right counter's figure";
     // The winner: its gold band with the avatar's team's name across it.
-    const PngPicture ganador(dir + "/captura_torneo_ganador.png");
-    ASSERT_EQ(ganador.w, 1024) << "captura_torneo_ganador.png";
+    const PngPicture ganador(dir + "/shot_tournament_winner.png");
+    ASSERT_EQ(ganador.w, 1024) << "shot_tournament_winner.png";
     EXPECT_GT(ganador.Near(222, 314, 802, 454, {200, 170, 40, 255}, 20), 40000) << "the winner's band";
     EXPECT_GT(ganador.Bright(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
     // The result in the middle: its bar, its panel with the points revealed, the total 155 in gold
     // and the bonuses in green at the panel's right edge.
-    const PngPicture result(dir + "/captura_torneo_resultado.png");
-    ASSERT_EQ(result.w, 1024) << "captura_torneo_resultado.png";
+    const PngPicture result(dir + "/shot_tournament_result.png");
+    ASSERT_EQ(result.w, 1024) << "shot_tournament_result.png";
     EXPECT_GT(result.Near(102, 384, 642, 580, {150, 140, 60, 255}, 50), 20000) << "the bar";
     EXPECT_GT(result.Near(800, 410, 900, 455, {255, 220, 90, 255}, 30), 300) << "the total";
     EXPECT_GT(result.Near(800, 500, 900, 560, {120, 230, 120, 255}, 30), 150) << "the bonuses";

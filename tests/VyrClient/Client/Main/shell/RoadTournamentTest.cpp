@@ -17,17 +17,17 @@
 
 TEST_F(DemoRoads, Tournament)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tournament);
     ASSERT_TRUE(PlayRoad(peer, "tournament",
-                      {{"VYR captura " + dir + "/captura_torneo_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
-                       {"VYR captura " + dir + "/captura_torneo_espectador.png", [&peer] { peer.EndTourneyWatch(); }},
-                       {"VYR captura " + dir + "/captura_torneo_boleto.png", [&peer] { peer.TourneyRoundEnds(); }}}));
+                      {{"VYR shot " + dir + "/shot_tournament_arena.png", [&peer] { peer.TourneyWatchStarts(); }},
+                       {"VYR shot " + dir + "/shot_tournament_spectator.png", [&peer] { peer.EndTourneyWatch(); }},
+                       {"VYR shot " + dir + "/shot_tournament_ticket.png", [&peer] { peer.TourneyRoundEnds(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
-    const PngPicture noticias(dir + "/captura_torneo_noticias.png");
-    ASSERT_EQ(noticias.w, 1024) << "captura_torneo_noticias.png";
+    const PngPicture noticias(dir + "/shot_tournament_news.png");
+    ASSERT_EQ(noticias.w, 1024) << "shot_tournament_news.png";
     EXPECT_GT(noticias.Bright(246, 159, 420, 175, {200, 200, 200}), 60) << "the title with the number";
     EXPECT_GT(noticias.Near(250, 217, 492, 359, {90, 170, 110, 255}, 12), 20000) << "the registration picture";
     // Its form and pen on it, and the adults' tag at the top right saying which tournament (flat blocks once).
@@ -46,7 +46,7 @@ TEST_F(DemoRoads, Tournament)
     std::vector<gui::CTextLayout::SLine> pagina;
     std::map<std::string, std::string> textos;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_torneo_noticias.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tournament_news.png")))
         if (l.window == "CQVTNewsGui" && l.line >= 0) {
             if (l.box == "htmlNews")
                 pagina.push_back(l);
@@ -83,15 +83,15 @@ TEST_F(DemoRoads, Tournament)
               10)
         << "the line's rows are not";
     // The form with the avatar's name and level; the ticket with the entry number the server gave.
-    const PngPicture formulario(dir + "/captura_torneo_formulario.png");
-    ASSERT_EQ(formulario.w, 1024) << "captura_torneo_formulario.png";
+    const PngPicture formulario(dir + "/shot_tournament_form.png");
+    ASSERT_EQ(formulario.w, 1024) << "shot_tournament_form.png";
     EXPECT_GT(formulario.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the avatar's name";
     EXPECT_GT(formulario.Bright(472, 310, 560, 328, {200, 200, 200}), 10) << "its level";
     const std::vector<vyr::netpeer::Bytes> entrada = peer.GameBodies(4178);
     ASSERT_EQ(entrada.size(), 1u);
     EXPECT_EQ(entrada[0], (vyr::netpeer::Bytes{0x52, 0x10}));
-    const PngPicture ticket(dir + "/captura_torneo_entrada.png");
-    ASSERT_EQ(ticket.w, 1024) << "captura_torneo_entrada.png";
+    const PngPicture ticket(dir + "/shot_tournament_entry.png");
+    ASSERT_EQ(ticket.w, 1024) << "shot_tournament_entry.png";
     // The entry number in the tournament's gold digits, centred 215, 192 from the ticket's corner.
     const auto numero = [](const PngPicture& p) { return p.Near(497, 396, 597, 436, {255, 210, 80, 255}, 40); };
     EXPECT_GT(numero(ticket), 60) << "the entry number";
@@ -100,8 +100,8 @@ TEST_F(DemoRoads, Tournament)
     const std::vector<vyr::netpeer::Bytes> lista = peer.ChatBodies(6029);
     ASSERT_GE(lista.size(), 1u);
     EXPECT_EQ(lista[0], (vyr::netpeer::Bytes{0x8D, 0x17, 255}));
-    const PngPicture frame(dir + "/captura_torneo_cuadro.png");
-    ASSERT_EQ(frame.w, 1024) << "captura_torneo_cuadro.png";
+    const PngPicture frame(dir + "/shot_tournament_frame.png");
+    ASSERT_EQ(frame.w, 1024) << "shot_tournament_frame.png";
     EXPECT_GT(frame.Near(131, 329, 891, 611, {200, 170, 90, 255}, 20), 3000) << "the bracket's lines";
     // The page arrows beside "Grupo A" point each its way, a white head wide at its base: the left one
     // wider to its right, the right one to its left.
@@ -123,8 +123,8 @@ TEST_F(DemoRoads, Tournament)
     const std::vector<vyr::netpeer::Bytes> combate = peer.ChatBodies(6030);
     ASSERT_EQ(combate.size(), 1u);
     EXPECT_EQ(combate[0], (vyr::netpeer::Bytes{0x8E, 0x17, 100, 0, 101, 0}));
-    const PngPicture info(dir + "/captura_torneo_combate.png");
-    ASSERT_EQ(info.w, 1024) << "captura_torneo_combate.png";
+    const PngPicture info(dir + "/shot_tournament_combat.png");
+    ASSERT_EQ(info.w, 1024) << "shot_tournament_combat.png";
     EXPECT_GT(info.Bright(412, 244, 612, 260, {200, 200, 200}), 40) << "the match's name";
     EXPECT_GT(info.Bright(334, 274, 484, 290, {200, 200, 200}), 20) << "Kael";
     EXPECT_GT(info.Bright(540, 274, 690, 290, {200, 200, 200}), 15) << "Bea";
@@ -137,17 +137,17 @@ TEST_F(DemoRoads, Tournament)
                 out.push_back(l.text);
         return out;
     };
-    const std::vector<std::string> fichas = lineas("captura_torneo_combate.png", "CQVTTournamentMatchInfoGui");
+    const std::vector<std::string> fichas = lineas("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
     const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
     EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), registro)) << "a fighter's record";
-    const std::vector<std::string> aviso = lineas("captura_torneo_reposo.png", "CTolvarSideViewGui");
+    const std::vector<std::string> aviso = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
     EXPECT_NE(std::find(aviso.begin(), aviso.end(), "Torneo: inscripciones abiertas."), aviso.end());
     for (const auto* grupo : {&fichas, &aviso})
         for (const std::string& t : *grupo)
             EXPECT_FALSE(t.ends_with("...")) << t;
     // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
-    const PngPicture espectador(dir + "/captura_torneo_espectador.png");
-    ASSERT_EQ(espectador.w, 1024) << "captura_torneo_espectador.png";
+    const PngPicture espectador(dir + "/shot_tournament_spectator.png");
+    ASSERT_EQ(espectador.w, 1024) << "shot_tournament_spectator.png";
     EXPECT_GT(espectador.Near(242, 0, 782, 110, {20, 24, 40, 255}, 30), 20000) << "the bar";
     EXPECT_GT(espectador.Bright(400, 20, 480, 80, {240, 240, 240}), 120) << "red's 1";
     EXPECT_GT(espectador.Bright(540, 20, 620, 80, {240, 240, 240}), 120) << "blue's 2";
@@ -160,8 +160,8 @@ TEST_F(DemoRoads, Tournament)
                 std::all_of(segundos.begin(), segundos.end(), [](char c) { return c >= '0' && c <= '9'; }))
         << segundos;
     // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
-    const PngPicture arena(dir + "/captura_torneo_arena.png");
-    ASSERT_EQ(arena.w, 1024) << "captura_torneo_arena.png";
+    const PngPicture arena(dir + "/shot_tournament_arena.png");
+    ASSERT_EQ(arena.w, 1024) << "shot_tournament_arena.png";
     EXPECT_GT(arena.Different(espectador, 0, 0, 240, 70), 8000) << "red's panel";
     EXPECT_GT(arena.Different(espectador, 784, 0, 1024, 70), 8000) << "blue's panel";
     EXPECT_GT(espectador.Bright(10, 6, 190, 22, {200, 200, 200}), 15) << "Iker";
@@ -173,20 +173,20 @@ TEST_F(DemoRoads, Tournament)
         << "red's life gauge";
     // Back from the match the board's ticket still shows the entry number; the tournament at rest cleared
     // the entry, so opened again the board offers the form, with the avatar's name and no number.
-    const PngPicture boleto(dir + "/captura_torneo_boleto.png");
-    ASSERT_EQ(boleto.w, 1024) << "captura_torneo_boleto.png";
+    const PngPicture boleto(dir + "/shot_tournament_ticket.png");
+    ASSERT_EQ(boleto.w, 1024) << "shot_tournament_ticket.png";
     EXPECT_GT(numero(boleto), 60) << "the entry number";
-    const PngPicture reposo(dir + "/captura_torneo_reposo.png");
-    ASSERT_EQ(reposo.w, 1024) << "captura_torneo_reposo.png";
+    const PngPicture reposo(dir + "/shot_tournament_rest.png");
+    ASSERT_EQ(reposo.w, 1024) << "shot_tournament_rest.png";
     EXPECT_GT(boleto.Different(reposo, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
-    const PngPicture sinEntrada(dir + "/captura_torneo_sin_entrada.png");
-    ASSERT_EQ(sinEntrada.w, 1024) << "captura_torneo_sin_entrada.png";
+    const PngPicture sinEntrada(dir + "/shot_tournament_without_entry.png");
+    ASSERT_EQ(sinEntrada.w, 1024) << "shot_tournament_without_entry.png";
     EXPECT_LT(numero(sinEntrada), 10) << "no entry number";
     EXPECT_GT(sinEntrada.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
     EXPECT_LT(sinEntrada.Different(formulario, 344, 268, 680, 488), 200) << "the form as before the entry";
     // The end: every window closed and the icon gone.
-    const PngPicture fin(dir + "/captura_torneo_fin.png");
-    ASSERT_EQ(fin.w, 1024) << "captura_torneo_fin.png";
+    const PngPicture fin(dir + "/shot_tournament_end.png");
+    ASSERT_EQ(fin.w, 1024) << "shot_tournament_end.png";
     EXPECT_LT(fin.Near(568, 15, 600, 47, {200, 160, 40, 255}, 12), 50) << "no icon";
     EXPECT_GT(noticias.Different(fin, 232, 149, 792, 619), 20000) << "no board";
 }

@@ -22,7 +22,7 @@ int EscritorioPocion(const PngPicture& png, int x0, int y0, int x1, int y1)
 
 TEST_F(DemoRoads, TradeDesktop)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::DesktopTrade);
@@ -38,10 +38,10 @@ TEST_F(DemoRoads, TradeDesktop)
     EXPECT_EQ(peer.GameBodies(UG_TRADE_START_REQ), (std::vector<vyr::netpeer::Bytes>{{0x07, 0x10, 0x00, 0x12, 0, 0}}));
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty()) << "the avatar asked, nobody asked it";
     // The target panel's menu and share buttons show their marks on their slate (they once drew nothing).
-    const PngPicture menu(dir + "/captura_comercio_escritorio_menu.png");
+    const PngPicture menu(dir + "/shot_trade_desktop_menu.png");
     int panelButtons = 0;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_comercio_escritorio_menu.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_trade_desktop_menu.png")))
         if (l.window == "CTargetHpGui" && (l.box == "btnMenuButton" || l.box == "btnShareTargetButton")) {
             ++panelButtons;
             const CRectangle& r = l.rect;
@@ -50,8 +50,8 @@ TEST_F(DemoRoads, TradeDesktop)
         }
     EXPECT_GE(panelButtons, 1) << "the target panel's buttons in the picture's layout";
     // The cart at (37, 115): the amulet in the left column's first slot, the right column empty.
-    const PngPicture carro(dir + "/captura_comercio_escritorio_carro.png");
-    ASSERT_EQ(carro.w, 1280) << "captura_comercio_escritorio_carro.png";
+    const PngPicture carro(dir + "/shot_trade_desktop_car.png");
+    ASSERT_EQ(carro.w, 1280) << "shot_trade_desktop_car.png";
     EXPECT_GT(carro.Near(37, 115, 237, 585, {22, 26, 38, 255}, 12), 40000) << "the cart's page";
     EXPECT_GT(EscritorioJade(carro, 55, 172, 87, 204), 60) << "his amulet";
     EXPECT_EQ(EscritorioPocion(carro, 152, 172, 226, 204), 0) << "nothing offered yet";
@@ -76,8 +76,8 @@ TEST_F(DemoRoads, TradeDesktop)
     EXPECT_EQ((vyr::netpeer::Bytes(offers[0].begin() + 2, offers[0].begin() + 6)),
               (vyr::netpeer::Bytes{0x00, 0x12, 0, 0}));
     EXPECT_EQ(offers[0][10], 10);
-    const PngPicture oferta(dir + "/captura_comercio_escritorio_oferta.png");
-    ASSERT_EQ(oferta.w, 1280) << "captura_comercio_escritorio_oferta.png";
+    const PngPicture oferta(dir + "/shot_trade_desktop_bid.png");
+    ASSERT_EQ(oferta.w, 1280) << "shot_trade_desktop_bid.png";
     EXPECT_GT(EscritorioPocion(oferta, 152, 172, 184, 204), 60) << "the potions in the right column";
     EXPECT_GT(oferta.Near(145, 190, 165, 205, {255, 255, 255, 255}, 60), 8) << "with their count";
     EXPECT_GT(EscritorioJade(oferta, 55, 172, 87, 204), 60) << "beside the amulet";
@@ -85,21 +85,21 @@ TEST_F(DemoRoads, TradeDesktop)
     // the server's confirmation shows them under the avatar's column.
     EXPECT_EQ(peer.GameBodies(UG_TRADE_KOLDA_UPDATE_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x0C, 0x10, 0x00, 0x12, 0, 0, 100, 0, 0, 0}}));
-    const PngPicture kolda(dir + "/captura_comercio_escritorio_kolda.png");
-    ASSERT_EQ(kolda.w, 1280) << "captura_comercio_escritorio_kolda.png";
+    const PngPicture kolda(dir + "/shot_trade_desktop_kolda.png");
+    ASSERT_EQ(kolda.w, 1280) << "shot_trade_desktop_kolda.png";
     const int offered = kolda.Near(166, 520, 215, 537, {255, 255, 255, 255}, 90);
     EXPECT_GT(offered, oferta.Near(166, 520, 215, 537, {255, 255, 255, 255}, 90) + 10) << "100 where 0 stood";
     // "Aceptar": one acceptance with the trader's one change counted; both accepted, the amulet in the bag.
     EXPECT_EQ(peer.GameBodies(UG_TRADE_END_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x0D, 0x10, 0x00, 0x12, 0, 0, 1, 0, 0, 0, 1}}));
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_CANCEL_REQ).empty());
-    const PngPicture fin(dir + "/captura_comercio_escritorio_fin.png");
-    ASSERT_EQ(fin.w, 1280) << "captura_comercio_escritorio_fin.png";
+    const PngPicture fin(dir + "/shot_trade_desktop_end.png");
+    ASSERT_EQ(fin.w, 1280) << "shot_trade_desktop_end.png";
     EXPECT_EQ(EscritorioJade(fin, 37, 115, 237, 585), 0) << "the cart closed";
     EXPECT_GT(EscritorioJade(fin, 1108, 450, 1142, 484), 60) << "the amulet in the basic bag";
     EXPECT_EQ(EscritorioPocion(fin, 1090, 420, 1280, 620), 0) << "the potions given";
     // The road ends with the bags shut and nothing targeted.
-    const PngPicture ultimo(dir + "/captura_fin.png");
-    ASSERT_EQ(ultimo.w, 1280) << "captura_fin.png";
+    const PngPicture ultimo(dir + "/shot_end.png");
+    ASSERT_EQ(ultimo.w, 1280) << "shot_end.png";
     EXPECT_EQ(EscritorioJade(ultimo, 1090, 260, 1280, 620), 0) << "the bags closed";
 }

@@ -30,7 +30,7 @@ std::uint32_t ComercioU32(const vyr::netpeer::Bytes& b, std::size_t at)
 
 TEST_F(DemoRoads, Trade)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Trade);
@@ -47,9 +47,9 @@ TEST_F(DemoRoads, Trade)
     EXPECT_NE(asked, requests.end()) << "the peer read the trade's start request";
     // The touch trade window at (20, 12), 1240 x 696: its title in orange, the trader's amulet first in
     // his column, nothing yet in the avatar's.
-    const PngPicture window(dir + "/captura_comercio_ventana.png");
-    ASSERT_EQ(window.w, 1280) << "captura_comercio_ventana.png";
-    ASSERT_EQ(window.h, 720) << "captura_comercio_ventana.png";
+    const PngPicture window(dir + "/shot_trade_window.png");
+    ASSERT_EQ(window.w, 1280) << "shot_trade_window.png";
+    ASSERT_EQ(window.h, 720) << "shot_trade_window.png";
     EXPECT_GT(window.Near(48, 33, 438, 73, {255, 170, 50, 255}, 50), 300) << "Intercambio con Tarek";
     EXPECT_GT(window.Near(668, 148, 752, 232, {60, 64, 90, 255}, 30), 3000) << "the trader's first cell";
     EXPECT_GT(ComercioJade(window, 668, 148, 752, 232), 150) << "his amulet";
@@ -62,11 +62,11 @@ TEST_F(DemoRoads, Trade)
     EXPECT_EQ(ComercioU32(offers[0], 2), vyr::netpeer::kTrader);
     EXPECT_NE(ComercioU32(offers[0], 6), vyr::netpeer::kTraderAmulet);
     EXPECT_EQ(offers[0][10], 10) << "the whole stack of ten";
-    const PngPicture selector(dir + "/captura_comercio_selector.png");
-    ASSERT_EQ(selector.w, 1280) << "captura_comercio_selector.png";
+    const PngPicture selector(dir + "/shot_trade_selector.png");
+    ASSERT_EQ(selector.w, 1280) << "shot_trade_selector.png";
     EXPECT_GT(ComercioPocion(selector, 356, 176, 444, 264), 150) << "the potions first in the picker";
-    const PngPicture oferta(dir + "/captura_comercio_oferta.png");
-    ASSERT_EQ(oferta.w, 1280) << "captura_comercio_oferta.png";
+    const PngPicture oferta(dir + "/shot_trade_bid.png");
+    ASSERT_EQ(oferta.w, 1280) << "shot_trade_bid.png";
     EXPECT_GT(ComercioPocion(oferta, 60, 148, 144, 232), 150) << "the potions in the avatar's offer";
     EXPECT_GT(ComercioJade(oferta, 668, 148, 752, 232), 150) << "beside the amulet";
     // The acceptance of what both last saw: the trader's one change counted.
@@ -76,11 +76,11 @@ TEST_F(DemoRoads, Trade)
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_CANCEL_REQ).empty());
     // Both accepted: the window is gone with the trader, and the amulet lies first in the main bag where the
     // potions were.
-    const PngPicture fin(dir + "/captura_comercio_fin.png");
-    ASSERT_EQ(fin.w, 1280) << "captura_comercio_fin.png";
+    const PngPicture fin(dir + "/shot_trade_end.png");
+    ASSERT_EQ(fin.w, 1280) << "shot_trade_end.png";
     EXPECT_EQ(ComercioJade(fin, 668, 148, 752, 232), 0) << "the window closed";
-    const PngPicture bolsa(dir + "/captura_comercio_bolsa.png");
-    ASSERT_EQ(bolsa.w, 1280) << "captura_comercio_bolsa.png";
+    const PngPicture bolsa(dir + "/shot_trade_bag.png");
+    ASSERT_EQ(bolsa.w, 1280) << "shot_trade_bag.png";
     EXPECT_GT(ComercioJade(bolsa, 508, 110, 596, 196), 150) << "the amulet in the main bag";
     EXPECT_EQ(ComercioPocion(bolsa, 508, 110, 876, 400), 0) << "the potions given away";
     // The banker's warehouse: its records asked as her menu opened, the visit started from its entry.
@@ -92,36 +92,36 @@ TEST_F(DemoRoads, Trade)
     EXPECT_EQ(starts[0], (vyr::netpeer::Bytes{0xEF, 0x0F, 0x01, 0x12, 0, 0}));
     // The touch warehouse at (74, 40), at its full size: its title, the first tab marked, the amulet
     // first among the bag items and the warehouse's container empty.
-    const PngPicture storage(dir + "/captura_comercio_almacen.png");
-    ASSERT_EQ(storage.w, 1280) << "captura_comercio_almacen.png";
+    const PngPicture storage(dir + "/shot_trade_warehouse.png");
+    ASSERT_EQ(storage.w, 1280) << "shot_trade_warehouse.png";
     EXPECT_GT(storage.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 300) << "Almacén";
     // The marked tab: an orange rim round a dark amber face.
     EXPECT_GT(storage.Near(98, 124, 188, 180, {76, 43, 10, 255}, 20), 90 * 56 / 2) << "the tab of container 1";
     EXPECT_GT(storage.Near(98, 124, 188, 180, {240, 130, 20, 255}, 50), 400) << "and its rim";
     EXPECT_GT(ComercioJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
     EXPECT_EQ(ComercioJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
-    const PngPicture elegido(dir + "/captura_comercio_elegido.png");
-    ASSERT_EQ(elegido.w, 1280) << "captura_comercio_elegido.png";
+    const PngPicture elegido(dir + "/shot_trade_chosen.png");
+    ASSERT_EQ(elegido.w, 1280) << "shot_trade_chosen.png";
     EXPECT_GT(ComercioJade(elegido, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";
     EXPECT_GT(elegido.Near(506, 336, 774, 392, {240, 130, 20, 255}, 50), 268 * 56 / 2) << "Guardar";
     // "Guardar": the amulet from the main bag's first slot into the warehouse container's first (place 8).
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(UG_BANK_MOVE_REQ);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 1, 0, 8, 0}));
-    const PngPicture guardado(dir + "/captura_comercio_guardado.png");
-    ASSERT_EQ(guardado.w, 1280) << "captura_comercio_guardado.png";
+    const PngPicture guardado(dir + "/shot_trade_stored.png");
+    ASSERT_EQ(guardado.w, 1280) << "shot_trade_stored.png";
     EXPECT_GT(ComercioJade(guardado, 98, 196, 186, 284), 150) << "the amulet in the warehouse";
     EXPECT_EQ(ComercioJade(guardado, 798, 196, 1182, 580), 0) << "and out of the bags";
     // The X ends the visit with one request; the road ends with nothing targeted and no window open.
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
-    const PngPicture fin2(dir + "/captura_fin.png");
-    ASSERT_EQ(fin2.w, 1280) << "captura_fin.png";
+    const PngPicture fin2(dir + "/shot_end.png");
+    ASSERT_EQ(fin2.w, 1280) << "shot_end.png";
     EXPECT_EQ(fin2.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
     EXPECT_EQ(fin2.Near(420, 110, 530, 160, {255, 170, 50, 255}, 50), 0) << "no menu opened";
     // The touch warehouse's four tabs read whole, the common warehouse's "Común" too.
     std::vector<std::string> tabs;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_comercio_almacen.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_trade_warehouse.png")))
         if (l.window == "CMovilAlmacenGui" && l.line == 0 && l.rect.top > 120 && l.rect.bottom < 185)
             tabs.push_back(l.text);
     EXPECT_NE(std::find(tabs.begin(), tabs.end(), "Común"), tabs.end());

@@ -15,17 +15,17 @@
 
 TEST_F(DemoRoads, Travel)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "travel"));
-    const PngPicture mapa(dir + "/captura_mapa_mundo_escritorio.png");
-    ASSERT_EQ(mapa.w, 1280) << "captura_mapa_mundo_escritorio.png";
-    ASSERT_EQ(mapa.h, 720) << "captura_mapa_mundo_escritorio.png";
+    const PngPicture mapa(dir + "/shot_map_world_desktop.png");
+    ASSERT_EQ(mapa.w, 1280) << "shot_map_world_desktop.png";
+    ASSERT_EQ(mapa.h, 720) << "shot_map_world_desktop.png";
     // The transparency slider's thumb on its groove.
-    road_bars::CheckBarThumbs(dir + "/captura_mapa_mundo_escritorio.png", "CWorldMapGui", "scbAlphaScroll");
+    road_bars::CheckBarThumbs(dir + "/shot_map_world_desktop.png", "CWorldMapGui", "scbAlphaScroll");
     // The zone's fields fill the map panel, 806 x 605 from (237, 57), over the window's dark back.
     EXPECT_GT(mapa.Near(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
                   mapa.Near(239, 57, 1043, 662, {84, 194, 84, 255}, 2),
@@ -62,9 +62,9 @@ TEST_F(DemoRoads, Travel)
     EXPECT_GT(mapa.Near(728, 511, 783, 561, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
     EXPECT_EQ(mapa.Bright(723, 551, 788, 568, {240, 240, 240}), 0) << "no name under the fog";
     // The pointer on the icon: the brighter hover picture, and the landmark's line beside it.
-    const PngPicture marca(dir + "/captura_mapa_marca.png");
-    ASSERT_EQ(marca.w, 1280) << "captura_mapa_marca.png";
-    ASSERT_EQ(marca.h, 720) << "captura_mapa_marca.png";
+    const PngPicture marca(dir + "/shot_map_mark.png");
+    ASSERT_EQ(marca.w, 1280) << "shot_map_mark.png";
+    ASSERT_EQ(marca.h, 720) << "shot_map_mark.png";
     EXPECT_GT(marca.Near(512, 250, 529, 260, {255, 110, 100, 255}, 30), 20) << "the hover picture";
     EXPECT_EQ(marca.Near(512, 250, 529, 260, {200, 50, 40, 255}, 20), 0);
     EXPECT_GT(marca.Bright(558, 301, 738, 333, {220, 220, 220}), 30) << "the landmark's line";
@@ -74,12 +74,12 @@ TEST_F(DemoRoads, Travel)
     EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
     EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
     // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
-    const PngPicture propuesta(dir + "/captura_viaje_propuesta.png");
-    const PngPicture aceptada(dir + "/captura_propuesta_aceptada.png");
-    ASSERT_EQ(propuesta.w, 1280) << "captura_viaje_propuesta.png";
-    ASSERT_EQ(propuesta.h, 720) << "captura_viaje_propuesta.png";
-    ASSERT_EQ(aceptada.w, 1280) << "captura_propuesta_aceptada.png";
-    ASSERT_EQ(aceptada.h, 720) << "captura_propuesta_aceptada.png";
+    const PngPicture propuesta(dir + "/shot_travel_offer.png");
+    const PngPicture aceptada(dir + "/shot_offer_accepted.png");
+    ASSERT_EQ(propuesta.w, 1280) << "shot_travel_offer.png";
+    ASSERT_EQ(propuesta.h, 720) << "shot_travel_offer.png";
+    ASSERT_EQ(aceptada.w, 1280) << "shot_offer_accepted.png";
+    ASSERT_EQ(aceptada.h, 720) << "shot_offer_accepted.png";
     const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
     EXPECT_GT(propuesta.Near(433, 406, 623, 451, boton, 14), 190 * 45 / 2) << "Viajar";
     EXPECT_GT(propuesta.Near(658, 406, 848, 451, boton, 14), 190 * 45 / 2) << "No";
@@ -93,13 +93,13 @@ TEST_F(DemoRoads, Travel)
     // The portal keeper's menu offers "Portal"; its travel map, 512 x 512 from (384, 104), shows the camp's
     // portal as the start in its middle and the two destinations, the mill's icon focused under the
     // pointer with its name and cost beside it.
-    const PngPicture menu(dir + "/captura_portal_menu.png");
-    ASSERT_EQ(menu.w, 1280) << "captura_portal_menu.png";
-    ASSERT_EQ(menu.h, 720) << "captura_portal_menu.png";
+    const PngPicture menu(dir + "/shot_portal_menu.png");
+    ASSERT_EQ(menu.w, 1280) << "shot_portal_menu.png";
+    ASSERT_EQ(menu.h, 720) << "shot_portal_menu.png";
     EXPECT_GT(menu.Bright(739, 407, 829, 442, {220, 220, 220}), 60) << "the portal entry";
-    const PngPicture portal(dir + "/captura_portal.png");
-    ASSERT_EQ(portal.w, 1280) << "captura_portal.png";
-    ASSERT_EQ(portal.h, 720) << "captura_portal.png";
+    const PngPicture portal(dir + "/shot_portal.png");
+    ASSERT_EQ(portal.w, 1280) << "shot_portal.png";
+    ASSERT_EQ(portal.h, 720) << "shot_portal.png";
     EXPECT_GT(portal.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 500 * 400 * 8 / 10) << "the map";
     // Each place is a round marker in its colour with its white mark (a ring where the avatar stands, a house
     // for the mill's town, a tent for the ford's camp), no flat square.
@@ -124,15 +124,15 @@ TEST_F(DemoRoads, Travel)
     EXPECT_GT(portal.Near(568, 301, 740, 326, {140, 170, 230, 255}, 60), 60) << "its cost";
     // Its click asks for the cost and the name; OK sends the move, which the server refuses (the avatar
     // has no kolda) in a box; the map's X then closes it.
-    const PngPicture coste(dir + "/captura_portal_coste.png");
-    const PngPicture hecho(dir + "/captura_portal_hecho.png");
-    const PngPicture cerrado(dir + "/captura_portal_cerrado.png");
-    ASSERT_EQ(coste.w, 1280) << "captura_portal_coste.png";
-    ASSERT_EQ(coste.h, 720) << "captura_portal_coste.png";
-    ASSERT_EQ(hecho.w, 1280) << "captura_portal_hecho.png";
-    ASSERT_EQ(hecho.h, 720) << "captura_portal_hecho.png";
-    ASSERT_EQ(cerrado.w, 1280) << "captura_portal_cerrado.png";
-    ASSERT_EQ(cerrado.h, 720) << "captura_portal_cerrado.png";
+    const PngPicture coste(dir + "/shot_portal_cost.png");
+    const PngPicture hecho(dir + "/shot_portal_done.png");
+    const PngPicture cerrado(dir + "/shot_portal_closed.png");
+    ASSERT_EQ(coste.w, 1280) << "shot_portal_cost.png";
+    ASSERT_EQ(coste.h, 720) << "shot_portal_cost.png";
+    ASSERT_EQ(hecho.w, 1280) << "shot_portal_done.png";
+    ASSERT_EQ(hecho.h, 720) << "shot_portal_done.png";
+    ASSERT_EQ(cerrado.w, 1280) << "shot_portal_closed.png";
+    ASSERT_EQ(cerrado.h, 720) << "shot_portal_closed.png";
     EXPECT_GT(coste.Bright(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
     EXPECT_GT(hecho.Bright(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
     EXPECT_LT(cerrado.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
@@ -142,15 +142,15 @@ TEST_F(DemoRoads, Travel)
         << "the keeper, and the mill first of his portal's destinations";
     // The keeper's travel stone, used from the touch inventory: its saved places load from the server and
     // fill the quick teleport's first two slots over the dark window, the list cut at its bottom.
-    const PngPicture rapido(dir + "/captura_viaje_rapido.png");
-    const PngPicture mover(dir + "/captura_viaje_rapido_mover.png");
-    const PngPicture rapidoHecho(dir + "/captura_viaje_rapido_hecho.png");
-    ASSERT_EQ(rapido.w, 1280) << "captura_viaje_rapido.png";
-    ASSERT_EQ(rapido.h, 720) << "captura_viaje_rapido.png";
-    ASSERT_EQ(mover.w, 1280) << "captura_viaje_rapido_mover.png";
-    ASSERT_EQ(mover.h, 720) << "captura_viaje_rapido_mover.png";
-    ASSERT_EQ(rapidoHecho.w, 1280) << "captura_viaje_rapido_hecho.png";
-    ASSERT_EQ(rapidoHecho.h, 720) << "captura_viaje_rapido_hecho.png";
+    const PngPicture rapido(dir + "/shot_travel_quick.png");
+    const PngPicture mover(dir + "/shot_travel_quick_move.png");
+    const PngPicture rapidoHecho(dir + "/shot_travel_quick_done.png");
+    ASSERT_EQ(rapido.w, 1280) << "shot_travel_quick.png";
+    ASSERT_EQ(rapido.h, 720) << "shot_travel_quick.png";
+    ASSERT_EQ(mover.w, 1280) << "shot_travel_quick_move.png";
+    ASSERT_EQ(mover.h, 720) << "shot_travel_quick_move.png";
+    ASSERT_EQ(rapidoHecho.w, 1280) << "shot_travel_quick_done.png";
+    ASSERT_EQ(rapidoHecho.h, 720) << "shot_travel_quick_done.png";
     const std::array<std::uint8_t, 4> filaRapida{34, 40, 60, 255};
     EXPECT_GT(rapido.Near(330, 172, 676, 556, filaRapida, 6), 340 * 300 * 6 / 10) << "the slots";
     EXPECT_GT(rapido.Bright(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";

@@ -8,7 +8,7 @@
 
 TEST_F(DemoRoads, Tutorial)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Tutorial);
@@ -20,19 +20,19 @@ TEST_F(DemoRoads, Tutorial)
     // The question the play asks, and the game entry that follows its yes.
     bool pregunta = false;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tutorial_pregunta.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tutorial_question.png")))
         pregunta = pregunta || l.text == "\u00BFEmpezar por el tutorial?";
     EXPECT_TRUE(pregunta) << "the tutorial's question at the character's play";
     EXPECT_TRUE(peer.TutorialAsked()) << "the game entry asks for the tutorial";
     // The character stage readies the tutorial's entry (28), waits in the tutorial's queue the game server
     // reports (29), and goes on to the world once its information comes (33).
-    const auto lista = registro.find("VYR personaje estado=28");
+    const auto lista = registro.find("VYR character state=28");
     ASSERT_NE(lista, std::string::npos) << "the tutorial's entry readied";
-    const auto cola = registro.find("VYR personaje estado=29", lista);
+    const auto cola = registro.find("VYR character state=29", lista);
     ASSERT_NE(cola, std::string::npos) << "the tutorial's queue";
-    EXPECT_NE(registro.find("VYR personaje estado=33", cola), std::string::npos) << "the world's information";
+    EXPECT_NE(registro.find("VYR character state=33", cola), std::string::npos) << "the world's information";
     // Entered under the tutorial's rule, the loading plays its second movie, the tutorial's, before the world.
-    EXPECT_NE(registro.find("VYR carga estado=5"), std::string::npos);
+    EXPECT_NE(registro.find("VYR loading state=5"), std::string::npos);
 
     // The timeline's order starts the quest; each of its steps asks the game server to confirm it, in order.
     std::vector<std::pair<int, int>> pasos;
@@ -41,9 +41,9 @@ TEST_F(DemoRoads, Tutorial)
             pasos.emplace_back(step[5], step[6]);
     const std::vector<std::pair<int, int>> esperados{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
     EXPECT_EQ(pasos, esperados) << "the start, the registration, the quest giver's click and the end";
-    const auto registrada = registro.find("VYR juego: mision 1204 registrada");
+    const auto registrada = registro.find("VYR game: quest 1204 registered");
     ASSERT_NE(registrada, std::string::npos);
-    EXPECT_NE(registro.find("VYR juego: mision 1204 terminada y cumplida", registrada), std::string::npos);
+    EXPECT_NE(registro.find("VYR game: quest 1204 ended and done", registrada), std::string::npos);
 
     // The quest indicator shows the quest by its title, drawn plainly on the screen; the quest giver's menu has
     // a row for it; done, the quest leaves the indicator.
@@ -54,15 +54,15 @@ TEST_F(DemoRoads, Tutorial)
                 return true;
         return false;
     };
-    EXPECT_TRUE(muestra("captura_tutorial_mision.png", "CQuestIndicatorGui")) << "the quest indicator";
-    EXPECT_GT(ContrastOf("captura_tutorial_mision.png", "La primera lecci\u00F3n", "CQuestIndicatorGui"), 40);
-    EXPECT_TRUE(muestra("captura_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
-    EXPECT_FALSE(muestra("captura_tutorial_cumplida.png", "CQuestIndicatorGui")) << "the quest done";
+    EXPECT_TRUE(muestra("shot_tutorial_quest.png", "CQuestIndicatorGui")) << "the quest indicator";
+    EXPECT_GT(ContrastOf("shot_tutorial_quest.png", "La primera lecci\u00F3n", "CQuestIndicatorGui"), 40);
+    EXPECT_TRUE(muestra("shot_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
+    EXPECT_FALSE(muestra("shot_tutorial_done.png", "CQuestIndicatorGui")) << "the quest done";
 
     // The timeline's next step waited for the quest's completion: then the quest giver broadcasts his praise.
     std::string palabras, quien;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_tutorial_cumplida.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tutorial_done.png")))
         if (l.window == "CBroadCastGui")
             (l.box == "stbNameBox" ? quien : palabras) += l.text;
     EXPECT_EQ(quien, "Aldo");

@@ -6,15 +6,15 @@
 
 TEST_F(DemoRoads, UpgradeDesktop)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::UpgradeDesktop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "upgrade_desktop"));
-    const PngPicture marca(dir + "/captura_mejora_escritorio_marca.png"),
-        puesta(dir + "/captura_mejora_escritorio_puesta.png"), guarda(dir + "/captura_mejora_escritorio_guarda.png"),
-        hecha(dir + "/captura_mejora_escritorio_hecha.png");
+    const PngPicture marca(dir + "/shot_upgrade_desktop_mark.png"),
+        puesta(dir + "/shot_upgrade_desktop_put.png"), guarda(dir + "/shot_upgrade_desktop_keeps.png"),
+        hecha(dir + "/shot_upgrade_desktop_made.png");
     for (const PngPicture* png : {&marca, &puesta, &guarda, &hecha}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);

@@ -23,7 +23,7 @@ int MejoraMarcaEntre(const PngPicture& png, int minimo, int maximo)
 
 TEST_F(DemoRoads, Upgrade)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Upgrade);
@@ -31,11 +31,11 @@ TEST_F(DemoRoads, Upgrade)
     ASSERT_TRUE(PlayRoad(peer, "upgrade"));
     // The marker over the stone (at about (488, 405) on the screen, the marker 60 above it) fades in over
     // a second: half way at half a second, whole at one.
-    const PngPicture medio(dir + "/captura_mejora_marca_medio.png"), marca(dir + "/captura_mejora_marca.png");
-    ASSERT_EQ(medio.w, 1280) << "captura_mejora_marca_medio.png";
-    ASSERT_EQ(medio.h, 720) << "captura_mejora_marca_medio.png";
-    ASSERT_EQ(marca.w, 1280) << "captura_mejora_marca.png";
-    ASSERT_EQ(marca.h, 720) << "captura_mejora_marca.png";
+    const PngPicture medio(dir + "/shot_upgrade_mark_middle.png"), marca(dir + "/shot_upgrade_mark.png");
+    ASSERT_EQ(medio.w, 1280) << "shot_upgrade_mark_middle.png";
+    ASSERT_EQ(medio.h, 720) << "shot_upgrade_mark_middle.png";
+    ASSERT_EQ(marca.w, 1280) << "shot_upgrade_mark.png";
+    ASSERT_EQ(marca.h, 720) << "shot_upgrade_mark.png";
     EXPECT_GT(MejoraMarcaEntre(medio, 66, 80), 60) << "half faded in";
     EXPECT_LT(MejoraMarcaEntre(medio, 81, 255), 10) << "not yet whole";
     EXPECT_GT(MejoraMarcaEntre(marca, 81, 255), 60) << "whole";
@@ -44,14 +44,14 @@ TEST_F(DemoRoads, Upgrade)
     ASSERT_EQ(picks.size(), 1u);
     EXPECT_EQ(picks[0], (vyr::netpeer::Bytes{0xDA, 0x0F, 0, 0xA1, 0, 0, 0})) << "the stone on the ground";
     // The smith's menu: its upgrade entry, the first of its list, in the panel's bright text.
-    const PngPicture menu(dir + "/captura_mejora_menu.png");
-    ASSERT_EQ(menu.w, 1280) << "captura_mejora_menu.png";
-    ASSERT_EQ(menu.h, 720) << "captura_mejora_menu.png";
+    const PngPicture menu(dir + "/shot_upgrade_menu.png");
+    ASSERT_EQ(menu.w, 1280) << "shot_upgrade_menu.png";
+    ASSERT_EQ(menu.h, 720) << "shot_upgrade_menu.png";
     EXPECT_GT(menu.Bright(738, 407, 958, 442, {200, 200, 200}), 80) << "the upgrade entry";
     // Both slots filled, and the button asking once more: its gold face.
-    const PngPicture puesta(dir + "/captura_mejora_puesta.png");
-    ASSERT_EQ(puesta.w, 1280) << "captura_mejora_puesta.png";
-    ASSERT_EQ(puesta.h, 720) << "captura_mejora_puesta.png";
+    const PngPicture puesta(dir + "/shot_upgrade_put.png");
+    ASSERT_EQ(puesta.w, 1280) << "shot_upgrade_put.png";
+    ASSERT_EQ(puesta.h, 720) << "shot_upgrade_put.png";
     EXPECT_GT(puesta.Near(780, 577, 1060, 642, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
     // One upgrade request, to the smith, for the sword in the main bag's slot 14 with a stone of slot 15
     // and no guard stone.
@@ -60,21 +60,21 @@ TEST_F(DemoRoads, Upgrade)
     EXPECT_EQ(upgrades[0], (vyr::netpeer::Bytes{0xDD, 0x0F, 0x93, 0, 0, 0, 1, 14, 1, 15, 255, 255}));
     // The reply's grade in the result's message, and the sword's information in the bag: its name first,
     // then its blow in the grade's violet (20, +2 for the grade, 22 in all), which a sword of grade 0 lacks.
-    const PngPicture hecha(dir + "/captura_mejora_hecha.png");
-    ASSERT_EQ(hecha.w, 1280) << "captura_mejora_hecha.png";
-    ASSERT_EQ(hecha.h, 720) << "captura_mejora_hecha.png";
+    const PngPicture hecha(dir + "/shot_upgrade_made.png");
+    ASSERT_EQ(hecha.w, 1280) << "shot_upgrade_made.png";
+    ASSERT_EQ(hecha.h, 720) << "shot_upgrade_made.png";
     EXPECT_GT(hecha.Bright(420, 236, 740, 276, {230, 230, 230}), 200) << "the success's title";
-    const PngPicture info(dir + "/captura_mejora_info.png");
-    ASSERT_EQ(info.w, 1280) << "captura_mejora_info.png";
-    ASSERT_EQ(info.h, 720) << "captura_mejora_info.png";
+    const PngPicture info(dir + "/shot_upgrade_info.png");
+    ASSERT_EQ(info.w, 1280) << "shot_upgrade_info.png";
+    ASSERT_EQ(info.h, 720) << "shot_upgrade_info.png";
     EXPECT_GT(info.Bright(862, 334, 982, 358, {225, 225, 225}), 40) << "the sword's name";
     EXPECT_GT(info.Near(862, 454, 1184, 484, {210, 121, 231, 255}, 40), 60) << "its upgraded blow";
     // The sealer's dialog with the bound sword and the coins in: the seal button armed, its gold face. It
     // stands in the row of regular windows, `top` down, and the information beside its slot with it.
     const int top = 115;
-    const PngPicture puesto(dir + "/captura_mejora_sellado_puesto.png");
-    ASSERT_EQ(puesto.w, 1280) << "captura_mejora_sellado_puesto.png";
-    ASSERT_EQ(puesto.h, 720) << "captura_mejora_sellado_puesto.png";
+    const PngPicture puesto(dir + "/shot_upgrade_sealed_stall.png");
+    ASSERT_EQ(puesto.w, 1280) << "shot_upgrade_sealed_stall.png";
+    ASSERT_EQ(puesto.h, 720) << "shot_upgrade_sealed_stall.png";
     EXPECT_GT(puesto.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
     EXPECT_LT(puesto.Bright(171, top + 196, 203, top + 228, {120, 120, 120}), 50) << "the sealed slot still empty";
     // Its close button in the corner: the light strokes of its X on its red face.
@@ -86,15 +86,15 @@ TEST_F(DemoRoads, Upgrade)
     EXPECT_EQ(seals[0], (vyr::netpeer::Bytes{0xC5, 0x10, 1, 12, 1, 13}));
     // The reply seals it: the sword in the sealed slot with the sealed items' picture, the button a close
     // button again, and its information tells it sealed.
-    const PngPicture hecho(dir + "/captura_mejora_sellado_hecho.png");
-    ASSERT_EQ(hecho.w, 1280) << "captura_mejora_sellado_hecho.png";
-    ASSERT_EQ(hecho.h, 720) << "captura_mejora_sellado_hecho.png";
+    const PngPicture hecho(dir + "/shot_upgrade_sealed_done.png");
+    ASSERT_EQ(hecho.w, 1280) << "shot_upgrade_sealed_done.png";
+    ASSERT_EQ(hecho.h, 720) << "shot_upgrade_sealed_done.png";
     EXPECT_GT(hecho.Near(171, top + 196, 203, top + 228, {70, 120, 230, 255}, 40), 300)
         << "the sealed sword, the lock's picture";
     EXPECT_LT(hecho.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
-    const PngPicture sellado(dir + "/captura_mejora_sellado_info.png");
-    ASSERT_EQ(sellado.w, 1280) << "captura_mejora_sellado_info.png";
-    ASSERT_EQ(sellado.h, 720) << "captura_mejora_sellado_info.png";
+    const PngPicture sellado(dir + "/shot_upgrade_sealed_info.png");
+    ASSERT_EQ(sellado.w, 1280) << "shot_upgrade_sealed_info.png";
+    ASSERT_EQ(sellado.h, 720) << "shot_upgrade_sealed_info.png";
     EXPECT_GT(sellado.Bright(210, top + 236, 534, top + 262, {225, 225, 225}), 40) << "the sword's name";
     EXPECT_GT(sellado.Near(216, top + 390, 400, top + 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
 }

@@ -4,7 +4,7 @@
 
 TEST_F(DemoRoads, Vehicle)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Vehicle);
@@ -31,11 +31,11 @@ TEST_F(DemoRoads, Vehicle)
     const auto& look = vyr_demo::kAspectoDemo;
     const std::array<std::uint8_t, 4> sombra = Shaded(look.top);
     const auto colores = [&](const char* png) { return ColoursInTheMiddle(dir + "/" + png); };
-    EXPECT_GT(colores("captura_vehiculo.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
+    EXPECT_GT(colores("shot_vehicle.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
     // Neither the other player nor the fallen monster is there when the
     // vehicle comes: no shirt is left beside the rider (below the minimap's
     // zoom buttons, whose slate is near the shirt's blue).
-    const PngPicture montado(dir + "/captura_vehiculo.png");
+    const PngPicture montado(dir + "/shot_vehicle.png");
     ASSERT_EQ(montado.w, 1280);
     ASSERT_EQ(montado.h, 720);
     EXPECT_LT(std::max(montado.Near(750, 80, 1280, 630, look.top, 40), montado.Near(750, 80, 1280, 630, sombra, 40)),
@@ -43,14 +43,14 @@ TEST_F(DemoRoads, Vehicle)
         << "the other player is gone";
     // Ground only: neither is there to be placed, and no shirt is drawn
     // anywhere under the panels, the rider's own hidden.
-    for (const char* quien : {"jugador 0x51", "monstruo 0x61"})
-        EXPECT_FALSE(OnScreen(registro, dir, "captura_vehiculo.png", quien)) << quien;
+    for (const char* quien : {"player 0x51", "monster 0x61"})
+        EXPECT_FALSE(OnScreen(registro, dir, "shot_vehicle.png", quien)) << quien;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
     EXPECT_LT(montado.Near(0, 100, 1280, 720, look.top, 40) + montado.Near(0, 100, 1280, 720, sombra, 40), 20);
-    const auto [rojo, azul] = colores("captura_conduccion.png");
+    const auto [rojo, azul] = colores("shot_driving.png");
     EXPECT_GT(rojo, 1250) << "the camera follows the vehicle";
     EXPECT_LT(azul, 50) << "its driver rides hidden";
-    const auto [rojoAPie, azulAPie] = colores("captura_a_pie.png");
+    const auto [rojoAPie, azulAPie] = colores("shot_on_foot.png");
     EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
     EXPECT_GT(azulAPie, 1250) << "the avatar stands again";
 
@@ -76,7 +76,7 @@ TEST_F(DemoRoads, Vehicle)
     const int llena = montado.Near(598, 576, 684, 588, gasolina, 25);
     EXPECT_GT(llena, 6 * 50) << "the fuel left";
     EXPECT_LT(llena, 6 * 62) << "a quarter of the hour gone";
-    const PngPicture aPie(dir + "/captura_a_pie.png");
+    const PngPicture aPie(dir + "/shot_on_foot.png");
     ASSERT_EQ(aPie.h, 720);
     EXPECT_EQ(aPie.Near(568, 522, 718, 602, boton, 20) + aPie.Near(568, 522, 718, 602, gasolina, 25), 0)
         << "the panel goes with the ride";

@@ -4,7 +4,7 @@
 
 TEST_F(DemoRoads, Walk)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Walk);
@@ -27,8 +27,8 @@ TEST_F(DemoRoads, Walk)
     // says its position falls; the monster that stands ahead to the left is
     // drawn where its own position falls, nearer and larger.
     const std::string registro = Output();
-    const auto before = OnScreen(registro, dir, "captura_paso_0.png", "avatar");
-    const auto corriendo = OnScreen(registro, dir, "captura_paso_1.png", "avatar");
+    const auto before = OnScreen(registro, dir, "shot_step_0.png", "avatar");
+    const auto corriendo = OnScreen(registro, dir, "shot_step_1.png", "avatar");
     ASSERT_TRUE(before && corriendo);
     EXPECT_NEAR(before->z, 0.0f, 0.01f);
     EXPECT_NEAR(corriendo->z - before->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
@@ -39,14 +39,14 @@ TEST_F(DemoRoads, Walk)
     EXPECT_NEAR(corriendo->sy, before->sy, 2);
     std::array<FiguraDibujada, 2> monstruos;
     for (std::size_t i = 0; i < 2; ++i) {
-        const std::string png = i == 0 ? "captura_paso_0.png" : "captura_paso_1.png";
+        const std::string png = i == 0 ? "shot_step_0.png" : "shot_step_1.png";
         const PngPicture step(dir + "/" + png);
         ASSERT_EQ(step.w, 1280) << png;
         ASSERT_EQ(step.h, 720) << png;
         const auto& avatar = i == 0 ? before : corriendo;
         const FiguraDibujada pies = Figura(step, avatar->sx, avatar->sy);
         EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
-        const auto monstruo = OnScreen(registro, dir, png, "monstruo 0x61");
+        const auto monstruo = OnScreen(registro, dir, png, "monster 0x61");
         ASSERT_TRUE(monstruo) << png;
         monstruos[i] = Figura(step, monstruo->sx, monstruo->sy);
         ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
@@ -76,8 +76,8 @@ TEST_F(DemoRoads, Walk)
     // After the jump the other player stands farther ahead, facing the avatar: its shirt
     // shows above the avatar's head, where the avatar itself has none. The monster stands
     // to the left; a click on it targets it, a second one attacks it.
-    const PngPicture monstruo(dir + "/captura_monstruo.png");
-    ASSERT_EQ(monstruo.w, 1280) << "captura_monstruo.png";
+    const PngPicture monstruo(dir + "/shot_monster.png");
+    ASSERT_EQ(monstruo.w, 1280) << "shot_monster.png";
     const auto& look = vyr_demo::kAspectoDemo;
     const std::array<std::uint8_t, 4> sombra = Shaded(look.top);
     const auto camisa = [&](int x0, int y0, int x1, int y1) {
@@ -98,8 +98,8 @@ TEST_F(DemoRoads, Walk)
         turned = turned || std::abs(std::abs(packed[0]) - 1736) < 30;
     }
     EXPECT_TRUE(turned) << "a heading 10 degrees off north";
-    const PngPicture movido(dir + "/captura_otro_movido.png");
-    ASSERT_EQ(movido.w, 1280) << "captura_otro_movido.png";
+    const PngPicture movido(dir + "/shot_other_moved.png");
+    ASSERT_EQ(movido.w, 1280) << "shot_other_moved.png";
     const auto camisaMovida = [&](int x0, int y0, int x1, int y1) {
         return std::max(movido.Cloth(x0, y0, x1, y1, look.top, 40), movido.Cloth(x0, y0, x1, y1, sombra, 40));
     };
@@ -107,22 +107,22 @@ TEST_F(DemoRoads, Walk)
     EXPECT_GT(camisaMovida(875, 192, 1062, 380), 80) << "and stands to the right";
     // Each where its position falls: the monster before and after the other
     // player's walk, the other player after it (the avatar hides it before).
-    for (const auto& [png, quien] : {std::pair{"captura_monstruo.png", "monstruo 0x61"},
-                                     {"captura_otro_movido.png", "monstruo 0x61"},
-                                     {"captura_otro_movido.png", "jugador 0x51"}}) {
+    for (const auto& [png, quien] : {std::pair{"shot_monster.png", "monster 0x61"},
+                                     {"shot_other_moved.png", "monster 0x61"},
+                                     {"shot_other_moved.png", "player 0x51"}}) {
         const auto en = OnScreen(registro, dir, png, quien);
         ASSERT_TRUE(en) << png << " " << quien;
         ExpectFiguraEn(Figura(PngPicture(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + quien);
     }
-    const auto otroAntes = OnScreen(registro, dir, "captura_monstruo.png", "jugador 0x51");
-    const auto otroDespues = OnScreen(registro, dir, "captura_otro_movido.png", "jugador 0x51");
+    const auto otroAntes = OnScreen(registro, dir, "shot_monster.png", "player 0x51");
+    const auto otroDespues = OnScreen(registro, dir, "shot_other_moved.png", "player 0x51");
     ASSERT_TRUE(otroAntes && otroDespues);
     EXPECT_NEAR(otroDespues->x - otroAntes->x, -4.0f, 0.01f) << "the server's walk, four units";
     // The quest giver far ahead on the right: the timed quest waits at it, so the mark of a
     // quest in progress stands over its head, in that mark's colour, and nowhere else.
-    EXPECT_NE(registro.find("VYR juego: npc 0x91 marca de mision 2"), std::string::npos);
+    EXPECT_NE(registro.find("VYR game: npc 0x91 quest mark 2"), std::string::npos);
     {
-        const auto giver = OnScreen(registro, dir, "captura_otro_movido.png", "npc 0x91");
+        const auto giver = OnScreen(registro, dir, "shot_other_moved.png", "npc 0x91");
         ASSERT_TRUE(giver);
         const auto& c = vyr_demo::kColorMarcaMision[1];
         const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
@@ -138,7 +138,7 @@ TEST_F(DemoRoads, Walk)
         const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, fuera);
         // The corner of the house in front hides the edge of its left arm, more or less as the camera settles:
         // what shows of it leans right by up to 3 px.
-        ExpectFiguraEn(figura, *giver, "captura_otro_movido.png, the quest giver", 5.0);
+        ExpectFiguraEn(figura, *giver, "shot_other_moved.png, the quest giver", 5.0);
         const int encima =
             movido.Near(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
         const int todo = movido.Near(0, 0, movido.w, movido.h, marca, 40);
@@ -151,9 +151,9 @@ TEST_F(DemoRoads, Walk)
     // the left brings it back.
     const std::vector<vyr::netpeer::Bytes> walks = peer.GameBodies(4027);
     ASSERT_EQ(walks.size(), 2u);
-    const auto desde = OnScreen(registro, dir, "captura_otro_movido.png", "avatar");
-    const auto llegada = OnScreen(registro, dir, "captura_clic.png", "avatar");
-    const auto vuelta = OnScreen(registro, dir, "captura_clic_vuelta.png", "avatar");
+    const auto desde = OnScreen(registro, dir, "shot_other_moved.png", "avatar");
+    const auto llegada = OnScreen(registro, dir, "shot_click.png", "avatar");
+    const auto vuelta = OnScreen(registro, dir, "shot_click_back.png", "avatar");
     ASSERT_TRUE(desde && llegada && vuelta);
     for (const auto& walk : walks) {
         ASSERT_EQ(walk.size(), 31u);
@@ -177,25 +177,25 @@ TEST_F(DemoRoads, Walk)
     // X sits the avatar down where it stands, as the server grants it: the sitting animation holds and its
     // figure is drawn folded; a second X stands it up again in the same place.
     EXPECT_EQ(peer.GameBodies(4009).size(), 2u) << "a sit and a stand asked";
-    const auto sentado = OnScreen(registro, dir, "captura_sentado.png", "avatar");
-    const auto dePie = OnScreen(registro, dir, "captura_de_pie.png", "avatar");
+    const auto sentado = OnScreen(registro, dir, "shot_seated.png", "avatar");
+    const auto dePie = OnScreen(registro, dir, "shot_standing.png", "avatar");
     ASSERT_TRUE(sentado && dePie);
     EXPECT_EQ(sentado->animacion, 8u) << "sitting";
     EXPECT_EQ(dePie->animacion, 2u) << "standing again";
     EXPECT_NEAR(sentado->x, vuelta->x, 0.05f);
     EXPECT_NEAR(dePie->x, vuelta->x, 0.05f);
-    const PngPicture sitting(dir + "/captura_sentado.png"), standing(dir + "/captura_de_pie.png");
+    const PngPicture sitting(dir + "/shot_seated.png"), standing(dir + "/shot_standing.png");
     ASSERT_EQ(sitting.w, 1280);
     ASSERT_EQ(standing.w, 1280);
     EXPECT_GT(sitting.Different(standing, dePie->sx - 60, dePie->sy - 220, dePie->sx + 60, dePie->sy + 10), 400)
         << "the pose shows";
     // The minimap's corner buttons and the device's beside the life bar each show a light mark on their
     // slate (they once drew nothing over the sky); the map opens unfolded, its unfold button hidden.
-    const PngPicture juego(dir + "/captura_juego.png");
+    const PngPicture juego(dir + "/shot_game.png");
     ASSERT_EQ(juego.w, 1280);
     std::vector<std::string> botones;
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_juego.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_game.png")))
         if ((l.window == "CMinimapGui" && l.box.starts_with("btn")) || l.box == "Btn_HpGaugelOption") {
             botones.push_back(l.box);
             const CRectangle& r = l.rect;
@@ -217,7 +217,7 @@ TEST_F(DemoRoads, Walk)
     for (const auto& gauge : gauges) {
         bool found = false;
         for (const gui::CTextLayout::SLine& l :
-             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_juego.png")))
+             gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_game.png")))
             if (l.window == gauge.window && l.box == gauge.box && !found) {
                 found = true;
                 const CRectangle& r = l.rect;

@@ -21,7 +21,7 @@ int AlmacenBar(const PngPicture& png)
 
 TEST_F(DemoRoads, Warehouse)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Warehouse);
@@ -36,8 +36,8 @@ TEST_F(DemoRoads, Warehouse)
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 8, 0, 1, 1}));
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u) << "the bar's X ends the visit once";
 
-    const PngPicture pagina(dir + "/captura_almacen_pagina.png"), sacado(dir + "/captura_almacen_sacado.png"),
-        cerrado(dir + "/captura_almacen_cerrado.png");
+    const PngPicture pagina(dir + "/shot_warehouse_page.png"), sacado(dir + "/shot_warehouse_taken.png"),
+        cerrado(dir + "/shot_warehouse_closed.png");
     for (const PngPicture* png : {&pagina, &sacado, &cerrado})
         ASSERT_EQ(png->w, 1024);
     // The desktop bar and its first page with the amulet; the bags beside them without it.

@@ -4,7 +4,7 @@
 
 TEST_F(DemoRoads, Windows)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the world needs the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Windows);
@@ -13,9 +13,9 @@ TEST_F(DemoRoads, Windows)
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 1184 x 548, a category's orange rule under its
     // header, a card per topic and the scroll thumb; then a topic's page.
-    const PngPicture ayuda(dir + "/captura_ayuda.png");
-    ASSERT_EQ(ayuda.w, 1280) << "captura_ayuda.png";
-    ASSERT_EQ(ayuda.h, 720) << "captura_ayuda.png";
+    const PngPicture ayuda(dir + "/shot_help.png");
+    ASSERT_EQ(ayuda.w, 1280) << "shot_help.png";
+    ASSERT_EQ(ayuda.h, 720) << "shot_help.png";
     EXPECT_GT(ayuda.Near(1236, 150, 1254, 670, {18, 22, 34, 255}, 14), 18 * 520 * 9 / 10) << "the window's fill";
     EXPECT_LT(ayuda.Near(0, 0, 1280, 20, {18, 22, 34, 255}, 14), 1280 * 20 / 2) << "the world above it";
     EXPECT_GT(ayuda.Near(100, 177, 1160, 179, {255, 170, 50, 255}, 12), 1060 * 2 * 7 / 8) << "the first header's rule";
@@ -23,14 +23,14 @@ TEST_F(DemoRoads, Windows)
     EXPECT_GT(ayuda.Near(1227, 140, 1229, 520, {166, 117, 44, 255}, 16), 2 * 380 * 9 / 10) << "the thumb";
     // The collection season's view, centred at the top of the screen: its back,
     // 290 x 100, a dark fill through which the sky shows a little, and the headline in cyan.
-    const PngPicture coleccion(dir + "/captura_coleccion.png");
-    ASSERT_EQ(coleccion.w, 1280) << "captura_coleccion.png";
-    ASSERT_EQ(coleccion.h, 720) << "captura_coleccion.png";
+    const PngPicture coleccion(dir + "/shot_collection.png");
+    ASSERT_EQ(coleccion.w, 1280) << "shot_collection.png";
+    ASSERT_EQ(coleccion.h, 720) << "shot_collection.png";
     EXPECT_GT(coleccion.Near(498, 100, 778, 190, {31, 38, 53, 255}, 20), 280 * 90 * 8 / 10) << "the view's back";
     EXPECT_GT(coleccion.Near(498, 100, 778, 140, {34, 253, 253, 255}, 40), 30) << "its headline";
-    const PngPicture tema(dir + "/captura_ayuda_tema.png");
-    ASSERT_EQ(tema.w, 1280) << "captura_ayuda_tema.png";
-    ASSERT_EQ(tema.h, 720) << "captura_ayuda_tema.png";
+    const PngPicture tema(dir + "/shot_help_theme.png");
+    ASSERT_EQ(tema.w, 1280) << "shot_help_theme.png";
+    ASSERT_EQ(tema.h, 720) << "shot_help_theme.png";
     EXPECT_EQ(tema.Near(600, 195, 1150, 245, {40, 46, 66, 255}, 6), 0) << "no cards on a page";
     EXPECT_GT(tema.Near(906, 45, 1136, 100, {50, 56, 72, 255}, 10), 230 * 55 / 2) << "the way back to the list";
     EXPECT_GT(tema.Bright(128, 150, 1152, 220, {200, 200, 200}), 300) << "the page's text";
@@ -38,12 +38,12 @@ TEST_F(DemoRoads, Windows)
     // Escape's "Opciones": the touch options window over the world with its
     // graphics tab marked and twelve rows; on the sound tab four rows, all in
     // the left column; "Aplicar" saved the music stepped down in the system file.
-    const PngPicture opciones(dir + "/captura_opciones.png");
-    ASSERT_EQ(opciones.w, 1280) << "captura_opciones.png";
-    ASSERT_EQ(opciones.h, 720) << "captura_opciones.png";
-    const PngPicture sonido(dir + "/captura_opciones_sonido.png");
-    ASSERT_EQ(sonido.w, 1280) << "captura_opciones_sonido.png";
-    ASSERT_EQ(sonido.h, 720) << "captura_opciones_sonido.png";
+    const PngPicture opciones(dir + "/shot_options.png");
+    ASSERT_EQ(opciones.w, 1280) << "shot_options.png";
+    ASSERT_EQ(opciones.h, 720) << "shot_options.png";
+    const PngPicture sonido(dir + "/shot_options_sound.png");
+    ASSERT_EQ(sonido.w, 1280) << "shot_options_sound.png";
+    ASSERT_EQ(sonido.h, 720) << "shot_options_sound.png";
     // The chosen tab's mark: a brown rim round a face darker still.
     const std::array<std::uint8_t, 4> marca{36, 24, 8, 255};
     const std::array<std::uint8_t, 4> fondo{14, 19, 28, 255};
@@ -59,9 +59,9 @@ TEST_F(DemoRoads, Windows)
     // The menu button's touch menu: thirteen cards on its panel, three rows
     // of four and the last alone, each seen at its foot, below the caption and
     // the zone's name that the notice draws over the middle of the screen.
-    const PngPicture menu(dir + "/captura_menu_movil.png");
-    ASSERT_EQ(menu.w, 1280) << "captura_menu_movil.png";
-    ASSERT_EQ(menu.h, 720) << "captura_menu_movil.png";
+    const PngPicture menu(dir + "/shot_menu_touch.png");
+    ASSERT_EQ(menu.w, 1280) << "shot_menu_touch.png";
+    ASSERT_EQ(menu.h, 720) << "shot_menu_touch.png";
     const std::array<std::uint8_t, 4> tarjeta{29, 33, 50, 255};
     for (int i = 0; i < 13; ++i) {
         const int x = 349 + 150 * (i % 4), y = i < 12 ? 129 + 134 * (i / 4) : 531;
@@ -79,9 +79,9 @@ TEST_F(DemoRoads, Windows)
 
     // Its "Comunidad" entry: the social window on its party tab with the
     // demo's three members, one name to each of the first three cards.
-    const PngPicture social(dir + "/captura_social.png");
-    ASSERT_EQ(social.w, 1280) << "captura_social.png";
-    ASSERT_EQ(social.h, 720) << "captura_social.png";
+    const PngPicture social(dir + "/shot_social.png");
+    ASSERT_EQ(social.w, 1280) << "shot_social.png";
+    ASSERT_EQ(social.h, 720) << "shot_social.png";
     // The chosen tab's mark: a brown rim round a face darker still.
     const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
     EXPECT_GT(social.Near(428, 106, 618, 116, pestana, 10), 190 * 10 * 6 / 10) << "the party tab marked";
@@ -90,9 +90,9 @@ TEST_F(DemoRoads, Windows)
         EXPECT_GT(social.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {200, 200, 200}), 60) << "member " << i;
     EXPECT_EQ(social.Bright(226, 452, 428, 476, {200, 200, 200}), 0) << "no fourth member";
     // "Gremio": the guild the chat server sent, its three members and its notice.
-    const PngPicture gremio(dir + "/captura_social_gremio.png");
-    ASSERT_EQ(gremio.w, 1280) << "captura_social_gremio.png";
-    ASSERT_EQ(gremio.h, 720) << "captura_social_gremio.png";
+    const PngPicture gremio(dir + "/shot_social_guild.png");
+    ASSERT_EQ(gremio.w, 1280) << "shot_social_guild.png";
+    ASSERT_EQ(gremio.h, 720) << "shot_social_guild.png";
     EXPECT_GT(gremio.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
     for (int i = 0; i < 3; ++i)
         EXPECT_GT(gremio.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
@@ -103,15 +103,15 @@ TEST_F(DemoRoads, Windows)
     // Its "Mapa": the zone's fields over the screen's height, centred, with the avatar's
     // mark on the pond; "+" zooms in about the mark, which stays put while the
     // pond grows; the overview is the same world in sand, without the pond.
-    const PngPicture mapa(dir + "/captura_mapa.png");
-    const PngPicture zoom(dir + "/captura_mapa_zoom.png");
-    const PngPicture mundo(dir + "/captura_mapa_mundo.png");
-    ASSERT_EQ(mapa.w, 1280) << "captura_mapa.png";
-    ASSERT_EQ(mapa.h, 720) << "captura_mapa.png";
-    ASSERT_EQ(zoom.w, 1280) << "captura_mapa_zoom.png";
-    ASSERT_EQ(zoom.h, 720) << "captura_mapa_zoom.png";
-    ASSERT_EQ(mundo.w, 1280) << "captura_mapa_mundo.png";
-    ASSERT_EQ(mundo.h, 720) << "captura_mapa_mundo.png";
+    const PngPicture mapa(dir + "/shot_map.png");
+    const PngPicture zoom(dir + "/shot_map_zoom.png");
+    const PngPicture mundo(dir + "/shot_map_world.png");
+    ASSERT_EQ(mapa.w, 1280) << "shot_map.png";
+    ASSERT_EQ(mapa.h, 720) << "shot_map.png";
+    ASSERT_EQ(zoom.w, 1280) << "shot_map_zoom.png";
+    ASSERT_EQ(zoom.h, 720) << "shot_map_zoom.png";
+    ASSERT_EQ(mundo.w, 1280) << "shot_map_world.png";
+    ASSERT_EQ(mundo.h, 720) << "shot_map_world.png";
     // The map keeps its shape: 802 x 605 drawn 720 high, from x 163 to 1117. The world's grass has the
     // fields' green, so they must fill nine tenths of the map.
     const int area = (1116 - 164) * (720 - 110);
@@ -133,9 +133,9 @@ TEST_F(DemoRoads, Windows)
     // Its "Estado": the equipment window whole on the screen, drawn at
     // 1280 / 1452 of its size from (0, 53), the avatar turned on its
     // turntable in its blue shirt, 30 % of the experience bar filled.
-    const PngPicture equipo(dir + "/captura_equipo.png");
-    ASSERT_EQ(equipo.w, 1280) << "captura_equipo.png";
-    ASSERT_EQ(equipo.h, 720) << "captura_equipo.png";
+    const PngPicture equipo(dir + "/shot_equipment.png");
+    ASSERT_EQ(equipo.w, 1280) << "shot_equipment.png";
+    ASSERT_EQ(equipo.h, 720) << "shot_equipment.png";
     EXPECT_GT(equipo.Near(192, 166, 497, 568, {38, 56, 132, 255}, 12), 2000) << "the avatar's preview";
     EXPECT_GT(equipo.Near(30, 138, 388, 151, {210, 140, 30, 255}, 4), 358 * 13 * 9 / 10) << "the experience";
     EXPECT_LT(equipo.Near(413, 138, 1250, 151, {210, 140, 30, 255}, 4), 100);
@@ -153,12 +153,12 @@ TEST_F(DemoRoads, Windows)
 
     // Its "Inventario": the bags' items in cells from the window's top left,
     // right of the screen; the first chosen, marked, with "Usar" for the potion.
-    const PngPicture avatarInventory(dir + "/captura_inventario.png");
-    const PngPicture objeto(dir + "/captura_inventario_objeto.png");
-    ASSERT_EQ(avatarInventory.w, 1280) << "captura_inventario.png";
-    ASSERT_EQ(avatarInventory.h, 720) << "captura_inventario.png";
-    ASSERT_EQ(objeto.w, 1280) << "captura_inventario_objeto.png";
-    ASSERT_EQ(objeto.h, 720) << "captura_inventario_objeto.png";
+    const PngPicture avatarInventory(dir + "/shot_inventory.png");
+    const PngPicture objeto(dir + "/shot_inventory_item.png");
+    ASSERT_EQ(avatarInventory.w, 1280) << "shot_inventory.png";
+    ASSERT_EQ(avatarInventory.h, 720) << "shot_inventory.png";
+    ASSERT_EQ(objeto.w, 1280) << "shot_inventory_item.png";
+    ASSERT_EQ(objeto.h, 720) << "shot_inventory_item.png";
     EXPECT_GT(avatarInventory.Near(510, 110, 594, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
     EXPECT_GT(objeto.Near(510, 110, 594, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
     // The first cell holds the potions: their red flask is drawn in it.

@@ -38,7 +38,7 @@ struct ArranqueSinDescarga {
         // A folder the download worked in, as the start plays no other.
         vyr::MarkDownloadFolder((dir / "elegida").string());
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
-        ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
+        ::setenv("VYR_DOCUMENTS", (dir / "docs").c_str(), 1);
         ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
         datos = "datos=" + (dir / "elegida").string();
@@ -48,7 +48,7 @@ struct ArranqueSinDescarga {
     {
         fs::current_path(home);
         fs::remove_all(dir);
-        ::unsetenv("VYR_DOCUMENTOS");
+        ::unsetenv("VYR_DOCUMENTS");
         ::unsetenv("VYR_BUNDLE");
         ::unsetenv("VYR_PREF_DIR");
     }
@@ -167,7 +167,7 @@ SFinDeCorrida Correr(void* appstate, int limite)
 // (on it the guard would never come) as on a machine however slow; a pause
 // counts them too. A script the guard cuts short fails the run, naming its
 // step; one that ends, or none, ends it cleanly; "salir" closes the window as
-// a user does, and the last frame goes to VYR_CAPTURA. Without fixed frames
+// a user does, and the last frame goes to VYR_SHOT. Without fixed frames
 // the guard waits for the clock.
 TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
 {
@@ -179,11 +179,11 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(datos.string()));
     vyr::MarkDownloadFolder(datos.string());
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
-    ::setenv("VYR_DOCUMENTOS", (dir / "docs").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", (dir / "docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
     ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
-    ::setenv("VYR_SESION_DIR", (dir / "sesion").c_str(), 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "20000", 1);
+    ::setenv("VYR_SESSION_DIR", (dir / "sesion").c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "20000", 1);
     const std::string script = (dir / "guion.txt").string();
     const std::string png = (dir / "ultimo.png").string();
     const struct {
@@ -195,27 +195,27 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::string linea;
     } casos[] = {
         {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
-        {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR guion terminado (1 pasos)"},
+        {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR script finished (1 pasos)"},
         {"a script waiting", "1000", "frames 5\nwait VYR nunca\n", 20, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
+         "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"a script counting frames", "250", "frames 100\n", 80, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + script + ":1: frames 100 (quedaban 21 de 100 cuadros)"},
+         "VYR script unfinished: " + script + ":1: frames 100 (quedaban 21 de 100 cuadros)"},
         // A step that cannot be done ends an unwatched run there, not at its guard.
         {"a stopped step", "1000", "frames 2\nkey Nada\nframes 5\n", 3, SDL_APP_FAILURE,
-         "VYR guion sin terminar: " + script + ":2: key Nada (se detuvo: tecla desconocida)"},
-        {"quit", "1000", "frames 3\nquit\n", 4, SDL_APP_SUCCESS, "VYR guion " + script + ":2 quit"},
-        {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR guion terminado (2 pasos)"},
+         "VYR script unfinished: " + script + ":2: key Nada (se detuvo: tecla desconocida)"},
+        {"quit", "1000", "frames 3\nquit\n", 4, SDL_APP_SUCCESS, "VYR script " + script + ":2 quit"},
+        {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR script finished (2 pasos)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         fs::remove(datos / "vyrlog.txt");
         fs::remove(png);
-        ::setenv("VYR_CUADRO_MS", c.cuadroMs, 1);
-        ::setenv("VYR_CAPTURA", png.c_str(), 1);
+        ::setenv("VYR_FRAME_MS", c.cuadroMs, 1);
+        ::setenv("VYR_SHOT", png.c_str(), 1);
         std::vector<std::string> args{"vyrclient", "sin_descarga=1", "datos=" + datos.string()};
         if (c.pasos) {
             std::ofstream(script) << c.pasos;
-            args.push_back("guion=" + script);
+            args.push_back("script=" + script);
         }
         std::vector<char*> argv;
         for (std::string& a : args)
@@ -238,13 +238,13 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         const bool porPlazo = std::string(c.caso) != "quit" && std::string(c.caso) != "a pause, then quit" &&
                               std::string(c.caso) != "a stopped step";
         EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, porPlazo) << log;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         EXPECT_TRUE(fs::exists(png)) << "the last frame, however the run ended";
 #endif
     }
 
     // On the clock, frames alone do not reach the guard; the clock past it does, at the next frame.
-    ::unsetenv("VYR_CUADRO_MS");
+    ::unsetenv("VYR_FRAME_MS");
     g_relojParado = 0;
     CQelTimer::Reset(); // the application time counted from the still clock's 0
     CQelTimer::SetClock(&RelojParado);
@@ -267,7 +267,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     fs::current_path(home);
     fs::remove_all(dir);
     for (const char* v :
-         {"VYR_DOCUMENTOS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_SESION_DIR", "VYR_SALIR_TRAS_MS", "VYR_CAPTURA"})
+         {"VYR_DOCUMENTS", "VYR_BUNDLE", "VYR_PREF_DIR", "VYR_SESSION_DIR", "VYR_QUIT_AFTER_MS", "VYR_SHOT"})
         ::unsetenv(v);
 }
 

@@ -393,7 +393,7 @@ std::uint64_t SessionClock()
 TEST_F(LoginRoad, ATokenLoginWaitsForItsReplyAndIsRetriedWhileTheAccountIsStillConnected)
 {
     TempFolder folder("vyr_sesion_road_");
-    ::setenv("VYR_SESION_DIR", folder.Path().c_str(), 1);
+    ::setenv("VYR_SESSION_DIR", folder.Path().c_str(), 1);
     VyrSession_SetClock(&SessionClock);
     VyrSession_Reset();
     g_sessionNow = 1000;
@@ -402,7 +402,7 @@ TEST_F(LoginRoad, ATokenLoginWaitsForItsReplyAndIsRetriedWhileTheAccountIsStillC
         {
             VyrSession_SetClock(nullptr);
             VyrSession_Reset();
-            ::unsetenv("VYR_SESION_DIR");
+            ::unsetenv("VYR_SESSION_DIR");
         }
     } restore;
     std::wcscpy(global.m_wchUserId, L"jugador");

@@ -96,7 +96,7 @@ class StageFixture : public ::testing::Test
 protected:
     void SetUp() override
     {
-        ::setenv("VYR_SESION_DIR", sessionFolder.Path().c_str(), 1);
+        ::setenv("VYR_SESSION_DIR", sessionFolder.Path().c_str(), 1);
         // Options an earlier test of the program stored (the accepted terms, say) start over.
         for (int group = 0; group < eQEL_STORAGE_GROUP_NUMS; ++group)
             GetQelStorageManager()->Reset(static_cast<eQEL_STORAGE_GROUP_TYPE>(group));
@@ -135,7 +135,7 @@ protected:
         clientRegistry.Destroy();
         slRegistry.Destroy();
         RWS::CEventHandler::Close();
-        ::unsetenv("VYR_SESION_DIR");
+        ::unsetenv("VYR_SESSION_DIR");
     }
     // One frame of the client's order: the pump, the queue and the tick, the GUI timers.
     void Frame(float dt = 0.0f, bool pump = true)

@@ -21,33 +21,33 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     for (const char* nombre : {"datos=",
                                "sin_descarga=1",
                                "--help",
-                               "VYR_DOCUMENTOS",
+                               "VYR_DOCUMENTS",
                                "VYR_BUNDLE",
                                "VYR_PREF_DIR",
-                               "VYR_DATOS_URL",
-                               "VYR_RED_LIMITADA",
-                               "VYR_SALIR_TRAS_MS",
-                               "VYR_CAPTURA",
-                               "VYR_CAPTURAS",
-                               "VYR_SESION_DIR",
+                               "VYR_DATA_URL",
+                               "VYR_LIMITED_NETWORK",
+                               "VYR_QUIT_AFTER_MS",
+                               "VYR_SHOT",
+                               "VYR_SHOTS",
+                               "VYR_SESSION_DIR",
                                "VYR_GRAFICOS_INI",
                                "VYR_UI_ESCALA",
-                               "guion=",
+                               "script=",
                                "SDL_VIDEO_DRIVER",
                                "SDL_AUDIO_DRIVER",
                                "FMODSHIM_OUTPUT",
                                "vyrlog.txt",
-                               "VYR_CODIGO_DESARROLLO",
-                               "VYR_CUADRO_MS",
-                               "VYR_CUADROS_SEGUIDOS",
+                               "VYR_DEVELOPMENT_CODE",
+                               "VYR_FRAME_MS",
+                               "VYR_BACK_TO_BACK",
                                "VYR_GAMEPAD_INI",
                                "FMODSHIM_FAKE_VERSION",
                                "RWGPU_FFP_PS_DIR",
                                "RWGPU_RWVS_DIR",
                                "RWGPU_BGFX_TRACE",
-                               "RWGPU_SOLO_LECTURAS",
+                               "RWGPU_READS_ONLY",
                                "RWD3D9_MUTAR_RUTA_BARRA",
-                               "VYR_PANTALLA"})
+                               "VYR_SCREEN"})
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     // Every variable of the README's table, which its own test holds to what the code reads.
     std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md"));
@@ -81,7 +81,7 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
     const std::size_t desde = s.find("Uso:");
     ASSERT_NE(desde, std::string::npos) << s;
     const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
-    for (const char* argumento : {"datos=", "sin_descarga=1", "servidor=", "guion=", "--help"})
+    for (const char* argumento : {"datos=", "sin_descarga=1", "server=", "script=", "--help"})
         EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
     EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
 }
@@ -91,13 +91,13 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 // demo's roads take.
 TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
 {
-    std::set<std::string> tomadas = {"captura.png"};
+    std::set<std::string> tomadas = {"shot.png"};
     for (const char* screen :
-         {"descarga", "login", "contrato", "servidores", "personajes", "creacion", "carga", "juego", "fallo"})
-        tomadas.insert(std::string("captura_") + screen + ".png");
+         {"download", "login", "contract", "servers", "characters", "creation", "loading", "game", "failure"})
+        tomadas.insert(std::string("shot_") + screen + ".png");
     // The failure screen, which a run that cannot go on leaves.
-    tomadas.insert("captura_fallo.png");
-    const std::regex captura("captura_[a-z0-9_]+\\.png");
+    tomadas.insert("shot_failure.png");
+    const std::regex captura("shot_[a-z0-9_]+\\.png");
     for (const auto& camino : fs::directory_iterator(RoadsFolder())) {
         const std::string texto = ReadFile(camino.path());
         for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
@@ -131,7 +131,7 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
             fs::remove_all(Data());
             WriteTables();
-            ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
+            ::setenv("VYR_DATA_URL", fase.url.c_str(), 1);
             Launch(fase.argumentos);
             ASSERT_TRUE(WaitForText(fase.listo)) << Output();
             cliente.Senal(senal);
@@ -174,28 +174,28 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
     } fases[] = {
         {"frame loop", bucle, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
         {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
-        {"frame loop, its script done", bucle, "", "16", "frames 2\n", 0, "VYR guion terminado"},
+        {"frame loop, its script done", bucle, "", "16", "frames 2\n", 0, "VYR script finished"},
         {"frame loop, its script waiting", bucle, "", "16", "frames 2\nwait VYR nunca\n", 1,
-         "VYR guion sin terminar: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
+         "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
         {"download, a script", conDescarga, descarga, "16", "frames 2\n", 1,
-         "VYR guion sin terminar: " + script + ":1: frames 2"},
+         "VYR script unfinished: " + script + ":1: frames 2"},
         {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
-    ::setenv("VYR_SALIR_TRAS_MS", "1500", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "1500", 1);
     for (const auto& fase : fases) {
         SCOPED_TRACE(fase.fase);
         fs::remove_all(Data());
         WriteTables();
-        ::setenv("VYR_DATOS_URL", fase.url.c_str(), 1);
+        ::setenv("VYR_DATA_URL", fase.url.c_str(), 1);
         if (fase.cuadroMs)
-            ::setenv("VYR_CUADRO_MS", fase.cuadroMs, 1);
+            ::setenv("VYR_FRAME_MS", fase.cuadroMs, 1);
         else
-            ::unsetenv("VYR_CUADRO_MS");
+            ::unsetenv("VYR_FRAME_MS");
         std::vector<std::string> argumentos = fase.argumentos;
         if (fase.pasos) {
             std::ofstream(script) << fase.pasos;
-            argumentos.push_back("guion=" + script);
+            argumentos.push_back("script=" + script);
         }
         Launch(argumentos);
         EXPECT_EQ(Terminar(), fase.codigo) << Output();
@@ -208,11 +208,11 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 {
     WriteTables();
-    const SavedEnvironment entorno({"VYR_TIEMPOS_CUADROS"});
+    const SavedEnvironment entorno({"VYR_FRAME_TIMES"});
     const std::string tiempos = dir + "/tiempos.txt";
-    ::setenv("VYR_TIEMPOS_CUADROS", tiempos.c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "800", 1);
+    ::setenv("VYR_FRAME_TIMES", tiempos.c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "800", 1);
     Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Output();
     std::smatch plazo;
@@ -236,17 +236,17 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 {
     WriteTables();
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
-    ::setenv("VYR_CAPTURA", (dir + "/ultimo.png").c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    ::setenv("VYR_SHOT", (dir + "/ultimo.png").c_str(), 1);
     std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
-    Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+    Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Output();
     const std::string s = Output();
-    EXPECT_NE(s.find("VYR guion terminado (3 pasos)"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR script finished (3 pasos)"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     EXPECT_TRUE(fs::exists(dir + "/ultimo.png")) << s;
 #endif
 }
@@ -256,9 +256,9 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 {
     WriteTables();
-    SavedEnvironment guardado({"VYR_PANTALLA"});
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    SavedEnvironment guardado({"VYR_SCREEN"});
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
     const struct {
         const char* screen;
         int w, h;
@@ -271,20 +271,20 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.screen ? c.screen : "(none)");
         if (c.screen)
-            ::setenv("VYR_PANTALLA", c.screen, 1);
+            ::setenv("VYR_SCREEN", c.screen, 1);
         else
-            ::unsetenv("VYR_PANTALLA");
+            ::unsetenv("VYR_SCREEN");
         fs::remove_all(dir + "/prefs"); // each case's first start: no kept size
         fs::remove(Data() + "/user/SystemEnv.txt"); // and no stored mode, which the login screen would apply
         const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
-        ::setenv("VYR_CAPTURA", png.c_str(), 1);
+        ::setenv("VYR_SHOT", png.c_str(), 1);
         std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
-        Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
         EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
         EXPECT_EQ(frame.h, c.h);
@@ -297,8 +297,8 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheWindowWithoutOne)
 {
     WriteTables();
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
     const fs::path sistema = fs::path(Data()) / "user" / "SystemEnv.txt";
     const struct {
         const char* caso;
@@ -326,8 +326,8 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         } else if (c.file) {
             std::ofstream(sistema, std::ios::binary) << c.file;
         }
-        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn creada\nframes 3\nquit\n";
-        Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Output();
         const std::string s = Output();
         EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
@@ -339,10 +339,10 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
 TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
 {
     WriteTables();
-    SavedEnvironment guardado({"VYR_PANTALLA"});
-    ::setenv("VYR_PANTALLA", "1920x1080", 1); // a 1280 x 720 window first
-    ::setenv("VYR_CUADRO_MS", "16", 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
+    SavedEnvironment guardado({"VYR_SCREEN"});
+    ::setenv("VYR_SCREEN", "1920x1080", 1); // a 1280 x 720 window first
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
     const struct {
         const char* caso;
         int stored[2], w, h;
@@ -357,9 +357,9 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
         fs::remove_all(dir + "/prefs"); // no window kept from the case before
         ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), c.stored[0], c.stored[1]));
         const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
-        ::setenv("VYR_CAPTURA", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn creada\nframes 3\nquit\n";
-        Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+        ::setenv("VYR_SHOT", png.c_str(), 1);
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
         ASSERT_EQ(Terminar(), 0) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
@@ -369,7 +369,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
         EXPECT_EQ(at != std::string::npos, c.clamped) << s;
         EXPECT_EQ(s.find("ajustado a", at == std::string::npos ? 0 : at + line.size()), std::string::npos) << "one line: " << s;
         EXPECT_EQ(s.find("VYR pantalla completa"), std::string::npos) << "windowed, as stored";
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
         const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
         EXPECT_EQ(frame.h, c.h);
@@ -410,7 +410,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
         std::ofstream(ruta) << "de otro";
     std::ofstream(keyBind) << "antes entero";
     std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
-    Launch({"sin_descarga=1", "guion=" + dir + "/guion.txt"});
+    Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
     EXPECT_EQ(Terminar(), 0) << Output();
     for (const std::string& ruta : propios)
         EXPECT_FALSE(fs::exists(ruta)) << ruta;
@@ -426,7 +426,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 
 TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
 {
-    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch();
     EXPECT_EQ(Terminar(), 1);
     const std::string s = Output();
@@ -497,7 +497,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         {"a folder of other files, downloading", {"datos=" + ajena}, esAjena, ajena},
         {"a folder of other files, without download", {"datos=" + ajena, "sin_descarga=1"}, esAjena, ajena},
     };
-    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     for (const auto& c : casos) {
         const std::vector<std::string> before = contenido(c.intacta);
         Launch(c.argumentos);
@@ -521,7 +521,7 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
 {
     vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(servidor.Launch(dir + "/www"));
-    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(Data());
     // A download under way: its state and the partial file it writes.
@@ -546,7 +546,7 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
     vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(servidor.Launch(dir + "/www"));
     const std::string carpeta = "Carpeta de datos: " + Data();
-    const std::string ajuste = "(lo dan VYR_DATOS_URL o urlDatos en [Descarga] de vyr.ini)";
+    const std::string ajuste = "(lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
     const struct {
         const char* nombre;
         std::string url;
@@ -583,9 +583,9 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
             std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
             continue;
         }
-        ::setenv("VYR_DATOS_URL", c.url.c_str(), 1);
-        ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-        fs::remove(dir + "/captura_descarga.png");
+        ::setenv("VYR_DATA_URL", c.url.c_str(), 1);
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        fs::remove(dir + "/shot_download.png");
         Launch();
         EXPECT_EQ(Terminar(), 1) << c.nombre;
         vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
@@ -597,7 +597,7 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
         // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
         // error and under it the line that names the place (the server's, long, takes two).
-        const PngPicture png(dir + "/captura_descarga.png");
+        const PngPicture png(dir + "/shot_download.png");
         ASSERT_EQ(png.w, 1280) << c.nombre;
         int bandas = 0;
         bool enBanda = false;
@@ -627,7 +627,7 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
 TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
 {
     ::setenv("SDL_AUDIO_DRIVER", "ninguno", 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
     WriteTables();
     Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Output();
@@ -673,32 +673,32 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
     vyr::netpeer::ScriptedPeer peer;
     ASSERT_TRUE(peer.Ok());
     WriteTables();
-    ::setenv("VYR_SALIR_TRAS_MS", "2500", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "2500", 1);
     const std::string png = dir + "/login.png";
-    ::setenv("VYR_CAPTURA", png.c_str(), 1);
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port())});
+    ::setenv("VYR_SHOT", png.c_str(), 1);
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port())});
     auto conn = peer.Accept(30000);
     ASSERT_TRUE(conn) << Output();
-    ASSERT_TRUE(WaitForText("VYR login estado=4")) << Output();
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
     EXPECT_EQ(Terminar(), 0) << Output();
-    ::unsetenv("VYR_CAPTURA");
+    ::unsetenv("VYR_SHOT");
     const std::string s = Output();
-    for (const char* line : {"VYR stage crear LogIn", "VYR stage LogIn creada", "VYR login estado=2",
+    for (const char* line : {"VYR stage create LogIn", "VYR stage LogIn created", "VYR login state=2",
                              "VYR login: conectando a 127.0.0.1:"})
         EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
-#if VYR_HAY_MOTOR
+#if VYR_HAS_ENGINE
     EXPECT_TRUE(fs::exists(png)) << s;
 #endif
 }
 
 TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the bundle holds the GPU layer's shaders");
 #endif
     WriteTables();
     ::unsetenv("VYR_BUNDLE");
-    ::setenv("VYR_SALIR_TRAS_MS", "300", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
     Launch({"sin_descarga=1"});
     EXPECT_EQ(Terminar(), 0) << Output();
     EXPECT_EQ(Output().find("sin rutas del sandbox"), std::string::npos) << Output();
@@ -708,26 +708,26 @@ TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
 TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
 {
     WriteTables();
-    ::setenv("VYR_SALIR_TRAS_MS", "500", 1);
-    Launch({"sin_descarga=1", "servidor=nohaypuerto"});
+    ::setenv("VYR_QUIT_AFTER_MS", "500", 1);
+    Launch({"sin_descarga=1", "server=nohaypuerto"});
     EXPECT_EQ(Terminar(), 0) << Output();
-    EXPECT_NE(Output().find("servidor=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("server=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Output();
 }
 
 // A login server that is not there: the screen says so in a box the player
 // closes, in the data's own words.
 TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/cerrado.png";
-    ::setenv("VYR_CAPTURA", png.c_str(), 1);
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    ::setenv("VYR_SHOT", png.c_str(), 1);
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
     EXPECT_EQ(Terminar(), 0) << Output();
-    ::unsetenv("VYR_CAPTURA");
+    ::unsetenv("VYR_SHOT");
     EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos) << Output();
     const PngPicture shot(png);
     ASSERT_EQ(shot.w, 1024) << Output();
@@ -742,7 +742,7 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 // can close: the key stands for the text, above its Aceptar button.
 TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
@@ -753,12 +753,12 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
         if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
             textos.emplace_back(clave, texto);
     ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textos));
-    ::setenv("VYR_SALIR_TRAS_MS", "5000", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/sin_texto.png";
-    ::setenv("VYR_CAPTURA", png.c_str(), 1);
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    ::setenv("VYR_SHOT", png.c_str(), 1);
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
     EXPECT_EQ(Terminar(), 0) << Output();
-    ::unsetenv("VYR_CAPTURA");
+    ::unsetenv("VYR_SHOT");
     EXPECT_NE(Output().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
         << Output();
     const PngPicture shot(png);
@@ -788,7 +788,7 @@ protected:
     void SetUp() override
     {
         VyrClientProceso::SetUp();
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
         VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
         const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
@@ -817,7 +817,7 @@ protected:
         ::setenv("DISPLAY", screen.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
         // The X server's own picture of the window is read: every frame is drawn.
-        ::unsetenv("RWGPU_SOLO_LECTURAS");
+        ::unsetenv("RWGPU_READS_ONLY");
         if (!conGestor) {
             // No window manager to place it: the window opens where these tests read it, at the
             // screen's corner and at 1024 x 768, as the player left it.
@@ -920,10 +920,10 @@ protected:
 // that button ends the client as a close does (exit code 0).
 TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsTheClient)
 {
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
     WriteTables();
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(WaitForText("VYR stage LogIn creada")) << Output();
+    ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
     std::string id;
     ASSERT_EQ(X("xdotool search --sync --name '^Vyr$' | head -1", &id), 0);
     id = id.substr(0, id.find('\n'));
@@ -978,12 +978,12 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
 // drawn ends the client.
 void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
 {
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the click ends the run
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
-    ASSERT_TRUE(WaitForText("VYR login estado=4")) << Output();
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
     ASSERT_EQ(
         X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
         0);
@@ -1017,7 +1017,7 @@ void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     fs::create_directories(ajena + "/fotos");
     std::ofstream(ajena + "/notas.txt") << "la compra";
     std::ofstream(ajena + "/agenda.txt") << "a";
-    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch({"datos=" + ajena});
     ASSERT_TRUE(WaitForText("no es la de los datos del juego")) << Output();
     // The box's window, by its title (which xdotool does not read, SDL writing it as UTF-8): its size
@@ -1061,8 +1061,8 @@ TEST_F(VyrClientVentanaFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
 // and with no box after the screen that said why.
 TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientWithAnError)
 {
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: the close ends the run
-    ::setenv("VYR_DATOS_URL", "http://127.0.0.1:1/", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the close ends the run
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch();
     ASSERT_TRUE(WaitForText("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Output();
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
@@ -1115,7 +1115,7 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
         return ReadFile(dir + "/geometria.txt");
     };
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(WaitForText("VYR stage LogIn creada")) << Output();
+    ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
     cliente.Senal(SIGTERM);
     EXPECT_EQ(Terminar(), -SIGTERM) << Output();
@@ -1124,7 +1124,7 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
     EXPECT_NE(ini.find("Alto=800"), std::string::npos) << ini;
 
     Launch({"sin_descarga=1"});
-    ASSERT_TRUE(WaitForText("VYR stage LogIn creada")) << Output();
+    ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
     EXPECT_NE(geometria().find("Geometry: 1200x800"), std::string::npos) << geometria();
     // No window manager: the window is given the keyboard by hand.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
@@ -1140,23 +1140,23 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
 // real X server (xdotool) take the client from the login into the world.
 TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEntersTheWorld)
 {
-    ::setenv("VYR_SALIR_TRAS_MS", "180000", 1); // a guard
+    ::setenv("VYR_QUIT_AFTER_MS", "180000", 1); // a guard
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
-    ASSERT_TRUE(WaitForText("VYR login estado=4")) << Output();
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
     // No window manager: the window is given the keyboard by hand; it opens at 1024 x 768 in the corner.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync"), 0);
     X("xdotool mousemove 680 307 click 1 type --delay 30 alice");
     X("xdotool key Tab type --delay 30 pw");
     X("xdotool mousemove 680 507 click 1");
-    ASSERT_TRUE(WaitForText("VYR personaje estado=4")) << Output();
+    ASSERT_TRUE(WaitForText("VYR character state=4")) << Output();
     // The server list, once drawn: its first row, then Aceptar.
     EsperarPantalla([](const PngPicture& p) { return p.Bright(340, 285, 700, 305, {150, 150, 150}) > 30; });
     X("xdotool mousemove 375 295 click 1");
     X("xdotool mousemove 441 557 click 1");
-    ASSERT_TRUE(WaitForText("VYR personaje estado=14")) << Output();
+    ASSERT_TRUE(WaitForText("VYR character state=14")) << Output();
     // The character screen's Play, once drawn; then, once asked, no tutorial (Cancelar).
     const std::array<int, 3> jugar{255, 140, 20};
     EsperarPantalla([&](const PngPicture& p) { return p.At(511, 701) == jugar; });
@@ -1166,7 +1166,7 @@ TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnt
     });
     EXPECT_GT(pregunta.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
     X("xdotool mousemove 643 451 click 1");
-    ASSERT_TRUE(WaitForText("VYR carga: en juego", 120)) << Output();
+    ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
     const std::vector<std::string> pedidos = peer.Requests();
     EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
     cliente.Senal(SIGTERM);
@@ -1201,24 +1201,24 @@ TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
 // offscreen window).
 TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
     // Fixed 16 ms frames, as the demo's script counts them: a wall-clock pause would race a loaded machine's
     // frames and catch the effects and fades short of where they should be.
-    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
     std::ofstream(dir + "/camino.txt") << EntryScript()
-                                       << "wait captura_juego.png\nframes 31\nshot captura_juego_2.png\n"
-                                          "frames 156\nshot captura_juego_3.png\n";
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "guion=" + dir + "/camino.txt"});
-    const bool llego = WaitForText("VYR captura " + dir + "/captura_juego_3.png");
+                                       << "wait shot_game.png\nframes 31\nshot shot_game_2.png\n"
+                                          "frames 156\nshot shot_game_3.png\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/camino.txt"});
+    const bool llego = WaitForText("VYR shot " + dir + "/shot_game_3.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -1227,10 +1227,10 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const std::string s = Output();
     std::size_t at = 0;
     for (const char* linea :
-         {"VYR guion ", "VYR stage crear LogIn", "VYR login estado=4", "VYR login estado=6", "VYR login estado=8",
-          "VYR stage borrar LogIn", "VYR stage crear Character", "VYR personaje estado=4", "VYR personaje estado=14",
-          "VYR personaje estado=20", "VYR personaje estado=21", "VYR stage crear Game", "VYR carga estado=1",
-          "VYR carga: en juego"}) {
+         {"VYR script ", "VYR stage create LogIn", "VYR login state=4", "VYR login state=6", "VYR login state=8",
+          "VYR stage delete LogIn", "VYR stage create Character", "VYR character state=4", "VYR character state=14",
+          "VYR character state=20", "VYR character state=21", "VYR stage create Game", "VYR loading state=1",
+          "VYR loading: in game"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
@@ -1265,15 +1265,15 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         EXPECT_EQ(seen.find("(expected"), std::string::npos) << seen;
 
     using Rgb = std::array<int, 3>;
-    const PngPicture login(dir + "/captura_login.png");
-    ASSERT_EQ(login.w, 1024) << "captura_login.png";
+    const PngPicture login(dir + "/shot_login.png");
+    ASSERT_EQ(login.w, 1024) << "shot_login.png";
     // The 2-D pass blends by vertex alpha: a surface shows its own colour under translucent layers (the account
     // box's white at 240 over the dark panel, over the screen's background picture).
     for (int c : login.At(680, 307))
         EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
-    const PngPicture servidores(dir + "/captura_servidores.png");
-    ASSERT_EQ(servidores.w, 1024) << "captura_servidores.png";
+    const PngPicture servidores(dir + "/shot_servers.png");
+    ASSERT_EQ(servidores.w, 1024) << "shot_servers.png";
     // The name column's marker, an arrow pointing down in its 10 x 8 box at (474, 253).
     EXPECT_EQ(servidores.At(479, 254), (Rgb{120, 180, 255})) << "a sort marker's wide top";
     const Rgb tip = servidores.At(478, 259);
@@ -1281,14 +1281,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         << "its tip, filtered at its edge: " << tip[0] << "," << tip[1] << "," << tip[2];
     EXPECT_NE(servidores.At(474, 259), (Rgb{120, 180, 255})) << "clear beside the tip";
     EXPECT_GT(servidores.Bright(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
-    const PngPicture personajes(dir + "/captura_personajes.png");
-    ASSERT_EQ(personajes.w, 1024) << "captura_personajes.png";
+    const PngPicture personajes(dir + "/shot_characters.png");
+    ASSERT_EQ(personajes.w, 1024) << "shot_characters.png";
     // The cards are seen through over the backdrop's sky.
     EXPECT_EQ(personajes.At(600, 220), (Rgb{76, 50, 17})) << "the first card, selected";
     EXPECT_EQ(personajes.At(700, 420), (Rgb{40, 51, 81})) << "the third card";
     EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
-    const PngPicture carga(dir + "/captura_carga.png");
-    ASSERT_EQ(carga.w, 1024) << "captura_carga.png";
+    const PngPicture carga(dir + "/shot_loading.png");
+    ASSERT_EQ(carga.w, 1024) << "shot_loading.png";
     EXPECT_GT(carga.Bright(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
     EXPECT_GT(carga.Bright(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
     // The page's movie behind them, the dusk over the camp, and under the title the tip itself in white.
@@ -1297,8 +1297,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
     // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
     // blue above it.
-    const PngPicture gameScreen(dir + "/captura_juego.png");
-    ASSERT_EQ(gameScreen.w, 1024) << "captura_juego.png";
+    const PngPicture gameScreen(dir + "/shot_game.png");
+    ASSERT_EQ(gameScreen.w, 1024) << "shot_game.png";
     const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
         EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground at " << x << ", " << y;
@@ -1342,9 +1342,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
     // The start sector places the brook's murmur by the pond, and the sound layer plays it.
     char arroyo[160];
-    std::snprintf(arroyo, sizeof arroyo, "VYR juego: sonido %s en %.3f %.3f %.3f suena 1", vyr_demo::kSonidoArroyo,
+    std::snprintf(arroyo, sizeof arroyo, "VYR game: sound %s at %.3f %.3f %.3f playing 1", vyr_demo::kSonidoArroyo,
                   vyr_demo::kPosicionArroyo[0], vyr_demo::kPosicionArroyo[1], vyr_demo::kPosicionArroyo[2]);
-    EXPECT_LT(s.find(arroyo), s.find("VYR captura " + dir + "/captura_juego.png")) << arroyo;
+    EXPECT_LT(s.find(arroyo), s.find("VYR shot " + dir + "/shot_game.png")) << arroyo;
     // Ahead on the left the ground sinks into a pond: the lake's colour at the water's alpha over the ground.
     std::array<std::uint8_t, 4> agua{};
     const unsigned alfa = vyr_demo::kColorAgua >> 24;
@@ -1357,8 +1357,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(gameScreen.Near(440, 0, 1024, 768, agua, 6) - gameScreen.Near(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
         << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
-    const PngPicture despues(dir + "/captura_juego_2.png");
-    ASSERT_EQ(despues.w, 1024) << "captura_juego_2.png";
+    const PngPicture despues(dir + "/shot_game_2.png");
+    ASSERT_EQ(despues.w, 1024) << "shot_game_2.png";
     int movidos = 0, fuera = 0;
     for (int y = 250; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
@@ -1391,8 +1391,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_GT(despues.Near(660, 280, 740, 365, luces, 20), 100) << "demo_fx's sparks";
     EXPECT_EQ(despues.Near(0, 0, 1024, 768, luces, 20), despues.Near(620, 200, 780, 395, luces, 20));
     // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
-    const PngPicture tercera(dir + "/captura_juego_3.png");
-    ASSERT_EQ(tercera.w, 1024) << "captura_juego_3.png";
+    const PngPicture tercera(dir + "/shot_game_3.png");
+    ASSERT_EQ(tercera.w, 1024) << "shot_game_3.png";
     const std::array<std::uint8_t, 4> casa{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1], vyr_demo::kColorCasa[2],
                                            255};
     EXPECT_GT(tercera.Near(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
@@ -1424,7 +1424,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // picture's layout, with their letters' outline) the sky is not looked at.
     CRectangle banner(0, 0, 0, 0);
     for (const gui::CTextLayout::SLine& l :
-         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/captura_juego_3.png")))
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_game_3.png")))
         if (l.window == "CTerritoryNotifyGui" && !l.text.empty())
             banner = banner.right > banner.left
                          ? CRectangle(std::min(banner.left, l.rect.left - 4), std::min(banner.top, l.rect.top - 4),
@@ -1504,24 +1504,24 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 // version is tools/stress/world_entries).
 TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait VYR carga: en juego\nframes 30\n";
+    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait VYR loading: in game\nframes 30\n";
     for (int vez = 1; vez <= 3; ++vez) {
         SCOPED_TRACE("entry " + std::to_string(vez));
         vyr::netpeer::DemoRoadPeer peer;
         ASSERT_TRUE(peer.Start());
-        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                "guion=" + dir + "/camino.txt"});
-        const bool llego = WaitForText("VYR guion terminado");
+        Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                "script=" + dir + "/camino.txt"});
+        const bool llego = WaitForText("VYR script finished");
         cliente.Senal(SIGTERM);
         EXPECT_EQ(Terminar(), -SIGTERM) << Output();
         peer.Stop();
         ASSERT_TRUE(llego) << Output();
         const std::string s = Output();
-        EXPECT_NE(s.find("VYR carga: en juego"), std::string::npos) << s;
+        EXPECT_NE(s.find("VYR loading: in game"), std::string::npos) << s;
         EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
     }
 }
@@ -1531,18 +1531,18 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 // the near ground keeps its colour less 100 in each channel.
 TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     peer.SetNight(true);
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait captura_juego.png\npause 3000\nshot noche.png\n";
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "guion=" + dir + "/camino.txt"});
-    const bool llego = WaitForText("VYR captura " + dir + "/noche.png");
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot noche.png\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/camino.txt"});
+    const bool llego = WaitForText("VYR shot " + dir + "/noche.png");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
@@ -1568,13 +1568,13 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 // without its flare shows the bare world each is measured against.
 TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
     ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Output();
     fs::remove(Data() + "/user/SystemEnv.txt");
-    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "seen VYR juego: clima rain empieza\n")) << Output();
+    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "seen VYR game: weather rain starts\n")) << Output();
     const std::string registro = Output();
     ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
     ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
@@ -1585,10 +1585,10 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
     ASSERT_EQ(destello.w, 1024);
 
     EXPECT_EQ(registro.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
-    const std::size_t clima = registro.rfind("VYR juego: clima rain gotas ");
+    const std::size_t clima = registro.rfind("VYR game: weather rain drops ");
     ASSERT_NE(clima, std::string::npos) << registro;
     int vivas = 0, dibujadas = 0, choques = 0;
-    ASSERT_EQ(std::sscanf(registro.c_str() + clima, "VYR juego: clima rain gotas %d dibujadas %d choques %d", &vivas,
+    ASSERT_EQ(std::sscanf(registro.c_str() + clima, "VYR game: weather rain drops %d drawn %d hits %d", &vivas,
                           &dibujadas, &choques),
               3);
     // Where the drops fall is random (the seed is the clock's) and the rain begins once its texture is in, so
@@ -1650,7 +1650,7 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 // setting no one is a developer.
 TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
@@ -1659,13 +1659,13 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
         << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
         << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
         << "<screen modechange=\"0\"/></master_options>";
-    SavedEnvironment guardado({"VYR_CODIGO_DESARROLLO"});
+    SavedEnvironment guardado({"VYR_DEVELOPMENT_CODE"});
     for (const bool developer : {true, false}) {
         SCOPED_TRACE(developer ? "developer" : "player");
         if (developer)
-            ::setenv("VYR_CODIGO_DESARROLLO", "Dev_Code_123", 1);
+            ::setenv("VYR_DEVELOPMENT_CODE", "Dev_Code_123", 1);
         else
-            ::unsetenv("VYR_CODIGO_DESARROLLO");
+            ::unsetenv("VYR_DEVELOPMENT_CODE");
         const std::string png = developer ? "desarrollo.png" : "jugador.png";
         ASSERT_TRUE(CapturarEnElMundo(png, 5)) << Output();
         const PngPicture mundo(dir + "/" + png);
@@ -1682,32 +1682,32 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 // the login button then logs in by the token, without a password.
 TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    const std::string servidor = "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
+    const std::string servidor = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
     std::ofstream(dir + "/entrada.txt") << EntryScript();
-    Launch({"sin_descarga=1", servidor, "guion=" + dir + "/entrada.txt"});
+    Launch({"sin_descarga=1", servidor, "script=" + dir + "/entrada.txt"});
     const bool guardado = WaitForText("VYR sesion: token guardado=1");
     cliente.Senal(SIGTERM);
     Terminar();
     ASSERT_TRUE(guardado) << Output();
 
     const std::string script = dir + "/token.txt";
-    std::ofstream(script) << "wait VYR login estado=4\nframes 5\nclick 680 507\n";
-    Launch({"sin_descarga=1", servidor, "guion=" + script});
-    const bool entro = WaitForText("VYR stage crear Character");
+    std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick 680 507\n";
+    Launch({"sin_descarga=1", servidor, "script=" + script});
+    const bool entro = WaitForText("VYR stage create Character");
     cliente.Senal(SIGTERM);
     Terminar();
     peer.Stop();
     ASSERT_TRUE(entro) << Output();
     const std::string s = Output();
     std::size_t at = 0;
-    for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login estado=6", "VYR login estado=8",
-                              "VYR stage crear Character"}) {
+    for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login state=6", "VYR login state=8",
+                              "VYR stage create Character"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
@@ -1720,15 +1720,15 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
 
 TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
     const std::string script = dir + "/salir.txt";
-    std::ofstream(script) << "wait VYR login estado=4\nframes 5\nclick LogInGui ExitButton\n";
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "guion=" + script});
+    std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick LogInGui ExitButton\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + script});
     // Nothing else ends this run: without the button it would go on.
     if (!WaitForText("VYR salida resultado"))
         cliente.Senal(SIGKILL);
@@ -1740,25 +1740,25 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
 // Aceptar leads back to the login screen.
 TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
     std::string script = EntryScript();
-    script += "wait VYR juego: conexion perdida\nframes 5\nclick 511 451\n";
+    script += "wait VYR game: connection lost\nframes 5\nclick 511 451\n";
     std::ofstream(dir + "/perdida.txt") << script;
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "guion=" + dir + "/perdida.txt"});
-    ASSERT_TRUE(WaitForText("VYR carga: en juego")) << Output();
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/perdida.txt"});
+    ASSERT_TRUE(WaitForText("VYR loading: in game")) << Output();
     peer.Stop();
     ASSERT_TRUE(WaitForText("VYR volver_a_login stage=Game")) << Output();
     // The login screen made again, after the way back.
     const auto otraVez = [&] {
         const std::string t = Output();
-        return t.rfind("VYR stage LogIn creada") > t.find("VYR volver_a_login");
+        return t.rfind("VYR stage LogIn created") > t.find("VYR volver_a_login");
     };
     for (int i = 0; i < 3000 && !otraVez() && cliente.Vivo(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -1773,15 +1773,15 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 // good: the client names the file, says it cannot go on, and ends with 1.
 TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
     const std::string frm = Data() + "/gui/Login.frm";
     ASSERT_TRUE(fs::exists(frm));
     fs::resize_file(frm, fs::file_size(frm) / 2);
-    ::setenv("VYR_SALIR_TRAS_MS", "60000", 1); // a guard: without the fault handled the run would wait here
-    Launch({"sin_descarga=1", "servidor=127.0.0.1:1"});
+    ::setenv("VYR_QUIT_AFTER_MS", "60000", 1); // a guard: without the fault handled the run would wait here
+    Launch({"sin_descarga=1", "server=127.0.0.1:1"});
     EXPECT_EQ(Terminar(), 1) << Output();
     EXPECT_NE(Output().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
               std::string::npos)
@@ -1794,7 +1794,7 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 // the page again and plays the world with its whole interface.
 TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
@@ -1822,7 +1822,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     }
     std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
     ASSERT_TRUE(servidor.Launch(www));
-    ::setenv("VYR_DATOS_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
     const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
     ASSERT_TRUE(fs::exists(page));
     // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
@@ -1839,11 +1839,11 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    ::setenv("VYR_SALIR_TRAS_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
     std::ofstream(dir + "/entrada.txt") << EntryScript();
-    const std::vector<std::string> args{"servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                                        "guion=" + dir + "/entrada.txt"};
+    const std::vector<std::string> args{"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                                        "script=" + dir + "/entrada.txt"};
     Launch(args);
     EXPECT_EQ(Terminar(), 1) << Output();
     const std::string s = Output();
@@ -1854,13 +1854,13 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     EXPECT_NE(s.find("VYR gui\\TradeCart.frm se bajará de nuevo al iniciar"), std::string::npos) << s;
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
     // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
-    const std::string texts = ReadFile(dir + "/captura_fallo.txt");
+    const std::string texts = ReadFile(dir + "/shot_failure.txt");
     EXPECT_NE(texts.find("\tVYR no puede seguir."), std::string::npos) << texts;
     EXPECT_NE(texts.find("\tLa pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de "
                          "nuevo al iniciar otra vez."),
               std::string::npos)
         << texts;
-    const PngPicture fallo(dir + "/captura_fallo.png");
+    const PngPicture fallo(dir + "/shot_failure.png");
     ASSERT_EQ(fallo.w, 1024);
     EXPECT_GT(fallo.Near(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
     EXPECT_GT(fallo.Near(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
@@ -1874,31 +1874,31 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
         return n;
     };
     const int before = fetched();
-    fs::remove(dir + "/captura_juego.png");
+    fs::remove(dir + "/shot_game.png");
     Launch(args);
-    ASSERT_TRUE(WaitForText("VYR captura " + dir + "/captura_juego.png", 120)) << Output();
+    ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
     cliente.Senal(SIGTERM);
     Terminar();
     EXPECT_EQ(fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
     EXPECT_EQ(Output().find("no se pudo crear"), std::string::npos) << Output();
-    const std::string layout = ReadFile(dir + "/captura_juego.txt");
+    const std::string layout = ReadFile(dir + "/shot_game.txt");
     for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
         EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
     peer.Stop();
-    ::unsetenv("VYR_CAPTURAS");
+    ::unsetenv("VYR_SHOTS");
 }
 
 TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string script = dir + "/guion.txt";
-    std::ofstream(script) << "wait VYR login estado=4\nskip 3\n";
-    Launch({"sin_descarga=1", "guion=" + script});
+    std::ofstream(script) << "wait VYR login state=4\nskip 3\n";
+    Launch({"sin_descarga=1", "script=" + script});
     EXPECT_EQ(Terminar(), 1);
-    EXPECT_NE(Output().find("VYR guion: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
-    Launch({"sin_descarga=1", "guion=" + dir + "/no_hay.txt"});
+    EXPECT_NE(Output().find("VYR script: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
+    Launch({"sin_descarga=1", "script=" + dir + "/no_hay.txt"});
     EXPECT_EQ(Terminar(), 1);
-    EXPECT_NE(Output().find("VYR guion: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR script: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Output();
 }
 
 // A chat filter turned off and applied in the options window, then the
@@ -1907,30 +1907,30 @@ TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 // the one the lobby of the next start chooses.
 TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
 {
-#if !VYR_HAY_MOTOR
+#if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    ::setenv("VYR_CAPTURAS", dir.c_str(), 1);
-    ::setenv("VYR_CUADRO_MS", "16", 1);
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
     // Escape's "Opciones", then its chat tab.
-    const std::string abrirChat = "seen VYR juego: avatar listo\nframes 30\nkey Escape\nframes 10\n"
+    const std::string abrirChat = "seen VYR game: avatar ready\nframes 30\nkey Escape\nframes 10\n"
                                   "click 512 325\nframes 10\nclick 924 126\nframes 5\n";
     const auto arrancar = [&](const std::string& enLobby, const std::string& pasos, const std::string& sesion) {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
             return std::string("the demo peer did not start");
         // The road types the password: a saved session's token would skip that screen.
-        ::setenv("VYR_SESION_DIR", (dir + "/" + sesion).c_str(), 1);
+        ::setenv("VYR_SESSION_DIR", (dir + "/" + sesion).c_str(), 1);
         std::string camino = EntryScript();
         const std::size_t jugar = camino.find("click 511 701\n");
         if (jugar == std::string::npos)
             return std::string("the demo road has no \"Jugar\"");
         camino.insert(jugar, enLobby);
         std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
-        Launch({"sin_descarga=1", "servidor=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                "guion=" + dir + "/camino.txt"});
-        const bool termino = WaitForText("VYR guion terminado", 120);
+        Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                "script=" + dir + "/camino.txt"});
+        const bool termino = WaitForText("VYR script finished", 120);
         if (!termino)
             cliente.Senal(SIGTERM);
         const int r = Terminar();
@@ -1940,8 +1940,8 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
     const std::string primera =
         arrancar("click 600 320\nframes 5\n",
-                 "shot captura_chat_antes.png\nframes 2\nclick 260 205\nframes 5\nclick 856 678\nframes 5\n"
-                 "shot captura_chat_aplicado.png\nframes 2\nclick 148 678\nframes 10\nquit\n",
+                 "shot shot_chat_before.png\nframes 2\nclick 260 205\nframes 5\nclick 856 678\nframes 5\n"
+                 "shot shot_chat_applied.png\nframes 2\nclick 148 678\nframes 10\nquit\n",
                  "sesion1");
     ASSERT_EQ(primera, "");
     // The account's game file, the one the lobby of the next start reads.
@@ -1951,13 +1951,13 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         if (e.path().filename() == "GameEnv.txt")
             gameFile = ReadFile(e.path());
     EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
-    const std::string segunda = arrancar("shot captura_personajes_vuelta.png\nframes 2\n",
-                                         "shot captura_chat_despues.png\nframes 2\nquit\n", "sesion2");
+    const std::string segunda = arrancar("shot shot_characters_back.png\nframes 2\n",
+                                         "shot shot_chat_after.png\nframes 2\nquit\n", "sesion2");
     ASSERT_EQ(segunda, "");
 
     // The character played last, the second card, is the one chosen when the lobby opens again.
-    const PngPicture personajes(dir + "/captura_personajes_vuelta.png");
-    ASSERT_EQ(personajes.w, 1024) << "captura_personajes_vuelta.png";
+    const PngPicture personajes(dir + "/shot_characters_back.png");
+    ASSERT_EQ(personajes.w, 1024) << "shot_characters_back.png";
     const std::array<int, 3> elegida{76, 50, 17}; // over the backdrop's sky
     EXPECT_EQ(personajes.At(600, 320), elegida) << "the second card, selected";
     EXPECT_NE(personajes.At(600, 220), elegida) << "the first card";
@@ -1969,9 +1969,9 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         int fila;
         bool encendida;
     } casos[] = {
-        {"captura_chat_antes.png", 0, true},     {"captura_chat_antes.png", 1, true},
-        {"captura_chat_aplicado.png", 0, false}, {"captura_chat_aplicado.png", 1, true},
-        {"captura_chat_despues.png", 0, false},  {"captura_chat_despues.png", 1, true},
+        {"shot_chat_before.png", 0, true},     {"shot_chat_before.png", 1, true},
+        {"shot_chat_applied.png", 0, false}, {"shot_chat_applied.png", 1, true},
+        {"shot_chat_after.png", 0, false},  {"shot_chat_after.png", 1, true},
     };
     for (const Caso& c : casos) {
         const PngPicture png(dir + "/" + c.png);

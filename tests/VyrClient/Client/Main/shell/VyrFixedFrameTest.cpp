@@ -16,12 +16,12 @@ TEST(VyrFixedFrame, AFrameTimeInMillisecondsOrTheClockForAnythingElse)
                  {"-5", 0.0f},    {"abc", 0.0f}, {"40ms", 0.0f}, {"5000", 0.0f},    {"nan", 0.0f}};
     for (auto c : cases) {
         if (c.value)
-            ::setenv("VYR_CUADRO_MS", c.value, 1);
+            ::setenv("VYR_FRAME_MS", c.value, 1);
         else
-            ::unsetenv("VYR_CUADRO_MS");
+            ::unsetenv("VYR_FRAME_MS");
         EXPECT_FLOAT_EQ(VyrFixedFrame_Read(), c.seconds) << (c.value ? c.value : "(unset)");
     }
-    ::unsetenv("VYR_CUADRO_MS");
+    ::unsetenv("VYR_FRAME_MS");
 }
 
 // The guard and a pause under fixed frames: the frames whose game time first reaches the milliseconds.

@@ -53,7 +53,7 @@ protected:
     void SetUp() override
     {
         ProtocolFixture::SetUp();
-        ::setenv("VYR_SESION_DIR", folder.Path().c_str(), 1);
+        ::setenv("VYR_SESSION_DIR", folder.Path().c_str(), 1);
         global.SetLoginPacketGenerator(&login);
         VyrSession_SetClock(&FixedClock);
         VyrSession_Reset();
@@ -63,7 +63,7 @@ protected:
     {
         VyrSession_SetClock(nullptr);
         VyrSession_Reset();
-        ::unsetenv("VYR_SESION_DIR");
+        ::unsetenv("VYR_SESSION_DIR");
         global.SetLoginPacketGenerator(nullptr);
         ProtocolFixture::TearDown();
     }
@@ -196,7 +196,7 @@ TEST_F(SesionTest, ShortOrForeignFilesAreIgnoredAndLongOnesReadByTheirHead)
 TEST_F(SesionTest, WithoutAPrivateFolderNothingIsWrittenToTheWorkingDirectory)
 {
     TempFolder cwd("vyr_cwd_");
-    ::setenv("VYR_SESION_DIR", "/proc/no-such-folder/x", 1);
+    ::setenv("VYR_SESSION_DIR", "/proc/no-such-folder/x", 1);
     SaveToken();
     EXPECT_FALSE(std::filesystem::exists(cwd.Path() / "sesion.bin"));
     EXPECT_FALSE(std::filesystem::exists(cwd.Path() / "sesion.bin.tmp"));
