@@ -1,10 +1,10 @@
 // scripts/run's driver: demo data into a folder, nginx on a free loopback
 // port serving it, and the client started against it until it ends.
-#include "tools/demo/DatosDemo.h"
-#include "tools/demo/OpcionesDemo.h"
+#include "tools/demo/DataDemo.h"
+#include "tools/demo/OptionsDemo.h"
 #include "port/download/StateFiles.h"
 #include "tools/download/NginxLocal.h"
-#include "tools/download/Proceso.h"
+#include "tools/download/Process.h"
 
 #include <csignal>
 #include <cstdio>

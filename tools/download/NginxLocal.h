@@ -1,7 +1,7 @@
 // nginx on a free loopback port, with a configuration written into its own
 // temporary folder; it serves www/ below that folder and stops with the object.
 #pragma once
-#include "tools/download/Proceso.h"
+#include "tools/download/Process.h"
 #include <string>
 
 namespace vyr_pruebas {

@@ -148,7 +148,8 @@ def main():
             moved += 1
         # the file's name as texts write it (a CMake list, an include, a road's case)
         old_name, new_name = os.path.basename(old), os.path.basename(new)
-        if old_name != new_name:
+        # a data file (a fuzz case) is found by its folder, not by its name
+        if old_name != new_name and old_name.endswith((".h", ".cpp")):
             stems.append((old_name, new_name))
     print(f"files: {moved} moved")
 

@@ -1,8 +1,8 @@
 // SHA-256 throughput against `openssl dgst -sha256` on the same 512 MiB file
 // (read from the page cache by both), and the portable block function.
 #include "shared/crypto/Sha256.h"
-#include "tools/download/ConjuntoDatos.h"
-#include "tools/download/Proceso.h"
+#include "tools/download/DataSet.h"
+#include "tools/download/Process.h"
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <cstdio>

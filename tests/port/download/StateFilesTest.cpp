@@ -6,7 +6,7 @@
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReplaceFile.h"
 #include "port/download/RutasIos.h"
-#include "tools/download/Proceso.h"
+#include "tools/download/Process.h"
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>

@@ -50,7 +50,7 @@
 #include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "shared/xml/IXMLDOMNodeList.h"
 #include "shared/xml/QelXMLDoc.h"
-#include "tools/demo/ClimaDemo.h"
+#include "tools/demo/WeatherDemo.h"
 #include "tools/property/PropertyWriter.h"
 #include "presentation/character/QelPLItemProperty.h"
 #include "tests/support/SkipUnlessInstalled.h"

@@ -1,7 +1,7 @@
 // MD5: the RFC's test suite, any split of the input, and agreement with
 // openssl on a file of every byte value.
 #include "shared/crypto/Md5.h"
-#include "tools/download/Proceso.h"
+#include "tools/download/Process.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // SHA-256: standard vectors, any split of the input, both block functions,
 // and agreement with sha256sum on a real file.
 #include "shared/crypto/Sha256.h"
-#include "tools/download/Proceso.h"
+#include "tools/download/Process.h"
 #include <cstring>
 #include <filesystem>
 #include <fstream>

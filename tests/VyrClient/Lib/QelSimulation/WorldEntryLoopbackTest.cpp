@@ -27,7 +27,7 @@
 #include "tests/shared/tables/TableTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/netpeer/WorldEntryPackets.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableWriter.h"
 
 #include <future>

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "port/download/StateFiles.h"
-#include "tools/demo/ArranqueDemo.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/BootDemo.h"
+#include "tools/demo/TablesDemo.h"
 
 #include <unistd.h>
 

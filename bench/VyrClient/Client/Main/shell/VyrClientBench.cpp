@@ -18,8 +18,8 @@
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "port/download/StateFiles.h"
 #include "tools/demo/DemoRoads.h"
-#include "tools/demo/DatosDemo.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/DataDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/download/NginxLocal.h"
 #include "tools/netpeer/DemoRoadPeer.h"
 
@@ -29,7 +29,7 @@
 #include <chrono>
 #include <algorithm>
 
-#include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/BootDemo.h"
 #include "port/gpu/rwgpu.h"
 #include "port/device/BgfxDevice.h"
 #include <cstdio>

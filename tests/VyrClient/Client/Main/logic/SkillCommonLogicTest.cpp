@@ -19,7 +19,7 @@
 #include "shared/tables/QZBSetTable.h"
 #include "shared/tables/SkillTable.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 

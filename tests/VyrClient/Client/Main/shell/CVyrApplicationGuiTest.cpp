@@ -16,8 +16,8 @@
 #include "port/input/CSdlInputSource.h"
 #include "core/QelCoreApi.h"
 #include "port/download/StateFiles.h"
-#include "tools/demo/ArranqueDemo.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/BootDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/netpeer/ScriptedPeer.h"
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #if VYR_HAS_ENGINE

@@ -9,7 +9,7 @@
 #include <tuple>
 #include <vector>
 
-#include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/BootDemo.h"
 
 #include <stb_image.h>
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "tests/VyrClient/Client/Main/shell/ClienteProceso.h"
+#include "tests/VyrClient/Client/Main/shell/ClientProcess.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "gui/CTextLayout.h"
 

@@ -2,7 +2,7 @@
 // pixels failing the case that asks for it.
 #include "tests/VyrClient/Client/Main/shell/PngPicture.h"
 
-#include "tools/download/Proceso.h"
+#include "tools/download/Process.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>

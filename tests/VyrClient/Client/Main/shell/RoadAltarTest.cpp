@@ -6,7 +6,7 @@
 // in the cinematic window, its reward choice opens and sends the potion's row,
 // and the server's grant closes it for the farewell.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <algorithm>
 

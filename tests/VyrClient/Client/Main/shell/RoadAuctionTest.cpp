@@ -3,7 +3,7 @@
 // sold and taken back, and a sale bought into the bag with its price paid,
 // with the requests the server read.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // quick slot bar put back; then an identification's sparks on a ring's slot,
 // and a vehicle capsule's slot greyed while the avatar rides on it.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 TEST_F(DemoRoads, Bags)
 {

@@ -6,7 +6,7 @@
 // expires in the bag, the end of the visit that closes both windows, and a
 // second visit in the touch layout.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -6,7 +6,7 @@
 // pictures (the hall and its stars), the arrow between them, the costs with
 // their marks and the rock's slot; its button asks, and the answer sends the upgrade.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 TEST_F(DemoRoads, Dojo)
 {

@@ -8,7 +8,7 @@
 // free battle: Duro's challenge asks, its OK accepts, and the server's end
 // notice tells the avatar won.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 TEST_F(DemoRoads, Dungeons)
 {

@@ -7,7 +7,7 @@
 // target and moved to the black list; then the desktop community window's
 // guild page and the emblem maker's change, sent and shown on the page.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include "presentation/character/QelPLPalette.h"
 

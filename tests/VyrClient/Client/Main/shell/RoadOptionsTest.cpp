@@ -2,7 +2,7 @@
 // routes off: its pages show what the touch options window stored, and a key bound on its control page
 // walks the avatar; its resolution row sizes the window and gives it back.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 #include "tests/VyrClient/Client/Main/shell/RoadBars.h"
 
 #include <algorithm>

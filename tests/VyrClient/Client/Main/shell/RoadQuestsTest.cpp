@@ -4,7 +4,7 @@
 #include <map>
 #include <string>
 
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // The introduction and the result hold every input, as the server's own
 // clock would end them: the case tells the peer when each has been seen.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include "gui/CTextLayout.h"
 #include "port/font/Font.h"

@@ -5,7 +5,7 @@
 // target its target button took, and back on the mouse a control-click
 // empties a slot.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 TEST_F(DemoRoads, Shortcuts)
 {

@@ -3,7 +3,7 @@
 // the title dialog with the title the server granted, the title applied, over the avatar's name and with
 // its LP bonus in the HP panel, and the title request the server read.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <algorithm>
 #include <map>

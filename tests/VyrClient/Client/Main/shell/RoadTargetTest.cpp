@@ -1,7 +1,7 @@
 // The target road: a monster the avatar targets shows the target panel, its
 // name and its LP gauge, and the gauge follows the blows.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 // screen with its four rows, gone at the scene's end; back in the open world
 // the HUD is back and the match's dialogs are gone.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <array>
 #include <cmath>

@@ -5,7 +5,7 @@
 // opens before the result's time is up and both go at its end; back in the
 // open world it is gone.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <array>
 

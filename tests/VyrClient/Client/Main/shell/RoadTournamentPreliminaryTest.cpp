@@ -2,7 +2,7 @@
 // settle the fight with the rival's number over its head, the winner with the
 // team's name, and the result with the avatar's points.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 TEST_F(DemoRoads, TournamentPreliminary)
 {

@@ -6,8 +6,8 @@
 // fighter's panel at its top corner; the entry kept after it and cleared
 // by the tournament at rest; then the tournament's end.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include <algorithm>
 #include <array>

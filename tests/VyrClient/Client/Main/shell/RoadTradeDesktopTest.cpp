@@ -4,7 +4,7 @@
 // popup and the cart's money button, both acceptances and the amulet in the
 // basic bag.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include "tools/netpeer/TradePackets.h"
 

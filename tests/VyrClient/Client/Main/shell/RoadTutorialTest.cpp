@@ -4,7 +4,7 @@
 // his menu offers it, its row has it done, and the timeline goes on to his broadcast.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 
 TEST_F(DemoRoads, Tutorial)
 {

@@ -1,6 +1,6 @@
 // The vehicle the server grants: mounted, fuelled from the bag on its panel, driven and left by the panel's exit.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 TEST_F(DemoRoads, Vehicle)
 {

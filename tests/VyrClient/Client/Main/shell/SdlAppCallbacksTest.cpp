@@ -9,8 +9,8 @@
 #include "port/download/StateFiles.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/VyrTestPaths.h"
-#include "tools/demo/ArranqueDemo.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/BootDemo.h"
+#include "tools/demo/TablesDemo.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>

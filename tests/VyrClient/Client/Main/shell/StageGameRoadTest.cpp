@@ -55,7 +55,7 @@
 #include "presentation/core/QelWorldParam.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 #include "tools/trigger/TSCatalogueWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GameScriptWriter.h"

@@ -15,7 +15,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/RecordingCamera.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 

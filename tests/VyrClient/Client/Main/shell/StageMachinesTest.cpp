@@ -26,7 +26,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
-#include "tools/demo/FondoSeleccionDemo.h"
+#include "tools/demo/SelectionBackgroundDemo.h"
 #include "core/SQelEventStageData.h"
 #include "shared/lua/QelLuaState.h"
 #include "sound/mood/QelSoundMoodManager.h"

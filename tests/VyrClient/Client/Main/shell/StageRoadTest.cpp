@@ -18,7 +18,7 @@
 #include "VyrClient/Client/Main/shell/stage/CLogInStageState.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/OpcionesDemo.h"
+#include "tools/demo/OptionsDemo.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <algorithm>

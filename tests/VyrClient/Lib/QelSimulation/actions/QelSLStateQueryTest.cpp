@@ -15,7 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 
 #include <filesystem>
 #include <memory>

@@ -51,7 +51,7 @@
 #include "shared/rules/QelCompress.h"
 #include "shared/tables/NPCTable.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 

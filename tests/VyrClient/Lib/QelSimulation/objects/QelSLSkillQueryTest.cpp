@@ -15,7 +15,7 @@
 #include "presentation/core/QelPLHelpers.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelAvatarSkillContainer.h"

@@ -16,7 +16,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 

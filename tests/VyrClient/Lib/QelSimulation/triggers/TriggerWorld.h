@@ -22,7 +22,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/trigger/TSArchiveWriter.h"
 
 namespace sltest {

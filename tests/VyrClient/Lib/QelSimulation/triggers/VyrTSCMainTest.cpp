@@ -32,8 +32,8 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/DisparadoresDemo.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TriggersDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/trigger/TSArchiveWriter.h"
 #include "tools/trigger/TSScriptWriter.h"
 

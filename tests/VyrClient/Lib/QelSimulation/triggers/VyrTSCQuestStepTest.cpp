@@ -36,7 +36,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/triggers/TriggerWorld.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/TablasDemo.h"
+#include "tools/demo/TablesDemo.h"
 #include "tools/trigger/TSArchiveWriter.h"
 #include "tools/trigger/TSScriptWriter.h"
 

@@ -24,7 +24,7 @@
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 #include "presentation/core/QelPLEventHandler.h"
-#include "tools/demo/ArranqueDemo.h"
+#include "tools/demo/BootDemo.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "VyrShared/VyrTrigger/VyrTSCompleteQInfo.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TempFolder.h"
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/QuestPackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"

@@ -37,7 +37,7 @@
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"
 #include "tests/gui/GuiFontFixture.h"
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"

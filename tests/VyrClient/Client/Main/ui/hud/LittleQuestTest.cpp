@@ -24,7 +24,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "shared/tables/TableFileNameList.h"
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 #include "tools/tables/TableWriter.h"
 #include "tools/trigger/TSArchiveWriter.h"
 

@@ -40,7 +40,7 @@
 #include "tests/support/BgraPng.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/HudScriptWriter.h"
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 #include "shared/rules/VyrCharState.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/NpcServerTable.h"

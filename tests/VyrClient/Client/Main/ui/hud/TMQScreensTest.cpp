@@ -1,6 +1,6 @@
 // The time-machine quest's status and result windows on screen, checked by pixels.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogScreenFixture.h"
-#include "tests/VyrClient/Client/Main/shell/LecturaCifras.h"
+#include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQRewardGui.h"
 #include "VyrClient/Client/Main/ui/hud/quest/CTMQStatusGui.h"

@@ -49,7 +49,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
-#include "tools/demo/DisparadoresDemo.h"
+#include "tools/demo/TriggersDemo.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tools/trigger/TSArchiveWriter.h"

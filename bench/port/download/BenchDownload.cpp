@@ -1,0 +1,261 @@
+// The whole download of a 1 GiB data set from nginx on loopback (six
+// workers, digest while writing) against six parallel curl processes fetching
+// the same files (each takes a sixth of them over one connection): once
+// streaming into `openssl dgst` and writing nothing, and once writing every
+// file into a folder on the same disk and then digesting it with `openssl
+// dgst`, which is the download's own work; prints the peak resident memory the
+// download added to the process. The paired bench against the pipelines that
+// write nothing gives the goal's figure (at most 1.2x); the writing ones show
+// what the disk adds.
+#include "port/download/DescargarDatos.h"
+#include "port/download/RedIos.h"
+#include "tools/download/DataSet.h"
+#include "tools/download/NginxLocal.h"
+#include "tools/download/Process.h"
+#include <benchmark/benchmark.h>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ServerOf {
+    vyr_pruebas::NginxLocal nginx;
+    vyr::Manifiesto manifest;
+    std::string listaUrls;
+    std::string destino;
+    std::string destinoCurl;
+
+    ServerOf()
+    {
+        nginx.Launch();
+        const std::string publicado = nginx.Raiz() + "/movil";
+        fs::create_directories(publicado);
+        // 1 GiB: 60 files of 16 MiB, a few hundred small ones.
+        vyr_pruebas::OpcionesConjunto c;
+        c.pequenos = 300;
+        c.grandes = 60;
+        c.tamanoGrande = int64_t(16) << 20;
+        c.maximoPequeno = 64 << 10;
+        manifest = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
+        destino = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_");
+        destinoCurl = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_curl_");
+        // Six shares, one per curl process, files dealt out in turn: a list of
+        // addresses, a curl configuration that writes each to its path, and
+        // the list of those paths.
+        listaUrls = nginx.Carpeta() + "/urls";
+        std::ofstream urls[6], configuraciones[6], rutas[6];
+        for (int i = 0; i < 6; ++i) {
+            urls[i].open(listaUrls + std::to_string(i) + ".txt");
+            configuraciones[i].open(listaUrls + std::to_string(i) + ".cfg");
+            configuraciones[i] << "create-dirs\n";
+            rutas[i].open(listaUrls + std::to_string(i) + ".rutas");
+        }
+        for (size_t i = 0; i < manifest.archivos.size(); ++i) {
+            const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifest.archivos[i].ruta);
+            const std::string ruta = destinoCurl + "/" + manifest.archivos[i].ruta;
+            urls[i % 6] << url << "\n";
+            configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
+            rutas[i % 6] << ruta << "\n";
+        }
+    }
+    ~ServerOf()
+    {
+        fs::remove_all(destino);
+        fs::remove_all(destinoCurl);
+    }
+};
+
+ServerOf& ElServidor()
+{
+    static ServerOf s;
+    return s;
+}
+
+int64_t CampoStatus(const char* nombre)
+{
+    std::ifstream f("/proc/self/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.rfind(nombre, 0) == 0)
+            return std::stoll(l.substr(std::string(nombre).size())) * 1024;
+    return -1;
+}
+
+double Segundos(std::chrono::steady_clock::time_point desde)
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
+}
+
+int64_t Total(const ServerOf& s)
+{
+    int64_t total = 0;
+    for (const auto& a : s.manifest.archivos)
+        total += a.tamano;
+    return total;
+}
+
+// One whole download into an empty folder: its seconds, or a negative time with the error.
+double UnaDescarga(ServerOf& s, std::string& error)
+{
+    fs::remove_all(s.destino);
+    vyr::RedIos red;
+    vyr::OpcionesDescarga op;
+    op.carpeta = s.destino;
+    op.urlBase = s.nginx.Url("/movil/");
+    const auto t = std::chrono::steady_clock::now();
+    const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
+    const double segundos = Segundos(t);
+    if (!r.ok) {
+        error = r.error;
+        return -1.0;
+    }
+    return segundos;
+}
+
+// Six curl processes, each fetching its share over one connection and
+// streaming it into its own openssl dgst.
+double UnasCurlSinEscribir(const ServerOf& s)
+{
+    const auto t = std::chrono::steady_clock::now();
+    std::string orden;
+    for (int i = 0; i < 6; ++i)
+        orden +=
+            "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
+    vyr_pruebas::Ejecutar(orden + "wait");
+    return Segundos(t);
+}
+
+int64_t BytesEn(const std::string& carpeta)
+{
+    int64_t total = 0;
+    for (const auto& e : fs::recursive_directory_iterator(carpeta))
+        if (e.is_regular_file())
+            total += int64_t(e.file_size());
+    return total;
+}
+
+// Six curl processes, each writing its share into an emptied folder over one
+// connection, then openssl dgst over the files it wrote: its seconds, or a
+// negative time when the files hold fewer bytes than the data set.
+double UnasCurl(ServerOf& s)
+{
+    fs::remove_all(s.destinoCurl);
+    fs::create_directories(s.destinoCurl);
+    const auto t = std::chrono::steady_clock::now();
+    std::string orden;
+    for (int i = 0; i < 6; ++i) {
+        const std::string lista = s.listaUrls + std::to_string(i);
+        orden += "(curl -s -K '" + lista + ".cfg' && xargs -d '\\n' openssl dgst -sha256 < '" + lista +
+                 ".rutas' > /dev/null 2>&1) & ";
+    }
+    vyr_pruebas::Ejecutar(orden + "wait");
+    const double segundos = Segundos(t);
+    return BytesEn(s.destinoCurl) == Total(s) ? segundos : -1.0;
+}
+
+void DescargaCompleta(benchmark::State& estado)
+{
+    ServerOf& s = ElServidor();
+    int64_t picoExtra = 0;
+    for (auto _ : estado) {
+        const int64_t inicio = CampoStatus("VmRSS:");
+        // Resets the peak (VmHWM) to the current size.
+        std::ofstream("/proc/self/clear_refs") << "5";
+        std::string error;
+        const double t = UnaDescarga(s, error);
+        if (t < 0.0) {
+            estado.SkipWithError(error.c_str());
+            break;
+        }
+        estado.SetIterationTime(t);
+        picoExtra = std::max(picoExtra, CampoStatus("VmHWM:") - inicio);
+    }
+    estado.SetBytesProcessed(estado.iterations() * Total(s));
+    estado.counters["pico_extra_MiB"] = double(picoExtra) / 1048576.0;
+    std::printf("descarga: memoria residente maxima sobre la de arranque: %.1f MiB\n", double(picoExtra) / 1048576.0);
+}
+
+void CurlYOpensslEnParalelo(benchmark::State& estado)
+{
+    ServerOf& s = ElServidor();
+    for (auto _ : estado)
+        estado.SetIterationTime(UnasCurlSinEscribir(s));
+    estado.SetBytesProcessed(estado.iterations() * Total(s));
+}
+
+void CurlAArchivosYOpensslEnParalelo(benchmark::State& estado)
+{
+    ServerOf& s = ElServidor();
+    for (auto _ : estado) {
+        const double t = UnasCurl(s);
+        if (t < 0.0) {
+            estado.SkipWithError("curl wrote fewer bytes than the data set");
+            break;
+        }
+        estado.SetIterationTime(t);
+    }
+    estado.SetBytesProcessed(estado.iterations() * Total(s));
+}
+
+struct Razones {
+    std::vector<double> valores;
+
+    void Imprimir(const char* contra, const char* meta)
+    {
+        std::sort(valores.begin(), valores.end());
+        std::printf("download + verify / %s, paired: %.2fx median of %zu rounds (min %.2fx, max %.2fx%s)\n", contra,
+                    Mediana(), valores.size(), valores.front(), valores.back(), meta);
+    }
+    double Mediana() const { return valores[valores.size() / 2]; }
+};
+
+// The goal's figure: each round one download and both sets of pipelines, the
+// side that goes first turning round by round; load that lands on one side
+// moves one ratio. The goal is against the pipelines that write nothing; the
+// writing ones are printed beside it.
+void DescargaPareadaContraCurl(benchmark::State& estado)
+{
+    ServerOf& s = ElServidor();
+    Razones contraEscritura, contraSinEscribir;
+    int round = 0;
+    for (auto _ : estado) {
+        std::string error;
+        double timings[3] = {};
+        for (int i = 0; i < 3; ++i) {
+            const int lado = (round + i) % 3;
+            timings[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
+        }
+        ++round;
+        if (timings[0] < 0.0) {
+            estado.SkipWithError(error.c_str());
+            return;
+        }
+        if (timings[1] < 0.0) {
+            estado.SkipWithError("curl wrote fewer bytes than the data set");
+            return;
+        }
+        estado.SetIterationTime(timings[0] + timings[1] + timings[2]);
+        contraEscritura.valores.push_back(timings[0] / timings[1]);
+        contraSinEscribir.valores.push_back(timings[0] / timings[2]);
+    }
+    contraEscritura.Imprimir("six curl to files + openssl pipelines", "");
+    contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");
+    estado.counters["ratio"] = contraSinEscribir.Mediana();
+    estado.counters["ratio_escribiendo"] = contraEscritura.Mediana();
+}
+
+} // namespace
+
+BENCHMARK(DescargaCompleta)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurlYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurlAArchivosYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DescargaPareadaContraCurl)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,1986 @@
+// vyrclient as a user runs it, headless: quitting by signal in every phase,
+// runs without input that end by themselves, failures that say what failed
+// (a missing game data table among them), start without sound, --help, and
+// the demo's scripted user playing through the screens against the demo servers.
+#include "tests/VyrClient/Client/Main/shell/ClientProcess.h"
+#include "gui/CTextLayout.h"
+#include "VyrClient/Client/Main/protocol/core/CDisplayParser.h"
+#include "tools/dialogs/LanguageFileWriter.h"
+#include "tests/support/SkipUnlessInstalled.h"
+#include "shared/crypto/Sha256.h"
+
+#include <regex>
+#include <set>
+#include <sstream>
+
+TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
+{
+    Launch({"--help"});
+    EXPECT_EQ(Terminar(), 0);
+    const std::string s = Output();
+    for (const char* nombre : {"datos=",
+                               "sin_descarga=1",
+                               "--help",
+                               "VYR_DOCUMENTS",
+                               "VYR_BUNDLE",
+                               "VYR_PREF_DIR",
+                               "VYR_DATA_URL",
+                               "VYR_LIMITED_NETWORK",
+                               "VYR_QUIT_AFTER_MS",
+                               "VYR_SHOT",
+                               "VYR_SHOTS",
+                               "VYR_SESSION_DIR",
+                               "VYR_GRAFICOS_INI",
+                               "VYR_UI_ESCALA",
+                               "script=",
+                               "SDL_VIDEO_DRIVER",
+                               "SDL_AUDIO_DRIVER",
+                               "FMODSHIM_OUTPUT",
+                               "vyrlog.txt",
+                               "VYR_DEVELOPMENT_CODE",
+                               "VYR_FRAME_MS",
+                               "VYR_BACK_TO_BACK",
+                               "VYR_GAMEPAD_INI",
+                               "FMODSHIM_FAKE_VERSION",
+                               "RWGPU_FFP_PS_DIR",
+                               "RWGPU_RWVS_DIR",
+                               "RWGPU_BGFX_TRACE",
+                               "RWGPU_READS_ONLY",
+                               "RWD3D9_MUTAR_RUTA_BARRA",
+                               "VYR_SCREEN"})
+        EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
+    // Every variable of the README's table, which its own test holds to what the code reads.
+    std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md"));
+    bool enTabla = false;
+    int enLaTabla = 0;
+    for (std::string linea; std::getline(readme, linea);) {
+        if (linea.rfind("| variable |", 0) == 0) {
+            enTabla = true;
+            continue;
+        }
+        if (!enTabla)
+            continue;
+        if (linea.rfind("|", 0) != 0)
+            break;
+        const std::string primera = linea.substr(1, linea.find('|', 1) - 1);
+        for (std::size_t at = primera.find('`'); at != std::string::npos; at = primera.find('`', at + 1)) {
+            const std::size_t fin = primera.find('`', at + 1);
+            if (fin == std::string::npos)
+                break;
+            std::string nombre = primera.substr(at + 1, fin - at - 1);
+            nombre = nombre.substr(0, nombre.find('='));
+            at = fin;
+            if (nombre.empty() || nombre == "---")
+                continue;
+            ++enLaTabla;
+            EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in the README's table, not in --help";
+        }
+    }
+    EXPECT_GT(enLaTabla, 20) << "the README's variables table";
+    // The usage line names every argument.
+    const std::size_t desde = s.find("Uso:");
+    ASSERT_NE(desde, std::string::npos) << s;
+    const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
+    for (const char* argumento : {"datos=", "sin_descarga=1", "server=", "script=", "--help"})
+        EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
+    EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
+}
+
+// The README names only screenshots a headless scripts/run leaves: the screens' own
+// (each as it is entered, and the failure screen of a run that cannot go on) and those the
+// demo's roads take.
+TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
+{
+    std::set<std::string> tomadas = {"shot.png"};
+    for (const char* screen :
+         {"download", "login", "contract", "servers", "characters", "creation", "loading", "game", "failure"})
+        tomadas.insert(std::string("shot_") + screen + ".png");
+    // The failure screen, which a run that cannot go on leaves.
+    tomadas.insert("shot_failure.png");
+    const std::regex captura("shot_[a-z0-9_]+\\.png");
+    for (const auto& camino : fs::directory_iterator(RoadsFolder())) {
+        const std::string texto = ReadFile(camino.path());
+        for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
+            tomadas.insert(it->str());
+    }
+    const std::string readme = ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md");
+    int nombradas = 0;
+    for (std::sregex_iterator it(readme.begin(), readme.end(), captura), fin; it != fin; ++it, ++nombradas)
+        EXPECT_TRUE(tomadas.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
+    EXPECT_GT(nombradas, 20) << "the README's screenshots";
+}
+
+TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
+{
+    // The manifest is sent in part and then nothing: the download phase waits.
+    std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    servidor.AddRule(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    const struct {
+        const char* fase;
+        std::vector<std::string> argumentos;
+        std::string url;
+        const char* listo;
+    } fases[] = {
+        {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
+        {"download", {}, servidor.Url("/"), "Revisando datos del juego"},
+        {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR DESCARGA reintento 1 de 7"},
+    };
+    for (const auto& fase : fases)
+        for (int senal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
+            fs::remove_all(Data());
+            WriteTables();
+            ::setenv("VYR_DATA_URL", fase.url.c_str(), 1);
+            Launch(fase.argumentos);
+            ASSERT_TRUE(WaitForText(fase.listo)) << Output();
+            cliente.Senal(senal);
+            double segundos = 0;
+            EXPECT_EQ(Terminar(&segundos), -senal) << Output();
+            EXPECT_LT(segundos, 10.0) << "ended " << segundos << " s after the signal";
+            std::printf("%s, signal %d: ended %.3f s after it\n", fase.fase, senal, segundos);
+            EXPECT_NE(Output().find("VYR salida resultado=1"), std::string::npos) << Output();
+            if (std::string(fase.fase) == "frame loop") {
+                const std::string log = ReadFile(Data() + "/vyrlog.txt");
+                EXPECT_NE(log.find("VYR DATOS carpeta=" + Data()), std::string::npos)
+                    << "lines from before the folder too";
+                EXPECT_NE(log.find("VYR cliente iniciado"), std::string::npos);
+                EXPECT_TRUE(log.ends_with("VYR salida resultado=1\n")) << "the log is whole";
+                EXPECT_FALSE(fs::exists(Data() + "/create_fail.txt"));
+            }
+        }
+}
+
+// The guard ends every phase with exit code 0, unless it cuts a script short:
+// then the run fails and names the step. Under fixed frames it counts the
+// frame loop's frames (1500 ms of 16 ms frames are 94); the download has none
+// and keeps the clock, and there a script has not begun.
+TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
+{
+    std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    servidor.AddRule(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    const std::string script = dir + "/guion.txt";
+    const std::vector<std::string> bucle{"sin_descarga=1"}, conDescarga;
+    const std::string descarga = servidor.Url("/"), retry = "http://127.0.0.1:1/";
+    const struct {
+        const char* fase;
+        std::vector<std::string> argumentos;
+        std::string url;
+        const char* cuadroMs; // null: on the clock
+        const char* pasos;    // null: no script
+        int codigo;
+        std::string texto;
+    } fases[] = {
+        {"frame loop", bucle, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
+        {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
+        {"frame loop, its script done", bucle, "", "16", "frames 2\n", 0, "VYR script finished"},
+        {"frame loop, its script waiting", bucle, "", "16", "frames 2\nwait VYR nunca\n", 1,
+         "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"download, a script", conDescarga, descarga, "16", "frames 2\n", 1,
+         "VYR script unfinished: " + script + ":1: frames 2"},
+        {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+    };
+    ::setenv("VYR_QUIT_AFTER_MS", "1500", 1);
+    for (const auto& fase : fases) {
+        SCOPED_TRACE(fase.fase);
+        fs::remove_all(Data());
+        WriteTables();
+        ::setenv("VYR_DATA_URL", fase.url.c_str(), 1);
+        if (fase.cuadroMs)
+            ::setenv("VYR_FRAME_MS", fase.cuadroMs, 1);
+        else
+            ::unsetenv("VYR_FRAME_MS");
+        std::vector<std::string> argumentos = fase.argumentos;
+        if (fase.pasos) {
+            std::ofstream(script) << fase.pasos;
+            argumentos.push_back("script=" + script);
+        }
+        Launch(argumentos);
+        EXPECT_EQ(Terminar(), fase.codigo) << Output();
+        EXPECT_NE(Output().find(fase.texto), std::string::npos) << Output();
+    }
+}
+
+// Asked for, each frame writes its stage, whether it was drawn and its work time: every frame of the run, one
+// in four drawn as these runs build them.
+TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
+{
+    WriteTables();
+    const SavedEnvironment entorno({"VYR_FRAME_TIMES"});
+    const std::string tiempos = dir + "/tiempos.txt";
+    ::setenv("VYR_FRAME_TIMES", tiempos.c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "800", 1);
+    Launch({"sin_descarga=1"});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    std::smatch plazo;
+    const std::string s = Output();
+    ASSERT_TRUE(std::regex_search(s, plazo, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
+    std::ifstream in(tiempos);
+    const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
+    int frames = 0, drawn = 0;
+    for (std::string l; std::getline(in, l); ++frames) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(l, m, linea)) << l;
+        drawn += m[1] == "1" ? 1 : 0;
+    }
+    // The frame that meets the deadline is written too.
+    EXPECT_EQ(frames, std::stoi(plazo[1])) << s;
+    EXPECT_EQ(drawn, (frames + 3) / 4);
+}
+
+// A script's "quit" closes the window: the run ends there with exit code 0,
+// long before its guard, and leaves its last frame.
+TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
+{
+    WriteTables();
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    ::setenv("VYR_SHOT", (dir + "/ultimo.png").c_str(), 1);
+    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
+    Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    const std::string s = Output();
+    EXPECT_NE(s.find("VYR script finished (3 pasos)"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
+#if VYR_HAS_ENGINE
+    EXPECT_TRUE(fs::exists(dir + "/ultimo.png")) << s;
+#endif
+}
+
+// A run without a screen that names one opens the window that screen would
+// give, and draws its frames at that size; a size it cannot read is said.
+TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
+{
+    WriteTables();
+    SavedEnvironment guardado({"VYR_SCREEN"});
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    const struct {
+        const char* screen;
+        int w, h;
+        bool dicho;
+    } casos[] = {{"1920x1080", 1280, 720, false},
+                 {"1280x800", 1152, 720, false},
+                 {nullptr, 1024, 768, false},
+                 {"1920*1080", 1024, 768, true}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.screen ? c.screen : "(none)");
+        if (c.screen)
+            ::setenv("VYR_SCREEN", c.screen, 1);
+        else
+            ::unsetenv("VYR_SCREEN");
+        fs::remove_all(dir + "/prefs"); // each case's first start: no kept size
+        fs::remove(Data() + "/user/SystemEnv.txt"); // and no stored mode, which the login screen would apply
+        const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
+        ::setenv("VYR_SHOT", png.c_str(), 1);
+        std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+        ASSERT_EQ(Terminar(), 0) << Output();
+        const std::string s = Output();
+        EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
+        EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
+#if VYR_HAS_ENGINE
+        const PngPicture frame(png);
+        EXPECT_EQ(frame.w, c.w) << s;
+        EXPECT_EQ(frame.h, c.h);
+#endif
+    }
+}
+
+// The first login screen applies the stored display mode: a player's file that asks for the full screen
+// gets it; with no file the window the client opened stays, not the defaults' full screen.
+TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheWindowWithoutOne)
+{
+    WriteTables();
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    const fs::path sistema = fs::path(Data()) / "user" / "SystemEnv.txt";
+    const struct {
+        const char* caso;
+        const char* file; // nullptr: none
+        bool completa;
+    } casos[] = {{"no file", nullptr, false},
+                 {"the demo's window", "", false},
+                 {"the player's full screen",
+                  "[GRAPHIC]\nWINDOW_MODE = false;\nVIDEO_WIDTH = 1024;\nVIDEO_HEIGHT = 768;\n", true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove(sistema);
+        if (c.file && !*c.file) {
+            // Written over the weather's line, twice: each key once, the weather's kept.
+            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1280, 720));
+            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1024, 768));
+            const std::string escrito = ReadFile(sistema);
+            for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
+                                      "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
+                const std::size_t at = escrito.find(linea);
+                EXPECT_NE(at, std::string::npos) << linea << escrito;
+                EXPECT_EQ(escrito.find(linea, at + 1), std::string::npos) << linea << escrito;
+            }
+        } else if (c.file) {
+            std::ofstream(sistema, std::ios::binary) << c.file;
+        }
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+        ASSERT_EQ(Terminar(), 0) << Output();
+        const std::string s = Output();
+        EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
+    }
+}
+
+// A window takes the stored size at the first login screen, within its screen and no smaller than its
+// least (1024 x 768, or the size it opened at below that): a size it cannot take is clamped, in one line.
+TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
+{
+    WriteTables();
+    SavedEnvironment guardado({"VYR_SCREEN"});
+    ::setenv("VYR_SCREEN", "1920x1080", 1); // a 1280 x 720 window first
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    const struct {
+        const char* caso;
+        int stored[2], w, h;
+        bool clamped;
+    } casos[] = {{"the demo's 1024 x 768", {1024, 768}, 1024, 768, false},
+                 {"larger than the screen", {20000, 20000}, 1920, 1080, true},
+                 {"smaller than the window's least", {100, 100}, 1024, 720, true},
+                 {"the window's own", {1280, 720}, 1280, 720, false}};
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fs::remove_all(dir + "/prefs"); // no window kept from the case before
+        ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), c.stored[0], c.stored[1]));
+        const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
+        ::setenv("VYR_SHOT", png.c_str(), 1);
+        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+        ASSERT_EQ(Terminar(), 0) << Output();
+        const std::string s = Output();
+        EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
+        const std::string line = "VYR modo " + std::to_string(c.stored[0]) + "x" + std::to_string(c.stored[1]) +
+                                 " ajustado a " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        const std::size_t at = s.find(line);
+        EXPECT_EQ(at != std::string::npos, c.clamped) << s;
+        EXPECT_EQ(s.find("ajustado a", at == std::string::npos ? 0 : at + line.size()), std::string::npos) << "one line: " << s;
+        EXPECT_EQ(s.find("VYR pantalla completa"), std::string::npos) << "windowed, as stored";
+#if VYR_HAS_ENGINE
+        const PngPicture frame(png);
+        EXPECT_EQ(frame.w, c.w) << s;
+        EXPECT_EQ(frame.h, c.h);
+#endif
+    }
+}
+
+// Saves cut short leave temporaries beside the files they replaced: the
+// start removes those of the client's own files, and only those.
+TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
+{
+    WriteTables();
+    const std::string user = Data() + "/user";
+    const std::string personaje = user + "/cuenta/Granja/Heroe";
+    fs::create_directories(personaje);
+    fs::create_directories(dir + "/prefs");
+    fs::create_directories(dir + "/sesion");
+    fs::create_directories(Data() + "/rwvs_ffp");
+    fs::create_directories(Data() + "/cache_des");
+    fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
+    const std::vector<std::string> propios = {
+        dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",    user + "/cuenta/Account.opt.tmp",
+        user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp",  personaje + "/QuestIndicator.opt.tmp",
+        personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
+        user + "/cuenta/KeyBind.txt.tmp",    Data() + "/datos_estado.txt.tmp", Data() + "/ffp_ps_glsl.pak.tmp",
+        Data() + "/rwvs_ffp/ffp.vs.tmp",     Data() + "/cache_des/0a1b2c.tmp",
+    };
+    const std::vector<std::string> ajenos = {
+        user + "/notas.txt.tmp",       personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
+        Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
+        Data() + "/notas.txt.tmp",
+    };
+    // The file a cut save was replacing keeps its old contents whole.
+    const std::string keyBind = user + "/cuenta/KeyBind.txt";
+    for (const std::string& ruta : propios)
+        std::ofstream(ruta) << "a medias";
+    for (const std::string& ruta : ajenos)
+        std::ofstream(ruta) << "de otro";
+    std::ofstream(keyBind) << "antes entero";
+    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
+    Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    for (const std::string& ruta : propios)
+        EXPECT_FALSE(fs::exists(ruta)) << ruta;
+    for (const std::string& ruta : ajenos)
+        EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
+    EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
+    std::ifstream leido(keyBind);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leido), {}), "antes entero");
+    EXPECT_NE(Output().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(propios.size())),
+              std::string::npos)
+        << Output();
+}
+
+TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
+{
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
+    Launch();
+    EXPECT_EQ(Terminar(), 1);
+    const std::string s = Output();
+    EXPECT_NE(s.find("VYR DESCARGA reintento 7 de 7"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR DESCARGA sin reintentos tras 8 intentos: No se pudo conectar con el servidor de datos. "
+                     "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("VYR sin datos completos en " + Data()), std::string::npos) << s;
+    EXPECT_NE(
+        s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Data() + "."),
+        std::string::npos)
+        << s;
+    // The player's words only: the network library's own English is not passed on.
+    for (const char* ingles : {"Failed", "Couldn't", "connect to"})
+        EXPECT_EQ(s.find(ingles), std::string::npos) << ingles << "\n" << s;
+}
+
+// A data folder that cannot be played is named with its cause, in the
+// player's words, once, before any step of the start can fail on it; a
+// folder that is not the game's is left as it was found.
+TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
+{
+    const std::string file = dir + "/un_archivo";
+    std::ofstream(file) << "no soy una carpeta";
+    const std::string vacia = dir + "/vacia";
+    fs::create_directories(vacia);
+    const std::string ajena = dir + "/ajena";
+    fs::create_directories(ajena + "/fotos");
+    std::ofstream(ajena + "/notas.txt") << "la compra";
+    std::ofstream(ajena + "/fotos/playa.jpg") << "jpg";
+    std::ofstream(ajena + "/zz.txt") << "z";
+    std::ofstream(ajena + "/agenda.txt") << "a";
+    // Every file and folder under a place with its size: what the start may not change.
+    const auto contenido = [](const std::string& raiz) {
+        std::vector<std::string> lineas;
+        if (fs::is_regular_file(raiz))
+            lineas.push_back(std::to_string(fs::file_size(raiz)));
+        else if (fs::is_directory(raiz))
+            for (const auto& e : fs::recursive_directory_iterator(raiz))
+                lineas.push_back(fs::relative(e.path(), raiz).string() +
+                                 (e.is_regular_file() ? " " + std::to_string(e.file_size()) : "/"));
+        std::sort(lineas.begin(), lineas.end());
+        return lineas;
+    };
+    const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
+    const std::string esArchivo = "La carpeta de datos " + file + " no es una carpeta: es un archivo.";
+    const std::string esAjena =
+        "La carpeta de datos " + ajena +
+        " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
+        "más) y ni datos_manifiesto.json ni el estado de una descarga.";
+    const struct {
+        const char* nombre;
+        std::vector<std::string> argumentos;
+        std::string dice;
+        std::string intacta; // a place the start leaves as it was
+    } casos[] = {
+        {"a file, downloading", {"datos=" + file}, esArchivo, file},
+        {"a file, without download", {"datos=" + file, "sin_descarga=1"}, esArchivo, file},
+        {"a folder inside a file",
+         {"datos=" + file + "/datos"},
+         "No se pudo crear la carpeta de datos " + file + "/datos: una parte de la ruta es un archivo.",
+         file},
+        {"an empty folder, without download",
+         {"datos=" + vacia, "sin_descarga=1"},
+         "No se puede jugar con la carpeta de datos " + vacia + nunca + ". Quita sin_descarga=1 para bajarlos.",
+         vacia},
+        {"a folder of other files, downloading", {"datos=" + ajena}, esAjena, ajena},
+        {"a folder of other files, without download", {"datos=" + ajena, "sin_descarga=1"}, esAjena, ajena},
+    };
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
+    for (const auto& c : casos) {
+        const std::vector<std::string> before = contenido(c.intacta);
+        Launch(c.argumentos);
+        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        const std::string s = Output();
+        const std::size_t en = s.find("VYR " + c.dice);
+        EXPECT_NE(en, std::string::npos) << c.nombre << "\n" << s;
+        if (en != std::string::npos) {
+            EXPECT_EQ(s.find(c.dice, en + 4 + c.dice.size()), std::string::npos) << c.nombre << ": said once\n" << s;
+        }
+        EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.nombre << "\n" << s;
+        EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
+        EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
+        if (!c.intacta.empty()) {
+            EXPECT_EQ(contenido(c.intacta), before) << c.nombre << ": nothing written there";
+        }
+    }
+}
+
+TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
+{
+    vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    // Writes to /dev/full fail for lack of space, as on a full disk.
+    fs::create_directories(Data());
+    // A download under way: its state and the partial file it writes.
+    vyr::MarkDownloadFolder(Data());
+    fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
+    Launch();
+    EXPECT_EQ(Terminar(), 1);
+    const std::string s = Output();
+    const std::string causa = "sin espacio en disco al escribir uno.bin";
+    EXPECT_NE(
+        s.find("VYR DESCARGA sin reintentos tras 1 intento: No se pudieron guardar los datos del juego. " + causa),
+        std::string::npos)
+        << s;
+    EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
+}
+
+// The download's failure screen names what the player can change: the folder a refused write was
+// for, or the data server's address with the settings that give it. Its text stands in the
+// screen's line on standard error of a run without a window.
+TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
+{
+    vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    const std::string carpeta = "Carpeta de datos: " + Data();
+    const std::string ajuste = "(lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
+    const struct {
+        const char* nombre;
+        std::string url;
+        std::function<bool()> preparar; // false: the case cannot be made here
+        std::string causa, dice;
+        int lineas; // the detail's lines the screen draws
+    } casos[] = {
+        {"no data server", "http://127.0.0.1:1/", [] { return true; }, "No se pudo conectar con el servidor de datos.",
+         "Servidor de datos: http://127.0.0.1:1/ " + ajuste, 4},
+        {"a full disk", servidor.Url("/"),
+         [this] {
+             fs::create_directories(Data());
+             vyr::MarkDownloadFolder(Data());
+             fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
+             return true;
+         },
+         "sin espacio en disco al escribir uno.bin", carpeta, 3},
+        {"a read-only disk", servidor.Url("/"),
+         [this] {
+             fs::create_directories(Data());
+             if (::geteuid() != 0 ||
+                 vyr_pruebas::Ejecutar("mount -t tmpfs -o size=1m vyrprueba '" + Data() + "' 2>/dev/null") != 0)
+                 return false;
+             vyr::MarkDownloadFolder(Data());
+             return vyr_pruebas::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
+         },
+         "disco de solo lectura al escribir uno.bin", carpeta, 3},
+    };
+    for (const auto& c : casos) {
+        fs::remove_all(Data());
+        const bool hecho = c.preparar();
+        if (!hecho) {
+            vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+            std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
+            continue;
+        }
+        ::setenv("VYR_DATA_URL", c.url.c_str(), 1);
+        ::setenv("VYR_SHOTS", dir.c_str(), 1);
+        fs::remove(dir + "/shot_download.png");
+        Launch();
+        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+        const std::string s = Output();
+        const std::size_t pantalla = s.find("No se pudieron descargar los datos - ");
+        ASSERT_NE(pantalla, std::string::npos) << c.nombre << "\n" << s;
+        const std::string linea = s.substr(pantalla, s.find("VYR ", pantalla) - pantalla);
+        EXPECT_NE(linea.find(c.causa), std::string::npos) << c.nombre << "\n" << linea;
+        EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
+        // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
+        // error and under it the line that names the place (the server's, long, takes two).
+        const PngPicture png(dir + "/shot_download.png");
+        ASSERT_EQ(png.w, 1280) << c.nombre;
+        int bandas = 0;
+        bool enBanda = false;
+        for (int y = 0; y < png.h; ++y) {
+            const bool texto = png.Near(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
+            bandas += texto && !enBanda ? 1 : 0;
+            enBanda = texto;
+        }
+        EXPECT_EQ(bandas, c.lineas) << c.nombre;
+    }
+}
+
+TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
+{
+    fs::create_directories(dir + "/vacio");
+    ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
+    WriteTables();
+    Launch({"sin_descarga=1"});
+    EXPECT_EQ(Terminar(), 1);
+    const std::string linea =
+        "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
+    EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), linea + "\n");
+    EXPECT_NE(Output().find("VYR " + linea), std::string::npos) << Output();
+    EXPECT_EQ(Output().find("VYR cliente iniciado"), std::string::npos);
+}
+
+TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
+{
+    ::setenv("SDL_AUDIO_DRIVER", "ninguno", 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
+    WriteTables();
+    Launch({"sin_descarga=1"});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    const std::string s = Output();
+    EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Data() + ": datos_version.txt"), std::string::npos)
+        << s;
+}
+
+// Without one of its tables the start stops at the simulation layer: one line
+// in the failure file, the table named in the log, no frame loop.
+TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
+{
+    const struct {
+        const char* file;
+        const char* clase;
+    } casos[] = {
+        {"Table_Item_Data", "CItemTable"},
+        {"Table_Text_All_Data", "CTextAllTable"},
+        {"table_object_demo", "CObjectTable"}, // named by the demo world's record
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.file);
+        fs::remove_all(Data());
+        WriteTables(caso.file);
+        Launch({"sin_descarga=1"});
+        EXPECT_EQ(Terminar(), 1) << Output();
+        EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
+        const std::string s = Output();
+        EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
+                  std::string::npos)
+            << s;
+        EXPECT_NE(s.find("VYR CVyrApplication::Create fallo: CreateSubSystem failed at VyrApplication:627"),
+                  std::string::npos)
+            << s;
+        EXPECT_EQ(s.find("VYR cliente iniciado"), std::string::npos) << s;
+    }
+}
+
+TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
+{
+    vyr::netpeer::ScriptedPeer peer;
+    ASSERT_TRUE(peer.Ok());
+    WriteTables();
+    ::setenv("VYR_QUIT_AFTER_MS", "2500", 1);
+    const std::string png = dir + "/login.png";
+    ::setenv("VYR_SHOT", png.c_str(), 1);
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port())});
+    auto conn = peer.Accept(30000);
+    ASSERT_TRUE(conn) << Output();
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
+    EXPECT_EQ(Terminar(), 0) << Output();
+    ::unsetenv("VYR_SHOT");
+    const std::string s = Output();
+    for (const char* line : {"VYR stage create LogIn", "VYR stage LogIn created", "VYR login state=2",
+                             "VYR login: conectando a 127.0.0.1:"})
+        EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
+#if VYR_HAS_ENGINE
+    EXPECT_TRUE(fs::exists(png)) << s;
+#endif
+}
+
+TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the bundle holds the GPU layer's shaders");
+#endif
+    WriteTables();
+    ::unsetenv("VYR_BUNDLE");
+    ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
+    Launch({"sin_descarga=1"});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Output().find("sin rutas del sandbox"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR cliente iniciado"), std::string::npos) << Output();
+}
+
+TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
+{
+    WriteTables();
+    ::setenv("VYR_QUIT_AFTER_MS", "500", 1);
+    Launch({"sin_descarga=1", "server=nohaypuerto"});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_NE(Output().find("server=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Output();
+}
+
+// A login server that is not there: the screen says so in a box the player
+// closes, in the data's own words.
+TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
+    const std::string png = dir + "/cerrado.png";
+    ::setenv("VYR_SHOT", png.c_str(), 1);
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    ::unsetenv("VYR_SHOT");
+    EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos) << Output();
+    const PngPicture shot(png);
+    ASSERT_EQ(shot.w, 1024) << Output();
+    EXPECT_GT(shot.Bright(255, 305, 730, 365, {230, 230, 230}), 400) << "the alarm's two lines of text";
+    const auto boton = shot.At(400, 430);
+    EXPECT_NEAR(boton[0], 237, 3) << "its Aceptar button";
+    EXPECT_NEAR(boton[1], 131, 3) << "its Aceptar button";
+    EXPECT_NEAR(boton[2], 21, 3) << "its Aceptar button";
+}
+
+// Data that lacks an alarm's text still shows the failure in a box the player
+// can close: the key stands for the text, above its Aceptar button.
+TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    const std::string idioma = Data() + "/language/local_data.dat";
+    std::vector<std::pair<std::string, std::wstring>> textos;
+    const CDisplayParser escritos(idioma);
+    for (const auto& [clave, texto] : escritos.GetDataMap())
+        if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
+            textos.emplace_back(clave, texto);
+    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textos));
+    ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
+    const std::string png = dir + "/sin_texto.png";
+    ::setenv("VYR_SHOT", png.c_str(), 1);
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
+    EXPECT_EQ(Terminar(), 0) << Output();
+    ::unsetenv("VYR_SHOT");
+    EXPECT_NE(Output().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
+        << Output();
+    const PngPicture shot(png);
+    ASSERT_EQ(shot.w, 1024) << Output();
+    // The Aceptar button's orange, a 240 x 64 face, somewhere in the box's lower half.
+    EXPECT_GT(shot.Cloth(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
+}
+
+// Where a screen size's login layout draws its exit button (two corners and
+// its centre, and a point just outside when the test asks), its account box
+// and the version.
+struct SLoginLayout {
+    int ancho, alto;
+    std::array<int, 2> esquinaSalida, otraEsquinaSalida, centroSalida;
+    std::array<int, 2> fueraSalida; // -1: not checked
+    std::array<int, 4> cuenta;      // x0, y0, x1, y1
+    int cuentaMinima;
+    std::array<int, 4> version;
+    int versionMinima;
+};
+
+// The client in a real window on an X server (Xvfb at 1280 x 800), driven
+// with xdotool and read back with ImageMagick's import.
+class VyrClientVentana : public VyrClientProceso
+{
+protected:
+    void SetUp() override
+    {
+        VyrClientProceso::SetUp();
+#if !VYR_HAS_ENGINE
+        VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+        const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
+        VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
+        // The server picks a free display itself and writes its number on a line of its own: a display
+        // chosen here could be another run's, whose server these tests would then drive.
+        const std::string tamano = std::to_string(ancho) + "x" + std::to_string(alto) + "x24";
+        ASSERT_TRUE(xvfb.Launch({"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", tamano, "-nolisten", "tcp"},
+                                "/dev/null", dir + "/xvfb.txt"));
+        for (int i = 0; i < 200 && screen.empty(); ++i) {
+            std::istringstream said(ReadFile(dir + "/xvfb.txt"));
+            for (std::string line; std::getline(said, line);)
+                if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos)
+                    screen = ":" + line;
+            if (screen.empty())
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_FALSE(screen.empty()) << ReadFile(dir + "/xvfb.txt");
+        bool arriba = false;
+        for (int i = 0; i < 200 && !arriba; ++i) {
+            arriba = X("xdotool getdisplaygeometry") == 0;
+            if (!arriba)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(arriba) << ReadFile(dir + "/xvfb.txt");
+        ::setenv("DISPLAY", screen.c_str(), 1);
+        ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
+        // The X server's own picture of the window is read: every frame is drawn.
+        ::unsetenv("RWGPU_READS_ONLY");
+        if (!conGestor) {
+            // No window manager to place it: the window opens where these tests read it, at the
+            // screen's corner and at 1024 x 768, as the player left it.
+            fs::create_directories(dir + "/prefs");
+            std::ofstream(dir + "/prefs/vyr.ini") << "[Ventana]\nX=0\nY=0\nAncho=1024\nAlto=768\n";
+            return;
+        }
+        const bool haveWm = vyr_pruebas::Ejecutar("command -v openbox && command -v xprop") == 0;
+        VYR_SKIP_UNLESS_INSTALLED(haveWm, "needs openbox and xprop");
+        ASSERT_TRUE(gestor.Launch({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
+        bool listo = false;
+        for (int i = 0; i < 200 && !listo; ++i) {
+            listo = X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0;
+            if (!listo)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        ASSERT_TRUE(listo) << ReadFile(dir + "/openbox.txt");
+    }
+    void TearDown() override
+    {
+        if (gestor.Pid() > 0) {
+            gestor.Senal(SIGTERM);
+            gestor.Esperar();
+        }
+        if (xvfb.Pid() > 0) {
+            xvfb.Senal(SIGTERM);
+            xvfb.Esperar();
+        }
+        VyrClientProceso::TearDown();
+    }
+    int X(const std::string& orden, std::string* output = nullptr)
+    {
+        return vyr_pruebas::Ejecutar("DISPLAY=" + screen + " " + orden, output);
+    }
+    // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
+    PngPicture EsperarPantalla(const std::function<bool(const PngPicture&)>& listo)
+    {
+        const std::string png = dir + "/pantalla.png";
+        for (int i = 0; i < 200; ++i) {
+            X("import -window root " + png);
+            PngPicture shot(png);
+            if (shot.w == ancho && listo(shot))
+                return shot;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return PngPicture(png);
+    }
+
+    void LoginLaidOutForItsSize(const SLoginLayout& l);
+    void TheBoxOfAFolderNotTheGamesFitsTheScreen();
+
+    // The X server's screen, as large as the largest window a test makes.
+    int ancho = 1280, alto = 800;
+    // Whether a window manager runs on the X server (it frames and places the windows).
+    bool conGestor = false;
+    std::string screen;
+    vyr_pruebas::Proceso xvfb;
+    vyr_pruebas::Proceso gestor;
+};
+
+// The same on a 1920 x 1080 screen.
+class VyrClientVentanaFullHd : public VyrClientVentana
+{
+protected:
+    VyrClientVentanaFullHd()
+    {
+        ancho = 1920;
+        alto = 1080;
+    }
+};
+
+// The same on a 1280 x 720 screen.
+class VyrClientVentana720 : public VyrClientVentana
+{
+protected:
+    VyrClientVentana720() { alto = 720; }
+};
+
+// The same under a window manager (openbox), which frames and places the windows.
+class VyrClientVentanaConGestor : public VyrClientVentana
+{
+protected:
+    VyrClientVentanaConGestor() { conGestor = true; }
+    // One number of an X tool's output line that begins with `clave` (-1 when absent).
+    static std::vector<int> Numeros(const std::string& texto, const std::string& clave)
+    {
+        std::vector<int> numeros;
+        const std::size_t at = texto.find(clave);
+        if (at == std::string::npos)
+            return numeros;
+        std::istringstream linea(texto.substr(at + clave.size(), texto.find('\n', at) - at - clave.size()));
+        for (std::string trozo; std::getline(linea, trozo, ',');)
+            numeros.push_back(std::atoi(trozo.c_str()));
+        return numeros;
+    }
+};
+
+// A first start under a window manager: the window is placed with its whole
+// frame on the screen, title bar and close button included, and a click on
+// that button ends the client as a close does (exit code 0).
+TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsTheClient)
+{
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
+    WriteTables();
+    Launch({"sin_descarga=1"});
+    ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
+    std::string id;
+    ASSERT_EQ(X("xdotool search --sync --name '^Vyr$' | head -1", &id), 0);
+    id = id.substr(0, id.find('\n'));
+    ASSERT_FALSE(id.empty());
+    // The frame the manager put around the window: its extents, once it has set them, and where the window is.
+    std::vector<int> bordes;
+    for (int i = 0; i < 200 && bordes.size() != 4; ++i) {
+        std::string extents;
+        X("xprop -id " + id + " _NET_FRAME_EXTENTS", &extents);
+        bordes = Numeros(extents, "= ");
+        if (bordes.size() != 4)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_EQ(bordes.size(), 4u) << "no frame from the window manager";
+    std::string info;
+    ASSERT_EQ(X("xwininfo -id " + id, &info), 0);
+    const std::vector<int> x = Numeros(info, "Absolute upper-left X:");
+    const std::vector<int> y = Numeros(info, "Absolute upper-left Y:");
+    const std::vector<int> w = Numeros(info, "Width:");
+    const std::vector<int> h = Numeros(info, "Height:");
+    ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
+    const int izquierda = x[0] - bordes[0], derecha = x[0] + w[0] + bordes[1];
+    const int arriba = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
+    // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
+    // 720), then takes the demo's stored 1024 x 768.
+    EXPECT_NE(Output().find("VYR ventana 1152x720"), std::string::npos) << Output();
+    EXPECT_EQ(w[0], 1024);
+    EXPECT_EQ(h[0], 768);
+    EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
+    EXPECT_GE(izquierda, 0);
+    EXPECT_LE(derecha, ancho);
+    EXPECT_LE(bottom, alto);
+    ASSERT_GT(bordes[2], 8) << "a title bar";
+    // The title bar drawn where the frame says: across its width, not the screen's black.
+    const int filaTitulo = arriba + bordes[2] / 2;
+    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) {
+        return p.At((izquierda + derecha) / 2, filaTitulo) != std::array<int, 3>{0, 0, 0};
+    });
+    int titulo = 0;
+    for (int i = izquierda + 4; i < derecha - 4; ++i)
+        titulo += shot.At(i, filaTitulo) != std::array<int, 3>{0, 0, 0} ? 1 : 0;
+    EXPECT_GT(titulo, (derecha - izquierda) * 9 / 10) << "the title bar on the screen";
+    // The close button, the last of the title bar's buttons at its right end.
+    X("xdotool mousemove " + std::to_string(derecha - 9) + " " + std::to_string(filaTitulo) + " click 1");
+    if (!WaitForText("VYR salida resultado", 30))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Output();
+}
+
+// The client made the layout's size on the X server: the login screen laid
+// out for it (not stretched), and a click on the exit button where it is now
+// drawn ends the client.
+void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
+{
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
+    ASSERT_EQ(
+        X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
+        0);
+    // The exit button, drawn in its grey.
+    const std::array<int, 3> gris{90, 90, 110};
+    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) {
+        return p.At(l.esquinaSalida[0], l.esquinaSalida[1]) == gris &&
+               p.At(l.otraEsquinaSalida[0], l.otraEsquinaSalida[1]) == gris;
+    });
+    ASSERT_EQ(shot.w, l.ancho);
+    EXPECT_EQ(shot.At(l.centroSalida[0], l.centroSalida[1]), gris) << "the exit button at its place";
+    if (l.fueraSalida[0] >= 0) {
+        EXPECT_NE(shot.At(l.fueraSalida[0], l.fueraSalida[1]), gris) << "and no wider";
+    }
+    EXPECT_GT(shot.Bright(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.cuentaMinima)
+        << "the account box, 480 wide";
+    EXPECT_GT(shot.Bright(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
+        << "the version at the bottom right";
+    X("xdotool mousemove " + std::to_string(l.centroSalida[0]) + " " + std::to_string(l.centroSalida[1]) + " click 1");
+    if (!WaitForText("VYR salida resultado"))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Output();
+}
+
+// A folder of other files with a long name, as a player's own folders have: SDL's box, as wide
+// as its longest line, stands whole on the screen, its OK button in it.
+void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
+{
+    const std::string ajena = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
+                              "del verano pasado/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio";
+    fs::create_directories(ajena + "/fotos");
+    std::ofstream(ajena + "/notas.txt") << "la compra";
+    std::ofstream(ajena + "/agenda.txt") << "a";
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
+    Launch({"datos=" + ajena});
+    ASSERT_TRUE(WaitForText("no es la de los datos del juego")) << Output();
+    // The box's window, by its title (which xdotool does not read, SDL writing it as UTF-8): its size
+    // and where it stands on the screen, as the X server's tree of windows gives them.
+    std::string info;
+    for (int i = 0; i < 200 && info.empty(); ++i) {
+        X("xwininfo -root -tree | grep '\"VYR\":'", &info);
+        if (info.empty())
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    ASSERT_FALSE(info.empty()) << "no box";
+    int w = 0, h = 0, x = -1, y = -1;
+    ASSERT_EQ(std::sscanf(info.substr(info.find("()") + 2).c_str(), " %dx%d+%d+%d", &w, &h, &x, &y), 4) << info;
+    EXPECT_GE(x, 0) << info;
+    EXPECT_LE(x + w, ancho) << info;
+    EXPECT_GE(y, 0) << info;
+    EXPECT_LE(y + h, alto) << info;
+    EXPECT_GT(w, 200) << info;
+    // The OK button drawn at the foot of the box, where it is on the screen.
+    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
+    const PngPicture shot =
+        EsperarPantalla([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
+    EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
+        << "the OK button";
+    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
+    cliente.Senal(SIGKILL);
+    Terminar();
+}
+
+TEST_F(VyrClientVentana720, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+{
+    TheBoxOfAFolderNotTheGamesFitsTheScreen();
+}
+
+TEST_F(VyrClientVentanaFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+{
+    TheBoxOfAFolderNotTheGamesFitsTheScreen();
+}
+
+// The download failed with its window on the screen: closed there, the client ends with an error,
+// and with no box after the screen that said why.
+TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientWithAnError)
+{
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the close ends the run
+    ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
+    Launch();
+    ASSERT_TRUE(WaitForText("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Output();
+    ASSERT_EQ(X("wmctrl -c Vyr"), 0);
+    if (!WaitForText("VYR salida resultado", 30))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 1) << Output();
+    const std::string s = Output();
+    EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR salida pedida durante la descarga"), std::string::npos) << "not a clean quit: " << s;
+}
+
+// A real window made larger is laid out again at the new size.
+TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
+{
+    LoginLaidOutForItsSize({1280,
+                            800,
+                            {1164, 699},
+                            {1130, 690},
+                            {1164, 699},
+                            {-1, -1},
+                            {680, 291, 1160, 355},
+                            20000,
+                            {1220, 784, 1278, 798},
+                            20});
+}
+
+// On a 1920 x 1080 screen the login screen is laid out for the full window.
+TEST_F(VyrClientVentanaFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatIsDrawn)
+{
+    LoginLaidOutForItsSize({1920,
+                            1080,
+                            {1746, 966},
+                            {1861, 991},
+                            {1804, 979},
+                            {1740, 979},
+                            {1280, 430, 1760, 495},
+                            28000,
+                            {1860, 1064, 1918, 1078},
+                            40});
+}
+
+// The window as the player left it: made 1200 x 800, the next start opens
+// it at that size; switched to full screen with F11, the mode is kept beside
+// the windowed size (without a window manager the X server shows no change).
+TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
+{
+    WriteTables();
+    const auto geometria = [&] {
+        X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometria.txt");
+        return ReadFile(dir + "/geometria.txt");
+    };
+    Launch({"sin_descarga=1"});
+    ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
+    cliente.Senal(SIGTERM);
+    EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+    const std::string ini = ReadFile(dir + "/prefs/vyr.ini");
+    EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
+    EXPECT_NE(ini.find("Alto=800"), std::string::npos) << ini;
+
+    Launch({"sin_descarga=1"});
+    ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
+    EXPECT_NE(geometria().find("Geometry: 1200x800"), std::string::npos) << geometria();
+    // No window manager: the window is given the keyboard by hand.
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
+    ASSERT_TRUE(WaitForText("VYR pantalla completa=1")) << Output();
+    cliente.Senal(SIGTERM);
+    Terminar();
+    const std::string despues = ReadFile(dir + "/prefs/vyr.ini");
+    EXPECT_NE(despues.find("PantallaCompleta=1"), std::string::npos) << despues;
+    EXPECT_NE(despues.find("Ancho=1200"), std::string::npos) << "the windowed size stays: " << despues;
+}
+
+// A person at the window, with no scripted user: the keys and clicks of a
+// real X server (xdotool) take the client from the login into the world.
+TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEntersTheWorld)
+{
+    ::setenv("VYR_QUIT_AFTER_MS", "180000", 1); // a guard
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login))});
+    ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
+    // No window manager: the window is given the keyboard by hand; it opens at 1024 x 768 in the corner.
+    ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync"), 0);
+    X("xdotool mousemove 680 307 click 1 type --delay 30 alice");
+    X("xdotool key Tab type --delay 30 pw");
+    X("xdotool mousemove 680 507 click 1");
+    ASSERT_TRUE(WaitForText("VYR character state=4")) << Output();
+    // The server list, once drawn: its first row, then Aceptar.
+    EsperarPantalla([](const PngPicture& p) { return p.Bright(340, 285, 700, 305, {150, 150, 150}) > 30; });
+    X("xdotool mousemove 375 295 click 1");
+    X("xdotool mousemove 441 557 click 1");
+    ASSERT_TRUE(WaitForText("VYR character state=14")) << Output();
+    // The character screen's Play, once drawn; then, once asked, no tutorial (Cancelar).
+    const std::array<int, 3> jugar{255, 140, 20};
+    EsperarPantalla([&](const PngPicture& p) { return p.At(511, 701) == jugar; });
+    X("xdotool mousemove 511 701 click 1");
+    const PngPicture pregunta = EsperarPantalla([](const PngPicture& p) {
+        return p.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000;
+    });
+    EXPECT_GT(pregunta.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
+    X("xdotool mousemove 643 451 click 1");
+    ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
+    const std::vector<std::string> pedidos = peer.Requests();
+    EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
+    cliente.Senal(SIGTERM);
+    EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+}
+
+// On a desktop a start that cannot go on says why in a window: the box names
+// the missing table and where the whole log is.
+TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
+{
+    WriteTables("Table_Item_Data");
+    Launch({"sin_descarga=1"});
+    ASSERT_TRUE(WaitForText("VYR CVyrApplication::Create fallo")) << Output();
+    // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button, placed
+    // by the length of its lines in the machine's default font.
+    const std::array<int, 3> cara{56, 54, 53};
+    const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
+    const auto conBoton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; };
+    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) { return p.At(640, 200) == cara && conBoton(p); });
+    ASSERT_EQ(shot.w, 1280);
+    EXPECT_EQ(shot.At(640, 200), cara);
+    EXPECT_TRUE(conBoton(shot)) << "the OK button";
+    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
+    cliente.Senal(SIGKILL);
+    Terminar();
+    EXPECT_NE(Output().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
+}
+
+// The demo's script against the demo servers: real input events through the
+// real screens from the login to the game's loading screen and into the demo
+// world, each stage change in the log and one PNG per screen (the 1024 x 768
+// offscreen window).
+TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    // Fixed 16 ms frames, as the demo's script counts them: a wall-clock pause would race a loaded machine's
+    // frames and catch the effects and fades short of where they should be.
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    // The demo's road, then a second picture of the world half a second after the first, and a
+    // third once the avatar's spawn is over.
+    std::ofstream(dir + "/camino.txt") << EntryScript()
+                                       << "wait shot_game.png\nframes 31\nshot shot_game_2.png\n"
+                                          "frames 156\nshot shot_game_3.png\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/camino.txt"});
+    const bool llego = WaitForText("VYR shot " + dir + "/shot_game_3.png");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(llego) << Output();
+
+    const std::string s = Output();
+    std::size_t at = 0;
+    for (const char* linea :
+         {"VYR script ", "VYR stage create LogIn", "VYR login state=4", "VYR login state=6", "VYR login state=8",
+          "VYR stage delete LogIn", "VYR stage create Character", "VYR character state=4", "VYR character state=14",
+          "VYR character state=20", "VYR character state=21", "VYR stage create Game", "VYR loading state=1",
+          "VYR loading: in game"}) {
+        at = s.find(linea, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+    }
+    // The avatar is made hidden while the world loads, appears, then stands.
+    at = 0;
+    for (const char* linea :
+         {"estado del avatar State_Create", "estado del avatar State_Spawn", "estado del avatar State_Idle"}) {
+        at = s.find(linea, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+    }
+    const std::vector<std::string> pedidos = peer.Requests();
+    at = 0;
+    for (const char* pedido : {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ",
+                               "personajes UC_CHARACTER_SERVERLIST_REQ", "personajes UC_CHARACTER_LOAD_REQ",
+                               "personajes UC_CONNECT_WAIT_CHECK_REQ", "personajes UC_CHARACTER_SELECT_REQ",
+                               "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD", "juego opcode 4025"}) {
+        // A request without a name of its own is logged with its opcode and size.
+        const auto it = std::find_if(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(),
+                                     [pedido](const std::string& seen) {
+                                         return seen == pedido || seen.starts_with(std::string(pedido) + " size ");
+                                     });
+        ASSERT_NE(it, pedidos.end()) << "in order: " << pedido;
+        at = static_cast<std::size_t>(it - pedidos.begin());
+    }
+    // The simulation's requests are named by their builder, with their bytes, and their sizes agree.
+    EXPECT_NE(std::find_if(pedidos.begin(), pedidos.end(),
+                           [](const std::string& seen) {
+                               return seen.starts_with("juego opcode 4025 size 3 SendCharReady b90f");
+                           }),
+              pedidos.end());
+    for (const std::string& seen : pedidos)
+        EXPECT_EQ(seen.find("(expected"), std::string::npos) << seen;
+
+    using Rgb = std::array<int, 3>;
+    const PngPicture login(dir + "/shot_login.png");
+    ASSERT_EQ(login.w, 1024) << "shot_login.png";
+    // The 2-D pass blends by vertex alpha: a surface shows its own colour under translucent layers (the account
+    // box's white at 240 over the dark panel, over the screen's background picture).
+    for (int c : login.At(680, 307))
+        EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
+    EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
+    const PngPicture servidores(dir + "/shot_servers.png");
+    ASSERT_EQ(servidores.w, 1024) << "shot_servers.png";
+    // The name column's marker, an arrow pointing down in its 10 x 8 box at (474, 253).
+    EXPECT_EQ(servidores.At(479, 254), (Rgb{120, 180, 255})) << "a sort marker's wide top";
+    const Rgb tip = servidores.At(478, 259);
+    EXPECT_TRUE(std::abs(tip[0] - 120) <= 4 && std::abs(tip[1] - 180) <= 4 && std::abs(tip[2] - 255) <= 4)
+        << "its tip, filtered at its edge: " << tip[0] << "," << tip[1] << "," << tip[2];
+    EXPECT_NE(servidores.At(474, 259), (Rgb{120, 180, 255})) << "clear beside the tip";
+    EXPECT_GT(servidores.Bright(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
+    const PngPicture personajes(dir + "/shot_characters.png");
+    ASSERT_EQ(personajes.w, 1024) << "shot_characters.png";
+    // The cards are seen through over the backdrop's sky.
+    EXPECT_EQ(personajes.At(600, 220), (Rgb{76, 50, 17})) << "the first card, selected";
+    EXPECT_EQ(personajes.At(700, 420), (Rgb{40, 51, 81})) << "the third card";
+    EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
+    const PngPicture carga(dir + "/shot_loading.png");
+    ASSERT_EQ(carga.w, 1024) << "shot_loading.png";
+    EXPECT_GT(carga.Bright(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
+    EXPECT_GT(carga.Bright(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
+    // The page's movie behind them, the dusk over the camp, and under the title the tip itself in white.
+    EXPECT_GT(carga.At(300, 300)[0], 60) << "the movie";
+    EXPECT_GT(carga.Bright(32, 668, 496, 730, {200, 200, 200}), 300) << "the tip";
+    EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
+    // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
+    // blue above it.
+    const PngPicture gameScreen(dir + "/shot_game.png");
+    ASSERT_EQ(gameScreen.w, 1024) << "shot_game.png";
+    const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
+    for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
+        EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground at " << x << ", " << y;
+    // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
+    EXPECT_GT(gameScreen.Blues(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
+    EXPECT_EQ(gameScreen.At(300, 300), suelo) << "below the horizon";
+    // White there is no text: the clouds never reach it over the blue.
+    EXPECT_EQ(gameScreen.Bright(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
+    EXPECT_GT(gameScreen.Near(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
+    EXPECT_GT(gameScreen.Near(642, 15, 674, 47, {130, 40, 110, 255}, 20), 300) << "on its ground";
+    // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
+    // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
+    // ground either side of its feet.
+    const auto& look = vyr_demo::kAspectoDemo;
+    auto tonoEn = [](const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color,
+                     int tolerancia) {
+        std::array<std::uint8_t, 4> sombra = color;
+        for (std::size_t i = 0; i < 3; ++i)
+            sombra[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
+        return std::max(png.Near(x0, y0, x1, y1, color, tolerancia), png.Near(x0, y0, x1, y1, sombra, tolerancia));
+    };
+    auto tono = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
+        return tonoEn(gameScreen, x0, y0, x1, y1, color, tolerancia);
+    };
+    EXPECT_GT(tono(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
+    EXPECT_GT(tono(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
+    EXPECT_GT(tono(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    EXPECT_EQ(tono(0, 300, 440, 768, look.top, 40) + tono(590, 300, 1024, 768, look.top, 40), 0);
+    for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
+        EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
+    EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
+    // Ahead on the right the start sector's "demo_fx" lays its cyan circle on the ground from the first frame.
+    std::array<std::uint8_t, 4> circulo{};
+    for (std::size_t i = 0; i < 3; ++i)
+        circulo[i] = static_cast<std::uint8_t>((vyr_demo::kColorCirculoDemoFx[i] * vyr_demo::kColorCirculoDemoFx[3] +
+                                                suelo[i] * (255 - vyr_demo::kColorCirculoDemoFx[3]) + 127) /
+                                               255);
+    EXPECT_GT(gameScreen.Near(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
+    EXPECT_EQ(gameScreen.Near(0, 0, 1024, 768, circulo, 12), gameScreen.Near(620, 350, 780, 385, circulo, 12))
+        << "and nowhere else";
+    EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
+    // The start sector places the brook's murmur by the pond, and the sound layer plays it.
+    char arroyo[160];
+    std::snprintf(arroyo, sizeof arroyo, "VYR game: sound %s at %.3f %.3f %.3f playing 1", vyr_demo::kSonidoArroyo,
+                  vyr_demo::kPosicionArroyo[0], vyr_demo::kPosicionArroyo[1], vyr_demo::kPosicionArroyo[2]);
+    EXPECT_LT(s.find(arroyo), s.find("VYR shot " + dir + "/shot_game.png")) << arroyo;
+    // Ahead on the left the ground sinks into a pond: the lake's colour at the water's alpha over the ground.
+    std::array<std::uint8_t, 4> agua{};
+    const unsigned alfa = vyr_demo::kColorAgua >> 24;
+    for (std::size_t i = 0; i < 3; ++i)
+        agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alfa + suelo[i] * (255 - alfa) + 127) / 255);
+    EXPECT_GT(gameScreen.Near(0, 320, 400, 400, agua, 6), 8000) << "the pond";
+    // Its foam, lighter than the water, where water meets the shore.
+    EXPECT_GT(gameScreen.Bright(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
+    // (The minimap in the top right corner draws the pond too, its edge blended with the grass.)
+    EXPECT_EQ(gameScreen.Near(440, 0, 1024, 768, agua, 6) - gameScreen.Near(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
+        << "and no water to the right";
+    // Half a second later the idle has moved the figure within its box, and nothing else.
+    const PngPicture despues(dir + "/shot_game_2.png");
+    ASSERT_EQ(despues.w, 1024) << "shot_game_2.png";
+    int movidos = 0, fuera = 0;
+    for (int y = 250; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            // The territory notice fades in its own box meanwhile.
+            if (x >= 212 && x < 812 && y >= 264 && y < 354 && !(x >= 470 && x < 555 && y >= 290))
+                continue;
+            // So do the placed objects, by distance, once the first distance check has seen them.
+            if (y >= 190 && y < 350 && ((x >= 560 && x < 840) || x < 140 || (x >= 280 && x < 400)))
+                continue;
+            // And the far ground, under the fog that settles to the field's in its first three seconds.
+            if (y < 290)
+                continue;
+            // And "demo_fx"'s sparks and streaks, and the pond's sliding foam.
+            if ((x >= 620 && x < 780 && y < 395) || (x < 420 && y < 400))
+                continue;
+            const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
+            const bool distinto = gameScreen.At(x, y) != despues.At(x, y);
+            movidos += enCaja && distinto ? 1 : 0;
+            fuera += !enCaja && distinto ? 1 : 0;
+        }
+    EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
+    EXPECT_EQ(fuera, 0) << "the ground stays still";
+    // The spawn's fade is still running (a quarter of its two seconds), but a player's figure is drawn by the
+    // toon pipes with vertex alpha off: whole, in its own colours, from its first frame on.
+    EXPECT_GT(tonoEn(despues, 480, 360, 545, 410, look.top, 40), 800) << "its shirt, not blended into the ground";
+    EXPECT_GT(tonoEn(despues, 490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    // By then the sparks of light rise from the circle in their colour, and only there.
+    const std::array<std::uint8_t, 4> luces{vyr_demo::kColorLucesDemoFx[0], vyr_demo::kColorLucesDemoFx[1],
+                                            vyr_demo::kColorLucesDemoFx[2], 255};
+    EXPECT_GT(despues.Near(660, 280, 740, 365, luces, 20), 100) << "demo_fx's sparks";
+    EXPECT_EQ(despues.Near(0, 0, 1024, 768, luces, 20), despues.Near(620, 200, 780, 395, luces, 20));
+    // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
+    const PngPicture tercera(dir + "/shot_game_3.png");
+    ASSERT_EQ(tercera.w, 1024) << "shot_game_3.png";
+    const std::array<std::uint8_t, 4> casa{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1], vyr_demo::kColorCasa[2],
+                                           255};
+    EXPECT_GT(tercera.Near(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
+    // The party's gauges under the party menu are a window over the world: their class icons' red is none of the
+    // house's.
+    EXPECT_EQ(tercera.Near(0, 250, 440, 768, casa, 20) - tercera.Near(0, 274, 226, 430, casa, 20), 0)
+        << "and nowhere else";
+    // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
+    const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1],
+                                                 vyr_demo::kColorCaja[2], 255};
+    EXPECT_GT(tercera.Near(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
+    EXPECT_EQ(tercera.Near(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
+    // Beyond the house the dojo stands with the model of the level the server gave it (2).
+    const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
+                                           255};
+    EXPECT_GT(tercera.Near(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
+    // Aldo's name plate stands there, its letters' edges grey; the level 1 model would be a block.
+    EXPECT_LT(tercera.Near(760, 220, 910, 300, {90, 90, 90, 255}, 10), 100) << "not the level 1 one";
+    // Above the ground the sky's gradient dome: blue above, turning to the fields' fog colour at the
+    // horizon, so the far ground meets it; white clouds cross it.
+    EXPECT_GT(tercera.Blues(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
+    // The field's sun, drawn between the dome and the clouds up there, its solid core in its colour.
+    const std::array<std::uint8_t, 4> sol{vyr_demo::kColorSolDemo[0], vyr_demo::kColorSolDemo[1],
+                                          vyr_demo::kColorSolDemo[2], 255};
+    EXPECT_GT(tercera.Near(330, 0, 490, 120, sol, 12), 600) << "the sun";
+    const std::array<std::uint8_t, 4> bruma{vyr_demo::kNieblaDemo.red, vyr_demo::kNieblaDemo.green,
+                                            vyr_demo::kNieblaDemo.blue, 255};
+    // The zone banner, risen above the name plates, may stand over the horizon: where its rows lie (by the
+    // picture's layout, with their letters' outline) the sky is not looked at.
+    CRectangle banner(0, 0, 0, 0);
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_game_3.png")))
+        if (l.window == "CTerritoryNotifyGui" && !l.text.empty())
+            banner = banner.right > banner.left
+                         ? CRectangle(std::min(banner.left, l.rect.left - 4), std::min(banner.top, l.rect.top - 4),
+                                      std::max(banner.right, l.rect.right + 4), std::max(banner.bottom, l.rect.bottom + 4))
+                         : CRectangle(l.rect.left - 4, l.rect.top - 4, l.rect.right + 4, l.rect.bottom + 4);
+    const auto enBanner = [&banner](int x, int y) {
+        return x >= banner.left && x < banner.right && y >= banner.top && y < banner.bottom;
+    };
+    int horizonte = 0, niebla = 0;
+    for (int y = 205; y < 230; ++y)
+        for (int x = 320; x < 560; ++x)
+            if (!enBanner(x, y)) {
+                ++horizonte;
+                niebla += tercera.Near(x, y, x + 1, y + 1, bruma, 8);
+            }
+    EXPECT_GT(horizonte, 240 * 25 / 4) << "enough of the horizon is clear of the banner";
+    EXPECT_GT(niebla, horizonte * 8 / 10) << "the horizon in the fog's colour";
+    // Clouds only lighten, so the darkest of a row is the dome's own colour there.
+    auto rojoMinimo = [&tercera, &enBanner](int y) {
+        int menor = 255;
+        for (int x = 320; x < 800; ++x)
+            if (!enBanner(x, y))
+                menor = std::min(menor, tercera.At(x, y)[0]);
+        return menor;
+    };
+    EXPECT_LT(rojoMinimo(5) + 30, rojoMinimo(200)) << "deeper blue higher up";
+    EXPECT_GT(tercera.Bright(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
+    // Beyond the crates on the left, the field's patch of grass, its blades and flowers in their colours.
+    const std::array<std::uint8_t, 4> hierba{vyr_demo::kColorHierba[0], vyr_demo::kColorHierba[1],
+                                             vyr_demo::kColorHierba[2], 255};
+    const std::array<std::uint8_t, 4> flor{vyr_demo::kColorFlor[0], vyr_demo::kColorFlor[1], vyr_demo::kColorFlor[2],
+                                           255};
+    EXPECT_GT(tercera.Near(40, 240, 520, 290, hierba, 30), 300) << "the grass";
+    EXPECT_GT(tercera.Near(40, 240, 520, 290, flor, 40), 30) << "its flowers";
+    // The avatar's shadow darkens the ground at its feet to about the grass's green; nowhere else has it.
+    const int sombra = tercera.Near(440, 460, 590, 515, hierba, 30);
+    EXPECT_GT(sombra, 150) << "the avatar's shadow";
+    EXPECT_EQ(tercera.Near(0, 400, 1024, 736, hierba, 30), sombra) << "only there, above the quick slot bar";
+    // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
+    // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
+    EXPECT_GT(tercera.Bright(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
+    EXPECT_GT(tercera.Near(106, 27, 280, 39, {220, 50, 40, 255}, 30), 1500) << "the LP gauge";
+    EXPECT_GT(tercera.Near(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
+    EXPECT_GT(tercera.Near(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
+    EXPECT_EQ(tercera.Near(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
+    // The minimap in the top right corner (1024 - 192 - 10): the fields' tiles through the round
+    // mask, lighter and darker by field, the avatar's white mark in the middle, the region's name.
+    const int mapa = 1024 - 192 - 10;
+    const auto canal = [](int value) { return static_cast<std::uint8_t>(value); };
+    const std::array<std::uint8_t, 4> tesela{canal(suelo[0]), canal(suelo[1]), canal(suelo[2]), 255};
+    const std::array<std::uint8_t, 4> clara{canal(suelo[0] + 30), canal(suelo[1] + 30), canal(suelo[2] + 30), 255};
+    EXPECT_GT(tercera.Near(mapa + 20, 35, mapa + 170, 185, tesela, 6), 4000) << "the darker tiles";
+    EXPECT_GT(tercera.Near(mapa + 20, 35, mapa + 170, 185, clara, 6), 4000) << "the lighter tiles";
+    EXPECT_EQ(tercera.Near(mapa + 20, 35, mapa + 35, 50, tesela, 20) +
+                  tercera.Near(mapa + 20, 35, mapa + 35, 50, clara, 20),
+              0)
+        << "cut round by the mask";
+    EXPECT_EQ(tercera.At(mapa + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
+    EXPECT_GT(tercera.Bright(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
+    // The avatar is in Bea's party, which Bo joins from out of sight, 60 units ahead and 60 to the right: his
+    // party mark stands there on the minimap (Bea's, 12 units ahead, lies under the avatar's).
+    EXPECT_GT(tercera.Near(mapa + 112, 70, mapa + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
+    EXPECT_EQ(tercera.Near(mapa + 60, 70, mapa + 82, 92, {120, 255, 120, 255}, 20) +
+                  tercera.Near(mapa + 112, 126, mapa + 134, 148, {120, 255, 120, 255}, 20),
+              0)
+        << "not mirrored to the left or behind";
+    EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
+}
+
+// In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
+// server hears the key pressed where the avatar appeared and its release a
+// run speed's worth further on, then the jump's take-off and landing;
+// meanwhile another player has come into view ahead of the avatar.
+// The loading thread builds the world while the main thread draws the
+// loading scene and then the world: entered again and again beside the
+// other tests, each entry reaches the game and ends cleanly (the 50-run
+// version is tools/stress/world_entries).
+TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait VYR loading: in game\nframes 30\n";
+    for (int vez = 1; vez <= 3; ++vez) {
+        SCOPED_TRACE("entry " + std::to_string(vez));
+        vyr::netpeer::DemoRoadPeer peer;
+        ASSERT_TRUE(peer.Start());
+        Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                "script=" + dir + "/camino.txt"});
+        const bool llego = WaitForText("VYR script finished");
+        cliente.Senal(SIGTERM);
+        EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+        peer.Stop();
+        ASSERT_TRUE(llego) << Output();
+        const std::string s = Output();
+        EXPECT_NE(s.find("VYR loading: in game"), std::string::npos) << s;
+        EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
+    }
+}
+
+// Entered at night, the world's script darkens it to level 100 over two
+// seconds: the terrain's last stage takes the level off its lit colour, so
+// the near ground keeps its colour less 100 in each channel.
+TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    peer.SetNight(true);
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot noche.png\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/camino.txt"});
+    const bool llego = WaitForText("VYR shot " + dir + "/noche.png");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(llego) << Output();
+    const PngPicture noche(dir + "/noche.png");
+    ASSERT_EQ(noche.w, 1024);
+    auto noche155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
+    auto menos100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
+    const std::array<std::uint8_t, 4> oscuro{menos100(vyr_demo::kColorTerreno[0]), menos100(vyr_demo::kColorTerreno[1]),
+                                             menos100(vyr_demo::kColorTerreno[2]), 255};
+    EXPECT_GT(noche.Near(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
+    // The night brings the event sky over the normal one, its dome darkened by the same level.
+    const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kCieloEventoDemo[0]),
+                                             noche155(vyr_demo::kCieloEventoDemo[1]),
+                                             noche155(vyr_demo::kCieloEventoDemo[2]), 255};
+    EXPECT_GT(noche.Near(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
+    EXPECT_EQ(noche.Blues(320, 0, 800, 120, 255), 0) << "which hides the day's";
+}
+
+// The start field's first weather id is the rain, and its sun casts a lens flare. At the default weather detail
+// the rain's streaks fall over the sky, lighter and greyer than the sky they cross; the flare lays its spots on
+// the line from the sun through the middle of the view. The same frame with the weather turned off and the sun
+// without its flare shows the bare world each is measured against.
+TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Output();
+    fs::remove(Data() + "/user/SystemEnv.txt");
+    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "seen VYR game: weather rain starts\n")) << Output();
+    const std::string registro = Output();
+    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
+    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
+    ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Output();
+    const PngPicture sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
+    ASSERT_EQ(sin.w, 1024);
+    ASSERT_EQ(lluvia.w, 1024);
+    ASSERT_EQ(destello.w, 1024);
+
+    EXPECT_EQ(registro.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
+    const std::size_t clima = registro.rfind("VYR game: weather rain drops ");
+    ASSERT_NE(clima, std::string::npos) << registro;
+    int vivas = 0, dibujadas = 0, choques = 0;
+    ASSERT_EQ(std::sscanf(registro.c_str() + clima, "VYR game: weather rain drops %d drawn %d hits %d", &vivas,
+                          &dibujadas, &choques),
+              3);
+    // Where the drops fall is random (the seed is the clock's) and the rain begins once its texture is in, so
+    // the count drawn in the captured frame varies from run to run (about 100 to 165 over 60 frames); half of
+    // it still says the rain is drawn, and the pixels below say where.
+    EXPECT_GT(dibujadas, 50) << "live drops " << vivas;
+    EXPECT_GT(choques, 20) << "drops that meet the ground and splash";
+    // Over the sky, in the upper half: pixels the rain moved part of the way towards its own colour, along
+    // the line from the bare sky's colour (the clouds, which turned on meanwhile, move them elsewhere).
+    int gotas = 0;
+    for (int y = 0; y < 384; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            const auto a = sin.At(x, y), b = lluvia.At(x, y);
+            if (a[2] < a[0] + 60)
+                continue; // not the sky's blue
+            float d[3], m[3], dd = 0, dm = 0;
+            for (std::size_t i = 0; i < 3; ++i) {
+                d[i] = static_cast<float>(vyr_demo::kColorLluvia[i] - a[i]);
+                m[i] = static_cast<float>(b[i] - a[i]);
+                dd += d[i] * d[i];
+                dm += d[i] * m[i];
+            }
+            const float t = dm / dd;
+            float fuera = 0;
+            for (std::size_t i = 0; i < 3; ++i)
+                fuera = std::max(fuera, std::fabs(m[i] - t * d[i]));
+            gotas += t >= 0.15f && t <= 1.05f && fuera <= 8.0f ? 1 : 0;
+        }
+    EXPECT_GT(gotas, 1500) << "rain over the sky";
+
+    // The sun stands above the horizon left of the middle: below the horizon, away from the avatar (whose idle
+    // moves it between the runs), the flare's spots lighten the ground on the far side of the middle.
+    int claros = 0, derecha = 0;
+    for (int y = 384; y < 768; ++y)
+        for (int x = 0; x < 1024; ++x) {
+            if (x >= 440 && x < 590 && y < 560)
+                continue;
+            const auto a = sin.At(x, y), b = destello.At(x, y);
+            if (b[0] + b[1] + b[2] < a[0] + a[1] + a[2] + 12)
+                continue;
+            ++claros;
+            derecha += x >= 480 ? 1 : 0;
+        }
+    EXPECT_GT(claros, 5000) << "the flare's spots over the ground";
+    EXPECT_GT(derecha, claros * 3 / 4) << "along the line from the sun through the middle";
+    // And its largest spots between the sun and the middle lighten the view there as a whole.
+    long before = 0, despues = 0;
+    for (int y = 150; y < 300; ++y)
+        for (int x = 300; x < 440; ++x) {
+            const auto a = sin.At(x, y), b = destello.At(x, y);
+            before += a[0] + a[1] + a[2];
+            despues += b[0] + b[1] + b[2];
+        }
+    EXPECT_GT(despues, before + 140L * 150 * 15) << "the spots between the sun and the middle";
+}
+
+// A developer, known by the access code its setting gives and the file in the data folder, sees the
+// developer overlay in the world, where a player sees none (the road test); with the same file and no
+// setting no one is a developer.
+TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    std::ofstream(Data() + "/devmaster.xml")
+        << "<master_options><op key=\"Dev_Code_123\"/>"
+        << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
+        << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
+        << "<screen modechange=\"0\"/></master_options>";
+    SavedEnvironment guardado({"VYR_DEVELOPMENT_CODE"});
+    for (const bool developer : {true, false}) {
+        SCOPED_TRACE(developer ? "developer" : "player");
+        if (developer)
+            ::setenv("VYR_DEVELOPMENT_CODE", "Dev_Code_123", 1);
+        else
+            ::unsetenv("VYR_DEVELOPMENT_CODE");
+        const std::string png = developer ? "desarrollo.png" : "jugador.png";
+        ASSERT_TRUE(CapturarEnElMundo(png, 5)) << Output();
+        const PngPicture mundo(dir + "/" + png);
+        ASSERT_EQ(mundo.w, 1024);
+        const int lineas = mundo.Bright(320, 0, 800, 200, {250, 250, 250});
+        if (developer)
+            EXPECT_GT(lineas, 300) << "the overlay's lines, left of the minimap";
+        else
+            EXPECT_EQ(lineas, 0);
+    }
+}
+
+// A password login keeps the server's token; the next start offers it, and
+// the login button then logs in by the token, without a password.
+TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    const std::string servidor = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
+    std::ofstream(dir + "/entrada.txt") << EntryScript();
+    Launch({"sin_descarga=1", servidor, "script=" + dir + "/entrada.txt"});
+    const bool guardado = WaitForText("VYR sesion: token guardado=1");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    ASSERT_TRUE(guardado) << Output();
+
+    const std::string script = dir + "/token.txt";
+    std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick 680 507\n";
+    Launch({"sin_descarga=1", servidor, "script=" + script});
+    const bool entro = WaitForText("VYR stage create Character");
+    cliente.Senal(SIGTERM);
+    Terminar();
+    peer.Stop();
+    ASSERT_TRUE(entro) << Output();
+    const std::string s = Output();
+    std::size_t at = 0;
+    for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login state=6", "VYR login state=8",
+                              "VYR stage create Character"}) {
+        at = s.find(linea, at);
+        ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
+    }
+    const std::vector<std::string> pedidos = peer.Requests();
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_REQ"), 1)
+        << "the password only the first time";
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_SESSION_TOKEN_REQ"), 1);
+    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_SESSION_TOKEN_REQ"), 2) << "a new token each login";
+}
+
+TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    const std::string script = dir + "/salir.txt";
+    std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick LogInGui ExitButton\n";
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + script});
+    // Nothing else ends this run: without the button it would go on.
+    if (!WaitForText("VYR salida resultado"))
+        cliente.Senal(SIGKILL);
+    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_NE(Output().find("click LogInGui ExitButton"), std::string::npos) << Output();
+}
+
+// The game server goes away under the player: the box says so, and its
+// Aceptar leads back to the login screen.
+TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    WriteTables();
+    std::string script = EntryScript();
+    script += "wait VYR game: connection lost\nframes 5\nclick 511 451\n";
+    std::ofstream(dir + "/perdida.txt") << script;
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+            "script=" + dir + "/perdida.txt"});
+    ASSERT_TRUE(WaitForText("VYR loading: in game")) << Output();
+    peer.Stop();
+    ASSERT_TRUE(WaitForText("VYR volver_a_login stage=Game")) << Output();
+    // The login screen made again, after the way back.
+    const auto otraVez = [&] {
+        const std::string t = Output();
+        return t.rfind("VYR stage LogIn created") > t.find("VYR volver_a_login");
+    };
+    for (int i = 0; i < 3000 && !otraVez() && cliente.Vivo(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_TRUE(otraVez()) << Output();
+    cliente.Senal(SIGTERM);
+    Terminar();
+    const std::string s = Output();
+    EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
+}
+
+// A screen file cut short would leave the player before a black window for
+// good: the client names the file, says it cannot go on, and ends with 1.
+TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    const std::string frm = Data() + "/gui/Login.frm";
+    ASSERT_TRUE(fs::exists(frm));
+    fs::resize_file(frm, fs::file_size(frm) / 2);
+    ::setenv("VYR_QUIT_AFTER_MS", "60000", 1); // a guard: without the fault handled the run would wait here
+    Launch({"sin_descarga=1", "server=127.0.0.1:1"});
+    EXPECT_EQ(Terminar(), 1) << Output();
+    EXPECT_NE(Output().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
+              std::string::npos)
+        << Output();
+}
+
+// A window page of the game's interface damaged in place, where the download's
+// check by time still vouches for it: the interface cannot be made, so the run
+// ends on the failure screen naming the page, with 1; the next start fetches
+// the page again and plays the world with its whole interface.
+TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    // The data server holds the demo's data, less the player's own files; the folder is as a finished
+    // download left it: a state line with each file's digest and time.
+    const std::string www = dir + "/www";
+    vyr::Manifiesto m;
+    m.version = "demo-1";
+    for (const auto& e : fs::recursive_directory_iterator(Data())) {
+        const std::string ruta = fs::relative(e.path(), Data()).generic_string();
+        if (!e.is_regular_file() || ruta.rfind("user/", 0) == 0 || ruta.rfind("datos_", 0) == 0)
+            continue;
+        const std::string bytes = ReadFile(e.path().string());
+        vyr::Sha256 sha;
+        sha.Sumar(bytes.data(), bytes.size());
+        vyr::ArchivoManifiesto a;
+        a.ruta = ruta;
+        a.sha = sha.Hex();
+        a.tamano = static_cast<std::int64_t>(bytes.size());
+        m.total += a.tamano;
+        m.archivos.push_back(a);
+        fs::create_directories(fs::path(www) / fs::path(ruta).parent_path());
+        fs::copy_file(e.path(), fs::path(www) / ruta);
+        vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
+    }
+    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
+    ASSERT_TRUE(servidor.Launch(www));
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
+    ASSERT_TRUE(fs::exists(page));
+    // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
+    // inode are what its state line says, so only the interface finds the damage.
+    {
+        std::fstream f(page, std::ios::binary | std::ios::in | std::ios::out);
+        const auto size = static_cast<std::streamoff>(fs::file_size(page));
+        f.seekp(size / 2);
+        f << std::string(static_cast<size_t>(size - size / 2), '{');
+    }
+    for (const vyr::ArchivoManifiesto& a : m.archivos)
+        if (a.ruta == "gui/TradeCart.frm")
+            vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(page.string()));
+
+    vyr::netpeer::DemoRoadPeer peer;
+    ASSERT_TRUE(peer.Start());
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
+    std::ofstream(dir + "/entrada.txt") << EntryScript();
+    const std::vector<std::string> args{"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                                        "script=" + dir + "/entrada.txt"};
+    Launch(args);
+    EXPECT_EQ(Terminar(), 1) << Output();
+    const std::string s = Output();
+    EXPECT_NE(s.find("VYR DESCARGA OK version=demo-1"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"),
+              std::string::npos)
+        << s;
+    EXPECT_NE(s.find("VYR gui\\TradeCart.frm se bajará de nuevo al iniciar"), std::string::npos) << s;
+    EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
+    // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
+    const std::string texts = ReadFile(dir + "/shot_failure.txt");
+    EXPECT_NE(texts.find("\tVYR no puede seguir."), std::string::npos) << texts;
+    EXPECT_NE(texts.find("\tLa pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm. Se bajará de "
+                         "nuevo al iniciar otra vez."),
+              std::string::npos)
+        << texts;
+    const PngPicture fallo(dir + "/shot_failure.png");
+    ASSERT_EQ(fallo.w, 1024);
+    EXPECT_GT(fallo.Near(0, 0, fallo.w, fallo.h / 2 + 40, {255, 255, 255, 255}, 10), 50) << "the title";
+    EXPECT_GT(fallo.Near(0, fallo.h / 2 - 40, fallo.w, fallo.h, {255, 205, 130, 255}, 10), 200) << "the reason";
+    EXPECT_EQ(fallo.Near(0, 0, fallo.w, fallo.h, {255, 140, 20, 255}, 10), 0) << "no bar, no button";
+
+    // The next start: the page is fetched again and the world has its interface.
+    const auto fetched = [&] {
+        int n = 0;
+        for (const auto& p : servidor.Peticiones())
+            n += p.ruta == "gui/TradeCart.frm";
+        return n;
+    };
+    const int before = fetched();
+    fs::remove(dir + "/shot_game.png");
+    Launch(args);
+    ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
+    cliente.Senal(SIGTERM);
+    Terminar();
+    EXPECT_EQ(fetched(), before + 1);
+    EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
+    EXPECT_EQ(Output().find("no se pudo crear"), std::string::npos) << Output();
+    const std::string layout = ReadFile(dir + "/shot_game.txt");
+    for (const char* window : {"CQuickSlotGui", "CHpGui", "CMinimapGui", "CMainMenuButtonGui"})
+        EXPECT_NE(layout.find(std::string(window) + "\t"), std::string::npos) << window << "\n" << layout;
+    peer.Stop();
+    ::unsetenv("VYR_SHOTS");
+}
+
+TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
+{
+    const std::string script = dir + "/guion.txt";
+    std::ofstream(script) << "wait VYR login state=4\nskip 3\n";
+    Launch({"sin_descarga=1", "script=" + script});
+    EXPECT_EQ(Terminar(), 1);
+    EXPECT_NE(Output().find("VYR script: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
+    Launch({"sin_descarga=1", "script=" + dir + "/no_hay.txt"});
+    EXPECT_EQ(Terminar(), 1);
+    EXPECT_NE(Output().find("VYR script: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Output();
+}
+
+// A chat filter turned off and applied in the options window, then the
+// client quit: the next start over the same data shows it off in the same
+// window, and the file that start read holds it. The character played is
+// the one the lobby of the next start chooses.
+TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
+{
+#if !VYR_HAS_ENGINE
+    VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
+#endif
+    WriteTables();
+    ::setenv("VYR_SHOTS", dir.c_str(), 1);
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    // Escape's "Opciones", then its chat tab.
+    const std::string abrirChat = "seen VYR game: avatar ready\nframes 30\nkey Escape\nframes 10\n"
+                                  "click 512 325\nframes 10\nclick 924 126\nframes 5\n";
+    const auto arrancar = [&](const std::string& enLobby, const std::string& pasos, const std::string& sesion) {
+        vyr::netpeer::DemoRoadPeer peer;
+        if (!peer.Start())
+            return std::string("the demo peer did not start");
+        // The road types the password: a saved session's token would skip that screen.
+        ::setenv("VYR_SESSION_DIR", (dir + "/" + sesion).c_str(), 1);
+        std::string camino = EntryScript();
+        const std::size_t jugar = camino.find("click 511 701\n");
+        if (jugar == std::string::npos)
+            return std::string("the demo road has no \"Jugar\"");
+        camino.insert(jugar, enLobby);
+        std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
+        Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
+                "script=" + dir + "/camino.txt"});
+        const bool termino = WaitForText("VYR script finished", 120);
+        if (!termino)
+            cliente.Senal(SIGTERM);
+        const int r = Terminar();
+        peer.Stop();
+        return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Output();
+    };
+    // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
+    const std::string primera =
+        arrancar("click 600 320\nframes 5\n",
+                 "shot shot_chat_before.png\nframes 2\nclick 260 205\nframes 5\nclick 856 678\nframes 5\n"
+                 "shot shot_chat_applied.png\nframes 2\nclick 148 678\nframes 10\nquit\n",
+                 "sesion1");
+    ASSERT_EQ(primera, "");
+    // The account's game file, the one the lobby of the next start reads.
+    std::string gameFile;
+    std::error_code error;
+    for (const auto& e : fs::recursive_directory_iterator(Data() + "/user", error))
+        if (e.path().filename() == "GameEnv.txt")
+            gameFile = ReadFile(e.path());
+    EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
+    const std::string segunda = arrancar("shot shot_characters_back.png\nframes 2\n",
+                                         "shot shot_chat_after.png\nframes 2\nquit\n", "sesion2");
+    ASSERT_EQ(segunda, "");
+
+    // The character played last, the second card, is the one chosen when the lobby opens again.
+    const PngPicture personajes(dir + "/shot_characters_back.png");
+    ASSERT_EQ(personajes.w, 1024) << "shot_characters_back.png";
+    const std::array<int, 3> elegida{76, 50, 17}; // over the backdrop's sky
+    EXPECT_EQ(personajes.At(600, 320), elegida) << "the second card, selected";
+    EXPECT_NE(personajes.At(600, 220), elegida) << "the first card";
+    // A row's value on its switch: "Sí" in gold, "No" in grey. The third row is the control: the zone's
+    // name crosses the second as the world is entered.
+    const std::array<std::uint8_t, 4> si{0xFF, 0xCD, 0x64, 255}, no{0x96, 0x9B, 0xAA, 255};
+    struct Caso {
+        const char* png;
+        int fila;
+        bool encendida;
+    } casos[] = {
+        {"shot_chat_before.png", 0, true},     {"shot_chat_before.png", 1, true},
+        {"shot_chat_applied.png", 0, false}, {"shot_chat_applied.png", 1, true},
+        {"shot_chat_after.png", 0, false},  {"shot_chat_after.png", 1, true},
+    };
+    for (const Caso& c : casos) {
+        const PngPicture png(dir + "/" + c.png);
+        ASSERT_EQ(png.w, 1024) << c.png;
+        const int y = 184 + 74 * c.fila;
+        const int azul = png.Near(210, y, 420, y + 40, si, 30), gris = png.Near(210, y, 420, y + 40, no, 20);
+        SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(azul) +
+                     " grey " + std::to_string(gris));
+        EXPECT_GT(c.encendida ? azul : gris, 20);
+        EXPECT_LT(c.encendida ? gris : azul, 5);
+    }
+}

@@ -1,0 +1,640 @@
+// Whole download runs against nginx on loopback: a fresh folder, a 304, a
+// changed manifest, damaged data, malformed manifests, TLS and redirects,
+// and a downloader killed with SIGKILL at random points.
+#include "DownloadTestSupport.h"
+#include "port/download/RedIos.h"
+#include "port/basics/VyrReplaceFile.h"
+#include "shared/crypto/Sha256.h"
+#include "tools/download/NginxLocal.h"
+#include "tests/support/SkipUnlessInstalled.h"
+#include "tests/support/VyrTestPaths.h"
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <gtest/gtest.h>
+#include <random>
+#include <set>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace descarga_prueba;
+
+namespace {
+
+class DescargaNginx : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        VYR_SKIP_UNLESS_INSTALLED(vyr_pruebas::NginxLocal::Disponible(), "sin nginx");
+        carpeta = vyr_pruebas::CarpetaTemporal("vyr_datos_");
+        datos = carpeta + "/datos";
+    }
+    void TearDown() override
+    {
+        if (!carpeta.empty())
+            fs::remove_all(carpeta);
+    }
+
+    bool IniciarNginx(const vyr_pruebas::NginxLocal::Opciones& op = {})
+    {
+        if (!nginx.Launch(op))
+            return false;
+        publicado = nginx.Raiz() + "/movil";
+        fs::create_directories(publicado);
+        return true;
+    }
+
+    vyr::Manifiesto Publicar(const std::vector<vyr_pruebas::ArchivoDatos>& archivos, const std::string& version)
+    {
+        vyr::Manifiesto m = vyr_pruebas::EscribirConjunto(publicado, archivos, version);
+        // nginx's ETag is mtime and size: give each publication its own mtime.
+        static int segundos = 0;
+        fs::last_write_time(publicado + "/manifiesto.json",
+                            fs::file_time_type::clock::now() + std::chrono::seconds(++segundos * 10));
+        return m;
+    }
+
+    void PublicarTexto(const std::string& texto)
+    {
+        std::ofstream(publicado + "/manifiesto.json", std::ios::binary | std::ios::trunc) << texto;
+    }
+
+    vyr::OpcionesDescarga Opciones() const
+    {
+        vyr::OpcionesDescarga op;
+        op.carpeta = datos;
+        op.urlBase = nginx.Url("/movil");
+        op.hilos = 6;
+        op.intentos = 8;
+        return op;
+    }
+
+    // Access-log lines written since the last call.
+    std::vector<std::string> AccesosNuevos()
+    {
+        std::vector<std::string> todas = LineasDe(nginx.RegistroAccesos());
+        std::vector<std::string> nuevas(todas.begin() + std::min(vistos, todas.size()), todas.end());
+        vistos = todas.size();
+        return nuevas;
+    }
+
+    // nginx writes its log line once the response has gone; give it a moment.
+    std::vector<std::string> AccesosNuevosTrasEsperar(size_t minimo)
+    {
+        std::vector<std::string> r;
+        for (int i = 0; i < 100; ++i) {
+            auto n = AccesosNuevos();
+            r.insert(r.end(), n.begin(), n.end());
+            if (r.size() >= minimo)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        return r;
+    }
+
+    vyr_pruebas::NginxLocal nginx;
+    std::string carpeta, datos, publicado;
+    size_t vistos = 0;
+    vyr::RedIos red;
+};
+
+vyr_pruebas::OpcionesConjunto ConjuntoPequeno()
+{
+    vyr_pruebas::OpcionesConjunto c;
+    c.pequenos = 240;
+    c.grandes = 3;
+    c.tamanoGrande = 1 << 20;
+    return c;
+}
+
+int64_t Suma(const vyr::Manifiesto& m)
+{
+    int64_t s = 0;
+    for (const auto& a : m.archivos)
+        s += a.tamano;
+    return s;
+}
+
+} // namespace
+
+TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
+{
+    ASSERT_TRUE(IniciarNginx());
+    auto archivos = vyr_pruebas::PlanearConjunto(ConjuntoPequeno());
+    const vyr::Manifiesto m1 = Publicar(archivos, "v1");
+
+    Corrida primera = RunDownload(red, Opciones());
+    ASSERT_TRUE(primera.result.ok) << primera.result.error << primera.Todo();
+    EXPECT_FALSE(primera.result.sinRed);
+    EXPECT_EQ(primera.result.version, "v1");
+    EXPECT_EQ(primera.result.faltan, Suma(m1));
+    EXPECT_EQ(primera.result.bajados, Suma(m1));
+    EXPECT_EQ(primera.confirmado, Suma(m1));
+    EXPECT_EQ(ComprobarConSha256sum(datos, m1), "");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v1");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
+    EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
+    EXPECT_TRUE(primera.Registro("DESCARGA_OK version=v1 bytes=" + std::to_string(Suma(m1))));
+    EXPECT_TRUE(fs::exists(datos + "/ConfigOptions.local.xml"));
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").size(), m1.archivos.size());
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
+    AccesosNuevosTrasEsperar(m1.archivos.size() + 1);
+
+    Corrida secondRun = RunDownload(red, Opciones());
+    ASSERT_TRUE(secondRun.result.ok) << secondRun.Todo();
+    EXPECT_TRUE(secondRun.Registro("datos al día v1 (304)")) << secondRun.Todo();
+    EXPECT_EQ(secondRun.confirmado, -1);
+    const auto accesos304 = AccesosNuevosTrasEsperar(1);
+    ASSERT_EQ(accesos304.size(), 1u);
+    EXPECT_EQ(accesos304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesos304[0];
+
+    // Two files change: only they are fetched.
+    archivos[5].seed += 1000;
+    archivos.back().seed += 1000;
+    const vyr::Manifiesto m2 = Publicar(archivos, "v2");
+    Corrida tercera = RunDownload(red, Opciones());
+    ASSERT_TRUE(tercera.result.ok) << tercera.Todo();
+    EXPECT_EQ(tercera.result.faltan, archivos[5].tamano + archivos.back().tamano);
+    EXPECT_TRUE(tercera.Registro("version v1 -> v2, faltan " + std::to_string(tercera.result.faltan) + " bytes"));
+    const auto accesos = AccesosNuevosTrasEsperar(3);
+    ASSERT_EQ(accesos.size(), 3u);
+    EXPECT_NE(accesos[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
+    EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v2");
+    // The state files hold one line per entry after the run.
+    EXPECT_EQ(LineasDe(datos + "/datos_estado.txt").size(), m2.archivos.size());
+
+    // A deleted file makes the 304 check fail: everything is checked again
+    // and exactly that file comes back.
+    fs::remove(datos + "/" + archivos[9].ruta);
+    Corrida cuarta = RunDownload(red, Opciones());
+    ASSERT_TRUE(cuarta.result.ok) << cuarta.Todo();
+    EXPECT_TRUE(cuarta.Registro("304 pero hay archivos dañados: se revisa todo"));
+    EXPECT_EQ(cuarta.result.faltan, archivos[9].tamano);
+    EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+}
+
+// The manifest and the version are what the next run trusts: a download
+// whose finishing write of either fails is a failed download, the old files
+// stay, and the next run finishes the job.
+TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
+{
+    ASSERT_TRUE(IniciarNginx());
+    vyr_pruebas::OpcionesConjunto conjunto;
+    conjunto.pequenos = 12;
+    conjunto.grandes = 0;
+    auto archivos = vyr_pruebas::PlanearConjunto(conjunto);
+    Publicar(archivos, "v1");
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+
+    struct Caso {
+        const char* file;
+        vyr_fs::ReplaceStep step;
+    };
+    int version = 1;
+    for (const Caso& c : {Caso{vyr::kManifestFile, vyr_fs::ReplaceStep::Write},
+                          Caso{vyr::kManifestFile, vyr_fs::ReplaceStep::Renombrar},
+                          Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Sincronizar},
+                          Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Renombrar}}) {
+        SCOPED_TRACE(c.file);
+        const std::string before = "v" + std::to_string(version);
+        const std::string nowMs = "v" + std::to_string(++version);
+        const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
+        archivos[0].seed += 1000;
+        Publicar(archivos, nowMs);
+
+        vyr_fs::FailReplace(c.step, c.file);
+        const Corrida fallida = RunDownload(red, Opciones());
+        vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
+        EXPECT_FALSE(fallida.result.ok);
+        EXPECT_NE(fallida.result.error.find(c.file), std::string::npos) << fallida.result.error;
+        EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), before);
+        if (std::string(c.file) == vyr::kManifestFile) {
+            EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifiestoAntes);
+        }
+        EXPECT_FALSE(fs::exists(datos + "/" + c.file + ".tmp"));
+
+        const Corrida siguiente = RunDownload(red, Opciones());
+        ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.Todo();
+        EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), nowMs);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
+    }
+}
+
+// Files a new manifest no longer lists leave the data folder with the
+// download that brings it, and only then: a failed one keeps them, and files
+// no manifest listed (the player's own) stay.
+TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
+{
+    ASSERT_TRUE(IniciarNginx());
+    std::vector<vyr_pruebas::ArchivoDatos> archivos = {{"quedan/a.dat", 1000, 1, false},
+                                                       {"se/va/b.dat", 2000, 2, false},
+                                                       {"c.dat", 500, 3, false},
+                                                       {"d.dat", 300, 4, false}};
+    Publicar(archivos, "v1");
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    std::ofstream(datos + "/mio.txt") << "del jugador";
+    std::ofstream(datos + "/c.dat.part") << "resto";
+    const auto claves = [this] {
+        std::set<std::string> k;
+        for (const auto& [ruta, contenido] : Foto(datos))
+            k.insert(ruta);
+        return k;
+    };
+    const std::set<std::string> estado = {"datos_version.txt", "datos_etag.txt", "datos_estado.txt",
+                                          "datos_manifiesto.json", "datos_ceros_ok.txt", vyr::kConfigFile, "mio.txt"};
+    const auto con = [&](std::initializer_list<std::string> mas) {
+        std::set<std::string> k = estado;
+        k.insert(mas.begin(), mas.end());
+        return k;
+    };
+
+    const struct {
+        const char* caso;
+        std::vector<vyr_pruebas::ArchivoDatos> lista;
+        const char* falta; // published in the manifest but missing on the server
+        bool ok;
+        std::set<std::string> remaining;
+        int64_t faltan;
+        const char* linea;
+    } casos[] = {
+        {"c.dat fuera, pero la descarga falla", {archivos[0], archivos[1], archivos[3], {"e.dat", 700, 5, false}},
+         "e.dat", false,
+         con({"quedan/", "quedan/a.dat", "se/", "se/va/", "se/va/b.dat", "c.dat", "c.dat.part", "d.dat"}), 700,
+         nullptr},
+        {"c.dat y se/va/b.dat fuera", {archivos[0], archivos[3], {"e.dat", 700, 5, false}}, nullptr, true,
+         con({"quedan/", "quedan/a.dat", "d.dat", "e.dat"}), 700, "2 archivos que el manifiesto ya no lista, quitados"},
+        {"d.dat fuera, nada que bajar", {archivos[0], {"e.dat", 700, 5, false}}, nullptr, true,
+         con({"quedan/", "quedan/a.dat", "e.dat"}), 0, "1 archivos que el manifiesto ya no lista, quitados"},
+        // Where a dropped file stood a folder comes, and a file where a dropped folder was.
+        {"en su sitio", {{"quedan", 100, 6, false}, {"e.dat/dentro.dat", 200, 7, false}}, nullptr, true,
+         con({"quedan", "e.dat/", "e.dat/dentro.dat"}), 300, "2 archivos que el manifiesto ya no lista, quitados"},
+    };
+    int version = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        // The server holds this publication's files alone, as a fresh upload would.
+        fs::remove_all(publicado);
+        fs::create_directories(publicado);
+        const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
+        if (c.falta)
+            fs::remove(publicado + "/" + c.falta);
+        const Corrida r = RunDownload(red, Opciones());
+        EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
+        EXPECT_EQ(r.result.faltan, c.faltan);
+        EXPECT_EQ(claves(), c.remaining) << r.Todo();
+        if (c.linea)
+            EXPECT_TRUE(r.Registro(c.linea)) << r.Todo();
+        else
+            EXPECT_FALSE(r.Registro("ya no lista")) << r.Todo();
+        if (c.ok) {
+            EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+            for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+                EXPECT_TRUE(std::any_of(m.archivos.begin(), m.archivos.end(),
+                                        [&](const vyr::ArchivoManifiesto& a) { return a.ruta == filePath; }))
+                    << filePath;
+        }
+    }
+    EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
+}
+
+TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
+{
+    ASSERT_TRUE(IniciarNginx());
+    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
+    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    const std::string saved = LeerArchivo(datos + "/datos_manifiesto.json");
+    // A manifest for another version, an invalid one, and none at all.
+    for (const std::string& danado :
+         {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"), std::string()}) {
+        if (danado.empty())
+            fs::remove(datos + "/datos_manifiesto.json");
+        else
+            std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << danado;
+        fs::remove(datos + "/" + m.archivos[3].ruta);
+        AccesosNuevosTrasEsperar(0);
+        Corrida c = RunDownload(red, Opciones());
+        ASSERT_TRUE(c.result.ok) << c.Todo();
+        EXPECT_TRUE(c.Registro("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
+        EXPECT_FALSE(c.Registro("datos al día"));
+        EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), saved);
+        const auto accesos = AccesosNuevosTrasEsperar(3);
+        ASSERT_GE(accesos.size(), 2u);
+        EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
+        EXPECT_NE(accesos[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos)
+            << accesos[1];
+        EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    }
+}
+
+TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
+{
+    ASSERT_TRUE(IniciarNginx());
+    const std::string sha(64, 'a');
+    const auto manifestEntry = [&](const std::string& r, const std::string& t = "1",
+                             const std::string& h = std::string(64, 'a')) {
+        return "{\"r\":\"" + r + "\",\"t\":" + t + ",\"h\":\"" + h + "\"}";
+    };
+    const auto manifest = [](const std::string& archivos) {
+        return "{\"version\":\"malo\",\"total\":1,\"archivos\":[" + archivos + "]}";
+    };
+    const struct {
+        std::string texto;
+        std::string error;
+    } casos[] = {
+        {"<html>no es json</html>", "JSON: valor inesperado en 0"},
+        {"{\"version\":\"x\",", "JSON: se esperaba cadena en 15"},
+        {manifest(manifestEntry("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
+        {manifest(manifestEntry("/etc/passwd")), "manifiesto: ruta no permitida: /etc/passwd"},
+        {manifest(manifestEntry("a\\\\b")), "manifiesto: ruta no permitida: a\\b"},
+        {manifest(manifestEntry("datos_version.txt")), "manifiesto: ruta no permitida: datos_version.txt"},
+        {manifest(manifestEntry("ConfigOptions.local.xml")), "manifiesto: ruta no permitida: ConfigOptions.local.xml"},
+        {manifest(manifestEntry("a.bin") + "," + manifestEntry("a.bin.part")), "manifiesto: ruta no permitida: a.bin.part"},
+        {manifest(manifestEntry("dup") + "," + manifestEntry("dup")), "manifiesto: ruta repetida: dup"},
+        {manifest(manifestEntry("Dup") + "," + manifestEntry("dUP")), "manifiesto: ruta repetida: dUP"},
+        {manifest(manifestEntry("d", "1", std::string(64, 'G'))), "manifiesto: sha invalido en d"},
+        {manifest(manifestEntry("d", "1.9")), "manifiesto: archivo mal formado"},
+        {manifest(manifestEntry("d", "123456789012345678901234567890")), "manifiesto: archivo mal formado"},
+        {manifest(manifestEntry("d", "9223372036854775807") + "," + manifestEntry("e", "9")), "manifiesto: tamaño excesivo en e"},
+        // Past what the file systems take: refused with the manifest, never cut or tried file by file.
+        {manifest(manifestEntry(std::string(102400, 'p'))),
+         "manifiesto: ruta de 102400 bytes (más de 1024): " + std::string(80, 'p') + "..."},
+        {manifest(manifestEntry(std::string(300, 's') + "/a.dat")),
+         "manifiesto: nombre de 300 bytes (más de 255) en " + std::string(300, 's') + "/a.dat"},
+        {manifest(manifestEntry(std::string(251, 'f'))),
+         "manifiesto: nombre de 251 bytes (más de 250) en " + std::string(251, 'f')},
+        // datos_version.txt drops trailing blanks, so this version would never read back as itself.
+        {"{\"version\":\"v1 \",\"total\":1,\"archivos\":[]}", "manifiesto: version no permitida"},
+    };
+    // With no earlier data, and then with a complete earlier run.
+    for (int conDatos = 0; conDatos < 2; ++conDatos) {
+        if (conDatos) {
+            Publicar(vyr_pruebas::PlanearConjunto({10, 0, 0, 2048, 9}), "bueno");
+            ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+            fs::remove(datos + "/datos_etag.txt");
+        }
+        for (const auto& c : casos) {
+            PublicarTexto(c.texto);
+            const auto before = Foto(datos);
+            Corrida r = RunDownload(red, Opciones());
+            EXPECT_TRUE(r.Registro("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
+            if (conDatos) {
+                EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.texto;
+                EXPECT_EQ(r.result.version, "bueno");
+            } else {
+                EXPECT_FALSE(r.result.ok);
+                EXPECT_EQ(r.result.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
+            }
+            EXPECT_EQ(r.confirmado, -1);
+            EXPECT_TRUE(Foto(datos) == before) << c.texto;
+            EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
+        }
+    }
+}
+
+TEST_F(DescargaNginx, LasRutasEnElLimiteSeBajan)
+{
+    ASSERT_TRUE(IniciarNginx());
+    // 1024 bytes in all, three 255-byte folders and a 250-byte name, whose partial file takes 255.
+    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+                                   "/corto/" + std::string(250, 'n');
+    ASSERT_EQ(enElLimite.size(), 1024u);
+    const vyr::Manifiesto m = Publicar({{enElLimite, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
+    Corrida c = RunDownload(red, Opciones());
+    ASSERT_TRUE(c.result.ok) << c.result.error << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+}
+
+TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
+{
+    ASSERT_TRUE(IniciarNginx());
+    const vyr::Manifiesto m = Publicar({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
+    Corrida c = RunDownload(red, Opciones());
+    ASSERT_TRUE(c.result.ok) << c.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    const auto accesos = AccesosNuevosTrasEsperar(3);
+    bool seen = false;
+    for (const auto& a : accesos)
+        seen = seen || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
+    EXPECT_TRUE(seen) << ::testing::PrintToString(accesos);
+}
+
+TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
+{
+    vyr_pruebas::NginxLocal claro;
+    ASSERT_TRUE(claro.Launch());
+    fs::create_directories(claro.Raiz() + "/movil");
+    vyr_pruebas::NginxLocal::Opciones op;
+    op.tls = true;
+    op.extraServidor = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") +
+                       "; }\n"
+                       "    location = /otra/manifiesto.json { return 302 /movil/manifiesto.json; }\n";
+    ASSERT_TRUE(IniciarNginx(op));
+    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({5, 0, 0, 2048, 3}), "tls");
+    fs::copy_file(publicado + "/manifiesto.json", claro.Raiz() + "/movil/manifiesto.json");
+
+    // The test's own certificate is unknown to the system: refused.
+    Corrida sinConfianza = RunDownload(red, Opciones());
+    EXPECT_FALSE(sinConfianza.result.ok);
+    EXPECT_EQ(sinConfianza.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
+    EXPECT_TRUE(sinConfianza.Registro("sin manifiesto: "));
+
+    red.Red().certificados = nginx.Certificado();
+    vyr::OpcionesDescarga https = Opciones();
+    https.carpeta = carpeta + "/tls";
+    Corrida confiada = RunDownload(red, https);
+    ASSERT_TRUE(confiada.result.ok) << confiada.Todo();
+    EXPECT_EQ(ComprobarConSha256sum(https.carpeta, m), "");
+
+    vyr::OpcionesDescarga aHttp = Opciones();
+    aHttp.carpeta = carpeta + "/a_http";
+    aHttp.urlBase = nginx.Url("/plano/");
+    Corrida bajada = RunDownload(red, aHttp);
+    EXPECT_FALSE(bajada.result.ok) << bajada.Todo();
+    EXPECT_TRUE(bajada.Registro("sin manifiesto: ")) << bajada.Todo();
+
+    vyr::OpcionesDescarga aHttps = Opciones();
+    aHttps.carpeta = carpeta + "/a_https";
+    aHttps.urlBase = nginx.Url("/otra/");
+    Corrida secure = RunDownload(red, aHttps);
+    // The manifest follows the https redirect; its files live below /otra/,
+    // which does not exist: the first file's 404 ends the run.
+    EXPECT_TRUE(secure.Registro("version  -> tls")) << secure.Todo();
+}
+
+// The downloader process killed at random points always converges, resumes
+// with ranges and never records a file whose digest is wrong.
+TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
+{
+    vyr_pruebas::NginxLocal::Opciones op;
+    // Slow enough that all twenty kills land while files are in flight
+    // (nginx lets each new request send one second's worth at once).
+    op.limiteVelocidad = "128k";
+    ASSERT_TRUE(IniciarNginx(op));
+    vyr_pruebas::OpcionesConjunto c = ConjuntoPequeno();
+    c.pequenos = 60;
+    c.grandes = 6;
+    c.tamanoGrande = 13 << 18;
+    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto(c), "k1");
+    std::map<std::string, std::string> shaDe;
+    for (const auto& a : m.archivos)
+        shaDe[a.ruta] = a.sha;
+    ::setenv("VYR_DATA_URL", nginx.Url("/movil/").c_str(), 1);
+    std::mt19937 azar(20261216);
+    const std::string output = carpeta + "/hijo.log";
+    int terminadas = 0;
+    for (int i = 0; i < 20; ++i) {
+        vyr_pruebas::Proceso child;
+        const size_t before = LineasDe(nginx.RegistroAccesos()).size();
+        ASSERT_TRUE(child.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
+        // The random point is counted from the manifest's answer, so a slow
+        // start (a loaded machine, a sanitizer build) does not eat it.
+        for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == before; ++wait)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
+        child.Senal(SIGKILL);
+        if (child.Esperar() == 0)
+            ++terminadas;
+        // Whatever the state lines vouch for is on disk with that digest.
+        for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {
+            auto it = shaDe.find(ruta);
+            if (it == shaDe.end() || it->second != sha)
+                continue;
+            const std::string contents = LeerArchivo(datos + "/" + ruta);
+            vyr::Sha256 h;
+            h.Sumar(contents.data(), contents.size());
+            if (fs::exists(datos + "/" + ruta)) {
+                EXPECT_EQ(h.Hex(), sha) << ruta << " tras la muerte " << i;
+            }
+        }
+    }
+    // The last run goes to an nginx without the rate limit, on the same files.
+    vyr_pruebas::NginxLocal rapido;
+    vyr_pruebas::NginxLocal::Opciones sinLimite;
+    sinLimite.root = nginx.Raiz();
+    ASSERT_TRUE(rapido.Launch(sinLimite));
+    ::setenv("VYR_DATA_URL", rapido.Url("/movil/").c_str(), 1);
+    vyr_pruebas::Proceso lastRun;
+    ASSERT_TRUE(lastRun.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
+    EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(output);
+    ::unsetenv("VYR_DATA_URL");
+    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
+    EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(output);
+    int parciales = 0;
+    for (const std::string& registro : {nginx.RegistroAccesos(), rapido.RegistroAccesos()})
+        for (const auto& l : LineasDe(registro))
+            parciales += l.rfind("206 GET", 0) == 0 ? 1 : 0;
+    EXPECT_GT(parciales, 0);
+    for (const auto& e : fs::recursive_directory_iterator(datos))
+        EXPECT_NE(e.path().extension(), ".part") << e.path();
+}
+
+namespace {
+
+// The file clock may tick coarser than the test's own steps: a change is
+// given a modification time of its own, as a later edit would have, or the
+// one it had, to the nanosecond, as a tool that keeps times would leave it.
+void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
+{
+    const auto before = fs::last_write_time(ruta);
+    if (voltearUnByte) {
+        const auto half = std::streamoff(fs::file_size(ruta) / 2);
+        std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
+        f.seekg(half);
+        const int c = f.get();
+        f.seekp(half);
+        f.put(char(c ^ 0x5a));
+    }
+    fs::last_write_time(ruta, horaDevuelta ? before : before + std::chrono::seconds(2));
+}
+
+// The state file as an older client wrote it: "<digest> <path>", no times.
+void QuitarTiempos(const std::string& ruta)
+{
+    std::string texto;
+    for (const auto& [filePath, linea] : vyr::ReadStateLines(ruta))
+        texto += linea.sha + " " + filePath + "\n";
+    std::ofstream(ruta, std::ios::binary | std::ios::trunc) << texto;
+}
+
+} // namespace
+
+// A file changed on disk after a complete download is read again because its
+// time is not its line's, and fetched again when its bytes no longer match;
+// a start after an untouched one reads no file at all.
+TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
+{
+    ASSERT_TRUE(IniciarNginx());
+    auto archivos = vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 7});
+    vyr::Manifiesto actual = Publicar(archivos, "v1");
+    const Corrida primera = RunDownload(red, Opciones());
+    ASSERT_TRUE(primera.result.ok) << primera.Todo();
+    EXPECT_EQ(primera.result.leidos, 0);
+    for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+        EXPECT_TRUE(linea.modifiedTime.has_value()) << filePath;
+
+    const struct {
+        const char* caso;
+        size_t file;
+        bool voltear;      // a byte changed in place, the size kept
+        bool sinTiempos;   // the state file of an older client
+        bool nuevaVersion; // the server publishes meanwhile (a 200, not a 304)
+        bool horaDevuelta = false; // the modification time put back to the nanosecond
+    } casos[] = {
+        {"la misma copia con otra hora", 4, false, false, false},
+        {"un byte cambiado, 304", 6, true, false, false},
+        {"un byte cambiado, manifiesto nuevo", 8, true, false, true},
+        {"estado sin horas", 10, false, true, false},
+        {"estado sin horas y un byte cambiado", 12, true, true, false},
+        {"un byte cambiado y la hora devuelta, 304", 14, true, false, false, true},
+        {"un byte cambiado y la hora devuelta, manifiesto nuevo", 16, true, false, true, true},
+    };
+    int version = 1;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const vyr_pruebas::ArchivoDatos& a = archivos[c.file];
+        ASSERT_GT(a.tamano, 0);
+        int64_t cambiado = 0;
+        if (c.nuevaVersion) {
+            archivos[1].seed += 1000;
+            cambiado = archivos[1].tamano;
+            actual = Publicar(archivos, "v" + std::to_string(++version));
+        }
+        const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
+        if (c.sinTiempos)
+            QuitarTiempos(datos + "/datos_estado.txt");
+        Cambiar(datos + "/" + a.ruta, c.voltear, c.horaDevuelta);
+        AccesosNuevosTrasEsperar(0);
+
+        const Corrida r = RunDownload(red, Opciones());
+        ASSERT_TRUE(r.result.ok) << r.result.error << r.Todo();
+        const int64_t faltan = (c.voltear ? a.tamano : 0) + cambiado;
+        EXPECT_EQ(r.result.faltan, c.nuevaVersion || c.voltear ? faltan : 0) << r.Todo();
+        EXPECT_EQ(r.result.leidos, c.sinTiempos ? int64_t(lineas) : 1) << r.Todo();
+        EXPECT_EQ(ComprobarConSha256sum(datos, actual), "");
+        bool bajado = false;
+        for (const auto& l : AccesosNuevosTrasEsperar(c.voltear ? 3 : 1))
+            bajado = bajado || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
+        EXPECT_EQ(bajado, c.voltear);
+        std::string contents = LeerArchivo(datos + "/" + a.ruta);
+        vyr::Sha256 h;
+        h.Sumar(contents.data(), contents.size());
+        EXPECT_EQ(h.Hex(), vyr::LeerEstado(datos + "/datos_estado.txt").at(a.ruta));
+
+        // Every line now carries the time of the file it vouches for, so the
+        // next start reads nothing and trusts the 304.
+        for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
+            EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + filePath))) << filePath;
+        const Corrida siguiente = RunDownload(red, Opciones());
+        ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
+        EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();
+        EXPECT_EQ(siguiente.result.leidos, 0);
+        EXPECT_EQ(siguiente.confirmado, -1);
+        AccesosNuevosTrasEsperar(1);
+    }
+}

@@ -1,0 +1,278 @@
+// The progress screen drawn headless into a PNG (pixels of the bar and the
+// labels checked), its retry button and question, and the driver: refused
+// off the main thread, with video, and without video answering on stdin.
+#include "DownloadTestSupport.h"
+#include "port/basics/VyrExit.h"
+#include "port/download/DescargarDatosIos.h"
+#include "port/download/FormatearAvance.h"
+#include "port/download/VyrDescargaVC.h"
+#include "tools/download/FaultServer.h"
+#include "tests/support/VyrTestPaths.h"
+#include <SDL3/SDL.h>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <thread>
+
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb_image.h>
+
+namespace fs = std::filesystem;
+using namespace descarga_prueba;
+
+namespace {
+
+struct Imagen {
+    int w = 0, h = 0;
+    std::vector<uint8_t> px;
+    SDL_Color En(int x, int y) const
+    {
+        const uint8_t* p = &px[size_t(y * w + x) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+};
+
+Imagen LeerPng(const std::string& ruta)
+{
+    Imagen im;
+    int n = 0;
+    uint8_t* d = stbi_load(ruta.c_str(), &im.w, &im.h, &n, 4);
+    if (d) {
+        im.px.assign(d, d + size_t(im.w * im.h * 4));
+        stbi_image_free(d);
+    }
+    return im;
+}
+
+bool Igual(SDL_Color a, SDL_Color b)
+{
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
+
+class PantallaDescarga : public ::testing::Test
+{
+protected:
+    void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_pantalla_"); }
+    void TearDown() override { fs::remove_all(carpeta); }
+    std::string carpeta;
+};
+
+SDL_Event Click(float x, float y)
+{
+    SDL_Event e{};
+    e.type = SDL_EVENT_MOUSE_BUTTON_UP;
+    e.button.x = x;
+    e.button.y = y;
+    return e;
+}
+
+SDL_Event Tecla(SDL_Keycode k)
+{
+    SDL_Event e{};
+    e.type = SDL_EVENT_KEY_DOWN;
+    e.key.key = k;
+    return e;
+}
+
+} // namespace
+
+TEST_F(PantallaDescarga, PngSinPantallaMuestraEtiquetasYBarra)
+{
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    EXPECT_EQ(vc.supportedInterfaceOrientations(), 24);
+    EXPECT_TRUE(vc.prefersStatusBarHidden());
+    vc.titulo.texto = "Descargando datos del juego";
+    vc.detalle.texto = vyr::FormatearAvance(40 << 20, 100 << 20, 8.0);
+    vc.barra.progreso = 0.4f;
+    const std::string png = carpeta + "/pantalla.png";
+    ASSERT_TRUE(vc.SavePng(png, 1280, 720));
+    std::string formato;
+    if (vyr_pruebas::Ejecutar("command -v identify") == 0) {
+        ASSERT_EQ(vyr_pruebas::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
+        EXPECT_EQ(formato, "PNG 1280 720");
+    }
+    const Imagen im = LeerPng(png);
+    ASSERT_EQ(im.w, 1280);
+    const SDL_FRect b = vc.barFrame;
+    EXPECT_NEAR(b.w, 0.7f * 1280, 1);
+    const int yBarra = int(b.y + b.h / 2);
+    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.1f), yBarra), {255, 140, 20, 255}));
+    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.39f), yBarra), {255, 140, 20, 255}));
+    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.41f), yBarra), {58, 63, 85, 255}));
+    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.9f), yBarra), {58, 63, 85, 255}));
+    EXPECT_TRUE(Igual(im.En(5, 5), {10, 13, 24, 255}));
+    int blancos = 0, ambar = 0;
+    for (int y = 0; y < im.h; ++y)
+        for (int x = 0; x < im.w; ++x) {
+            const SDL_Color c = im.En(x, y);
+            if (y < b.y && Igual(c, {255, 255, 255, 255}))
+                ++blancos;
+            if (y > b.y + b.h && Igual(c, {255, 205, 130, 255}))
+                ++ambar;
+        }
+    EXPECT_GT(blancos, 200) << "the headline above the bar";
+    EXPECT_GT(ambar, 200) << "the detail below the bar";
+}
+
+TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
+{
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    vc.titulo.texto = "No se pudieron descargar los datos";
+    std::string length = "La descarga se cortó; al reintentar sigue donde quedó.\n";
+    for (int i = 0; i < 12; ++i)
+        length += "un motivo muy largo que ocupa varias lineas ";
+    vc.detalle.texto = length;
+    vc.reintentar.hidden = false;
+    const std::string png = carpeta + "/error.png";
+    ASSERT_TRUE(vc.SavePng(png, 1280, 720));
+    const Imagen im = LeerPng(png);
+    int filasConTexto = 0;
+    for (int y = 0; y < im.h; ++y) {
+        bool fila = false;
+        for (int x = 0; x < im.w; ++x) {
+            const SDL_Color c = im.En(x, y);
+            if (Igual(c, {255, 205, 130, 255})) {
+                EXPECT_GE(x, int(0.15 * 1280) - 1);
+                EXPECT_LE(x, int(0.85 * 1280) + 1);
+                fila = true;
+            }
+        }
+        filasConTexto += fila;
+    }
+    EXPECT_GT(filasConTexto, 8 * 4) << "several lines of detail";
+    EXPECT_GT(vc.reintentar.frame.w, 0);
+}
+
+TEST_F(PantallaDescarga, BotonReintentarYPregunta)
+{
+    vyr::VyrDescargaVC vc;
+    vc.viewDidLoad();
+    EXPECT_TRUE(vc.reintentar.hidden);
+    vc.reintentar.hidden = false;
+    ASSERT_TRUE(vc.SavePng(carpeta + "/b.png", 1280, 720));
+    const SDL_FRect m = vc.reintentar.frame;
+    EXPECT_FALSE(vc.HandleEvent(Click(m.x - 5, m.y - 5)));
+    EXPECT_FALSE(vc.pulsado);
+    EXPECT_TRUE(vc.HandleEvent(Click(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_TRUE(vc.pulsado);
+    EXPECT_TRUE(vc.reintentar.hidden);
+    // A second tap cannot be made: the button is gone.
+    vc.pulsado = false;
+    EXPECT_FALSE(vc.HandleEvent(Click(m.x + m.w / 2, m.y + m.h / 2)));
+    EXPECT_FALSE(vc.pulsado);
+
+    vc.Preguntar("Descarga grande",
+                 "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
+    EXPECT_TRUE(vc.Preguntando());
+    EXPECT_EQ(vc.Answer(), -1);
+    EXPECT_FALSE(vc.HandleEvent(Click(1, 1)));
+    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_ESCAPE)));
+    EXPECT_EQ(vc.Answer(), 0);
+    EXPECT_FALSE(vc.Preguntando());
+    vc.Preguntar("Descarga grande", "otra vez");
+    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_RETURN)));
+    EXPECT_EQ(vc.Answer(), 1);
+}
+
+TEST(VisibleText, AcentosSinMarcas)
+{
+    EXPECT_EQ(vyr::VisibleText("Conéctate ñandú · ¿sí? ÁÉÍÓÚ"), "Conectate nandu - si? AEIOU");
+    EXPECT_EQ(vyr::VisibleText("\xE2\x82\xAC"), "?");
+}
+
+TEST_F(PantallaDescarga, ElControladorSoloDesdeElHiloPrincipal)
+{
+    bool r = true;
+    std::thread t([&] { r = vyr::DescargarDatosIos(carpeta + "/datos"); });
+    t.join();
+    EXPECT_FALSE(r);
+    EXPECT_FALSE(fs::exists(carpeta + "/datos"));
+}
+
+TEST_F(PantallaDescarga, ElControladorDescargaConSuVentana)
+{
+    vyr_pruebas::ServidorFallos servidor;
+    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
+    const vyr::Manifiesto m =
+        vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({30, 1, 200000, 8192, 4}), "p1");
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
+    ::unsetenv("VYR_DATA_URL");
+    EXPECT_TRUE(r);
+    EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
+}
+
+// Without video the question and the retry are answered on standard input:
+// first "wait for WiFi", then retry, then "download".
+TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
+{
+    vyr_pruebas::ServidorFallos servidor;
+    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
+    const vyr::Manifiesto m =
+        vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({10, 0, 0, 4096, 6}), "p2");
+    std::ofstream(carpeta + "/entrada.txt") << "e\n\nd\n";
+    const std::string output = carpeta + "/salida.txt";
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_LIMITED_NETWORK", "1", 1);
+    const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
+    ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
+    vyr_pruebas::Proceso child;
+    ASSERT_TRUE(
+        child.Launch({vyr_pruebas::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
+    ::unsetenv("VYR_DATA_URL");
+    ::unsetenv("VYR_LIMITED_NETWORK");
+    video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
+    EXPECT_EQ(child.Esperar(), 0);
+    const std::string texto = LeerArchivo(output);
+    EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
+        << texto;
+    EXPECT_NE(
+        texto.find(
+            "No se pudieron descargar los datos - Descarga cancelada. Conéctate a una red WiFi y toca Reintentar."),
+        std::string::npos)
+        << texto;
+    EXPECT_NE(texto.find("VYR DESCARGA OK version=p2 sinRed=0 bajados="), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Datos listos"), std::string::npos) << texto;
+    EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
+}
+
+// A window close while the data server sends nothing ends the driver at once,
+// without data and without a retry.
+TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
+{
+    vyr_pruebas::ServidorFallos servidor;
+    fs::create_directories(carpeta + "/www");
+    std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
+    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
+    servidor.AddRule(
+        vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
+    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    VyrExit_Start();
+    // Closes are pushed until the driver is back; SDL drops those sent
+    // before its window exists.
+    std::atomic<bool> fin{false};
+    std::thread closeTimer([&] {
+        while (!fin.load()) {
+            if (!servidor.Peticiones().empty()) {
+                SDL_Event e{};
+                e.type = SDL_EVENT_QUIT;
+                SDL_PushEvent(&e);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
+    fin.store(true);
+    closeTimer.join();
+    ::unsetenv("VYR_DATA_URL");
+    EXPECT_FALSE(r);
+    EXPECT_TRUE(VyrExit_Requested());
+    EXPECT_EQ(VyrExit_Signal(), 0) << "a close, not a signal";
+    EXPECT_FALSE(fs::exists(carpeta + "/datos/datos_version.txt"));
+    VyrExit_Start();
+    EXPECT_FALSE(VyrExit_Requested());
+}

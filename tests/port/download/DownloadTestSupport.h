@@ -1,0 +1,112 @@
+// Helpers shared by the download tests: a run of the engine with its log
+// collected, folder snapshots and the sha256sum check of a data folder.
+#pragma once
+#include "port/download/StateFiles.h"
+#include "port/download/DescargarDatos.h"
+#include "port/download/Manifiesto.h"
+#include "tools/download/DataSet.h"
+#include "tools/download/Process.h"
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace descarga_prueba {
+
+struct Corrida {
+    vyr::ResultadoDescarga result;
+    std::vector<std::string> lineas;
+    std::vector<int32_t> esperas;
+    int64_t confirmado = -1;
+
+    bool Registro(const std::string& part) const
+    {
+        for (const std::string& l : lineas)
+            if (l.find(part) != std::string::npos)
+                return true;
+        return false;
+    }
+    std::string Todo() const
+    {
+        std::string t;
+        for (const std::string& l : lineas)
+            t += l + "\n";
+        return t;
+    }
+};
+
+inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
+                      bool esperarDeVerdad = false)
+{
+    Corrida c;
+    std::mutex m;
+    op.registro = [&](const std::string& l) {
+        std::lock_guard<std::mutex> g(m);
+        c.lineas.push_back(l);
+    };
+    if (!esperarDeVerdad)
+        op.esperar = [&](int32_t ms) {
+            std::lock_guard<std::mutex> g(m);
+            c.esperas.push_back(ms);
+        };
+    op.confirmar = [&, confirmar](int64_t bytes) {
+        c.confirmado = bytes;
+        return confirmar;
+    };
+    c.result = vyr::DescargarDatos(red, op);
+    return c;
+}
+
+// Every file below the folder with its content.
+inline std::map<std::string, std::string> Foto(const std::string& carpeta)
+{
+    std::map<std::string, std::string> foto;
+    std::error_code ec;
+    if (!std::filesystem::exists(carpeta, ec))
+        return foto;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta)) {
+        const std::string rel = std::filesystem::relative(e.path(), carpeta).string();
+        if (e.is_regular_file()) {
+            std::ifstream f(e.path(), std::ios::binary);
+            foto[rel] = std::string((std::istreambuf_iterator<char>(f)), {});
+        } else {
+            foto[rel + "/"] = "";
+        }
+    }
+    return foto;
+}
+
+// sha256sum -c over the manifest's entries in the data folder; "" when all pass.
+inline std::string ComprobarConSha256sum(const std::string& carpeta, const vyr::Manifiesto& m)
+{
+    const std::string lista = carpeta + "/../lista.sha256";
+    {
+        std::ofstream f(lista, std::ios::binary);
+        for (const auto& a : m.archivos)
+            f << a.sha << "  " << a.ruta << "\n";
+    }
+    std::string output;
+    const int r = vyr_pruebas::Ejecutar("cd '" + carpeta + "' && sha256sum --quiet -c '" + lista + "'", &output);
+    std::filesystem::remove(lista);
+    return r == 0 ? std::string() : output.empty() ? std::string("sha256sum fallo") : output;
+}
+
+inline std::string LeerArchivo(const std::string& ruta)
+{
+    std::string t;
+    vyr::LeerTexto(ruta, t);
+    return t;
+}
+
+inline std::vector<std::string> LineasDe(const std::string& ruta)
+{
+    std::vector<std::string> v;
+    std::ifstream f(ruta);
+    for (std::string l; std::getline(f, l);)
+        v.push_back(l);
+    return v;
+}
+
+} // namespace descarga_prueba

@@ -1,0 +1,368 @@
+// The figure's files lie loose under the data folder, as the client reads
+// models and animations it finds in no pack; the property sets go in the
+// property pack, which the client requires whole once it exists.
+#include "tools/demo/CharacterDemo.h"
+#include "tools/demo/SelectionBackgroundDemo.h"
+#include "tools/demo/ObjectsDemo.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <utility>
+#include <vector>
+
+#include "presentation/core/QelPLResourcePack.h"
+#include "tools/demo/WorldDemo.h"
+#include "tools/engine/PropModelWriter.h"
+#include "tools/pack/PackWriter.h"
+#include "tools/property/ModelRecordWriter.h"
+#include "tools/property/PropertyWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+using vyr::tools::FigureModelWriter;
+
+bool Escribir(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+{
+    fs::create_directories(ruta.parent_path());
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
+                                         FigureModelWriter::kWalk,
+                                         FigureModelWriter::kRun,
+                                         FigureModelWriter::kAttack,
+                                         FigureModelWriter::kJumpStart,
+                                         FigureModelWriter::kJumpHover,
+                                         FigureModelWriter::kJumpLandingShort,
+                                         FigureModelWriter::kJumpLandingLong,
+                                         FigureModelWriter::kHurt,
+                                         FigureModelWriter::kFainting,
+                                         FigureModelWriter::kFightPose,
+                                         FigureModelWriter::kFightPoseEnd,
+                                         FigureModelWriter::kSitDown,
+                                         FigureModelWriter::kSitIdle,
+                                         FigureModelWriter::kSitUp};
+
+// Animation keys the client asks of every figure beyond the ones the figure writer draws.
+constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kEsperaUna = 3,
+                       kEsperaOtra = 4, kCorrerAtras = 18;
+
+std::string ArchivoDe(unsigned int id)
+{
+    return std::string(kModeloDemo) + "_" + std::to_string(id) + ".anm";
+}
+
+// The blow's trail: a blade held out from the right hand, pale yellow fading to clear.
+vyr_property::AnimEvent Estela()
+{
+    using vyr_property::CModelRecordWriter;
+    vyr_property::AnimEvent e{8, CModelRecordWriter::DefaultTrace()};
+    CModelRecordWriter::PutF32(e.body, 0, 0.15f);
+    CModelRecordWriter::PutF32(e.body, 8, 0.5f);
+    CModelRecordWriter::PutF32(e.body, 12, 1.0f);
+    CModelRecordWriter::PutText(e.body, 24, "Bip01 R Hand");
+    CModelRecordWriter::PutText(e.body, 56, "Bip01 R Hand");
+    CModelRecordWriter::PutF32(e.body, 120, -0.6f);
+    CModelRecordWriter::PutU32(e.body, 168, 0xFFA0FFFFu);
+    CModelRecordWriter::PutU32(e.body, 172, 0x0050C8FFu);
+    return e;
+}
+
+// The lobby's child look asks for its own record; both wear the one figure.
+// Every record plays the figure's animations.
+std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* malla = kModeloDemo)
+{
+    using namespace vyr_property;
+    CharacterRecord r;
+    r.name = nombre;
+    r.meshFile = std::string(malla) + ".dff";
+    r.meshPath = "character\\";
+    r.texturePath = "texture\\character\\";
+    r.animPath = "character\\anim\\";
+    for (unsigned int id : kAnimaciones) {
+        AnimRecord a{ArchivoDe(id), id, 0.0f, 0, {}};
+        if (id == FigureModelWriter::kAttack) {
+            HitEvent hit;
+            hit.time = 0.4f;
+            hit.damage = 100;
+            hit.bone = "Bip01 R Hand";
+            a.events.push_back(CModelRecordWriter::Hit(hit));
+            a.events.push_back(Estela());
+        }
+        r.animations.push_back(a);
+    }
+    // The social greetings (the merchant's nod at a sale among them), the idle's variations and the capsule's
+    // throw have no motion of their own in the demo figure: the greetings and variations stand as the idle
+    // does, the throw swings as the blow, and a step back walks. The seat behind a private shop is the sit.
+    const std::pair<unsigned int, unsigned int> prestadas[] = {
+        {kSaludo, FigureModelWriter::kIdle},       {kAlegria, FigureModelWriter::kIdle},
+        {kAcuerdo, FigureModelWriter::kIdle},      {kLanzarCapsula, FigureModelWriter::kAttack},
+        {kEsperaUna, FigureModelWriter::kIdle},    {kEsperaOtra, FigureModelWriter::kIdle},
+        {kCorrerAtras, FigureModelWriter::kWalk}};
+    for (const auto& [clave, figura] : prestadas)
+        r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
+    r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
+    r.uiCameraPos = {0.0f, 1.2f, 2.2f};
+    r.uiCameraLookAt = {0.0f, 1.0f, 0.0f};
+    return CModelRecordWriter::Character(r);
+}
+
+// The vehicle's own animation keys (idle, run, start, stop, jump, turns,
+// landing) played from the figure's idle, run, walk, attack and landing.
+std::vector<std::uint8_t> RegistroVehiculo()
+{
+    using namespace vyr_property;
+    CharacterRecord r;
+    r.name = kVehiculoDemo;
+    r.meshFile = std::string(kVehiculoDemo) + ".dff";
+    r.meshPath = "character\\";
+    r.texturePath = "texture\\character\\";
+    r.animPath = "character\\anim\\";
+    const std::pair<unsigned int, unsigned int> keyList[] = {
+        {1, FigureModelWriter::kIdle},   {2, FigureModelWriter::kRun},
+        {3, FigureModelWriter::kWalk},   {4, FigureModelWriter::kWalk},
+        {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
+        {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
+    for (const auto& [clave, figura] : keyList)
+        r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
+    r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
+    return CModelRecordWriter::Character(r);
+}
+
+// A player's body is its default pieces: one per slot, the same for every kind.
+struct Pieza {
+    const char* nombre;
+    vyr::tools::FigurePiece piece;
+    int ranura;
+};
+constexpr Pieza kPiezas[] = {
+    {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
+    {"pieza_chaqueta", vyr::tools::FigurePiece::Jacket, 3}, {"pieza_pantalon", vyr::tools::FigurePiece::Pants, 4},
+    {"pieza_botas", vyr::tools::FigurePiece::Boots, 5},
+};
+
+std::vector<std::uint8_t> RegistroPieza(const Pieza& p, const std::string& suffix)
+{
+    vyr_property::ItemRecord r;
+    r.name = p.nombre + suffix;
+    r.meshPath = "item\\";
+    r.meshFile = r.name + ".dff";
+    r.attachType = 0; // skinned on the wearer's skeleton
+    r.slotType = p.ranura;
+    return vyr_property::CModelRecordWriter::Item(r);
+}
+
+// The human male's body, then the other races' and genders'.
+struct BodyOf {
+    const char* model;
+    const char* pieceSuffix;
+    const vyr::tools::FigureLook* look;
+};
+std::vector<BodyOf> Bodies()
+{
+    std::vector<BodyOf> bodies{{kModeloDemo, "", &kAspectoDemo}};
+    for (const DemoBody& b : kDemoBodies)
+        bodies.push_back({b.model, b.pieceSuffix, &b.look});
+    return bodies;
+}
+
+// What lies on the ground: the money the demo's monster drops (up to 300 kolda), a small gold box, and
+// an item of grade 0, a blue chest.
+struct Botin {
+    const char* nombre;
+    const char* file;
+    std::array<std::uint8_t, 4> color;
+};
+constexpr Botin kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
+                              {"I_DRP_05", "i_drp_05.dff", {60, 110, 230, 255}}};
+
+std::vector<std::uint8_t> ModeloBotin(const Botin& botin)
+{
+    vyr::tools::PropModel modelo;
+    modelo.boxes.push_back(
+        {.name = "botin", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = botin.color, .item = true});
+    return vyr::tools::PropModelWriter::Clump(modelo);
+}
+
+std::vector<std::uint8_t> RegistroBotin(const Botin& botin)
+{
+    vyr_property::ItemRecord r;
+    r.name = botin.nombre;
+    r.meshPath = "item\\";
+    r.meshFile = botin.file;
+    r.attachType = 2; // rigid, lying in the world on its own: not a weapon on a bone, which nothing picks
+    return vyr_property::CModelRecordWriter::Item(r);
+}
+
+std::string ListaPiezas()
+{
+    // Each character type wears its race and gender's pieces, child and adult alike.
+    static constexpr std::pair<const char*, const char*> kTipos[] = {{"HUMAN_ADULT_MALE", ""},
+                                                                     {"HUMAN_ADULT_FEMALE", "_human_female"},
+                                                                     {"HUMAN_CHILD_MALE", ""},
+                                                                     {"HUMAN_CHILD_FEMALE", "_human_female"},
+                                                                     {"VUREVO_ADULT", "_vurevo"},
+                                                                     {"VUREVO_CHILD", "_vurevo"},
+                                                                     {"GUMERI_ADULT_MALE", "_gumeri_male"},
+                                                                     {"GUMERI_ADULT_FEMALE", "_gumeri_female"},
+                                                                     {"GUMERI_CHILD_MALE", "_gumeri_male"},
+                                                                     {"GUMERI_CHILD_FEMALE", "_gumeri_female"}};
+    // Every face and hair style the creation screen offers wears the one head, and so does a look of 0 (the
+    // demo servers send none); the skin colours differ. A face's base texture is the eyes' own: the skin
+    // colour goes on as the face is applied.
+    const std::string ojos = FigureModelWriter::TextureName(FigureModelWriter::Colours(kAspectoDemo)[3]);
+    std::string texturasCara, pieles;
+    for (int tipo = 0; tipo <= kEstilosDemo; ++tipo)
+        texturasCara += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
+    for (std::size_t i = 0; i <= std::size(kPielesDemo); ++i) {
+        const unsigned char* piel = kPielesDemo[i == 0 ? 0 : i - 1];
+        pieles += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(piel[0]) + "\" GREEN=\"" +
+                  std::to_string(piel[1]) + "\" BLUE=\"" + std::to_string(piel[2]) + "\"/>";
+    }
+    std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
+    for (const auto& [tipo, sufijo] : kTipos) {
+        const std::string s = sufijo;
+        std::string caras, cabezas;
+        for (int estilo = 0; estilo <= kEstilosDemo; ++estilo) {
+            const std::string t = std::to_string(estilo);
+            caras += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
+            cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
+        }
+        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + caras +
+               "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturasCara + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
+               cabezas +
+               "</HEAD_MESH>\n"
+               "    <BODY_MESH>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta" +
+               s +
+               "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_PANTS\" KEY_NAME=\"pieza_pantalon" +
+               s +
+               "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_BOOTS\" KEY_NAME=\"pieza_botas" +
+               s +
+               "\"/>\n"
+               "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
+               "    </BODY_MESH>\n"
+               "    <SKIN_COLOR>" +
+               pieles + "</SKIN_COLOR>\n  </CHARACTER_TYPE>\n";
+    }
+    return xml + "</DEFAULT_ITEM_PROPERTY>\n";
+}
+
+// A light-to-dark ramp, the toon shading's gradient.
+bool EscribirDegradado(const fs::path& ruta)
+{
+    constexpr int kWidth = 32;
+    std::vector<unsigned char> rgba;
+    for (int x = 0; x < kWidth; ++x) {
+        const auto v = static_cast<unsigned char>(x < kWidth / 2 ? kSombraDemo : 255);
+        rgba.insert(rgba.end(), {v, v, v, 255});
+    }
+    fs::create_directories(ruta.parent_path());
+    return EscribirPngDemo(ruta.string(), kWidth, 1, rgba.data());
+}
+
+// Solid textures of the figure's colours, in the folders characters and items name first (one
+// "texture" root: a second spelling would hide the first from case-blind lookups).
+bool EscribirTexturas(const fs::path& root)
+{
+    std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc, &kAspectoUniforme};
+    for (const BodyOf& body : Bodies())
+        aspectos.push_back(body.look);
+    std::vector<std::array<std::uint8_t, 4>> colores;
+    for (const auto* aspecto : aspectos)
+        for (const auto& c : FigureModelWriter::Colours(*aspecto))
+            colores.push_back(c);
+    for (const auto& c : colores) {
+        const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
+                                              c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
+        for (const char* carpeta : {"texture/character", "texture/item"}) {
+            fs::create_directories(root / carpeta);
+            const fs::path ruta = root / carpeta / (FigureModelWriter::TextureName(c) + ".png");
+            if (!EscribirPngDemo(ruta.string(), 2, 2, rgba.data()))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool EscribirPersonajeDemo(const std::string& carpeta)
+{
+    const fs::path root(carpeta);
+    // The lobby shows the model in its own world.
+    if (!EscribirFondoSeleccionDemo(carpeta))
+        return false;
+    for (const BodyOf& body : Bodies())
+        if (!Escribir(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
+            return false;
+    if (!Escribir(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
+                  FigureModelWriter::Clump(kAspectoVehiculo)) ||
+        !Escribir(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
+        return false;
+    for (unsigned int id : kAnimaciones)
+        if (!Escribir(root / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
+            return false;
+    if (!EscribirDegradado(root / "texture" / "toon" / "smooth.png") || !EscribirTexturas(root))
+        return false;
+    std::vector<std::vector<std::uint8_t>> piezas;
+    for (const BodyOf& body : Bodies())
+        for (const Pieza& p : kPiezas) {
+            if (!Escribir(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+                          FigureModelWriter::Piece(p.piece, *body.look)))
+                return false;
+            piezas.push_back(RegistroPieza(p, body.pieceSuffix));
+        }
+    {
+        vyr_property::ItemRecord uniforme;
+        uniforme.name = kModeloUniforme;
+        uniforme.meshPath = "item\\";
+        uniforme.meshFile = uniforme.name + ".dff";
+        uniforme.attachType = 0;
+        uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
+        if (!Escribir(root / "item" / uniforme.meshFile,
+                      vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
+            return false;
+        piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
+    }
+    for (const Botin& botin : kBotines) {
+        if (!Escribir(root / "item" / botin.file, ModeloBotin(botin)))
+            return false;
+        piezas.push_back(RegistroBotin(botin));
+    }
+    const std::string lista = ListaPiezas();
+    if (!Escribir(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+        return false;
+    using vyr_property::CPropertyWriter;
+    vyr_pack::CPackWriter pack;
+    // Once the pack exists the client reads the property folder only from it: what lies loose there goes in too.
+    if (fs::is_directory(root / "property"))
+        for (const auto& e : fs::directory_iterator(root / "property")) {
+            if (!e.is_regular_file())
+                continue;
+            std::ifstream f(e.path(), std::ios::binary);
+            pack.Add(".\\property\\" + e.path().filename().string(),
+                     std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
+        }
+    std::vector<std::vector<std::uint8_t>> personajes{RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
+                                                      RegistroPersonaje(kModeloNpc, kModeloNpc), RegistroVehiculo()};
+    for (const DemoBody& body : kDemoBodies)
+        personajes.push_back(RegistroPersonaje(body.model, body.model));
+    // The referee who stands at a free duel's spot, in the NPCs' figure.
+    personajes.push_back(RegistroPersonaje(kFiguraArbitro, kModeloNpc));
+    pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
+    pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
+    pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));
+    return pack.Write(root / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
+}
+
+} // namespace vyr_demo

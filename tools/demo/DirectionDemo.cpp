@@ -1,0 +1,120 @@
+// The demo scene: a camera pan written with the direction spline writer,
+// and the script that plays it with a monster that walks into view, a fade
+// and the acknowledgement; the script also darkens the world at night and
+// shows the tournament final's award screen at its awarding.
+#include "tools/demo/DirectionDemo.h"
+
+#include "tools/property/DirectionSplineWriter.h"
+
+#include <filesystem>
+#include <fstream>
+
+namespace vyr_demo {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int kPuntos = 13;
+constexpr float kTiempoPorPunto = 0.3f;
+
+vyr_property::DirectionSpline Paneo()
+{
+    vyr_property::DirectionSpline s;
+    s.name = kSplineDemo;
+    s.totalTime = kTiempoPorPunto * (kPuntos - 1);
+    s.perSegment = 1;
+    s.radius = kSplineHastaX - kSplineDesdeX;
+    for (int i = 0; i < kPuntos; ++i) {
+        const float x = kSplineDesdeX + (kSplineHastaX - kSplineDesdeX) * static_cast<float>(i) / (kPuntos - 1);
+        s.controls.push_back({x, 0, 0, 0, 0, 0, kTiempoPorPunto});
+        s.curve.push_back({x, 0, 0, 0, 0, 0, 1, kTiempoPorPunto});
+    }
+    return s;
+}
+
+// The rank battle's arena: behind the fighter and above, the camera comes down to its shoulder in two
+// seconds, looking the way the fighter faces.
+vyr_property::DirectionSpline Arena()
+{
+    vyr_property::DirectionSpline s;
+    s.name = kSplineArena;
+    constexpr int kPasos = 5;
+    constexpr float kPaso = 0.5f;
+    s.totalTime = kPaso * (kPasos - 1);
+    s.perSegment = 1;
+    for (int i = 0; i < kPasos; ++i) {
+        const float t = static_cast<float>(i) / (kPasos - 1);
+        const float up = 6.0f - 3.5f * t, back = -12.0f + 6.0f * t;
+        s.controls.push_back({0, up, back, 0, 0, 0, kPaso});
+        s.curve.push_back({0, up, back, 0, 0, 0, 1, kPaso});
+    }
+    return s;
+}
+
+// The scene: the camera pans while the monster is made and walks towards
+// it; then the screen fades out and in, and the server hears the scene was played.
+constexpr const char* kScript = R"(-- The demo's direction plays.
+function Demo_Directo()
+    LuaGlue_BeginCinematic(0, 0)
+    LuaGlue_BeignCinematicLayer()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_CNViewShow(0)
+    LuaGlue_AddCNCameraSplineSelf(0, 4, -14, 0, 0, 0, 'Demo_Camara', 0)
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_BeignCinematicGroup()
+    local monstruo = LuaGlue_AddCNMobCreate(1, 2, 0, 6, 180, 0)
+    LuaGlue_AddCNSobMove(monstruo, 0, 0, 2, 0)
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_CNBalloon(monstruo, 1, 0, 1, 2.0, 0.5)
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_EndCinematicLayer()
+    LuaGlue_BeignCinematicLayer()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_CNViewHide(0)
+    LuaGlue_AddCNFadeOut(0.5, 0, 0, 0, 0)
+    LuaGlue_AddCNFadeIn(0.5, 0, 0, 0, 0)
+    LuaGlue_AddCNCinematicServerAck()
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_EndCinematicLayer()
+    LuaGlue_EndCinematic()
+end
+
+-- The tournament final's awarding: the award screen for three seconds.
+function Oskaru_AwardingPrizes()
+    LuaGlue_BeginCinematic(0, 0)
+    LuaGlue_BeignCinematicLayer()
+    LuaGlue_BeignCinematicGroup()
+    LuaGlue_AddCNGuiCommand('AwardInfoGui', 1, 0)
+    LuaGlue_AddCNPause(3)
+    LuaGlue_EndCinematicGroup()
+    LuaGlue_EndCinematicLayer()
+    LuaGlue_EndCinematic()
+end
+
+-- A knock-out, which the crowd's direction plays after a fall: the demo's crowd has no scene of its own for it.
+function Oskaru_KO()
+end
+
+-- When the server switches the night on, the world darkens to 100 in two seconds.
+function Demo_Noche()
+    LuaGlue_AddDNNode(0, 2, 0, 100, 1)
+end
+LuaGlue_RegisterDjinnDNEnter('Demo_Noche')
+)";
+
+} // namespace
+
+bool EscribirDireccionDemo(const std::string& carpeta)
+{
+    const fs::path root(carpeta);
+    fs::create_directories(root / "property");
+    fs::create_directories(root / "script");
+    std::ofstream(root / "script" / "sl.lua", std::ios::binary) << kScript;
+    return vyr_property::CDirectionSplineWriter::WriteFile((root / "property" / "direct.dsf").string(), 0,
+                                                           {Paneo(), Arena()}) &&
+           fs::exists(root / "script" / "sl.lua");
+}
+
+} // namespace vyr_demo

@@ -1,0 +1,504 @@
+#include "tools/demo/EffectsDemo.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include "tools/demo/WorldDemo.h"
+#include "tools/engine/EngineStreamWriter.h"
+#include "tools/engine/PropModelWriter.h"
+#include "tools/property/EffectFileWriter.h"
+
+namespace vyr_demo {
+
+namespace {
+
+using namespace vyr_property;
+
+constexpr std::uint32_t kVersion = 24;
+
+// Short, bright streaks flying out every way from the struck point.
+EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
+{
+    EffectPartHeader cabecera;
+    cabecera.lifeTime = 0.3f;
+    cabecera.position = {0.0f, 1.0f, 0.0f};
+    EffectLines lineas;
+    lineas.lineLife = 0.4f;
+    lineas.maxLines = 24;
+    lineas.perEmission = 6;
+    lineas.gap = 0.05f;
+    lineas.width = 0.05f;
+    lineas.length = 0.45f;
+    lineas.speed = 5.0f;
+    lineas.sphere = true;
+    lineas.colour = true;
+    lineas.startColour = color;
+    lineas.endColour = {color[0], color[1], color[2], 0.0f};
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{9, "chispas", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    return efecto;
+}
+
+// A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
+EffectSpec Salpicadura()
+{
+    EffectPartHeader cabecera;
+    cabecera.lifeTime = 0.15f;
+    cabecera.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
+    EffectLines lineas;
+    lineas.lineLife = 0.2f;
+    lineas.maxLines = 4;
+    lineas.perEmission = 4;
+    lineas.gap = 0.2f;
+    lineas.spread = 0.8f;
+    lineas.width = 0.02f;
+    lineas.length = 0.12f;
+    lineas.speed = 1.5f;
+    lineas.colour = true;
+    lineas.startColour = {200, 215, 235, 200};
+    lineas.endColour = {200, 215, 235, 0};
+    EffectSpec efecto{"rain_splash"};
+    efecto.parts.push_back(EffectPart{9, "gotas", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    return efecto;
+}
+
+// Golden streaks rising from the feet for a second and a half, and sparks of light.
+EffectSpec Nivel()
+{
+    EffectPartHeader cabecera;
+    cabecera.lifeTime = 1.5f;
+    cabecera.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
+    EffectLines lineas;
+    lineas.lineLife = 0.8f;
+    lineas.maxLines = 60;
+    lineas.perEmission = 3;
+    lineas.gap = 0.04f;
+    lineas.radius = 0.5f;
+    lineas.spread = 0.3f;
+    lineas.width = 0.08f;
+    lineas.length = 0.9f;
+    lineas.speed = 2.5f;
+    lineas.colour = true;
+    lineas.startColour = {255, 220, 90, 255};
+    lineas.endColour = {255, 160, 40, 0};
+    EffectSpec efecto{"GME_Level_Up"};
+    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    // And sparks of light rising round the feet with them.
+    EffectPartHeader chispas;
+    chispas.lifeTime = 1.2f;
+    EffectParticles lights;
+    lights.maxParticles = 96;
+    lights.gap = 0.03f;
+    lights.perEmission = 3;
+    lights.speed = 1.6f;
+    lights.life = 0.9f;
+    lights.size = {0.09f, 0.09f};
+    lights.colour = {255, 235, 120, 255};
+    lights.sphereRadius = 0.45f;
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, lights)});
+    // And a golden ring at the feet that spins, widens and fades.
+    EffectPartHeader suelo;
+    suelo.lifeTime = 1.0f;
+    suelo.position = {0.0f, 0.05f, 0.0f};
+    EffectMesh anillo;
+    anillo.model = "anillo.dff";
+    anillo.rotateSpeed = {0.0f, 180.0f, 0.0f};
+    anillo.depthWrite = 0;
+    anillo.sizeBlock = true;
+    anillo.startSize = {0.6f, 1.0f, 0.6f};
+    anillo.endSize = {1.4f, 1.0f, 1.4f};
+    anillo.colourBlock = true;
+    anillo.startColour = {255, 210, 70, 230};
+    anillo.endColour = {255, 170, 40, 160};
+    anillo.finish = true;
+    anillo.finishMode = 1;
+    anillo.finishTime = 0.4f;
+    efecto.parts.push_back(EffectPart{2, "anillo", CEffectFileWriter::Mesh(kVersion, suelo, anillo)});
+    efecto.sound = "level_up.wav";
+    return efecto;
+}
+
+// The start's burning mark, every part eternal: sparks of light rising from a soft dot texture, a slow burst
+// of streaks, a striped ring whose stripes run round it, and a circle on the ground under them.
+EffectSpec DemoFx()
+{
+    EffectSpec efecto{"demo_fx"};
+    EffectPartHeader siempre;
+    siempre.eternity = 1;
+    siempre.destBlend = 6; // blended by their alpha, so they show their own colour
+    EffectPartHeader lights = siempre;
+    lights.position = {0.0f, 0.3f, 0.0f};
+    EffectParticles chispas;
+    chispas.texture = "demo_fx_dot";
+    chispas.maxParticles = 80;
+    chispas.gap = 0.04f;
+    chispas.perEmission = 2;
+    chispas.speed = 1.2f;
+    chispas.life = 1.2f;
+    chispas.directionBias = {0.4f, 0.0f, 0.4f};
+    chispas.size = {0.25f, 0.25f};
+    chispas.colour = {kColorLucesDemoFx[0], kColorLucesDemoFx[1], kColorLucesDemoFx[2], 255};
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, lights, chispas)});
+    EffectPartHeader rayos = siempre;
+    rayos.position = {0.0f, 0.8f, 0.0f};
+    EffectLines lineas;
+    lineas.lineLife = 0.6f;
+    lineas.maxLines = 24;
+    lineas.perEmission = 2;
+    lineas.gap = 0.1f;
+    lineas.width = 0.04f;
+    lineas.length = 0.5f;
+    lineas.speed = 1.5f;
+    lineas.sphere = true;
+    lineas.colour = true;
+    lineas.startColour = {255, 255, 255, 255};
+    lineas.endColour = {255, 255, 255, 0};
+    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, rayos, lineas)});
+    EffectPartHeader aro = siempre;
+    aro.position = {0.0f, 0.1f, 0.0f};
+    EffectMesh anillo;
+    anillo.model = "demo_fx_ring.dff";
+    anillo.uvAnimation = "demo_fx_ring.uva";
+    anillo.depthWrite = 0;
+    anillo.colour = {255, 240, 160, 255};
+    efecto.parts.push_back(EffectPart{2, "aro", CEffectFileWriter::Mesh(kVersion, aro, anillo)});
+    EffectDecal circulo;
+    circulo.texture = "demo_fx_circle";
+    circulo.size = {3.0f, 1.0f, 3.0f};
+    circulo.colour = {kColorCirculoDemoFx[0], kColorCirculoDemoFx[1], kColorCirculoDemoFx[2], kColorCirculoDemoFx[3]};
+    efecto.parts.push_back(EffectPart{6, "circulo", CEffectFileWriter::Decal(kVersion, siempre, circulo)});
+    efecto.sound = "demo_fx.wav";
+    return efecto;
+}
+
+// A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
+EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
+{
+    EffectPartHeader siempre;
+    siempre.eternity = 1;
+    siempre.destBlend = 6;
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = 40;
+    lights.gap = 0.05f;
+    lights.perEmission = 2;
+    lights.speed = 0.5f;
+    lights.life = 1.0f;
+    lights.directionBias = {0.1f, 0.0f, 0.1f};
+    lights.size = {0.22f, 0.22f};
+    lights.colour = {color[0], color[1], color[2], 255};
+    lights.sphereRadius = 0.12f;
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{1, "marca", CEffectFileWriter::Particles(kVersion, siempre, lights)});
+    return efecto;
+}
+
+// The direction indicator's two marks, both held until the client takes them down: at the character a
+// short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
+EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
+                     std::array<float, 3> hacia, float tamano)
+{
+    EffectPartHeader siempre;
+    siempre.eternity = 1;
+    siempre.destBlend = 6;
+    siempre.position = where;
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = 48;
+    lights.gap = 0.03f;
+    lights.perEmission = 2;
+    lights.speed = 1.5f;
+    lights.life = 0.7f;
+    lights.direction = hacia;
+    lights.size = {tamano, tamano};
+    lights.colour = color;
+    lights.sphereRadius = 0.1f;
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, siempre, lights)});
+    return efecto;
+}
+
+// A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
+// point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
+// marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
+EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float vida, float radio, bool eterno = false,
+                 float velocidad = 0.8f)
+{
+    EffectPartHeader cabecera;
+    cabecera.lifeTime = vida;
+    cabecera.eternity = eterno ? 1 : 0;
+    cabecera.position = {0.0f, 0.1f, 0.0f};
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = 16;
+    lights.gap = 0.05f;
+    lights.perEmission = 2;
+    lights.speed = velocidad;
+    lights.life = vida * 0.6f;
+    lights.size = {0.08f, 0.08f};
+    lights.colour = {color[0], color[1], color[2], 200};
+    lights.sphereRadius = radio;
+    EffectSpec efecto{nombre};
+    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, cabecera, lights)});
+    return efecto;
+}
+
+// A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
+// animation can run the stripes round for good.
+vyr::tools::StreamClump AnilloRayado()
+{
+    using namespace vyr::tools;
+    constexpr int kTramos = 32;
+    constexpr float kDentro = 0.75f, kFuera = 1.0f;
+    StreamGeometry g;
+    g.flags = 0x02 | 0x04 | 0x08 | 0x40; // positions, texture coordinates, prelit, modulated by the material
+    StreamMorphTarget forma;
+    forma.sphere = {0.0f, 0.0f, 0.0f, kFuera};
+    std::vector<std::array<float, 2>> uv;
+    for (int i = 0; i <= kTramos; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kTramos;
+        for (float r : {kDentro, kFuera}) {
+            forma.positions.push_back({r * std::cos(a), 0.0f, r * std::sin(a)});
+            uv.push_back({static_cast<float>(i) / kTramos, r == kDentro ? 0.0f : 1.0f});
+            g.prelit.push_back({255, 255, 255, 255});
+        }
+    }
+    g.numVertices = static_cast<std::uint32_t>(forma.positions.size());
+    g.texCoordSets = {uv};
+    g.morphTargets = {forma};
+    for (int i = 0; i < kTramos; ++i) {
+        const auto v = static_cast<std::uint16_t>(2 * i);
+        // Both faces, so the ring shows from above and below.
+        for (const StreamTriangle t :
+             {StreamTriangle{v, static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 2), 0},
+              StreamTriangle{static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 3),
+                             static_cast<std::uint16_t>(v + 2), 0},
+              StreamTriangle{v, static_cast<std::uint16_t>(v + 2), static_cast<std::uint16_t>(v + 1), 0},
+              StreamTriangle{static_cast<std::uint16_t>(v + 1), static_cast<std::uint16_t>(v + 2),
+                             static_cast<std::uint16_t>(v + 3), 0}})
+            g.triangles.push_back(t);
+    }
+    StreamMaterial m;
+    m.textured = true;
+    m.texture.name = "demo_fx_ring";
+    m.extensions = {StreamExtensions::UVAnim({"demo_fx_ring"})};
+    g.materialEntries = {-1};
+    g.materials = {m};
+    StreamClump c;
+    c.frames.resize(1);
+    c.geometries = {g};
+    c.atomics = {StreamAtomic{0, 0, 0x05, {}}};
+    return c;
+}
+
+bool EscribirDemoFx(const std::filesystem::path& carpeta)
+{
+    const std::filesystem::path efectos = carpeta / "Effect";
+    vyr::tools::StreamUVAnimation vuelta;
+    vuelta.name = "demo_fx_ring";
+    vuelta.duration = 2.0f;
+    vuelta.keyFrames = {{0.0f, {1, 0, 0, 1, 0, 0}, -1}, {2.0f, {1, 0, 0, 1, 1, 0}, 0}};
+    for (const auto& [nombre, bytes] :
+         {std::pair{"demo_fx_ring.dff", vyr::tools::EngineStreamWriter().Clump(AnilloRayado())},
+          std::pair{"demo_fx_ring.uva", vyr::tools::EngineStreamWriter().UVAnimDictionary({vuelta})}}) {
+        std::ofstream f(efectos / nombre, std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!f)
+            return false;
+    }
+    const std::filesystem::path texturas = carpeta / "texture" / "effect";
+    const unsigned char blanco[3] = {255, 255, 255};
+    if (!EscribirDiscoDemo((texturas / "demo_fx_dot.png").string(), blanco, 0.0f, 0.0f))
+        return false;
+    // The decal clamps its picture over the whole patch it gathers, so the circle's edge must be clear.
+    constexpr int kCirculo = 64;
+    std::vector<unsigned char> circulo;
+    for (int y = 0; y < kCirculo; ++y)
+        for (int x = 0; x < kCirculo; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
+            const bool dentro = dx * dx + dy * dy < 0.95f * 0.95f;
+            circulo.insert(circulo.end(), {255, 255, 255, static_cast<unsigned char>(dentro ? 255 : 0)});
+        }
+    if (!EscribirPngDemo((texturas / "demo_fx_circle.png").string(), kCirculo, kCirculo, circulo.data()))
+        return false;
+    // Eight stripes round the ring, white on a faint ground.
+    constexpr int kLado = 32;
+    std::vector<unsigned char> rayas;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x)
+            rayas.insert(rayas.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kLado % 2 == 0 ? 255 : 60)});
+    if (!EscribirPngDemo((texturas / "demo_fx_ring.png").string(), kLado, kLado, rayas.data()))
+        return false;
+    // The stone a petrified character's skin turns to: grey grain, lighter and darker in small patches.
+    std::vector<unsigned char> piedra;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const unsigned hash =
+                (static_cast<unsigned>(x / 2) * 73856093u) ^ (static_cast<unsigned>(y / 2) * 19349663u);
+            const auto gris = static_cast<unsigned char>(112 + hash % 48);
+            piedra.insert(piedra.end(), {gris, gris, static_cast<unsigned char>(gris - 8), 255});
+        }
+    return EscribirPngDemo((texturas / "petrify.png").string(), kLado, kLado, piedra.data());
+}
+
+// A ring of twelve flat blocks a unit across, white: the effect gives it its colour.
+vyr::tools::PropModel Anillo()
+{
+    vyr::tools::PropModel anillo;
+    constexpr int kPiezas = 12;
+    for (int i = 0; i < kPiezas; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kPiezas;
+        anillo.boxes.push_back(vyr::tools::PropBox{
+            "pieza", {std::cos(a), 0.0f, std::sin(a)}, {0.22f, 0.02f, 0.22f}, {255, 255, 255, 255}});
+    }
+    return anillo;
+}
+
+// A digit in `color` with a dark outline, centred on a transparent square.
+std::vector<unsigned char> Cifra(const stbtt_fontinfo& source, int digito, std::array<unsigned char, 3> color)
+{
+    constexpr int kLado = 32, kBorde = 2;
+    const float scaleFactor = stbtt_ScaleForPixelHeight(&source, 34.0f);
+    int ancho = 0, alto = 0, dx = 0, dy = 0;
+    unsigned char* glifo = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
+    std::vector<unsigned char> tinta(static_cast<std::size_t>(kLado) * kLado, 0);
+    const int x0 = (kLado - ancho) / 2, y0 = (kLado - alto) / 2;
+    for (int y = 0; y < alto; ++y)
+        for (int x = 0; x < ancho; ++x)
+            if (x0 + x >= 0 && x0 + x < kLado && y0 + y >= 0 && y0 + y < kLado)
+                tinta[static_cast<std::size_t>(y0 + y) * kLado + x0 + x] = glifo[y * ancho + x];
+    stbtt_FreeBitmap(glifo, nullptr);
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            int borde = 0;
+            for (int v = -kBorde; v <= kBorde; ++v)
+                for (int u = -kBorde; u <= kBorde; ++u)
+                    if (x + u >= 0 && x + u < kLado && y + v >= 0 && y + v < kLado)
+                        borde = std::max<int>(borde, tinta[static_cast<std::size_t>(y + v) * kLado + x + u]);
+            const int t = tinta[static_cast<std::size_t>(y) * kLado + x];
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            for (int c = 0; c < 3; ++c)
+                p[c] = static_cast<unsigned char>(color[c] * t / 255 + 30 * (255 - t) / 255);
+            p[3] = static_cast<unsigned char>(borde);
+        }
+    return rgba;
+}
+
+} // namespace
+
+bool EscribirCifrasDemo(const std::string& carpeta)
+{
+    std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
+    const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
+    stbtt_fontinfo source;
+    if (datos.empty() || !stbtt_InitFont(&source, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
+        return false;
+    struct GamePackets {
+        const char* prefijo;
+        std::array<unsigned char, 3> color;
+    };
+    static constexpr GamePackets kJuegos[] = {
+        {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
+    const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "effect";
+    std::filesystem::create_directories(destino);
+    for (const GamePackets& digitSet : kJuegos)
+        for (int d = 0; d < 10; ++d) {
+            char nombre[32];
+            std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);
+            const std::vector<unsigned char> rgba = Cifra(source, d, digitSet.color);
+            if (!EscribirPngDemo((destino / nombre).string(), 32, 32, rgba.data()))
+                return false;
+        }
+    return true;
+}
+
+bool EscribirModelosEfectosDemo(const std::string& carpeta)
+{
+    const std::filesystem::path ruta = std::filesystem::path(carpeta) / "Effect" / "anillo.dff";
+    std::filesystem::create_directories(ruta.parent_path());
+    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(Anillo());
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!f)
+        return false;
+    // The characters' shadow: black, soft, and clear at its edge, since the decal clamps it over the whole
+    // patch it gathers. The engine finds "shadow.dds" as the image file shadow.dds.png.
+    constexpr int kLado = 32;
+    std::vector<unsigned char> sombra(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kLado - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kLado - 0.5f;
+            const float r = std::sqrt(dx * dx + dy * dy) / 0.45f;
+            sombra[(static_cast<std::size_t>(y) * kLado + x) * 4 + 3] =
+                static_cast<unsigned char>(r >= 1.0f ? 0.0f : 150.0f * (1.0f - r * r));
+        }
+    const std::filesystem::path texturas = std::filesystem::path(carpeta) / "texture" / "effect";
+    std::filesystem::create_directories(texturas);
+    return EscribirPngDemo((texturas / "shadow.dds.png").string(), kLado, kLado, sombra.data()) &&
+           EscribirDemoFx(carpeta);
+}
+
+std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0, float lado)
+{
+    const float(&p)[3] = kPosicionDemoFx;
+    if (p[0] < x0 || p[0] >= x0 + lado || p[2] < z0 || p[2] >= z0 + lado)
+        return {};
+    return {vyr::tools::SectorNamedPosition{"demo_fx", {p[0], p[1], p[2]}}};
+}
+
+std::vector<std::uint8_t> ArchivoEfectosDemo()
+{
+    const std::array<float, 4> blanco{255, 250, 210, 255}, naranja{255, 170, 60, 255}, red{255, 90, 60, 255};
+    const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, luz{235, 240, 255},
+        green{120, 255, 140}, rojizo{255, 110, 90}, azul{120, 170, 255}, oro{255, 220, 110};
+    return CEffectFileWriter::File(
+        kVersion, {},
+        {Chispas("GME_Target_Physical_Hit", blanco),
+         Chispas("GME_Target_Physical_Hit_02", blanco),
+         Chispas("GME_Target_Physical_Power_Hit", naranja),
+         Chispas("GME_Target_Physical_Critical_Hit", red),
+         Nivel(),
+         DemoFx(),
+         MarcaMision("GME_Quest_Start_Mark", kColorMarcaMision[0]),
+         MarcaMision("GME_Quest_Process_Mark", kColorMarcaMision[1]),
+         MarcaMision("GME_Quest_Clear_Mark", kColorMarcaMision[2]),
+         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3]),
+         Salpicadura(),
+         Soplo("GME_Smoke_JumpLanding", polvo, 0.5f, 0.3f),
+         Soplo("GME_Vehicle_RunSmoke", polvo, 0.4f, 0.2f, true),
+         Soplo("GME_Vehicle_RunSpray", agua, 0.4f, 0.2f, true),
+         Soplo("GME_Vehicle_LandingWater", agua, 0.5f, 0.4f),
+         Soplo("GME_CAPSULE_SPAWN_01", luz, 0.6f, 0.5f),
+         Soplo("GME_Spawn1", luz, 0.8f, 0.15f, false, 0.2f),
+         Soplo("GME_Spawn2", luz, 0.8f, 0.15f, false, 0.2f),
+         Soplo("GME_Cursor_Ground", green, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Target", green, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Target_02", green, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true),
+         Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
+         Soplo("GME_Normal_Skill", azul, 0.6f, 0.3f),
+         Soplo("GME_Special_Skill", azul, 0.8f, 0.4f),
+         Soplo("GZQ_SKL_AVE_001", azul, 0.6f, 0.3f),
+         Soplo("GZQ_SKL_AVE_001_02", azul, 0.6f, 0.3f),
+         Soplo("GME_Quest_Start_Effect", oro, 0.8f, 0.4f),
+         Soplo("I_DRP_APR_001", luz, 0.6f, 0.2f),
+         Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f),
+         Indicador("GME_Direction_Arrow", kColorIndicador, {0.0f, 0.4f, 1.2f}, {0.0f, 0.0f, 1.0f}, 0.3f),
+         Indicador("GME_Target_Mark", kColorMarcaDestino, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+         // The free duel's spot under its referee: a column of white lights for as long as the duel stands.
+         MarcaMision("N_REF_001", kColorArbitro)});
+}
+
+} // namespace vyr_demo

@@ -1,0 +1,166 @@
+#include "tools/demo/LoadingDemo.h"
+
+#include "tools/guiscript/FlashMovieWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+
+namespace vyr_demo {
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+// A dusk over the plain: the sky from deep blue to orange at the horizon, the
+// dark fields below and the camp's fire glowing on them. `brillo` pulses the fire.
+std::vector<std::uint8_t> Atardecer(float brillo)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 255);
+    const int horizonte = kHeight * 3 / 5;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
+            float r = 0, g = 0, b = 0;
+            if (y < horizonte) {
+                const float t = static_cast<float>(y) / horizonte;
+                r = 30 + 200 * t * t;
+                g = 40 + 90 * t * t;
+                b = 90 - 40 * t;
+            } else {
+                const float t = static_cast<float>(y - horizonte) / (kHeight - horizonte);
+                r = 40 - 20 * t;
+                g = 60 - 30 * t;
+                b = 35 - 15 * t;
+            }
+            const float dx = static_cast<float>(x - kWidth / 2), dy = static_cast<float>(y - horizonte - 12);
+            const float fuego = std::exp(-(dx * dx + 4 * dy * dy) / (600.0f * brillo));
+            r += 230 * fuego;
+            g += 120 * fuego;
+            b += 20 * fuego;
+            p[0] = static_cast<std::uint8_t>(std::clamp(r, 0.0f, 255.0f));
+            p[1] = static_cast<std::uint8_t>(std::clamp(g, 0.0f, 255.0f));
+            p[2] = static_cast<std::uint8_t>(std::clamp(b, 0.0f, 255.0f));
+        }
+    return rgba;
+}
+
+std::string Carpeta(const std::string& pelicula)
+{
+    std::string base = pelicula.substr(0, pelicula.rfind('.'));
+    std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return std::tolower(c); });
+    return base;
+}
+
+} // namespace
+
+const std::vector<std::string>& PeliculasCargaDemo()
+{
+    static const std::vector<std::string> peliculas = {"Loading_Vehicle.swf",
+                                                       "Loading_Dojo.swf",
+                                                       "Loading_QZB1.swf",
+                                                       "Loading_Class_Change1.swf",
+                                                       "Loading_Transform1.swf",
+                                                       "Loading_RP_Ability.swf",
+                                                       "Loading_Quibo_Mix.swf",
+                                                       "Loading_RB1.swf",
+                                                       "Loading_UD1.swf",
+                                                       "Loading_QZB2.swf",
+                                                       "Loading_Kestrin_Milage1.swf",
+                                                       "Loading_Oskaru1.swf",
+                                                       "Loading_ZQH.swf",
+                                                       "Loading_VUR1.swf",
+                                                       "Loading_ZRX.swf",
+                                                       "Loading_Default_HFI.swf",
+                                                       "Loading_Default_HMY.swf",
+                                                       "Loading_Default_ZFI.swf",
+                                                       "Loading_Default_ZMY.swf",
+                                                       "Loading_Default_GMI.swf",
+                                                       "Loading_Default_GWO.swf",
+                                                       "VYR_Tutorial_01.swf",
+                                                       "VYR_Tutorial_02.swf"};
+    return peliculas;
+}
+
+bool EscribirCargaDemo(const std::string& carpeta)
+{
+    // Half a second, the fire flaring once; its end tells the screen, which on a tutorial page ends the loading.
+    vyr_guiscript::FlashMovieWriter pelicula(kWidth, kHeight, 8.0f);
+    pelicula.AddPicture(Atardecer(0.8f));
+    pelicula.AddPicture(Atardecer(1.0f));
+    pelicula.AddPicture(Atardecer(1.2f));
+    pelicula.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
+    const std::filesystem::path root = std::filesystem::path(carpeta) / "flash_cuadros";
+    for (const std::string& nombre : PeliculasCargaDemo())
+        if (!pelicula.Write((root / Carpeta(nombre)).string()))
+            return false;
+    return true;
+}
+
+namespace {
+
+// A ribbon across the middle of a wide band, shaded from its top, its ends fading out; `alpha` its strength.
+std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color, float alpha)
+{
+    std::vector<std::uint8_t> rgba(static_cast<std::size_t>(ancho) * alto * 4, 0);
+    for (int y = alto / 4; y < alto * 3 / 4; ++y)
+        for (int x = 0; x < ancho; ++x) {
+            std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * ancho + x) * 4];
+            const float luz = 1.2f - 0.5f * static_cast<float>(y - alto / 4) / (alto / 2.0f);
+            const float borde = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
+            for (std::size_t k = 0; k < 3; ++k)
+                p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * luz, 0.0f, 255.0f));
+            p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alpha * borde, 0.0f, 255.0f));
+        }
+    return rgba;
+}
+
+} // namespace
+
+bool EscribirAvisosMisionDemo(const std::string& carpeta)
+{
+    // A second: the ribbon comes up in three steps and stands; its end closes the notice.
+    const std::pair<const char*, std::array<float, 3>> avisos[] = {{"quest_success", {236, 190, 70}},
+                                                                   {"quest_fail", {150, 60, 60}}};
+    for (const auto& [nombre, color] : avisos) {
+        vyr_guiscript::FlashMovieWriter pelicula(256, 64, 8.0f);
+        pelicula.AddPicture(Cinta(256, 64, color, 0.35f));
+        pelicula.AddPicture(Cinta(256, 64, color, 0.7f));
+        pelicula.AddPicture(Cinta(256, 64, color, 1.0f));
+        pelicula.Map({0, 1, 2, 2, 2, 2, 2, 2}).Action(7, "fscommand MovieEnd");
+        if (!pelicula.Write((std::filesystem::path(carpeta) / "flash_cuadros" / nombre).string()))
+            return false;
+    }
+    // The sealing's flash over its result slot: half a second, and its end says so.
+    vyr_guiscript::FlashMovieWriter sello(64, 64, 8.0f);
+    sello.AddPicture(Cinta(64, 64, {90, 150, 240}, 0.5f));
+    sello.AddPicture(Cinta(64, 64, {90, 150, 240}, 1.0f));
+    sello.Map({0, 1, 1, 0}).Action(3, "fscommand MovieEnd");
+    return sello.Write((std::filesystem::path(carpeta) / "flash_cuadros" / "itemseal_success").string());
+}
+
+std::vector<std::pair<std::uint32_t, std::string>> ConsejosDemo()
+{
+    std::vector<std::pair<std::uint32_t, std::string>> consejos = {
+        {1, "Pulsa Escape para abrir el men\u00FA con las opciones y la salida."},
+        {2, "Las pociones de vida se usan solas en el combate autom\u00E1tico cuando la vida baja."},
+        {3, "Salta para avanzar por el camino de la demostraci\u00F3n."},
+        {4, "El mapa muestra tu posici\u00F3n con una marca roja."},
+        {5, "Habla con Aldo en el campamento para recibir un encargo."},
+        {6, "En la ventana de estado ves tu equipo y tus atributos."},
+        {7, "Los objetos de la mochila se eligen con un toque y se usan con \u00ABUsar\u00BB."},
+        {8, "El chat del grupo y el del gremio tienen sus propias pesta\u00F1as."},
+        {9, "Los monstruos jefes anuncian su ca\u00EDda a todo el campamento."},
+        {10, "Sube de nivel venciendo monstruos y cumpliendo misiones."},
+    };
+    // Each page's pair, from the class pages' 101 on: the general tips again under the page's ids.
+    for (std::uint32_t primero :
+         {101u, 201u, 301u, 401u, 501u, 601u, 701u, 801u, 901u, 1001u, 1101u, 1201u, 1301u, 1601u, 1701u})
+        for (std::uint32_t i = 0; i < 2; ++i)
+            consejos.emplace_back(primero + i, consejos[(primero / 100 + i) % 10].second);
+    return consejos;
+}
+
+} // namespace vyr_demo

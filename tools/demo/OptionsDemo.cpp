@@ -1,0 +1,100 @@
+#include "tools/demo/OptionsDemo.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+// The account the demo's roads log in with, the demo servers' farms and the account's characters.
+constexpr const char* kCuenta = "alice";
+constexpr const char* kGranjas[] = {"Aurelon", "Boreal", "Cenit"};
+constexpr const char* kPersonajes[] = {"Kael", "Liria", "Orun"};
+
+bool Escribir(const fs::path& file, const std::string& texto)
+{
+    std::error_code error;
+    fs::create_directories(file.parent_path(), error);
+    std::ofstream f(file, std::ios::binary);
+    f << texto;
+    return static_cast<bool>(f);
+}
+
+std::string Leer(const fs::path& file)
+{
+    std::ifstream f(file, std::ios::binary);
+    std::ostringstream texto;
+    texto << f.rdbuf();
+    return texto.str();
+}
+
+// The key a "KEY = value;" line sets, or nothing.
+std::string Clave(const std::string& linea)
+{
+    const auto fin = linea.find_first_of(" =");
+    return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
+}
+
+} // namespace
+
+bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
+{
+    const fs::path file = fs::path(carpeta) / "user" / "SystemEnv.txt";
+    // Gamma and frame rate as the defaults have them.
+    const std::vector<std::pair<std::string, std::string>> modo = {{"WINDOW_MODE", "true"},
+                                                                   {"VIDEO_WIDTH", std::to_string(ancho)},
+                                                                   {"VIDEO_HEIGHT", std::to_string(alto)},
+                                                                   {"VIDEO_DEPTH", "32"},
+                                                                   {"VIDEO_GAMMA", "1.0"},
+                                                                   {"SHOW_FPS", "false"},
+                                                                   {"FPS", "60"}};
+    std::string propias = "[GRAPHIC]\n";
+    for (const auto& [clave, valor] : modo)
+        propias += clave + " = " + valor + ";\n";
+    // What another writer put there (the weather's level, say) stays, in its section.
+    std::istringstream before(Leer(file));
+    std::string rest;
+    bool enGrafico = false, puestas = false;
+    for (std::string linea; std::getline(before, linea);) {
+        if (!linea.empty() && linea.back() == '\r')
+            linea.pop_back();
+        if (!linea.empty() && linea.front() == '[') {
+            enGrafico = linea == "[GRAPHIC]";
+            if (enGrafico) {
+                rest += propias;
+                puestas = true;
+                continue;
+            }
+        }
+        const std::string clave = Clave(linea);
+        const bool mia =
+            enGrafico && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
+        if (!mia && !linea.empty())
+            rest += linea + "\n";
+    }
+    return Escribir(file, puestas ? rest : propias + rest);
+}
+
+bool EscribirOpcionesDemo(const std::string& carpeta, int ancho, int alto)
+{
+    const fs::path cuenta = fs::path(carpeta) / "user" / kCuenta;
+    // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
+    // chat window opaque, the system's lines in the main window.
+    bool ok = Escribir(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
+                                                 "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
+    // One row of quick slots.
+    for (const char* granja : kGranjas)
+        for (const char* personaje : kPersonajes)
+            ok =
+                Escribir(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
+                ok;
+    return EscribirPantallaDemo(carpeta, ancho, alto) && ok;
+}
+
+} // namespace vyr_demo

@@ -1,0 +1,65 @@
+// Blades are prelit boxes, so they need no texture and pass the plants' alpha test as they are.
+#include "tools/demo/PlantsDemo.h"
+
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "tools/engine/PropModelWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+bool EscribirModelo(const fs::path& ruta, const vyr::tools::PropModel& modelo)
+{
+    fs::create_directories(ruta.parent_path());
+    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(modelo);
+    std::ofstream f(ruta, std::ios::binary);
+    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(f);
+}
+
+// A tuft: three thin blades leaning apart.
+vyr::tools::PropModel Mata(float alto, const unsigned char (&color)[3])
+{
+    vyr::tools::PropModel mata;
+    const std::array<std::uint8_t, 4> c{color[0], color[1], color[2], 255};
+    for (int i = 0; i < 3; ++i) {
+        const float dx = 0.25f * static_cast<float>(i - 1);
+        mata.boxes.push_back(vyr::tools::PropBox{
+            "blade", {dx, alto / 2, 0.1f * static_cast<float>(i % 2)}, {0.04f, alto / 2, 0.04f}, c});
+    }
+    return mata;
+}
+
+} // namespace
+
+bool EscribirPlantasDemo(const std::string& carpeta)
+{
+    const fs::path root = fs::path(carpeta) / "world" / "plant";
+    return EscribirModelo(root / "grass_a.dff", Mata(0.9f, kColorHierba)) &&
+           EscribirModelo(root / "grass_b.dff", Mata(0.6f, kColorHierba)) &&
+           EscribirModelo(root / "flower.dff", Mata(0.5f, kColorFlor));
+}
+
+std::vector<vyr::tools::SectorPlantSet> PlantasDelSector(float x0, float z0, float lado, float tile)
+{
+    vyr::tools::SectorPlantSet hierba{1, {}};
+    const int porLado = static_cast<int>(lado / tile);
+    for (int fila = 0; fila < porLado; ++fila)
+        for (int col = 0; col < porLado; ++col) {
+            const float x = x0 + tile * (static_cast<float>(col) + 0.5f);
+            const float z = z0 + tile * (static_cast<float>(fila) + 0.5f);
+            if (x >= kPradoDemo[0] && x < kPradoDemo[2] && z >= kPradoDemo[1] && z < kPradoDemo[3])
+                hierba.tiles.push_back(fila * porLado + col);
+        }
+    if (hierba.tiles.empty())
+        return {};
+    return {hierba};
+}
+
+} // namespace vyr_demo

@@ -1,0 +1,46 @@
+// Quiet tones: the run plays them on the silent output, and a listener with real output hears something.
+#include "tools/demo/SoundDemo.h"
+
+#include <filesystem>
+
+#include "tools/audio/ThemeBGMWriter.h"
+#include "tools/audio/WaveWriter.h"
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+bool EscribirSonidoDemo(const std::string& carpeta)
+{
+    const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
+    const fs::path efectos = fs::path(carpeta) / "sound" / "Effect";
+    const fs::path env = fs::path(carpeta) / "sound" / "Environment";
+    fs::create_directories(bgm);
+    fs::create_directories(efectos);
+    fs::create_directories(env);
+    auto tono = [](const fs::path& ruta, double hz, double segundos) {
+        vyrtools::WaveSpec spec;
+        spec.sampleRate = 22050;
+        spec.frames = static_cast<std::uint32_t>(segundos * spec.sampleRate);
+        spec.frequency = hz;
+        spec.amplitude = 0.1;
+        return vyrtools::WriteWave(ruta.string(), spec);
+    };
+    // No NPC or monster of the demo has a theme of its own: the script is there, with no entry.
+    fs::create_directories(fs::path(carpeta) / "script");
+    if (!vyrtools::WriteThemeBGM((fs::path(carpeta) / "script" / "ThemeBGM.xml").string(), {}))
+        return false;
+    return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
+           tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
+           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(env / kSonidoArroyo, 150.0, 3.0);
+}
+
+std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float lado)
+{
+    const float(&p)[3] = kPosicionArroyo;
+    if (p[0] < x0 || p[0] >= x0 + lado || p[2] < z0 || p[2] >= z0 + lado)
+        return {};
+    return {vyr::tools::SectorSound{kSonidoArroyo, {p[0], p[1], p[2]}, 0.8f, 5.0f, 40.0f}};
+}
+
+} // namespace vyr_demo

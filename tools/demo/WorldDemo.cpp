@@ -1,0 +1,231 @@
+// The world files are made with the terrain writers; the sectors are flat at
+// height 0 and lit white, so the ground shows the base texture's own colour.
+#include "tools/demo/WorldDemo.h"
+#include "tools/demo/SkyDemo.h"
+#include "tools/demo/EffectsDemo.h"
+#include "tools/demo/SoundDemo.h"
+#include "tools/demo/ObjectsDemo.h"
+#include "tools/demo/PlantsDemo.h"
+
+#include "tools/demo/WeatherDemo.h"
+#include "tools/terrain/FieldPropertyWriter.h"
+#include "tools/terrain/PVSWriter.h"
+#include "tools/terrain/SectorRecordWriter.h"
+#include "tools/terrain/WorldHeaderWriter.h"
+
+// The GPU layer's writer, with its fast deflate: every test that enters the world writes these pictures.
+#include <stb_image_write.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace vyr_demo {
+
+namespace {
+
+constexpr int kTilesPorSector = 16;
+// The engine world halves the map down to single sectors, so the side is a power of two sectors; the
+// tiles are wide enough that the playable area (all but 513 units at each edge) holds the start at 0, 0.
+constexpr int kTamanoTile = 16;
+
+// Foam round the pond: a ring just above the water across the shore. The ground hides the part of it that
+// lies over land, so it shows where the water meets the shore whatever the terrain's triangles do there.
+vyr::tools::SectorShoreLine EspumaEstanque()
+{
+    vyr::tools::SectorShoreLine espuma;
+    espuma.container = "single_0";
+    espuma.type = 1;
+    constexpr int kTramos = 24;
+    constexpr float kDentro = 7.0f, kFuera = 11.5f;
+    const float y = kAlturaAgua + 0.03f;
+    auto point = [&](int i, float r, float v) {
+        const float a = 6.2831853f * static_cast<float>(i) / kTramos;
+        return vyr::tools::SectorShoreVertex{
+            {kPosicionEstanque[0] + r * std::cos(a), y, kPosicionEstanque[2] + r * std::sin(a)},
+            0xC0FFFFFFu,
+            4.0f * static_cast<float>(i) / kTramos,
+            v};
+    };
+    for (int i = 0; i < kTramos; ++i) {
+        const auto a = point(i, kDentro, 0.0f), b = point(i, kFuera, 1.0f), c = point(i + 1, kDentro, 0.0f),
+                   d = point(i + 1, kFuera, 1.0f);
+        espuma.points.insert(espuma.points.end(), {a, c, b, c, d, b});
+    }
+    return espuma;
+}
+
+// A field's four sectors, in the order its file holds them: along x, then along z. The first vertex
+// of a sector record is its corner of largest x and smallest z.
+std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
+{
+    vyr::tools::SectorRecordWriter writer(kTilesPorSector);
+    const std::size_t vertices = static_cast<std::size_t>(mundo.WorldSectorVertNum) * mundo.WorldSectorVertNum;
+    const float x0 = static_cast<float>(-mundo.WorldSizeHalf + (campo % mundo.WorldFieldNum) * mundo.WorldFieldSize);
+    const float z0 = static_cast<float>(-mundo.WorldSizeHalf + (campo / mundo.WorldFieldNum) * mundo.WorldFieldSize);
+    const float lado = static_cast<float>(mundo.WorldSectorSize);
+    std::vector<std::uint8_t> campoBytes;
+    for (int i = 0; i < 4; ++i) {
+        const float xs = x0 + lado * static_cast<float>(i % 2);
+        const float zs = z0 + lado * static_cast<float>(i / 2);
+        vyr::tools::SectorRecord sector;
+        sector.baseTexture = "base";
+        sector.objects = ObjetosDelSector(xs, zs, lado);
+        sector.occluders = OcluidoresDelSector(xs, zs, lado);
+        sector.dojos = DojosDelSector(xs, zs, lado);
+        sector.effects = EfectosDelSector(xs, zs, lado);
+        sector.sounds = SonidosDelSector(xs, zs, lado);
+        sector.plants = PlantasDelSector(xs, zs, lado, static_cast<float>(kTamanoTile));
+        const float(&estanque)[3] = kPosicionEstanque;
+        const bool conEstanque =
+            estanque[0] >= xs && estanque[0] < xs + lado && estanque[2] >= zs && estanque[2] < zs + lado;
+        if (conEstanque) {
+            sector.water = vyr::tools::SectorWater{
+                kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kTipoAgua}};
+            sector.shoreLine = EspumaEstanque();
+        }
+        std::vector<std::uint8_t> one = writer.Bytes(sector);
+        const std::size_t alturas = writer.Offsets().at("heights");
+        std::memset(&one[alturas], 0, 12 + 4 * vertices);
+        if (conEstanque) {
+            // Vertex (column, row) lies at x = corner x - tile * column, z = corner z + tile * row.
+            const int columna = static_cast<int>((xs + lado - estanque[0]) / kTamanoTile);
+            const int fila = static_cast<int>((estanque[2] - zs) / kTamanoTile);
+            const std::size_t at = static_cast<std::size_t>(fila * mundo.WorldSectorVertNum + columna);
+            std::memcpy(&one[alturas + 12 + 4 * at], &kFondoEstanque, 4);
+        }
+        std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
+        const float esquina[3] = {xs + lado, 0.0f, zs};
+        std::memcpy(&one[alturas], esquina, sizeof esquina);
+        campoBytes.insert(campoBytes.end(), one.begin(), one.end());
+    }
+    return campoBytes;
+}
+
+bool EscribirTexturaBase(const fs::path& carpeta)
+{
+    constexpr int kLado = 8;
+    std::vector<unsigned char> rgba;
+    for (int i = 0; i < kLado * kLado; ++i)
+        rgba.insert(rgba.end(), {kColorTerreno[0], kColorTerreno[1], kColorTerreno[2], 255});
+    fs::create_directories(carpeta);
+    return EscribirPngDemo((carpeta / "base.png").string(), kLado, kLado, rgba.data());
+}
+
+} // namespace
+
+bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba)
+{
+    return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, ancho * 4) != 0;
+}
+
+bool EscribirDiscoDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+{
+    constexpr int kLado = 64;
+    std::vector<unsigned char> rgba;
+    for (int y = 0; y < kLado; ++y)
+        for (int x = 0; x < kLado; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kLado / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kLado / 2.0f) - 1.0f;
+            const float r = std::sqrt(dx * dx + dy * dy);
+            float a = r <= nucleo ? 1.0f : std::fmax(0.0f, 1.0f - (r - nucleo) / (1.0f - nucleo));
+            if (r < anillo)
+                a *= r / anillo;
+            rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
+        }
+    return EscribirPngDemo(ruta, kLado, kLado, rgba.data());
+}
+
+namespace {
+
+// Every field's properties: the haze, the sky, the sun with its flare (or without), water highlight, sounds and
+// rain.
+sQEL_FIELD_PROP PropiedadesCampos(int tiles, bool destello)
+{
+    sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
+    // Its name is a map-name code: the zone and sector the territory notice shows.
+    std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodigoNombreMapa);
+    // A pale haze that swallows the ground well before the world's edge.
+    propiedades.m_FogColor = kNieblaDemo;
+    propiedades.m_fFogNear = 20.0f;
+    propiedades.m_fFogFar = 150.0f;
+    propiedades.m_iBaseSkyMode = 1;
+    for (int i = 0; i < 3; ++i)
+        propiedades.m_aSkyColor[i] = kCieloDemo[i];
+    std::snprintf(propiedades.m_acBlendedTex[0], sizeof propiedades.m_acBlendedTex[0], "%s", kNubesDemo);
+    propiedades.m_afBlendedTexSpeed[0] = kGiroNubesDemo;
+    sQEL_PLANET sol;
+    sol.m_vPos = RwV3d{kSolDemo[0], kSolDemo[1], kSolDemo[2]};
+    sol.m_fScale = kTamanoSolDemo;
+    std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTexturaSolDemo);
+    sol.m_bLensFlare = destello ? 1 : 0;
+    propiedades.m_aPlanet[0] = sol;
+    // The water's highlight, from the east, fading in on entry.
+    sQEL_SPECULAR brillo;
+    brillo.m_vDirection = RwV3d{1.0f, 100.0f, 0.0f};
+    brillo.m_fViewHeight = 80.0f;
+    brillo.m_byIntensity = 180;
+    brillo.m_bEnable = 1;
+    propiedades.m_Specular = brillo;
+    propiedades.m_aiWeatherId[0] = kLluviaDemo;
+    propiedades.m_iBgmId = kMusicaCampoDemo;
+    propiedades.m_iEnvSoundId = kAmbienteCampoDemo;
+    propiedades.m_aiShareBgmId[0] = kCompartidoCampoDemo;
+    return propiedades;
+}
+
+constexpr int kTilesCampo = kTilesPorSector * 2 * kTilesPorSector * 2;
+
+bool EscribirPropiedadesCampos(const fs::path& mundo, bool destello)
+{
+    const sQEL_FIELD_PROP propiedades = PropiedadesCampos(kTilesCampo, destello);
+    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo)
+        if (!vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(mundo, campo), propiedades,
+                                                    kTilesCampo))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool EscribirPVSAbierto(const std::string& mundo, int sectoresPorLado)
+{
+    // No sector hides another: every sector's flag is clear, so the world draws whole, as the demo's
+    // open plain should.
+    const auto sectores = static_cast<std::size_t>(sectoresPorLado) * static_cast<std::size_t>(sectoresPorLado);
+    return vyr::tools::PVSWriter::Write(mundo, std::vector<std::optional<vyr::tools::PVSBytes>>(sectores));
+}
+
+bool EscribirMundoDemo(const std::string& carpeta)
+{
+    const fs::path mundo = fs::path(carpeta) / "world" / "demo";
+    fs::create_directories(mundo);
+    const sQelWorldParam cabecera =
+        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
+    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera) ||
+        !EscribirPropiedadesCampos(mundo, true) || !EscribirPVSAbierto(mundo.string(), cabecera.WorldSectorNum))
+        return false;
+    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
+        const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
+        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
+        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(campo)), std::ios::binary);
+        f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
+        if (!f)
+            return false;
+    }
+    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav") && EscribirPlantasDemo(carpeta) &&
+           EscribirClimaDemo(carpeta);
+}
+
+bool EscribirSolSinDestello(const std::string& carpeta)
+{
+    return EscribirPropiedadesCampos(fs::path(carpeta) / "world" / "demo", false);
+}
+
+} // namespace vyr_demo

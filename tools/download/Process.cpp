@@ -1,0 +1,143 @@
+// Child processes and loopback helpers for the download test peers.
+#include "tools/download/Process.h"
+#include <arpa/inet.h>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace vyr_pruebas {
+
+Proceso::~Proceso()
+{
+    if (pid_ > 0) {
+        ::kill(pid_, SIGKILL);
+        Esperar();
+    }
+}
+
+bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entrada, const std::string& output)
+{
+    std::vector<char*> args;
+    for (const std::string& a : argv)
+        args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_ = ::fork();
+    if (pid_ < 0)
+        return false;
+    if (pid_ == 0) {
+        if (!entrada.empty()) {
+            const int fd = ::open(entrada.c_str(), O_RDONLY);
+            if (fd >= 0)
+                ::dup2(fd, 0);
+        }
+        if (!output.empty()) {
+            const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+            if (fd >= 0) {
+                ::dup2(fd, 1);
+                ::dup2(fd, 2);
+            }
+        }
+        ::execv(args[0], args.data());
+        ::_exit(127);
+    }
+    return true;
+}
+
+void Proceso::Senal(int senal)
+{
+    if (pid_ > 0)
+        ::kill(pid_, senal);
+}
+
+int Proceso::Esperar()
+{
+    if (pid_ <= 0)
+        return -1;
+    int estado = 0;
+    ::waitpid(pid_, &estado, 0);
+    pid_ = -1;
+    if (WIFSIGNALED(estado))
+        return -WTERMSIG(estado);
+    return WEXITSTATUS(estado);
+}
+
+bool Proceso::Vivo()
+{
+    if (pid_ <= 0)
+        return false;
+    int estado = 0;
+    const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
+    if (r == pid_) {
+        pid_ = -1;
+        return false;
+    }
+    return true;
+}
+
+int Ejecutar(const std::string& orden, std::string* output)
+{
+    FILE* p = ::popen((orden + " 2>&1").c_str(), "r");
+    if (!p)
+        return -1;
+    std::string texto;
+    char chunk[4096];
+    size_t n;
+    while ((n = std::fread(chunk, 1, sizeof chunk, p)) > 0)
+        texto.append(chunk, n);
+    const int estado = ::pclose(p);
+    if (output)
+        *output = texto;
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
+}
+
+int PuertoLibre()
+{
+    const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = 0;
+    int port = 0;
+    if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0) {
+        socklen_t l = sizeof a;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &l);
+        port = ntohs(a.sin_port);
+    }
+    ::close(s);
+    return port;
+}
+
+bool EsperarPuerto(int port, int waitMs)
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (std::chrono::steady_clock::now() < limite) {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        a.sin_port = htons(uint16_t(port));
+        const bool ok = ::connect(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+        ::close(s);
+        if (ok)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+std::string CarpetaTemporal(const std::string& prefijo)
+{
+    std::string plantilla = "/tmp/" + prefijo + "XXXXXX";
+    if (!::mkdtemp(plantilla.data()))
+        return {};
+    return plantilla;
+}
+
+} // namespace vyr_pruebas

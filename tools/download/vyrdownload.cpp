@@ -1,0 +1,38 @@
+// A stand-alone downloader: runs the download engine (--motor) or the whole
+// driver with its screen on a data folder. Tests start it as a child process
+// to kill it at any moment.
+#include "port/download/AjustesDescarga.h"
+#include "port/download/DescargarDatos.h"
+#include "port/download/DescargarDatosIos.h"
+#include "port/download/RedIos.h"
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+int main(int argc, char** argv)
+{
+    std::string carpeta;
+    bool motor = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--motor") == 0)
+            motor = true;
+        else
+            carpeta = argv[i];
+    }
+    if (carpeta.empty()) {
+        std::fprintf(stderr, "uso: vyrdownload [--motor] CARPETA   (servidor: VYR_DATA_URL)\n");
+        return 2;
+    }
+    if (!motor)
+        return vyr::DescargarDatosIos(carpeta) ? 0 : 1;
+
+    vyr::RedIos red;
+    vyr::OpcionesDescarga op;
+    op.carpeta = carpeta;
+    op.urlBase = vyr::ServerDataUrl();
+    op.registro = [](const std::string& linea) { std::fprintf(stderr, "VYR DESCARGA %s\n", linea.c_str()); };
+    const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
+    std::fprintf(stderr, "resultado ok=%d bajados=%lld faltan=%lld error=%s\n", r.ok ? 1 : 0,
+                 static_cast<long long>(r.bajados), static_cast<long long>(r.faltan), r.error.c_str());
+    return r.ok ? 0 : 1;
+}
