@@ -45,14 +45,14 @@ namespace {
 
 constexpr const char* kDejaVu = "/usr/share/fonts/truetype/dejavu/";
 
-bool CopiarFuente(const fs::path& carpeta, const char* file)
+bool CopyFont(const fs::path& carpeta, const char* file)
 {
     std::error_code ec;
     fs::copy_file(fs::path(kDejaVu) / file, carpeta / "font" / file, fs::copy_options::overwrite_existing, ec);
     return !ec;
 }
 
-bool EscribirFuentes(const fs::path& carpeta)
+bool WriteFonts(const fs::path& carpeta)
 {
     fs::create_directories(carpeta / "font");
     fs::create_directories(carpeta / "gui" / "Font");
@@ -60,20 +60,20 @@ bool EscribirFuentes(const fs::path& carpeta)
     tabla.Add("Default", "DejaVuSans.ttf", "DejaVu Sans");
     tabla.Add("detail", "DejaVuSansCondensed.ttf", "DejaVu Sans Condensed");
     // Without the system fonts the table still loads; texts are then not drawn.
-    CopiarFuente(carpeta, "DejaVuSans.ttf");
-    CopiarFuente(carpeta, "DejaVuSansCondensed.ttf");
+    CopyFont(carpeta, "DejaVuSans.ttf");
+    CopyFont(carpeta, "DejaVuSansCondensed.ttf");
     return tabla.Write((carpeta / "gui" / "Font" / "GuiFont.def").string());
 }
 
 } // namespace
 
-bool EscribirIdiomaDemo(const std::string& root)
+bool WriteLanguageDemo(const std::string& root)
 {
     using vyr_dialogs_tools::LanguageFileWriter;
     const fs::path carpeta = root;
     const fs::path idioma = carpeta / "language";
     fs::create_directories(idioma);
-    std::vector<std::pair<std::string, std::wstring>> textos = {
+    std::vector<std::pair<std::string, std::wstring>> texts = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
         {"DST_FINISHED_MONSTER", L"%s ha caído"},
         {"DST_CINEMATIC_EXPLAIN_ESCKEY", L"Esc: saltar la escena"},
@@ -310,8 +310,8 @@ bool EscribirIdiomaDemo(const std::string& root)
         {"DST_PARTY_LEAVE", L"%s deja el grupo"},
         {"DST_NOTIFY_GET_KOLDA", L"Recoges %s de kolda"},
     };
-    const auto& interfaz = TextosDeLaInterfaz();
-    textos.insert(textos.end(), interfaz.begin(), interfaz.end());
+    const auto& interfaz = TextsOfInterface();
+    texts.insert(texts.end(), interfaz.begin(), interfaz.end());
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
@@ -361,7 +361,7 @@ bool EscribirIdiomaDemo(const std::string& root)
           "DST_QUIBOMIX_GUIDE_CAN_NOT_UNREGIST_MATERIAL_FOR_CREATING", "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL",
           "DST_QUIBOMIX_GUIDE_NEED_TO_UNREGIST_MATERIAL"})
         alarmas.push_back({blend, 0x10 | 0x04});
-    for (const char* pregunta : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
+    for (const char* question : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE",
@@ -385,10 +385,10 @@ bool EscribirIdiomaDemo(const std::string& root)
                                  "DST_MARKET_BUY",
                                  "DST_MARKET_SELL",
                                  "DST_MARKET_SELL_CANCEL"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // An item thrown away asks first; an expired one that may be renewed offers its renewal between the two.
-    for (const char* pregunta : {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     alarmas.push_back({"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG",
                        1,
                        1,
@@ -402,23 +402,23 @@ bool EscribirIdiomaDemo(const std::string& root)
     // The friend list asks for a name to add and before it removes someone.
     for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
         alarmas.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
-    for (const char* pregunta : {"DST_FRIEND_MSG_FRIEND_DEL", "DST_FRIEND_MSG_BLACk_DEL"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_FRIEND_MSG_FRIEND_DEL", "DST_FRIEND_MSG_BLACk_DEL"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The dojo's upgrade and challenge ask before they are sent.
-    for (const char* pregunta : {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", "DST_DOJO_SCRAMBLE_ASK_CHALLENGE"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", "DST_DOJO_SCRAMBLE_ASK_CHALLENGE"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The uniform window asks before its colour is applied.
-    for (const char* pregunta : {"DST_DOGI_ASK_APPLY_CHANGE", "DST_DOJO_DOGI_ASK_APPLY_CHANGE"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_DOGI_ASK_APPLY_CHANGE", "DST_DOJO_DOGI_ASK_APPLY_CHANGE"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The private shop asks before its sale opens or closes.
-    for (const char* pregunta : {"DST_PRIVATESHOP_MSG_SALE_OPEN", "DST_PRIVATESHOP_MSG_SALE_CLOSE"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_PRIVATESHOP_MSG_SALE_OPEN", "DST_PRIVATESHOP_MSG_SALE_CLOSE"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The exchange shop asks before an exchange goes to the server.
-    for (const char* pregunta : {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The cash-item warehouse asks before an item leaves it.
-    for (const char* pregunta : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
-        alarmas.push_back({pregunta, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
+        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The option re-roll asks before its request; its refusals and its result say so where gains do.
     alarmas.push_back({"DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE",
                        1,
@@ -439,7 +439,7 @@ bool EscribirIdiomaDemo(const std::string& root)
           "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
         alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // The server's own texts: a refusal for too little money, a duel turned down, in a box the player closes.
-    std::vector<std::pair<std::string, std::wstring>> servidor = {
+    std::vector<std::pair<std::string, std::wstring>> server = {
         {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
         {"GAME_DISCONNECTED_FORCEDLY", L"El servidor ha cerrado tu sesi\u00F3n."},
         {"GAME_WISHGEM_OBJECT_ARLEADY_USED", L"Otro jugador ya usa este altar."},
@@ -475,33 +475,33 @@ bool EscribirIdiomaDemo(const std::string& root)
         {"GAME_PRIVATESHOP_PRIVATESHOP_ANOTHER_NPC", L"Hay un personaje demasiado cerca."},
         {"GAME_TIMEQUEST_MUST_HAVE_NEED_ITEM", L"Te falta el objeto que pide la prueba."},
         {"GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM", L"Ya llevas demasiadas misiones."}};
-    textos.insert(textos.end(), negativas.begin(), negativas.end());
-    servidor.insert(servidor.end(), negativas.begin(), negativas.end());
-    std::vector<vyr_dialogs_tools::AlarmRecord> alarmasServidor;
+    texts.insert(texts.end(), negativas.begin(), negativas.end());
+    server.insert(server.end(), negativas.begin(), negativas.end());
+    std::vector<vyr_dialogs_tools::AlarmRecord> alarmsServer;
     for (const char* notice : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED",
                               "GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"})
-        alarmasServidor.push_back({notice, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+        alarmsServer.push_back({notice, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // A refusal is a notice over the screen and a chat line, never a box to close.
     for (const auto& [clave, texto] : negativas) {
         alarmas.push_back({clave, 0x10 | 0x04});
-        alarmasServidor.push_back({clave, 0x10 | 0x04});
+        alarmsServer.push_back({clave, 0x10 | 0x04});
     }
-    return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textos) &&
+    return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), texts) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
-           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), servidor) &&
-           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), alarmasServidor);
+           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), server) &&
+           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), alarmsServer);
 }
 
 namespace {
 
-bool EscribirIdioma(const fs::path& carpeta)
+bool WriteLanguage(const fs::path& carpeta)
 {
-    return EscribirIdiomaDemo(carpeta.string());
+    return WriteLanguageDemo(carpeta.string());
 }
 
 // The lobby stage's dialogs: the backboard it fades with, the farm list, the
 // character selection with its panels and the creation screen.
-bool EscribirLobby(const std::string& carpeta)
+bool WriteLobby(const std::string& carpeta)
 {
     using vyr_dialogs_tools::DialogScriptWriter;
     using vyr_dialogs_tools::LobbyScriptWriter;
@@ -511,7 +511,7 @@ bool EscribirLobby(const std::string& carpeta)
 }
 
 // The arena's crowd direction the start loads: one cheering controller.
-bool EscribirDireccionPublico(const fs::path& root)
+bool WriteAddressPublic(const fs::path& root)
 {
     using namespace vyr_property;
     fs::create_directories(root / "property");
@@ -524,7 +524,7 @@ bool EscribirDireccionPublico(const fs::path& root)
 }
 
 // The property files the start reads, under the names it asks for.
-bool EscribirPropiedades(const fs::path& root)
+bool WriteProperties(const fs::path& root)
 {
     using vyr_property::CPropertyWriter;
     static constexpr const char* kGuiones[] = {
@@ -533,7 +533,7 @@ bool EscribirPropiedades(const fs::path& root)
         "script/WeatherProperty_LV2.xml", "script/BgmSoundProperty.xml", "script/EnvSoundProperty.xml",
         "script/ShareSoundProperty.xml",
     };
-    const auto textos = CPropertyWriter::AllScripts();
+    const auto texts = CPropertyWriter::AllScripts();
     const auto escribir = [&root](const std::string& ruta, const auto& datos) {
         std::ofstream f(root / ruta, std::ios::binary);
         f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
@@ -544,16 +544,16 @@ bool EscribirPropiedades(const fs::path& root)
     for (std::string ruta : kGuiones) {
         std::string clave = ruta;
         std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::tolower(c); });
-        const auto texto = textos.find(clave);
-        if (texto == textos.end() || !escribir(ruta, texto->second))
+        const auto texto = texts.find(clave);
+        if (texto == texts.end() || !escribir(ruta, texto->second))
             return false;
     }
-    return escribir("Effect/VisualEffect_01.eff", ArchivoEfectosDemo()) &&
+    return escribir("Effect/VisualEffect_01.eff", FileEffectsDemo()) &&
            escribir("Effect/VisualEffect_02.eff", CPropertyWriter::EffectFile(3, {}, {}));
 }
 
 // The global GUI page: the tooltip every window shares.
-bool EscribirGuiGlobal(const fs::path& root)
+bool WriteGuiGlobal(const fs::path& root)
 {
     fs::create_directories(root / "gui");
     vyr_guiscript::GuiScriptWriter frm;
@@ -585,36 +585,36 @@ bool EscribirGuiGlobal(const fs::path& root)
         tip.Text(piece, nombre);
     }
     // Its resource page is empty.
-    const vyr_guiscript::GuiScriptWriter vacio;
+    const vyr_guiscript::GuiScriptWriter empty;
     return frm.Write((root / "gui" / "GlobalGui.frm").string()) &&
-           vacio.Write((root / "gui" / "GlobalGui.rsr").string()) &&
+           empty.Write((root / "gui" / "GlobalGui.rsr").string()) &&
            piezas.Write((root / "gui" / "GlobalGui.srf").string());
 }
 
 // A round icon of one colour, opaque inside the circle that fills the square.
-bool EscribirIconoRedondo(const fs::path& root, const char* nombre, int lado, std::array<unsigned char, 3> color)
+bool WriteIconRound(const fs::path& root, const char* nombre, int side, std::array<unsigned char, 3> color)
 {
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 255);
-    const float radio = lado / 2.0f;
-    for (int y = 0; y < lado; ++y)
-        for (int x = 0; x < lado; ++x) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * 4, 255);
+    const float radio = side / 2.0f;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x) {
             const float dx = x + 0.5f - radio, dy = y + 0.5f - radio;
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * lado + x) * 4];
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * side + x) * 4];
             std::copy(color.begin(), color.end(), p);
             p[3] = dx * dx + dy * dy <= radio * radio ? 255 : 0;
         }
     fs::create_directories(root / "texture" / "gui" / "icon");
-    return EscribirPngDemo((root / "texture" / "gui" / "icon" / nombre).string(), lado, lado, rgba.data());
+    return WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), side, side, rgba.data());
 }
 
 // A round mask: white inside the circle.
-bool EscribirMascaraRedonda(const fs::path& root, const char* nombre, int lado)
+bool WriteMaskRound(const fs::path& root, const char* nombre, int side)
 {
-    return EscribirIconoRedondo(root, nombre, lado, {255, 255, 255});
+    return WriteIconRound(root, nombre, side, {255, 255, 255});
 }
 
 // A round icon with its caption, so that it says what it stands for.
-bool EscribirIconoRotulado(const fs::path& root, const char* nombre, vyr_guiscript::PictureColour color,
+bool WriteIconLabelled(const fs::path& root, const char* nombre, vyr_guiscript::PictureColour color,
                            const char* rotulo, float alto)
 {
     vyr_guiscript::GuiPictureWriter icono(32, 32);
@@ -628,23 +628,23 @@ bool EscribirIconoRotulado(const fs::path& root, const char* nombre, vyr_guiscri
 
 // The pet's picture in its bar: a small beast's face, orange fur with a cream muzzle, pointed ears with pink
 // insides, dark eyes with a spark, a nose, a mouth and whiskers, in a darker rim on a clear ground.
-bool EscribirIconoMascota(const fs::path& root)
+bool WriteIconPet(const fs::path& root)
 {
     constexpr vyr_guiscript::PictureColour kPiel{222, 140, 60, 255}, kBorde{120, 70, 30, 255},
         kHocico{248, 230, 200, 255}, kOreja{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kBrillo{255, 255, 255, 255};
     vyr_guiscript::GuiPictureWriter icono(64, 64);
-    for (const float lado : {-1.0f, 1.0f}) {
-        const auto oreja = [lado](float crece) {
-            return [lado, crece](float x, float y) {
+    for (const float side : {-1.0f, 1.0f}) {
+        const auto oreja = [side](float crece) {
+            return [side, crece](float x, float y) {
                 // A triangle from the head's top to its tip above and outside it.
-                const float u = (x - 32.0f) * lado, t = (34.0f - y) / (30.0f + crece);
+                const float u = (x - 32.0f) * side, t = (34.0f - y) / (30.0f + crece);
                 return t >= 0.0f && t <= 1.0f && u >= 6.0f - crece + 14.0f * t && u <= 28.0f + crece - 4.0f * t;
             };
         };
         icono.Shape(oreja(2.0f), kBorde);
         icono.Shape(oreja(0.0f), kPiel);
-        icono.Shape([lado](float x, float y) {
-            const float u = (x - 32.0f) * lado, t = (30.0f - y) / 18.0f;
+        icono.Shape([side](float x, float y) {
+            const float u = (x - 32.0f) * side, t = (30.0f - y) / 18.0f;
             return t >= 0.0f && t <= 1.0f && u >= 12.0f + 8.0f * t && u <= 22.0f - 1.0f * t;
         }, kOreja);
     }
@@ -660,35 +660,35 @@ bool EscribirIconoMascota(const fs::path& root)
     icono.Line(32, 44, 32, 48, 1.5f, {70, 40, 40, 255});
     icono.Line(32, 48, 27, 51, 1.5f, {70, 40, 40, 255});
     icono.Line(32, 48, 37, 51, 1.5f, {70, 40, 40, 255});
-    for (const float lado : {-1.0f, 1.0f})
+    for (const float side : {-1.0f, 1.0f})
         for (const float dy : {-2.0f, 2.0f})
-            icono.Line(32 + lado * 12, 46 + dy / 2, 32 + lado * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
+            icono.Line(32 + side * 12, 46 + dy / 2, 32 + side * 27, 45 + dy * 2, 1.0f, {90, 60, 40, 255});
     return icono.Write((root / "texture" / "gui" / "icon" / "Pet_npc_model.png").string());
 }
 
 // The pictures of the rewards that have no record: experience green ("EXP"), money the kolda coin, a lucky
 // draw violet ("?").
-bool EscribirIconosRecompensa(const fs::path& root)
+bool WriteIconsReward(const fs::path& root)
 {
     // And the money's icon in the main bag's row, the pet's in its bar and the lock over a sealed item.
     const vyr_guiscript::GuiPictureWriter moneda = vyr_dialogs_tools::KoldaCoin(32);
     return moneda.Write((root / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
-           EscribirIconoRedondo(root, "i_lot_blu.png", 32, {70, 120, 230}) &&
-           EscribirIconoMascota(root) &&
-           EscribirIconoRotulado(root, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
+           WriteIconRound(root, "i_lot_blu.png", 32, {70, 120, 230}) &&
+           WriteIconPet(root) &&
+           WriteIconLabelled(root, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
            moneda.Write((root / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
-           EscribirIconoRotulado(root, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
+           WriteIconLabelled(root, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
 }
 
 // The items' pictures, one per row of the item table under the name the row gives: a brown bag tied at
 // its neck (the basic bag a shade darker), a red potion in its flask and a gold ring with a blue stone,
 // each shaded from its top left so that it reads as a picture, on a clear ground.
-bool EscribirIconosObjetos(const fs::path& root)
+bool WriteIconsObjects(const fs::path& root)
 {
-    constexpr int kLado = 64;
+    constexpr int kSide = 64;
     using Color = std::array<float, 3>;
     using Forma = std::function<const Color*(float, float)>;
-    static const Color kBolsaBasica{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120}, kVidrio{200, 220, 235},
+    static const Color kBagBasic{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120}, kVidrio{200, 220, 235},
         kPocion{206, 36, 48}, kGold{232, 184, 58}, kPiedra{60, 120, 230};
     const auto bolsa = [](const Color& tela) {
         return [&tela](float x, float y) -> const Color* {
@@ -751,16 +751,16 @@ bool EscribirIconosObjetos(const fs::path& root)
     };
     // The power-reading device: a green lens in a grey frame.
     const Forma gaugel = [](float x, float y) -> const Color* {
-        static const Color kLente{60, 200, 90}, kMarco{96, 96, 106};
+        static const Color kLente{60, 200, 90}, kFrame{96, 96, 106};
         const float dx = x - 32.0f, dy = y - 30.0f, d = dx * dx + dy * dy;
         if (d <= 14.0f * 14.0f)
             return &kLente;
-        return d <= 21.0f * 21.0f ? &kMarco : nullptr;
+        return d <= 21.0f * 21.0f ? &kFrame : nullptr;
     };
-    const std::pair<const char*, Forma> iconos[] = {
+    const std::pair<const char*, Forma> icons[] = {
         {"objeto_espada.png", espada},
         {"objeto_piedra.png", piedra},
-        {"objeto_bolsa_basica.png", bolsa(kBolsaBasica)},
+        {"objeto_bolsa_basica.png", bolsa(kBagBasic)},
         {"objeto_bolsa.png", bolsa(kBolsa)},
         {"objeto_pocion.png", pocion},
         {"objeto_anillo.png", anillo},
@@ -811,10 +811,10 @@ bool EscribirIconosObjetos(const fs::path& root)
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {
-             static const Color kBorde{70, 74, 82}, kFondo{128, 132, 140};
+             static const Color kBorde{70, 74, 82}, kBackground{128, 132, 140};
              if (x < 4.0f || y < 4.0f || x >= 60.0f || y >= 60.0f)
                  return nullptr;
-             return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kBorde : &kFondo;
+             return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kBorde : &kBackground;
          }},
         // The skill tree's skills: a ki ball, a kick's arc and a wave.
         {"habilidad_puno.png",
@@ -849,7 +849,7 @@ bool EscribirIconosObjetos(const fs::path& root)
         // An item not yet identified: a grey pouch with a pale question mark.
         {"i_ucap.png",
          [](float x, float y) -> const Color* {
-             static const Color kSaco{110, 110, 120}, kMarca{230, 230, 236};
+             static const Color kSaco{110, 110, 120}, kMark{230, 230, 236};
              const float dx = x - 32.0f, dy = y - 38.0f;
              if (dx * dx / (22.0f * 22.0f) + dy * dy / (20.0f * 20.0f) > 1.0f)
                  return nullptr;
@@ -857,54 +857,54 @@ bool EscribirIconosObjetos(const fs::path& root)
              const bool arco = r >= 6.0f && r <= 10.0f && (my < 0.0f || mx > 0.0f);
              const bool tallo = std::abs(mx) <= 2.0f && y >= 40.0f && y < 46.0f;
              const bool point = std::abs(mx) <= 2.0f && y >= 49.0f && y < 53.0f;
-             return arco || tallo || point ? &kMarca : &kSaco;
+             return arco || tallo || point ? &kMark : &kSaco;
          }},
         // The dice action: a white die with five dark pips.
         {"accion_dados.png",
          [](float x, float y) -> const Color* {
-             static const Color kCara{240, 240, 236}, kPunto{40, 30, 30};
+             static const Color kCara{240, 240, 236}, kPoint{40, 30, 30};
              if (std::abs(x - 32.0f) > 24.0f || std::abs(y - 32.0f) > 24.0f)
                  return nullptr;
              for (const auto& [px, py] :
                   {std::pair{18.0f, 18.0f}, {46.0f, 18.0f}, {32.0f, 32.0f}, {18.0f, 46.0f}, {46.0f, 46.0f}})
                  if ((x - px) * (x - px) + (y - py) * (y - py) <= 25.0f)
-                     return &kPunto;
+                     return &kPoint;
              return &kCara;
          }},
     };
     fs::create_directories(root / "texture" / "gui" / "icon");
-    for (const auto& [nombre, forma] : iconos) {
-        std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-        for (int y = 0; y < kLado; ++y)
-            for (int x = 0; x < kLado; ++x) {
+    for (const auto& [nombre, forma] : icons) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
                 const Color* color = forma(x + 0.5f, y + 0.5f);
                 if (!color)
                     continue;
                 // Lighter towards the top left, darker towards the bottom right.
-                const float luz = 1.25f - 0.5f * (x + y) / (2.0f * kLado);
-                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+                const float light = 1.25f - 0.5f * (x + y) / (2.0f * kSide);
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
                 for (std::size_t k = 0; k < 3; ++k)
-                    p[k] = static_cast<unsigned char>(std::clamp((*color)[k] * luz, 0.0f, 255.0f));
+                    p[k] = static_cast<unsigned char>(std::clamp((*color)[k] * light, 0.0f, 255.0f));
                 p[3] = 255;
             }
-        if (!EscribirPngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, rgba.data()))
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, rgba.data()))
             return false;
     }
     // The altar road's wish balls: an orange ball, in the bag and large on the altar, the same for all seven.
-    std::vector<unsigned char> bola(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
+    std::vector<unsigned char> bola(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
             const float dx = x + 0.5f - 32.0f, dy = y + 0.5f - 32.0f;
             if (dx * dx + dy * dy > 26.0f * 26.0f)
                 continue;
-            unsigned char* p = &bola[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            unsigned char* p = &bola[(static_cast<std::size_t>(y) * kSide + x) * 4];
             p[0] = 250, p[1] = 150, p[2] = 30, p[3] = 255;
         }
     std::vector<std::string> bolas{"objeto_deseo.png"};
     for (int n = 1; n <= 7; ++n)
         bolas.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
     for (const std::string& nombre : bolas)
-        if (!EscribirPngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kLado, kLado, bola.data()))
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, bola.data()))
             return false;
     return true;
 }
@@ -912,29 +912,29 @@ bool EscribirIconosObjetos(const fs::path& root)
 // What lies at a point of the demo's world (x, z), as its maps draw it: the camp's pond, a river from north to
 // south that the western road fords, and three earth roads: one from west to east under the bus line, one from
 // it south past the camp, and one from that west over the ford.
-enum class Suelo { Hierba, Camino, Vado, Rio, Estanque };
+enum class Suelo { Hierba, Road, Vado, Rio, Estanque };
 
-Suelo SueloDelMundo(float x, float z)
+Suelo GroundOfWorld(float x, float z)
 {
-    constexpr float kMedioCamino = 11.0f, kMedioRio = 14.0f;
-    const float dx = x - kPosicionEstanque[0], dz = z - kPosicionEstanque[2];
+    constexpr float kMiddleRoad = 11.0f, kMiddleRiver = 14.0f;
+    const float dx = x - kPositionPond[0], dz = z - kPositionPond[2];
     if (dx * dx + dz * dz <= 36.0f * 36.0f)
         return Suelo::Estanque;
-    const bool filePath = std::abs(z - 384.0f) <= kMedioCamino || (std::abs(x - 96.0f) <= kMedioCamino && z <= 384.0f) ||
-                        (std::abs(z - kPosicionVado[1]) <= kMedioCamino && x <= 96.0f);
-    const float rio = kPosicionVado[0] + 70.0f * std::sin((z - kPosicionVado[1]) / 160.0f);
-    if (std::abs(x - rio) <= kMedioRio)
+    const bool filePath = std::abs(z - 384.0f) <= kMiddleRoad || (std::abs(x - 96.0f) <= kMiddleRoad && z <= 384.0f) ||
+                        (std::abs(z - kPositionFord[1]) <= kMiddleRoad && x <= 96.0f);
+    const float rio = kPositionFord[0] + 70.0f * std::sin((z - kPositionFord[1]) / 160.0f);
+    if (std::abs(x - rio) <= kMiddleRiver)
         return filePath ? Suelo::Vado : Suelo::Rio;
-    return filePath ? Suelo::Camino : Suelo::Hierba;
+    return filePath ? Suelo::Road : Suelo::Hierba;
 }
 
 // The colour the maps give to what is not grass.
 const unsigned char* ColorDelSuelo(Suelo suelo)
 {
-    static const unsigned char kCamino[3] = {176, 150, 104}, kVado[3] = {196, 188, 160}, kRio[3] = {70, 130, 190},
+    static const unsigned char kRoad[3] = {176, 150, 104}, kVado[3] = {196, 188, 160}, kRio[3] = {70, 130, 190},
                                kEstanque[3] = {60, 120, 150};
     switch (suelo) {
-    case Suelo::Camino: return kCamino;
+    case Suelo::Road: return kRoad;
     case Suelo::Vado: return kVado;
     case Suelo::Rio: return kRio;
     case Suelo::Estanque: return kEstanque;
@@ -947,22 +947,22 @@ const unsigned char* ColorDelSuelo(Suelo suelo)
 // each texel the world's ground where it lies: the grass, a shade lighter every other field, with its clumps
 // of trees, the roads, the river and the pond. A tile's left is the field's east and its top its north, as the
 // minimap lays them.
-bool EscribirTeselasMinimapa(const fs::path& root)
+bool WriteTilesMinimap(const fs::path& root)
 {
-    constexpr int kLado = 128;
-    constexpr float kCampo = 512.0f;
+    constexpr int kSide = 128;
+    constexpr float kField = 512.0f;
     const fs::path carpeta = root / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
-    for (int field = 0; field < kCamposPorLado * kCamposPorLado; ++field) {
-        const float x0 = -1024.0f + (field % kCamposPorLado) * kCampo, z0 = -1024.0f + (field / kCamposPorLado) * kCampo;
-        const int claro = (field + field / kCamposPorLado) % 2 ? 30 : 0;
-        std::vector<unsigned char> rgba(kLado * kLado * 4, 255);
-        for (int y = 0; y < kLado; ++y)
-            for (int x = 0; x < kLado; ++x) {
-                unsigned char* p = &rgba[(y * kLado + x) * 4];
-                const float wx = x0 + kCampo - (x + 0.5f) * kCampo / kLado;
-                const float wz = z0 + kCampo - (y + 0.5f) * kCampo / kLado;
-                const Suelo suelo = SueloDelMundo(wx, wz);
+    for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
+        const float x0 = -1024.0f + (field % kFieldsBySide) * kField, z0 = -1024.0f + (field / kFieldsBySide) * kField;
+        const int claro = (field + field / kFieldsBySide) % 2 ? 30 : 0;
+        std::vector<unsigned char> rgba(kSide * kSide * 4, 255);
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                unsigned char* p = &rgba[(y * kSide + x) * 4];
+                const float wx = x0 + kField - (x + 0.5f) * kField / kSide;
+                const float wz = z0 + kField - (y + 0.5f) * kField / kSide;
+                const Suelo suelo = GroundOfWorld(wx, wz);
                 if (const unsigned char* c = ColorDelSuelo(suelo)) {
                     std::copy(c, c + 3, p);
                     continue;
@@ -980,7 +980,7 @@ bool EscribirTeselasMinimapa(const fs::path& root)
             }
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "%04d.png", field);
-        if (!EscribirPngDemo((carpeta / nombre).string(), kLado, kLado, rgba.data()))
+        if (!WritePngDemo((carpeta / nombre).string(), kSide, kSide, rgba.data()))
             return false;
     }
     return true;
@@ -990,99 +990,99 @@ bool EscribirTeselasMinimapa(const fs::path& root)
 // the world overview ("world"). Their top-left 802 x 605 texels hold the map:
 // the zone's fields in the ground's colours, a shade lighter every other field,
 // the overview in sand; both with the roads and the river, the zone's with the pond.
-bool EscribirMapasMundo(const fs::path& root)
+bool WriteMapsWorld(const fs::path& root)
 {
-    constexpr int kLado = 1024, kWidth = 802, kHeight = 605;
+    constexpr int kSide = 1024, kWidth = 802, kHeight = 605;
     const fs::path carpeta = root / "texture" / "gui" / "minimap" / "demo";
     fs::create_directories(carpeta);
     // A world point's texel: the map record's origin (1024, 1024) and scale.
-    const float scaleFactor = kEscalaMapaMundo;
+    const float scaleFactor = kScaleMapWorld;
     const float field = 512.0f * scaleFactor;
-    for (const bool zona : {true, false}) {
-        std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    for (const bool zone : {true, false}) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
         for (int y = 0; y < kHeight; ++y)
             for (int x = 0; x < kWidth; ++x) {
-                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
                 const int cx = static_cast<int>(x / field), cy = static_cast<int>(y / field);
-                Suelo suelo = SueloDelMundo(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
-                if (suelo == Suelo::Estanque && !zona)
+                Suelo suelo = GroundOfWorld(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
+                if (suelo == Suelo::Estanque && !zone)
                     suelo = Suelo::Hierba;
                 const int claro = (cx + cy) % 2 ? 24 : 0;
-                const unsigned char base[3] = {zona ? kColorTerreno[0] : static_cast<unsigned char>(200),
-                                               zona ? kColorTerreno[1] : static_cast<unsigned char>(180),
-                                               zona ? kColorTerreno[2] : static_cast<unsigned char>(120)};
+                const unsigned char base[3] = {zone ? kColorTerreno[0] : static_cast<unsigned char>(200),
+                                               zone ? kColorTerreno[1] : static_cast<unsigned char>(180),
+                                               zone ? kColorTerreno[2] : static_cast<unsigned char>(120)};
                 const unsigned char* c = ColorDelSuelo(suelo);
                 for (int k = 0; k < 3; ++k)
                     p[k] = c ? c[k] : static_cast<unsigned char>(std::min(255, base[k] + claro));
                 p[3] = 255;
             }
-        const fs::path file = carpeta / (zona ? "01.png" : "world.png");
-        if (!EscribirPngDemo(file.string(), kLado, kLado, rgba.data()))
+        const fs::path file = carpeta / (zone ? "01.png" : "world.png");
+        if (!WritePngDemo(file.string(), kSide, kSide, rgba.data()))
             return false;
     }
     // The zone's bus line over it: an amber road from west to east across the middle, clear elsewhere.
-    std::vector<unsigned char> ruta(static_cast<std::size_t>(kLado) * kLado * 4, 0);
+    std::vector<unsigned char> ruta(static_cast<std::size_t>(kSide) * kSide * 4, 0);
     for (int y = 247; y < 254; ++y)
         for (int x = 40; x < kWidth - 40; ++x) {
-            unsigned char* p = &ruta[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            unsigned char* p = &ruta[(static_cast<std::size_t>(y) * kSide + x) * 4];
             p[0] = 240;
             p[1] = 170;
             p[2] = 40;
             p[3] = 220;
         }
-    return EscribirPngDemo((carpeta / "01_bus.png").string(), kLado, kLado, ruta.data());
+    return WritePngDemo((carpeta / "01_bus.png").string(), kSide, kSide, ruta.data());
 }
 
 // The zone map's marks: the tower's icon (a grey stone tower under a red roof) and its brighter hover
 // picture, and war fog piece 1, a pale haze over the ford on a clear picture of the map's size.
-bool EscribirMarcasMapa(const fs::path& root)
+bool WriteMarksMap(const fs::path& root)
 {
-    constexpr int kIcono = 32;
+    constexpr int kIcon = 32;
     const fs::path marcas = root / "texture" / "gui" / "landmark";
     fs::create_directories(marcas);
     for (const bool encima : {false, true}) {
-        std::vector<unsigned char> rgba(static_cast<std::size_t>(kIcono) * kIcono * 4, 0);
-        for (int y = 0; y < kIcono; ++y)
-            for (int x = 0; x < kIcono; ++x) {
-                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kIcono + x) * 4];
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(kIcon) * kIcon * 4, 0);
+        for (int y = 0; y < kIcon; ++y)
+            for (int x = 0; x < kIcon; ++x) {
+                unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kIcon + x) * 4];
                 const bool tejado = y >= 2 && y < 12 && std::abs(x - 16) <= (y - 2) + 1;
                 const bool torre = y >= 12 && y < 30 && x >= 9 && x < 23;
                 if (!tejado && !torre)
                     continue;
-                const int luz = encima ? 60 : 0;
-                p[0] = static_cast<unsigned char>(std::min(255, (tejado ? 200 : 150) + luz));
-                p[1] = static_cast<unsigned char>(std::min(255, (tejado ? 50 : 150) + luz));
-                p[2] = static_cast<unsigned char>(std::min(255, (tejado ? 40 : 160) + luz));
+                const int light = encima ? 60 : 0;
+                p[0] = static_cast<unsigned char>(std::min(255, (tejado ? 200 : 150) + light));
+                p[1] = static_cast<unsigned char>(std::min(255, (tejado ? 50 : 150) + light));
+                p[2] = static_cast<unsigned char>(std::min(255, (tejado ? 40 : 160) + light));
                 p[3] = 255;
             }
-        if (!EscribirPngDemo((marcas / (encima ? "torre_1.png" : "torre.png")).string(), kIcono, kIcono, rgba.data()))
+        if (!WritePngDemo((marcas / (encima ? "torre_1.png" : "torre.png")).string(), kIcon, kIcon, rgba.data()))
             return false;
     }
-    constexpr int kLado = 1024;
-    const float cx = (1024.0f - kPosicionVado[0]) * kEscalaMapaMundo,
-                cy = (1024.0f - kPosicionVado[1]) * kEscalaMapaMundo;
-    std::vector<unsigned char> fog(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
+    constexpr int kSide = 1024;
+    const float cx = (1024.0f - kPositionFord[0]) * kScaleMapWorld,
+                cy = (1024.0f - kPositionFord[1]) * kScaleMapWorld;
+    std::vector<unsigned char> fog(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
             const float dx = x - cx, dy = y - cy, r = std::sqrt(dx * dx + dy * dy) / 50.0f;
             if (r >= 1.0f)
                 continue;
-            unsigned char* p = &fog[(static_cast<std::size_t>(y) * kLado + x) * 4];
+            unsigned char* p = &fog[(static_cast<std::size_t>(y) * kSide + x) * 4];
             p[0] = 205, p[1] = 210, p[2] = 220;
             p[3] = static_cast<unsigned char>(r < 0.7f ? 235.0f : 235.0f * (1.0f - r) / 0.3f);
         }
     const fs::path nieblas = root / "texture" / "gui" / "warfog";
     fs::create_directories(nieblas);
     char nombre[32];
-    std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kNieblaVado);
-    return EscribirPngDemo((nieblas / nombre).string(), kLado, kLado, fog.data());
+    std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kFogFord);
+    return WritePngDemo((nieblas / nombre).string(), kSide, kSide, fog.data());
 }
 
 // A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
 // ears, brows, eyes with their irises, a nose, a smile and the cheeks' blush, on a neck over shoulders in its
 // clothes' colour with a darker collar. The skin stays one colour where no feature lies, so that it reads as
 // the speaker's at any scale.
-bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3],
+bool WritePortraitDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3],
                          const unsigned char (&pelo)[3])
 {
     using vyr_guiscript::PictureColour;
@@ -1144,24 +1144,24 @@ bool EscribirRetratoDemo(const fs::path& file, const unsigned char (&piel)[3], c
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's
 // green; the system's and the default picture; and Grul's for the scene where it speaks ("Grul", its table row's
 // picture name), in both of its moods: the scene asks for its mood 1 first; and the wish creature's.
-bool EscribirIlustracionDemo(const fs::path& root)
+bool WriteIllustrationDemo(const fs::path& root)
 {
     const fs::path carpeta = root / "texture" / "gui" / "illust";
-    return EscribirRetratoDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
-           EscribirRetratoDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
-           EscribirRetratoDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
+    return WritePortraitDemo(carpeta / "1_0_m.png", {224, 180, 140}, {60, 150, 90}, {90, 60, 36}) &&
+           WritePortraitDemo(carpeta / "Grul_0.png", {150, 120, 90}, {120, 60, 40}, {40, 36, 34}) &&
+           WritePortraitDemo(carpeta / "Grul_1.png", {170, 110, 80}, {140, 50, 30}, {40, 36, 34}) &&
            // The system's own picture (owner kind 0, index 0) for the server's emergency broadcasts, and the
            // default one the broadcast falls back to.
-           EscribirRetratoDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}, {230, 230, 236}) &&
-           EscribirRetratoDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}, {120, 120, 120}) &&
+           WritePortraitDemo(carpeta / "0_0_m.png", {200, 200, 210}, {60, 70, 120}, {230, 230, 236}) &&
+           WritePortraitDemo(carpeta / "BTS_Default.png", {190, 190, 190}, {90, 90, 90}, {120, 120, 120}) &&
            // The wish creature, blue-skinned in a golden robe, as the altar's summoning shows it.
-           EscribirRetratoDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40}, {30, 40, 90});
+           WritePortraitDemo(carpeta / "Genio_0.png", {90, 140, 230}, {230, 180, 40}, {30, 40, 90});
 }
 
 // The guild emblem's first part of each kind at the sizes name plates and
 // windows draw: a shield, a band across it and a star point, white shapes the
 // emblem maker colours.
-bool EscribirEmblemas(const fs::path& root)
+bool WriteEmblems(const fs::path& root)
 {
     const fs::path carpeta = root / "texture" / "gui" / "emblem";
     fs::create_directories(carpeta);
@@ -1170,15 +1170,15 @@ bool EscribirEmblemas(const fs::path& root)
         {'B', [](float, float y) { return std::abs(y) < 0.2f; }},
         {'C', [](float x, float y) { return x * x + y * y < 0.16f; }},
     };
-    for (const int lado : {32, 64})
-        for (const auto& [tipo, dentro] : parts) {
-            std::vector<unsigned char> rgba(static_cast<std::size_t>(lado) * lado * 4, 0);
-            for (int y = 0; y < lado; ++y)
-                for (int x = 0; x < lado; ++x)
-                    if (dentro(2.0f * (x + 0.5f) / lado - 1.0f, 2.0f * (y + 0.5f) / lado - 1.0f))
-                        std::fill_n(&rgba[(static_cast<std::size_t>(y) * lado + x) * 4], 4, 255);
-            const std::string nombre = std::string("Emblem") + tipo + "_000_" + std::to_string(lado) + ".png";
-            if (!EscribirPngDemo((carpeta / nombre).string(), lado, lado, rgba.data()))
+    for (const int side : {32, 64})
+        for (const auto& [tipo, inside] : parts) {
+            std::vector<unsigned char> rgba(static_cast<std::size_t>(side) * side * 4, 0);
+            for (int y = 0; y < side; ++y)
+                for (int x = 0; x < side; ++x)
+                    if (inside(2.0f * (x + 0.5f) / side - 1.0f, 2.0f * (y + 0.5f) / side - 1.0f))
+                        std::fill_n(&rgba[(static_cast<std::size_t>(y) * side + x) * 4], 4, 255);
+            const std::string nombre = std::string("Emblem") + tipo + "_000_" + std::to_string(side) + ".png";
+            if (!WritePngDemo((carpeta / nombre).string(), side, side, rgba.data()))
                 return false;
         }
     // The emblem maker offers the parts its list names: part 0 of each kind.
@@ -1189,17 +1189,17 @@ bool EscribirEmblemas(const fs::path& root)
 }
 
 // The game stage's dialog set.
-bool EscribirJuego(const std::string& carpeta)
+bool WriteGame(const std::string& carpeta)
 {
-    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && EscribirIlustracionDemo(carpeta) &&
-           EscribirMascaraRedonda(carpeta, "8181.png", 81) && EscribirMascaraRedonda(carpeta, "minimapMask.png", 150) &&
-           EscribirIconosRecompensa(carpeta) && EscribirIconosObjetos(carpeta) && EscribirTeselasMinimapa(carpeta) &&
-           EscribirMapasMundo(carpeta) && EscribirMarcasMapa(carpeta) && EscribirEmblemas(carpeta);
+    return vyr_dialogs_tools::GameScriptWriter::WriteGameSet(carpeta) && WriteIllustrationDemo(carpeta) &&
+           WriteMaskRound(carpeta, "8181.png", 81) && WriteMaskRound(carpeta, "minimapMask.png", 150) &&
+           WriteIconsReward(carpeta) && WriteIconsObjects(carpeta) && WriteTilesMinimap(carpeta) &&
+           WriteMapsWorld(carpeta) && WriteMarksMap(carpeta) && WriteEmblems(carpeta);
 }
 
 } // namespace
 
-bool EscribirArranqueDemo(const std::string& carpeta)
+bool WriteBootDemo(const std::string& carpeta)
 {
     const fs::path root(carpeta);
     fs::create_directories(root / "script");
@@ -1222,15 +1222,15 @@ bool EscribirArranqueDemo(const std::string& carpeta)
     if (!(std::ofstream(root / "script" / "Contract.htm", std::ios::binary)
           << "0000Condiciones de uso de la demo: un mundo de prueba, sin cuentas reales."))
         return false;
-    return config.Write((root / "script" / "UIConfig.xml").string()) && EscribirFuentes(root) && EscribirIdioma(root) &&
+    return config.Write((root / "script" / "UIConfig.xml").string()) && WriteFonts(root) && WriteLanguage(root) &&
            vyr_guiscript::WriteGuiSetupFiles(carpeta) && vyr_guiscript::WriteGuiLoginScreens(carpeta) &&
-           EscribirLobby(carpeta) && EscribirDireccionPublico(root) && EscribirPropiedades(root) &&
-           EscribirGuiGlobal(root) && EscribirJuego(carpeta) && EscribirMundoDemo(carpeta) &&
-           EscribirCieloDemo(carpeta) && EscribirSonidoDemo(carpeta) && EscribirDireccionDemo(carpeta) &&
-           EscribirPersonajeDemo(carpeta) && EscribirObjetosDemo(carpeta) && EscribirDisparadoresDemo(carpeta) &&
-           WriteTutorialTimeline(carpeta) && EscribirAyudaDemo(carpeta) && WriteTournamentNewsPages(carpeta) &&
-           EscribirCifrasDemo(carpeta) && EscribirModelosEfectosDemo(carpeta) && EscribirTexturasMovilDemo(carpeta) &&
-           EscribirCargaDemo(carpeta) && EscribirAvisosMisionDemo(carpeta);
+           WriteLobby(carpeta) && WriteAddressPublic(root) && WriteProperties(root) &&
+           WriteGuiGlobal(root) && WriteGame(carpeta) && WriteWorldDemo(carpeta) &&
+           WriteSkyDemo(carpeta) && WriteSoundDemo(carpeta) && WriteAddressDemo(carpeta) &&
+           WriteCharacterDemo(carpeta) && WriteObjectsDemo(carpeta) && WriteTriggersDemo(carpeta) &&
+           WriteTutorialTimeline(carpeta) && WriteHelpDemo(carpeta) && WriteTournamentNewsPages(carpeta) &&
+           WriteDigitsDemo(carpeta) && WriteModelsEffectsDemo(carpeta) && WriteTexturesTouchDemo(carpeta) &&
+           WriteLoadingDemo(carpeta) && WriteNoticesQuestDemo(carpeta);
 }
 
 } // namespace vyr_demo

@@ -7,8 +7,8 @@
 namespace vyr_demo {
 
 // Writes them under the data folder; false when one cannot be written.
-bool EscribirArranqueDemo(const std::string& carpeta);
+bool WriteBootDemo(const std::string& carpeta);
 // Only the display texts and alarms, under <carpeta>/language.
-bool EscribirIdiomaDemo(const std::string& carpeta);
+bool WriteLanguageDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

@@ -26,7 +26,7 @@ namespace {
 
 using vyr::tools::FigureModelWriter;
 
-bool Escribir(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+bool WriteOut(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
 {
     fs::create_directories(ruta.parent_path());
     std::ofstream f(ruta, std::ios::binary);
@@ -51,10 +51,10 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kSitUp};
 
 // Animation keys the client asks of every figure beyond the ones the figure writer draws.
-constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kEsperaUna = 3,
-                       kEsperaOtra = 4, kCorrerAtras = 18;
+constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kWaitA = 3,
+                       kWaitOther = 4, kRunBack = 18;
 
-std::string ArchivoDe(unsigned int id)
+std::string FileOf(unsigned int id)
 {
     return std::string(kModeloDemo) + "_" + std::to_string(id) + ".anm";
 }
@@ -77,7 +77,7 @@ vyr_property::AnimEvent Estela()
 
 // The lobby's child look asks for its own record; both wear the one figure.
 // Every record plays the figure's animations.
-std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* malla = kModeloDemo)
+std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* malla = kModeloDemo)
 {
     using namespace vyr_property;
     CharacterRecord r;
@@ -87,7 +87,7 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
     r.texturePath = "texture\\character\\";
     r.animPath = "character\\anim\\";
     for (unsigned int id : kAnimaciones) {
-        AnimRecord a{ArchivoDe(id), id, 0.0f, 0, {}};
+        AnimRecord a{FileOf(id), id, 0.0f, 0, {}};
         if (id == FigureModelWriter::kAttack) {
             HitEvent hit;
             hit.time = 0.4f;
@@ -104,10 +104,10 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
     const std::pair<unsigned int, unsigned int> prestadas[] = {
         {kSaludo, FigureModelWriter::kIdle},       {kAlegria, FigureModelWriter::kIdle},
         {kAcuerdo, FigureModelWriter::kIdle},      {kLanzarCapsula, FigureModelWriter::kAttack},
-        {kEsperaUna, FigureModelWriter::kIdle},    {kEsperaOtra, FigureModelWriter::kIdle},
-        {kCorrerAtras, FigureModelWriter::kWalk}};
+        {kWaitA, FigureModelWriter::kIdle},    {kWaitOther, FigureModelWriter::kIdle},
+        {kRunBack, FigureModelWriter::kWalk}};
     for (const auto& [clave, figura] : prestadas)
-        r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
+        r.animations.push_back(AnimRecord{FileOf(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     r.uiCameraPos = {0.0f, 1.2f, 2.2f};
     r.uiCameraLookAt = {0.0f, 1.0f, 0.0f};
@@ -116,7 +116,7 @@ std::vector<std::uint8_t> RegistroPersonaje(const char* nombre, const char* mall
 
 // The vehicle's own animation keys (idle, run, start, stop, jump, turns,
 // landing) played from the figure's idle, run, walk, attack and landing.
-std::vector<std::uint8_t> RegistroVehiculo()
+std::vector<std::uint8_t> LogVehicle()
 {
     using namespace vyr_property;
     CharacterRecord r;
@@ -131,24 +131,24 @@ std::vector<std::uint8_t> RegistroVehiculo()
         {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
         {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
     for (const auto& [clave, figura] : keyList)
-        r.animations.push_back(AnimRecord{ArchivoDe(figura), clave, 0.0f, 0, {}});
+        r.animations.push_back(AnimRecord{FileOf(figura), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     return CModelRecordWriter::Character(r);
 }
 
 // A player's body is its default pieces: one per slot, the same for every kind.
-struct Pieza {
+struct Part {
     const char* nombre;
     vyr::tools::FigurePiece piece;
     int ranura;
 };
-constexpr Pieza kPiezas[] = {
+constexpr Part kPiezas[] = {
     {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
     {"pieza_chaqueta", vyr::tools::FigurePiece::Jacket, 3}, {"pieza_pantalon", vyr::tools::FigurePiece::Pants, 4},
     {"pieza_botas", vyr::tools::FigurePiece::Boots, 5},
 };
 
-std::vector<std::uint8_t> RegistroPieza(const Pieza& p, const std::string& suffix)
+std::vector<std::uint8_t> LogPiece(const Part& p, const std::string& suffix)
 {
     vyr_property::ItemRecord r;
     r.name = p.nombre + suffix;
@@ -175,33 +175,33 @@ std::vector<BodyOf> Bodies()
 
 // What lies on the ground: the money the demo's monster drops (up to 300 kolda), a small gold box, and
 // an item of grade 0, a blue chest.
-struct Botin {
+struct Loot {
     const char* nombre;
     const char* file;
     std::array<std::uint8_t, 4> color;
 };
-constexpr Botin kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
+constexpr Loot kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
                               {"I_DRP_05", "i_drp_05.dff", {60, 110, 230, 255}}};
 
-std::vector<std::uint8_t> ModeloBotin(const Botin& botin)
+std::vector<std::uint8_t> ModelLoot(const Loot& loot)
 {
     vyr::tools::PropModel modelo;
     modelo.boxes.push_back(
-        {.name = "botin", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = botin.color, .item = true});
+        {.name = "botin", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = loot.color, .item = true});
     return vyr::tools::PropModelWriter::Clump(modelo);
 }
 
-std::vector<std::uint8_t> RegistroBotin(const Botin& botin)
+std::vector<std::uint8_t> LogLoot(const Loot& loot)
 {
     vyr_property::ItemRecord r;
-    r.name = botin.nombre;
+    r.name = loot.nombre;
     r.meshPath = "item\\";
-    r.meshFile = botin.file;
+    r.meshFile = loot.file;
     r.attachType = 2; // rigid, lying in the world on its own: not a weapon on a bone, which nothing picks
     return vyr_property::CModelRecordWriter::Item(r);
 }
 
-std::string ListaPiezas()
+std::string ListPieces()
 {
     // Each character type wears its race and gender's pieces, child and adult alike.
     static constexpr std::pair<const char*, const char*> kTipos[] = {{"HUMAN_ADULT_MALE", ""},
@@ -218,9 +218,9 @@ std::string ListaPiezas()
     // demo servers send none); the skin colours differ. A face's base texture is the eyes' own: the skin
     // colour goes on as the face is applied.
     const std::string ojos = FigureModelWriter::TextureName(FigureModelWriter::Colours(kAspectoDemo)[3]);
-    std::string texturasCara, pieles;
+    std::string texturesFace, pieles;
     for (int tipo = 0; tipo <= kEstilosDemo; ++tipo)
-        texturasCara += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
+        texturesFace += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
     for (std::size_t i = 0; i <= std::size(kPielesDemo); ++i) {
         const unsigned char* piel = kPielesDemo[i == 0 ? 0 : i - 1];
         pieles += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(piel[0]) + "\" GREEN=\"" +
@@ -236,7 +236,7 @@ std::string ListaPiezas()
             cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
         }
         xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + caras +
-               "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturasCara + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
+               "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturesFace + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
                cabezas +
                "</HEAD_MESH>\n"
                "    <BODY_MESH>\n"
@@ -258,7 +258,7 @@ std::string ListaPiezas()
 }
 
 // A light-to-dark ramp, the toon shading's gradient.
-bool EscribirDegradado(const fs::path& ruta)
+bool WriteGradient(const fs::path& ruta)
 {
     constexpr int kWidth = 32;
     std::vector<unsigned char> rgba;
@@ -267,27 +267,27 @@ bool EscribirDegradado(const fs::path& ruta)
         rgba.insert(rgba.end(), {v, v, v, 255});
     }
     fs::create_directories(ruta.parent_path());
-    return EscribirPngDemo(ruta.string(), kWidth, 1, rgba.data());
+    return WritePngDemo(ruta.string(), kWidth, 1, rgba.data());
 }
 
 // Solid textures of the figure's colours, in the folders characters and items name first (one
 // "texture" root: a second spelling would hide the first from case-blind lookups).
-bool EscribirTexturas(const fs::path& root)
+bool WriteTextures(const fs::path& root)
 {
     std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc, &kAspectoUniforme};
     for (const BodyOf& body : Bodies())
         aspectos.push_back(body.look);
-    std::vector<std::array<std::uint8_t, 4>> colores;
+    std::vector<std::array<std::uint8_t, 4>> colors;
     for (const auto* aspecto : aspectos)
         for (const auto& c : FigureModelWriter::Colours(*aspecto))
-            colores.push_back(c);
-    for (const auto& c : colores) {
+            colors.push_back(c);
+    for (const auto& c : colors) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
                                               c[0], c[1], c[2], 255, c[0], c[1], c[2], 255};
         for (const char* carpeta : {"texture/character", "texture/item"}) {
             fs::create_directories(root / carpeta);
             const fs::path ruta = root / carpeta / (FigureModelWriter::TextureName(c) + ".png");
-            if (!EscribirPngDemo(ruta.string(), 2, 2, rgba.data()))
+            if (!WritePngDemo(ruta.string(), 2, 2, rgba.data()))
                 return false;
         }
     }
@@ -296,31 +296,31 @@ bool EscribirTexturas(const fs::path& root)
 
 } // namespace
 
-bool EscribirPersonajeDemo(const std::string& carpeta)
+bool WriteCharacterDemo(const std::string& carpeta)
 {
     const fs::path root(carpeta);
     // The lobby shows the model in its own world.
-    if (!EscribirFondoSeleccionDemo(carpeta))
+    if (!WriteBackgroundSelectionDemo(carpeta))
         return false;
     for (const BodyOf& body : Bodies())
-        if (!Escribir(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
+        if (!WriteOut(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
             return false;
-    if (!Escribir(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
+    if (!WriteOut(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
                   FigureModelWriter::Clump(kAspectoVehiculo)) ||
-        !Escribir(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
+        !WriteOut(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
         return false;
     for (unsigned int id : kAnimaciones)
-        if (!Escribir(root / "character" / "anim" / ArchivoDe(id), FigureModelWriter::Animation(id)))
+        if (!WriteOut(root / "character" / "anim" / FileOf(id), FigureModelWriter::Animation(id)))
             return false;
-    if (!EscribirDegradado(root / "texture" / "toon" / "smooth.png") || !EscribirTexturas(root))
+    if (!WriteGradient(root / "texture" / "toon" / "smooth.png") || !WriteTextures(root))
         return false;
     std::vector<std::vector<std::uint8_t>> piezas;
     for (const BodyOf& body : Bodies())
-        for (const Pieza& p : kPiezas) {
-            if (!Escribir(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+        for (const Part& p : kPiezas) {
+            if (!WriteOut(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
                           FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
-            piezas.push_back(RegistroPieza(p, body.pieceSuffix));
+            piezas.push_back(LogPiece(p, body.pieceSuffix));
         }
     {
         vyr_property::ItemRecord uniforme;
@@ -329,18 +329,18 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
         uniforme.meshFile = uniforme.name + ".dff";
         uniforme.attachType = 0;
         uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
-        if (!Escribir(root / "item" / uniforme.meshFile,
+        if (!WriteOut(root / "item" / uniforme.meshFile,
                       vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
             return false;
         piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
     }
-    for (const Botin& botin : kBotines) {
-        if (!Escribir(root / "item" / botin.file, ModeloBotin(botin)))
+    for (const Loot& loot : kBotines) {
+        if (!WriteOut(root / "item" / loot.file, ModelLoot(loot)))
             return false;
-        piezas.push_back(RegistroBotin(botin));
+        piezas.push_back(LogLoot(loot));
     }
-    const std::string lista = ListaPiezas();
-    if (!Escribir(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+    const std::string lista = ListPieces();
+    if (!WriteOut(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
         return false;
     using vyr_property::CPropertyWriter;
     vyr_pack::CPackWriter pack;
@@ -353,15 +353,15 @@ bool EscribirPersonajeDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    std::vector<std::vector<std::uint8_t>> personajes{RegistroPersonaje(kModeloDemo), RegistroPersonaje("child_model"),
-                                                      RegistroPersonaje(kModeloNpc, kModeloNpc), RegistroVehiculo()};
+    std::vector<std::vector<std::uint8_t>> personajes{LogCharacter(kModeloDemo), LogCharacter("child_model"),
+                                                      LogCharacter(kModeloNpc, kModeloNpc), LogVehicle()};
     for (const DemoBody& body : kDemoBodies)
-        personajes.push_back(RegistroPersonaje(body.model, body.model));
+        personajes.push_back(LogCharacter(body.model, body.model));
     // The referee who stands at a free duel's spot, in the NPCs' figure.
-    personajes.push_back(RegistroPersonaje(kFiguraArbitro, kModeloNpc));
+    personajes.push_back(LogCharacter(kFiguraArbitro, kModeloNpc));
     pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
-    pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RegistrosObjetosDemo()));
+    pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RecordsObjectsDemo()));
     return pack.Write(root / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
 }
 

@@ -11,7 +11,7 @@
 
 namespace vyr_demo {
 
-bool EscribirPersonajeDemo(const std::string& carpeta);
+bool WriteCharacterDemo(const std::string& carpeta);
 
 // What a test of the drawn avatar looks for.
 inline constexpr const char* kModeloDemo = "adult_model";

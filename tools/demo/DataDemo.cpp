@@ -18,7 +18,7 @@ namespace vyr_demo {
 namespace {
 
 // A demo key: the real data key is a setting the demo never knows.
-constexpr const char* kClaveDemo = "demo-key";
+constexpr const char* kKeyDemo = "demo-key";
 
 std::string Digest(const fs::path& p, std::int64_t* size)
 {
@@ -32,16 +32,16 @@ std::string Digest(const fs::path& p, std::int64_t* size)
 
 } // namespace
 
-vyr::Manifiesto EscribirDatosDemo(const std::string& www)
+vyr::Manifiesto WriteDataDemo(const std::string& www)
 {
     fs::create_directories(fs::path(www) / "language");
 
     vyr_tables::TextData texts;
     texts.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}, {3, "\xC2\xA1Hola!"}};
-    vyr_tables::CTableWriter::WriteAllTextForms(www + "/language/local_data", texts, kClaveDemo);
+    vyr_tables::CTableWriter::WriteAllTextForms(www + "/language/local_data", texts, kKeyDemo);
 
-    EscribirTablasDemo(www + "/data");
-    EscribirArranqueDemo(www);
+    WriteTablesDemo(www + "/data");
+    WriteBootDemo(www);
 
     vyr::Manifiesto m;
     m.version = "demo-1";
@@ -54,7 +54,7 @@ vyr::Manifiesto EscribirDatosDemo(const std::string& www)
         m.total += a.tamano;
         m.archivos.push_back(a);
     }
-    std::ofstream(fs::path(www) / "manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
+    std::ofstream(fs::path(www) / "manifiesto.json", std::ios::binary) << vyr_pruebas::TextManifest(m);
     return m;
 }
 

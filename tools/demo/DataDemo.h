@@ -7,7 +7,7 @@
 namespace vyr_demo {
 
 // Writes the data below www/ and www/manifiesto.json; returns the manifest.
-vyr::Manifiesto EscribirDatosDemo(const std::string& www);
+vyr::Manifiesto WriteDataDemo(const std::string& www);
 
 // The bundle beside the data: the GPU files the boot copies when the shader
 // generator's output is at hand (generator: its output folder, may be empty).

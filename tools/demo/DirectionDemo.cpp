@@ -15,20 +15,20 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int kPuntos = 13;
-constexpr float kTiempoPorPunto = 0.3f;
+constexpr int kPoints = 13;
+constexpr float kTimeByPoint = 0.3f;
 
 vyr_property::DirectionSpline Paneo()
 {
     vyr_property::DirectionSpline s;
     s.name = kSplineDemo;
-    s.totalTime = kTiempoPorPunto * (kPuntos - 1);
+    s.totalTime = kTimeByPoint * (kPoints - 1);
     s.perSegment = 1;
-    s.radius = kSplineHastaX - kSplineDesdeX;
-    for (int i = 0; i < kPuntos; ++i) {
-        const float x = kSplineDesdeX + (kSplineHastaX - kSplineDesdeX) * static_cast<float>(i) / (kPuntos - 1);
-        s.controls.push_back({x, 0, 0, 0, 0, 0, kTiempoPorPunto});
-        s.curve.push_back({x, 0, 0, 0, 0, 0, 1, kTiempoPorPunto});
+    s.radius = kSplineUntilX - kSplineFromX;
+    for (int i = 0; i < kPoints; ++i) {
+        const float x = kSplineFromX + (kSplineUntilX - kSplineFromX) * static_cast<float>(i) / (kPoints - 1);
+        s.controls.push_back({x, 0, 0, 0, 0, 0, kTimeByPoint});
+        s.curve.push_back({x, 0, 0, 0, 0, 0, 1, kTimeByPoint});
     }
     return s;
 }
@@ -39,15 +39,15 @@ vyr_property::DirectionSpline Arena()
 {
     vyr_property::DirectionSpline s;
     s.name = kSplineArena;
-    constexpr int kPasos = 5;
-    constexpr float kPaso = 0.5f;
-    s.totalTime = kPaso * (kPasos - 1);
+    constexpr int kSteps = 5;
+    constexpr float kStep = 0.5f;
+    s.totalTime = kStep * (kSteps - 1);
     s.perSegment = 1;
-    for (int i = 0; i < kPasos; ++i) {
-        const float t = static_cast<float>(i) / (kPasos - 1);
+    for (int i = 0; i < kSteps; ++i) {
+        const float t = static_cast<float>(i) / (kSteps - 1);
         const float up = 6.0f - 3.5f * t, back = -12.0f + 6.0f * t;
-        s.controls.push_back({0, up, back, 0, 0, 0, kPaso});
-        s.curve.push_back({0, up, back, 0, 0, 0, 1, kPaso});
+        s.controls.push_back({0, up, back, 0, 0, 0, kStep});
+        s.curve.push_back({0, up, back, 0, 0, 0, 1, kStep});
     }
     return s;
 }
@@ -106,7 +106,7 @@ LuaGlue_RegisterDjinnDNEnter('Demo_Noche')
 
 } // namespace
 
-bool EscribirDireccionDemo(const std::string& carpeta)
+bool WriteAddressDemo(const std::string& carpeta)
 {
     const fs::path root(carpeta);
     fs::create_directories(root / "property");

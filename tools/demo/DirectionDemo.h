@@ -7,7 +7,7 @@
 
 namespace vyr_demo {
 
-bool EscribirDireccionDemo(const std::string& carpeta);
+bool WriteAddressDemo(const std::string& carpeta);
 
 // The camera path the rank battle's arena plays as its match begins, as the client names it.
 inline constexpr const char* kSplineArena = "Battle_arena_001";
@@ -15,6 +15,6 @@ inline constexpr const char* kSplineArena = "Battle_arena_001";
 // The camera's spline: a pan along x, from -6 to 6, 4 units up and 14 back
 // from the world's origin, looking along +z; what a test checks the camera against.
 inline constexpr const char* kSplineDemo = "Demo_Camara";
-inline constexpr float kSplineDesdeX = -6.0f, kSplineHastaX = 6.0f, kSplineAltura = 4.0f, kSplineFondo = -14.0f;
+inline constexpr float kSplineFromX = -6.0f, kSplineUntilX = 6.0f, kSplineAltura = 4.0f, kSplineBackground = -14.0f;
 
 } // namespace vyr_demo

@@ -28,9 +28,9 @@ constexpr std::uint32_t kVersion = 24;
 // Short, bright streaks flying out every way from the struck point.
 EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
 {
-    EffectPartHeader cabecera;
-    cabecera.lifeTime = 0.3f;
-    cabecera.position = {0.0f, 1.0f, 0.0f};
+    EffectPartHeader header;
+    header.lifeTime = 0.3f;
+    header.position = {0.0f, 1.0f, 0.0f};
     EffectLines lineas;
     lineas.lineLife = 0.4f;
     lineas.maxLines = 24;
@@ -44,16 +44,16 @@ EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
     lineas.startColour = color;
     lineas.endColour = {color[0], color[1], color[2], 0.0f};
     EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{9, "chispas", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    efecto.parts.push_back(EffectPart{9, "chispas", CEffectFileWriter::Lines(kVersion, header, lineas)});
     return efecto;
 }
 
 // A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
 EffectSpec Salpicadura()
 {
-    EffectPartHeader cabecera;
-    cabecera.lifeTime = 0.15f;
-    cabecera.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
+    EffectPartHeader header;
+    header.lifeTime = 0.15f;
+    header.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
     EffectLines lineas;
     lineas.lineLife = 0.2f;
     lineas.maxLines = 4;
@@ -67,16 +67,16 @@ EffectSpec Salpicadura()
     lineas.startColour = {200, 215, 235, 200};
     lineas.endColour = {200, 215, 235, 0};
     EffectSpec efecto{"rain_splash"};
-    efecto.parts.push_back(EffectPart{9, "gotas", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    efecto.parts.push_back(EffectPart{9, "gotas", CEffectFileWriter::Lines(kVersion, header, lineas)});
     return efecto;
 }
 
 // Golden streaks rising from the feet for a second and a half, and sparks of light.
-EffectSpec Nivel()
+EffectSpec Level()
 {
-    EffectPartHeader cabecera;
-    cabecera.lifeTime = 1.5f;
-    cabecera.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
+    EffectPartHeader header;
+    header.lifeTime = 1.5f;
+    header.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
     EffectLines lineas;
     lineas.lineLife = 0.8f;
     lineas.maxLines = 60;
@@ -91,7 +91,7 @@ EffectSpec Nivel()
     lineas.startColour = {255, 220, 90, 255};
     lineas.endColour = {255, 160, 40, 0};
     EffectSpec efecto{"GME_Level_Up"};
-    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, cabecera, lineas)});
+    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, header, lineas)});
     // And sparks of light rising round the feet with them.
     EffectPartHeader chispas;
     chispas.lifeTime = 1.2f;
@@ -146,7 +146,7 @@ EffectSpec DemoFx()
     chispas.life = 1.2f;
     chispas.directionBias = {0.4f, 0.0f, 0.4f};
     chispas.size = {0.25f, 0.25f};
-    chispas.colour = {kColorLucesDemoFx[0], kColorLucesDemoFx[1], kColorLucesDemoFx[2], 255};
+    chispas.colour = {kColorLightsDemoFx[0], kColorLightsDemoFx[1], kColorLightsDemoFx[2], 255};
     efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, lights, chispas)});
     EffectPartHeader rayos = siempre;
     rayos.position = {0.0f, 0.8f, 0.0f};
@@ -181,7 +181,7 @@ EffectSpec DemoFx()
 }
 
 // A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
-EffectSpec MarcaMision(const char* nombre, const unsigned char (&color)[3])
+EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
 {
     EffectPartHeader siempre;
     siempre.eternity = 1;
@@ -230,25 +230,25 @@ EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std:
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
 // point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
 // marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
-EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float vida, float radio, bool eterno = false,
+EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float lifePoints, float radio, bool eterno = false,
                  float velocidad = 0.8f)
 {
-    EffectPartHeader cabecera;
-    cabecera.lifeTime = vida;
-    cabecera.eternity = eterno ? 1 : 0;
-    cabecera.position = {0.0f, 0.1f, 0.0f};
+    EffectPartHeader header;
+    header.lifeTime = lifePoints;
+    header.eternity = eterno ? 1 : 0;
+    header.position = {0.0f, 0.1f, 0.0f};
     EffectParticles lights;
     lights.texture = "demo_fx_dot";
     lights.maxParticles = 16;
     lights.gap = 0.05f;
     lights.perEmission = 2;
     lights.speed = velocidad;
-    lights.life = vida * 0.6f;
+    lights.life = lifePoints * 0.6f;
     lights.size = {0.08f, 0.08f};
     lights.colour = {color[0], color[1], color[2], 200};
     lights.sphereRadius = radio;
     EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, cabecera, lights)});
+    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, header, lights)});
     return efecto;
 }
 
@@ -258,17 +258,17 @@ vyr::tools::StreamClump AnilloRayado()
 {
     using namespace vyr::tools;
     constexpr int kTramos = 32;
-    constexpr float kDentro = 0.75f, kFuera = 1.0f;
+    constexpr float kInside = 0.75f, kOut = 1.0f;
     StreamGeometry g;
     g.flags = 0x02 | 0x04 | 0x08 | 0x40; // positions, texture coordinates, prelit, modulated by the material
     StreamMorphTarget forma;
-    forma.sphere = {0.0f, 0.0f, 0.0f, kFuera};
+    forma.sphere = {0.0f, 0.0f, 0.0f, kOut};
     std::vector<std::array<float, 2>> uv;
     for (int i = 0; i <= kTramos; ++i) {
         const float a = 6.2831853f * static_cast<float>(i) / kTramos;
-        for (float r : {kDentro, kFuera}) {
+        for (float r : {kInside, kOut}) {
             forma.positions.push_back({r * std::cos(a), 0.0f, r * std::sin(a)});
-            uv.push_back({static_cast<float>(i) / kTramos, r == kDentro ? 0.0f : 1.0f});
+            uv.push_back({static_cast<float>(i) / kTramos, r == kInside ? 0.0f : 1.0f});
             g.prelit.push_back({255, 255, 255, 255});
         }
     }
@@ -300,7 +300,7 @@ vyr::tools::StreamClump AnilloRayado()
     return c;
 }
 
-bool EscribirDemoFx(const std::filesystem::path& carpeta)
+bool WriteDemoFx(const std::filesystem::path& carpeta)
 {
     const std::filesystem::path efectos = carpeta / "Effect";
     vyr::tools::StreamUVAnimation vuelta;
@@ -316,8 +316,8 @@ bool EscribirDemoFx(const std::filesystem::path& carpeta)
             return false;
     }
     const std::filesystem::path texturas = carpeta / "texture" / "effect";
-    const unsigned char blanco[3] = {255, 255, 255};
-    if (!EscribirDiscoDemo((texturas / "demo_fx_dot.png").string(), blanco, 0.0f, 0.0f))
+    const unsigned char white[3] = {255, 255, 255};
+    if (!WriteDiskDemo((texturas / "demo_fx_dot.png").string(), white, 0.0f, 0.0f))
         return false;
     // The decal clamps its picture over the whole patch it gathers, so the circle's edge must be clear.
     constexpr int kCirculo = 64;
@@ -326,29 +326,29 @@ bool EscribirDemoFx(const std::filesystem::path& carpeta)
         for (int x = 0; x < kCirculo; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
-            const bool dentro = dx * dx + dy * dy < 0.95f * 0.95f;
-            circulo.insert(circulo.end(), {255, 255, 255, static_cast<unsigned char>(dentro ? 255 : 0)});
+            const bool inside = dx * dx + dy * dy < 0.95f * 0.95f;
+            circulo.insert(circulo.end(), {255, 255, 255, static_cast<unsigned char>(inside ? 255 : 0)});
         }
-    if (!EscribirPngDemo((texturas / "demo_fx_circle.png").string(), kCirculo, kCirculo, circulo.data()))
+    if (!WritePngDemo((texturas / "demo_fx_circle.png").string(), kCirculo, kCirculo, circulo.data()))
         return false;
     // Eight stripes round the ring, white on a faint ground.
-    constexpr int kLado = 32;
+    constexpr int kSide = 32;
     std::vector<unsigned char> rayas;
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x)
-            rayas.insert(rayas.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kLado % 2 == 0 ? 255 : 60)});
-    if (!EscribirPngDemo((texturas / "demo_fx_ring.png").string(), kLado, kLado, rayas.data()))
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x)
+            rayas.insert(rayas.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kSide % 2 == 0 ? 255 : 60)});
+    if (!WritePngDemo((texturas / "demo_fx_ring.png").string(), kSide, kSide, rayas.data()))
         return false;
     // The stone a petrified character's skin turns to: grey grain, lighter and darker in small patches.
     std::vector<unsigned char> piedra;
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
             const unsigned hash =
                 (static_cast<unsigned>(x / 2) * 73856093u) ^ (static_cast<unsigned>(y / 2) * 19349663u);
             const auto gris = static_cast<unsigned char>(112 + hash % 48);
             piedra.insert(piedra.end(), {gris, gris, static_cast<unsigned char>(gris - 8), 255});
         }
-    return EscribirPngDemo((texturas / "petrify.png").string(), kLado, kLado, piedra.data());
+    return WritePngDemo((texturas / "petrify.png").string(), kSide, kSide, piedra.data());
 }
 
 // A ring of twelve flat blocks a unit across, white: the effect gives it its colour.
@@ -367,27 +367,27 @@ vyr::tools::PropModel Anillo()
 // A digit in `color` with a dark outline, centred on a transparent square.
 std::vector<unsigned char> Cifra(const stbtt_fontinfo& source, int digito, std::array<unsigned char, 3> color)
 {
-    constexpr int kLado = 32, kBorde = 2;
+    constexpr int kSide = 32, kBorde = 2;
     const float scaleFactor = stbtt_ScaleForPixelHeight(&source, 34.0f);
     int ancho = 0, alto = 0, dx = 0, dy = 0;
     unsigned char* glifo = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
-    std::vector<unsigned char> tinta(static_cast<std::size_t>(kLado) * kLado, 0);
-    const int x0 = (kLado - ancho) / 2, y0 = (kLado - alto) / 2;
+    std::vector<unsigned char> tinta(static_cast<std::size_t>(kSide) * kSide, 0);
+    const int x0 = (kSide - ancho) / 2, y0 = (kSide - alto) / 2;
     for (int y = 0; y < alto; ++y)
         for (int x = 0; x < ancho; ++x)
-            if (x0 + x >= 0 && x0 + x < kLado && y0 + y >= 0 && y0 + y < kLado)
-                tinta[static_cast<std::size_t>(y0 + y) * kLado + x0 + x] = glifo[y * ancho + x];
+            if (x0 + x >= 0 && x0 + x < kSide && y0 + y >= 0 && y0 + y < kSide)
+                tinta[static_cast<std::size_t>(y0 + y) * kSide + x0 + x] = glifo[y * ancho + x];
     stbtt_FreeBitmap(glifo, nullptr);
-    std::vector<unsigned char> rgba(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
+    std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
             int borde = 0;
             for (int v = -kBorde; v <= kBorde; ++v)
                 for (int u = -kBorde; u <= kBorde; ++u)
-                    if (x + u >= 0 && x + u < kLado && y + v >= 0 && y + v < kLado)
-                        borde = std::max<int>(borde, tinta[static_cast<std::size_t>(y + v) * kLado + x + u]);
-            const int t = tinta[static_cast<std::size_t>(y) * kLado + x];
-            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kLado + x) * 4];
+                    if (x + u >= 0 && x + u < kSide && y + v >= 0 && y + v < kSide)
+                        borde = std::max<int>(borde, tinta[static_cast<std::size_t>(y + v) * kSide + x + u]);
+            const int t = tinta[static_cast<std::size_t>(y) * kSide + x];
+            unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<unsigned char>(color[c] * t / 255 + 30 * (255 - t) / 255);
             p[3] = static_cast<unsigned char>(borde);
@@ -397,7 +397,7 @@ std::vector<unsigned char> Cifra(const stbtt_fontinfo& source, int digito, std::
 
 } // namespace
 
-bool EscribirCifrasDemo(const std::string& carpeta)
+bool WriteDigitsDemo(const std::string& carpeta)
 {
     std::ifstream f("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", std::ios::binary);
     const std::vector<unsigned char> datos{std::istreambuf_iterator<char>(f), {}};
@@ -417,13 +417,13 @@ bool EscribirCifrasDemo(const std::string& carpeta)
             char nombre[32];
             std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);
             const std::vector<unsigned char> rgba = Cifra(source, d, digitSet.color);
-            if (!EscribirPngDemo((destino / nombre).string(), 32, 32, rgba.data()))
+            if (!WritePngDemo((destino / nombre).string(), 32, 32, rgba.data()))
                 return false;
         }
     return true;
 }
 
-bool EscribirModelosEfectosDemo(const std::string& carpeta)
+bool WriteModelsEffectsDemo(const std::string& carpeta)
 {
     const std::filesystem::path ruta = std::filesystem::path(carpeta) / "Effect" / "anillo.dff";
     std::filesystem::create_directories(ruta.parent_path());
@@ -434,71 +434,71 @@ bool EscribirModelosEfectosDemo(const std::string& carpeta)
         return false;
     // The characters' shadow: black, soft, and clear at its edge, since the decal clamps it over the whole
     // patch it gathers. The engine finds "shadow.dds" as the image file shadow.dds.png.
-    constexpr int kLado = 32;
-    std::vector<unsigned char> sombra(static_cast<std::size_t>(kLado) * kLado * 4, 0);
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / kLado - 0.5f;
-            const float dy = (static_cast<float>(y) + 0.5f) / kLado - 0.5f;
+    constexpr int kSide = 32;
+    std::vector<unsigned char> sombra(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / kSide - 0.5f;
+            const float dy = (static_cast<float>(y) + 0.5f) / kSide - 0.5f;
             const float r = std::sqrt(dx * dx + dy * dy) / 0.45f;
-            sombra[(static_cast<std::size_t>(y) * kLado + x) * 4 + 3] =
+            sombra[(static_cast<std::size_t>(y) * kSide + x) * 4 + 3] =
                 static_cast<unsigned char>(r >= 1.0f ? 0.0f : 150.0f * (1.0f - r * r));
         }
     const std::filesystem::path texturas = std::filesystem::path(carpeta) / "texture" / "effect";
     std::filesystem::create_directories(texturas);
-    return EscribirPngDemo((texturas / "shadow.dds.png").string(), kLado, kLado, sombra.data()) &&
-           EscribirDemoFx(carpeta);
+    return WritePngDemo((texturas / "shadow.dds.png").string(), kSide, kSide, sombra.data()) &&
+           WriteDemoFx(carpeta);
 }
 
-std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0, float lado)
+std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0, float side)
 {
-    const float(&p)[3] = kPosicionDemoFx;
-    if (p[0] < x0 || p[0] >= x0 + lado || p[2] < z0 || p[2] >= z0 + lado)
+    const float(&p)[3] = kPositionDemoFx;
+    if (p[0] < x0 || p[0] >= x0 + side || p[2] < z0 || p[2] >= z0 + side)
         return {};
     return {vyr::tools::SectorNamedPosition{"demo_fx", {p[0], p[1], p[2]}}};
 }
 
-std::vector<std::uint8_t> ArchivoEfectosDemo()
+std::vector<std::uint8_t> FileEffectsDemo()
 {
-    const std::array<float, 4> blanco{255, 250, 210, 255}, naranja{255, 170, 60, 255}, red{255, 90, 60, 255};
-    const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, luz{235, 240, 255},
-        green{120, 255, 140}, rojizo{255, 110, 90}, azul{120, 170, 255}, oro{255, 220, 110};
+    const std::array<float, 4> white{255, 250, 210, 255}, naranja{255, 170, 60, 255}, red{255, 90, 60, 255};
+    const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, light{235, 240, 255},
+        green{120, 255, 140}, rojizo{255, 110, 90}, blue{120, 170, 255}, gold{255, 220, 110};
     return CEffectFileWriter::File(
         kVersion, {},
-        {Chispas("GME_Target_Physical_Hit", blanco),
-         Chispas("GME_Target_Physical_Hit_02", blanco),
+        {Chispas("GME_Target_Physical_Hit", white),
+         Chispas("GME_Target_Physical_Hit_02", white),
          Chispas("GME_Target_Physical_Power_Hit", naranja),
          Chispas("GME_Target_Physical_Critical_Hit", red),
-         Nivel(),
+         Level(),
          DemoFx(),
-         MarcaMision("GME_Quest_Start_Mark", kColorMarcaMision[0]),
-         MarcaMision("GME_Quest_Process_Mark", kColorMarcaMision[1]),
-         MarcaMision("GME_Quest_Clear_Mark", kColorMarcaMision[2]),
-         MarcaMision("GME_Quest_Meet_Mark", kColorMarcaMision[3]),
+         MarkQuest("GME_Quest_Start_Mark", kColorMarkQuest[0]),
+         MarkQuest("GME_Quest_Process_Mark", kColorMarkQuest[1]),
+         MarkQuest("GME_Quest_Clear_Mark", kColorMarkQuest[2]),
+         MarkQuest("GME_Quest_Meet_Mark", kColorMarkQuest[3]),
          Salpicadura(),
          Soplo("GME_Smoke_JumpLanding", polvo, 0.5f, 0.3f),
          Soplo("GME_Vehicle_RunSmoke", polvo, 0.4f, 0.2f, true),
          Soplo("GME_Vehicle_RunSpray", agua, 0.4f, 0.2f, true),
          Soplo("GME_Vehicle_LandingWater", agua, 0.5f, 0.4f),
-         Soplo("GME_CAPSULE_SPAWN_01", luz, 0.6f, 0.5f),
-         Soplo("GME_Spawn1", luz, 0.8f, 0.15f, false, 0.2f),
-         Soplo("GME_Spawn2", luz, 0.8f, 0.15f, false, 0.2f),
+         Soplo("GME_CAPSULE_SPAWN_01", light, 0.6f, 0.5f),
+         Soplo("GME_Spawn1", light, 0.8f, 0.15f, false, 0.2f),
+         Soplo("GME_Spawn2", light, 0.8f, 0.15f, false, 0.2f),
          Soplo("GME_Cursor_Ground", green, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Target", green, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Target_02", green, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
-         Soplo("GME_Normal_Skill", azul, 0.6f, 0.3f),
-         Soplo("GME_Special_Skill", azul, 0.8f, 0.4f),
-         Soplo("GZQ_SKL_AVE_001", azul, 0.6f, 0.3f),
-         Soplo("GZQ_SKL_AVE_001_02", azul, 0.6f, 0.3f),
-         Soplo("GME_Quest_Start_Effect", oro, 0.8f, 0.4f),
-         Soplo("I_DRP_APR_001", luz, 0.6f, 0.2f),
+         Soplo("GME_Normal_Skill", blue, 0.6f, 0.3f),
+         Soplo("GME_Special_Skill", blue, 0.8f, 0.4f),
+         Soplo("GZQ_SKL_AVE_001", blue, 0.6f, 0.3f),
+         Soplo("GZQ_SKL_AVE_001_02", blue, 0.6f, 0.3f),
+         Soplo("GME_Quest_Start_Effect", gold, 0.8f, 0.4f),
+         Soplo("I_DRP_APR_001", light, 0.6f, 0.2f),
          Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f),
          Indicador("GME_Direction_Arrow", kColorIndicador, {0.0f, 0.4f, 1.2f}, {0.0f, 0.0f, 1.0f}, 0.3f),
-         Indicador("GME_Target_Mark", kColorMarcaDestino, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+         Indicador("GME_Target_Mark", kColorMarkDestination, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
          // The free duel's spot under its referee: a column of white lights for as long as the duel stands.
-         MarcaMision("N_REF_001", kColorArbitro)});
+         MarkQuest("N_REF_001", kColorArbitro)});
 }
 
 } // namespace vyr_demo

@@ -9,7 +9,7 @@ namespace vyr_demo {
 namespace {
 
 struct STema {
-    int indice;
+    int index;
     int categoria;
     const char* titulo;
     const char* file;
@@ -33,35 +33,35 @@ constexpr STema kTemas[] = {
 
 } // namespace
 
-vyr_tables::TableData FilasAyuda()
+vyr_tables::TableData RowsHelp()
 {
     vyr_tables::TableData filas{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
     for (const STema& tema : kTemas)
-        filas.rows.push_back({std::to_string(tema.indice), std::to_string(tema.categoria), std::to_string(tema.indice),
+        filas.rows.push_back({std::to_string(tema.index), std::to_string(tema.categoria), std::to_string(tema.index),
                               tema.file, "255"});
     return filas;
 }
 
-std::vector<std::pair<std::uint32_t, std::string>> TextosAyuda()
+std::vector<std::pair<std::uint32_t, std::string>> TextsHelp()
 {
-    std::vector<std::pair<std::uint32_t, std::string>> textos;
+    std::vector<std::pair<std::uint32_t, std::string>> texts;
     for (const auto& [numero, nombre] : kCategorias)
-        textos.push_back({static_cast<std::uint32_t>(numero), nombre});
+        texts.push_back({static_cast<std::uint32_t>(numero), nombre});
     for (const STema& tema : kTemas)
-        textos.push_back({static_cast<std::uint32_t>(tema.indice), tema.titulo});
-    return textos;
+        texts.push_back({static_cast<std::uint32_t>(tema.index), tema.titulo});
+    return texts;
 }
 
-bool EscribirAyudaDemo(const std::string& carpeta)
+bool WriteHelpDemo(const std::string& carpeta)
 {
-    const std::filesystem::path ayuda = std::filesystem::path(carpeta) / "script" / "help";
+    const std::filesystem::path help = std::filesystem::path(carpeta) / "script" / "help";
     std::error_code ec;
-    std::filesystem::create_directories(ayuda, ec);
+    std::filesystem::create_directories(help, ec);
     for (const STema& tema : kTemas) {
         vyr_guiscript::HtmlMarkupWriter pagina;
         pagina.Font("Default", 14, "ffaa32").Text(tema.titulo).EndFont().Br().Br();
         pagina.Font("Default", 11, "ffffff").Text(tema.texto).EndFont().Br();
-        if (!pagina.Write((ayuda / tema.file).string()))
+        if (!pagina.Write((help / tema.file).string()))
             return false;
     }
     return true;

@@ -11,10 +11,10 @@
 
 namespace vyr_demo {
 
-vyr_tables::TableData FilasAyuda();
+vyr_tables::TableData RowsHelp();
 // The help texts (category 14): the categories by number, the titles by their index.
-std::vector<std::pair<std::uint32_t, std::string>> TextosAyuda();
-bool EscribirAyudaDemo(const std::string& carpeta);
+std::vector<std::pair<std::uint32_t, std::string>> TextsHelp();
+bool WriteHelpDemo(const std::string& carpeta);
 // The tournament news board's pages under "script/oskarutolvar/", which the tournament table names: the
 // registration's, five of the knock-out's and the award's, each a headline and a line.
 struct TournamentNewsPage {

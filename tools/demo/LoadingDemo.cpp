@@ -47,7 +47,7 @@ std::vector<std::uint8_t> Atardecer(float brillo)
     return rgba;
 }
 
-std::string Carpeta(const std::string& pelicula)
+std::string Folder(const std::string& pelicula)
 {
     std::string base = pelicula.substr(0, pelicula.rfind('.'));
     std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -84,7 +84,7 @@ const std::vector<std::string>& PeliculasCargaDemo()
     return peliculas;
 }
 
-bool EscribirCargaDemo(const std::string& carpeta)
+bool WriteLoadingDemo(const std::string& carpeta)
 {
     // Half a second, the fire flaring once; its end tells the screen, which on a tutorial page ends the loading.
     vyr_guiscript::FlashMovieWriter pelicula(kWidth, kHeight, 8.0f);
@@ -94,7 +94,7 @@ bool EscribirCargaDemo(const std::string& carpeta)
     pelicula.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
     const std::filesystem::path root = std::filesystem::path(carpeta) / "flash_cuadros";
     for (const std::string& nombre : PeliculasCargaDemo())
-        if (!pelicula.Write((root / Carpeta(nombre)).string()))
+        if (!pelicula.Write((root / Folder(nombre)).string()))
             return false;
     return true;
 }
@@ -108,10 +108,10 @@ std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color,
     for (int y = alto / 4; y < alto * 3 / 4; ++y)
         for (int x = 0; x < ancho; ++x) {
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * ancho + x) * 4];
-            const float luz = 1.2f - 0.5f * static_cast<float>(y - alto / 4) / (alto / 2.0f);
+            const float light = 1.2f - 0.5f * static_cast<float>(y - alto / 4) / (alto / 2.0f);
             const float borde = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
             for (std::size_t k = 0; k < 3; ++k)
-                p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * luz, 0.0f, 255.0f));
+                p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * light, 0.0f, 255.0f));
             p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alpha * borde, 0.0f, 255.0f));
         }
     return rgba;
@@ -119,12 +119,12 @@ std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color,
 
 } // namespace
 
-bool EscribirAvisosMisionDemo(const std::string& carpeta)
+bool WriteNoticesQuestDemo(const std::string& carpeta)
 {
     // A second: the ribbon comes up in three steps and stands; its end closes the notice.
-    const std::pair<const char*, std::array<float, 3>> avisos[] = {{"quest_success", {236, 190, 70}},
+    const std::pair<const char*, std::array<float, 3>> notices[] = {{"quest_success", {236, 190, 70}},
                                                                    {"quest_fail", {150, 60, 60}}};
-    for (const auto& [nombre, color] : avisos) {
+    for (const auto& [nombre, color] : notices) {
         vyr_guiscript::FlashMovieWriter pelicula(256, 64, 8.0f);
         pelicula.AddPicture(Cinta(256, 64, color, 0.35f));
         pelicula.AddPicture(Cinta(256, 64, color, 0.7f));

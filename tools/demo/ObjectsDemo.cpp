@@ -15,9 +15,9 @@ namespace vyr_demo {
 
 namespace {
 
-constexpr float kPosicionPuerta[3] = {-9.0f, 0.0f, 22.0f};
+constexpr float kPositionDoor[3] = {-9.0f, 0.0f, 22.0f};
 // The quad stands across the view between the start and the hidden crate, its front towards the start.
-constexpr float kPosicionOcluidor[3] = {10.0f, 0.0f, 30.0f};
+constexpr float kPositionOccluder[3] = {10.0f, 0.0f, 30.0f};
 constexpr std::array<float, 3> kBisagra{0.6f, 0.0f, 0.0f};
 
 bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
@@ -74,20 +74,20 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
 // round its middle, so that it reads as a crate and not as a block.
 vyr::tools::PropModel Caja()
 {
-    constexpr float kLado = 0.75f, kViga = 0.09f, kFuera = kLado + 0.02f;
-    const std::array<std::uint8_t, 4> madera{kColorCaja[0], kColorCaja[1], kColorCaja[2], 255},
+    constexpr float kSide = 0.75f, kViga = 0.09f, kOut = kSide + 0.02f;
+    const std::array<std::uint8_t, 4> madera{kColorBox[0], kColorBox[1], kColorBox[2], 255},
         viga{110, 72, 30, 255};
     vyr::tools::PropModel crateBox;
-    crateBox.boxes = {vyr::tools::PropBox{"crate", {0, kLado, 0}, {kLado, kLado, kLado}, madera}};
+    crateBox.boxes = {vyr::tools::PropBox{"crate", {0, kSide, 0}, {kSide, kSide, kSide}, madera}};
     for (const float a : {-1.0f, 1.0f})
         for (const float b : {-1.0f, 1.0f}) {
-            const float ea = a * (kLado - kViga + 0.02f), eb = b * (kLado - kViga + 0.02f);
+            const float ea = a * (kSide - kViga + 0.02f), eb = b * (kSide - kViga + 0.02f);
             // Up each corner, and across the top and the bottom on both axes.
-            crateBox.boxes.push_back({"post", {ea, kLado, eb}, {kViga, kFuera, kViga}, viga});
-            crateBox.boxes.push_back({"rail", {0, kLado + b * (kLado - kViga + 0.02f), ea}, {kFuera, kViga, kViga}, viga});
-            crateBox.boxes.push_back({"rail", {ea, kLado + b * (kLado - kViga + 0.02f), 0}, {kViga, kViga, kFuera}, viga});
+            crateBox.boxes.push_back({"post", {ea, kSide, eb}, {kViga, kOut, kViga}, viga});
+            crateBox.boxes.push_back({"rail", {0, kSide + b * (kSide - kViga + 0.02f), ea}, {kOut, kViga, kViga}, viga});
+            crateBox.boxes.push_back({"rail", {ea, kSide + b * (kSide - kViga + 0.02f), 0}, {kViga, kViga, kOut}, viga});
         }
-    crateBox.boxes.push_back({"band", {0, kLado, 0}, {kFuera - 0.01f, 0.05f, kFuera - 0.01f}, viga});
+    crateBox.boxes.push_back({"band", {0, kSide, 0}, {kOut - 0.01f, 0.05f, kOut - 0.01f}, viga});
     return crateBox;
 }
 
@@ -139,14 +139,14 @@ vyr::tools::PropModel TableroSubasta()
 }
 
 // The stand a player's private shop shows in its owner's place: a counter under an awning on two poles.
-vyr::tools::PropModel PuestoTienda()
+vyr::tools::PropModel StallShop()
 {
     vyr::tools::PropModel worn;
     worn.boxes = {
         vyr::tools::PropBox{"counter", {0, 0.45f, 0}, {0.7f, 0.45f, 0.35f}, {140, 90, 50, 255}},
         vyr::tools::PropBox{"poles", {0, 1.3f, -0.3f}, {0.65f, 0.4f, 0.04f}, {110, 70, 40, 255}},
         vyr::tools::PropBox{
-            "awning", {0, 1.75f, 0}, {0.8f, 0.06f, 0.5f}, {kColorPuesto[0], kColorPuesto[1], kColorPuesto[2], 255}}};
+            "awning", {0, 1.75f, 0}, {0.8f, 0.06f, 0.5f}, {kColorStall[0], kColorStall[1], kColorStall[2], 255}}};
     return worn;
 }
 
@@ -165,7 +165,7 @@ vyr::tools::SectorShadowEntry SombraCasa()
 {
     vyr::tools::SectorShadowEntry sombra{"walls", 4};
     sombra.extent = 2.0f;
-    sombra.projection = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, kPosicionCasa[0], kPosicionCasa[1] + 1.5f, kPosicionCasa[2], 0};
+    sombra.projection = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, kPositionHouse[0], kPositionHouse[1] + 1.5f, kPositionHouse[2], 0};
     for (int fila = 0; fila < 4; ++fila)
         for (int columna = 0; columna < 4; ++columna)
             for (int c = 0; c < 3; ++c)
@@ -173,14 +173,14 @@ vyr::tools::SectorShadowEntry SombraCasa()
     return sombra;
 }
 
-bool Inside(const float (&p)[3], float x0, float z0, float lado)
+bool Inside(const float (&p)[3], float x0, float z0, float side)
 {
-    return p[0] >= x0 && p[0] < x0 + lado && p[2] >= z0 && p[2] < z0 + lado;
+    return p[0] >= x0 && p[0] < x0 + side && p[2] >= z0 && p[2] < z0 + side;
 }
 
 } // namespace
 
-bool EscribirObjetosDemo(const std::string& carpeta)
+bool WriteObjectsDemo(const std::string& carpeta)
 {
     const fs::path root(carpeta);
     return EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
@@ -196,7 +196,7 @@ bool EscribirObjetosDemo(const std::string& carpeta)
            EscribirArchivo(root / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(TableroArenas())) &&
            EscribirArchivo(root / "object" / "auction_board.dff",
                            vyr::tools::PropModelWriter::Clump(TableroSubasta())) &&
-           EscribirArchivo(root / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(PuestoTienda())) &&
+           EscribirArchivo(root / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(StallShop())) &&
            EscribirArchivo(root / "object" / "anim" / "door_open.anm",
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
            EscribirArchivo(root / "object" / "anim" / "door_opened.anm",
@@ -205,7 +205,7 @@ bool EscribirObjetosDemo(const std::string& carpeta)
                            vyr::tools::PropModelWriter::DoorSwing(1.0f, 0.0f, kBisagra, 0.0f));
 }
 
-std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
+std::vector<std::vector<std::uint8_t>> RecordsObjectsDemo()
 {
     vyr_property::ObjectRecord casa;
     casa.name = "house";
@@ -215,8 +215,8 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     puerta.meshFile = "door.dff";
     puerta.animPath = "object\\anim\\";
     puerta.animations.push_back({"door_open.anm", kPuertaAbriendose, 1.0f, 0, {}});
-    puerta.animations.push_back({"door_opened.anm", kPuertaAbierta, 1.0f, 0, {}});
-    puerta.animations.push_back({"door_closed.anm", kPuertaCerrada, 1.0f, 0, {}});
+    puerta.animations.push_back({"door_opened.anm", kDoorOpen, 1.0f, 0, {}});
+    puerta.animations.push_back({"door_closed.anm", kDoorClosed, 1.0f, 0, {}});
     vyr_property::ObjectRecord crateBox;
     crateBox.name = "crate";
     crateBox.meshFile = "crate.dff";
@@ -256,49 +256,49 @@ std::vector<std::vector<std::uint8_t>> RegistrosObjetosDemo()
     return registros;
 }
 
-std::vector<vyr::tools::SectorObject> ObjetosDelSector(float x0, float z0, float lado)
+std::vector<vyr::tools::SectorObject> ObjectsOfSector(float x0, float z0, float side)
 {
-    std::vector<vyr::tools::SectorObject> objetos;
-    const auto dentro = [&](const float(&p)[3]) { return Inside(p, x0, z0, lado); };
-    if (dentro(kPosicionCasa)) {
-        objetos.push_back(Colocado("house", kPosicionCasa, 1));
-        objetos.back().shadows = {SombraCasa()};
+    std::vector<vyr::tools::SectorObject> objects;
+    const auto inside = [&](const float(&p)[3]) { return Inside(p, x0, z0, side); };
+    if (inside(kPositionHouse)) {
+        objects.push_back(Colocado("house", kPositionHouse, 1));
+        objects.back().shadows = {SombraCasa()};
     }
-    if (dentro(kPosicionPuerta))
-        objetos.push_back(Colocado("door", kPosicionPuerta, kSeriePuerta, kFlagDisparador));
-    if (dentro(kPosicionMesaArtesania))
-        objetos.push_back(Colocado("craft_table", kPosicionMesaArtesania, kSerieMesaArtesania, kFlagDisparador));
-    if (dentro(kPosicionAltar))
-        objetos.push_back(Colocado("wish_altar", kPosicionAltar, kSerieAltar, kFlagDisparador));
-    if (dentro(kPosicionTableroArenas))
-        objetos.push_back(Colocado("rank_board", kPosicionTableroArenas, kSerieTableroArenas, kFlagDisparador));
-    if (dentro(kPosicionTableroSubasta))
-        objetos.push_back(Colocado("auction_board", kPosicionTableroSubasta, kSerieTableroSubasta, kFlagDisparador));
-    if (dentro(kPosicionCajaOculta))
-        objetos.push_back(Colocado("crate", kPosicionCajaOculta, 3));
-    if (dentro(kPosicionCajaVista))
-        objetos.push_back(Colocado("crate", kPosicionCajaVista, 4));
-    return objetos;
+    if (inside(kPositionDoor))
+        objects.push_back(Colocado("door", kPositionDoor, kSeriePuerta, kFlagDisparador));
+    if (inside(kPositionTableCrafting))
+        objects.push_back(Colocado("craft_table", kPositionTableCrafting, kSerieMesaArtesania, kFlagDisparador));
+    if (inside(kPositionAltar))
+        objects.push_back(Colocado("wish_altar", kPositionAltar, kSerieAltar, kFlagDisparador));
+    if (inside(kPositionBoardArenas))
+        objects.push_back(Colocado("rank_board", kPositionBoardArenas, kSerieTableroArenas, kFlagDisparador));
+    if (inside(kPositionBoardAuction))
+        objects.push_back(Colocado("auction_board", kPositionBoardAuction, kSerieTableroSubasta, kFlagDisparador));
+    if (inside(kPositionBoxHidden))
+        objects.push_back(Colocado("crate", kPositionBoxHidden, 3));
+    if (inside(kPositionBoxView))
+        objects.push_back(Colocado("crate", kPositionBoxView, 4));
+    return objects;
 }
 
-std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float lado)
+std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float side)
 {
-    if (!Inside(kPosicionDojo, x0, z0, lado))
+    if (!Inside(kPositionDojo, x0, z0, side))
         return {};
     vyr::tools::SectorDojo dojo;
     dojo.id = 1;
-    dojo.position = vyr::tools::Vec3{kPosicionDojo[0], kPosicionDojo[1], kPosicionDojo[2]};
+    dojo.position = vyr::tools::Vec3{kPositionDojo[0], kPositionDojo[1], kPositionDojo[2]};
     for (int nivel = 1; nivel <= 2; ++nivel)
         dojo.names[static_cast<std::size_t>(3 * nivel)] = "dojo_l" + std::to_string(nivel);
     return {dojo};
 }
 
-std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float lado)
+std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float side)
 {
-    if (!Inside(kPosicionOcluidor, x0, z0, lado))
+    if (!Inside(kPositionOccluder, x0, z0, side))
         return {};
     vyr::tools::SectorOccluder quad;
-    quad.position = {kPosicionOcluidor[0], kPosicionOcluidor[1], kPosicionOcluidor[2]};
+    quad.position = {kPositionOccluder[0], kPositionOccluder[1], kPositionOccluder[2]};
     quad.planeType = 0;
     quad.corners = std::array<vyr::tools::Vec3, 4>{vyr::tools::Vec3{-4, -1, 0}, vyr::tools::Vec3{-4, 7, 0},
                                                    vyr::tools::Vec3{4, 7, 0}, vyr::tools::Vec3{4, -1, 0}};

@@ -13,11 +13,11 @@ namespace vyr_demo {
 namespace {
 
 // The account the demo's roads log in with, the demo servers' farms and the account's characters.
-constexpr const char* kCuenta = "alice";
+constexpr const char* kAccount = "alice";
 constexpr const char* kGranjas[] = {"Aurelon", "Boreal", "Cenit"};
 constexpr const char* kPersonajes[] = {"Kael", "Liria", "Orun"};
 
-bool Escribir(const fs::path& file, const std::string& texto)
+bool Write(const fs::path& file, const std::string& texto)
 {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
@@ -26,7 +26,7 @@ bool Escribir(const fs::path& file, const std::string& texto)
     return static_cast<bool>(f);
 }
 
-std::string Leer(const fs::path& file)
+std::string Read(const fs::path& file)
 {
     std::ifstream f(file, std::ios::binary);
     std::ostringstream texto;
@@ -35,7 +35,7 @@ std::string Leer(const fs::path& file)
 }
 
 // The key a "KEY = value;" line sets, or nothing.
-std::string Clave(const std::string& linea)
+std::string Key(const std::string& linea)
 {
     const auto fin = linea.find_first_of(" =");
     return linea.find('=') == std::string::npos ? std::string{} : linea.substr(0, fin);
@@ -43,7 +43,7 @@ std::string Clave(const std::string& linea)
 
 } // namespace
 
-bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
+bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
 {
     const fs::path file = fs::path(carpeta) / "user" / "SystemEnv.txt";
     // Gamma and frame rate as the defaults have them.
@@ -58,7 +58,7 @@ bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
     for (const auto& [clave, valor] : modo)
         propias += clave + " = " + valor + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
-    std::istringstream before(Leer(file));
+    std::istringstream before(Read(file));
     std::string rest;
     bool enGrafico = false, puestas = false;
     for (std::string linea; std::getline(before, linea);) {
@@ -72,29 +72,29 @@ bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto)
                 continue;
             }
         }
-        const std::string clave = Clave(linea);
-        const bool mia =
+        const std::string clave = Key(linea);
+        const bool mine =
             enGrafico && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
-        if (!mia && !linea.empty())
+        if (!mine && !linea.empty())
             rest += linea + "\n";
     }
-    return Escribir(file, puestas ? rest : propias + rest);
+    return Write(file, puestas ? rest : propias + rest);
 }
 
-bool EscribirOpcionesDemo(const std::string& carpeta, int ancho, int alto)
+bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
 {
-    const fs::path cuenta = fs::path(carpeta) / "user" / kCuenta;
+    const fs::path cuenta = fs::path(carpeta) / "user" / kAccount;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
     // chat window opaque, the system's lines in the main window.
-    bool ok = Escribir(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
+    bool ok = Write(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
                                                  "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
     // One row of quick slots.
     for (const char* granja : kGranjas)
         for (const char* personaje : kPersonajes)
             ok =
-                Escribir(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
+                Write(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
-    return EscribirPantallaDemo(carpeta, ancho, alto) && ok;
+    return WriteScreenDemo(carpeta, ancho, alto) && ok;
 }
 
 } // namespace vyr_demo

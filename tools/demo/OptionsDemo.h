@@ -10,9 +10,9 @@ namespace vyr_demo {
 // The demo account's game file (window placement, camera, chat), each demo character's file (quick-slot
 // rows) and the system file's display mode under the data folder's user folder: a window of `ancho` x
 // `alto`, as the run starts it, and no frame counter. The system file keeps what else it holds.
-bool EscribirOpcionesDemo(const std::string& carpeta, int ancho = 1024, int alto = 768);
+bool WriteOptionsDemo(const std::string& carpeta, int ancho = 1024, int alto = 768);
 
 // Only the system file's display mode, for a run started at another size than the data was written for.
-bool EscribirPantallaDemo(const std::string& carpeta, int ancho, int alto);
+bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto);
 
 } // namespace vyr_demo

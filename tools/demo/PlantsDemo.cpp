@@ -14,7 +14,7 @@ namespace vyr_demo {
 
 namespace {
 
-bool EscribirModelo(const fs::path& ruta, const vyr::tools::PropModel& modelo)
+bool WriteModel(const fs::path& ruta, const vyr::tools::PropModel& modelo)
 {
     fs::create_directories(ruta.parent_path());
     const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(modelo);
@@ -38,24 +38,24 @@ vyr::tools::PropModel Mata(float alto, const unsigned char (&color)[3])
 
 } // namespace
 
-bool EscribirPlantasDemo(const std::string& carpeta)
+bool WritePlantsDemo(const std::string& carpeta)
 {
     const fs::path root = fs::path(carpeta) / "world" / "plant";
-    return EscribirModelo(root / "grass_a.dff", Mata(0.9f, kColorHierba)) &&
-           EscribirModelo(root / "grass_b.dff", Mata(0.6f, kColorHierba)) &&
-           EscribirModelo(root / "flower.dff", Mata(0.5f, kColorFlor));
+    return WriteModel(root / "grass_a.dff", Mata(0.9f, kColorHierba)) &&
+           WriteModel(root / "grass_b.dff", Mata(0.6f, kColorHierba)) &&
+           WriteModel(root / "flower.dff", Mata(0.5f, kColorFlor));
 }
 
-std::vector<vyr::tools::SectorPlantSet> PlantasDelSector(float x0, float z0, float lado, float tile)
+std::vector<vyr::tools::SectorPlantSet> PlantasDelSector(float x0, float z0, float side, float tile)
 {
     vyr::tools::SectorPlantSet hierba{1, {}};
-    const int porLado = static_cast<int>(lado / tile);
-    for (int fila = 0; fila < porLado; ++fila)
-        for (int col = 0; col < porLado; ++col) {
+    const int bySide = static_cast<int>(side / tile);
+    for (int fila = 0; fila < bySide; ++fila)
+        for (int col = 0; col < bySide; ++col) {
             const float x = x0 + tile * (static_cast<float>(col) + 0.5f);
             const float z = z0 + tile * (static_cast<float>(fila) + 0.5f);
             if (x >= kPradoDemo[0] && x < kPradoDemo[2] && z >= kPradoDemo[1] && z < kPradoDemo[3])
-                hierba.tiles.push_back(fila * porLado + col);
+                hierba.tiles.push_back(fila * bySide + col);
         }
     if (hierba.tiles.empty())
         return {};

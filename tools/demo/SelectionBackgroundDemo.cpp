@@ -20,35 +20,35 @@ namespace vyr_demo {
 
 namespace {
 
-constexpr int kTilesSectorFondo = 16;
-constexpr int kTileFondo = 16;
-constexpr int kTilesCampoFondo = kTilesSectorFondo * 2 * kTilesSectorFondo * 2;
+constexpr int kTilesSectorBackground = 16;
+constexpr int kTileBackground = 16;
+constexpr int kTilesFieldBackground = kTilesSectorBackground * 2 * kTilesSectorBackground * 2;
 
 // The spot shown when no race is (the creation screen's) stands a little higher than the races' own; it
 // lies alone in its field, which is raised to it.
-constexpr float kPuntoSinRaza[3] = {-296.22f, 52.577f, -281.39f};
+constexpr float kPointWithoutRace[3] = {-296.22f, 52.577f, -281.39f};
 
-std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& mundo, int campo)
+std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& world, int field)
 {
-    vyr::tools::SectorRecordWriter writer(kTilesSectorFondo);
-    const std::size_t vertices = static_cast<std::size_t>(mundo.WorldSectorVertNum) * mundo.WorldSectorVertNum;
-    const float x0 = static_cast<float>(-mundo.WorldSizeHalf + (campo % mundo.WorldFieldNum) * mundo.WorldFieldSize);
-    const float z0 = static_cast<float>(-mundo.WorldSizeHalf + (campo / mundo.WorldFieldNum) * mundo.WorldFieldSize);
-    const float lado = static_cast<float>(mundo.WorldSectorSize);
-    const float campoLado = static_cast<float>(mundo.WorldFieldSize);
-    const bool sinRaza = kPuntoSinRaza[0] >= x0 && kPuntoSinRaza[0] < x0 + campoLado && kPuntoSinRaza[2] >= z0 &&
-                         kPuntoSinRaza[2] < z0 + campoLado;
-    const float altura = sinRaza ? kPuntoSinRaza[1] : kAlturaFondoSeleccion;
+    vyr::tools::SectorRecordWriter writer(kTilesSectorBackground);
+    const std::size_t vertices = static_cast<std::size_t>(world.WorldSectorVertNum) * world.WorldSectorVertNum;
+    const float x0 = static_cast<float>(-world.WorldSizeHalf + (field % world.WorldFieldNum) * world.WorldFieldSize);
+    const float z0 = static_cast<float>(-world.WorldSizeHalf + (field / world.WorldFieldNum) * world.WorldFieldSize);
+    const float side = static_cast<float>(world.WorldSectorSize);
+    const float fieldSide = static_cast<float>(world.WorldFieldSize);
+    const bool sinRaza = kPointWithoutRace[0] >= x0 && kPointWithoutRace[0] < x0 + fieldSide && kPointWithoutRace[2] >= z0 &&
+                         kPointWithoutRace[2] < z0 + fieldSide;
+    const float altura = sinRaza ? kPointWithoutRace[1] : kHeightBackgroundSelection;
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < 4; ++i) {
-        const float xs = x0 + lado * static_cast<float>(i % 2);
-        const float zs = z0 + lado * static_cast<float>(i / 2);
+        const float xs = x0 + side * static_cast<float>(i % 2);
+        const float zs = z0 + side * static_cast<float>(i / 2);
         vyr::tools::SectorRecord sector;
         sector.baseTexture = "base";
         std::vector<std::uint8_t> one = writer.Bytes(sector);
         const std::size_t alturas = writer.Offsets().at("heights");
         // The first vertex of a sector record is its corner of largest x and smallest z.
-        const float esquina[3] = {xs + lado, 0.0f, zs};
+        const float esquina[3] = {xs + side, 0.0f, zs};
         std::memcpy(&one[alturas], esquina, sizeof esquina);
         for (std::size_t v = 0; v < vertices; ++v)
             std::memcpy(&one[alturas + 12 + 4 * v], &altura, 4);
@@ -58,14 +58,14 @@ std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& mundo, int campo)
     return bytes;
 }
 
-sQEL_FIELD_PROP PropiedadesFondo()
+sQEL_FIELD_PROP PropertiesBackground()
 {
-    sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(kTilesCampoFondo, true);
+    sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(kTilesFieldBackground, true);
     propiedades.m_iBaseSkyMode = 1;
     for (int i = 0; i < 3; ++i)
         propiedades.m_aSkyColor[i] =
-            RwRGBA{kCieloFondoSeleccion[0], kCieloFondoSeleccion[1], kCieloFondoSeleccion[2], 255};
-    propiedades.m_FogColor = RwRGBA{kCieloFondoSeleccion[0], kCieloFondoSeleccion[1], kCieloFondoSeleccion[2], 255};
+            RwRGBA{kSkyBackgroundSelection[0], kSkyBackgroundSelection[1], kSkyBackgroundSelection[2], 255};
+    propiedades.m_FogColor = RwRGBA{kSkyBackgroundSelection[0], kSkyBackgroundSelection[1], kSkyBackgroundSelection[2], 255};
     propiedades.m_fFogNear = 400.0f;
     propiedades.m_fFogFar = 900.0f;
     return propiedades;
@@ -73,21 +73,21 @@ sQEL_FIELD_PROP PropiedadesFondo()
 
 } // namespace
 
-bool EscribirFondoSeleccionDemo(const std::string& carpeta)
+bool WriteBackgroundSelectionDemo(const std::string& carpeta)
 {
-    const fs::path mundo = fs::path(carpeta) / "world" / "VYR_Select_Character";
-    fs::create_directories(mundo);
-    const sQelWorldParam cabecera =
-        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesSectorFondo, kTileFondo);
-    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera) || !EscribirPVSAbierto(mundo.string(), cabecera.WorldSectorNum))
+    const fs::path world = fs::path(carpeta) / "world" / "VYR_Select_Character";
+    fs::create_directories(world);
+    const sQelWorldParam header =
+        vyr::tools::WorldHeaderWriter::Outdoor(kFieldsBySide, kTilesSectorBackground, kTileBackground);
+    if (!vyr::tools::WorldHeaderWriter::Write(world / "#######.gwp", header) || !WritePVSOpen(world.string(), header.WorldSectorNum))
         return false;
-    const sQEL_FIELD_PROP propiedades = PropiedadesFondo();
-    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
-        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
-        if (!vyr::tools::FieldPropertyWriter::Write(ruta, propiedades, kTilesCampoFondo))
+    const sQEL_FIELD_PROP propiedades = PropertiesBackground();
+    for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
+        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(world, field);
+        if (!vyr::tools::FieldPropertyWriter::Write(ruta, propiedades, kTilesFieldBackground))
             return false;
-        const std::vector<std::uint8_t> sectores = SectoresLlanos(cabecera, campo);
-        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(campo)), std::ios::binary);
+        const std::vector<std::uint8_t> sectores = SectoresLlanos(header, field);
+        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
         f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
         if (!f)
             return false;

@@ -6,11 +6,11 @@
 
 namespace vyr_demo {
 
-bool EscribirFondoSeleccionDemo(const std::string& carpeta);
+bool WriteBackgroundSelectionDemo(const std::string& carpeta);
 
 // The races' spots stand at this height; the ground lies level with them.
-inline constexpr float kAlturaFondoSeleccion = 52.0f;
+inline constexpr float kHeightBackgroundSelection = 52.0f;
 // The sky behind the model, a blue no figure wears.
-inline constexpr unsigned char kCieloFondoSeleccion[3] = {110, 150, 230};
+inline constexpr unsigned char kSkyBackgroundSelection[3] = {110, 150, 230};
 
 } // namespace vyr_demo

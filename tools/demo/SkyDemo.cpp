@@ -19,7 +19,7 @@ namespace {
 
 constexpr float kRadio = 420.0f;
 
-bool EscribirModelo(const fs::path& ruta, const vyr::tools::SkyDome& cupula)
+bool WriteModel(const fs::path& ruta, const vyr::tools::SkyDome& cupula)
 {
     fs::create_directories(ruta.parent_path());
     const vyr::tools::Bytes bytes = vyr::tools::SkyDomeWriter::Clump(cupula);
@@ -60,98 +60,98 @@ vyr::tools::SkyDome Texturada(const char* textura)
 }
 
 // White clouds whose alpha is a sum of waves with whole periods across the image, so it tiles.
-bool EscribirNubes(const fs::path& ruta, const unsigned char (&tinte)[3])
+bool WriteClouds(const fs::path& ruta, const unsigned char (&tinte)[3])
 {
-    constexpr int kLado = 128;
+    constexpr int kSide = 128;
     std::vector<unsigned char> rgba;
-    rgba.reserve(kLado * kLado * 4);
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
-            const float u = 6.2831853f * static_cast<float>(x) / kLado;
-            const float v = 6.2831853f * static_cast<float>(y) / kLado;
+    rgba.reserve(kSide * kSide * 4);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float u = 6.2831853f * static_cast<float>(x) / kSide;
+            const float v = 6.2831853f * static_cast<float>(y) / kSide;
             const float n = std::sin(2 * u + 1.3f) * std::cos(3 * v) + 0.6f * std::sin(5 * u + 3 * v + 0.4f) +
                             0.35f * std::cos(9 * u - 7 * v + 2.1f);
             const float a = std::fmin(1.0f, std::fmax(0.0f, (n - 0.15f) * 1.4f));
             rgba.insert(rgba.end(), {tinte[0], tinte[1], tinte[2], static_cast<unsigned char>(a * 230.0f)});
         }
-    return EscribirPngDemo(ruta.string(), kLado, kLado, rgba.data());
+    return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
 }
 
-bool EscribirColor(const fs::path& ruta, const unsigned char (&color)[3])
+bool WriteColor(const fs::path& ruta, const unsigned char (&color)[3])
 {
-    constexpr int kLado = 8;
+    constexpr int kSide = 8;
     std::vector<unsigned char> rgba;
-    for (int i = 0; i < kLado * kLado; ++i)
+    for (int i = 0; i < kSide * kSide; ++i)
         rgba.insert(rgba.end(), {color[0], color[1], color[2], 255});
-    return EscribirPngDemo(ruta.string(), kLado, kLado, rgba.data());
+    return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
 }
 
-bool EscribirDisco(const fs::path& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+bool WriteDisk(const fs::path& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
 {
-    return EscribirDiscoDemo(ruta.string(), color, nucleo, anillo);
+    return WriteDiskDemo(ruta.string(), color, nucleo, anillo);
 }
 
-bool EscribirSol(const fs::path& carpeta)
+bool WriteSun(const fs::path& carpeta)
 {
     fs::create_directories(carpeta);
-    const unsigned char blanco[3] = {255, 255, 255};
-    return EscribirDisco(carpeta / (std::string(kTexturaSolDemo) + ".png"), kColorSolDemo, 0.45f, 0.0f) &&
-           EscribirDisco(carpeta / "LensFlare_01.png", blanco, 0.0f, 0.0f) &&
-           EscribirDisco(carpeta / "LensFlare_02.png", blanco, 0.2f, 0.0f) &&
-           EscribirDisco(carpeta / "LensFlare_03.png", blanco, 0.8f, 0.6f) &&
-           EscribirDisco(carpeta / "LensFlare_04.png", blanco, 0.9f, 0.0f);
+    const unsigned char white[3] = {255, 255, 255};
+    return WriteDisk(carpeta / (std::string(kTextureSunDemo) + ".png"), kColorSolDemo, 0.45f, 0.0f) &&
+           WriteDisk(carpeta / "LensFlare_01.png", white, 0.0f, 0.0f) &&
+           WriteDisk(carpeta / "LensFlare_02.png", white, 0.2f, 0.0f) &&
+           WriteDisk(carpeta / "LensFlare_03.png", white, 0.8f, 0.6f) &&
+           WriteDisk(carpeta / "LensFlare_04.png", white, 0.9f, 0.0f);
 }
 
 // The water's specular highlight, a soft white spot, and the pictures the shore-line looks name:
 // foam, a wave and a four-frame sequence.
-bool EscribirAgua(const fs::path& carpeta)
+bool WriteWater(const fs::path& carpeta)
 {
     const fs::path orilla = carpeta.parent_path() / "ShoreLine";
     fs::create_directories(carpeta);
     fs::create_directories(orilla / "shore_seq");
-    const unsigned char blanco[3] = {255, 255, 255}, espuma[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
-    bool ok = EscribirDisco(carpeta / "specular.png", blanco, 0.3f, 0.0f) &&
-                EscribirDisco(orilla / "shore_foam.png", espuma, 0.9f, 0.0f) &&
-                EscribirDisco(orilla / "shore_wave.png", ola, 0.9f, 0.0f);
+    const unsigned char white[3] = {255, 255, 255}, espuma[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
+    bool ok = WriteDisk(carpeta / "specular.png", white, 0.3f, 0.0f) &&
+                WriteDisk(orilla / "shore_foam.png", espuma, 0.9f, 0.0f) &&
+                WriteDisk(orilla / "shore_wave.png", ola, 0.9f, 0.0f);
     for (int i = 0; i < 4 && ok; ++i)
-        ok = EscribirDisco(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
+        ok = WriteDisk(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
                              0.5f + 0.1f * static_cast<float>(i), 0.0f);
     // The frames of the water property's two kinds: four of the sea, two of the lake.
     const fs::path agua = carpeta.parent_path().parent_path() / "water";
-    struct Clase {
+    struct Class {
         const char* nombre;
         int frames;
         unsigned char color[3];
     };
-    for (const Clase& c : {Clase{"sea", 4, {40, 90, 170}},
-                           Clase{"lake", 2, {kColorLagoDemo[0], kColorLagoDemo[1], kColorLagoDemo[2]}}}) {
+    for (const Class& c : {Class{"sea", 4, {40, 90, 170}},
+                           Class{"lake", 2, {kColorLagoDemo[0], kColorLagoDemo[1], kColorLagoDemo[2]}}}) {
         fs::create_directories(agua / c.nombre);
         for (int i = 0; i < c.frames && ok; ++i)
-            ok = EscribirColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
+            ok = WriteColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
     }
     return ok;
 }
 
 } // namespace
 
-bool EscribirCieloDemo(const std::string& carpeta)
+bool WriteSkyDemo(const std::string& carpeta)
 {
     const fs::path mallas = fs::path(carpeta) / "world" / "mesh";
     const fs::path texturas = fs::path(carpeta) / "texture" / "verav" / "sky";
     fs::create_directories(texturas);
-    const unsigned char blanco[3] = {255, 255, 255};
-    return EscribirModelo(mallas / "sky_dummy.dff", Bruma()) &&
-           EscribirModelo(mallas / "sky_diffuse.dff", vyr::tools::SkyDomeWriter::Gradient(kRadio)) &&
-           EscribirModelo(mallas / "sky_base.dff", Texturada("sky01")) &&
-           EscribirModelo(mallas / "sky_blended0.dff", Nubes(kNubesDemo)) &&
-           EscribirModelo(mallas / "sky_blended1.dff", Nubes(kNubesDemo)) &&
-           EscribirModelo(mallas / "sky_blended0T.dff", Nubes(kNubesDemo)) &&
-           EscribirModelo(mallas / "sky_blended1T.dff", Nubes(kNubesDemo)) &&
-           EscribirNubes(texturas / (std::string(kNubesDemo) + ".png"), blanco) &&
-           EscribirNubes(texturas / "cloud-t03.png", kNubesEventoDemo) &&
-           EscribirColor(texturas / "sky01.png", kCieloEventoDemo) &&
-           EscribirSol(fs::path(carpeta) / "texture" / "verav" / "Planet") &&
-           EscribirAgua(fs::path(carpeta) / "texture" / "verav" / "Water");
+    const unsigned char white[3] = {255, 255, 255};
+    return WriteModel(mallas / "sky_dummy.dff", Bruma()) &&
+           WriteModel(mallas / "sky_diffuse.dff", vyr::tools::SkyDomeWriter::Gradient(kRadio)) &&
+           WriteModel(mallas / "sky_base.dff", Texturada("sky01")) &&
+           WriteModel(mallas / "sky_blended0.dff", Nubes(kNubesDemo)) &&
+           WriteModel(mallas / "sky_blended1.dff", Nubes(kNubesDemo)) &&
+           WriteModel(mallas / "sky_blended0T.dff", Nubes(kNubesDemo)) &&
+           WriteModel(mallas / "sky_blended1T.dff", Nubes(kNubesDemo)) &&
+           WriteClouds(texturas / (std::string(kNubesDemo) + ".png"), white) &&
+           WriteClouds(texturas / "cloud-t03.png", kCloudsEventDemo) &&
+           WriteColor(texturas / "sky01.png", kSkyEventDemo) &&
+           WriteSun(fs::path(carpeta) / "texture" / "verav" / "Planet") &&
+           WriteWater(fs::path(carpeta) / "texture" / "verav" / "Water");
 }
 
 } // namespace vyr_demo

@@ -15,18 +15,18 @@ inline constexpr const char* kNubesDemo = "cloud01";
 inline constexpr float kGiroNubesDemo = 0.02f;
 
 // The event sky's dome and the tint of its clouds, which a night shows.
-inline constexpr unsigned char kCieloEventoDemo[3] = {110, 30, 80};
-inline constexpr unsigned char kNubesEventoDemo[3] = {255, 170, 120};
+inline constexpr unsigned char kSkyEventDemo[3] = {110, 30, 80};
+inline constexpr unsigned char kCloudsEventDemo[3] = {255, 170, 120};
 
 // The sun the fields name, with its lens flare: where it sits from the camera, its size and its picture's colour.
 inline constexpr float kSolDemo[3] = {45.0f, 70.0f, 400.0f};
-inline constexpr float kTamanoSolDemo = 40.0f;
-inline constexpr const char* kTexturaSolDemo = "sun01";
+inline constexpr float kSizeSunDemo = 40.0f;
+inline constexpr const char* kTextureSunDemo = "sun01";
 inline constexpr unsigned char kColorSolDemo[3] = {255, 240, 170};
 
 // The lake's two frames, one solid colour, so the water stands still on screen.
 inline constexpr unsigned char kColorLagoDemo[3] = {60, 120, 150};
 
-bool EscribirCieloDemo(const std::string& carpeta);
+bool WriteSkyDemo(const std::string& carpeta);
 
 } // namespace vyr_demo

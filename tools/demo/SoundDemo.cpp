@@ -10,7 +10,7 @@ namespace fs = std::filesystem;
 
 namespace vyr_demo {
 
-bool EscribirSonidoDemo(const std::string& carpeta)
+bool WriteSoundDemo(const std::string& carpeta)
 {
     const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
     const fs::path efectos = fs::path(carpeta) / "sound" / "Effect";
@@ -18,10 +18,10 @@ bool EscribirSonidoDemo(const std::string& carpeta)
     fs::create_directories(bgm);
     fs::create_directories(efectos);
     fs::create_directories(env);
-    auto tono = [](const fs::path& ruta, double hz, double segundos) {
+    auto tono = [](const fs::path& ruta, double hz, double seconds) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
-        spec.frames = static_cast<std::uint32_t>(segundos * spec.sampleRate);
+        spec.frames = static_cast<std::uint32_t>(seconds * spec.sampleRate);
         spec.frequency = hz;
         spec.amplitude = 0.1;
         return vyrtools::WriteWave(ruta.string(), spec);
@@ -32,15 +32,15 @@ bool EscribirSonidoDemo(const std::string& carpeta)
         return false;
     return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
            tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
-           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(env / kSonidoArroyo, 150.0, 3.0);
+           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(env / kSoundStream, 150.0, 3.0);
 }
 
-std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float lado)
+std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float side)
 {
-    const float(&p)[3] = kPosicionArroyo;
-    if (p[0] < x0 || p[0] >= x0 + lado || p[2] < z0 || p[2] >= z0 + lado)
+    const float(&p)[3] = kPositionStream;
+    if (p[0] < x0 || p[0] >= x0 + side || p[2] < z0 || p[2] >= z0 + side)
         return {};
-    return {vyr::tools::SectorSound{kSonidoArroyo, {p[0], p[1], p[2]}, 0.8f, 5.0f, 40.0f}};
+    return {vyr::tools::SectorSound{kSoundStream, {p[0], p[1], p[2]}, 0.8f, 5.0f, 40.0f}};
 }
 
 } // namespace vyr_demo

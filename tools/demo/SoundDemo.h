@@ -9,16 +9,16 @@
 
 namespace vyr_demo {
 
-inline constexpr int kMusicaCampoDemo = 1;
-inline constexpr int kAmbienteCampoDemo = 1;
-inline constexpr int kCompartidoCampoDemo = 1;
+inline constexpr int kMusicFieldDemo = 1;
+inline constexpr int kAmbientFieldDemo = 1;
+inline constexpr int kSharedFieldDemo = 1;
 
 // The brook's murmur by the pond, a sound the world places near the start.
-inline constexpr char kSonidoArroyo[] = "demo_brook.wav";
-inline constexpr float kPosicionArroyo[3] = {-3.0f, 0.0f, 4.0f};
+inline constexpr char kSoundStream[] = "demo_brook.wav";
+inline constexpr float kPositionStream[3] = {-3.0f, 0.0f, 4.0f};
 
-bool EscribirSonidoDemo(const std::string& carpeta);
+bool WriteSoundDemo(const std::string& carpeta);
 // The placed sounds of the sector that holds the point (x, z); none elsewhere.
-std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float lado);
+std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float side);
 
 } // namespace vyr_demo

@@ -22,7 +22,7 @@ namespace {
 using vyr_tables::CTableWriter;
 using vyr_tables::TableData;
 
-constexpr TablaDemo kTablas[] = {
+constexpr TableDemo kTables[] = {
     {"CExpTable", "table_exp_data"},
     {"CWorldTable", "Table_World_Data"},
     {"CWorldMapTable", "Table_Worldmap_Data"},
@@ -79,17 +79,17 @@ constexpr TablaDemo kTablas[] = {
     {"CCommonConfigTable", "table_common_config_data"},
     {"CItemEnchantTable", "table_item_enchant_data"},
 };
-static_assert(std::size(kTablas) == 55);
+static_assert(std::size(kTables) == 55);
 
 // The demo world's own tables, named by its record.
-constexpr TablaDemo kObjetosMundo{"CObjectTable", "table_object_demo"};
-constexpr TablaDemo kNpcMundo{"CSpawnTable", "table_npc_spawn_demo"};
+constexpr TableDemo kObjectsWorld{"CObjectTable", "table_object_demo"};
+constexpr TableDemo kNpcWorld{"CSpawnTable", "table_npc_spawn_demo"};
 
 // The dojo road's city (its own text id).
-constexpr std::uint32_t kNombreCiudadDojo = 13500;
+constexpr std::uint32_t kNameTownDojo = 13500;
 
 // The time-machine quest's name and story on its board.
-constexpr std::uint32_t kTituloTablero = 71301, kTextoTablero = 91301;
+constexpr std::uint32_t kTitleBoard = 71301, kTextBoard = 91301;
 
 std::string Minusculas(std::string texto)
 {
@@ -101,15 +101,15 @@ std::string Minusculas(std::string texto)
 // The skill tree's own skills, for the avatar's class (bit 1): a strike it
 // learns with one point and levels up with another, a kick learned from a
 // book, and a wave it is still too young for. Names are their own texts.
-constexpr std::uint32_t kArbolGolpe = 2010, kArbolGolpe2 = 2011, kArbolPatada = 2030, kArbolOnda = 2020;
+constexpr std::uint32_t kTreeHit = 2010, kTreeHit2 = 2011, kTreeKick = 2030, kTreeOnda = 2020;
 
-TableData ConHabilidadesDelArbol(TableData filas)
+TableData WithSkillsOfTree(TableData filas)
 {
-    using Celdas = std::vector<std::pair<std::string, std::string>>;
+    using Cells = std::vector<std::pair<std::string, std::string>>;
     // Each deals its damage through the demo's one damage effect and has no second effect.
-    const auto comun = [](std::uint32_t id, const char* grado, const char* siguiente, const char* own,
+    const auto common = [](std::uint32_t id, const char* degree, const char* siguiente, const char* own,
                           const char* nivel, const char* icono, const char* dano) {
-        return Celdas{{"Skill_Effect_1", "1"},
+        return Cells{{"Skill_Effect_1", "1"},
                       {"Skill_Effect_Value_1", dano},
                       {"Skill_Effect_2", "4294967295"},
                       {"Tblidx", std::to_string(id)},
@@ -117,7 +117,7 @@ TableData ConHabilidadesDelArbol(TableData filas)
                       {"Skill_Name", std::to_string(id)},
                       {"Skill_Class", "1"},
                       {"Skill_Type", "1"},
-                      {"Skill_Grade", grado},
+                      {"Skill_Grade", degree},
                       {"PC_Class_Bit_Flag", "1"},
                       {"Next_Skill_Tblidx", siguiente},
                       {"Self_Train", own},
@@ -135,22 +135,22 @@ TableData ConHabilidadesDelArbol(TableData filas)
                       {"Transform_Use_Info_Bit_Flag", "1"}};
     };
     // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
-    const auto conBonus = [](Celdas celdas, std::vector<const char*> tipos) {
+    const auto conBonus = [](Cells celdas, std::vector<const char*> tipos) {
         for (std::size_t i = 0; i < 6; ++i) {
             celdas.emplace_back("RP_Effect_" + std::to_string(i + 1), i < tipos.size() ? tipos[i] : "255");
             celdas.emplace_back("RP_Effect_Value_" + std::to_string(i + 1), i < tipos.size() ? "10" : "0");
         }
         return celdas;
     };
-    const Celdas nuevas[] = {
-        conBonus(comun(kArbolGolpe, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
-        conBonus(comun(kArbolGolpe2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
-        conBonus(comun(kArbolPatada, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
-        conBonus(comun(kArbolOnda, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
+    const Cells nuevas[] = {
+        conBonus(common(kTreeHit, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
+        conBonus(common(kTreeHit2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
+        conBonus(common(kTreeKick, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
+        conBonus(common(kTreeOnda, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
     for (const auto& [columna, valor] : nuevas[0])
         if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
             filas.columns.push_back(columna);
-    for (const Celdas& celdas : nuevas) {
+    for (const Cells& celdas : nuevas) {
         std::vector<std::string> fila;
         for (const std::string& columna : filas.columns) {
             const auto it =
@@ -162,23 +162,23 @@ TableData ConHabilidadesDelArbol(TableData filas)
     return filas;
 }
 
-void TextosDelArbol(vyr_tables::TextData& textos)
+void TextsOfTree(vyr_tables::TextData& textList)
 {
-    auto& names = textos.categories[7];
-    names.insert(names.end(), {{kArbolGolpe, "Puño de ki"},
-                                   {kArbolGolpe2, "Puño de ki"},
-                                   {kArbolPatada, "Patada giratoria"},
-                                   {kArbolOnda, "Onda de Vyr"}});
+    auto& names = textList.categories[7];
+    names.insert(names.end(), {{kTreeHit, "Puño de ki"},
+                                   {kTreeHit2, "Puño de ki"},
+                                   {kTreeKick, "Patada giratoria"},
+                                   {kTreeOnda, "Onda de Vyr"}});
 }
 
 // The NPCs' speech: the text (in the NPC speech texts) each shows as its menu opens.
-struct HablaNpc {
+struct TalksNpc {
     unsigned int npc;
     unsigned int texto;
     const char* frase;
 };
 
-constexpr HablaNpc kHablasNpc[] = {
+constexpr TalksNpc kHablasNpc[] = {
     {1, 2201, "¡Hola! Soy Aldo. ¿Qué te trae al campamento?"},
     {2, 2202, "¡Qué día tan bonito en la llanura!"},
     {3, 2203, "Mi yunque mejora cualquier arma que me traigas."},
@@ -194,43 +194,43 @@ constexpr HablaNpc kHablasNpc[] = {
     {380, 2213, "Sello los objetos para que nadie más los use."},
 };
 
-TableData FilasDe(std::string_view clase)
+TableData RowsOf(std::string_view kind)
 {
     // The world's zone map and its overview, both with the origin at the world's far corner.
-    if (clase == "CWorldMapTable") {
-        const std::string scaleFactor = std::to_string(kEscalaMapaMundo), codigo = std::to_string(kCodigoNombreMapa);
+    if (kind == "CWorldMapTable") {
+        const std::string scaleFactor = std::to_string(kScaleMapWorld), codigo = std::to_string(kCodeNameMap);
         return {{"Tblidx", "World_Tblidx", "Zone_Tblidx", "Worldmap_Name", "Validity_Able", "Map_Type",
                  "Standard_Loc_X", "Standard_Loc_Z", "Worldmap_Scale", "Recomm_Min_Level", "Recomm_Max_Level",
                  "Warfog_1", "Warfog_2", "Warfog_3", "Warfog_4", "Warfog_5", "Warfog_6", "Warfog_7", "Warfog_8"},
-                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", scaleFactor, "1", "20", std::to_string(kNieblaVado),
+                {{"1", "1", "1", codigo, "1", "1", "1024", "1024", scaleFactor, "1", "20", std::to_string(kFogFord),
                   "65535", "65535", "65535", "65535", "65535", "65535", "65535"},
                  {"2", "1", "0", codigo, "1", "0", "1024", "1024", scaleFactor, "255", "255", "65535", "65535", "65535",
                   "65535", "65535", "65535", "65535", "65535"}}};
     }
     // The zone map's landmarks (world 1, zone 1: indexes from 200101000): the tower shown on the zone maps with
     // its icon and name, the ford by its name alone once its fog is gone.
-    if (clase == "CLandMarkTable") {
+    if (kind == "CLandMarkTable") {
         const auto posicion = [](float v) { return std::to_string(static_cast<int>(v)); };
         return {{"Tblidx", "Landmark_Name", "Validity_Able", "Landmark_BitFlag", "Landmark_Display_BitFlag",
                  "Landmark_Loc_X", "Landmark_Loc_Z", "Link_Warfog_Idx", "Icon_Name", "Icon_Size", "Note"},
-                {{"200101001", std::to_string(kNombreTorre), "1", "6", "3", posicion(kPosicionTorre[0]),
-                  posicion(kPosicionTorre[1]), "65535", "torre.png", "1", "4294967295"},
-                 {"200101002", std::to_string(kNombreVado), "1", "6", "1", posicion(kPosicionVado[0]),
-                  posicion(kPosicionVado[1]), std::to_string(kNieblaVado), "", "1", "4294967295"}}};
+                {{"200101001", std::to_string(kNameTower), "1", "6", "3", posicion(kPositionTower[0]),
+                  posicion(kPositionTower[1]), "65535", "torre.png", "1", "4294967295"},
+                 {"200101002", std::to_string(kNameFord), "1", "6", "1", posicion(kPositionFord[0]),
+                  posicion(kPositionFord[1]), std::to_string(kFogFord), "", "1", "4294967295"}}};
     }
-    if (clase == "CWorldTable")
+    if (kind == "CWorldTable")
         // A tournament match in the world is fought under arena 340's rules.
         return {
             {"Tblidx", "Name", "Object_Spawn_Table_Name", "NPC_Spawn_Table_Name", "ResourceFolder", "World_Rule_Index"},
-            {{"1", "demo", kObjetosMundo.file, kNpcMundo.file, kCarpetaMinimapa, "340"},
+            {{"1", "demo", kObjectsWorld.file, kNpcWorld.file, kFolderMinimap, "340"},
              // The same world as a party match's arena, for the observer road's game master.
-             {"1260", "demo", kObjetosMundo.file, kNpcMundo.file, kCarpetaMinimapa, "1260"}}};
+             {"1260", "demo", kObjectsWorld.file, kNpcWorld.file, kFolderMinimap, "1260"}}};
     // The door: operable (function bit 0), closed in state 0, opening and then held open in state 1.
     // The crafting table: operable and crafting (bit 12), without states.
-    if (clase == "CObjectTable")
+    if (kind == "CObjectTable")
         return {{"Tblidx", "Func", "StateType", "DefMainState", "DefSubState", "State0", "State1"},
-                {{std::to_string(kSeriePuerta), "1", "0", "0", "1", std::to_string(kPuertaCerrada),
-                  std::to_string(kPuertaAbriendose) + ";" + std::to_string(kPuertaAbierta)},
+                {{std::to_string(kSeriePuerta), "1", "0", "0", "1", std::to_string(kDoorClosed),
+                  std::to_string(kPuertaAbriendose) + ";" + std::to_string(kDoorOpen)},
                  {std::to_string(kSerieMesaArtesania), "1001", "255", "255", "255", "", ""},
                  // The wish altar: operable and an altar (bit 5).
                  {std::to_string(kSerieAltar), "21", "255", "255", "255", "", ""},
@@ -240,7 +240,7 @@ TableData FilasDe(std::string_view clase)
                  {std::to_string(kSerieTableroSubasta), "8001", "255", "255", "255", "", ""}}};
     // Row 1 is the demo's characters' own; every other class, race and gender the creation screen offers
     // has its row after it, the human male's in the human male's figure, the others' in their own.
-    if (clase == "CPCTable") {
+    if (kind == "CPCTable") {
         TableData filas{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                          "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
                          "Scale"},
@@ -261,8 +261,8 @@ TableData FilasDe(std::string_view clase)
     // playing the second attack animation; ready again after 5 s. Its first
     // grade deals 30 damage with its one effect and needs no weapon; it roots
     // in no other skill.
-    if (clase == "CSkillTable")
-        return ConHabilidadesDelArbol(
+    if (kind == "CSkillTable")
+        return WithSkillsOfTree(
             {{"Tblidx",
               "Validity_Able",
               "Skill_Name",
@@ -296,7 +296,7 @@ TableData FilasDe(std::string_view clase)
     // 100, what the demo server gives every item it holds.
     // Each says what it is (its note), with no class, race, set, option or
     // parameter of its own: those read as unset (all bits set).
-    if (clase == "CItemTable") {
+    if (kind == "CItemTable") {
         TableData filas{
             {"Tblidx", "Validity_Able", "Name", "Item_Type", "Equip_Type", "Equip_Slot_Type_Bit_Flag", "Max_Stack",
              "Durability", "Bag_Size", "Use_Item_Tblidx", "Icon_Name", "Note"},
@@ -413,7 +413,7 @@ TableData FilasDe(std::string_view clase)
             fila.push_back(farol ? "54" : "4294967295");
             fila.push_back(farol ? "1" : "0");
         }
-        const std::pair<const char*, const char*> sinValor[] = {{"Class_Special", "255"},
+        const std::pair<const char*, const char*> withoutValue[] = {{"Class_Special", "255"},
                                                                 {"Race_Special", "255"},
                                                                 {"Set_Item_Tblidx", "4294967295"},
                                                                 {"Need_Class_Bit_Flag", "4294967295"},
@@ -424,7 +424,7 @@ TableData FilasDe(std::string_view clase)
                                                                 {"Physical_Defence", "65535"},
                                                                 {"Energy_Defence", "65535"},
                                                                 {"Attack_Speed_Rate", "65535"}};
-        for (const auto& [columna, valor] : sinValor) {
+        for (const auto& [columna, valor] : withoutValue) {
             filas.columns.push_back(columna);
             for (auto& fila : filas.rows)
                 // The sword's blow, which each grade raises.
@@ -434,7 +434,7 @@ TableData FilasDe(std::string_view clase)
     }
     // The altar road's set: the seven wish balls (items 360-366) of set kind 1 at altar group 1, the
     // creature's words and the keyword said when the set is laid (wish texts 13620 on).
-    if (clase == "CWishgemTable") {
+    if (kind == "CWishgemTable") {
         TableData filas{{"Tblidx", "Altar_Group", "Ball_Type", "Ball_1_Tblidx", "Ball_2_Tblidx", "Ball_3_Tblidx",
                          "Ball_4_Tblidx", "Ball_5_Tblidx", "Ball_6_Tblidx", "Ball_7_Tblidx", "Start_Dialog",
                          "End_Dialog", "Default_Summon_Chat", "Hurry_Dialog", "Timeover_Dialog", "No_Repeat_Dialog",
@@ -449,7 +449,7 @@ TableData FilasDe(std::string_view clase)
     }
     // The altar road's rewards for its set (kind 1): the objects (the potion, the ring) and the kolda, one
     // level down each. Names and the creature's words are reward texts 910-919.
-    if (clase == "CWishgemRewardTable")
+    if (kind == "CWishgemRewardTable")
         return {{"Tblidx", "Ball_Type", "Reward_Category_Depth", "Reward_Category_Name", "Reward_Category_Dialog",
                  "Reward_Type", "Reward_Name", "Reward_Link_Tblidx", "Reward_Kolda"},
                 {{"100000", "1", "1", "910", "911", "255", "910", "4294967295", "0"},
@@ -459,7 +459,7 @@ TableData FilasDe(std::string_view clase)
                  {"210000", "1", "2", "918", "919", "2", "918", "4294967295", "100"}}};
     // The crafting road's two recipes: the tonic (type 0) of two herbs and an ore, the charm (type 3) of three
     // ores. Their names are item texts 64 and 65.
-    if (clase == "CItemRecipeTable")
+    if (kind == "CItemRecipeTable")
         return {{"Tblidx", "Validity_Able", "Name", "Recipe_Type", "Need_Mix_Level", "Need_Mix_Kolda",
                  "Create_Item_Tblidx_1", "Create_Item_Rate_1", "Create_Item_Tblidx_2", "Create_Item_Tblidx_3",
                  "Material_Tblidx_1", "Material_Quantity_1", "Material_Tblidx_2", "Material_Quantity_2",
@@ -469,22 +469,22 @@ TableData FilasDe(std::string_view clase)
                  {"61", "1", "65", "3", "2", "120", "63", "100", "4294967295", "4294967295", "61", "3", "4294967295",
                   "0", "4294967295", "4294967295", "4294967295"}}};
     // The crafting levels, by level.
-    if (clase == "CItemMixExpTable")
+    if (kind == "CItemMixExpTable")
         return {{"Tblidx"}, {{"0"}, {"1"}, {"2"}, {"3"}, {"4"}, {"5"}}};
     // The cash shop's three products on sale: two new ones and the wings among the consumables.
-    if (clase == "CQMXItemTable")
+    if (kind == "CQMXItemTable")
         return {{"Tblidx", "Item_Tblidx", "Category", "On_Sale", "Cash", "Item_Stack_Count"},
                 {{"50", "50", "0", "1", "300", "5"},
                  {"51", "51", "0", "1", "1200", "1"},
                  {"52", "52", "1", "1", "800", "1"}}};
     // The potion heals 500 LP (system effect 2), at once, on its user; used at once (active type 2), it
     // may go on a quick slot.
-    if (clase == "CUseItemTable")
+    if (kind == "CUseItemTable")
         return {{"Tblidx", "System_Effect_1", "System_Effect_Value_1", "System_Effect_2", "Cool_Time_Bit_Flag",
                  "Cool_Time", "Use_Item_Active_Type"},
                 {{"1", "2", "500", "4294967295", "4", "5", "2"}, {"2", "3", "1", "4294967295", "0", "0", "2"}}};
     // Their descriptions are texts of the effect category (8).
-    if (clase == "CSystemEffectTable")
+    if (kind == "CSystemEffectTable")
         return {{"Tblidx", "Name", "Effect_Info_Text"},
                 {{"1", "ACTIVE_DIRECT_DAMAGE", "1"},
                  {"2", "ACTIVE_DIRECT_HEAL", "2"},
@@ -499,23 +499,23 @@ TableData FilasDe(std::string_view clase)
                  {"325", "ACTIVE_ENERGY_ARMOR_PEN_UP", "325"},
                  {"329", "ACTIVE_PHYSICAL_CRITICAL_DEFENSE_UP", "329"}}};
     // The options an item may carry: the option re-roll road's strength and vigour.
-    if (clase == "CItemEnchantTable")
+    if (kind == "CItemEnchantTable")
         return {{"Tblidx", "System_Effect", "Type"}, {{"870", "870", "0"}, {"871", "871", "0"}}};
     // The camp's zone (its map name code over a thousand), where a vehicle may be called up.
-    if (clase == "CWorldZoneTable")
+    if (kind == "CWorldZoneTable")
         return {{"Tblidx", "World", "Name", "Forbidden_Vehicle"},
-                {{std::to_string(kCodigoNombreMapa / 1000), "1", std::to_string(kCodigoNombreMapa), "0"}}};
+                {{std::to_string(kCodeNameMap / 1000), "1", std::to_string(kCodeNameMap), "0"}}};
     // The vehicle the server grants at the end of the demo: hidden driver, 1.5 of hover.
-    if (clase == "CVehicleTable")
+    if (kind == "CVehicleTable")
         return {{"Tblidx", "Model_Name", "SRP_Type", "Speed", "Vehicle_Type", "Run_Height", "Personnel"},
                 {{"1", "demo_bike", "0", "8", "0", "150", "1"}}};
     // The server's direction play 1 runs the script's Demo_Directo.
-    if (clase == "CDirectionLinkTable")
+    if (kind == "CDirectionLinkTable")
         return {{"Tblidx", "Function_Name"}, {{"1", "Demo_Directo"}}};
     // The quest giver: its function flags (hexadecimal) mark it as one that starts triggers and that enters its
     // time-machine quest (0x200, the record its contents index names). Then the avatar's pet, a smith and the
     // portal keeper, whose menu offers the travel map of its portal.
-    if (clase == "CNPCTable") {
+    if (kind == "CNPCTable") {
         // The job whose name the client leaves out without a warning: 255 would be a missing one.
         const char* const kSinOficio = "45";
         TableData filas{
@@ -563,19 +563,19 @@ TableData FilasDe(std::string_view clase)
         // What each NPC says as its menu opens; the bus and the wish creature say nothing.
         filas.columns.push_back("Dialog_Script_Index");
         for (auto& fila : filas.rows) {
-            const auto habla = std::find_if(std::begin(kHablasNpc), std::end(kHablasNpc),
-                                            [&](const HablaNpc& h) { return fila[0] == std::to_string(h.npc); });
-            fila.push_back(habla == std::end(kHablasNpc) ? "4294967295" : std::to_string(habla->texto));
+            const auto talks = std::find_if(std::begin(kHablasNpc), std::end(kHablasNpc),
+                                            [&](const TalksNpc& h) { return fila[0] == std::to_string(h.npc); });
+            fila.push_back(talks == std::end(kHablasNpc) ? "4294967295" : std::to_string(talks->texto));
         }
         return filas;
     }
     // The avatar's actions: the private shop's stand (its quick slot is the shops road's), and the dice
     // (the dice road's).
-    if (clase == "CActionTable")
+    if (kind == "CActionTable")
         return {{"Tblidx", "Validity_Able", "Action_Type", "ETC_Action_Type", "Icon_Name"},
                 {{"310", "1", "1", "1", "objeto_bolsa.png"}, {"720", "1", "1", "2", "accion_dados.png"}}};
     // The shop road's merchant, and the point shop's first tab (1001).
-    if (clase == "CMerchantTable")
+    if (kind == "CMerchantTable")
         // The exchanger's tab: the pendant for two shards and 30 kolda, then the shard for nothing but 5 kolda.
         // The gamble machine's draw sells for kolda (sell type 8), 500 a try.
         return {{"Tblidx", "Tab_Name", "Item_Tblidx_1", "Item_Tblidx_2", "Need_Item_Tindex_1", "Need_Item_Stack_1",
@@ -587,24 +587,24 @@ TableData FilasDe(std::string_view clase)
                  {"360", "4294967295", "4294967295", "4294967295", "4294967295", "0", "4294967295", "4294967295",
                   "0", "4294967295", "8", "500"}}};
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
-    if (clase == "CPortalTable") {
-        const auto fila = [](unsigned int id, unsigned int nombre, const char* grado, const char* x, const char* z,
+    if (kind == "CPortalTable") {
+        const auto fila = [](unsigned int id, unsigned int nombre, const char* degree, const char* x, const char* z,
                              std::string one, std::string dos, std::string coste1, std::string coste2) {
             return std::vector<std::string>{
-                std::to_string(id), std::to_string(nombre), "1", grado, x, z, one, dos, coste1, coste2};
+                std::to_string(id), std::to_string(nombre), "1", degree, x, z, one, dos, coste1, coste2};
         };
         return {
             {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},
-            {fila(kPortalCampamento, kNombrePortalCampamento, "0", "256", "256", std::to_string(kPortalMolino),
-                  std::to_string(kPortalPuesto), "120", "250"),
-             fila(kPortalMolino, kNombrePortalMolino, "0", "150", "140", std::to_string(kPortalCampamento), "255",
+            {fila(kPortalCampamento, kNamePortalCamp, "0", "256", "256", std::to_string(kPortalMolino),
+                  std::to_string(kPortalStall), "120", "250"),
+             fila(kPortalMolino, kNamePortalMill, "0", "150", "140", std::to_string(kPortalCampamento), "255",
                   "120", "4294967295"),
-             fila(kPortalPuesto, kNombrePortalPuesto, "1", "380", "360", std::to_string(kPortalCampamento), "255",
+             fila(kPortalStall, kNamePortalStall, "1", "380", "360", std::to_string(kPortalCampamento), "255",
                   "250", "4294967295")}};
     }
     // The rank battle's arenas: two for single fighters and one for parties, a stage of 90 seconds each
     // and 8 seconds of result.
-    if (clase == "CRankBattleTable")
+    if (kind == "CRankBattleTable")
         return {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Min_Level", "Max_Level", "StageRunTime", "Info_Index",
                  "MatchFinishTime"},
                 {{"80", "0", "0", "Arena del Valle", "1", "70", "90", "4294967295", "8"},
@@ -615,50 +615,50 @@ TableData FilasDe(std::string_view clase)
                  // The tournament's party arena.
                  {"1260", "0", "1", "Arena de los Equipos", "1", "70", "90", "4294967295", "15"}}};
     // Aldo's time-machine quest: its normal and hard entries, each asking for potions to enter.
-    if (clase == "CTimeQuestTable")
+    if (kind == "CTimeQuestTable")
         return {{"Tblidx", "Type", "Difficultyflag", "Name_Normal", "Name_Hard", "QuestStringTblidx_Normal",
                  "QuestStringTblidx_Hard", "MinMemberLevel_Normal", "MinMemberLevel_Hard", "NeedItem_Normal",
                  "NeedItem_Hard", "NeedLimitCount_Normal", "NeedLimitCount_Hard"},
-                {{"1", "0", "6", std::to_string(kTituloTablero), std::to_string(kTituloTablero),
-                  std::to_string(kTextoTablero), std::to_string(kTextoTablero), "5", "20", "3", "3", "1", "2"}}};
+                {{"1", "0", "6", std::to_string(kTitleBoard), std::to_string(kTitleBoard),
+                  std::to_string(kTextBoard), std::to_string(kTextBoard), "5", "20", "3", "3", "1", "2"}}};
     // The quests' road's quest item, Aldo's letter.
-    if (clase == "CQuestItemTable")
+    if (kind == "CQuestItemTable")
         return {{"Item_Tblidx", "Item_Name", "Icon_Name", "Note"}, {{"270", "270", "mision_carta.png", "4294967295"}}};
     // Two titles: the explorer's, without effects, and the hunter's, which heals 50 LP.
-    if (clase == "CCharTitleTable")
+    if (kind == "CCharTitleTable")
         return {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Type1", "System_Effect_Value1",
                  "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
                 {{"1", "1", "4294967295", "255", "0", "4294967295", "4294967295"},
                  {"2", "2", "2", "0", "50", "4294967295", "4294967295"}}};
     // One word the chat and the names filter, so the filter has something to hold.
-    if (clase == "CChattingFilterTable")
+    if (kind == "CChattingFilterTable")
         return {{"Chatting_Filter_Tblidx", "Slang_Text", "Filtering_Text_Index"}, {{"1", "tonto", "4294967295"}}};
-    if (clase == "CHelpTable")
-        return FilasAyuda();
-    if (clase == "CMobTable")
+    if (kind == "CHelpTable")
+        return RowsHelp();
+    if (kind == "CMobTable")
         return {{"Tblidx", "Validity_Able", "Name_Text", "Model", "Level", "Scale", "Attack_Range", "Walk_Speed_Origin",
                  "Walk_Speed", "Run_Speed_Origin", "Run_Speed", "Name", "Grade", "ILLust", "Mob_Group"},
                 // A boss: its fall is announced. Its picture shows when it speaks in a scene. Its group is the
                 // timed quest's goal.
                 {{"1", "1", "Grul", "adult_model", "1", "1", "1", "3", "3", "6", "6", "1", "4", "Grul",
-                  std::to_string(kGrupoMonstruoDemo)}}};
+                  std::to_string(kPartyMonsterDemo)}}};
     // The dojo road's dojo, named by its city, and the one the scramble road's guilds fight for, its charge
     // gauge full at 1000.
-    if (clase == "CDojoTable")
+    if (kind == "CDojoTable")
         return {{"Tblidx", "Map_Name", "Battle_Point_Goal", "Charge_Point_Goal"},
-                {{"350", std::to_string(kNombreCiudadDojo), "4294967295", "4294967295"},
+                {{"350", std::to_string(kNameTownDojo), "4294967295", "4294967295"},
                  {"330", "4294967295", "500", "1000"}}};
     return {{"Tblidx"}, {}};
 }
 
 // The bytes of a table's ".rdf" file; the tables with a form of their own
 // (texts, settings, the tournament) have their writers.
-std::vector<std::uint8_t> BytesDe(std::string_view clase)
+std::vector<std::uint8_t> BytesDe(std::string_view kind)
 {
-    if (clase == "CTextAllTable") {
-        vyr_tables::TextData textos;
-        textos.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
-        textos.categories[3] = {{1, "Bolsa básica"},
+    if (kind == "CTextAllTable") {
+        vyr_tables::TextData textList;
+        textList.categories[0] = {{1, "Vyr demo"}, {2, "Conectando..."}};
+        textList.categories[3] = {{1, "Bolsa básica"},
                                 {2, "Bolsa"},
                                 {3, "Poción"},
                                 {4, "Anillo"},
@@ -737,8 +737,8 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {70, "Uniforme del gremio"},
                                 {170, "Se viste con los colores del gremio."}};
         // The merchants' tab names.
-        textos.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
-        textos.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},
+        textList.categories[4] = {{1, "Comida"}, {10020, "Puntos"}, {13204, "Jade"}};
+        textList.categories[8] = {{1, "Causa %d de daño"}, {2, "Recupera %d PV"}, {3, "Llama al vehículo %d"},
                                 {870, "Fuerza +%d"},     {871, "Vigor +%d"},    {87001, "Fuerza"},
                                 {87101, "Vigor"},
                                 {152, "Bloqueo de golpe crítico +%d%%"},
@@ -746,25 +746,25 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                 {324, "Penetración física +%d%%"},
                                 {325, "Penetración de energía +%d%%"},
                                 {329, "Defensa crítica física +%d%%"}};
-        textos.categories[5] = {{1, "Grul"}};
+        textList.categories[5] = {{1, "Grul"}};
         // The NPCs' names, as their sheet's name cells give them.
-        for (const auto& fila : FilasDe("CNPCTable").rows)
-            textos.categories[6].push_back({static_cast<std::uint32_t>(std::stoul(fila[0])), fila[3]});
-        textos.categories[7] = {{1, "Golpe de Vyr"}};
-        TextosDelArbol(textos);
-        textos.categories[10] = {{kCodigoNombreMapa, "Llanura de Vyr;Campamento;"},
-                                 {kNombreTorre, "Llanura de Vyr;Campamento;Torre vieja;"},
-                                 {kNombreVado, "Llanura de Vyr;Campamento;Vado;"},
-                                 {kNombrePortalCampamento, "Campamento"},
-                                 {kNombrePortalMolino, "Molino del norte"},
-                                 {kNombrePortalPuesto, "Puesto del vado"},
-                                 {kNombreCiudadDojo, "Villa Roca"}};
-        for (const HablaNpc& habla : kHablasNpc)
-            textos.categories[22].push_back({habla.texto, habla.frase});
-        textos.categories[14] = TextosAyuda();
-        textos.categories[24] = ConsejosDemo();
+        for (const auto& fila : RowsOf("CNPCTable").rows)
+            textList.categories[6].push_back({static_cast<std::uint32_t>(std::stoul(fila[0])), fila[3]});
+        textList.categories[7] = {{1, "Golpe de Vyr"}};
+        TextsOfTree(textList);
+        textList.categories[10] = {{kCodeNameMap, "Llanura de Vyr;Campamento;"},
+                                 {kNameTower, "Llanura de Vyr;Campamento;Torre vieja;"},
+                                 {kNameFord, "Llanura de Vyr;Campamento;Vado;"},
+                                 {kNamePortalCamp, "Campamento"},
+                                 {kNamePortalMill, "Molino del norte"},
+                                 {kNamePortalStall, "Puesto del vado"},
+                                 {kNameTownDojo, "Villa Roca"}};
+        for (const TalksNpc& talks : kHablasNpc)
+            textList.categories[22].push_back({talks.texto, talks.frase});
+        textList.categories[14] = TextsHelp();
+        textList.categories[24] = ConsejosDemo();
         // The altar road's keyword and the wish creature's words.
-        textos.categories[17] = {{13620, "¡Sal, genio de los deseos!"},
+        textList.categories[17] = {{13620, "¡Sal, genio de los deseos!"},
                                  {13621, "¿Quién me llama? Pide tu deseo."},
                                  {13622, "Tu deseo está cumplido. Adiós."},
                                  {900, "¡Date prisa! Me queda poco tiempo."},
@@ -772,16 +772,16 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                  {902, "Ya conoces esa habilidad."},
                                  {903, "Tu bolsa está llena."}};
         // The altar road's rewards: their names and what the creature says of each.
-        textos.categories[18] = {{910, "Objetos"},        {911, "Un objeto de mi tesoro. ¿Cuál quieres?"},
+        textList.categories[18] = {{910, "Objetos"},        {911, "Un objeto de mi tesoro. ¿Cuál quieres?"},
                                  {912, "Poción"},         {913, "Una poción que cura de golpe."},
                                  {914, "Anillo"},         {915, "Un anillo de cobre."},
                                  {916, "Riqueza"},        {917, "Kolda, tanto como tu nivel merece."},
                                  {918, "Bolsa de kolda"}, {919, "Una bolsa llena de kolda."}};
-        textos.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
-        textos.categories[12] = {{270, "Carta de Aldo"}};
+        textList.categories[27] = {{1, "Explorador de la llanura"}, {2, "Cazador de Grul"}};
+        textList.categories[12] = {{270, "Carta de Aldo"}};
         // The battle dungeon's stage aims (the dungeon road's own ids).
-        textos.categories[20].push_back({12500, "Vence al guardián del piso"});
-        textos.categories[20].push_back({12501, "Sin pasarte del tiempo"});
+        textList.categories[20].push_back({12500, "Vence al guardián del piso"});
+        textList.categories[20].push_back({12501, "Sin pasarte del tiempo"});
         // The cash shop's goods and its categories (the shop texts).
         for (const auto& [id, texto] :
              std::initializer_list<std::pair<std::uint32_t, const char*>>{{50, "Tónico de cash"},
@@ -790,27 +790,27 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                                                                           {150, "Cinco tónicos que curan de golpe."},
                                                                           {151, "Un amuleto para el camino."},
                                                                           {152, "Unas alas que duran un tiempo."}})
-            textos.categories[3].push_back({id, texto});
+            textList.categories[3].push_back({id, texto});
         {
             const char* const categorias[] = {"Novedades", "Consumibles", "Equipo",   "Apariencia", "Mascotas",
                                               "Vehículos", "Servicios",   "Paquetes", "Ofertas"};
             for (std::uint32_t i = 0; i < std::size(categorias); ++i)
-                textos.categories[4].push_back({100001 + i, categorias[i]});
+                textList.categories[4].push_back({100001 + i, categorias[i]});
         }
-        return CTableWriter::TextToBinary(textos);
+        return CTableWriter::TextToBinary(textList);
     }
-    if (clase == "CCommonConfigTable")
+    if (kind == "CCommonConfigTable")
         return CTableWriter::CommonConfigToBinary({});
-    if (clase == "CTolvarTable") {
+    if (kind == "CTolvarTable") {
         // The preliminary's points: 100 to start, 50 more for the winner, 5 a kill; no item.
         std::vector<vyr_tables::CommonConfigEntry> filas;
         for (const char* columna : {"Junior_Minormatch_Reward_Personal", "Minormatch_Reward_Personal"}) {
             vyr_tables::CommonConfigEntry fila;
             fila.index = static_cast<std::uint32_t>(340 + filas.size());
             fila.texts[0] = columna;
-            const char* valores[] = {"5", "100", "50", "4294967295", "0", "4294967295", "0"};
-            for (std::size_t i = 0; i < std::size(valores); ++i)
-                fila.texts[i + 1] = valores[i];
+            const char* values[] = {"5", "100", "50", "4294967295", "0", "4294967295", "0"};
+            for (std::size_t i = 0; i < std::size(values); ++i)
+                fila.texts[i + 1] = values[i];
             filas.push_back(fila);
         }
         // The final's prizes, the winner's, the runner-up's and each semifinalist's: money, then an item and
@@ -819,12 +819,12 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
             {"Junior_Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
             {"Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
             {"FinalMatch_AwardingTime", {"30"}}};
-        for (const auto& [columna, valores] : finales) {
+        for (const auto& [columna, values] : finales) {
             vyr_tables::CommonConfigEntry fila;
             fila.index = static_cast<std::uint32_t>(990 + filas.size());
             fila.texts[0] = columna;
-            for (std::size_t i = 0; i < valores.size(); ++i)
-                fila.texts[i + 1] = valores[i];
+            for (std::size_t i = 0; i < values.size(); ++i)
+                fila.texts[i + 1] = values[i];
             filas.push_back(fila);
         }
         // The knock-out's stage rewards, for the last 32 (key 32) and the final (key 2): 300 points to each
@@ -834,9 +834,9 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
                 vyr_tables::CommonConfigEntry fila;
                 fila.index = static_cast<std::uint32_t>(1210 + filas.size());
                 fila.texts[0] = columna;
-                const char* valores[] = {round, "300", "150", "4", "1", "3", "3"};
-                for (std::size_t i = 0; i < std::size(valores); ++i)
-                    fila.texts[i + 1] = valores[i];
+                const char* values[] = {round, "300", "150", "4", "1", "3", "3"};
+                for (std::size_t i = 0; i < std::size(values); ++i)
+                    fila.texts[i + 1] = values[i];
                 filas.push_back(fila);
             }
         // The news board's pages, by name.
@@ -849,56 +849,56 @@ std::vector<std::uint8_t> BytesDe(std::string_view clase)
         }
         return CTableWriter::TolvarToBinary(filas);
     }
-    if (clase == "CQuestTextDataTable")
+    if (kind == "CQuestTextDataTable")
         return CTableWriter::QuestTextToBinary(
             {{1, "¡Grrr! Esta llanura es mía."},
-             {kTextoPuerta, "¡La puerta se ha abierto!"},
+             {kTextDoor, "¡La puerta se ha abierto!"},
              {kDoorCallText, "La puerta de la casa cruje: alguien te llama desde dentro."},
-             {kTextoDifusion, "¡Atención, campamento! Se acerca una tormenta."},
-             {kTituloMisionCronometrada, "Contra el reloj"},
-             {kMetaMisionCronometrada, "Derriba a cinco Grul antes de que se acabe el tiempo."},
-             {kHistoriaMisionCronometrada, "Los Grul rondan la grieta del tiempo. [font color=\"FFC850\"]Date "
+             {kTextBroadcast, "¡Atención, campamento! Se acerca una tormenta."},
+             {kTitleQuestTimed, "Contra el reloj"},
+             {kGoalQuestTimed, "Derriba a cinco Grul antes de que se acabe el tiempo."},
+             {kHistoryQuestTimed, "Los Grul rondan la grieta del tiempo. [font color=\"FFC850\"]Date "
                                            "prisa[/font]: la grieta no espera."},
-             {kTextoMisionCronometrada, "¡Justo a tiempo! Gracias por venir tan rápido."},
-             {kTituloMisionPrimerosPasos, "Primeros pasos"},
-             {kTituloEncargo, "Un encargo"},
+             {kTextQuestTimed, "¡Justo a tiempo! Gracias por venir tan rápido."},
+             {kTitleQuestFirstSteps, "Primeros pasos"},
+             {kTitleErrand, "Un encargo"},
              {kMetaEncargo, "Acepta el encargo y recoge tu pago."},
-             {kTextoEncargo, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "
+             {kTextErrand, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "
                              "vuelve cuando quieras."},
-             {kCategoriaEncargo, "Campamento"},
+             {kCategoryErrand, "Campamento"},
              {kTutorialQuestTitle, "La primera lección"},
              {kTutorialQuestGoal, "Habla con Aldo en el campamento."},
              {kTutorialPraise, "¡Bien hecho! Ya sabes pedir ayuda en el campamento."},
-             {kTituloTablero, "La grieta del tiempo"},
-             {kTextoTablero, "Una grieta se abre junto al campamento. Entra con tu grupo antes de que se cierre."}});
-    const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(clase));
-    return schema ? CTableWriter::ToRdf(*schema, FilasDe(clase)) : std::vector<std::uint8_t>{};
+             {kTitleBoard, "La grieta del tiempo"},
+             {kTextBoard, "Una grieta se abre junto al campamento. Entra con tu grupo antes de que se cierre."}});
+    const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema(std::string(kind));
+    return schema ? CTableWriter::ToRdf(*schema, RowsOf(kind)) : std::vector<std::uint8_t>{};
 }
 
-bool Escribir(const std::filesystem::path& carpeta, const TablaDemo& tabla)
+bool Write(const std::filesystem::path& carpeta, const TableDemo& tabla)
 {
-    const std::vector<std::uint8_t> bytes = BytesDe(tabla.clase);
+    const std::vector<std::uint8_t> bytes = BytesDe(tabla.kind);
     return !bytes.empty() && CTableWriter::WriteFile((carpeta / (Minusculas(tabla.file) + ".rdf")).string(), bytes);
 }
 
 } // namespace
 
-std::span<const TablaDemo> TablasDelCliente()
+std::span<const TableDemo> TablesOfClient()
 {
-    return kTablas;
+    return kTables;
 }
 
-bool EscribirTablasDemo(const std::string& carpeta, std::string_view omitida)
+bool WriteTablesDemo(const std::string& carpeta, std::string_view omitida)
 {
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
     bool ok = true;
-    for (const TablaDemo* tabla : {&kObjetosMundo, &kNpcMundo})
+    for (const TableDemo* tabla : {&kObjectsWorld, &kNpcWorld})
         if (tabla->file != omitida)
-            ok = Escribir(carpeta, *tabla) && ok;
-    for (const TablaDemo& tabla : kTablas)
+            ok = Write(carpeta, *tabla) && ok;
+    for (const TableDemo& tabla : kTables)
         if (tabla.file != omitida)
-            ok = Escribir(carpeta, tabla) && ok;
+            ok = Write(carpeta, tabla) && ok;
     return ok;
 }
 

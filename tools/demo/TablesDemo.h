@@ -7,19 +7,19 @@
 
 namespace vyr_demo {
 
-struct TablaDemo {
-    const char* clase;   // the table class, as its reports name it
+struct TableDemo {
+    const char* kind;   // the table class, as its reports name it
     const char* file; // the file base name the client asks for
 };
 
 // The tables the client names at its start (the per-world ones come from the world table).
-std::span<const TablaDemo> TablasDelCliente();
+std::span<const TableDemo> TablesOfClient();
 
 // Writes each of them into carpeta as "<base name in lower case>.rdf" (the
 // packs serve lower-case names): empty, or with a few rows where the client's
 // start uses them (one world with its object and NPC spawn tables, one PC,
 // a few display texts). A table whose base name is `omitida` is left out.
 // False when a file could not be written.
-bool EscribirTablasDemo(const std::string& carpeta, std::string_view omitida = {});
+bool WriteTablesDemo(const std::string& carpeta, std::string_view omitida = {});
 
 } // namespace vyr_demo

@@ -6,6 +6,6 @@
 
 namespace vyr_demo {
 
-const std::vector<std::pair<std::string, std::wstring>>& TextosDeLaInterfaz();
+const std::vector<std::pair<std::string, std::wstring>>& TextsOfInterface();
 
 } // namespace vyr_demo

@@ -41,18 +41,18 @@ constexpr Forma kFormas[] = {
 // The marks laid over a chosen slot are a rim round a faint inside, so that the item in the slot shows
 // through them.
 constexpr const char* kMarcos[] = {"qirna_ranura_on.png"};
-constexpr float kGrosorMarco = 14.0f;
-constexpr float kAlfaDentroMarco = 0.22f;
+constexpr float kThicknessFrame = 14.0f;
+constexpr float kAlphaInsideFrame = 0.22f;
 
 // The chosen tab's face is its tint only at the rim and a dark shade of it inside, so that its light caption
 // (the tint's own hue, only paler) reads on it.
 constexpr const char* kPestanasElegidas[] = {"qirna_pestana_on.png"};
-constexpr float kBordePestana = 5.0f;
-constexpr unsigned char kGrisDentroPestana = 80;
+constexpr float kEdgeTab = 5.0f;
+constexpr unsigned char kGrayInsideTab = 80;
 
-std::vector<unsigned char> Dibujar(const Forma& f)
+std::vector<unsigned char> Draw(const Forma& f)
 {
-    const bool marco = std::find_if(std::begin(kMarcos), std::end(kMarcos), [&](const char* n) {
+    const bool frame = std::find_if(std::begin(kMarcos), std::end(kMarcos), [&](const char* n) {
                            return std::string_view(n) == f.nombre;
                        }) != std::end(kMarcos);
     const bool chosen = std::find_if(std::begin(kPestanasElegidas), std::end(kPestanasElegidas), [&](const char* n) {
@@ -69,14 +69,14 @@ std::vector<unsigned char> Dibujar(const Forma& f)
             const float borde = f.radio - std::sqrt(dx * dx + dy * dy);
             // Off the corners the distance is the nearest edge's.
             const float esquina = dx != 0.0f || dy != 0.0f ? borde : f.ancho + f.alto;
-            const float dentro = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
-            const unsigned char gris = dentro < 1.5f                        ? 215
-                                       : chosen && dentro >= kBordePestana ? kGrisDentroPestana
+            const float inside = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
+            const unsigned char gris = inside < 1.5f                        ? 215
+                                       : chosen && inside >= kEdgeTab ? kGrayInsideTab
                                                                             : 255;
             p[0] = p[1] = p[2] = gris;
-            float alpha = std::clamp(dentro + 0.5f, 0.0f, 1.0f);
-            if (marco)
-                alpha *= std::clamp(kGrosorMarco + 0.5f - dentro, kAlfaDentroMarco, 1.0f);
+            float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f);
+            if (frame)
+                alpha *= std::clamp(kThicknessFrame + 0.5f - inside, kAlphaInsideFrame, 1.0f);
             p[3] = static_cast<unsigned char>(alpha * 255.0f);
         }
     return rgba;
@@ -84,7 +84,7 @@ std::vector<unsigned char> Dibujar(const Forma& f)
 
 } // namespace
 
-std::vector<std::string> TexturasMovilDemo()
+std::vector<std::string> TexturesTouchDemo()
 {
     std::vector<std::string> names;
     for (const Forma& f : kFormas)
@@ -92,13 +92,13 @@ std::vector<std::string> TexturasMovilDemo()
     return names;
 }
 
-bool EscribirTexturasMovilDemo(const std::string& carpeta)
+bool WriteTexturesTouchDemo(const std::string& carpeta)
 {
     const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "gui";
     std::filesystem::create_directories(destino);
     for (const Forma& f : kFormas) {
-        const std::vector<unsigned char> rgba = Dibujar(f);
-        if (!EscribirPngDemo((destino / f.nombre).string(), f.ancho, f.alto, rgba.data()))
+        const std::vector<unsigned char> rgba = Draw(f);
+        if (!WritePngDemo((destino / f.nombre).string(), f.ancho, f.alto, rgba.data()))
             return false;
     }
     return true;

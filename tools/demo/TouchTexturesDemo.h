@@ -7,8 +7,8 @@ namespace vyr_demo {
 
 // Each a white shape with rounded corners and a faint rim: the window that
 // shows it tints it with its own colour, so one image serves every use.
-bool EscribirTexturasMovilDemo(const std::string& carpeta);
+bool WriteTexturesTouchDemo(const std::string& carpeta);
 // Their file names under texture/gui.
-std::vector<std::string> TexturasMovilDemo();
+std::vector<std::string> TexturesTouchDemo();
 
 } // namespace vyr_demo

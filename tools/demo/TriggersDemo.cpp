@@ -16,20 +16,20 @@ namespace fs = std::filesystem;
 using vyr_trigger::CTSArchiveWriter;
 using vyr_trigger::CTSCatalogueWriter;
 
-bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, CTSArchiveWriter::ENTRIES entradas)
+bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, CTSArchiveWriter::ENTRIES entries)
 {
     // The catalogue is there for the loading to read every kind; its events stay out, as a trigger
     // of the catalogue that a road's crafting or mail started would only fail for want of a next step.
     for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
         if (!script.event)
-            entradas.emplace_back(std::to_string(script.tid) + ".t", script.text);
+            entries.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string encrypted =
-        CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entradas), CVyrTSMain::GetArchiveKey());
+        CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(entries), CVyrTSMain::GetArchiveKey());
     return !encrypted.empty() && CTSArchiveWriter::WriteFile(ruta.string(), encrypted);
 }
 } // namespace
 
-std::string GuionMisionCronometrada(unsigned short tid)
+std::string ScriptQuestTimed(unsigned short tid)
 {
     vyr_trigger::CTSScriptWriter w;
     w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid).Prop("sm", 1);
@@ -46,11 +46,11 @@ std::string GuionMisionCronometrada(unsigned short tid)
         .Close();
     w.Open("CVyrTSActETimerS").Prop("taid", 2).Prop("sort", 0).Prop("time", 600000).Prop("tgid", 255).Close();
     w.Open("CVyrTSActSToCEvt")
-        .Prop("taid", kAccionMeta)
+        .Prop("taid", kActionGoal)
         .Prop("etype", 0)
         .Prop("eitype", 0)
-        .Prop("idx0", kGrupoMonstruoDemo)
-        .Prop("cnt0", kMonstruosMisionCronometrada)
+        .Prop("idx0", kPartyMonsterDemo)
+        .Prop("cnt0", kMonstersQuestTimed)
         .Prop("idx1", 0xFFFFFFFFu)
         .Prop("cnt1", 0)
         .Prop("idx2", 0xFFFFFFFFu)
@@ -59,12 +59,12 @@ std::string GuionMisionCronometrada(unsigned short tid)
     w.Close();
     // It waits at its NPC, who says its message in the NPC menu before it ends.
     w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 3);
-    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpcMisionCronometrada).Close();
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpcQuestTimed).Close();
     w.Close();
     w.Open("CVyrTSContGAct").Prop("cid", 3).Prop("nextlnk", 254);
     w.Open("CVyrTSActNPCConv")
         .Prop("taid", 3)
-        .Prop("idx", kNpcMisionCronometrada)
+        .Prop("idx", kNpcQuestTimed)
         .Prop("ctype", 0)
         .Prop("conv", 90000 + tid)
         .Close();
@@ -79,18 +79,18 @@ std::string GuionMisionCronometrada(unsigned short tid)
         .Prop("usetbl", 0)
         .Prop("dtype0", 2)
         .Prop("didx0", 0)
-        .Prop("dval0", kExperienciaMisionCronometrada)
-        .Prop("rwdexp", kExperienciaMisionCronometrada)
-        .Prop("rwdkelto", kKoldaMisionCronometrada)
+        .Prop("dval0", kExperienceQuestTimed)
+        .Prop("rwdexp", kExperienceQuestTimed)
+        .Prop("rwdkelto", kKoldaQuestTimed)
         .Close();
     w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
     w.Close().Close();
     return w.Text();
 }
 
-std::string GuionPrimerosPasos()
+std::string ScriptFirstSteps()
 {
-    const unsigned short tid = kMisionPrimerosPasos;
+    const unsigned short tid = kQuestFirstSteps;
     vyr_trigger::CTSScriptWriter w;
     w.Open("CQelTSTrigger").Prop("tid", tid).Prop("title", 70000 + tid);
     w.Open("CQelTSGroup").Prop("gid", 0);
@@ -115,16 +115,16 @@ std::string GuionPrimerosPasos()
     return w.Text();
 }
 
-std::string GuionDisparadorPuerta()
+std::string ScriptTriggerDoor()
 {
     vyr_trigger::CTSScriptWriter w;
-    w.Open("CQelTSTrigger").Prop("tid", kDisparadorPuerta).Prop("title", kTextoPuerta);
+    w.Open("CQelTSTrigger").Prop("tid", kDisparadorPuerta).Prop("title", kTextDoor);
     w.Open("CQelTSGroup").Prop("gid", 0);
     w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
-    w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventoPuerta).Close();
+    w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventDoor).Close();
     w.Close();
     w.Open("CVyrTSContGAct").Prop("cid", 1).Prop("nextlnk", 254);
-    w.Open("CVyrTSActPCConv").Prop("taid", 1).Prop("tblidx", kTextoPuerta).Close();
+    w.Open("CVyrTSActPCConv").Prop("taid", 1).Prop("tblidx", kTextDoor).Close();
     w.Open("CVyrTSActInQJV").Prop("taid", 2).Prop("qjvid", 0).Prop("val", 1).Close();
     w.Close();
     w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 0).Close();
@@ -132,23 +132,23 @@ std::string GuionDisparadorPuerta()
     return w.Text();
 }
 
-std::string GuionEncargo()
+std::string ScriptErrand()
 {
     vyr_trigger::CTSScriptWriter w;
-    w.Open("CQelTSTrigger").Prop("tid", kMisionEncargo).Prop("title", kTituloEncargo);
+    w.Open("CQelTSTrigger").Prop("tid", kQuestErrand).Prop("title", kTitleErrand);
     w.Open("CQelTSGroup").Prop("gid", 0);
     w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
-    w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventoEncargo).Close();
+    w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventErrand).Close();
     w.Close();
     w.Open("CVyrTSContProposal")
         .Prop("cid", 1)
         .Prop("ds", 0)
-        .Prop("title", kTituloEncargo)
+        .Prop("title", kTitleErrand)
         .Prop("goal", kMetaEncargo)
         .Prop("grade", 1)
         .Prop("gtype", -1)
-        .Prop("sort", kCategoriaEncargo)
-        .Prop("cont", kTextoEncargo)
+        .Prop("sort", kCategoryErrand)
+        .Prop("cont", kTextErrand)
         .Prop("rwd", 3)
         .Prop("oklnk", 2)
         .Prop("cancellnk", 254)
@@ -156,8 +156,8 @@ std::string GuionEncargo()
     w.Open("CVyrTSContGAct").Prop("cid", 2).Prop("nextlnk", 3);
     w.Open("CVyrTSActRegQInfo")
         .Prop("taid", 1)
-        .Prop("title", kTituloEncargo)
-        .Prop("area", kCategoriaEncargo)
+        .Prop("title", kTitleErrand)
+        .Prop("area", kCategoryErrand)
         .Prop("goal", kMetaEncargo)
         .Prop("stype", 1);
     w.Close().Close();
@@ -166,7 +166,7 @@ std::string GuionEncargo()
         .Prop("nextlnk", 254)
         .Prop("canclnk", 254)
         .Prop("rwdtype", 0)
-        .Prop("desc", kTextoEncargo)
+        .Prop("desc", kTextErrand)
         .Prop("usetbl", 0)
         .Prop("dtype0", 2)
         .Prop("didx0", 0)
@@ -200,7 +200,7 @@ std::string TutorialQuestScript()
         .Prop("stype", 1);
     w.Close().Close();
     w.Open("CVyrTSContGCond").Prop("cid", 2).Prop("yeslnk", 254).Prop("rm", 1);
-    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpcMisionCronometrada).Close();
+    w.Open("CVyrTSClickNPC").Prop("npcidx", kNpcQuestTimed).Close();
     w.Close();
     w.Open("CVyrTSContEnd").Prop("cid", 254).Prop("type", 1).Close();
     w.Close().Close();
@@ -218,7 +218,7 @@ std::string TutorialTimeline()
            ")\n"
            "TLSyncGroup(0)\n"
            "TLCondition(21, " +
-           quest + ")\n" + "TLSyncGroup(0)\n" + "TLBroadMsg(" + std::to_string(kNpcMisionCronometrada) + ", " +
+           quest + ")\n" + "TLSyncGroup(0)\n" + "TLBroadMsg(" + std::to_string(kNpcQuestTimed) + ", " +
            std::to_string(kTutorialPraise) + ", 4)\n";
 }
 
@@ -230,7 +230,7 @@ bool WriteTutorialTimeline(const std::string& folder)
     return static_cast<bool>(std::ofstream(script / "tl.lua", std::ios::binary) << TutorialTimeline());
 }
 
-sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
+sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
 {
     sPROGRESS_QUEST_INFO info;
     std::memset(&info, 0xFF, sizeof info);
@@ -248,16 +248,16 @@ sPROGRESS_QUEST_INFO RegistroMisionCronometrada(std::uint32_t restanteMs, std::u
 }
 
 // No event-mapper archive: the client parses every script when it loads.
-bool EscribirDisparadoresDemo(const std::string& carpeta)
+bool WriteTriggersDemo(const std::string& carpeta)
 {
     const fs::path ts = fs::path(carpeta) / "ts";
     fs::create_directories(ts);
     const CTSArchiveWriter::ENTRIES misiones{
-        {std::to_string(kMisionCronometrada) + ".t", GuionMisionCronometrada(kMisionCronometrada)},
-        {std::to_string(kMisionPrimerosPasos) + ".t", GuionPrimerosPasos()},
-        {std::to_string(kMisionEncargo) + ".t", GuionEncargo()},
+        {std::to_string(kQuestTimed) + ".t", ScriptQuestTimed(kQuestTimed)},
+        {std::to_string(kQuestFirstSteps) + ".t", ScriptFirstSteps()},
+        {std::to_string(kQuestErrand) + ".t", ScriptErrand()},
         {std::to_string(kTutorialQuest) + ".t", TutorialQuestScript()}};
-    const CTSArchiveWriter::ENTRIES disparadores{{std::to_string(kDisparadorPuerta) + ".t", GuionDisparadorPuerta()}};
+    const CTSArchiveWriter::ENTRIES disparadores{{std::to_string(kDisparadorPuerta) + ".t", ScriptTriggerDoor()}};
     return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, disparadores) &&
            EscribirArchivo(ts / "objtrigger.e", 2001, {});
 }

@@ -15,7 +15,7 @@ namespace vyr_demo {
 
 namespace {
 
-bool EscribirGota(const fs::path& ruta)
+bool WriteDrop(const fs::path& ruta)
 {
     constexpr int kWidth = 8, kHeight = 64;
     std::vector<unsigned char> rgba;
@@ -25,34 +25,34 @@ bool EscribirGota(const fs::path& ruta)
             const float length = 0.4f + 0.6f * static_cast<float>(kHeight - y) / kHeight;
             rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * borde * length)});
         }
-    return EscribirPngDemo(ruta.string(), kWidth, kHeight, rgba.data());
+    return WritePngDemo(ruta.string(), kWidth, kHeight, rgba.data());
 }
 
 } // namespace
 
-bool EscribirClimaDemo(const std::string& carpeta)
+bool WriteWeatherDemo(const std::string& carpeta)
 {
     const fs::path texturas = fs::path(carpeta) / "texture" / "weather";
-    const fs::path sonido = fs::path(carpeta) / "sound" / "weather";
+    const fs::path sound = fs::path(carpeta) / "sound" / "weather";
     for (const fs::path& nivel : {texturas / "lv1", texturas / "lv2"}) {
         fs::create_directories(nivel);
-        if (!EscribirGota(nivel / "rain.png"))
+        if (!WriteDrop(nivel / "rain.png"))
             return false;
     }
-    fs::create_directories(sonido);
+    fs::create_directories(sound);
     vyrtools::WaveSpec lluvia;
     lluvia.sampleRate = 22050;
     lluvia.frames = 2 * lluvia.sampleRate;
     lluvia.frequency = 0.0;
     lluvia.amplitude = 0.05;
-    return vyrtools::WriteWave((sonido / "rain.wav").string(), lluvia);
+    return vyrtools::WriteWave((sound / "rain.wav").string(), lluvia);
 }
 
-bool EscribirClimaApagado(const std::string& carpeta)
+bool WriteWeatherOff(const std::string& carpeta)
 {
-    const fs::path usuario = fs::path(carpeta) / "user";
-    fs::create_directories(usuario);
-    std::ofstream f(usuario / "SystemEnv.txt", std::ios::binary);
+    const fs::path user = fs::path(carpeta) / "user";
+    fs::create_directories(user);
+    std::ofstream f(user / "SystemEnv.txt", std::ios::binary);
     f << "[GRAPHIC]\nWEATHER_EFFECT = 1;\n";
     return static_cast<bool>(f);
 }

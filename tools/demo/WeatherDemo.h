@@ -12,10 +12,10 @@ inline constexpr int kLluviaDemo = 0;
 inline constexpr unsigned char kColorLluvia[4] = {170, 190, 220, 160};
 
 // The streak under each level's texture folder and the rain's sound.
-bool EscribirClimaDemo(const std::string& carpeta);
+bool WriteWeatherDemo(const std::string& carpeta);
 
 // The system options of a player who turned the weather effects off (the lowest detail, which shows no
 // weather): the screens the road tests read stay free of streaks.
-bool EscribirClimaApagado(const std::string& carpeta);
+bool WriteWeatherOff(const std::string& carpeta);
 
 } // namespace vyr_demo

@@ -30,10 +30,10 @@ namespace vyr_demo {
 
 namespace {
 
-constexpr int kTilesPorSector = 16;
+constexpr int kTilesBySector = 16;
 // The engine world halves the map down to single sectors, so the side is a power of two sectors; the
 // tiles are wide enough that the playable area (all but 513 units at each edge) holds the start at 0, 0.
-constexpr int kTamanoTile = 16;
+constexpr int kSizeTile = 16;
 
 // Foam round the pond: a ring just above the water across the shore. The ground hides the part of it that
 // lies over land, so it shows where the water meets the shore whatever the terrain's triangles do there.
@@ -43,19 +43,19 @@ vyr::tools::SectorShoreLine EspumaEstanque()
     espuma.container = "single_0";
     espuma.type = 1;
     constexpr int kTramos = 24;
-    constexpr float kDentro = 7.0f, kFuera = 11.5f;
+    constexpr float kInside = 7.0f, kOut = 11.5f;
     const float y = kAlturaAgua + 0.03f;
     auto point = [&](int i, float r, float v) {
         const float a = 6.2831853f * static_cast<float>(i) / kTramos;
         return vyr::tools::SectorShoreVertex{
-            {kPosicionEstanque[0] + r * std::cos(a), y, kPosicionEstanque[2] + r * std::sin(a)},
+            {kPositionPond[0] + r * std::cos(a), y, kPositionPond[2] + r * std::sin(a)},
             0xC0FFFFFFu,
             4.0f * static_cast<float>(i) / kTramos,
             v};
     };
     for (int i = 0; i < kTramos; ++i) {
-        const auto a = point(i, kDentro, 0.0f), b = point(i, kFuera, 1.0f), c = point(i + 1, kDentro, 0.0f),
-                   d = point(i + 1, kFuera, 1.0f);
+        const auto a = point(i, kInside, 0.0f), b = point(i, kOut, 1.0f), c = point(i + 1, kInside, 0.0f),
+                   d = point(i + 1, kOut, 1.0f);
         espuma.points.insert(espuma.points.end(), {a, c, b, c, d, b});
     }
     return espuma;
@@ -63,31 +63,31 @@ vyr::tools::SectorShoreLine EspumaEstanque()
 
 // A field's four sectors, in the order its file holds them: along x, then along z. The first vertex
 // of a sector record is its corner of largest x and smallest z.
-std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
+std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& world, int field)
 {
-    vyr::tools::SectorRecordWriter writer(kTilesPorSector);
-    const std::size_t vertices = static_cast<std::size_t>(mundo.WorldSectorVertNum) * mundo.WorldSectorVertNum;
-    const float x0 = static_cast<float>(-mundo.WorldSizeHalf + (campo % mundo.WorldFieldNum) * mundo.WorldFieldSize);
-    const float z0 = static_cast<float>(-mundo.WorldSizeHalf + (campo / mundo.WorldFieldNum) * mundo.WorldFieldSize);
-    const float lado = static_cast<float>(mundo.WorldSectorSize);
-    std::vector<std::uint8_t> campoBytes;
+    vyr::tools::SectorRecordWriter writer(kTilesBySector);
+    const std::size_t vertices = static_cast<std::size_t>(world.WorldSectorVertNum) * world.WorldSectorVertNum;
+    const float x0 = static_cast<float>(-world.WorldSizeHalf + (field % world.WorldFieldNum) * world.WorldFieldSize);
+    const float z0 = static_cast<float>(-world.WorldSizeHalf + (field / world.WorldFieldNum) * world.WorldFieldSize);
+    const float side = static_cast<float>(world.WorldSectorSize);
+    std::vector<std::uint8_t> fieldBytes;
     for (int i = 0; i < 4; ++i) {
-        const float xs = x0 + lado * static_cast<float>(i % 2);
-        const float zs = z0 + lado * static_cast<float>(i / 2);
+        const float xs = x0 + side * static_cast<float>(i % 2);
+        const float zs = z0 + side * static_cast<float>(i / 2);
         vyr::tools::SectorRecord sector;
         sector.baseTexture = "base";
-        sector.objects = ObjetosDelSector(xs, zs, lado);
-        sector.occluders = OcluidoresDelSector(xs, zs, lado);
-        sector.dojos = DojosDelSector(xs, zs, lado);
-        sector.effects = EfectosDelSector(xs, zs, lado);
-        sector.sounds = SonidosDelSector(xs, zs, lado);
-        sector.plants = PlantasDelSector(xs, zs, lado, static_cast<float>(kTamanoTile));
-        const float(&estanque)[3] = kPosicionEstanque;
+        sector.objects = ObjectsOfSector(xs, zs, side);
+        sector.occluders = OcluidoresDelSector(xs, zs, side);
+        sector.dojos = DojosDelSector(xs, zs, side);
+        sector.effects = EfectosDelSector(xs, zs, side);
+        sector.sounds = SonidosDelSector(xs, zs, side);
+        sector.plants = PlantasDelSector(xs, zs, side, static_cast<float>(kSizeTile));
+        const float(&estanque)[3] = kPositionPond;
         const bool conEstanque =
-            estanque[0] >= xs && estanque[0] < xs + lado && estanque[2] >= zs && estanque[2] < zs + lado;
+            estanque[0] >= xs && estanque[0] < xs + side && estanque[2] >= zs && estanque[2] < zs + side;
         if (conEstanque) {
             sector.water = vyr::tools::SectorWater{
-                kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kTipoAgua}};
+                kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kKindWater}};
             sector.shoreLine = EspumaEstanque();
         }
         std::vector<std::uint8_t> one = writer.Bytes(sector);
@@ -95,51 +95,51 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& mundo, int campo)
         std::memset(&one[alturas], 0, 12 + 4 * vertices);
         if (conEstanque) {
             // Vertex (column, row) lies at x = corner x - tile * column, z = corner z + tile * row.
-            const int columna = static_cast<int>((xs + lado - estanque[0]) / kTamanoTile);
-            const int fila = static_cast<int>((estanque[2] - zs) / kTamanoTile);
-            const std::size_t at = static_cast<std::size_t>(fila * mundo.WorldSectorVertNum + columna);
-            std::memcpy(&one[alturas + 12 + 4 * at], &kFondoEstanque, 4);
+            const int columna = static_cast<int>((xs + side - estanque[0]) / kSizeTile);
+            const int fila = static_cast<int>((estanque[2] - zs) / kSizeTile);
+            const std::size_t at = static_cast<std::size_t>(fila * world.WorldSectorVertNum + columna);
+            std::memcpy(&one[alturas + 12 + 4 * at], &kBackgroundPond, 4);
         }
         std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
-        const float esquina[3] = {xs + lado, 0.0f, zs};
+        const float esquina[3] = {xs + side, 0.0f, zs};
         std::memcpy(&one[alturas], esquina, sizeof esquina);
-        campoBytes.insert(campoBytes.end(), one.begin(), one.end());
+        fieldBytes.insert(fieldBytes.end(), one.begin(), one.end());
     }
-    return campoBytes;
+    return fieldBytes;
 }
 
-bool EscribirTexturaBase(const fs::path& carpeta)
+bool WriteTextureBase(const fs::path& carpeta)
 {
-    constexpr int kLado = 8;
+    constexpr int kSide = 8;
     std::vector<unsigned char> rgba;
-    for (int i = 0; i < kLado * kLado; ++i)
+    for (int i = 0; i < kSide * kSide; ++i)
         rgba.insert(rgba.end(), {kColorTerreno[0], kColorTerreno[1], kColorTerreno[2], 255});
     fs::create_directories(carpeta);
-    return EscribirPngDemo((carpeta / "base.png").string(), kLado, kLado, rgba.data());
+    return WritePngDemo((carpeta / "base.png").string(), kSide, kSide, rgba.data());
 }
 
 } // namespace
 
-bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba)
+bool WritePngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba)
 {
     return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, ancho * 4) != 0;
 }
 
-bool EscribirDiscoDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
 {
-    constexpr int kLado = 64;
+    constexpr int kSide = 64;
     std::vector<unsigned char> rgba;
-    for (int y = 0; y < kLado; ++y)
-        for (int x = 0; x < kLado; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / (kLado / 2.0f) - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / (kLado / 2.0f) - 1.0f;
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1.0f;
             const float r = std::sqrt(dx * dx + dy * dy);
             float a = r <= nucleo ? 1.0f : std::fmax(0.0f, 1.0f - (r - nucleo) / (1.0f - nucleo));
             if (r < anillo)
                 a *= r / anillo;
             rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
         }
-    return EscribirPngDemo(ruta, kLado, kLado, rgba.data());
+    return WritePngDemo(ruta, kSide, kSide, rgba.data());
 }
 
 namespace {
@@ -150,9 +150,9 @@ sQEL_FIELD_PROP PropiedadesCampos(int tiles, bool destello)
 {
     sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
     // Its name is a map-name code: the zone and sector the territory notice shows.
-    std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodigoNombreMapa);
+    std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodeNameMap);
     // A pale haze that swallows the ground well before the world's edge.
-    propiedades.m_FogColor = kNieblaDemo;
+    propiedades.m_FogColor = kFogDemo;
     propiedades.m_fFogNear = 20.0f;
     propiedades.m_fFogFar = 150.0f;
     propiedades.m_iBaseSkyMode = 1;
@@ -162,8 +162,8 @@ sQEL_FIELD_PROP PropiedadesCampos(int tiles, bool destello)
     propiedades.m_afBlendedTexSpeed[0] = kGiroNubesDemo;
     sQEL_PLANET sol;
     sol.m_vPos = RwV3d{kSolDemo[0], kSolDemo[1], kSolDemo[2]};
-    sol.m_fScale = kTamanoSolDemo;
-    std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTexturaSolDemo);
+    sol.m_fScale = kSizeSunDemo;
+    std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTextureSunDemo);
     sol.m_bLensFlare = destello ? 1 : 0;
     propiedades.m_aPlanet[0] = sol;
     // The water's highlight, from the east, fading in on entry.
@@ -174,58 +174,58 @@ sQEL_FIELD_PROP PropiedadesCampos(int tiles, bool destello)
     brillo.m_bEnable = 1;
     propiedades.m_Specular = brillo;
     propiedades.m_aiWeatherId[0] = kLluviaDemo;
-    propiedades.m_iBgmId = kMusicaCampoDemo;
-    propiedades.m_iEnvSoundId = kAmbienteCampoDemo;
-    propiedades.m_aiShareBgmId[0] = kCompartidoCampoDemo;
+    propiedades.m_iBgmId = kMusicFieldDemo;
+    propiedades.m_iEnvSoundId = kAmbientFieldDemo;
+    propiedades.m_aiShareBgmId[0] = kSharedFieldDemo;
     return propiedades;
 }
 
-constexpr int kTilesCampo = kTilesPorSector * 2 * kTilesPorSector * 2;
+constexpr int kTilesField = kTilesBySector * 2 * kTilesBySector * 2;
 
-bool EscribirPropiedadesCampos(const fs::path& mundo, bool destello)
+bool WritePropertiesFields(const fs::path& world, bool destello)
 {
-    const sQEL_FIELD_PROP propiedades = PropiedadesCampos(kTilesCampo, destello);
-    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo)
-        if (!vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(mundo, campo), propiedades,
-                                                    kTilesCampo))
+    const sQEL_FIELD_PROP propiedades = PropiedadesCampos(kTilesField, destello);
+    for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field)
+        if (!vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(world, field), propiedades,
+                                                    kTilesField))
             return false;
     return true;
 }
 
 } // namespace
 
-bool EscribirPVSAbierto(const std::string& mundo, int sectoresPorLado)
+bool WritePVSOpen(const std::string& world, int sectoresBySide)
 {
     // No sector hides another: every sector's flag is clear, so the world draws whole, as the demo's
     // open plain should.
-    const auto sectores = static_cast<std::size_t>(sectoresPorLado) * static_cast<std::size_t>(sectoresPorLado);
-    return vyr::tools::PVSWriter::Write(mundo, std::vector<std::optional<vyr::tools::PVSBytes>>(sectores));
+    const auto sectores = static_cast<std::size_t>(sectoresBySide) * static_cast<std::size_t>(sectoresBySide);
+    return vyr::tools::PVSWriter::Write(world, std::vector<std::optional<vyr::tools::PVSBytes>>(sectores));
 }
 
-bool EscribirMundoDemo(const std::string& carpeta)
+bool WriteWorldDemo(const std::string& carpeta)
 {
-    const fs::path mundo = fs::path(carpeta) / "world" / "demo";
-    fs::create_directories(mundo);
-    const sQelWorldParam cabecera =
-        vyr::tools::WorldHeaderWriter::Outdoor(kCamposPorLado, kTilesPorSector, kTamanoTile);
-    if (!vyr::tools::WorldHeaderWriter::Write(mundo / "#######.gwp", cabecera) ||
-        !EscribirPropiedadesCampos(mundo, true) || !EscribirPVSAbierto(mundo.string(), cabecera.WorldSectorNum))
+    const fs::path world = fs::path(carpeta) / "world" / "demo";
+    fs::create_directories(world);
+    const sQelWorldParam header =
+        vyr::tools::WorldHeaderWriter::Outdoor(kFieldsBySide, kTilesBySector, kSizeTile);
+    if (!vyr::tools::WorldHeaderWriter::Write(world / "#######.gwp", header) ||
+        !WritePropertiesFields(world, true) || !WritePVSOpen(world.string(), header.WorldSectorNum))
         return false;
-    for (int campo = 0; campo < kCamposPorLado * kCamposPorLado; ++campo) {
-        const std::vector<std::uint8_t> sectores = SectoresPlanos(cabecera, campo);
-        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(mundo, campo);
-        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(campo)), std::ios::binary);
+    for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
+        const std::vector<std::uint8_t> sectores = SectoresPlanos(header, field);
+        const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(world, field);
+        std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
         f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
         if (!f)
             return false;
     }
-    return EscribirTexturaBase(fs::path(carpeta) / "texture" / "verav") && EscribirPlantasDemo(carpeta) &&
-           EscribirClimaDemo(carpeta);
+    return WriteTextureBase(fs::path(carpeta) / "texture" / "verav") && WritePlantsDemo(carpeta) &&
+           WriteWeatherDemo(carpeta);
 }
 
-bool EscribirSolSinDestello(const std::string& carpeta)
+bool WriteSunWithoutFlare(const std::string& carpeta)
 {
-    return EscribirPropiedadesCampos(fs::path(carpeta) / "world" / "demo", false);
+    return WritePropertiesFields(fs::path(carpeta) / "world" / "demo", false);
 }
 
 } // namespace vyr_demo

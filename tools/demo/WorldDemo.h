@@ -10,47 +10,47 @@
 namespace vyr_demo {
 
 // The map-name text of the demo field.
-inline constexpr unsigned int kCodigoNombreMapa = 1001;
+inline constexpr unsigned int kCodeNameMap = 1001;
 
 // A world's PVS file in which no sector hides another.
-bool EscribirPVSAbierto(const std::string& mundo, int sectoresPorLado);
+bool WritePVSOpen(const std::string& world, int sectoresBySide);
 // The world header, every field's properties and sectors, and the terrain's base texture.
-bool EscribirMundoDemo(const std::string& carpeta);
+bool WriteWorldDemo(const std::string& carpeta);
 // The fields' properties again, their sun without its lens flare: the flare's spots cross the whole view, so
 // the tests that read the world's pictures pixel by pixel take it away.
-bool EscribirSolSinDestello(const std::string& carpeta);
+bool WriteSunWithoutFlare(const std::string& carpeta);
 
 // An RGBA image as a PNG file; the demo's writers share the one encoder.
-bool EscribirPngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba);
+bool WritePngDemo(const std::string& ruta, int ancho, int alto, const unsigned char* rgba);
 // A disc of 64 pixels whose edge fades out: `nucleo` of the radius is solid, the rest a ramp; `anillo` leaves
 // a hole.
-bool EscribirDiscoDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo);
+bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo);
 
 // Its size and colour, which a test of the drawn world looks for.
-inline constexpr int kCamposPorLado = 4;
+inline constexpr int kFieldsBySide = 4;
 inline constexpr unsigned char kColorTerreno[3] = {60, 170, 60};
 // A pond ahead on the left: the ground sinks 3 units at one vertex of the tile grid and the sector's
 // water, a lake half seen through (alpha 160), lies 1 unit below the ground round it.
-inline constexpr float kPosicionEstanque[3] = {16.0f, 0.0f, 16.0f};
-inline constexpr float kFondoEstanque = -3.0f, kAlturaAgua = -1.0f;
+inline constexpr float kPositionPond[3] = {16.0f, 0.0f, 16.0f};
+inline constexpr float kBackgroundPond = -3.0f, kAlturaAgua = -1.0f;
 inline constexpr std::uint32_t kColorAgua = 0xA0FFFFFFu;
-inline constexpr int kTipoAgua = 1; // the lake: two frames of (60, 120, 150)
+inline constexpr int kKindWater = 1; // the lake: two frames of (60, 120, 150)
 // The fields' fog colour, a pale blue, which the far ground turns to.
-inline constexpr RwRGBA kNieblaDemo{180, 190, 210, 255};
+inline constexpr RwRGBA kFogDemo{180, 190, 210, 255};
 // The world map's scale: the world's 2048 units across its 802 texels.
-inline constexpr float kEscalaMapaMundo = 802.0f / 2048.0f;
+inline constexpr float kScaleMapWorld = 802.0f / 2048.0f;
 // The zone map's two landmarks (world x, z): an old tower with its icon and name, and a ford known only by
 // name, under war fog piece 1 until the avatar uncovers it.
-inline constexpr float kPosicionTorre[2] = {300.0f, 500.0f};
-inline constexpr float kPosicionVado[2] = {-300.0f, -200.0f};
-inline constexpr unsigned int kNieblaVado = 1;
-inline constexpr unsigned int kNombreTorre = 1002, kNombreVado = 1003;
+inline constexpr float kPositionTower[2] = {300.0f, 500.0f};
+inline constexpr float kPositionFord[2] = {-300.0f, -200.0f};
+inline constexpr unsigned int kFogFord = 1;
+inline constexpr unsigned int kNameTower = 1002, kNameFord = 1003;
 // The portal keeper (an NPC row) and the portals of the demo: the camp's, where the keeper stands, and the
 // two it reaches; their names are map-name texts.
 inline constexpr unsigned int kNpcPortal = 4;
-inline constexpr unsigned int kPortalCampamento = 1, kPortalMolino = 2, kPortalPuesto = 3;
-inline constexpr unsigned int kNombrePortalCampamento = 1010, kNombrePortalMolino = 1011, kNombrePortalPuesto = 1012;
+inline constexpr unsigned int kPortalCampamento = 1, kPortalMolino = 2, kPortalStall = 3;
+inline constexpr unsigned int kNamePortalCamp = 1010, kNamePortalMill = 1011, kNamePortalStall = 1012;
 // The world record's folder of the minimap's tiles, under the GUI textures.
-inline constexpr const char* kCarpetaMinimapa = "minimap\\demo\\";
+inline constexpr const char* kFolderMinimap = "minimap\\demo\\";
 
 } // namespace vyr_demo

@@ -49,7 +49,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "vyrdemo: nginx no arranco\n");
         return 1;
     }
-    const vyr::Manifiesto m = vyr_demo::EscribirDatosDemo(nginx.Raiz());
+    const vyr::Manifiesto m = vyr_demo::WriteDataDemo(nginx.Root());
     std::fprintf(stderr, "vyrdemo: %zu archivos, %lld bytes servidos en %s\n", m.archivos.size(),
                  static_cast<long long>(m.total), nginx.Url("/").c_str());
     const std::string bundle = carpeta + "/bundle";
@@ -59,15 +59,15 @@ int main(int argc, char** argv)
     // download's, so the client takes it for the data's and fetches the rest into it.
     const std::string datos = carpeta + "/documentos/datos";
     if (!std::filesystem::exists(datos + "/user")) {
-        vyr_demo::EscribirOpcionesDemo(datos);
+        vyr_demo::WriteOptionsDemo(datos);
         vyr::MarkDownloadFolder(datos);
     }
     // A scripted run names the window it plays in (VYR_WINDOW=WxH): the login screen takes the stored
     // display mode, so the mode is that window's, whatever an earlier run stored.
-    if (const char* ventana = std::getenv("VYR_WINDOW")) {
+    if (const char* window = std::getenv("VYR_WINDOW")) {
         int ancho = 0, alto = 0;
-        if (std::sscanf(ventana, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
-            vyr_demo::EscribirPantallaDemo(datos, ancho, alto);
+        if (std::sscanf(window, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
+            vyr_demo::WriteScreenDemo(datos, ancho, alto);
     }
 
     ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);
@@ -84,8 +84,8 @@ int main(int argc, char** argv)
     g_cliente = proceso.Pid();
     std::signal(SIGINT, PasarAlCliente);
     std::signal(SIGTERM, PasarAlCliente);
-    const int r = proceso.Esperar();
-    nginx.Parar();
+    const int r = proceso.Wait();
+    nginx.Stop();
     // A client ended by a signal: the shell's usual code for it.
     return r < 0 ? 128 - r : r;
 }

@@ -10,32 +10,32 @@
 
 namespace vyr_pruebas {
 
-std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& op)
+std::vector<FileData> PlanearConjunto(const OptionsSet& op)
 {
     std::mt19937 azar(op.seed);
-    std::vector<ArchivoDatos> archivos;
+    std::vector<FileData> archivos;
     for (int i = 0; i < op.pequenos; ++i) {
-        ArchivoDatos a;
+        FileData a;
         char nombre[64];
         std::snprintf(nombre, sizeof nombre, "carpeta%02d/archivo%04d.dat", i % 17, i);
         a.ruta = nombre;
-        a.tamano = (i % 40 == 7) ? 0 : int64_t(azar() % uint32_t(op.maximoPequeno));
+        a.tamano = (i % 40 == 7) ? 0 : int64_t(azar() % uint32_t(op.mostSmall));
         a.seed = uint32_t(azar());
         archivos.push_back(a);
     }
     archivos.push_back({"gui/fuente con espacio ñ.dat", 3000, uint32_t(azar()), false});
     archivos.push_back({"terreno/cola_ceros.bin", 3 * 4096 + 100, uint32_t(azar()), true});
     for (int i = 0; i < op.grandes; ++i) {
-        ArchivoDatos a;
+        FileData a;
         a.ruta = "paquetes/grande" + std::to_string(i) + ".pak";
-        a.tamano = op.tamanoGrande + i * 4099;
+        a.tamano = op.sizeLarge + i * 4099;
         a.seed = uint32_t(azar());
         archivos.push_back(a);
     }
     return archivos;
 }
 
-std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file)
+std::string EscribirArchivo(const std::string& ruta, const FileData& file)
 {
     std::filesystem::create_directories(std::filesystem::path(ruta).parent_path());
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(ruta.c_str(), "wb"), std::fclose);
@@ -44,7 +44,7 @@ std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file)
     uint64_t x = 0x9E3779B97F4A7C15ULL ^ (uint64_t(file.seed) << 1 | 1);
     std::vector<uint8_t> chunk(1 << 20);
     int64_t rest = file.tamano;
-    const int64_t inicioCeros = file.colaCeros ? file.tamano - 4096 - 50 : file.tamano;
+    const int64_t startZeros = file.tailZeros ? file.tamano - 4096 - 50 : file.tamano;
     int64_t pos = 0;
     while (rest > 0) {
         const size_t n = size_t(std::min<int64_t>(rest, int64_t(chunk.size())));
@@ -54,8 +54,8 @@ std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file)
             x ^= x << 17;
             std::memcpy(chunk.data() + i, &x, std::min<size_t>(8, n - i));
         }
-        if (pos + int64_t(n) > inicioCeros) {
-            const int64_t desde = std::max<int64_t>(inicioCeros - pos, 0);
+        if (pos + int64_t(n) > startZeros) {
+            const int64_t desde = std::max<int64_t>(startZeros - pos, 0);
             std::memset(chunk.data() + desde, 0, n - size_t(desde));
         }
         std::fwrite(chunk.data(), 1, n, f.get());
@@ -66,7 +66,7 @@ std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file)
     return sha.Hex();
 }
 
-std::string TextoManifiesto(const vyr::Manifiesto& m)
+std::string TextManifest(const vyr::Manifiesto& m)
 {
     std::string t =
         "{\"version\": \"" + m.version + "\", \"total\": " + std::to_string(m.total) + ",\n \"archivos\": [\n";
@@ -79,18 +79,18 @@ std::string TextoManifiesto(const vyr::Manifiesto& m)
     return t;
 }
 
-vyr::Manifiesto EscribirConjunto(const std::string& carpeta, const std::vector<ArchivoDatos>& archivos,
+vyr::Manifiesto WriteSet(const std::string& carpeta, const std::vector<FileData>& archivos,
                                  const std::string& version)
 {
     vyr::Manifiesto m;
     m.version = version;
-    for (const ArchivoDatos& a : archivos) {
+    for (const FileData& a : archivos) {
         const std::string sha = EscribirArchivo(carpeta + "/" + a.ruta, a);
         m.archivos.push_back({a.ruta, a.tamano, sha});
         m.total += a.tamano;
     }
     std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen((carpeta + "/manifiesto.json").c_str(), "wb"), std::fclose);
-    const std::string texto = TextoManifiesto(m);
+    const std::string texto = TextManifest(m);
     std::fwrite(texto.data(), 1, texto.size(), f.get());
     return m;
 }

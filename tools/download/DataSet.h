@@ -8,33 +8,33 @@
 
 namespace vyr_pruebas {
 
-struct ArchivoDatos {
+struct FileData {
     std::string ruta;
     int64_t tamano = 0;
     uint32_t seed = 0;
-    bool colaCeros = false;
+    bool tailZeros = false;
 };
 
-struct OpcionesConjunto {
+struct OptionsSet {
     int pequenos = 300;
     int grandes = 3;
-    int64_t tamanoGrande = 4 << 20;
-    int64_t maximoPequeno = 48 << 10;
+    int64_t sizeLarge = 4 << 20;
+    int64_t mostSmall = 48 << 10;
     uint32_t seed = 1;
 };
 
 // The files of a set, without writing anything.
-std::vector<ArchivoDatos> PlanearConjunto(const OpcionesConjunto& opciones);
+std::vector<FileData> PlanearConjunto(const OptionsSet& options);
 
 // Writes the files below carpetaBase/base and manifiesto.json there;
 // returns the manifest.
-vyr::Manifiesto EscribirConjunto(const std::string& carpeta, const std::vector<ArchivoDatos>& archivos,
+vyr::Manifiesto WriteSet(const std::string& carpeta, const std::vector<FileData>& archivos,
                                  const std::string& version);
 
 // The JSON text of a manifest.
-std::string TextoManifiesto(const vyr::Manifiesto& m);
+std::string TextManifest(const vyr::Manifiesto& m);
 
 // Writes one file's deterministic content; returns its SHA-256.
-std::string EscribirArchivo(const std::string& ruta, const ArchivoDatos& file);
+std::string EscribirArchivo(const std::string& ruta, const FileData& file);
 
 } // namespace vyr_pruebas

@@ -14,7 +14,7 @@ namespace vyr_pruebas {
 
 namespace servidorfallos_detail {
 
-bool EnviarTodo(int s, const char* p, size_t n)
+bool SendAll(int s, const char* p, size_t n)
 {
     while (n > 0) {
         const ssize_t e = ::send(s, p, n, MSG_NOSIGNAL);
@@ -26,12 +26,12 @@ bool EnviarTodo(int s, const char* p, size_t n)
     return true;
 }
 
-bool EnviarTodo(int s, const std::string& t)
+bool SendAll(int s, const std::string& t)
 {
-    return EnviarTodo(s, t.data(), t.size());
+    return SendAll(s, t.data(), t.size());
 }
 
-std::string Decodificar(const std::string& t)
+std::string Decode(const std::string& t)
 {
     std::string r;
     for (size_t i = 0; i < t.size(); ++i) {
@@ -53,7 +53,7 @@ std::string Minusculas(std::string s)
     return s;
 }
 
-const char* TextoEstado(int codigo)
+const char* TextState(int codigo)
 {
     switch (codigo) {
     case 200: return "OK";
@@ -70,9 +70,9 @@ const char* TextoEstado(int codigo)
 
 } // namespace servidorfallos_detail
 
-bool ServidorFallos::Launch(const std::string& root)
+bool ServerFailures::Launch(const std::string& root)
 {
-    raiz_ = root;
+    root_ = root;
     escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
     ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
@@ -83,14 +83,14 @@ bool ServidorFallos::Launch(const std::string& root)
         return false;
     socklen_t l = sizeof a;
     ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &l);
-    puerto_ = ntohs(a.sin_port);
-    aceptador_ = std::thread([this] { Aceptar(); });
+    port_ = ntohs(a.sin_port);
+    aceptador_ = std::thread([this] { Accept(); });
     return true;
 }
 
-void ServidorFallos::Parar()
+void ServerFailures::Stop()
 {
-    parar_ = true;
+    stop_ = true;
     if (aceptador_.joinable())
         aceptador_.join();
     std::vector<std::thread> hilos;
@@ -105,31 +105,31 @@ void ServidorFallos::Parar()
     escucha_ = -1;
 }
 
-std::string ServidorFallos::Url(const std::string& ruta) const
+std::string ServerFailures::Url(const std::string& ruta) const
 {
-    return "http://127.0.0.1:" + std::to_string(puerto_) + ruta;
+    return "http://127.0.0.1:" + std::to_string(port_) + ruta;
 }
 
-void ServidorFallos::AddRule(const Regla& regla)
+void ServerFailures::AddRule(const Regla& regla)
 {
     std::lock_guard<std::mutex> l(mutex_);
     reglas_.push_back(regla);
 }
 
-void ServidorFallos::Limpiar()
+void ServerFailures::Clear()
 {
     std::lock_guard<std::mutex> l(mutex_);
     reglas_.clear();
     peticiones_.clear();
 }
 
-std::vector<ServidorFallos::Peticion> ServidorFallos::Peticiones()
+std::vector<ServerFailures::Request> ServerFailures::Peticiones()
 {
     std::lock_guard<std::mutex> l(mutex_);
     return peticiones_;
 }
 
-bool ServidorFallos::TomarRegla(const std::string& ruta, Regla& regla)
+bool ServerFailures::TakeRule(const std::string& ruta, Regla& regla)
 {
     std::lock_guard<std::mutex> l(mutex_);
     for (Regla& r : reglas_) {
@@ -143,9 +143,9 @@ bool ServidorFallos::TomarRegla(const std::string& ruta, Regla& regla)
     return false;
 }
 
-void ServidorFallos::Aceptar()
+void ServerFailures::Accept()
 {
-    while (!parar_) {
+    while (!stop_) {
         pollfd p{escucha_, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
@@ -157,7 +157,7 @@ void ServidorFallos::Aceptar()
     }
 }
 
-void ServidorFallos::Atender(int c)
+void ServerFailures::Atender(int c)
 {
     using namespace servidorfallos_detail;
     std::string cabeza;
@@ -175,7 +175,7 @@ void ServidorFallos::Atender(int c)
     std::string metodo, destino, version, linea;
     in >> metodo >> destino >> version;
     std::getline(in, linea);
-    Peticion pet;
+    Request pet;
     while (std::getline(in, linea) && linea != "\r" && !linea.empty()) {
         if (linea.back() == '\r')
             linea.pop_back();
@@ -191,7 +191,7 @@ void ServidorFallos::Atender(int c)
         else if (nombre == "if-none-match")
             pet.etag = valor;
     }
-    pet.ruta = Decodificar(destino.size() > 1 ? destino.substr(1) : std::string());
+    pet.ruta = Decode(destino.size() > 1 ? destino.substr(1) : std::string());
 
     const auto responder = [&](int codigo, const std::string& extra, const std::string& body, int64_t length) {
         pet.codigo = codigo;
@@ -199,24 +199,24 @@ void ServidorFallos::Atender(int c)
             std::lock_guard<std::mutex> l(mutex_);
             peticiones_.push_back(pet);
         }
-        std::string h = "HTTP/1.1 " + std::to_string(codigo) + " " + TextoEstado(codigo) + "\r\n" + extra +
+        std::string h = "HTTP/1.1 " + std::to_string(codigo) + " " + TextState(codigo) + "\r\n" + extra +
                         "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
-        return EnviarTodo(c, h) && EnviarTodo(c, body);
+        return SendAll(c, h) && SendAll(c, body);
     };
 
     Regla regla;
-    const bool conFalla = TomarRegla(pet.ruta, regla);
-    const std::string ruta = raiz_ + "/" + pet.ruta;
+    const bool withFails = TakeRule(pet.ruta, regla);
+    const std::string ruta = root_ + "/" + pet.ruta;
     struct stat st {};
     const bool exists =
         pet.ruta.find("..") == std::string::npos && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 
-    if (conFalla && regla.falla == Falla::Codigo) {
+    if (withFails && regla.fails == Falla::Code) {
         const std::string body = "fallo " + std::to_string(regla.codigo) + "\n";
         const std::string extra =
             regla.retryAfter.empty() ? std::string() : "Retry-After: " + regla.retryAfter + "\r\n";
         responder(regla.codigo, extra, body, int64_t(body.size()));
-    } else if (conFalla && regla.falla == Falla::Redirigir) {
+    } else if (withFails && regla.fails == Falla::Redirigir) {
         responder(302, "Location: " + regla.destino + "\r\n", "", 0);
     } else if (!exists) {
         responder(404, "", "no existe\n", 10);
@@ -225,11 +225,11 @@ void ServidorFallos::Atender(int c)
         std::string todo((std::istreambuf_iterator<char>(f)), {});
         const std::string etag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
         const std::string cabEtag =
-            conFalla && regla.falla == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
+            withFails && regla.fails == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
         int64_t desde = 0;
         if (!pet.rank.empty() && pet.rank.rfind("bytes=", 0) == 0)
             desde = std::stoll(pet.rank.substr(6));
-        const bool rank = desde > 0 && !(conFalla && regla.falla == Falla::IgnorarRango);
+        const bool rank = desde > 0 && !(withFails && regla.fails == Falla::IgnoreRange);
         if (!pet.etag.empty() && pet.etag == etag) {
             responder(304, cabEtag, "", 0);
         } else if (rank && desde >= int64_t(todo.size())) {
@@ -242,17 +242,17 @@ void ServidorFallos::Atender(int c)
                 extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(todo.size() - 1) + "/" +
                          std::to_string(todo.size()) + "\r\n";
             int64_t length = int64_t(body.size());
-            if (conFalla && regla.falla == Falla::BytesMalos && !body.empty())
+            if (withFails && regla.fails == Falla::BytesMalos && !body.empty())
                 body[size_t(std::min<int64_t>(regla.posicion, int64_t(body.size()) - 1))] ^= 0x5A;
-            if (conFalla && regla.falla == Falla::Sobrante) {
+            if (withFails && regla.fails == Falla::Sobrante) {
                 body += std::string(100, 'x');
                 length = int64_t(body.size());
             }
-            if (conFalla && (regla.falla == Falla::Cortar || regla.falla == Falla::Detener))
+            if (withFails && (regla.fails == Falla::Cortar || regla.fails == Falla::Detener))
                 body.resize(size_t(std::min<int64_t>(regla.posicion, int64_t(body.size()))));
             responder(codigo, extra, body, length);
-            if (conFalla && regla.falla == Falla::Detener)
-                while (!parar_) {
+            if (withFails && regla.fails == Falla::Detener)
+                while (!stop_) {
                     pollfd p{c, POLLIN, 0};
                     if (::poll(&p, 1, 100) != 0 && ::recv(c, chunk, sizeof chunk, 0) <= 0)
                         break;

@@ -11,16 +11,16 @@
 
 namespace vyr_pruebas {
 
-class ServidorFallos
+class ServerFailures
 {
 public:
     // Detener sends the bytes before posicion and then nothing more, holding
     // the connection open until the client gives up.
-    enum class Falla { Cortar, Codigo, BytesMalos, Sobrante, IgnorarRango, Redirigir, SinEtag, Detener };
+    enum class Falla { Cortar, Code, BytesMalos, Sobrante, IgnoreRange, Redirigir, SinEtag, Detener };
 
     struct Regla {
         std::string ruta; // decoded path below the root, e.g. "a/b.bin"
-        Falla falla = Falla::Cortar;
+        Falla fails = Falla::Cortar;
         int veces = 1;        // how many requests it spoils; -1 for all
         int64_t posicion = 0; // where to cut, or which byte to spoil
         int codigo = 503;
@@ -28,47 +28,47 @@ public:
         std::string retryAfter; // Retry-After of an error answer, when given
     };
 
-    struct Peticion {
+    struct Request {
         std::string ruta;
         std::string rank;
         std::string etag;
         int codigo = 0;
     };
 
-    static Regla Nueva(const std::string& ruta, Falla falla, int veces = 1, int64_t posicion = 0, int codigo = 503)
+    static Regla New(const std::string& ruta, Falla fails, int veces = 1, int64_t posicion = 0, int codigo = 503)
     {
         Regla r;
         r.ruta = ruta;
-        r.falla = falla;
+        r.fails = fails;
         r.veces = veces;
         r.posicion = posicion;
         r.codigo = codigo;
         return r;
     }
 
-    ServidorFallos() = default;
-    ~ServidorFallos() { Parar(); }
+    ServerFailures() = default;
+    ~ServerFailures() { Stop(); }
 
     bool Launch(const std::string& root);
-    void Parar();
+    void Stop();
     void AddRule(const Regla& regla);
-    void Limpiar();
-    std::vector<Peticion> Peticiones();
+    void Clear();
+    std::vector<Request> Peticiones();
     std::string Url(const std::string& ruta = "/") const;
 
 private:
-    void Aceptar();
+    void Accept();
     void Atender(int conexion);
-    bool TomarRegla(const std::string& ruta, Regla& regla);
+    bool TakeRule(const std::string& ruta, Regla& regla);
 
-    std::string raiz_;
+    std::string root_;
     int escucha_ = -1;
-    int puerto_ = 0;
-    std::atomic<bool> parar_{false};
+    int port_ = 0;
+    std::atomic<bool> stop_{false};
     std::thread aceptador_;
     std::mutex mutex_;
     std::vector<Regla> reglas_;
-    std::vector<Peticion> peticiones_;
+    std::vector<Request> peticiones_;
     std::vector<std::thread> conexiones_;
 };
 

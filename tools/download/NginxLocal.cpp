@@ -8,12 +8,12 @@
 namespace vyr_pruebas {
 
 namespace nginxlocal_detail {
-constexpr const char* kBinario = "/usr/sbin/nginx";
+constexpr const char* kBinary = "/usr/sbin/nginx";
 }
 
 NginxLocal::~NginxLocal()
 {
-    Parar();
+    Stop();
     std::error_code ec;
     if (!carpeta_.empty())
         std::filesystem::remove_all(carpeta_, ec);
@@ -21,26 +21,26 @@ NginxLocal::~NginxLocal()
 
 bool NginxLocal::Disponible()
 {
-    return ::access(nginxlocal_detail::kBinario, X_OK) == 0;
+    return ::access(nginxlocal_detail::kBinary, X_OK) == 0;
 }
 
 std::string NginxLocal::Url(const std::string& ruta) const
 {
-    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(puerto_) + ruta;
+    return std::string(tls_ ? "https" : "http") + "://127.0.0.1:" + std::to_string(port_) + ruta;
 }
 
-bool NginxLocal::Launch(const Opciones& op)
+bool NginxLocal::Launch(const Options& op)
 {
     if (!Disponible())
         return false;
     if (carpeta_.empty()) {
-        carpeta_ = CarpetaTemporal("vyr_nginx_");
+        carpeta_ = FolderTemporary("vyr_nginx_");
         // Started as root, nginx's workers run as another user: they must reach www/.
         std::error_code ec;
         std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
     }
-    raiz_ = op.root;
-    std::filesystem::create_directories(Raiz());
+    root_ = op.root;
+    std::filesystem::create_directories(Root());
     std::filesystem::create_directories(carpeta_ + "/temp");
     tls_ = op.tls;
     if (tls_ && !std::filesystem::exists(Certificado())) {
@@ -51,7 +51,7 @@ bool NginxLocal::Launch(const Opciones& op)
             return false;
     }
     for (int attempt = 0; attempt < 5; ++attempt) {
-        puerto_ = PuertoLibre();
+        port_ = PortFree();
         const std::string c = carpeta_;
         std::ofstream conf(c + "/nginx.conf");
         conf << "worker_processes 1;\n"
@@ -71,32 +71,32 @@ bool NginxLocal::Launch(const Opciones& op)
              << "  default_type application/octet-stream;\n"
              << "  sendfile on;\n"
              << "  server {\n"
-             << "    listen 127.0.0.1:" << puerto_ << (tls_ ? " ssl" : "") << ";\n";
+             << "    listen 127.0.0.1:" << port_ << (tls_ ? " ssl" : "") << ";\n";
         if (tls_)
             conf << "    ssl_certificate " << Certificado() << ";\n"
                  << "    ssl_certificate_key " << c << "/key.pem;\n";
-        conf << "    root " << Raiz() << ";\n";
-        if (!op.limiteVelocidad.empty())
-            conf << "    limit_rate " << op.limiteVelocidad << ";\n";
-        conf << op.extraServidor << "\n"
+        conf << "    root " << Root() << ";\n";
+        if (!op.limitSpeed.empty())
+            conf << "    limit_rate " << op.limitSpeed << ";\n";
+        conf << op.extraServer << "\n"
              << "  }\n"
              << "}\n";
         conf.close();
-        if (!proceso_.Launch({nginxlocal_detail::kBinario, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
+        if (!proceso_.Launch({nginxlocal_detail::kBinary, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
             return false;
-        if (EsperarPuerto(puerto_, 3000) && proceso_.Vivo())
+        if (WaitPort(port_, 3000) && proceso_.Vivo())
             return true;
         proceso_.Senal(SIGKILL);
-        proceso_.Esperar();
+        proceso_.Wait();
     }
     return false;
 }
 
-void NginxLocal::Parar()
+void NginxLocal::Stop()
 {
     if (proceso_.Pid() > 0) {
         proceso_.Senal(SIGTERM);
-        proceso_.Esperar();
+        proceso_.Wait();
     }
 }
 

@@ -9,9 +9,9 @@ namespace vyr_pruebas {
 class NginxLocal
 {
 public:
-    struct Opciones {
-        std::string extraServidor;   // lines inside the server block
-        std::string limiteVelocidad; // e.g. "8m" per connection, empty for none
+    struct Options {
+        std::string extraServer;   // lines inside the server block
+        std::string limitSpeed; // e.g. "8m" per connection, empty for none
         bool tls = false;
         std::string root; // serve this folder in place of www/
     };
@@ -19,23 +19,23 @@ public:
     NginxLocal() = default;
     ~NginxLocal();
 
-    bool Launch(const Opciones& opciones);
-    bool Launch() { return Launch(Opciones{}); }
-    void Parar();
+    bool Launch(const Options& options);
+    bool Launch() { return Launch(Options{}); }
+    void Stop();
 
-    const std::string& Carpeta() const { return carpeta_; }
-    std::string Raiz() const { return raiz_.empty() ? carpeta_ + "/www" : raiz_; }
-    std::string RegistroAccesos() const { return carpeta_ + "/access.log"; }
+    const std::string& Folder() const { return carpeta_; }
+    std::string Root() const { return root_.empty() ? carpeta_ + "/www" : root_; }
+    std::string LogAccesses() const { return carpeta_ + "/access.log"; }
     std::string Certificado() const { return carpeta_ + "/cert.pem"; }
     std::string Url(const std::string& ruta = "/") const;
-    int Puerto() const { return puerto_; }
+    int Port() const { return port_; }
     static bool Disponible();
 
 private:
     std::string carpeta_;
-    int puerto_ = 0;
+    int port_ = 0;
     bool tls_ = false;
-    std::string raiz_;
+    std::string root_;
     Proceso proceso_;
 };
 

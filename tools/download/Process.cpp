@@ -18,11 +18,11 @@ Proceso::~Proceso()
 {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
-        Esperar();
+        Wait();
     }
 }
 
-bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entrada, const std::string& output)
+bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entry, const std::string& output)
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -32,8 +32,8 @@ bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& en
     if (pid_ < 0)
         return false;
     if (pid_ == 0) {
-        if (!entrada.empty()) {
-            const int fd = ::open(entrada.c_str(), O_RDONLY);
+        if (!entry.empty()) {
+            const int fd = ::open(entry.c_str(), O_RDONLY);
             if (fd >= 0)
                 ::dup2(fd, 0);
         }
@@ -56,7 +56,7 @@ void Proceso::Senal(int senal)
         ::kill(pid_, senal);
 }
 
-int Proceso::Esperar()
+int Proceso::Wait()
 {
     if (pid_ <= 0)
         return -1;
@@ -97,7 +97,7 @@ int Ejecutar(const std::string& orden, std::string* output)
     return WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
 }
 
-int PuertoLibre()
+int PortFree()
 {
     const int s = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in a{};
@@ -114,10 +114,10 @@ int PuertoLibre()
     return port;
 }
 
-bool EsperarPuerto(int port, int waitMs)
+bool WaitPort(int port, int waitMs)
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
-    while (std::chrono::steady_clock::now() < limite) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    while (std::chrono::steady_clock::now() < limit) {
         const int s = ::socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in a{};
         a.sin_family = AF_INET;
@@ -132,7 +132,7 @@ bool EsperarPuerto(int port, int waitMs)
     return false;
 }
 
-std::string CarpetaTemporal(const std::string& prefijo)
+std::string FolderTemporary(const std::string& prefijo)
 {
     std::string plantilla = "/tmp/" + prefijo + "XXXXXX";
     if (!::mkdtemp(plantilla.data()))

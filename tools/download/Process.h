@@ -15,12 +15,12 @@ public:
     Proceso(const Proceso&) = delete;
     Proceso& operator=(const Proceso&) = delete;
 
-    // Starts argv[0] with these arguments; stdin from entrada when given
+    // Starts argv[0] with these arguments; stdin from entry when given
     // (a file path), stderr/stdout to output when given.
-    bool Launch(const std::vector<std::string>& argv, const std::string& entrada = "", const std::string& output = "");
+    bool Launch(const std::vector<std::string>& argv, const std::string& entry = "", const std::string& output = "");
     void Senal(int senal);
     // Exit status, or -signal when killed.
-    int Esperar();
+    int Wait();
     bool Vivo();
     pid_t Pid() const { return pid_; }
 
@@ -31,8 +31,8 @@ private:
 // Runs a command through /bin/sh; returns its exit status, output in *output.
 int Ejecutar(const std::string& orden, std::string* output = nullptr);
 
-int PuertoLibre();
-bool EsperarPuerto(int port, int milliseconds);
-std::string CarpetaTemporal(const std::string& prefijo);
+int PortFree();
+bool WaitPort(int port, int milliseconds);
+std::string FolderTemporary(const std::string& prefijo);
 
 } // namespace vyr_pruebas

@@ -161,7 +161,9 @@ def main():
 
     identifiers = os.path.join(HERE, "identifiers.map")
     if os.path.exists(identifiers):
-        command = [sys.executable, os.path.join(HERE, "rename.py"), identifiers]
+        # the product's own names are English already; the rest are names its documents give
+        command = [sys.executable, os.path.join(HERE, "rename.py"), identifiers, "--only", "tests/", "tools/", "bench/",
+                   "fuzz/"]
         if args.dry_run:
             command.append("--dry-run")
         return subprocess.run(command, cwd=root).returncode

@@ -19,7 +19,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 PRODUCT = ("VyrClient/", "VyrShared/", "QelLib/", "port/", "core/", "engine/", "shared/", "gui/",
-           "presentation/", "sound/", "network/")
+           "presentation/", "sound/", "network/", "tests/", "tools/", "bench/", "fuzz/", "scripts/", ".ci/")
 # Renamed in a later step (the user script's verbs are being changed elsewhere): its
 # identifiers are counted apart and allowed.
 LATER = ()
@@ -27,6 +27,10 @@ IDENTIFIER = re.compile(r"[A-Za-z_][A-Za-z0-9_]*")
 WORD = re.compile(r"[A-Z]+(?![a-z])|[A-Z]?[a-z]+|[0-9]+")
 CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|[uUL]?R"([^(]*)\(.*?\)\1"|[uUL]?"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'',
                         re.S)
+# A script's comments and quoted texts (a log line it reads, a text it prints) are not its names;
+# its names are the words it sets or calls: NAME=, $NAME, ${NAME}, name(), def name, local name.
+SCRIPT_NOISE = re.compile(r"(?m)(^|\s)#[^\n]*|'[^'\n]*'|\"(?:\\.|[^\"\\\n])*\"")
+SCRIPT_NAME = re.compile(r"(?<![\w-])([A-Za-z_][A-Za-z0-9_]*)(?==|\s*\(\))|\$\{?([A-Za-z_][A-Za-z0-9_]*)")
 # a number such as 0xEF20CADA spells no word
 NUMBER = re.compile(r"\b[0-9][0-9A-Za-z_']*")
 
@@ -52,7 +56,18 @@ def document_names(folder):
 
 def stem_allowed(stem, allowed, words):
     """A file named after a class it holds, with the project's prefix: `VyrXml` + `Contexto`."""
-    if stem in allowed:
+    if stem in allowed or "Vyr" + stem in allowed:
+        return True
+    # a folder of a fuzz case named after what it reads: cabecera_http, CabeceraHttp
+    if "_" in stem and "".join(w.capitalize() for w in stem.split("_")) in allowed:
+        return True
+    if stem.lower() in {n.lower() for n in allowed if len(n) >= 5}:
+        return True
+    # a test or a benchmark named after the class or function it measures: LectorTest, BM_LeerManifiesto
+    for affix in ("Test", "Tests", "Bench", "Fixture"):
+        if stem.endswith(affix) and len(stem) > len(affix) and stem_allowed(stem[:-len(affix)], allowed, words):
+            return True
+    if stem.startswith("BM_") and stem_allowed(stem[3:], allowed, words):
         return True
     return any(stem.endswith(n) and len(n) >= 5 and not spanish(stem[:-len(n)], words) for n in allowed)
 
@@ -61,6 +76,26 @@ def product_files(root):
     out = subprocess.run(["git", "-C", root, "ls-files", "*.h", "*.cpp", "*.inl"],
                          check=True, capture_output=True, text=True).stdout
     return [f for f in out.splitlines() if f.startswith(PRODUCT)]
+
+
+def all_files(root):
+    out = subprocess.run(["git", "-C", root, "ls-files"], check=True, capture_output=True, text=True).stdout
+    return [f for f in out.splitlines() if f.startswith(PRODUCT)]
+
+
+def script_files(root):
+    """The shell and Python scripts: no C++ extension, a #! first line."""
+    out = []
+    for path in all_files(root):
+        if path.endswith((".h", ".cpp", ".inl", ".c", ".mm")) or "/corpus/" in path or "/roads/" in path:
+            continue
+        try:
+            with open(os.path.join(root, path), encoding="utf-8") as f:
+                if f.readline().startswith("#!"):
+                    out.append(path)
+        except (UnicodeDecodeError, OSError):
+            pass
+    return out
 
 
 def spanish(name, words):
@@ -78,11 +113,25 @@ def own_spanish(root, words, allowed, later=None):
         if stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed, words) \
                 and not path.startswith(LATER):
             found[stem] = path
+    # every file and folder of the project's own is named in English
+    for path in all_files(root):
+        parts = path.split("/")
+        for i, part in enumerate(parts):
+            stem = part.split(".")[0] if i == len(parts) - 1 else part
+            if stem and stem not in found and spanish(stem, words) and not stem_allowed(stem, allowed, words):
+                found[stem] = "/".join(parts[:i + 1])
+    # a script's own names: its variables and functions, outside its comments and quoted texts
+    for path in script_files(root):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            code = SCRIPT_NOISE.sub(" ", f.read())
+        for name in {m.group(1) or m.group(2) for m in SCRIPT_NAME.finditer(code)}:
+            if name not in allowed and name not in found and spanish(name, words):
+                found[name] = path
     for path in sorted(paths, key=lambda p: p.startswith(LATER)):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             code = NUMBER.sub(" ", CODE_NOISE.sub(" ", f.read()))
         for name in set(IDENTIFIER.findall(code)):
-            if name in allowed or name in found or name in later:
+            if name in allowed or name in found or name in later or stem_allowed(name, allowed, words):
                 continue
             if spanish(name, words):
                 (later if path.startswith(LATER) else found)[name] = path

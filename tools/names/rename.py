@@ -90,6 +90,17 @@ def main():
             refused.add(old)
             break
     pairs = {o: n for o, n in pairs.items() if o not in refused}
+    # two names that would become one in the same file
+    for path in files:
+        news = {}
+        for old in names[path] & pairs.keys():
+            new = in_file.get(path, {}).get(old, pairs[old])
+            news.setdefault(new, []).append(old)
+        for new, olds in news.items():
+            if len(olds) > 1:
+                print(f"refused {', '.join(sorted(olds))} -> {new}: both in {path}")
+                refused.update(olds)
+    pairs = {o: n for o, n in pairs.items() if o not in refused}
 
     changed = 0
     for path in files:

@@ -9,7 +9,7 @@ namespace vyr::shaders {
 
 namespace ffpshaderwriter_detail {
 
-const char* kPosicion = R"(
+const char* kPosition = R"(
 vec4 rwPosicion(vec4 p, out vec4 clip0, out vec4 clip1) {
     vec4 pos;
     if (u_rwFlags.x > 0.5) {
@@ -123,7 +123,7 @@ std::string argAlpha(uint32_t code, unsigned n)
     return v;
 }
 
-bool usaTextura(const FfpEtapa& e)
+bool usesTexture(const FfpStage& e)
 {
     auto tex = [](uint32_t code) { return (code & 7) == 2; };
     return (leeArg(e.colorOp, false, 1) && tex(e.colorArg1)) || (leeArg(e.colorOp, false, 2) && tex(e.colorArg2)) ||
@@ -177,12 +177,12 @@ std::string operacion(uint32_t op, const std::string& a1, const std::string& a2,
 
 using namespace ffpshaderwriter_detail;
 
-std::vector<uint8_t> claveDe(const FfpConfig& c)
+std::vector<uint8_t> keyOf(const FfpConfig& c)
 {
     std::vector<uint8_t> k;
     k.push_back(static_cast<uint8_t>(c.etapas.size() | (c.specular ? 0x10 : 0) | 0x20));
     k.push_back(static_cast<uint8_t>((c.alphaTest ? 1 : 0) | ((c.fogMode & 7) << 4)));
-    for (const FfpEtapa& e : c.etapas) {
+    for (const FfpStage& e : c.etapas) {
         uint64_t f =
             uint64_t(e.colorOp & 0x1F) | (uint64_t((e.alphaOp >= 1 && e.alphaOp <= 26 ? e.alphaOp : 1) & 0x1F) << 5);
         if (e.resultTemp)
@@ -219,7 +219,7 @@ bool configDe(const std::vector<uint8_t>& k, FfpConfig& out)
         uint64_t f = 0;
         for (int b = 0; b < 6; ++b)
             f |= uint64_t(k[i + b]) << (8 * b);
-        FfpEtapa e;
+        FfpStage e;
         e.colorOp = f & 0x1F;
         e.alphaOp = (f >> 5) & 0x1F;
         e.resultTemp = (f >> 10) & 1;
@@ -247,7 +247,7 @@ std::string glslVsBrusk()
       << "layout(location = 4) in vec4 a_color0;\n"
       << "layout(location = 8) in vec2 a_texcoord0;\n"
       << kUniformsVs << "out vec4 v_color0;\nout vec2 v_texcoord0;\nout vec4 v_clip0;\nout vec4 v_clip1;\n"
-      << kPosicion << kColor << "void main() {\n"
+      << kPosition << kColor << "void main() {\n"
       << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_texcoord0 = a_texcoord0;\n"
@@ -290,7 +290,7 @@ std::string glslVsFfp()
       << kUniformsVs
       << "out vec4 v_color0;\nout vec4 v_color1;\nout vec4 v_tc01;\nout vec4 v_tc23;\nout vec4 v_clip0;\nout vec4 "
          "v_clip1;\n"
-      << kPosicion << kColor << "void main() {\n"
+      << kPosition << kColor << "void main() {\n"
       << "    gl_Position = rwPosicion(a_position, v_clip0, v_clip1);\n"
       << "    v_color0 = rwColor(a_color0);\n"
       << "    v_color1 = a_color1;\n"
@@ -300,7 +300,7 @@ std::string glslVsFfp()
     return s.str();
 }
 
-std::string glslVsFfpPantalla()
+std::string glslVsFfpScreen()
 {
     // Only the screen branch of rwPosicion, with its arithmetic unchanged so
     // the pixels match; the inputs the screen vertex lacks are the values the
@@ -351,9 +351,9 @@ std::string glslFsFfp(const FfpConfig& c)
       << "    vec4 cur = v_color0;\n"
       << "    vec4 tmp = vec4(0.0);\n";
     for (unsigned n = 0; n < c.etapas.size(); ++n) {
-        const FfpEtapa& e = c.etapas[n];
+        const FfpStage& e = c.etapas[n];
         std::string tex = "tex" + std::to_string(n);
-        if (usaTextura(e)) {
+        if (usesTexture(e)) {
             std::string sampler = n == 0 ? "s_rwTex" : "s_ffpTex" + std::to_string(n);
             s << "    vec4 " << tex << " = texture(" << sampler << ", rwTc(u_ffpEtapa[" << n << "].x));\n";
         } else {
@@ -400,11 +400,11 @@ std::string glslFsFfp(const FfpConfig& c)
     return s.str();
 }
 
-void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
+void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
 {
     constexpr uint32_t DIFFUSE = 0, CURRENT = 1, TEXTURE = 2, TFACTOR = 3, SPECULAR = 4, CONSTANT = 6;
     auto stage = [](uint32_t cop, uint32_t c1, uint32_t c2, uint32_t aop, uint32_t a1, uint32_t a2) {
-        FfpEtapa e;
+        FfpStage e;
         e.colorOp = cop;
         e.colorArg1 = c1;
         e.colorArg2 = c2;
@@ -413,7 +413,7 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         e.alphaArg2 = a2;
         return e;
     };
-    std::vector<std::vector<FfpEtapa>> simples = {
+    std::vector<std::vector<FfpStage>> simples = {
         {stage(4, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // the layer's defaults
         {stage(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)}, // device start: diffuse only
         {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // textured 2-D and 3-D immediate modes
@@ -435,7 +435,7 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {stage(3, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},        // the same keeping the texture's cut-out alpha
         {stage(4, DIFFUSE, TFACTOR, 4, DIFFUSE, TFACTOR)},        // prelit, untextured, coloured material
     };
-    std::vector<std::vector<FfpEtapa>> dobles = {
+    std::vector<std::vector<FfpStage>> dobles = {
         {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE),
          stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)}, // light maps
         {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, CURRENT, TFACTOR, 4, CURRENT, TFACTOR)},
@@ -448,17 +448,17 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     };
     // Terrain layers: the vertex colour darkened by the day-night factor, times the layer's texture; the base
     // opaque or with transparent tiles, the splat layers with their alpha map, each also under the shadow stage.
-    const FfpEtapa terrenoTextura = stage(4, TEXTURE, CURRENT, 1, CURRENT, CURRENT);
-    const std::vector<std::vector<FfpEtapa>> terreno = {
-        {stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT), terrenoTextura},
+    const FfpStage terrainTexture = stage(4, TEXTURE, CURRENT, 1, CURRENT, CURRENT);
+    const std::vector<std::vector<FfpStage>> terreno = {
+        {stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT), terrainTexture},
         {stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT), stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {stage(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {stage(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), stage(4, TEXTURE, CURRENT, 4, CURRENT, DIFFUSE)},
     };
-    const FfpEtapa sombra = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+    const FfpStage sombra = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
     for (const auto& capa : terreno) {
         dobles.push_back(capa);
-        std::vector<FfpEtapa> conSombra = capa;
+        std::vector<FfpStage> conSombra = capa;
         conSombra.push_back(sombra);
         dobles.push_back(conSombra);
     }
@@ -468,23 +468,23 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     // tiles. A fully fogged sector: the vertex colour darkened alone.
     {
         constexpr uint32_t TEMP_ARG = 5;
-        const FfpEtapa capaBase = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
-        FfpEtapa detalle = capaBase;
+        const FfpStage capaBase = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
+        FfpStage detalle = capaBase;
         detalle.resultTemp = true;
-        const FfpEtapa mezclaCapa = stage(13, TEMP_ARG, CURRENT, 13, TEMP_ARG, CURRENT);
-        const FfpEtapa mapaAlfa = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
-        const FfpEtapa sombraUnica = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
-        const FfpEtapa difuso = stage(4, CURRENT, DIFFUSE, 2, CURRENT, CURRENT);
-        const FfpEtapa oscuroOpaco = stage(10, CURRENT, TFACTOR, 2, CURRENT, CURRENT);
-        const FfpEtapa oscuroTransparente = stage(10, CURRENT, TFACTOR, 4, CURRENT, DIFFUSE);
-        std::vector<std::vector<FfpEtapa>> cabezas = {{capaBase},
-                                                      {capaBase, detalle, mezclaCapa},
-                                                      {capaBase, detalle, mezclaCapa, detalle, mezclaCapa},
-                                                      {capaBase, mapaAlfa}};
+        const FfpStage mixLayer = stage(13, TEMP_ARG, CURRENT, 13, TEMP_ARG, CURRENT);
+        const FfpStage mapAlpha = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
+        const FfpStage sombraUnica = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+        const FfpStage difuso = stage(4, CURRENT, DIFFUSE, 2, CURRENT, CURRENT);
+        const FfpStage oscuroOpaco = stage(10, CURRENT, TFACTOR, 2, CURRENT, CURRENT);
+        const FfpStage oscuroTransparente = stage(10, CURRENT, TFACTOR, 4, CURRENT, DIFFUSE);
+        std::vector<std::vector<FfpStage>> cabezas = {{capaBase},
+                                                      {capaBase, detalle, mixLayer},
+                                                      {capaBase, detalle, mixLayer, detalle, mixLayer},
+                                                      {capaBase, mapAlpha}};
         for (const auto& cabeza : cabezas)
             for (bool conSombra : {false, true})
-                for (const FfpEtapa& oscuro : {oscuroOpaco, oscuroTransparente}) {
-                    std::vector<FfpEtapa> etapas = cabeza;
+                for (const FfpStage& oscuro : {oscuroOpaco, oscuroTransparente}) {
+                    std::vector<FfpStage> etapas = cabeza;
                     if (conSombra)
                         etapas.push_back(sombraUnica);
                     etapas.push_back(difuso);
@@ -501,22 +501,22 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;
-    const FfpEtapa base = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
-    const FfpEtapa baseSinAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
-    const FfpEtapa rampa = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
-    const FfpEtapa factor = stage(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
-    const FfpEtapa blend = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
-    const FfpEtapa uniforme = stage(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
-    const FfpEtapa mascara = stage(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
-    const FfpEtapa sum = stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
-    FfpEtapa guardar = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
-    guardar.resultTemp = true;
-    const FfpEtapa brillo = stage(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
-    const FfpEtapa piel = stage(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
-    const std::vector<std::vector<FfpEtapa>> personajes = {
+    const FfpStage base = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
+    const FfpStage baseSinAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpStage rampa = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpStage factor = stage(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
+    const FfpStage blend = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    const FfpStage uniforme = stage(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpStage mascara = stage(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpStage sum = stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
+    FfpStage save = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
+    save.resultTemp = true;
+    const FfpStage brillo = stage(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpStage piel = stage(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
+    const std::vector<std::vector<FfpStage>> personajes = {
         {base, rampa, factor},
         {base, piel, blend, rampa, factor},
-        {base, piel, blend, guardar, brillo, rampa, factor},
+        {base, piel, blend, save, brillo, rampa, factor},
         {baseSinAlpha, uniforme, blend, mascara, rampa, factor},
         {baseSinAlpha, uniforme, mascara, rampa, factor},
         {base, rampa, sum, factor},
@@ -533,11 +533,11 @@ void clavesDelPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     dobles.insert(dobles.end(), personajes.begin(), personajes.end());
     // Water: the vertex colour with the untextured stages' alpha, times the frame's texture, darkened by the
     // day-night factor, its alpha kept or taken from the depth map.
-    const FfpEtapa aguaColor = stage(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
-    const FfpEtapa aguaTextura = stage(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
-    dobles.push_back({aguaColor, aguaColor, aguaTextura, stage(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
-    dobles.push_back({aguaColor, aguaColor, aguaTextura, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
-    auto expandir = [](const std::vector<std::vector<FfpEtapa>>& bases, std::vector<FfpConfig>& out) {
+    const FfpStage aguaColor = stage(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpStage waterTexture = stage(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
+    dobles.push_back({aguaColor, aguaColor, waterTexture, stage(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
+    dobles.push_back({aguaColor, aguaColor, waterTexture, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
+    auto expandir = [](const std::vector<std::vector<FfpStage>>& bases, std::vector<FfpConfig>& out) {
         for (const auto& etapas : bases)
             for (bool alpha : {false, true})
                 for (uint32_t fog = 0; fog <= 3; ++fog)

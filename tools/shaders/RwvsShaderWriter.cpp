@@ -16,7 +16,7 @@ int rwvsIndiceVariante(uint32_t d)
     return int((((fog + 4 * morph + 8 * weights) * 4 + 2 * colour + normals) * 3) + sets);
 }
 
-std::vector<uint32_t> rwvsPartesEstaticas()
+std::vector<uint32_t> rwvsPartsStatic()
 {
     std::vector<uint32_t> out;
     for (uint32_t fog = 0; fog < 4; ++fog)

@@ -11,7 +11,7 @@
 namespace vyr::shaders {
 
 // Every static part with a valid variant index (480 of them).
-std::vector<uint32_t> rwvsPartesEstaticas();
+std::vector<uint32_t> rwvsPartsStatic();
 int rwvsIndiceVariante(uint32_t descriptor);
 std::string glslRwvs(uint32_t staticPart);
 

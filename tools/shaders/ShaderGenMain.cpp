@@ -29,7 +29,7 @@ std::string hex(const std::vector<uint8_t>& key)
     return s;
 }
 
-std::vector<uint8_t> binario(bool fragment, const std::string& text)
+std::vector<uint8_t> binary(bool fragment, const std::string& text)
 {
     bgfx::ShaderBinary bin;
     bin.fragment = fragment;
@@ -37,7 +37,7 @@ std::vector<uint8_t> binario(bool fragment, const std::string& text)
     return bgfx::writeShaderBinary(bin);
 }
 
-bool escribirTexto(const std::string& path, const std::string& text)
+bool writeText(const std::string& path, const std::string& text)
 {
     return vyr::shaders::writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
@@ -94,40 +94,40 @@ int main(int argc, char** argv)
     fs::create_directories(fs::path(a.source).parent_path());
 
     std::vector<std::string> archivos;
-    auto guardar = [&](const std::string& nombre, const std::string& texto) {
+    auto save = [&](const std::string& nombre, const std::string& texto) {
         std::string ruta = a.check + "/" + nombre;
-        if (!escribirTexto(ruta, texto))
+        if (!writeText(ruta, texto))
             return false;
         archivos.push_back(ruta);
         return true;
     };
     std::string vs = vyr::shaders::glslVsBrusk(), fs0 = vyr::shaders::glslFsBrusk(false),
                 fs1 = vyr::shaders::glslFsBrusk(true), vsFfp = vyr::shaders::glslVsFfp(),
-                vsScreen = vyr::shaders::glslVsFfpPantalla();
-    bool ok = guardar("vs_brusk.vert", vs) && guardar("fs_brusk.frag", fs0) && guardar("pend_fs_brusk.frag", fs1) &&
-              guardar("vs_rwgpu_ffp.vert", vsFfp) && guardar("vs_rwgpu_ffp_pantalla.vert", vsScreen);
+                vsScreen = vyr::shaders::glslVsFfpScreen();
+    bool ok = save("vs_brusk.vert", vs) && save("fs_brusk.frag", fs0) && save("pend_fs_brusk.frag", fs1) &&
+              save("vs_rwgpu_ffp.vert", vsFfp) && save("vs_rwgpu_ffp_pantalla.vert", vsScreen);
 
     std::vector<vyr::shaders::FfpConfig> ps, pipe;
-    vyr::shaders::clavesDelPack(ps, pipe);
+    vyr::shaders::keysOfPack(ps, pipe);
     auto construir = [&](const std::vector<vyr::shaders::FfpConfig>& configs,
                          std::vector<vyr::shaders::PackEntry>& out) {
         for (const auto& c : configs) {
-            std::vector<uint8_t> clave = vyr::shaders::claveDe(c);
+            std::vector<uint8_t> clave = vyr::shaders::keyOf(c);
             std::string texto = vyr::shaders::glslFsFfp(c);
-            if (!guardar("ffp_" + hex(clave) + ".frag", texto))
+            if (!save("ffp_" + hex(clave) + ".frag", texto))
                 return false;
-            out.push_back({clave, binario(true, texto)});
+            out.push_back({clave, binary(true, texto)});
         }
         return true;
     };
-    std::vector<vyr::shaders::PackEntry> entradasPs, entradasPipe;
-    ok = ok && construir(ps, entradasPs) && construir(pipe, entradasPipe);
+    std::vector<vyr::shaders::PackEntry> entriesPs, entriesPipe;
+    ok = ok && construir(ps, entriesPs) && construir(pipe, entriesPipe);
     std::vector<std::pair<uint32_t, std::string>> rwvs;
-    for (uint32_t part : vyr::shaders::rwvsPartesEstaticas()) {
+    for (uint32_t part : vyr::shaders::rwvsPartsStatic()) {
         char nombre[32];
         std::snprintf(nombre, sizeof(nombre), "rwvs_%08x.vert", part);
         std::string texto = vyr::shaders::glslRwvs(part);
-        ok = ok && guardar(nombre, texto);
+        ok = ok && save(nombre, texto);
         rwvs.emplace_back(part, texto);
     }
     if (!ok) {
@@ -141,17 +141,17 @@ int main(int argc, char** argv)
     for (const auto& [part, texto] : rwvs) {
         char nombre[48];
         std::snprintf(nombre, sizeof(nombre), "glsl/rwvs_%08x.bin", part);
-        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binario(false, texto))) {
+        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binary(false, texto))) {
             std::fprintf(stderr, "rwgpu_shadergen: cannot write %s\n", nombre);
             return 1;
         }
         lista += nombre;
         lista += "\n";
     }
-    if (!escribirTexto(a.bundle + "/rwvs_ffp/lista.txt", lista))
+    if (!writeText(a.bundle + "/rwvs_ffp/lista.txt", lista))
         return 1;
-    if (!vyr::shaders::writeFile(a.bundle + "/ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entradasPs)) ||
-        !vyr::shaders::writeFile(a.bundle + "/ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack(entradasPipe))) {
+    if (!vyr::shaders::writeFile(a.bundle + "/ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entriesPs)) ||
+        !vyr::shaders::writeFile(a.bundle + "/ffp_pipe_glsl.pak", vyr::shaders::writeShaderPack(entriesPipe))) {
         std::fprintf(stderr, "rwgpu_shadergen: cannot write the packs into %s\n", a.bundle.c_str());
         return 1;
     }
@@ -160,10 +160,10 @@ int main(int argc, char** argv)
         return 1;
     std::fprintf(f, "// Written by rwgpu_shadergen: the GPU layer's embedded GLSL shader binaries.\n"
                     "#include \"port/gpu/RwGpuEmbebidos.h\"\n\n");
-    emitirArray(f, "fijo", "vs_brusk_glsl", binario(false, vs));
-    emitirArray(f, "fijo", "fs_brusk_glsl", binario(true, fs0));
-    emitirArray(f, "pend", "fs_brusk_glsl", binario(true, fs1));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binario(false, vsFfp));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binario(false, vsScreen));
+    emitirArray(f, "fijo", "vs_brusk_glsl", binary(false, vs));
+    emitirArray(f, "fijo", "fs_brusk_glsl", binary(true, fs0));
+    emitirArray(f, "pend", "fs_brusk_glsl", binary(true, fs1));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binary(false, vsFfp));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binary(false, vsScreen));
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -29,38 +29,38 @@ namespace {
 struct ServerOf {
     vyr_pruebas::NginxLocal nginx;
     vyr::Manifiesto manifest;
-    std::string listaUrls;
+    std::string listUrls;
     std::string destino;
-    std::string destinoCurl;
+    std::string destinationCurl;
 
     ServerOf()
     {
         nginx.Launch();
-        const std::string publicado = nginx.Raiz() + "/movil";
+        const std::string publicado = nginx.Root() + "/movil";
         fs::create_directories(publicado);
         // 1 GiB: 60 files of 16 MiB, a few hundred small ones.
-        vyr_pruebas::OpcionesConjunto c;
+        vyr_pruebas::OptionsSet c;
         c.pequenos = 300;
         c.grandes = 60;
-        c.tamanoGrande = int64_t(16) << 20;
-        c.maximoPequeno = 64 << 10;
-        manifest = vyr_pruebas::EscribirConjunto(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
-        destino = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_");
-        destinoCurl = vyr_pruebas::CarpetaTemporal("vyr_bench_descarga_curl_");
+        c.sizeLarge = int64_t(16) << 20;
+        c.mostSmall = 64 << 10;
+        manifest = vyr_pruebas::WriteSet(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
+        destino = vyr_pruebas::FolderTemporary("vyr_bench_descarga_");
+        destinationCurl = vyr_pruebas::FolderTemporary("vyr_bench_descarga_curl_");
         // Six shares, one per curl process, files dealt out in turn: a list of
         // addresses, a curl configuration that writes each to its path, and
         // the list of those paths.
-        listaUrls = nginx.Carpeta() + "/urls";
+        listUrls = nginx.Folder() + "/urls";
         std::ofstream urls[6], configuraciones[6], rutas[6];
         for (int i = 0; i < 6; ++i) {
-            urls[i].open(listaUrls + std::to_string(i) + ".txt");
-            configuraciones[i].open(listaUrls + std::to_string(i) + ".cfg");
+            urls[i].open(listUrls + std::to_string(i) + ".txt");
+            configuraciones[i].open(listUrls + std::to_string(i) + ".cfg");
             configuraciones[i] << "create-dirs\n";
-            rutas[i].open(listaUrls + std::to_string(i) + ".rutas");
+            rutas[i].open(listUrls + std::to_string(i) + ".rutas");
         }
         for (size_t i = 0; i < manifest.archivos.size(); ++i) {
             const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifest.archivos[i].ruta);
-            const std::string ruta = destinoCurl + "/" + manifest.archivos[i].ruta;
+            const std::string ruta = destinationCurl + "/" + manifest.archivos[i].ruta;
             urls[i % 6] << url << "\n";
             configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
             rutas[i % 6] << ruta << "\n";
@@ -69,17 +69,17 @@ struct ServerOf {
     ~ServerOf()
     {
         fs::remove_all(destino);
-        fs::remove_all(destinoCurl);
+        fs::remove_all(destinationCurl);
     }
 };
 
-ServerOf& ElServidor()
+ServerOf& Server()
 {
     static ServerOf s;
     return s;
 }
 
-int64_t CampoStatus(const char* nombre)
+int64_t FieldStatus(const char* nombre)
 {
     std::ifstream f("/proc/self/status");
     for (std::string l; std::getline(f, l);)
@@ -88,7 +88,7 @@ int64_t CampoStatus(const char* nombre)
     return -1;
 }
 
-double Segundos(std::chrono::steady_clock::time_point desde)
+double Seconds(std::chrono::steady_clock::time_point desde)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
@@ -102,7 +102,7 @@ int64_t Total(const ServerOf& s)
 }
 
 // One whole download into an empty folder: its seconds, or a negative time with the error.
-double UnaDescarga(ServerOf& s, std::string& error)
+double ADownload(ServerOf& s, std::string& error)
 {
     fs::remove_all(s.destino);
     vyr::RedIos red;
@@ -111,25 +111,25 @@ double UnaDescarga(ServerOf& s, std::string& error)
     op.urlBase = s.nginx.Url("/movil/");
     const auto t = std::chrono::steady_clock::now();
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
-    const double segundos = Segundos(t);
+    const double seconds = Seconds(t);
     if (!r.ok) {
         error = r.error;
         return -1.0;
     }
-    return segundos;
+    return seconds;
 }
 
 // Six curl processes, each fetching its share over one connection and
 // streaming it into its own openssl dgst.
-double UnasCurlSinEscribir(const ServerOf& s)
+double SomeCurlWithoutWrite(const ServerOf& s)
 {
     const auto t = std::chrono::steady_clock::now();
     std::string orden;
     for (int i = 0; i < 6; ++i)
         orden +=
-            "(xargs curl -s < '" + s.listaUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
+            "(xargs curl -s < '" + s.listUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
     vyr_pruebas::Ejecutar(orden + "wait");
-    return Segundos(t);
+    return Seconds(t);
 }
 
 int64_t BytesEn(const std::string& carpeta)
@@ -146,36 +146,36 @@ int64_t BytesEn(const std::string& carpeta)
 // negative time when the files hold fewer bytes than the data set.
 double UnasCurl(ServerOf& s)
 {
-    fs::remove_all(s.destinoCurl);
-    fs::create_directories(s.destinoCurl);
+    fs::remove_all(s.destinationCurl);
+    fs::create_directories(s.destinationCurl);
     const auto t = std::chrono::steady_clock::now();
     std::string orden;
     for (int i = 0; i < 6; ++i) {
-        const std::string lista = s.listaUrls + std::to_string(i);
+        const std::string lista = s.listUrls + std::to_string(i);
         orden += "(curl -s -K '" + lista + ".cfg' && xargs -d '\\n' openssl dgst -sha256 < '" + lista +
                  ".rutas' > /dev/null 2>&1) & ";
     }
     vyr_pruebas::Ejecutar(orden + "wait");
-    const double segundos = Segundos(t);
-    return BytesEn(s.destinoCurl) == Total(s) ? segundos : -1.0;
+    const double seconds = Seconds(t);
+    return BytesEn(s.destinationCurl) == Total(s) ? seconds : -1.0;
 }
 
-void DescargaCompleta(benchmark::State& estado)
+void DownloadComplete(benchmark::State& estado)
 {
-    ServerOf& s = ElServidor();
+    ServerOf& s = Server();
     int64_t picoExtra = 0;
     for (auto _ : estado) {
-        const int64_t inicio = CampoStatus("VmRSS:");
+        const int64_t inicio = FieldStatus("VmRSS:");
         // Resets the peak (VmHWM) to the current size.
         std::ofstream("/proc/self/clear_refs") << "5";
         std::string error;
-        const double t = UnaDescarga(s, error);
+        const double t = ADownload(s, error);
         if (t < 0.0) {
             estado.SkipWithError(error.c_str());
             break;
         }
         estado.SetIterationTime(t);
-        picoExtra = std::max(picoExtra, CampoStatus("VmHWM:") - inicio);
+        picoExtra = std::max(picoExtra, FieldStatus("VmHWM:") - inicio);
     }
     estado.SetBytesProcessed(estado.iterations() * Total(s));
     estado.counters["pico_extra_MiB"] = double(picoExtra) / 1048576.0;
@@ -184,15 +184,15 @@ void DescargaCompleta(benchmark::State& estado)
 
 void CurlYOpensslEnParalelo(benchmark::State& estado)
 {
-    ServerOf& s = ElServidor();
+    ServerOf& s = Server();
     for (auto _ : estado)
-        estado.SetIterationTime(UnasCurlSinEscribir(s));
+        estado.SetIterationTime(SomeCurlWithoutWrite(s));
     estado.SetBytesProcessed(estado.iterations() * Total(s));
 }
 
-void CurlAArchivosYOpensslEnParalelo(benchmark::State& estado)
+void CurlAFilesAndOpensslInParallel(benchmark::State& estado)
 {
-    ServerOf& s = ElServidor();
+    ServerOf& s = Server();
     for (auto _ : estado) {
         const double t = UnasCurl(s);
         if (t < 0.0) {
@@ -205,15 +205,15 @@ void CurlAArchivosYOpensslEnParalelo(benchmark::State& estado)
 }
 
 struct Razones {
-    std::vector<double> valores;
+    std::vector<double> values;
 
     void Imprimir(const char* contra, const char* meta)
     {
-        std::sort(valores.begin(), valores.end());
+        std::sort(values.begin(), values.end());
         std::printf("download + verify / %s, paired: %.2fx median of %zu rounds (min %.2fx, max %.2fx%s)\n", contra,
-                    Mediana(), valores.size(), valores.front(), valores.back(), meta);
+                    Mediana(), values.size(), values.front(), values.back(), meta);
     }
-    double Mediana() const { return valores[valores.size() / 2]; }
+    double Mediana() const { return values[values.size() / 2]; }
 };
 
 // The goal's figure: each round one download and both sets of pipelines, the
@@ -222,15 +222,15 @@ struct Razones {
 // writing ones are printed beside it.
 void DescargaPareadaContraCurl(benchmark::State& estado)
 {
-    ServerOf& s = ElServidor();
-    Razones contraEscritura, contraSinEscribir;
+    ServerOf& s = Server();
+    Razones againstWrite, againstWithoutWrite;
     int round = 0;
     for (auto _ : estado) {
         std::string error;
         double timings[3] = {};
         for (int i = 0; i < 3; ++i) {
-            const int lado = (round + i) % 3;
-            timings[lado] = lado == 0 ? UnaDescarga(s, error) : lado == 1 ? UnasCurl(s) : UnasCurlSinEscribir(s);
+            const int side = (round + i) % 3;
+            timings[side] = side == 0 ? ADownload(s, error) : side == 1 ? UnasCurl(s) : SomeCurlWithoutWrite(s);
         }
         ++round;
         if (timings[0] < 0.0) {
@@ -242,20 +242,20 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
             return;
         }
         estado.SetIterationTime(timings[0] + timings[1] + timings[2]);
-        contraEscritura.valores.push_back(timings[0] / timings[1]);
-        contraSinEscribir.valores.push_back(timings[0] / timings[2]);
+        againstWrite.values.push_back(timings[0] / timings[1]);
+        againstWithoutWrite.values.push_back(timings[0] / timings[2]);
     }
-    contraEscritura.Imprimir("six curl to files + openssl pipelines", "");
-    contraSinEscribir.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");
-    estado.counters["ratio"] = contraSinEscribir.Mediana();
-    estado.counters["ratio_escribiendo"] = contraEscritura.Mediana();
+    againstWrite.Imprimir("six curl to files + openssl pipelines", "");
+    againstWithoutWrite.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");
+    estado.counters["ratio"] = againstWithoutWrite.Mediana();
+    estado.counters["ratio_escribiendo"] = againstWrite.Mediana();
 }
 
 } // namespace
 
-BENCHMARK(DescargaCompleta)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(DownloadComplete)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurlYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(CurlAArchivosYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurlAFilesAndOpensslInParallel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(DescargaPareadaContraCurl)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -8,15 +8,15 @@
 
 namespace {
 
-std::string TextoManifiesto(int entryCount, size_t& textoRutas)
+std::string TextManifest(int entryCount, size_t& textPaths)
 {
     std::string t = "{\"version\":\"bench\",\"total\":0,\"archivos\":[";
-    textoRutas = 0;
+    textPaths = 0;
     char ruta[96];
     const std::string sha(64, 'a');
     for (int i = 0; i < entryCount; ++i) {
         const int n = std::snprintf(ruta, sizeof ruta, "mapas/zona_%04d/sector_%07d.dat", i / 1000, i);
-        textoRutas += size_t(n);
+        textPaths += size_t(n);
         if (i)
             t += ',';
         t += "{\"r\":\"";
@@ -27,7 +27,7 @@ std::string TextoManifiesto(int entryCount, size_t& textoRutas)
     return t;
 }
 
-size_t HeapEnUso()
+size_t HeapInUse()
 {
     const struct mallinfo2 m = mallinfo2();
     return m.uordblks + m.hblkhd;
@@ -36,21 +36,21 @@ size_t HeapEnUso()
 void BM_LeerManifiesto(benchmark::State& state)
 {
     const int entryCount = int(state.range(0));
-    size_t textoRutas = 0;
-    const std::string texto = TextoManifiesto(entryCount, textoRutas);
-    double porEntrada = 0;
+    size_t textPaths = 0;
+    const std::string texto = TextManifest(entryCount, textPaths);
+    double byEntry = 0;
     for (auto _ : state) {
         vyr::Manifiesto m;
-        const size_t before = HeapEnUso();
+        const size_t before = HeapInUse();
         if (!vyr::LeerManifiesto(texto, m))
             state.SkipWithError("manifest refused");
-        const size_t despues = HeapEnUso();
-        porEntrada = (double(despues) - double(before) - double(textoRutas)) / double(entryCount);
+        const size_t after = HeapInUse();
+        byEntry = (double(after) - double(before) - double(textPaths)) / double(entryCount);
         benchmark::DoNotOptimize(m);
     }
-    state.counters["bytes_por_entrada_sin_rutas"] = porEntrada;
+    state.counters["bytes_por_entrada_sin_rutas"] = byEntry;
     state.counters["MB_texto"] = double(texto.size()) / 1e6;
-    std::printf("manifest of %d entries: %.0f bytes per entry beyond the path text\n", entryCount, porEntrada);
+    std::printf("manifest of %d entries: %.0f bytes per entry beyond the path text\n", entryCount, byEntry);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ constexpr int kDrawsPerFrame = 1000;
 
 using V2d = RwIm2DVertex;
 
-RwGpuVertexFormat formato2d()
+RwGpuVertexFormat format2d()
 {
     return rwgpuScreenVertexFormat();
 }
@@ -60,7 +60,7 @@ void BM_RwGpuNoop(benchmark::State& state)
         state.SkipWithError("no rwgpu");
         return;
     }
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     for (auto _ : state) {
         drawFrameRwGpu(f);
         bgfx::noopLogClear(); // the log would otherwise grow without end
@@ -92,7 +92,7 @@ void BM_RwGpuOpenGL(benchmark::State& state)
         return;
     }
     rwgpuSetState(0, 0, 10, 1);
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     for (auto _ : state)
         drawFrameRwGpu(f);
     state.SetItemsProcessed(state.iterations() * kDrawsPerFrame);
@@ -133,7 +133,7 @@ struct Gl {
 };
 
 template <typename F>
-void cargar(F& f, const char* nombre)
+void load(F& f, const char* nombre)
 {
     f = reinterpret_cast<F>(SDL_GL_GetProcAddress(nombre));
 }
@@ -213,27 +213,27 @@ public:
 private:
     void Load()
     {
-        cargar(m_gl.GenBuffers, "glGenBuffers");
-        cargar(m_gl.BindBuffer, "glBindBuffer");
-        cargar(m_gl.BufferData, "glBufferData");
-        cargar(m_gl.CreateShader, "glCreateShader");
-        cargar(m_gl.ShaderSource, "glShaderSource");
-        cargar(m_gl.CompileShader, "glCompileShader");
-        cargar(m_gl.CreateProgram, "glCreateProgram");
-        cargar(m_gl.AttachShader, "glAttachShader");
-        cargar(m_gl.LinkProgram, "glLinkProgram");
-        cargar(m_gl.UseProgram, "glUseProgram");
-        cargar(m_gl.GenVertexArrays, "glGenVertexArrays");
-        cargar(m_gl.BindVertexArray, "glBindVertexArray");
-        cargar(m_gl.VertexAttribPointer, "glVertexAttribPointer");
-        cargar(m_gl.EnableVertexAttribArray, "glEnableVertexAttribArray");
-        cargar(m_gl.DrawArrays, "glDrawArrays");
-        cargar(m_gl.GetUniformLocation, "glGetUniformLocation");
-        cargar(m_gl.Uniform4fv, "glUniform4fv");
-        cargar(m_gl.Viewport, "glViewport");
-        cargar(m_gl.ClearColor, "glClearColor");
-        cargar(m_gl.Clear, "glClear");
-        cargar(m_gl.Finish, "glFinish");
+        load(m_gl.GenBuffers, "glGenBuffers");
+        load(m_gl.BindBuffer, "glBindBuffer");
+        load(m_gl.BufferData, "glBufferData");
+        load(m_gl.CreateShader, "glCreateShader");
+        load(m_gl.ShaderSource, "glShaderSource");
+        load(m_gl.CompileShader, "glCompileShader");
+        load(m_gl.CreateProgram, "glCreateProgram");
+        load(m_gl.AttachShader, "glAttachShader");
+        load(m_gl.LinkProgram, "glLinkProgram");
+        load(m_gl.UseProgram, "glUseProgram");
+        load(m_gl.GenVertexArrays, "glGenVertexArrays");
+        load(m_gl.BindVertexArray, "glBindVertexArray");
+        load(m_gl.VertexAttribPointer, "glVertexAttribPointer");
+        load(m_gl.EnableVertexAttribArray, "glEnableVertexAttribArray");
+        load(m_gl.DrawArrays, "glDrawArrays");
+        load(m_gl.GetUniformLocation, "glGetUniformLocation");
+        load(m_gl.Uniform4fv, "glUniform4fv");
+        load(m_gl.Viewport, "glViewport");
+        load(m_gl.ClearColor, "glClearColor");
+        load(m_gl.Clear, "glClear");
+        load(m_gl.Finish, "glFinish");
     }
 
     SDL_Window* m_window = nullptr;
@@ -296,7 +296,7 @@ void printPairedRatio()
         return;
     }
     rwgpuSetState(0, 0, 10, 1);
-    const RwGpuVertexFormat f = formato2d();
+    const RwGpuVertexFormat f = format2d();
     auto viaRwGpu = [&f] { drawFrameRwGpu(f); };
     auto viaDirect = [&direct] { direct.Frame(); };
     const auto cpu = vyr_bench::MedianOfPairs<vyr_bench::ProcessCpuClock>(15, 20, viaDirect, viaRwGpu);

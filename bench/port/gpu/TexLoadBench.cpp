@@ -19,17 +19,17 @@
 
 namespace {
 
-constexpr int kLado = 1024;
+constexpr int kSide = 1024;
 
-std::string fileEntry(const char* compresion, int lado)
+std::string fileEntry(const char* compresion, int side)
 {
     // Each run writes its own file and removes it: a run never reads what an earlier one left.
     const std::string path =
         (std::filesystem::temp_directory_path() /
-         ("vyr_bench_texload_" + std::to_string(::getpid()) + "_" + compresion + "_" + std::to_string(lado) + ".dds"))
+         ("vyr_bench_texload_" + std::to_string(::getpid()) + "_" + compresion + "_" + std::to_string(side) + ".dds"))
             .string();
     const std::string orden =
-        "convert -size " + std::to_string(lado) + "x" + std::to_string(lado) +
+        "convert -size " + std::to_string(side) + "x" + std::to_string(side) +
         " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" + compresion +
         " -define dds:mipmaps=0 " + path + " 2>/dev/null";
     if (std::system(orden.c_str()) != 0)
@@ -37,16 +37,16 @@ std::string fileEntry(const char* compresion, int lado)
     return path;
 }
 
-std::vector<uint8_t> leer(const std::string& path)
+std::vector<uint8_t> read(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void decodificar(benchmark::State& state, const char* compresion)
+void decode(benchmark::State& state, const char* compresion)
 {
-    const std::string path = fileEntry(compresion, kLado);
-    const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : leer(path);
+    const std::string path = fileEntry(compresion, kSide);
+    const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : read(path);
     if (!path.empty())
         std::filesystem::remove(path);
     texload_texture t;
@@ -60,12 +60,12 @@ void decodificar(benchmark::State& state, const char* compresion)
         benchmark::DoNotOptimize(out.data());
     }
     state.counters["Mpix/s"] =
-        benchmark::Counter(double(kLado) * kLado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(double(kSide) * kSide / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void imageMagick(benchmark::State& state, const char* compresion, int lado)
+void imageMagick(benchmark::State& state, const char* compresion, int side)
 {
-    const std::string path = fileEntry(compresion, lado);
+    const std::string path = fileEntry(compresion, side);
     if (path.empty()) {
         state.SkipWithError("ImageMagick is not installed");
         return;
@@ -77,24 +77,24 @@ void imageMagick(benchmark::State& state, const char* compresion, int lado)
     }
     std::filesystem::remove(path);
     state.counters["Mpix/s"] =
-        benchmark::Counter(double(lado) * lado / 1e6, benchmark::Counter::kIsIterationInvariantRate);
+        benchmark::Counter(double(side) * side / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_TexLoadBc1(benchmark::State& s)
 {
-    decodificar(s, "dxt1");
+    decode(s, "dxt1");
 }
 void BM_TexLoadBc3(benchmark::State& s)
 {
-    decodificar(s, "dxt5");
+    decode(s, "dxt5");
 }
 void BM_ImageMagickBc1(benchmark::State& s)
 {
-    imageMagick(s, "dxt1", kLado);
+    imageMagick(s, "dxt1", kSide);
 }
 void BM_ImageMagickBc3(benchmark::State& s)
 {
-    imageMagick(s, "dxt5", kLado);
+    imageMagick(s, "dxt5", kSide);
 }
 void BM_ImageMagickStart(benchmark::State& s)
 {

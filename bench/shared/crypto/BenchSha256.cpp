@@ -11,25 +11,25 @@
 
 namespace {
 
-constexpr int64_t kTamano = int64_t(512) << 20;
+constexpr int64_t kSize = int64_t(512) << 20;
 
 const std::string& BenchFile()
 {
     static const std::string ruta = [] {
-        const std::string carpeta = vyr_pruebas::CarpetaTemporal("vyr_bench_sha_");
+        const std::string carpeta = vyr_pruebas::FolderTemporary("vyr_bench_sha_");
         const std::string r = carpeta + "/datos.bin";
-        vyr_pruebas::EscribirArchivo(r, {"datos.bin", kTamano, 42, false});
+        vyr_pruebas::EscribirArchivo(r, {"datos.bin", kSize, 42, false});
         return r;
     }();
     return ruta;
 }
 
-double Segundos(std::chrono::steady_clock::time_point desde)
+double Seconds(std::chrono::steady_clock::time_point desde)
 {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - desde).count();
 }
 
-std::string HashearArchivo(const std::string& ruta)
+std::string HashFile(const std::string& ruta)
 {
     std::FILE* f = std::fopen(ruta.c_str(), "rb");
     std::vector<uint8_t> chunk(1 << 20);
@@ -41,15 +41,15 @@ std::string HashearArchivo(const std::string& ruta)
     return h.Hex();
 }
 
-void Sha256Archivo(benchmark::State& estado)
+void Sha256File(benchmark::State& estado)
 {
     const std::string& ruta = BenchFile();
     for (auto _ : estado) {
         const auto t = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(HashearArchivo(ruta));
-        estado.SetIterationTime(Segundos(t));
+        benchmark::DoNotOptimize(HashFile(ruta));
+        estado.SetIterationTime(Seconds(t));
     }
-    estado.SetBytesProcessed(estado.iterations() * kTamano);
+    estado.SetBytesProcessed(estado.iterations() * kSize);
     estado.SetLabel(vyr::Sha256::UsesCpuInstructions() ? "SHA-NI" : "portable");
 }
 
@@ -59,9 +59,9 @@ void OpensslDgst(benchmark::State& estado)
     for (auto _ : estado) {
         const auto t = std::chrono::steady_clock::now();
         vyr_pruebas::Ejecutar("openssl dgst -sha256 '" + ruta + "' > /dev/null");
-        estado.SetIterationTime(Segundos(t));
+        estado.SetIterationTime(Seconds(t));
     }
-    estado.SetBytesProcessed(estado.iterations() * kTamano);
+    estado.SetBytesProcessed(estado.iterations() * kSize);
 }
 
 void Sha256Portable(benchmark::State& estado)
@@ -75,7 +75,7 @@ void Sha256Portable(benchmark::State& estado)
     estado.SetBytesProcessed(estado.iterations() * int64_t(datos.size()));
 }
 
-void Sha256Memoria(benchmark::State& estado)
+void Sha256Memory(benchmark::State& estado)
 {
     std::vector<uint8_t> datos(64 << 20, 0x5A);
     for (auto _ : estado) {
@@ -88,9 +88,9 @@ void Sha256Memoria(benchmark::State& estado)
 
 } // namespace
 
-BENCHMARK(Sha256Archivo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sha256File)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpensslDgst)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(Sha256Memoria)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sha256Memory)->Unit(benchmark::kMillisecond);
 BENCHMARK(Sha256Portable)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)

@@ -17,7 +17,7 @@
 namespace {
 
 constexpr size_t kBytes = 64u << 20;
-const char kClave[] = "bench key string";
+const char kKey[] = "bench key string";
 
 std::vector<char> Data()
 {
@@ -30,7 +30,7 @@ std::vector<char> Data()
     return v;
 }
 
-std::string HexClave(const CDes& des)
+std::string HexKey(const CDes& des)
 {
     std::string s;
     char b[3];
@@ -41,18 +41,18 @@ std::string HexClave(const CDes& des)
     return s;
 }
 
-double Segundos(std::chrono::steady_clock::duration d)
+double Seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
 
 void BM_DesDecrypt64MiB(benchmark::State& state)
 {
-    std::vector<char> entrada = Data(), output(kBytes);
+    std::vector<char> entry = Data(), output(kBytes);
     CDes des;
-    des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kClave)), int(sizeof kClave - 1));
+    des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kKey)), int(sizeof kKey - 1));
     for (auto _ : state) {
-        des.Decrypt(entrada.data(), int(entrada.size()), output.data(), int(output.size()));
+        des.Decrypt(entry.data(), int(entry.size()), output.data(), int(output.size()));
         benchmark::DoNotOptimize(output.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
@@ -67,17 +67,17 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
         state.SkipWithError("openssl not installed");
         return;
     }
-    std::vector<char> entrada = Data(), output(kBytes);
+    std::vector<char> entry = Data(), output(kBytes);
     fs::path file = fs::temp_directory_path() / "vyr_des_bench.bin";
-    std::ofstream(file, std::ios::binary).write(entrada.data(), std::streamsize(entrada.size()));
+    std::ofstream(file, std::ios::binary).write(entry.data(), std::streamsize(entry.size()));
     CDes des;
-    des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kClave)), int(sizeof kClave - 1));
-    std::string orden = "openssl enc -d -des-ecb -nopad -provider legacy -provider default -K " + HexClave(des) +
+    des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kKey)), int(sizeof kKey - 1));
+    std::string orden = "openssl enc -d -des-ecb -nopad -provider legacy -provider default -K " + HexKey(des) +
                         " -in " + file.string() + " -out /dev/null";
     double nuestro = 0, deOpenssl = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        des.Decrypt(entrada.data(), int(entrada.size()), output.data(), int(output.size()));
+        des.Decrypt(entry.data(), int(entry.size()), output.data(), int(output.size()));
         benchmark::DoNotOptimize(output.data());
         auto t1 = std::chrono::steady_clock::now();
         if (std::system(orden.c_str()) != 0) {
@@ -85,8 +85,8 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
             break;
         }
         auto t2 = std::chrono::steady_clock::now();
-        nuestro += Segundos(t1 - t0);
-        deOpenssl += Segundos(t2 - t1);
+        nuestro += Seconds(t1 - t0);
+        deOpenssl += Seconds(t2 - t1);
     }
     fs::remove(file);
     double mib = double(kBytes) / (1 << 20) * double(state.iterations());

@@ -6,7 +6,7 @@
 
 namespace {
 
-void BM_MarcaSeparatorRun(benchmark::State& state)
+void BM_MarkSeparatorRun(benchmark::State& state)
 {
     const std::wstring run(static_cast<std::size_t>(state.range(0)), L'-');
     const std::wstring text = L"orbe" + run + L"vyr" + run + L"online" + run + L"global";
@@ -17,9 +17,9 @@ void BM_MarcaSeparatorRun(benchmark::State& state)
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_MarcaSeparatorRun)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
+BENCHMARK(BM_MarkSeparatorRun)->RangeMultiplier(10)->Range(1000, 100000)->Complexity(benchmark::oN);
 
-void BM_MarcaNoCandidate(benchmark::State& state)
+void BM_MarkNoCandidate(benchmark::State& state)
 {
     const std::wstring text(100000, L' ');
     for (auto _ : state) {
@@ -28,7 +28,7 @@ void BM_MarcaNoCandidate(benchmark::State& state)
         benchmark::DoNotOptimize(copy);
     }
 }
-BENCHMARK(BM_MarcaNoCandidate);
+BENCHMARK(BM_MarkNoCandidate);
 
 } // namespace
 

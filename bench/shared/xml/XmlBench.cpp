@@ -21,14 +21,14 @@ namespace fs = std::filesystem;
 
 // The table lives in a scratch folder of this run, removed at exit: a file
 // left from an earlier run would come from the page cache warm.
-struct Carpeta {
-    Carpeta()
+struct Folder {
+    Folder()
     {
         std::string plantilla = (fs::temp_directory_path() / "vyr_xml_bench_XXXXXX").string();
         if (::mkdtemp(plantilla.data()))
             ruta = plantilla;
     }
-    ~Carpeta()
+    ~Folder()
     {
         std::error_code ec;
         if (!ruta.empty())
@@ -39,7 +39,7 @@ struct Carpeta {
 
 fs::path Table()
 {
-    static Carpeta carpeta;
+    static Folder carpeta;
     fs::path ruta = carpeta.ruta / "vyr_xml_bench.xml";
     if (fs::exists(ruta))
         return ruta;
@@ -55,7 +55,7 @@ fs::path Table()
     return ruta;
 }
 
-double Segundos(std::chrono::steady_clock::duration d)
+double Seconds(std::chrono::steady_clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
@@ -69,7 +69,7 @@ double CargaPugixml(const fs::path& ruta)
         pugi::xml_parse_result r = doc.load_file(ruta.c_str(), 0x13F, pugi::encoding_utf8);
         benchmark::DoNotOptimize(r);
     }
-    return Segundos(std::chrono::steady_clock::now() - t0);
+    return Seconds(std::chrono::steady_clock::now() - t0);
 }
 
 double CargaDom(const fs::path& ruta)
@@ -80,7 +80,7 @@ double CargaDom(const fs::path& ruta)
     doc->load(VyrXmlVariant(ruta.c_str()), &exito);
     benchmark::DoNotOptimize(exito);
     doc->Release();
-    return Segundos(std::chrono::steady_clock::now() - t0);
+    return Seconds(std::chrono::steady_clock::now() - t0);
 }
 
 void BM_PugixmlLoad(benchmark::State& state)

@@ -28,15 +28,15 @@ class RedFija : public vyr::RedDescarga
 {
 public:
     RedFija(int32_t codigo, std::vector<uint8_t> body, size_t chunk)
-        : m_codigo(codigo), m_cuerpo(std::move(body)), m_trozo(std::max<size_t>(chunk, 1))
+        : m_codigo(codigo), m_body(std::move(body)), m_piece(std::max<size_t>(chunk, 1))
     {}
     bool Get(const std::string&, int64_t, const std::string&, vyr::CabeceraHttp* httpHeader,
              const vyr::SumideroDescarga& sumidero, std::string* error) override
     {
         httpHeader->codigo = m_codigo;
-        for (size_t i = 0; i < m_cuerpo.size(); i += m_trozo) {
-            const size_t n = std::min(m_trozo, m_cuerpo.size() - i);
-            if (!sumidero(m_cuerpo.data() + i, n)) {
+        for (size_t i = 0; i < m_body.size(); i += m_piece) {
+            const size_t n = std::min(m_piece, m_body.size() - i);
+            if (!sumidero(m_body.data() + i, n)) {
                 if (error)
                     *error = "abortado";
                 return false;
@@ -47,8 +47,8 @@ public:
 
 private:
     int32_t m_codigo;
-    std::vector<uint8_t> m_cuerpo;
-    size_t m_trozo;
+    std::vector<uint8_t> m_body;
+    size_t m_piece;
 };
 
 std::string Digest(const std::vector<uint8_t>& bytes)
@@ -68,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const uint8_t cut = data[0], estado = data[1], banderas = data[2], chunk = data[3];
     data += 4;
     size -= 4;
-    const size_t largoParcial = cut * size / 255;
-    const std::vector<uint8_t> parcial(data, data + largoParcial);
-    const std::vector<uint8_t> body(data + largoParcial, data + size);
+    const size_t longPartial = cut * size / 255;
+    const std::vector<uint8_t> parcial(data, data + longPartial);
+    const std::vector<uint8_t> body(data + longPartial, data + size);
 
     // The server's file: the partial bytes then the body, the answer of a
     // ranged request; a full answer repeats the whole.

@@ -10,12 +10,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size < 2 || size > (1u << 20))
         return 0;
-    size_t pasos = data[0] % 64;
+    size_t steps = data[0] % 64;
     CQelFileSerializer s(64, 0);
     if (!s.LoadFile(reinterpret_cast<const char*>(data) + 1, int(size - 1), false, nullptr))
         return 0;
     CQelSerializer destino(16, 16);
-    for (size_t i = 0; i < pasos && !s.IsEmpty(); ++i) {
+    for (size_t i = 0; i < steps && !s.IsEmpty(); ++i) {
         char c;
         unsigned char uc;
         unsigned short us;

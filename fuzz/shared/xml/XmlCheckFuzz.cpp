@@ -19,27 +19,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const bool ok = vyrxml::Verificar(texto, error);
     // The pass that collects a table's rows and cells judges alike, and its
     // cells lie within the text.
-    vyrxml::ErrorXml errorTabla;
+    vyrxml::ErrorXml errorTable;
     vyrxml::FlatTable tabla;
-    vyrxml::Verificador verificador(texto, errorTabla, &tabla);
-    if (verificador.Verificar() != ok || errorTabla.reason != error.reason || errorTabla.linea != error.linea ||
-        errorTabla.posicion != error.posicion)
+    vyrxml::Verificador verificador(texto, errorTable, &tabla);
+    if (verificador.Verificar() != ok || errorTable.reason != error.reason || errorTable.linea != error.linea ||
+        errorTable.posicion != error.posicion)
         std::abort();
     if (ok && verificador.Flat())
-        for (const vyrxml::FlatCell& celda : tabla.celdas)
-            if (std::uint64_t{celda.inicio} + celda.length > texto.size())
+        for (const vyrxml::FlatCell& cell : tabla.celdas)
+            if (std::uint64_t{cell.inicio} + cell.length > texto.size())
                 std::abort();
     if (!ok)
         return 0;
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     VARIANT_BOOL exito = 0;
     doc->CargarUtf8(texto, &exito);
-    IXMLDOMNode* nodo = nullptr;
-    if (doc->selectSingleNode(L"/*[0]", &nodo) == S_OK) {
+    IXMLDOMNode* node = nullptr;
+    if (doc->selectSingleNode(L"/*[0]", &node) == S_OK) {
         wchar_t* t = nullptr;
-        nodo->get_text(&t);
+        node->get_text(&t);
         SysFreeString(t);
-        nodo->Release();
+        node->Release();
     }
     doc->Release();
     return 0;

@@ -192,14 +192,14 @@ namespace {
 // Ages a folder's times so that the next listing of it counts as settled.
 void Envejecer(const std::filesystem::path& carpeta)
 {
-    timespec hace_una_hora{};
-    ::clock_gettime(CLOCK_REALTIME, &hace_una_hora);
-    hace_una_hora.tv_sec -= 3600;
-    const timespec veces[2] = {hace_una_hora, hace_una_hora};
+    timespec makes_a_hour{};
+    ::clock_gettime(CLOCK_REALTIME, &makes_a_hour);
+    makes_a_hour.tv_sec -= 3600;
+    const timespec veces[2] = {makes_a_hour, makes_a_hour};
     ASSERT_EQ(::utimensat(AT_FDCWD, carpeta.c_str(), veces, 0), 0);
 }
 
-std::string LeerPorNombre(const char* requested)
+std::string ReadByName(const char* requested)
 {
     testing::internal::CaptureStderr();
     FILE* f = qel_fopen(requested, "rb");
@@ -218,19 +218,19 @@ TEST(QelFile, NamesRenamedOrAddedAfterALookupAreStillFound)
     TempFolder::Write("language/other.bin", "other");
     Envejecer("language");
     Envejecer(".");
-    ASSERT_EQ(LeerPorNombre(".\\Language\\DATA.BIN"), "data"); // the folder is now listed
+    ASSERT_EQ(ReadByName(".\\Language\\DATA.BIN"), "data"); // the folder is now listed
 
     std::filesystem::rename("language/data.bin", "language/Data.Bin");
-    EXPECT_EQ(LeerPorNombre(".\\Language\\DATA.BIN"), "data");
+    EXPECT_EQ(ReadByName(".\\Language\\DATA.BIN"), "data");
     TempFolder::Write("language/Added.Bin", "added");
-    EXPECT_EQ(LeerPorNombre(".\\LANGUAGE\\added.bin"), "added");
+    EXPECT_EQ(ReadByName(".\\LANGUAGE\\added.bin"), "added");
     std::filesystem::remove("language/other.bin");
     errno = 0;
-    EXPECT_EQ(LeerPorNombre("Language\\OTHER.BIN"), "<missing>");
+    EXPECT_EQ(ReadByName("Language\\OTHER.BIN"), "<missing>");
     EXPECT_EQ(errno, ENOENT);
     std::filesystem::rename("language", "Idioma");
-    EXPECT_EQ(LeerPorNombre("idioma\\added.bin"), "added");
-    EXPECT_EQ(LeerPorNombre("Language\\Added.Bin"), "<missing>");
+    EXPECT_EQ(ReadByName("idioma\\added.bin"), "added");
+    EXPECT_EQ(ReadByName("Language\\Added.Bin"), "<missing>");
 }
 
 // A name that no spelling in a settled folder's listing matches is missing without a search of the folders,
@@ -241,20 +241,20 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
     TempFolder::Write("texture/effect/pc_1.png", "one");
     for (const char* carpeta : {"texture/effect", "texture", "."})
         Envejecer(carpeta);
-    ASSERT_EQ(LeerPorNombre(".\\Texture\\Effect\\PC_1.PNG"), "one"); // every folder of the path is now listed
+    ASSERT_EQ(ReadByName(".\\Texture\\Effect\\PC_1.PNG"), "one"); // every folder of the path is now listed
     for (const char* requested : {".\\Texture\\Effect\\Pc_2.png", ".\\Texture\\Effect\\pc_1.png.png",
                                ".\\Texture\\Nowhere\\pc_1.png", "Nowhere\\pc_1.png"}) {
         errno = 0;
-        EXPECT_EQ(LeerPorNombre(requested), "<missing>") << requested;
+        EXPECT_EQ(ReadByName(requested), "<missing>") << requested;
         EXPECT_EQ(errno, ENOENT) << requested;
     }
     TempFolder::Write("texture/effect/PC_2.PNG", "two");
     Envejecer("texture/effect");
-    EXPECT_EQ(LeerPorNombre(".\\Texture\\Effect\\Pc_2.png"), "two");
+    EXPECT_EQ(ReadByName(".\\Texture\\Effect\\Pc_2.png"), "two");
     TempFolder::Write("texture/Nowhere/pc_1.png", "elsewhere");
     Envejecer("texture/Nowhere");
     Envejecer("texture");
-    EXPECT_EQ(LeerPorNombre(".\\Texture\\NOWHERE\\pc_1.png"), "elsewhere");
+    EXPECT_EQ(ReadByName(".\\Texture\\NOWHERE\\pc_1.png"), "elsewhere");
 }
 
 TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
@@ -263,14 +263,14 @@ TEST(QelFile, TheSameRelativeNameInAnotherWorkingFolderFindsThatFoldersFile)
         TempFolder tmp;
         TempFolder::Write(std::string("Dir/") + contents + ".txt", contents);
         TempFolder::Write("Dir/a.txt", contents);
-        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contents);
+        EXPECT_EQ(ReadByName("dir\\A.TXT"), contents);
     }
     // Another spelling in the next folder: the kept listing of the first does not open it.
     const char* const spellings[][2] = {{"Dir/a.txt", "one"}, {"dIR/A.txt", "two"}, {"DIR/a.Txt", "three"}};
     for (const auto& [file, contents] : spellings) {
         TempFolder tmp;
         TempFolder::Write(file, contents);
-        EXPECT_EQ(LeerPorNombre("dir\\A.TXT"), contents) << file;
+        EXPECT_EQ(ReadByName("dir\\A.TXT"), contents) << file;
     }
 }
 // A folder opens for reading here and reports LONG_MAX bytes from its end:

@@ -223,7 +223,7 @@ TEST(VyrConfigPrefs, EmptyVariableFallsBackToSdlPreferencePath)
 } // namespace
 
 namespace {
-class VyrConfigFallos : public testing::Test
+class VyrConfigFailures : public testing::Test
 {
 protected:
     void SetUp() override
@@ -244,7 +244,7 @@ protected:
 
 // Write, sync and rename each fail once: the old vyr.ini stays and the
 // failure is reported under the name that could not be written.
-TEST_F(VyrConfigFallos, EveryFailedStepKeepsTheOldFileAndIsReported)
+TEST_F(VyrConfigFailures, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
     struct Caso {
         vyr_fs::ReplaceStep step;

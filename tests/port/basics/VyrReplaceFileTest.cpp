@@ -19,23 +19,23 @@ class VyrReplaceFile : public testing::Test
 {
 protected:
     void TearDown() override { vyr_fs::FailReplace(ReplaceStep::None); }
-    std::string Ruta() const { return m_tmp.File("estado.txt"); }
+    std::string Path() const { return m_tmp.File("estado.txt"); }
     TempFolder m_tmp{"vyr_reemplazo_", TempFolder::Stay};
 };
 
 TEST_F(VyrReplaceFile, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
     for (Durability d : {Durability::Cache, Durability::Sincronizada}) {
-        TempFolder::Write(Ruta(), "viejo");
-        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", d);
+        TempFolder::Write(Path(), "viejo");
+        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Path(), "nuevo", d);
         EXPECT_TRUE(r.Ok());
-        EXPECT_EQ(r.temporal, Ruta() + ".tmp");
-        EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
-        EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
+        EXPECT_EQ(r.temporal, Path() + ".tmp");
+        EXPECT_EQ(TempFolder::Read(Path()), "nuevo");
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
     }
     // An empty content is a file of no bytes, not a failure.
-    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "", Durability::Cache).Ok());
-    EXPECT_EQ(std::filesystem::file_size(Ruta()), 0u);
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "", Durability::Cache).Ok());
+    EXPECT_EQ(std::filesystem::file_size(Path()), 0u);
 }
 
 TEST_F(VyrReplaceFile, EveryInjectedStepKeepsTheOldFile)
@@ -50,64 +50,64 @@ TEST_F(VyrReplaceFile, EveryInjectedStepKeepsTheOldFile)
           Caso{ReplaceStep::Renombrar, Durability::Cache},
           Caso{ReplaceStep::Renombrar, Durability::Sincronizada}}) {
         SCOPED_TRACE(static_cast<int>(c.step));
-        TempFolder::Write(Ruta(), "viejo");
+        TempFolder::Write(Path(), "viejo");
         vyr_fs::FailReplace(c.step);
-        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Ruta(), "nuevo", c.durability);
+        const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Path(), "nuevo", c.durability);
         EXPECT_FALSE(r.Ok());
         EXPECT_EQ(r.fallo, c.step);
         EXPECT_NE(r.error, 0);
-        EXPECT_EQ(TempFolder::Read(Ruta()), "viejo");
-        EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
+        EXPECT_EQ(TempFolder::Read(Path()), "viejo");
+        EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
     }
 }
 
 TEST_F(VyrReplaceFile, ACacheWriteIsNeverSynced)
 {
-    TempFolder::Write(Ruta(), "viejo");
+    TempFolder::Write(Path(), "viejo");
     vyr_fs::FailReplace(ReplaceStep::Sincronizar);
-    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
-    EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo");
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
+    EXPECT_EQ(TempFolder::Read(Path()), "nuevo");
 }
 
 TEST_F(VyrReplaceFile, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
     const std::string otra = m_tmp.File("otro.txt");
     vyr_fs::FailReplace(ReplaceStep::Renombrar, "estado.txt");
-    EXPECT_FALSE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
+    EXPECT_FALSE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
     EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durability::Cache).Ok());
     vyr_fs::FailReplace(ReplaceStep::None);
-    EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
+    EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
 }
 
 TEST_F(VyrReplaceFile, RealFailuresAreReportedWithTheirStep)
 {
-    TempFolder::Write(Ruta(), "viejo");
+    TempFolder::Write(Path(), "viejo");
 
     // The writer's own refusal.
     vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
-        Ruta(), [](std::FILE*) { return false; }, Durability::Sincronizada);
+        Path(), [](std::FILE*) { return false; }, Durability::Sincronizada);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
 
     // No space left: the write fails once the stream is flushed.
-    std::filesystem::create_symlink("/dev/full", Ruta() + ".tmp");
-    r = vyr_fs::ReplaceFile(Ruta(), std::string(10000, 'n'), Durability::Sincronizada);
+    std::filesystem::create_symlink("/dev/full", Path() + ".tmp");
+    r = vyr_fs::ReplaceFile(Path(), std::string(10000, 'n'), Durability::Sincronizada);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
     EXPECT_EQ(r.error, ENOSPC);
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Ruta() + ".tmp")));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path() + ".tmp")));
 
     // A folder in the temporary file's place cannot be opened.
-    std::filesystem::create_directory(Ruta() + ".tmp");
-    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache);
+    std::filesystem::create_directory(Path() + ".tmp");
+    r = vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache);
     EXPECT_EQ(r.fallo, ReplaceStep::Abrir);
-    std::filesystem::remove(Ruta() + ".tmp");
+    std::filesystem::remove(Path() + ".tmp");
 
     // A folder holding files in the target's place cannot be renamed over.
-    std::filesystem::remove(Ruta());
-    std::filesystem::create_directories(std::filesystem::path(Ruta()) / "lleno");
-    r = vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache);
+    std::filesystem::remove(Path());
+    std::filesystem::create_directories(std::filesystem::path(Path()) / "lleno");
+    r = vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache);
     EXPECT_EQ(r.fallo, ReplaceStep::Renombrar);
-    EXPECT_FALSE(std::filesystem::exists(Ruta() + ".tmp"));
-    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Ruta()) / "lleno"));
+    EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Path()) / "lleno"));
 }
 } // namespace
 
@@ -117,22 +117,22 @@ namespace {
 // both replaced by owner-only ones.
 TEST_F(VyrReplaceFile, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
 {
-    TempFolder::Write(Ruta(), "viejo");
-    TempFolder::Write(Ruta() + ".tmp", "resto");
-    std::filesystem::permissions(Ruta(), std::filesystem::perms::all);
-    std::filesystem::permissions(Ruta() + ".tmp", std::filesystem::perms::all);
-    mode_t modoDurante = 0;
+    TempFolder::Write(Path(), "viejo");
+    TempFolder::Write(Path() + ".tmp", "resto");
+    std::filesystem::permissions(Path(), std::filesystem::perms::all);
+    std::filesystem::permissions(Path() + ".tmp", std::filesystem::perms::all);
+    mode_t modeDuring = 0;
     const auto r = vyr_fs::ReplaceFile(
-        Ruta(),
+        Path(),
         [&](std::FILE* f) {
-            modoDurante = static_cast<mode_t>(std::filesystem::status(Ruta() + ".tmp").permissions());
+            modeDuring = static_cast<mode_t>(std::filesystem::status(Path() + ".tmp").permissions());
             return std::fputs("secreto", f) >= 0;
         },
         Durability::Sincronizada, vyr_fs::Permisos::SoloDueno);
     ASSERT_TRUE(r.Ok());
-    EXPECT_EQ(modoDurante & 0777, 0600u);
-    EXPECT_EQ(static_cast<int>(std::filesystem::status(Ruta()).permissions()) & 0777, 0600);
-    EXPECT_EQ(TempFolder::Read(Ruta()), "secreto");
+    EXPECT_EQ(modeDuring & 0777, 0600u);
+    EXPECT_EQ(static_cast<int>(std::filesystem::status(Path()).permissions()) & 0777, 0600);
+    EXPECT_EQ(TempFolder::Read(Path()), "secreto");
 }
 } // namespace
 
@@ -140,13 +140,13 @@ namespace {
 namespace fs = std::filesystem;
 
 // What an interrupted save can leave in the temporary file's place.
-enum class Resto { Nada, OwnedFile, EnlaceDuro };
+enum class Rest { Nothing, OwnedFile, EnlaceDuro };
 
-void Dejar(Resto rest, const std::string& temporal, const std::string& vecino)
+void Dejar(Rest rest, const std::string& temporal, const std::string& vecino)
 {
-    if (rest == Resto::OwnedFile)
+    if (rest == Rest::OwnedFile)
         TempFolder::Write(temporal, "resto de un guardado cortado");
-    if (rest == Resto::EnlaceDuro)
+    if (rest == Rest::EnlaceDuro)
         fs::create_hard_link(vecino, temporal);
 }
 
@@ -155,13 +155,13 @@ void Dejar(Resto rest, const std::string& temporal, const std::string& vecino)
 TEST_F(VyrReplaceFile, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 {
     const std::string vecino = m_tmp.File("vecino.txt");
-    for (Resto rest : {Resto::Nada, Resto::OwnedFile, Resto::EnlaceDuro}) {
+    for (Rest rest : {Rest::Nothing, Rest::OwnedFile, Rest::EnlaceDuro}) {
         TempFolder::Write(vecino, "del vecino");
-        Dejar(rest, Ruta() + ".tmp", vecino);
-        EXPECT_TRUE(vyr_fs::ReplaceFile(Ruta(), "nuevo", Durability::Cache).Ok());
-        EXPECT_EQ(TempFolder::Read(Ruta()), "nuevo") << int(rest);
+        Dejar(rest, Path() + ".tmp", vecino);
+        EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
+        EXPECT_EQ(TempFolder::Read(Path()), "nuevo") << int(rest);
         EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(rest);
-        EXPECT_FALSE(fs::exists(Ruta() + ".tmp"));
+        EXPECT_FALSE(fs::exists(Path() + ".tmp"));
     }
 }
 
@@ -169,23 +169,23 @@ TEST_F(VyrReplaceFile, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 // what the writer never makes (a folder, a link), stay.
 TEST_F(VyrReplaceFile, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
 {
-    const std::string temporal = Ruta() + ".tmp";
-    TempFolder::Write(Ruta(), "guardado");
-    EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
+    const std::string temporal = Path() + ".tmp";
+    TempFolder::Write(Path(), "guardado");
+    EXPECT_FALSE(vyr_fs::RemoveTemporary(Path()));
 
-    for (Resto rest : {Resto::OwnedFile, Resto::EnlaceDuro}) {
-        Dejar(rest, temporal, Ruta());
-        EXPECT_TRUE(vyr_fs::RemoveTemporary(Ruta())) << int(rest);
+    for (Rest rest : {Rest::OwnedFile, Rest::EnlaceDuro}) {
+        Dejar(rest, temporal, Path());
+        EXPECT_TRUE(vyr_fs::RemoveTemporary(Path())) << int(rest);
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(rest);
-        EXPECT_EQ(TempFolder::Read(Ruta()), "guardado") << int(rest);
+        EXPECT_EQ(TempFolder::Read(Path()), "guardado") << int(rest);
     }
 
     fs::create_directory(temporal);
-    EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
+    EXPECT_FALSE(vyr_fs::RemoveTemporary(Path()));
     EXPECT_TRUE(fs::is_directory(temporal));
     fs::remove(temporal);
-    fs::create_symlink(Ruta(), temporal);
-    EXPECT_FALSE(vyr_fs::RemoveTemporary(Ruta()));
+    fs::create_symlink(Path(), temporal);
+    EXPECT_FALSE(vyr_fs::RemoveTemporary(Path()));
     EXPECT_TRUE(fs::is_symlink(temporal));
 }
 } // namespace

@@ -25,7 +25,7 @@ uint32_t bitsDe(float f)
     return v;
 }
 
-void* comoValor(uint32_t v)
+void* asValue(uint32_t v)
 {
     return reinterpret_cast<void*>(uintptr_t(v));
 }
@@ -79,14 +79,14 @@ TEST_F(DeviceNoop, SystemRequestsAnswerAsTheTableSays)
     for (int32_t r : {12, 19, 21, 23, 99})
         EXPECT_EQ(BgfxSystem(r, &n, nullptr, 0), 0) << r;
     RwEngineDevice copy{};
-    int memoria = 0;
-    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMREGISTER, &copy, &memoria, 0), 1);
+    int memory = 0;
+    EXPECT_EQ(BgfxSystem(rwDEVICESYSTEMREGISTER, &copy, &memory, 0), 1);
     EXPECT_EQ(copy.system, &BgfxSystem);
     EXPECT_EQ(copy.renderStateSet, &BgfxSetRenderState);
     EXPECT_EQ(copy.im2DRenderPrimitive, &BgfxIm2DRenderPrimitive);
     EXPECT_EQ(copy.im3DRenderLine, nullptr);
     EXPECT_EQ(copy.depthFar, 1.0f);
-    EXPECT_EQ(dgGGlobals().memoryFunctions, &memoria);
+    EXPECT_EQ(dgGGlobals().memoryFunctions, &memory);
 }
 
 TEST_F(DeviceNoop, StandardTableFillsOnlyTheSlotsAskedFor)
@@ -144,32 +144,32 @@ TEST_F(DeviceNoop, StopTwiceAnswersTrueAndStopsOnce)
 
 TEST_F(DeviceNoop, EngineRenderStatesTranslate)
 {
-    EXPECT_EQ(BgfxSetRenderState(2, comoValor(5)), 0);
-    EXPECT_EQ(BgfxSetRenderState(3, comoValor(1)), 1);
-    EXPECT_EQ(BgfxSetRenderState(4, comoValor(3)), 1);
+    EXPECT_EQ(BgfxSetRenderState(2, asValue(5)), 0);
+    EXPECT_EQ(BgfxSetRenderState(3, asValue(1)), 1);
+    EXPECT_EQ(BgfxSetRenderState(4, asValue(3)), 1);
     uint32_t v = 99;
     EXPECT_EQ(BgfxGetRenderState(2, &v), 0);
     EXPECT_EQ(v, 0u);
     EXPECT_EQ(rwgpuGetShadow()->sampler[0][1], 3u);
-    EXPECT_EQ(BgfxSetRenderState(9, comoValor(6)), 1);
+    EXPECT_EQ(BgfxSetRenderState(9, asValue(6)), 1);
     EXPECT_EQ(rwgpuGetShadow()->sampler[0][5], 2u);
     EXPECT_EQ(rwgpuGetShadow()->sampler[0][6], 2u);
-    EXPECT_EQ(BgfxSetRenderState(16, comoValor(2)), 1);
+    EXPECT_EQ(BgfxSetRenderState(16, asValue(2)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[25], 1u);
     float densidad = 0.25f;
     EXPECT_EQ(BgfxSetRenderState(17, &densidad), 1);
     EXPECT_EQ(BgfxSetRenderState(17, nullptr), 0);
     EXPECT_EQ(rwgpuGetShadow()->render[29], bitsDe(0.25f));
-    EXPECT_EQ(BgfxSetRenderState(6, comoValor(0)), 1);
+    EXPECT_EQ(BgfxSetRenderState(6, asValue(0)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[2], 8u);
     EXPECT_EQ(rwgpuGetShadow()->render[0], 1u); // depth write still on
     for (int32_t s : {0, 18, 19, 31})
-        EXPECT_EQ(BgfxSetRenderState(s, comoValor(1)), 0) << s;
+        EXPECT_EQ(BgfxSetRenderState(s, asValue(1)), 0) << s;
     // Vertex alpha turns blending and the alpha test on; function 8 turns the test off.
-    EXPECT_EQ(BgfxSetRenderState(12, comoValor(1)), 1);
+    EXPECT_EQ(BgfxSetRenderState(12, asValue(1)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[3], 1u);
     EXPECT_EQ(rwgpuGetShadow()->render[7], 1u);
-    EXPECT_EQ(BgfxSetRenderState(29, comoValor(8)), 1);
+    EXPECT_EQ(BgfxSetRenderState(29, asValue(8)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[3], 1u);
     EXPECT_EQ(rwgpuGetShadow()->render[7], 0u);
 }
@@ -186,7 +186,7 @@ TEST_F(DeviceNoop, Direct3D9StatesMapShadowOrCountErrors)
     RwD3D9SetRenderState(210, 1);
     RwD3D9SetRenderState(1, 1);
     EXPECT_EQ(RwBgfxD3D9GetErrorCount(), base + 2);
-    BgfxSetRenderState(12, comoValor(1));
+    BgfxSetRenderState(12, asValue(1));
     RwD3D9GetRenderState(27, &v);
     EXPECT_EQ(v, 1u);
     RwD3D9SetRenderState(174, 1); // scissor test, GPU render state 39
@@ -280,7 +280,7 @@ protected:
 
 TEST_F(DeviceGl, Im2DPrimitivesGiveTheirPixels)
 {
-    BgfxSetRenderState(20, comoValor(1)); // no culling
+    BgfxSetRenderState(20, asValue(1)); // no culling
     ASSERT_NE(RwD3D9GetCurrentD3DDevice(), nullptr);
     EXPECT_EQ(_rwBgfxD3D9DeviceClear(3, 0xFF000080, 1.0f, 0), 1);
     BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},

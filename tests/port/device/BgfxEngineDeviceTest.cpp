@@ -96,11 +96,11 @@ TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels)
                               {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
     ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(4, tira, 4), 1);
-    BgfxIm2DVertex abanico[4] = {{40, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
+    BgfxIm2DVertex fan[4] = {{40, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
                                  {60, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
                                  {60, 60, 0.5f, 1, 0xFF00FF00, 0, 0},
                                  {40, 60, 0.5f, 1, 0xFF00FF00, 0, 0}};
-    ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(5, abanico, 4), 1);
+    ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(5, fan, 4), 1);
     ASSERT_NE(RwCameraEndUpdate(m_camera), nullptr);
     std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
     unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, px.data(), 0);

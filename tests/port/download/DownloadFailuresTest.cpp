@@ -14,54 +14,54 @@
 
 namespace fs = std::filesystem;
 using namespace descarga_prueba;
-using Falla = vyr_pruebas::ServidorFallos::Falla;
+using Falla = vyr_pruebas::ServerFailures::Falla;
 
 namespace {
-vyr_pruebas::ServidorFallos::Regla Regla(const std::string& ruta, Falla falla, int veces = 1, int64_t posicion = 0,
+vyr_pruebas::ServerFailures::Regla Regla(const std::string& ruta, Falla fails, int veces = 1, int64_t posicion = 0,
                                          int codigo = 503)
 {
-    return vyr_pruebas::ServidorFallos::Nueva(ruta, falla, veces, posicion, codigo);
+    return vyr_pruebas::ServerFailures::New(ruta, fails, veces, posicion, codigo);
 }
 } // namespace
 
 namespace {
 
-class DescargaFallos : public ::testing::Test
+class DownloadFailures : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        carpeta = vyr_pruebas::CarpetaTemporal("vyr_fallos_");
+        carpeta = vyr_pruebas::FolderTemporary("vyr_fallos_");
         root = carpeta + "/www";
         datos = carpeta + "/datos";
         fs::create_directories(root);
-        ASSERT_TRUE(servidor.Launch(root));
+        ASSERT_TRUE(server.Launch(root));
         archivos = {{"uno.bin", 300000, 1, false},
                     {"sub/dos.bin", 5000, 2, false},
                     {"vacio.bin", 0, 3, false},
                     {"sub/tres.bin", 70000, 4, false}};
-        m = vyr_pruebas::EscribirConjunto(root, archivos, "f1");
+        m = vyr_pruebas::WriteSet(root, archivos, "f1");
     }
     void TearDown() override
     {
-        servidor.Parar();
+        server.Stop();
         fs::remove_all(carpeta);
     }
 
-    vyr::OpcionesDescarga Opciones(int hilos = 2, int intentos = 8) const
+    vyr::OpcionesDescarga Options(int hilos = 2, int intentos = 8) const
     {
         vyr::OpcionesDescarga op;
         op.carpeta = datos;
-        op.urlBase = servidor.Url("/");
+        op.urlBase = server.Url("/");
         op.hilos = hilos;
         op.intentos = intentos;
         return op;
     }
 
-    std::vector<vyr_pruebas::ServidorFallos::Peticion> PeticionesDe(const std::string& ruta)
+    std::vector<vyr_pruebas::ServerFailures::Request> PeticionesDe(const std::string& ruta)
     {
-        std::vector<vyr_pruebas::ServidorFallos::Peticion> r;
-        for (const auto& p : servidor.Peticiones())
+        std::vector<vyr_pruebas::ServerFailures::Request> r;
+        for (const auto& p : server.Peticiones())
             if (p.ruta == ruta)
                 r.push_back(p);
         return r;
@@ -76,18 +76,18 @@ protected:
     }
 
     std::string carpeta, root, datos;
-    std::vector<vyr_pruebas::ArchivoDatos> archivos;
+    std::vector<vyr_pruebas::FileData> archivos;
     vyr::Manifiesto m;
-    vyr_pruebas::ServidorFallos servidor;
+    vyr_pruebas::ServerFailures server;
     vyr::RedIos red;
 };
 
 } // namespace
 
-TEST_F(DescargaFallos, CorteAMitadSeReanudaConRango)
+TEST_F(DownloadFailures, CutAHalfResumesWithRange)
 {
-    servidor.AddRule(Regla("uno.bin", Falla::Cortar, 2, 100000));
-    Corrida c = RunDownload(red, Opciones());
+    server.AddRule(Regla("uno.bin", Falla::Cortar, 2, 100000));
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     const auto p = PeticionesDe("uno.bin");
@@ -96,25 +96,25 @@ TEST_F(DescargaFallos, CorteAMitadSeReanudaConRango)
     EXPECT_EQ(p[1].rank, "bytes=100000-");
     EXPECT_EQ(p[2].rank, "bytes=200000-");
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000}));
-    EXPECT_TRUE(c.Registro("corte en uno.bin a 100000/300000, reintento 1: ")) << c.Todo();
+    EXPECT_TRUE(c.Log("corte en uno.bin a 100000/300000, reintento 1: ")) << c.Todo();
     EXPECT_EQ(c.result.bajados, c.result.faltan);
 }
 
-TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
+TEST_F(DownloadFailures, SobrecargaSeReintentaConPausas)
 {
-    servidor.AddRule(Regla("sub/tres.bin", Falla::Codigo, 2, 0, 503));
-    servidor.AddRule(Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429));
-    Corrida c = RunDownload(red, Opciones());
+    server.AddRule(Regla("sub/tres.bin", Falla::Code, 2, 0, 503));
+    server.AddRule(Regla("sub/tres.bin", Falla::Code, 1, 0, 429));
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000}));
-    EXPECT_TRUE(c.Registro("reintento 3: HTTP 429 en sub/tres.bin")) << c.Todo();
+    EXPECT_TRUE(c.Log("reintento 3: HTTP 429 en sub/tres.bin")) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 
     // Overload that never ends: the run fails after the attempts, the reason kept.
     fs::remove_all(datos);
-    servidor.Limpiar();
-    servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 503));
-    Corrida siempre = RunDownload(red, Opciones(1, 3));
+    server.Clear();
+    server.AddRule(Regla("sub/dos.bin", Falla::Code, -1, 0, 503));
+    Corrida siempre = RunDownload(red, Options(1, 3));
     EXPECT_FALSE(siempre.result.ok);
     EXPECT_EQ(siempre.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
@@ -123,7 +123,7 @@ TEST_F(DescargaFallos, SobrecargaSeReintentaConPausas)
 
 // The pause a 429 or 503 asks for is kept, in seconds or as a date, up to a
 // minute; the attempts still bound the run.
-TEST_F(DescargaFallos, LaPausaPedidaSeRespeta)
+TEST_F(DownloadFailures, PauseAskedRespected)
 {
     const struct {
         const char* valor;
@@ -131,29 +131,29 @@ TEST_F(DescargaFallos, LaPausaPedidaSeRespeta)
     } casos[] = {{"7", 7000}, {"100000", 60000}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"pronto", 1000}};
     for (const auto& caso : casos) {
         fs::remove_all(datos);
-        servidor.Limpiar();
-        auto regla = Regla("sub/tres.bin", Falla::Codigo, 1, 0, 429);
+        server.Clear();
+        auto regla = Regla("sub/tres.bin", Falla::Code, 1, 0, 429);
         regla.retryAfter = caso.valor;
-        servidor.AddRule(regla);
-        Corrida c = RunDownload(red, Opciones());
+        server.AddRule(regla);
+        Corrida c = RunDownload(red, Options());
         ASSERT_TRUE(c.result.ok) << caso.valor << ": " << c.Todo();
         EXPECT_EQ(c.esperas, (std::vector<int32_t>{caso.wait})) << caso.valor;
     }
 }
 
-TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
+TEST_F(DownloadFailures, BytesWrongNeverAccept)
 {
-    servidor.AddRule(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
-    Corrida c = RunDownload(red, Opciones());
+    server.AddRule(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_TRUE(c.Registro("verificación fallida uno.bin intento 1 (300000/300000)"));
+    EXPECT_TRUE(c.Log("verificación fallida uno.bin intento 1 (300000/300000)"));
     EXPECT_TRUE(c.esperas.empty()) << "no pause after a failed verification";
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 
     fs::remove_all(datos);
-    servidor.Limpiar();
-    servidor.AddRule(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
-    Corrida mala = RunDownload(red, Opciones(2, 3));
+    server.Clear();
+    server.AddRule(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
+    Corrida mala = RunDownload(red, Options(2, 3));
     EXPECT_FALSE(mala.result.ok);
     EXPECT_EQ(mala.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
@@ -164,19 +164,19 @@ TEST_F(DescargaFallos, BytesErroneosNuncaSeAceptan)
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
 
-TEST_F(DescargaFallos, CuerpoDeMasSeCortaYSeRepite)
+TEST_F(DownloadFailures, BodyOfMoreShortAndRepeats)
 {
-    servidor.AddRule(Regla("sub/dos.bin", Falla::Sobrante, 1));
-    Corrida c = RunDownload(red, Opciones());
+    server.AddRule(Regla("sub/dos.bin", Falla::Sobrante, 1));
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_TRUE(c.Registro("verificación fallida sub/dos.bin intento 1"));
+    EXPECT_TRUE(c.Log("verificación fallida sub/dos.bin intento 1"));
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
-TEST_F(DescargaFallos, EstadoFinalSinReintento)
+TEST_F(DownloadFailures, StateFinalWithoutRetry)
 {
-    servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 404));
-    Corrida c = RunDownload(red, Opciones(2));
+    server.AddRule(Regla("sub/dos.bin", Falla::Code, -1, 0, 404));
+    Corrida c = RunDownload(red, Options(2));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.result.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
     EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 1u);
@@ -184,19 +184,19 @@ TEST_F(DescargaFallos, EstadoFinalSinReintento)
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
 
-TEST_F(DescargaFallos, RangoIgnoradoReescribeDesdeCero)
+TEST_F(DownloadFailures, RangeIgnoredRewritesFromZero)
 {
     fs::create_directories(datos);
     const std::string complete = LeerArchivo(root + "/uno.bin");
     std::ofstream(datos + "/uno.bin.part", std::ios::binary) << complete.substr(0, 1000);
-    servidor.AddRule(Regla("uno.bin", Falla::IgnorarRango, 1));
-    Corrida c = RunDownload(red, Opciones());
+    server.AddRule(Regla("uno.bin", Falla::IgnoreRange, 1));
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(PeticionesDe("uno.bin").at(0).rank, "bytes=1000-");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
-TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
+TEST_F(DownloadFailures, FilesPartialOfOtherRun)
 {
     fs::create_directories(datos + "/sub");
     const std::string one = LeerArchivo(root + "/uno.bin");
@@ -207,7 +207,7 @@ TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
     std::ofstream(datos + "/sub/tres.bin.part", std::ios::binary) << tres.substr(0, 100) << std::string(5000, '\0');
     // Longer than the entry: from 0.
     std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
-    Corrida c = RunDownload(red, Opciones());
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
     EXPECT_EQ(PeticionesDe("sub/tres.bin").at(0).rank, "");
@@ -216,10 +216,10 @@ TEST_F(DescargaFallos, ArchivosParcialesDeOtraCorrida)
     EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(one.size()));
 }
 
-TEST_F(DescargaFallos, CorteSiempreOchoIntentosConPausasCrecientes)
+TEST_F(DownloadFailures, CutAlwaysEightTriesWithPausesGrowing)
 {
-    servidor.AddRule(Regla("uno.bin", Falla::Cortar, -1, 10000));
-    Corrida c = RunDownload(red, Opciones(1, 8));
+    server.AddRule(Regla("uno.bin", Falla::Cortar, -1, 10000));
+    Corrida c = RunDownload(red, Options(1, 8));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000, 4000, 5000, 5000, 5000}));
     const auto p = PeticionesDe("uno.bin");
@@ -231,25 +231,25 @@ TEST_F(DescargaFallos, CorteSiempreOchoIntentosConPausasCrecientes)
     EXPECT_EQ(fs::file_size(datos + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
 }
 
-TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
+TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
 {
-    servidor.AddRule(Regla("uno.bin", Falla::Cortar, -1, 50000));
-    servidor.AddRule(Regla("sub/dos.bin", Falla::Codigo, -1, 0, 410));
-    vyr::OpcionesDescarga op = Opciones(2, 8);
+    server.AddRule(Regla("uno.bin", Falla::Cortar, -1, 50000));
+    server.AddRule(Regla("sub/dos.bin", Falla::Code, -1, 0, 410));
+    vyr::OpcionesDescarga op = Options(2, 8);
     // The worker of uno.bin waits between its attempts until the other
     // worker's failure is recorded: whatever the scheduler does, its next
     // attempt sees the failure and stops through cancelar.
     std::mutex mutex;
-    std::condition_variable aviso;
+    std::condition_variable notice;
     std::vector<std::string> lineas;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(mutex);
         lineas.push_back(l);
-        aviso.notify_all();
+        notice.notify_all();
     };
     op.esperar = [&](int32_t) {
         std::unique_lock<std::mutex> g(mutex);
-        aviso.wait_for(g, std::chrono::seconds(60), [&] {
+        notice.wait_for(g, std::chrono::seconds(60), [&] {
             return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
                    lineas.end();
         });
@@ -264,37 +264,37 @@ TEST_F(DescargaFallos, UnFalloDetieneAlOtroTrabajadorConElPrimerMensaje)
         << "only the first failure is logged";
 }
 
-TEST_F(DescargaFallos, RespuestasDelManifiestoQueNoSonManifiesto)
+TEST_F(DownloadFailures, RepliesOfManifestThatNoAreManifest)
 {
-    servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
-    Corrida sinDatos = RunDownload(red, Opciones());
-    EXPECT_FALSE(sinDatos.result.ok);
-    EXPECT_EQ(sinDatos.result.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
-    EXPECT_TRUE(sinDatos.Registro("sin manifiesto: HTTP 500"));
+    server.AddRule(Regla("manifiesto.json", Falla::Code, 1, 0, 500));
+    Corrida withoutData = RunDownload(red, Options());
+    EXPECT_FALSE(withoutData.result.ok);
+    EXPECT_EQ(withoutData.result.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
+    EXPECT_TRUE(withoutData.Log("sin manifiesto: HTTP 500"));
 
     // A 304 although no ETag was sent is no manifest either.
-    servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 304));
-    EXPECT_EQ(RunDownload(red, Opciones()).result.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
+    server.AddRule(Regla("manifiesto.json", Falla::Code, 1, 0, 304));
+    EXPECT_EQ(RunDownload(red, Options()).result.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
 
-    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
-    servidor.AddRule(Regla("manifiesto.json", Falla::Codigo, 1, 0, 500));
-    Corrida conDatos = RunDownload(red, Opciones());
-    EXPECT_TRUE(conDatos.result.ok && conDatos.result.sinRed);
-    EXPECT_EQ(conDatos.result.version, "f1");
+    ASSERT_TRUE(RunDownload(red, Options()).result.ok);
+    server.AddRule(Regla("manifiesto.json", Falla::Code, 1, 0, 500));
+    Corrida withData = RunDownload(red, Options());
+    EXPECT_TRUE(withData.result.ok && withData.result.sinRed);
+    EXPECT_EQ(withData.result.version, "f1");
 
     // Nobody listening.
-    vyr::OpcionesDescarga nadie = Opciones();
-    nadie.carpeta = carpeta + "/otra";
-    nadie.urlBase = "http://127.0.0.1:1/";
-    Corrida sinRed = RunDownload(red, nadie);
+    vyr::OpcionesDescarga nobody = Options();
+    nobody.carpeta = carpeta + "/otra";
+    nobody.urlBase = "http://127.0.0.1:1/";
+    Corrida sinRed = RunDownload(red, nobody);
     EXPECT_FALSE(sinRed.result.ok);
     EXPECT_EQ(sinRed.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
     EXPECT_GT(sinRed.result.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
 }
 
-TEST_F(DescargaFallos, ConfirmacionRechazadaNoEscribeNada)
+TEST_F(DownloadFailures, ConfirmationRefusedNoWritesNothing)
 {
-    Corrida c = RunDownload(red, Opciones(), false);
+    Corrida c = RunDownload(red, Options(), false);
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.cancelado);
     EXPECT_EQ(c.result.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
@@ -302,23 +302,23 @@ TEST_F(DescargaFallos, ConfirmacionRechazadaNoEscribeNada)
     EXPECT_TRUE(Foto(datos).empty());
 }
 
-TEST_F(DescargaFallos, RespuestaSinEtagBorraElArchivoDeEtag)
+TEST_F(DownloadFailures, ReplyWithoutEtagDeletesFileOfEtag)
 {
-    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
     // A new publication answered without an ETag header.
     archivos[1].seed = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
-    m = vyr_pruebas::EscribirConjunto(root, archivos, "f2-nuevo");
-    servidor.AddRule(Regla("manifiesto.json", Falla::SinEtag, 1));
-    Corrida c = RunDownload(red, Opciones());
+    m = vyr_pruebas::WriteSet(root, archivos, "f2-nuevo");
+    server.AddRule(Regla("manifiesto.json", Falla::SinEtag, 1));
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(c.result.faltan, 5000);
     EXPECT_FALSE(fs::exists(datos + "/datos_etag.txt"));
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "f2-nuevo");
     // So the next request is unconditional.
-    servidor.Limpiar();
-    Corrida tercera = RunDownload(red, Opciones());
+    server.Clear();
+    Corrida tercera = RunDownload(red, Options());
     ASSERT_TRUE(tercera.result.ok);
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).etag, "");
     EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).codigo, 200);
@@ -338,23 +338,23 @@ void Desmontar(const std::string& carpeta)
 }
 } // namespace
 
-TEST_F(DescargaFallos, DiscoLlenoSeDiceUnaVezYNoSeReintenta)
+TEST_F(DownloadFailures, DiskFullSaysOnceAndNoRetries)
 {
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(datos);
     fs::create_symlink("/dev/full", datos + "/uno.bin.part");
-    Corrida c = RunDownload(red, Opciones(1, 8));
+    Corrida c = RunDownload(red, Options(1, 8));
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal);
     EXPECT_EQ(c.result.error,
               "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin");
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "a full disk is not a network fault";
     EXPECT_TRUE(c.esperas.empty());
-    EXPECT_FALSE(c.Registro("corte en uno.bin")) << c.Todo();
-    EXPECT_TRUE(c.Registro("fallo en uno.bin: sin espacio en disco al escribir uno.bin")) << c.Todo();
+    EXPECT_FALSE(c.Log("corte en uno.bin")) << c.Todo();
+    EXPECT_TRUE(c.Log("fallo en uno.bin: sin espacio en disco al escribir uno.bin")) << c.Todo();
 }
 
-TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
+TEST_F(DownloadFailures, FolderFullOrReadOnly)
 {
     const struct {
         std::string options;
@@ -366,8 +366,8 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
     for (const auto& caso : casos) {
         if (!Montar(datos, caso.options))
             GTEST_SKIP() << "no tmpfs can be mounted here";
-        servidor.Limpiar();
-        Corrida c = RunDownload(red, Opciones(1, 8));
+        server.Clear();
+        Corrida c = RunDownload(red, Options(1, 8));
         Desmontar(datos);
         EXPECT_FALSE(c.result.ok) << caso.options;
         EXPECT_TRUE(c.result.errorLocal) << caso.options;
@@ -379,7 +379,7 @@ TEST_F(DescargaFallos, CarpetaLlenaOSoloLectura)
 // Complete data in a folder that can no longer be written plays as it is;
 // without an ETag the server answers the manifest in full, so the engine
 // checks every file and then cannot save the state it would rewrite.
-TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
+TEST_F(DownloadFailures, DataCompleteInAFolderOfReadOnlyPlay)
 {
     if (!Montar(datos, "size=4m"))
         GTEST_SKIP() << "no tmpfs can be mounted here";
@@ -387,27 +387,27 @@ TEST_F(DescargaFallos, DatosCompletosEnUnaCarpetaDeSoloLecturaSeJuegan)
         std::string carpeta;
         ~Fin() { Desmontar(carpeta); }
     } fin{datos};
-    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     fs::remove(datos + "/datos_etag.txt");
     ASSERT_EQ(vyr_pruebas::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
-    servidor.Limpiar();
-    Corrida c = RunDownload(red, Opciones());
+    server.Clear();
+    Corrida c = RunDownload(red, Options());
     EXPECT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_TRUE(c.Registro("se juega con ellos")) << c.Todo();
+    EXPECT_TRUE(c.Log("se juega con ellos")) << c.Todo();
     EXPECT_TRUE(PeticionesDe("uno.bin").empty());
 
     // Data that is not complete still fails, as the disk's fault and not the network's.
-    vyr_pruebas::EscribirConjunto(root, {{"uno.bin", 300001, 9, false}}, "f2");
-    c = RunDownload(red, Opciones());
+    vyr_pruebas::WriteSet(root, {{"uno.bin", 300001, 9, false}}, "f2");
+    c = RunDownload(red, Options());
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal) << c.Todo();
 }
 
-TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranElArchivo)
+TEST_F(DownloadFailures, TransferStoppedFailsAfterLimitAndTextsNameFile)
 {
-    servidor.AddRule(Regla("uno.bin", Falla::Detener, -1, 0));
+    server.AddRule(Regla("uno.bin", Falla::Detener, -1, 0));
     red.Red().secondsWithoutData = 1;
-    Corrida c = RunDownload(red, Opciones(1, 2));
+    Corrida c = RunDownload(red, Options(1, 2));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.result.error.rfind(
                   "La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0),
@@ -416,15 +416,15 @@ TEST_F(DescargaFallos, TransferenciaDetenidaFallaTrasElLimiteYLosTextosNombranEl
     EXPECT_TRUE(c.result.error.ends_with(") en uno.bin")) << c.result.error;
     EXPECT_EQ(PeticionesDe("uno.bin").size(), 2u);
 
-    vyr::OpcionesDescarga nadie = Opciones();
-    nadie.urlBase = "http://127.0.0.1:1/";
-    const std::string sinServidor = RunDownload(red, nadie).result.error;
+    vyr::OpcionesDescarga nobody = Options();
+    nobody.urlBase = "http://127.0.0.1:1/";
+    const std::string withoutServer = RunDownload(red, nobody).result.error;
     // The player's words and the server's address, not the network library's English.
-    EXPECT_EQ(sinServidor, "No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor "
+    EXPECT_EQ(withoutServer, "No se pudo conectar con el servidor de datos.\nno se pudo conectar con el servidor "
                            "(http://127.0.0.1:1) en manifiesto.json");
 }
 
-TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
+TEST_F(DownloadFailures, FolderWithoutWritePermission)
 {
     // Root writes anywhere: the engine runs without the capability to pass
     // over permissions, on a folder of another user's that it may only read.
@@ -434,13 +434,13 @@ TEST_F(DescargaFallos, CarpetaSinPermisoDeEscritura)
     ASSERT_EQ(::chown(datos.c_str(), 65534, 65534), 0);
     fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     vyr_pruebas::Proceso child;
     ASSERT_TRUE(child.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
                               vyr_pruebas::Program("vyrdownload"), "--motor", datos},
                              "/dev/null", carpeta + "/salida.txt"));
     ::unsetenv("VYR_DATA_URL");
-    EXPECT_EQ(child.Esperar(), 1);
+    EXPECT_EQ(child.Wait(), 1);
     const std::string output = LeerArchivo(carpeta + "/salida.txt");
     EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
               std::string::npos)

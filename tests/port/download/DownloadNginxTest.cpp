@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         VYR_SKIP_UNLESS_INSTALLED(vyr_pruebas::NginxLocal::Disponible(), "sin nginx");
-        carpeta = vyr_pruebas::CarpetaTemporal("vyr_datos_");
+        carpeta = vyr_pruebas::FolderTemporary("vyr_datos_");
         datos = carpeta + "/datos";
     }
     void TearDown() override
@@ -37,31 +37,31 @@ protected:
             fs::remove_all(carpeta);
     }
 
-    bool IniciarNginx(const vyr_pruebas::NginxLocal::Opciones& op = {})
+    bool StartNginx(const vyr_pruebas::NginxLocal::Options& op = {})
     {
         if (!nginx.Launch(op))
             return false;
-        publicado = nginx.Raiz() + "/movil";
+        publicado = nginx.Root() + "/movil";
         fs::create_directories(publicado);
         return true;
     }
 
-    vyr::Manifiesto Publicar(const std::vector<vyr_pruebas::ArchivoDatos>& archivos, const std::string& version)
+    vyr::Manifiesto Publicar(const std::vector<vyr_pruebas::FileData>& archivos, const std::string& version)
     {
-        vyr::Manifiesto m = vyr_pruebas::EscribirConjunto(publicado, archivos, version);
+        vyr::Manifiesto m = vyr_pruebas::WriteSet(publicado, archivos, version);
         // nginx's ETag is mtime and size: give each publication its own mtime.
-        static int segundos = 0;
+        static int secondCount = 0;
         fs::last_write_time(publicado + "/manifiesto.json",
-                            fs::file_time_type::clock::now() + std::chrono::seconds(++segundos * 10));
+                            fs::file_time_type::clock::now() + std::chrono::seconds(++secondCount * 10));
         return m;
     }
 
-    void PublicarTexto(const std::string& texto)
+    void PublishText(const std::string& texto)
     {
         std::ofstream(publicado + "/manifiesto.json", std::ios::binary | std::ios::trunc) << texto;
     }
 
-    vyr::OpcionesDescarga Opciones() const
+    vyr::OpcionesDescarga Options() const
     {
         vyr::OpcionesDescarga op;
         op.carpeta = datos;
@@ -74,14 +74,14 @@ protected:
     // Access-log lines written since the last call.
     std::vector<std::string> AccesosNuevos()
     {
-        std::vector<std::string> todas = LineasDe(nginx.RegistroAccesos());
+        std::vector<std::string> todas = LinesOf(nginx.LogAccesses());
         std::vector<std::string> nuevas(todas.begin() + std::min(vistos, todas.size()), todas.end());
         vistos = todas.size();
         return nuevas;
     }
 
     // nginx writes its log line once the response has gone; give it a moment.
-    std::vector<std::string> AccesosNuevosTrasEsperar(size_t minimo)
+    std::vector<std::string> AccessesNewAfterWait(size_t minimo)
     {
         std::vector<std::string> r;
         for (int i = 0; i < 100; ++i) {
@@ -100,16 +100,16 @@ protected:
     vyr::RedIos red;
 };
 
-vyr_pruebas::OpcionesConjunto ConjuntoPequeno()
+vyr_pruebas::OptionsSet ConjuntoPequeno()
 {
-    vyr_pruebas::OpcionesConjunto c;
+    vyr_pruebas::OptionsSet c;
     c.pequenos = 240;
     c.grandes = 3;
-    c.tamanoGrande = 1 << 20;
+    c.sizeLarge = 1 << 20;
     return c;
 }
 
-int64_t Suma(const vyr::Manifiesto& m)
+int64_t Sum(const vyr::Manifiesto& m)
 {
     int64_t s = 0;
     for (const auto& a : m.archivos)
@@ -119,34 +119,34 @@ int64_t Suma(const vyr::Manifiesto& m)
 
 } // namespace
 
-TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
+TEST_F(DescargaNginx, FolderNewThen304ThenOnlyChanged)
 {
-    ASSERT_TRUE(IniciarNginx());
+    ASSERT_TRUE(StartNginx());
     auto archivos = vyr_pruebas::PlanearConjunto(ConjuntoPequeno());
     const vyr::Manifiesto m1 = Publicar(archivos, "v1");
 
-    Corrida primera = RunDownload(red, Opciones());
-    ASSERT_TRUE(primera.result.ok) << primera.result.error << primera.Todo();
-    EXPECT_FALSE(primera.result.sinRed);
-    EXPECT_EQ(primera.result.version, "v1");
-    EXPECT_EQ(primera.result.faltan, Suma(m1));
-    EXPECT_EQ(primera.result.bajados, Suma(m1));
-    EXPECT_EQ(primera.confirmado, Suma(m1));
+    Corrida first = RunDownload(red, Options());
+    ASSERT_TRUE(first.result.ok) << first.result.error << first.Todo();
+    EXPECT_FALSE(first.result.sinRed);
+    EXPECT_EQ(first.result.version, "v1");
+    EXPECT_EQ(first.result.faltan, Sum(m1));
+    EXPECT_EQ(first.result.bajados, Sum(m1));
+    EXPECT_EQ(first.confirmado, Sum(m1));
     EXPECT_EQ(ComprobarConSha256sum(datos, m1), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v1");
     EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
     EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
-    EXPECT_TRUE(primera.Registro("DESCARGA_OK version=v1 bytes=" + std::to_string(Suma(m1))));
+    EXPECT_TRUE(first.Log("DESCARGA_OK version=v1 bytes=" + std::to_string(Sum(m1))));
     EXPECT_TRUE(fs::exists(datos + "/ConfigOptions.local.xml"));
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").size(), m1.archivos.size());
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
-    AccesosNuevosTrasEsperar(m1.archivos.size() + 1);
+    AccessesNewAfterWait(m1.archivos.size() + 1);
 
-    Corrida secondRun = RunDownload(red, Opciones());
+    Corrida secondRun = RunDownload(red, Options());
     ASSERT_TRUE(secondRun.result.ok) << secondRun.Todo();
-    EXPECT_TRUE(secondRun.Registro("datos al día v1 (304)")) << secondRun.Todo();
+    EXPECT_TRUE(secondRun.Log("datos al día v1 (304)")) << secondRun.Todo();
     EXPECT_EQ(secondRun.confirmado, -1);
-    const auto accesos304 = AccesosNuevosTrasEsperar(1);
+    const auto accesos304 = AccessesNewAfterWait(1);
     ASSERT_EQ(accesos304.size(), 1u);
     EXPECT_EQ(accesos304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesos304[0];
 
@@ -154,24 +154,24 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
     archivos[5].seed += 1000;
     archivos.back().seed += 1000;
     const vyr::Manifiesto m2 = Publicar(archivos, "v2");
-    Corrida tercera = RunDownload(red, Opciones());
+    Corrida tercera = RunDownload(red, Options());
     ASSERT_TRUE(tercera.result.ok) << tercera.Todo();
     EXPECT_EQ(tercera.result.faltan, archivos[5].tamano + archivos.back().tamano);
-    EXPECT_TRUE(tercera.Registro("version v1 -> v2, faltan " + std::to_string(tercera.result.faltan) + " bytes"));
-    const auto accesos = AccesosNuevosTrasEsperar(3);
+    EXPECT_TRUE(tercera.Log("version v1 -> v2, faltan " + std::to_string(tercera.result.faltan) + " bytes"));
+    const auto accesos = AccessesNewAfterWait(3);
     ASSERT_EQ(accesos.size(), 3u);
     EXPECT_NE(accesos[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
     EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v2");
     // The state files hold one line per entry after the run.
-    EXPECT_EQ(LineasDe(datos + "/datos_estado.txt").size(), m2.archivos.size());
+    EXPECT_EQ(LinesOf(datos + "/datos_estado.txt").size(), m2.archivos.size());
 
     // A deleted file makes the 304 check fail: everything is checked again
     // and exactly that file comes back.
     fs::remove(datos + "/" + archivos[9].ruta);
-    Corrida cuarta = RunDownload(red, Opciones());
+    Corrida cuarta = RunDownload(red, Options());
     ASSERT_TRUE(cuarta.result.ok) << cuarta.Todo();
-    EXPECT_TRUE(cuarta.Registro("304 pero hay archivos dañados: se revisa todo"));
+    EXPECT_TRUE(cuarta.Log("304 pero hay archivos dañados: se revisa todo"));
     EXPECT_EQ(cuarta.result.faltan, archivos[9].tamano);
     EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
 }
@@ -179,15 +179,15 @@ TEST_F(DescargaNginx, CarpetaNuevaLuego304LuegoSoloLoCambiado)
 // The manifest and the version are what the next run trusts: a download
 // whose finishing write of either fails is a failed download, the old files
 // stay, and the next run finishes the job.
-TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
+TEST_F(DescargaNginx, AWriteFinalFailedIsADownloadFailed)
 {
-    ASSERT_TRUE(IniciarNginx());
-    vyr_pruebas::OpcionesConjunto conjunto;
+    ASSERT_TRUE(StartNginx());
+    vyr_pruebas::OptionsSet conjunto;
     conjunto.pequenos = 12;
     conjunto.grandes = 0;
     auto archivos = vyr_pruebas::PlanearConjunto(conjunto);
     Publicar(archivos, "v1");
-    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Options()).result.ok);
 
     struct Caso {
         const char* file;
@@ -201,23 +201,23 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
         SCOPED_TRACE(c.file);
         const std::string before = "v" + std::to_string(version);
         const std::string nowMs = "v" + std::to_string(++version);
-        const std::string manifiestoAntes = LeerArchivo(datos + "/datos_manifiesto.json");
+        const std::string manifestBefore = LeerArchivo(datos + "/datos_manifiesto.json");
         archivos[0].seed += 1000;
         Publicar(archivos, nowMs);
 
         vyr_fs::FailReplace(c.step, c.file);
-        const Corrida fallida = RunDownload(red, Opciones());
+        const Corrida fallida = RunDownload(red, Options());
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_FALSE(fallida.result.ok);
         EXPECT_NE(fallida.result.error.find(c.file), std::string::npos) << fallida.result.error;
-        EXPECT_TRUE(fallida.Registro(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
+        EXPECT_TRUE(fallida.Log(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
         EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), before);
         if (std::string(c.file) == vyr::kManifestFile) {
-            EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifiestoAntes);
+            EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifestBefore);
         }
         EXPECT_FALSE(fs::exists(datos + "/" + c.file + ".tmp"));
 
-        const Corrida siguiente = RunDownload(red, Opciones());
+        const Corrida siguiente = RunDownload(red, Options());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.Todo();
         EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), nowMs);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
@@ -227,20 +227,20 @@ TEST_F(DescargaNginx, UnaEscrituraFinalFallidaEsUnaDescargaFallida)
 // Files a new manifest no longer lists leave the data folder with the
 // download that brings it, and only then: a failed one keeps them, and files
 // no manifest listed (the player's own) stay.
-TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
+TEST_F(DescargaNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
 {
-    ASSERT_TRUE(IniciarNginx());
-    std::vector<vyr_pruebas::ArchivoDatos> archivos = {{"quedan/a.dat", 1000, 1, false},
+    ASSERT_TRUE(StartNginx());
+    std::vector<vyr_pruebas::FileData> archivos = {{"quedan/a.dat", 1000, 1, false},
                                                        {"se/va/b.dat", 2000, 2, false},
                                                        {"c.dat", 500, 3, false},
                                                        {"d.dat", 300, 4, false}};
     Publicar(archivos, "v1");
-    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     std::ofstream(datos + "/mio.txt") << "del jugador";
     std::ofstream(datos + "/c.dat.part") << "resto";
-    const auto claves = [this] {
+    const auto keys = [this] {
         std::set<std::string> k;
-        for (const auto& [ruta, contenido] : Foto(datos))
+        for (const auto& [ruta, content] : Foto(datos))
             k.insert(ruta);
         return k;
     };
@@ -254,7 +254,7 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
 
     const struct {
         const char* caso;
-        std::vector<vyr_pruebas::ArchivoDatos> lista;
+        std::vector<vyr_pruebas::FileData> lista;
         const char* falta; // published in the manifest but missing on the server
         bool ok;
         std::set<std::string> remaining;
@@ -282,14 +282,14 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
         const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
         if (c.falta)
             fs::remove(publicado + "/" + c.falta);
-        const Corrida r = RunDownload(red, Opciones());
+        const Corrida r = RunDownload(red, Options());
         EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
         EXPECT_EQ(r.result.faltan, c.faltan);
-        EXPECT_EQ(claves(), c.remaining) << r.Todo();
+        EXPECT_EQ(keys(), c.remaining) << r.Todo();
         if (c.linea)
-            EXPECT_TRUE(r.Registro(c.linea)) << r.Todo();
+            EXPECT_TRUE(r.Log(c.linea)) << r.Todo();
         else
-            EXPECT_FALSE(r.Registro("ya no lista")) << r.Todo();
+            EXPECT_FALSE(r.Log("ya no lista")) << r.Todo();
         if (c.ok) {
             EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
             for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
@@ -301,28 +301,28 @@ TEST_F(DescargaNginx, LoQueElManifiestoYaNoListaSeQuitaTrasUnaDescargaBuena)
     EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
 }
 
-TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
+TEST_F(DescargaNginx, A304WithoutManifestSavedValidAsksManifestAgain)
 {
-    ASSERT_TRUE(IniciarNginx());
+    ASSERT_TRUE(StartNginx());
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
-    ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+    ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     const std::string saved = LeerArchivo(datos + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
-    for (const std::string& danado :
+    for (const std::string& damaged :
          {std::string("{\"version\":\"v0\",\"total\":0,\"archivos\":[]}"), std::string("{roto"), std::string()}) {
-        if (danado.empty())
+        if (damaged.empty())
             fs::remove(datos + "/datos_manifiesto.json");
         else
-            std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << danado;
+            std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << damaged;
         fs::remove(datos + "/" + m.archivos[3].ruta);
-        AccesosNuevosTrasEsperar(0);
-        Corrida c = RunDownload(red, Opciones());
+        AccessesNewAfterWait(0);
+        Corrida c = RunDownload(red, Options());
         ASSERT_TRUE(c.result.ok) << c.Todo();
-        EXPECT_TRUE(c.Registro("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
-        EXPECT_FALSE(c.Registro("datos al día"));
+        EXPECT_TRUE(c.Log("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
+        EXPECT_FALSE(c.Log("datos al día"));
         EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), saved);
-        const auto accesos = AccesosNuevosTrasEsperar(3);
+        const auto accesos = AccessesNewAfterWait(3);
         ASSERT_GE(accesos.size(), 2u);
         EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
         EXPECT_NE(accesos[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos)
@@ -331,9 +331,9 @@ TEST_F(DescargaNginx, Un304SinManifiestoGuardadoValidoPideElManifiestoOtraVez)
     }
 }
 
-TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
+TEST_F(DescargaNginx, ManifestsMalformedNoChangeNothing)
 {
-    ASSERT_TRUE(IniciarNginx());
+    ASSERT_TRUE(StartNginx());
     const std::string sha(64, 'a');
     const auto manifestEntry = [&](const std::string& r, const std::string& t = "1",
                              const std::string& h = std::string(64, 'a')) {
@@ -371,18 +371,18 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
         {"{\"version\":\"v1 \",\"total\":1,\"archivos\":[]}", "manifiesto: version no permitida"},
     };
     // With no earlier data, and then with a complete earlier run.
-    for (int conDatos = 0; conDatos < 2; ++conDatos) {
-        if (conDatos) {
+    for (int withData = 0; withData < 2; ++withData) {
+        if (withData) {
             Publicar(vyr_pruebas::PlanearConjunto({10, 0, 0, 2048, 9}), "bueno");
-            ASSERT_TRUE(RunDownload(red, Opciones()).result.ok);
+            ASSERT_TRUE(RunDownload(red, Options()).result.ok);
             fs::remove(datos + "/datos_etag.txt");
         }
         for (const auto& c : casos) {
-            PublicarTexto(c.texto);
+            PublishText(c.texto);
             const auto before = Foto(datos);
-            Corrida r = RunDownload(red, Opciones());
-            EXPECT_TRUE(r.Registro("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
-            if (conDatos) {
+            Corrida r = RunDownload(red, Options());
+            EXPECT_TRUE(r.Log("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
+            if (withData) {
                 EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.texto;
                 EXPECT_EQ(r.result.version, "bueno");
             } else {
@@ -396,27 +396,27 @@ TEST_F(DescargaNginx, ManifiestosMalFormadosNoCambianNada)
     }
 }
 
-TEST_F(DescargaNginx, LasRutasEnElLimiteSeBajan)
+TEST_F(DescargaNginx, PathsInLimitDownloaded)
 {
-    ASSERT_TRUE(IniciarNginx());
+    ASSERT_TRUE(StartNginx());
     // 1024 bytes in all, three 255-byte folders and a 250-byte name, whose partial file takes 255.
-    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+    const std::string inLimit = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
                                    "/corto/" + std::string(250, 'n');
-    ASSERT_EQ(enElLimite.size(), 1024u);
-    const vyr::Manifiesto m = Publicar({{enElLimite, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
-    Corrida c = RunDownload(red, Opciones());
+    ASSERT_EQ(inLimit.size(), 1024u);
+    const vyr::Manifiesto m = Publicar({{inLimit, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.result.error << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
 }
 
-TEST_F(DescargaNginx, RutasConEspaciosYLetrasSeCodificanEnLaUrl)
+TEST_F(DescargaNginx, PathsWithSpacesAndLettersEncodeInUrl)
 {
-    ASSERT_TRUE(IniciarNginx());
+    ASSERT_TRUE(StartNginx());
     const vyr::Manifiesto m = Publicar({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
-    Corrida c = RunDownload(red, Opciones());
+    Corrida c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.Todo();
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
-    const auto accesos = AccesosNuevosTrasEsperar(3);
+    const auto accesos = AccessesNewAfterWait(3);
     bool seen = false;
     for (const auto& a : accesos)
         seen = seen || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
@@ -427,58 +427,58 @@ TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
 {
     vyr_pruebas::NginxLocal claro;
     ASSERT_TRUE(claro.Launch());
-    fs::create_directories(claro.Raiz() + "/movil");
-    vyr_pruebas::NginxLocal::Opciones op;
+    fs::create_directories(claro.Root() + "/movil");
+    vyr_pruebas::NginxLocal::Options op;
     op.tls = true;
-    op.extraServidor = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") +
+    op.extraServer = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") +
                        "; }\n"
                        "    location = /otra/manifiesto.json { return 302 /movil/manifiesto.json; }\n";
-    ASSERT_TRUE(IniciarNginx(op));
+    ASSERT_TRUE(StartNginx(op));
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({5, 0, 0, 2048, 3}), "tls");
-    fs::copy_file(publicado + "/manifiesto.json", claro.Raiz() + "/movil/manifiesto.json");
+    fs::copy_file(publicado + "/manifiesto.json", claro.Root() + "/movil/manifiesto.json");
 
     // The test's own certificate is unknown to the system: refused.
-    Corrida sinConfianza = RunDownload(red, Opciones());
+    Corrida sinConfianza = RunDownload(red, Options());
     EXPECT_FALSE(sinConfianza.result.ok);
     EXPECT_EQ(sinConfianza.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
-    EXPECT_TRUE(sinConfianza.Registro("sin manifiesto: "));
+    EXPECT_TRUE(sinConfianza.Log("sin manifiesto: "));
 
     red.Red().certificados = nginx.Certificado();
-    vyr::OpcionesDescarga https = Opciones();
+    vyr::OpcionesDescarga https = Options();
     https.carpeta = carpeta + "/tls";
     Corrida confiada = RunDownload(red, https);
     ASSERT_TRUE(confiada.result.ok) << confiada.Todo();
     EXPECT_EQ(ComprobarConSha256sum(https.carpeta, m), "");
 
-    vyr::OpcionesDescarga aHttp = Opciones();
+    vyr::OpcionesDescarga aHttp = Options();
     aHttp.carpeta = carpeta + "/a_http";
     aHttp.urlBase = nginx.Url("/plano/");
-    Corrida bajada = RunDownload(red, aHttp);
-    EXPECT_FALSE(bajada.result.ok) << bajada.Todo();
-    EXPECT_TRUE(bajada.Registro("sin manifiesto: ")) << bajada.Todo();
+    Corrida download = RunDownload(red, aHttp);
+    EXPECT_FALSE(download.result.ok) << download.Todo();
+    EXPECT_TRUE(download.Log("sin manifiesto: ")) << download.Todo();
 
-    vyr::OpcionesDescarga aHttps = Opciones();
+    vyr::OpcionesDescarga aHttps = Options();
     aHttps.carpeta = carpeta + "/a_https";
     aHttps.urlBase = nginx.Url("/otra/");
     Corrida secure = RunDownload(red, aHttps);
     // The manifest follows the https redirect; its files live below /otra/,
     // which does not exist: the first file's 404 ends the run.
-    EXPECT_TRUE(secure.Registro("version  -> tls")) << secure.Todo();
+    EXPECT_TRUE(secure.Log("version  -> tls")) << secure.Todo();
 }
 
 // The downloader process killed at random points always converges, resumes
 // with ranges and never records a file whose digest is wrong.
-TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
+TEST_F(DescargaNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
 {
-    vyr_pruebas::NginxLocal::Opciones op;
+    vyr_pruebas::NginxLocal::Options op;
     // Slow enough that all twenty kills land while files are in flight
     // (nginx lets each new request send one second's worth at once).
-    op.limiteVelocidad = "128k";
-    ASSERT_TRUE(IniciarNginx(op));
-    vyr_pruebas::OpcionesConjunto c = ConjuntoPequeno();
+    op.limitSpeed = "128k";
+    ASSERT_TRUE(StartNginx(op));
+    vyr_pruebas::OptionsSet c = ConjuntoPequeno();
     c.pequenos = 60;
     c.grandes = 6;
-    c.tamanoGrande = 13 << 18;
+    c.sizeLarge = 13 << 18;
     const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto(c), "k1");
     std::map<std::string, std::string> shaDe;
     for (const auto& a : m.archivos)
@@ -489,15 +489,15 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
         vyr_pruebas::Proceso child;
-        const size_t before = LineasDe(nginx.RegistroAccesos()).size();
+        const size_t before = LinesOf(nginx.LogAccesses()).size();
         ASSERT_TRUE(child.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
-        for (int wait = 0; wait < 500 && LineasDe(nginx.RegistroAccesos()).size() == before; ++wait)
+        for (int wait = 0; wait < 500 && LinesOf(nginx.LogAccesses()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
         child.Senal(SIGKILL);
-        if (child.Esperar() == 0)
+        if (child.Wait() == 0)
             ++terminadas;
         // Whatever the state lines vouch for is on disk with that digest.
         for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {
@@ -514,20 +514,20 @@ TEST_F(DescargaNginx, MatadoConSigkillVeinteVecesSiempreTerminaBien)
     }
     // The last run goes to an nginx without the rate limit, on the same files.
     vyr_pruebas::NginxLocal rapido;
-    vyr_pruebas::NginxLocal::Opciones sinLimite;
-    sinLimite.root = nginx.Raiz();
-    ASSERT_TRUE(rapido.Launch(sinLimite));
+    vyr_pruebas::NginxLocal::Options withoutLimit;
+    withoutLimit.root = nginx.Root();
+    ASSERT_TRUE(rapido.Launch(withoutLimit));
     ::setenv("VYR_DATA_URL", rapido.Url("/movil/").c_str(), 1);
     vyr_pruebas::Proceso lastRun;
     ASSERT_TRUE(lastRun.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
-    EXPECT_EQ(lastRun.Esperar(), 0) << LeerArchivo(output);
+    EXPECT_EQ(lastRun.Wait(), 0) << LeerArchivo(output);
     ::unsetenv("VYR_DATA_URL");
     EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
     EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(output);
     int parciales = 0;
-    for (const std::string& registro : {nginx.RegistroAccesos(), rapido.RegistroAccesos()})
-        for (const auto& l : LineasDe(registro))
+    for (const std::string& registro : {nginx.LogAccesses(), rapido.LogAccesses()})
+        for (const auto& l : LinesOf(registro))
             parciales += l.rfind("206 GET", 0) == 0 ? 1 : 0;
     EXPECT_GT(parciales, 0);
     for (const auto& e : fs::recursive_directory_iterator(datos))
@@ -554,7 +554,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.
-void QuitarTiempos(const std::string& ruta)
+void RemoveTimes(const std::string& ruta)
 {
     std::string texto;
     for (const auto& [filePath, linea] : vyr::ReadStateLines(ruta))
@@ -567,14 +567,14 @@ void QuitarTiempos(const std::string& ruta)
 // A file changed on disk after a complete download is read again because its
 // time is not its line's, and fetched again when its bytes no longer match;
 // a start after an untouched one reads no file at all.
-TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
+TEST_F(DescargaNginx, AFileChangedInDiskReadsAgainAndLowIfAlreadyNoMatches)
 {
-    ASSERT_TRUE(IniciarNginx());
+    ASSERT_TRUE(StartNginx());
     auto archivos = vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 7});
     vyr::Manifiesto actual = Publicar(archivos, "v1");
-    const Corrida primera = RunDownload(red, Opciones());
-    ASSERT_TRUE(primera.result.ok) << primera.Todo();
-    EXPECT_EQ(primera.result.leidos, 0);
+    const Corrida first = RunDownload(red, Options());
+    ASSERT_TRUE(first.result.ok) << first.Todo();
+    EXPECT_EQ(first.result.leidos, 0);
     for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
         EXPECT_TRUE(linea.modifiedTime.has_value()) << filePath;
 
@@ -582,8 +582,8 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         const char* caso;
         size_t file;
         bool voltear;      // a byte changed in place, the size kept
-        bool sinTiempos;   // the state file of an older client
-        bool nuevaVersion; // the server publishes meanwhile (a 200, not a 304)
+        bool withoutTimes;   // the state file of an older client
+        bool newVersion; // the server publishes meanwhile (a 200, not a 304)
         bool horaDevuelta = false; // the modification time put back to the nanosecond
     } casos[] = {
         {"la misma copia con otra hora", 4, false, false, false},
@@ -597,28 +597,28 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
     int version = 1;
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        const vyr_pruebas::ArchivoDatos& a = archivos[c.file];
+        const vyr_pruebas::FileData& a = archivos[c.file];
         ASSERT_GT(a.tamano, 0);
         int64_t cambiado = 0;
-        if (c.nuevaVersion) {
+        if (c.newVersion) {
             archivos[1].seed += 1000;
             cambiado = archivos[1].tamano;
             actual = Publicar(archivos, "v" + std::to_string(++version));
         }
         const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
-        if (c.sinTiempos)
-            QuitarTiempos(datos + "/datos_estado.txt");
+        if (c.withoutTimes)
+            RemoveTimes(datos + "/datos_estado.txt");
         Cambiar(datos + "/" + a.ruta, c.voltear, c.horaDevuelta);
-        AccesosNuevosTrasEsperar(0);
+        AccessesNewAfterWait(0);
 
-        const Corrida r = RunDownload(red, Opciones());
+        const Corrida r = RunDownload(red, Options());
         ASSERT_TRUE(r.result.ok) << r.result.error << r.Todo();
         const int64_t faltan = (c.voltear ? a.tamano : 0) + cambiado;
-        EXPECT_EQ(r.result.faltan, c.nuevaVersion || c.voltear ? faltan : 0) << r.Todo();
-        EXPECT_EQ(r.result.leidos, c.sinTiempos ? int64_t(lineas) : 1) << r.Todo();
+        EXPECT_EQ(r.result.faltan, c.newVersion || c.voltear ? faltan : 0) << r.Todo();
+        EXPECT_EQ(r.result.leidos, c.withoutTimes ? int64_t(lineas) : 1) << r.Todo();
         EXPECT_EQ(ComprobarConSha256sum(datos, actual), "");
         bool bajado = false;
-        for (const auto& l : AccesosNuevosTrasEsperar(c.voltear ? 3 : 1))
+        for (const auto& l : AccessesNewAfterWait(c.voltear ? 3 : 1))
             bajado = bajado || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
         EXPECT_EQ(bajado, c.voltear);
         std::string contents = LeerArchivo(datos + "/" + a.ruta);
@@ -630,11 +630,11 @@ TEST_F(DescargaNginx, UnArchivoCambiadoEnDiscoSeLeeOtraVezYSeBajaSiYaNoCoincide)
         // next start reads nothing and trusts the 304.
         for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
             EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + filePath))) << filePath;
-        const Corrida siguiente = RunDownload(red, Opciones());
+        const Corrida siguiente = RunDownload(red, Options());
         ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
-        EXPECT_TRUE(siguiente.Registro("datos al día")) << siguiente.Todo();
+        EXPECT_TRUE(siguiente.Log("datos al día")) << siguiente.Todo();
         EXPECT_EQ(siguiente.result.leidos, 0);
         EXPECT_EQ(siguiente.confirmado, -1);
-        AccesosNuevosTrasEsperar(1);
+        AccessesNewAfterWait(1);
     }
 }

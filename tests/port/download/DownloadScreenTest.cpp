@@ -24,7 +24,7 @@ using namespace descarga_prueba;
 
 namespace {
 
-struct Imagen {
+struct Image {
     int w = 0, h = 0;
     std::vector<uint8_t> px;
     SDL_Color En(int x, int y) const
@@ -34,9 +34,9 @@ struct Imagen {
     }
 };
 
-Imagen LeerPng(const std::string& ruta)
+Image ReadPng(const std::string& ruta)
 {
-    Imagen im;
+    Image im;
     int n = 0;
     uint8_t* d = stbi_load(ruta.c_str(), &im.w, &im.h, &n, 4);
     if (d) {
@@ -46,15 +46,15 @@ Imagen LeerPng(const std::string& ruta)
     return im;
 }
 
-bool Igual(SDL_Color a, SDL_Color b)
+bool Equal(SDL_Color a, SDL_Color b)
 {
     return a.r == b.r && a.g == b.g && a.b == b.b;
 }
 
-class PantallaDescarga : public ::testing::Test
+class DownloadScreen : public ::testing::Test
 {
 protected:
-    void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_pantalla_"); }
+    void SetUp() override { carpeta = vyr_pruebas::FolderTemporary("vyr_pantalla_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string carpeta;
 };
@@ -68,7 +68,7 @@ SDL_Event Click(float x, float y)
     return e;
 }
 
-SDL_Event Tecla(SDL_Keycode k)
+SDL_Event Key(SDL_Keycode k)
 {
     SDL_Event e{};
     e.type = SDL_EVENT_KEY_DOWN;
@@ -78,7 +78,7 @@ SDL_Event Tecla(SDL_Keycode k)
 
 } // namespace
 
-TEST_F(PantallaDescarga, PngSinPantallaMuestraEtiquetasYBarra)
+TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
@@ -94,30 +94,30 @@ TEST_F(PantallaDescarga, PngSinPantallaMuestraEtiquetasYBarra)
         ASSERT_EQ(vyr_pruebas::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
         EXPECT_EQ(formato, "PNG 1280 720");
     }
-    const Imagen im = LeerPng(png);
+    const Image im = ReadPng(png);
     ASSERT_EQ(im.w, 1280);
     const SDL_FRect b = vc.barFrame;
     EXPECT_NEAR(b.w, 0.7f * 1280, 1);
-    const int yBarra = int(b.y + b.h / 2);
-    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.1f), yBarra), {255, 140, 20, 255}));
-    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.39f), yBarra), {255, 140, 20, 255}));
-    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.41f), yBarra), {58, 63, 85, 255}));
-    EXPECT_TRUE(Igual(im.En(int(b.x + b.w * 0.9f), yBarra), {58, 63, 85, 255}));
-    EXPECT_TRUE(Igual(im.En(5, 5), {10, 13, 24, 255}));
-    int blancos = 0, ambar = 0;
+    const int andBar = int(b.y + b.h / 2);
+    EXPECT_TRUE(Equal(im.En(int(b.x + b.w * 0.1f), andBar), {255, 140, 20, 255}));
+    EXPECT_TRUE(Equal(im.En(int(b.x + b.w * 0.39f), andBar), {255, 140, 20, 255}));
+    EXPECT_TRUE(Equal(im.En(int(b.x + b.w * 0.41f), andBar), {58, 63, 85, 255}));
+    EXPECT_TRUE(Equal(im.En(int(b.x + b.w * 0.9f), andBar), {58, 63, 85, 255}));
+    EXPECT_TRUE(Equal(im.En(5, 5), {10, 13, 24, 255}));
+    int whites = 0, ambar = 0;
     for (int y = 0; y < im.h; ++y)
         for (int x = 0; x < im.w; ++x) {
             const SDL_Color c = im.En(x, y);
-            if (y < b.y && Igual(c, {255, 255, 255, 255}))
-                ++blancos;
-            if (y > b.y + b.h && Igual(c, {255, 205, 130, 255}))
+            if (y < b.y && Equal(c, {255, 255, 255, 255}))
+                ++whites;
+            if (y > b.y + b.h && Equal(c, {255, 205, 130, 255}))
                 ++ambar;
         }
-    EXPECT_GT(blancos, 200) << "the headline above the bar";
+    EXPECT_GT(whites, 200) << "the headline above the bar";
     EXPECT_GT(ambar, 200) << "the detail below the bar";
 }
 
-TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
+TEST_F(DownloadScreen, TextLongPartInsideOfSeventyPercent)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
@@ -129,25 +129,25 @@ TEST_F(PantallaDescarga, TextoLargoSeParteDentroDelSetentaPorCiento)
     vc.reintentar.hidden = false;
     const std::string png = carpeta + "/error.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
-    const Imagen im = LeerPng(png);
-    int filasConTexto = 0;
+    const Image im = ReadPng(png);
+    int rowsWithText = 0;
     for (int y = 0; y < im.h; ++y) {
         bool fila = false;
         for (int x = 0; x < im.w; ++x) {
             const SDL_Color c = im.En(x, y);
-            if (Igual(c, {255, 205, 130, 255})) {
+            if (Equal(c, {255, 205, 130, 255})) {
                 EXPECT_GE(x, int(0.15 * 1280) - 1);
                 EXPECT_LE(x, int(0.85 * 1280) + 1);
                 fila = true;
             }
         }
-        filasConTexto += fila;
+        rowsWithText += fila;
     }
-    EXPECT_GT(filasConTexto, 8 * 4) << "several lines of detail";
+    EXPECT_GT(rowsWithText, 8 * 4) << "several lines of detail";
     EXPECT_GT(vc.reintentar.frame.w, 0);
 }
 
-TEST_F(PantallaDescarga, BotonReintentarYPregunta)
+TEST_F(DownloadScreen, ButtonRetryAndQuestion)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
@@ -170,11 +170,11 @@ TEST_F(PantallaDescarga, BotonReintentarYPregunta)
     EXPECT_TRUE(vc.Preguntando());
     EXPECT_EQ(vc.Answer(), -1);
     EXPECT_FALSE(vc.HandleEvent(Click(1, 1)));
-    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_ESCAPE)));
+    EXPECT_TRUE(vc.HandleEvent(Key(SDLK_ESCAPE)));
     EXPECT_EQ(vc.Answer(), 0);
     EXPECT_FALSE(vc.Preguntando());
     vc.Preguntar("Descarga grande", "otra vez");
-    EXPECT_TRUE(vc.HandleEvent(Tecla(SDLK_RETURN)));
+    EXPECT_TRUE(vc.HandleEvent(Key(SDLK_RETURN)));
     EXPECT_EQ(vc.Answer(), 1);
 }
 
@@ -184,7 +184,7 @@ TEST(VisibleText, AcentosSinMarcas)
     EXPECT_EQ(vyr::VisibleText("\xE2\x82\xAC"), "?");
 }
 
-TEST_F(PantallaDescarga, ElControladorSoloDesdeElHiloPrincipal)
+TEST_F(DownloadScreen, ControllerOnlyFromThreadMain)
 {
     bool r = true;
     std::thread t([&] { r = vyr::DescargarDatosIos(carpeta + "/datos"); });
@@ -193,13 +193,13 @@ TEST_F(PantallaDescarga, ElControladorSoloDesdeElHiloPrincipal)
     EXPECT_FALSE(fs::exists(carpeta + "/datos"));
 }
 
-TEST_F(PantallaDescarga, ElControladorDescargaConSuVentana)
+TEST_F(DownloadScreen, ControllerDownloadWithItsWindow)
 {
-    vyr_pruebas::ServidorFallos servidor;
-    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
+    vyr_pruebas::ServerFailures server;
+    ASSERT_TRUE(server.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
-        vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({30, 1, 200000, 8192, 4}), "p1");
-    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+        vyr_pruebas::WriteSet(carpeta + "/www", vyr_pruebas::PlanearConjunto({30, 1, 200000, 8192, 4}), "p1");
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
     ::unsetenv("VYR_DATA_URL");
     EXPECT_TRUE(r);
@@ -208,15 +208,15 @@ TEST_F(PantallaDescarga, ElControladorDescargaConSuVentana)
 
 // Without video the question and the retry are answered on standard input:
 // first "wait for WiFi", then retry, then "download".
-TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
+TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
 {
-    vyr_pruebas::ServidorFallos servidor;
-    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
+    vyr_pruebas::ServerFailures server;
+    ASSERT_TRUE(server.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
-        vyr_pruebas::EscribirConjunto(carpeta + "/www", vyr_pruebas::PlanearConjunto({10, 0, 0, 4096, 6}), "p2");
+        vyr_pruebas::WriteSet(carpeta + "/www", vyr_pruebas::PlanearConjunto({10, 0, 0, 4096, 6}), "p2");
     std::ofstream(carpeta + "/entrada.txt") << "e\n\nd\n";
     const std::string output = carpeta + "/salida.txt";
-    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     ::setenv("VYR_LIMITED_NETWORK", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
@@ -226,7 +226,7 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
     ::unsetenv("VYR_DATA_URL");
     ::unsetenv("VYR_LIMITED_NETWORK");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
-    EXPECT_EQ(child.Esperar(), 0);
+    EXPECT_EQ(child.Wait(), 0);
     const std::string texto = LeerArchivo(output);
     EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
         << texto;
@@ -242,22 +242,22 @@ TEST_F(PantallaDescarga, SinVideoPreguntaYReintentoPorLaEntrada)
 
 // A window close while the data server sends nothing ends the driver at once,
 // without data and without a retry.
-TEST_F(PantallaDescarga, CerrarLaVentanaTerminaLaDescarga)
+TEST_F(DownloadScreen, CloseWindowEndsDownload)
 {
-    vyr_pruebas::ServidorFallos servidor;
+    vyr_pruebas::ServerFailures server;
     fs::create_directories(carpeta + "/www");
     std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(servidor.Launch(carpeta + "/www"));
-    servidor.AddRule(
-        vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", vyr_pruebas::ServidorFallos::Falla::Detener, -1, 100));
-    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    ASSERT_TRUE(server.Launch(carpeta + "/www"));
+    server.AddRule(
+        vyr_pruebas::ServerFailures::New("manifiesto.json", vyr_pruebas::ServerFailures::Falla::Detener, -1, 100));
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     VyrExit_Start();
     // Closes are pushed until the driver is back; SDL drops those sent
     // before its window exists.
     std::atomic<bool> fin{false};
     std::thread closeTimer([&] {
         while (!fin.load()) {
-            if (!servidor.Peticiones().empty()) {
+            if (!server.Peticiones().empty()) {
                 SDL_Event e{};
                 e.type = SDL_EVENT_QUIT;
                 SDL_PushEvent(&e);

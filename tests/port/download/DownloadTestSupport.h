@@ -21,7 +21,7 @@ struct Corrida {
     std::vector<int32_t> esperas;
     int64_t confirmado = -1;
 
-    bool Registro(const std::string& part) const
+    bool Log(const std::string& part) const
     {
         for (const std::string& l : lineas)
             if (l.find(part) != std::string::npos)
@@ -38,7 +38,7 @@ struct Corrida {
 };
 
 inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
-                      bool esperarDeVerdad = false)
+                      bool waitOfTruth = false)
 {
     Corrida c;
     std::mutex m;
@@ -46,7 +46,7 @@ inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool
         std::lock_guard<std::mutex> g(m);
         c.lineas.push_back(l);
     };
-    if (!esperarDeVerdad)
+    if (!waitOfTruth)
         op.esperar = [&](int32_t ms) {
             std::lock_guard<std::mutex> g(m);
             c.esperas.push_back(ms);
@@ -100,7 +100,7 @@ inline std::string LeerArchivo(const std::string& ruta)
     return t;
 }
 
-inline std::vector<std::string> LineasDe(const std::string& ruta)
+inline std::vector<std::string> LinesOf(const std::string& ruta)
 {
     std::vector<std::string> v;
     std::ifstream f(ruta);

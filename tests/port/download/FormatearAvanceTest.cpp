@@ -4,18 +4,18 @@
 
 namespace {
 constexpr int64_t MiB = 1048576;
-const std::string kPunto = "  \xC2\xB7  ";
+const std::string kPoint = "  \xC2\xB7  ";
 } // namespace
 
-TEST(FormatearAvance, PartesDelTexto)
+TEST(FormatearAvance, PartsOfText)
 {
     EXPECT_EQ(vyr::FormatearAvance(50 * MiB, 100 * MiB, 10.0),
-              "50 de 100 MB" + kPunto + "5.0 MB/s" + kPunto + "faltan 10 s");
+              "50 de 100 MB" + kPoint + "5.0 MB/s" + kPoint + "faltan 10 s");
     EXPECT_EQ(vyr::FormatearAvance(10 * MiB, 1000 * MiB, 1.0),
-              "10 de 1000 MB" + kPunto + "10.0 MB/s" + kPunto + "faltan 1 min");
+              "10 de 1000 MB" + kPoint + "10.0 MB/s" + kPoint + "faltan 1 min");
 }
 
-TEST(FormatearAvance, TiempoRestante)
+TEST(FormatearAvance, TimeLeft)
 {
     // At 1 MiB/s the remaining seconds equal the remaining MiB.
     const struct {
@@ -28,7 +28,7 @@ TEST(FormatearAvance, TiempoRestante)
     }
 }
 
-TEST(FormatearAvance, SinAvanceLaVelocidadMinimaEsUnBytePorSegundo)
+TEST(FormatearAvance, WithoutProgressSpeedLeastIsABytePerSecond)
 {
     EXPECT_TRUE(vyr::FormatearAvance(0, 45, 0.0).ends_with("faltan 45 s"));
     EXPECT_TRUE(vyr::FormatearAvance(0, 7200, 3.0).ends_with("faltan 2 h 0 min"));

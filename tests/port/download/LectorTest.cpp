@@ -34,7 +34,7 @@ Json Read(const std::string& texto, size_t* pos = nullptr)
 
 } // namespace
 
-TEST(Lector, ErroresConMotivoYPosicion)
+TEST(Lector, ErrorsWithReasonAndPosition)
 {
     const struct {
         const char* texto;
@@ -71,11 +71,11 @@ TEST(Lector, ErroresConMotivoYPosicion)
 TEST(Lector, ProfundidadMaximaTreintaYDos)
 {
     EXPECT_EQ(Read(std::string(32, '[') + std::string(32, ']')).tipo, Json::List);
-    std::string objetos;
+    std::string objects;
     for (int i = 0; i < 31; ++i)
-        objetos += "{\"a\":";
-    objetos += "{}" + std::string(31, '}');
-    EXPECT_EQ(Read(objetos).tipo, Json::Object);
+        objects += "{\"a\":";
+    objects += "{}" + std::string(31, '}');
+    EXPECT_EQ(Read(objects).tipo, Json::Object);
     // The 33rd level fails where its leading white space begins.
     EXPECT_EQ(ErrorDe(std::string(33, '[') + std::string(33, ']')), "JSON: anidado en 32");
     std::string hondo;
@@ -86,7 +86,7 @@ TEST(Lector, ProfundidadMaximaTreintaYDos)
     EXPECT_EQ(ErrorDe(std::string(100000, '[')), "JSON: anidado en 32");
 }
 
-TEST(Lector, NumerosComoEnteroInicial)
+TEST(Lector, NumbersAsWholeInitial)
 {
     const struct {
         const char* texto;
@@ -113,7 +113,7 @@ TEST(Lector, NumerosComoEnteroInicial)
     }
 }
 
-TEST(Lector, LiteralesComoPrefijo)
+TEST(Lector, LiteralsAsPrefix)
 {
     size_t pos = 0;
     EXPECT_EQ(Read("truex", &pos).tipo, Json::Booleano);
@@ -136,7 +136,7 @@ TEST(Lector, EscapesYBytesCrudos)
     EXPECT_EQ(Read("\"a\tb\xFF\"").texto, "a\tb\xFF");
 }
 
-TEST(Lector, ClavesRepetidasSeGuardanEnOrden)
+TEST(Lector, KeysRepeatedKeepInOrder)
 {
     const Json v = Read("{\"a\": 1, \"b\": [true, null, \"x\"], \"a\": 2}");
     ASSERT_EQ(v.campos.size(), 3u);
@@ -158,7 +158,7 @@ TEST(Lector, SuiteDeAnalisisJson)
     const std::filesystem::path carpeta = std::filesystem::path(VYR_SHARED_DIR) / "testsuites/json/test_parsing";
     if (!std::filesystem::is_directory(carpeta))
         GTEST_SKIP() << "sin " << carpeta;
-    int validos = 0;
+    int valid = 0;
     for (const auto& e : std::filesystem::directory_iterator(carpeta)) {
         std::ifstream f(e.path(), std::ios::binary);
         const std::string texto((std::istreambuf_iterator<char>(f)), {});
@@ -178,8 +178,8 @@ TEST(Lector, SuiteDeAnalisisJson)
         if (nombre.rfind("y_", 0) == 0) {
             EXPECT_EQ(error, "") << nombre;
             EXPECT_EQ(texto.find_first_not_of(" \t\r\n", pos), std::string::npos) << nombre;
-            ++validos;
+            ++valid;
         }
     }
-    EXPECT_GT(validos, 50);
+    EXPECT_GT(valid, 50);
 }

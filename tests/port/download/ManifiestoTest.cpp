@@ -6,7 +6,7 @@
 namespace {
 
 const std::string kSha = std::string(64, 'a');
-const std::string kShaVacio = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+const std::string kShaEmpty = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
 std::string Entry(const std::string& r, const std::string& t = "1", const std::string& h = kSha)
 {
@@ -20,7 +20,7 @@ std::string Manifiesto(const std::string& archivos, const std::string& total = "
 
 } // namespace
 
-TEST(Manifiesto, Validos)
+TEST(Manifiesto, Valid)
 {
     vyr::Manifiesto m;
     std::string error;
@@ -30,16 +30,16 @@ TEST(Manifiesto, Validos)
     EXPECT_TRUE(m.archivos.empty());
 
     // At the limits: 1024 bytes, 255-byte folders, a 250-byte name; a version with blanks inside it.
-    const std::string enElLimite = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
+    const std::string inLimit = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
                                    "/corto/" + std::string(250, 'n');
     ASSERT_TRUE(
-        vyr::LeerManifiesto("{\"version\":\" v 1\",\"total\":1,\"archivos\":[" + Entry(enElLimite) + "]}", m, &error))
+        vyr::LeerManifiesto("{\"version\":\" v 1\",\"total\":1,\"archivos\":[" + Entry(inLimit) + "]}", m, &error))
         << error;
     EXPECT_EQ(m.version, " v 1");
-    EXPECT_EQ(m.archivos.at(0).ruta, enElLimite);
+    EXPECT_EQ(m.archivos.at(0).ruta, inLimit);
 
     ASSERT_TRUE(vyr::LeerManifiesto(
-        Manifiesto(Entry("vacio.bin", "0", kShaVacio) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
+        Manifiesto(Entry("vacio.bin", "0", kShaEmpty) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
     ASSERT_EQ(m.archivos.size(), 2u);
     EXPECT_EQ(m.archivos[0].tamano, 0);
@@ -49,7 +49,7 @@ TEST(Manifiesto, Validos)
                                     m, &error))
         << error;
     ASSERT_TRUE(vyr::LeerManifiesto(
-        Manifiesto(Entry("vacio.bin", "0", kShaVacio) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
+        Manifiesto(Entry("vacio.bin", "0", kShaEmpty) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
     EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1"
                                   "and\xC3\xBA.dat");
@@ -65,7 +65,7 @@ TEST(Manifiesto, Validos)
     EXPECT_EQ(m.version, "a");
 }
 
-TEST(Manifiesto, MalFormadosSeRechazanSinTocarElAnterior)
+TEST(Manifiesto, MalformedRefuseWithoutTouchPrevious)
 {
     const struct {
         std::string texto;

@@ -7,7 +7,7 @@
 
 namespace {
 
-std::string EnLinea(const std::vector<uint8_t>& datos)
+std::string InLine(const std::vector<uint8_t>& datos)
 {
     vyr::Sha256 sha;
     sha.Sumar(datos.data(), datos.size());
@@ -16,7 +16,7 @@ std::string EnLinea(const std::vector<uint8_t>& datos)
 
 } // namespace
 
-TEST(ParallelDigest, IgualAlResumenEnLinea)
+TEST(ParallelDigest, EqualToDigestInLine)
 {
     const size_t bloque = 262144;
     const size_t largos[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};
@@ -26,14 +26,14 @@ TEST(ParallelDigest, IgualAlResumenEnLinea)
         std::vector<uint8_t> datos(length);
         for (auto& b : datos)
             b = uint8_t(azar());
-        const std::string esperado = EnLinea(datos);
+        const std::string esperado = InLine(datos);
         for (size_t chunk : trozos) {
-            vyr::Sha256 sha, conEscritor;
-            std::vector<uint8_t> escrito;
+            vyr::Sha256 sha, withWriter;
+            std::vector<uint8_t> written;
             {
                 vyr::ParallelDigest paralelo(sha);
-                vyr::ParallelDigest writing(conEscritor, [&escrito](const uint8_t* b, size_t n) {
-                    escrito.insert(escrito.end(), b, b + n);
+                vyr::ParallelDigest writing(withWriter, [&written](const uint8_t* b, size_t n) {
+                    written.insert(written.end(), b, b + n);
                     return true;
                 });
                 for (size_t i = 0; i < length; i += chunk) {
@@ -46,8 +46,8 @@ TEST(ParallelDigest, IgualAlResumenEnLinea)
                 EXPECT_TRUE(writing.Finish());
             }
             EXPECT_EQ(sha.Hex(), esperado) << length << " bytes in chunks of " << chunk;
-            EXPECT_EQ(conEscritor.Hex(), esperado) << length << " bytes in chunks of " << chunk;
-            EXPECT_TRUE(escrito == datos) << length << " bytes in chunks of " << chunk << ": written as given";
+            EXPECT_EQ(withWriter.Hex(), esperado) << length << " bytes in chunks of " << chunk;
+            EXPECT_TRUE(written == datos) << length << " bytes in chunks of " << chunk << ": written as given";
         }
     }
 }
@@ -64,28 +64,28 @@ TEST(ParallelDigest, LoYaSumadoSeConserva)
         vyr::ParallelDigest paralelo(sha); // ends on destruction
         paralelo.Sumar(datos.data() + 100001, datos.size() - 100001);
     }
-    EXPECT_EQ(sha.Hex(), EnLinea(datos));
+    EXPECT_EQ(sha.Hex(), InLine(datos));
 }
 
-TEST(ParallelDigest, UnaEscrituraFallidaLoDetiene)
+TEST(ParallelDigest, AWriteFailedStops)
 {
     // A refused write (a full disk) ends the file: nothing after it is written, both calls say so. The
     // writes come every 64 KiB, so a killed process loses little.
     std::vector<uint8_t> datos(4 * 65536, 7);
-    for (size_t fallaEn : {size_t(1), size_t(3), size_t(5)}) {
+    for (size_t failsIn : {size_t(1), size_t(3), size_t(5)}) {
         vyr::Sha256 sha;
         size_t escrituras = 0;
         bool accepted = true;
-        bool terminado = true;
+        bool finished = true;
         {
             vyr::ParallelDigest paralelo(
-                sha, [&escrituras, fallaEn](const uint8_t*, size_t) { return ++escrituras < fallaEn; });
+                sha, [&escrituras, failsIn](const uint8_t*, size_t) { return ++escrituras < failsIn; });
             for (size_t i = 0; i < datos.size() && accepted; i += 65536)
                 accepted = paralelo.Sumar(datos.data() + i, 65536);
-            terminado = paralelo.Finish();
+            finished = paralelo.Finish();
         }
-        EXPECT_EQ(escrituras, std::min(fallaEn, size_t(4))) << fallaEn;
-        EXPECT_EQ(accepted, fallaEn > 4) << fallaEn;
-        EXPECT_EQ(terminado, fallaEn > 4) << fallaEn;
+        EXPECT_EQ(escrituras, std::min(failsIn, size_t(4))) << failsIn;
+        EXPECT_EQ(accepted, failsIn > 4) << failsIn;
+        EXPECT_EQ(finished, failsIn > 4) << failsIn;
     }
 }

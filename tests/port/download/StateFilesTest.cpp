@@ -17,21 +17,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class CarpetaPrueba : public ::testing::Test
+class FolderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { carpeta = vyr_pruebas::CarpetaTemporal("vyr_estado_"); }
+    void SetUp() override { carpeta = vyr_pruebas::FolderTemporary("vyr_estado_"); }
     void TearDown() override { fs::remove_all(carpeta); }
-    std::string Ruta(const std::string& r) const { return carpeta + "/" + r; }
+    std::string Path(const std::string& r) const { return carpeta + "/" + r; }
     void WriteFile(const std::string& r, const std::string& t) const
     {
-        fs::create_directories(fs::path(Ruta(r)).parent_path());
-        std::ofstream(Ruta(r), std::ios::binary) << t;
+        fs::create_directories(fs::path(Path(r)).parent_path());
+        std::ofstream(Path(r), std::ios::binary) << t;
     }
     std::string Read(const std::string& r) const
     {
         std::string t;
-        vyr::LeerTexto(Ruta(r), t);
+        vyr::LeerTexto(Path(r), t);
         return t;
     }
     std::string carpeta;
@@ -42,54 +42,54 @@ const std::string kB = std::string(64, 'b');
 
 } // namespace
 
-using Estado = CarpetaPrueba;
+using Estado = FolderTest;
 
-TEST_F(Estado, LeerLineaQuitaSoloEspaciosYFinesDeLinea)
+TEST_F(Estado, ReadLineRemovesOnlySpacesAndEndsOfLine)
 {
     std::string l;
     WriteFile("v1", "v20\r\n  ");
-    ASSERT_TRUE(vyr::LeerLinea(Ruta("v1"), l));
+    ASSERT_TRUE(vyr::LeerLinea(Path("v1"), l));
     EXPECT_EQ(l, "v20");
     WriteFile("v2", "v20\t\n");
-    ASSERT_TRUE(vyr::LeerLinea(Ruta("v2"), l));
+    ASSERT_TRUE(vyr::LeerLinea(Path("v2"), l));
     EXPECT_EQ(l, "v20\t");
     WriteFile("v3", "");
-    ASSERT_TRUE(vyr::LeerLinea(Ruta("v3"), l));
+    ASSERT_TRUE(vyr::LeerLinea(Path("v3"), l));
     EXPECT_EQ(l, "");
     WriteFile("v4", std::string("a\0b", 3));
-    EXPECT_FALSE(vyr::LeerLinea(Ruta("v4"), l));
-    EXPECT_FALSE(vyr::LeerLinea(Ruta("no existe"), l));
-    fs::create_directories(Ruta("carpeta"));
-    EXPECT_FALSE(vyr::LeerTexto(Ruta("carpeta"), l));
+    EXPECT_FALSE(vyr::LeerLinea(Path("v4"), l));
+    EXPECT_FALSE(vyr::LeerLinea(Path("no existe"), l));
+    fs::create_directories(Path("carpeta"));
+    EXPECT_FALSE(vyr::LeerTexto(Path("carpeta"), l));
 }
 
-TEST_F(Estado, LeerEstadoTomaSoloLineasBienFormadas)
+TEST_F(Estado, ReadStateTakesOnlyLinesWellFormed)
 {
     WriteFile("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
                       "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
                       " ultima");
-    const vyr::StateMap m = vyr::LeerEstado(Ruta("e"));
+    const vyr::StateMap m = vyr::LeerEstado(Path("e"));
     EXPECT_EQ(m.size(), 4u);
     EXPECT_EQ(m.at("uno"), kA);
     EXPECT_EQ(m.at("con espacio/dos"), kB);
     EXPECT_EQ(m.at("cr\r"), kB);
     EXPECT_EQ(m.at("ultima"), kB);
-    EXPECT_TRUE(vyr::LeerEstado(Ruta("falta")).empty());
+    EXPECT_TRUE(vyr::LeerEstado(Path("falta")).empty());
 }
 
 TEST_F(Estado, AnotarYCompactar)
 {
     vyr::Manifiesto m;
     m.archivos = {{"a", 1, kA}, {"b", 1, kB}};
-    vyr::AnotarEstado(Ruta("e"), {"a", 1, kB});
-    vyr::AnotarEstado(Ruta("e"), {"viejo", 1, kB});
-    vyr::AnotarEstado(Ruta("e"), {"a", 1, kA});
-    vyr::AnotarEstado(Ruta("e"), {"b", 1, kA});
-    EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("a"), kA);
-    vyr::CompactState(Ruta("e"), m);
+    vyr::AnotarEstado(Path("e"), {"a", 1, kB});
+    vyr::AnotarEstado(Path("e"), {"viejo", 1, kB});
+    vyr::AnotarEstado(Path("e"), {"a", 1, kA});
+    vyr::AnotarEstado(Path("e"), {"b", 1, kA});
+    EXPECT_EQ(vyr::LeerEstado(Path("e")).at("a"), kA);
+    vyr::CompactState(Path("e"), m);
     // Only lines that still vouch for an entry of the manifest stay.
     EXPECT_EQ(Read("e"), kA + " a\n");
-    EXPECT_FALSE(fs::exists(Ruta("e.tmp")));
+    EXPECT_FALSE(fs::exists(Path("e.tmp")));
 }
 
 // A page the game found damaged loses its line, named as the game names it;
@@ -110,45 +110,45 @@ TEST_F(Estado, ForgettingALineDropsOnlyThatFile)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        fs::remove(Ruta(vyr::kStateFile));
-        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, vyr::FileStamp{1234, 1234, 1});
-        vyr::AnotarEstado(Ruta(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, vyr::FileStamp{5678, 5678, 2});
+        fs::remove(Path(vyr::kStateFile));
+        vyr::AnotarEstado(Path(vyr::kStateFile), {"gui/TradeCart.frm", 1, kA}, vyr::FileStamp{1234, 1234, 1});
+        vyr::AnotarEstado(Path(vyr::kStateFile), {"gui/Kept.frm", 1, kB}, vyr::FileStamp{5678, 5678, 2});
         EXPECT_EQ(vyr::ForgetStateLine(carpeta, c.asked), c.dropped);
-        const vyr::StateLines lines = vyr::ReadStateLines(Ruta(vyr::kStateFile));
+        const vyr::StateLines lines = vyr::ReadStateLines(Path(vyr::kStateFile));
         EXPECT_EQ(lines.count("gui/TradeCart.frm"), c.dropped ? 0u : 1u);
         ASSERT_EQ(lines.count("gui/Kept.frm"), 1u);
         EXPECT_EQ(lines.at("gui/Kept.frm").sha, kB);
         EXPECT_EQ(lines.at("gui/Kept.frm").modifiedTime, 5678);
     }
-    fs::remove(Ruta(vyr::kStateFile));
+    fs::remove(Path(vyr::kStateFile));
     EXPECT_FALSE(vyr::ForgetStateLine(carpeta, "gui/TradeCart.frm")) << "no state file";
-    EXPECT_FALSE(fs::exists(Ruta(vyr::kStateFile)));
+    EXPECT_FALSE(fs::exists(Path(vyr::kStateFile)));
 }
 
 // Lines with the file's time and lines of older folders without it are read
 // side by side, and compaction keeps each as it was, or as a change says.
-TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
+TEST_F(Estado, LinesWithAndWithoutHourReadAndCompact)
 {
     WriteFile("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
                       "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
-    const vyr::StateLines l = vyr::ReadStateLines(Ruta("e"));
+    const vyr::StateLines l = vyr::ReadStateLines(Path("e"));
     ASSERT_EQ(l.size(), 3u);
     EXPECT_EQ(l.at("viejo con espacio").sha, kA);
     EXPECT_FALSE(l.at("viejo con espacio").modifiedTime.has_value());
     EXPECT_EQ(l.at("nuevo con espacio").sha, kB);
     EXPECT_EQ(l.at("nuevo con espacio").modifiedTime, -1234567);
     EXPECT_EQ(l.at("cero").modifiedTime, 0);
-    EXPECT_EQ(vyr::LeerEstado(Ruta("e")).at("nuevo con espacio"), kB);
+    EXPECT_EQ(vyr::LeerEstado(Path("e")).at("nuevo con espacio"), kB);
 
     vyr::Manifiesto m;
     m.archivos = {{"viejo con espacio", 1, kA}, {"nuevo con espacio", 1, kB}, {"cero", 1, kB}, {"otro", 1, kA}};
-    vyr::CompactState(Ruta("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
+    vyr::CompactState(Path("e"), m, {{"viejo con espacio", {kA, 77}}, {"cero", {}}, {"otro", {kB, 1}}});
     EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n");
-    vyr::AnotarEstado(Ruta("e"), {"otro", 1, kA}, vyr::FileStamp{9, -3, 18446744073709551615u});
-    vyr::AnotarEstado(Ruta("e"), {"sin", 1, kA});
+    vyr::AnotarEstado(Path("e"), {"otro", 1, kA}, vyr::FileStamp{9, -3, 18446744073709551615u});
+    vyr::AnotarEstado(Path("e"), {"sin", 1, kA});
     EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA +
                              "@9,-3,18446744073709551615 otro\n" + kA + " sin\n");
-    const vyr::StateLines leidas = vyr::ReadStateLines(Ruta("e"));
+    const vyr::StateLines leidas = vyr::ReadStateLines(Path("e"));
     EXPECT_TRUE(leidas.at("otro").Matches(vyr::FileStamp{9, -3, 18446744073709551615u}));
     EXPECT_FALSE(leidas.at("nuevo con espacio").changeTime.has_value());
     EXPECT_FALSE(leidas.at("sin").modifiedTime.has_value());
@@ -156,7 +156,7 @@ TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
     // The whole stamp or the time alone; anything else is no line.
     WriteFile("e", kA + "@1,2,3 tres con espacio\n" + kA + "@1,2 dos\n" + kA + "@1,2,3,4 cuatro\n" + kA +
                       "@1,,3 hueco\n" + kA + "@1,2,-3 inodo negativo\n" + kA + "@1,2,x letra\n");
-    const vyr::StateLines sello = vyr::ReadStateLines(Ruta("e"));
+    const vyr::StateLines sello = vyr::ReadStateLines(Path("e"));
     ASSERT_EQ(sello.size(), 1u);
     EXPECT_TRUE(sello.at("tres con espacio").Matches(vyr::FileStamp{1, 2, 3}));
 }
@@ -164,32 +164,32 @@ TEST_F(Estado, LineasConYSinHoraSeLeenYSeCompactan)
 // A file is read again exactly when its stamp (modification time, change time
 // and inode) is not its line's; its bytes then decide. A line of the client
 // before change times were kept is taken on its modification time.
-TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeMarca)
+TEST_F(Estado, CheckFileReadsOnlyThatChangeOfMark)
 {
     const std::string contents(3000, 'q');
     const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
     WriteFile("f", contents);
     WriteFile("g", contents);
     WriteFile("h", contents);
-    const auto modifiedTime = vyr::FileTime(Ruta("f"));
-    const auto stamp = vyr::FileStampOf(Ruta("f"));
+    const auto modifiedTime = vyr::FileTime(Path("f"));
+    const auto stamp = vyr::FileStampOf(Path("f"));
     ASSERT_TRUE(modifiedTime.has_value());
     ASSERT_TRUE(stamp.has_value());
     EXPECT_EQ(stamp->modifiedTime, *modifiedTime);
     const auto flip = [this](const char* name) {
-        std::fstream f(Ruta(name), std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(Path(name), std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(1500);
         f.put('r');
     };
     // One file gets a time of its own, its bytes flipped in place.
     flip("g");
-    fs::last_write_time(Ruta("g"), fs::last_write_time(Ruta("f")) + std::chrono::seconds(3));
+    fs::last_write_time(Path("g"), fs::last_write_time(Path("f")) + std::chrono::seconds(3));
     // Another has its bytes flipped and its modification time put back to the nanosecond.
-    const auto hStamp = vyr::FileStampOf(Ruta("h"));
-    const auto hTime = fs::last_write_time(Ruta("h"));
+    const auto hStamp = vyr::FileStampOf(Path("h"));
+    const auto hTime = fs::last_write_time(Path("h"));
     flip("h");
-    fs::last_write_time(Ruta("h"), hTime);
-    ASSERT_EQ(vyr::FileTime(Ruta("h")), hStamp->modifiedTime);
+    fs::last_write_time(Path("h"), hTime);
+    ASSERT_EQ(vyr::FileTime(Path("h")), hStamp->modifiedTime);
     vyr::FileStamp otherInode = *stamp;
     otherInode.inode += 1;
     vyr::FileStamp otherChange = *stamp;
@@ -224,45 +224,45 @@ TEST_F(Estado, RevisarArchivoLeeSoloLoQueCambioDeMarca)
     EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
 }
 
-TEST_F(Estado, EscrituraSeguraReemplazaEntero)
+TEST_F(Estado, WriteSafeReplacesWhole)
 {
     WriteFile("v", "viejo contenido largo");
-    ASSERT_TRUE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
+    ASSERT_TRUE(vyr::WriteTextSafely(Path("v"), "nuevo"));
     EXPECT_EQ(Read("v"), "nuevo");
-    EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
-    EXPECT_FALSE(vyr::WriteTextSafely(Ruta("no/existe/v"), "x"));
+    EXPECT_FALSE(fs::exists(Path("v.tmp")));
+    EXPECT_FALSE(vyr::WriteTextSafely(Path("no/existe/v"), "x"));
 }
 
-TEST_F(Estado, EscrituraSeguraFallidaGuardaLoViejo)
+TEST_F(Estado, WriteSafeFailedKeepsOld)
 {
     for (vyr_fs::ReplaceStep step :
          {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Sincronizar, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
         WriteFile("v", "viejo");
         vyr_fs::FailReplace(step, "v");
-        EXPECT_FALSE(vyr::WriteTextSafely(Ruta("v"), "nuevo"));
+        EXPECT_FALSE(vyr::WriteTextSafely(Path("v"), "nuevo"));
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(Read("v"), "viejo");
-        EXPECT_FALSE(fs::exists(Ruta("v.tmp")));
+        EXPECT_FALSE(fs::exists(Path("v.tmp")));
     }
 }
 
 TEST_F(Estado, ColaEsCeros)
 {
     WriteFile("ceros", std::string(10, '\0'));
-    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ceros"), 10));
+    EXPECT_TRUE(vyr::ColaEsCeros(Path("ceros"), 10));
     WriteFile("ultimo", std::string(9, '\0') + "x");
-    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 10));
-    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 20)) << "shorter than n";
-    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("ultimo"), 9)) << "the region before n";
-    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("ultimo"), 0));
-    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("no existe"), 5));
+    EXPECT_FALSE(vyr::ColaEsCeros(Path("ultimo"), 10));
+    EXPECT_TRUE(vyr::ColaEsCeros(Path("ultimo"), 20)) << "shorter than n";
+    EXPECT_TRUE(vyr::ColaEsCeros(Path("ultimo"), 9)) << "the region before n";
+    EXPECT_FALSE(vyr::ColaEsCeros(Path("ultimo"), 0));
+    EXPECT_TRUE(vyr::ColaEsCeros(Path("no existe"), 5));
     WriteFile("grande", "x" + std::string(4096, '\0'));
-    EXPECT_TRUE(vyr::ColaEsCeros(Ruta("grande"), 4097));
-    EXPECT_FALSE(vyr::ColaEsCeros(Ruta("grande"), 4096));
+    EXPECT_TRUE(vyr::ColaEsCeros(Path("grande"), 4097));
+    EXPECT_FALSE(vyr::ColaEsCeros(Path("grande"), 4096));
 }
 
-TEST_F(Estado, ArchivoBienPorTamanoYCola)
+TEST_F(Estado, FileGoodBySizeAndTail)
 {
     const vyr::StateMap sinCeros;
     WriteFile("d/bien", std::string(5000, 'x'));
@@ -297,17 +297,17 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
     // The file that xmllint reads is well-formed.
     std::string output;
     if (vyr_pruebas::Ejecutar("command -v xmllint") == 0) {
-        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Ruta("ConfigOptions.local.xml") + "'", &output), 0)
+        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Path("ConfigOptions.local.xml") + "'", &output), 0)
             << output;
     }
 }
 
-TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
+TEST_F(Estado, ConfigDefaultTakesItsAddressesOfSettings)
 {
     const char* names[] = {"VYR_SERVER_HOST", "VYR_SERVER_PORT", "VYR_REPORTS_HOST", "VYR_REPORTS_PORT"};
-    const char* valores[] = {"juego.example\"x", "30300", "informes.example", "8080"};
+    const char* values[] = {"juego.example\"x", "30300", "informes.example", "8080"};
     for (int i = 0; i < 4; ++i)
-        ::setenv(names[i], valores[i], 1);
+        ::setenv(names[i], values[i], 1);
     const std::string contents = vyr::DefaultConfigContent();
     for (const char* nombre : names)
         ::unsetenv(nombre);
@@ -316,34 +316,34 @@ TEST_F(Estado, ConfigPorDefectoTomaSusDireccionesDeLosAjustes)
         << contents;
 }
 
-TEST_F(Estado, RutasDelSandbox)
+TEST_F(Estado, PathsOfSandbox)
 {
     const char* before[] = {"VYR_DOCUMENTS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::vector<std::pair<std::string, std::string>> guardadas;
     for (const char* n : before)
         guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
-    ::setenv("VYR_DOCUMENTS", Ruta("docs").c_str(), 1);
-    ::setenv("VYR_BUNDLE", Ruta("bundle").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", Ruta("config").c_str(), 1);
+    ::setenv("VYR_DOCUMENTS", Path("docs").c_str(), 1);
+    ::setenv("VYR_BUNDLE", Path("bundle").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
     vyr::RutasIos r;
     EXPECT_FALSE(vyr::ObtenerRutasIos(nullptr));
     EXPECT_TRUE(vyr::ObtenerRutasIos(&r));
-    EXPECT_EQ(r.documentos, Ruta("docs"));
-    EXPECT_EQ(r.bundle, Ruta("bundle"));
-    EXPECT_EQ(r.soporte, Ruta("config") + "/vyr");
+    EXPECT_EQ(r.documentos, Path("docs"));
+    EXPECT_EQ(r.bundle, Path("bundle"));
+    EXPECT_EQ(r.soporte, Path("config") + "/vyr");
     EXPECT_TRUE(fs::is_directory(r.soporte));
     ::unsetenv("VYR_DOCUMENTS");
-    ::setenv("XDG_DATA_HOME", Ruta("data").c_str(), 1);
-    EXPECT_EQ(vyr::RutaDe(vyr::DocumentsDirectory), Ruta("data") + "/vyr");
+    ::setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
+    EXPECT_EQ(vyr::RutaDe(vyr::DocumentsDirectory), Path("data") + "/vyr");
     EXPECT_EQ(vyr::RutaDe(12345), "");
     for (const auto& [n, v] : guardadas)
         v.empty() ? ::unsetenv(n.c_str()) : ::setenv(n.c_str(), v.c_str(), 1);
 }
 
-TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
+TEST_F(Estado, ExclusionOfBackupIsAAttributeThatReads)
 {
     bool marcada = true;
-    const std::string datos = Ruta("a/b/datos");
+    const std::string datos = Path("a/b/datos");
     const bool r = vyr::ExcluirDeRespaldo(datos, &marcada);
     EXPECT_TRUE(fs::is_directory(datos));
     EXPECT_EQ(r, marcada);
@@ -356,15 +356,15 @@ TEST_F(Estado, ExclusionDeRespaldoEsUnAtributoQueSeLee)
         EXPECT_NE(output.find("b'1'"), std::string::npos) << output;
     }
     WriteFile("archivo", "x");
-    EXPECT_FALSE(vyr::ExcluirDeRespaldo(Ruta("archivo/sub"), &marcada));
+    EXPECT_FALSE(vyr::ExcluirDeRespaldo(Path("archivo/sub"), &marcada));
     EXPECT_FALSE(marcada);
 }
 
-TEST_F(Estado, DireccionDelServidorDeDatos)
+TEST_F(Estado, AddressOfServerOfData)
 {
     const char* before = std::getenv("VYR_PREF_DIR");
     const std::string saved = before ? before : "";
-    ::setenv("VYR_PREF_DIR", Ruta("prefs").c_str(), 1);
+    ::setenv("VYR_PREF_DIR", Path("prefs").c_str(), 1);
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:9/movil/", 1);
     EXPECT_EQ(vyr::ServerDataUrl(), "http://127.0.0.1:9/movil/");
     ::unsetenv("VYR_DATA_URL");

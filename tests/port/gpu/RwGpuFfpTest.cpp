@@ -37,11 +37,11 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
     rwgpuSetState(1, 0, 5, 0x22);            // as an alpha argument: replicate is dropped
     rwgpu::traducirSucio();
     RwGpuFfpClave k = rwgpu::ffp::claveActual();
-    uint64_t campo = 0;
+    uint64_t field = 0;
     for (int b = 0; b < 6; ++b)
-        campo |= uint64_t(k.bytes[2 + b]) << (8 * b);
-    EXPECT_EQ((campo >> 11) & 0x1F, 0x12u);
-    EXPECT_EQ((campo >> 26) & 0xF, 0x2u);
+        field |= uint64_t(k.bytes[2 + b]) << (8 * b);
+    EXPECT_EQ((field >> 11) & 0x1F, 0x12u);
+    EXPECT_EQ((field >> 26) & 0xF, 0x2u);
     rwgpuSetState(0, 0, 23, 1);
     rwgpuSetState(0, 0, 25, 3);
     rwgpuSetState(0, 0, 21, 1);
@@ -71,14 +71,14 @@ TEST_F(NoopGpu, KeyOfTheDefaultStateAndItsVariants)
 TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
 {
     vyr::shaders::FfpConfig c;
-    vyr::shaders::FfpEtapa e;
+    vyr::shaders::FfpStage e;
     e.colorOp = 4;
     e.colorArg1 = 2;
     e.colorArg2 = 1;
     e.alphaOp = 2;
     e.alphaArg1 = 2;
     c.etapas.push_back(e);
-    std::vector<uint8_t> k = vyr::shaders::claveDe(c);
+    std::vector<uint8_t> k = vyr::shaders::keyOf(c);
     RwGpuFfpClave clave{uint32_t(k.size()), {}};
     std::memcpy(clave.bytes, k.data(), k.size());
     EXPECT_EQ(rwgpu::ffp::keyText(clave), "2100441001080000");
@@ -87,12 +87,12 @@ TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
     EXPECT_EQ(back.etapas[0].colorOp, 4u);
     EXPECT_EQ(back.etapas[0].colorArg2, 1u);
     char texto[4] = {'x', 'x', 'x', 'x'};
-    RwGpuFfpClave vacia{0, {}};
-    rwgpuFfpHex(&vacia, texto);
+    RwGpuFfpClave emptyOne{0, {}};
+    rwgpuFfpHex(&emptyOne, texto);
     EXPECT_EQ(texto[0], 0);
 }
 
-std::vector<uint8_t> claveBytes(const char* hex)
+std::vector<uint8_t> keyBytes(const char* hex)
 {
     std::vector<uint8_t> out;
     for (size_t i = 0; hex[i] && hex[i + 1]; i += 2)
@@ -110,36 +110,36 @@ struct CasoPack {
 TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
 {
     std::vector<uint8_t> datos = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
-    std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), datos}});
-    std::vector<uint8_t> crcMalo = bueno;
-    crcMalo.back() ^= 1;
+    std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), datos}});
+    std::vector<uint8_t> crcBad = bueno;
+    crcBad.back() ^= 1;
     std::vector<uint8_t> sobra = bueno;
     sobra.push_back(0);
     std::vector<uint8_t> magiaMala = bueno;
     magiaMala[0] = 'X';
     std::vector<uint8_t> version = bueno;
     version[4] = 3;
-    auto conClave = [&](size_t length) {
+    auto withKey = [&](size_t length) {
         std::vector<uint8_t> k(length, 0);
         k[0] = 0x21;
         return vyr::shaders::writeShaderPack({{k, datos}});
     };
-    std::vector<uint8_t> vacio = vyr::shaders::writeShaderPack({});
-    std::vector<uint8_t> truncado(bueno.begin(), bueno.end() - 3);
-    std::vector<uint8_t> cuentaMentirosa = bueno;
-    cuentaMentirosa[8] = 2;
+    std::vector<uint8_t> blank = vyr::shaders::writeShaderPack({});
+    std::vector<uint8_t> truncated(bueno.begin(), bueno.end() - 3);
+    std::vector<uint8_t> accountLying = bueno;
+    accountLying[8] = 2;
     const CasoPack casos[] = {
         {"good", bueno, true, nullptr},
-        {"empty pack", vacio, true, nullptr},
-        {"flipped data byte", crcMalo, false, "crc32 de la permutación 2100441001080000 no coincide"},
+        {"empty pack", blank, true, nullptr},
+        {"flipped data byte", crcBad, false, "crc32 de la permutación 2100441001080000 no coincide"},
         {"trailing byte", sobra, false, nullptr},
         {"magic", magiaMala, false, nullptr},
         {"version", version, false, nullptr},
-        {"key length 9", conClave(9), false, "la entrada 0 tiene una clave de largo imposible (9 bytes)"},
-        {"key length 56", conClave(56), false, "la entrada 0 tiene una clave de largo imposible (56 bytes)"},
-        {"key length against stage count", conClave(14), false, "clave de largo imposible (14 bytes)"},
-        {"truncated", truncado, false, nullptr},
-        {"count beyond the entries", cuentaMentirosa, false, nullptr},
+        {"key length 9", withKey(9), false, "la entrada 0 tiene una clave de largo imposible (9 bytes)"},
+        {"key length 56", withKey(56), false, "la entrada 0 tiene una clave de largo imposible (56 bytes)"},
+        {"key length against stage count", withKey(14), false, "clave de largo imposible (14 bytes)"},
+        {"truncated", truncated, false, nullptr},
+        {"count beyond the entries", accountLying, false, nullptr},
         {"shorter than a header", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 11), false, nullptr},
     };
     for (const CasoPack& c : casos) {
@@ -196,23 +196,23 @@ protected:
 
 TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack)
 {
-    std::vector<uint8_t> k = claveBytes("2100441001080000");
+    std::vector<uint8_t> k = keyBytes("2100441001080000");
     escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, fragmento(0xFFFF0000)}}));
     escribir("ffp_pipe_glsl.pak",
-             vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {claveBytes("2000"), fragmento(0xFF0000FF)}}));
+             vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {keyBytes("2000"), fragmento(0xFF0000FF)}}));
     restart();
     EXPECT_EQ(rwgpu::ffp::entryCount(), 2u);
     rwgpuClear(3, 0xFF000000, 1.0f, 0);
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
     ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1);
-    EXPECT_EQ(pixel(leerVentana(), 3, 3), 0xFFFF0000u);
+    EXPECT_EQ(pixel(readWindow(), 3, 3), 0xFFFF0000u);
 }
 
 TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
 {
     std::vector<uint8_t> bueno =
-        vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}});
+        vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), fragmento(0xFFFF0000)}});
     bueno.push_back(0);
     escribir("ffp_ps_glsl.pak", bueno);
     testing::internal::CaptureStderr();
@@ -221,7 +221,7 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
     EXPECT_NE(err.find("está corrupto o truncado (no se buscan otras carpetas)"), std::string::npos) << err;
     EXPECT_NE(rwgpu::ffp::packFilePath().find(" (corrupto)"), std::string::npos);
     // Missing permutations are reported once; the draw is skipped.
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
     testing::internal::CaptureStderr();
     EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 0);
@@ -235,7 +235,7 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
 TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex)
 {
     escribir("ffp_ps_glsl.pak",
-             vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), fragmento(0xFFFF0000)}}));
+             vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), fragmento(0xFFFF0000)}}));
     escribir("ffp_pipe_glsl.pak", std::vector<uint8_t>{'R', 'W', 'F', 'P'});
     testing::internal::CaptureStderr();
     restart();
@@ -251,10 +251,10 @@ TEST_F(FfpPackSearch, MissingPacksAndForeignProfilesAreReported)
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("no encuentro ffp_ps_glsl.pak (busqué en 2 carpetas, la última .)"), std::string::npos) << err;
     std::vector<uint8_t> metal = {'m', 'e', 't', 'a', 'l', '_', 's', 't', 'd', 'l', 'i', 'b'};
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{claveBytes("2100441001080000"), metal}}));
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), metal}}));
     restart();
     testing::internal::CaptureStderr();
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
     EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 0);
     err = testing::internal::GetCapturedStderr();
@@ -270,12 +270,12 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
         for (uint32_t arg = 0; arg < 7 && keyList.size() < 200; ++arg)
             for (uint32_t flags : {0u, 0x10u, 0x20u, 0x30u}) {
                 vyr::shaders::FfpConfig c;
-                vyr::shaders::FfpEtapa e;
+                vyr::shaders::FfpStage e;
                 e.colorOp = op;
                 e.colorArg1 = arg | flags;
                 e.alphaOp = 1;
                 c.etapas.push_back(e);
-                keyList.push_back(vyr::shaders::claveDe(c));
+                keyList.push_back(vyr::shaders::keyOf(c));
             }
     std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
     for (const auto& k : keyList)
@@ -283,7 +283,7 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
     escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entryCount));
     restart();
     ASSERT_EQ(rwgpu::ffp::entryCount(), keyList.size());
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     std::vector<V2d> v = quad(0, 0, 4, 4, 0xFFFFFFFF);
     for (size_t i = 0; i < keyList.size(); ++i) {
         vyr::shaders::FfpConfig c;
@@ -304,12 +304,12 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
 // every case draws the same bytes as the shader with the function written in as a constant, with fog and without.
 TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
 {
-    vyr::shaders::FfpEtapa diffuse;
+    vyr::shaders::FfpStage diffuse;
     diffuse.colorOp = 2;
     diffuse.colorArg1 = 0;
     diffuse.alphaOp = 2;
     diffuse.alphaArg1 = 0;
-    auto escrito = [](std::string texto, uint32_t funcion) {
+    auto written = [](std::string texto, uint32_t funcion) {
         const std::string original = texto;
         const std::string nombre = "u_rwAlpha.y";
         const std::string literal = "(" + std::to_string(funcion) + ".0)";
@@ -318,7 +318,7 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         EXPECT_NE(texto, original);
         return texto;
     };
-    auto binario = [](const std::string& texto) {
+    auto binary = [](const std::string& texto) {
         bgfx::ShaderBinary bin;
         bin.fragment = true;
         bin.source = texto;
@@ -351,9 +351,9 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         c.etapas.push_back(diffuse);
         c.alphaTest = true;
         c.fogMode = fila.fogMode;
-        const std::vector<uint8_t> key = vyr::shaders::claveDe(c);
+        const std::vector<uint8_t> key = vyr::shaders::keyOf(c);
         const std::string uniforme = vyr::shaders::glslFsFfp(c);
-        auto dibujar = [&](const std::vector<uint8_t>& shader) {
+        auto draw = [&](const std::vector<uint8_t>& shader) {
             escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
             restart();
             rwgpuSetState(1, 0, 0, 2);
@@ -370,16 +370,16 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
             rwgpuSetState(0, 0, 28, bits(0.9f));
             rwgpuSetState(0, 0, 29, bits(1.7f));
             rwgpuClear(3, 0xFF0000FF, 1.0f, 0);
-            RwGpuVertexFormat f = formato2d();
+            RwGpuVertexFormat f = format2d();
             EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1);
             RwGpuFfpClave k{uint32_t(key.size()), {}};
             std::memcpy(k.bytes, key.data(), key.size());
             EXPECT_EQ(rwgpu::ffp::keyText(rwgpu::ffp::claveActual()), rwgpu::ffp::keyText(k));
-            return leerVentana();
+            return readWindow();
         };
-        std::vector<uint8_t> conUniforme = dibujar(binario(uniforme));
+        std::vector<uint8_t> conUniforme = draw(binary(uniforme));
         std::vector<uint8_t> conConstante =
-            dibujar(binario(escrito(uniforme, fila.funcion)));
+            draw(binary(written(uniforme, fila.funcion)));
         ASSERT_EQ(conUniforme.size(), conConstante.size());
         size_t distintos = 0;
         for (size_t i = 0; i < conUniforme.size(); ++i)
@@ -407,13 +407,13 @@ float sat(float v)
     return std::min(1.0f, std::max(0.0f, v));
 }
 
-struct Etapa {
+struct Stage {
     uint32_t cop, c1, c2, aop, a1, a2;
 };
 
 struct CasoCascada {
     const char* nombre;
-    std::vector<Etapa> etapas;
+    std::vector<Stage> etapas;
     uint32_t textura, diffuse, tfactor;
     uint32_t alphaFunc = 0; // 0: alpha test off
     uint32_t alphaRef = 0;
@@ -449,7 +449,7 @@ Rgba referencia(const CasoCascada& c, bool& descartado)
         default: return x;
         }
     };
-    for (const Etapa& e : c.etapas) {
+    for (const Stage& e : c.etapas) {
         Rgba x = reg(e.c1), y = reg(e.c2);
         Rgba ax = reg(e.a1), ay = reg(e.a2);
         Rgba n{sat(op(e.cop, x.r, y.r)), sat(op(e.cop, x.g, y.g)), sat(op(e.cop, x.b, y.b)), cur.a};
@@ -516,8 +516,8 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         {"alpha less or equal", {{4, T, D, 2, T, C}}, 0x214080C0, 0xFFFFFFFF, 0xFFFFFFFF, 4, 0x20},
         {"linear fog", {{4, T, D, 4, T, D}}, 0xFF4080C0, 0xFFFFFFFF, 0xFFFFFFFF, 0, 0, true},
     };
-    const uint32_t kFondo = 0xFF0000FF;
-    RwGpuVertexFormat f = formato2d();
+    const uint32_t kBackground = 0xFF0000FF;
+    RwGpuVertexFormat f = format2d();
     // One device for every case: each case sets every state the last one may
     // have left (the stage after its own disabled, alpha test and fog on or off).
     for (const CasoCascada& c : casos) {
@@ -535,7 +535,7 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         rwgpuSetTexture(0, t);
         rwgpuSetTexture(1, t);
         for (unsigned n = 0; n < c.etapas.size(); ++n) {
-            const Etapa& e = c.etapas[n];
+            const Stage& e = c.etapas[n];
             rwgpuSetState(1, n, 0, e.cop);
             rwgpuSetState(1, n, 1, e.c1);
             rwgpuSetState(1, n, 2, e.c2);
@@ -555,23 +555,23 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
             rwgpuSetState(0, 0, 25, 3);
             rwgpuSetState(0, 0, 24, 0xFF00FF00);
         }
-        rwgpuClear(3, kFondo, 1.0f, 0);
+        rwgpuClear(3, kBackground, 1.0f, 0);
         std::vector<V2d> v = quad(0, 0, 64, 64, c.diffuse, 0.5f);
         ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.nombre;
-        uint32_t got = pixel(leerVentana(), 32, 32);
+        uint32_t got = pixel(readWindow(), 32, 32);
         rwgpuTextureDestroy(t);
         bool descartado;
         Rgba want = referencia(c, descartado);
         if (descartado) {
-            EXPECT_EQ(got, kFondo) << c.nombre;
+            EXPECT_EQ(got, kBackground) << c.nombre;
             continue;
         }
-        auto canal = [](uint32_t v, int s) { return int((v >> s) & 0xFF); };
+        auto channel = [](uint32_t v, int s) { return int((v >> s) & 0xFF); };
         auto b = [](float x) { return int(std::floor(x * 255 + 0.5f)); };
-        EXPECT_NEAR(canal(got, 16), b(want.r), 1) << c.nombre;
-        EXPECT_NEAR(canal(got, 8), b(want.g), 1) << c.nombre;
-        EXPECT_NEAR(canal(got, 0), b(want.b), 1) << c.nombre;
-        EXPECT_NEAR(canal(got, 24), b(want.a), 1) << c.nombre;
+        EXPECT_NEAR(channel(got, 16), b(want.r), 1) << c.nombre;
+        EXPECT_NEAR(channel(got, 8), b(want.g), 1) << c.nombre;
+        EXPECT_NEAR(channel(got, 0), b(want.b), 1) << c.nombre;
+        EXPECT_NEAR(channel(got, 24), b(want.a), 1) << c.nombre;
     }
 }
 

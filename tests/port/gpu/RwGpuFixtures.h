@@ -21,7 +21,7 @@ namespace rwgpu_test {
 // colour; u, v.
 using V2d = RwIm2DVertex;
 
-inline RwGpuVertexFormat formato2d()
+inline RwGpuVertexFormat format2d()
 {
     return rwgpuScreenVertexFormat();
 }
@@ -66,7 +66,7 @@ protected:
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
     // The window's pixels as B, G, R, A rows, top row first.
-    std::vector<uint8_t> leerVentana()
+    std::vector<uint8_t> readWindow()
     {
         std::vector<uint8_t> px(64 * 64 * 4, 0xCD);
         unsigned id = rwgpuReadback(RWGPU_BACK_BUFFER, nullptr, px.data(), 0);

@@ -20,11 +20,11 @@ constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, k
 
 bool tira(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP)
 {
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     return rwgpuDrawImmediate(prim, &f, v.data(), unsigned(v.size()), nullptr, 0) == 1;
 }
 
-unsigned texturaRgba(unsigned w, unsigned h, const std::vector<uint32_t>& rgbaLe, unsigned levels = 1)
+unsigned textureRgba(unsigned w, unsigned h, const std::vector<uint32_t>& rgbaLe, unsigned levels = 1)
 {
     RwGpuTextureDesc d{w, h, levels, RWGPU_FORMAT_RGBA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
@@ -36,7 +36,7 @@ unsigned texturaRgba(unsigned w, unsigned h, const std::vector<uint32_t>& rgbaLe
 TEST_F(GlGpu, ClearFillsTheWholeBackBuffer)
 {
     rwgpuClear(7, 0xFF336699, 1.0f, 0);
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     for (int y : {0, 31, 63})
         for (int x : {0, 32, 63})
             EXPECT_EQ(pixel(px, x, y), 0xFF336699u) << x << "," << y;
@@ -56,9 +56,9 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
     unsigned vb = rwgpuBufferCreate(unsigned(q.size() * sizeof(V2d)), 0, q.data());
     uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
     unsigned ib = rwgpuBufferCreate(sizeof(idx), RWGPU_BUFFER_INDEX, idx);
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     ASSERT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 0, 6), 1);
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 0, 0), kRed);
     EXPECT_EQ(pixel(px, 15, 63), kRed);
     EXPECT_EQ(pixel(px, 16, 10), kNegro);
@@ -78,7 +78,7 @@ TEST_F(GlGpu, CullingKeepsClockwiseTrianglesByDefault)
     std::vector<V2d> ccw = {
         {32, 0, 0.5f, 1, kGreen, 0, 0}, {32, 64, 0.5f, 1, kGreen, 0, 0}, {64, 0, 0.5f, 1, kGreen, 0, 0}};
     ASSERT_TRUE(tira(ccw, RWGPU_PRIM_TRILIST));
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 10, 10), kRed);
     EXPECT_EQ(pixel(px, 34, 2), kNegro);
 }
@@ -90,14 +90,14 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x)
             tex[y * 4 + x] = x < 2 ? 0xFF00FFFFu : 0x00FFFFFFu;
-    unsigned t = texturaRgba(4, 4, tex);
+    unsigned t = textureRgba(4, 4, tex);
     rwgpuSetTexture(0, t);
     rwgpuSetState(0, 0, 7, 1); // alpha test
     rwgpuSetState(0, 0, 9, 5); // greater
     rwgpuSetState(0, 0, 8, 128);
     rwgpuClear(3, kBlue, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 0, 0), 0xFFFFFF00u);
     EXPECT_EQ(pixel(px, 31, 63), 0xFFFFFF00u);
     EXPECT_EQ(pixel(px, 32, 0), kBlue);
@@ -127,7 +127,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
          0xFFFFFF00u},
     };
     for (const Caso& c : casos) {
-        unsigned t = texturaRgba(4, 4, std::vector<uint32_t>(16, red));
+        unsigned t = textureRgba(4, 4, std::vector<uint32_t>(16, red));
         for (const FingerUp& s : c.subidas) {
             const int mitad[4] = {0, 0, 2, 4};
             std::vector<uint32_t> texels(16, s.texel);
@@ -136,7 +136,7 @@ TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
         rwgpuSetTexture(0, t);
         rwgpuClear(3, kNegro, 1.0f, 0);
         ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-        std::vector<uint8_t> px = leerVentana();
+        std::vector<uint8_t> px = readWindow();
         EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
         EXPECT_EQ(pixel(px, 56, 32), c.right) << c.nombre;
         rwgpuSetTexture(0, 0);
@@ -153,7 +153,7 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
     std::vector<uint32_t> tex(8 * 8);
     for (int i = 0; i < 64; ++i)
         tex[i] = 0xFF000000u | (uint32_t(i * 37) & 0xFF) | (uint32_t(i * 91 & 0xFF) << 8) | (uint32_t(i * 13) << 16);
-    unsigned t = texturaRgba(8, 8, tex);
+    unsigned t = textureRgba(8, 8, tex);
     std::vector<V2d> tiras;
     for (int i = 0; i < 12; ++i) {
         float x = float(i % 4) * 15.3f + 0.37f, y = float(i / 4) * 19.7f + 0.81f, w = 0.5f + float(i) * 0.21f;
@@ -163,7 +163,7 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
                                    {x, y + 17.2f, 0.6f, w * 0.6f, c ^ 0x0000FF00u, 0.0f, 1.1f},
                                    {x + 21.4f, y + 17.2f, 0.9f, w, c, 0.9f, 0.8f}});
     }
-    RwGpuVertexFormat otro = formato2d();
+    RwGpuVertexFormat otro = format2d();
     std::swap(otro.elements[0], otro.elements[2]);
     auto escena = [&](const RwGpuVertexFormat& f) {
         rwgpuSetTexture(0, t);
@@ -175,9 +175,9 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
         rwgpuClear(3, 0xFF203040, 1.0f, 0);
         for (size_t i = 0; i < tiras.size(); i += 4)
             EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, &tiras[i], 4, nullptr, 0), 1);
-        return leerVentana();
+        return readWindow();
     };
-    std::vector<uint8_t> screen = escena(formato2d());
+    std::vector<uint8_t> screen = escena(format2d());
     std::vector<uint8_t> general = escena(otro);
     int distintos = 0, background = 0;
     for (int y = 0; y < 64; ++y)
@@ -201,13 +201,13 @@ TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads)
         for (int x = 0; x < 64; ++x)
             tex[y * 64 + x] = ((x + y) & 1) ? 0xFFFFFFFFu : 0xFF000000u | uint32_t(x * 4) | (uint32_t(y * 4) << 8);
     // With mips declared but mip filter none, the single-level copy is sampled.
-    unsigned t = texturaRgba(64, 64, tex, 7);
+    unsigned t = textureRgba(64, 64, tex, 7);
     rwgpuSetTexture(0, t);
     rwgpuSetState(2, 0, 4, 2); // linear filters: 1:1 still reads exact texels
     rwgpuSetState(2, 0, 5, 2);
     rwgpuClear(3, kNegro, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     int malos = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
@@ -221,12 +221,12 @@ TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads)
 
 TEST_F(GlGpu, MipFilterOnASingleLevelTextureSamplesItsLevel)
 {
-    unsigned t = texturaRgba(1, 1, {0xFF0080FFu});
+    unsigned t = textureRgba(1, 1, {0xFF0080FFu});
     rwgpuSetTexture(0, t);
     rwgpuSetState(2, 0, 6, 2); // linear mip filter on a texture without mips
     rwgpuClear(3, kNegro, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-    EXPECT_EQ(pixel(leerVentana(), 5, 5), 0xFFFF8000u);
+    EXPECT_EQ(pixel(readWindow(), 5, 5), 0xFFFF8000u);
 }
 
 TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst)
@@ -280,9 +280,9 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     std::vector<uint32_t> tex(16);
     for (int i = 0; i < 16; ++i)
         tex[i] = ((i + i / 4) & 1) ? 0xFFFFFFFFu : 0xFF0000FFu;
-    rwgpuSetTexture(0, texturaRgba(4, 4, tex));
+    rwgpuSetTexture(0, textureRgba(4, 4, tex));
     ASSERT_TRUE(tira(quad(8, 36, 56, 60, 0xFFFFFFFF)));
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     // B, G, R, A to R, G, B, A for the file.
     for (size_t i = 0; i < px.size(); i += 4)
         std::swap(px[i], px[i + 2]);
@@ -298,7 +298,7 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
 
 TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
 {
-    unsigned t = texturaRgba(1, 1, {0xFF00FF00u});
+    unsigned t = textureRgba(1, 1, {0xFF00FF00u});
     rwgpuSetTexture(0, t);
     rwgpuSuspend();
     SDL_Window* otra = SDL_CreateWindow("rwgpu2", 64, 64, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
@@ -307,7 +307,7 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
     ASSERT_EQ(rwgpuResume(&p), 1);
     rwgpuClear(3, kNegro, 1.0f, 0);
     ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-    EXPECT_EQ(pixel(leerVentana(), 10, 10), kGreen);
+    EXPECT_EQ(pixel(readWindow(), 10, 10), kGreen);
     rwgpuShutdown();
     SDL_DestroyWindow(otra);
 }
@@ -343,19 +343,19 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     // A later partial update reaches the GPU from the caller's bytes alone.
     const uint32_t whitePixel = 0xFFFFFFFFu;
     std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
-    const int celda[4] = {1, 2, 2, 3};
-    ASSERT_EQ(rwgpuTextureUpdate(t, 0, celda, &whitePixel, 0), 1);
+    const int cell[4] = {1, 2, 2, 3};
+    ASSERT_EQ(rwgpuTextureUpdate(t, 0, cell, &whitePixel, 0), 1);
     EXPECT_EQ(dueno.pedidos, 0);
 
-    auto dibujar = [&]() {
+    auto draw = [&]() {
         rwgpuSetTexture(0, t);
         rwgpuSetState(2, 0, 4, 1); // point sampling: one texel to a 16 x 16 block
         rwgpuSetState(2, 0, 5, 1);
         rwgpuClear(3, kNegro, 1.0f, 0);
         EXPECT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
-        return leerVentana();
+        return readWindow();
     };
-    std::vector<uint8_t> before = dibujar();
+    std::vector<uint8_t> before = draw();
     EXPECT_EQ(pixel(before, 1 * 16 + 8, 2 * 16 + 8), whitePixel);
 
     rwgpuSuspend();
@@ -364,13 +364,13 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     RwGpuPlatform p{3, otra, nullptr, RWGPU_BACKEND_GL};
     ASSERT_EQ(rwgpuResume(&p), 1);
     EXPECT_EQ(dueno.pedidos, 1);
-    std::vector<uint8_t> despues = dibujar();
+    std::vector<uint8_t> after = draw();
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
             uint32_t esperado;
             std::memcpy(&esperado, &dueno.bytes[(y * 4 + x) * 4], 4);
-            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), esperado) << x << "," << y;
-            EXPECT_EQ(pixel(despues, x * 16 + 8, y * 16 + 8), pixel(before, x * 16 + 8, y * 16 + 8));
+            EXPECT_EQ(pixel(after, x * 16 + 8, y * 16 + 8), esperado) << x << "," << y;
+            EXPECT_EQ(pixel(after, x * 16 + 8, y * 16 + 8), pixel(before, x * 16 + 8, y * 16 + 8));
         }
     rwgpuShutdown();
     SDL_DestroyWindow(otra);
@@ -427,13 +427,13 @@ TEST_F(GlGpu, ATransformAndLightVariantFromTheBundleDraws)
     fmt.elements[2] = {5, 0, 2, 24};
     rwgpuClear(3, 0xFF000000, 1.0f, 0);
     ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &fmt, quad, 4, nullptr, 0), 1);
-    std::vector<uint8_t> px = leerVentana();
+    std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 5, 5), 0xFFFFFFFFu);
     EXPECT_EQ(pixel(px, 40, 5), 0xFF000000u);
 }
 
 // A run that looks only at the frames it reads back (RWGPU_READS_ONLY=1).
-class GlGpuSoloLecturas : public GlGpu
+class GlGpuReadOnlys : public GlGpu
 {
 protected:
     void SetUp() override
@@ -472,12 +472,12 @@ protected:
 
 // Frames no one reads leave undrawn what the next read frame draws again, but keep a target drawn into
 // once, which later frames may sample; the read frame is drawn whole.
-TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
+TEST_F(GlGpuReadOnlys, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned unaVez = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), read = rwgpuTextureCreate(&d);
-    Llenar(unaVez, kRed);
+    const unsigned once = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), read = rwgpuTextureCreate(&d);
+    Llenar(once, kRed);
     Llenar(siempre, kGreen);
     Window(kBlue);
     rwgpuPresent();
@@ -485,7 +485,7 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     Llenar(siempre, 0xFFFFFFFF);
     Window(kBlue);
     rwgpuPresent();
-    EXPECT_EQ(Read(unaVez), kRed) << "drawn once, in a frame no one read";
+    EXPECT_EQ(Read(once), kRed) << "drawn once, in a frame no one read";
     EXPECT_EQ(Read(siempre), kGreen) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
     Llenar(read, kGreen);
@@ -493,12 +493,12 @@ TEST_F(GlGpuSoloLecturas, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
     EXPECT_EQ(Read(read), kGreen);
     Llenar(siempre, kBlue);
     Window(kGreen);
-    EXPECT_EQ(pixel(leerVentana(), 32, 32), kGreen);
+    EXPECT_EQ(pixel(readWindow(), 32, 32), kGreen);
 }
 
 // A run that builds one frame in N redraws the targets its updates draw N times a frame: the fragments each
 // frame drew into its targets show which of those pictures were drawn.
-class GlGpuSoloLecturasFragmentos : public GlGpuSoloLecturas
+class GlGpuReadOnlysFragments : public GlGpuReadOnlys
 {
 protected:
     void SetUp() override
@@ -506,11 +506,11 @@ protected:
         m_ruta = ::testing::TempDir() + "rwgpu_fragmentos_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
         setenv("RWGPU_FRAGMENTS", m_ruta.c_str(), 1);
-        GlGpuSoloLecturas::SetUp();
+        GlGpuReadOnlys::SetUp();
     }
     void TearDown() override
     {
-        GlGpuSoloLecturas::TearDown();
+        GlGpuReadOnlys::TearDown();
         unsetenv("RWGPU_FRAGMENTS");
         std::remove(m_ruta.c_str());
     }
@@ -528,22 +528,22 @@ protected:
     // Each drawn frame's fragments on the targets, by frame number.
     std::map<unsigned, unsigned long long> EnDestinos() const
     {
-        std::map<unsigned, unsigned long long> porCuadro;
+        std::map<unsigned, unsigned long long> byFrame;
         std::ifstream f(m_ruta);
         unsigned frame = 0;
         unsigned long long conPrueba = 0, sinPrueba = 0;
         for (std::string linea; std::getline(f, linea);)
             if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &frame, &conPrueba,
                             &sinPrueba) == 3)
-                porCuadro[frame] = conPrueba + sinPrueba;
-        return porCuadro;
+                byFrame[frame] = conPrueba + sinPrueba;
+        return byFrame;
     }
     std::string m_ruta;
 };
 
 // Of the pictures a frame no one reads draws into one target, each cleared whole, only the last is drawn,
 // and one a later draw samples first; every target and what sampled them read as if all were drawn.
-TEST_F(GlGpuSoloLecturasFragmentos, AViewALaterViewClearsWholeGoesUndrawnUnlessSampledFirst)
+TEST_F(GlGpuReadOnlysFragments, AViewALaterViewClearsWholeGoesUndrawnUnlessSampledFirst)
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};

@@ -18,15 +18,15 @@ uint32_t bitsDe(float f)
     return v;
 }
 
-bool dibujar(RwGpuPrim prim = RWGPU_PRIM_TRISTRIP, unsigned n = 4)
+bool draw(RwGpuPrim prim = RWGPU_PRIM_TRISTRIP, unsigned n = 4)
 {
     std::vector<V2d> v = quad(0, 0, 64, 64, 0xFFFFFFFF);
     v.resize(std::max<size_t>(n, 4), v.back());
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     return rwgpuDrawImmediate(prim, &f, v.data(), n, nullptr, 0) == 1;
 }
 
-const bgfx::NoopLoggedSubmit& ultimoSubmit()
+const bgfx::NoopLoggedSubmit& lastSubmit()
 {
     rwgpuPresent();
     EXPECT_FALSE(bgfx::noopLog().submits.empty());
@@ -36,7 +36,7 @@ const bgfx::NoopLoggedSubmit& ultimoSubmit()
 TEST_F(NoopGpu, SettersReportOnlyRealChanges)
 {
     RwGpuShadow* s = rwgpuGetShadow();
-    dibujar();
+    draw();
     EXPECT_EQ(s->dirty & RWGPU_DIRTY_RENDER, 0u);
     EXPECT_EQ(rwgpuSetState(0, 0, 0, 1), 1); // already 1
     EXPECT_EQ(s->dirty & RWGPU_DIRTY_RENDER, 0u);
@@ -52,9 +52,9 @@ TEST_F(NoopGpu, SettersReportOnlyRealChanges)
     EXPECT_EQ(s->dirtySamplers, 1u << 9);
     rwgpuSetProgram(0, 99);
     EXPECT_EQ(s->vertexProgram, 0u);
-    float plano[4] = {1, 0, 0, 0};
-    EXPECT_EQ(rwgpuSetClipPlane(6, plano), 0);
-    EXPECT_EQ(rwgpuSetClipPlane(5, plano), 1);
+    float plane[4] = {1, 0, 0, 0};
+    EXPECT_EQ(rwgpuSetClipPlane(6, plane), 0);
+    EXPECT_EQ(rwgpuSetClipPlane(5, plane), 1);
 }
 
 TEST_F(NoopGpu, DefaultsFollowTheTables)
@@ -77,7 +77,7 @@ TEST_F(NoopGpu, DefaultsFollowTheTables)
     EXPECT_EQ(s->transform[4][15], 1.0f);
 }
 
-struct CasoEstado {
+struct CaseState {
     const char* nombre;
     std::vector<std::pair<unsigned, unsigned>> render; // id, value
     uint64_t word;                                  // without primitive bits
@@ -87,7 +87,7 @@ struct CasoEstado {
 TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
 {
     const uint64_t rgba = 0xF;
-    const CasoEstado casos[] = {
+    const CaseState casos[] = {
         {"defaults", {}, rgba | 0x20 | BGFX_STATE_WRITE_Z | BGFX_STATE_CULL_CCW, 0},
         {"depth off, write on", {{0, 0}, {1, 1}}, rgba | BGFX_STATE_CULL_CCW, 0},
         {"depth greater, no write", {{2, 5}, {1, 0}}, rgba | 0x50 | BGFX_STATE_CULL_CCW, 0},
@@ -121,15 +121,15 @@ TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
          rgba,
          0x80000 | 0xFF00 | 0x11100000},
     };
-    for (const CasoEstado& c : casos) {
+    for (const CaseState& c : casos) {
         rwgpuShutdown();
         bgfx::noopLogClear();
         RwGpuPlatform p{0, nullptr, nullptr, RWGPU_BACKEND_NOOP};
         ASSERT_EQ(rwgpuInit(&p, 64, 64), 1);
         for (auto [id, v] : c.render)
             rwgpuSetState(0, 0, id, v);
-        ASSERT_TRUE(dibujar()) << c.nombre;
-        const bgfx::NoopLoggedSubmit& s = ultimoSubmit();
+        ASSERT_TRUE(draw()) << c.nombre;
+        const bgfx::NoopLoggedSubmit& s = lastSubmit();
         EXPECT_EQ(s.state, c.word) << c.nombre;
         EXPECT_EQ(s.stencilFront, c.stencil) << c.nombre;
         // No stray back-face stencil: "none" means "as the front".
@@ -145,7 +145,7 @@ TEST_F(NoopGpu, PrimitiveBitsAndSamplerFlags)
     rwgpuSetState(2, 0, 4, 2); // linear magnification
     rwgpuSetState(2, 0, 6, 2); // linear mip
     std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_LINELIST, &f, v.data(), 4, nullptr, 0), 1);
     ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_POINTLIST, &f, v.data(), 4, nullptr, 0), 1);
     rwgpuPresent();
@@ -160,11 +160,11 @@ TEST_F(NoopGpu, BiasAndClipPlanesAreSanitised)
 {
     rwgpuSetState(0, 0, 40, bitsDe(2.0e30f));
     rwgpuSetState(0, 0, 41, bitsDe(std::numeric_limits<float>::quiet_NaN()));
-    float plano[4] = {1, 2, 3, 4};
+    float plane[4] = {1, 2, 3, 4};
     for (unsigned i = 0; i < 6; ++i)
-        rwgpuSetClipPlane(i, plano);
+        rwgpuSetClipPlane(i, plane);
     rwgpuSetState(0, 0, 45, 0x21);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     const rwgpu::Estado& e = rwgpu::estado();
     EXPECT_EQ(e.bias[0], 0.0f);
     EXPECT_EQ(e.bias[1], 0.0f);
@@ -181,7 +181,7 @@ TEST_F(NoopGpu, TransformProductIsWorldViewProjection)
     float view[16] = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
     rwgpuSetTransform(0, world);
     rwgpuSetTransform(1, view);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     EXPECT_EQ(rwgpu::estado().wvp[12], 10.0f); // translated then scaled, row vectors
     EXPECT_EQ(rwgpu::estado().world[12], 5.0f);
 }
@@ -190,7 +190,7 @@ TEST_F(NoopGpu, ClearsShareAViewUntilADrawThenOpenANewOne)
 {
     rwgpuClear(1, 0xFF102030, 1.0f, 0);
     rwgpuClear(2, 0, 0.5f, 0);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     rwgpuClear(1, 0xFF405060, 1.0f, 0);
     rwgpuPresent();
     const auto& views = bgfx::noopLog().views;
@@ -208,19 +208,19 @@ TEST_F(NoopGpu, ClearsShareAViewUntilADrawThenOpenANewOne)
 
 TEST_F(NoopGpu, OnlyTargetViewportOrDepthChangesOpenViews)
 {
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     RwGpuScissor sc{1, 2, 30, 40};
     rwgpuSetScissor(&sc);
     rwgpuSetState(0, 0, 39, 1);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_D24S8, RWGPU_USAGE_DEPTH_TARGET};
     unsigned depth = rwgpuTextureCreate(&d);
     unsigned colour = RWGPU_BACK_BUFFER;
     ASSERT_EQ(rwgpuSetRenderTarget(1, &colour, depth), 1);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     RwGpuViewport vp{0, 0, 32, 32, 0, 1};
     rwgpuSetViewport(&vp);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     rwgpuPresent();
     const auto& s = bgfx::noopLog().submits;
     ASSERT_EQ(s.size(), 4u);
@@ -239,7 +239,7 @@ TEST_F(NoopGpu, ViewsBeyondTheLimitShareTheLastId)
     for (int i = 0; i < 300; ++i) {
         RwGpuViewport vp{0, 0, uint32_t(1 + i % 2), 1, 0, 1};
         rwgpuSetViewport(&vp);
-        ASSERT_TRUE(dibujar());
+        ASSERT_TRUE(draw());
     }
     rwgpuPresent();
     EXPECT_EQ(bgfx::noopLog().submits.back().view, 255);
@@ -247,7 +247,7 @@ TEST_F(NoopGpu, ViewsBeyondTheLimitShareTheLastId)
 
 TEST_F(NoopGpu, StripsFansAndLineStripsBecomeLists)
 {
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     std::vector<V2d> v = quad(0, 0, 8, 8, 0xFFFFFFFF);
     v.push_back(v[0]);
     unsigned short idx[5] = {0, 1, 2, 3, 4};
@@ -272,7 +272,7 @@ TEST_F(NoopGpu, StripsFansAndLineStripsBecomeLists)
 
 TEST_F(NoopGpu, LargeImmediateDrawsUse32BitIndices)
 {
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     std::vector<V2d> v(70000, V2d{0, 0, 0, 1, 0xFFFFFFFF, 0, 0});
     EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 70000, nullptr, 0), 1);
     EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 1000, nullptr, 0), 1);
@@ -290,7 +290,7 @@ TEST_F(NoopGpu, DynamicBuffersStreamTheDrawnRangeAndAreNeverRebuilt)
     unsigned vb = rwgpuBufferCreate(unsigned(v.size() * sizeof(V2d)), RWGPU_BUFFER_DYNAMIC, v.data());
     uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
     unsigned ib = rwgpuBufferCreate(sizeof(idx), RWGPU_BUFFER_INDEX | RWGPU_BUFFER_DYNAMIC, idx);
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     for (int frame = 0; frame < 3; ++frame) {
         EXPECT_EQ(rwgpuBufferUpdate(vb, 0, v.data(), unsigned(sizeof(V2d))), 1);
         EXPECT_EQ(rwgpuBufferUpdate(ib, 0, idx, sizeof(idx)), 1);
@@ -313,7 +313,7 @@ TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat)
     unsigned vb = rwgpuBufferCreate(unsigned(v.size() * sizeof(V2d)), 0, v.data());
     uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
     unsigned ib = rwgpuBufferCreate(sizeof(idx), RWGPU_BUFFER_INDEX, idx);
-    RwGpuVertexFormat f = formato2d();
+    RwGpuVertexFormat f = format2d();
     EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 0, 6), 1);
     EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 3, 3), 1);
     EXPECT_EQ(rwgpuDrawIndexed(RWGPU_PRIM_TRILIST, &f, vb, 0, 4, ib, 4, 3), 0); // past the indices
@@ -387,7 +387,7 @@ TEST_F(NoopGpu, TextureUpdatesFollowTheLevelGeometry)
 }
 
 // An owner that answers for every level with one byte value.
-int nivelDeUnos(void* owner, unsigned, void* destination, unsigned pitch)
+int levelOfSome(void* owner, unsigned, void* destination, unsigned pitch)
 {
     ++*static_cast<int*>(owner);
     std::memset(destination, 1, pitch);
@@ -397,38 +397,38 @@ int nivelDeUnos(void* owner, unsigned, void* destination, unsigned pitch)
 TEST_F(NoopGpu, ATextureWithAnOwnerHoldsNoCopyOfItsOwn)
 {
     RwGpuTextureDesc d{16, 16, 5, RWGPU_FORMAT_BGRA8, 0};
-    unsigned propia = rwgpuTextureCreate(&d), ajena = rwgpuTextureCreate(&d);
+    unsigned own = rwgpuTextureCreate(&d), ajena = rwgpuTextureCreate(&d);
     std::vector<uint8_t> px(16 * 16 * 4, 7);
-    const unsigned long long vacio = rwgpuTextureBytesHeld();
-    for (unsigned t : {propia, ajena}) {
+    const unsigned long long blank = rwgpuTextureBytesHeld();
+    for (unsigned t : {own, ajena}) {
         EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
         EXPECT_EQ(rwgpuTextureUpdate(t, 1, nullptr, px.data(), 0), 1);
     }
-    const unsigned long long porTextura = 16 * 16 * 4 + 8 * 8 * 4;
-    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, 2 * porTextura);
+    const unsigned long long byTexture = 16 * 16 * 4 + 8 * 8 * 4;
+    EXPECT_EQ(rwgpuTextureBytesHeld() - blank, 2 * byTexture);
     int pedidos = 0;
-    ASSERT_EQ(rwgpuTextureSetSource(ajena, &nivelDeUnos, &pedidos), 1);
-    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, porTextura);
+    ASSERT_EQ(rwgpuTextureSetSource(ajena, &levelOfSome, &pedidos), 1);
+    EXPECT_EQ(rwgpuTextureBytesHeld() - blank, byTexture);
     // Later updates of any level keep nothing back.
     EXPECT_EQ(rwgpuTextureUpdate(ajena, 2, nullptr, px.data(), 0), 1);
     const int r[4] = {0, 0, 4, 4};
     EXPECT_EQ(rwgpuTextureUpdate(ajena, 0, r, px.data(), 0), 1);
-    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, porTextura);
+    EXPECT_EQ(rwgpuTextureBytesHeld() - blank, byTexture);
     EXPECT_EQ(rwgpuTextureUpdate(ajena, 5, nullptr, px.data(), 0), 0);
     // Render targets have no bytes to give.
     RwGpuTextureDesc rt{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    EXPECT_EQ(rwgpuTextureSetSource(rwgpuTextureCreate(&rt), &nivelDeUnos, &pedidos), 0);
+    EXPECT_EQ(rwgpuTextureSetSource(rwgpuTextureCreate(&rt), &levelOfSome, &pedidos), 0);
 
     // The rebuild asks the owner for exactly the levels it was given.
     rwgpuSuspend();
-    int ventanaFalsa = 0;
-    RwGpuPlatform p{3, &ventanaFalsa, nullptr, RWGPU_BACKEND_NOOP};
+    int windowFalse = 0;
+    RwGpuPlatform p{3, &windowFalse, nullptr, RWGPU_BACKEND_NOOP};
     ASSERT_EQ(rwgpuResume(&p), 1);
     EXPECT_EQ(pedidos, 3);
     EXPECT_TRUE(bgfx::isValid(rwgpu::textura(ajena)->gpu));
-    EXPECT_EQ(rwgpuTextureBytesHeld() - vacio, porTextura);
-    rwgpuTextureDestroy(propia);
-    EXPECT_EQ(rwgpuTextureBytesHeld(), vacio);
+    EXPECT_EQ(rwgpuTextureBytesHeld() - blank, byTexture);
+    rwgpuTextureDestroy(own);
+    EXPECT_EQ(rwgpuTextureBytesHeld(), blank);
 }
 
 TEST_F(NoopGpu, RenderTargetsRefuseDeadTextures)
@@ -451,15 +451,15 @@ TEST_F(NoopGpu, SlopeScaledBiasUsesPendAndWarnsOnce)
     rwgpuSetState(0, 0, 41, bitsDe(1.5f));
     rwgpuSetState(1, 1, 0, 4);
     testing::internal::CaptureStderr();
-    ASSERT_TRUE(dibujar());
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
+    ASSERT_TRUE(draw());
     std::string err = testing::internal::GetCapturedStderr();
     rwgpuPresent();
     EXPECT_EQ(bgfx::noopLog().submits.back().program, rwgpu::estado().progPend.idx);
-    size_t primera = err.find("AVISO SLOPESCALEDEPTHBIAS");
+    size_t first = err.find("AVISO SLOPESCALEDEPTHBIAS");
     if (!rwgpu::pendingWarningGiven())
         ADD_FAILURE() << "no warning";
-    EXPECT_EQ(err.find("AVISO", primera == std::string::npos ? 0 : primera + 1), std::string::npos);
+    EXPECT_EQ(err.find("AVISO", first == std::string::npos ? 0 : first + 1), std::string::npos);
 }
 
 TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
@@ -474,13 +474,13 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     ASSERT_NE(prog, 0u);
     unsigned u = rwgpuUniformCreate("u_demo", 0, 2);
     ASSERT_EQ(rwgpuSetRenderTarget(1, &objetivo, 0), 1);
-    ASSERT_TRUE(dibujar());
+    ASSERT_TRUE(draw());
     rwgpuPresent();
-    size_t texturasAntes = bgfx::noopLog().countCreates(bgfx::NoopResource::Texture);
-    size_t fbAntes = bgfx::noopLog().countCreates(bgfx::NoopResource::FrameBuffer);
+    size_t texturesBefore = bgfx::noopLog().countCreates(bgfx::NoopResource::Texture);
+    size_t fbBefore = bgfx::noopLog().countCreates(bgfx::NoopResource::FrameBuffer);
 
     rwgpuSuspend();
-    EXPECT_FALSE(dibujar());
+    EXPECT_FALSE(draw());
     std::vector<uint8_t> px(8 * 8 * 4, 1);
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
     EXPECT_TRUE(rwgpu::textura(t)->sucio);
@@ -489,17 +489,17 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     rwgpuSuspend(); // ignored
 
     bgfx::noopLogClear();
-    int ventanaFalsa = 0;
-    RwGpuPlatform p{3, &ventanaFalsa, nullptr, RWGPU_BACKEND_NOOP};
+    int windowFalse = 0;
+    RwGpuPlatform p{3, &windowFalse, nullptr, RWGPU_BACKEND_NOOP};
     ASSERT_EQ(rwgpuResume(&p), 1);
     rwgpuPresent();
     const bgfx::NoopLog& log = bgfx::noopLog();
     // Three textures of ours plus the white one; shaders: three built-ins, the
     // fixed-function vertex shader and our program.
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Texture), 4u);
-    EXPECT_EQ(texturasAntes, 3u);
+    EXPECT_EQ(texturesBefore, 3u);
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Shader), 5u);
-    EXPECT_EQ(log.countCreates(bgfx::NoopResource::FrameBuffer), fbAntes);
+    EXPECT_EQ(log.countCreates(bgfx::NoopResource::FrameBuffer), fbBefore);
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::Uniform), 9u + 13u + 1u);
     EXPECT_TRUE(bgfx::isValid(rwgpu::textura(newValue)->gpu));
     EXPECT_NE(rwgpu::uniform(u), nullptr);

@@ -39,7 +39,7 @@ int openFile(const TextureBytes& file, texload_texture& t)
     return texload_abrir(file.data(), file.size(), &t);
 }
 
-std::vector<uint8_t> decodificar(const TextureBytes& file, uint32_t level = 0, int* code = nullptr)
+std::vector<uint8_t> decode(const TextureBytes& file, uint32_t level = 0, int* code = nullptr)
 {
     texload_texture t;
     EXPECT_EQ(openFile(file, t), TEXLOAD_OK);
@@ -59,7 +59,7 @@ Rgba texel(const std::vector<uint8_t>& image, uint32_t width, uint32_t x, uint32
 }
 
 // A BC1 colour block from its two 5:6:5 endpoints and sixteen 2-bit indices.
-TextureBytes bloqueBc1(uint16_t c0, uint16_t c1, uint32_t indices)
+TextureBytes blockBc1(uint16_t c0, uint16_t c1, uint32_t indices)
 {
     return {uint8_t(c0),           uint8_t(c0 >> 8),       uint8_t(c1),           uint8_t(c1 >> 8), uint8_t(indices),
             uint8_t(indices >> 8), uint8_t(indices >> 16), uint8_t(indices >> 24)};
@@ -287,12 +287,12 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     for (const auto& c : cases)
         EXPECT_EQ(openFile(vyr::tools::writeKtx(c.header, levels), t), c.expected) << c.what;
 
-    TextureBytes malTamano = file;
-    malTamano[64 + 8] = 35;
-    EXPECT_EQ(openFile(malTamano, t), TEXLOAD_HEADER);
-    TextureBytes largoClave = file;
-    largoClave[60] = 0xF0;
-    EXPECT_EQ(openFile(largoClave, t), TEXLOAD_TRUNCATED);
+    TextureBytes badlySize = file;
+    badlySize[64 + 8] = 35;
+    EXPECT_EQ(openFile(badlySize, t), TEXLOAD_HEADER);
+    TextureBytes longKey = file;
+    longKey[60] = 0xF0;
+    EXPECT_EQ(openFile(longKey, t), TEXLOAD_TRUNCATED);
     for (size_t cut : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
         EXPECT_EQ(texload_abrir(file.data(), cut, &t), TEXLOAD_TRUNCATED) << cut;
     // The padding after the last face of the last level may be missing.
@@ -376,26 +376,26 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
 TEST(TexLoadDecode, Bc1ColourModes)
 {
     // Four-colour mode: c0 = pure red 31, c1 = black; indices 0,1,2,3 in the first row.
-    TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 1), bloqueBc1(0xF800, 0x0000, 0xE4));
-    std::vector<uint8_t> img = decodificar(file);
+    TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 4, 1), blockBc1(0xF800, 0x0000, 0xE4));
+    std::vector<uint8_t> img = decode(file);
     EXPECT_EQ(texel(img, 4, 0, 0), (Rgba{255, 0, 0, 255}));
     EXPECT_EQ(texel(img, 4, 1, 0), (Rgba{0, 0, 0, 255}));
     EXPECT_EQ(texel(img, 4, 2, 0), (Rgba{170, 0, 0, 255}));
     EXPECT_EQ(texel(img, 4, 3, 0), (Rgba{85, 0, 0, 255}));
     // Three-colour mode with c0 = c1: index 3 is transparent black, index 2 the mean.
-    file = vyr::tools::writeDds(dxt("DXT1", 4, 1), bloqueBc1(0x1234, 0x1234, 0xE4));
-    img = decodificar(file);
+    file = vyr::tools::writeDds(dxt("DXT1", 4, 1), blockBc1(0x1234, 0x1234, 0xE4));
+    img = decode(file);
     EXPECT_EQ(texel(img, 4, 3, 0), (Rgba{0, 0, 0, 0}));
     EXPECT_EQ(texel(img, 4, 2, 0), texel(img, 4, 0, 0));
     // The 5-bit pairs whose exact mean is x.5 give 127; green 6-bit keeps its rounding.
     const uint16_t c0 = 2 << 11 | 0 << 5 | 29, c1 = 29 << 11 | 63 << 5 | 2;
-    img = decodificar(vyr::tools::writeDds(dxt("DXT1", 4, 1), bloqueBc1(c0, c1, 0xAA)));
+    img = decode(vyr::tools::writeDds(dxt("DXT1", 4, 1), blockBc1(c0, c1, 0xAA)));
     EXPECT_EQ(texel(img, 4, 0, 0), (Rgba{127, 128, 127, 255}));
 }
 
 TEST(TexLoadDecode, Bc1OneTexelAndClippedBlocks)
 {
-    TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 1, 1), bloqueBc1(0x001F, 0, 0));
+    TextureBytes file = vyr::tools::writeDds(dxt("DXT1", 1, 1), blockBc1(0x001F, 0, 0));
     texload_texture t;
     ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.mip_levels[0][0].tamano, 8u);
@@ -415,31 +415,31 @@ TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
             bits |= uint64_t(i & 7) << (3 * i);
         for (int i = 0; i < 6; ++i)
             b.push_back(uint8_t(bits >> (8 * i)));
-        TextureBytes color = bloqueBc1(0xFFFF, 0, 0);
+        TextureBytes color = blockBc1(0xFFFF, 0, 0);
         b.insert(b.end(), color.begin(), color.end());
         return b;
     };
     TextureBytes data = bloque(200, 60);
-    TextureBytes segundo = bloque(40, 240);
-    data.insert(data.end(), segundo.begin(), segundo.end());
-    std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(dxt("DXT5", 5, 3), data));
+    TextureBytes second = bloque(40, 240);
+    data.insert(data.end(), second.begin(), second.end());
+    std::vector<uint8_t> img = decode(vyr::tools::writeDds(dxt("DXT5", 5, 3), data));
     ASSERT_EQ(img.size(), 5u * 3 * 4);
     const uint8_t seis[8] = {200, 60, 180, 160, 140, 120, 100, 80};
     for (unsigned i = 0; i < 8; ++i)
         EXPECT_EQ(texel(img, 5, i % 4, i / 4)[3], seis[i]) << i;
     EXPECT_EQ(texel(img, 5, 0, 0)[0], 255);
     // Second block: only its first column is inside the level.
-    const uint8_t cuatro[8] = {40, 240, 80, 120, 160, 200, 0, 255};
+    const uint8_t four[8] = {40, 240, 80, 120, 160, 200, 0, 255};
     for (unsigned y = 0; y < 3; ++y)
-        EXPECT_EQ(texel(img, 5, 4, y)[3], cuatro[(y * 4) % 8]) << y;
+        EXPECT_EQ(texel(img, 5, 4, y)[3], four[(y * 4) % 8]) << y;
 }
 
 TEST(TexLoadDecode, Bc2AlphaNibbles)
 {
     TextureBytes data = {0x10, 0x32, 0x54, 0x76, 0x98, 0xBA, 0xDC, 0xFE};
-    TextureBytes color = bloqueBc1(0, 0, 0);
+    TextureBytes color = blockBc1(0, 0, 0);
     data.insert(data.end(), color.begin(), color.end());
-    std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(dxt("DXT3", 4, 4), data));
+    std::vector<uint8_t> img = decode(vyr::tools::writeDds(dxt("DXT3", 4, 4), data));
     for (unsigned i = 0; i < 16; ++i)
         EXPECT_EQ(texel(img, 4, i % 4, i / 4)[3], i * 17) << i;
 }
@@ -473,7 +473,7 @@ TEST(TexLoadDecode, UncompressedTexels)
     for (const auto& c : cases) {
         DdsDescription d = dxt("DXT1", 1, 1);
         d.fourCC = c.d3dFormat;
-        std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(d, c.texel));
+        std::vector<uint8_t> img = decode(vyr::tools::writeDds(d, c.texel));
         EXPECT_EQ(texel(img, 1, 0, 0), c.expected) << c.what;
     }
 }
@@ -485,13 +485,13 @@ TEST(TexLoadDecode, RowsOfUncompressedLevelsAreNotPadded)
     TextureBytes data;
     for (uint8_t i = 0; i < 6; ++i)
         data.insert(data.end(), {uint8_t(i), uint8_t(10 + i), uint8_t(20 + i)});
-    std::vector<uint8_t> img = decodificar(vyr::tools::writeDds(d, data));
+    std::vector<uint8_t> img = decode(vyr::tools::writeDds(d, data));
     EXPECT_EQ(texel(img, 3, 2, 1), (Rgba{25, 15, 5, 255}));
     EXPECT_EQ(texel(img, 3, 0, 1), (Rgba{23, 13, 3, 255}));
 }
 
 // ETC2 blocks are written most significant byte first.
-TextureBytes bloqueEtc(uint64_t v)
+TextureBytes blockEtc(uint64_t v)
 {
     TextureBytes b(8);
     for (int i = 0; i < 8; ++i)
@@ -513,13 +513,13 @@ TEST(TexLoadDecode, Etc2IndividualAndDifferentialModes)
     // every index 0 (+2) except texel (3,3) with index 3 (-8).
     uint64_t v = uint64_t(0x81) << 56 | uint64_t(0x40) << 48 | uint64_t(0x20) << 40;
     v |= uint64_t(1) << (15 + 16) | uint64_t(1) << 15;
-    std::vector<uint8_t> img = decodificar(ktxEtc(0x9274, bloqueEtc(v)));
+    std::vector<uint8_t> img = decode(ktxEtc(0x9274, blockEtc(v)));
     EXPECT_EQ(texel(img, 4, 0, 0), (Rgba{138, 70, 36, 255}));
     EXPECT_EQ(texel(img, 4, 2, 0), (Rgba{19, 2, 2, 255}));
     EXPECT_EQ(texel(img, 4, 3, 3), (Rgba{9, 0, 0, 255}));
     // Differential, flipped: base R 16 (→132), delta -1 (→15 → 123) in the bottom half.
     uint64_t d = uint64_t(16 << 3 | 7) << 56 | uint64_t(1) << 33 | uint64_t(1) << 32;
-    img = decodificar(ktxEtc(0x9274, bloqueEtc(d)));
+    img = decode(ktxEtc(0x9274, blockEtc(d)));
     EXPECT_EQ(texel(img, 4, 0, 0), (Rgba{134, 2, 2, 255}));
     EXPECT_EQ(texel(img, 4, 0, 3), (Rgba{125, 2, 2, 255}));
 }
@@ -538,7 +538,7 @@ TEST(TexLoadDecode, Etc2PlanarAndEacAlpha)
     const uint32_t bo = 1u << 5 | 3u << 3 | 2u; // bits 48, 44..43 and 41..39 (bit 40 is dB)
     const uint32_t boExp = (bo << 2) | (bo >> 4);
     v |= uint64_t(bo) << 19 | uint64_t(bo); // BH = BV = BO
-    std::vector<uint8_t> img = decodificar(ktxEtc(0x9274, bloqueEtc(v)));
+    std::vector<uint8_t> img = decode(ktxEtc(0x9274, blockEtc(v)));
     for (unsigned i = 0; i < 16; ++i)
         EXPECT_EQ(texel(img, 4, i % 4, i / 4), (Rgba{130, 0, uint8_t(boExp), 255})) << i;
 
@@ -546,10 +546,10 @@ TEST(TexLoadDecode, Etc2PlanarAndEacAlpha)
     uint64_t a = uint64_t(100) << 56 | uint64_t(2) << 52 | uint64_t(13) << 48;
     for (unsigned i = 0; i < 16; ++i)
         a |= uint64_t(i & 7) << (45 - 3 * i);
-    TextureBytes block = bloqueEtc(a);
-    TextureBytes color = bloqueEtc(0);
+    TextureBytes block = blockEtc(a);
+    TextureBytes color = blockEtc(0);
     block.insert(block.end(), color.begin(), color.end());
-    img = decodificar(ktxEtc(0x9278, block));
+    img = decode(ktxEtc(0x9278, block));
     const int tabla[8] = {-1, -2, -3, -10, 0, 1, 2, 9};
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y)
@@ -558,7 +558,7 @@ TEST(TexLoadDecode, Etc2PlanarAndEacAlpha)
 
 TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
 {
-    auto vacio = [](uint16_t r, uint16_t g, uint16_t b, uint16_t a, bool hdr) {
+    auto empty = [](uint16_t r, uint16_t g, uint16_t b, uint16_t a, bool hdr) {
         TextureBytes blk(16, 0xFF);
         blk[0] = 0xFC;
         blk[1] = hdr ? 0xFF : 0xFD;
@@ -573,11 +573,11 @@ TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
     d.glInternalFormat = 0x93B4;
     d.width = 7;
     d.height = 6;
-    TextureBytes data = vacio(0x1234, 0x5678, 0x9ABC, 0xFFFF, false);
-    TextureBytes hdr = vacio(0, 0, 0, 0, true);
+    TextureBytes data = empty(0x1234, 0x5678, 0x9ABC, 0xFFFF, false);
+    TextureBytes hdr = empty(0, 0, 0, 0, true);
     data.insert(data.end(), hdr.begin(), hdr.end());
     int code = 0;
-    std::vector<uint8_t> img = decodificar(vyr::tools::writeKtx(d, {{data}}), 0, &code);
+    std::vector<uint8_t> img = decode(vyr::tools::writeKtx(d, {{data}}), 0, &code);
     EXPECT_EQ(code, TEXLOAD_ASTC_ERROR);
     EXPECT_EQ(texel(img, 7, 5, 5), (Rgba{0x12, 0x56, 0x9A, 0xFF}));
     EXPECT_EQ(texel(img, 7, 6, 0), (Rgba{255, 0, 255, 255}));
@@ -624,7 +624,7 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         EXPECT_EQ(t.pixelFormat, c.pixelFormat) << c.file;
         EXPECT_EQ(t.mips, 7u) << c.file;
         EXPECT_EQ(t.consumido, file.size()) << c.file;
-        std::vector<uint8_t> ours = decodificar(file);
+        std::vector<uint8_t> ours = decode(file);
         std::vector<uint8_t> theirs = imageMagickRgba(path);
         ASSERT_EQ(theirs.size(), ours.size()) << c.file;
         int peor = 0;
@@ -636,7 +636,7 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         EXPECT_LE(peor, 2) << c.file;
         for (uint32_t m = 1; m < t.mips; ++m) {
             int code = -1;
-            std::vector<uint8_t> mip = decodificar(file, m, &code);
+            std::vector<uint8_t> mip = decode(file, m, &code);
             EXPECT_EQ(code, TEXLOAD_OK) << c.file << " level " << m;
         }
     }

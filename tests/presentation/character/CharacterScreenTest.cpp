@@ -528,7 +528,7 @@ TEST_F(CharacterScreen, AFountainOfParticlesRisesBesideTheFigure)
 TEST_F(CharacterScreen, RainFromTheWeatherFileFallsAsLightStreaks)
 {
     RpPTankSetDefaultCallBacks(RpPTankDrawCallBacks()); // as the layer's start sets it
-    ASSERT_TRUE(vyr_demo::EscribirClimaDemo(world->Root().string()));
+    ASSERT_TRUE(vyr_demo::WriteWeatherDemo(world->Root().string()));
     ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
     CQelPLWeatherProperty property;
     {

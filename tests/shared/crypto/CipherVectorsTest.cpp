@@ -33,20 +33,20 @@ Bytes Hex(const std::string& h)
     return b;
 }
 
-struct Registro {
+struct Log {
     bool cifrar;
     std::map<std::string, std::string> campos;
 };
 
 // NIST-style .rsp files: [ENCRYPT]/[DECRYPT] sections of "NAME = value" records.
-std::vector<Registro> LeerRsp(const fs::path& ruta)
+std::vector<Log> ReadRsp(const fs::path& ruta)
 {
-    std::vector<Registro> out;
+    std::vector<Log> out;
     std::ifstream in(ruta);
     std::string linea;
     bool cifrar = true;
-    Registro actual{true, {}};
-    auto cerrar = [&] {
+    Log actual{true, {}};
+    auto close = [&] {
         if (actual.campos.count("PLAINTEXT") && actual.campos.count("CIPHERTEXT"))
             out.push_back(actual);
         actual = {cifrar, {}};
@@ -55,35 +55,35 @@ std::vector<Registro> LeerRsp(const fs::path& ruta)
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
         if (linea.rfind("[ENCRYPT]", 0) == 0 || linea.rfind("[DECRYPT]", 0) == 0) {
-            cerrar();
+            close();
             cifrar = linea[1] == 'E';
             actual.cifrar = cifrar;
             continue;
         }
         if (linea.empty() || linea[0] == '#') {
-            cerrar();
+            close();
             continue;
         }
         size_t eq = linea.find(" = ");
         if (eq != std::string::npos)
             actual.campos[linea.substr(0, eq)] = linea.substr(eq + 3);
     }
-    cerrar();
+    close();
     return out;
 }
 
 const char kVectorsMissing[] = "python3-cryptography-vectors not installed";
 
 template <class Cifra>
-int Contrastar(Cifra& cifra, const Registro& r, std::string& fallo)
+int Contrastar(Cifra& cifra, const Log& r, std::string& fallo)
 {
     Bytes pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
     std::vector<char> output(pt.size() + 16);
-    Bytes& entrada = r.cifrar ? pt : ct;
+    Bytes& entry = r.cifrar ? pt : ct;
     Bytes& esperado = r.cifrar ? ct : pt;
-    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), output.data(),
+    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entry.data()), int(entry.size()), output.data(),
                                      int(output.size()))
-                     : cifra.Decrypt(reinterpret_cast<char*>(entrada.data()), int(entrada.size()), output.data(),
+                     : cifra.Decrypt(reinterpret_cast<char*>(entry.data()), int(entry.size()), output.data(),
                                      int(output.size()));
     if (n < int(esperado.size()) || std::memcmp(output.data(), esperado.data(), esperado.size()) != 0) {
         fallo = (r.cifrar ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
@@ -96,14 +96,14 @@ TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
 {
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
-    for (const auto& entrada : fs::directory_iterator(kVectores / "AES/ECB")) {
-        for (const Registro& r : LeerRsp(entrada.path())) {
+    for (const auto& entry : fs::directory_iterator(kVectores / "AES/ECB")) {
+        for (const Log& r : ReadRsp(entry.path())) {
             Bytes clave = Hex(r.campos.at("KEY"));
             CAESCipher aes;
             ASSERT_EQ(aes.SetKey(clave.data(), int(clave.size())), 1);
             std::string fallo;
             comprobados += Contrastar(aes, r, fallo);
-            ASSERT_TRUE(fallo.empty()) << entrada.path().filename() << ": " << fallo;
+            ASSERT_TRUE(fallo.empty()) << entry.path().filename() << ": " << fallo;
         }
     }
     EXPECT_GT(comprobados, 1000);
@@ -113,8 +113,8 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
 {
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
-    for (const auto& entrada : fs::directory_iterator(kVectores / "3DES/ECB")) {
-        for (const Registro& r : LeerRsp(entrada.path())) {
+    for (const auto& entry : fs::directory_iterator(kVectores / "3DES/ECB")) {
+        for (const Log& r : ReadRsp(entry.path())) {
             Bytes clave;
             if (r.campos.count("KEYs")) {
                 Bytes k = Hex(r.campos.at("KEYs"));
@@ -130,7 +130,7 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
             ASSERT_EQ(tdes.SetKey(clave.data(), int(clave.size())), 1);
             std::string fallo;
             comprobados += Contrastar(tdes, r, fallo);
-            ASSERT_TRUE(fallo.empty()) << entrada.path().filename() << ": " << fallo;
+            ASSERT_TRUE(fallo.empty()) << entry.path().filename() << ": " << fallo;
             // Two-key form: a 16-byte key is K1, K2, K1.
             if (r.campos.count("KEY1") && r.campos.at("KEY1") == r.campos.at("KEY3")) {
                 CTripleDes dos;
@@ -157,7 +157,7 @@ TEST(CipherVectors, BlowfishPublishedVectors)
 {
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
-    for (const Registro& r : LeerRsp(kVectores / "Blowfish/bf-ecb.txt")) {
+    for (const Log& r : ReadRsp(kVectores / "Blowfish/bf-ecb.txt")) {
         Bytes clave = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
         CBlowfish bf;
         ASSERT_EQ(bf.SetKey(clave.data(), int(clave.size())), 1);
@@ -184,12 +184,12 @@ TEST(CipherVectors, TwofishPublishedTables)
         int bytes;
         const char* primero;
         const char* cuadragesimoNoveno;
-    } tablas[] = {
+    } tables[] = {
         {16, "9F589F5CF6122C32B6BFEC2F2AE8C35A", "5D9D4EEFFA9151575524F115815A12E0"},
         {24, "EFA71F788965BD4453F860178FC19101", "E75449212BEEF9F4A390BD860A640941"},
         {32, "57FF739D4DC92C1BD7FC01700CC8216F", "37FE26FF1CF66175F5DDF4C33B97A205"},
     };
-    for (const auto& t : tablas) {
+    for (const auto& t : tables) {
         Bytes clave(size_t(t.bytes), 0), texto(16, 0);
         for (int i = 1; i <= 49; ++i) {
             CTwofishCipher tf;
@@ -272,11 +272,11 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     // Round trips through every algorithm the facade makes.
     struct {
         unsigned char tipo;
-        int largoClave;
+        int longKey;
     } tipos[] = {{1, 12}, {2, 32}, {3, 24}, {4, 16}, {5, 20}, {8, 16}};
     for (const auto& t : tipos) {
         CQelCipher c;
-        ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.largoClave), 1) << int(t.tipo);
+        ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.longKey), 1) << int(t.tipo);
         char encrypted[128], claro[128];
         int n = c.Encrypt(in, 32, encrypted, sizeof encrypted);
         ASSERT_GE(n, 32);

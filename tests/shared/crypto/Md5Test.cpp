@@ -34,7 +34,7 @@ TEST(Md5, VectoresDelRfc)
         EXPECT_EQ(DigestoMd5(texto), esperado) << texto;
 }
 
-TEST(Md5, CualquierCorteDaElMismoResumen)
+TEST(Md5, AnyCutGivesSameDigest)
 {
     std::string datos;
     for (int i = 0; i < 300; ++i)
@@ -50,7 +50,7 @@ TEST(Md5, CualquierCorteDaElMismoResumen)
 
 TEST(Md5, CoincideConOpenssl)
 {
-    const std::string carpeta = vyr_pruebas::CarpetaTemporal("md5");
+    const std::string carpeta = vyr_pruebas::FolderTemporary("md5");
     const std::string ruta = carpeta + "/bytes.bin";
     std::string datos;
     for (int vuelta = 0; vuelta < 5; ++vuelta)

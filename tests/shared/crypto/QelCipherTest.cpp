@@ -40,19 +40,19 @@ std::string Hex(const unsigned char* p, size_t n)
     return s;
 }
 
-std::vector<char> Leer(const fs::path& p)
+std::vector<char> Read(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-class CarpetaTemporal : public ::testing::Test
+class FolderTemporary : public ::testing::Test
 {
 protected:
     TempFolder m_tmp{"vyr_cipher_"};
 };
 
-using DesContraOpenssl = CarpetaTemporal;
+using DesContraOpenssl = FolderTemporary;
 
 TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
 {
@@ -67,7 +67,7 @@ TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
         std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " +
                             Hex(des.FoldedKey(), 8) + " -in claro.bin -out cifrado.bin 2>/dev/null";
         ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
-        std::vector<char> deOpenssl = Leer("cifrado.bin");
+        std::vector<char> deOpenssl = Read("cifrado.bin");
         ASSERT_EQ(deOpenssl.size(), claro.size());
 
         std::vector<char> nuestro(claro.size() + 8);
@@ -90,8 +90,8 @@ TEST(CDes, KeyFolding)
         EXPECT_EQ(k[i], doce[i] ^ doce[i + 8]);
     for (int i = 4; i < 8; ++i)
         EXPECT_EQ(k[i], doce[i]);
-    unsigned char vacia[] = "";
-    ASSERT_EQ(des.SetKey(vacia, 0), 1);
+    unsigned char empty[] = "";
+    ASSERT_EQ(des.SetKey(empty, 0), 1);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(des.FoldedKey()[i], 0);
     // The string ends at its first NUL whatever the length says.
@@ -111,9 +111,9 @@ TEST(CDes, PaddingAndLengths)
     char in[24] = "sixteen bytes...", out[32], claro[32];
     EXPECT_EQ(des.Encrypt(in, 13, out, 32), 16);
     ASSERT_EQ(des.Encrypt(in, 16, out, 32), 24);
-    char zero[8] = {}, bloqueCero[16];
-    des.Encrypt(zero, 8, bloqueCero, 16);
-    EXPECT_EQ(std::memcmp(out + 16, bloqueCero, 8), 0) << "a full block of zeros";
+    char zero[8] = {}, blockZero[16];
+    des.Encrypt(zero, 8, blockZero, 16);
+    EXPECT_EQ(std::memcmp(out + 16, blockZero, 8), 0) << "a full block of zeros";
     ASSERT_EQ(des.Decrypt(out, 24, claro, 32), 24);
     EXPECT_EQ(std::memcmp(claro, in, 16), 0);
     EXPECT_EQ(std::memcmp(claro + 16, zero, 8), 0);
@@ -126,12 +126,12 @@ TEST(CDes, PaddingAndLengths)
     EXPECT_EQ(des.Encrypt(nullptr, 8, out, 32), -5);
     EXPECT_EQ(des.Encrypt(in, 8, nullptr, 32), -3);
     // In place.
-    char mismo[16] = "in place text!!";
+    char same[16] = "in place text!!";
     char copy[16];
-    std::memcpy(copy, mismo, 16);
-    ASSERT_EQ(des.Encrypt(mismo, 8, mismo, 16), 16);
-    ASSERT_EQ(des.Decrypt(mismo, 16, mismo, 16), 16);
-    EXPECT_EQ(std::memcmp(mismo, copy, 8), 0);
+    std::memcpy(copy, same, 16);
+    ASSERT_EQ(des.Encrypt(same, 8, same, 16), 16);
+    ASSERT_EQ(des.Decrypt(same, 16, same, 16), 16);
+    EXPECT_EQ(std::memcmp(same, copy, 8), 0);
 }
 
 TEST(CQelCipher, SetKeyCodes)
@@ -166,7 +166,7 @@ TEST(CQelCipher, SetKeyCodes)
     EXPECT_EQ(refusedKey.Decrypt(clave, 16, out, 16), -9);
 }
 
-using DecipherCache = CarpetaTemporal;
+using DecipherCache = FolderTemporary;
 
 TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
 {
@@ -177,22 +177,22 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     const int n = e.Encrypt(claro.data(), int(claro.size()), encrypted.data(), int(encrypted.size()));
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
-    const std::string entrada = d.CacheEntryName(encrypted.data(), n);
-    const std::string nombre = fs::path(entrada).filename().string();
+    const std::string entry = d.CacheEntryName(encrypted.data(), n);
+    const std::string nombre = fs::path(entry).filename().string();
     for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
-        std::ofstream(entrada, std::ios::binary) << "danado";
+        std::ofstream(entry, std::ios::binary) << "danado";
         vyr_fs::FailReplace(step, nombre);
         std::vector<char> output(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
-        const std::vector<char> left = Leer(entrada);
+        const std::vector<char> left = Read(entry);
         EXPECT_EQ(std::string(left.begin(), left.end()), "danado");
-        EXPECT_FALSE(fs::exists(entrada + ".tmp"));
+        EXPECT_FALSE(fs::exists(entry + ".tmp"));
     }
 }
 
@@ -207,15 +207,15 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
-    std::string entrada = d.CacheEntryName(encrypted.data(), n);
-    EXPECT_TRUE(entrada.starts_with("cache_des/"));
-    EXPECT_TRUE(entrada.ends_with("_70008.bin"));
+    std::string entry = d.CacheEntryName(encrypted.data(), n);
+    EXPECT_TRUE(entry.starts_with("cache_des/"));
+    EXPECT_TRUE(entry.ends_with("_70008.bin"));
     std::vector<char> output(static_cast<size_t>(n));
     ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
     EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
-    ASSERT_TRUE(fs::exists(entrada));
+    ASSERT_TRUE(fs::exists(entry));
     EXPECT_EQ(fs::status("cache_des").permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_FALSE(fs::exists(entrada + ".tmp"));
+    EXPECT_FALSE(fs::exists(entry + ".tmp"));
 
     // A hit returns the same bytes.
     std::vector<char> otra(static_cast<size_t>(n));
@@ -223,12 +223,12 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     EXPECT_EQ(otra, output);
 
     // The same bytes under another key name another entry, and decipher under that key.
-    CQelCipher otraClave;
-    ASSERT_EQ(otraClave.SetKey(1, "otra clave", 10), 1);
-    EXPECT_NE(otraClave.CacheEntryName(encrypted.data(), n), entrada);
-    std::vector<char> bajoOtra(static_cast<size_t>(n));
-    ASSERT_EQ(otraClave.Decrypt(encrypted.data(), n, bajoOtra.data(), n), n);
-    EXPECT_NE(bajoOtra, output);
+    CQelCipher otherKey;
+    ASSERT_EQ(otherKey.SetKey(1, "otra clave", 10), 1);
+    EXPECT_NE(otherKey.CacheEntryName(encrypted.data(), n), entry);
+    std::vector<char> lowOther(static_cast<size_t>(n));
+    ASSERT_EQ(otherKey.Decrypt(encrypted.data(), n, lowOther.data(), n), n);
+    EXPECT_NE(lowOther, output);
 }
 
 TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
@@ -245,13 +245,13 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     EXPECT_FALSE(fs::exists("cache_des")) << "inputs below 65536 bytes are never cached";
 
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, output.data(), n), n);
-    std::string entrada = c.CacheEntryName(encrypted.data(), n);
-    ASSERT_TRUE(fs::exists(entrada));
+    std::string entry = c.CacheEntryName(encrypted.data(), n);
+    ASSERT_TRUE(fs::exists(entry));
     EXPECT_EQ(std::memcmp(output.data(), claro.data(), 65535), 0);
 
     // One flipped plaintext byte in the entry: the check fails and the input is deciphered again.
     {
-        std::fstream f(entrada, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(4 + 100);
         f.put(char(claro[100] ^ 0x5A));
     }
@@ -261,18 +261,18 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
 
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
     {
-        std::fstream f(entrada, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
         const char enorme[4] = {0, 0, 0, 0x10};
         f.write(enorme, 4);
     }
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
-    std::vector<char> reescrita = Leer(entrada);
+    std::vector<char> reescrita = Read(entry);
     ASSERT_GE(reescrita.size(), 4u);
     EXPECT_EQ(std::memcmp(reescrita.data(), "\x00\x00\x01\x00", 4), 0);
 
     // A truncated entry is a miss as well.
-    fs::resize_file(entrada, 1000);
+    fs::resize_file(entry, 1000);
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
 }

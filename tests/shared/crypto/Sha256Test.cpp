@@ -28,7 +28,7 @@ TEST(Sha256, VectoresConocidos)
     EXPECT_EQ(Digesto(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
-TEST(Sha256, CualquierParticionDaLoMismo)
+TEST(Sha256, AnyPartitionGivesSame)
 {
     std::mt19937 azar(7);
     std::string datos(5000, '\0');
@@ -50,7 +50,7 @@ TEST(Sha256, CualquierParticionDaLoMismo)
     EXPECT_EQ(irregular.Hex(), integer);
 }
 
-TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
+TEST(Sha256, InstructionsOfCpuAndPortableMatch)
 {
     if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
@@ -69,7 +69,7 @@ TEST(Sha256, InstruccionesDeCpuYPortableCoinciden)
 
 TEST(Sha256, CoincideConSha256sum)
 {
-    const std::string carpeta = vyr_pruebas::CarpetaTemporal("vyr_sha_");
+    const std::string carpeta = vyr_pruebas::FolderTemporary("vyr_sha_");
     const std::string ruta = carpeta + "/datos.bin";
     std::mt19937 azar(3);
     std::string datos(3 * 1048576 + 17, '\0');

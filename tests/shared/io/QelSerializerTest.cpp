@@ -28,7 +28,7 @@ struct Visor : CQelFileSerializer {
     const unsigned char* Data() const { return m_buffer.get(); }
 };
 
-std::vector<char> Leer(const fs::path& p)
+std::vector<char> Read(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -54,9 +54,9 @@ TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
     int i = 0;
     unsigned int ui = 0, ul = 0;
     float f = 0;
-    std::string a, vacia = "x", b;
+    std::string a, empty = "x", b;
     char raw[3];
-    s >> c >> uc >> us >> i >> ui >> ul >> f >> a >> vacia >> b;
+    s >> c >> uc >> us >> i >> ui >> ul >> f >> a >> empty >> b;
     s.Out(raw, 3);
     EXPECT_EQ(c, -5);
     EXPECT_EQ(uc, 250);
@@ -66,7 +66,7 @@ TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
     EXPECT_EQ(ul, 0x90ABCDEFu) << "unsigned long is stored as 32 bits";
     EXPECT_EQ(f, 3.5f);
     EXPECT_EQ(a, "hola");
-    EXPECT_EQ(vacia, "");
+    EXPECT_EQ(empty, "");
     EXPECT_EQ(b, "mutable");
     EXPECT_EQ(std::memcmp(raw, "\x01\x02\x03", 3), 0);
     EXPECT_TRUE(s.IsEmpty());
@@ -77,7 +77,7 @@ TEST(CQelSerializer, GrowthRule)
     struct {
         int size, step;
         std::vector<int> escrituras;
-        int tamanoFinal;
+        int sizeFinal;
     } casos[] = {
         {1024, 1024, {1030}, 2048},    {100, 0, {150}, 200},       {1024, 1024, {1024}, 1024},
         {1024, 1024, {1024, 1}, 2048}, {1024, 1024, {1023}, 1024}, {10, 4, {11}, 12},
@@ -87,7 +87,7 @@ TEST(CQelSerializer, GrowthRule)
         std::vector<char> bytes(4096, 'z');
         for (int n : c.escrituras)
             s.In(bytes.data(), n);
-        EXPECT_EQ(s.Size(), c.tamanoFinal) << c.size << "/" << c.step;
+        EXPECT_EQ(s.Size(), c.sizeFinal) << c.size << "/" << c.step;
     }
     Visor defaults;
     EXPECT_EQ(defaults.Size(), 1024);
@@ -108,20 +108,20 @@ TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
     };
     for (const auto& c : casos) {
         Visor s(c.size, c.step);
-        std::vector<unsigned char> escrito;
+        std::vector<unsigned char> written;
         std::vector<int> tamanos{s.Size()};
-        while (int(escrito.size()) < c.total) {
+        while (int(written.size()) < c.total) {
             std::vector<unsigned char> piece(size_t(c.chunk));
             for (auto& b : piece)
-                b = static_cast<unsigned char>(escrito.size() * 31 + 7 + (&b - piece.data()));
+                b = static_cast<unsigned char>(written.size() * 31 + 7 + (&b - piece.data()));
             s.In(piece.data(), c.chunk);
-            escrito.insert(escrito.end(), piece.begin(), piece.end());
+            written.insert(written.end(), piece.begin(), piece.end());
             if (s.Size() != tamanos.back())
                 tamanos.push_back(s.Size());
         }
         EXPECT_EQ(tamanos, c.tamanos) << c.size << "/" << c.step;
-        ASSERT_EQ(s.End(), int(escrito.size()));
-        EXPECT_EQ(std::memcmp(s.Data(), escrito.data(), escrito.size()), 0) << c.size << "/" << c.step;
+        ASSERT_EQ(s.End(), int(written.size()));
+        EXPECT_EQ(std::memcmp(s.Data(), written.data(), written.size()), 0) << c.size << "/" << c.step;
     }
 }
 
@@ -135,12 +135,12 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_EQ(s.GetDataSize(), 0);
 
-    Visor sinCero;
-    sinCero.In("abc", 3);
+    Visor withoutZero;
+    withoutZero.In("abc", 3);
     std::string t = "previo";
-    sinCero >> t;
+    withoutZero >> t;
     EXPECT_EQ(t, "previo") << "a string that runs into the end is a short read";
-    EXPECT_TRUE(sinCero.IsEmpty());
+    EXPECT_TRUE(withoutZero.IsEmpty());
 
     Visor out;
     out.In("0123456789", 10);
@@ -199,7 +199,7 @@ TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
 class CQelFileSerializerTest : public ::testing::Test
 {
 protected:
-    std::string Ruta(const char* nombre) const { return m_tmp.File(nombre); }
+    std::string Path(const char* nombre) const { return m_tmp.File(nombre); }
     TempFolder m_tmp{"vyr_serializer_", TempFolder::Stay};
 };
 
@@ -208,11 +208,11 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
     Visor s;
     s << 42 << 1.25f << "registro" << static_cast<unsigned short>(7);
     const int datos = s.GetDataSize();
-    ASSERT_TRUE(s.SaveFile(Ruta("datos.bin").c_str(), true, "clave secreta"));
-    EXPECT_EQ(int(fs::file_size(Ruta("datos.bin"))), (datos / 8) * 8 + 8);
+    ASSERT_TRUE(s.SaveFile(Path("datos.bin").c_str(), true, "clave secreta"));
+    EXPECT_EQ(int(fs::file_size(Path("datos.bin"))), (datos / 8) * 8 + 8);
 
     Visor l;
-    ASSERT_TRUE(l.LoadFile(Ruta("datos.bin").c_str(), true, "clave secreta"));
+    ASSERT_TRUE(l.LoadFile(Path("datos.bin").c_str(), true, "clave secreta"));
     int i = 0;
     float f = 0;
     std::string t;
@@ -225,12 +225,12 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
     EXPECT_EQ(l.GetDataSize(), (datos / 8) * 8 + 8 - datos) << "the padding zeros stay";
 
     // The wide and UTF-16 forms narrow to the same path and key.
-    std::string ruta = Ruta("datos.bin");
-    std::wstring rutaW(ruta.begin(), ruta.end());
-    std::u16string ruta16(ruta.begin(), ruta.end());
+    std::string ruta = Path("datos.bin");
+    std::wstring pathW(ruta.begin(), ruta.end());
+    std::u16string path16(ruta.begin(), ruta.end());
     Visor w, u16;
-    EXPECT_TRUE(w.LoadFile(rutaW.c_str(), true, L"clave secreta"));
-    EXPECT_TRUE(u16.LoadFile(ruta16.c_str(), true, u"clave secreta"));
+    EXPECT_TRUE(w.LoadFile(pathW.c_str(), true, L"clave secreta"));
+    EXPECT_TRUE(u16.LoadFile(path16.c_str(), true, u"clave secreta"));
     EXPECT_EQ(w.End(), l.End());
     EXPECT_EQ(std::memcmp(w.Data(), l.Data(), size_t(l.End())), 0);
     EXPECT_EQ(std::memcmp(u16.Data(), l.Data(), size_t(l.End())), 0);
@@ -242,8 +242,8 @@ TEST_F(CQelFileSerializerTest, EnciphermentLengths)
         Visor s;
         std::vector<char> bytes(size_t(datos), 'q');
         s.In(bytes.data(), datos);
-        ASSERT_TRUE(s.SaveFile(Ruta("n.bin").c_str(), true, "k"));
-        EXPECT_EQ(int(fs::file_size(Ruta("n.bin"))), file);
+        ASSERT_TRUE(s.SaveFile(Path("n.bin").c_str(), true, "k"));
+        EXPECT_EQ(int(fs::file_size(Path("n.bin"))), file);
     }
 }
 
@@ -253,7 +253,7 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     std::string claro(4000, '\0');
     for (size_t i = 0; i < claro.size(); ++i)
         claro[i] = char(i * 7 + 3);
-    std::ofstream(Ruta("claro.bin"), std::ios::binary) << claro;
+    std::ofstream(Path("claro.bin"), std::ios::binary) << claro;
     CDes des;
     unsigned char clave[] = "tabla de datos";
     des.SetKey(clave, 14);
@@ -261,14 +261,14 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     for (int i = 0; i < 8; ++i)
         std::snprintf(hex + 2 * i, 3, "%02x", des.FoldedKey()[i]);
     std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
-                        " -in " + Ruta("claro.bin") + " -out " + Ruta("cifrado.bin") + " 2>/dev/null";
+                        " -in " + Path("claro.bin") + " -out " + Path("cifrado.bin") + " 2>/dev/null";
     ASSERT_EQ(std::system(orden.c_str()), 0);
     Visor s;
-    ASSERT_TRUE(s.LoadFile(Ruta("cifrado.bin").c_str(), true, "tabla de datos"));
+    ASSERT_TRUE(s.LoadFile(Path("cifrado.bin").c_str(), true, "tabla de datos"));
     ASSERT_EQ(s.GetDataSize(), 4000);
     EXPECT_EQ(std::memcmp(s.Data(), claro.data(), claro.size()), 0);
 
-    std::vector<char> encrypted = Leer(Ruta("cifrado.bin"));
+    std::vector<char> encrypted = Read(Path("cifrado.bin"));
     Visor m;
     ASSERT_TRUE(m.LoadFile(encrypted.data(), int(encrypted.size()), true, "tabla de datos"));
     EXPECT_EQ(std::memcmp(m.Data(), claro.data(), claro.size()), 0);
@@ -276,13 +276,13 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
 
 TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
 {
-    std::ofstream(Ruta("vacio.bin"), std::ios::binary);
+    std::ofstream(Path("vacio.bin"), std::ios::binary);
     Visor s;
     s << 5 << 6;
     int read;
     s >> read;
-    EXPECT_FALSE(s.LoadFile(Ruta("vacio.bin").c_str(), false, nullptr));
-    EXPECT_FALSE(s.LoadFile(Ruta("no existe.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.LoadFile(Path("vacio.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.LoadFile(Path("no existe.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.LoadFile(static_cast<const char*>(nullptr), false, nullptr));
     EXPECT_FALSE(s.LoadFile("abc", 0, false, nullptr));
     EXPECT_FALSE(s.LoadFile("abc", -3, false, nullptr));
@@ -292,18 +292,18 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
 
     // A refused key (over 40 characters) fails the save and the old file stays whole.
     std::string previous = "contenido anterior";
-    std::ofstream(Ruta("guardado.bin"), std::ios::binary) << previous;
+    std::ofstream(Path("guardado.bin"), std::ios::binary) << previous;
     std::string longText(41, 'k');
-    EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, longText.c_str()));
-    std::vector<char> left = Leer(Ruta("guardado.bin"));
+    EXPECT_FALSE(s.SaveFile(Path("guardado.bin").c_str(), true, longText.c_str()));
+    std::vector<char> left = Read(Path("guardado.bin"));
     EXPECT_EQ(std::string(left.begin(), left.end()), previous);
-    EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
-    EXPECT_FALSE(s.SaveFile(Ruta("no/such/folder/x.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(fs::exists(Path("guardado.bin.tmp")));
+    EXPECT_FALSE(s.SaveFile(Path("no/such/folder/x.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.SaveFile(nullptr, false, nullptr));
 
     // A plain save writes the unread count from the buffer start.
-    ASSERT_TRUE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
-    EXPECT_EQ(fs::file_size(Ruta("guardado.bin")), 4u);
+    ASSERT_TRUE(s.SaveFile(Path("guardado.bin").c_str(), false, nullptr));
+    EXPECT_EQ(fs::file_size(Path("guardado.bin")), 4u);
 }
 
 TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFile)
@@ -312,22 +312,22 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
     s << 1 << 2;
     for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(replaceStep));
-        std::ofstream(Ruta("guardado.bin"), std::ios::binary) << "anterior";
+        std::ofstream(Path("guardado.bin"), std::ios::binary) << "anterior";
         vyr_fs::FailReplace(replaceStep, "guardado.bin");
-        EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), false, nullptr));
-        EXPECT_FALSE(s.SaveFile(Ruta("guardado.bin").c_str(), true, "clave"));
+        EXPECT_FALSE(s.SaveFile(Path("guardado.bin").c_str(), false, nullptr));
+        EXPECT_FALSE(s.SaveFile(Path("guardado.bin").c_str(), true, "clave"));
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
-        std::vector<char> left = Leer(Ruta("guardado.bin"));
+        std::vector<char> left = Read(Path("guardado.bin"));
         EXPECT_EQ(std::string(left.begin(), left.end()), "anterior");
-        EXPECT_FALSE(fs::exists(Ruta("guardado.bin.tmp")));
+        EXPECT_FALSE(fs::exists(Path("guardado.bin.tmp")));
     }
 }
 
 TEST_F(CQelFileSerializerTest, LoadsAFileOfExactlyTheBufferSize)
 {
-    std::ofstream(Ruta("2048.bin"), std::ios::binary) << std::string(2048, 'a');
+    std::ofstream(Path("2048.bin"), std::ios::binary) << std::string(2048, 'a');
     Visor s;
-    ASSERT_TRUE(s.LoadFile(Ruta("2048.bin").c_str(), false, nullptr));
+    ASSERT_TRUE(s.LoadFile(Path("2048.bin").c_str(), false, nullptr));
     EXPECT_EQ(s.Size(), 2048);
     EXPECT_EQ(s.End(), 2048);
     EXPECT_EQ(s.ReadPos(), 0);

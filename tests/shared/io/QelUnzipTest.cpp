@@ -19,41 +19,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> LeerBytes(const fs::path& p)
+std::vector<char> ReadBytes(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Escribir(const fs::path& p, const std::string& contenido)
+void Write(const fs::path& p, const std::string& content)
 {
     fs::create_directories(p.parent_path());
-    std::ofstream(p, std::ios::binary) << contenido;
+    std::ofstream(p, std::ios::binary) << content;
 }
 
 // What a command writes to standard output (the test runs in its own folder).
-std::string Salida(const std::string& orden)
+std::string Output(const std::string& orden)
 {
     if (std::system((orden + " > salida.out").c_str()) != 0)
         return "<failed>";
-    std::vector<char> v = LeerBytes("salida.out");
+    std::vector<char> v = ReadBytes("salida.out");
     return std::string(v.begin(), v.end());
 }
 
-struct Entrada {
+struct Entry {
     std::string nombre; // as stored, with "\"
     bool carpeta;
     std::string datos;
 };
 
 // The caller's usual sequence: walk, skip folders, allocate the declared size, read.
-std::vector<Entrada> TodasLasEntradas(CQelUnzip& zip)
+std::vector<Entry> AllEntries(CQelUnzip& zip)
 {
-    std::vector<Entrada> out;
+    std::vector<Entry> out;
     for (bool has = zip.GotoFirstFile(nullptr); has; has = zip.GotoNextFile(nullptr)) {
         sUZ_FILEINFO info;
         EXPECT_TRUE(zip.GetFileInfo(info));
-        Entrada e{info.szFileName, info.bFolder, {}};
+        Entry e{info.szFileName, info.bFolder, {}};
         if (!info.bFolder) {
             e.datos.resize(info.dwUncompressedSize);
             EXPECT_TRUE(zip.ReadFileData(e.datos.data(), int(info.dwUncompressedSize))) << info.szFileName;
@@ -73,9 +73,9 @@ protected:
                                   "zip and unzip not installed");
         fs::create_directories(m_dir / "src");
     }
-    void Zip(const std::string& opciones, const std::string& file, const std::string& que = ".")
+    void Zip(const std::string& options, const std::string& file, const std::string& que = ".")
     {
-        std::string orden = "cd src && zip -q -r " + opciones + " ../" + file + " " + que;
+        std::string orden = "cd src && zip -q -r " + options + " ../" + file + " " + que;
         ASSERT_EQ(std::system(orden.c_str()), 0);
     }
     TempFolder m_tmp{"vyr_unzip_"};
@@ -85,75 +85,75 @@ protected:
 TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
 {
     std::mt19937 rng(11);
-    std::string binario(150000, '\0');
-    for (char& c : binario)
+    std::string binaryData(150000, '\0');
+    for (char& c : binaryData)
         c = char(rng() & 0x3F); // compressible but not trivial
-    Escribir(m_dir / "src/top.txt", "top level\n");
-    Escribir(m_dir / "src/vacio.dat", "");
-    Escribir(m_dir / "src/dir/sub/a.t", "nested entry");
-    Escribir(m_dir / "src/dir/sub/binario.bin", binario);
-    Escribir(m_dir / "src/dir/otro/ruido.bin", std::string(5000, 'x') + binario.substr(0, 3000));
+    Write(m_dir / "src/top.txt", "top level\n");
+    Write(m_dir / "src/vacio.dat", "");
+    Write(m_dir / "src/dir/sub/a.t", "nested entry");
+    Write(m_dir / "src/dir/sub/binario.bin", binaryData);
+    Write(m_dir / "src/dir/otro/ruido.bin", std::string(5000, 'x') + binaryData.substr(0, 3000));
     fs::create_directories(m_dir / "src/dir/empty_folder");
 
-    for (const char* opciones : {"", "-0", "-9"}) {
-        SCOPED_TRACE(opciones);
-        std::string file = std::string("a") + opciones + ".zip";
-        Zip(opciones, file);
-        std::vector<char> bytes = LeerBytes(file);
+    for (const char* options : {"", "-0", "-9"}) {
+        SCOPED_TRACE(options);
+        std::string file = std::string("a") + options + ".zip";
+        Zip(options, file);
+        std::vector<char> bytes = ReadBytes(file);
 
-        CQelUnzip desdeArchivo(file.c_str());
-        CQelUnzip desdeMemoria;
-        ASSERT_TRUE(desdeMemoria.OpenZip("memoria.zip", bytes.data(), int(bytes.size())));
+        CQelUnzip fromFile(file.c_str());
+        CQelUnzip fromMemory;
+        ASSERT_TRUE(fromMemory.OpenZip("memoria.zip", bytes.data(), int(bytes.size())));
         bytes.assign(bytes.size(), 0); // the reader keeps its own copy
-        EXPECT_STREQ(desdeMemoria.GetName(), "memoria");
+        EXPECT_STREQ(fromMemory.GetName(), "memoria");
 
-        std::vector<Entrada> a = TodasLasEntradas(desdeArchivo), m = TodasLasEntradas(desdeMemoria);
+        std::vector<Entry> a = AllEntries(fromFile), m = AllEntries(fromMemory);
         ASSERT_EQ(a.size(), m.size());
-        int carpetas = 0, archivos = 0;
+        int folders = 0, archivos = 0;
         for (size_t i = 0; i < a.size(); ++i) {
             EXPECT_EQ(a[i].nombre, m[i].nombre);
             EXPECT_EQ(a[i].datos, m[i].datos);
             if (a[i].carpeta) {
-                ++carpetas;
+                ++folders;
                 continue;
             }
             ++archivos;
             std::string nombre = a[i].nombre;
             std::replace(nombre.begin(), nombre.end(), '\\', '/');
-            EXPECT_EQ(a[i].datos, Salida("unzip -p " + file + " '" + nombre + "'")) << nombre;
+            EXPECT_EQ(a[i].datos, Output("unzip -p " + file + " '" + nombre + "'")) << nombre;
         }
         EXPECT_EQ(archivos, 5);
-        EXPECT_GE(carpetas, 4);
+        EXPECT_GE(folders, 4);
     }
 }
 
 TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
 {
     for (int i = 0; i < 1000; ++i)
-        Escribir(m_dir / "src" / ("d" + std::to_string(i % 10)) / ("f" + std::to_string(i) + ".t"),
+        Write(m_dir / "src" / ("d" + std::to_string(i % 10)) / ("f" + std::to_string(i) + ".t"),
                  std::string(size_t(i % 37), char('a' + i % 26)) + std::to_string(i));
     Zip("-D", "mil.zip");
-    std::vector<char> bytes = LeerBytes("mil.zip");
+    std::vector<char> bytes = ReadBytes("mil.zip");
     CQelUnzip zip;
     ASSERT_TRUE(zip.OpenZip("mil", bytes.data(), int(bytes.size())));
     std::string todo;
     int n = 0;
-    for (const Entrada& e : TodasLasEntradas(zip)) {
+    for (const Entry& e : AllEntries(zip)) {
         todo += e.datos;
         ++n;
     }
     EXPECT_EQ(n, 1000);
-    EXPECT_EQ(todo, Salida("unzip -p mil.zip"));
+    EXPECT_EQ(todo, Output("unzip -p mil.zip"));
 }
 
 TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
 {
-    Escribir(m_dir / "src/a.txt", "a");
-    Escribir(m_dir / "src/b.t", "b");
-    Escribir(m_dir / "src/C.T", "C");
-    Escribir(m_dir / "src/12.t", "doce");
-    Escribir(m_dir / "src/quest/12.t", "quest doce");
-    Escribir(m_dir / "src/quest/7.t", "quest siete");
+    Write(m_dir / "src/a.txt", "a");
+    Write(m_dir / "src/b.t", "b");
+    Write(m_dir / "src/C.T", "C");
+    Write(m_dir / "src/12.t", "doce");
+    Write(m_dir / "src/quest/12.t", "quest doce");
+    Write(m_dir / "src/quest/7.t", "quest siete");
     Zip("", "e.zip", "a.txt b.t C.T 12.t quest");
     CQelUnzip zip("e.zip");
     EXPECT_STREQ(zip.GetName(), "e");
@@ -205,7 +205,7 @@ TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
 
 TEST_F(CQelUnzipTest, OpeningRules)
 {
-    Escribir(m_dir / "src/x.t", "x");
+    Write(m_dir / "src/x.t", "x");
     Zip("", "x.zip");
     CQelUnzip zip("x.zip");
     ASSERT_TRUE(zip.GotoFirstFile());
@@ -220,17 +220,17 @@ TEST_F(CQelUnzipTest, OpeningRules)
     EXPECT_TRUE(zip.OpenZip(".\\x.zip")) << "Windows separators are normalised";
     EXPECT_STREQ(zip.GetName(), "./x");
     sUZ_FILEINFO info;
-    CQelUnzip vacio;
-    EXPECT_FALSE(vacio.GetFileInfo(info));
-    EXPECT_FALSE(vacio.GotoFile("x.t"));
-    EXPECT_FALSE(vacio.ReadFileData(&one, 1));
+    CQelUnzip empty;
+    EXPECT_FALSE(empty.GetFileInfo(info));
+    EXPECT_FALSE(empty.GotoFile("x.t"));
+    EXPECT_FALSE(empty.ReadFileData(&one, 1));
 }
 
 TEST_F(CQelUnzipTest, MemoryFileFunctions)
 {
-    Escribir(m_dir / "src/x.t", "x");
+    Write(m_dir / "src/x.t", "x");
     Zip("", "x.zip");
-    std::vector<char> bytes = LeerBytes("x.zip");
+    std::vector<char> bytes = ReadBytes("x.zip");
     CQelUnzip zip;
     ASSERT_TRUE(zip.OpenZip("x", bytes.data(), int(bytes.size())));
     void* yo = &zip;
@@ -256,13 +256,13 @@ TEST_F(CQelUnzipTest, MemoryFileFunctions)
 }
 
 // Little-endian 32-bit field at an offset of every header with the signature.
-void Parchear(std::vector<char>& z, uint32_t firma, size_t campo, uint32_t valor)
+void Parchear(std::vector<char>& z, uint32_t firma, size_t field, uint32_t valor)
 {
-    for (size_t i = 0; i + campo + 4 <= z.size(); ++i) {
+    for (size_t i = 0; i + field + 4 <= z.size(); ++i) {
         uint32_t s;
         std::memcpy(&s, &z[i], 4);
         if (s == firma)
-            std::memcpy(&z[i + campo], &valor, 4);
+            std::memcpy(&z[i + field], &valor, 4);
     }
 }
 
@@ -271,9 +271,9 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
     std::string texto;
     for (int i = 0; i < 2000; ++i)
         texto += "linea " + std::to_string(i) + "\n";
-    Escribir(m_dir / "src/datos.txt", texto);
+    Write(m_dir / "src/datos.txt", texto);
     Zip("", "d.zip");
-    const std::vector<char> sano = LeerBytes("d.zip");
+    const std::vector<char> sano = ReadBytes("d.zip");
     const int declarado = int(texto.size());
 
     // Truncated anywhere before the central directory's end: no archive.
@@ -332,7 +332,7 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
 TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
 {
     const std::string texto(4000, 'z');
-    Escribir(m_dir / "src/b.txt", texto);
+    Write(m_dir / "src/b.txt", texto);
     Zip("-Z bzip2", "bz.zip", "b.txt");
     Zip("-Z store", "st.zip", "b.txt");
     Zip("-Z deflate", "df.zip", "b.txt");
@@ -355,7 +355,7 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
 
 TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
 {
-    Escribir(m_dir / "src/dir/sub/a.t", "a");
+    Write(m_dir / "src/dir/sub/a.t", "a");
     Zip("", "n.zip", "dir");
     CQelUnzip zip("n.zip");
     sUZ_FILEINFO info;
@@ -401,10 +401,10 @@ TEST_F(CQelUnzipTest, EntryNamesLongerThanTheRecordAreRefused)
     ASSERT_EQ(over.size(), 2049u);
     ASSERT_EQ(far.size(), 3000u);
     for (const std::string* name : {&at, &over, &far})
-        Escribir(m_dir / "src" / *name, "body of " + name->substr(name->rfind('/') + 1));
-    Escribir(m_dir / "src/z.t", "last");
+        Write(m_dir / "src" / *name, "body of " + name->substr(name->rfind('/') + 1));
+    Write(m_dir / "src/z.t", "last");
     Zip("-D", "long.zip", "'" + far + "' '" + over + "' '" + at + "' z.t");
-    ASSERT_NE(Salida("unzip -Z1 long.zip").find(far), std::string::npos) << "the zip tool keeps the whole name";
+    ASSERT_NE(Output("unzip -Z1 long.zip").find(far), std::string::npos) << "the zip tool keeps the whole name";
 
     CQelUnzip zip("long.zip");
     std::vector<std::pair<bool, std::string>> walked;

@@ -17,15 +17,15 @@
 
 namespace {
 
-std::vector<std::string> g_mensajes;
+std::vector<std::string> g_messages;
 
 void ManejadorA(const char* m)
 {
-    g_mensajes.push_back(std::string("A:") + m);
+    g_messages.push_back(std::string("A:") + m);
 }
 void ManejadorB(const char* m)
 {
-    g_mensajes.push_back(std::string("B:") + m);
+    g_messages.push_back(std::string("B:") + m);
 }
 
 CQelLuaState* g_estado = nullptr;
@@ -50,7 +50,7 @@ class CQelLuaStateTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        g_mensajes.clear();
+        g_messages.clear();
         g_estado = &m_lua;
     }
     void TearDown() override { g_estado = nullptr; }
@@ -64,12 +64,12 @@ protected:
     {
         m_lua.AddFunction("__leer", [](lua_State* L) -> int {
             lua_getglobal(L, "r");
-            g_mensajes.push_back(std::string("=") + (lua_tostring(L, -1) ? lua_tostring(L, -1) : "nil"));
+            g_messages.push_back(std::string("=") + (lua_tostring(L, -1) ? lua_tostring(L, -1) : "nil"));
             return 0;
         });
-        g_mensajes.clear();
+        g_messages.clear();
         m_lua.RunString((std::string("r = ") + nombre + "; __leer()").c_str());
-        return g_mensajes.empty() ? "" : g_mensajes.back().substr(1);
+        return g_messages.empty() ? "" : g_messages.back().substr(1);
     }
     CQelLuaState m_lua;
 };
@@ -79,22 +79,22 @@ TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
     m_lua.LinkErrorHandler(&ManejadorA);
     m_lua.LinkErrorHandler(&ManejadorB);
     EXPECT_FALSE(m_lua.RunString("x = = 1"));
-    ASSERT_EQ(g_mensajes.size(), 2u);
-    EXPECT_TRUE(g_mensajes[0].starts_with("A:RunString(luaL_loadbuffer) Error - Error Message:")) << g_mensajes[0];
-    EXPECT_TRUE(g_mensajes[1].starts_with("B:RunString(luaL_loadbuffer) Error - Error Message:"));
-    g_mensajes.clear();
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_TRUE(g_messages[0].starts_with("A:RunString(luaL_loadbuffer) Error - Error Message:")) << g_messages[0];
+    EXPECT_TRUE(g_messages[1].starts_with("B:RunString(luaL_loadbuffer) Error - Error Message:"));
+    g_messages.clear();
     EXPECT_FALSE(m_lua.RunString("error('boom')"));
-    ASSERT_EQ(g_mensajes.size(), 2u);
-    EXPECT_TRUE(g_mensajes[0].starts_with("A:RunString(lua_pcall) Error - Error Message:"));
-    EXPECT_NE(g_mensajes[0].find("boom"), std::string::npos);
-    g_mensajes.clear();
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_TRUE(g_messages[0].starts_with("A:RunString(lua_pcall) Error - Error Message:"));
+    EXPECT_NE(g_messages[0].find("boom"), std::string::npos);
+    g_messages.clear();
     EXPECT_FALSE(m_lua.RunScript("/no/such/script.lua"));
-    ASSERT_EQ(g_mensajes.size(), 2u);
-    EXPECT_TRUE(g_mensajes[0].starts_with("A:cannot open /no/such/script.lua")) << g_mensajes[0];
-    g_mensajes.clear();
+    ASSERT_EQ(g_messages.size(), 2u);
+    EXPECT_TRUE(g_messages[0].starts_with("A:cannot open /no/such/script.lua")) << g_messages[0];
+    g_messages.clear();
     std::string longText = "error('" + std::string(5000, 'x') + "')";
     EXPECT_FALSE(m_lua.RunString(longText.c_str()));
-    EXPECT_EQ(g_mensajes[0].size(), 2u + 2047u) << "messages are cut to the 2048-byte buffer";
+    EXPECT_EQ(g_messages[0].size(), 2u + 2047u) << "messages are cut to the 2048-byte buffer";
 }
 
 TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
@@ -112,17 +112,17 @@ TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
     EXPECT_EQ(Evaluar("math.type((Tres()))"), "float") << "integers are pushed as floats";
     EXPECT_EQ(Evaluar("select(2, Tres())"), "7.0");
     m_lua.LinkErrorHandler(&ManejadorA);
-    g_mensajes.clear();
+    g_messages.clear();
     EXPECT_FALSE(m_lua.RunString("Sumar('no es numero')"));
-    ASSERT_EQ(g_mensajes.size(), 1u);
-    EXPECT_NE(g_mensajes[0].find("number expected"), std::string::npos) << g_mensajes[0];
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("number expected"), std::string::npos) << g_messages[0];
 }
 
 TEST_F(CQelLuaStateTest, OnlyTheConfinedLibrariesAreThere)
 {
-    for (const char* ausente : {"io", "debug", "package", "coroutine", "os.execute", "os.exit", "os.remove",
+    for (const char* absent : {"io", "debug", "package", "coroutine", "os.execute", "os.exit", "os.remove",
                                 "os.rename", "os.getenv", "os.tmpname"})
-        EXPECT_EQ(Evaluar(ausente), "nil") << ausente;
+        EXPECT_EQ(Evaluar(absent), "nil") << absent;
     EXPECT_EQ(Evaluar("pcall(require, 'os')"), "false") << "no module comes from outside the script folder";
     // The standard libraries the scripts use are all there.
     EXPECT_EQ(Evaluar("string.format('%03d', 7)"), "007");
@@ -187,14 +187,14 @@ TEST_F(CQelLuaStateTest, BytecodeIsNeverRun)
     m_lua.SetScriptFolder(dir.c_str());
 
     m_lua.LinkErrorHandler(&ManejadorA);
-    g_mensajes.clear();
+    g_messages.clear();
     EXPECT_FALSE(m_lua.RunScript(bytecode.c_str()));
-    ASSERT_EQ(g_mensajes.size(), 1u);
-    EXPECT_NE(g_mensajes[0].find("attempt to load a binary chunk (mode is 't')"), std::string::npos) << g_mensajes[0];
-    g_mensajes.clear();
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("attempt to load a binary chunk (mode is 't')"), std::string::npos) << g_messages[0];
+    g_messages.clear();
     EXPECT_FALSE(m_lua.RunString("\x1bLua\x53"));
-    ASSERT_EQ(g_mensajes.size(), 1u);
-    EXPECT_NE(g_mensajes[0].find("binary chunk"), std::string::npos) << g_mensajes[0];
+    ASSERT_EQ(g_messages.size(), 1u);
+    EXPECT_NE(g_messages[0].find("binary chunk"), std::string::npos) << g_messages[0];
 
     EXPECT_EQ(Evaluar("select(2, load(string.dump(function() ejecutado = true end)))"),
               "attempt to load a binary chunk (mode is 't')");
@@ -275,21 +275,21 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
     };
     m_lua.LinkErrorHandler(&ManejadorA);
     for (const Caso& c : casos) {
-        g_mensajes.clear();
+        g_messages.clear();
         const bool done = m_lua.RunString(c.script.c_str());
-        const std::string seen = g_mensajes.empty() ? "" : g_mensajes[0];
+        const std::string seen = g_messages.empty() ? "" : g_messages[0];
         if (c.message) {
             EXPECT_FALSE(done) << c.script.substr(0, 80);
             const std::string_view esperado = c.message;
             const size_t barra = esperado.find('|');
-            const bool visto1 = seen.find(esperado.substr(0, barra)) != std::string::npos;
-            const bool visto2 =
+            const bool seen1 = seen.find(esperado.substr(0, barra)) != std::string::npos;
+            const bool seen2 =
                 barra != std::string_view::npos && seen.find(esperado.substr(barra + 1)) != std::string::npos;
-            EXPECT_TRUE(visto1 || visto2) << c.script.substr(0, 80) << " gave " << seen;
+            EXPECT_TRUE(seen1 || seen2) << c.script.substr(0, 80) << " gave " << seen;
         }
-        g_mensajes.clear();
+        g_messages.clear();
         EXPECT_TRUE(m_lua.RunString("vivo = 1 + 1 assert(#string.rep('z', 1000) == 1000)"))
-            << "after " << c.script.substr(0, 80) << ": " << (g_mensajes.empty() ? "" : g_mensajes[0]);
+            << "after " << c.script.substr(0, 80) << ": " << (g_messages.empty() ? "" : g_messages[0]);
     }
     EXPECT_EQ(TempFolder::Read(testigo), "intacto");
     EXPECT_FALSE(fs::exists(testigo.string() + ".b"));

@@ -8,7 +8,7 @@
 namespace {
 
 // The brand expression, as a reference for texts short enough for its recursion.
-std::wstring MarcaByExpression(const std::wstring& text)
+std::wstring MarkByExpression(const std::wstring& text)
 {
     static const std::wregex pattern(
         L"[o\u00F3\u00D3]rbe[\\s\\-]*vyr[\\s\\-]*(?:online[\\s\\-]*)?global|vyr[\\s\\-]*global|\\bvyrg\\b",
@@ -52,7 +52,7 @@ TEST(VyrMarcaAurelon, AgreesWithTheBrandExpression)
         std::wstring text = c.in;
         VyrMarcaAurelon(text);
         EXPECT_EQ(text, c.out) << std::string(c.in.begin(), c.in.end());
-        EXPECT_EQ(MarcaByExpression(c.in), c.out) << std::string(c.in.begin(), c.in.end());
+        EXPECT_EQ(MarkByExpression(c.in), c.out) << std::string(c.in.begin(), c.in.end());
     }
 }
 

@@ -131,7 +131,7 @@ TEST(VyrText, FixedNamesForTheScreen)
     EXPECT_EQ(vyr_text::ui(nullptr, -1).str(), L"");
 }
 
-TEST(VyrText, CopiarFillsANameFieldOfSixteenCharacters)
+TEST(VyrText, CopyFillsANameFieldOfSixteenCharacters)
 {
     struct Case {
         const wchar_t* source;
@@ -155,7 +155,7 @@ TEST(VyrText, CopiarFillsANameFieldOfSixteenCharacters)
     }
 }
 
-TEST(VyrText, CopiarBytesFillsANameFieldFromAPacketsUnits)
+TEST(VyrText, CopyBytesFillsANameFieldFromAPacketsUnits)
 {
     struct Case {
         const char* name;

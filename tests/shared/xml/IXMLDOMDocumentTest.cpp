@@ -30,7 +30,7 @@ struct Suelta {
     T* operator->() { return p; }
 };
 
-std::wstring Tomar(wchar_t* s)
+std::wstring Take(wchar_t* s)
 {
     std::wstring r = s ? s : L"";
     SysFreeString(s);
@@ -46,21 +46,21 @@ IXMLDOMDocument* Cargar(const std::string& utf8)
     return doc;
 }
 
-std::wstring Texto(IXMLDOMNode* n)
+std::wstring Text(IXMLDOMNode* n)
 {
     wchar_t* t = nullptr;
     EXPECT_EQ(n->get_text(&t), S_OK);
-    return Tomar(t);
+    return Take(t);
 }
 
-std::wstring TextoDe(IXMLDOMDocument* doc, const wchar_t* xpath)
+std::wstring TextOf(IXMLDOMDocument* doc, const wchar_t* xpath)
 {
     Suelta<IXMLDOMNode> n;
     EXPECT_EQ(doc->selectSingleNode(xpath, &n), S_OK) << VyrXmlW2A(xpath);
-    return n.p ? Texto(n.p) : L"<none>";
+    return n.p ? Text(n.p) : L"<none>";
 }
 
-std::string Leer(const fs::path& p)
+std::string Read(const fs::path& p)
 {
     std::ifstream in(p, std::ios::binary);
     std::stringstream ss;
@@ -80,7 +80,7 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
     IXMLDOMDocument* doc = Cargar(kTable);
     struct {
         const wchar_t* xpath;
-        std::vector<std::wstring> textos;
+        std::vector<std::wstring> texts;
     } casos[] = {
         {L"/dataroot/ItemTable[0]/*", {L"Index", L"Name"}},     {L"/dataroot/ItemTable[1]/*", {L"1", L"Sword"}},
         {L"/dataroot/ItemTable[002]/Name", {L"Shield"}},        {L"/dataroot/ItemTable[3]/*", {}},
@@ -93,21 +93,21 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
         ASSERT_EQ(doc->selectNodes(c.xpath, &lista), S_OK);
         long n = -1;
         lista->get_length(&n);
-        ASSERT_EQ(n, long(c.textos.size()));
+        ASSERT_EQ(n, long(c.texts.size()));
         for (long i = 0; i < n; ++i) {
             Suelta<IXMLDOMNode> item;
             ASSERT_EQ(lista->get_item(i, &item), S_OK);
-            EXPECT_EQ(Texto(item.p), c.textos[size_t(i)]);
+            EXPECT_EQ(Text(item.p), c.texts[size_t(i)]);
         }
         Suelta<IXMLDOMNode> away;
         EXPECT_EQ(lista->get_item(n, &away), S_FALSE);
         EXPECT_EQ(lista->get_item(-1, &away), S_FALSE);
     }
-    Suelta<IXMLDOMNode> nada;
-    EXPECT_EQ(doc->selectSingleNode(L"/dataroot/Missing", &nada), S_FALSE);
-    EXPECT_EQ(doc->selectSingleNode(L"/dataroot[", &nada), E_FAIL);
-    EXPECT_EQ(doc->selectSingleNode(L"count(/dataroot)", &nada), E_FAIL) << "not a node set";
-    EXPECT_EQ(nada.p, nullptr);
+    Suelta<IXMLDOMNode> nothing;
+    EXPECT_EQ(doc->selectSingleNode(L"/dataroot/Missing", &nothing), S_FALSE);
+    EXPECT_EQ(doc->selectSingleNode(L"/dataroot[", &nothing), E_FAIL);
+    EXPECT_EQ(doc->selectSingleNode(L"count(/dataroot)", &nothing), E_FAIL) << "not a node set";
+    EXPECT_EQ(nothing.p, nullptr);
     EXPECT_EQ(doc->selectSingleNode(L"/dataroot", nullptr), E_INVALIDARG);
     doc->Release();
 }
@@ -119,10 +119,10 @@ TEST(IXMLDOMDocument, AttributeHandles)
     ASSERT_EQ(doc->selectSingleNode(L"/a/@x", &attr), S_OK);
     wchar_t* s = nullptr;
     attr->get_nodeName(&s);
-    EXPECT_EQ(Tomar(s), L"x");
+    EXPECT_EQ(Take(s), L"x");
     attr->get_nodeValue(&s);
-    EXPECT_EQ(Tomar(s), L" 1 ");
-    EXPECT_EQ(Texto(attr.p), L"1");
+    EXPECT_EQ(Take(s), L" 1 ");
+    EXPECT_EQ(Text(attr.p), L"1");
     Suelta<IXMLDOMNode> otro;
     EXPECT_EQ(attr->selectSingleNode(L"..", &otro), E_FAIL);
     Suelta<IXMLDOMNodeList> hijos;
@@ -130,22 +130,22 @@ TEST(IXMLDOMDocument, AttributeHandles)
     long n = -1;
     hijos->get_length(&n);
     EXPECT_EQ(n, 0);
-    Suelta<IXMLDOMNamedNodeMap> mapa;
-    EXPECT_EQ(attr->get_attributes(&mapa), S_FALSE);
-    EXPECT_EQ(mapa.p, nullptr);
+    Suelta<IXMLDOMNamedNodeMap> map;
+    EXPECT_EQ(attr->get_attributes(&map), S_FALSE);
+    EXPECT_EQ(map.p, nullptr);
     EXPECT_EQ(attr->put_text(L"3"), S_OK);
-    EXPECT_EQ(TextoDe(doc, L"/a/@x"), L"3");
+    EXPECT_EQ(TextOf(doc, L"/a/@x"), L"3");
 
     Suelta<IXMLDOMNode> a;
     ASSERT_EQ(doc->selectSingleNode(L"/a", &a), S_OK);
-    Suelta<IXMLDOMNamedNodeMap> mapaA;
-    ASSERT_EQ(a->get_attributes(&mapaA), S_OK);
+    Suelta<IXMLDOMNamedNodeMap> mapA;
+    ASSERT_EQ(a->get_attributes(&mapA), S_OK);
     Suelta<IXMLDOMNode> y, z, Y;
-    EXPECT_EQ(mapaA->getNamedItem(L"y", &y), S_OK);
-    EXPECT_EQ(mapaA->getNamedItem(L"Y", &Y), S_FALSE);
-    EXPECT_EQ(mapaA->getNamedItem(L"z", &z), S_FALSE);
-    Suelta<IXMLDOMNamedNodeMap> mapaDoc;
-    EXPECT_EQ(doc->get_attributes(&mapaDoc), S_FALSE);
+    EXPECT_EQ(mapA->getNamedItem(L"y", &y), S_OK);
+    EXPECT_EQ(mapA->getNamedItem(L"Y", &Y), S_FALSE);
+    EXPECT_EQ(mapA->getNamedItem(L"z", &z), S_FALSE);
+    Suelta<IXMLDOMNamedNodeMap> mapDoc;
+    EXPECT_EQ(doc->get_attributes(&mapDoc), S_FALSE);
     doc->Release();
 }
 
@@ -160,23 +160,23 @@ TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
     lista->get_length(&length);
     EXPECT_EQ(length, 0);
 
-    Suelta<IXMLDOMNode> s, t, primero, ninguno;
+    Suelta<IXMLDOMNode> s, t, primero, none;
     doc->selectSingleNode(L"/r/s", &s);
-    EXPECT_EQ(s->get_firstChild(&ninguno), S_FALSE);
+    EXPECT_EQ(s->get_firstChild(&none), S_FALSE);
     doc->selectSingleNode(L"/r/t", &t);
     ASSERT_EQ(t->get_firstChild(&primero), S_OK);
     wchar_t* nombre = nullptr;
     primero->get_nodeName(&nombre);
-    EXPECT_EQ(Tomar(nombre), L"u");
+    EXPECT_EQ(Take(nombre), L"u");
 
     Suelta<IXMLDOMNode> texto;
     ASSERT_EQ(doc->selectSingleNode(L"/r/v/text()", &texto), S_OK);
     wchar_t* valor = nullptr;
     texto->get_nodeValue(&valor);
-    EXPECT_EQ(Tomar(valor), L" text ");
-    EXPECT_EQ(Texto(texto.p), L"text");
+    EXPECT_EQ(Take(valor), L" text ");
+    EXPECT_EQ(Text(texto.p), L"text");
     texto->get_nodeName(&nombre);
-    EXPECT_EQ(Tomar(nombre), L"#text");
+    EXPECT_EQ(Take(nombre), L"#text");
     doc->Release();
 }
 
@@ -184,13 +184,13 @@ TEST(IXMLDOMDocument, TextJoinsDescendantsAndKeepsCdata)
 {
     IXMLDOMDocument* doc = Cargar("<r><a><b>x</b>\n  <c>y</c></a><d><b>x</b><c>y</c></d>"
                                   "<e>  <![CDATA[  z ]]>  </e><f> p <!-- c --> q <?pi?></f></r>");
-    EXPECT_EQ(TextoDe(doc, L"/r/a"), L"x y");
-    EXPECT_EQ(TextoDe(doc, L"/r/d"), L"xy");
-    EXPECT_EQ(TextoDe(doc, L"/r/e"), L"  z ");
-    EXPECT_EQ(TextoDe(doc, L"/r/f"), L"p  q");
+    EXPECT_EQ(TextOf(doc, L"/r/a"), L"x y");
+    EXPECT_EQ(TextOf(doc, L"/r/d"), L"xy");
+    EXPECT_EQ(TextOf(doc, L"/r/e"), L"  z ");
+    EXPECT_EQ(TextOf(doc, L"/r/f"), L"p  q");
     wchar_t* t = nullptr;
     doc->get_text(&t);
-    EXPECT_EQ(Tomar(t), L"x yxy   z   p  q");
+    EXPECT_EQ(Take(t), L"x yxy   z   p  q");
     doc->Release();
 }
 
@@ -207,7 +207,7 @@ TEST(IXMLDOMDocument, TextOfDeeplyNestedElements)
     IXMLDOMDocument* doc = Cargar(xml);
     wchar_t* t = nullptr;
     ASSERT_EQ(doc->get_text(&t), S_OK);
-    std::wstring texto = Tomar(t);
+    std::wstring texto = Take(t);
     EXPECT_EQ(texto.size(), 5u + kProfundidad - 1);
     EXPECT_TRUE(texto.starts_with(L"fondox"));
     doc->Release();
@@ -222,17 +222,17 @@ TEST(IXMLDOMDocument, NodeNamesAndValues)
     hijos->get_length(&n);
     ASSERT_EQ(n, 4);
     const wchar_t* names[] = {L"xml", L"#comment", L"go", L"r"};
-    const wchar_t* valores[] = {L"version=\"1.0\" encoding=\"UTF-8\"", L"c", L"now", nullptr};
+    const wchar_t* values[] = {L"version=\"1.0\" encoding=\"UTF-8\"", L"c", L"now", nullptr};
     for (long i = 0; i < n; ++i) {
         Suelta<IXMLDOMNode> h;
         hijos->get_item(i, &h);
         wchar_t* s = nullptr;
         h->get_nodeName(&s);
-        EXPECT_EQ(Tomar(s), names[i]);
+        EXPECT_EQ(Take(s), names[i]);
         HRESULT hr = h->get_nodeValue(&s);
-        if (valores[i]) {
+        if (values[i]) {
             EXPECT_EQ(hr, S_OK);
-            EXPECT_EQ(Tomar(s), valores[i]);
+            EXPECT_EQ(Take(s), values[i]);
         } else {
             EXPECT_EQ(hr, S_FALSE);
             EXPECT_EQ(s, nullptr);
@@ -240,11 +240,11 @@ TEST(IXMLDOMDocument, NodeNamesAndValues)
     }
     wchar_t* s = nullptr;
     doc->get_nodeName(&s);
-    EXPECT_EQ(Tomar(s), L"#document");
+    EXPECT_EQ(Take(s), L"#document");
     Suelta<IXMLDOMNode> cdata;
     doc->selectSingleNode(L"/r/node()", &cdata);
     cdata->get_nodeName(&s);
-    EXPECT_EQ(Tomar(s), L"#cdata-section");
+    EXPECT_EQ(Take(s), L"#cdata-section");
     doc->Release();
 }
 
@@ -253,7 +253,7 @@ TEST(IXMLDOMDocument, SupplementaryCharactersBecomeSurrogatePairs)
     IXMLDOMDocument* doc = Cargar("<a>\xF0\x9F\x98\x80</a>");
     Suelta<IXMLDOMNode> a;
     doc->selectSingleNode(L"/a", &a);
-    EXPECT_EQ(Texto(a.p), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
+    EXPECT_EQ(Text(a.p), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
     char16_t* shortSide = nullptr;
     ASSERT_EQ(a->get_text(&shortSide), S_OK);
     EXPECT_EQ(std::u16string(shortSide), u"\U0001F600");
@@ -267,8 +267,8 @@ TEST(IXMLDOMDocument, StringConversions)
     EXPECT_EQ(VyrXmlA2W("\xE9"), L"\u00e9");
     EXPECT_EQ(vyrxml::UtfDesdeAncho(L"\u00e9\xD83D"), "\xC3\xA9\xED\xA0\xBD");
     EXPECT_EQ(vyrxml::UtfDesdeAncho(nullptr), "");
-    EXPECT_EQ(Tomar(vyrxml::BstrDesdeUtf("a\x80\xC3\xA9\xE4\xB8z")), (std::wstring{L'a', 0x80, 0xE9, 0x138, L'z'}));
-    EXPECT_EQ(Tomar(SysAllocString(u"\U0001F600")), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
+    EXPECT_EQ(Take(vyrxml::BstrDesdeUtf("a\x80\xC3\xA9\xE4\xB8z")), (std::wstring{L'a', 0x80, 0xE9, 0x138, L'z'}));
+    EXPECT_EQ(Take(SysAllocString(u"\U0001F600")), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
     EXPECT_EQ(VyrXmlWcsLen(nullptr), 0u);
 }
 
@@ -278,11 +278,11 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
     const fs::path& dir = tmp.Path();
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "empty.xml").c_str())), S_OK);
-    EXPECT_EQ(Leer(dir / "empty.xml"), "");
+    EXPECT_EQ(Read(dir / "empty.xml"), "");
 
     Suelta<IXMLDOMProcessingInstruction> decl;
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &decl);
-    Suelta<IXMLDOMElement> root, child, segundo;
+    Suelta<IXMLDOMElement> root, child, second;
     Suelta<IXMLDOMText> texto;
     doc->createElement(L"Config", &root);
     doc->createElement(L"Opcion", &child);
@@ -293,17 +293,17 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
     EXPECT_EQ(root->appendChild(child.p, &devuelto), S_OK);
     EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(child.p));
     EXPECT_EQ(doc->appendChild(root.p), S_OK);
-    doc->createElement(L"Otra", &segundo);
-    EXPECT_EQ(doc->appendChild(segundo.p), E_FAIL) << "a second root";
+    doc->createElement(L"Otra", &second);
+    EXPECT_EQ(doc->appendChild(second.p), E_FAIL) << "a second root";
     EXPECT_EQ(doc->appendChild(nullptr), E_INVALIDARG);
     EXPECT_EQ(child->appendChild(root.p), E_FAIL) << "into itself";
 
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "raw.xml").c_str())), S_OK);
-    EXPECT_EQ(Leer(dir / "raw.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config><Opcion nombre=\"\xC3\xA9\">"
+    EXPECT_EQ(Read(dir / "raw.xml"), "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Config><Opcion nombre=\"\xC3\xA9\">"
                                      "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion></Config>");
     doc->PedirSangria();
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "indent.xml").c_str())), S_OK);
-    EXPECT_EQ(Leer(dir / "indent.xml"),
+    EXPECT_EQ(Read(dir / "indent.xml"),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Config>\n\t<Opcion nombre=\"\xC3\xA9\">"
               "valor &amp; &lt;m\xC3\xA1s&gt;</Opcion>\n</Config>\n");
 
@@ -312,10 +312,10 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
     VARIANT_BOOL exito = 0;
     std::string ruta = (dir / "indent.xml").string();
     EXPECT_EQ(otra->load(VyrXmlVariant(ruta.c_str()), &exito), S_OK);
-    EXPECT_EQ(TextoDe(otra, L"/Config/Opcion"), L"valor & <m\u00e1s>");
-    EXPECT_EQ(TextoDe(otra, L"/Config/Opcion/@nombre"), L"\u00e9");
+    EXPECT_EQ(TextOf(otra, L"/Config/Opcion"), L"valor & <m\u00e1s>");
+    EXPECT_EQ(TextOf(otra, L"/Config/Opcion/@nombre"), L"\u00e9");
     // Nodes of another document's context are refused.
-    EXPECT_EQ(otra->appendChild(segundo.p), E_INVALIDARG);
+    EXPECT_EQ(otra->appendChild(second.p), E_INVALIDARG);
     otra->Release();
 
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "no/such/dir.xml").c_str())), E_FAIL);
@@ -328,7 +328,7 @@ TEST(IXMLDOMDocument, PutTextReplacesChildren)
     Suelta<IXMLDOMNode> a;
     doc->selectSingleNode(L"/a", &a);
     EXPECT_EQ(a->put_text(L"nuevo"), S_OK);
-    EXPECT_EQ(TextoDe(doc, L"/a"), L"nuevo");
+    EXPECT_EQ(TextOf(doc, L"/a"), L"nuevo");
     Suelta<IXMLDOMNode> b;
     EXPECT_EQ(doc->selectSingleNode(L"/a/b", &b), S_FALSE);
     EXPECT_EQ(doc->put_text(L"x"), E_FAIL);
@@ -341,12 +341,12 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     VARIANT_BOOL exito = 1;
     EXPECT_EQ(doc->load(VyrXmlVariant("/no/such/file.xml"), &exito), S_FALSE);
     EXPECT_EQ(exito, 0);
-    EXPECT_EQ(TextoDe(doc, L"/keep"), L"") << "a file that does not open keeps the document";
+    EXPECT_EQ(TextOf(doc, L"/keep"), L"") << "a file that does not open keeps the document";
     Suelta<IXMLDOMParseError> error;
     doc->get_parseError(&error);
     wchar_t* reason = nullptr;
     error->get_reason(&reason);
-    EXPECT_EQ(Tomar(reason), L"The system cannot locate the object specified.");
+    EXPECT_EQ(Take(reason), L"The system cannot locate the object specified.");
     int linea = -1;
     error->get_line(&linea);
     EXPECT_EQ(linea, 0);
@@ -362,10 +362,10 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(linea, 2);
     wchar_t* nombre = nullptr;
     old->get_nodeName(&nombre);
-    EXPECT_EQ(Tomar(nombre), L"keep");
+    EXPECT_EQ(Take(nombre), L"keep");
     doc->Release();
     old->get_nodeName(&nombre);
-    EXPECT_EQ(Tomar(nombre), L"keep") << "a handle outlives its document";
+    EXPECT_EQ(Take(nombre), L"keep") << "a handle outlives its document";
 }
 
 // A file's text is parsed where it was read: handles into it outlive the next
@@ -387,16 +387,16 @@ TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
         ASSERT_EQ(r->get_firstChild(&primero), S_OK);
         wchar_t* nombre = nullptr;
         primero->get_nodeName(&nombre);
-        EXPECT_EQ(Tomar(nombre), L"a") << omitir;
+        EXPECT_EQ(Take(nombre), L"a") << omitir;
         Suelta<IXMLDOMNodeList> hijos;
         r->get_childNodes(&hijos);
         long length = -1;
         hijos->get_length(&length);
         EXPECT_EQ(length, 2) << omitir;
         ASSERT_EQ(doc->load(VyrXmlVariant("dos.xml"), &exito), S_OK);
-        EXPECT_EQ(TextoDe(doc, L"/r/a"), L"dos");
+        EXPECT_EQ(TextOf(doc, L"/r/a"), L"dos");
         doc->Release();
-        EXPECT_EQ(Texto(a.p), L"uno & medio") << omitir;
+        EXPECT_EQ(Text(a.p), L"uno & medio") << omitir;
     }
 }
 

@@ -18,10 +18,10 @@ class QelXMLDocTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_doc.Create()); }
-    std::string Escribir(const std::string& nombre, const std::string& contenido)
+    std::string Write(const std::string& nombre, const std::string& content)
     {
         fs::path p = m_dir / nombre;
-        std::ofstream(p, std::ios::binary) << contenido;
+        std::ofstream(p, std::ios::binary) << content;
         return p.string();
     }
     TempFolder m_tmp{"vyr_qelxmldoc_", TempFolder::Stay};
@@ -32,14 +32,14 @@ protected:
 TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 {
     EXPECT_FALSE(m_doc.Create());
-    std::string ruta = Escribir("a.xml", "<a v=\"1\"/>");
-    std::string ruta127 = m_dir.string() + std::string(127 - (m_dir.string().size() + 6), '/') + "/a.xml";
-    ASSERT_EQ(ruta127.size(), 127u);
-    std::string ruta128 = "/" + ruta127;
+    std::string ruta = Write("a.xml", "<a v=\"1\"/>");
+    std::string path127 = m_dir.string() + std::string(127 - (m_dir.string().size() + 6), '/') + "/a.xml";
+    ASSERT_EQ(path127.size(), 127u);
+    std::string path128 = "/" + path127;
     EXPECT_EQ(m_doc.SelectSingleNode("/a"), nullptr) << "not loaded yet";
-    EXPECT_FALSE(m_doc.Load(ruta128.c_str()));
+    EXPECT_FALSE(m_doc.Load(path128.c_str()));
     EXPECT_FALSE(m_doc.Load(""));
-    EXPECT_TRUE(m_doc.Load(ruta127.c_str()));
+    EXPECT_TRUE(m_doc.Load(path127.c_str()));
     EXPECT_FALSE(m_doc.Load(ruta.c_str())) << "a wrapper loads once";
     EXPECT_FALSE(m_doc.LoadXML("<b/>"));
     IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
@@ -52,7 +52,7 @@ TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 
 TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
 {
-    std::string ruta = Escribir("bad.xml", "<a>\n<b>\n</a>");
+    std::string ruta = Write("bad.xml", "<a>\n<b>\n</a>");
     std::wstring ancha = VyrXmlA2W(ruta.c_str());
     int linea = -1;
     wchar_t* reason = nullptr;
@@ -63,13 +63,13 @@ TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
     SysFreeString(reason);
 
     std::u16string shortText(ancha.begin(), ancha.end());
-    char16_t* razon16 = nullptr;
+    char16_t* reason16 = nullptr;
     linea = -1;
-    EXPECT_FALSE(m_doc.Load(shortText.c_str(), &linea, &razon16));
-    EXPECT_EQ(std::u16string(razon16), u"End tag does not match the start tag.");
-    SysFreeString(razon16);
+    EXPECT_FALSE(m_doc.Load(shortText.c_str(), &linea, &reason16));
+    EXPECT_EQ(std::u16string(reason16), u"End tag does not match the start tag.");
+    SysFreeString(reason16);
 
-    std::string buena = Escribir("good.xml", "<a>\xC3\xA9</a>");
+    std::string buena = Write("good.xml", "<a>\xC3\xA9</a>");
     std::u16string buena16(buena.begin(), buena.end());
     EXPECT_TRUE(m_doc.Load(buena16.c_str(), &linea, nullptr));
     IXMLDOMNode* a = m_doc.SelectSingleNode(u"/a");
@@ -99,7 +99,7 @@ TEST_F(QelXMLDocTest, AttributeBuffersMustHoldTheValueAndItsNul)
 
 TEST_F(QelXMLDocTest, NarrowingOfWideValues)
 {
-    std::string ruta = Escribir("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
+    std::string ruta = Write("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
     ASSERT_TRUE(m_doc.Load(ruta.c_str()));
     IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
     char buf[16];
@@ -142,9 +142,9 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
     struct Acceso : CQelXMLDoc {
         IXMLDOMDocument* Doc() { return m_pXMLDocument; }
     };
-    Acceso escritor;
-    ASSERT_TRUE(escritor.Create());
-    IXMLDOMDocument* doc = escritor.Doc();
+    Acceso writer;
+    ASSERT_TRUE(writer.Create());
+    IXMLDOMDocument* doc = writer.Doc();
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &pi);
     IXMLDOMElement* root = nullptr;
     IXMLDOMElement* item = nullptr;
@@ -154,15 +154,15 @@ TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
     item->put_text(L"texto");
     root->appendChild(item);
     doc->appendChild(root);
-    escritor.SetIndent(L"indent.xsl");
+    writer.SetIndent(L"indent.xsl");
     fs::path output = m_dir / "out.xml";
     EXPECT_EQ(doc->save(VyrXmlVariant(output.c_str())), S_OK);
     pi->Release();
     root->Release();
     item->Release();
     std::ifstream in(output);
-    std::string contenido((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_EQ(contenido,
+    std::string content((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(content,
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Errors>\n\t<Error code=\"7\">texto</Error>\n</Errors>\n");
     if (std::system("xmllint --version >/dev/null 2>&1") == 0) {
         EXPECT_EQ(std::system(("xmllint --noout '" + output.string() + "'").c_str()), 0);

@@ -117,8 +117,8 @@ TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
         std::ofstream(ruta, std::ios::binary) << caso.bytes;
 
         std::string orden = "xmllint --noout --nonet '" + ruta.string() + "' >/dev/null 2>&1";
-        bool xmllintAcepta = std::system(orden.c_str()) == 0;
-        EXPECT_EQ(xmllintAcepta, caso.reason == nullptr) << "the table disagrees with xmllint";
+        bool xmllintAccepts = std::system(orden.c_str()) == 0;
+        EXPECT_EQ(xmllintAccepts, caso.reason == nullptr) << "the table disagrees with xmllint";
 
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
         VARIANT_BOOL exito = 0;
@@ -127,7 +127,7 @@ TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
         ASSERT_EQ(doc->get_parseError(&error), S_OK);
         wchar_t* reason = nullptr;
         error->get_reason(&reason);
-        std::string razonTexto = VyrXmlW2A(reason);
+        std::string reasonText = VyrXmlW2A(reason);
         SysFreeString(reason);
         error->Release();
         doc->Release();
@@ -135,11 +135,11 @@ TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
         if (caso.reason) {
             EXPECT_EQ(hr, S_FALSE);
             EXPECT_EQ(exito, 0);
-            EXPECT_EQ(razonTexto, caso.reason);
+            EXPECT_EQ(reasonText, caso.reason);
         } else {
             EXPECT_EQ(hr, S_OK);
             EXPECT_EQ(exito, VARIANT_TRUE);
-            EXPECT_EQ(razonTexto, "");
+            EXPECT_EQ(reasonText, "");
         }
     }
 }
@@ -315,7 +315,7 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
 // but left to the full parse.
 TEST(VyrXmlVerificar, LeavesOtherDocumentsToTheParse)
 {
-    const char* otros[] = {
+    const char* others[] = {
         "<d><r><!-- c --><c>1</c></r></d>",
         "<d><r><c>a&amp;b</c></r></d>",
         "<d><r><c>&#65;</c></r></d>",
@@ -335,7 +335,7 @@ TEST(VyrXmlVerificar, LeavesOtherDocumentsToTheParse)
         "<?xml version=\"1.0?><d/>",
         "<?xml version=\"1&amp;\"?><d/>",
     };
-    for (const char* t : otros) {
+    for (const char* t : others) {
         vyrxml::ErrorXml error;
         vyrxml::FlatTable tabla;
         vyrxml::Verificador verificador(t, error, &tabla);

@@ -70,7 +70,7 @@ inline void WriteItemTables(const std::filesystem::path& data)
     using vyr_tables::CTableWriter;
     using vyr_tables::FindTableSchema;
     using vyr_tables::TableData;
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     const TableData effects{{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_HEAL"}, {"9", "ACTIVE_EP_UP"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_system_effect_data").string(),
                                             *FindTableSchema("CSystemEffectTable"), effects, kTableKey));

@@ -65,7 +65,7 @@ void WriteTables(const std::filesystem::path& data)
     using vyr_tables::CTableWriter;
     using vyr_tables::FindTableSchema;
     using vyr_tables::TableData;
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     const TableData pcs{{"Tblidx", "Race", "Gender", "Class", "Class_Bit_Flag", "Model_Child", "Model_Adult",
                          "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
                          "Scale"},

@@ -21,7 +21,7 @@ inline std::string PrepareDemoWorld(const std::string& name, const char* bundle)
 {
     const std::string dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     const std::string data = dir + "/docs/datos";
-    if (!vyr_demo::EscribirTablasDemo(data + "/data") || !vyr_demo::EscribirArranqueDemo(data))
+    if (!vyr_demo::WriteTablesDemo(data + "/data") || !vyr_demo::WriteBootDemo(data))
         return {};
     // A folder the download worked in, as the start plays no other.
     vyr::MarkDownloadFolder(data);

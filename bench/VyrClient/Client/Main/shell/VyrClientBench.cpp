@@ -62,7 +62,7 @@ void StartToFirstFrame(benchmark::State& state)
         state.SkipWithError("nginx did not start");
         return;
     }
-    const vyr::Manifiesto m = vyr_demo::EscribirDatosDemo(nginx.Raiz());
+    const vyr::Manifiesto m = vyr_demo::WriteDataDemo(nginx.Root());
     vyr_demo::PrepararBundle(dir + "/bundle", VYR_GENERATED_BUNDLE);
     ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);
     ::setenv("VYR_DOCUMENTS", (dir + "/documentos").c_str(), 1);
@@ -114,7 +114,7 @@ void StartToFirstFrame(benchmark::State& state)
     if (!downloading) {
         void* first = bootToFirstFrame();
         if (first == nullptr) {
-            nginx.Parar();
+            nginx.Halt();
             std::filesystem::remove_all(dir);
             return;
         }
@@ -140,7 +140,7 @@ void StartToFirstFrame(benchmark::State& state)
     std::printf("resident memory after SDL_AppInit: %ld KiB\n", rssInit);
     std::printf("resident memory at the login stage's first frame: %ld KiB; demo data: %lld bytes in %zu files\n", rss,
                 static_cast<long long>(m.total), m.archivos.size());
-    nginx.Parar();
+    nginx.Halt();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->ArgName("downloading")->Unit(benchmark::kMillisecond)->Iterations(5);
@@ -153,8 +153,8 @@ void FrameLoop(benchmark::State& state)
     const auto dir = std::filesystem::temp_directory_path() / ("vyr_bench_loop_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     std::filesystem::current_path(dir);
-    vyr_demo::EscribirTablasDemo("data");
-    vyr_demo::EscribirArranqueDemo(".");
+    vyr_demo::WriteTablesDemo("data");
+    vyr_demo::WriteBootDemo(".");
     vyr::AsegurarConfig(dir.string());
     ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
     // The renderer's shader pack, from the build's bundle.

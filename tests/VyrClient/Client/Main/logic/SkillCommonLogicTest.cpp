@@ -32,7 +32,7 @@ constexpr const char* kLearnTablesKey = "PRUEBA_CLAVE_DE_TABLAS1";
 // Skills the avatar may own: 1231 (family 123), 500 and 600; combo 70.
 void WriteLearnTables(const std::filesystem::path& data)
 {
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     const vyr_tables::TableData skills{
         {"Tblidx", "Validity_Able", "Next_Skill_Tblidx"},
         {{"1231", "1", "4294967295"}, {"500", "1", "4294967295"}, {"600", "1", "4294967295"}}};

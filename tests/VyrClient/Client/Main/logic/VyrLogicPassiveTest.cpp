@@ -49,7 +49,7 @@ protected:
     {
         const std::filesystem::path data = tmp.Path() / "data";
         std::filesystem::create_directories(data);
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+        ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
         Write(data, "table_system_effect_data", "CSystemEffectTable",
               {{"Tblidx", "Name"}, {{"10", "PASSIVE_DASH"}, {"12", "PASSIVE_CHARGE"}, {"14", "ACTIVE_AIR_MOVE"}}});
         // The dash costs 5 LP and 6 EP.

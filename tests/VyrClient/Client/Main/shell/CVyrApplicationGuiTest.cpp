@@ -57,7 +57,7 @@ protected:
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "demo start",
             [](const std::string& folder) {
-                return vyr_demo::EscribirTablasDemo(folder + "/data") && vyr_demo::EscribirArranqueDemo(folder);
+                return vyr_demo::WriteTablesDemo(folder + "/data") && vyr_demo::WriteBootDemo(folder);
             },
             "."));
         vyr::AsegurarConfig(dir.string());

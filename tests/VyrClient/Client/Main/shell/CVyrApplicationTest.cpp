@@ -87,7 +87,7 @@ protected:
         ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
             "demo start",
             [](const std::string& folder) {
-                return vyr_demo::EscribirTablasDemo(folder + "/data") && vyr_demo::EscribirArranqueDemo(folder);
+                return vyr_demo::WriteTablesDemo(folder + "/data") && vyr_demo::WriteBootDemo(folder);
             },
             "."));
         // The configuration the data download writes; its login server is a closed port.

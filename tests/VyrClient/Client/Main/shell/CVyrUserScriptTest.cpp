@@ -11,18 +11,18 @@
 #include <cstdlib>
 #include <string>
 
-namespace guion_test {
+namespace script_test {
 
-// Frames until the script is complete, up to `limite`; limite + 1 when it never is.
-int FramesUntilComplete(CVyrUserScript& script, int limite)
+// Frames until the script is complete, up to `limit`; limit + 1 when it never is.
+int FramesUntilComplete(CVyrUserScript& script, int limit)
 {
-    for (int frame = 0; frame <= limite; ++frame) {
+    for (int frame = 0; frame <= limit; ++frame) {
         script.Advance();
         script.TakeCapture();
         if (script.Complete())
             return frame;
     }
-    return limite + 1;
+    return limit + 1;
 }
 
 TEST(CVyrUserScript, UnderFixedFramesAPauseIsTheFramesOfItsTimeNotTheClock)
@@ -51,7 +51,7 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
         const char* texto;
         int frameCount; // frames run before asking
         const char* pendiente;
-        bool terminado;
+        bool finished;
     } casos[] = {
         {"frames 1\nwait   VYR login  estado=4\n", 3,
          "g.txt:2: wait   VYR login  estado=4 (esperaba una línea con \"VYR login  estado=4\")", false},
@@ -76,7 +76,7 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
         for (int i = 0; i < c.frameCount; ++i)
             script.Advance();
         EXPECT_EQ(script.Pending(), c.pendiente);
-        EXPECT_EQ(script.Finished(), c.terminado);
+        EXPECT_EQ(script.Finished(), c.finished);
         EXPECT_EQ(script.Complete(), std::string(c.pendiente).empty());
     }
 }
@@ -350,15 +350,15 @@ TEST(CVyrUserScript, ClickCtrlHoldsControlOverThePressAndTheRelease)
         script.Advance();
         EXPECT_EQ((SDL_GetModState() & SDL_KMOD_CTRL) != 0, f.control) << f.event;
         EXPECT_TRUE((SDL_GetModState() & SDL_KMOD_NUM) != 0) << "the other keys stay";
-        bool visto = f.event == 0;
+        bool seen = f.event == 0;
         for (SDL_Event e; SDL_PollEvent(&e);) {
             if (e.type == SDL_EVENT_MOUSE_BUTTON_DOWN || e.type == SDL_EVENT_MOUSE_BUTTON_UP) {
                 EXPECT_EQ(e.type, f.event);
                 EXPECT_FLOAT_EQ(e.button.x, 512.0f);
-                visto = true;
+                seen = true;
             }
         }
-        EXPECT_TRUE(visto) << f.event;
+        EXPECT_TRUE(seen) << f.event;
     }
     SDL_SetModState(SDL_KMOD_NONE);
     SDL_Quit();
@@ -389,7 +389,7 @@ TEST(CVyrUserScript, BackToBackRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
     const struct {
         float frame;
         const char* backToBackFromStart;
-        bool trasSi, trasNo;
+        bool afterIf, afterNo;
     } casos[] = {{0.016f, nullptr, true, false}, {0.0f, nullptr, false, false}, {0.016f, "1", true, true}};
     for (const auto& c : casos) {
         SCOPED_TRACE(std::to_string(c.frame) + (c.backToBackFromStart ? " started one after another" : ""));
@@ -400,10 +400,10 @@ TEST(CVyrUserScript, BackToBackRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
         ASSERT_TRUE(script.LoadText("back_to_back yes\nframes 1\nback_to_back no\n", "g.txt")) << script.Error();
         script.UseFixedFrame(c.frame);
         script.Advance();
-        EXPECT_EQ(app.BackToBackFrames(), c.trasSi);
+        EXPECT_EQ(app.BackToBackFrames(), c.afterIf);
         script.Advance();
         script.Advance();
-        EXPECT_EQ(app.BackToBackFrames(), c.trasNo);
+        EXPECT_EQ(app.BackToBackFrames(), c.afterNo);
         EXPECT_TRUE(script.Complete());
         ::unsetenv("VYR_BACK_TO_BACK");
     }
@@ -433,7 +433,7 @@ TEST(CVyrUserScript, QuitPushesTheQuitAfterTheFramesCapture)
     SDL_Quit();
 }
 
-} // namespace guion_test
+} // namespace script_test
 
 TEST(CVyrUserScript, ReplyWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
 {

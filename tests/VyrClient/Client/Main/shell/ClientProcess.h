@@ -55,7 +55,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using Falla = vyr_pruebas::ServidorFallos::Falla;
+using Falla = vyr_pruebas::ServerFailures::Falla;
 
 namespace {
 
@@ -88,12 +88,12 @@ std::string EntryScript()
 // One feature road of the demo as a client plays it alone: the road into the world (`entry`, whose points
 // are those of one window size), then the road's own steps.
 // Roads joined by '+' play one after another, as the whole demo plays its list.
-std::string RoadScript(const std::string& camino, const std::string& entrada = "entry")
+std::string RoadScript(const std::string& road, const std::string& entryLine = "entry")
 {
-    std::string script = ReadFile(RoadsFolder() / (entrada + ".txt"));
-    std::istringstream partes(camino);
-    for (std::string parte; std::getline(partes, parte, '+');)
-        script += ReadFile(RoadsFolder() / (parte + ".txt"));
+    std::string script = ReadFile(RoadsFolder() / (entryLine + ".txt"));
+    std::istringstream parts(road);
+    for (std::string part; std::getline(parts, part, '+');)
+        script += ReadFile(RoadsFolder() / (part + ".txt"));
     return script;
 }
 
@@ -106,12 +106,12 @@ public:
     {
         for (const char* nombre : names) {
             const char* valor = std::getenv(nombre);
-            m_valores.push_back({nombre, valor != nullptr, valor ? valor : ""});
+            m_values.push_back({nombre, valor != nullptr, valor ? valor : ""});
         }
     }
     ~SavedEnvironment()
     {
-        for (const auto& v : m_valores) {
+        for (const auto& v : m_values) {
             if (v.habia)
                 ::setenv(v.nombre, v.valor.c_str(), 1);
             else
@@ -125,7 +125,7 @@ private:
         bool habia;
         std::string valor;
     };
-    std::vector<Valor> m_valores;
+    std::vector<Valor> m_values;
 };
 
 class VyrClientProceso : public ::testing::Test
@@ -133,7 +133,7 @@ class VyrClientProceso : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dir = vyr_pruebas::CarpetaTemporal("vyr_cliente_");
+        dir = vyr_pruebas::FolderTemporary("vyr_cliente_");
         fs::create_directories(dir + "/www");
         ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
@@ -164,7 +164,7 @@ protected:
     }
     void TearDown() override
     {
-        servidor.Parar();
+        server.Halt();
         // A failed run leaves its screens beside the build, for whoever reads the failure.
         if (HasFailure()) {
             const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
@@ -180,7 +180,7 @@ protected:
         fs::remove_all(dir);
     }
 
-    SavedEnvironment entorno{"LD_PRELOAD",      "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
+    SavedEnvironment environment{"LD_PRELOAD",      "SDL_VIDEO_DRIVER", "SDL_AUDIO_DRIVER", "FMODSHIM_OUTPUT",
                                    "VYR_DOCUMENTS",  "VYR_BUNDLE",       "VYR_PREF_DIR",     "VYR_QUIT_AFTER_MS",
                                    "VYR_DATA_URL",   "VYR_SHOT",      "VYR_SHOTS",     "ASAN_OPTIONS",
                                    "DISPLAY",         "VYR_SESSION_DIR",   "VYR_FRAME_MS",    "RWGPU_READS_ONLY",
@@ -189,11 +189,11 @@ protected:
     // The game data tables the start loads, all but `omitida`, and the demo's world.
     void WriteTables(std::string_view omitida = {})
     {
-        const fs::path escritos = DatosEscritos(omitida);
-        ASSERT_FALSE(escritos.empty()) << "the demo's writers failed";
+        const fs::path writtenOnes = DataWritten(omitida);
+        ASSERT_FALSE(writtenOnes.empty()) << "the demo's writers failed";
         std::error_code error;
         fs::create_directories(Data(), error);
-        fs::copy(escritos, Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
+        fs::copy(writtenOnes, Data(), fs::copy_options::recursive | fs::copy_options::overwrite_existing, error);
         ASSERT_FALSE(error) << "copying the demo's data: " << error.message();
         // As a download leaves the folder it works in: the client plays only a folder that is the data's.
         vyr::MarkDownloadFolder(Data());
@@ -201,38 +201,38 @@ protected:
     // Written once for each build of this program and copied by every case after: under the sanitizers
     // the writers' pictures cost seconds a case. The writer writes into a folder of its own and renames it
     // into place, so no case reads a half-written one.
-    static fs::path DatosEscritos(std::string_view omitida)
+    static fs::path DataWritten(std::string_view omitida)
     {
         std::error_code error;
-        const fs::path programa = fs::read_symlink("/proc/self/exe", error);
-        const fs::path raiz = fs::path(VYR_BUILD_DIR) / "tests" / "datos_escritos";
-        const std::string prefijo = programa.filename().string() + "-";
-        const std::string version = std::to_string(fs::last_write_time(programa, error).time_since_epoch().count());
-        const fs::path hecho =
-            raiz / (prefijo + version) /
+        const fs::path program = fs::read_symlink("/proc/self/exe", error);
+        const fs::path root = fs::path(VYR_BUILD_DIR) / "tests" / "datos_escritos";
+        const std::string prefijo = program.filename().string() + "-";
+        const std::string version = std::to_string(fs::last_write_time(program, error).time_since_epoch().count());
+        const fs::path done =
+            root / (prefijo + version) /
             (omitida.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitida)));
-        if (fs::is_directory(hecho / "datos"))
-            return hecho / "datos";
+        if (fs::is_directory(done / "datos"))
+            return done / "datos";
         // One case writes; the cases started with it wait for its folder rather than each write its own.
-        fs::create_directories(hecho.parent_path(), error);
-        struct Cerrojo {
+        fs::create_directories(done.parent_path(), error);
+        struct Lock {
             int fd;
-            ~Cerrojo()
+            ~Lock()
             {
                 if (fd >= 0)
                     ::close(fd);
             }
-        } cerrojo{::open((hecho.string() + ".cerrojo").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)};
-        if (cerrojo.fd >= 0)
-            ::flock(cerrojo.fd, LOCK_EX);
-        if (fs::is_directory(hecho / "datos"))
-            return hecho / "datos";
-        const fs::path propio = fs::path(hecho.string() + ".escribiendo-" + std::to_string(::getpid()));
-        fs::remove_all(propio, error);
-        const std::string datos = (propio / "datos").string();
+        } lock{::open((done.string() + ".cerrojo").c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0644)};
+        if (lock.fd >= 0)
+            ::flock(lock.fd, LOCK_EX);
+        if (fs::is_directory(done / "datos"))
+            return done / "datos";
+        const fs::path own = fs::path(done.string() + ".escribiendo-" + std::to_string(::getpid()));
+        fs::remove_all(own, error);
+        const std::string datos = (own / "datos").string();
         if (!omitida.empty()) {
             // The whole set less one table's file: copied from the whole set, which costs no writing again.
-            const fs::path todas = DatosEscritos({});
+            const fs::path todas = DataWritten({});
             std::string tabla(omitida);
             std::transform(tabla.begin(), tabla.end(), tabla.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -242,41 +242,41 @@ protected:
                 ok = !error && fs::remove(fs::path(datos) / "data" / (tabla + ".rdf"), error);
             }
             if (!ok) {
-                fs::remove_all(propio, error);
+                fs::remove_all(own, error);
                 return {};
             }
-        } else if (!vyr_demo::EscribirTablasDemo(datos + "/data") || !vyr_demo::EscribirArranqueDemo(datos) ||
-                   !vyr_demo::EscribirClimaApagado(datos) || !vyr_demo::EscribirSolSinDestello(datos) ||
-                   !vyr_demo::EscribirOpcionesDemo(datos)) {
+        } else if (!vyr_demo::WriteTablesDemo(datos + "/data") || !vyr_demo::WriteBootDemo(datos) ||
+                   !vyr_demo::WriteWeatherOff(datos) || !vyr_demo::WriteSunWithoutFlare(datos) ||
+                   !vyr_demo::WriteOptionsDemo(datos)) {
             // The rain's streaks and the sun's flare would cross every picture these tests read; their own
             // tests bring them back.
-            fs::remove_all(propio, error);
+            fs::remove_all(own, error);
             return {};
         }
         // Another build's copies go.
-        for (const auto& otro : fs::directory_iterator(raiz, error))
+        for (const auto& otro : fs::directory_iterator(root, error))
             if (otro.path().filename().string().rfind(prefijo, 0) == 0 && otro.path().filename() != prefijo + version)
                 fs::remove_all(otro.path(), error);
-        fs::rename(propio, hecho, error);
-        fs::remove_all(propio, error);
-        return fs::is_directory(hecho / "datos") ? hecho / "datos" : fs::path{};
+        fs::rename(own, done, error);
+        fs::remove_all(own, error);
+        return fs::is_directory(done / "datos") ? done / "datos" : fs::path{};
     }
     std::string Output() const { return ReadFile(dir + "/salida.txt"); }
 
-    // Started with standard input at its end, as from a service or a script; `programa` another build's
+    // Started with standard input at its end, as from a service or a script; `program` another build's
     // client in place of this tree's.
-    void Launch(const std::vector<std::string>& argumentos = {}, const std::string& programa = {})
+    void Launch(const std::vector<std::string>& arguments = {}, const std::string& program = {})
     {
-        std::vector<std::string> argv{programa.empty() ? vyr_pruebas::Program("vyrclient") : programa};
-        argv.insert(argv.end(), argumentos.begin(), argumentos.end());
+        std::vector<std::string> argv{program.empty() ? vyr_pruebas::Program("vyrclient") : program};
+        argv.insert(argv.end(), arguments.begin(), arguments.end());
         fs::remove(dir + "/salida.txt");
         ASSERT_TRUE(cliente.Launch(argv, "/dev/null", dir + "/salida.txt"));
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
-    bool WaitForText(const std::string& texto, int segundos = 60)
+    bool WaitForText(const std::string& texto, int secondCount = 60)
     {
-        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(segundos);
+        const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(secondCount);
         while (std::chrono::steady_clock::now() < fin) {
             if (Output().find(texto) != std::string::npos)
                 return true;
@@ -290,7 +290,7 @@ protected:
     // The demo's road into the world against the scripted peer, then `frames` frames of 16 ms and the picture
     // `png`; false when the picture never came.
     // before: steps played between the world's first picture and the frames (a wait for the weather, say).
-    bool CapturarEnElMundo(const std::string& png, int frames, const std::string& before = {})
+    bool CaptureInWorld(const std::string& png, int frames, const std::string& before = {})
     {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
@@ -307,24 +307,24 @@ protected:
                  "script=" + dir + "/camino.txt"});
         const bool llego = WaitForText("VYR shot " + dir + "/" + png);
         cliente.Senal(SIGTERM);
-        Terminar();
+        Finish();
         peer.Stop();
         return llego;
     }
 
     // Exit status (or -signal), and how long the end took.
-    int Terminar(double* segundos = nullptr)
+    int Finish(double* secondCount = nullptr)
     {
         const auto t0 = std::chrono::steady_clock::now();
-        const int r = cliente.Esperar();
-        if (segundos)
-            *segundos = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        const int r = cliente.Wait();
+        if (secondCount)
+            *secondCount = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return r;
     }
 
     std::string dir;
     vyr_pruebas::Proceso cliente;
-    vyr_pruebas::ServidorFallos servidor;
+    vyr_pruebas::ServerFailures server;
 };
 
 } // namespace
@@ -335,45 +335,45 @@ using vyr_pruebas::PngPicture;
 
 // Where a scripted picture's log puts a character: "avatar", "player 0x51",
 // "monster 0x61"; none when its line is not among those of that picture.
-struct SEnPantalla {
+struct SInScreen {
     float x = 0, y = 0, z = 0;
     int sx = -1, sy = -1;
     unsigned animacion = 0;
-    int alfa = 255;
+    int alpha = 255;
 };
-std::optional<SEnPantalla> OnScreen(const std::string& output, const std::string& dir, const std::string& png,
+std::optional<SInScreen> OnScreen(const std::string& output, const std::string& dir, const std::string& png,
                                       const std::string& quien)
 {
-    const std::size_t captura = output.find("VYR shot " + dir + "/" + png);
-    if (captura == std::string::npos)
+    const std::size_t shot = output.find("VYR shot " + dir + "/" + png);
+    if (shot == std::string::npos)
         return std::nullopt;
-    const std::size_t previa = captura == 0 ? std::string::npos : output.rfind("VYR shot ", captura - 1);
+    const std::size_t previa = shot == 0 ? std::string::npos : output.rfind("VYR shot ", shot - 1);
     const std::string clave = "VYR game: " + quien + " at ";
-    const std::size_t linea = output.rfind(clave, captura);
+    const std::size_t linea = output.rfind(clave, shot);
     if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
         return std::nullopt;
-    SEnPantalla p;
+    SInScreen p;
     const char* rest = output.c_str() + linea + clave.size();
     const int leidos =
         std::sscanf(rest, "%f %f %f screen %d %d animation %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
     if (leidos < 5)
         return std::nullopt;
     const std::string texto = output.substr(linea, output.find('\n', linea) - linea);
-    if (const std::size_t alfa = texto.find(" alpha "); alfa != std::string::npos)
-        p.alfa = std::atoi(texto.c_str() + alfa + 7);
+    if (const std::size_t alpha = texto.find(" alpha "); alpha != std::string::npos)
+        p.alpha = std::atoi(texto.c_str() + alpha + 7);
     return p;
 }
 
 // A demo figure's shirt and trousers, lit or shaded, in a box over a foot
 // point: how many pixels, their mean column and the lowest trouser row;
-// `fuera`: boxes (left, top, right, bottom) the box takes in that are not the figure.
+// `out`: boxes (left, top, right, bottom) the box takes in that are not the figure.
 struct FiguraDibujada {
     int n = 0, pies = -1;
     double x = 0;
 };
 FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
                       const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo,
-                      const std::vector<std::array<int, 4>>& fuera = {})
+                      const std::vector<std::array<int, 4>>& out = {})
 {
     const auto sombra = [](std::array<std::uint8_t, 4> c) {
         for (std::size_t i = 0; i < 3; ++i)
@@ -385,15 +385,15 @@ FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
     FiguraDibujada f;
     for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
         for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
-            const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colores)[2], int tolerancia) {
-                return png.Near(px, py, px + 1, py + 1, colores[0], tolerancia) +
-                           png.Near(px, py, px + 1, py + 1, colores[1], tolerancia) >
+            const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colors)[2], int tolerancia) {
+                return png.Near(px, py, px + 1, py + 1, colors[0], tolerancia) +
+                           png.Near(px, py, px + 1, py + 1, colors[1], tolerancia) >
                        0;
             };
             // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
             // which the thin strokes of the letters of a balloon over the world do not make.
             const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
-            if (std::any_of(fuera.begin(), fuera.end(), [x, y](const std::array<int, 4>& r) {
+            if (std::any_of(out.begin(), out.end(), [x, y](const std::array<int, 4>& r) {
                     return x >= r[0] && x < r[2] && y >= r[1] && y < r[3];
                 }))
                 continue;
@@ -411,7 +411,7 @@ FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
 }
 
 // A figure drawn at its projected point: centred on its column within 3 px (or `columna`), its feet within 4 rows.
-void ExpectFiguraEn(const FiguraDibujada& f, const SEnPantalla& p, const std::string& que, double columna = 3.0)
+void ExpectFiguraEn(const FiguraDibujada& f, const SInScreen& p, const std::string& que, double columna = 3.0)
 {
     EXPECT_GT(f.n, 300) << que;
     EXPECT_NEAR(f.x, p.sx, columna) << que;

@@ -60,7 +60,7 @@ protected:
     {
         folder = fs::temp_directory_path() / ("vyr_demo_pictures_" + std::to_string(::getpid()));
         fs::remove_all(folder);
-        written = vyr_demo::EscribirArranqueDemo(folder.string());
+        written = vyr_demo::WriteBootDemo(folder.string());
     }
     static void TearDownTestSuite() { fs::remove_all(folder); }
     static inline fs::path folder;

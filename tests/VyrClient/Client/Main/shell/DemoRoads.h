@@ -40,18 +40,18 @@ struct ConfirmedSteps {
 };
 inline ConfirmedSteps ConfirmedStepsOf(const vyr::netpeer::DemoRoadPeer& peer)
 {
-    ConfirmedSteps pasos;
+    ConfirmedSteps steps;
     for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089)) {
         EXPECT_EQ(step.size(), 28u);
         if (step.size() != 28)
             continue;
         const int questId = step[3] | step[4] << 8;
-        (step[2] == 1                          ? pasos.disparador
-         : questId == vyr_demo::kMisionEncargo ? pasos.encargo
-                                               : pasos.firstQuest)
+        (step[2] == 1                          ? steps.disparador
+         : questId == vyr_demo::kQuestErrand ? steps.encargo
+                                               : steps.firstQuest)
             .push_back(step);
     }
-    return pasos;
+    return steps;
 }
 
 // The red of the vehicle and the blue of the avatar's shirt around the middle of the demo's 1280 x 720
@@ -75,17 +75,17 @@ class DemoRoads : public VyrClientProceso
 protected:
     // The road into the world and then the road's own steps, at fixed frames of 16 ms, each picture
     // left in the case's folder; true once the client has played the whole road.
-    // `cuando`: lines of the client's log to wait for in order, each with what the test then does.
-    bool PlayRoad(vyr::netpeer::DemoRoadPeer& peer, const std::string& camino,
-               const std::vector<std::pair<std::string, std::function<void()>>>& cuando = {})
+    // `when`: lines of the client's log to wait for in order, each with what the test then does.
+    bool PlayRoad(vyr::netpeer::DemoRoadPeer& peer, const std::string& road,
+               const std::vector<std::pair<std::string, std::function<void()>>>& when = {})
     {
         if (!peer.Start())
             return false;
         WriteTables();
         // The stored display mode the first login screen applies: the window this run opens.
-        if (!vyr_demo::EscribirPantallaDemo(Data(), m_width, m_height))
+        if (!vyr_demo::WriteScreenDemo(Data(), m_width, m_height))
             return false;
-        const SavedEnvironment entorno({"VYR_SCREEN", "VYR_QUIT_AFTER_MS"});
+        const SavedEnvironment environment({"VYR_SCREEN", "VYR_QUIT_AFTER_MS"});
         if (!m_screen.empty())
             ::setenv("VYR_SCREEN", m_screen.c_str(), 1);
         ::setenv("VYR_FRAME_MS", "16", 1);
@@ -94,26 +94,26 @@ protected:
         // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
         ::setenv("VYR_QUIT_AFTER_MS", "900000", 1);
         ::setenv("VYR_SHOTS", dir.c_str(), 1);
-        std::ofstream(dir + "/camino.txt") << RoadScript(camino, m_entry) << "frames 5\nshot shot_end.png\n";
+        std::ofstream(dir + "/camino.txt") << RoadScript(road, m_entry) << "frames 5\nshot shot_end.png\n";
         // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "script=" + dir + "/camino.txt"},
                optimised ? optimised : "");
-        bool visto = true;
-        for (const auto& [linea, accion] : cuando)
-            if ((visto = visto && WaitForText(linea, 900)))
+        bool seen = true;
+        for (const auto& [linea, accion] : when)
+            if ((seen = seen && WaitForText(linea, 900)))
                 accion();
         // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
-        const bool llego = visto && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
+        const bool llego = seen && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
         cliente.Senal(SIGTERM);
-        Terminar();
+        Finish();
         peer.Stop();
         m_requests = peer.Requests();
         // For tools/demo/road_times: the road's log, with the times of its waits and of the whole.
-        if (const char* tiempos = std::getenv("VYR_ROAD_TIMES"); tiempos && *tiempos) {
-            const fs::path kept = fs::path(tiempos) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        if (const char* times = std::getenv("VYR_ROAD_TIMES"); times && *times) {
+            const fs::path kept = fs::path(times) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
             // The folder first: on a fresh one the log would have nowhere to go.
             fs::create_directories(kept);
             std::ofstream(kept.string() + ".txt") << Output();

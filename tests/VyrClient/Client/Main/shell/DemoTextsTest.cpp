@@ -46,12 +46,12 @@ std::set<std::string> KeysInTheClientsCode(const char* prefix = "DST_", const ch
     return keys;
 }
 
-class TextosDemo : public ::testing::Test
+class TextsDemo : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(vyr_demo::EscribirIdiomaDemo(folder.Path().string()));
+        ASSERT_TRUE(vyr_demo::WriteLanguageDemo(folder.Path().string()));
         parser = CDisplayParser((folder.Path() / "language" / "local_data.dat").string());
         ASSERT_FALSE(parser.GetDataMap().empty());
     }
@@ -59,7 +59,7 @@ protected:
     CDisplayParser parser;
 };
 
-TEST_F(TextosDemo, EveryKeyTheClientNamesHasAText)
+TEST_F(TextsDemo, EveryKeyTheClientNamesHasAText)
 {
     const std::set<std::string> keys = KeysInTheClientsCode();
     // The scan reaches the chat's combat lines and the framework's boxes.
@@ -79,7 +79,7 @@ TEST_F(TextosDemo, EveryKeyTheClientNamesHasAText)
 // The refusals the client raises itself with a server result's key (an item
 // without a use record, a skill not ready): each has its words in both lists
 // the client may look it up in, so none shows a bare key or an empty box.
-TEST_F(TextosDemo, EveryServerKeyTheClientRaisesItselfHasAText)
+TEST_F(TextsDemo, EveryServerKeyTheClientRaisesItselfHasAText)
 {
     const std::set<std::string> keys = KeysInTheClientsCode("GAME_", "QelResultCode.cpp");
     ASSERT_TRUE(keys.count("GAME_ITEM_NOT_FOR_USE"));
@@ -122,7 +122,7 @@ TEST(LanguageFile, TakesEachKeyOnce)
 
 // The keys the code completes at run time: every control action the options
 // list and every guild function has its text.
-TEST_F(TextosDemo, KeysMadeAtRunTimeHaveTheirTexts)
+TEST_F(TextsDemo, KeysMadeAtRunTimeHaveTheirTexts)
 {
     static const CDisplayParser* demo = nullptr;
     demo = &parser;
@@ -130,27 +130,27 @@ TEST_F(TextosDemo, KeysMadeAtRunTimeHaveTheirTexts)
         const auto it = demo->GetDataMap().find(key);
         return it == demo->GetDataMap().end() ? nullptr : it->second.c_str();
     });
-    std::vector<unsigned int> sinTexto;
-    int acciones = 0;
+    std::vector<unsigned int> withoutText;
+    int actions = 0;
     for (unsigned int action = 0; action < 256; ++action) {
         const std::wstring text = GetActionDisplayStringNum(action);
         if (text == std::to_wstring(action))
             continue; // no action of that number
-        ++acciones;
+        ++actions;
         if (text.empty())
-            sinTexto.push_back(action);
+            withoutText.push_back(action);
     }
-    EXPECT_GT(acciones, 90);
-    EXPECT_TRUE(sinTexto.empty()) << "actions without a text: " << testing::PrintToString(sinTexto);
-    std::vector<unsigned int> funciones;
+    EXPECT_GT(actions, 90);
+    EXPECT_TRUE(withoutText.empty()) << "actions without a text: " << testing::PrintToString(withoutText);
+    std::vector<unsigned int> functions;
     for (unsigned int function = 0; function < 34; ++function)
         if (Logic_GetGuildFunctionString(static_cast<unsigned char>(function)).empty())
-            funciones.push_back(function);
-    EXPECT_TRUE(funciones.empty()) << "guild functions without a text: " << testing::PrintToString(funciones);
+            functions.push_back(function);
+    EXPECT_TRUE(functions.empty()) << "guild functions without a text: " << testing::PrintToString(functions);
     Logic_LinkDisplayText(nullptr);
 }
 
-TEST_F(TextosDemo, CombatLinesTakeTheValuesTheyAreGiven)
+TEST_F(TextsDemo, CombatLinesTakeTheValuesTheyAreGiven)
 {
     const std::vector<SVyrFormatArg> nameAndDamage{L"Lobo", 37};
     const std::vector<SVyrFormatArg> name{L"Lobo"};

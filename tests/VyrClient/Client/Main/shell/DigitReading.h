@@ -16,7 +16,7 @@
 
 namespace vyr_pruebas {
 
-namespace lectura_cifras {
+namespace reading_digits {
 
 struct Mascara {
     int w = 0, h = 0;
@@ -27,19 +27,19 @@ struct Mascara {
 // The inked texels of a box, cut to the rectangle they fill.
 inline Mascara Recorte(const std::function<bool(int, int)>& tinta, int x0, int y0, int x1, int y1)
 {
-    int izq = x1, der = x0 - 1, arriba = y1, bottom = y0 - 1;
+    int left = x1, right = x0 - 1, up = y1, bottom = y0 - 1;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (tinta(x, y)) {
-                izq = std::min(izq, x), der = std::max(der, x);
-                arriba = std::min(arriba, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+                up = std::min(up, y), bottom = std::max(bottom, y);
             }
     Mascara m;
-    if (der < izq)
+    if (right < left)
         return m;
-    m.w = der - izq + 1, m.h = bottom - arriba + 1;
-    for (int y = arriba; y <= bottom; ++y)
-        for (int x = izq; x <= der; ++x)
+    m.w = right - left + 1, m.h = bottom - up + 1;
+    for (int y = up; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
             m.tinta.push_back(tinta(x, y));
     return m;
 }
@@ -65,12 +65,12 @@ inline double Parecido(const Mascara& a, const Mascara& b)
     return mejor;
 }
 
-} // namespace lectura_cifras
+} // namespace reading_digits
 
 // A pixel's red, green and blue at x, y of a picture read back.
-using LeerPixel = std::function<std::array<int, 3>(int x, int y)>;
+using ReadPixel = std::function<std::array<int, 3>(int x, int y)>;
 
-namespace lectura_cifras {
+namespace reading_digits {
 
 // Whether a pixel stands at three quarters of the colour's each channel or more and not far above it.
 inline bool EsTinta(const std::array<int, 3>& p, const std::array<int, 3>& tinte)
@@ -93,24 +93,24 @@ inline Mascara TintaDelDibujo(const vyr_guiscript::GuiPictureWriter& dibujo, int
         x0, y0, x1, y1);
 }
 
-} // namespace lectura_cifras
+} // namespace reading_digits
 
-// The figures shown in the box, drawn from the strip of `celdaW` x `celdaH` cells in the colour `tinte`
+// The figures shown in the box, drawn from the strip of `cellW` x `cellH` cells in the colour `tinte`
 // (the white strip as a window tints it): a texel is ink where each channel stands at three quarters of the
 // colour's or more and not far above it.
-inline std::string LeerCifras(const LeerPixel& pixel, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
-                              int celdaW, int celdaH)
+inline std::string ReadDigits(const ReadPixel& pixel, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
+                              int cellW, int cellH)
 {
-    using namespace lectura_cifras;
+    using namespace reading_digits;
     const vyr_guiscript::GuiPictureWriter tira =
-        vyr_dialogs_tools::DigitStrip(celdaW, celdaH, {255, 255, 255, 255}, true);
+        vyr_dialogs_tools::DigitStrip(cellW, cellH, {255, 255, 255, 255}, true);
     const auto tintaTira = [&tira](int x, int y) {
         const std::uint8_t* t = &tira.Rgba()[static_cast<std::size_t>((y * tira.Width() + x) * 4)];
         return t[3] >= 191 && t[0] >= 191 && t[1] >= 191 && t[2] >= 191;
     };
     std::vector<Mascara> celdas;
     for (int c = 0; c < 11; ++c)
-        celdas.push_back(Recorte(tintaTira, c * celdaW, 0, (c + 1) * celdaW, celdaH));
+        celdas.push_back(Recorte(tintaTira, c * cellW, 0, (c + 1) * cellW, cellH));
     const auto tinta = [&](int x, int y) { return EsTinta(pixel(x, y), tinte); };
     const auto columna = [&](int x) {
         for (int y = y0; y < y1; ++y)
@@ -129,29 +129,29 @@ inline std::string LeerCifras(const LeerPixel& pixel, int x0, int y0, int x1, in
             ++x;
         const Mascara glifo = Recorte(tinta, desde, y0, x, y1);
         int mejor = -1;
-        double puntos = 0.0;
+        double points = 0.0;
         for (int c = 0; c < 11; ++c)
-            if (const double p = Parecido(glifo, celdas[static_cast<std::size_t>(c)]); p > puntos)
-                puntos = p, mejor = c;
-        leidas += mejor < 0 || puntos < 0.7 ? '?' : mejor == 10 ? '+' : static_cast<char>('0' + mejor);
+            if (const double p = Parecido(glifo, celdas[static_cast<std::size_t>(c)]); p > points)
+                points = p, mejor = c;
+        leidas += mejor < 0 || points < 0.7 ? '?' : mejor == 10 ? '+' : static_cast<char>('0' + mejor);
     }
     return leidas;
 }
 
-inline std::string LeerCifras(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
-                              int celdaW, int celdaH)
+inline std::string ReadDigits(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> tinte,
+                              int cellW, int cellH)
 {
-    return LeerCifras([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, tinte, celdaW, celdaH);
+    return ReadDigits([&png](int x, int y) { return png.At(x, y); }, x0, y0, x1, y1, tinte, cellW, cellH);
 }
 
 // How well the box's ink of the colour matches the writer's picture drawn in it, from 0 to 1: the share of
 // the inked texels both ink (a plain block of the colour, or another word, scores far under 0.7).
-inline double ParecidoAlDibujo(const LeerPixel& pixel, int x0, int y0, int x1, int y1, std::array<int, 3> color,
+inline double ParecidoAlDibujo(const ReadPixel& pixel, int x0, int y0, int x1, int y1, std::array<int, 3> color,
                                const vyr_guiscript::GuiPictureWriter& dibujo)
 {
-    using namespace lectura_cifras;
-    const Mascara visto = Recorte([&](int x, int y) { return EsTinta(pixel(x, y), color); }, x0, y0, x1, y1);
-    return Parecido(visto, TintaDelDibujo(dibujo, 0, 0, dibujo.Width(), dibujo.Height(), color));
+    using namespace reading_digits;
+    const Mascara seen = Recorte([&](int x, int y) { return EsTinta(pixel(x, y), color); }, x0, y0, x1, y1);
+    return Parecido(seen, TintaDelDibujo(dibujo, 0, 0, dibujo.Width(), dibujo.Height(), color));
 }
 
 inline double ParecidoAlDibujo(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> color,
@@ -173,17 +173,17 @@ inline double ParecidoAlDibujo(const PngPicture& png, int x0, int y0, int x1, in
 inline int Marcas(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<int, 3> minimo)
 {
     int marcas = 0;
-    bool dentro = false;
+    bool inside = false;
     for (int x = x0; x < x1; ++x) {
         const bool tinta = png.Bright(x, y0, x + 1, y1, minimo) > 0;
-        marcas += tinta && !dentro ? 1 : 0;
-        dentro = tinta;
+        marcas += tinta && !inside ? 1 : 0;
+        inside = tinta;
     }
     return marcas;
 }
 
 } // namespace vyr_pruebas
 
-using vyr_pruebas::LeerCifras;
+using vyr_pruebas::ReadDigits;
 using vyr_pruebas::Marcas;
 using vyr_pruebas::ParecidoAlDibujo;

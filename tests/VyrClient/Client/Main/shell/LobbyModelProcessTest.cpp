@@ -15,12 +15,12 @@
 namespace {
 
 // The road up to the selection screen, without what the demo does there.
-std::string CaminoHastaSeleccion()
+std::string RoadUntilSelection()
 {
-    const std::string entrada = EntryScript();
+    const std::string entry = EntryScript();
     const std::string fin = "wait VYR character state=14\n";
-    const std::size_t at = entrada.find(fin);
-    return at == std::string::npos ? std::string() : entrada.substr(0, at + fin.size());
+    const std::size_t at = entry.find(fin);
+    return at == std::string::npos ? std::string() : entry.substr(0, at + fin.size());
 }
 
 // The demo figure's colour, lit or in the toon ramp's shade.
@@ -44,12 +44,12 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
-    const std::string camino = CaminoHastaSeleccion();
-    ASSERT_FALSE(camino.empty());
+    const std::string road = RoadUntilSelection();
+    ASSERT_FALSE(road.empty());
     // The model, a drag to the right across the screen, the "create" card below the three characters, then
     // the wizard: Next past the race, the second class card and Next to its looks, the skin colour's right
     // arrow, Next to the name, a name typed and "Crear", back on the selection screen.
-    std::ofstream(dir + "/camino.txt") << camino
+    std::ofstream(dir + "/camino.txt") << road
                                        << "frames 10\nshot shot_selection.png\nframes 2\n"
                                           "drag left 300 400 400 400\nframes 5\n"
                                           "shot shot_selection_turned.png\n"
@@ -65,7 +65,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
             "script=" + dir + "/camino.txt"});
     const bool llego = WaitForText("VYR shot " + dir + "/shot_made.png", 900);
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
     const std::string s = Output();
@@ -82,9 +82,9 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     ASSERT_EQ(girada.w, 1024) << "shot_selection_turned.png";
     EXPECT_GT(seleccion.Different(girada, 400, 150, 560, 660, 0), 500) << "a drag turns the model";
 
-    const PngPicture before(dir + "/shot_creation_1.png"), despues(dir + "/shot_creation_2.png");
+    const PngPicture before(dir + "/shot_creation_1.png"), after(dir + "/shot_creation_2.png");
     ASSERT_EQ(before.w, 1024) << "shot_creation_1.png";
-    ASSERT_EQ(despues.w, 1024) << "shot_creation_2.png";
+    ASSERT_EQ(after.w, 1024) << "shot_creation_2.png";
     // The new character stands beside the wizard's panel, in the figure's colours.
     EXPECT_GT(Tono(before, 556, 100, 760, 700, look.top, 40) + Tono(before, 556, 100, 760, 700, look.legs, 30), 200)
         << "the creation model";
@@ -95,22 +95,22 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
         tintada[i] = static_cast<std::uint8_t>(look.skin[i] * vyr_demo::kPielesDemo[1][i] / 255);
     EXPECT_GT(Tono(before, 556, 100, 760, 700, look.skin, 12), 50) << "the first skin colour, white";
     EXPECT_EQ(Tono(before, 556, 100, 760, 700, tintada, 12), 0);
-    EXPECT_GT(Tono(despues, 556, 100, 760, 700, tintada, 12), 50) << "the skin colour counter";
-    EXPECT_EQ(Tono(despues, 556, 100, 760, 700, look.skin, 12), 0);
+    EXPECT_GT(Tono(after, 556, 100, 760, 700, tintada, 12), 50) << "the skin colour counter";
+    EXPECT_EQ(Tono(after, 556, 100, 760, 700, look.skin, 12), 0);
 
     // The new character is selected as made: its name and the class chosen, not the first one, in the
     // information box and on its card, and its model in the skin colour chosen.
-    const PngPicture creado(dir + "/shot_made.png");
-    ASSERT_EQ(creado.w, 1024) << "shot_made.png";
-    std::vector<std::string> textos;
+    const PngPicture made(dir + "/shot_made.png");
+    ASSERT_EQ(made.w, 1024) << "shot_made.png";
+    std::vector<std::string> texts;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_made.png")))
         if (l.window == "CCharSelectGui" && !l.text.empty())
-            textos.push_back(l.text);
-    EXPECT_EQ(std::count(textos.begin(), textos.end(), "Mira"), 2) << "the information box and the card";
-    EXPECT_EQ(std::count(textos.begin(), textos.end(), "Nivel 1 - Místico"), 2);
-    EXPECT_GT(Tono(creado, 400, 150, 560, 660, look.top, 40), 400) << "the new model's shirt";
-    EXPECT_GT(Tono(creado, 400, 150, 560, 660, tintada, 12), 50) << "its skin, the colour chosen";
+            texts.push_back(l.text);
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Mira"), 2) << "the information box and the card";
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Nivel 1 - Místico"), 2);
+    EXPECT_GT(Tono(made, 400, 150, 560, 660, look.top, 40), 400) << "the new model's shirt";
+    EXPECT_GT(Tono(made, 400, 150, 560, 660, tintada, 12), 50) << "its skin, the colour chosen";
 }
 
 // Every race and gender the wizard offers stands on the creation stage in its own figure, and the skin
@@ -136,28 +136,28 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
-    const std::string camino = CaminoHastaSeleccion();
-    ASSERT_FALSE(camino.empty());
+    const std::string road = RoadUntilSelection();
+    ASSERT_FALSE(road.empty());
     // On a 1024 x 768 screen the wizard's top is 104: race cards at y 208 + 92 i, next at (412, 608), back at
     // (160, 608); the gender row's ">" at (492, 430) on the second step, the skin colour's at (492, 464) on
     // the third.
-    std::ostringstream pasos;
-    pasos << camino << "frames 5\nclick 778 512\nwait VYR character state=8\nframes 10\n";
+    std::ostringstream steps;
+    steps << road << "frames 5\nclick 778 512\nwait VYR character state=8\nframes 10\n";
     for (const Choice& c : choices) {
-        pasos << "click 296 " << 248 + 92 * c.card << "\nframes 15\nclick 412 608\nframes 3\n";
+        steps << "click 296 " << 248 + 92 * c.card << "\nframes 15\nclick 412 608\nframes 3\n";
         if (c.female)
-            pasos << "click 492 430\nframes 15\n";
-        pasos << "click 412 608\nframes 10\nshot creacion_" << c.name << ".png\nframes 2\n"
+            steps << "click 492 430\nframes 15\n";
+        steps << "click 412 608\nframes 10\nshot creacion_" << c.name << ".png\nframes 2\n"
               << "click 492 464\nframes 15\nshot creacion_" << c.name << "_piel.png\nframes 2\n"
               << "click 160 608\nframes 3\nclick 160 608\nframes 3\n";
     }
-    std::ofstream(dir + "/camino.txt") << pasos.str();
+    std::ofstream(dir + "/camino.txt") << steps.str();
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
-    const std::string ultima = std::string("creacion_") + choices.back().name + "_piel.png";
-    const bool llego = WaitForText("VYR shot " + dir + "/" + ultima, 600);
+    const std::string last = std::string("creacion_") + choices.back().name + "_piel.png";
+    const bool llego = WaitForText("VYR shot " + dir + "/" + last, 600);
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
 
@@ -165,13 +165,13 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     std::filesystem::create_directories(guardadas);
     for (const Choice& c : choices) {
         const std::string before = std::string("creacion_") + c.name + ".png";
-        const std::string despues = std::string("creacion_") + c.name + "_piel.png";
-        for (const std::string& png : {before, despues})
+        const std::string after = std::string("creacion_") + c.name + "_piel.png";
+        for (const std::string& png : {before, after})
             std::filesystem::copy_file(dir + "/" + png, guardadas / png,
                                        std::filesystem::copy_options::overwrite_existing);
-        const PngPicture a(dir + "/" + before), b(dir + "/" + despues);
+        const PngPicture a(dir + "/" + before), b(dir + "/" + after);
         ASSERT_EQ(a.w, 1024) << before;
-        ASSERT_EQ(b.w, 1024) << despues;
+        ASSERT_EQ(b.w, 1024) << after;
         // The figure in its own clothes beside the wizard's panel; the human male's shirt only on him.
         EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.top, 30) + Tono(a, 556, 100, 760, 700, c.look.legs, 30), 200)
             << before << ": the body of its race and gender";
@@ -184,8 +184,8 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
             tintada[i] = static_cast<std::uint8_t>(c.look.skin[i] * vyr_demo::kPielesDemo[1][i] / 255);
         EXPECT_GT(Tono(a, 556, 100, 760, 700, c.look.skin, 12), 50) << before << ": its own skin";
         EXPECT_EQ(Tono(a, 556, 100, 760, 700, tintada, 12), 0) << before;
-        EXPECT_GT(Tono(b, 556, 100, 760, 700, tintada, 12), 50) << despues << ": the skin colour counter";
-        EXPECT_EQ(Tono(b, 556, 100, 760, 700, c.look.skin, 12), 0) << despues;
-        EXPECT_GT(a.Different(b, 556, 100, 760, 700, 0), 50) << despues << ": the counter changes the figure";
+        EXPECT_GT(Tono(b, 556, 100, 760, 700, tintada, 12), 50) << after << ": the skin colour counter";
+        EXPECT_EQ(Tono(b, 556, 100, 760, 700, c.look.skin, 12), 0) << after;
+        EXPECT_GT(a.Different(b, 556, 100, 760, 700, 0), 50) << after << ": the counter changes the figure";
     }
 }

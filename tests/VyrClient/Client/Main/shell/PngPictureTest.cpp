@@ -20,11 +20,11 @@ protected:
     // 4 x 3: a red top row, a dark blue middle row with one white pixel, a grey bottom row.
     void SetUp() override
     {
-        dir = vyr_pruebas::CarpetaTemporal("vyr_png_");
-        const unsigned char rojo[3] = {250, 10, 10}, azul[3] = {20, 30, 200}, blanco[3] = {255, 255, 255},
+        dir = vyr_pruebas::FolderTemporary("vyr_png_");
+        const unsigned char red[3] = {250, 10, 10}, blue[3] = {20, 30, 200}, white[3] = {255, 255, 255},
                             gris[3] = {128, 128, 128};
         const unsigned char* filas[3][4] = {
-            {rojo, rojo, rojo, rojo}, {azul, azul, blanco, azul}, {gris, gris, gris, gris}};
+            {red, red, red, red}, {blue, blue, white, blue}, {gris, gris, gris, gris}};
         unsigned char rgba[3 * 4 * 4];
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)

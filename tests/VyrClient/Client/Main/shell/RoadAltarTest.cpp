@@ -34,27 +34,27 @@ TEST_F(DemoRoads, Altar)
     EXPECT_EQ(usos[0], (vyr::netpeer::Bytes{0xFC, 0x0F, 0x42, 0, 0, 0, 0x02, 0, 0x10, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     // Open, with its slots empty.
-    const PngPicture abierto(dir + "/shot_altar_open.png"), lleno(dir + "/shot_altar_full.png");
-    ASSERT_EQ(abierto.w, 1024) << "shot_altar_open.png";
-    ASSERT_EQ(lleno.w, 1024) << "shot_altar_full.png";
-    EXPECT_GT(abierto.Near(kAltarLeft + 10, kAltarTop + 40, kAltarLeft + 470, kAltarTop + 80, kAltarBack, 10),
+    const PngPicture open(dir + "/shot_altar_open.png"), full(dir + "/shot_altar_full.png");
+    ASSERT_EQ(open.w, 1024) << "shot_altar_open.png";
+    ASSERT_EQ(full.w, 1024) << "shot_altar_full.png";
+    EXPECT_GT(open.Near(kAltarLeft + 10, kAltarTop + 40, kAltarLeft + 470, kAltarTop + 80, kAltarBack, 10),
               460 * 40 * 9 / 10)
         << "the altar's back";
-    EXPECT_LT(abierto.Near(kAltarLeft, kAltarTop, kAltarLeft + 480, kAltarTop + 470, kAltarBall, 40), 20)
+    EXPECT_LT(open.Near(kAltarLeft, kAltarTop, kAltarLeft + 480, kAltarTop + 470, kAltarBall, 40), 20)
         << "no ball on it yet";
     // Its first slot a round socket, lit along its rim (a flat block once).
     const int socketX = kAltarLeft + kAltarBalls[0][0] - 6, socketY = kAltarTop + kAltarBalls[0][1] - 6;
-    EXPECT_GE(ParecidoAlDibujo(abierto, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176}, "PicAltarSocket"),
+    EXPECT_GE(ParecidoAlDibujo(open, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176}, "PicAltarSocket"),
               0.7)
         << "the empty slot's socket";
     // Each ball on its slot, and the keyword row with the set's summoning words.
     for (int i = 0; i < 7; ++i) {
         const int x = kAltarLeft + kAltarBalls[i][0], y = kAltarTop + kAltarBalls[i][1];
-        EXPECT_GT(lleno.Near(x, y, x + 34, y + 34, kAltarBall, 40), 300) << "slot " << i;
+        EXPECT_GT(full.Near(x, y, x + 34, y + 34, kAltarBall, 40), 300) << "slot " << i;
     }
-    EXPECT_GT(lleno.Bright(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}), 60)
+    EXPECT_GT(full.Bright(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}), 60)
         << "the summoning words";
-    EXPECT_LT(abierto.Bright(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}), 5)
+    EXPECT_LT(open.Bright(kAltarLeft + 120, kAltarTop + 424, kAltarLeft + 370, kAltarTop + 446, {200, 200, 200}), 5)
         << "no keyword row before the seventh";
 
     // Each check: the altar (0x100002) and balls 0x9F00-0x9F06 from the main bag (place 1), slots 1 to 7.
@@ -68,9 +68,9 @@ TEST_F(DemoRoads, Altar)
     const PngPicture rechazo(dir + "/shot_altar_refusal.png");
     ASSERT_EQ(rechazo.w, 1024) << "shot_altar_refusal.png";
     EXPECT_GT(rechazo.Bright(255, 300, 700, 335, {200, 200, 200}), 300) << "\"Otro jugador ya usa este altar.\"";
-    EXPECT_LT(lleno.Bright(255, 300, 700, 335, {200, 200, 200}), 20);
+    EXPECT_LT(full.Bright(255, 300, 700, 335, {200, 200, 200}), 20);
 
-    EXPECT_LT(lleno.Near(0, 0, 1024, 120, kAltarBars, 8), 2000) << "no cinematic bars before the summoning";
+    EXPECT_LT(full.Near(0, 0, 1024, 120, kAltarBars, 8), 2000) << "no cinematic bars before the summoning";
 
     // Asked again and granted: a second check, the same balls.
     EXPECT_EQ(checks[1], expected);
@@ -97,13 +97,13 @@ TEST_F(DemoRoads, Altar)
     EXPECT_GT(premios.Bright(615, 462, 720, 480, {200, 200, 200}), 40) << "the countdown";
 
     // The objects, then the potion: its icon, its name, the question, and the creature's words over it.
-    const PngPicture eleccion(dir + "/shot_altar_choice.png");
-    ASSERT_EQ(eleccion.w, 1024) << "shot_altar_choice.png";
-    EXPECT_GT(eleccion.Bright(700, 580, 790, 598, {200, 200, 200}), 30) << "\"Poción\"";
-    EXPECT_GT(eleccion.Bright(660, 610, 830, 628, {200, 200, 200}), 60) << "\"¿Eliges este deseo?\"";
-    EXPECT_GT(eleccion.Near(752, 539, 782, 569, kPotionRed, 50), 150) << "the potion's icon";
-    EXPECT_GT(eleccion.Near(60, 182, 560, 215, kDjinnLine, 10), 400 * 30 * 8 / 10) << "the creature's line";
-    EXPECT_GT(eleccion.Bright(190, 188, 440, 208, {230, 220, 140}), 60) << "\"Una poción que cura de golpe.\"";
+    const PngPicture choice(dir + "/shot_altar_choice.png");
+    ASSERT_EQ(choice.w, 1024) << "shot_altar_choice.png";
+    EXPECT_GT(choice.Bright(700, 580, 790, 598, {200, 200, 200}), 30) << "\"Poción\"";
+    EXPECT_GT(choice.Bright(660, 610, 830, 628, {200, 200, 200}), 60) << "\"¿Eliges este deseo?\"";
+    EXPECT_GT(choice.Near(752, 539, 782, 569, kPotionRed, 50), 150) << "the potion's icon";
+    EXPECT_GT(choice.Near(60, 182, 560, 215, kDjinnLine, 10), 400 * 30 * 8 / 10) << "the creature's line";
+    EXPECT_GT(choice.Bright(190, 188, 440, 208, {230, 220, 140}), 60) << "\"Una poción que cura de golpe.\"";
     EXPECT_LT(premios.Near(60, 182, 560, 215, kDjinnLine, 10), 500) << "not before a category";
 
     // One reward asked: the altar and the potion's reward row (110000).

@@ -17,10 +17,10 @@ TEST_F(DemoRoads, Assault)
     ASSERT_TRUE(PlayRoad(peer, "assault", {}));
     // The side dialog stands under the minimap: the challengers' block above on its art, the avatar's
     // guild below on the other's, each block's gauge back under its texts.
-    const std::array<std::uint8_t, 4> arriba{33, 61, 132, 255}, bottom{131, 37, 38, 255}, oro{236, 196, 40, 255};
+    const std::array<std::uint8_t, 4> up{33, 61, 132, 255}, bottom{131, 37, 38, 255}, gold{236, 196, 40, 255};
     const PngPicture listo(dir + "/shot_assault_ready.png");
     ASSERT_EQ(listo.w, 1024) << "shot_assault_ready.png";
-    EXPECT_GT(listo.Near(810, 242, 1018, 314, arriba, 12), 9000) << "the upper block";
+    EXPECT_GT(listo.Near(810, 242, 1018, 314, up, 12), 9000) << "the upper block";
     EXPECT_GT(listo.Near(810, 412, 1018, 484, bottom, 12), 9000) << "the lower block";
     EXPECT_GT(listo.Bright(862, 256, 960, 278, {200, 200, 200}), 60) << "Halcones";
     EXPECT_GT(listo.Bright(862, 428, 940, 450, {200, 200, 200}), 25) << "Lobos";
@@ -32,49 +32,49 @@ TEST_F(DemoRoads, Assault)
     EXPECT_LT(listo.Near(812, 412, 860, 460, {255, 70, 70, 255}, 12), 20) << "no emblem for Lobos";
     EXPECT_GT(listo.Near(862, 316, 1010, 325, {60, 20, 20, 255}, 12), 1000) << "the upper gauge's back";
     EXPECT_LT(listo.Bright(866, 346, 962, 364, {200, 200, 200}), 5) << "no clock before the battle";
-    EXPECT_LT(listo.Near(862, 316, 1010, 325, oro, 20), 5) << "no charge yet";
+    EXPECT_LT(listo.Near(862, 316, 1010, 325, gold, 20), 5) << "no charge yet";
     EXPECT_LT(listo.Bright(886, 282, 960, 304, {200, 200, 200}), 5) << "no points yet";
     // In the dojo's world the battle starts: its notice across the middle of the screen while the side
     // dialog already counts the battle's time and shows both sides' points; once it has played it goes.
-    const std::array<std::uint8_t, 4> aviso{208, 170, 42, 255};
+    const std::array<std::uint8_t, 4> notice{208, 170, 42, 255};
     const PngPicture inicio(dir + "/shot_assault_notice.png");
     ASSERT_EQ(inicio.w, 1024) << "shot_assault_notice.png";
-    EXPECT_GT(inicio.Near(212, 304, 812, 464, aviso, 20), 40000) << "the battle's notice";
-    EXPECT_LT(listo.Near(212, 304, 812, 464, aviso, 20), 1000) << "no notice while it gets ready";
+    EXPECT_GT(inicio.Near(212, 304, 812, 464, notice, 20), 40000) << "the battle's notice";
+    EXPECT_LT(listo.Near(212, 304, 812, 464, notice, 20), 1000) << "no notice while it gets ready";
     EXPECT_GT(inicio.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock beside the notice";
     EXPECT_GT(inicio.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
     EXPECT_GT(inicio.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
     const PngPicture batalla(dir + "/shot_assault_battle.png");
     ASSERT_EQ(batalla.w, 1024) << "shot_assault_battle.png";
-    EXPECT_LT(batalla.Near(212, 304, 812, 464, aviso, 20), 1000) << "the notice has played";
+    EXPECT_LT(batalla.Near(212, 304, 812, 464, notice, 20), 1000) << "the notice has played";
     EXPECT_GT(batalla.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
     EXPECT_GT(batalla.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
     EXPECT_GT(batalla.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";
     EXPECT_GT(batalla.Bright(836, 282, 884, 298, {200, 200, 200}), 10) << "18 / 30";
-    const int cargaArriba = batalla.Near(862, 316, 1012, 325, oro, 20);
-    const int cargaAbajo = batalla.Near(862, 486, 1012, 495, oro, 20);
-    EXPECT_GT(cargaArriba, 800) << "the upper gauge, 700 of 1000";
-    EXPECT_GT(cargaAbajo, 250) << "the lower gauge, 250 of 1000";
-    EXPECT_GT(cargaArriba, 2 * cargaAbajo) << "the challengers' charge runs further";
+    const int loadingUp = batalla.Near(862, 316, 1012, 325, gold, 20);
+    const int loadingDown = batalla.Near(862, 486, 1012, 495, gold, 20);
+    EXPECT_GT(loadingUp, 800) << "the upper gauge, 700 of 1000";
+    EXPECT_GT(loadingDown, 250) << "the lower gauge, 250 of 1000";
+    EXPECT_GT(loadingUp, 2 * loadingDown) << "the challengers' charge runs further";
     // At peace the side dialog is gone.
     const PngPicture fin(dir + "/shot_assault_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_assault_end.png";
-    EXPECT_LT(fin.Near(810, 242, 1018, 314, arriba, 12), 100) << "no upper block";
+    EXPECT_LT(fin.Near(810, 242, 1018, 314, up, 12), 100) << "no upper block";
     EXPECT_LT(fin.Near(810, 412, 1018, 484, bottom, 12), 100) << "no lower block";
     // The capsule gamble's prize: the potion's picture in its cell, "¡Premio!" over its name, "Cerrar" below;
     // the button closes the result and the potion stays in the bag.
     const PngPicture premio(dir + "/shot_assault_prize.png");
     ASSERT_EQ(premio.w, 1024) << "shot_assault_prize.png";
-    const std::array<std::uint8_t, 4> pocion{207, 36, 48, 255}, panel{17, 22, 33, 255}, cerrar{236, 131, 20, 255};
+    const std::array<std::uint8_t, 4> pocion{207, 36, 48, 255}, panel{17, 22, 33, 255}, close{236, 131, 20, 255};
     EXPECT_GT(premio.Near(470, 260, 554, 350, pocion, 30), 2000) << "the potion's picture";
     EXPECT_GT(premio.Near(240, 160, 780, 230, panel, 12), 10000) << "the result's panel";
     EXPECT_GT(premio.Bright(412, 388, 612, 432, {230, 230, 230}), 150) << "the prize's line, centred";
     EXPECT_GT(premio.Bright(432, 448, 592, 484, {230, 230, 230}), 60) << "the potion's name";
-    EXPECT_GT(premio.Near(380, 540, 644, 594, cerrar, 20), 8000) << "Cerrar";
+    EXPECT_GT(premio.Near(380, 540, 644, 594, close, 20), 8000) << "Cerrar";
     const PngPicture cerrado(dir + "/shot_assault_closed.png");
     ASSERT_EQ(cerrado.w, 1024) << "shot_assault_closed.png";
-    EXPECT_LT(cerrado.Near(380, 540, 644, 594, cerrar, 20), 50) << "closed";
+    EXPECT_LT(cerrado.Near(380, 540, 644, 594, close, 20), 50) << "closed";
     EXPECT_LT(cerrado.Near(240, 160, 780, 230, panel, 12), 500) << "no panel";
     // Under the result, the machine's menu for another try: its name, its price and its two entries.
     const std::array<std::uint8_t, 4> titulo{255, 170, 51, 255};

@@ -21,12 +21,12 @@ std::uint64_t SubastaLe(const vyr::netpeer::Bytes& b, std::size_t at, std::size_
 }
 
 // The house's top: the row of regular windows lifted so that its foot stays on screen.
-constexpr int kSubastaArriba = 40;
+constexpr int kAuctionUp = 40;
 
 // The white text of a row's price column, the window's left at 37: a price, or the empty row's dash.
-int SubastaPrecio(const PngPicture& png, int row)
+int AuctionPrice(const PngPicture& png, int row)
 {
-    const int y = kSubastaArriba + 200 + 40 * row;
+    const int y = kAuctionUp + 200 + 40 * row;
     return png.Bright(500, y + 12, 580, y + 30, {200, 200, 200});
 }
 
@@ -40,19 +40,19 @@ TEST_F(DemoRoads, Auction)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "auction"));
-    const PngPicture casa(dir + "/shot_auction_house.png"), busqueda(dir + "/shot_auction_search.png"),
+    const PngPicture casa(dir + "/shot_auction_house.png"), search(dir + "/shot_auction_search.png"),
         ranura(dir + "/shot_auction_slot.png"), vendida(dir + "/shot_auction_sold.png"),
         retirada(dir + "/shot_auction_withdrawal.png"), comprada(dir + "/shot_auction_bought.png"),
         avatarInventory(dir + "/shot_auction_inventory.png"), consejo(dir + "/shot_auction_tip.png");
-    for (const PngPicture* png : {&casa, &busqueda, &ranura, &vendida, &retirada, &comprada, &avatarInventory, &consejo}) {
+    for (const PngPicture* png : {&casa, &search, &ranura, &vendida, &retirada, &comprada, &avatarInventory, &consejo}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // Opened on every sale: the server's three fill three rows, the fourth shows its dash.
     for (int row = 0; row < 3; ++row)
-        EXPECT_GT(SubastaPrecio(casa, row), 10) << "sale " << row;
-    EXPECT_LT(SubastaPrecio(casa, 3), 8) << "the empty row";
-    const int top = kSubastaArriba;
+        EXPECT_GT(AuctionPrice(casa, row), 10) << "sale " << row;
+    EXPECT_LT(AuctionPrice(casa, 3), 8) << "the empty row";
+    const int top = kAuctionUp;
     EXPECT_GT(casa.Near(60, top + 206, 78, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
     EXPECT_GT(casa.Near(38, top + 300, 46, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
     // The first sale's price has the kolda's coin beside it, and the page after its arrow (flat blocks once).
@@ -66,23 +66,23 @@ TEST_F(DemoRoads, Auction)
     EXPECT_EQ(casa.Bright(95, top + 255, 180, top + 275, {200, 200, 200}), 0);
     EXPECT_GT(consejo.Bright(95, top + 255, 180, top + 275, {200, 200, 200}), 20) << "the sale's information";
     // The search: the restoratives' tab chosen and its first type pressed, the three rows again.
-    EXPECT_GT(busqueda.Near(552, top + 112, 628, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
-    EXPECT_GT(busqueda.Near(95, top + 140, 175, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
+    EXPECT_GT(search.Near(552, top + 112, 628, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
+    EXPECT_GT(search.Near(95, top + 140, 175, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
     // The search's level labels, its tabs and types, and the sell button name themselves whole.
-    const auto textos = [&](const char* png) {
+    const auto texts = [&](const char* png) {
         std::vector<std::string> out;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
             if (l.window == "CAuctionHouseGui" && !l.Cover() && !l.Face() && !l.Mark())
                 out.push_back(l.text);
         return out;
     };
-    const std::vector<std::string> enBusqueda = textos("shot_auction_search.png"),
-                                   enRanura = textos("shot_auction_slot.png");
+    const std::vector<std::string> inSearch = texts("shot_auction_search.png"),
+                                   inSlot = texts("shot_auction_slot.png");
     for (const char* whole : {"Nivel m\u00EDn.", "Nivel m\u00E1x.", "Arma aux.", "Platos"})
-        EXPECT_NE(std::find(enBusqueda.begin(), enBusqueda.end(), whole), enBusqueda.end()) << whole;
-    EXPECT_NE(std::find(enRanura.begin(), enRanura.end(), "A la venta"), enRanura.end());
+        EXPECT_NE(std::find(inSearch.begin(), inSearch.end(), whole), inSearch.end()) << whole;
+    EXPECT_NE(std::find(inSlot.begin(), inSlot.end(), "A la venta"), inSlot.end());
     for (int row = 0; row < 3; ++row)
-        EXPECT_GT(SubastaPrecio(busqueda, row), 10) << "sale " << row;
+        EXPECT_GT(AuctionPrice(search, row), 10) << "sale " << row;
     // The sell page: the potions in the sell slot; sold, the own sales list them with their cancel
     // button and the bag's slot is empty; taken back, the list is empty and the bag holds them again.
     EXPECT_GT(ranura.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 50) << "the sell slot";
@@ -93,8 +93,8 @@ TEST_F(DemoRoads, Auction)
     EXPECT_LT(retirada.Bright(150, top + 212, 300, top + 230, {200, 200, 200}), 8) << "no own sale left";
     EXPECT_GT(retirada.Bright(1108, 452, 1142, 484, {180, 20, 20}), 100) << "the potions back in the bag";
     // Bought: the first sale leaves the list, the tonic lands in the bag's next slot and the money falls.
-    EXPECT_GT(SubastaPrecio(comprada, 1), 10);
-    EXPECT_LT(SubastaPrecio(comprada, 2), 8) << "two sales left";
+    EXPECT_GT(AuctionPrice(comprada, 1), 10);
+    EXPECT_LT(AuctionPrice(comprada, 2), 8) << "two sales left";
     EXPECT_GT(comprada.Bright(1148, 452, 1182, 484, {180, 20, 20}), 100) << "the tonic in the bag";
     EXPECT_GT(comprada.Different(ranura, 1151, 420, 1208, 442), 20) << "the bag's money changed";
     EXPECT_EQ(vendida.Different(retirada, 1151, 420, 1208, 442), 0) << "selling costs nothing here";

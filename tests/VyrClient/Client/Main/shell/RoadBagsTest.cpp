@@ -52,17 +52,17 @@ TEST_F(DemoRoads, Bags)
         << "back in its slot, under the pointer's frame";
     EXPECT_GT(fin.Near(1109, 448, 1141, 480, {200, 35, 46, 255}, 30), 30) << "the main bag's potions";
     // The potion dropped on the quick slot bar's first slot becomes its shortcut: the potion's row, an item.
-    const std::vector<vyr::netpeer::Bytes> atajos = peer.GameBodies(4100);
-    ASSERT_EQ(atajos.size(), 1u);
-    ASSERT_EQ(atajos[0].size(), 10u);
+    const std::vector<vyr::netpeer::Bytes> shortcuts = peer.GameBodies(4100);
+    ASSERT_EQ(shortcuts.size(), 1u);
+    ASSERT_EQ(shortcuts[0].size(), 10u);
     std::uint32_t fila = 0;
-    std::memcpy(&fila, atajos[0].data() + 2, sizeof fila);
+    std::memcpy(&fila, shortcuts[0].data() + 2, sizeof fila);
     EXPECT_EQ(fila, 3u) << "the potion's row";
-    EXPECT_EQ(atajos[0][7], 0) << "an item";
+    EXPECT_EQ(shortcuts[0][7], 0) << "an item";
     // The main bag (its corner at 1090, 389) holds the capsule in slot 4 (1109, 490) and the ring in slot 5
     // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
     // own gold hardly has.
-    const std::array<std::uint8_t, 4> oro{244, 194, 61, 255}, chispa{255, 228, 60, 255};
+    const std::array<std::uint8_t, 4> gold{244, 194, 61, 255}, chispa{255, 228, 60, 255};
     const PngPicture identificada(dir + "/shot_bags_identified.png"),
         capsula(dir + "/shot_bags_capsule.png"), libre(dir + "/shot_bags_capsule_free.png");
     ASSERT_EQ(identificada.w, 1280) << "shot_bags_identified.png";
@@ -71,7 +71,7 @@ TEST_F(DemoRoads, Bags)
     // The sparks fly at random: 35 to 125 such pixels in the slot where it alone has 13.
     EXPECT_GT(identificada.Near(1149, 490, 1181, 522, chispa, 30), 25) << "the sparks over the ring";
     EXPECT_LT(libre.Near(1149, 490, 1181, 522, chispa, 30), 20) << "gone a second later";
-    EXPECT_GT(libre.Near(1149, 490, 1181, 522, oro, 40), 100) << "the ring, identified, in its slot";
+    EXPECT_GT(libre.Near(1149, 490, 1181, 522, gold, 40), 100) << "the ring, identified, in its slot";
     // Right of its money the main bag's three buttons (from 1207, 421, 24 apart) each show their own mark on
     // their face, where one flat block stood for all three: the kolda's coin, a bin, the menu's three lines.
     constexpr int bx = 1090 + 117, by = 389 + 32;
@@ -94,6 +94,6 @@ TEST_F(DemoRoads, Bags)
     EXPECT_EQ(drinks[1][6], 1) << "the main bag";
     EXPECT_EQ(drinks[1][7], 4) << "the capsule's slot";
     EXPECT_EQ(peer.GameBodies(4187).size(), 1u) << "the ride's end, asked once by the panel's exit";
-    EXPECT_LT(capsula.Near(1109, 490, 1141, 522, oro, 40), 20) << "greyed while riding";
-    EXPECT_GT(libre.Near(1109, 490, 1141, 522, oro, 40), 100) << "free again after the ride";
+    EXPECT_LT(capsula.Near(1109, 490, 1141, 522, gold, 40), 20) << "greyed while riding";
+    EXPECT_GT(libre.Near(1109, 490, 1141, 522, gold, 40), 100) << "free again after the ride";
 }

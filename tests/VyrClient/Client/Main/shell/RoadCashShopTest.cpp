@@ -17,7 +17,7 @@
 
 namespace {
 
-std::uint64_t TiendaCashU64(const vyr::netpeer::Bytes& b, std::size_t at)
+std::uint64_t ShopCashU64(const vyr::netpeer::Bytes& b, std::size_t at)
 {
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < 8; ++i)
@@ -39,17 +39,17 @@ TEST_F(DemoRoads, CashShop)
     for (const char* tab : {"En espera", "\u00DAtiles"})
         EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;
     const PngPicture tienda(dir + "/shot_cashshop_shop.png"), comprar(dir + "/shot_cashshop_buy.png"),
-        confirmar(dir + "/shot_cashshop_confirm.png"), bodega(dir + "/shot_cashshop_cellar.png"),
-        mover(dir + "/shot_cashshop_move.png"), movido(dir + "/shot_cashshop_moved.png"),
-        cerrada(dir + "/shot_cashshop_closed.png"), bolsa(dir + "/shot_cashshop_bag.png");
-    for (const PngPicture* png : {&tienda, &comprar, &confirmar, &bodega, &mover, &movido, &cerrada, &bolsa}) {
+        confirmar(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
+        move(dir + "/shot_cashshop_move.png"), movido(dir + "/shot_cashshop_moved.png"),
+        closed(dir + "/shot_cashshop_closed.png"), bolsa(dir + "/shot_cashshop_bag.png");
+    for (const PngPicture* png : {&tienda, &comprar, &confirmar, &cellar, &move, &movido, &closed, &bolsa}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // The shop's dark back on the left with its first category pressed (orange), the products' gold names
     // and prices; the warehouse's panel along the right edge, its first tab empty.
-    const std::array<std::uint8_t, 4> fondo{22, 27, 42, 255}, categoria{200, 120, 40, 255};
-    EXPECT_GT(tienda.Near(110, 300, 560, 480, fondo, 14), 450 * 180 * 8 / 10) << "the shop's back";
+    const std::array<std::uint8_t, 4> background{22, 27, 42, 255}, categoria{200, 120, 40, 255};
+    EXPECT_GT(tienda.Near(110, 300, 560, 480, background, 14), 450 * 180 * 8 / 10) << "the shop's back";
     EXPECT_GT(tienda.Near(4, 218, 99, 252, categoria, 24), 95 * 34 / 2) << "the first category, pressed";
     EXPECT_GT(tienda.Bright(110, 225, 560, 262, {90, 150, 200}), 50) << "the products' names and prices";
     // The list's page buttons at its foot show their arrow heads (flat blocks once): two to the first page,
@@ -62,31 +62,31 @@ TEST_F(DemoRoads, CashShop)
     // Each product's name in its gold and its price in its orange, where the layout beside the picture puts
     // them: neither colour stands in the other's box. The letters' edges blend their colour into the shop's
     // back, so a pixel counts for a colour where it lies on the line from the back to that colour.
-    const std::array<int, 3> oro{255, 218, 75}, precio{255, 168, 68}, atras = tienda.At(20, 640);
+    const std::array<int, 3> gold{255, 218, 75}, price{255, 168, 68}, back = tienda.At(20, 640);
     const auto enColor = [&](const CRectangle& r, const std::array<int, 3>& c) {
         int n = 0;
         for (int y = r.top; y < r.bottom; ++y)
             for (int x = r.left; x < r.right; ++x) {
                 const std::array<int, 3> p = tienda.At(x, y);
-                const double a = static_cast<double>(p[0] - atras[0]) / (c[0] - atras[0]);
+                const double a = static_cast<double>(p[0] - back[0]) / (c[0] - back[0]);
                 bool sobre = a >= 0.5;
                 for (int k = 1; k < 3 && sobre; ++k)
-                    sobre = std::abs(atras[k] + a * (c[k] - atras[k]) - p[k]) <= 8;
+                    sobre = std::abs(back[k] + a * (c[k] - back[k]) - p[k]) <= 8;
                 n += sobre;
             }
         return n;
     };
-    const std::vector<gui::CTextLayout::SLine> textos =
+    const std::vector<gui::CTextLayout::SLine> texts =
         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cashshop_shop.png"));
-    for (const auto& [texto, esOro] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
+    for (const auto& [texto, isGold] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
                                        std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
-        const auto l = std::find_if(textos.begin(), textos.end(), [t = std::string(texto)](const auto& x) {
+        const auto l = std::find_if(texts.begin(), texts.end(), [t = std::string(texto)](const auto& x) {
             return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
         });
-        ASSERT_NE(l, textos.end()) << texto;
-        const int enOro = enColor(l->rect, oro), enNaranja = enColor(l->rect, precio);
-        EXPECT_GT(esOro ? enOro : enNaranja, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
-        EXPECT_LT(esOro ? enNaranja : enOro, (esOro ? enOro : enNaranja) / 8) << texto << " not in the other's";
+        ASSERT_NE(l, texts.end()) << texto;
+        const int inGold = enColor(l->rect, gold), enNaranja = enColor(l->rect, price);
+        EXPECT_GT(isGold ? inGold : enNaranja, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
+        EXPECT_LT(isGold ? enNaranja : inGold, (isGold ? inGold : enNaranja) / 8) << texto << " not in the other's";
     }
     // The buy panel's orange "Comprar", then the confirm's with what would remain.
     const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};
@@ -94,13 +94,13 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_GT(confirmar.Near(360, 520, 630, 580, naranja, 40), 270 * 60 / 2) << "the confirm's button";
     EXPECT_GT(confirmar.Bright(358, 451, 728, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
-    const std::array<std::uint8_t, 4> rojo{220, 40, 50, 255};
-    EXPECT_GT(bodega.Near(854, 178, 938, 262, rojo, 50), 300) << "the tonics in the warehouse";
-    EXPECT_GT(mover.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
-    EXPECT_LT(movido.Near(854, 178, 938, 262, rojo, 50), 30) << "moved out of the warehouse";
+    const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
+    EXPECT_GT(cellar.Near(854, 178, 938, 262, red, 50), 300) << "the tonics in the warehouse";
+    EXPECT_GT(move.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
+    EXPECT_LT(movido.Near(854, 178, 938, 262, red, 50), 30) << "moved out of the warehouse";
     // The visit's end closed both windows.
-    EXPECT_LT(cerrada.Near(110, 300, 560, 480, fondo, 14), 450 * 180 / 10) << "the shop closed";
-    EXPECT_LT(cerrada.Near(856, 300, 1246, 560, fondo, 14), 390 * 260 / 10) << "the warehouse closed";
+    EXPECT_LT(closed.Near(110, 300, 560, 480, background, 14), 450 * 180 / 10) << "the shop closed";
+    EXPECT_LT(closed.Near(856, 300, 1246, 560, background, 14), 390 * 260 / 10) << "the warehouse closed";
     // The server put the moved tonics in the bag's first free cell, after the road's potions.
     EXPECT_GT(bolsa.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the tonics in the bag";
     // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
@@ -119,38 +119,38 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_EQ(compra[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
     ASSERT_EQ(mueve.size(), 2u);
     ASSERT_EQ(mueve[0].size(), 10u);
-    EXPECT_EQ(TiendaCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
-    EXPECT_EQ(TiendaCashU64(mueve[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
+    EXPECT_EQ(ShopCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
+    EXPECT_EQ(ShopCashU64(mueve[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
     EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
     EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
     // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
     // over what would remain; the server's answer closed it.
     const PngPicture regalo(dir + "/shot_cashshop_gift.png"), regalar(dir + "/shot_cashshop_give.png"),
         regalado(dir + "/shot_cashshop_given.png");
-    const std::array<std::uint8_t, 4> campo{235, 235, 240, 255}, tinta{25, 25, 30, 255}, verde{120, 235, 130, 255};
-    EXPECT_GT(regalo.Near(428, 328, 908, 380, campo, 20), 480 * 52 * 8 / 10) << "the name's field";
+    const std::array<std::uint8_t, 4> field{235, 235, 240, 255}, tinta{25, 25, 30, 255}, green{120, 235, 130, 255};
+    EXPECT_GT(regalo.Near(428, 328, 908, 380, field, 20), 480 * 52 * 8 / 10) << "the name's field";
     EXPECT_GT(regalo.Near(368, 332, 428, 368, tinta, 60), 60) << "the typed name";
     EXPECT_GT(regalo.Near(360, 580, 630, 640, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
-    EXPECT_GT(regalar.Near(356, 328, 488, 366, verde, 40), 80) << "for whom";
+    EXPECT_GT(regalar.Near(356, 328, 488, 366, green, 40), 80) << "for whom";
     EXPECT_GT(regalar.Bright(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
     EXPECT_GT(regalar.Near(360, 540, 630, 600, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
     EXPECT_LT(regalado.Near(360, 540, 630, 600, naranja, 40), 100) << "the answer closed the confirm";
     // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
     // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
-    const PngPicture amigos(dir + "/shot_cashshop_friends.png"),
+    const PngPicture friends(dir + "/shot_cashshop_friends.png"),
         sinregalo(dir + "/shot_cashshop_nogift.png");
     const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, textBox{14, 18, 26, 255};
-    EXPECT_GT(amigos.Near(166, 256, 344, 268, campo, 8), 178 * 12 * 9 / 10) << "the name's field";
-    EXPECT_GT(amigos.Near(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
-    EXPECT_GT(amigos.Near(348, 304, 476, 338, textBox, 10), 128 * 34 / 2) << "the tooltip's box";
-    EXPECT_GT(amigos.Bright(355, 308, 476, 334, {200, 200, 200}), 60) << "the tooltip's words";
+    EXPECT_GT(friends.Near(166, 256, 344, 268, field, 8), 178 * 12 * 9 / 10) << "the name's field";
+    EXPECT_GT(friends.Near(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
+    EXPECT_GT(friends.Near(348, 304, 476, 338, textBox, 10), 128 * 34 / 2) << "the tooltip's box";
+    EXPECT_GT(friends.Bright(355, 308, 476, 334, {200, 200, 200}), 60) << "the tooltip's words";
     EXPECT_LT(sinregalo.Near(166, 278, 326, 290, combo, 8), 160 * 12 / 10) << "the form closed";
     EXPECT_LT(sinregalo.Bright(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";
     // With the touch routes on: the touch panel down the left, its first tab lit, two cards a row (the panel
     // has its full design's width at 1280) with each product's orange "Comprar", and no third card under them.
     const PngPicture tactil(dir + "/shot_cashshop_touch.png");
     ASSERT_EQ(tactil.w, 1280);
-    EXPECT_GT(tactil.Near(24, 420, 800, 700, fondo, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
+    EXPECT_GT(tactil.Near(24, 420, 800, 700, background, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
     // The lit tab: an orange rim round a dark amber face its white label reads on.
     EXPECT_GT(tactil.Near(30, 150, 190, 214, {250, 160, 40, 255}, 50), 800) << "the first tab's lit rim";
     EXPECT_GT(tactil.Near(30, 150, 190, 214, {80, 50, 12, 255}, 30), 136 * 44 / 2) << "the first tab's lit face";

@@ -44,9 +44,9 @@ TEST_F(DemoRoads, Chat)
     EXPECT_LT(secondRow, firstRow / 10) << "the player's line is not";
     EXPECT_GT(thirdRow, 100) << "the reply";
     EXPECT_GT(gm.Bright(30, 177, 280, 192, {200, 200, 200}), 60) << "the player's line";
-    const PngPicture despues(dir + "/shot_gm_closed.png");
-    ASSERT_EQ(despues.h, 720) << "shot_gm_closed.png";
-    EXPECT_LT(despues.Near(30, 250, 280, 450, {30, 38, 64, 255}, 6), 1000) << "the chat closed when it ended";
+    const PngPicture after(dir + "/shot_gm_closed.png");
+    ASSERT_EQ(after.h, 720) << "shot_gm_closed.png";
+    EXPECT_LT(after.Near(30, 250, 280, 450, {30, 38, 64, 255}, 6), 1000) << "the chat closed when it ended";
 
     // The chat: Return opened the touch bar and the typed line went to the chat
     // server as said; its echo and Bea's answer stand in white at the foot of
@@ -60,23 +60,23 @@ TEST_F(DemoRoads, Chat)
     ASSERT_EQ(chatSaid[0].size(), 4 + 2 * chatLine.size());
     for (std::size_t i = 0; i < chatLine.size(); ++i)
         EXPECT_EQ(chatSaid[0][4 + 2 * i] | chatSaid[0][5 + 2 * i] << 8, chatLine[i]) << i;
-    const PngPicture abierto(dir + "/shot_chat.png");
-    ASSERT_EQ(abierto.w, 1280) << "shot_chat.png";
-    ASSERT_EQ(abierto.h, 720) << "shot_chat.png";
-    EXPECT_GT(abierto.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
-    EXPECT_GT(abierto.Bright(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
-    EXPECT_GT(abierto.Near(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
-    const auto primeraFila = [&](auto&& hay) {
+    const PngPicture open(dir + "/shot_chat.png");
+    ASSERT_EQ(open.w, 1280) << "shot_chat.png";
+    ASSERT_EQ(open.h, 720) << "shot_chat.png";
+    EXPECT_GT(open.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 5 * 128 * 56 / 2) << "the filter tabs";
+    EXPECT_GT(open.Bright(64, 408, 700, 696, {235, 235, 235}), 600) << "the two said lines in white";
+    EXPECT_GT(open.Near(64, 408, 700, 696, {255, 119, 153, 255}, 40), 300) << "the system lines";
+    const auto topRow = [&](auto&& has) {
         for (int y = 408; y < 696; ++y)
-            if (hay(y))
+            if (has(y))
                 return y;
         return 696;
     };
-    EXPECT_LT(primeraFila([&](int y) {
-                  return abierto.Near(64, y, 700, y + 1, {255, 119, 153, 255}, 40) > 0;
+    EXPECT_LT(topRow([&](int y) {
+                  return open.Near(64, y, 700, y + 1, {255, 119, 153, 255}, 40) > 0;
               }),
-              primeraFila([&](int y) {
-                  return abierto.Bright(64, y, 700, y + 1, {235, 235, 235}) > 0;
+              topRow([&](int y) {
+                  return open.Bright(64, y, 700, y + 1, {235, 235, 235}) > 0;
               }))
         << "above the said lines";
     const PngPicture plegado(dir + "/shot_chat_lines.png");
@@ -86,7 +86,7 @@ TEST_F(DemoRoads, Chat)
     // Folded, the strip is back at the screen's foot with the said lines above it, not at the
     // top left where the open bar's top was, over the HP panel.
     EXPECT_GT(plegado.Bright(10, 552, 470, 702, {235, 235, 235}),
-              despues.Bright(10, 552, 470, 702, {235, 235, 235}) + 600)
+              after.Bright(10, 552, 470, 702, {235, 235, 235}) + 600)
         << "the said lines above the strip";
 
     // Two seconds later the quest giver's broadcast: its picture right of

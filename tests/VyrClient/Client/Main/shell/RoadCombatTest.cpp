@@ -17,8 +17,8 @@ TEST_F(DemoRoads, Combat)
     // The road plays the first card, Kael at level 12: the avatar and its name plate are that character.
     EXPECT_NE(registro.find("VYR game: avatar Kael level 12 plate Kael"), std::string::npos) << registro;
     // The demo data hold every picture the world, its characters and its effects ask for.
-    const std::size_t sinTextura = registro.find("the texture find not(");
-    EXPECT_EQ(sinTextura, std::string::npos) << registro.substr(sinTextura == std::string::npos ? 0 : sinTextura, 400);
+    const std::size_t withoutTexture = registro.find("the texture find not(");
+    EXPECT_EQ(withoutTexture, std::string::npos) << registro.substr(withoutTexture == std::string::npos ? 0 : withoutTexture, 400);
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
     ASSERT_GE(targets.size(), 1u);
     EXPECT_EQ(targets[0].size(), 7u);
@@ -98,34 +98,34 @@ TEST_F(DemoRoads, Combat)
     EXPECT_LT(nivel.Near(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
     // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
     // that stand there, in its own colour.
-    const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const int alert = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const PngPicture caido(dir + "/shot_fallen.png");
     const CRectangle anuncio = TextsRect(dir + "/shot_fallen.png", "CTerritoryNotifyGui");
     ASSERT_GT(anuncio.bottom, anuncio.top) << "the banner's row is in the picture's layout";
-    EXPECT_LE(anuncio.top, aviso);
+    EXPECT_LE(anuncio.top, alert);
     EXPECT_GT(caido.Near(440, anuncio.top, 840, anuncio.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
         << "the boss's fall";
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
     EXPECT_NE(registro.find("VYR game: monster 0x61 dies"), std::string::npos);
-    const auto entero = OnScreen(registro, dir, "shot_fallen.png", "monster 0x61");
+    const auto whole = OnScreen(registro, dir, "shot_fallen.png", "monster 0x61");
     const auto mitad = OnScreen(registro, dir, "shot_death_half.png", "monster 0x61");
     const auto fin = OnScreen(registro, dir, "shot_death_end.png", "monster 0x61");
-    ASSERT_TRUE(entero && mitad && fin);
-    EXPECT_EQ(entero->alfa, 255);
-    EXPECT_NEAR(mitad->alfa, 255 - static_cast<int>(85 * 1.5), 2);
-    EXPECT_EQ(fin->alfa, 1);
+    ASSERT_TRUE(whole && mitad && fin);
+    EXPECT_EQ(whole->alpha, 255);
+    EXPECT_NEAR(mitad->alpha, 255 - static_cast<int>(85 * 1.5), 2);
+    EXPECT_EQ(fin->alpha, 1);
     EXPECT_FALSE(OnScreen(registro, dir, "shot_without_fallen.png", "monster 0x61"));
-    const PngPicture medio(dir + "/shot_death_half.png"), casi(dir + "/shot_death_end.png"),
-        vacio(dir + "/shot_without_fallen.png");
-    ASSERT_EQ(vacio.w, 1280);
+    const PngPicture middle(dir + "/shot_death_half.png"), casi(dir + "/shot_death_end.png"),
+        blank(dir + "/shot_without_fallen.png");
+    ASSERT_EQ(blank.w, 1280);
     // The box over the body, below the banner that covers the screen's top third.
-    std::vector<double> parte;
+    std::vector<double> part;
     int cerca = 0, lejos = 0, total = 0;
-    for (int y = entero->sy - 100; y < entero->sy + 19; ++y)
-        for (int x = entero->sx - 88; x < entero->sx + 88; ++x) {
-            const auto c = caido.At(x, y), m = medio.At(x, y), f = casi.At(x, y), g = vacio.At(x, y);
+    for (int y = whole->sy - 100; y < whole->sy + 19; ++y)
+        for (int x = whole->sx - 88; x < whole->sx + 88; ++x) {
+            const auto c = caido.At(x, y), m = middle.At(x, y), f = casi.At(x, y), g = blank.At(x, y);
             int diferencia = 0, maxima = 0;
             double hacia = 0, length = 0;
             for (std::size_t k = 0; k < 3; ++k) {
@@ -138,11 +138,11 @@ TEST_F(DemoRoads, Combat)
             cerca += maxima <= 2;
             lejos = std::max(lejos, maxima);
             if (diferencia > 60)
-                parte.push_back(hacia / length);
+                part.push_back(hacia / length);
         }
-    ASSERT_GT(parte.size(), 470u) << "the body lying whole";
-    std::nth_element(parte.begin(), parte.begin() + parte.size() / 2, parte.end());
-    EXPECT_NEAR(parte[parte.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
+    ASSERT_GT(part.size(), 470u) << "the body lying whole";
+    std::nth_element(part.begin(), part.begin() + part.size() / 2, part.end());
+    EXPECT_NEAR(part[part.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
     // Alpha 1 of 255 still blends each of the body's overlapping layers, and
     // each rounds a channel by up to a level.
     EXPECT_GE(cerca, total * 98 / 100) << "the ground within 2";
@@ -158,9 +158,9 @@ TEST_F(DemoRoads, Combat)
     // The second monster: the server's follow sends it after the avatar backing away; it stops within its
     // 2 units. Backing away again, the client sends it after the avatar by itself: the server has said
     // nothing since, the monster still follows.
-    const std::size_t sigue = registro.find("VYR game: monster 0x62 follows");
-    ASSERT_NE(sigue, std::string::npos) << registro;
-    const std::size_t alcanza = registro.find("VYR game: monster 0x62 stops following", sigue);
+    const std::size_t follows = registro.find("VYR game: monster 0x62 follows");
+    ASSERT_NE(follows, std::string::npos) << registro;
+    const std::size_t alcanza = registro.find("VYR game: monster 0x62 stops following", follows);
     ASSERT_NE(alcanza, std::string::npos);
     EXPECT_NE(registro.find("VYR game: monster 0x62 follows", alcanza), std::string::npos) << "followed again";
     const auto seguidorLejos = OnScreen(registro, dir, "shot_follows.png", "monster 0x62");
@@ -178,7 +178,7 @@ TEST_F(DemoRoads, Combat)
     ASSERT_EQ(siguiendo.w, 1280) << "shot_follows.png";
     ASSERT_EQ(seguido.w, 1280) << "shot_followed.png";
     // The avatar wears the same cloth: its own columns are left out.
-    const auto tela = [](const PngPicture& png, const SEnPantalla& p, const SEnPantalla& avatar) {
+    const auto tela = [](const PngPicture& png, const SInScreen& p, const SInScreen& avatar) {
         const auto& look = vyr_demo::kAspectoDemo;
         int n = 0;
         for (int x = p.sx - 25; x < p.sx + 25; ++x) {
@@ -190,14 +190,14 @@ TEST_F(DemoRoads, Combat)
         }
         return n;
     };
-    const int lejosDibujado = tela(siguiendo, *seguidorLejos, *avatarLejos);
-    const int cercaDibujado = tela(seguido, *seguidorCerca, *avatarCerca);
-    EXPECT_GT(lejosDibujado, 150) << "the monster where it stood";
-    EXPECT_GT(cercaDibujado, 150) << "the monster beside the avatar";
+    const int farDrawn = tela(siguiendo, *seguidorLejos, *avatarLejos);
+    const int nearDrawn = tela(seguido, *seguidorCerca, *avatarCerca);
+    EXPECT_GT(farDrawn, 150) << "the monster where it stood";
+    EXPECT_GT(nearDrawn, 150) << "the monster beside the avatar";
     EXPECT_LT(std::hypot(seguidorCerca->sx - avatarCerca->sx, seguidorCerca->sy - avatarCerca->sy),
               0.75 * std::hypot(seguidorLejos->sx - avatarLejos->sx, seguidorLejos->sy - avatarLejos->sy))
         << "drawn nearer the avatar";
-    EXPECT_GT(cercaDibujado, lejosDibujado) << "and larger, nearer the camera";
+    EXPECT_GT(nearDrawn, farDrawn) << "and larger, nearer the camera";
 
     // The other player and the monster came, and both are deleted once their fades end.
     const std::size_t llegan = registro.find("VYR game: players 1 monsters 1");

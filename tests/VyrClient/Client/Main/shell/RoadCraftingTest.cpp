@@ -21,8 +21,8 @@ TEST_F(DemoRoads, Crafting)
     ASSERT_TRUE(PlayRoad(peer, "crafting"));
     const PngPicture mesa(dir + "/shot_crafting_table.png"), recetas(dir + "/shot_crafting_recipes.png"),
         especial(dir + "/shot_crafting_special.png"), puestos(dir + "/shot_crafting_stalls.png"),
-        hecho(dir + "/shot_crafting_done.png"), oficio(dir + "/shot_crafting_craft.png");
-    for (const PngPicture* png : {&mesa, &recetas, &especial, &puestos, &hecho, &oficio}) {
+        done(dir + "/shot_crafting_done.png"), oficio(dir + "/shot_crafting_craft.png");
+    for (const PngPicture* png : {&mesa, &recetas, &especial, &puestos, &done, &oficio}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
@@ -78,11 +78,11 @@ TEST_F(DemoRoads, Crafting)
               (vyr::netpeer::Bytes{0x61, 0x10, 0x01, 0, 0x10, 0, 60, 0, 0, 0, 2, 1, 8, 1, 9, 0, 0, 0, 0, 0, 0}));
     // Made: the cast's bar full, the log's first line, the tonic in the bag's second slot and the
     // materials' slots empty.
-    EXPECT_GT(hecho.Near(598, top + 313, 848, top + 321, {90, 200, 120, 255}, 20), 1500) << "the cast";
-    EXPECT_GT(hecho.Bright(593, top + 340, 833, top + 354, {230, 200, 50}), 80) << "the log's line";
-    EXPECT_GT(hecho.Near(1149, 452, 1183, 484, pocion, 30), 40) << "the tonic";
-    EXPECT_LT(hecho.Near(1108, 532, 1183, 564, pocion, 30), 5) << "the herbs spent";
-    EXPECT_LT(hecho.Near(1108, 532, 1183, 564, {40, 190, 90, 255}, 30), 5) << "the ore spent";
+    EXPECT_GT(done.Near(598, top + 313, 848, top + 321, {90, 200, 120, 255}, 20), 1500) << "the cast";
+    EXPECT_GT(done.Bright(593, top + 340, 833, top + 354, {230, 200, 50}), 80) << "the log's line";
+    EXPECT_GT(done.Near(1149, 452, 1183, 484, pocion, 30), 40) << "the tonic";
+    EXPECT_LT(done.Near(1108, 532, 1183, 564, pocion, 30), 5) << "the herbs spent";
+    EXPECT_LT(done.Near(1108, 532, 1183, 564, {40, 190, 90, 255}, 30), 5) << "the ore spent";
     // The technic tab: a first-level crafter with the craft's ten points.
     EXPECT_GT(oficio.Bright(176, top + 108, 220, top + 122, {200, 200, 200}), 15) << "the experience";
     EXPECT_GT(oficio.Bright(176, top + 88, 190, top + 102, {200, 200, 200}), 8) << "the level";
@@ -100,7 +100,7 @@ TEST_F(DemoRoads, CraftingTouch)
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "crafting_touch"));
     const PngPicture normal(dir + "/shot_crafting_touch.png"), armas(dir + "/shot_crafting_touch_weapons.png"),
-        menuOtra(dir + "/shot_crafting_touch_other.png");
+        menuOther(dir + "/shot_crafting_touch_other.png");
     for (const PngPicture* png : {&normal, &armas})
         ASSERT_EQ(png->w, 1280);
     // The touch panel at the screen's left, the crafting window's over its right: its orange title, the
@@ -125,12 +125,12 @@ TEST_F(DemoRoads, CraftingTouch)
     const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4092);
     ASSERT_EQ(usos.size(), 2u) << "the table used again";
     EXPECT_EQ(usos[1], usos[0]);
-    const auto ultimo = std::find_if(m_requests.rbegin(), m_requests.rend(), [](const std::string& p) {
+    const auto last = std::find_if(m_requests.rbegin(), m_requests.rend(), [](const std::string& p) {
         return p.find("SendCharTargetSelect") != std::string::npos;
     });
-    ASSERT_NE(ultimo, m_requests.rend());
-    EXPECT_NE(ultimo->find("b40f00ffffffff"), std::string::npos) << *ultimo;
-    ASSERT_EQ(menuOtra.w, 1280);
-    EXPECT_GT(menuOtra.Near(680, 400, 726, 448, {60, 190, 170, 255}, 20), 1500) << "the table's menu again";
-    EXPECT_GT(menuOtra.Bright(680, 400, 726, 448, {225, 225, 225}), 150) << "its flask";
+    ASSERT_NE(last, m_requests.rend());
+    EXPECT_NE(last->find("b40f00ffffffff"), std::string::npos) << *last;
+    ASSERT_EQ(menuOther.w, 1280);
+    EXPECT_GT(menuOther.Near(680, 400, 726, 448, {60, 190, 170, 255}, 20), 1500) << "the table's menu again";
+    EXPECT_GT(menuOther.Bright(680, 400, 726, 448, {225, 225, 225}), 150) << "its flask";
 }

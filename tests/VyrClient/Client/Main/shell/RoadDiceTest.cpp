@@ -22,24 +22,24 @@ TEST_F(DemoRoads, Dice)
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_EQ(rolls[0], (vyr::netpeer::Bytes{0x41, 0x10}));
 
-    const PngPicture abierto(dir + "/shot_dice_open.png"), rodando(dir + "/shot_dice_rolling.png"),
+    const PngPicture open(dir + "/shot_dice_open.png"), rodando(dir + "/shot_dice_rolling.png"),
         result(dir + "/shot_dice_result.png"), cerrado(dir + "/shot_dice_closed.png");
-    for (const PngPicture* png : {&abierto, &rodando, &result, &cerrado})
+    for (const PngPicture* png : {&open, &rodando, &result, &cerrado})
         ASSERT_EQ(png->w, 1024);
     const int dieX = kDiceLeft + 16, dieY = kDiceTop + 28, numX = kDiceLeft + 88, numY = kDiceTop + 50;
     // Shown above the bar, its die standing still, no number yet.
-    EXPECT_GT(abierto.Near(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 12000)
+    EXPECT_GT(open.Near(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 12000)
         << "the dice's back";
-    EXPECT_GT(abierto.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "the still die";
-    EXPECT_GT(abierto.Bright(kDiceLeft + 88, kDiceTop + 12, kDiceLeft + 230, kDiceTop + 44, {180, 150, 0}), 100)
+    EXPECT_GT(open.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "the still die";
+    EXPECT_GT(open.Bright(kDiceLeft + 88, kDiceTop + 12, kDiceLeft + 230, kDiceTop + 44, {180, 150, 0}), 100)
         << "its two lines";
-    EXPECT_LT(abierto.Bright(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 10) << "no number yet";
+    EXPECT_LT(open.Bright(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 10) << "no number yet";
     // Clicked, the die spins.
     EXPECT_LT(rodando.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 200) << "the die spins";
     // The server's number in the dice, and over the avatar in its balloon.
     EXPECT_GT(result.Bright(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 150) << "\"73\"";
     EXPECT_GT(result.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "settled, still again";
-    EXPECT_GT(result.Different(abierto, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
+    EXPECT_GT(result.Different(open, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
     // Its X closes it.
     EXPECT_LT(cerrado.Near(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 500);
 }

@@ -20,12 +20,12 @@ TEST_F(DemoRoads, Dojo)
     EXPECT_GT(menu.Bright(600, 455, 830, 490, {200, 200, 200}), 150) << "the dojo information entry";
     // The window in the NPC dialogs' place at the left: its back, the frame's top line, its title and the
     // information page's values.
-    const std::array<std::uint8_t, 4> fondo{26, 24, 38, 255}, linea{70, 90, 140, 255};
+    const std::array<std::uint8_t, 4> background{26, 24, 38, 255}, linea{70, 90, 140, 255};
     // The dojo's windows stand in the row of regular windows, `top` down.
     const int top = 139;
     const PngPicture info(dir + "/shot_dojo_info.png");
     ASSERT_EQ(info.w, 1024) << "shot_dojo_info.png";
-    EXPECT_GT(info.Near(262, top + 24, 350, top + 46, fondo, 20), 88 * 22 * 8 / 10) << "the window's back";
+    EXPECT_GT(info.Near(262, top + 24, 350, top + 46, background, 20), 88 * 22 * 8 / 10) << "the window's back";
     EXPECT_GT(info.Near(48, top + 51, 338, top + 55, linea, 16), 290 * 4 * 7 / 10) << "the frame's top line";
     EXPECT_GT(info.Bright(67, top + 2, 230, top + 18, {200, 200, 200}), 60) << "the title";
     EXPECT_GT(info.Bright(183, top + 122, 333, top + 138, {200, 200, 200}), 8) << "the dojo's name";
@@ -58,18 +58,18 @@ TEST_F(DemoRoads, Dojo)
     // Its close button closes it.
     const PngPicture cerrado(dir + "/shot_dojo_closed.png");
     ASSERT_EQ(cerrado.w, 1024) << "shot_dojo_closed.png";
-    EXPECT_LT(cerrado.Near(262, top + 24, 350, top + 46, fondo, 20), 100) << "the window is gone";
+    EXPECT_LT(cerrado.Near(262, top + 24, 350, top + 46, background, 20), 100) << "the window is gone";
     // The upgrade window of the level 2 dojo: the pictures of levels 2 and 3, the levels, the points it
     // needs and the guild's, short of them and so in red.
     const PngPicture mejora(dir + "/shot_dojo_upgrade.png");
     ASSERT_EQ(mejora.w, 1024) << "shot_dojo_upgrade.png";
     // Each picture is the dojo's hall, darker, on its level's colour, and a white star for each level.
-    struct Nivel {
+    struct Level {
         int x, estrellas;
         std::array<std::uint8_t, 4> color, muros;
     };
-    for (const Nivel& n : {Nivel{52, 2, {170, 130, 40, 255}, {93, 71, 22, 255}},
-                           Nivel{221, 3, {210, 160, 40, 255}, {115, 88, 22, 255}}}) {
+    for (const Level& n : {Level{52, 2, {170, 130, 40, 255}, {93, 71, 22, 255}},
+                           Level{221, 3, {210, 160, 40, 255}, {115, 88, 22, 255}}}) {
         const int cuenta = mejora.Near(n.x, top + 76, n.x + 118, top + 160, n.color, 16);
         EXPECT_GT(cuenta, 118 * 84 * 5 / 10) << "level " << n.estrellas << "'s picture";
         EXPECT_LT(cuenta, 118 * 84 * 8 / 10) << "level " << n.estrellas << "'s hall stands on it";
@@ -93,9 +93,9 @@ TEST_F(DemoRoads, Dojo)
     EXPECT_GT(mejora.Bright(207, top + 186, 277, top + 202, {200, 200, 200}), 15) << "the 18000 points it needs";
     EXPECT_GT(mejora.Near(207, top + 210, 277, top + 226, {243, 106, 124, 255}, 60), 10) << "the guild's 14000 in red";
     // The upgrade asks, and its OK sends the upgrade to level 3 (function 22) for Kenzo, without a rock.
-    const PngPicture pregunta(dir + "/shot_dojo_question.png");
-    ASSERT_EQ(pregunta.w, 1024) << "shot_dojo_question.png";
-    EXPECT_GT(pregunta.Bright(260, 305, 680, 335, {200, 200, 200}), 100) << "the question";
+    const PngPicture question(dir + "/shot_dojo_question.png");
+    ASSERT_EQ(question.w, 1024) << "shot_dojo_question.png";
+    EXPECT_GT(question.Bright(260, 305, 680, 335, {200, 200, 200}), 100) << "the question";
     const std::vector<vyr::netpeer::Bytes> mejoras = peer.GameBodies(UG_DOJO_FUNCTION_ADD_REQ);
     ASSERT_EQ(mejoras.size(), 1u);
     EXPECT_EQ(mejoras[0], (vyr::netpeer::Bytes{0x6E, 0x10, 0x00, 0x1E, 0, 0, 22, 255, 255}));

@@ -24,14 +24,14 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(menu.Bright(600, 530, 670, 565, {200, 200, 200}), 60) << "the exit";
     // The board in the regular place, (37, top): its back, the coupon slot's picture, its words and stage line.
     const int top = 139;
-    const std::array<std::uint8_t, 4> fondo{36, 26, 30, 255}, cupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
+    const std::array<std::uint8_t, 4> background{36, 26, 30, 255}, cupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
     const PngPicture tablero(dir + "/shot_dungeons_board.png");
     ASSERT_EQ(tablero.w, 1024) << "shot_dungeons_board.png";
-    EXPECT_GT(tablero.Near(40, top + 120, 310, top + 210, fondo, 12), 270 * 90 * 9 / 10) << "the board's back";
+    EXPECT_GT(tablero.Near(40, top + 120, 310, top + 210, background, 12), 270 * 90 * 9 / 10) << "the board's back";
     // The empty coupon slot: its ground round the sunk slot the coupon goes in, and the writer's "Cupón" below.
-    const int cuponFondo = tablero.Near(116, top + 219, 222, top + 305, cupon, 12);
-    EXPECT_GT(cuponFondo, 106 * 86 * 6 / 10) << "the empty coupon slot";
-    EXPECT_LT(cuponFondo, 106 * 86 * 9 / 10) << "the slot and its caption stand on it";
+    const int couponBackground = tablero.Near(116, top + 219, 222, top + 305, cupon, 12);
+    EXPECT_GT(couponBackground, 106 * 86 * 6 / 10) << "the empty coupon slot";
+    EXPECT_LT(couponBackground, 106 * 86 * 9 / 10) << "the slot and its caption stand on it";
     EXPECT_GT(tablero.Near(152, top + 247, 184, top + 279, {34, 34, 48, 255}, 10), 32 * 32 / 2) << "the sunk slot";
     EXPECT_GE(ParecidoAlDibujo(tablero, 114, top + 217, 224, top + 307, {240, 225, 205}, "PicCouponSlot"), 0.7)
         << "its caption";
@@ -41,71 +41,71 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(tablero.Near(40, top + 360, 310, top + 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
     EXPECT_GT(tablero.Bright(150, top + 362, 210, top + 384, {200, 200, 200}), 40) << "\"Entrar\"";
     // One entry request, for the keeper (0x1100) and no coupon.
-    const std::vector<vyr::netpeer::Bytes> entradas = peer.GameBodies(UG_BATTLE_DUNGEON_ENTER_REQ);
-    ASSERT_EQ(entradas.size(), 1u);
-    EXPECT_EQ(entradas[0], (vyr::netpeer::Bytes{0xBD, 0x10, 0x00, 0x11, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
+    const std::vector<vyr::netpeer::Bytes> entries = peer.GameBodies(UG_BATTLE_DUNGEON_ENTER_REQ);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0], (vyr::netpeer::Bytes{0xBD, 0x10, 0x00, 0x11, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     // "Cancelar" closes it.
     const PngPicture cerrado(dir + "/shot_dungeons_closed.png");
     ASSERT_EQ(cerrado.w, 1024) << "shot_dungeons_closed.png";
     EXPECT_LT(cerrado.Near(116, top + 219, 222, top + 305, cupon, 12), 200) << "the board is gone";
     // Inside the dungeon its status stands beside the screen: its title and the three icons of what the
     // dungeon forbids (items, recharge, experience).
-    const PngPicture dentro(dir + "/shot_dungeons_inside.png");
-    ASSERT_EQ(dentro.w, 1024) << "shot_dungeons_inside.png";
-    EXPECT_GT(dentro.Bright(828, 212, 900, 230, {200, 200, 200}), 40) << "the status's title";
-    const std::array<std::uint8_t, 4> iconos[] = {{180, 70, 60, 255}, {70, 120, 200, 255}, {200, 180, 60, 255}};
+    const PngPicture inside(dir + "/shot_dungeons_inside.png");
+    ASSERT_EQ(inside.w, 1024) << "shot_dungeons_inside.png";
+    EXPECT_GT(inside.Bright(828, 212, 900, 230, {200, 200, 200}), 40) << "the status's title";
+    const std::array<std::uint8_t, 4> icons[] = {{180, 70, 60, 255}, {70, 120, 200, 255}, {200, 180, 60, 255}};
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(dentro.Near(834 + 30 * i, 310, 854 + 30 * i, 330, iconos[i], 16), 20 * 20 / 2) << "icon " << i;
+        EXPECT_GT(inside.Near(834 + 30 * i, 310, 854 + 30 * i, 330, icons[i], 16), 20 * 20 / 2) << "icon " << i;
     // Each shows in white what it forbids (a flask, a plus, the word), where flat squares once stood.
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(dentro.Bright(834 + 30 * i, 310, 854 + 30 * i, 330, {230, 230, 230}), 20)
+        EXPECT_GT(inside.Bright(834 + 30 * i, 310, 854 + 30 * i, 330, {230, 230, 230}), 20)
             << "icon " << i << "'s mark";
     // The fifth stage, a boss's, under its time limit and cleared: the boss's gold banner across the top
     // and the stage with its first aim in the status, its time row shown.
-    const PngPicture piso(dir + "/shot_dungeons_floor.png");
-    ASSERT_EQ(piso.w, 1024) << "shot_dungeons_floor.png";
-    EXPECT_GT(piso.Bright(300, 175, 720, 205, {200, 140, 0}), 420 * 30 * 8 / 10) << "the boss's banner";
-    EXPECT_LT(dentro.Bright(300, 175, 720, 205, {200, 140, 0}), 420 * 30 / 10);
-    EXPECT_GT(piso.Bright(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
-    EXPECT_LT(dentro.Bright(828, 232, 880, 248, {150, 220, 60}), 5);
-    EXPECT_GT(piso.Bright(828, 248, 1010, 264, {150, 220, 60}), 120) << "its first aim";
-    EXPECT_GT(piso.Near(859, 264, 912, 282, {255, 230, 140, 255}, 16), 40) << "its time (the side dialogs' digits)";
+    const PngPicture floor(dir + "/shot_dungeons_floor.png");
+    ASSERT_EQ(floor.w, 1024) << "shot_dungeons_floor.png";
+    EXPECT_GT(floor.Bright(300, 175, 720, 205, {200, 140, 0}), 420 * 30 * 8 / 10) << "the boss's banner";
+    EXPECT_LT(inside.Bright(300, 175, 720, 205, {200, 140, 0}), 420 * 30 / 10);
+    EXPECT_GT(floor.Bright(828, 232, 880, 248, {150, 220, 60}), 15) << "\"Piso 5\"";
+    EXPECT_LT(inside.Bright(828, 232, 880, 248, {150, 220, 60}), 5);
+    EXPECT_GT(floor.Bright(828, 248, 1010, 264, {150, 220, 60}), 120) << "its first aim";
+    EXPECT_GT(floor.Near(859, 264, 912, 282, {255, 230, 140, 255}, 16), 40) << "its time (the side dialogs' digits)";
     // The time reads as minutes and seconds, glyph by glyph, where plain blocks once stood (the glyphs are
     // sized for ten texels, as their display overlaps its cells); its colon between them is green.
-    EXPECT_EQ(LeerCifras(piso, 850, 262, 1010, 284, {255, 230, 140}, 10, 20), "0204") << "its time, 02:04";
-    EXPECT_GT(piso.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 12) << "the time's colon";
-    EXPECT_LT(piso.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 8 * 18 / 2) << "two dots, no bar";
+    EXPECT_EQ(ReadDigits(floor, 850, 262, 1010, 284, {255, 230, 140}, 10, 20), "0204") << "its time, 02:04";
+    EXPECT_GT(floor.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 12) << "the time's colon";
+    EXPECT_LT(floor.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 8 * 18 / 2) << "two dots, no bar";
     // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
     const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
-    const PngPicture eleccion(dir + "/shot_dungeons_prize.png"), elegido(dir + "/shot_dungeons_chosen.png");
-    ASSERT_EQ(eleccion.w, 1024) << "shot_dungeons_prize.png";
-    ASSERT_EQ(elegido.w, 1024) << "shot_dungeons_chosen.png";
-    EXPECT_GT(eleccion.Bright(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
-    EXPECT_GT(eleccion.Bright(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
+    const PngPicture choice(dir + "/shot_dungeons_prize.png"), chosen(dir + "/shot_dungeons_chosen.png");
+    ASSERT_EQ(choice.w, 1024) << "shot_dungeons_prize.png";
+    ASSERT_EQ(chosen.w, 1024) << "shot_dungeons_chosen.png";
+    EXPECT_GT(choice.Bright(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
+    EXPECT_GT(choice.Bright(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
     for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(eleccion.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 80) << "row " << fila;
+        EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 80) << "row " << fila;
     // The choosing rows show their three dots, dark on the grey.
     for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(eleccion.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, {45, 45, 48, 255}, 20), 6)
+        EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, {45, 45, 48, 255}, 20), 6)
             << "row " << fila << "'s dots";
-    EXPECT_LT(eleccion.Near(401, 433, 413, 445, eligiendo, 12), 10) << "no fourth member";
-    EXPECT_GT(eleccion.Bright(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
-    EXPECT_GT(eleccion.Bright(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";
+    EXPECT_LT(choice.Near(401, 433, 413, 445, eligiendo, 12), 10) << "no fourth member";
+    EXPECT_GT(choice.Bright(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
+    EXPECT_GT(choice.Bright(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";
     // "Premio" asked for the reward once; the server's confirmation marks the avatar's row (the second)
     // and keeps the button down.
     const std::vector<vyr::netpeer::Bytes> elecciones = peer.GameBodies(UG_PARTY_SELECT_STATE_REQ);
     ASSERT_EQ(elecciones.size(), 1u);
     EXPECT_EQ(elecciones[0], (vyr::netpeer::Bytes{0xBC, 0x10, 2})) << "the reward";
-    EXPECT_GT(elegido.Near(401, 373, 413, 385, premio, 12), 60) << "the avatar's row chose the reward";
-    EXPECT_GT(elegido.Near(401, 373, 413, 385, {75, 60, 18, 255}, 20), 8) << "its star";
-    EXPECT_GT(elegido.Near(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
-    EXPECT_GT(elegido.Different(eleccion, 388, 534, 504, 556), 500) << "the reward's button stays down";
+    EXPECT_GT(chosen.Near(401, 373, 413, 385, premio, 12), 60) << "the avatar's row chose the reward";
+    EXPECT_GT(chosen.Near(401, 373, 413, 385, {75, 60, 18, 255}, 20), 8) << "its star";
+    EXPECT_GT(chosen.Near(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
+    EXPECT_GT(chosen.Different(choice, 388, 534, 504, 556), 500) << "the reward's button stays down";
     // Out of the dungeon: the choice and the status are gone, and so is Garo.
-    const PngPicture fuera(dir + "/shot_dungeons_out.png");
-    ASSERT_EQ(fuera.w, 1024) << "shot_dungeons_out.png";
-    EXPECT_LT(fuera.Near(834, 310, 854, 330, iconos[0], 16), 20) << "the status is gone";
-    EXPECT_LT(fuera.Near(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
-    EXPECT_GT(fuera.Different(dentro, 580, 205, 760, 340), 5000) << "Garo is gone";
+    const PngPicture out(dir + "/shot_dungeons_out.png");
+    ASSERT_EQ(out.w, 1024) << "shot_dungeons_out.png";
+    EXPECT_LT(out.Near(834, 310, 854, 330, icons[0], 16), 20) << "the status is gone";
+    EXPECT_LT(out.Near(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
+    EXPECT_GT(out.Different(inside, 580, 205, 760, 340), 5000) << "Garo is gone";
     // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
     const PngPicture reto(dir + "/shot_dungeons_challenge.png");
     ASSERT_EQ(reto.w, 1024) << "shot_dungeons_challenge.png";

@@ -13,34 +13,34 @@ TEST_F(DemoRoads, Exchange)
     ASSERT_TRUE(PlayRoad(peer, "exchange"));
     // The shop's one tab, chosen, reads plainly on its face.
     EXPECT_GE(ContrastOf("shot_change_shop.png", "Jade"), 100);
-    const PngPicture tienda(dir + "/shot_change_shop.png"), pregunta(dir + "/shot_change_question.png"),
-        hecho(dir + "/shot_change_done.png"), cerrado(dir + "/shot_change_closed.png"),
+    const PngPicture tienda(dir + "/shot_change_shop.png"), question(dir + "/shot_change_question.png"),
+        done(dir + "/shot_change_done.png"), cerrado(dir + "/shot_change_closed.png"),
         fin(dir + "/shot_change_end.png");
-    for (const PngPicture* png : {&tienda, &pregunta, &hecho, &cerrado, &fin})
+    for (const PngPicture* png : {&tienda, &question, &done, &cerrado, &fin})
         ASSERT_EQ(png->w, 1024);
     // The shop's dark panel at the left and the cart's beside it; the pendant's gold and the shard's
     // green in the first two entries, the shards in the second bag (at the right) and no pendant there.
-    const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, verde{40, 170, 90, 255}, naranja{236, 131, 21, 255};
-    const std::array<int, 3> oro{200, 150, 0}, cifras{200, 170, 100};
+    const std::array<std::uint8_t, 4> background{16, 24, 33, 255}, green{40, 170, 90, 255}, naranja{236, 131, 21, 255};
+    const std::array<int, 3> gold{200, 150, 0}, digits{200, 170, 100};
     // The shop and its cart stand in the row of regular windows, `top` down.
     const int top = 139;
-    EXPECT_GT(tienda.Near(60, top + 180, 360, top + 380, fondo, 8), 300 * 200 / 2) << "the shop's panel";
-    EXPECT_GT(tienda.Near(390, top + 420, 580, top + 470, fondo, 8), 190 * 50 / 4) << "the cart's panel";
-    EXPECT_GT(tienda.Bright(60, top + 70, 98, top + 106, oro), 30) << "the pendant offered";
-    EXPECT_GT(tienda.Near(60, top + 122, 98, top + 160, verde, 40), 100) << "the shard offered";
-    EXPECT_GT(tienda.Near(850, 385, 885, 415, verde, 40), 100) << "the shards in the bag";
-    EXPECT_LT(tienda.Bright(895, 388, 922, 414, oro), 5) << "no pendant in the bag yet";
+    EXPECT_GT(tienda.Near(60, top + 180, 360, top + 380, background, 8), 300 * 200 / 2) << "the shop's panel";
+    EXPECT_GT(tienda.Near(390, top + 420, 580, top + 470, background, 8), 190 * 50 / 4) << "the cart's panel";
+    EXPECT_GT(tienda.Bright(60, top + 70, 98, top + 106, gold), 30) << "the pendant offered";
+    EXPECT_GT(tienda.Near(60, top + 122, 98, top + 160, green, 40), 100) << "the shard offered";
+    EXPECT_GT(tienda.Near(850, 385, 885, 415, green, 40), 100) << "the shards in the bag";
+    EXPECT_LT(tienda.Bright(895, 388, 922, 414, gold), 5) << "no pendant in the bag yet";
     // The question, with its orange "Aceptar".
-    EXPECT_GT(pregunta.Near(282, 422, 518, 482, naranja, 30), 236 * 60 / 2) << "the confirmation";
+    EXPECT_GT(question.Near(282, 422, 518, 482, naranja, 30), 236 * 60 / 2) << "the confirmation";
     // Done: the pendant in the bag beside the one shard left, and 70 kolda.
-    EXPECT_GT(hecho.Bright(895, 388, 922, 414, oro), 30) << "the pendant in the bag";
-    EXPECT_LT(hecho.Near(282, 422, 518, 482, naranja, 30), 50) << "the question answered";
-    EXPECT_GT(hecho.Bright(300, top + 448, 362, top + 472, cifras), 30) << "70 kolda";
+    EXPECT_GT(done.Bright(895, 388, 922, 414, gold), 30) << "the pendant in the bag";
+    EXPECT_LT(done.Near(282, 422, 518, 482, naranja, 30), 50) << "the question answered";
+    EXPECT_GT(done.Bright(300, top + 448, 362, top + 472, digits), 30) << "70 kolda";
     // The shop's end closed both windows; Escape then closed the bags.
-    EXPECT_LT(cerrado.Near(60, top + 180, 360, top + 380, fondo, 8), 300 * 200 / 20) << "the shop closed";
-    EXPECT_LT(cerrado.Near(390, top + 420, 580, top + 470, fondo, 8), 190 * 50 / 20) << "the cart closed";
-    EXPECT_GT(cerrado.Near(840, 340, 1020, 430, fondo, 24), 180 * 90 / 3) << "the bags still open";
-    EXPECT_LT(fin.Near(840, 340, 1020, 430, fondo, 24), 180 * 90 / 20) << "the bags closed";
+    EXPECT_LT(cerrado.Near(60, top + 180, 360, top + 380, background, 8), 300 * 200 / 20) << "the shop closed";
+    EXPECT_LT(cerrado.Near(390, top + 420, 580, top + 470, background, 8), 190 * 50 / 20) << "the cart closed";
+    EXPECT_GT(cerrado.Near(840, 340, 1020, 430, background, 24), 180 * 90 / 3) << "the bags still open";
+    EXPECT_LT(fin.Near(840, 340, 1020, 430, background, 24), 180 * 90 / 20) << "the bags closed";
 
     // The exchange shop asked of the exchanger (type 1), one exchange of the first entry of tab 0, and
     // the shop's end.

@@ -44,26 +44,26 @@ TEST_F(DemoRoads, Guild)
     EXPECT_GT(miembros.Near(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
     // The avatar's own card says the level its portrait does.
     {
-        std::string nivel, tarjeta;
+        std::string nivel, card;
         for (const gui::CTextLayout::SLine& l :
              gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_guild_members.png"))) {
             if (l.window == "CHpGui" && l.box == "sttLevel")
                 nivel = l.text;
-            if (l.window == "CMovilSocialGui" && l.text.find("Nv ") != std::string::npos && tarjeta.empty())
-                tarjeta = l.text;
+            if (l.window == "CMovilSocialGui" && l.text.find("Nv ") != std::string::npos && card.empty())
+                card = l.text;
         }
         ASSERT_FALSE(nivel.empty());
-        EXPECT_NE(tarjeta.find("Nv " + nivel + " "), std::string::npos) << tarjeta << " for level " << nivel;
+        EXPECT_NE(card.find("Nv " + nivel + " "), std::string::npos) << card << " for level " << nivel;
     }
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(miembros.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
     EXPECT_GT(miembros.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
     // The changed notice stands where the first stood.
-    const PngPicture aviso(dir + "/shot_guild_notice.png");
-    ASSERT_EQ(aviso.w, 1280) << "shot_guild_notice.png";
-    ASSERT_EQ(aviso.h, 720) << "shot_guild_notice.png";
-    EXPECT_GT(aviso.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
-    EXPECT_GT(miembros.Different(aviso, 650, 480, 1088, 508), 100) << "another text";
+    const PngPicture notice(dir + "/shot_guild_notice.png");
+    ASSERT_EQ(notice.w, 1280) << "shot_guild_notice.png";
+    ASSERT_EQ(notice.h, 720) << "shot_guild_notice.png";
+    EXPECT_GT(notice.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
+    EXPECT_GT(miembros.Different(notice, 650, 480, 1088, 508), 100) << "another text";
     // The scene before the guild warehouse opens, to tell its pages from.
     const PngPicture cerrado(dir + "/shot_guild_closed.png");
     ASSERT_EQ(cerrado.w, 1280) << "shot_guild_closed.png";
@@ -78,11 +78,11 @@ TEST_F(DemoRoads, Guild)
         return p;
     };
     const PngPicture uniforme = png("shot_guild_uniform.png");
-    const PngPicture puesto = png("shot_guild_uniform_stall.png");
+    const PngPicture stall = png("shot_guild_uniform_stall.png");
     const PngPicture color = png("shot_guild_uniform_color.png");
-    const PngPicture pregunta = png("shot_guild_uniform_question.png");
-    const PngPicture otraVez = png("shot_guild_uniform_again.png");
-    for (const PngPicture* p : {&uniforme, &puesto, &color, &pregunta, &otraVez})
+    const PngPicture question = png("shot_guild_uniform_question.png");
+    const PngPicture again = png("shot_guild_uniform_again.png");
+    for (const PngPicture* p : {&uniforme, &stall, &color, &question, &again})
         ASSERT_TRUE(p->w == 1280 && p->h == 720);
     // The coat's cloth lit and in the shade, white until a colour is picked.
     auto tela = [&](const PngPicture& p, std::array<std::uint8_t, 4> lit) {
@@ -92,18 +92,18 @@ TEST_F(DemoRoads, Guild)
         return p.Near(coat[0], coat[1], coat[2], coat[3], lit, 12) +
                p.Near(coat[0], coat[1], coat[2], coat[3], shade, 12);
     };
-    const std::array<std::uint8_t, 4> blanco{235, 235, 235, 255};
-    EXPECT_LT(tela(uniforme, blanco), 50) << "the avatar's own jacket before";
+    const std::array<std::uint8_t, 4> white{235, 235, 235, 255};
+    EXPECT_LT(tela(uniforme, white), 50) << "the avatar's own jacket before";
     // The guild's uniform of 32 colours in the slot: the preview wears it, and all four rows are offered.
-    EXPECT_GT(tela(puesto, blanco), 1500) << "the uniform's white cloth";
-    EXPECT_GT(puesto.Different(uniforme, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
-    EXPECT_GT(puesto.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
+    EXPECT_GT(tela(stall, white), 1500) << "the uniform's white cloth";
+    EXPECT_GT(stall.Different(uniforme, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
+    EXPECT_GT(stall.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
     // Uncovered, the palette shows its 32 swatches, each cell in the uniform palette's colour of its index.
     {
         const CQelPLPalette palette;
         std::set<std::array<int, 3>> shown;
         for (int cell = 0; cell < 32; ++cell) {
-            const std::array<int, 3> at = puesto.At(rows[0] + 9 + 19 * (cell % 8), rows[1] + 9 + 19 * (cell / 8));
+            const std::array<int, 3> at = stall.At(rows[0] + 9 + 19 * (cell % 8), rows[1] + 9 + 19 * (cell / 8));
             shown.insert(at);
             const unsigned int want = palette.GetColor(PALETTETYPE_DOGI, static_cast<unsigned int>(cell));
             const std::array<int, 3> rgb{static_cast<int>(want & 0xFF), static_cast<int>(want >> 8 & 0xFF),
@@ -116,24 +116,24 @@ TEST_F(DemoRoads, Guild)
     // The last row's third cell: the palette's colour 26 (172, 66, 0) on the white cloth.
     const std::array<std::uint8_t, 4> pintado{172 * 235 / 255, 66 * 235 / 255, 0, 255};
     EXPECT_GT(tela(color, pintado), 1500) << "the coat in the picked colour";
-    EXPECT_GT(color.Different(puesto, coat[0], coat[1], coat[2], coat[3]), 1500) << "the colour changed the preview";
+    EXPECT_GT(color.Different(stall, coat[0], coat[1], coat[2], coat[3]), 1500) << "the colour changed the preview";
     // OK asks the question, which no request follows: the server has none for a uniform's colour.
-    EXPECT_GT(pregunta.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
+    EXPECT_GT(question.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
     EXPECT_LT(color.Bright(388, 281, 678, 311, {220, 220, 220}), 50);
     // The window's X took the uniform off the preview: the next visit shows the jacket, as the first did.
     const std::array<std::uint8_t, 4> chaqueta = vyr_demo::kAspectoDemo.top;
     EXPECT_GT(tela(uniforme, chaqueta), 1500) << "the jacket at first";
-    EXPECT_GT(tela(otraVez, chaqueta), tela(uniforme, chaqueta) * 9 / 10) << "the jacket again";
-    EXPECT_LT(tela(otraVez, pintado), 50);
-    EXPECT_LT(otraVez.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
+    EXPECT_GT(tela(again, chaqueta), tela(uniforme, chaqueta) * 9 / 10) << "the jacket again";
+    EXPECT_LT(tela(again, pintado), 50);
+    EXPECT_LT(again.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
     // Between the visits the window was gone, and after them the banker's menu stands as it first did.
-    const PngPicture sinVentana = png("shot_guild_uniform_closed.png");
-    EXPECT_GT(sinVentana.Different(color, 40, 120, 355, 550), 20000) << "the window closed";
+    const PngPicture withoutWindow = png("shot_guild_uniform_closed.png");
+    EXPECT_GT(withoutWindow.Different(color, 40, 120, 355, 550), 20000) << "the window closed";
     const PngPicture banquero = png("shot_guild_banker.png");
-    const PngPicture banqueroOtraVez = png("shot_guild_banker_again.png");
-    for (const PngPicture* p : {&sinVentana, &banquero, &banqueroOtraVez})
+    const PngPicture bankerAgain = png("shot_guild_banker_again.png");
+    for (const PngPicture* p : {&withoutWindow, &banquero, &bankerAgain})
         ASSERT_TRUE(p->w == 1280 && p->h == 720);
-    EXPECT_LT(banqueroOtraVez.Different(banquero, 660, 390, 1195, 685), 300) << "the banker's menu again";
+    EXPECT_LT(bankerAgain.Different(banquero, 660, 390, 1195, 685), 300) << "the banker's menu again";
     // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
     const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
     ASSERT_EQ(aperturas.size(), 1u);
@@ -166,43 +166,43 @@ TEST_F(DemoRoads, Guild)
     const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
     ASSERT_EQ(guardados.size(), 2u);
     EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
-    const PngPicture guardado(dir + "/shot_guild_stored.png");
-    ASSERT_EQ(guardado.w, 1280) << "shot_guild_stored.png";
-    ASSERT_EQ(guardado.h, 720) << "shot_guild_stored.png";
-    EXPECT_GT(guardado.Different(storage, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
+    const PngPicture saved(dir + "/shot_guild_stored.png");
+    ASSERT_EQ(saved.w, 1280) << "shot_guild_stored.png";
+    ASSERT_EQ(saved.h, 720) << "shot_guild_stored.png";
+    EXPECT_GT(saved.Different(storage, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
     // Their right click sent them back to the main bag's first slot, which the later roads use.
     EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
     const PngPicture devuelto(dir + "/shot_guild_returned.png");
     ASSERT_EQ(devuelto.w, 1280) << "shot_guild_returned.png";
     ASSERT_EQ(devuelto.h, 720) << "shot_guild_returned.png";
-    EXPECT_GT(devuelto.Different(guardado, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
+    EXPECT_GT(devuelto.Different(saved, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
     // The bar's X ended the visit: its pages and the bags are gone.
     ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
     const PngPicture fin(dir + "/shot_guild_warehouse_closed.png");
     ASSERT_EQ(fin.w, 1280) << "shot_guild_warehouse_closed.png";
     ASSERT_EQ(fin.h, 720) << "shot_guild_warehouse_closed.png";
-    EXPECT_GT(fin.Different(guardado, 40, top + 90, 220, top + 400), 5000) << "the pages closed";
+    EXPECT_GT(fin.Different(saved, 40, top + 90, 220, top + 400), 5000) << "the pages closed";
     // The friend list: Lia online on the first row with her level, Bo offline below.
-    const PngPicture amigos(dir + "/shot_guild_friends.png");
-    ASSERT_EQ(amigos.w, 1280) << "shot_guild_friends.png";
-    ASSERT_EQ(amigos.h, 720) << "shot_guild_friends.png";
-    EXPECT_GT(amigos.Bright(75, top + 100, 100, top + 114, {150, 150, 150}), 8) << "Lia";
-    EXPECT_GT(amigos.Bright(180, top + 100, 200, top + 114, {150, 150, 150}), 4) << "her level";
-    EXPECT_GT(amigos.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Bo";
-    EXPECT_GT(amigos.Bright(75, top + 100, 100, top + 114, {200, 200, 200}),
-              amigos.Bright(75, top + 123, 100, top + 137, {200, 200, 200}))
+    const PngPicture friends(dir + "/shot_guild_friends.png");
+    ASSERT_EQ(friends.w, 1280) << "shot_guild_friends.png";
+    ASSERT_EQ(friends.h, 720) << "shot_guild_friends.png";
+    EXPECT_GT(friends.Bright(75, top + 100, 100, top + 114, {150, 150, 150}), 8) << "Lia";
+    EXPECT_GT(friends.Bright(180, top + 100, 200, top + 114, {150, 150, 150}), 4) << "her level";
+    EXPECT_GT(friends.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Bo";
+    EXPECT_GT(friends.Bright(75, top + 100, 100, top + 114, {200, 200, 200}),
+              friends.Bright(75, top + 123, 100, top + 137, {200, 200, 200}))
         << "Lia white, online; Bo grey, offline";
     // Bo's channel column says he is away in a word its width holds.
-    bool ausente = false;
+    bool absent = false;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_guild_friends.png")))
-        ausente = ausente || (l.window == "CFriendListGui" && l.text == "Ausente");
-    EXPECT_TRUE(ausente) << "the offline friend's channel, whole";
+        absent = absent || (l.window == "CFriendListGui" && l.text == "Ausente");
+    EXPECT_TRUE(absent) << "the offline friend's channel, whole";
     // Her row picked: the community target's plate names her at the top.
     const PngPicture objetivo(dir + "/shot_guild_target.png");
     ASSERT_EQ(objetivo.w, 1280) << "shot_guild_target.png";
     ASSERT_EQ(objetivo.h, 720) << "shot_guild_target.png";
-    EXPECT_GT(objetivo.Different(amigos, 555, 3, 725, 45), 2000) << "the target plate";
+    EXPECT_GT(objetivo.Different(friends, 555, 3, 725, 45), 2000) << "the target plate";
     EXPECT_GT(objetivo.Bright(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
     // The block moved her: the request the chat server read carries her character id.
     const std::vector<vyr::netpeer::Bytes> bloqueos = peer.ChatBodies(6020);
@@ -210,22 +210,22 @@ TEST_F(DemoRoads, Guild)
     EXPECT_EQ(vyr::netpeer::Bytes(bloqueos[0].begin(), bloqueos[0].begin() + 6),
               (vyr::netpeer::Bytes{0x84, 0x17, 0x73, 0x01, 0x00, 0x00}));
     // The black list's tab: Zed and Lia, and the plate gone with her.
-    const PngPicture bloqueados(dir + "/shot_guild_blocked.png");
-    ASSERT_EQ(bloqueados.w, 1280) << "shot_guild_blocked.png";
-    ASSERT_EQ(bloqueados.h, 720) << "shot_guild_blocked.png";
-    EXPECT_GT(bloqueados.Bright(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
-    EXPECT_GT(bloqueados.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
-    EXPECT_GT(bloqueados.Different(objetivo, 555, 3, 725, 45), 2000) << "no community target";
-    const PngPicture sinAmigos(dir + "/shot_guild_friends_closed.png");
-    ASSERT_EQ(sinAmigos.w, 1280) << "shot_guild_friends_closed.png";
-    ASSERT_EQ(sinAmigos.h, 720) << "shot_guild_friends_closed.png";
-    EXPECT_GT(sinAmigos.Different(bloqueados, 40, top + 60, 350, top + 430), 5000) << "the list closed";
+    const PngPicture blocked(dir + "/shot_guild_blocked.png");
+    ASSERT_EQ(blocked.w, 1280) << "shot_guild_blocked.png";
+    ASSERT_EQ(blocked.h, 720) << "shot_guild_blocked.png";
+    EXPECT_GT(blocked.Bright(75, top + 100, 100, top + 114, {120, 120, 120}), 4) << "Zed";
+    EXPECT_GT(blocked.Bright(75, top + 123, 100, top + 137, {120, 120, 120}), 4) << "Lia";
+    EXPECT_GT(blocked.Different(objetivo, 555, 3, 725, 45), 2000) << "no community target";
+    const PngPicture withoutFriends(dir + "/shot_guild_friends_closed.png");
+    ASSERT_EQ(withoutFriends.w, 1280) << "shot_guild_friends_closed.png";
+    ASSERT_EQ(withoutFriends.h, 720) << "shot_guild_friends_closed.png";
+    EXPECT_GT(withoutFriends.Different(blocked, 40, top + 60, 350, top + 430), 5000) << "the list closed";
     // "G", with the touch routes off: the desktop community window at the row's
     // head, (37, 115), on its guild page, the four members one to a row, "3/4" online and the notice.
     const PngPicture pagina(dir + "/shot_guild_page.png");
     ASSERT_EQ(pagina.w, 1280) << "shot_guild_page.png";
     ASSERT_EQ(pagina.h, 720) << "shot_guild_page.png";
-    EXPECT_GT(pagina.Different(sinAmigos, 40, top, 350, top + 490), 20000) << "the community window";
+    EXPECT_GT(pagina.Different(withoutFriends, 40, top, 350, top + 490), 20000) << "the community window";
     for (int i = 0; i < 4; ++i)
         EXPECT_GT(pagina.Bright(75, top + 154 + 23 * i, 140, top + 169 + 23 * i, {110, 80, 0}), 15) << "member " << i;
     EXPECT_GT(pagina.Bright(280, top + 335, 310, top + 350, {110, 110, 110}), 8) << "3/4";
@@ -248,15 +248,15 @@ TEST_F(DemoRoads, Guild)
     EXPECT_GT(emblema.Different(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
     EXPECT_GT(emblema.Different(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
     // Its rows' steppers and the uniform's point their way, where flat blocks stood.
-    struct Paso {
+    struct Step {
         const PngPicture* png;
         int x, y, side;
         const char* picture;
     };
-    for (const Paso& p :
-         {Paso{&emblema, 92, top + 211, 20, "PicListPrev"}, Paso{&emblema, 279, top + 211, 20, "PicListNext"},
-          Paso{&emblema, 92, top + 251, 20, "PicListPrev"}, Paso{&emblema, 279, top + 251, 20, "PicListNext"},
-          Paso{&uniforme, 97, 365, 24, "PicArrowLeft"}, Paso{&uniforme, 273, 365, 24, "PicArrowRight"}})
+    for (const Step& p :
+         {Step{&emblema, 92, top + 211, 20, "PicListPrev"}, Step{&emblema, 279, top + 211, 20, "PicListNext"},
+          Step{&emblema, 92, top + 251, 20, "PicListPrev"}, Step{&emblema, 279, top + 251, 20, "PicListNext"},
+          Step{&uniforme, 97, 365, 24, "PicArrowLeft"}, Step{&uniforme, 273, 365, 24, "PicArrowRight"}})
         EXPECT_GE(ParecidoAlDibujo(*p.png, p.x, p.y, p.x + p.side, p.y + p.side, {242, 242, 238}, p.picture), 0.7)
             << p.picture << " at " << p.x << ", " << p.y;
     // The colour row's targets name the part they paint; the mark's, chosen, stands down.
@@ -271,14 +271,14 @@ TEST_F(DemoRoads, Guild)
     EXPECT_EQ(marcas[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
     EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
     // The server's answer: the maker gone and the new emblem on the page.
-    const PngPicture hecho(dir + "/shot_guild_emblem_done.png");
-    ASSERT_EQ(hecho.w, 1280) << "shot_guild_emblem_done.png";
-    ASSERT_EQ(hecho.h, 720) << "shot_guild_emblem_done.png";
-    EXPECT_GT(hecho.Different(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
-    EXPECT_GT(hecho.Different(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
+    const PngPicture done(dir + "/shot_guild_emblem_done.png");
+    ASSERT_EQ(done.w, 1280) << "shot_guild_emblem_done.png";
+    ASSERT_EQ(done.h, 720) << "shot_guild_emblem_done.png";
+    EXPECT_GT(done.Different(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
+    EXPECT_GT(done.Different(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
     // Its X closed the window.
-    const PngPicture cerrada(dir + "/shot_guild_page_closed.png");
-    ASSERT_EQ(cerrada.w, 1280) << "shot_guild_page_closed.png";
-    ASSERT_EQ(cerrada.h, 720) << "shot_guild_page_closed.png";
-    EXPECT_GT(cerrada.Different(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
+    const PngPicture closed(dir + "/shot_guild_page_closed.png");
+    ASSERT_EQ(closed.w, 1280) << "shot_guild_page_closed.png";
+    ASSERT_EQ(closed.h, 720) << "shot_guild_page_closed.png";
+    EXPECT_GT(closed.Different(pagina, 40, top, 350, top + 490), 20000) << "the window closed";
 }

@@ -31,12 +31,12 @@ TEST_F(DemoRoads, Indicator)
     EXPECT_EQ(registro.find("VYR game: indicator arrived", llegada + 1), std::string::npos);
     EXPECT_EQ(registro.find("VYR game: indicator off"), std::string::npos);
 
-    const auto antesAvatar = OnScreen(registro, dir, "shot_indicator_before.png", "avatar");
+    const auto beforeAvatar = OnScreen(registro, dir, "shot_indicator_before.png", "avatar");
     const auto conAvatar = OnScreen(registro, dir, "shot_indicator.png", "avatar");
     const auto llegadaAvatar = OnScreen(registro, dir, "shot_indicator_arrival.png", "avatar");
-    ASSERT_TRUE(antesAvatar && conAvatar && llegadaAvatar);
-    EXPECT_NEAR(conAvatar->x, antesAvatar->x, 0.05f) << "it landed where it jumped";
-    EXPECT_NEAR(conAvatar->z, antesAvatar->z, 0.05f);
+    ASSERT_TRUE(beforeAvatar && conAvatar && llegadaAvatar);
+    EXPECT_NEAR(conAvatar->x, beforeAvatar->x, 0.05f) << "it landed where it jumped";
+    EXPECT_NEAR(conAvatar->z, beforeAvatar->z, 0.05f);
     const PngPicture before(dir + "/shot_indicator_before.png"), con(dir + "/shot_indicator.png"),
         llego(dir + "/shot_indicator_arrival.png");
     ASSERT_EQ(before.w, 1024);
@@ -44,11 +44,11 @@ TEST_F(DemoRoads, Indicator)
     ASSERT_EQ(llego.w, 1024);
     // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
     const int x0 = conAvatar->sx - 120, y0 = conAvatar->sy - 90, x1 = conAvatar->sx + 120, y1 = conAvatar->sy + 40;
-    const auto& flecha = vyr_demo::kColorIndicador;
-    const auto& marca = vyr_demo::kColorMarcaDestino;
+    const auto& arrow = vyr_demo::kColorIndicador;
+    const auto& marca = vyr_demo::kColorMarkDestination;
     EXPECT_GT(con.Different(before, x0, y0, x1, y1), 100) << "the arrow at the avatar";
-    EXPECT_EQ(before.Cloth(x0, y0, x1, y1, flecha, 40), 0) << "no arrow before the notice";
-    EXPECT_GT(con.Cloth(x0, y0, x1, y1, flecha, 40), 30) << "the arrow's colour";
+    EXPECT_EQ(before.Cloth(x0, y0, x1, y1, arrow, 40), 0) << "no arrow before the notice";
+    EXPECT_GT(con.Cloth(x0, y0, x1, y1, arrow, 40), 30) << "the arrow's colour";
     // Counted as patches of 2 x 2 of the colour, not the odd pixel of an edge blended towards it.
     // The world's view, below the portrait and the icons and left of the minimap, which marks the point too.
     const int vx0 = 150, vy0 = 110, vx1 = 820, vy1 = 720;
@@ -56,6 +56,6 @@ TEST_F(DemoRoads, Indicator)
     EXPECT_EQ(before.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
     EXPECT_GT(con.Cloth(vx0, vy0, vx1, conAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
     // Arrived: neither the arrow nor the mark is drawn anywhere.
-    EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, flecha, 40), 0) << "no arrow";
+    EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, arrow, 40), 0) << "no arrow";
     EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark";
 }

@@ -37,60 +37,60 @@ TEST_F(DemoRoads, Items)
     ASSERT_NE(cuenta, std::string::npos);
     EXPECT_LT(cuenta, registro.find("VYR shot " + dir + "/shot_quest.png"));
     EXPECT_NE(registro.find("VYR game: countdown closed", cuenta), std::string::npos);
-    const PngPicture questShot(dir + "/shot_quest.png"), sinCuenta(dir + "/shot_without_count.png");
+    const PngPicture questShot(dir + "/shot_quest.png"), withoutAccount(dir + "/shot_without_count.png");
     // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
     const int rojos = questShot.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30);
     EXPECT_GT(rojos, 600) << "the countdown's digits";
     EXPECT_LT(rojos, 1800) << "the countdown's digits as flat blocks";
-    EXPECT_EQ(sinCuenta.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
+    EXPECT_EQ(withoutAccount.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
     // Entering the world within its region starts the demo's first quest: each
     // step is asked of the peer, which confirms it; its action container
     // registers it, its goal is met at once and its end clears it. The
     // restored quest waits for its NPC and asks nothing.
     // The player trigger's steps carry system kind 1, the quest's kind 0.
     const ConfirmedSteps confirmados = ConfirmedStepsOf(peer);
-    const std::vector<vyr::netpeer::Bytes>& pasos = confirmados.firstQuest;
-    const std::vector<vyr::netpeer::Bytes>& pasosDisparador = confirmados.disparador;
+    const std::vector<vyr::netpeer::Bytes>& steps = confirmados.firstQuest;
+    const std::vector<vyr::netpeer::Bytes>& stepsTrigger = confirmados.disparador;
     EXPECT_TRUE(confirmados.encargo.empty()) << "no errand on this road";
-    ASSERT_EQ(pasos.size(), 4u);
+    ASSERT_EQ(steps.size(), 4u);
     const std::uint8_t desde[] = {0, 1, 2, 254}, hacia[] = {1, 2, 254, 255};
-    for (std::size_t i = 0; i < pasos.size(); ++i) {
-        EXPECT_EQ(pasos[i][2], 0);
-        EXPECT_EQ(pasos[i][3] | pasos[i][4] << 8, vyr_demo::kMisionPrimerosPasos);
-        EXPECT_EQ(pasos[i][5], desde[i]);
-        EXPECT_EQ(pasos[i][6], hacia[i]);
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        EXPECT_EQ(steps[i][2], 0);
+        EXPECT_EQ(steps[i][3] | steps[i][4] << 8, vyr_demo::kQuestFirstSteps);
+        EXPECT_EQ(steps[i][5], desde[i]);
+        EXPECT_EQ(steps[i][6], hacia[i]);
     }
-    EXPECT_EQ(pasos[0][23], 9) << "the region's crossing travels with the first step";
-    ASSERT_EQ(pasosDisparador.size(), 3u) << "the door's player trigger: start, actions, end";
-    const std::uint8_t desdeD[] = {0, 1, 254}, haciaD[] = {1, 254, 255};
-    for (std::size_t i = 0; i < pasosDisparador.size(); ++i) {
-        EXPECT_EQ(pasosDisparador[i][3] | pasosDisparador[i][4] << 8, vyr_demo::kDisparadorPuerta);
-        EXPECT_EQ(pasosDisparador[i][5], desdeD[i]);
-        EXPECT_EQ(pasosDisparador[i][6], haciaD[i]);
+    EXPECT_EQ(steps[0][23], 9) << "the region's crossing travels with the first step";
+    ASSERT_EQ(stepsTrigger.size(), 3u) << "the door's player trigger: start, actions, end";
+    const std::uint8_t fromD[] = {0, 1, 254}, haciaD[] = {1, 254, 255};
+    for (std::size_t i = 0; i < stepsTrigger.size(); ++i) {
+        EXPECT_EQ(stepsTrigger[i][3] | stepsTrigger[i][4] << 8, vyr_demo::kDisparadorPuerta);
+        EXPECT_EQ(stepsTrigger[i][5], fromD[i]);
+        EXPECT_EQ(stepsTrigger[i][6], haciaD[i]);
     }
-    EXPECT_EQ(pasosDisparador[0][23], 7) << "the server's event travels with the first step";
+    EXPECT_EQ(stepsTrigger[0][23], 7) << "the server's event travels with the first step";
     const auto registrada = registro.find("VYR game: quest 1202 registered");
     ASSERT_NE(registrada, std::string::npos);
     EXPECT_NE(registro.find("VYR game: quest 1202 ended and done", registrada), std::string::npos);
     EXPECT_NE(registro.find("VYR game: quest 1201 registered"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height or, where the name plates stand there, above them.
-    const int aviso = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const int notice = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const PngPicture territorio(dir + "/shot_territory.png");
     ASSERT_EQ(territorio.w, 1280);
     ASSERT_EQ(territorio.h, 720);
-    const CRectangle zona = TextsRect(dir + "/shot_territory.png", "CTerritoryNotifyGui");
-    ASSERT_GT(zona.bottom, zona.top) << "the banner's rows are in the picture's layout";
-    EXPECT_LE(zona.top, aviso);
+    const CRectangle zone = TextsRect(dir + "/shot_territory.png", "CTerritoryNotifyGui");
+    ASSERT_GT(zone.bottom, zone.top) << "the banner's rows are in the picture's layout";
+    EXPECT_LE(zone.top, notice);
     const CRectangle kael = TextsRect(dir + "/shot_territory.png", "CQelPLPlayerName", "0x42");
-    if (kael.bottom > kael.top && kael.top < aviso + 40) {
-        EXPECT_LT(zona.bottom, kael.top) << "above the avatar's name";
+    if (kael.bottom > kael.top && kael.top < notice + 40) {
+        EXPECT_LT(zone.bottom, kael.top) << "above the avatar's name";
     }
-    EXPECT_GT(territorio.Bright(440, zona.top, 840, zona.top + 40, {150, 200, 200}), 200) << "the zone line";
+    EXPECT_GT(territorio.Bright(440, zone.top, 840, zone.top + 40, {150, 200, 200}), 200) << "the zone line";
     // Up to the party's notice the banner's rise may have come under.
     const CRectangle grupo = TextsRect(dir + "/shot_territory.png", "CActionNotifyGui");
-    const int arriba = grupo.bottom < zona.top ? std::max(zona.top - 30, grupo.bottom + 1) : zona.top - 30;
-    EXPECT_EQ(territorio.Bright(440, arriba, 840, zona.top - 2, {150, 200, 200}), 0) << "nothing above it";
+    const int up = grupo.bottom < zone.top ? std::max(zone.top - 30, grupo.bottom + 1) : zone.top - 30;
+    EXPECT_EQ(territorio.Bright(440, up, 840, zone.top - 2, {150, 200, 200}), 0) << "nothing above it";
     // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
     // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
     // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who
@@ -120,34 +120,34 @@ TEST_F(DemoRoads, Items)
             m.x /= m.n;
         return m;
     };
-    const Mancha luz = mancha(pared), sombra = mancha(enSombra);
-    EXPECT_GT(luz.n, 3000) << "the walls' lit half";
+    const Mancha light = mancha(pared), sombra = mancha(enSombra);
+    EXPECT_GT(light.n, 3000) << "the walls' lit half";
     EXPECT_GT(sombra.n, 3000) << "the walls' shaded half";
-    EXPECT_LT(sombra.x1, luz.x0 + (luz.x1 - luz.x0) / 2) << "the shade on the left, the walls' colour on the right";
-    EXPECT_GE(sombra.y0, luz.y0 - 2) << "the shade only on the walls";
-    EXPECT_LE(sombra.y1, luz.y1 + 2) << "the shade only on the walls";
-    const int anchoLuz = luz.x1 - luz.x0, anchoSombra = sombra.x1 - sombra.x0;
-    EXPECT_TRUE(anchoSombra > anchoLuz / 2 && anchoSombra < anchoLuz * 2) << "half of the walls each";
-    const auto abre = registro.find("VYR game: object 0x100000 state 1");
-    ASSERT_NE(abre, std::string::npos);
-    EXPECT_LT(registro.find("VYR game: object 0x100000 state 0"), abre);
+    EXPECT_LT(sombra.x1, light.x0 + (light.x1 - light.x0) / 2) << "the shade on the left, the walls' colour on the right";
+    EXPECT_GE(sombra.y0, light.y0 - 2) << "the shade only on the walls";
+    EXPECT_LE(sombra.y1, light.y1 + 2) << "the shade only on the walls";
+    const int widthLight = light.x1 - light.x0, widthShadow = sombra.x1 - sombra.x0;
+    EXPECT_TRUE(widthShadow > widthLight / 2 && widthShadow < widthLight * 2) << "half of the walls each";
+    const auto opens = registro.find("VYR game: object 0x100000 state 1");
+    ASSERT_NE(opens, std::string::npos);
+    EXPECT_LT(registro.find("VYR game: object 0x100000 state 0"), opens);
     // The server's event as the door opens starts the player trigger 1000, which ends. Its steps are
     // checked where the peer confirmed them; the log samples the trigger once a frame, and two steps
     // confirmed within one frame show only the later.
     const auto marcha = registro.find("VYR game: trigger 1000 running");
     ASSERT_NE(marcha, std::string::npos);
     EXPECT_NE(registro.find("VYR game: trigger 1000 ended", marcha), std::string::npos);
-    const auto cerrada = OnScreen(registro, dir, "shot_territory.png", "object 0x100000");
+    const auto closed = OnScreen(registro, dir, "shot_territory.png", "object 0x100000");
     const auto abierta = OnScreen(registro, dir, "shot_door.png", "object 0x100000");
-    ASSERT_TRUE(cerrada && abierta);
-    EXPECT_EQ(cerrada->sx, abierta->sx) << "the same view";
-    EXPECT_EQ(cerrada->sy, abierta->sy) << "the same view";
+    ASSERT_TRUE(closed && abierta);
+    EXPECT_EQ(closed->sx, abierta->sx) << "the same view";
+    EXPECT_EQ(closed->sy, abierta->sy) << "the same view";
     const PngPicture puerta(dir + "/shot_door.png");
     const std::array<std::uint8_t, 4> hoja{vyr_demo::kColorHojaPuerta[0], vyr_demo::kColorHojaPuerta[1],
                                            vyr_demo::kColorHojaPuerta[2], 255};
     int hx0 = territorio.w, hx1 = -1, hy0 = territorio.h, hy1 = -1;
-    for (int y = std::max(0, cerrada->sy - 150); y < std::min(territorio.h, cerrada->sy + 5); ++y)
-        for (int x = std::max(0, cerrada->sx - 80); x < std::min(territorio.w, cerrada->sx + 80); ++x)
+    for (int y = std::max(0, closed->sy - 150); y < std::min(territorio.h, closed->sy + 5); ++y)
+        for (int x = std::max(0, closed->sx - 80); x < std::min(territorio.w, closed->sx + 80); ++x)
             if (territorio.Near(x, y, x + 1, y + 1, hoja, 35)) {
                 hx0 = std::min(hx0, x);
                 hx1 = std::max(hx1, x);
@@ -156,10 +156,10 @@ TEST_F(DemoRoads, Items)
             }
     ASSERT_GT(hx1 - hx0, 12) << "the closed leaf over the door's foot";
     const int tercio = (hx1 - hx0 + 1) / 3;
-    const int hojaAntes = territorio.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35);
-    EXPECT_GT(hojaAntes, 150) << "the closed leaf by the hinge";
-    EXPECT_LT(puerta.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35), hojaAntes / 5) << "swung out of the doorway";
-    const std::array<std::uint8_t, 4> marco{70, 70, 70, 255};
+    const int sheetBefore = territorio.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35);
+    EXPECT_GT(sheetBefore, 150) << "the closed leaf by the hinge";
+    EXPECT_LT(puerta.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35), sheetBefore / 5) << "swung out of the doorway";
+    const std::array<std::uint8_t, 4> frame{70, 70, 70, 255};
     for (const PngPicture* png : {&territorio, &puerta})
-        EXPECT_GT(png->Near(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, marco, 20), 20) << "the door's frame";
+        EXPECT_GT(png->Near(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, frame, 20), 20) << "the door's frame";
 }

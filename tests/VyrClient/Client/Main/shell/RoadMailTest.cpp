@@ -15,7 +15,7 @@
 
 namespace {
 
-std::uint32_t CorreoU32(const vyr::netpeer::Bytes& b, std::size_t at)
+std::uint32_t MailU32(const vyr::netpeer::Bytes& b, std::size_t at)
 {
     return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
 }
@@ -34,40 +34,40 @@ TEST_F(DemoRoads, Mail)
     for (const char* tab : {"Buz\u00F3n", "Escribir"})
         EXPECT_GE(ContrastOf("shot_mail_touch_mailbox.png", tab), 100) << tab;
     // The unread mails' notice: its orange title in the hint under the top.
-    const PngPicture aviso(dir + "/shot_mail_notice.png");
-    ASSERT_EQ(aviso.w, 1280) << "shot_mail_notice.png";
-    ASSERT_EQ(aviso.h, 720) << "shot_mail_notice.png";
-    EXPECT_GT(aviso.Near(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
+    const PngPicture notice(dir + "/shot_mail_notice.png");
+    ASSERT_EQ(notice.w, 1280) << "shot_mail_notice.png";
+    ASSERT_EQ(notice.h, 720) << "shot_mail_notice.png";
+    EXPECT_GT(notice.Near(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
     // The status panel's mail button: its face (its envelope, under the new mail's flicker here).
-    EXPECT_GT(aviso.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
+    EXPECT_GT(notice.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
     // The box, its left at 37 and its top at 115 in the row of regular windows: the newest mail first with
     // money (the orange attachment icon), then the plain one unread (yellow), each with its sender's name
     // beside the icon.
     const int top = 115;
-    const std::array<std::uint8_t, 4> conDinero{250, 140, 40, 255}, sinLeer{240, 200, 90, 255},
-        leido{150, 150, 150, 255};
-    const PngPicture buzon(dir + "/shot_mail_mailbox.png"), visto(dir + "/shot_mail_read.png"),
+    const std::array<std::uint8_t, 4> withMoney{250, 140, 40, 255}, withoutRead{240, 200, 90, 255},
+        read{150, 150, 150, 255};
+    const PngPicture mailbox(dir + "/shot_mail_mailbox.png"), seen(dir + "/shot_mail_read.png"),
         borrado(dir + "/shot_mail_deleted.png"), cerrado(dir + "/shot_mail_closed.png");
-    for (const PngPicture* png : {&buzon, &visto, &borrado, &cerrado})
+    for (const PngPicture* png : {&mailbox, &seen, &borrado, &cerrado})
         ASSERT_EQ(png->w, 1280);
     // Past the flicker the mail button shows its envelope, drawn dark on its face.
-    EXPECT_GT(buzon.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
-    EXPECT_GT(buzon.Near(250, 70, 280, 90, {110, 105, 58, 255}, 16), 20) << "its envelope";
+    EXPECT_GT(mailbox.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
+    EXPECT_GT(mailbox.Near(250, 70, 280, 90, {110, 105, 58, 255}, 16), 20) << "its envelope";
     // Each icon is an envelope in its state's colour, its flap's lines drawn dark on it (no flat block), the
     // money mail's with the kolda's gold coin at its corner.
     const auto sobre = [](const PngPicture& png, int y, std::array<std::uint8_t, 4> color) {
         return png.Near(57, y, 80, y + 23, color, 12);
     };
-    EXPECT_GT(sobre(buzon, top + 64, conDinero), 100) << "the newest mail's icon";
-    EXPECT_LT(sobre(buzon, top + 64, conDinero), 400) << "the newest mail's icon is an envelope";
-    EXPECT_GT(sobre(buzon, top + 64, {100, 56, 16, 255}), 15) << "its flap";
-    EXPECT_GT(buzon.Near(57, top + 64, 80, top + 87, {245, 200, 60, 255}, 20), 10) << "its coin";
-    EXPECT_GT(sobre(buzon, top + 127, sinLeer), 100) << "the older mail's icon, unread";
-    EXPECT_LT(sobre(buzon, top + 127, sinLeer), 400) << "the older mail's icon is an envelope";
-    EXPECT_GT(sobre(buzon, top + 127, {96, 80, 36, 255}), 15) << "its flap";
-    EXPECT_LT(buzon.Near(57, top + 127, 80, top + 150, {245, 200, 60, 255}, 20), 4) << "no coin";
-    EXPECT_GT(buzon.Bright(92, top + 108, 160, top + 122, {200, 160, 60}), 10) << "its sender's name";
-    EXPECT_GT(buzon.Bright(92, top + 126, 300, top + 140, {200, 200, 200}), 60) << "its text";
+    EXPECT_GT(sobre(mailbox, top + 64, withMoney), 100) << "the newest mail's icon";
+    EXPECT_LT(sobre(mailbox, top + 64, withMoney), 400) << "the newest mail's icon is an envelope";
+    EXPECT_GT(sobre(mailbox, top + 64, {100, 56, 16, 255}), 15) << "its flap";
+    EXPECT_GT(mailbox.Near(57, top + 64, 80, top + 87, {245, 200, 60, 255}, 20), 10) << "its coin";
+    EXPECT_GT(sobre(mailbox, top + 127, withoutRead), 100) << "the older mail's icon, unread";
+    EXPECT_LT(sobre(mailbox, top + 127, withoutRead), 400) << "the older mail's icon is an envelope";
+    EXPECT_GT(sobre(mailbox, top + 127, {96, 80, 36, 255}), 15) << "its flap";
+    EXPECT_LT(mailbox.Near(57, top + 127, 80, top + 150, {245, 200, 60, 255}, 20), 4) << "no coin";
+    EXPECT_GT(mailbox.Bright(92, top + 108, 160, top + 122, {200, 160, 60}), 10) << "its sender's name";
+    EXPECT_GT(mailbox.Bright(92, top + 126, 300, top + 140, {200, 200, 200}), 60) << "its text";
     // The foot's buttons carry their captions, light on the face, the disabled ones greyed: the paging
     // arrows, "Actualizar" and "Borrar".
     const int foot = top + 424;
@@ -75,101 +75,101 @@ TEST_F(DemoRoads, Mail)
         {{"<", 104}, {">", 168}, {"Actualizar", 192}, {"Borrar", 260}}};
     for (const auto& [caption, x] : rowButtons) {
         const int w = caption[1] ? 64 : 20;
-        EXPECT_GT(buzon.Bright(37 + x, foot, 37 + x + w, foot + 20, {110, 110, 110}), caption[1] ? 40 : 4)
+        EXPECT_GT(mailbox.Bright(37 + x, foot, 37 + x + w, foot + 20, {110, 110, 110}), caption[1] ? 40 : 4)
             << "the caption " << caption;
     }
     // The rows' selection boxes and the foot's "Ausente" box are sunk wells, dark, with no tick while off; the
     // older mail's mark ticks its box alone (a flat block would show no well round the tick).
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
-    const PngPicture marcado(dir + "/shot_mail_marked.png");
-    ASSERT_EQ(marcado.w, 1280);
+    const PngPicture marked(dir + "/shot_mail_marked.png");
+    ASSERT_EQ(marked.w, 1280);
     const auto casilla = [](const PngPicture& png, int x, int y, std::array<std::uint8_t, 4> color) {
         return png.Near(x, y, x + 20, y + 20, color, color[1] > 200 ? 30 : 14);
     };
     for (const auto& [x, y, what] :
          {std::tuple{334, top + 45, "the newest mail's box"}, std::tuple{334, top + 109, "the older mail's box"},
           std::tuple{52, foot + 1, "the away box"}}) {
-        EXPECT_GT(casilla(buzon, x, y, pozo), 100) << what << ": its well";
-        EXPECT_EQ(casilla(buzon, x, y, tic), 0) << what << ": unticked";
+        EXPECT_GT(casilla(mailbox, x, y, pozo), 100) << what << ": its well";
+        EXPECT_EQ(casilla(mailbox, x, y, tic), 0) << what << ": unticked";
     }
-    EXPECT_GT(casilla(marcado, 334, top + 109, tic), 10) << "the older mail's box ticked";
-    EXPECT_LT(casilla(marcado, 334, top + 109, tic), 100) << "a tick, not a block";
-    EXPECT_GT(casilla(marcado, 334, top + 109, pozo), 100) << "its well round the tick";
-    EXPECT_EQ(casilla(marcado, 334, top + 45, tic), 0) << "the newest mail's box left unticked";
+    EXPECT_GT(casilla(marked, 334, top + 109, tic), 10) << "the older mail's box ticked";
+    EXPECT_LT(casilla(marked, 334, top + 109, tic), 100) << "a tick, not a block";
+    EXPECT_GT(casilla(marked, 334, top + 109, pozo), 100) << "its well round the tick";
+    EXPECT_EQ(casilla(marked, 334, top + 45, tic), 0) << "the newest mail's box left unticked";
     // Read, its icon is grey; deleted, its row is gone and the newest stays; closed, the window is gone.
-    EXPECT_GT(sobre(visto, top + 127, leido), 60) << "the mail read";
-    EXPECT_GT(sobre(visto, top + 127, {120, 120, 120, 255}), 15) << "its envelope's flap stands open";
-    EXPECT_LT(sobre(buzon, top + 127, {120, 120, 120, 255}), 4) << "shut while unread";
-    EXPECT_EQ(borrado.Near(57, top + 127, 80, top + 150, leido, 12), 0) << "the deleted mail's row";
-    EXPECT_GT(sobre(borrado, top + 64, conDinero), 100) << "the mail kept";
-    EXPECT_EQ(cerrado.Near(57, top + 64, 80, top + 87, conDinero, 12), 0) << "the window closed";
+    EXPECT_GT(sobre(seen, top + 127, read), 60) << "the mail read";
+    EXPECT_GT(sobre(seen, top + 127, {120, 120, 120, 255}), 15) << "its envelope's flap stands open";
+    EXPECT_LT(sobre(mailbox, top + 127, {120, 120, 120, 255}), 4) << "shut while unread";
+    EXPECT_EQ(borrado.Near(57, top + 127, 80, top + 150, read, 12), 0) << "the deleted mail's row";
+    EXPECT_GT(sobre(borrado, top + 64, withMoney), 100) << "the mail kept";
+    EXPECT_EQ(cerrado.Near(57, top + 64, 80, top + 87, withMoney, 12), 0) << "the window closed";
     // The box opened for the avatar, the older mail read and deleted by its id.
-    const auto abre = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);
-    ASSERT_EQ(abre.size(), 3u) << "the desktop box, then the touch one, then the desktop one again";
+    const auto opens = peer.GameBodies(4133), lee = peer.GameBodies(4135), borra = peer.GameBodies(4142);
+    ASSERT_EQ(opens.size(), 3u) << "the desktop box, then the touch one, then the desktop one again";
     ASSERT_EQ(lee.size(), 3u);
     ASSERT_EQ(borra.size(), 1u);
     ASSERT_EQ(lee[0].size(), 10u);
-    EXPECT_EQ(CorreoU32(lee[0], 2), CorreoU32(abre[0], 2)) << "the box it opened";
-    EXPECT_EQ(CorreoU32(lee[0], 6), 7001u);
+    EXPECT_EQ(MailU32(lee[0], 2), MailU32(opens[0], 2)) << "the box it opened";
+    EXPECT_EQ(MailU32(lee[0], 6), 7001u);
     ASSERT_EQ(lee[1].size(), 10u);
-    EXPECT_EQ(CorreoU32(lee[1], 6), 7002u) << "the money mail read";
+    EXPECT_EQ(MailU32(lee[1], 6), 7002u) << "the money mail read";
     ASSERT_EQ(borra[0].size(), 31u);
     EXPECT_EQ(borra[0][6], 1);
-    EXPECT_EQ(CorreoU32(borra[0], 7), 7001u);
-    EXPECT_EQ(CorreoU32(borra[0], 11), 0u);
+    EXPECT_EQ(MailU32(borra[0], 7), 7001u);
+    EXPECT_EQ(MailU32(borra[0], 11), 0u);
 
     // The money mail's read window beside the box (its left at 387): its sender, its date, its text, the
     // money's green mark and amount
     // in white while it waits; taken, the amount greys and the server was asked once, for that mail.
     const std::array<std::uint8_t, 4> envia{90, 220, 120, 255};
-    const PngPicture lectura(dir + "/shot_mail_reading.png"), recogido(dir + "/shot_mail_picked.png");
-    ASSERT_EQ(lectura.w, 1280);
-    ASSERT_EQ(recogido.w, 1280);
-    EXPECT_GT(lectura.Near(553, top + 274, 569, top + 290, envia, 12), 150) << "the money sent";
-    EXPECT_GT(lectura.Bright(447, top + 44, 577, top + 60, {200, 200, 200}), 10) << "the sender";
-    EXPECT_GT(lectura.Bright(403, top + 66, 640, top + 82, {200, 200, 200}), 40) << "the send date";
-    EXPECT_GT(lectura.Bright(403, top + 104, 700, top + 120, {200, 200, 200}), 40) << "the text";
-    EXPECT_GT(lectura.Bright(451, top + 274, 540, top + 290, {225, 225, 225}), 4) << "the amount waiting";
-    EXPECT_EQ(recogido.Bright(451, top + 274, 540, top + 290, {225, 225, 225}), 0) << "the amount taken";
-    EXPECT_GT(recogido.Bright(451, top + 274, 540, top + 290, {100, 100, 100}), 10) << "the amount still shown";
+    const PngPicture reading(dir + "/shot_mail_reading.png"), picked(dir + "/shot_mail_picked.png");
+    ASSERT_EQ(reading.w, 1280);
+    ASSERT_EQ(picked.w, 1280);
+    EXPECT_GT(reading.Near(553, top + 274, 569, top + 290, envia, 12), 150) << "the money sent";
+    EXPECT_GT(reading.Bright(447, top + 44, 577, top + 60, {200, 200, 200}), 10) << "the sender";
+    EXPECT_GT(reading.Bright(403, top + 66, 640, top + 82, {200, 200, 200}), 40) << "the send date";
+    EXPECT_GT(reading.Bright(403, top + 104, 700, top + 120, {200, 200, 200}), 40) << "the text";
+    EXPECT_GT(reading.Bright(451, top + 274, 540, top + 290, {225, 225, 225}), 4) << "the amount waiting";
+    EXPECT_EQ(picked.Bright(451, top + 274, 540, top + 290, {225, 225, 225}), 0) << "the amount taken";
+    EXPECT_GT(picked.Bright(451, top + 274, 540, top + 290, {100, 100, 100}), 10) << "the amount still shown";
     // Its "Trae" row: the attachment's slot sunk (shadowed along its top and left, lit along its foot and right,
     // the faint stone where an item goes) and the take button's tray and "Recoger", white while there is
     // something to take and grey once taken. Flat blocks once: no rim, no stone, no caption.
-    for (const PngPicture* png : {&lectura, &recogido}) {
+    for (const PngPicture* png : {&reading, &picked}) {
         EXPECT_GT(png->Near(412, top + 256, 444, top + 288, {110, 110, 140, 255}, 16), 80) << "the slot's lit edge";
         EXPECT_GT(png->Near(412, top + 256, 444, top + 288, {14, 14, 20, 255}, 8), 60) << "its shadowed edge";
         EXPECT_GT(png->Near(412, top + 256, 444, top + 288, {70, 72, 96, 255}, 10), 20) << "its stone";
     }
-    EXPECT_GT(lectura.Bright(604, top + 262, 688, top + 282, {200, 200, 200}), 100) << "Recoger and its tray";
-    EXPECT_GT(lectura.Bright(604, top + 262, 628, top + 282, {200, 200, 200}), 20) << "the tray";
-    EXPECT_EQ(recogido.Bright(604, top + 262, 688, top + 282, {200, 200, 200}), 0) << "nothing more to take";
-    EXPECT_GT(recogido.Near(604, top + 262, 688, top + 282, {130, 130, 136, 255}, 20), 100) << "the grey Recoger";
-    const auto toma = peer.GameBodies(4140);
-    ASSERT_EQ(toma.size(), 2u);
-    ASSERT_EQ(toma[0].size(), 10u);
-    EXPECT_EQ(CorreoU32(toma[0], 2), CorreoU32(abre[0], 2)) << "the box it opened";
-    EXPECT_EQ(CorreoU32(toma[0], 6), 7002u);
+    EXPECT_GT(reading.Bright(604, top + 262, 688, top + 282, {200, 200, 200}), 100) << "Recoger and its tray";
+    EXPECT_GT(reading.Bright(604, top + 262, 628, top + 282, {200, 200, 200}), 20) << "the tray";
+    EXPECT_EQ(picked.Bright(604, top + 262, 688, top + 282, {200, 200, 200}), 0) << "nothing more to take";
+    EXPECT_GT(picked.Near(604, top + 262, 688, top + 282, {130, 130, 136, 255}, 20), 100) << "the grey Recoger";
+    const auto takes = peer.GameBodies(4140);
+    ASSERT_EQ(takes.size(), 2u);
+    ASSERT_EQ(takes[0].size(), 10u);
+    EXPECT_EQ(MailU32(takes[0], 2), MailU32(opens[0], 2)) << "the box it opened";
+    EXPECT_EQ(MailU32(takes[0], 6), 7002u);
 
     // The touch mailbox, the touch routes on again: the new potion mail and the money mail, both cards drawn
     // in their columns with their senders, the new one marked new with its attachment.
-    const std::array<std::uint8_t, 4> tarjeta{48, 55, 70, 255}, pocion{200, 35, 47, 255}, recibir{237, 131, 21, 255};
+    const std::array<std::uint8_t, 4> card{48, 55, 70, 255}, pocion{200, 35, 47, 255}, receive{237, 131, 21, 255};
     const PngPicture touchView(dir + "/shot_mail_touch_mailbox.png"), leyendo(dir + "/shot_mail_touch_reading.png"),
         tomado(dir + "/shot_mail_touch_picked.png"), selector(dir + "/shot_mail_touch_selector.png"),
-        redactado(dir + "/shot_mail_touch_written.png"), enviado(dir + "/shot_mail_touch_sent.png");
-    for (const PngPicture* png : {&touchView, &leyendo, &tomado, &selector, &redactado, &enviado})
+        redactado(dir + "/shot_mail_touch_written.png"), sent(dir + "/shot_mail_touch_sent.png");
+    for (const PngPicture* png : {&touchView, &leyendo, &tomado, &selector, &redactado, &sent})
         ASSERT_EQ(png->w, 1280);
-    EXPECT_GT(touchView.Near(48, 203, 238, 253, tarjeta, 10), 4000) << "the left card";
-    EXPECT_GT(touchView.Near(658, 203, 958, 253, tarjeta, 10), 4000) << "the right card";
+    EXPECT_GT(touchView.Near(48, 203, 238, 253, card, 10), 4000) << "the left card";
+    EXPECT_GT(touchView.Near(658, 203, 958, 253, card, 10), 4000) << "the right card";
     EXPECT_GT(touchView.Bright(62, 174, 98, 196, {200, 200, 200}), 10) << "the new mail's sender";
     EXPECT_GT(touchView.Bright(670, 174, 708, 196, {200, 200, 200}), 10) << "the money mail's sender";
     EXPECT_GT(touchView.Near(364, 176, 528, 192, {255, 170, 50, 255}, 60), 60) << "new, with its attachment";
-    EXPECT_EQ(touchView.Near(48, 308, 1236, 578, tarjeta, 10), 0) << "no third card";
+    EXPECT_EQ(touchView.Near(48, 308, 1236, 578, card, 10), 0) << "no third card";
     // The touch reader: the text, the potions in the attachment slot and the orange take button; taken,
     // the button greys and the note says so.
     EXPECT_GT(leyendo.Bright(130, 174, 470, 198, {200, 200, 200}), 60) << "the mail's text";
     EXPECT_GT(leyendo.Near(876, 206, 946, 276, pocion, 40), 300) << "the potions attached";
-    EXPECT_GT(leyendo.Near(876, 521, 1136, 566, recibir, 20), 5000) << "the take button";
-    EXPECT_EQ(tomado.Near(876, 521, 1136, 566, recibir, 20), 0) << "taken once";
+    EXPECT_GT(leyendo.Near(876, 521, 1136, 566, receive, 20), 5000) << "the take button";
+    EXPECT_EQ(tomado.Near(876, 521, 1136, 566, receive, 20), 0) << "taken once";
     EXPECT_GT(tomado.Near(866, 404, 1026, 424, {130, 235, 120, 255}, 50), 30) << "the taken note";
     // The picker shows the bag with the potions the mail brought beside the avatar's own; written, the
     // page shows them attached and the fee for an attachment.
@@ -179,25 +179,25 @@ TEST_F(DemoRoads, Mail)
     EXPECT_GT(redactado.Near(856, 204, 932, 280, pocion, 40), 300) << "attached";
     EXPECT_GT(redactado.Bright(952, 208, 1068, 228, {200, 200, 200}), 20) << "its name";
     EXPECT_GT(redactado.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 5000) << "the name's field";
-    EXPECT_EQ(enviado.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
-    EXPECT_GT(enviado.Near(48, 203, 238, 253, tarjeta, 10), 4000) << "its cards";
-    const PngPicture fuera(dir + "/shot_mail_touch_closed.png");
-    ASSERT_EQ(fuera.w, 1280);
-    EXPECT_EQ(fuera.Near(48, 226, 208, 250, tarjeta, 10), 0) << "its X closed the mailbox";
-    EXPECT_EQ(CorreoU32(lee[2], 6), 7003u) << "the potion mail read from its card";
-    ASSERT_EQ(toma[1].size(), 10u);
-    EXPECT_EQ(CorreoU32(toma[1], 6), 7003u) << "its potions taken";
+    EXPECT_EQ(sent.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
+    EXPECT_GT(sent.Near(48, 203, 238, 253, card, 10), 4000) << "its cards";
+    const PngPicture out(dir + "/shot_mail_touch_closed.png");
+    ASSERT_EQ(out.w, 1280);
+    EXPECT_EQ(out.Near(48, 226, 208, 250, card, 10), 0) << "its X closed the mailbox";
+    EXPECT_EQ(MailU32(lee[2], 6), 7003u) << "the potion mail read from its card";
+    ASSERT_EQ(takes[1].size(), 10u);
+    EXPECT_EQ(MailU32(takes[1], 6), 7003u) << "its potions taken";
     // Written on the touch page with the potions picked: the item's handle, bag and slot, and the name. The
     // desktop page's attachment and dropped money send nothing: the one mail sent is that one.
-    const auto escrito = peer.GameBodies(4134);
-    ASSERT_EQ(escrito.size(), 1u);
-    ASSERT_GE(escrito[0].size(), 20u);
-    EXPECT_EQ(CorreoU32(escrito[0], 2), CorreoU32(abre[1], 2)) << "the box it opened";
-    EXPECT_EQ(escrito[0][6], 2) << "a mail with an item";
-    EXPECT_EQ(CorreoU32(escrito[0], 7), 0x7A00u) << "the potions the mail brought";
-    EXPECT_EQ(escrito[0][11], 1) << "in the main bag";
-    EXPECT_EQ(escrito[0][12], 12) << "at its slot";
-    EXPECT_EQ(escrito[0][18], 'K');
+    const auto written = peer.GameBodies(4134);
+    ASSERT_EQ(written.size(), 1u);
+    ASSERT_GE(written[0].size(), 20u);
+    EXPECT_EQ(MailU32(written[0], 2), MailU32(opens[1], 2)) << "the box it opened";
+    EXPECT_EQ(written[0][6], 2) << "a mail with an item";
+    EXPECT_EQ(MailU32(written[0], 7), 0x7A00u) << "the potions the mail brought";
+    EXPECT_EQ(written[0][11], 1) << "in the main bag";
+    EXPECT_EQ(written[0][12], 12) << "at its slot";
+    EXPECT_EQ(written[0][18], 'K');
     // A press on the mail window's frame painted it over the read window that stood above it.
     const auto pintado = [&](const char* png, const char* window) {
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
@@ -265,19 +265,19 @@ TEST_F(DemoRoads, Mail)
     ASSERT_FALSE(cogido.money.empty()) << "the bag's money";
     ASSERT_FALSE(soltado.money.empty());
     ASSERT_FALSE(devuelto.money.empty());
-    const int antes = std::stoi(cogido.money);
-    EXPECT_EQ(std::stoi(soltado.money), antes - 100) << "the dropped money leaves the bag's";
-    EXPECT_EQ(std::stoi(devuelto.money), antes) << "and comes back as the mail is put aside";
+    const int before = std::stoi(cogido.money);
+    EXPECT_EQ(std::stoi(soltado.money), before - 100) << "the dropped money leaves the bag's";
+    EXPECT_EQ(std::stoi(devuelto.money), before) << "and comes back as the mail is put aside";
     EXPECT_FALSE(soltado.calculator) << "no calculator for dropped money";
     EXPECT_EQ(soltado.amount, "0") << "the page's amount stays";
-    const std::array<std::uint8_t, 4> luz{143, 131, 95, 255};
+    const std::array<std::uint8_t, 4> light{143, 131, 95, 255};
     const PngPicture lit(dir + "/shot_mail_money_taken.png"), dropped(dir + "/shot_mail_money_dropped.png");
     ASSERT_EQ(lit.w, 1280);
     ASSERT_EQ(dropped.w, 1280);
     ASSERT_GT(cogido.button.right - cogido.button.left, 100) << "the amount's button";
     const CRectangle b = cogido.button;
-    EXPECT_GT(lit.Near(b.left, b.top, b.right, b.bottom, luz, 12), 2000) << "the button lit for the money";
-    EXPECT_EQ(dropped.Near(b.left, b.top, b.right, b.bottom, luz, 12), 0) << "dark once the money dropped";
+    EXPECT_GT(lit.Near(b.left, b.top, b.right, b.bottom, light, 12), 2000) << "the button lit for the money";
+    EXPECT_EQ(dropped.Near(b.left, b.top, b.right, b.bottom, light, 12), 0) << "dark once the money dropped";
     EXPECT_FALSE(devuelto.mail) << "the X closed the mail window";
     EXPECT_FALSE(fin.mail);
     EXPECT_FALSE(fin.bag) << "the bag key closed the bags";

@@ -8,15 +8,15 @@
 namespace {
 
 using ObservadorColor = std::array<std::uint8_t, 4>;
-constexpr ObservadorColor kObservadorIcono{150, 60, 220, 255};
+constexpr ObservadorColor kObserverIcon{150, 60, 220, 255};
 // The bar's faces, a slot of 35 each from x 390 at the bottom centre.
-constexpr ObservadorColor kObservadorOcultar{40, 120, 70, 255}, kObservadorMostrar{90, 200, 120, 255};
+constexpr ObservadorColor kObservadorOcultar{40, 120, 70, 255}, kObserverShow{90, 200, 120, 255};
 constexpr ObservadorColor kObservadorTorneo{230, 150, 40, 255}, kObservadorPortal{60, 140, 240, 255};
 constexpr ObservadorColor kObservadorLibre{220, 220, 60, 255}, kObservadorNormal{150, 150, 40, 255};
-constexpr ObservadorColor kObservadorFila{70, 50, 120, 255};
+constexpr ObservadorColor kObserverRow{70, 50, 120, 255};
 
 // The pixels of that face in the bar's slot.
-int ObservadorRanura(const PngPicture& png, int slot, ObservadorColor color)
+int ObserverSlot(const PngPicture& png, int slot, ObservadorColor color)
 {
     const int x = 390 + 35 * slot;
     return png.Near(x + 2, 736, x + 30, 764, color, 12);
@@ -30,13 +30,13 @@ int ObservadorSimbolo(const PngPicture& png, int slot)
 }
 
 // The popup's row k (above the bar's third slot): its face's pixels.
-int ObservadorFila(const PngPicture& png, int k)
+int ObserverRow(const PngPicture& png, int k)
 {
-    return png.Near(470, 603 + 24 * k, 590, 623 + 24 * k, kObservadorFila, 12);
+    return png.Near(470, 603 + 24 * k, 590, 623 + 24 * k, kObserverRow, 12);
 }
 
 // The light line under the top edge of the popup's row k: none on a flat face.
-int ObservadorFilaRealce(const PngPicture& png, int k)
+int ObserverRowHighlight(const PngPicture& png, int k)
 {
     return png.Near(455, 600 + 24 * k, 605, 624 + 24 * k, {105, 75, 180, 255}, 16);
 }
@@ -50,45 +50,45 @@ TEST_F(DemoRoads, Observer)
 #endif
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Observer);
     ASSERT_TRUE(PlayRoad(peer, "observer"));
-    constexpr int kLleno = 28 * 28 * 5 / 10;
+    constexpr int kFull = 28 * 28 * 5 / 10;
     // The game master's icon stands in the side column.
     const PngPicture icono(dir + "/shot_observer_icon.png");
     ASSERT_EQ(icono.w, 1024) << "shot_observer_icon.png";
-    EXPECT_GT(icono.Near(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the observer icon";
-    EXPECT_EQ(ObservadorRanura(icono, 1, kObservadorTorneo), 0) << "no observer bar yet";
+    EXPECT_GT(icono.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the observer icon";
+    EXPECT_EQ(ObserverSlot(icono, 1, kObservadorTorneo), 0) << "no observer bar yet";
     // Its click puts the observer bar's main group in place of the quick slots.
     const PngPicture barra(dir + "/shot_observer_bar.png");
     ASSERT_EQ(barra.w, 1024) << "shot_observer_bar.png";
-    EXPECT_GT(ObservadorRanura(barra, 0, kObservadorOcultar), kLleno) << "hide";
-    EXPECT_GT(ObservadorRanura(barra, 1, kObservadorTorneo), kLleno) << "the tournament group";
-    EXPECT_GT(ObservadorRanura(barra, 2, kObservadorPortal), kLleno) << "the portal";
-    EXPECT_GT(ObservadorRanura(barra, 3, kObservadorLibre), kLleno) << "the free camera";
+    EXPECT_GT(ObserverSlot(barra, 0, kObservadorOcultar), kFull) << "hide";
+    EXPECT_GT(ObserverSlot(barra, 1, kObservadorTorneo), kFull) << "the tournament group";
+    EXPECT_GT(ObserverSlot(barra, 2, kObservadorPortal), kFull) << "the portal";
+    EXPECT_GT(ObserverSlot(barra, 3, kObservadorLibre), kFull) << "the free camera";
     // Each face shows its symbol in white over its colour.
     for (int slot = 0; slot < 4; ++slot)
         EXPECT_GT(ObservadorSimbolo(barra, slot), 50) << "the symbol on slot " << slot;
-    EXPECT_GT(barra.Near(607, 17, 635, 45, kObservadorIcono, 12), kLleno) << "the icon stays";
+    EXPECT_GT(barra.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the icon stays";
     EXPECT_GT(icono.Different(barra, 300, 715, 388, 750), 500) << "the quick slots have gone";
     // The server hid the avatar: "show" instead of "hide"; the free camera's button gives the normal one.
-    const PngPicture oculto(dir + "/shot_observer_hidden.png");
-    ASSERT_EQ(oculto.w, 1024) << "shot_observer_hidden.png";
-    EXPECT_GT(ObservadorRanura(oculto, 0, kObservadorMostrar), kLleno) << "show";
-    EXPECT_GT(ObservadorRanura(oculto, 3, kObservadorNormal), kLleno) << "the normal camera";
-    EXPECT_GT(ObservadorSimbolo(oculto, 0), 50) << "the show button's figure";
-    EXPECT_GT(ObservadorSimbolo(oculto, 3), 50) << "the normal camera's camera";
+    const PngPicture hidden(dir + "/shot_observer_hidden.png");
+    ASSERT_EQ(hidden.w, 1024) << "shot_observer_hidden.png";
+    EXPECT_GT(ObserverSlot(hidden, 0, kObserverShow), kFull) << "show";
+    EXPECT_GT(ObserverSlot(hidden, 3, kObservadorNormal), kFull) << "the normal camera";
+    EXPECT_GT(ObservadorSimbolo(hidden, 0), 50) << "the show button's figure";
+    EXPECT_GT(ObservadorSimbolo(hidden, 3), 50) << "the normal camera's camera";
     // The portal menu: four entries and the cancel, each with its caption.
     const PngPicture portal(dir + "/shot_observer_portal.png");
     ASSERT_EQ(portal.w, 1024) << "shot_observer_portal.png";
     for (int k = 0; k < 5; ++k) {
-        EXPECT_GT(ObservadorFila(portal, k), 1500) << "row " << k;
+        EXPECT_GT(ObserverRow(portal, k), 1500) << "row " << k;
         EXPECT_GT(portal.Bright(470, 603 + 24 * k, 590, 623 + 24 * k, {200, 200, 200}), 40) << "caption " << k;
-        EXPECT_GT(ObservadorFilaRealce(portal, k), 80) << "row " << k << " is a raised button";
+        EXPECT_GT(ObserverRowHighlight(portal, k), 80) << "row " << k << " is a raised button";
     }
     // The peer's three team matches and the cancel; the finished one's caption greyed.
     const PngPicture partidas(dir + "/shot_observer_matches.png");
     ASSERT_EQ(partidas.w, 1024) << "shot_observer_matches.png";
     for (int k = 0; k < 4; ++k)
-        EXPECT_GT(ObservadorFila(partidas, k), 1500) << "row " << k;
-    EXPECT_LT(ObservadorFila(partidas, 4), 100) << "four rows";
+        EXPECT_GT(ObserverRow(partidas, k), 1500) << "row " << k;
+    EXPECT_LT(ObserverRow(partidas, 4), 100) << "four rows";
     EXPECT_GT(portal.Different(partidas, 470, 603, 590, 695, 60), 100) << "other captions";
     // In the party match's arena: three rows a side, centred down the edges of the 768-pixel screen
     // (from 384 - 105, 83 apart), blue at the right, red at the left, each with its name and its life
@@ -114,7 +114,7 @@ TEST_F(DemoRoads, Observer)
     const PngPicture fin(dir + "/shot_observer_end_mode.png");
     ASSERT_EQ(fin.w, 1024) << "shot_observer_end_mode.png";
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_LT(ObservadorRanura(fin, slot, kObservadorTorneo) + ObservadorRanura(fin, slot, kObservadorPortal), 20)
+        EXPECT_LT(ObserverSlot(fin, slot, kObservadorTorneo) + ObserverSlot(fin, slot, kObservadorPortal), 20)
             << slot;
     EXPECT_GT(barra.Different(fin, 300, 715, 388, 750), 500) << "the quick slots";
 
@@ -140,10 +140,10 @@ TEST_F(DemoRoads, ObserverNormal)
     ASSERT_TRUE(PlayRoad(peer, "observer_normal"));
     const PngPicture normal(dir + "/shot_observer_normal.png");
     ASSERT_EQ(normal.w, 1024) << "shot_observer_normal.png";
-    EXPECT_LT(normal.Near(560, 10, 700, 50, kObservadorIcono, 12), 20) << "no observer icon";
+    EXPECT_LT(normal.Near(560, 10, 700, 50, kObserverIcon, 12), 20) << "no observer icon";
     for (int slot = 0; slot < 7; ++slot)
         for (ObservadorColor face : {kObservadorOcultar, kObservadorTorneo, kObservadorPortal, kObservadorLibre})
-            EXPECT_LT(ObservadorRanura(normal, slot, face), 20) << "no observer bar, slot " << slot;
+            EXPECT_LT(ObserverSlot(normal, slot, face), 20) << "no observer bar, slot " << slot;
     for (std::uint16_t opcode = 4169; opcode <= 4173; ++opcode)
         EXPECT_TRUE(peer.GameBodies(opcode).empty()) << opcode;
 }

@@ -15,7 +15,7 @@
 namespace {
 
 // A touch options tab's picture and its rows' labels in their order.
-struct PestanaMovil {
+struct TabTouch {
     const char* png;
     std::vector<std::wstring> etiquetas;
 };
@@ -55,7 +55,7 @@ TEST_F(DemoRoads, Options)
     // column (from 42 in to 16 short of the column's end, 28 high) and its controls on the line below.
     // Every label stands whole: its letters (some 11 to 14 pixels a letter) as wide as its text needs,
     // clear of its line's edges, and nothing of it on the controls' line left of the controls.
-    const PestanaMovil pestanas[] = {
+    const TabTouch pestanas[] = {
         {"graphics",
          {L"Calidad gr\u00E1fica", L"Distancia del terreno", L"Distancia de objetos", L"Calidad de texturas",
           L"Detalle de efectos", L"L\u00EDmite de FPS", L"Sombras del terreno", L"Sombras de personajes",
@@ -67,7 +67,7 @@ TEST_F(DemoRoads, Options)
         {"chat",
          {L"Chat normal", L"Susurros", L"Grupo", L"Buscar grupo", L"Gremio", L"Comercio", L"Gritos", L"Sistema"}},
     };
-    for (const PestanaMovil& pestana : pestanas) {
+    for (const TabTouch& pestana : pestanas) {
         const PngPicture p(dir + "/shot_options_touch_" + pestana.png + ".png");
         ASSERT_EQ(p.w, 1280) << pestana.png;
         ASSERT_EQ(p.h, 720) << pestana.png;
@@ -88,11 +88,11 @@ TEST_F(DemoRoads, Options)
     // puts the first of its row, over the world; the
     // graphics page's sliders in their amber.
     const int top = 115;
-    const std::array<std::uint8_t, 4> fondo{22, 28, 44, 255}, pulgar{240, 200, 90, 255};
+    const std::array<std::uint8_t, 4> background{22, 28, 44, 255}, pulgar{240, 200, 90, 255};
     const PngPicture graficos(dir + "/shot_options_graphics.png");
     ASSERT_EQ(graficos.w, 1280) << "shot_options_graphics.png";
     ASSERT_EQ(graficos.h, 720) << "shot_options_graphics.png";
-    EXPECT_GT(graficos.Near(39, top + 2, 395, top + 26, fondo, 6), 356 * 24 / 2) << "the window's back";
+    EXPECT_GT(graficos.Near(39, top + 2, 395, top + 26, background, 6), 356 * 24 / 2) << "the window's back";
     EXPECT_GT(graficos.Near(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
     EXPECT_GT(graficos.Bright(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
     // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720;
@@ -123,39 +123,39 @@ TEST_F(DemoRoads, Options)
     EXPECT_NE(sistema.str().find("VIDEO_HEIGHT = 720;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
-    const PngPicture sonido(dir + "/shot_options_sound_desktop.png");
-    ASSERT_EQ(sonido.w, 1280) << "shot_options_sound_desktop.png";
-    ASSERT_EQ(sonido.h, 720) << "shot_options_sound_desktop.png";
-    const auto thumbX = [&sonido, &pulgar](int y0, int y1) {
+    const PngPicture sound(dir + "/shot_options_sound_desktop.png");
+    ASSERT_EQ(sound.w, 1280) << "shot_options_sound_desktop.png";
+    ASSERT_EQ(sound.h, 720) << "shot_options_sound_desktop.png";
+    const auto thumbX = [&sound, &pulgar](int y0, int y1) {
         long sum = 0, n = 0;
         for (int x = 185; x < 385; ++x)
-            if (const int c = sonido.Near(x, y0, x + 1, y1, pulgar, 12); c > 0) {
+            if (const int c = sound.Near(x, y0, x + 1, y1, pulgar, 12); c > 0) {
                 sum += static_cast<long>(x) * c;
                 n += c;
             }
         return n ? static_cast<int>(sum / n) : -1;
     };
-    const int principal = thumbX(top + 86, top + 116), musica = thumbX(top + 120, top + 150);
-    ASSERT_GT(principal, 0) << "the main volume's thumb";
+    const int main = thumbX(top + 86, top + 116), musica = thumbX(top + 120, top + 150);
+    ASSERT_GT(main, 0) << "the main volume's thumb";
     ASSERT_GT(musica, 0) << "the music's thumb";
-    EXPECT_NEAR(principal - musica, 15, 2) << "music at 90 of 100";
+    EXPECT_NEAR(main - musica, 15, 2) << "music at 90 of 100";
     // The control page waits for forward's key (its key cap amber, lifted off its darker skirt), then
     // shows it bound.
-    const std::array<std::uint8_t, 4> esperando{200, 150, 40, 255};
+    const std::array<std::uint8_t, 4> waiting{200, 150, 40, 255};
     const PngPicture wait(dir + "/shot_options_wait.png");
     const PngPicture keyCode(dir + "/shot_options_key.png");
     ASSERT_EQ(wait.w, 1280) << "shot_options_wait.png";
     ASSERT_EQ(wait.h, 720) << "shot_options_wait.png";
     ASSERT_EQ(keyCode.w, 1280) << "shot_options_key.png";
     ASSERT_EQ(keyCode.h, 720) << "shot_options_key.png";
-    EXPECT_GT(wait.Near(205, top + 106, 405, top + 350, esperando, 10), 700) << "waiting for the key";
+    EXPECT_GT(wait.Near(205, top + 106, 405, top + 350, waiting, 10), 700) << "waiting for the key";
     EXPECT_GE(ParecidoAlDibujo(
                   wait, 205, top + 106, 405, top + 350, {200, 150, 40},
                   vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicOptionKeyWaiting").draw()),
               0.7)
         << "its cap over its skirt";
-    EXPECT_LT(keyCode.Near(205, top + 106, 405, top + 350, esperando, 10), 50) << "bound";
-    // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("Escribir
+    EXPECT_LT(keyCode.Near(205, top + 106, 405, top + 350, waiting, 10), 50) << "bound";
+    // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("Write
     // siempre" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
     // block shows no well; a tick, unlike a block, leaves most of its box dark.
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};

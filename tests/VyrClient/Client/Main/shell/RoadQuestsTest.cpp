@@ -9,7 +9,7 @@
 namespace {
 
 // The quest id a share (4096) or a give-up (4095) names, or -1 for a body of another size.
-int MisionesIdPedido(const vyr::netpeer::Bytes& body)
+int QuestsIdAsked(const vyr::netpeer::Bytes& body)
 {
     return body.size() == 4 ? body[2] | body[3] << 8 : -1;
 }
@@ -31,12 +31,12 @@ TEST_F(DemoRoads, Quests)
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "quests"));
     const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
-        verde{130, 255, 140, 255};
+        green{130, 255, 140, 255};
     const PngPicture lista(dir + "/shot_quests.png");
     ASSERT_EQ(lista.w, 1280) << "shot_quests.png";
     EXPECT_GT(lista.Near(396, 30, 556, 74, naranja, 40), 300) << "the window's title";
     EXPECT_GT(lista.Near(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
-    EXPECT_GT(lista.Near(404, 160, 726, 184, verde, 50), 200) << "its area and \"Lista para entregar\"";
+    EXPECT_GT(lista.Near(404, 160, 726, 184, green, 50), 200) << "its area and \"Lista para entregar\"";
     EXPECT_GT(lista.Near(404, 248, 686, 272, naranjaPalido, 50), 200) << "the timed quest's category below";
     EXPECT_GT(lista.Near(828, 110, 986, 142, naranja, 40), 200) << "the errand's title in the detail";
     EXPECT_GT(lista.Near(828, 184, 956, 206, naranjaPalido, 50), 100) << "its area";
@@ -48,21 +48,21 @@ TEST_F(DemoRoads, Quests)
     EXPECT_GE(ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
     const PngPicture compartida(dir + "/shot_quests_shared.png");
     ASSERT_EQ(compartida.w, 1280) << "shot_quests_shared.png";
-    EXPECT_GT(compartida.Near(828, 560, 1108, 582, verde, 50), 150) << "shared with the party";
-    EXPECT_EQ(lista.Near(828, 560, 1108, 582, verde, 50), 0) << "not before";
-    const PngPicture pregunta(dir + "/shot_quests_abandon.png");
-    ASSERT_EQ(pregunta.w, 1280) << "shot_quests_abandon.png";
-    EXPECT_GT(pregunta.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
-    const PngPicture fuera(dir + "/shot_quests_abandoned.png");
-    ASSERT_EQ(fuera.w, 1280) << "shot_quests_abandoned.png";
-    EXPECT_GT(fuera.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
-    EXPECT_LT(fuera.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
+    EXPECT_GT(compartida.Near(828, 560, 1108, 582, green, 50), 150) << "shared with the party";
+    EXPECT_EQ(lista.Near(828, 560, 1108, 582, green, 50), 0) << "not before";
+    const PngPicture question(dir + "/shot_quests_abandon.png");
+    ASSERT_EQ(question.w, 1280) << "shot_quests_abandon.png";
+    EXPECT_GT(question.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
+    const PngPicture out(dir + "/shot_quests_abandoned.png");
+    ASSERT_EQ(out.w, 1280) << "shot_quests_abandoned.png";
+    EXPECT_GT(out.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
+    EXPECT_LT(out.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
     // One share, then one give-up, both of the errand.
     const auto compartidas = peer.GameBodies(4096), abandonos = peer.GameBodies(4095);
     ASSERT_EQ(compartidas.size(), 1u);
     ASSERT_EQ(abandonos.size(), 1u);
-    EXPECT_EQ(MisionesIdPedido(compartidas[0]), vyr_demo::kMisionEncargo);
-    EXPECT_EQ(MisionesIdPedido(abandonos[0]), vyr_demo::kMisionEncargo);
+    EXPECT_EQ(QuestsIdAsked(compartidas[0]), vyr_demo::kQuestErrand);
+    EXPECT_EQ(QuestsIdAsked(abandonos[0]), vyr_demo::kQuestErrand);
     const auto primero = [&](const char* nota) {
         return std::find_if(m_requests.begin(), m_requests.end(),
                             [nota](const std::string& l) { return l.find(nota) != std::string::npos; });
@@ -71,35 +71,35 @@ TEST_F(DemoRoads, Quests)
     // With the touch routes off, J: the desktop list on its dark back, the timed quest under its region,
     // and no touch window over it; its row opens the progress window beside it. Both stand in the row of
     // regular windows, `top` down.
-    const std::array<std::uint8_t, 4> fondo{30, 34, 48, 255}, region{250, 210, 69, 255};
+    const std::array<std::uint8_t, 4> background{30, 34, 48, 255}, region{250, 210, 69, 255};
     const int top = 115;
     const PngPicture escritorio(dir + "/shot_quests_list.png");
     ASSERT_EQ(escritorio.w, 1280) << "shot_quests_list.png";
-    EXPECT_GT(escritorio.Near(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list's back";
+    EXPECT_GT(escritorio.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list's back";
     EXPECT_GT(escritorio.Near(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
     EXPECT_EQ(escritorio.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
     const PngPicture progreso(dir + "/shot_quests_progress.png");
     ASSERT_EQ(progreso.w, 1280) << "shot_quests_progress.png";
-    EXPECT_GT(progreso.Near(310, top + 120, 720, top + 260, fondo, 30), 410 * 140 * 3 / 4)
+    EXPECT_GT(progreso.Near(310, top + 120, 720, top + 260, background, 30), 410 * 140 * 3 / 4)
         << "the progress window's back";
     EXPECT_GT(progreso.Bright(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
     EXPECT_EQ(progreso.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
     // The timed quest's page: its goal text on the aim page, its goal's count against the monster, and its reward.
-    std::map<std::string, std::string> progresoTextos;
-    CRectangle ventana;
+    std::map<std::string, std::string> progressTexts;
+    CRectangle windowBox;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_quests_progress.png")))
         if (l.window == "CQuestProgressGui") {
             if (l.Cover() && l.box.empty())
-                ventana = l.rect;
+                windowBox = l.rect;
             else if (l.line == 0)
-                progresoTextos[l.box] += l.text;
+                progressTexts[l.box] += l.text;
         }
-    EXPECT_EQ(progresoTextos["stbGoalInfo1"], "Grul");
-    EXPECT_NE(progresoTextos["stbGoalResult1"].find(": 2 / 5"), std::string::npos) << progresoTextos["stbGoalResult1"];
-    EXPECT_EQ(progresoTextos["stbRewardGetExpAmountText"], "300");
-    EXPECT_EQ(progresoTextos["stbRewardGetKoldaAmountText"], "120");
-    EXPECT_GT(progreso.Bright(ventana.left + 18, ventana.top + 116, ventana.left + 249, ventana.top + 263,
+    EXPECT_EQ(progressTexts["stbGoalInfo1"], "Grul");
+    EXPECT_NE(progressTexts["stbGoalResult1"].find(": 2 / 5"), std::string::npos) << progressTexts["stbGoalResult1"];
+    EXPECT_EQ(progressTexts["stbRewardGetExpAmountText"], "300");
+    EXPECT_EQ(progressTexts["stbRewardGetKoldaAmountText"], "120");
+    EXPECT_GT(progreso.Bright(windowBox.left + 18, windowBox.top + 116, windowBox.left + 249, windowBox.top + 263,
                               {200, 200, 200}),
               100)
         << "the goal's text on the aim page";
@@ -127,7 +127,7 @@ TEST_F(DemoRoads, Quests)
     const PngPicture tirada(dir + "/shot_quests_roll.png");
     ASSERT_EQ(tirada.w, 1280) << "shot_quests_roll.png";
     EXPECT_EQ(tirada.Near(50, top + 315, 82, top + 347, papel, 30), 0) << "the slot empty";
-    EXPECT_GT(tirada.Near(40, top + 110, 290, top + 280, fondo, 30), 250 * 170 * 3 / 4) << "the list still open";
+    EXPECT_GT(tirada.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list still open";
     const auto tiradas = peer.GameBodies(4094);
     ASSERT_EQ(tiradas.size(), 1u);
     ASSERT_EQ(tiradas[0].size(), 3u);
@@ -143,44 +143,44 @@ TEST_F(DemoRoads, Quests)
     const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
     const PngPicture tablero(dir + "/shot_quests_board.png");
     ASSERT_EQ(tablero.w, 1280) << "shot_quests_board.png";
-    EXPECT_GT(tablero.Near(473, 266, 808, 346, fondo, 30), 335 * 80 * 3 / 4) << "the board's back";
+    EXPECT_GT(tablero.Near(473, 266, 808, 346, background, 30), 335 * 80 * 3 / 4) << "the board's back";
     EXPECT_GT(tablero.Bright(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
     EXPECT_GT(tablero.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
     EXPECT_GT(tablero.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
     EXPECT_GT(tablero.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
-    const PngPicture entrada(dir + "/shot_quests_entry.png");
-    ASSERT_EQ(entrada.w, 1280) << "shot_quests_entry.png";
-    EXPECT_LT(entrada.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
+    const PngPicture entry(dir + "/shot_quests_entry.png");
+    ASSERT_EQ(entry.w, 1280) << "shot_quests_entry.png";
+    EXPECT_LT(entry.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
     // One entry request, for the quest giver and the first difficulty offered (normal).
-    const auto entradas = peer.GameBodies(4116);
-    ASSERT_EQ(entradas.size(), 1u);
-    ASSERT_EQ(entradas[0].size(), 7u);
-    EXPECT_EQ(entradas[0][2] | entradas[0][3] << 8 | entradas[0][4] << 16 | entradas[0][5] << 24, 0x91);
-    EXPECT_EQ(entradas[0][6], 1) << "the normal entry";
+    const auto entries = peer.GameBodies(4116);
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].size(), 7u);
+    EXPECT_EQ(entries[0][2] | entries[0][3] << 8 | entries[0][4] << 16 | entries[0][5] << 24, 0x91);
+    EXPECT_EQ(entries[0][6], 1) << "the normal entry";
     // Let in, the avatar is in the run's world: the status side dialog shows the run's 45% of the quest points in
     // its gauge and its words, its title and its coupons; before the entry there was none. The side dialogs
     // stand `side` down, under their control bar's place.
     const int side = 208;
-    const PngPicture tiempo(dir + "/shot_quests_time.png");
-    ASSERT_EQ(tiempo.w, 1280) << "shot_quests_time.png";
+    const PngPicture time(dir + "/shot_quests_time.png");
+    ASSERT_EQ(time.w, 1280) << "shot_quests_time.png";
     constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
-    EXPECT_EQ(entrada.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
-    const int lleno = tiempo.Near(1006, side + 160, 1271, side + 178, indicador, 30);
-    EXPECT_GT(lleno, 700) << "the gauge at 45%";
-    EXPECT_LT(lleno, 1400) << "the gauge at 45%, not full";
-    EXPECT_GT(tiempo.Bright(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
-    EXPECT_GT(tiempo.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
+    EXPECT_EQ(entry.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
+    const int full = time.Near(1006, side + 160, 1271, side + 178, indicador, 30);
+    EXPECT_GT(full, 700) << "the gauge at 45%";
+    EXPECT_LT(full, 1400) << "the gauge at 45%, not full";
+    EXPECT_GT(time.Bright(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
+    EXPECT_GT(time.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 15) << "\"45%\"";
     // Its buttons carry white marks where flat blocks stood (counted, not matched to the pictures: the window
     // is drawn 1.4 times its size): the next quest's arrow, its broad end at the left, and the scenario's page
     // and the stage's "i", marks and not white blocks.
     constexpr std::array<int, 3> marca{215, 215, 215};
-    EXPECT_GT(tiempo.Bright(1246, side + 44, 1258, side + 64, marca),
-              tiempo.Bright(1258, side + 44, 1271, side + 64, marca) + 4)
+    EXPECT_GT(time.Bright(1246, side + 44, 1258, side + 64, marca),
+              time.Bright(1258, side + 44, 1271, side + 64, marca) + 4)
         << "the next quest's arrow points right";
-    EXPECT_GT(tiempo.Bright(1246, side + 44, 1271, side + 64, marca), 25) << "the next quest's arrow";
+    EXPECT_GT(time.Bright(1246, side + 44, 1271, side + 64, marca), 25) << "the next quest's arrow";
     for (const auto& [x, what] : {std::pair{1168, "the scenario's page"}, std::pair{1210, "the stage's i"}}) {
-        EXPECT_GT(tiempo.Bright(x, side + 95, x + 33, side + 128, marca), 100) << what;
-        EXPECT_LT(tiempo.Bright(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
+        EXPECT_GT(time.Bright(x, side + 95, x + 33, side + 128, marca), 100) << what;
+        EXPECT_LT(time.Bright(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
     }
     // Out in the open world again, as the road found it: the run's status gone.
     const PngPicture afuera(dir + "/shot_quests_out.png");

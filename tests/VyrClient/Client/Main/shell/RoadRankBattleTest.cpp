@@ -35,7 +35,7 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
         int w = 0, h = 0;
         std::vector<bool> mask;
     };
-    std::array<Cifra, 10> cifras;
+    std::array<Cifra, 10> digits;
     ftfont::Library library;
     library.RegisterFontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     ftfont::Font font;
@@ -44,26 +44,26 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
         ftfont::GlyphInfo info;
         if (!font.Glyph(static_cast<char32_t>(U'0' + d), info, true))
             continue;
-        cifras[d].w = info.width;
-        cifras[d].h = info.rows;
+        digits[d].w = info.width;
+        digits[d].h = info.rows;
         for (const std::uint8_t c : info.coverage)
-            cifras[d].mask.push_back(c >= 128);
+            digits[d].mask.push_back(c >= 128);
     }
     std::vector<long> numeros;
     long actual = -1;
-    int finAnterior = x0;
+    int endPrevious = x0;
     for (int x = x0; x < x1;) {
         int top = y1, bottom = y0 - 1;
         const int desde = x;
         for (; x < x1; ++x) {
-            bool hay = false;
+            bool has = false;
             for (int y = y0; y < y1; ++y)
                 if (ink(x, y)) {
-                    hay = true;
+                    has = true;
                     top = std::min(top, y);
                     bottom = std::max(bottom, y);
                 }
-            if (!hay)
+            if (!has)
                 break;
         }
         if (x == desde) {
@@ -72,14 +72,14 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
         }
         const int w = x - desde, h = bottom - top + 1;
         int mejor = -1;
-        double puntos = 0.0;
+        double points = 0.0;
         for (int d = 0; d < 10; ++d) {
-            const Cifra& c = cifras[d];
+            const Cifra& c = digits[d];
             if (std::abs(c.w - w) > 1 || c.h != h)
                 continue;
             // Where the edges' coverage falls either side of the threshold, the glyph may stand a pixel off.
             for (int dx = -1; dx <= 1; ++dx) {
-                int iguales = 0, total = 0;
+                int equal = 0, total = 0;
                 for (int yy = 0; yy < h; ++yy)
                     for (int xx = -1; xx <= std::max(w, c.w); ++xx) {
                         const int tx = xx + dx;
@@ -88,24 +88,24 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
                         if (!t && !i)
                             continue;
                         ++total;
-                        iguales += t == i;
+                        equal += t == i;
                     }
-                const double p = total ? double(iguales) / total : 0.0;
-                if (p > puntos) {
-                    puntos = p;
+                const double p = total ? double(equal) / total : 0.0;
+                if (p > points) {
+                    points = p;
                     mejor = d;
                 }
             }
         }
-        const bool cifra = mejor >= 0 && puntos >= 0.75;
-        const bool junto = actual >= 0 && desde - finAnterior <= std::max(2, h / 2);
+        const bool cifra = mejor >= 0 && points >= 0.75;
+        const bool junto = actual >= 0 && desde - endPrevious <= std::max(2, h / 2);
         if (actual >= 0 && (!cifra || !junto)) {
             numeros.push_back(actual);
             actual = -1;
         }
         if (cifra)
             actual = actual < 0 ? mejor : actual * 10 + mejor;
-        finAnterior = x;
+        endPrevious = x;
     }
     if (actual >= 0)
         numeros.push_back(actual);
@@ -160,14 +160,14 @@ TEST_F(DemoRoads, RankBattle)
     EXPECT_GT(lucha.Bright(832, 214, 970, 230, {200, 200, 200}), 40) << "the side dialog's title";
     // Over the fighters their battle gauges name them in their side's colour, where the layout puts each name:
     // the rival of the other team yellow, the avatar's teammate green, the avatar its own orange.
-    const std::array<std::uint8_t, 4> otroEquipo{255, 255, 0, 255}, equipo{81, 231, 190, 255}, propio{255, 185, 83, 255};
+    const std::array<std::uint8_t, 4> otherEquipment{255, 255, 0, 255}, equipment{81, 231, 190, 255}, own{255, 185, 83, 255};
     const struct {
         const char* box;
         const char* name;
         std::array<std::uint8_t, 4> color, otro;
-    } globos[] = {{"globo 0x1500", "Rasca", otroEquipo, equipo},
-                    {"globo 0x1501", "Ria", equipo, otroEquipo},
-                    {"globo 0x42", "Kael", propio, otroEquipo}};
+    } globos[] = {{"globo 0x1500", "Rasca", otherEquipment, equipment},
+                    {"globo 0x1501", "Ria", equipment, otherEquipment},
+                    {"globo 0x42", "Kael", own, otherEquipment}};
     for (const auto& n : globos) {
         const CRectangle at = TextsRect(dir + "/shot_rank_battle_fight.png", "CBalloonManager", n.box);
         ASSERT_GT(at.GetWidth(), 0) << n.name << "'s gauge";
@@ -177,27 +177,27 @@ TEST_F(DemoRoads, RankBattle)
     // The result: the red team's row numbers on the left, the blue team's on the right, the names above.
     const PngPicture result(dir + "/shot_rank_battle_result.png");
     ASSERT_EQ(result.w, 1024) << "shot_rank_battle_result.png";
-    const std::array<std::uint8_t, 4> azul{141, 238, 255, 255}, rojo{255, 119, 119, 255};
+    const std::array<std::uint8_t, 4> blue{141, 238, 255, 255}, red{255, 119, 119, 255};
     EXPECT_GT(result.Bright(320, 388, 390, 410, {200, 200, 200}), 40) << "the red team's name over its rows";
     EXPECT_GT(result.Bright(650, 388, 712, 410, {200, 200, 200}), 40) << "the blue team's name over its rows";
-    EXPECT_GT(result.Near(652, 445, 680, 480, azul, 40), 150) << "the blue result, 3";
-    EXPECT_GT(result.Near(652, 534, 720, 560, azul, 40), 150) << "the blue bonus, +12: three glyphs";
-    EXPECT_GT(result.Near(348, 445, 376, 480, rojo, 40), 150) << "the red result, 1";
-    EXPECT_LT(result.Near(300, 534, 356, 560, rojo, 40), 50) << "the red bonus, 0: one glyph";
+    EXPECT_GT(result.Near(652, 445, 680, 480, blue, 40), 150) << "the blue result, 3";
+    EXPECT_GT(result.Near(652, 534, 720, 560, blue, 40), 150) << "the blue bonus, +12: three glyphs";
+    EXPECT_GT(result.Near(348, 445, 376, 480, red, 40), 150) << "the red result, 1";
+    EXPECT_LT(result.Near(300, 534, 356, 560, red, 40), 50) << "the red bonus, 0: one glyph";
     // A party battle: the names over the rows are the teams' own, read as the window drew them: the blue team's
     // (the avatar's, team 1) and the red's.
-    std::string azulNombre, rojoNombre, nombres;
+    std::string blueName, redName, names;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_rank_battle_result.png"))) {
         if (l.box.ends_with("stbBlueName"))
-            azulNombre += l.text;
+            blueName += l.text;
         else if (l.box.ends_with("stbRedName"))
-            rojoNombre += l.text;
+            redName += l.text;
         if (l.box.find("Name") != std::string::npos)
-            nombres += l.window + " " + l.box + " '" + l.text + "'\n";
+            names += l.window + " " + l.box + " '" + l.text + "'\n";
     }
-    EXPECT_EQ(azulNombre, "Azules") << nombres;
-    EXPECT_EQ(rojoNombre, "Rojos") << nombres;
+    EXPECT_EQ(blueName, "Azules") << names;
+    EXPECT_EQ(redName, "Rojos") << names;
     // The countdown's time-out movie stands at the screen's foot, in the layout where it shows its words.
     const CRectangle agotado = TextsRect(dir + "/shot_rank_battle_result.png", "CCounterGui", "pelicula");
     EXPECT_GT(agotado.bottom, agotado.top) << "the time-out movie is in the picture's layout";
@@ -206,18 +206,18 @@ TEST_F(DemoRoads, RankBattle)
     // Each row reads as its number, glyph by glyph, where plain blocks of the team's colour once stood: the
     // result in the large figures, the score and the bonus in the smaller ones; the blue numbers start at
     // the centre's right, the red ones end at its left.
-    const std::array<int, 3> tinteAzul{141, 238, 255}, tinteRojo{255, 119, 119};
-    EXPECT_EQ(LeerCifras(result, 640, 443, 820, 483, tinteAzul, 26, 36), "3") << "the blue result";
-    EXPECT_EQ(LeerCifras(result, 640, 488, 820, 518, tinteAzul, 18, 26), "25") << "the blue score";
-    EXPECT_EQ(LeerCifras(result, 640, 532, 820, 562, tinteAzul, 18, 26), "+12") << "the blue bonus";
-    EXPECT_EQ(LeerCifras(result, 200, 443, 390, 483, tinteRojo, 26, 36), "1") << "the red result";
-    EXPECT_EQ(LeerCifras(result, 200, 488, 390, 518, tinteRojo, 18, 26), "0") << "the red score";
-    EXPECT_EQ(LeerCifras(result, 200, 532, 390, 562, tinteRojo, 18, 26), "0") << "the red bonus";
+    const std::array<int, 3> tintBlue{141, 238, 255}, tintRed{255, 119, 119};
+    EXPECT_EQ(ReadDigits(result, 640, 443, 820, 483, tintBlue, 26, 36), "3") << "the blue result";
+    EXPECT_EQ(ReadDigits(result, 640, 488, 820, 518, tintBlue, 18, 26), "25") << "the blue score";
+    EXPECT_EQ(ReadDigits(result, 640, 532, 820, 562, tintBlue, 18, 26), "+12") << "the blue bonus";
+    EXPECT_EQ(ReadDigits(result, 200, 443, 390, 483, tintRed, 26, 36), "1") << "the red result";
+    EXPECT_EQ(ReadDigits(result, 200, 488, 390, 518, tintRed, 18, 26), "0") << "the red score";
+    EXPECT_EQ(ReadDigits(result, 200, 532, 390, 562, tintRed, 18, 26), "0") << "the red bonus";
     // Back in the open world: no side dialog, no result, no rival.
     const PngPicture fin(dir + "/shot_rank_battle_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_rank_battle_end.png";
     EXPECT_LT(fin.Near(856, 330, 940, 350, enPie, 60), 5) << "no side dialog";
-    EXPECT_LT(fin.Near(600, 440, 720, 560, azul, 40), 50) << "no result";
+    EXPECT_LT(fin.Near(600, 440, 720, 560, blue, 40), 50) << "no result";
     EXPECT_GT(lucha.Different(fin, 480, 280, 545, 300), 100) << "the rival's name is gone from over him";
     // The total score the server sent with the end, read off the honor tab's rank battles line by line, in
     // its 12-pixel text: "Combates: 11 (ganados 7," / "perdidos 3)" / "Puntos de rango: 1250" /

@@ -25,19 +25,19 @@ TEST_F(DemoRoads, Rank)
     // Both openings of the board asked for the single fighters' arenas: the board object's and the icon's.
     const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
     ASSERT_EQ(tablero.size(), 2u);
-    for (const vyr::netpeer::Bytes& pedido : tablero)
-        EXPECT_EQ(pedido, (vyr::netpeer::Bytes{0x15, 0x10, 0}));
+    for (const vyr::netpeer::Bytes& asked : tablero)
+        EXPECT_EQ(asked, (vyr::netpeer::Bytes{0x15, 0x10, 0}));
     // The board object stands before the avatar, its blue panel beside it; its board lists both arenas,
     // the valley's fuller, no application yet.
-    const PngPicture abierto(dir + "/shot_rank_board.png");
-    ASSERT_EQ(abierto.w, 1280) << "shot_rank_board.png";
-    ASSERT_EQ(abierto.h, 720) << "shot_rank_board.png";
-    EXPECT_GT(abierto.Near(525, 293, 700, 405, {50, 90, 210, 255}, 30), 3100) << "the board object's panel";
-    EXPECT_GT(abierto.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
-    EXPECT_GT(abierto.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
-    EXPECT_GT(valle(abierto), 400) << "seven applicants";
-    EXPECT_GT(valle(abierto), risco(abierto) + 300) << "more than the crag's three";
-    EXPECT_LT(abierto.Near(861, 15, 893, 47, icono, 12), 50) << "no icon before applying";
+    const PngPicture open(dir + "/shot_rank_board.png");
+    ASSERT_EQ(open.w, 1280) << "shot_rank_board.png";
+    ASSERT_EQ(open.h, 720) << "shot_rank_board.png";
+    EXPECT_GT(open.Near(525, 293, 700, 405, {50, 90, 210, 255}, 30), 3100) << "the board object's panel";
+    EXPECT_GT(open.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
+    EXPECT_GT(open.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
+    EXPECT_GT(valle(open), 400) << "seven applicants";
+    EXPECT_GT(valle(open), risco(open) + 300) << "more than the crag's three";
+    EXPECT_LT(open.Near(861, 15, 893, 47, icono, 12), 50) << "no icon before applying";
     // Applying at the board named the board object (handle 0x100003) and the crag's arena (81).
     const std::vector<vyr::netpeer::Bytes> solicitud = peer.GameBodies(4118);
     ASSERT_EQ(solicitud.size(), 1u);
@@ -51,20 +51,20 @@ TEST_F(DemoRoads, Rank)
     EXPECT_GT(inscrito.Near(861, 15, 893, 47, icono, 12), 800) << "the side icon";
     // Its box under the line: the bright sky there has as many light pixels as a line.
     EXPECT_GT(inscrito.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 12000) << "the view";
-    EXPECT_LT(abierto.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 100) << "no view before applying";
+    EXPECT_LT(open.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 100) << "no view before applying";
     EXPECT_GT(inscrito.Bright(503, 108, 808, 130, {200, 200, 200}), 150) << "the view's line";
     // Its close button, the 44-pixel square of the top right corner: its face fills it, with its X on it.
     EXPECT_GT(inscrito.Near(737, 100, 781, 144, {56, 70, 100, 255}, 10), 1700) << "the close button's face";
     EXPECT_GT(inscrito.Bright(752, 115, 766, 129, {150, 150, 150}), 10) << "its X in the middle";
-    EXPECT_GT(risco(inscrito), risco(abierto) + 60) << "the avatar among the crag's applicants";
-    EXPECT_GT(abierto.Different(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
+    EXPECT_GT(risco(inscrito), risco(open) + 60) << "the avatar among the crag's applicants";
+    EXPECT_GT(open.Different(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
     // The icon's board, the application standing: the crag's four applicants, the valley's seven.
     const PngPicture arenas(dir + "/shot_rank_arenas.png");
     ASSERT_EQ(arenas.w, 1280) << "shot_rank_arenas.png";
     ASSERT_EQ(arenas.h, 720) << "shot_rank_arenas.png";
     EXPECT_GT(arenas.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(arenas.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
-    EXPECT_GT(risco(arenas), risco(abierto) + 60) << "the avatar still counted";
+    EXPECT_GT(risco(arenas), risco(open) + 60) << "the avatar still counted";
     EXPECT_GT(valle(arenas), risco(arenas) + 200) << "the valley's still fuller";
     EXPECT_GT(arenas.Bright(45, top + 250, 280, top + 290, {200, 200, 200}), 150) << "the application's line";
     // "Retirarse" withdrew the crag's application; the board and the icon are gone.
@@ -82,44 +82,44 @@ TEST_F(DemoRoads, Rank)
     EXPECT_EQ(paginas[0], (vyr::netpeer::Bytes{0x87, 0x17, 0, 0, 0, 0, 1}));
     EXPECT_EQ(paginas[1], (vyr::netpeer::Bytes{0x87, 0x17, 1, 0, 0, 0, 1}));
     // The board stands in the middle of the screen; its rows start 25 below the PvP board's top.
-    constexpr int kTablaX = 322, kFilaY = 257, kPaso = 24;
+    constexpr int kTableX = 322, kRowAnd = 257, kStep = 24;
     const PngPicture tabla(dir + "/shot_rank_table.png");
     ASSERT_EQ(tabla.w, 1280) << "shot_rank_table.png";
     ASSERT_EQ(tabla.h, 720) << "shot_rank_table.png";
     for (int i = 0; i < 10; ++i) {
-        const int y = kFilaY + kPaso * i;
-        EXPECT_GT(tabla.Bright(kTablaX + 6, y + 4, kTablaX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
-        EXPECT_GT(tabla.Bright(kTablaX + 61, y + 4, kTablaX + 181, y + 21, {150, 150, 150}), 20) << "name of row " << i;
-        EXPECT_GT(tabla.Bright(kTablaX + 432, y + 4, kTablaX + 498, y + 21, {150, 150, 150}), 20)
+        const int y = kRowAnd + kStep * i;
+        EXPECT_GT(tabla.Bright(kTableX + 6, y + 4, kTableX + 49, y + 21, {150, 150, 150}), 4) << "rank of row " << i;
+        EXPECT_GT(tabla.Bright(kTableX + 61, y + 4, kTableX + 181, y + 21, {150, 150, 150}), 20) << "name of row " << i;
+        EXPECT_GT(tabla.Bright(kTableX + 432, y + 4, kTableX + 498, y + 21, {150, 150, 150}), 20)
             << "points of row " << i;
     }
     // Kael, first, climbed two places since the compare day; Bea, second, fell one.
-    EXPECT_GT(tabla.Near(kTablaX + 593, kFilaY + 8, kTablaX + 601, kFilaY + 15, {80, 220, 90, 255}, 40), 20)
+    EXPECT_GT(tabla.Near(kTableX + 593, kRowAnd + 8, kTableX + 601, kRowAnd + 15, {80, 220, 90, 255}, 40), 20)
         << "the climb's arrow";
     EXPECT_GT(
-        tabla.Near(kTablaX + 593, kFilaY + kPaso + 8, kTablaX + 601, kFilaY + kPaso + 15, {230, 70, 60, 255}, 40), 20)
+        tabla.Near(kTableX + 593, kRowAnd + kStep + 8, kTableX + 601, kRowAnd + kStep + 15, {230, 70, 60, 255}, 40), 20)
         << "the fall's arrow";
     // Each is an arrow, not a square: the climb's narrows to its tip at the top, the fall's at the bottom.
     const auto filas = [&tabla](int y0, int y1, int top, std::array<std::uint8_t, 4> c) {
-        return tabla.Near(kTablaX + 593, top + y0, kTablaX + 601, top + y1, c, 40);
+        return tabla.Near(kTableX + 593, top + y0, kTableX + 601, top + y1, c, 40);
     };
-    EXPECT_LT(2 * filas(8, 10, kFilaY, {80, 220, 90, 255}), filas(13, 15, kFilaY, {80, 220, 90, 255}))
+    EXPECT_LT(2 * filas(8, 10, kRowAnd, {80, 220, 90, 255}), filas(13, 15, kRowAnd, {80, 220, 90, 255}))
         << "the climb's arrow points up";
-    EXPECT_LT(2 * filas(13, 15, kFilaY + kPaso, {230, 70, 60, 255}), filas(8, 10, kFilaY + kPaso, {230, 70, 60, 255}))
+    EXPECT_LT(2 * filas(13, 15, kRowAnd + kStep, {230, 70, 60, 255}), filas(8, 10, kRowAnd + kStep, {230, 70, 60, 255}))
         << "the fall's arrow points down";
-    EXPECT_GT(tabla.Near(kTablaX + 252, kFilaY + 2, kTablaX + 271, kFilaY + 21, {230, 90, 50, 255}, 40), 150)
+    EXPECT_GT(tabla.Near(kTableX + 252, kRowAnd + 2, kTableX + 271, kRowAnd + 21, {230, 90, 50, 255}, 40), 150)
         << "the fighter's class icon";
     // The search button beside the input shows its glass and caption in white, where a plain box stood.
-    EXPECT_GT(tabla.Bright(kTablaX + 560, kFilaY + 257, kTablaX + 640, kFilaY + 279, {230, 230, 230}), 40)
+    EXPECT_GT(tabla.Bright(kTableX + 560, kRowAnd + 257, kTableX + 640, kRowAnd + 279, {230, 230, 230}), 40)
         << "the search button";
     // The next page lists other players in the same rows.
     const PngPicture pagina(dir + "/shot_rank_page.png");
     ASSERT_EQ(pagina.w, 1280) << "shot_rank_page.png";
     ASSERT_EQ(pagina.h, 720) << "shot_rank_page.png";
-    EXPECT_GT(tabla.Different(pagina, kTablaX + 6, kFilaY, kTablaX + 181, kFilaY + 10 * kPaso), 300)
+    EXPECT_GT(tabla.Different(pagina, kTableX + 6, kRowAnd, kTableX + 181, kRowAnd + 10 * kStep), 300)
         << "ranks 11 to 20";
     EXPECT_GT(
-        pagina.Bright(kTablaX + 61, kFilaY + 9 * kPaso + 4, kTablaX + 181, kFilaY + 9 * kPaso + 21, {150, 150, 150}),
+        pagina.Bright(kTableX + 61, kRowAnd + 9 * kStep + 4, kTableX + 181, kRowAnd + 9 * kStep + 21, {150, 150, 150}),
         20)
         << "the tenth row of the next page";
 }

@@ -39,16 +39,16 @@ TEST_F(DemoRoads, Renewal)
     ASSERT_TRUE(PlayRoad(peer, "renewal"));
 
     // The bin's question names the lantern and offers its renewal between its two answers.
-    const std::vector<gui::CTextLayout::SLine> pregunta = TextsOf(dir + "/shot_renew_question.png", "CMsgBoxGui");
-    EXPECT_TRUE(Shows(pregunta, "Farol alquilado ha caducado. \u00BFTirarlo?"));
+    const std::vector<gui::CTextLayout::SLine> question = TextsOf(dir + "/shot_renew_question.png", "CMsgBoxGui");
+    EXPECT_TRUE(Shows(question, "Farol alquilado ha caducado. \u00BFTirarlo?"));
     for (const char* answer : {"Aceptar", "Renovar", "Cancelar"})
-        EXPECT_TRUE(Shows(pregunta, answer)) << answer;
+        EXPECT_TRUE(Shows(question, answer)) << answer;
 
     // "Renovar" opens the renewal window on the lantern, in its kolda mode: no time left, the day a renewal
     // adds, its 500 kolda and the avatar's 2,000; the box has closed.
-    const std::string ventanaPng = dir + "/shot_renew_window.png";
-    const std::vector<gui::CTextLayout::SLine> ventana = TextsOf(ventanaPng, "CCommercialExtendGui");
-    EXPECT_TRUE(TextsOf(ventanaPng, "CMsgBoxGui").empty()) << "the question closed";
+    const std::string windowPng = dir + "/shot_renew_window.png";
+    const std::vector<gui::CTextLayout::SLine> windowBox = TextsOf(windowPng, "CCommercialExtendGui");
+    EXPECT_TRUE(TextsOf(windowPng, "CMsgBoxGui").empty()) << "the question closed";
     const struct {
         const char* box;
         std::string text;
@@ -66,21 +66,21 @@ TEST_F(DemoRoads, Renewal)
         {"stbDescript1", "\u00BFAlargar el tiempo del objeto?"},
     };
     for (const auto& row : rows) {
-        const gui::CTextLayout::SLine* line = Box(ventana, row.box);
+        const gui::CTextLayout::SLine* line = Box(windowBox, row.box);
         ASSERT_NE(line, nullptr) << row.box;
         EXPECT_EQ(line->text, row.text) << row.box;
     }
-    EXPECT_EQ(Box(ventana, "opbDescriptDetail"), nullptr) << "the cash warnings' panel is hidden";
+    EXPECT_EQ(Box(windowBox, "opbDescriptDetail"), nullptr) << "the cash warnings' panel is hidden";
 
     // Its frame: the top part, the stretched body and the bottom part cover the window at the kolda mode's
     // height, the form's less the warnings' 60; below it the world shows again.
-    const gui::CTextLayout::SLine* title = Box(ventana, "stbTitle");
+    const gui::CTextLayout::SLine* title = Box(windowBox, "stbTitle");
     ASSERT_NE(title, nullptr);
-    const PngPicture picture(ventanaPng);
-    ASSERT_EQ(picture.w, 1024) << ventanaPng;
+    const PngPicture picture(windowPng);
+    ASSERT_EQ(picture.w, 1024) << windowPng;
     const int left = title->rect.left - 12, top = title->rect.top - 8;
     constexpr int kKoldaHeight = 330 - 60;
-    const std::array<std::uint8_t, 4> borde{28, 34, 52, 255}, cuerpo{22, 28, 44, 255};
+    const std::array<std::uint8_t, 4> borde{28, 34, 52, 255}, body{22, 28, 44, 255};
     const int x0 = left + 238, x1 = left + 288; // right of every text and button
     const struct {
         const char* part;
@@ -89,9 +89,9 @@ TEST_F(DemoRoads, Renewal)
         bool drawn;
     } bands[] = {
         {"the top part", 2, 14, borde, true},
-        {"the stretched body", 194, 219, cuerpo, true},
+        {"the stretched body", 194, 219, body, true},
         {"the bottom part", kKoldaHeight - 14, kKoldaHeight - 2, borde, true},
-        {"the form's full height, below the kolda mode's", kKoldaHeight + 10, 330 - 10, cuerpo, false},
+        {"the form's full height, below the kolda mode's", kKoldaHeight + 10, 330 - 10, body, false},
     };
     for (const auto& band : bands) {
         const int area = (x1 - x0) * (band.to - band.from);

@@ -4,7 +4,7 @@
 
 namespace {
 
-struct PantallaBoton {
+struct ScreenButton {
     const char* png;
     const char* que;
     int x0, y0, x1, y1;
@@ -24,7 +24,7 @@ TEST_F(DemoRoads, Screen)
     ASSERT_TRUE(PlayRoad(peer, "screen"));
     // Each window's close button (or the options' "Aplicar" and fourth tab, which ran past 1024 once) by its
     // colour, right at the screen's edge.
-    const PantallaBoton rowButtons[] = {
+    const ScreenButton rowButtons[] = {
         {"equipment", "X", 1200, 62, 1265, 125, {120, 40, 30, 255}, 12, 2000},
         {"skills", "Cerrar", 1048, 26, 1247, 81, {48, 54, 70, 255}, 8, 6000},
         {"quests", "X", 1178, 22, 1249, 93, {120, 40, 30, 255}, 12, 2500},
@@ -33,7 +33,7 @@ TEST_F(DemoRoads, Screen)
         {"options", "Aplicar", 992, 617, 1232, 679, {255, 140, 20, 255}, 12, 9000},
         {"options", "Chat", 804, 81, 1043, 134, {47, 53, 68, 255}, 6, 8000},
     };
-    for (const PantallaBoton& b : rowButtons) {
+    for (const ScreenButton& b : rowButtons) {
         const PngPicture p(dir + "/shot_screen_" + b.png + ".png");
         ASSERT_EQ(p.w, 1280) << b.png;
         ASSERT_EQ(p.h, 720) << b.png;
@@ -55,13 +55,13 @@ TEST_F(DemoRoads, Screen)
     // auto-correct, as the password is.
     const PngPicture cuenta(dir + "/shot_login_account.png");
     ASSERT_EQ(cuenta.w, 1280) << "shot_login_account.png";
-    int arriba = 720, abajo = -1;
+    int up = 720, down = -1;
     for (int y = 255; y < 312; ++y)
         if (cuenta.Near(690, y, 730, y + 1, {25, 25, 30, 255}, 40) > 0) {
-            arriba = std::min(arriba, y);
-            abajo = std::max(abajo, y);
+            up = std::min(up, y);
+            down = std::max(down, y);
         }
-    EXPECT_GE(abajo - arriba, 14) << "\"alice\" in the large font";
+    EXPECT_GE(down - up, 14) << "\"alice\" in the large font";
     EXPECT_NE(Output().find("VYR_TEXTO arranque tipo=nombre autocorrect=0"), std::string::npos);
     EXPECT_EQ(Output().find("autocorrect=1"), std::string::npos) << "no box of the way in asks for it";
     const auto& look = vyr_demo::kAspectoDemo;
@@ -75,21 +75,21 @@ TEST_F(DemoRoads, Screen)
     EXPECT_GT(carga.Bright(32, 636, 580, 664, {200, 200, 200}), 600) << "the tip";
     EXPECT_GT(carga.Bright(670, 656, 760, 676, {200, 200, 200}), 30) << "\"Cargando...\"";
     // The time-machine quest's countdown at the top middle reads as digits, not as flat red blocks.
-    const PngPicture mundo(dir + "/shot_screen_world.png");
-    EXPECT_LT(mundo.Near(585, 126, 695, 158, {255, 60, 60, 255}, 30), 1800) << "the countdown as flat blocks";
+    const PngPicture world(dir + "/shot_screen_world.png");
+    EXPECT_LT(world.Near(585, 126, 695, 158, {255, 60, 60, 255}, 30), 1800) << "the countdown as flat blocks";
     // The options' row labels stand whole on their own line.
-    const PngPicture opciones(dir + "/shot_screen_options.png");
-    EXPECT_GT(opciones.Bright(60, 158, 240, 180, {200, 200, 200}), 300) << "Calidad grafica";
+    const PngPicture options(dir + "/shot_screen_options.png");
+    EXPECT_GT(options.Bright(60, 158, 240, 180, {200, 200, 200}), 300) << "Calidad grafica";
     // The quest window shows the quest's progress itself: no desktop progress window beside it.
     const PngPicture misiones(dir + "/shot_screen_quests.png");
     EXPECT_LT(misiones.Bright(40, 70, 140, 100, {235, 235, 235}), 50) << "the desktop progress window";
     // The bag key closed the inventory it opened.
-    const PngPicture despues(dir + "/shot_screen_community.png");
-    EXPECT_LT(despues.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the inventory stayed open";
+    const PngPicture after(dir + "/shot_screen_community.png");
+    EXPECT_LT(after.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the inventory stayed open";
     // With the bags and an item's information open, each Escape closed the window in front (the information,
     // then the bags),
     // the third opened the escape menu and the fourth closed it: the windows each picture's layout shows.
-    const auto ventanas = [this](const std::string& png) {
+    const auto windows = [this](const std::string& png) {
         std::set<std::string> shown;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
             if (l.window == "CMovilInventarioGui" || l.window == "CMovilInfoItemGui" || l.window == "CESCMenuGui")
@@ -97,14 +97,14 @@ TEST_F(DemoRoads, Screen)
         return shown;
     };
     using Set = std::set<std::string>;
-    EXPECT_EQ(ventanas("shot_screen_escape_two.png"), (Set{"CMovilInventarioGui", "CMovilInfoItemGui"}));
-    EXPECT_EQ(ventanas("shot_screen_escape_one.png"), (Set{"CMovilInventarioGui"}));
-    EXPECT_EQ(ventanas("shot_screen_escape_none.png"), Set{});
-    EXPECT_EQ(ventanas("shot_screen_escape_menu.png"), (Set{"CESCMenuGui"}));
-    EXPECT_EQ(ventanas("shot_end.png"), Set{});
+    EXPECT_EQ(windows("shot_screen_escape_two.png"), (Set{"CMovilInventarioGui", "CMovilInfoItemGui"}));
+    EXPECT_EQ(windows("shot_screen_escape_one.png"), (Set{"CMovilInventarioGui"}));
+    EXPECT_EQ(windows("shot_screen_escape_none.png"), Set{});
+    EXPECT_EQ(windows("shot_screen_escape_menu.png"), (Set{"CESCMenuGui"}));
+    EXPECT_EQ(windows("shot_end.png"), Set{});
     // And the pictures show it: the bags' X in the first two, not after.
-    const PngPicture una(dir + "/shot_screen_escape_one.png"),
+    const PngPicture a(dir + "/shot_screen_escape_one.png"),
         ninguna(dir + "/shot_screen_escape_none.png");
-    EXPECT_GT(una.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 2000) << "the bags' X";
+    EXPECT_GT(a.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 2000) << "the bags' X";
     EXPECT_LT(ninguna.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the bags closed";
 }

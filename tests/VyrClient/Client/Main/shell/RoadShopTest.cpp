@@ -9,13 +9,13 @@
 
 namespace {
 // The tea's green in a cell or icon of the screen.
-int TiendaVerdeTe(const PngPicture& png, int x0, int y0, int x1, int y1)
+int ShopGreenTea(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
     return png.Near(x0, y0, x1, y1, {80, 170, 60, 255}, 40);
 }
 
 // The bag windows shown in a picture, by the layout of its texts.
-int TiendaBolsas(const std::string& png)
+int ShopBags(const std::string& png)
 {
     int bags = 0;
     std::string seen;
@@ -49,7 +49,7 @@ TEST_F(DemoRoads, Shop)
     const std::array<std::uint8_t, 4> rim{255, 150, 30, 255}, face{80, 47, 9, 255};
     EXPECT_GT(tienda.Near(256, 120, 348, 168, face, 20), 2000) << "the goods' tab marked";
     EXPECT_GT(tienda.Near(252, 116, 352, 172, rim, 40), 500) << "and its rim";
-    EXPECT_GT(TiendaVerdeTe(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
+    EXPECT_GT(ShopGreenTea(tienda, 256, 190, 336, 270), 60) << "the tea's cup";
     EXPECT_GT(tienda.Near(352, 190, 432, 270, {232, 184, 58, 255}, 40), 100) << "the ring";
     EXPECT_GT(tienda.Bright(256, 30, 330, 62, {230, 150, 30}), 80) << "the merchant's name";
     // Two purchases of one tea each: 10 bytes, the merchant, one line of the first tab's first place.
@@ -61,7 +61,7 @@ TEST_F(DemoRoads, Shop)
     const PngPicture compra(dir + "/shot_shop_purchase.png");
     ASSERT_EQ(compra.w, 1024) << "shot_shop_purchase.png";
     EXPECT_GT(tienda.Different(compra, 380, 72, 470, 108), 30) << "the money spent";
-    EXPECT_GT(TiendaVerdeTe(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
+    EXPECT_GT(ShopGreenTea(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
     EXPECT_GT(compra.Near(756, 540, 984, 604, {232, 190, 72, 255}, 40), 5000) << "Comprar";
     // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
     const PngPicture seguro(dir + "/shot_shop_sure.png");
@@ -71,11 +71,11 @@ TEST_F(DemoRoads, Shop)
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(sales[0], (vyr::netpeer::Bytes{0xE2, 0x0F, 0x00, 0x0B, 0, 0, 1, 1, 1, 1}));
     // The sale's money back (670 and 10), and one tea cell fewer on the sale tab.
-    const PngPicture venta(dir + "/shot_shop_sale.png");
-    ASSERT_EQ(venta.w, 1024) << "shot_shop_sale.png";
-    EXPECT_GT(seguro.Different(venta, 380, 72, 470, 108), 30) << "the money earned";
-    EXPECT_GT(TiendaVerdeTe(seguro, 448, 190, 528, 270), 60) << "the second tea before the sale";
-    EXPECT_LT(TiendaVerdeTe(venta, 448, 190, 528, 270), 10) << "and not after";
+    const PngPicture sale(dir + "/shot_shop_sale.png");
+    ASSERT_EQ(sale.w, 1024) << "shot_shop_sale.png";
+    EXPECT_GT(seguro.Different(sale, 380, 72, 470, 108), 30) << "the money earned";
+    EXPECT_GT(ShopGreenTea(seguro, 448, 190, 528, 270), 60) << "the second tea before the sale";
+    EXPECT_LT(ShopGreenTea(sale, 448, 190, 528, 270), 10) << "and not after";
     // The door's call asked for the NPC menu while the shop was open: the menu ended the shop (its one end
     // request), then opened by itself with the door's words, the shop gone.
     const std::vector<vyr::netpeer::Bytes> ends = peer.GameBodies(UG_SHOP_END_REQ);
@@ -113,20 +113,20 @@ TEST_F(DemoRoads, Shop)
     // The shop ended, and the touch inventory holds the potions and the tea left.
     // The shop's cart opened the avatar's two bags beside it; they outlive the shop, and Escape closes them, so
     // the roads after find them shut as this one did.
-    EXPECT_EQ(TiendaBolsas(dir + "/shot_shop.png"), 2) << "the bags beside the shop";
-    EXPECT_EQ(TiendaBolsas(dir + "/shot_shop_end.png"), 2) << "the bags after the shop";
-    EXPECT_EQ(TiendaBolsas(dir + "/shot_shop_closed.png"), 0) << "the bags after Escape";
+    EXPECT_EQ(ShopBags(dir + "/shot_shop.png"), 2) << "the bags beside the shop";
+    EXPECT_EQ(ShopBags(dir + "/shot_shop_end.png"), 2) << "the bags after the shop";
+    EXPECT_EQ(ShopBags(dir + "/shot_shop_closed.png"), 0) << "the bags after Escape";
     const PngPicture bolsa(dir + "/shot_shop_bag.png");
     ASSERT_EQ(bolsa.w, 1024) << "shot_shop_bag.png";
-    EXPECT_GT(TiendaVerdeTe(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";
-    EXPECT_LT(TiendaVerdeTe(bolsa, 448, 112, 528, 192), 10) << "one tea only";
+    EXPECT_GT(ShopGreenTea(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";
+    EXPECT_LT(ShopGreenTea(bolsa, 448, 112, 528, 192), 10) << "one tea only";
     // The merchant went with the shop's end, and the avatar's target with him: the roads after find no one
     // targeted.
-    const auto ultimo = std::find_if(m_requests.rbegin(), m_requests.rend(), [](const std::string& p) {
+    const auto last = std::find_if(m_requests.rbegin(), m_requests.rend(), [](const std::string& p) {
         return p.find("SendCharTargetSelect") != std::string::npos;
     });
-    ASSERT_NE(ultimo, m_requests.rend());
-    EXPECT_NE(ultimo->find("b40f00ffffffff"), std::string::npos) << *ultimo;
+    ASSERT_NE(last, m_requests.rend());
+    EXPECT_NE(last->find("b40f00ffffffff"), std::string::npos) << *last;
     // The chosen tea's information, which renders over every window, lies over the shop in the text layout
     // as on the screen.
     int shopLast = -1, infoFirst = -1;

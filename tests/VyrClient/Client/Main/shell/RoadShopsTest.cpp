@@ -16,31 +16,31 @@ TEST_F(DemoRoads, Shops)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::PrivateShop);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "shops+shops_stall"));
-    const PngPicture puntos(dir + "/shot_shops_points.png"), elegido(dir + "/shot_shops_points_chosen.png"),
-        comprado(dir + "/shot_shops_points_bought.png"), cerrada(dir + "/shot_shops_points_closed.png");
-    for (const PngPicture* png : {&puntos, &elegido, &comprado, &cerrada}) {
+    const PngPicture points(dir + "/shot_shops_points.png"), chosen(dir + "/shot_shops_points_chosen.png"),
+        comprado(dir + "/shot_shops_points_bought.png"), closed(dir + "/shot_shops_points_closed.png");
+    for (const PngPicture* png : {&points, &chosen, &comprado, &closed}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // The shop's dark panel against the right edge, its "Puntos" tab (an orange rim round dark amber) and the tonic (a red flask)
     // in its first cell; the balance reads four digits, and nothing is chosen yet.
-    const std::array<std::uint8_t, 4> fondo{16, 24, 33, 255}, pestana{80, 47, 9, 255}, rojo{200, 35, 46, 255},
+    const std::array<std::uint8_t, 4> background{16, 24, 33, 255}, pestana{80, 47, 9, 255}, red{200, 35, 46, 255},
         naranja{236, 131, 21, 255};
-    const std::array<int, 3> cifras{200, 170, 100};
-    EXPECT_GT(puntos.Near(656, 450, 956, 580, fondo, 8), 300 * 130 * 8 / 10) << "the shop's panel";
-    EXPECT_LT(puntos.Near(300, 450, 460, 580, fondo, 8), 160 * 130 / 10) << "the panel keeps to the right";
-    EXPECT_GT(puntos.Near(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab, its face dark amber";
-    EXPECT_GT(puntos.Near(526, 215, 576, 260, rojo, 25), 300) << "the tonic in the first cell";
-    EXPECT_GT(puntos.Bright(701, 75, 746, 112, cifras), 60) << "1,000 points";
-    EXPECT_LT(puntos.Near(1012, 540, 1240, 604, naranja, 30), 50) << "no buy button before a choice";
+    const std::array<int, 3> digits{200, 170, 100};
+    EXPECT_GT(points.Near(656, 450, 956, 580, background, 8), 300 * 130 * 8 / 10) << "the shop's panel";
+    EXPECT_LT(points.Near(300, 450, 460, 580, background, 8), 160 * 130 / 10) << "the panel keeps to the right";
+    EXPECT_GT(points.Near(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab, its face dark amber";
+    EXPECT_GT(points.Near(526, 215, 576, 260, red, 25), 300) << "the tonic in the first cell";
+    EXPECT_GT(points.Bright(701, 75, 746, 112, digits), 60) << "1,000 points";
+    EXPECT_LT(points.Near(1012, 540, 1240, 604, naranja, 30), 50) << "no buy button before a choice";
     // Chosen: the detail column's flask and its orange "Comprar".
-    EXPECT_GT(elegido.Near(1098, 200, 1156, 270, rojo, 25), 300) << "the chosen tonic";
-    EXPECT_GT(elegido.Near(1012, 540, 1240, 604, naranja, 30), 228 * 64 / 2) << "the buy button";
+    EXPECT_GT(chosen.Near(1098, 200, 1156, 270, red, 25), 300) << "the chosen tonic";
+    EXPECT_GT(chosen.Near(1012, 540, 1240, 604, naranja, 30), 228 * 64 / 2) << "the buy button";
     // Bought: three digits are left (700).
-    EXPECT_GT(comprado.Bright(634, 75, 701, 112, cifras), 100) << "700 points";
-    EXPECT_LT(comprado.Bright(701, 75, 746, 112, cifras), 20) << "no fourth digit";
+    EXPECT_GT(comprado.Bright(634, 75, 701, 112, digits), 100) << "700 points";
+    EXPECT_LT(comprado.Bright(701, 75, 746, 112, digits), 20) << "no fourth digit";
     // The visit's end closed the shop.
-    EXPECT_LT(cerrada.Near(656, 450, 956, 580, fondo, 8), 300 * 130 / 20) << "the shop closed";
+    EXPECT_LT(closed.Near(656, 450, 956, 580, background, 8), 300 * 130 / 20) << "the shop closed";
 
     // One purchase of one tonic (tab 0, position 0), then the end of the visit.
     const auto compra = peer.GameBodies(4214);
@@ -60,15 +60,15 @@ TEST_F(DemoRoads, Shops)
     const PngPicture carrito(dir + "/shot_shops_cart.png"),
         carritoComprado(dir + "/shot_shops_cart_bought.png");
     ASSERT_EQ(carrito.w, 1280);
-    EXPECT_GT(carrito.Near(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 5) << "the cart's panel";
-    EXPECT_GT(carrito.Near(left + 51, top + 60, left + 103, top + 112, rojo, 25), 300) << "the tonics' line";
-    EXPECT_LT(carrito.Near(left + 147, top + 60, left + 199, top + 112, rojo, 25), 20) << "one line only";
-    EXPECT_GT(carrito.Bright(left + 100, top + 596, left + 215, top + 626, cifras), 40) << "600 points in the cart";
+    EXPECT_GT(carrito.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 5) << "the cart's panel";
+    EXPECT_GT(carrito.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 300) << "the tonics' line";
+    EXPECT_LT(carrito.Near(left + 147, top + 60, left + 199, top + 112, red, 25), 20) << "one line only";
+    EXPECT_GT(carrito.Bright(left + 100, top + 596, left + 215, top + 626, digits), 40) << "600 points in the cart";
     EXPECT_GT(carrito.Near(left + 35, top + 630, left + 211, top + 686, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
-    EXPECT_LT(carritoComprado.Near(left + 51, top + 60, left + 103, top + 112, rojo, 25), 20) << "the cart emptied";
+    EXPECT_LT(carritoComprado.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 20) << "the cart emptied";
     EXPECT_LT(carritoComprado.Near(left + 35, top + 630, left + 211, top + 686, naranja, 30), 50) << "nothing to buy";
-    EXPECT_GT(carritoComprado.Bright(634, 75, 701, 112, cifras), 100) << "100 points";
-    EXPECT_LT(cerrada.Near(left + 30, 300, left + 215, 600, fondo, 8), 185 * 300 / 20)
+    EXPECT_GT(carritoComprado.Bright(634, 75, 701, 112, digits), 100) << "100 points";
+    EXPECT_LT(closed.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 20)
         << "the cart closed with the shop";
     ASSERT_EQ(compra.size(), 2u);
     ASSERT_EQ(compra[1].size(), 39u);
@@ -79,22 +79,22 @@ TEST_F(DemoRoads, Shops)
 
     // The own stand: its window opens empty with its six cells, the potion fills the first at the server's
     // price, and the sale leaves it sold out; Escape closes it.
-    // The stand's window stands in the row of regular windows, `arriba` down.
-    const int arriba = 115;
-    const PngPicture propia(dir + "/shot_shops_own.png"), conPocion(dir + "/shot_shops_own_potion.png"),
+    // The stand's window stands in the row of regular windows, `up` down.
+    const int up = 115;
+    const PngPicture own(dir + "/shot_shops_own.png"), conPocion(dir + "/shot_shops_own_potion.png"),
         vendida(dir + "/shot_shops_own_sold.png"),
-        cerradaPropia(dir + "/shot_shops_own_closed.png");
-    for (const PngPicture* png : {&propia, &conPocion, &vendida, &cerradaPropia})
+        closedOwn(dir + "/shot_shops_own_closed.png");
+    for (const PngPicture* png : {&own, &conPocion, &vendida, &closedOwn})
         ASSERT_EQ(png->w, 1280);
-    const std::array<std::uint8_t, 4> celda{40, 52, 78, 255}, agotado{14, 17, 28, 255}, precio{70, 60, 30, 255};
-    EXPECT_GT(propia.Near(60, arriba + 85, 340, arriba + 405, celda, 6), 283 * 48 * 6 / 2) << "six empty cells";
-    EXPECT_LT(propia.Near(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "nothing on sale yet";
-    EXPECT_GT(conPocion.Near(60, arriba + 88, 100, arriba + 125, rojo, 25), 60) << "the potion in the first cell";
-    EXPECT_GT(conPocion.Bright(235, arriba + 105, 335, arriba + 122, cifras), 20) << "its price";
-    EXPECT_GT(conPocion.Near(235, arriba + 105, 335, arriba + 122, precio, 6), 500) << "the price button";
-    EXPECT_GT(vendida.Near(60, arriba + 192, 340, arriba + 288, agotado, 6), 283 * 96 / 2) << "sold out";
-    EXPECT_LT(vendida.Near(60, arriba + 88, 100, arriba + 125, rojo, 25), 20) << "the potion sold";
-    EXPECT_LT(cerradaPropia.Near(160, arriba + 130, 340, arriba + 200, celda, 6), 100) << "the window closed";
+    const std::array<std::uint8_t, 4> cell{40, 52, 78, 255}, agotado{14, 17, 28, 255}, price{70, 60, 30, 255};
+    EXPECT_GT(own.Near(60, up + 85, 340, up + 405, cell, 6), 283 * 48 * 6 / 2) << "six empty cells";
+    EXPECT_LT(own.Near(60, up + 88, 100, up + 125, red, 25), 20) << "nothing on sale yet";
+    EXPECT_GT(conPocion.Near(60, up + 88, 100, up + 125, red, 25), 60) << "the potion in the first cell";
+    EXPECT_GT(conPocion.Bright(235, up + 105, 335, up + 122, digits), 20) << "its price";
+    EXPECT_GT(conPocion.Near(235, up + 105, 335, up + 122, price, 6), 500) << "the price button";
+    EXPECT_GT(vendida.Near(60, up + 192, 340, up + 288, agotado, 6), 283 * 96 / 2) << "sold out";
+    EXPECT_LT(vendida.Near(60, up + 88, 100, up + 125, red, 25), 20) << "the potion sold";
+    EXPECT_LT(closedOwn.Near(160, up + 130, 340, up + 200, cell, 6), 100) << "the window closed";
 
     // The stand's requests: made, the potion (main bag, slot 14) registered at position 0, the sale opened
     // under the stand's name with no away mark, and the stand left.
@@ -111,26 +111,26 @@ TEST_F(DemoRoads, Shops)
 
     // The sale's money in the touch inventory: "Kolda: 250", three digits; the potion left the bag, which
     // holds three stacks.
-    const std::array<int, 3> oro{200, 170, 100};
-    const std::array<std::uint8_t, 4> celdaInventario{29, 35, 56, 255};
-    const PngPicture venta(dir + "/shot_shops_sale_inventory.png"),
-        compraInventario(dir + "/shot_shops_purchase_inventory.png");
-    ASSERT_EQ(venta.w, 1280);
-    ASSERT_EQ(compraInventario.w, 1280);
-    EXPECT_GT(venta.Bright(856, 38, 901, 72, oro), 20) << "the sale's 250";
-    EXPECT_GT(venta.Near(702, 110, 786, 195, celdaInventario, 6), 2000) << "a third stack";
-    EXPECT_LT(venta.Near(798, 110, 882, 195, celdaInventario, 6), 200) << "no fourth: the sold potion is gone";
+    const std::array<int, 3> gold{200, 170, 100};
+    const std::array<std::uint8_t, 4> cellInventory{29, 35, 56, 255};
+    const PngPicture sale(dir + "/shot_shops_sale_inventory.png"),
+        purchaseInventory(dir + "/shot_shops_purchase_inventory.png");
+    ASSERT_EQ(sale.w, 1280);
+    ASSERT_EQ(purchaseInventory.w, 1280);
+    EXPECT_GT(sale.Bright(856, 38, 901, 72, gold), 20) << "the sale's 250";
+    EXPECT_GT(sale.Near(702, 110, 786, 195, cellInventory, 6), 2000) << "a third stack";
+    EXPECT_LT(sale.Near(798, 110, 882, 195, cellInventory, 6), 200) << "no fourth: the sold potion is gone";
 
     // Mira's stall ahead on the right: its pink awning over the counter, its name's balloon above.
-    const PngPicture puesto(dir + "/shot_shops_stall.png"), visita(dir + "/shot_shops_visit.png"),
-        marcado(dir + "/shot_shops_visit_cart.png"), comprada(dir + "/shot_shops_visit_bought.png");
-    for (const PngPicture* png : {&puesto, &visita, &marcado, &comprada})
+    const PngPicture stall(dir + "/shot_shops_stall.png"), visita(dir + "/shot_shops_visit.png"),
+        marked(dir + "/shot_shops_visit_cart.png"), comprada(dir + "/shot_shops_visit_bought.png");
+    for (const PngPicture* png : {&stall, &visita, &marked, &comprada})
         ASSERT_EQ(png->w, 1280);
     const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255}, globo{60, 40, 90, 255},
-        dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, verde{120, 235, 130, 255};
-    EXPECT_GT(puesto.Near(700, 250, 900, 285, toldo, 12), 300) << "the stand's awning";
-    EXPECT_GT(puesto.Near(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
-    EXPECT_GT(puesto.Near(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";
+        dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, green{120, 235, 130, 255};
+    EXPECT_GT(stall.Near(700, 250, 900, 285, toldo, 12), 300) << "the stand's awning";
+    EXPECT_GT(stall.Near(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
+    EXPECT_GT(stall.Near(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";
     // The visit left, she has closed the stall and gone: neither its awning nor its balloon anywhere.
     const PngPicture ida(dir + "/shot_shops_stall_gone.png");
     ASSERT_EQ(ida.w, 1280);
@@ -140,39 +140,39 @@ TEST_F(DemoRoads, Shops)
     // The visit: the touch window lists the amulet (a gold ring) and the potion (a red flask); nothing is
     // marked and "Comprar (0)" is off.
     EXPECT_GT(visita.Near(214, 207, 302, 295, dorado, 25), 300) << "the amulet in the first cell";
-    EXPECT_GT(visita.Near(310, 207, 398, 295, rojo, 25), 300) << "the potion in the second";
+    EXPECT_GT(visita.Near(310, 207, 398, 295, red, 25), 300) << "the potion in the second";
     EXPECT_LT(visita.Near(214, 207, 302, 295, marca, 20), 100) << "nothing marked";
     EXPECT_LT(visita.Near(806, 627, 1066, 691, naranja, 30), 50) << "nothing to buy";
     // Reserved: its cell marked, its price green, the total line and an orange "Comprar (1)".
-    EXPECT_GT(marcado.Near(214, 207, 302, 295, marca, 20), 2000) << "the amulet marked";
-    EXPECT_GT(marcado.Near(210, 297, 306, 325, verde, 30), 40) << "its price green";
-    EXPECT_LT(marcado.Near(306, 297, 402, 325, verde, 30), 10) << "the potion's price not";
-    EXPECT_GT(marcado.Bright(806, 589, 1066, 623, oro), 100) << "the total";
-    EXPECT_GT(marcado.Near(806, 627, 1066, 691, naranja, 30), 260 * 64 / 2) << "the buy button";
+    EXPECT_GT(marked.Near(214, 207, 302, 295, marca, 20), 2000) << "the amulet marked";
+    EXPECT_GT(marked.Near(210, 297, 306, 325, green, 30), 40) << "its price green";
+    EXPECT_LT(marked.Near(306, 297, 402, 325, green, 30), 10) << "the potion's price not";
+    EXPECT_GT(marked.Bright(806, 589, 1066, 623, gold), 100) << "the total";
+    EXPECT_GT(marked.Near(806, 627, 1066, 691, naranja, 30), 260 * 64 / 2) << "the buy button";
     // Bought: the potion alone left on the stall, nothing marked, and the money down from 250 to 50.
     EXPECT_LT(comprada.Near(214, 207, 398, 295, dorado, 25), 20) << "the amulet sold";
-    EXPECT_GT(comprada.Near(214, 207, 302, 295, rojo, 25), 300) << "the potion first";
+    EXPECT_GT(comprada.Near(214, 207, 302, 295, red, 25), 300) << "the potion first";
     EXPECT_LT(comprada.Near(806, 627, 1066, 691, naranja, 30), 50) << "nothing to buy";
-    EXPECT_GT(visita.Bright(378, 81, 403, 115, oro), 10) << "250 before";
-    EXPECT_LT(comprada.Bright(378, 81, 403, 115, oro), 3) << "two digits after";
+    EXPECT_GT(visita.Bright(378, 81, 403, 115, gold), 10) << "250 before";
+    EXPECT_LT(comprada.Bright(378, 81, 403, 115, gold), 3) << "two digits after";
     // In the bag: the amulet after the potions, and "Kolda: 50".
-    EXPECT_GT(compraInventario.Near(606, 110, 691, 195, dorado, 25), 300) << "the amulet in the bag";
-    EXPECT_GT(compraInventario.Bright(836, 38, 876, 72, oro), 20) << "50";
-    EXPECT_LT(compraInventario.Bright(878, 38, 901, 72, oro), 3) << "two digits";
+    EXPECT_GT(purchaseInventory.Near(606, 110, 691, 195, dorado, 25), 300) << "the amulet in the bag";
+    EXPECT_GT(purchaseInventory.Bright(836, 38, 876, 72, gold), 20) << "50";
+    EXPECT_LT(purchaseInventory.Bright(878, 38, 901, 72, gold), 3) << "two digits";
 
     // The visit's requests: entering Mira's shop (0x3800), reserving its position 2, buying it (the one
     // position packed first, 255 in the other eleven) and leaving.
     const std::vector<std::uint8_t> mira{0x00, 0x38, 0x00, 0x00};
-    const auto cuerpo = [&mira](std::uint16_t opcode, std::vector<std::uint8_t> rest) {
+    const auto body = [&mira](std::uint16_t opcode, std::vector<std::uint8_t> rest) {
         std::vector<std::uint8_t> b{static_cast<std::uint8_t>(opcode & 0xFF), static_cast<std::uint8_t>(opcode >> 8)};
         b.insert(b.end(), mira.begin(), mira.end());
         b.insert(b.end(), rest.begin(), rest.end());
         return b;
     };
-    EXPECT_EQ(peer.GameBodies(4130), (std::vector<std::vector<std::uint8_t>>{cuerpo(4130, {})})) << "enter";
-    EXPECT_EQ(peer.GameBodies(4132), (std::vector<std::vector<std::uint8_t>>{cuerpo(4132, {2, 1})})) << "reserve";
-    std::vector<std::uint8_t> posiciones(12, 255);
-    posiciones[0] = 2;
-    EXPECT_EQ(peer.GameBodies(4129), (std::vector<std::vector<std::uint8_t>>{cuerpo(4129, posiciones)})) << "buy";
-    EXPECT_EQ(peer.GameBodies(4131), (std::vector<std::vector<std::uint8_t>>{cuerpo(4131, {})})) << "leave";
+    EXPECT_EQ(peer.GameBodies(4130), (std::vector<std::vector<std::uint8_t>>{body(4130, {})})) << "enter";
+    EXPECT_EQ(peer.GameBodies(4132), (std::vector<std::vector<std::uint8_t>>{body(4132, {2, 1})})) << "reserve";
+    std::vector<std::uint8_t> positions(12, 255);
+    positions[0] = 2;
+    EXPECT_EQ(peer.GameBodies(4129), (std::vector<std::vector<std::uint8_t>>{body(4129, positions)})) << "buy";
+    EXPECT_EQ(peer.GameBodies(4131), (std::vector<std::vector<std::uint8_t>>{body(4131, {})})) << "leave";
 }

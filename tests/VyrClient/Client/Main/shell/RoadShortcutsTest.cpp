@@ -54,21 +54,21 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_GT(barra.Near(300, 552, 838, 720, rosa, 12), 100) << "Bo se une al grupo";
     // The skill on the first slot: its button's ring (top arc at y 564) is drawn as a held slot's,
     // brighter than an empty slot's (the third, its top arc at y 432).
-    const std::array<std::uint8_t, 4> anilloLleno{60, 104, 176, 255};
-    EXPECT_GT(barra.Near(1015, 558, 1045, 570, anilloLleno, 14), 20) << "the skill's slot";
-    EXPECT_EQ(barra.Near(1066, 426, 1096, 438, anilloLleno, 14), 0) << "an empty slot";
+    const std::array<std::uint8_t, 4> ringFull{60, 104, 176, 255};
+    EXPECT_GT(barra.Near(1015, 558, 1045, 570, ringFull, 14), 20) << "the skill's slot";
+    EXPECT_EQ(barra.Near(1066, 426, 1096, 438, ringFull, 14), 0) << "an empty slot";
     // The stick pushed up walks the avatar ahead: one move request from where it stood, then the stop
     // ahead of it, and the world moves round the avatar the camera follows.
-    const std::vector<vyr::netpeer::Bytes> pasos = peer.GameBodies(4026);
-    ASSERT_GE(pasos.size(), 2u);
-    for (const auto& step : pasos)
+    const std::vector<vyr::netpeer::Bytes> steps = peer.GameBodies(4026);
+    ASSERT_GE(steps.size(), 2u);
+    for (const auto& step : steps)
         EXPECT_EQ(step.size(), 26u);
-    const std::array<float, 3> desde = AvatarAt(pasos[0]), hasta = AvatarAt(pasos[1]);
-    EXPECT_GT(std::hypot(hasta[0] - desde[0], hasta[2] - desde[2]), 1.0f) << "the stop lies ahead";
-    const PngPicture paso1(dir + "/shot_shortcuts_step_1.png"), paso2(dir + "/shot_shortcuts_step_2.png");
-    ASSERT_EQ(paso1.w, 1280);
-    ASSERT_EQ(paso2.w, 1280);
-    EXPECT_GT(paso1.Different(paso2, 300, 150, 840, 480, 40), 5000) << "the world round the avatar";
+    const std::array<float, 3> desde = AvatarAt(steps[0]), until = AvatarAt(steps[1]);
+    EXPECT_GT(std::hypot(until[0] - desde[0], until[2] - desde[2]), 1.0f) << "the stop lies ahead";
+    const PngPicture step1(dir + "/shot_shortcuts_step_1.png"), step2(dir + "/shot_shortcuts_step_2.png");
+    ASSERT_EQ(step1.w, 1280);
+    ASSERT_EQ(step2.w, 1280);
+    EXPECT_GT(step1.Different(step2, 300, 150, 840, 480, 40), 5000) << "the world round the avatar";
     // "Asignar a atajo" and "6" put the potion on the sixth slot: table id, quick-slot id 5, item,
     // the first bag (1) and its first slot.
     const std::vector<vyr::netpeer::Bytes> puestos = peer.GameBodies(4100);
@@ -81,23 +81,23 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_EQ(puestos[0][7], 0) << "an item";
     EXPECT_EQ(puestos[0][8], 1) << "the first bag";
     EXPECT_EQ(puestos[0][9], 0) << "its first slot";
-    const PngPicture habilidad(dir + "/shot_shortcuts_skill.png");
-    ASSERT_EQ(habilidad.w, 1280) << "shot_shortcuts_skill.png";
+    const PngPicture skill(dir + "/shot_shortcuts_skill.png");
+    ASSERT_EQ(skill.w, 1280) << "shot_shortcuts_skill.png";
     const PngPicture sexta(dir + "/shot_shortcuts_sixth.png");
     ASSERT_EQ(sexta.w, 1280) << "shot_shortcuts_sixth.png";
     EXPECT_EQ(inicio.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
     EXPECT_EQ(barra.Near(840, 620, 900, 680, pocion, 30), 0);
     EXPECT_GT(sexta.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
-    EXPECT_GT(habilidad.Near(840, 620, 900, 680, pocion, 30), 600) << "the HUD's sixth slot button";
-    EXPECT_EQ(habilidad.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the bar hidden again";
+    EXPECT_GT(skill.Near(840, 620, 900, 680, pocion, 30), 600) << "the HUD's sixth slot button";
+    EXPECT_EQ(skill.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the bar hidden again";
     // The chat's three messages stand in its room and none lies under a button.
-    EXPECT_GT(habilidad.Near(300, 552, 838, 720, rosa, 12), 300) << "the chat's lines";
-    EXPECT_EQ(habilidad.Near(40, 420, 300, 720, rosa, 12), 0);
-    EXPECT_EQ(habilidad.Near(838, 552, 1280, 720, rosa, 12), 0);
+    EXPECT_GT(skill.Near(300, 552, 838, 720, rosa, 12), 300) << "the chat's lines";
+    EXPECT_EQ(skill.Near(40, 420, 300, 720, rosa, 12), 0);
+    EXPECT_EQ(skill.Near(838, 552, 1280, 720, rosa, 12), 0);
     // The slot 2 key uses the potion, which the full life refuses with its message.
-    const std::array<std::uint8_t, 4> aviso{254, 237, 86, 255};
-    EXPECT_EQ(barra.Near(558, 155, 723, 170, aviso, 10), 0);
-    EXPECT_GT(habilidad.Near(558, 155, 723, 170, aviso, 10), 50) << "Tu vida ya está al máximo.";
+    const std::array<std::uint8_t, 4> notice{254, 237, 86, 255};
+    EXPECT_EQ(barra.Near(558, 155, 723, 170, notice, 10), 0);
+    EXPECT_GT(skill.Near(558, 155, 723, 170, notice, 10), 50) << "Tu vida ya está al máximo.";
     // The HUD's target button takes the monster and its first slot button uses the skill on it, the
     // request "skill 1" makes.
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);
@@ -136,15 +136,15 @@ TEST_F(DemoRoads, Shortcuts)
     const auto cubierto = [&](const PngPicture& png) {
         return png.Different(inicio, x0 + 1, y0 + 1, x0 + 31, y0 + 31, 30);
     };
-    const int primero = cubierto(enfriando1), segundo = cubierto(enfriando2), ultimo = cubierto(enfriado);
+    const int primero = cubierto(enfriando1), second = cubierto(enfriando2), last = cubierto(enfriado);
     EXPECT_GT(primero, 30 * 30 * 6 / 10) << "most of the icon covered just after the use";
-    EXPECT_LT(segundo, primero - 30 * 30 / 10) << "the sweep has moved on";
-    EXPECT_GT(segundo, 30 * 30 / 10) << "and has not yet ended";
-    EXPECT_LT(ultimo, 20) << "the cooling over";
+    EXPECT_LT(second, primero - 30 * 30 / 10) << "the sweep has moved on";
+    EXPECT_GT(second, 30 * 30 / 10) << "and has not yet ended";
+    EXPECT_LT(last, 20) << "the cooling over";
     for (const PngPicture* png : {&enfriando1, &enfriando2, &enfriado})
         EXPECT_LT(png->Different(inicio, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
     // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
-    CRectangle menu, bags(9999, 9999, -1, -1), mapa(9999, 9999, -1, -1);
+    CRectangle menu, bags(9999, 9999, -1, -1), map(9999, 9999, -1, -1);
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_shortcuts_bar.png"))) {
         const auto take = [&l](CRectangle& r) {
@@ -156,11 +156,11 @@ TEST_F(DemoRoads, Shortcuts)
         else if (l.window == "CBagSlotGui")
             take(bags);
         else if (l.window == "CMinimapGui")
-            take(mapa);
+            take(map);
     }
     ASSERT_GT(menu.GetWidth(), 0) << "the menu button is shown";
     ASSERT_GE(bags.right, 0) << "the bag bar is shown";
-    EXPECT_LE(menu.right, mapa.left) << "the menu button left of the minimap";
+    EXPECT_LE(menu.right, map.left) << "the menu button left of the minimap";
     EXPECT_LT(menu.top, 60);
     EXPECT_LE(bags.right, menu.left) << "the bag bar left of the menu button";
     EXPECT_LT(bags.top, 60) << "on the same row";

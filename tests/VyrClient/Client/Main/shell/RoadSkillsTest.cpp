@@ -24,17 +24,17 @@ TEST_F(DemoRoads, Skills)
     // learn button under the detail, no level-up button beside it.
     const std::array<std::uint8_t, 4> disponible{90, 225, 110, 255}, aprendida{255, 170, 50, 255},
         boton{47, 54, 69, 255};
-    const PngPicture arbol(dir + "/shot_skills_tree.png");
-    ASSERT_EQ(arbol.w, 1280) << "shot_skills_tree.png";
-    EXPECT_GT(arbol.Near(402, 198, 405, 262, disponible, 10), 150) << "the strike is available";
-    EXPECT_GT(arbol.Near(396, 192, 402, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
-    EXPECT_GT(arbol.Near(408, 204, 460, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
-    EXPECT_GT(arbol.Near(484, 278, 487, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
-    EXPECT_GT(arbol.Near(566, 198, 569, 262, disponible, 10), 150) << "the book kick is available";
-    EXPECT_EQ(arbol.Near(470, 226, 562, 234, aprendida, 20), 0) << "the line from an unlearned node is grey";
-    EXPECT_GT(arbol.Near(828, 422, 1028, 478, boton, 12), 200 * 56 / 2) << "the learn button";
-    EXPECT_GT(arbol.Bright(856, 435, 1001, 465, {220, 220, 220}), 100) << "Aprender";
-    EXPECT_LT(arbol.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing to level up yet";
+    const PngPicture tree(dir + "/shot_skills_tree.png");
+    ASSERT_EQ(tree.w, 1280) << "shot_skills_tree.png";
+    EXPECT_GT(tree.Near(402, 198, 405, 262, disponible, 10), 150) << "the strike is available";
+    EXPECT_GT(tree.Near(396, 192, 402, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
+    EXPECT_GT(tree.Near(408, 204, 460, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
+    EXPECT_GT(tree.Near(484, 278, 487, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
+    EXPECT_GT(tree.Near(566, 198, 569, 262, disponible, 10), 150) << "the book kick is available";
+    EXPECT_EQ(tree.Near(470, 226, 562, 234, aprendida, 20), 0) << "the line from an unlearned node is grey";
+    EXPECT_GT(tree.Near(828, 422, 1028, 478, boton, 12), 200 * 56 / 2) << "the learn button";
+    EXPECT_GT(tree.Bright(856, 435, 1001, 465, {220, 220, 220}), 100) << "Aprender";
+    EXPECT_LT(tree.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing to level up yet";
     // Learned: the node's frame turns orange, its line to the kick lights up, the level-up button shows
     // with its cost in green.
     const PngPicture aprendido(dir + "/shot_skills_learned.png");
@@ -60,13 +60,13 @@ TEST_F(DemoRoads, Skills)
     EXPECT_GT(escritorio.Bright(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
     // The option line to the kick is a lit band along the middle of its run, rimmed darker, the tree's back
     // showing above and below it (a flat block once filled the run's whole height).
-    const std::array<std::uint8_t, 4> fondo{14, 18, 30, 255};
+    const std::array<std::uint8_t, 4> background{14, 18, 30, 255};
     EXPECT_GT(escritorio.Near(136, top + 109, 228, top + 117, {255, 220, 60, 255}, 12), 92 * 8 * 9 / 10)
         << "the lit line to the kick";
     EXPECT_GT(escritorio.Near(136, top + 107, 228, top + 109, {127, 110, 30, 255}, 12), 150) << "its upper rim";
     EXPECT_GT(escritorio.Near(136, top + 117, 228, top + 119, {127, 110, 30, 255}, 12), 150) << "its lower rim";
-    EXPECT_GT(escritorio.Near(136, top + 100, 228, top + 106, fondo, 4), 92 * 6 * 9 / 10) << "clear above the line";
-    EXPECT_GT(escritorio.Near(136, top + 120, 228, top + 126, fondo, 4), 92 * 6 * 9 / 10) << "clear below it";
+    EXPECT_GT(escritorio.Near(136, top + 100, 228, top + 106, background, 4), 92 * 6 * 9 / 10) << "clear above the line";
+    EXPECT_GT(escritorio.Near(136, top + 120, 228, top + 126, background, 4), 92 * 6 * 9 / 10) << "clear below it";
     const std::array<std::uint8_t, 4> gris{140, 140, 140, 255};
     EXPECT_GT(escritorio.Near(156, top + 144, 196, top + 168, gris, 10), 300) << "the grey bar to the wave";
     // The bar is a shaft down the middle ending in an arrow head on the wave (a flat block once): clear
@@ -92,9 +92,9 @@ TEST_F(DemoRoads, Skills)
               (std::vector<std::string>{"Acciones", "Luchador", "Luchador callejero", "Maestro de la espada"}));
     // The title buttons say help and close; the strip under them (at y top + 28) shows its tabs' faces, the
     // chosen one lit, where a white bar once stood.
-    const auto texto = [this](const std::string& foto, const std::string& ventana, const std::string& caja) {
+    const auto texto = [this](const std::string& foto, const std::string& windowBox, const std::string& boxArea) {
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + foto)))
-            if (l.window == ventana && l.box == caja)
+            if (l.window == windowBox && l.box == boxArea)
                 return l.text;
         return std::string("(none)");
     };
@@ -115,25 +115,25 @@ TEST_F(DemoRoads, Skills)
     // Each bonus shows its symbol in white on its colour, where a flat square once stood: knock-down an arrow
     // down to the floor, the lower EP cost "EP", the shorter cool time a clock. Close says "X"; the choices
     // are check boxes, a dark well lit along its foot, neither ticked while a bonus is chosen.
-    const std::array<int, 3> blanco{225, 225, 220};
+    const std::array<int, 3> white{225, 225, 220};
     for (const auto& [x, what, least] : {std::tuple{179, "knock-down's arrow", 200}, std::tuple{233, "EP", 100},
                                          std::tuple{287, "the cool time's clock", 150}})
-        EXPECT_GT(bonus.Bright(x, top + 172, x + 42, top + 214, blanco), least) << what;
-    EXPECT_GT(bonus.Bright(198, top + 177, 203, top + 190, blanco), 40) << "the arrow's shaft";
-    EXPECT_EQ(bonus.Bright(180, top + 177, 192, top + 190, blanco), 0) << "clear beside it";
-    EXPECT_GT(bonus.Bright(185, top + 206, 215, top + 210, blanco), 50) << "the floor";
+        EXPECT_GT(bonus.Bright(x, top + 172, x + 42, top + 214, white), least) << what;
+    EXPECT_GT(bonus.Bright(198, top + 177, 203, top + 190, white), 40) << "the arrow's shaft";
+    EXPECT_EQ(bonus.Bright(180, top + 177, 192, top + 190, white), 0) << "clear beside it";
+    EXPECT_GT(bonus.Bright(185, top + 206, 215, top + 210, white), 50) << "the floor";
     EXPECT_EQ(texto("shot_skills_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
-    const std::array<std::uint8_t, 4> visto{120, 235, 130, 255}, pozo{44, 50, 70, 255}, pie{96, 110, 154, 255};
+    const std::array<std::uint8_t, 4> seen{120, 235, 130, 255}, pozo{44, 50, 70, 255}, pie{96, 110, 154, 255};
     for (const auto& [x, what] : {std::pair{231, "Elegir"}, std::pair{313, "Ninguno"}}) {
         EXPECT_GT(bonus.Near(x + 3, top + 277, x + 17, top + 291, pozo, 14), 150) << what << ": its well";
         EXPECT_GT(bonus.Near(x + 2, top + 292, x + 20, top + 294, pie, 12), 12) << what << ": its lit foot";
-        EXPECT_EQ(bonus.Near(x, top + 274, x + 20, top + 294, visto, 30), 0) << what << ": not ticked";
+        EXPECT_EQ(bonus.Near(x, top + 274, x + 20, top + 294, seen, 30), 0) << what << ": not ticked";
     }
     // Chosen, the choice at each use is ticked, the other not.
-    const PngPicture elegir(dir + "/shot_skills_bonus_choose.png");
-    ASSERT_EQ(elegir.w, 1280) << "shot_skills_bonus_choose.png";
-    EXPECT_GT(elegir.Near(231, top + 274, 251, top + 294, visto, 30), 20) << "Elegir ticked";
-    EXPECT_EQ(elegir.Near(313, top + 274, 333, top + 294, visto, 30), 0) << "Ninguno not";
+    const PngPicture choose(dir + "/shot_skills_bonus_choose.png");
+    ASSERT_EQ(choose.w, 1280) << "shot_skills_bonus_choose.png";
+    EXPECT_GT(choose.Near(231, top + 274, 251, top + 294, seen, 30), 20) << "Elegir ticked";
+    EXPECT_EQ(choose.Near(313, top + 274, 333, top + 294, seen, 30), 0) << "Ninguno not";
     // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
     const PngPicture fijado(dir + "/shot_skills_bonus_pinned.png");
     ASSERT_EQ(fijado.w, 1280) << "shot_skills_bonus_pinned.png";
@@ -152,7 +152,7 @@ TEST_F(DemoRoads, Skills)
     // Each shows its symbol in white above its number, where a flat square once stood.
     for (const auto& [x, what, least] : {std::tuple{541, "knock-down's arrow", 300}, std::tuple{611, "EP", 200},
                                          std::tuple{681, "the cool time's clock", 300}})
-        EXPECT_GT(fila.Bright(x, 478, x + 44, 520, blanco), least) << what;
+        EXPECT_GT(fila.Bright(x, 478, x + 44, 520, white), least) << what;
     // "Cerrar" closed it.
     const PngPicture fin(dir + "/shot_end.png");
     ASSERT_EQ(fin.w, 1280) << "shot_end.png";
@@ -162,12 +162,12 @@ TEST_F(DemoRoads, Skills)
     EXPECT_LT(fin.Near(607, 474, 667, 534, {255, 255, 255, 255}, 12), 100) << "the bonus row closed";
     EXPECT_LT(fin.Near(607, 474, 667, 534, {70, 150, 240, 255}, 12), 100) << "and its chosen bonus";
     // The request to learn the strike: its table id, the whole of it.
-    const std::vector<vyr::netpeer::Bytes> aprender = peer.GameBodies(4045);
-    ASSERT_EQ(aprender.size(), 1u);
-    EXPECT_EQ(aprender[0], (vyr::netpeer::Bytes{0xCD, 0x0F, 0xDA, 0x07, 0, 0})) << "skill 2010";
-    const std::vector<vyr::netpeer::Bytes> subir = peer.GameBodies(4047);
-    ASSERT_EQ(subir.size(), 1u);
-    EXPECT_EQ(subir[0], (vyr::netpeer::Bytes{0xCF, 0x0F, 1})) << "the slot the strike was learned into";
+    const std::vector<vyr::netpeer::Bytes> learn = peer.GameBodies(4045);
+    ASSERT_EQ(learn.size(), 1u);
+    EXPECT_EQ(learn[0], (vyr::netpeer::Bytes{0xCD, 0x0F, 0xDA, 0x07, 0, 0})) << "skill 2010";
+    const std::vector<vyr::netpeer::Bytes> upload = peer.GameBodies(4047);
+    ASSERT_EQ(upload.size(), 1u);
+    EXPECT_EQ(upload[0], (vyr::netpeer::Bytes{0xCF, 0x0F, 1})) << "the slot the strike was learned into";
     const std::vector<vyr::netpeer::Bytes> preset = peer.GameBodies(4048);
     ASSERT_EQ(preset.size(), 2u);
     EXPECT_EQ(preset[0], (vyr::netpeer::Bytes{0xD0, 0x0F, 1, 2, 1})) << "the strike's slot, the EP bonus, automatic";

@@ -14,31 +14,31 @@
 namespace {
 
 // A glyph of a line of text: the rows of its bright pixels ('#'), cut to the glyph's own box.
-using EstadoGlifo = std::vector<std::string>;
+using StateGlyph = std::vector<std::string>;
 
 // The glyphs of the text in a box, left to right: each a run of columns that hold a bright pixel.
-std::vector<EstadoGlifo> EstadoGlifos(const PngPicture& png, int x0, int y0, int x1, int y1)
+std::vector<StateGlyph> StateGlyphs(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
     const auto claro = [&](int x, int y) {
         const auto c = png.At(x, y);
         return std::max({c[0], c[1], c[2]}) > 150;
     };
-    std::vector<EstadoGlifo> glifos;
+    std::vector<StateGlyph> glifos;
     std::vector<int> columnas;
-    const auto cerrar = [&] {
+    const auto close = [&] {
         if (columnas.empty())
             return;
-        EstadoGlifo g;
+        StateGlyph g;
         for (int y = y0; y < y1; ++y) {
             std::string fila;
             for (int x : columnas)
                 fila += claro(x, y) ? '#' : '.';
             g.push_back(fila);
         }
-        const auto vacia = [](const std::string& f) { return f.find('#') == std::string::npos; };
-        while (!g.empty() && vacia(g.front()))
+        const auto emptyOne = [](const std::string& f) { return f.find('#') == std::string::npos; };
+        while (!g.empty() && emptyOne(g.front()))
             g.erase(g.begin());
-        while (!g.empty() && vacia(g.back()))
+        while (!g.empty() && emptyOne(g.back()))
             g.pop_back();
         glifos.push_back(g);
         columnas.clear();
@@ -50,21 +50,21 @@ std::vector<EstadoGlifo> EstadoGlifos(const PngPicture& png, int x0, int y0, int
         if (alguno)
             columnas.push_back(x);
         else
-            cerrar();
+            close();
     }
-    cerrar();
+    close();
     return glifos;
 }
 
 // Reads the digits of a box by the glyphs of texts whose value the road knows, shown elsewhere in the
 // same font; a glyph it never learned reads '?'.
-struct EstadoLector {
-    std::map<EstadoGlifo, char> conocidos;
+struct StateReader {
+    std::map<StateGlyph, char> conocidos;
     // False when the box does not hold as many glyphs as the text has characters (spaces aside).
-    bool Aprender(const PngPicture& png, int x0, int y0, int x1, int y1, std::string texto)
+    bool Learn(const PngPicture& png, int x0, int y0, int x1, int y1, std::string texto)
     {
         texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
-        const std::vector<EstadoGlifo> glifos = EstadoGlifos(png, x0, y0, x1, y1);
+        const std::vector<StateGlyph> glifos = StateGlyphs(png, x0, y0, x1, y1);
         if (glifos.size() != texto.size())
             return false;
         for (std::size_t i = 0; i < glifos.size(); ++i)
@@ -74,7 +74,7 @@ struct EstadoLector {
     std::string ReadFile(const PngPicture& png, int x0, int y0, int x1, int y1) const
     {
         std::string texto;
-        for (const EstadoGlifo& g : EstadoGlifos(png, x0, y0, x1, y1)) {
+        for (const StateGlyph& g : StateGlyphs(png, x0, y0, x1, y1)) {
             const auto it = conocidos.find(g);
             texto += it == conocidos.end() ? '?' : it->second;
         }
@@ -92,14 +92,14 @@ TEST_F(DemoRoads, Status)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Status);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "status"));
-    const std::array<std::uint8_t, 4> fondo{30, 36, 56, 255};
+    const std::array<std::uint8_t, 4> background{30, 36, 56, 255};
     // The window and the title dialog stand in the row of regular windows, `top` down.
     const int top = 115;
     // The avatar tab, the window's left edge at 37: its back under the values, the avatar's name, its LP and
     // no title yet, and the picture of the avatar (its shirt's blue) between the slots.
     const PngPicture avatar(dir + "/shot_status_avatar.png");
     ASSERT_EQ(avatar.w, 1280) << "shot_status_avatar.png";
-    EXPECT_GT(avatar.Near(40, top + 360, 312, top + 595, fondo, 8), 272 * 235 * 6 / 10) << "the tab's back";
+    EXPECT_GT(avatar.Near(40, top + 360, 312, top + 595, background, 8), 272 * 235 * 6 / 10) << "the tab's back";
     EXPECT_GT(avatar.Bright(96, top + 60, 160, top + 76, {200, 200, 200}), 15) << "the avatar's name";
     EXPECT_GT(avatar.Bright(46, top + 114, 130, top + 130, {200, 200, 200}), 30) << "its LP";
     EXPECT_GT(avatar.Blues(100, top + 150, 200, top + 310, 255), 400) << "the avatar's picture";
@@ -118,70 +118,70 @@ TEST_F(DemoRoads, Status)
     EXPECT_GT(avatar.Bright(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
     // The digits, learnt from the level (13), the LP (1000 / 1000) and the EP (400 / 400) the header shows: the
     // strength is the 13 of the server's attribute block, the vigour, which the block leaves out, 0.
-    EstadoLector lector;
-    ASSERT_TRUE(lector.Aprender(avatar, 245, top + 60, 300, top + 74, "13")) << "the level";
-    ASSERT_TRUE(lector.Aprender(avatar, 45, top + 114, 130, top + 128, "1000 / 1000")) << "the LP";
-    ASSERT_TRUE(lector.Aprender(avatar, 177, top + 114, 245, top + 128, "400 / 400")) << "the EP";
-    EXPECT_EQ(lector.ReadFile(avatar, 134, top + 368, 185, top + 382), "13") << "the strength";
-    EXPECT_EQ(lector.ReadFile(avatar, 134, top + 386, 185, top + 400), "0") << "the vigour";
+    StateReader reader;
+    ASSERT_TRUE(reader.Learn(avatar, 245, top + 60, 300, top + 74, "13")) << "the level";
+    ASSERT_TRUE(reader.Learn(avatar, 45, top + 114, 130, top + 128, "1000 / 1000")) << "the LP";
+    ASSERT_TRUE(reader.Learn(avatar, 177, top + 114, 245, top + 128, "400 / 400")) << "the EP";
+    EXPECT_EQ(reader.ReadFile(avatar, 134, top + 368, 185, top + 382), "13") << "the strength";
+    EXPECT_EQ(reader.ReadFile(avatar, 134, top + 386, 185, top + 400), "0") << "the vigour";
     // The pointer on the battle-attribute mark opens the chart beside it, its title in yellow and the first
     // attribute's name in green; the jump's refresh of the modifiers draws it again under the pointer.
     const PngPicture attribute(dir + "/shot_status_attribute.png"), otra(dir + "/shot_status_attribute_other.png");
     ASSERT_EQ(attribute.w, 1280) << "shot_status_attribute.png";
     ASSERT_EQ(otra.w, 1280) << "shot_status_attribute_other.png";
-    const std::array<std::uint8_t, 4> tituloCarta{255, 210, 80, 255}, primera{140, 220, 80, 255};
-    EXPECT_GT(attribute.Near(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "the chart's title";
-    EXPECT_GT(attribute.Near(165, top + 393, 240, top + 413, primera, 70), 60) << "its first row";
-    EXPECT_EQ(avatar.Near(165, top + 363, 325, top + 385, tituloCarta, 60), 0) << "no chart before";
-    EXPECT_GT(otra.Near(165, top + 363, 325, top + 385, tituloCarta, 60), 200) << "drawn again after the refresh";
+    const std::array<std::uint8_t, 4> titleLetter{255, 210, 80, 255}, first{140, 220, 80, 255};
+    EXPECT_GT(attribute.Near(165, top + 363, 325, top + 385, titleLetter, 60), 200) << "the chart's title";
+    EXPECT_GT(attribute.Near(165, top + 393, 240, top + 413, first, 70), 60) << "its first row";
+    EXPECT_EQ(avatar.Near(165, top + 363, 325, top + 385, titleLetter, 60), 0) << "no chart before";
+    EXPECT_GT(otra.Near(165, top + 363, 325, top + 385, titleLetter, 60), 200) << "drawn again after the refresh";
     EXPECT_LT(otra.Different(attribute, 158, top + 358, 437, top + 500), 20) << "with the same rows";
     // The ring worn on the last ring finger (its slot's screen square from 57, top + 325): picked up by a
     // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
     // asked of the server.
-    const std::array<std::uint8_t, 4> oro{244, 194, 61, 255};
-    const PngPicture anillo(dir + "/shot_status_ring.png"), puesto(dir + "/shot_status_ring_stall.png");
+    const std::array<std::uint8_t, 4> gold{244, 194, 61, 255};
+    const PngPicture anillo(dir + "/shot_status_ring.png"), stall(dir + "/shot_status_ring_stall.png");
     ASSERT_EQ(anillo.w, 1280) << "shot_status_ring.png";
-    ASSERT_EQ(puesto.w, 1280) << "shot_status_ring_stall.png";
-    EXPECT_GT(avatar.Near(57, top + 325, 89, top + 357, oro, 40), 30) << "the ring in its slot";
-    EXPECT_LT(anillo.Near(57, top + 325, 89, top + 357, oro, 40), 5) << "its slot greyed";
-    EXPECT_GT(anillo.Near(400, 630, 442, 672, oro, 40), 30) << "the ring under the pointer";
-    EXPECT_GT(puesto.Near(57, top + 325, 89, top + 357, oro, 60), 30) << "back in its slot";
-    EXPECT_EQ(puesto.Near(400, 630, 442, 672, oro, 40), 0) << "and no longer under the pointer";
+    ASSERT_EQ(stall.w, 1280) << "shot_status_ring_stall.png";
+    EXPECT_GT(avatar.Near(57, top + 325, 89, top + 357, gold, 40), 30) << "the ring in its slot";
+    EXPECT_LT(anillo.Near(57, top + 325, 89, top + 357, gold, 40), 5) << "its slot greyed";
+    EXPECT_GT(anillo.Near(400, 630, 442, 672, gold, 40), 30) << "the ring under the pointer";
+    EXPECT_GT(stall.Near(57, top + 325, 89, top + 357, gold, 60), 30) << "back in its slot";
+    EXPECT_EQ(stall.Near(400, 630, 442, 672, gold, 40), 0) << "and no longer under the pointer";
     EXPECT_TRUE(peer.GameBodies(4054).empty()) << "put back where it was: nothing to ask";
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
     const PngPicture honor(dir + "/shot_status_honor.png"), oficios(dir + "/shot_status_crafts.png"),
-        valores(dir + "/shot_status_values.png");
+        values(dir + "/shot_status_values.png");
     ASSERT_EQ(honor.w, 1280) << "shot_status_honor.png";
     ASSERT_EQ(oficios.w, 1280) << "shot_status_crafts.png";
-    ASSERT_EQ(valores.w, 1280) << "shot_status_values.png";
+    ASSERT_EQ(values.w, 1280) << "shot_status_values.png";
     EXPECT_GT(honor.Bright(86, top + 90, 310, top + 160, {200, 200, 200}), 60) << "the rank-battle record";
     EXPECT_EQ(honor.Bright(46, top + 368, 300, top + 500, {200, 200, 200}), 0) << "the avatar tab hidden";
     EXPECT_GT(oficios.Bright(46, top + 86, 200, top + 124, {200, 200, 200}), 60)
         << "the crafting level and experience labels";
-    EXPECT_GT(valores.Bright(38, top + 60, 240, top + 330, {200, 200, 200}), 300) << "the names column";
+    EXPECT_GT(values.Bright(38, top + 60, 240, top + 330, {200, 200, 200}), 300) << "the names column";
     // The list's first lines hold whole numbers, narrower than the decimals further down.
-    EXPECT_GT(valores.Bright(246, top + 60, 312, top + 330, {200, 200, 200}), 40) << "the values column beside it";
+    EXPECT_GT(values.Bright(246, top + 60, 312, top + 330, {200, 200, 200}), 40) << "the values column beside it";
     // From its first line ("STR:", short, at the top), and no line drawn below the list's box (its foot at top + 582).
-    EXPECT_GT(valores.Bright(38, top + 62, 80, top + 76, {200, 200, 200}), 15) << "the first line at the top";
+    EXPECT_GT(values.Bright(38, top + 62, 80, top + 76, {200, 200, 200}), 15) << "the first line at the top";
     // Its values read: STR 13 and an LP regeneration of 4 as the block says, CON 0.
-    EXPECT_EQ(lector.ReadFile(valores, 245, top + 61, 300, top + 75), "13") << "STR";
-    EXPECT_EQ(lector.ReadFile(valores, 245, top + 78, 300, top + 92), "0") << "CON";
-    EXPECT_EQ(lector.ReadFile(valores, 245, top + 163, 300, top + 177), "4") << "LP Regen";
-    EXPECT_EQ(valores.Bright(80, top + 62, 240, top + 76, {200, 200, 200}), 0) << "a short first name";
-    EXPECT_EQ(valores.Bright(38, top + 582, 312, 720, {200, 200, 200}), 0) << "nothing below the list";
+    EXPECT_EQ(reader.ReadFile(values, 245, top + 61, 300, top + 75), "13") << "STR";
+    EXPECT_EQ(reader.ReadFile(values, 245, top + 78, 300, top + 92), "0") << "CON";
+    EXPECT_EQ(reader.ReadFile(values, 245, top + 163, 300, top + 177), "4") << "LP Regen";
+    EXPECT_EQ(values.Bright(80, top + 62, 240, top + 76, {200, 200, 200}), 0) << "a short first name";
+    EXPECT_EQ(values.Bright(38, top + 582, 312, 720, {200, 200, 200}), 0) << "nothing below the list";
     // Six notches of the wheel down the list: its lines 17 pixels apart, six up. The walk speed is the 5.50 of
     // the avatar's profile, read with the 5 of the LP the title brings (1500 / 1500, further down the road) and
     // the point of a value the server leaves at 0.00, the physical critical damage rate two lines above it.
     const PngPicture bottom(dir + "/shot_status_values_down.png"),
-        elegidoLp(dir + "/shot_status_title_chosen.png");
+        chosenLp(dir + "/shot_status_title_chosen.png");
     ASSERT_EQ(bottom.w, 1280) << "shot_status_values_down.png";
-    ASSERT_EQ(elegidoLp.w, 1280) << "shot_status_title_chosen.png";
+    ASSERT_EQ(chosenLp.w, 1280) << "shot_status_title_chosen.png";
     const auto linea = [top](int i) { return top + 61 + (i - 6) * 17; };
-    EXPECT_EQ(lector.ReadFile(bottom, 245, linea(6), 300, linea(6) + 14), "4") << "LP Regen, six lines up";
-    ASSERT_TRUE(lector.Aprender(elegidoLp, 45, top + 114, 130, top + 128, "1500 / 1500")) << "the LP with the title";
-    ASSERT_TRUE(lector.Aprender(bottom, 245, linea(31), 300, linea(31) + 14, "0.00")) << "a rate the block leaves out";
-    EXPECT_EQ(lector.ReadFile(bottom, 245, linea(33), 300, linea(33) + 14), "5.50") << "the walk speed";
-    EXPECT_GT(bottom.Different(valores, 38, top + 60, 312, top + 330), 1000) << "the list scrolled";
+    EXPECT_EQ(reader.ReadFile(bottom, 245, linea(6), 300, linea(6) + 14), "4") << "LP Regen, six lines up";
+    ASSERT_TRUE(reader.Learn(chosenLp, 45, top + 114, 130, top + 128, "1500 / 1500")) << "the LP with the title";
+    ASSERT_TRUE(reader.Learn(bottom, 245, linea(31), 300, linea(31) + 14, "0.00")) << "a rate the block leaves out";
+    EXPECT_EQ(reader.ReadFile(bottom, 245, linea(33), 300, linea(33) + 14), "5.50") << "the walk speed";
+    EXPECT_GT(bottom.Different(values, 38, top + 60, 312, top + 330), 1000) << "the list scrolled";
     // The title dialog beside it (its left at 327): the hunter's title the server granted reads white as an
     // owned title (not the grey of one not owned).
     const PngPicture titulos(dir + "/shot_status_titles.png");
@@ -190,29 +190,29 @@ TEST_F(DemoRoads, Status)
     EXPECT_GT(titulos.Bright(368, top + 88, 470, top + 104, {200, 200, 200}), 15) << "the granted title, owned";
     // Applied: the status window's title line names it, its effect shows in the dialog and the HP panel's
     // maximum is the one the title's bonus brought (1500, after 1000 at the entry).
-    const PngPicture elegido(dir + "/shot_status_title_chosen.png");
-    ASSERT_EQ(elegido.w, 1280) << "shot_status_title_chosen.png";
-    EXPECT_GT(elegido.Bright(150, top + 96, 240, top + 111, {200, 200, 200}), 20)
+    const PngPicture chosen(dir + "/shot_status_title_chosen.png");
+    ASSERT_EQ(chosen.w, 1280) << "shot_status_title_chosen.png";
+    EXPECT_GT(chosen.Bright(150, top + 96, 240, top + 111, {200, 200, 200}), 20)
         << "the title's name in the avatar tab";
     EXPECT_LT(avatar.Bright(150, top + 96, 240, top + 111, {200, 200, 200}), 5) << "no title before";
-    EXPECT_GT(elegido.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
+    EXPECT_GT(chosen.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 40) << "the title's effect";
     EXPECT_LT(titulos.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
         << "no effect before a title is chosen";
     // Its apply button, down with the title applied, bears a tick where a flat block stood.
-    EXPECT_GE(ParecidoAlDibujo(elegido, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
+    EXPECT_GE(ParecidoAlDibujo(chosen, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
         << "the apply button's tick";
-    const PngPicture nombre(dir + "/shot_status_title_name.png"), entrada(dir + "/shot_game.png");
+    const PngPicture nombre(dir + "/shot_status_title_name.png"), entry(dir + "/shot_game.png");
     ASSERT_EQ(nombre.w, 1280) << "shot_status_title_name.png";
-    ASSERT_EQ(entrada.w, 1280) << "shot_game.png";
+    ASSERT_EQ(entry.w, 1280) << "shot_game.png";
     EXPECT_GT(nombre.Near(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
-    EXPECT_GT(nombre.Different(entrada, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
+    EXPECT_GT(nombre.Different(entry, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
     // Over the avatar's head its plate reads the title in its green before the name, in the party's colour;
     // at the entry the plate had no title.
-    const std::array<std::uint8_t, 4> verdeTitulo{157, 255, 5, 255}, colorGrupo{81, 231, 190, 255};
-    EXPECT_GT(nombre.Near(525, 230, 707, 265, verdeTitulo, 50), 150) << "the title over the avatar";
-    EXPECT_LT(nombre.Near(707, 230, 765, 265, verdeTitulo, 50), 5) << "before the name, not after it";
-    EXPECT_GT(nombre.Near(700, 230, 765, 265, colorGrupo, 50), 40) << "the avatar's name beside it";
-    EXPECT_LT(entrada.Near(500, 217, 775, 280, verdeTitulo, 50), 5) << "no title at the entry";
+    const std::array<std::uint8_t, 4> greenTitle{157, 255, 5, 255}, colorParty{81, 231, 190, 255};
+    EXPECT_GT(nombre.Near(525, 230, 707, 265, greenTitle, 50), 150) << "the title over the avatar";
+    EXPECT_LT(nombre.Near(707, 230, 765, 265, greenTitle, 50), 5) << "before the name, not after it";
+    EXPECT_GT(nombre.Near(700, 230, 765, 265, colorParty, 50), 40) << "the avatar's name beside it";
+    EXPECT_LT(entry.Near(500, 217, 775, 280, greenTitle, 50), 5) << "no title at the entry";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
     const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
     ASSERT_EQ(pedidos.size(), 1u);

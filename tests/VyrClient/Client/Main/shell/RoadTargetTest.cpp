@@ -7,17 +7,17 @@ namespace {
 
 // The panel is drawn at 1.7 times its layout (240 x 72), centred at the screen's top edge: 408 wide
 // from x 436.
-constexpr int kPanelIzquierda = 436, kPanelAncho = 408, kPanelAlto = 122;
+constexpr int kPanelLeft = 436, kPanelWidth = 408, kPanelHigh = 122;
 // Its LP gauge, 170 wide at 36 in the layout: 289 wide from x 497.
-constexpr int kVidaIzquierda = kPanelIzquierda + 61, kVidaAncho = 289;
+constexpr int kLifeLeft = kPanelLeft + 61, kLifeWidth = 289;
 
 // The panel's LP gauge: the last column of its red on the gauge's row, or -1 when none is drawn.
-int ObjetivoFinDelRojo(const PngPicture& png)
+int TargetEndOfRed(const PngPicture& png)
 {
-    constexpr int kFila = 49;
+    constexpr int kRow = 49;
     int fin = -1;
-    for (int x = kPanelIzquierda; x < kPanelIzquierda + kPanelAncho; ++x) {
-        const auto c = png.At(x, kFila);
+    for (int x = kPanelLeft; x < kPanelLeft + kPanelWidth; ++x) {
+        const auto c = png.At(x, kRow);
         if (c[0] > 180 && c[1] < 90 && c[2] < 90)
             fin = x;
     }
@@ -25,11 +25,11 @@ int ObjetivoFinDelRojo(const PngPicture& png)
 }
 
 // The panel's dark back: its pixels darker than the sky behind it.
-int ObjetivoOscuros(const PngPicture& png)
+int TargetDark(const PngPicture& png)
 {
     int n = 0;
-    for (int y = 0; y < kPanelAlto; ++y)
-        for (int x = kPanelIzquierda; x < kPanelIzquierda + kPanelAncho; ++x) {
+    for (int y = 0; y < kPanelHigh; ++y)
+        for (int x = kPanelLeft; x < kPanelLeft + kPanelWidth; ++x) {
             const auto c = png.At(x, y);
             n += c[0] < 80 && c[1] < 80 && c[2] < 80;
         }
@@ -57,23 +57,23 @@ TEST_F(DemoRoads, Target)
     // F begins the attack once; the server's two blows answer it.
     EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
     // The panel reads the monster's life as the server gave it, then as each blow left it.
-    for (const char* vida :
+    for (const char* life :
          {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
-        EXPECT_NE(registro.find(vida), std::string::npos) << vida;
-    const PngPicture lleno(dir + "/shot_target.png"), golpe(dir + "/shot_target_hit.png"),
-        golpe2(dir + "/shot_target_hit_2.png"), fuera(dir + "/shot_target_out.png");
-    for (const PngPicture* png : {&lleno, &golpe, &golpe2, &fuera})
+        EXPECT_NE(registro.find(life), std::string::npos) << life;
+    const PngPicture full(dir + "/shot_target.png"), golpe(dir + "/shot_target_hit.png"),
+        golpe2(dir + "/shot_target_hit_2.png"), out(dir + "/shot_target_out.png");
+    for (const PngPicture* png : {&full, &golpe, &golpe2, &out})
         ASSERT_EQ(png->w, 1280);
     // The panel centred at the top at its drawn size: its name line (the monster known through the
     // avatar's power-reading device) and its LP gauge, full, then at 65 and 30 of 100.
     // Drawn larger, the letters are softer at their edges: fewer of their pixels are near white.
-    EXPECT_GT(lleno.Bright(kVidaIzquierda, 7, kVidaIzquierda + 292, 34, {170, 170, 170}), 30) << "the name's letters";
+    EXPECT_GT(full.Bright(kLifeLeft, 7, kLifeLeft + 292, 34, {170, 170, 170}), 30) << "the name's letters";
     // "Grul", four letters, not the unidentified monster's long line.
-    EXPECT_EQ(lleno.Bright(kVidaIzquierda + 88, 7, kVidaIzquierda + 292, 34, {170, 170, 170}), 0)
+    EXPECT_EQ(full.Bright(kLifeLeft + 88, 7, kLifeLeft + 292, 34, {170, 170, 170}), 0)
         << "the name is short";
-    EXPECT_NEAR(ObjetivoFinDelRojo(lleno), kVidaIzquierda + kVidaAncho - 1, 3);
-    EXPECT_NEAR(ObjetivoFinDelRojo(golpe), kVidaIzquierda + kVidaAncho * 65 / 100 - 1, 3);
-    EXPECT_NEAR(ObjetivoFinDelRojo(golpe2), kVidaIzquierda + kVidaAncho * 30 / 100 - 1, 3);
+    EXPECT_NEAR(TargetEndOfRed(full), kLifeLeft + kLifeWidth - 1, 3);
+    EXPECT_NEAR(TargetEndOfRed(golpe), kLifeLeft + kLifeWidth * 65 / 100 - 1, 3);
+    EXPECT_NEAR(TargetEndOfRed(golpe2), kLifeLeft + kLifeWidth * 30 / 100 - 1, 3);
     // The hit's 35 rises from the monster, a text of the picture's layout like the name plates it passes.
     std::string numeros;
     for (const gui::CTextLayout::SLine& l :
@@ -82,20 +82,20 @@ TEST_F(DemoRoads, Target)
             numeros += l.text + " ";
     EXPECT_EQ(numeros, "35 ") << "the damage number in the layout";
     // Gone with the monster.
-    EXPECT_EQ(ObjetivoFinDelRojo(fuera), -1);
-    EXPECT_GT(ObjetivoOscuros(lleno), kPanelAncho * kPanelAlto / 3) << "the panel's dark back over the sky";
+    EXPECT_EQ(TargetEndOfRed(out), -1);
+    EXPECT_GT(TargetDark(full), kPanelWidth * kPanelHigh / 3) << "the panel's dark back over the sky";
     // Nothing of the panel is left past its drawn edges: the sky begins right after them.
-    int oscurosFuera = 0, oscurosDentro = 0;
+    int darkOut = 0, darkInside = 0;
     for (int y = 0; y < 100; ++y)
         for (int d = 2; d < 12; ++d) {
-            const auto fuera = lleno.At(kPanelIzquierda + kPanelAncho + d, y);
-            const auto dentro = lleno.At(kPanelIzquierda + kPanelAncho - d - 1, y);
-            oscurosFuera += fuera[0] < 80 && fuera[1] < 80 && fuera[2] < 80;
-            oscurosDentro += dentro[0] < 80 && dentro[1] < 80 && dentro[2] < 80;
+            const auto out = full.At(kPanelLeft + kPanelWidth + d, y);
+            const auto inside = full.At(kPanelLeft + kPanelWidth - d - 1, y);
+            darkOut += out[0] < 80 && out[1] < 80 && out[2] < 80;
+            darkInside += inside[0] < 80 && inside[1] < 80 && inside[2] < 80;
         }
-    EXPECT_GT(oscurosDentro, 10 * 100 * 8 / 10) << "the panel reaches its drawn right edge";
-    EXPECT_LT(oscurosFuera, 20) << "and ends there";
-    EXPECT_LT(ObjetivoOscuros(fuera), 100) << "only sky";
+    EXPECT_GT(darkInside, 10 * 100 * 8 / 10) << "the panel reaches its drawn right edge";
+    EXPECT_LT(darkOut, 20) << "and ends there";
+    EXPECT_LT(TargetDark(out), 100) << "only sky";
 
     // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
     // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
@@ -107,7 +107,7 @@ TEST_F(DemoRoads, Target)
     EXPECT_GT(mascota.Bright(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
     // Its information button shows its "i" (it once drew nothing).
     EXPECT_GE(ParecidoAlDibujo(mascota, 180, 130, 194, 144, {200, 180, 120}, "PicPetInfo"), 0.7) << "the info button";
-    const auto finDelRojo = [](const PngPicture& png) {
+    const auto endOfRed = [](const PngPicture& png) {
         int fin = -1;
         for (int x = 0; x < 200; ++x) {
             const auto c = png.At(x, 152);
@@ -116,8 +116,8 @@ TEST_F(DemoRoads, Target)
         }
         return fin;
     };
-    EXPECT_NEAR(finDelRojo(mascota), 60 + 130 * 180 / 240 - 1, 3);
-    EXPECT_EQ(finDelRojo(sinMascota), -1);
+    EXPECT_NEAR(endOfRed(mascota), 60 + 130 * 180 / 240 - 1, 3);
+    EXPECT_EQ(endOfRed(sinMascota), -1);
 
     // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 571, 636): the orange attack
     // button at its left, the three empty skill slots on the dark back, the red dismiss button; gone
@@ -125,9 +125,9 @@ TEST_F(DemoRoads, Target)
     const PngPicture ataque(dir + "/shot_pet_attack.png");
     ASSERT_EQ(ataque.w, 1280);
     // The attack button shows its crossed blades in white over its orange (a flat block holds no white).
-    const int ataqueFondo = mascota.Near(573, 638, 601, 666, {230, 150, 40, 255}, 12);
-    EXPECT_GT(ataqueFondo, 28 * 28 * 6 / 10) << "the attack button";
-    EXPECT_LT(ataqueFondo, 28 * 28 * 9 / 10) << "the attack button's blades";
+    const int attackBackground = mascota.Near(573, 638, 601, 666, {230, 150, 40, 255}, 12);
+    EXPECT_GT(attackBackground, 28 * 28 * 6 / 10) << "the attack button";
+    EXPECT_LT(attackBackground, 28 * 28 * 9 / 10) << "the attack button's blades";
     EXPECT_GT(mascota.Bright(573, 638, 601, 666, {230, 230, 230}), 60) << "the attack button's blades";
     EXPECT_GT(mascota.Near(606, 638, 711, 666, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
     EXPECT_GT(mascota.Near(718, 642, 740, 664, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
@@ -157,7 +157,7 @@ TEST_F(DemoRoads, Target)
     // from x 32 in the layout, 156 from x 48 as drawn.
     for (const char* miembro : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
         EXPECT_NE(registro.find(miembro), std::string::npos) << miembro;
-    const auto grupoFinDelRojo = [](const PngPicture& png, int fila) {
+    const auto partyEndOfRed = [](const PngPicture& png, int fila) {
         int fin = -1;
         for (int x = 0; x < 240; ++x) {
             const auto c = png.At(x, fila);
@@ -166,8 +166,8 @@ TEST_F(DemoRoads, Target)
         }
         return fin;
     };
-    for (const int arriba : {274, 274 + 72 - 32 + 38}) {
-        EXPECT_NEAR(grupoFinDelRojo(lleno, arriba + 45), 48 + 156 - 1, 2) << "the LP bar of the gauge at " << arriba;
-        EXPECT_GT(lleno.Bright(28, arriba + 6, 184, arriba + 36, {200, 180, 0}), 15) << "the name at " << arriba;
+    for (const int up : {274, 274 + 72 - 32 + 38}) {
+        EXPECT_NEAR(partyEndOfRed(full, up + 45), 48 + 156 - 1, 2) << "the LP bar of the gauge at " << up;
+        EXPECT_GT(full.Bright(28, up + 6, 184, up + 36, {200, 180, 0}), 15) << "the name at " << up;
     }
 }

@@ -22,14 +22,14 @@ TEST_F(DemoRoads, TournamentKnockout)
                {"VYR shot " + dir + "/shot_knockout_closed.png", [&peer] { peer.EndTourneyFight(); }}}));
     const PngPicture arena(dir + "/shot_knockout_arena.png");
     ASSERT_EQ(arena.w, 1024) << "shot_knockout_arena.png";
-    const PngPicture lado(dir + "/shot_knockout_side.png");
-    ASSERT_EQ(lado.w, 1024) << "shot_knockout_side.png";
+    const PngPicture side(dir + "/shot_knockout_side.png");
+    ASSERT_EQ(side.w, 1024) << "shot_knockout_side.png";
     // The side dialog at the right edge: its dark page, the rival's name in green, the avatar's blue
     // caption lit yellow; none of it before the stage, none after the match.
-    EXPECT_GT(arena.Different(lado, 824, 208, 1024, 448), 20000) << "the side dialog came";
-    EXPECT_GT(lado.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 12000) << "its page";
-    EXPECT_GT(lado.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 20) << "Sable";
-    EXPECT_GT(lado.Near(930, 240, 1020, 260, {255, 254, 0, 255}, 50), 20) << "Azules lit";
+    EXPECT_GT(arena.Different(side, 824, 208, 1024, 448), 20000) << "the side dialog came";
+    EXPECT_GT(side.Near(824, 360, 1024, 448, {22, 28, 48, 255}, 30), 12000) << "its page";
+    EXPECT_GT(side.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 20) << "Sable";
+    EXPECT_GT(side.Near(930, 240, 1020, 260, {255, 254, 0, 255}, 50), 20) << "Azules lit";
     EXPECT_LT(arena.Near(856, 330, 1010, 350, {131, 255, 143, 255}, 50), 5) << "no rival before the stage";
     const PngPicture fin(dir + "/shot_knockout_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_knockout_end.png";
@@ -40,29 +40,29 @@ TEST_F(DemoRoads, TournamentKnockout)
     // fighter's level and record beside its slot.
     const PngPicture result(dir + "/shot_knockout_result.png");
     ASSERT_EQ(result.w, 1024) << "shot_knockout_result.png";
-    const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, azul{141, 238, 255, 255}, rojo{255, 119, 119, 255},
+    const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, blue{141, 238, 255, 255}, red{255, 119, 119, 255},
         pocion{199, 34, 46, 255};
     EXPECT_GT(result.Near(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
-    EXPECT_LT(lado.Near(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
+    EXPECT_LT(side.Near(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
     EXPECT_GT(result.Bright(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
     EXPECT_GT(result.Bright(126, 376, 376, 412, {200, 200, 200}), 30) << "Osos, red's name";
-    EXPECT_GT(result.Near(652, 423, 760, 460, azul, 30), 150) << "blue's score 2";
-    EXPECT_GT(result.Near(652, 465, 780, 535, azul, 30), 500) << "blue's 300 points and +150";
-    EXPECT_GT(result.Near(270, 423, 376, 460, rojo, 30), 150) << "red's score 0";
-    EXPECT_GT(result.Near(300, 465, 376, 495, rojo, 30), 200) << "red's 300 points";
-    EXPECT_GT(result.Near(356, 505, 376, 535, rojo, 30), 60) << "red's bonus 0";
-    EXPECT_LT(result.Near(300, 505, 354, 535, rojo, 30), 20) << "no more than a 0 for red";
+    EXPECT_GT(result.Near(652, 423, 760, 460, blue, 30), 150) << "blue's score 2";
+    EXPECT_GT(result.Near(652, 465, 780, 535, blue, 30), 500) << "blue's 300 points and +150";
+    EXPECT_GT(result.Near(270, 423, 376, 460, red, 30), 150) << "red's score 0";
+    EXPECT_GT(result.Near(300, 465, 376, 495, red, 30), 200) << "red's 300 points";
+    EXPECT_GT(result.Near(356, 505, 376, 535, red, 30), 60) << "red's bonus 0";
+    EXPECT_LT(result.Near(300, 505, 354, 535, red, 30), 20) << "no more than a 0 for red";
     // Each row reads as its number, glyph by glyph, where plain blocks of the side's colour once stood.
-    const std::array<int, 3> tinteAzul{141, 238, 255}, tinteRojo{255, 119, 119};
-    EXPECT_EQ(LeerCifras(result, 640, 421, 820, 461, tinteAzul, 26, 36), "2") << "blue's score";
-    EXPECT_EQ(LeerCifras(result, 640, 463, 820, 493, tinteAzul, 18, 26), "300") << "blue's points";
-    EXPECT_EQ(LeerCifras(result, 640, 503, 820, 533, tinteAzul, 18, 26), "+150") << "blue's bonus";
-    EXPECT_EQ(LeerCifras(result, 200, 421, 390, 461, tinteRojo, 26, 36), "0") << "red's score";
-    EXPECT_EQ(LeerCifras(result, 200, 463, 390, 493, tinteRojo, 18, 26), "300") << "red's points";
-    EXPECT_EQ(LeerCifras(result, 200, 503, 390, 533, tinteRojo, 18, 26), "0") << "red's bonus";
+    const std::array<int, 3> tintBlue{141, 238, 255}, tintRed{255, 119, 119};
+    EXPECT_EQ(ReadDigits(result, 640, 421, 820, 461, tintBlue, 26, 36), "2") << "blue's score";
+    EXPECT_EQ(ReadDigits(result, 640, 463, 820, 493, tintBlue, 18, 26), "300") << "blue's points";
+    EXPECT_EQ(ReadDigits(result, 640, 503, 820, 533, tintBlue, 18, 26), "+150") << "blue's bonus";
+    EXPECT_EQ(ReadDigits(result, 200, 421, 390, 461, tintRed, 26, 36), "0") << "red's score";
+    EXPECT_EQ(ReadDigits(result, 200, 463, 390, 493, tintRed, 18, 26), "300") << "red's points";
+    EXPECT_EQ(ReadDigits(result, 200, 503, 390, 533, tintRed, 18, 26), "0") << "red's bonus";
     EXPECT_GT(result.Near(341, 539, 373, 571, pocion, 30), 100) << "red's potions";
     EXPECT_LT(result.Near(657, 539, 689, 571, pocion, 30), 10) << "blue's ring is no potion";
-    EXPECT_GT(result.Different(lado, 657, 539, 689, 571), 500) << "blue's ring in its slot";
+    EXPECT_GT(result.Different(side, 657, 539, 689, 571), 500) << "blue's ring in its slot";
     EXPECT_GT(result.Bright(700, 536, 950, 574, {200, 200, 200}), 30) << "the avatar's level and record";
     EXPECT_GT(result.Bright(80, 536, 330, 574, {200, 200, 200}), 30) << "Sable's";
     // Shortly before its end the bracket board opens over it, its lines gold; at its end both are gone.

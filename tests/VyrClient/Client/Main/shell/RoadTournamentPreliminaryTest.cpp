@@ -34,8 +34,8 @@ TEST_F(DemoRoads, TournamentPreliminary)
     EXPECT_GT(dados.Near(830, 340, 900, 348, {80, 200, 110, 255}, 30), 10) << "Osos's member bar";
     EXPECT_GT(dados.Near(846, 270, 878, 300, {140, 220, 255, 255}, 30), 25) << "one enemy standing";
     EXPECT_GT(dados.Near(935, 270, 967, 300, {140, 220, 255, 255}, 30), 25) << "the own team's kill";
-    EXPECT_EQ(LeerCifras(dados, 836, 266, 900, 304, {140, 220, 255}, 14, 20), "1") << "the left counter's figure";
-    EXPECT_EQ(LeerCifras(dados, 920, 266, 990, 304, {140, 220, 255}, 14, 20), "1") << "the right counter's figure";
+    EXPECT_EQ(ReadDigits(dados, 836, 266, 900, 304, {140, 220, 255}, 14, 20), "1") << "the left counter's figure";
+    EXPECT_EQ(ReadDigits(dados, 920, 266, 990, 304, {140, 220, 255}, 14, 20), "1") << "the right counter's figure";
     // The winner: its gold band with the avatar's team's name across it.
     const PngPicture ganador(dir + "/shot_tournament_winner.png");
     ASSERT_EQ(ganador.w, 1024) << "shot_tournament_winner.png";
@@ -49,8 +49,8 @@ TEST_F(DemoRoads, TournamentPreliminary)
     EXPECT_GT(result.Near(800, 410, 900, 455, {255, 220, 90, 255}, 30), 300) << "the total";
     EXPECT_GT(result.Near(800, 500, 900, 560, {120, 230, 120, 255}, 30), 150) << "the bonuses";
     // Each reads as its number, glyph by glyph, where plain blocks of its colour once stood.
-    EXPECT_EQ(LeerCifras(result, 780, 405, 910, 462, {255, 220, 90}, 24, 32), "155") << "the total";
-    EXPECT_EQ(LeerCifras(result, 780, 472, 910, 500, {230, 230, 230}, 16, 22), "100") << "the base points";
-    EXPECT_EQ(LeerCifras(result, 780, 501, 910, 529, {120, 230, 120}, 16, 22), "+5") << "the kills' bonus";
-    EXPECT_EQ(LeerCifras(result, 780, 529, 910, 557, {120, 230, 120}, 16, 22), "+50") << "the win's bonus";
+    EXPECT_EQ(ReadDigits(result, 780, 405, 910, 462, {255, 220, 90}, 24, 32), "155") << "the total";
+    EXPECT_EQ(ReadDigits(result, 780, 472, 910, 500, {230, 230, 230}, 16, 22), "100") << "the base points";
+    EXPECT_EQ(ReadDigits(result, 780, 501, 910, 529, {120, 230, 120}, 16, 22), "+5") << "the kills' bonus";
+    EXPECT_EQ(ReadDigits(result, 780, 529, 910, 557, {120, 230, 120}, 16, 22), "+50") << "the win's bonus";
 }

@@ -44,24 +44,24 @@ TEST_F(DemoRoads, Tournament)
     // page's rows in its html box beside the picture (the headline in its gold), the notice titles and
     // their dates, and the line that says the avatar is not yet entered.
     std::vector<gui::CTextLayout::SLine> pagina;
-    std::map<std::string, std::string> textos;
+    std::map<std::string, std::string> texts;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tournament_news.png")))
         if (l.window == "CQVTNewsGui" && l.line >= 0) {
             if (l.box == "htmlNews")
                 pagina.push_back(l);
             else
-                textos[l.box] += l.text;
+                texts[l.box] += l.text;
         }
-    EXPECT_EQ(textos["stbNewsTitle"], "Noticias del torneo n.\u00BA 7");
-    EXPECT_EQ(textos["stbNewsSubTitle"], "\u00A1Inscripciones abiertas!");
-    EXPECT_EQ(textos["stbNoticeText_1"], "Inscripci\u00F3n individual");
-    EXPECT_EQ(textos["stbNoticeText_3"], "Inscripci\u00F3n por grupos");
-    for (const char* fecha : {"stbNoticeText_2", "stbNoticeText_4"}) {
-        EXPECT_TRUE(textos[fecha].starts_with("del ") && textos[fecha].find(" al ") != std::string::npos)
-            << fecha << ": " << textos[fecha];
+    EXPECT_EQ(texts["stbNewsTitle"], "Noticias del torneo n.\u00BA 7");
+    EXPECT_EQ(texts["stbNewsSubTitle"], "\u00A1Inscripciones abiertas!");
+    EXPECT_EQ(texts["stbNoticeText_1"], "Inscripci\u00F3n individual");
+    EXPECT_EQ(texts["stbNoticeText_3"], "Inscripci\u00F3n por grupos");
+    for (const char* date : {"stbNoticeText_2", "stbNoticeText_4"}) {
+        EXPECT_TRUE(texts[date].starts_with("del ") && texts[date].find(" al ") != std::string::npos)
+            << date << ": " << texts[date];
     }
-    EXPECT_EQ(textos["dlgInfo/stbInfo0"], "A\u00FAn no est\u00E1s inscrito.");
+    EXPECT_EQ(texts["dlgInfo/stbInfo0"], "A\u00FAn no est\u00E1s inscrito.");
     ASSERT_EQ(pagina.size(), 3u) << "the headline and the line it wraps to two rows";
     EXPECT_EQ(pagina[0].text, "Inscripciones abiertas");
     EXPECT_EQ(pagina[1].text + " " + pagina[2].text, "Ap\u00FAntate en el tabl\u00F3n antes del cierre.");
@@ -87,9 +87,9 @@ TEST_F(DemoRoads, Tournament)
     ASSERT_EQ(formulario.w, 1024) << "shot_tournament_form.png";
     EXPECT_GT(formulario.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the avatar's name";
     EXPECT_GT(formulario.Bright(472, 310, 560, 328, {200, 200, 200}), 10) << "its level";
-    const std::vector<vyr::netpeer::Bytes> entrada = peer.GameBodies(4178);
-    ASSERT_EQ(entrada.size(), 1u);
-    EXPECT_EQ(entrada[0], (vyr::netpeer::Bytes{0x52, 0x10}));
+    const std::vector<vyr::netpeer::Bytes> entry = peer.GameBodies(4178);
+    ASSERT_EQ(entry.size(), 1u);
+    EXPECT_EQ(entry[0], (vyr::netpeer::Bytes{0x52, 0x10}));
     const PngPicture ticket(dir + "/shot_tournament_entry.png");
     ASSERT_EQ(ticket.w, 1024) << "shot_tournament_entry.png";
     // The entry number in the tournament's gold digits, centred 215, 192 from the ticket's corner.
@@ -140,9 +140,9 @@ TEST_F(DemoRoads, Tournament)
     const std::vector<std::string> fichas = lineas("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
     const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
     EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), registro)) << "a fighter's record";
-    const std::vector<std::string> aviso = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
-    EXPECT_NE(std::find(aviso.begin(), aviso.end(), "Torneo: inscripciones abiertas."), aviso.end());
-    for (const auto* grupo : {&fichas, &aviso})
+    const std::vector<std::string> notice = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
+    EXPECT_NE(std::find(notice.begin(), notice.end(), "Torneo: inscripciones abiertas."), notice.end());
+    for (const auto* grupo : {&fichas, &notice})
         for (const std::string& t : *grupo)
             EXPECT_FALSE(t.ends_with("...")) << t;
     // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
@@ -153,12 +153,12 @@ TEST_F(DemoRoads, Tournament)
     EXPECT_GT(espectador.Bright(540, 20, 620, 80, {240, 240, 240}), 120) << "blue's 2";
     EXPECT_GT(espectador.Near(470, 75, 550, 110, {255, 64, 2, 255}, 40), 60) << "the stage's seconds";
     // They read as figures, not as blocks of their colour.
-    EXPECT_EQ(LeerCifras(espectador, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
-    EXPECT_EQ(LeerCifras(espectador, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
-    const std::string segundos = LeerCifras(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
-    EXPECT_TRUE(segundos.size() == 2 &&
-                std::all_of(segundos.begin(), segundos.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        << segundos;
+    EXPECT_EQ(ReadDigits(espectador, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
+    EXPECT_EQ(ReadDigits(espectador, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
+    const std::string seconds = ReadDigits(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
+    EXPECT_TRUE(seconds.size() == 2 &&
+                std::all_of(seconds.begin(), seconds.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << seconds;
     // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
     const PngPicture arena(dir + "/shot_tournament_arena.png");
     ASSERT_EQ(arena.w, 1024) << "shot_tournament_arena.png";
@@ -179,11 +179,11 @@ TEST_F(DemoRoads, Tournament)
     const PngPicture reposo(dir + "/shot_tournament_rest.png");
     ASSERT_EQ(reposo.w, 1024) << "shot_tournament_rest.png";
     EXPECT_GT(boleto.Different(reposo, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
-    const PngPicture sinEntrada(dir + "/shot_tournament_without_entry.png");
-    ASSERT_EQ(sinEntrada.w, 1024) << "shot_tournament_without_entry.png";
-    EXPECT_LT(numero(sinEntrada), 10) << "no entry number";
-    EXPECT_GT(sinEntrada.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
-    EXPECT_LT(sinEntrada.Different(formulario, 344, 268, 680, 488), 200) << "the form as before the entry";
+    const PngPicture withoutEntry(dir + "/shot_tournament_without_entry.png");
+    ASSERT_EQ(withoutEntry.w, 1024) << "shot_tournament_without_entry.png";
+    EXPECT_LT(numero(withoutEntry), 10) << "no entry number";
+    EXPECT_GT(withoutEntry.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
+    EXPECT_LT(withoutEntry.Different(formulario, 344, 268, 680, 488), 200) << "the form as before the entry";
     // The end: every window closed and the icon gone.
     const PngPicture fin(dir + "/shot_tournament_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_tournament_end.png";

@@ -99,7 +99,7 @@ TEST_F(DemoRoads, TradeDesktop)
     EXPECT_GT(EscritorioJade(fin, 1108, 450, 1142, 484), 60) << "the amulet in the basic bag";
     EXPECT_EQ(EscritorioPocion(fin, 1090, 420, 1280, 620), 0) << "the potions given";
     // The road ends with the bags shut and nothing targeted.
-    const PngPicture ultimo(dir + "/shot_end.png");
-    ASSERT_EQ(ultimo.w, 1280) << "shot_end.png";
-    EXPECT_EQ(EscritorioJade(ultimo, 1090, 260, 1280, 620), 0) << "the bags closed";
+    const PngPicture last(dir + "/shot_end.png");
+    ASSERT_EQ(last.w, 1280) << "shot_end.png";
+    EXPECT_EQ(EscritorioJade(last, 1090, 260, 1280, 620), 0) << "the bags closed";
 }

@@ -100,18 +100,18 @@ TEST_F(DemoRoads, Trade)
     EXPECT_GT(storage.Near(98, 124, 188, 180, {240, 130, 20, 255}, 50), 400) << "and its rim";
     EXPECT_GT(ComercioJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
     EXPECT_EQ(ComercioJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
-    const PngPicture elegido(dir + "/shot_trade_chosen.png");
-    ASSERT_EQ(elegido.w, 1280) << "shot_trade_chosen.png";
-    EXPECT_GT(ComercioJade(elegido, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";
-    EXPECT_GT(elegido.Near(506, 336, 774, 392, {240, 130, 20, 255}, 50), 268 * 56 / 2) << "Guardar";
+    const PngPicture chosen(dir + "/shot_trade_chosen.png");
+    ASSERT_EQ(chosen.w, 1280) << "shot_trade_chosen.png";
+    EXPECT_GT(ComercioJade(chosen, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";
+    EXPECT_GT(chosen.Near(506, 336, 774, 392, {240, 130, 20, 255}, 50), 268 * 56 / 2) << "Guardar";
     // "Guardar": the amulet from the main bag's first slot into the warehouse container's first (place 8).
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(UG_BANK_MOVE_REQ);
     ASSERT_EQ(moves.size(), 1u);
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 1, 0, 8, 0}));
-    const PngPicture guardado(dir + "/shot_trade_stored.png");
-    ASSERT_EQ(guardado.w, 1280) << "shot_trade_stored.png";
-    EXPECT_GT(ComercioJade(guardado, 98, 196, 186, 284), 150) << "the amulet in the warehouse";
-    EXPECT_EQ(ComercioJade(guardado, 798, 196, 1182, 580), 0) << "and out of the bags";
+    const PngPicture saved(dir + "/shot_trade_stored.png");
+    ASSERT_EQ(saved.w, 1280) << "shot_trade_stored.png";
+    EXPECT_GT(ComercioJade(saved, 98, 196, 186, 284), 150) << "the amulet in the warehouse";
+    EXPECT_EQ(ComercioJade(saved, 798, 196, 1182, 580), 0) << "and out of the bags";
     // The X ends the visit with one request; the road ends with nothing targeted and no window open.
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
     const PngPicture fin2(dir + "/shot_end.png");

@@ -21,23 +21,23 @@ TEST_F(DemoRoads, Travel)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Travel);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "travel"));
-    const PngPicture mapa(dir + "/shot_map_world_desktop.png");
-    ASSERT_EQ(mapa.w, 1280) << "shot_map_world_desktop.png";
-    ASSERT_EQ(mapa.h, 720) << "shot_map_world_desktop.png";
+    const PngPicture map(dir + "/shot_map_world_desktop.png");
+    ASSERT_EQ(map.w, 1280) << "shot_map_world_desktop.png";
+    ASSERT_EQ(map.h, 720) << "shot_map_world_desktop.png";
     // The transparency slider's thumb on its groove.
     road_bars::CheckBarThumbs(dir + "/shot_map_world_desktop.png", "CWorldMapGui", "scbAlphaScroll");
     // The zone's fields fill the map panel, 806 x 605 from (237, 57), over the window's dark back.
-    EXPECT_GT(mapa.Near(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
-                  mapa.Near(239, 57, 1043, 662, {84, 194, 84, 255}, 2),
+    EXPECT_GT(map.Near(239, 57, 1043, 662, {60, 170, 60, 255}, 2) +
+                  map.Near(239, 57, 1043, 662, {84, 194, 84, 255}, 2),
               804 * 605 / 2)
         << "the fields";
-    EXPECT_GT(mapa.Near(0, 0, 1280, 56, {12, 16, 26, 255}, 4), 1280 * 56 * 8 / 10) << "the back above the panel";
-    EXPECT_GT(mapa.Near(239, 57, 1043, 662, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
-    EXPECT_GT(mapa.Near(239, 57, 1043, 662, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
+    EXPECT_GT(map.Near(0, 0, 1280, 56, {12, 16, 26, 255}, 4), 1280 * 56 * 8 / 10) << "the back above the panel";
+    EXPECT_GT(map.Near(239, 57, 1043, 662, {255, 70, 50, 255}, 8), 100) << "the avatar's mark";
+    EXPECT_GT(map.Near(239, 57, 1043, 662, {120, 255, 120, 255}, 8), 40) << "a party member's mark";
     // The ford's bus, sent by the server once the map opened, on its line across the middle (bus route shown).
-    EXPECT_GT(mapa.Near(630, 301, 642, 313, {230, 140, 40, 255}, 10), 60) << "the bus";
-    EXPECT_GT(mapa.Near(328, 305, 608, 309, {231, 167, 49, 255}, 12), 800) << "its line, over the road";
-    EXPECT_GT(mapa.Near(237, 176, 240, 576, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
+    EXPECT_GT(map.Near(630, 301, 642, 313, {230, 140, 40, 255}, 10), 60) << "the bus";
+    EXPECT_GT(map.Near(328, 305, 608, 309, {231, 167, 49, 255}, 12), 800) << "its line, over the road";
+    EXPECT_GT(map.Near(237, 176, 240, 576, {90, 104, 140, 255}, 6), 800) << "the panel's left side";
     // The foot row's check boxes, "Piedra de regreso", "Portales" and "Rutas de autobús", are sunk wells lit
     // along their foot and right side; the bus routes' alone, shown, is ticked. A flat block has no lit rim,
     // and a ticked one no well round its tick.
@@ -45,9 +45,9 @@ TEST_F(DemoRoads, Travel)
     for (const auto& [x, marcada, que] :
          {std::tuple{541, false, "the return stone's box"}, std::tuple{635, false, "the portals' box"},
           std::tuple{799, true, "the bus routes' box"}}) {
-        EXPECT_GT(mapa.Near(x, 629, x + 14, 643, pozo, 14), 60) << que << ": its well";
-        EXPECT_GT(mapa.Near(x, 629, x + 14, 643, borde, 20), 15) << que << ": its lit rim";
-        const int tics = mapa.Near(x, 629, x + 14, 643, tic, 30);
+        EXPECT_GT(map.Near(x, 629, x + 14, 643, pozo, 14), 60) << que << ": its well";
+        EXPECT_GT(map.Near(x, 629, x + 14, 643, borde, 20), 15) << que << ": its lit rim";
+        const int tics = map.Near(x, 629, x + 14, 643, tic, 30);
         if (marcada) {
             EXPECT_GT(tics, 8) << que << ": ticked";
             EXPECT_LT(tics, 60) << que << ": a tick, not a block";
@@ -57,10 +57,10 @@ TEST_F(DemoRoads, Travel)
     }
     // The tower's icon (its red roof at (520, 256)) with its name below; the ford's name stays under its war fog,
     // a pale haze round (755, 536).
-    EXPECT_GT(mapa.Near(512, 250, 529, 260, {200, 50, 40, 255}, 30), 20) << "the tower's roof";
-    EXPECT_GT(mapa.Bright(468, 276, 573, 294, {235, 235, 235}), 40) << "its name";
-    EXPECT_GT(mapa.Near(728, 511, 783, 561, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
-    EXPECT_EQ(mapa.Bright(723, 551, 788, 568, {240, 240, 240}), 0) << "no name under the fog";
+    EXPECT_GT(map.Near(512, 250, 529, 260, {200, 50, 40, 255}, 30), 20) << "the tower's roof";
+    EXPECT_GT(map.Bright(468, 276, 573, 294, {235, 235, 235}), 40) << "its name";
+    EXPECT_GT(map.Near(728, 511, 783, 561, {205, 210, 220, 255}, 20), 40 * 40) << "the fog over the ford";
+    EXPECT_EQ(map.Bright(723, 551, 788, 568, {240, 240, 240}), 0) << "no name under the fog";
     // The pointer on the icon: the brighter hover picture, and the landmark's line beside it.
     const PngPicture marca(dir + "/shot_map_mark.png");
     ASSERT_EQ(marca.w, 1280) << "shot_map_mark.png";
@@ -74,17 +74,17 @@ TEST_F(DemoRoads, Travel)
     EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
     EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
     // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
-    const PngPicture propuesta(dir + "/shot_travel_offer.png");
-    const PngPicture aceptada(dir + "/shot_offer_accepted.png");
-    ASSERT_EQ(propuesta.w, 1280) << "shot_travel_offer.png";
-    ASSERT_EQ(propuesta.h, 720) << "shot_travel_offer.png";
-    ASSERT_EQ(aceptada.w, 1280) << "shot_offer_accepted.png";
-    ASSERT_EQ(aceptada.h, 720) << "shot_offer_accepted.png";
+    const PngPicture offer(dir + "/shot_travel_offer.png");
+    const PngPicture accepted(dir + "/shot_offer_accepted.png");
+    ASSERT_EQ(offer.w, 1280) << "shot_travel_offer.png";
+    ASSERT_EQ(offer.h, 720) << "shot_travel_offer.png";
+    ASSERT_EQ(accepted.w, 1280) << "shot_offer_accepted.png";
+    ASSERT_EQ(accepted.h, 720) << "shot_offer_accepted.png";
     const std::array<std::uint8_t, 4> boton{50, 56, 72, 255};
-    EXPECT_GT(propuesta.Near(433, 406, 623, 451, boton, 14), 190 * 45 / 2) << "Viajar";
-    EXPECT_GT(propuesta.Near(658, 406, 848, 451, boton, 14), 190 * 45 / 2) << "No";
-    EXPECT_LT(aceptada.Near(433, 406, 848, 451, boton, 14), 400) << "the box is gone";
-    EXPECT_GT(propuesta.Bright(388, 281, 848, 341, {200, 200, 200}), 300) << "its question";
+    EXPECT_GT(offer.Near(433, 406, 623, 451, boton, 14), 190 * 45 / 2) << "Viajar";
+    EXPECT_GT(offer.Near(658, 406, 848, 451, boton, 14), 190 * 45 / 2) << "No";
+    EXPECT_LT(accepted.Near(433, 406, 848, 451, boton, 14), 400) << "the box is gone";
+    EXPECT_GT(offer.Bright(388, 281, 848, 341, {200, 200, 200}), 300) << "its question";
     const std::vector<vyr::netpeer::Bytes> answers = peer.GameBodies(4192);
     ASSERT_EQ(answers.size(), 1u);
     ASSERT_EQ(answers[0].size(), 4u);
@@ -125,16 +125,16 @@ TEST_F(DemoRoads, Travel)
     // Its click asks for the cost and the name; OK sends the move, which the server refuses (the avatar
     // has no kolda) in a box; the map's X then closes it.
     const PngPicture coste(dir + "/shot_portal_cost.png");
-    const PngPicture hecho(dir + "/shot_portal_done.png");
+    const PngPicture done(dir + "/shot_portal_done.png");
     const PngPicture cerrado(dir + "/shot_portal_closed.png");
     ASSERT_EQ(coste.w, 1280) << "shot_portal_cost.png";
     ASSERT_EQ(coste.h, 720) << "shot_portal_cost.png";
-    ASSERT_EQ(hecho.w, 1280) << "shot_portal_done.png";
-    ASSERT_EQ(hecho.h, 720) << "shot_portal_done.png";
+    ASSERT_EQ(done.w, 1280) << "shot_portal_done.png";
+    ASSERT_EQ(done.h, 720) << "shot_portal_done.png";
     ASSERT_EQ(cerrado.w, 1280) << "shot_portal_closed.png";
     ASSERT_EQ(cerrado.h, 720) << "shot_portal_closed.png";
     EXPECT_GT(coste.Bright(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
-    EXPECT_GT(hecho.Bright(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
+    EXPECT_GT(done.Bright(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
     EXPECT_LT(cerrado.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
     const std::vector<vyr::netpeer::Bytes> portalMoves = peer.GameBodies(4121);
     ASSERT_EQ(portalMoves.size(), 1u);
@@ -143,26 +143,26 @@ TEST_F(DemoRoads, Travel)
     // The keeper's travel stone, used from the touch inventory: its saved places load from the server and
     // fill the quick teleport's first two slots over the dark window, the list cut at its bottom.
     const PngPicture rapido(dir + "/shot_travel_quick.png");
-    const PngPicture mover(dir + "/shot_travel_quick_move.png");
-    const PngPicture rapidoHecho(dir + "/shot_travel_quick_done.png");
+    const PngPicture move(dir + "/shot_travel_quick_move.png");
+    const PngPicture quickDone(dir + "/shot_travel_quick_done.png");
     ASSERT_EQ(rapido.w, 1280) << "shot_travel_quick.png";
     ASSERT_EQ(rapido.h, 720) << "shot_travel_quick.png";
-    ASSERT_EQ(mover.w, 1280) << "shot_travel_quick_move.png";
-    ASSERT_EQ(mover.h, 720) << "shot_travel_quick_move.png";
-    ASSERT_EQ(rapidoHecho.w, 1280) << "shot_travel_quick_done.png";
-    ASSERT_EQ(rapidoHecho.h, 720) << "shot_travel_quick_done.png";
-    const std::array<std::uint8_t, 4> filaRapida{34, 40, 60, 255};
-    EXPECT_GT(rapido.Near(330, 172, 676, 556, filaRapida, 6), 340 * 300 * 6 / 10) << "the slots";
+    ASSERT_EQ(move.w, 1280) << "shot_travel_quick_move.png";
+    ASSERT_EQ(move.h, 720) << "shot_travel_quick_move.png";
+    ASSERT_EQ(quickDone.w, 1280) << "shot_travel_quick_done.png";
+    ASSERT_EQ(quickDone.h, 720) << "shot_travel_quick_done.png";
+    const std::array<std::uint8_t, 4> rowQuick{34, 40, 60, 255};
+    EXPECT_GT(rapido.Near(330, 172, 676, 556, rowQuick, 6), 340 * 300 * 6 / 10) << "the slots";
     EXPECT_GT(rapido.Bright(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";
     EXPECT_GT(rapido.Bright(390, 257, 660, 300, {200, 200, 200}), 150) << "the tower";
-    EXPECT_LT(rapido.Near(330, 640, 676, 700, filaRapida, 6), 200) << "nothing of the list below the window";
+    EXPECT_LT(rapido.Near(330, 640, 676, 700, rowQuick, 6), 200) << "nothing of the list below the window";
     // The window's close button in its corner: the light strokes of its X on its red face.
     EXPECT_GT(rapido.Bright(688, 142, 704, 158, {150, 150, 150}), 10) << "the close button's X";
     EXPECT_GT(rapido.Near(688, 142, 704, 158, {150, 60, 50, 255}, 20), 150) << "on its red face";
     // The question's box stands over the list, whose own lines are lit under it.
-    EXPECT_GT(mover.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
+    EXPECT_GT(move.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
     EXPECT_LT(rapido.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
-    EXPECT_LT(rapidoHecho.Near(330, 172, 676, 556, filaRapida, 6), 2000) << "closed by the move";
+    EXPECT_LT(quickDone.Near(330, 172, 676, 556, rowQuick, 6), 2000) << "closed by the move";
     const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(4231);
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0], (vyr::netpeer::Bytes{0x87, 0x10, 1, 0})) << "the main bag's first slot";

@@ -18,29 +18,29 @@ TEST_F(DemoRoads, Tutorial)
     const std::string registro = Output();
 
     // The question the play asks, and the game entry that follows its yes.
-    bool pregunta = false;
+    bool question = false;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tutorial_question.png")))
-        pregunta = pregunta || l.text == "\u00BFEmpezar por el tutorial?";
-    EXPECT_TRUE(pregunta) << "the tutorial's question at the character's play";
+        question = question || l.text == "\u00BFEmpezar por el tutorial?";
+    EXPECT_TRUE(question) << "the tutorial's question at the character's play";
     EXPECT_TRUE(peer.TutorialAsked()) << "the game entry asks for the tutorial";
     // The character stage readies the tutorial's entry (28), waits in the tutorial's queue the game server
     // reports (29), and goes on to the world once its information comes (33).
     const auto lista = registro.find("VYR character state=28");
     ASSERT_NE(lista, std::string::npos) << "the tutorial's entry readied";
-    const auto cola = registro.find("VYR character state=29", lista);
-    ASSERT_NE(cola, std::string::npos) << "the tutorial's queue";
-    EXPECT_NE(registro.find("VYR character state=33", cola), std::string::npos) << "the world's information";
+    const auto tail = registro.find("VYR character state=29", lista);
+    ASSERT_NE(tail, std::string::npos) << "the tutorial's queue";
+    EXPECT_NE(registro.find("VYR character state=33", tail), std::string::npos) << "the world's information";
     // Entered under the tutorial's rule, the loading plays its second movie, the tutorial's, before the world.
     EXPECT_NE(registro.find("VYR loading state=5"), std::string::npos);
 
     // The timeline's order starts the quest; each of its steps asks the game server to confirm it, in order.
-    std::vector<std::pair<int, int>> pasos;
+    std::vector<std::pair<int, int>> steps;
     for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089))
         if (step.size() == 28 && (step[3] | step[4] << 8) == vyr_demo::kTutorialQuest)
-            pasos.emplace_back(step[5], step[6]);
+            steps.emplace_back(step[5], step[6]);
     const std::vector<std::pair<int, int>> esperados{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
-    EXPECT_EQ(pasos, esperados) << "the start, the registration, the quest giver's click and the end";
+    EXPECT_EQ(steps, esperados) << "the start, the registration, the quest giver's click and the end";
     const auto registrada = registro.find("VYR game: quest 1204 registered");
     ASSERT_NE(registrada, std::string::npos);
     EXPECT_NE(registro.find("VYR game: quest 1204 ended and done", registrada), std::string::npos);
@@ -60,11 +60,11 @@ TEST_F(DemoRoads, Tutorial)
     EXPECT_FALSE(muestra("shot_tutorial_done.png", "CQuestIndicatorGui")) << "the quest done";
 
     // The timeline's next step waited for the quest's completion: then the quest giver broadcasts his praise.
-    std::string palabras, quien;
+    std::string words, quien;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tutorial_done.png")))
         if (l.window == "CBroadCastGui")
-            (l.box == "stbNameBox" ? quien : palabras) += l.text;
+            (l.box == "stbNameBox" ? quien : words) += l.text;
     EXPECT_EQ(quien, "Aldo");
-    EXPECT_TRUE(palabras.starts_with("\u00A1Bien hecho!")) << palabras;
+    EXPECT_TRUE(words.starts_with("\u00A1Bien hecho!")) << words;
 }

@@ -21,13 +21,13 @@ TEST_F(DemoRoads, UpgradeDesktop)
     }
     // The form's three slots, by their frames' corners on the screen: the item's, the stone's and the guard's.
     // An empty slot shows its frame's slate, a lit one the focus mark's lighter grey, a disabled one a dark one.
-    const std::array<std::uint8_t, 4> pizarra{60, 66, 84, 255}, luz{106, 110, 124, 255}, apagada{30, 33, 42, 255};
+    const std::array<std::uint8_t, 4> pizarra{60, 66, 84, 255}, light{106, 110, 124, 255}, apagada{30, 33, 42, 255};
     constexpr int kItemX = 221, kItemY = 175, kStoneX = 157, kGuardX = 285, kStonesY = 255;
     const auto hueco = [](const PngPicture& png, int x, int y, const std::array<std::uint8_t, 4>& color) {
         return png.Near(x + 1, y + 1, x + 31, y + 31, color, 10);
     };
     // The sword in hand marks the item slot, the one it fits; the stone's and the guard's stay plain.
-    EXPECT_GT(hueco(marca, kItemX, kItemY, luz), 800) << "the item slot marked";
+    EXPECT_GT(hueco(marca, kItemX, kItemY, light), 800) << "the item slot marked";
     EXPECT_GT(hueco(marca, kStoneX, kStonesY, pizarra), 800) << "the stone slot not";
     EXPECT_GT(hueco(marca, kGuardX, kStonesY, pizarra), 800) << "the guard slot not";
     // Under them the button says what it does from the first look, before any stone left it: "Mejorar", in
@@ -45,7 +45,7 @@ TEST_F(DemoRoads, UpgradeDesktop)
     // of the blade's bright texels the dialog's slot shows.
     EXPECT_LT(puesta.Bright(1189, 572, 1221, 604, {150, 150, 150}), 10) << "the sword greyed in the bag";
     // The pointer on the guard slot lights it and tells, beside it, what it takes.
-    EXPECT_GT(hueco(guarda, kGuardX, kStonesY, luz), 800) << "the guard slot lit";
+    EXPECT_GT(hueco(guarda, kGuardX, kStonesY, light), 800) << "the guard slot lit";
     EXPECT_GT(guarda.Bright(330, 296, 690, 322, {220, 220, 220}), 150) << "what the guard slot takes";
     // After the reply the three slots are disabled until the form is closed.
     for (const int x : {kStoneX, kGuardX})

@@ -9,7 +9,7 @@
 
 namespace {
 // The stone's marker over the grass, as bright as its blue says: the grass's is 60, the gem's about 90.
-int MejoraMarcaEntre(const PngPicture& png, int minimo, int maximo)
+int UpgradeMarkBetween(const PngPicture& png, int minimo, int maximo)
 {
     int n = 0;
     for (int y = 268; y < 312; ++y)
@@ -31,14 +31,14 @@ TEST_F(DemoRoads, Upgrade)
     ASSERT_TRUE(PlayRoad(peer, "upgrade"));
     // The marker over the stone (at about (488, 405) on the screen, the marker 60 above it) fades in over
     // a second: half way at half a second, whole at one.
-    const PngPicture medio(dir + "/shot_upgrade_mark_middle.png"), marca(dir + "/shot_upgrade_mark.png");
-    ASSERT_EQ(medio.w, 1280) << "shot_upgrade_mark_middle.png";
-    ASSERT_EQ(medio.h, 720) << "shot_upgrade_mark_middle.png";
+    const PngPicture middle(dir + "/shot_upgrade_mark_middle.png"), marca(dir + "/shot_upgrade_mark.png");
+    ASSERT_EQ(middle.w, 1280) << "shot_upgrade_mark_middle.png";
+    ASSERT_EQ(middle.h, 720) << "shot_upgrade_mark_middle.png";
     ASSERT_EQ(marca.w, 1280) << "shot_upgrade_mark.png";
     ASSERT_EQ(marca.h, 720) << "shot_upgrade_mark.png";
-    EXPECT_GT(MejoraMarcaEntre(medio, 66, 80), 60) << "half faded in";
-    EXPECT_LT(MejoraMarcaEntre(medio, 81, 255), 10) << "not yet whole";
-    EXPECT_GT(MejoraMarcaEntre(marca, 81, 255), 60) << "whole";
+    EXPECT_GT(UpgradeMarkBetween(middle, 66, 80), 60) << "half faded in";
+    EXPECT_LT(UpgradeMarkBetween(middle, 81, 255), 10) << "not yet whole";
+    EXPECT_GT(UpgradeMarkBetween(marca, 81, 255), 60) << "whole";
     // The click on the marker picks the stone up: one pick-up request for it.
     const std::vector<vyr::netpeer::Bytes> picks = peer.GameBodies(UG_ITEM_PICK_REQ);
     ASSERT_EQ(picks.size(), 1u);
@@ -72,26 +72,26 @@ TEST_F(DemoRoads, Upgrade)
     // The sealer's dialog with the bound sword and the coins in: the seal button armed, its gold face. It
     // stands in the row of regular windows, `top` down, and the information beside its slot with it.
     const int top = 115;
-    const PngPicture puesto(dir + "/shot_upgrade_sealed_stall.png");
-    ASSERT_EQ(puesto.w, 1280) << "shot_upgrade_sealed_stall.png";
-    ASSERT_EQ(puesto.h, 720) << "shot_upgrade_sealed_stall.png";
-    EXPECT_GT(puesto.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
-    EXPECT_LT(puesto.Bright(171, top + 196, 203, top + 228, {120, 120, 120}), 50) << "the sealed slot still empty";
+    const PngPicture stall(dir + "/shot_upgrade_sealed_stall.png");
+    ASSERT_EQ(stall.w, 1280) << "shot_upgrade_sealed_stall.png";
+    ASSERT_EQ(stall.h, 720) << "shot_upgrade_sealed_stall.png";
+    EXPECT_GT(stall.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 2000) << "the armed seal button";
+    EXPECT_LT(stall.Bright(171, top + 196, 203, top + 228, {120, 120, 120}), 50) << "the sealed slot still empty";
     // Its close button in the corner: the light strokes of its X on its red face.
-    EXPECT_GT(puesto.Bright(313, top + 8, 329, top + 24, {150, 150, 150}), 10) << "the sealer's close button's X";
-    EXPECT_GT(puesto.Near(313, top + 8, 329, top + 24, {200, 60, 60, 255}, 20), 150) << "on its red face";
+    EXPECT_GT(stall.Bright(313, top + 8, 329, top + 24, {150, 150, 150}), 10) << "the sealer's close button's X";
+    EXPECT_GT(stall.Near(313, top + 8, 329, top + 24, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // One seal request: the sword of the main bag's slot 12 with the coins of slot 13.
     const std::vector<vyr::netpeer::Bytes> seals = peer.GameBodies(UG_ITEM_SEAL_REQ);
     ASSERT_EQ(seals.size(), 1u);
     EXPECT_EQ(seals[0], (vyr::netpeer::Bytes{0xC5, 0x10, 1, 12, 1, 13}));
     // The reply seals it: the sword in the sealed slot with the sealed items' picture, the button a close
     // button again, and its information tells it sealed.
-    const PngPicture hecho(dir + "/shot_upgrade_sealed_done.png");
-    ASSERT_EQ(hecho.w, 1280) << "shot_upgrade_sealed_done.png";
-    ASSERT_EQ(hecho.h, 720) << "shot_upgrade_sealed_done.png";
-    EXPECT_GT(hecho.Near(171, top + 196, 203, top + 228, {70, 120, 230, 255}, 40), 300)
+    const PngPicture done(dir + "/shot_upgrade_sealed_done.png");
+    ASSERT_EQ(done.w, 1280) << "shot_upgrade_sealed_done.png";
+    ASSERT_EQ(done.h, 720) << "shot_upgrade_sealed_done.png";
+    EXPECT_GT(done.Near(171, top + 196, 203, top + 228, {70, 120, 230, 255}, 40), 300)
         << "the sealed sword, the lock's picture";
-    EXPECT_LT(hecho.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
+    EXPECT_LT(done.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
     const PngPicture sellado(dir + "/shot_upgrade_sealed_info.png");
     ASSERT_EQ(sellado.w, 1280) << "shot_upgrade_sealed_info.png";
     ASSERT_EQ(sellado.h, 720) << "shot_upgrade_sealed_info.png";

@@ -30,8 +30,8 @@ TEST_F(DemoRoads, Vehicle)
     const std::string registro = Output();
     const auto& look = vyr_demo::kAspectoDemo;
     const std::array<std::uint8_t, 4> sombra = Shaded(look.top);
-    const auto colores = [&](const char* png) { return ColoursInTheMiddle(dir + "/" + png); };
-    EXPECT_GT(colores("shot_vehicle.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
+    const auto colors = [&](const char* png) { return ColoursInTheMiddle(dir + "/" + png); };
+    EXPECT_GT(colors("shot_vehicle.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
     // Neither the other player nor the fallen monster is there when the
     // vehicle comes: no shirt is left beside the rider (below the minimap's
     // zoom buttons, whose slate is near the shirt's blue).
@@ -47,12 +47,12 @@ TEST_F(DemoRoads, Vehicle)
         EXPECT_FALSE(OnScreen(registro, dir, "shot_vehicle.png", quien)) << quien;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
     EXPECT_LT(montado.Near(0, 100, 1280, 720, look.top, 40) + montado.Near(0, 100, 1280, 720, sombra, 40), 20);
-    const auto [rojo, azul] = colores("shot_driving.png");
-    EXPECT_GT(rojo, 1250) << "the camera follows the vehicle";
-    EXPECT_LT(azul, 50) << "its driver rides hidden";
-    const auto [rojoAPie, azulAPie] = colores("shot_on_foot.png");
-    EXPECT_EQ(rojoAPie, 0) << "the vehicle is gone";
-    EXPECT_GT(azulAPie, 1250) << "the avatar stands again";
+    const auto [red, blue] = colors("shot_driving.png");
+    EXPECT_GT(red, 1250) << "the camera follows the vehicle";
+    EXPECT_LT(blue, 50) << "its driver rides hidden";
+    const auto [redOnFoot, blueOnFoot] = colors("shot_on_foot.png");
+    EXPECT_EQ(redOnFoot, 0) << "the vehicle is gone";
+    EXPECT_GT(blueOnFoot, 1250) << "the avatar stands again";
 
     // The vehicle panel: the bag's right click offered the fuel in the main
     // bag's third slot, and the panel's exit asked for the ride's end.

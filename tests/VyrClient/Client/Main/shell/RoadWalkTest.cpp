@@ -114,28 +114,28 @@ TEST_F(DemoRoads, Walk)
         ASSERT_TRUE(en) << png << " " << quien;
         ExpectFiguraEn(Figura(PngPicture(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + quien);
     }
-    const auto otroAntes = OnScreen(registro, dir, "shot_monster.png", "player 0x51");
-    const auto otroDespues = OnScreen(registro, dir, "shot_other_moved.png", "player 0x51");
-    ASSERT_TRUE(otroAntes && otroDespues);
-    EXPECT_NEAR(otroDespues->x - otroAntes->x, -4.0f, 0.01f) << "the server's walk, four units";
+    const auto otherBefore = OnScreen(registro, dir, "shot_monster.png", "player 0x51");
+    const auto otherAfter = OnScreen(registro, dir, "shot_other_moved.png", "player 0x51");
+    ASSERT_TRUE(otherBefore && otherAfter);
+    EXPECT_NEAR(otherAfter->x - otherBefore->x, -4.0f, 0.01f) << "the server's walk, four units";
     // The quest giver far ahead on the right: the timed quest waits at it, so the mark of a
     // quest in progress stands over its head, in that mark's colour, and nowhere else.
     EXPECT_NE(registro.find("VYR game: npc 0x91 quest mark 2"), std::string::npos);
     {
         const auto giver = OnScreen(registro, dir, "shot_other_moved.png", "npc 0x91");
         ASSERT_TRUE(giver);
-        const auto& c = vyr_demo::kColorMarcaMision[1];
+        const auto& c = vyr_demo::kColorMarkQuest[1];
         const std::array<std::uint8_t, 4> marca{c[0], c[1], c[2], 255};
         // Its box takes in the minimap's corner (the window's 192 x 192, 10 px off the right edge) and the
         // mark's lights, which rise and fade over its head: the figure is measured without either, the
         // mark's rows down to its lowest light and a few rows of its glow.
-        std::vector<std::array<int, 4>> fuera{{movido.w - 10 - 192, 0, movido.w, 192}};
+        std::vector<std::array<int, 4>> out{{movido.w - 10 - 192, 0, movido.w, 192}};
         for (int y = std::min(movido.h, giver->sy + 20) - 1; y >= std::max(0, giver->sy - 250); --y)
             if (movido.Near(giver->sx - 70, y, giver->sx + 70, y + 1, marca, 40) > 0) {
-                fuera.push_back({0, 0, movido.w, y + 8});
+                out.push_back({0, 0, movido.w, y + 8});
                 break;
             }
-        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, fuera);
+        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, out);
         // The corner of the house in front hides the edge of its left arm, more or less as the camera settles:
         // what shows of it leans right by up to 3 px.
         ExpectFiguraEn(figura, *giver, "shot_other_moved.png, the quest giver", 5.0);
@@ -191,18 +191,18 @@ TEST_F(DemoRoads, Walk)
         << "the pose shows";
     // The minimap's corner buttons and the device's beside the life bar each show a light mark on their
     // slate (they once drew nothing over the sky); the map opens unfolded, its unfold button hidden.
-    const PngPicture juego(dir + "/shot_game.png");
-    ASSERT_EQ(juego.w, 1280);
-    std::vector<std::string> botones;
+    const PngPicture game(dir + "/shot_game.png");
+    ASSERT_EQ(game.w, 1280);
+    std::vector<std::string> buttons;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_game.png")))
         if ((l.window == "CMinimapGui" && l.box.starts_with("btn")) || l.box == "Btn_HpGaugelOption") {
-            botones.push_back(l.box);
+            buttons.push_back(l.box);
             const CRectangle& r = l.rect;
-            EXPECT_GT(juego.Bright(r.left, r.top, r.right, r.bottom, {200, 200, 200}), 8) << l.box << "'s mark";
-            EXPECT_GT(juego.Near(r.left, r.top, r.right, r.bottom, {56, 70, 100, 255}, 24), 40) << l.box << "'s slate";
+            EXPECT_GT(game.Bright(r.left, r.top, r.right, r.bottom, {200, 200, 200}), 8) << l.box << "'s mark";
+            EXPECT_GT(game.Near(r.left, r.top, r.right, r.bottom, {56, 70, 100, 255}, 24), 40) << l.box << "'s slate";
         }
-    EXPECT_EQ(botones,
+    EXPECT_EQ(buttons,
               (std::vector<std::string>{"Btn_HpGaugelOption", "btnMapHide", "btnWorldMap", "btnZoomIn", "btnZoomOut"}));
     // The first world picture already shows the avatar's life, energy and experience: the LP gauge fills
     // its back, the EP gauge runs under its numbers and the experience bar holds some gold (they once
@@ -221,7 +221,7 @@ TEST_F(DemoRoads, Walk)
             if (l.window == gauge.window && l.box == gauge.box && !found) {
                 found = true;
                 const CRectangle& r = l.rect;
-                EXPECT_GT(juego.Near(r.left, r.top, r.right, r.bottom, gauge.colour, 24), gauge.least)
+                EXPECT_GT(game.Near(r.left, r.top, r.right, r.bottom, gauge.colour, 24), gauge.least)
                     << gauge.window << ":" << gauge.box << "'s gauge";
             }
         EXPECT_TRUE(found) << gauge.window << ":" << gauge.box;

@@ -5,17 +5,17 @@
 
 namespace {
 // The bar's top: it stands in the row of regular windows.
-constexpr int kAlmacenArriba = 139;
+constexpr int kWarehouseUp = 139;
 // The jade amulet's purple in the page's first slot and in the basic bag's second.
-int AlmacenJade(const PngPicture& png, bool inThePage)
+int WarehouseJade(const PngPicture& png, bool inThePage)
 {
-    return inThePage ? png.Near(55, kAlmacenArriba + 65, 90, kAlmacenArriba + 100, {170, 70, 200, 255}, 40)
+    return inThePage ? png.Near(55, kWarehouseUp + 65, 90, kWarehouseUp + 100, {170, 70, 200, 255}, 40)
                      : png.Near(890, 498, 926, 534, {170, 70, 200, 255}, 40);
 }
 // The bar's page buttons along its top left.
-int AlmacenBar(const PngPicture& png)
+int WarehouseBar(const PngPicture& png)
 {
-    return png.Near(40, kAlmacenArriba + 2, 250, kAlmacenArriba + 28, {40, 110, 180, 255}, 40);
+    return png.Near(40, kWarehouseUp + 2, 250, kWarehouseUp + 28, {40, 110, 180, 255}, 40);
 }
 } // namespace
 
@@ -41,13 +41,13 @@ TEST_F(DemoRoads, Warehouse)
     for (const PngPicture* png : {&pagina, &sacado, &cerrado})
         ASSERT_EQ(png->w, 1024);
     // The desktop bar and its first page with the amulet; the bags beside them without it.
-    EXPECT_GT(AlmacenBar(pagina), 1000) << "the bar's page buttons";
-    EXPECT_GT(AlmacenJade(pagina, true), 80) << "the amulet in the page";
-    EXPECT_EQ(AlmacenJade(pagina, false), 0);
+    EXPECT_GT(WarehouseBar(pagina), 1000) << "the bar's page buttons";
+    EXPECT_GT(WarehouseJade(pagina, true), 80) << "the amulet in the page";
+    EXPECT_EQ(WarehouseJade(pagina, false), 0);
     // Taken out: in the bag, its slot in the page empty.
-    EXPECT_EQ(AlmacenJade(sacado, true), 0) << "the page's slot emptied";
-    EXPECT_GT(AlmacenJade(sacado, false), 80) << "the amulet in the basic bag";
+    EXPECT_EQ(WarehouseJade(sacado, true), 0) << "the page's slot emptied";
+    EXPECT_GT(WarehouseJade(sacado, false), 80) << "the amulet in the basic bag";
     // The visit over: bar, page and bags closed.
-    EXPECT_EQ(AlmacenBar(cerrado), 0);
-    EXPECT_EQ(AlmacenJade(cerrado, true) + AlmacenJade(cerrado, false), 0);
+    EXPECT_EQ(WarehouseBar(cerrado), 0);
+    EXPECT_EQ(WarehouseJade(cerrado, true) + WarehouseJade(cerrado, false), 0);
 }

@@ -13,14 +13,14 @@ TEST_F(DemoRoads, Windows)
     // The help window over the world, 24 pixels in from each edge: its list
     // panel from (48, 128), 1184 x 548, a category's orange rule under its
     // header, a card per topic and the scroll thumb; then a topic's page.
-    const PngPicture ayuda(dir + "/shot_help.png");
-    ASSERT_EQ(ayuda.w, 1280) << "shot_help.png";
-    ASSERT_EQ(ayuda.h, 720) << "shot_help.png";
-    EXPECT_GT(ayuda.Near(1236, 150, 1254, 670, {18, 22, 34, 255}, 14), 18 * 520 * 9 / 10) << "the window's fill";
-    EXPECT_LT(ayuda.Near(0, 0, 1280, 20, {18, 22, 34, 255}, 14), 1280 * 20 / 2) << "the world above it";
-    EXPECT_GT(ayuda.Near(100, 177, 1160, 179, {255, 170, 50, 255}, 12), 1060 * 2 * 7 / 8) << "the first header's rule";
-    EXPECT_GT(ayuda.Near(600, 195, 1150, 245, {40, 46, 66, 255}, 10), 550 * 50 * 9 / 10) << "the first topic's card";
-    EXPECT_GT(ayuda.Near(1227, 140, 1229, 520, {166, 117, 44, 255}, 16), 2 * 380 * 9 / 10) << "the thumb";
+    const PngPicture help(dir + "/shot_help.png");
+    ASSERT_EQ(help.w, 1280) << "shot_help.png";
+    ASSERT_EQ(help.h, 720) << "shot_help.png";
+    EXPECT_GT(help.Near(1236, 150, 1254, 670, {18, 22, 34, 255}, 14), 18 * 520 * 9 / 10) << "the window's fill";
+    EXPECT_LT(help.Near(0, 0, 1280, 20, {18, 22, 34, 255}, 14), 1280 * 20 / 2) << "the world above it";
+    EXPECT_GT(help.Near(100, 177, 1160, 179, {255, 170, 50, 255}, 12), 1060 * 2 * 7 / 8) << "the first header's rule";
+    EXPECT_GT(help.Near(600, 195, 1150, 245, {40, 46, 66, 255}, 10), 550 * 50 * 9 / 10) << "the first topic's card";
+    EXPECT_GT(help.Near(1227, 140, 1229, 520, {166, 117, 44, 255}, 16), 2 * 380 * 9 / 10) << "the thumb";
     // The collection season's view, centred at the top of the screen: its back,
     // 290 x 100, a dark fill through which the sky shows a little, and the headline in cyan.
     const PngPicture coleccion(dir + "/shot_collection.png");
@@ -38,20 +38,20 @@ TEST_F(DemoRoads, Windows)
     // Escape's "Opciones": the touch options window over the world with its
     // graphics tab marked and twelve rows; on the sound tab four rows, all in
     // the left column; "Aplicar" saved the music stepped down in the system file.
-    const PngPicture opciones(dir + "/shot_options.png");
-    ASSERT_EQ(opciones.w, 1280) << "shot_options.png";
-    ASSERT_EQ(opciones.h, 720) << "shot_options.png";
-    const PngPicture sonido(dir + "/shot_options_sound.png");
-    ASSERT_EQ(sonido.w, 1280) << "shot_options_sound.png";
-    ASSERT_EQ(sonido.h, 720) << "shot_options_sound.png";
+    const PngPicture options(dir + "/shot_options.png");
+    ASSERT_EQ(options.w, 1280) << "shot_options.png";
+    ASSERT_EQ(options.h, 720) << "shot_options.png";
+    const PngPicture sound(dir + "/shot_options_sound.png");
+    ASSERT_EQ(sound.w, 1280) << "shot_options_sound.png";
+    ASSERT_EQ(sound.h, 720) << "shot_options_sound.png";
     // The chosen tab's mark: a brown rim round a face darker still.
     const std::array<std::uint8_t, 4> marca{36, 24, 8, 255};
-    const std::array<std::uint8_t, 4> fondo{14, 19, 28, 255};
-    EXPECT_GT(opciones.Near(52, 82, 284, 92, marca, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
-    EXPECT_GT(sonido.Near(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
-    EXPECT_LT(sonido.Near(52, 82, 284, 92, marca, 10), 100);
-    EXPECT_LT(opciones.Near(658, 162, 1246, 582, fondo, 8), 588 * 420 / 2) << "rows on the right";
-    EXPECT_GT(sonido.Near(658, 162, 1246, 582, fondo, 8), 588 * 420 * 9 / 10) << "none on the right";
+    const std::array<std::uint8_t, 4> background{14, 19, 28, 255};
+    EXPECT_GT(options.Near(52, 82, 284, 92, marca, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
+    EXPECT_GT(sound.Near(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
+    EXPECT_LT(sound.Near(52, 82, 284, 92, marca, 10), 100);
+    EXPECT_LT(options.Near(658, 162, 1246, 582, background, 8), 588 * 420 / 2) << "rows on the right";
+    EXPECT_GT(sound.Near(658, 162, 1246, 582, background, 8), 588 * 420 * 9 / 10) << "none on the right";
     std::stringstream sistema;
     sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
     EXPECT_NE(sistema.str().find("BACK_VOLUME = 0.45;"), std::string::npos) << sistema.str();
@@ -62,20 +62,20 @@ TEST_F(DemoRoads, Windows)
     const PngPicture menu(dir + "/shot_menu_touch.png");
     ASSERT_EQ(menu.w, 1280) << "shot_menu_touch.png";
     ASSERT_EQ(menu.h, 720) << "shot_menu_touch.png";
-    const std::array<std::uint8_t, 4> tarjeta{29, 33, 50, 255};
+    const std::array<std::uint8_t, 4> card{29, 33, 50, 255};
     for (int i = 0; i < 13; ++i) {
         const int x = 349 + 150 * (i % 4), y = i < 12 ? 129 + 134 * (i / 4) : 531;
-        EXPECT_GT(menu.Near(x + 4, y + 92, x + 128, y + 108, tarjeta, 6), 124 * 16 * 9 / 10) << "card " << i;
+        EXPECT_GT(menu.Near(x + 4, y + 92, x + 128, y + 108, card, 6), 124 * 16 * 9 / 10) << "card " << i;
     }
-    EXPECT_LT(menu.Near(503, 623, 627, 639, tarjeta, 6), 100) << "nothing beside the last";
+    EXPECT_LT(menu.Near(503, 623, 627, 639, card, 6), 100) << "nothing beside the last";
     // Its captions break between words, never inside one: "Clasificación" whole on one line of
     // its card, "Cerrar sesión" a word to a line.
-    const std::array<int, 3> letra{200, 200, 200};
-    EXPECT_GT(menu.Bright(352, 446, 477, 460, letra), 150) << "Clasificación on one line";
-    EXPECT_EQ(menu.Bright(352, 431, 477, 443, letra), 0) << "no line of it above";
-    EXPECT_EQ(menu.Bright(352, 462, 477, 474, letra), 0) << "nor a cut end below";
-    EXPECT_GT(menu.Bright(352, 566, 477, 580, letra), 100) << "Cerrar";
-    EXPECT_GT(menu.Bright(352, 595, 477, 609, letra), 100) << "sesión whole on the second line";
+    const std::array<int, 3> letter{200, 200, 200};
+    EXPECT_GT(menu.Bright(352, 446, 477, 460, letter), 150) << "Clasificación on one line";
+    EXPECT_EQ(menu.Bright(352, 431, 477, 443, letter), 0) << "no line of it above";
+    EXPECT_EQ(menu.Bright(352, 462, 477, 474, letter), 0) << "nor a cut end below";
+    EXPECT_GT(menu.Bright(352, 566, 477, 580, letter), 100) << "Cerrar";
+    EXPECT_GT(menu.Bright(352, 595, 477, 609, letter), 100) << "sesión whole on the second line";
 
     // Its "Comunidad" entry: the social window on its party tab with the
     // demo's three members, one name to each of the first three cards.
@@ -90,79 +90,79 @@ TEST_F(DemoRoads, Windows)
         EXPECT_GT(social.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {200, 200, 200}), 60) << "member " << i;
     EXPECT_EQ(social.Bright(226, 452, 428, 476, {200, 200, 200}), 0) << "no fourth member";
     // "Gremio": the guild the chat server sent, its three members and its notice.
-    const PngPicture gremio(dir + "/shot_social_guild.png");
-    ASSERT_EQ(gremio.w, 1280) << "shot_social_guild.png";
-    ASSERT_EQ(gremio.h, 720) << "shot_social_guild.png";
-    EXPECT_GT(gremio.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
+    const PngPicture guild(dir + "/shot_social_guild.png");
+    ASSERT_EQ(guild.w, 1280) << "shot_social_guild.png";
+    ASSERT_EQ(guild.h, 720) << "shot_social_guild.png";
+    EXPECT_GT(guild.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
     for (int i = 0; i < 3; ++i)
-        EXPECT_GT(gremio.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
-    EXPECT_GT(gremio.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
+        EXPECT_GT(guild.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
+    EXPECT_GT(guild.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
     EXPECT_LT(social.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40),
-              gremio.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40));
+              guild.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40));
 
     // Its "Mapa": the zone's fields over the screen's height, centred, with the avatar's
     // mark on the pond; "+" zooms in about the mark, which stays put while the
     // pond grows; the overview is the same world in sand, without the pond.
-    const PngPicture mapa(dir + "/shot_map.png");
+    const PngPicture map(dir + "/shot_map.png");
     const PngPicture zoom(dir + "/shot_map_zoom.png");
-    const PngPicture mundo(dir + "/shot_map_world.png");
-    ASSERT_EQ(mapa.w, 1280) << "shot_map.png";
-    ASSERT_EQ(mapa.h, 720) << "shot_map.png";
+    const PngPicture world(dir + "/shot_map_world.png");
+    ASSERT_EQ(map.w, 1280) << "shot_map.png";
+    ASSERT_EQ(map.h, 720) << "shot_map.png";
     ASSERT_EQ(zoom.w, 1280) << "shot_map_zoom.png";
     ASSERT_EQ(zoom.h, 720) << "shot_map_zoom.png";
-    ASSERT_EQ(mundo.w, 1280) << "shot_map_world.png";
-    ASSERT_EQ(mundo.h, 720) << "shot_map_world.png";
+    ASSERT_EQ(world.w, 1280) << "shot_map_world.png";
+    ASSERT_EQ(world.h, 720) << "shot_map_world.png";
     // The map keeps its shape: 802 x 605 drawn 720 high, from x 163 to 1117. The world's grass has the
     // fields' green, so they must fill nine tenths of the map.
     const int area = (1116 - 164) * (720 - 110);
-    EXPECT_GT(mapa.Near(164, 110, 1116, 720, {60, 170, 60, 255}, 2) +
-                  mapa.Near(164, 110, 1116, 720, {84, 194, 84, 255}, 2),
+    EXPECT_GT(map.Near(164, 110, 1116, 720, {60, 170, 60, 255}, 2) +
+                  map.Near(164, 110, 1116, 720, {84, 194, 84, 255}, 2),
               area * 9 / 10)
         << "the fields";
-    const std::array<std::uint8_t, 4> avatarMarca{255, 70, 50, 255}, estanque{60, 120, 150, 255};
-    for (const PngPicture* p : {&mapa, &zoom, &mundo})
-        EXPECT_GT(p->Near(615, 452, 665, 502, avatarMarca, 8), 150) << "the avatar's mark";
-    EXPECT_GT(zoom.Near(164, 110, 1116, 720, estanque, 2), 2 * mapa.Near(164, 110, 1116, 720, estanque, 2))
+    const std::array<std::uint8_t, 4> avatarMark{255, 70, 50, 255}, estanque{60, 120, 150, 255};
+    for (const PngPicture* p : {&map, &zoom, &world})
+        EXPECT_GT(p->Near(615, 452, 665, 502, avatarMark, 8), 150) << "the avatar's mark";
+    EXPECT_GT(zoom.Near(164, 110, 1116, 720, estanque, 2), 2 * map.Near(164, 110, 1116, 720, estanque, 2))
         << "zoomed in";
-    EXPECT_GT(mundo.Near(164, 110, 1116, 720, {200, 180, 120, 255}, 2) +
-                  mundo.Near(164, 110, 1116, 720, {224, 204, 144, 255}, 2),
+    EXPECT_GT(world.Near(164, 110, 1116, 720, {200, 180, 120, 255}, 2) +
+                  world.Near(164, 110, 1116, 720, {224, 204, 144, 255}, 2),
               area * 8 / 10)
         << "the overview";
-    EXPECT_EQ(mundo.Near(164, 110, 1116, 720, estanque, 2), 0);
+    EXPECT_EQ(world.Near(164, 110, 1116, 720, estanque, 2), 0);
 
     // Its "Estado": the equipment window whole on the screen, drawn at
     // 1280 / 1452 of its size from (0, 53), the avatar turned on its
     // turntable in its blue shirt, 30 % of the experience bar filled.
-    const PngPicture equipo(dir + "/shot_equipment.png");
-    ASSERT_EQ(equipo.w, 1280) << "shot_equipment.png";
-    ASSERT_EQ(equipo.h, 720) << "shot_equipment.png";
-    EXPECT_GT(equipo.Near(192, 166, 497, 568, {38, 56, 132, 255}, 12), 2000) << "the avatar's preview";
-    EXPECT_GT(equipo.Near(30, 138, 388, 151, {210, 140, 30, 255}, 4), 358 * 13 * 9 / 10) << "the experience";
-    EXPECT_LT(equipo.Near(413, 138, 1250, 151, {210, 140, 30, 255}, 4), 100);
+    const PngPicture equipment(dir + "/shot_equipment.png");
+    ASSERT_EQ(equipment.w, 1280) << "shot_equipment.png";
+    ASSERT_EQ(equipment.h, 720) << "shot_equipment.png";
+    EXPECT_GT(equipment.Near(192, 166, 497, 568, {38, 56, 132, 255}, 12), 2000) << "the avatar's preview";
+    EXPECT_GT(equipment.Near(30, 138, 388, 151, {210, 140, 30, 255}, 4), 358 * 13 * 9 / 10) << "the experience";
+    EXPECT_LT(equipment.Near(413, 138, 1250, 151, {210, 140, 30, 255}, 4), 100);
     // The close button's X inside the screen's right edge (1362 of 1452 is 1201).
-    EXPECT_GT(equipo.Near(1202, 63, 1263, 124, {120, 40, 30, 255}, 30) +
-                  equipo.Near(1202, 63, 1263, 124, {150, 55, 40, 255}, 30),
+    EXPECT_GT(equipment.Near(1202, 63, 1263, 124, {120, 40, 30, 255}, 30) +
+                  equipment.Near(1202, 63, 1263, 124, {150, 55, 40, 255}, 30),
               0)
         << "the close button on the screen";
     // The worn ring in its slot, the second ring finger's (right of the first, the second row on the right):
     // its gold band and blue stone drawn there, nothing of it in the first.
-    const std::array<std::uint8_t, 4> oro{232, 184, 58, 255}, piedra{60, 120, 230, 255};
-    EXPECT_GT(equipo.Near(591, 266, 664, 340, oro, 60), 150) << "the ring's band";
-    EXPECT_GT(equipo.Near(591, 266, 664, 340, piedra, 60), 30) << "the ring's stone";
-    EXPECT_EQ(equipo.Near(510, 266, 583, 340, oro, 60), 0) << "the first ring slot empty";
+    const std::array<std::uint8_t, 4> gold{232, 184, 58, 255}, piedra{60, 120, 230, 255};
+    EXPECT_GT(equipment.Near(591, 266, 664, 340, gold, 60), 150) << "the ring's band";
+    EXPECT_GT(equipment.Near(591, 266, 664, 340, piedra, 60), 30) << "the ring's stone";
+    EXPECT_EQ(equipment.Near(510, 266, 583, 340, gold, 60), 0) << "the first ring slot empty";
 
     // Its "Inventario": the bags' items in cells from the window's top left,
     // right of the screen; the first chosen, marked, with "Usar" for the potion.
     const PngPicture avatarInventory(dir + "/shot_inventory.png");
-    const PngPicture objeto(dir + "/shot_inventory_item.png");
+    const PngPicture object(dir + "/shot_inventory_item.png");
     ASSERT_EQ(avatarInventory.w, 1280) << "shot_inventory.png";
     ASSERT_EQ(avatarInventory.h, 720) << "shot_inventory.png";
-    ASSERT_EQ(objeto.w, 1280) << "shot_inventory_item.png";
-    ASSERT_EQ(objeto.h, 720) << "shot_inventory_item.png";
+    ASSERT_EQ(object.w, 1280) << "shot_inventory_item.png";
+    ASSERT_EQ(object.h, 720) << "shot_inventory_item.png";
     EXPECT_GT(avatarInventory.Near(510, 110, 594, 150, {29, 35, 56, 255}, 6), 84 * 40 * 8 / 10) << "the first cell";
-    EXPECT_GT(objeto.Near(510, 110, 594, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
+    EXPECT_GT(object.Near(510, 110, 594, 150, {126, 85, 45, 255}, 10), 84 * 40 * 8 / 10) << "chosen";
     // The first cell holds the potions: their red flask is drawn in it.
     EXPECT_GT(avatarInventory.Near(510, 110, 594, 200, {206, 36, 48, 255}, 60), 200) << "the potion's picture";
-    EXPECT_GT(objeto.Near(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
+    EXPECT_GT(object.Near(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 220 * 52 / 2) << "its use";
     EXPECT_LT(avatarInventory.Near(1016, 322, 1236, 374, {236, 131, 21, 255}, 12), 100) << "no actions before";
 }

@@ -9,20 +9,20 @@
 
 namespace {
 
-class CapturaPantallas : public ::testing::Test
+class ShotScreens : public ::testing::Test
 {
 protected:
     void SetUp() override { ::setenv("VYR_SHOTS", "/tmp/shots", 1); }
     void TearDown() override { ::unsetenv("VYR_SHOTS"); }
 };
 
-TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
+TEST_F(ShotScreens, EachScreenLeavesThePictureOfItsFirstEntry)
 {
-    CVyrScreenCaptures capturas;
+    CVyrScreenCaptures shots;
     const struct {
         const char* screen;
         const char* ruta; // empty: no picture now
-    } pasos[] = {
+    } steps[] = {
         {"login", "/tmp/shots/shot_login.png"},
         {"login", ""},
         {"", ""},
@@ -35,17 +35,17 @@ TEST_F(CapturaPantallas, EachScreenLeavesThePictureOfItsFirstEntry)
         {"characters", ""},
         {"creation", "/tmp/shots/shot_creation.png"},
     };
-    for (const auto& step : pasos) {
+    for (const auto& step : steps) {
         SCOPED_TRACE(step.screen);
-        EXPECT_EQ(capturas.ScreenPath(step.screen), step.ruta);
+        EXPECT_EQ(shots.ScreenPath(step.screen), step.ruta);
     }
 }
 
-TEST_F(CapturaPantallas, WithoutAFolderNoScreenIsTaken)
+TEST_F(ShotScreens, WithoutAFolderNoScreenIsTaken)
 {
     ::unsetenv("VYR_SHOTS");
-    CVyrScreenCaptures capturas;
-    EXPECT_EQ(capturas.ScreenPath("login"), "");
+    CVyrScreenCaptures shots;
+    EXPECT_EQ(shots.ScreenPath("login"), "");
 }
 
 } // namespace

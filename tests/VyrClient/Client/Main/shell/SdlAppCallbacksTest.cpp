@@ -33,8 +33,8 @@ struct ArranqueSinDescarga {
         : home(fs::current_path()), dir(fs::temp_directory_path() / (nombre + std::to_string(::getpid())))
     {
         fs::create_directories(dir / "docs");
-        listos = vyr_demo::EscribirTablasDemo((dir / "elegida" / "data").string()) &&
-                 vyr_demo::EscribirArranqueDemo((dir / "elegida").string());
+        listos = vyr_demo::WriteTablesDemo((dir / "elegida" / "data").string()) &&
+                 vyr_demo::WriteBootDemo((dir / "elegida").string());
         // A folder the download worked in, as the start plays no other.
         vyr::MarkDownloadFolder((dir / "elegida").string());
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
@@ -133,22 +133,22 @@ TEST(SdlAppCallbacks, ASecondBootInTheProcessStartsFromNoTexts)
 }
 
 // The application's clock, standing still unless a case moves it.
-std::atomic<std::int64_t> g_relojParado{0};
-std::int64_t RelojParado()
+std::atomic<std::int64_t> g_clockStopped{0};
+std::int64_t ClockStopped()
 {
-    return g_relojParado.load();
+    return g_clockStopped.load();
 }
 
 // Frames as SDL's main callbacks run them, each after its events, until one
-// ends the run or `limite` have run: how many ran and how the run ended.
+// ends the run or `limit` have run: how many ran and how the run ended.
 struct SFinDeCorrida {
     int frameCount = 0;
     SDL_AppResult result = SDL_APP_CONTINUE;
 };
-SFinDeCorrida Correr(void* appstate, int limite)
+SFinDeCorrida Run(void* appstate, int limit)
 {
     SFinDeCorrida fin;
-    while (fin.frameCount < limite) {
+    while (fin.frameCount < limit) {
         for (SDL_Event e; SDL_PollEvent(&e);)
             if (const SDL_AppResult r = SDL_AppEvent(appstate, &e); r != SDL_APP_CONTINUE) {
                 fin.result = r;
@@ -175,8 +175,8 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     const fs::path dir = fs::temp_directory_path() / ("vyr_plazo_" + std::to_string(::getpid()));
     fs::create_directories(dir / "docs");
     const fs::path datos = dir / "datos";
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((datos / "data").string()));
-    ASSERT_TRUE(vyr_demo::EscribirArranqueDemo(datos.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((datos / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteBootDemo(datos.string()));
     vyr::MarkDownloadFolder(datos.string());
     ::setenv("SDL_AUDIO_DRIVER", "dummy", 0);
     ::setenv("VYR_DOCUMENTS", (dir / "docs").c_str(), 1);
@@ -188,8 +188,8 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     const std::string png = (dir / "ultimo.png").string();
     const struct {
         const char* caso;
-        const char* cuadroMs; // null: on the clock
-        const char* pasos;    // null: no script
+        const char* frameMs; // null: on the clock
+        const char* steps;    // null: no script
         int frameCount;
         SDL_AppResult result;
         std::string linea;
@@ -210,23 +210,23 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         SCOPED_TRACE(c.caso);
         fs::remove(datos / "vyrlog.txt");
         fs::remove(png);
-        ::setenv("VYR_FRAME_MS", c.cuadroMs, 1);
+        ::setenv("VYR_FRAME_MS", c.frameMs, 1);
         ::setenv("VYR_SHOT", png.c_str(), 1);
         std::vector<std::string> args{"vyrclient", "sin_descarga=1", "datos=" + datos.string()};
-        if (c.pasos) {
-            std::ofstream(script) << c.pasos;
+        if (c.steps) {
+            std::ofstream(script) << c.steps;
             args.push_back("script=" + script);
         }
         std::vector<char*> argv;
         for (std::string& a : args)
             argv.push_back(a.data());
         argv.push_back(nullptr);
-        g_relojParado = 0;
-        CQelTimer::SetClock(&RelojParado);
+        g_clockStopped = 0;
+        CQelTimer::SetClock(&ClockStopped);
         void* appstate = nullptr;
         ASSERT_EQ(SDL_AppInit(&appstate, static_cast<int>(args.size()), argv.data()), SDL_APP_CONTINUE);
         CQelApplication::m_uiFrameRate = 0;
-        const SFinDeCorrida fin = Correr(appstate, 200);
+        const SFinDeCorrida fin = Run(appstate, 200);
         SDL_AppQuit(appstate, fin.result);
         SDL_Quit();
         CQelTimer::SetClock(nullptr);
@@ -235,9 +235,9 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::ifstream in(datos / "vyrlog.txt");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(log.find(c.linea), std::string::npos) << log;
-        const bool porPlazo = std::string(c.caso) != "quit" && std::string(c.caso) != "a pause, then quit" &&
+        const bool byTerm = std::string(c.caso) != "quit" && std::string(c.caso) != "a pause, then quit" &&
                               std::string(c.caso) != "a stopped step";
-        EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, porPlazo) << log;
+        EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, byTerm) << log;
 #if VYR_HAS_ENGINE
         EXPECT_TRUE(fs::exists(png)) << "the last frame, however the run ended";
 #endif
@@ -245,17 +245,17 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
 
     // On the clock, frames alone do not reach the guard; the clock past it does, at the next frame.
     ::unsetenv("VYR_FRAME_MS");
-    g_relojParado = 0;
+    g_clockStopped = 0;
     CQelTimer::Reset(); // the application time counted from the still clock's 0
-    CQelTimer::SetClock(&RelojParado);
+    CQelTimer::SetClock(&ClockStopped);
     std::string a0 = "vyrclient", a1 = "sin_descarga=1", a2 = "datos=" + datos.string();
     char* argv[] = {a0.data(), a1.data(), a2.data(), nullptr};
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
     CQelApplication::m_uiFrameRate = 0;
-    EXPECT_EQ(Correr(appstate, 100).result, SDL_APP_CONTINUE);
-    g_relojParado = 20'000'000'000;
-    const SFinDeCorrida fin = Correr(appstate, 100);
+    EXPECT_EQ(Run(appstate, 100).result, SDL_APP_CONTINUE);
+    g_clockStopped = 20'000'000'000;
+    const SFinDeCorrida fin = Run(appstate, 100);
     EXPECT_EQ(fin.frameCount, 1);
     EXPECT_EQ(fin.result, SDL_APP_SUCCESS);
     SDL_AppQuit(appstate, fin.result);

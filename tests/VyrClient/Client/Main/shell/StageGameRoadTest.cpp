@@ -398,7 +398,7 @@ protected:
     static void CountTeleports(void* self, int category, SDL_LogPriority priority, const char* message)
     {
         auto* test = static_cast<UnaskedTeleport*>(self);
-        if (std::strncmp(message, "VYR teleport: inicio", 20) == 0)
+        if (std::strncmp(message, "VYR teleport: start", 19) == 0)
             ++test->teleportsStarted;
         if (test->previousLog)
             test->previousLog(test->previousLogData, category, priority, message);
@@ -578,7 +578,7 @@ TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
 // out, as a road would start them), and none of them makes the trigger log speak.
 TEST_F(GameStageLoading, TheLoadingParsesTheWholeTriggerCatalogue)
 {
-    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
     const auto catalogue = vyr_trigger::CTSCatalogueWriter::DefaultScripts(1);
     rwstest::ReportCapture reports;
     StartStage("Game");

@@ -35,7 +35,7 @@ constexpr const char* kTableKey = "PRUEBA_CLAVE_DE_TABLAS1";
 // record), 102 (no type) and 103 (slot 6).
 void WriteLobbyTables(const std::filesystem::path& data)
 {
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     const TableData newbies{{"Tblidx", "Race", "Class", "Item_Tblidx_1", "Position_1", "Item_Tblidx_2", "Position_2",
                              "Item_Tblidx_3", "Position_3", "Item_Tblidx_4", "Position_4", "Item_Tblidx_5",
                              "Position_5"},

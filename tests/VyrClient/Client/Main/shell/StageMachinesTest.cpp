@@ -326,7 +326,7 @@ TEST_F(StageFixture, TheLobbyBackdropIsItsTerrainWorldBuiltOnceAtTheShownSpot)
     for (const bool data : {false, true}) {
         SCOPED_TRACE(data ? "with its world" : "without it");
         if (data) {
-            ASSERT_TRUE(vyr_demo::EscribirFondoSeleccionDemo("."));
+            ASSERT_TRUE(vyr_demo::WriteBackgroundSelectionDemo("."));
         }
         global.m_byLastServerFarm = 255;
         StartStage("Character");

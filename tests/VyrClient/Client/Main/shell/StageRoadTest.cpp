@@ -149,7 +149,7 @@ TEST_F(LoginRoad, TheFirstLoginScreenAppliesTheStoredDisplayModeAndFrameCounter)
         int width, height;
     };
     const Row rows[] = {
-        {"the demo's, a 1280 x 720 window", [](const std::string& f) { vyr_demo::EscribirPantallaDemo(f, 1280, 720); },
+        {"the demo's, a 1280 x 720 window", [](const std::string& f) { vyr_demo::WriteScreenDemo(f, 1280, 720); },
          0, 60, 1280, 720},
         {"the player's, a counter at 30",
          [](const std::string& f) {

@@ -215,7 +215,7 @@ TEST_F(BundleCopy, VertexProgramListWithCrlfAndNestedNames)
 
 // The box of a start that cannot go on says its cause once, and names the
 // log files only where they were written.
-TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
+TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
 {
     const std::string cause = "La carpeta de datos /x no es una carpeta: es un archivo.";
     const struct {
@@ -244,7 +244,7 @@ TEST(VyrBootAviso, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
 
 // The start-up box's lines are broken where a reader expects it, never past
 // the width, and no character is lost or added but the breaks.
-TEST(VyrBootAviso, TheBoxsLinesAreBrokenWithinTheirWidth)
+TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
 {
     const struct {
         const char* nombre;
@@ -270,8 +270,8 @@ TEST(VyrBootAviso, TheBoxsLinesAreBrokenWithinTheirWidth)
     const std::string cause = "La carpeta de datos " + carpeta +
                               " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
                               "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";
-    const std::string aviso = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
-    const std::string partido = vyrWrapNotice(aviso, kNoticeLineChars);
+    const std::string notice = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
+    const std::string partido = vyrWrapNotice(notice, kNoticeLineChars);
     std::size_t lineas = 0;
     for (std::size_t from = 0; from <= partido.size(); ++lineas) {
         const std::size_t end = std::min(partido.find('\n', from), partido.size());
@@ -284,7 +284,7 @@ TEST(VyrBootAviso, TheBoxsLinesAreBrokenWithinTheirWidth)
     EXPECT_GT(lineas, 4u) << partido;
     // Only blanks became breaks, or breaks went in before a folder or inside a name.
     std::string sin, con;
-    for (char ch : aviso)
+    for (char ch : notice)
         if (ch != ' ' && ch != '\n')
             sin += ch;
     for (char ch : partido)

@@ -203,7 +203,7 @@ TEST_F(Lifecycle, RestartForgetsAnEarlierDecision)
     EXPECT_EQ(stage, "Game");
 }
 
-TEST_F(Lifecycle, VolverALoginTwiceMakesOneChange)
+TEST_F(Lifecycle, BackToLoginTwiceMakesOneChange)
 {
     VyrCicloVida_VolverALogin();
     VyrCicloVida_VolverALogin();

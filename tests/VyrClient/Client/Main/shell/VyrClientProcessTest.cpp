@@ -16,7 +16,7 @@
 TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
 {
     Launch({"--help"});
-    EXPECT_EQ(Terminar(), 0);
+    EXPECT_EQ(Finish(), 0);
     const std::string s = Output();
     for (const char* nombre : {"datos=",
                                "sin_descarga=1",
@@ -51,38 +51,38 @@ TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
         EXPECT_NE(s.find(nombre), std::string::npos) << nombre;
     // Every variable of the README's table, which its own test holds to what the code reads.
     std::istringstream readme(ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md"));
-    bool enTabla = false;
-    int enLaTabla = 0;
+    bool inTable = false;
+    int inTheTable = 0;
     for (std::string linea; std::getline(readme, linea);) {
         if (linea.rfind("| variable |", 0) == 0) {
-            enTabla = true;
+            inTable = true;
             continue;
         }
-        if (!enTabla)
+        if (!inTable)
             continue;
         if (linea.rfind("|", 0) != 0)
             break;
-        const std::string primera = linea.substr(1, linea.find('|', 1) - 1);
-        for (std::size_t at = primera.find('`'); at != std::string::npos; at = primera.find('`', at + 1)) {
-            const std::size_t fin = primera.find('`', at + 1);
+        const std::string first = linea.substr(1, linea.find('|', 1) - 1);
+        for (std::size_t at = first.find('`'); at != std::string::npos; at = first.find('`', at + 1)) {
+            const std::size_t fin = first.find('`', at + 1);
             if (fin == std::string::npos)
                 break;
-            std::string nombre = primera.substr(at + 1, fin - at - 1);
+            std::string nombre = first.substr(at + 1, fin - at - 1);
             nombre = nombre.substr(0, nombre.find('='));
             at = fin;
             if (nombre.empty() || nombre == "---")
                 continue;
-            ++enLaTabla;
+            ++inTheTable;
             EXPECT_NE(s.find(nombre), std::string::npos) << nombre << " is in the README's table, not in --help";
         }
     }
-    EXPECT_GT(enLaTabla, 20) << "the README's variables table";
+    EXPECT_GT(inTheTable, 20) << "the README's variables table";
     // The usage line names every argument.
     const std::size_t desde = s.find("Uso:");
     ASSERT_NE(desde, std::string::npos) << s;
-    const std::string uso = s.substr(desde, s.find('\n', desde) - desde);
-    for (const char* argumento : {"datos=", "sin_descarga=1", "server=", "script=", "--help"})
-        EXPECT_NE(uso.find(argumento), std::string::npos) << argumento << " in " << uso;
+    const std::string use = s.substr(desde, s.find('\n', desde) - desde);
+    for (const char* argument : {"datos=", "sin_descarga=1", "server=", "script=", "--help"})
+        EXPECT_NE(use.find(argument), std::string::npos) << argument << " in " << use;
     EXPECT_FALSE(fs::exists(Data())) << "--help starts nothing";
 }
 
@@ -97,15 +97,15 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
         tomadas.insert(std::string("shot_") + screen + ".png");
     // The failure screen, which a run that cannot go on leaves.
     tomadas.insert("shot_failure.png");
-    const std::regex captura("shot_[a-z0-9_]+\\.png");
-    for (const auto& camino : fs::directory_iterator(RoadsFolder())) {
-        const std::string texto = ReadFile(camino.path());
-        for (std::sregex_iterator it(texto.begin(), texto.end(), captura), fin; it != fin; ++it)
+    const std::regex picture("shot_[a-z0-9_]+\\.png");
+    for (const auto& road : fs::directory_iterator(RoadsFolder())) {
+        const std::string texto = ReadFile(road.path());
+        for (std::sregex_iterator it(texto.begin(), texto.end(), picture), fin; it != fin; ++it)
             tomadas.insert(it->str());
     }
     const std::string readme = ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md");
     int nombradas = 0;
-    for (std::sregex_iterator it(readme.begin(), readme.end(), captura), fin; it != fin; ++it, ++nombradas)
+    for (std::sregex_iterator it(readme.begin(), readme.end(), picture), fin; it != fin; ++it, ++nombradas)
         EXPECT_TRUE(tomadas.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
     EXPECT_GT(nombradas, 20) << "the README's screenshots";
 }
@@ -114,33 +114,33 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
 {
     // The manifest is sent in part and then nothing: the download phase waits.
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(servidor.Launch(dir + "/www"));
-    servidor.AddRule(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    ASSERT_TRUE(server.Launch(dir + "/www"));
+    server.AddRule(vyr_pruebas::ServerFailures::New("manifiesto.json", Falla::Detener, -1, 100));
     const struct {
-        const char* fase;
-        std::vector<std::string> argumentos;
+        const char* phase;
+        std::vector<std::string> arguments;
         std::string url;
         const char* listo;
     } fases[] = {
         {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
-        {"download", {}, servidor.Url("/"), "Revisando datos del juego"},
+        {"download", {}, server.Url("/"), "Revisando datos del juego"},
         {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR DESCARGA reintento 1 de 7"},
     };
-    for (const auto& fase : fases)
+    for (const auto& phase : fases)
         for (int senal : {SIGINT, SIGTERM}) {
-            SCOPED_TRACE(std::string(fase.fase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
+            SCOPED_TRACE(std::string(phase.phase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
             fs::remove_all(Data());
             WriteTables();
-            ::setenv("VYR_DATA_URL", fase.url.c_str(), 1);
-            Launch(fase.argumentos);
-            ASSERT_TRUE(WaitForText(fase.listo)) << Output();
+            ::setenv("VYR_DATA_URL", phase.url.c_str(), 1);
+            Launch(phase.arguments);
+            ASSERT_TRUE(WaitForText(phase.listo)) << Output();
             cliente.Senal(senal);
-            double segundos = 0;
-            EXPECT_EQ(Terminar(&segundos), -senal) << Output();
-            EXPECT_LT(segundos, 10.0) << "ended " << segundos << " s after the signal";
-            std::printf("%s, signal %d: ended %.3f s after it\n", fase.fase, senal, segundos);
+            double seconds = 0;
+            EXPECT_EQ(Finish(&seconds), -senal) << Output();
+            EXPECT_LT(seconds, 10.0) << "ended " << seconds << " s after the signal";
+            std::printf("%s, signal %d: ended %.3f s after it\n", phase.phase, senal, seconds);
             EXPECT_NE(Output().find("VYR salida resultado=1"), std::string::npos) << Output();
-            if (std::string(fase.fase) == "frame loop") {
+            if (std::string(phase.phase) == "frame loop") {
                 const std::string log = ReadFile(Data() + "/vyrlog.txt");
                 EXPECT_NE(log.find("VYR DATOS carpeta=" + Data()), std::string::npos)
                     << "lines from before the folder too";
@@ -158,17 +158,17 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
 TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 {
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
-    ASSERT_TRUE(servidor.Launch(dir + "/www"));
-    servidor.AddRule(vyr_pruebas::ServidorFallos::Nueva("manifiesto.json", Falla::Detener, -1, 100));
+    ASSERT_TRUE(server.Launch(dir + "/www"));
+    server.AddRule(vyr_pruebas::ServerFailures::New("manifiesto.json", Falla::Detener, -1, 100));
     const std::string script = dir + "/guion.txt";
     const std::vector<std::string> bucle{"sin_descarga=1"}, conDescarga;
-    const std::string descarga = servidor.Url("/"), retry = "http://127.0.0.1:1/";
+    const std::string descarga = server.Url("/"), retry = "http://127.0.0.1:1/";
     const struct {
-        const char* fase;
-        std::vector<std::string> argumentos;
+        const char* phase;
+        std::vector<std::string> arguments;
         std::string url;
-        const char* cuadroMs; // null: on the clock
-        const char* pasos;    // null: no script
+        const char* frameMs; // null: on the clock
+        const char* steps;    // null: no script
         int codigo;
         std::string texto;
     } fases[] = {
@@ -183,23 +183,23 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
         {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_QUIT_AFTER_MS", "1500", 1);
-    for (const auto& fase : fases) {
-        SCOPED_TRACE(fase.fase);
+    for (const auto& phase : fases) {
+        SCOPED_TRACE(phase.phase);
         fs::remove_all(Data());
         WriteTables();
-        ::setenv("VYR_DATA_URL", fase.url.c_str(), 1);
-        if (fase.cuadroMs)
-            ::setenv("VYR_FRAME_MS", fase.cuadroMs, 1);
+        ::setenv("VYR_DATA_URL", phase.url.c_str(), 1);
+        if (phase.frameMs)
+            ::setenv("VYR_FRAME_MS", phase.frameMs, 1);
         else
             ::unsetenv("VYR_FRAME_MS");
-        std::vector<std::string> argumentos = fase.argumentos;
-        if (fase.pasos) {
-            std::ofstream(script) << fase.pasos;
-            argumentos.push_back("script=" + script);
+        std::vector<std::string> arguments = phase.arguments;
+        if (phase.steps) {
+            std::ofstream(script) << phase.steps;
+            arguments.push_back("script=" + script);
         }
-        Launch(argumentos);
-        EXPECT_EQ(Terminar(), fase.codigo) << Output();
-        EXPECT_NE(Output().find(fase.texto), std::string::npos) << Output();
+        Launch(arguments);
+        EXPECT_EQ(Finish(), phase.codigo) << Output();
+        EXPECT_NE(Output().find(phase.texto), std::string::npos) << Output();
     }
 }
 
@@ -208,17 +208,17 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 {
     WriteTables();
-    const SavedEnvironment entorno({"VYR_FRAME_TIMES"});
-    const std::string tiempos = dir + "/tiempos.txt";
-    ::setenv("VYR_FRAME_TIMES", tiempos.c_str(), 1);
+    const SavedEnvironment environment({"VYR_FRAME_TIMES"});
+    const std::string times = dir + "/tiempos.txt";
+    ::setenv("VYR_FRAME_TIMES", times.c_str(), 1);
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "800", 1);
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 0) << Output();
-    std::smatch plazo;
+    EXPECT_EQ(Finish(), 0) << Output();
+    std::smatch term;
     const std::string s = Output();
-    ASSERT_TRUE(std::regex_search(s, plazo, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
-    std::ifstream in(tiempos);
+    ASSERT_TRUE(std::regex_search(s, term, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
+    std::ifstream in(times);
     const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
     int frames = 0, drawn = 0;
     for (std::string l; std::getline(in, l); ++frames) {
@@ -227,13 +227,13 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
         drawn += m[1] == "1" ? 1 : 0;
     }
     // The frame that meets the deadline is written too.
-    EXPECT_EQ(frames, std::stoi(plazo[1])) << s;
+    EXPECT_EQ(frames, std::stoi(term[1])) << s;
     EXPECT_EQ(drawn, (frames + 3) / 4);
 }
 
 // A script's "quit" closes the window: the run ends there with exit code 0,
 // long before its guard, and leaves its last frame.
-TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
+TEST_F(VyrClientProceso, AScriptEndsTheRunWithQuit)
 {
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
@@ -241,7 +241,7 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
     ::setenv("VYR_SHOT", (dir + "/ultimo.png").c_str(), 1);
     std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
     Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR script finished (3 pasos)"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
@@ -256,7 +256,7 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithSalir)
 TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 {
     WriteTables();
-    SavedEnvironment guardado({"VYR_SCREEN"});
+    SavedEnvironment saved({"VYR_SCREEN"});
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
     const struct {
@@ -280,7 +280,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         ::setenv("VYR_SHOT", png.c_str(), 1);
         std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
-        ASSERT_EQ(Terminar(), 0) << Output();
+        ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
         EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
@@ -303,7 +303,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
     const struct {
         const char* caso;
         const char* file; // nullptr: none
-        bool completa;
+        bool complete;
     } casos[] = {{"no file", nullptr, false},
                  {"the demo's window", "", false},
                  {"the player's full screen",
@@ -313,24 +313,24 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         fs::remove(sistema);
         if (c.file && !*c.file) {
             // Written over the weather's line, twice: each key once, the weather's kept.
-            ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
-            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1280, 720));
-            ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), 1024, 768));
-            const std::string escrito = ReadFile(sistema);
+            ASSERT_TRUE(vyr_demo::WriteWeatherOff(Data()));
+            ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), 1280, 720));
+            ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), 1024, 768));
+            const std::string written = ReadFile(sistema);
             for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
                                       "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
-                const std::size_t at = escrito.find(linea);
-                EXPECT_NE(at, std::string::npos) << linea << escrito;
-                EXPECT_EQ(escrito.find(linea, at + 1), std::string::npos) << linea << escrito;
+                const std::size_t at = written.find(linea);
+                EXPECT_NE(at, std::string::npos) << linea << written;
+                EXPECT_EQ(written.find(linea, at + 1), std::string::npos) << linea << written;
             }
         } else if (c.file) {
             std::ofstream(sistema, std::ios::binary) << c.file;
         }
         std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
-        ASSERT_EQ(Terminar(), 0) << Output();
+        ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
-        EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.completa) << s;
+        EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.complete) << s;
     }
 }
 
@@ -339,7 +339,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
 TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
 {
     WriteTables();
-    SavedEnvironment guardado({"VYR_SCREEN"});
+    SavedEnvironment saved({"VYR_SCREEN"});
     ::setenv("VYR_SCREEN", "1920x1080", 1); // a 1280 x 720 window first
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
@@ -355,12 +355,12 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         fs::remove_all(dir + "/prefs"); // no window kept from the case before
-        ASSERT_TRUE(vyr_demo::EscribirPantallaDemo(Data(), c.stored[0], c.stored[1]));
+        ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), c.stored[0], c.stored[1]));
         const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
         ::setenv("VYR_SHOT", png.c_str(), 1);
         std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
         Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
-        ASSERT_EQ(Terminar(), 0) << Output();
+        ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
         const std::string line = "VYR modo " + std::to_string(c.stored[0]) + "x" + std::to_string(c.stored[1]) +
@@ -411,14 +411,14 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     std::ofstream(keyBind) << "antes entero";
     std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
     Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     for (const std::string& ruta : propios)
         EXPECT_FALSE(fs::exists(ruta)) << ruta;
     for (const std::string& ruta : ajenos)
         EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
-    std::ifstream leido(keyBind);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(leido), {}), "antes entero");
+    std::ifstream read(keyBind);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "antes entero");
     EXPECT_NE(Output().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(propios.size())),
               std::string::npos)
         << Output();
@@ -428,7 +428,7 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
 {
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch();
-    EXPECT_EQ(Terminar(), 1);
+    EXPECT_EQ(Finish(), 1);
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA reintento 7 de 7"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR DESCARGA sin reintentos tras 8 intentos: No se pudo conectar con el servidor de datos. "
@@ -452,8 +452,8 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
 {
     const std::string file = dir + "/un_archivo";
     std::ofstream(file) << "no soy una carpeta";
-    const std::string vacia = dir + "/vacia";
-    fs::create_directories(vacia);
+    const std::string emptyOne = dir + "/vacia";
+    fs::create_directories(emptyOne);
     const std::string ajena = dir + "/ajena";
     fs::create_directories(ajena + "/fotos");
     std::ofstream(ajena + "/notas.txt") << "la compra";
@@ -461,47 +461,47 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
     std::ofstream(ajena + "/zz.txt") << "z";
     std::ofstream(ajena + "/agenda.txt") << "a";
     // Every file and folder under a place with its size: what the start may not change.
-    const auto contenido = [](const std::string& raiz) {
+    const auto content = [](const std::string& root) {
         std::vector<std::string> lineas;
-        if (fs::is_regular_file(raiz))
-            lineas.push_back(std::to_string(fs::file_size(raiz)));
-        else if (fs::is_directory(raiz))
-            for (const auto& e : fs::recursive_directory_iterator(raiz))
-                lineas.push_back(fs::relative(e.path(), raiz).string() +
+        if (fs::is_regular_file(root))
+            lineas.push_back(std::to_string(fs::file_size(root)));
+        else if (fs::is_directory(root))
+            for (const auto& e : fs::recursive_directory_iterator(root))
+                lineas.push_back(fs::relative(e.path(), root).string() +
                                  (e.is_regular_file() ? " " + std::to_string(e.file_size()) : "/"));
         std::sort(lineas.begin(), lineas.end());
         return lineas;
     };
-    const std::string nunca = ": la carpeta nunca recibió datos (falta datos_version.txt)";
-    const std::string esArchivo = "La carpeta de datos " + file + " no es una carpeta: es un archivo.";
+    const std::string never = ": la carpeta nunca recibió datos (falta datos_version.txt)";
+    const std::string isFile = "La carpeta de datos " + file + " no es una carpeta: es un archivo.";
     const std::string esAjena =
         "La carpeta de datos " + ajena +
         " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
         "más) y ni datos_manifiesto.json ni el estado de una descarga.";
     const struct {
         const char* nombre;
-        std::vector<std::string> argumentos;
+        std::vector<std::string> arguments;
         std::string dice;
         std::string intacta; // a place the start leaves as it was
     } casos[] = {
-        {"a file, downloading", {"datos=" + file}, esArchivo, file},
-        {"a file, without download", {"datos=" + file, "sin_descarga=1"}, esArchivo, file},
+        {"a file, downloading", {"datos=" + file}, isFile, file},
+        {"a file, without download", {"datos=" + file, "sin_descarga=1"}, isFile, file},
         {"a folder inside a file",
          {"datos=" + file + "/datos"},
          "No se pudo crear la carpeta de datos " + file + "/datos: una parte de la ruta es un archivo.",
          file},
         {"an empty folder, without download",
-         {"datos=" + vacia, "sin_descarga=1"},
-         "No se puede jugar con la carpeta de datos " + vacia + nunca + ". Quita sin_descarga=1 para bajarlos.",
-         vacia},
+         {"datos=" + emptyOne, "sin_descarga=1"},
+         "No se puede jugar con la carpeta de datos " + emptyOne + never + ". Quita sin_descarga=1 para bajarlos.",
+         emptyOne},
         {"a folder of other files, downloading", {"datos=" + ajena}, esAjena, ajena},
         {"a folder of other files, without download", {"datos=" + ajena, "sin_descarga=1"}, esAjena, ajena},
     };
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     for (const auto& c : casos) {
-        const std::vector<std::string> before = contenido(c.intacta);
-        Launch(c.argumentos);
-        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        const std::vector<std::string> before = content(c.intacta);
+        Launch(c.arguments);
+        EXPECT_EQ(Finish(), 1) << c.nombre;
         const std::string s = Output();
         const std::size_t en = s.find("VYR " + c.dice);
         EXPECT_NE(en, std::string::npos) << c.nombre << "\n" << s;
@@ -512,27 +512,27 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
         EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
         EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
         if (!c.intacta.empty()) {
-            EXPECT_EQ(contenido(c.intacta), before) << c.nombre << ": nothing written there";
+            EXPECT_EQ(content(c.intacta), before) << c.nombre << ": nothing written there";
         }
     }
 }
 
 TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
 {
-    vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
-    ASSERT_TRUE(servidor.Launch(dir + "/www"));
-    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    vyr_pruebas::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    ASSERT_TRUE(server.Launch(dir + "/www"));
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(Data());
     // A download under way: its state and the partial file it writes.
     vyr::MarkDownloadFolder(Data());
     fs::create_symlink("/dev/full", Data() + "/uno.bin.part");
     Launch();
-    EXPECT_EQ(Terminar(), 1);
+    EXPECT_EQ(Finish(), 1);
     const std::string s = Output();
-    const std::string causa = "sin espacio en disco al escribir uno.bin";
+    const std::string cause = "sin espacio en disco al escribir uno.bin";
     EXPECT_NE(
-        s.find("VYR DESCARGA sin reintentos tras 1 intento: No se pudieron guardar los datos del juego. " + causa),
+        s.find("VYR DESCARGA sin reintentos tras 1 intento: No se pudieron guardar los datos del juego. " + cause),
         std::string::npos)
         << s;
     EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
@@ -543,20 +543,20 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
 // screen's line on standard error of a run without a window.
 TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
 {
-    vyr_pruebas::EscribirConjunto(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
-    ASSERT_TRUE(servidor.Launch(dir + "/www"));
+    vyr_pruebas::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    ASSERT_TRUE(server.Launch(dir + "/www"));
     const std::string carpeta = "Carpeta de datos: " + Data();
-    const std::string ajuste = "(lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
+    const std::string setting = "(lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
     const struct {
         const char* nombre;
         std::string url;
         std::function<bool()> preparar; // false: the case cannot be made here
-        std::string causa, dice;
+        std::string cause, dice;
         int lineas; // the detail's lines the screen draws
     } casos[] = {
         {"no data server", "http://127.0.0.1:1/", [] { return true; }, "No se pudo conectar con el servidor de datos.",
-         "Servidor de datos: http://127.0.0.1:1/ " + ajuste, 4},
-        {"a full disk", servidor.Url("/"),
+         "Servidor de datos: http://127.0.0.1:1/ " + setting, 4},
+        {"a full disk", server.Url("/"),
          [this] {
              fs::create_directories(Data());
              vyr::MarkDownloadFolder(Data());
@@ -564,7 +564,7 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
              return true;
          },
          "sin espacio en disco al escribir uno.bin", carpeta, 3},
-        {"a read-only disk", servidor.Url("/"),
+        {"a read-only disk", server.Url("/"),
          [this] {
              fs::create_directories(Data());
              if (::geteuid() != 0 ||
@@ -577,8 +577,8 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
     };
     for (const auto& c : casos) {
         fs::remove_all(Data());
-        const bool hecho = c.preparar();
-        if (!hecho) {
+        const bool done = c.preparar();
+        if (!done) {
             vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
             std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
             continue;
@@ -587,13 +587,13 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         ::setenv("VYR_SHOTS", dir.c_str(), 1);
         fs::remove(dir + "/shot_download.png");
         Launch();
-        EXPECT_EQ(Terminar(), 1) << c.nombre;
+        EXPECT_EQ(Finish(), 1) << c.nombre;
         vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
         const std::string s = Output();
-        const std::size_t pantalla = s.find("No se pudieron descargar los datos - ");
-        ASSERT_NE(pantalla, std::string::npos) << c.nombre << "\n" << s;
-        const std::string linea = s.substr(pantalla, s.find("VYR ", pantalla) - pantalla);
-        EXPECT_NE(linea.find(c.causa), std::string::npos) << c.nombre << "\n" << linea;
+        const std::size_t display = s.find("No se pudieron descargar los datos - ");
+        ASSERT_NE(display, std::string::npos) << c.nombre << "\n" << s;
+        const std::string linea = s.substr(display, s.find("VYR ", display) - display);
+        EXPECT_NE(linea.find(c.cause), std::string::npos) << c.nombre << "\n" << linea;
         EXPECT_NE(linea.find(c.dice), std::string::npos) << c.nombre << "\n" << linea;
         // The picture of the screen as it ended: the detail's rows of its light orange text, the engine's
         // error and under it the line that names the place (the server's, long, takes two).
@@ -616,7 +616,7 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
     ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
     WriteTables();
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 1);
+    EXPECT_EQ(Finish(), 1);
     const std::string linea =
         "shaders no copiados de " + dir + "/vacio: ffp_ps_glsl.pak, ffp_pipe_glsl.pak, rwvs_ffp/lista.txt";
     EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), linea + "\n");
@@ -630,7 +630,7 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
     ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
     WriteTables();
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
@@ -644,7 +644,7 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
 {
     const struct {
         const char* file;
-        const char* clase;
+        const char* kind;
     } casos[] = {
         {"Table_Item_Data", "CItemTable"},
         {"Table_Text_All_Data", "CTextAllTable"},
@@ -655,10 +655,10 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
         fs::remove_all(Data());
         WriteTables(caso.file);
         Launch({"sin_descarga=1"});
-        EXPECT_EQ(Terminar(), 1) << Output();
+        EXPECT_EQ(Finish(), 1) << Output();
         EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
         const std::string s = Output();
-        EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.clase + ")"),
+        EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.kind + ")"),
                   std::string::npos)
             << s;
         EXPECT_NE(s.find("VYR CVyrApplication::Create fallo: CreateSubSystem failed at VyrApplication:627"),
@@ -680,7 +680,7 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
     auto conn = peer.Accept(30000);
     ASSERT_TRUE(conn) << Output();
     ASSERT_TRUE(WaitForText("VYR login state=4")) << Output();
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     ::unsetenv("VYR_SHOT");
     const std::string s = Output();
     for (const char* line : {"VYR stage create LogIn", "VYR stage LogIn created", "VYR login state=2",
@@ -700,7 +700,7 @@ TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
     ::unsetenv("VYR_BUNDLE");
     ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
     Launch({"sin_descarga=1"});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     EXPECT_EQ(Output().find("sin rutas del sandbox"), std::string::npos) << Output();
     EXPECT_NE(Output().find("VYR cliente iniciado"), std::string::npos) << Output();
 }
@@ -710,7 +710,7 @@ TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
     WriteTables();
     ::setenv("VYR_QUIT_AFTER_MS", "500", 1);
     Launch({"sin_descarga=1", "server=nohaypuerto"});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     EXPECT_NE(Output().find("server=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Output();
 }
 
@@ -725,8 +725,8 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/cerrado.png";
     ::setenv("VYR_SHOT", png.c_str(), 1);
-    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PortFree())});
+    EXPECT_EQ(Finish(), 0) << Output();
     ::unsetenv("VYR_SHOT");
     EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos) << Output();
     const PngPicture shot(png);
@@ -739,7 +739,7 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 }
 
 // Data that lacks an alarm's text still shows the failure in a box the player
-// can close: the key stands for the text, above its Aceptar button.
+// can close: the key stands for the text, above its AcceptStep button.
 TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
 {
 #if !VYR_HAS_ENGINE
@@ -747,23 +747,23 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
 #endif
     WriteTables();
     const std::string idioma = Data() + "/language/local_data.dat";
-    std::vector<std::pair<std::string, std::wstring>> textos;
-    const CDisplayParser escritos(idioma);
-    for (const auto& [clave, texto] : escritos.GetDataMap())
+    std::vector<std::pair<std::string, std::wstring>> textList;
+    const CDisplayParser writtenOnes(idioma);
+    for (const auto& [clave, texto] : writtenOnes.GetDataMap())
         if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
-            textos.emplace_back(clave, texto);
-    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textos));
+            textList.emplace_back(clave, texto);
+    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textList));
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/sin_texto.png";
     ::setenv("VYR_SHOT", png.c_str(), 1);
-    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PuertoLibre())});
-    EXPECT_EQ(Terminar(), 0) << Output();
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PortFree())});
+    EXPECT_EQ(Finish(), 0) << Output();
     ::unsetenv("VYR_SHOT");
     EXPECT_NE(Output().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
         << Output();
     const PngPicture shot(png);
     ASSERT_EQ(shot.w, 1024) << Output();
-    // The Aceptar button's orange, a 240 x 64 face, somewhere in the box's lower half.
+    // The AcceptStep button's orange, a 240 x 64 face, somewhere in the box's lower half.
     EXPECT_GT(shot.Cloth(232, 384, 792, 560, {237, 131, 21, 255}, 3), 5000) << "the box has its Aceptar button";
 }
 
@@ -772,17 +772,17 @@ TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
 // and the version.
 struct SLoginLayout {
     int ancho, alto;
-    std::array<int, 2> esquinaSalida, otraEsquinaSalida, centroSalida;
-    std::array<int, 2> fueraSalida; // -1: not checked
+    std::array<int, 2> cornerOutput, otherCornerOutput, centerOutput;
+    std::array<int, 2> outOutput; // -1: not checked
     std::array<int, 4> cuenta;      // x0, y0, x1, y1
-    int cuentaMinima;
+    int accountLeast;
     std::array<int, 4> version;
     int versionMinima;
 };
 
 // The client in a real window on an X server (Xvfb at 1280 x 800), driven
 // with xdotool and read back with ImageMagick's import.
-class VyrClientVentana : public VyrClientProceso
+class VyrClientWindow : public VyrClientProceso
 {
 protected:
     void SetUp() override
@@ -807,13 +807,13 @@ protected:
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         ASSERT_FALSE(screen.empty()) << ReadFile(dir + "/xvfb.txt");
-        bool arriba = false;
-        for (int i = 0; i < 200 && !arriba; ++i) {
-            arriba = X("xdotool getdisplaygeometry") == 0;
-            if (!arriba)
+        bool up = false;
+        for (int i = 0; i < 200 && !up; ++i) {
+            up = X("xdotool getdisplaygeometry") == 0;
+            if (!up)
                 std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        ASSERT_TRUE(arriba) << ReadFile(dir + "/xvfb.txt");
+        ASSERT_TRUE(up) << ReadFile(dir + "/xvfb.txt");
         ::setenv("DISPLAY", screen.c_str(), 1);
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
         // The X server's own picture of the window is read: every frame is drawn.
@@ -840,11 +840,11 @@ protected:
     {
         if (gestor.Pid() > 0) {
             gestor.Senal(SIGTERM);
-            gestor.Esperar();
+            gestor.Wait();
         }
         if (xvfb.Pid() > 0) {
             xvfb.Senal(SIGTERM);
-            xvfb.Esperar();
+            xvfb.Wait();
         }
         VyrClientProceso::TearDown();
     }
@@ -853,7 +853,7 @@ protected:
         return vyr_pruebas::Ejecutar("DISPLAY=" + screen + " " + orden, output);
     }
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
-    PngPicture EsperarPantalla(const std::function<bool(const PngPicture&)>& listo)
+    PngPicture WaitScreen(const std::function<bool(const PngPicture&)>& listo)
     {
         const std::string png = dir + "/pantalla.png";
         for (int i = 0; i < 200; ++i) {
@@ -879,10 +879,10 @@ protected:
 };
 
 // The same on a 1920 x 1080 screen.
-class VyrClientVentanaFullHd : public VyrClientVentana
+class VyrClientWindowFullHd : public VyrClientWindow
 {
 protected:
-    VyrClientVentanaFullHd()
+    VyrClientWindowFullHd()
     {
         ancho = 1920;
         alto = 1080;
@@ -890,17 +890,17 @@ protected:
 };
 
 // The same on a 1280 x 720 screen.
-class VyrClientVentana720 : public VyrClientVentana
+class VyrClientWindow720 : public VyrClientWindow
 {
 protected:
-    VyrClientVentana720() { alto = 720; }
+    VyrClientWindow720() { alto = 720; }
 };
 
 // The same under a window manager (openbox), which frames and places the windows.
-class VyrClientVentanaConGestor : public VyrClientVentana
+class VyrClientWindowWithManager : public VyrClientWindow
 {
 protected:
-    VyrClientVentanaConGestor() { conGestor = true; }
+    VyrClientWindowWithManager() { conGestor = true; }
     // One number of an X tool's output line that begins with `clave` (-1 when absent).
     static std::vector<int> Numeros(const std::string& texto, const std::string& clave)
     {
@@ -909,8 +909,8 @@ protected:
         if (at == std::string::npos)
             return numeros;
         std::istringstream linea(texto.substr(at + clave.size(), texto.find('\n', at) - at - clave.size()));
-        for (std::string trozo; std::getline(linea, trozo, ',');)
-            numeros.push_back(std::atoi(trozo.c_str()));
+        for (std::string piece; std::getline(linea, piece, ',');)
+            numeros.push_back(std::atoi(piece.c_str()));
         return numeros;
     }
 };
@@ -918,7 +918,7 @@ protected:
 // A first start under a window manager: the window is placed with its whole
 // frame on the screen, title bar and close button included, and a click on
 // that button ends the client as a close does (exit code 0).
-TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsTheClient)
+TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsTheClient)
 {
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
     WriteTables();
@@ -945,38 +945,38 @@ TEST_F(VyrClientVentanaConGestor, TheTitleBarIsOnTheScreenAndItsCloseButtonEndsT
     const std::vector<int> w = Numeros(info, "Width:");
     const std::vector<int> h = Numeros(info, "Height:");
     ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
-    const int izquierda = x[0] - bordes[0], derecha = x[0] + w[0] + bordes[1];
-    const int arriba = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
+    const int izquierda = x[0] - bordes[0], rightSide = x[0] + w[0] + bordes[1];
+    const int up = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
     // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
     // 720), then takes the demo's stored 1024 x 768.
     EXPECT_NE(Output().find("VYR ventana 1152x720"), std::string::npos) << Output();
     EXPECT_EQ(w[0], 1024);
     EXPECT_EQ(h[0], 768);
-    EXPECT_GE(arriba, 0) << "the title bar below the screen's top";
+    EXPECT_GE(up, 0) << "the title bar below the screen's top";
     EXPECT_GE(izquierda, 0);
-    EXPECT_LE(derecha, ancho);
+    EXPECT_LE(rightSide, ancho);
     EXPECT_LE(bottom, alto);
     ASSERT_GT(bordes[2], 8) << "a title bar";
     // The title bar drawn where the frame says: across its width, not the screen's black.
-    const int filaTitulo = arriba + bordes[2] / 2;
-    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) {
-        return p.At((izquierda + derecha) / 2, filaTitulo) != std::array<int, 3>{0, 0, 0};
+    const int rowTitle = up + bordes[2] / 2;
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) {
+        return p.At((izquierda + rightSide) / 2, rowTitle) != std::array<int, 3>{0, 0, 0};
     });
     int titulo = 0;
-    for (int i = izquierda + 4; i < derecha - 4; ++i)
-        titulo += shot.At(i, filaTitulo) != std::array<int, 3>{0, 0, 0} ? 1 : 0;
-    EXPECT_GT(titulo, (derecha - izquierda) * 9 / 10) << "the title bar on the screen";
+    for (int i = izquierda + 4; i < rightSide - 4; ++i)
+        titulo += shot.At(i, rowTitle) != std::array<int, 3>{0, 0, 0} ? 1 : 0;
+    EXPECT_GT(titulo, (rightSide - izquierda) * 9 / 10) << "the title bar on the screen";
     // The close button, the last of the title bar's buttons at its right end.
-    X("xdotool mousemove " + std::to_string(derecha - 9) + " " + std::to_string(filaTitulo) + " click 1");
+    X("xdotool mousemove " + std::to_string(rightSide - 9) + " " + std::to_string(rowTitle) + " click 1");
     if (!WaitForText("VYR salida resultado", 30))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
 }
 
 // The client made the layout's size on the X server: the login screen laid
 // out for it (not stretched), and a click on the exit button where it is now
 // drawn ends the client.
-void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
+void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
 {
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the click ends the run
     vyr::netpeer::DemoRoadPeer peer;
@@ -989,28 +989,28 @@ void VyrClientVentana::LoginLaidOutForItsSize(const SLoginLayout& l)
         0);
     // The exit button, drawn in its grey.
     const std::array<int, 3> gris{90, 90, 110};
-    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) {
-        return p.At(l.esquinaSalida[0], l.esquinaSalida[1]) == gris &&
-               p.At(l.otraEsquinaSalida[0], l.otraEsquinaSalida[1]) == gris;
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) {
+        return p.At(l.cornerOutput[0], l.cornerOutput[1]) == gris &&
+               p.At(l.otherCornerOutput[0], l.otherCornerOutput[1]) == gris;
     });
     ASSERT_EQ(shot.w, l.ancho);
-    EXPECT_EQ(shot.At(l.centroSalida[0], l.centroSalida[1]), gris) << "the exit button at its place";
-    if (l.fueraSalida[0] >= 0) {
-        EXPECT_NE(shot.At(l.fueraSalida[0], l.fueraSalida[1]), gris) << "and no wider";
+    EXPECT_EQ(shot.At(l.centerOutput[0], l.centerOutput[1]), gris) << "the exit button at its place";
+    if (l.outOutput[0] >= 0) {
+        EXPECT_NE(shot.At(l.outOutput[0], l.outOutput[1]), gris) << "and no wider";
     }
-    EXPECT_GT(shot.Bright(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.cuentaMinima)
+    EXPECT_GT(shot.Bright(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.accountLeast)
         << "the account box, 480 wide";
     EXPECT_GT(shot.Bright(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
         << "the version at the bottom right";
-    X("xdotool mousemove " + std::to_string(l.centroSalida[0]) + " " + std::to_string(l.centroSalida[1]) + " click 1");
+    X("xdotool mousemove " + std::to_string(l.centerOutput[0]) + " " + std::to_string(l.centerOutput[1]) + " click 1");
     if (!WaitForText("VYR salida resultado"))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
 }
 
 // A folder of other files with a long name, as a player's own folders have: SDL's box, as wide
 // as its longest line, stands whole on the screen, its OK button in it.
-void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
+void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
 {
     const std::string ajena = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
                               "del verano pasado/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio";
@@ -1039,27 +1039,27 @@ void VyrClientVentana::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     // The OK button drawn at the foot of the box, where it is on the screen.
     const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
     const PngPicture shot =
-        EsperarPantalla([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
+        WaitScreen([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
     EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
         << "the OK button";
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
     cliente.Senal(SIGKILL);
-    Terminar();
+    Finish();
 }
 
-TEST_F(VyrClientVentana720, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+TEST_F(VyrClientWindow720, TheBoxOfAFolderNotTheGamesFitsTheScreen)
 {
     TheBoxOfAFolderNotTheGamesFitsTheScreen();
 }
 
-TEST_F(VyrClientVentanaFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
+TEST_F(VyrClientWindowFullHd, TheBoxOfAFolderNotTheGamesFitsTheScreen)
 {
     TheBoxOfAFolderNotTheGamesFitsTheScreen();
 }
 
 // The download failed with its window on the screen: closed there, the client ends with an error,
 // and with no box after the screen that said why.
-TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientWithAnError)
+TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClientWithAnError)
 {
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the close ends the run
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
@@ -1068,14 +1068,14 @@ TEST_F(VyrClientVentanaConGestor, ClosingTheDownloadsFailureScreenEndsTheClientW
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
     if (!WaitForText("VYR salida resultado", 30))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 1) << Output();
+    EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR salida pedida durante la descarga"), std::string::npos) << "not a clean quit: " << s;
 }
 
 // A real window made larger is laid out again at the new size.
-TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
+TEST_F(VyrClientWindow, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
 {
     LoginLaidOutForItsSize({1280,
                             800,
@@ -1090,7 +1090,7 @@ TEST_F(VyrClientVentana, AWindowMadeLargerLaysOutAgainAndClicksHitWhatIsDrawn)
 }
 
 // On a 1920 x 1080 screen the login screen is laid out for the full window.
-TEST_F(VyrClientVentanaFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatIsDrawn)
+TEST_F(VyrClientWindowFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatIsDrawn)
 {
     LoginLaidOutForItsSize({1920,
                             1080,
@@ -1107,10 +1107,10 @@ TEST_F(VyrClientVentanaFullHd, AFullHdWindowIsLaidOutForItsSizeAndClicksHitWhatI
 // The window as the player left it: made 1200 x 800, the next start opens
 // it at that size; switched to full screen with F11, the mode is kept beside
 // the windowed size (without a window manager the X server shows no change).
-TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
+TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
 {
     WriteTables();
-    const auto geometria = [&] {
+    const auto geometry = [&] {
         X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometria.txt");
         return ReadFile(dir + "/geometria.txt");
     };
@@ -1118,27 +1118,27 @@ TEST_F(VyrClientVentana, TheNextStartOpensTheWindowAsItWasLeft)
     ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
     cliente.Senal(SIGTERM);
-    EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
     const std::string ini = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
     EXPECT_NE(ini.find("Alto=800"), std::string::npos) << ini;
 
     Launch({"sin_descarga=1"});
     ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
-    EXPECT_NE(geometria().find("Geometry: 1200x800"), std::string::npos) << geometria();
+    EXPECT_NE(geometry().find("Geometry: 1200x800"), std::string::npos) << geometry();
     // No window manager: the window is given the keyboard by hand.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
     ASSERT_TRUE(WaitForText("VYR pantalla completa=1")) << Output();
     cliente.Senal(SIGTERM);
-    Terminar();
-    const std::string despues = ReadFile(dir + "/prefs/vyr.ini");
-    EXPECT_NE(despues.find("PantallaCompleta=1"), std::string::npos) << despues;
-    EXPECT_NE(despues.find("Ancho=1200"), std::string::npos) << "the windowed size stays: " << despues;
+    Finish();
+    const std::string after = ReadFile(dir + "/prefs/vyr.ini");
+    EXPECT_NE(after.find("PantallaCompleta=1"), std::string::npos) << after;
+    EXPECT_NE(after.find("Ancho=1200"), std::string::npos) << "the windowed size stays: " << after;
 }
 
 // A person at the window, with no scripted user: the keys and clicks of a
 // real X server (xdotool) take the client from the login into the world.
-TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEntersTheWorld)
+TEST_F(VyrClientWindow, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEntersTheWorld)
 {
     ::setenv("VYR_QUIT_AFTER_MS", "180000", 1); // a guard
     vyr::netpeer::DemoRoadPeer peer;
@@ -1152,30 +1152,30 @@ TEST_F(VyrClientVentana, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnt
     X("xdotool key Tab type --delay 30 pw");
     X("xdotool mousemove 680 507 click 1");
     ASSERT_TRUE(WaitForText("VYR character state=4")) << Output();
-    // The server list, once drawn: its first row, then Aceptar.
-    EsperarPantalla([](const PngPicture& p) { return p.Bright(340, 285, 700, 305, {150, 150, 150}) > 30; });
+    // The server list, once drawn: its first row, then AcceptStep.
+    WaitScreen([](const PngPicture& p) { return p.Bright(340, 285, 700, 305, {150, 150, 150}) > 30; });
     X("xdotool mousemove 375 295 click 1");
     X("xdotool mousemove 441 557 click 1");
     ASSERT_TRUE(WaitForText("VYR character state=14")) << Output();
     // The character screen's Play, once drawn; then, once asked, no tutorial (Cancelar).
     const std::array<int, 3> jugar{255, 140, 20};
-    EsperarPantalla([&](const PngPicture& p) { return p.At(511, 701) == jugar; });
+    WaitScreen([&](const PngPicture& p) { return p.At(511, 701) == jugar; });
     X("xdotool mousemove 511 701 click 1");
-    const PngPicture pregunta = EsperarPantalla([](const PngPicture& p) {
+    const PngPicture question = WaitScreen([](const PngPicture& p) {
         return p.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000;
     });
-    EXPECT_GT(pregunta.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
+    EXPECT_GT(question.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
     X("xdotool mousemove 643 451 click 1");
     ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
     const std::vector<std::string> pedidos = peer.Requests();
     EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
     cliente.Senal(SIGTERM);
-    EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+    EXPECT_EQ(Finish(), -SIGTERM) << Output();
 }
 
 // On a desktop a start that cannot go on says why in a window: the box names
 // the missing table and where the whole log is.
-TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
+TEST_F(VyrClientWindow, AStartThatCannotGoOnShowsWhyInAWindow)
 {
     WriteTables("Table_Item_Data");
     Launch({"sin_descarga=1"});
@@ -1184,14 +1184,14 @@ TEST_F(VyrClientVentana, AStartThatCannotGoOnShowsWhyInAWindow)
     // by the length of its lines in the machine's default font.
     const std::array<int, 3> cara{56, 54, 53};
     const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
-    const auto conBoton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; };
-    const PngPicture shot = EsperarPantalla([&](const PngPicture& p) { return p.At(640, 200) == cara && conBoton(p); });
+    const auto withButton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; };
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.At(640, 200) == cara && withButton(p); });
     ASSERT_EQ(shot.w, 1280);
     EXPECT_EQ(shot.At(640, 200), cara);
-    EXPECT_TRUE(conBoton(shot)) << "the OK button";
+    EXPECT_TRUE(withButton(shot)) << "the OK button";
     EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
     cliente.Senal(SIGKILL);
-    Terminar();
+    Finish();
     EXPECT_NE(Output().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
 }
 
@@ -1220,7 +1220,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             "script=" + dir + "/camino.txt"});
     const bool llego = WaitForText("VYR shot " + dir + "/shot_game_3.png");
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
 
@@ -1243,16 +1243,16 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     }
     const std::vector<std::string> pedidos = peer.Requests();
     at = 0;
-    for (const char* pedido : {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ",
+    for (const char* asked : {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ",
                                "personajes UC_CHARACTER_SERVERLIST_REQ", "personajes UC_CHARACTER_LOAD_REQ",
                                "personajes UC_CONNECT_WAIT_CHECK_REQ", "personajes UC_CHARACTER_SELECT_REQ",
                                "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD", "juego opcode 4025"}) {
         // A request without a name of its own is logged with its opcode and size.
         const auto it = std::find_if(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(),
-                                     [pedido](const std::string& seen) {
-                                         return seen == pedido || seen.starts_with(std::string(pedido) + " size ");
+                                     [asked](const std::string& seen) {
+                                         return seen == asked || seen.starts_with(std::string(asked) + " size ");
                                      });
-        ASSERT_NE(it, pedidos.end()) << "in order: " << pedido;
+        ASSERT_NE(it, pedidos.end()) << "in order: " << asked;
         at = static_cast<std::size_t>(it - pedidos.begin());
     }
     // The simulation's requests are named by their builder, with their bytes, and their sizes agree.
@@ -1342,14 +1342,14 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
     // The start sector places the brook's murmur by the pond, and the sound layer plays it.
     char arroyo[160];
-    std::snprintf(arroyo, sizeof arroyo, "VYR game: sound %s at %.3f %.3f %.3f playing 1", vyr_demo::kSonidoArroyo,
-                  vyr_demo::kPosicionArroyo[0], vyr_demo::kPosicionArroyo[1], vyr_demo::kPosicionArroyo[2]);
+    std::snprintf(arroyo, sizeof arroyo, "VYR game: sound %s at %.3f %.3f %.3f playing 1", vyr_demo::kSoundStream,
+                  vyr_demo::kPositionStream[0], vyr_demo::kPositionStream[1], vyr_demo::kPositionStream[2]);
     EXPECT_LT(s.find(arroyo), s.find("VYR shot " + dir + "/shot_game.png")) << arroyo;
     // Ahead on the left the ground sinks into a pond: the lake's colour at the water's alpha over the ground.
     std::array<std::uint8_t, 4> agua{};
-    const unsigned alfa = vyr_demo::kColorAgua >> 24;
+    const unsigned alpha = vyr_demo::kColorAgua >> 24;
     for (std::size_t i = 0; i < 3; ++i)
-        agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alfa + suelo[i] * (255 - alfa) + 127) / 255);
+        agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alpha + suelo[i] * (255 - alpha) + 127) / 255);
     EXPECT_GT(gameScreen.Near(0, 320, 400, 400, agua, 6), 8000) << "the pond";
     // Its foam, lighter than the water, where water meets the shore.
     EXPECT_GT(gameScreen.Bright(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
@@ -1357,9 +1357,9 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(gameScreen.Near(440, 0, 1024, 768, agua, 6) - gameScreen.Near(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
         << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
-    const PngPicture despues(dir + "/shot_game_2.png");
-    ASSERT_EQ(despues.w, 1024) << "shot_game_2.png";
-    int movidos = 0, fuera = 0;
+    const PngPicture after(dir + "/shot_game_2.png");
+    ASSERT_EQ(after.w, 1024) << "shot_game_2.png";
+    int movidos = 0, outside = 0;
     for (int y = 250; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
             // The territory notice fades in its own box meanwhile.
@@ -1374,22 +1374,22 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             // And "demo_fx"'s sparks and streaks, and the pond's sliding foam.
             if ((x >= 620 && x < 780 && y < 395) || (x < 420 && y < 400))
                 continue;
-            const bool enCaja = x >= 470 && x < 555 && y >= 290 && y < 510;
-            const bool distinto = gameScreen.At(x, y) != despues.At(x, y);
-            movidos += enCaja && distinto ? 1 : 0;
-            fuera += !enCaja && distinto ? 1 : 0;
+            const bool inBox = x >= 470 && x < 555 && y >= 290 && y < 510;
+            const bool distinto = gameScreen.At(x, y) != after.At(x, y);
+            movidos += inBox && distinto ? 1 : 0;
+            outside += !inBox && distinto ? 1 : 0;
         }
     EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
-    EXPECT_EQ(fuera, 0) << "the ground stays still";
+    EXPECT_EQ(outside, 0) << "the ground stays still";
     // The spawn's fade is still running (a quarter of its two seconds), but a player's figure is drawn by the
     // toon pipes with vertex alpha off: whole, in its own colours, from its first frame on.
-    EXPECT_GT(tonoEn(despues, 480, 360, 545, 410, look.top, 40), 800) << "its shirt, not blended into the ground";
-    EXPECT_GT(tonoEn(despues, 490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    EXPECT_GT(tonoEn(after, 480, 360, 545, 410, look.top, 40), 800) << "its shirt, not blended into the ground";
+    EXPECT_GT(tonoEn(after, 490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
     // By then the sparks of light rise from the circle in their colour, and only there.
-    const std::array<std::uint8_t, 4> luces{vyr_demo::kColorLucesDemoFx[0], vyr_demo::kColorLucesDemoFx[1],
-                                            vyr_demo::kColorLucesDemoFx[2], 255};
-    EXPECT_GT(despues.Near(660, 280, 740, 365, luces, 20), 100) << "demo_fx's sparks";
-    EXPECT_EQ(despues.Near(0, 0, 1024, 768, luces, 20), despues.Near(620, 200, 780, 395, luces, 20));
+    const std::array<std::uint8_t, 4> lights{vyr_demo::kColorLightsDemoFx[0], vyr_demo::kColorLightsDemoFx[1],
+                                            vyr_demo::kColorLightsDemoFx[2], 255};
+    EXPECT_GT(after.Near(660, 280, 740, 365, lights, 20), 100) << "demo_fx's sparks";
+    EXPECT_EQ(after.Near(0, 0, 1024, 768, lights, 20), after.Near(620, 200, 780, 395, lights, 20));
     // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
     const PngPicture tercera(dir + "/shot_game_3.png");
     ASSERT_EQ(tercera.w, 1024) << "shot_game_3.png";
@@ -1401,8 +1401,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(tercera.Near(0, 250, 440, 768, casa, 20) - tercera.Near(0, 274, 226, 430, casa, 20), 0)
         << "and nowhere else";
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
-    const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorCaja[0], vyr_demo::kColorCaja[1],
-                                                 vyr_demo::kColorCaja[2], 255};
+    const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorBox[0], vyr_demo::kColorBox[1],
+                                                 vyr_demo::kColorBox[2], 255};
     EXPECT_GT(tercera.Near(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
     EXPECT_EQ(tercera.Near(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
     // Beyond the house the dojo stands with the model of the level the server gave it (2).
@@ -1418,8 +1418,8 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const std::array<std::uint8_t, 4> sol{vyr_demo::kColorSolDemo[0], vyr_demo::kColorSolDemo[1],
                                           vyr_demo::kColorSolDemo[2], 255};
     EXPECT_GT(tercera.Near(330, 0, 490, 120, sol, 12), 600) << "the sun";
-    const std::array<std::uint8_t, 4> bruma{vyr_demo::kNieblaDemo.red, vyr_demo::kNieblaDemo.green,
-                                            vyr_demo::kNieblaDemo.blue, 255};
+    const std::array<std::uint8_t, 4> bruma{vyr_demo::kFogDemo.red, vyr_demo::kFogDemo.green,
+                                            vyr_demo::kFogDemo.blue, 255};
     // The zone banner, risen above the name plates, may stand over the horizon: where its rows lie (by the
     // picture's layout, with their letters' outline) the sky is not looked at.
     CRectangle banner(0, 0, 0, 0);
@@ -1433,24 +1433,24 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const auto enBanner = [&banner](int x, int y) {
         return x >= banner.left && x < banner.right && y >= banner.top && y < banner.bottom;
     };
-    int horizonte = 0, niebla = 0;
+    int horizonte = 0, fog = 0;
     for (int y = 205; y < 230; ++y)
         for (int x = 320; x < 560; ++x)
             if (!enBanner(x, y)) {
                 ++horizonte;
-                niebla += tercera.Near(x, y, x + 1, y + 1, bruma, 8);
+                fog += tercera.Near(x, y, x + 1, y + 1, bruma, 8);
             }
     EXPECT_GT(horizonte, 240 * 25 / 4) << "enough of the horizon is clear of the banner";
-    EXPECT_GT(niebla, horizonte * 8 / 10) << "the horizon in the fog's colour";
+    EXPECT_GT(fog, horizonte * 8 / 10) << "the horizon in the fog's colour";
     // Clouds only lighten, so the darkest of a row is the dome's own colour there.
-    auto rojoMinimo = [&tercera, &enBanner](int y) {
+    auto redLeast = [&tercera, &enBanner](int y) {
         int menor = 255;
         for (int x = 320; x < 800; ++x)
             if (!enBanner(x, y))
                 menor = std::min(menor, tercera.At(x, y)[0]);
         return menor;
     };
-    EXPECT_LT(rojoMinimo(5) + 30, rojoMinimo(200)) << "deeper blue higher up";
+    EXPECT_LT(redLeast(5) + 30, redLeast(200)) << "deeper blue higher up";
     EXPECT_GT(tercera.Bright(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
     // Beyond the crates on the left, the field's patch of grass, its blades and flowers in their colours.
     const std::array<std::uint8_t, 4> hierba{vyr_demo::kColorHierba[0], vyr_demo::kColorHierba[1],
@@ -1472,23 +1472,23 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     EXPECT_EQ(tercera.Near(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
     // The minimap in the top right corner (1024 - 192 - 10): the fields' tiles through the round
     // mask, lighter and darker by field, the avatar's white mark in the middle, the region's name.
-    const int mapa = 1024 - 192 - 10;
-    const auto canal = [](int value) { return static_cast<std::uint8_t>(value); };
-    const std::array<std::uint8_t, 4> tesela{canal(suelo[0]), canal(suelo[1]), canal(suelo[2]), 255};
-    const std::array<std::uint8_t, 4> clara{canal(suelo[0] + 30), canal(suelo[1] + 30), canal(suelo[2] + 30), 255};
-    EXPECT_GT(tercera.Near(mapa + 20, 35, mapa + 170, 185, tesela, 6), 4000) << "the darker tiles";
-    EXPECT_GT(tercera.Near(mapa + 20, 35, mapa + 170, 185, clara, 6), 4000) << "the lighter tiles";
-    EXPECT_EQ(tercera.Near(mapa + 20, 35, mapa + 35, 50, tesela, 20) +
-                  tercera.Near(mapa + 20, 35, mapa + 35, 50, clara, 20),
+    const int map = 1024 - 192 - 10;
+    const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
+    const std::array<std::uint8_t, 4> tesela{channel(suelo[0]), channel(suelo[1]), channel(suelo[2]), 255};
+    const std::array<std::uint8_t, 4> clara{channel(suelo[0] + 30), channel(suelo[1] + 30), channel(suelo[2] + 30), 255};
+    EXPECT_GT(tercera.Near(map + 20, 35, map + 170, 185, tesela, 6), 4000) << "the darker tiles";
+    EXPECT_GT(tercera.Near(map + 20, 35, map + 170, 185, clara, 6), 4000) << "the lighter tiles";
+    EXPECT_EQ(tercera.Near(map + 20, 35, map + 35, 50, tesela, 20) +
+                  tercera.Near(map + 20, 35, map + 35, 50, clara, 20),
               0)
         << "cut round by the mask";
-    EXPECT_EQ(tercera.At(mapa + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
-    EXPECT_GT(tercera.Bright(mapa + 8, 4, mapa + 128, 22, {200, 200, 200}), 20) << "the region's name";
+    EXPECT_EQ(tercera.At(map + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
+    EXPECT_GT(tercera.Bright(map + 8, 4, map + 128, 22, {200, 200, 200}), 20) << "the region's name";
     // The avatar is in Bea's party, which Bo joins from out of sight, 60 units ahead and 60 to the right: his
     // party mark stands there on the minimap (Bea's, 12 units ahead, lies under the avatar's).
-    EXPECT_GT(tercera.Near(mapa + 112, 70, mapa + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
-    EXPECT_EQ(tercera.Near(mapa + 60, 70, mapa + 82, 92, {120, 255, 120, 255}, 20) +
-                  tercera.Near(mapa + 112, 126, mapa + 134, 148, {120, 255, 120, 255}, 20),
+    EXPECT_GT(tercera.Near(map + 112, 70, map + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
+    EXPECT_EQ(tercera.Near(map + 60, 70, map + 82, 92, {120, 255, 120, 255}, 20) +
+                  tercera.Near(map + 112, 126, map + 134, 148, {120, 255, 120, 255}, 20),
               0)
         << "not mirrored to the left or behind";
     EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
@@ -1517,7 +1517,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
                 "script=" + dir + "/camino.txt"});
         const bool llego = WaitForText("VYR script finished");
         cliente.Senal(SIGTERM);
-        EXPECT_EQ(Terminar(), -SIGTERM) << Output();
+        EXPECT_EQ(Finish(), -SIGTERM) << Output();
         peer.Stop();
         ASSERT_TRUE(llego) << Output();
         const std::string s = Output();
@@ -1544,20 +1544,20 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
             "script=" + dir + "/camino.txt"});
     const bool llego = WaitForText("VYR shot " + dir + "/noche.png");
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
     const PngPicture noche(dir + "/noche.png");
     ASSERT_EQ(noche.w, 1024);
     auto noche155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
-    auto menos100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
-    const std::array<std::uint8_t, 4> oscuro{menos100(vyr_demo::kColorTerreno[0]), menos100(vyr_demo::kColorTerreno[1]),
-                                             menos100(vyr_demo::kColorTerreno[2]), 255};
+    auto less100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
+    const std::array<std::uint8_t, 4> oscuro{less100(vyr_demo::kColorTerreno[0]), less100(vyr_demo::kColorTerreno[1]),
+                                             less100(vyr_demo::kColorTerreno[2]), 255};
     EXPECT_GT(noche.Near(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
     // The night brings the event sky over the normal one, its dome darkened by the same level.
-    const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kCieloEventoDemo[0]),
-                                             noche155(vyr_demo::kCieloEventoDemo[1]),
-                                             noche155(vyr_demo::kCieloEventoDemo[2]), 255};
+    const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kSkyEventDemo[0]),
+                                             noche155(vyr_demo::kSkyEventDemo[1]),
+                                             noche155(vyr_demo::kSkyEventDemo[2]), 255};
     EXPECT_GT(noche.Near(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
     EXPECT_EQ(noche.Blues(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
@@ -1572,13 +1572,13 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    ASSERT_TRUE(CapturarEnElMundo("mundo.png", 60)) << Output();
+    ASSERT_TRUE(CaptureInWorld("mundo.png", 60)) << Output();
     fs::remove(Data() + "/user/SystemEnv.txt");
-    ASSERT_TRUE(CapturarEnElMundo("lluvia.png", 60, "seen VYR game: weather rain starts\n")) << Output();
+    ASSERT_TRUE(CaptureInWorld("lluvia.png", 60, "seen VYR game: weather rain starts\n")) << Output();
     const std::string registro = Output();
-    ASSERT_TRUE(vyr_demo::EscribirClimaApagado(Data()));
-    ASSERT_TRUE(vyr_demo::EscribirMundoDemo(Data()));
-    ASSERT_TRUE(CapturarEnElMundo("destello.png", 60)) << Output();
+    ASSERT_TRUE(vyr_demo::WriteWeatherOff(Data()));
+    ASSERT_TRUE(vyr_demo::WriteWorldDemo(Data()));
+    ASSERT_TRUE(CaptureInWorld("destello.png", 60)) << Output();
     const PngPicture sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
     ASSERT_EQ(sin.w, 1024);
     ASSERT_EQ(lluvia.w, 1024);
@@ -1612,16 +1612,16 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
                 dm += d[i] * m[i];
             }
             const float t = dm / dd;
-            float fuera = 0;
+            float outside = 0;
             for (std::size_t i = 0; i < 3; ++i)
-                fuera = std::max(fuera, std::fabs(m[i] - t * d[i]));
-            gotas += t >= 0.15f && t <= 1.05f && fuera <= 8.0f ? 1 : 0;
+                outside = std::max(outside, std::fabs(m[i] - t * d[i]));
+            gotas += t >= 0.15f && t <= 1.05f && outside <= 8.0f ? 1 : 0;
         }
     EXPECT_GT(gotas, 1500) << "rain over the sky";
 
     // The sun stands above the horizon left of the middle: below the horizon, away from the avatar (whose idle
     // moves it between the runs), the flare's spots lighten the ground on the far side of the middle.
-    int claros = 0, derecha = 0;
+    int claros = 0, rightSide = 0;
     for (int y = 384; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
             if (x >= 440 && x < 590 && y < 560)
@@ -1630,19 +1630,19 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
             if (b[0] + b[1] + b[2] < a[0] + a[1] + a[2] + 12)
                 continue;
             ++claros;
-            derecha += x >= 480 ? 1 : 0;
+            rightSide += x >= 480 ? 1 : 0;
         }
     EXPECT_GT(claros, 5000) << "the flare's spots over the ground";
-    EXPECT_GT(derecha, claros * 3 / 4) << "along the line from the sun through the middle";
+    EXPECT_GT(rightSide, claros * 3 / 4) << "along the line from the sun through the middle";
     // And its largest spots between the sun and the middle lighten the view there as a whole.
-    long before = 0, despues = 0;
+    long before = 0, after = 0;
     for (int y = 150; y < 300; ++y)
         for (int x = 300; x < 440; ++x) {
             const auto a = sin.At(x, y), b = destello.At(x, y);
             before += a[0] + a[1] + a[2];
-            despues += b[0] + b[1] + b[2];
+            after += b[0] + b[1] + b[2];
         }
-    EXPECT_GT(despues, before + 140L * 150 * 15) << "the spots between the sun and the middle";
+    EXPECT_GT(after, before + 140L * 150 * 15) << "the spots between the sun and the middle";
 }
 
 // A developer, known by the access code its setting gives and the file in the data folder, sees the
@@ -1659,7 +1659,7 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
         << "<cheat cool_time_factor=\"1\" data_file_xml=\"0\" pack_file_use=\"1\"/>"
         << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
         << "<screen modechange=\"0\"/></master_options>";
-    SavedEnvironment guardado({"VYR_DEVELOPMENT_CODE"});
+    SavedEnvironment saved({"VYR_DEVELOPMENT_CODE"});
     for (const bool developer : {true, false}) {
         SCOPED_TRACE(developer ? "developer" : "player");
         if (developer)
@@ -1667,10 +1667,10 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
         else
             ::unsetenv("VYR_DEVELOPMENT_CODE");
         const std::string png = developer ? "desarrollo.png" : "jugador.png";
-        ASSERT_TRUE(CapturarEnElMundo(png, 5)) << Output();
-        const PngPicture mundo(dir + "/" + png);
-        ASSERT_EQ(mundo.w, 1024);
-        const int lineas = mundo.Bright(320, 0, 800, 200, {250, 250, 250});
+        ASSERT_TRUE(CaptureInWorld(png, 5)) << Output();
+        const PngPicture world(dir + "/" + png);
+        ASSERT_EQ(world.w, 1024);
+        const int lineas = world.Bright(320, 0, 800, 200, {250, 250, 250});
         if (developer)
             EXPECT_GT(lineas, 300) << "the overlay's lines, left of the minimap";
         else
@@ -1688,20 +1688,20 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    const std::string servidor = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
+    const std::string server = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
     std::ofstream(dir + "/entrada.txt") << EntryScript();
-    Launch({"sin_descarga=1", servidor, "script=" + dir + "/entrada.txt"});
-    const bool guardado = WaitForText("VYR sesion: token guardado=1");
+    Launch({"sin_descarga=1", server, "script=" + dir + "/entrada.txt"});
+    const bool saved = WaitForText("VYR sesion: token guardado=1");
     cliente.Senal(SIGTERM);
-    Terminar();
-    ASSERT_TRUE(guardado) << Output();
+    Finish();
+    ASSERT_TRUE(saved) << Output();
 
     const std::string script = dir + "/token.txt";
     std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick 680 507\n";
-    Launch({"sin_descarga=1", servidor, "script=" + script});
+    Launch({"sin_descarga=1", server, "script=" + script});
     const bool entro = WaitForText("VYR stage create Character");
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     peer.Stop();
     ASSERT_TRUE(entro) << Output();
     const std::string s = Output();
@@ -1732,12 +1732,12 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
     // Nothing else ends this run: without the button it would go on.
     if (!WaitForText("VYR salida resultado"))
         cliente.Senal(SIGKILL);
-    EXPECT_EQ(Terminar(), 0) << Output();
+    EXPECT_EQ(Finish(), 0) << Output();
     EXPECT_NE(Output().find("click LogInGui ExitButton"), std::string::npos) << Output();
 }
 
 // The game server goes away under the player: the box says so, and its
-// Aceptar leads back to the login screen.
+// AcceptStep leads back to the login screen.
 TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 {
 #if !VYR_HAS_ENGINE
@@ -1756,15 +1756,15 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     peer.Stop();
     ASSERT_TRUE(WaitForText("VYR volver_a_login stage=Game")) << Output();
     // The login screen made again, after the way back.
-    const auto otraVez = [&] {
+    const auto again = [&] {
         const std::string t = Output();
         return t.rfind("VYR stage LogIn created") > t.find("VYR volver_a_login");
     };
-    for (int i = 0; i < 3000 && !otraVez() && cliente.Vivo(); ++i)
+    for (int i = 0; i < 3000 && !again() && cliente.Vivo(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    EXPECT_TRUE(otraVez()) << Output();
+    EXPECT_TRUE(again()) << Output();
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     const std::string s = Output();
     EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
 }
@@ -1782,7 +1782,7 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
     fs::resize_file(frm, fs::file_size(frm) / 2);
     ::setenv("VYR_QUIT_AFTER_MS", "60000", 1); // a guard: without the fault handled the run would wait here
     Launch({"sin_descarga=1", "server=127.0.0.1:1"});
-    EXPECT_EQ(Terminar(), 1) << Output();
+    EXPECT_EQ(Finish(), 1) << Output();
     EXPECT_NE(Output().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
               std::string::npos)
         << Output();
@@ -1820,9 +1820,9 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
         fs::copy_file(e.path(), fs::path(www) / ruta);
         vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
     }
-    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextoManifiesto(m);
-    ASSERT_TRUE(servidor.Launch(www));
-    ::setenv("VYR_DATA_URL", servidor.Url("/").c_str(), 1);
+    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextManifest(m);
+    ASSERT_TRUE(server.Launch(www));
+    ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
     ASSERT_TRUE(fs::exists(page));
     // Its second half overwritten beneath the download's check, as a disk fault would: size, times and
@@ -1845,7 +1845,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     const std::vector<std::string> args{"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                                         "script=" + dir + "/entrada.txt"};
     Launch(args);
-    EXPECT_EQ(Terminar(), 1) << Output();
+    EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA OK version=demo-1"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"),
@@ -1869,7 +1869,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     // The next start: the page is fetched again and the world has its interface.
     const auto fetched = [&] {
         int n = 0;
-        for (const auto& p : servidor.Peticiones())
+        for (const auto& p : server.Peticiones())
             n += p.ruta == "gui/TradeCart.frm";
         return n;
     };
@@ -1878,7 +1878,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     Launch(args);
     ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
     cliente.Senal(SIGTERM);
-    Terminar();
+    Finish();
     EXPECT_EQ(fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
     EXPECT_EQ(Output().find("no se pudo crear"), std::string::npos) << Output();
@@ -1894,10 +1894,10 @@ TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
     const std::string script = dir + "/guion.txt";
     std::ofstream(script) << "wait VYR login state=4\nskip 3\n";
     Launch({"sin_descarga=1", "script=" + script});
-    EXPECT_EQ(Terminar(), 1);
+    EXPECT_EQ(Finish(), 1);
     EXPECT_NE(Output().find("VYR script: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
     Launch({"sin_descarga=1", "script=" + dir + "/no_hay.txt"});
-    EXPECT_EQ(Terminar(), 1);
+    EXPECT_EQ(Finish(), 1);
     EXPECT_NE(Output().find("VYR script: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Output();
 }
 
@@ -1914,36 +1914,36 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
     ::setenv("VYR_FRAME_MS", "16", 1);
     // Escape's "Opciones", then its chat tab.
-    const std::string abrirChat = "seen VYR game: avatar ready\nframes 30\nkey Escape\nframes 10\n"
+    const std::string openChat = "seen VYR game: avatar ready\nframes 30\nkey Escape\nframes 10\n"
                                   "click 512 325\nframes 10\nclick 924 126\nframes 5\n";
-    const auto arrancar = [&](const std::string& enLobby, const std::string& pasos, const std::string& sesion) {
+    const auto start = [&](const std::string& enLobby, const std::string& steps, const std::string& sesion) {
         vyr::netpeer::DemoRoadPeer peer;
         if (!peer.Start())
             return std::string("the demo peer did not start");
         // The road types the password: a saved session's token would skip that screen.
         ::setenv("VYR_SESSION_DIR", (dir + "/" + sesion).c_str(), 1);
-        std::string camino = EntryScript();
-        const std::size_t jugar = camino.find("click 511 701\n");
+        std::string road = EntryScript();
+        const std::size_t jugar = road.find("click 511 701\n");
         if (jugar == std::string::npos)
             return std::string("the demo road has no \"Jugar\"");
-        camino.insert(jugar, enLobby);
-        std::ofstream(dir + "/camino.txt") << camino << abrirChat << pasos;
+        road.insert(jugar, enLobby);
+        std::ofstream(dir + "/camino.txt") << road << openChat << steps;
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "script=" + dir + "/camino.txt"});
         const bool termino = WaitForText("VYR script finished", 120);
         if (!termino)
             cliente.Senal(SIGTERM);
-        const int r = Terminar();
+        const int r = Finish();
         peer.Stop();
         return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Output();
     };
     // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
-    const std::string primera =
-        arrancar("click 600 320\nframes 5\n",
+    const std::string first =
+        start("click 600 320\nframes 5\n",
                  "shot shot_chat_before.png\nframes 2\nclick 260 205\nframes 5\nclick 856 678\nframes 5\n"
                  "shot shot_chat_applied.png\nframes 2\nclick 148 678\nframes 10\nquit\n",
                  "sesion1");
-    ASSERT_EQ(primera, "");
+    ASSERT_EQ(first, "");
     // The account's game file, the one the lobby of the next start reads.
     std::string gameFile;
     std::error_code error;
@@ -1951,16 +1951,16 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         if (e.path().filename() == "GameEnv.txt")
             gameFile = ReadFile(e.path());
     EXPECT_NE(gameFile.find("BASIC_NORMAL = false;"), std::string::npos) << gameFile;
-    const std::string segunda = arrancar("shot shot_characters_back.png\nframes 2\n",
+    const std::string second = start("shot shot_characters_back.png\nframes 2\n",
                                          "shot shot_chat_after.png\nframes 2\nquit\n", "sesion2");
-    ASSERT_EQ(segunda, "");
+    ASSERT_EQ(second, "");
 
     // The character played last, the second card, is the one chosen when the lobby opens again.
     const PngPicture personajes(dir + "/shot_characters_back.png");
     ASSERT_EQ(personajes.w, 1024) << "shot_characters_back.png";
-    const std::array<int, 3> elegida{76, 50, 17}; // over the backdrop's sky
-    EXPECT_EQ(personajes.At(600, 320), elegida) << "the second card, selected";
-    EXPECT_NE(personajes.At(600, 220), elegida) << "the first card";
+    const std::array<int, 3> chosen{76, 50, 17}; // over the backdrop's sky
+    EXPECT_EQ(personajes.At(600, 320), chosen) << "the second card, selected";
+    EXPECT_NE(personajes.At(600, 220), chosen) << "the first card";
     // A row's value on its switch: "Sí" in gold, "No" in grey. The third row is the control: the zone's
     // name crosses the second as the world is entered.
     const std::array<std::uint8_t, 4> si{0xFF, 0xCD, 0x64, 255}, no{0x96, 0x9B, 0xAA, 255};
@@ -1977,10 +1977,10 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
         const PngPicture png(dir + "/" + c.png);
         ASSERT_EQ(png.w, 1024) << c.png;
         const int y = 184 + 74 * c.fila;
-        const int azul = png.Near(210, y, 420, y + 40, si, 30), gris = png.Near(210, y, 420, y + 40, no, 20);
-        SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(azul) +
+        const int blueColor = png.Near(210, y, 420, y + 40, si, 30), gris = png.Near(210, y, 420, y + 40, no, 20);
+        SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(blueColor) +
                      " grey " + std::to_string(gris));
-        EXPECT_GT(c.encendida ? azul : gris, 20);
-        EXPECT_LT(c.encendida ? gris : azul, 5);
+        EXPECT_GT(c.encendida ? blueColor : gris, 20);
+        EXPECT_LT(c.encendida ? gris : blueColor, 5);
     }
 }

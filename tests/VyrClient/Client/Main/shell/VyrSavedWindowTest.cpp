@@ -13,7 +13,7 @@
 
 namespace {
 
-class VentanaGuardada : public ::testing::Test
+class WindowSaved : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -35,12 +35,12 @@ protected:
     TempFolder prefs{"vyr_ventana_", TempFolder::Stay};
 };
 
-TEST_F(VentanaGuardada, TheWindowComesBackAsItWasLeft)
+TEST_F(WindowSaved, TheWindowComesBackAsItWasLeft)
 {
-    const SVyrWindow nada = VyrWindow_Read();
-    EXPECT_EQ(nada.ancho, 1024);
-    EXPECT_EQ(nada.alto, 768);
-    EXPECT_FALSE(nada.full);
+    const SVyrWindow nothing = VyrWindow_Read();
+    EXPECT_EQ(nothing.ancho, 1024);
+    EXPECT_EQ(nothing.alto, 768);
+    EXPECT_FALSE(nothing.full);
 
     VyrWindow_Save(1280, 800, false);
     SVyrWindow v = Releer();
@@ -56,7 +56,7 @@ TEST_F(VentanaGuardada, TheWindowComesBackAsItWasLeft)
     EXPECT_TRUE(v.full);
 }
 
-TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
+TEST_F(WindowSaved, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
 {
     const struct {
         const char* ancho;
@@ -78,7 +78,7 @@ TEST_F(VentanaGuardada, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
 // The place is kept with the size and given back only while the window's top
 // edge is on a screen: a window saved on a screen since unplugged, or above
 // the top, is placed by the window manager.
-TEST_F(VentanaGuardada, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
+TEST_F(WindowSaved, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
 {
     EXPECT_FALSE(VyrWindow_Read().hasPosition) << "nothing saved: the window manager places it";
     EXPECT_FALSE(VyrWindow_UsablePosition(VyrWindow_Read(), {{0, 0, 1920, 1080}}));
@@ -113,7 +113,7 @@ TEST_F(VentanaGuardada, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
     EXPECT_FALSE(VyrWindow_UsablePosition(w, {})) << "no screen known";
 }
 
-TEST_F(VentanaGuardada, APlaceThatNoScreenCanHaveIsNotRead)
+TEST_F(WindowSaved, APlaceThatNoScreenCanHaveIsNotRead)
 {
     for (const char* valor : {"x", "", "12px", "99999", "-99999"}) {
         SCOPED_TRACE(valor);
@@ -123,17 +123,17 @@ TEST_F(VentanaGuardada, APlaceThatNoScreenCanHaveIsNotRead)
     }
 }
 
-TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
+TEST_F(WindowSaved, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
 {
     const std::vector<SVyrDisplay> fullHd{{0, 0, 1920, 1050}}, pequena{{0, 0, 1024, 740}}, portatil{{0, 0, 1366, 740}},
         dos{{0, 0, 1920, 1050}, {1920, 0, 2560, 1410}};
     const struct {
         const char* caso;
-        bool guardada;
+        bool saved;
         int ancho, alto;
         std::vector<SVyrDisplay> displays;
         int ruleWidth, ruleHeight;
-        int esperadoAncho, esperadoAlto;
+        int expectedWidth, expectedHigh;
     } casos[] = {
         {"1920 x 1080, nothing kept", false, 0, 0, fullHd, 1280, 720, 1280, 720},
         {"a kept size that fits stays", true, 1100, 800, fullHd, 1280, 720, 1100, 800},
@@ -157,7 +157,7 @@ TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledS
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         SVyrWindow v;
-        if (c.guardada) {
+        if (c.saved) {
             VyrWindow_Save(c.ancho, c.alto, false);
             v = Releer();
             EXPECT_TRUE(v.hasSize);
@@ -165,8 +165,8 @@ TEST_F(VentanaGuardada, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledS
             EXPECT_FALSE(v.hasSize);
         }
         VyrWindow_InitialSize(v, c.displays, c.ruleWidth, c.ruleHeight);
-        EXPECT_EQ(v.ancho, c.esperadoAncho);
-        EXPECT_EQ(v.alto, c.esperadoAlto);
+        EXPECT_EQ(v.ancho, c.expectedWidth);
+        EXPECT_EQ(v.alto, c.expectedHigh);
     }
     EXPECT_FALSE(SVyrWindow{}.hasSize);
     vyr_config_detail::Download();

@@ -202,8 +202,8 @@ TEST_F(CharStatesTest, EachServerStateGivesANewCharacterItsFirstState)
     EXPECT_EQ(StateId(Make(34)), 0u) << "an unknown server state makes no state";
 
     // A move in direction 26 (forward, turning) runs forward; a follow for a skill closes in to skill range.
-    CQelSobActor* mover = Make(7, {0, 2, 0}, {1, 26});
-    const SMoveStuff& move = mover->GetBehaviorData()->sMoveStuff;
+    CQelSobActor* moveStep = Make(7, {0, 2, 0}, {1, 26});
+    const SMoveStuff& move = moveStep->GetBehaviorData()->sMoveStuff;
     EXPECT_EQ(move.byType, QEL_MOVE_TYPE_DIRECTION);
     EXPECT_EQ(move.byMoveFlags, 1);
     EXPECT_EQ(move.byPace, 1);

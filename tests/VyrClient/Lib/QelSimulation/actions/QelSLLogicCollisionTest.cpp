@@ -128,11 +128,11 @@ protected:
     std::vector<RpClump*> clumps;
 };
 
-TEST_F(CharacterCollisionTest, AWallStopsTheMoverHalfItsDepthAndHalfAUnitShortOrItSlidesAlongIt)
+TEST_F(CharacterCollisionTest, AWallStopsTheMoveHalfItsDepthAndHalfAUnitShortOrItSlidesAlongIt)
 {
     ASSERT_TRUE(CQelPLGlobal::m_pRpWorld);
     Wall(5.0f);
-    // A step of 5 units through the wall; a mover without a proxy is 0.3
+    // A step of 5 units through the wall; a moveStep without a proxy is 0.3
     // deep with its margin, so it stops 0.65 short.
     Outcome straight = Move({0, 0, 2}, {0, 0, 7}, 10.0f);
     EXPECT_EQ(straight.result, 1);
@@ -316,7 +316,7 @@ TEST_F(CharacterCollisionTest, ACharacterRunningAtAWallNeverPassesItStoppingHead
     }
 }
 
-// A follower runs into the wall between it and its target like any mover: it never passes it, and, refused
+// A follower runs into the wall between it and its target like any moveStep: it never passes it, and, refused
 // frame after frame, its move ends blocked.
 TEST_F(CharacterCollisionTest, AFollowerNeverPassesTheWallBetweenItAndItsTarget)
 {

@@ -84,7 +84,7 @@ TEST_F(StateQueryTest, CharReadyRaisesItsMessage)
 TEST(ActiveWorldName, TheActiveWorldsRecordNamesTheFolder)
 {
     TempFolder tmp{"vyr_sl_world_name_", TempFolder::Stay};
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((tmp.Path() / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((tmp.Path() / "data").string()));
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(tmp.Path().string());
     RWS::CEventHandler::Open(0, 0);
     ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);

@@ -92,7 +92,7 @@ void Write(const std::filesystem::path& data, const char* file, const char* sche
 // takes at most 3; three action skills and a pet that fires the strike.
 void WriteTables(const std::filesystem::path& data)
 {
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     // Effects 16 to 19 recover (kinds 2 and 3), 20 and 21 steal.
     Write(data, "table_system_effect_data", "CSystemEffectTable",
           {{"Tblidx", "Name", "Active_Effect_Type"},

@@ -36,7 +36,7 @@ constexpr const char* kSkillTableKey = "PRUEBA_CLAVE_DE_TABLAS1";
 // Skill 100 visits and upgrades to 101; skill 101 strikes and is the last of its chain.
 void WriteSkillTables(const std::filesystem::path& data)
 {
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     const TableData effects{{"Tblidx", "Name"}, {{"8", "ACTIVE_DIRECT_DAMAGE"}, {"9", "ACTIVE_VISIT"}}};
     ASSERT_TRUE(CTableWriter::WriteAllForms((data / "table_system_effect_data").string(),
                                             *FindTableSchema("CSystemEffectTable"), effects, kSkillTableKey));

@@ -47,7 +47,7 @@ TEST_F(TableSelectionTest, TheBinaryFormIsReadFromTheDataFolderAndOnlyTheSelecte
 {
     ASSERT_EQ(kSelected.size(), 57u);
     std::filesystem::create_directories(tmp.Path() / "data");
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((tmp.Path() / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((tmp.Path() / "data").string()));
     ASSERT_EQ(CreateTableContainer(1), 1);
     ASSERT_NE(g_pTableContainer, nullptr);
     for (int id = 0; id < static_cast<int>(CTableContainer::TABLE_COUNT); ++id) {
@@ -61,26 +61,26 @@ TEST_F(TableSelectionTest, TheXmlFormIsReadFromTheDevelopersFolder)
 {
     const std::filesystem::path dev = tmp.Path() / "devdata" / "table";
     std::filesystem::create_directories(dev);
-    for (const vyr_demo::TablaDemo& table : vyr_demo::TablasDelCliente()) {
+    for (const vyr_demo::TableDemo& table : vyr_demo::TablesOfClient()) {
         std::string name = table.file;
         for (char& c : name) // the packs serve lower-case names
             c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         const std::string base = (dev / name).string();
-        if (std::string(table.clase) == "CQuestTextDataTable") {
+        if (std::string(table.kind) == "CQuestTextDataTable") {
             ASSERT_TRUE(
                 vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::QuestTextToXml({})));
             continue;
         }
-        if (std::string(table.clase) == "CTolvarTable") {
+        if (std::string(table.kind) == "CTolvarTable") {
             ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::TolvarToXml({})));
             continue;
         }
-        if (std::string(table.clase) == "CCommonConfigTable") {
+        if (std::string(table.kind) == "CCommonConfigTable") {
             ASSERT_TRUE(
                 vyr_tables::CTableWriter::WriteFile(base + ".xml", vyr_tables::CTableWriter::CommonConfigToXml({})));
             continue;
         }
-        const auto* schema = vyr_tables::FindTableSchema(table.clase);
+        const auto* schema = vyr_tables::FindTableSchema(table.kind);
         if (!schema) { // the text tables have a form of their own
             ASSERT_TRUE(vyr_tables::CTableWriter::WriteAllTextForms(base, {}, "PRUEBA_CLAVE_DE_TABLAS1"));
             continue;
@@ -102,7 +102,7 @@ TEST_F(TableSelectionTest, TheXmlFormIsReadFromTheDevelopersFolder)
 TEST_F(TableSelectionTest, AMissingTableFailsTheLoadAndTheContainerStays)
 {
     std::filesystem::create_directories(tmp.Path() / "data");
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((tmp.Path() / "data").string(), "Table_Item_Data"));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((tmp.Path() / "data").string(), "Table_Item_Data"));
     EXPECT_EQ(CreateTableContainer(1), 0);
     EXPECT_NE(g_pTableContainer, nullptr);
 }

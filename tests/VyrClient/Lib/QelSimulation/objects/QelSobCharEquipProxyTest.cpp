@@ -51,7 +51,7 @@ void WriteEquipTables(const std::filesystem::path& data)
     using vyr_tables::CTableWriter;
     using vyr_tables::FindTableSchema;
     using vyr_tables::TableData;
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
     const TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Model_Type", "Model",
                            "Sub_Weapon_Act_Model", "Function_Bit_Flag", "Costume_Hide_Bit_Flag", "Max_Stack",
                            "Use_Item_Tblidx", "Item_Option_Tblidx"},

@@ -35,7 +35,7 @@ protected:
     {
         const std::filesystem::path data = tmp.Path() / "data";
         std::filesystem::create_directories(data);
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo(data.string()));
+        ASSERT_TRUE(vyr_demo::WriteTablesDemo(data.string()));
         // Machine 55 names a text that does not exist and dynamic object 7.
         Write(data, "table_item_mix_machine_data", "CItemMixMachineTable",
               {{"Tblidx", "Validity_Able", "Name", "Dynamic_Object_Tblidx"}, {{"55", "1", "987654", "7"}}});

@@ -373,9 +373,9 @@ class CountingProxy : public CQelSobProxy
 {
 public:
     void SetDirection(const RwV3d*) override { ++directions; }
-    void EnableVisible(int) override { ++visibles; }
+    void EnableVisible(int) override { ++visible; }
     int directions = 0;
-    int visibles = 0;
+    int visible = 0;
 };
 
 class AlphaProxy : public CQelSobProxy
@@ -476,7 +476,7 @@ TEST_F(ManagerTest, ObjectBaseDirectionVisibilityAndDump)
     sob->EnableVisible(0);
     sob->EnableVisible(0);
     EXPECT_EQ(shows.Count(g_EventSobShowNfy), 1);
-    EXPECT_EQ(proxy->visibles, 2);
+    EXPECT_EQ(proxy->visible, 2);
     EXPECT_FALSE(sob->IsVisible());
 
     CQelDumpTarget dump(256);

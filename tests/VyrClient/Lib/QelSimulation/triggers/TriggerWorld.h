@@ -47,7 +47,7 @@ protected:
         Write("ts/quest.e", Quests());
         Write("ts/pctrigger.e", PlayerTriggers());
         Write("ts/objtrigger.e", ObjectTriggers());
-        ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+        ASSERT_TRUE(vyr_demo::WriteTablesDemo((folder.Path() / "data").string()));
         CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
         RWS::CEventHandler::Open(0, 0);
         ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);

@@ -171,7 +171,7 @@ TEST(VyrTSCMain, TheAvatarMakesUpdatesAndDropsItsAgencies)
     TempFolder folder("vyr_tsc_avatar_");
     ArchiveKey key;
     WriteAllArchives();
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((folder.Path() / "data").string()));
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
     RWS::CEventHandler::Open(0, 0);
     ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
@@ -246,10 +246,10 @@ TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
     TempFolder folder("vyr_tsc_quest_");
     ArchiveKey key;
     WriteArchive("ts/quest.e",
-                 {{"1201.t", vyr_demo::GuionMisionCronometrada(vyr_demo::kMisionCronometrada)}, {"2.t", Script(2)}});
+                 {{"1201.t", vyr_demo::ScriptQuestTimed(vyr_demo::kQuestTimed)}, {"2.t", Script(2)}});
     WriteArchive("ts/pctrigger.e", {{"50.t", Script(50)}});
     WriteArchive("ts/objtrigger.e", {{"90.t", Script(90)}});
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((folder.Path() / "data").string()));
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
     RWS::CEventHandler::Open(0, 0);
     ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
@@ -258,8 +258,8 @@ TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
         ASSERT_TRUE(main.Create());
         _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
         info->uiSerialID = 10;
-        const sPROGRESS_QUEST_INFO records[] = {vyr_demo::RegistroMisionCronometrada(125400),
-                                                vyr_demo::RegistroMisionCronometrada(5000, 1)};
+        const sPROGRESS_QUEST_INFO records[] = {vyr_demo::LogQuestTimed(125400),
+                                                vyr_demo::LogQuestTimed(5000, 1)};
         info->byQuestProgressCount = 2;
         for (std::size_t i = 0; i < std::size(records); ++i) {
             const auto bytes = VyrTS_QuestProgressBytes(records[i]);
@@ -272,19 +272,19 @@ TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
         ASSERT_NE(avatar, nullptr);
         CVyrTSCQAgency* agency = avatar->GetQuestAgency();
         ASSERT_NE(agency, nullptr);
-        CVyrTSCQCtrl* quest = agency->FindQuest(vyr_demo::kMisionCronometrada);
+        CVyrTSCQCtrl* quest = agency->FindQuest(vyr_demo::kQuestTimed);
         ASSERT_NE(quest, nullptr);
         EXPECT_EQ(agency->GetProgressMap().size(), 1u) << "the version-1 record is skipped";
 
         ASSERT_EQ(notices.reg.size(), 1u);
         const SQelEventRegQuest_Nfy& reg = notices.reg[0];
         EXPECT_EQ(reg.sTSKey.byKind, 0);
-        EXPECT_EQ(reg.sTSKey.tID, vyr_demo::kMisionCronometrada);
+        EXPECT_EQ(reg.sTSKey.tID, vyr_demo::kQuestTimed);
         EXPECT_EQ(reg.sTSKey.tcID, 1);
         EXPECT_EQ(reg.sTSKey.taID, 1);
         EXPECT_FALSE(reg.bNewRegister) << "restored, not registered now";
-        EXPECT_EQ(reg.uiQuestTitle, vyr_demo::kTituloMisionCronometrada);
-        EXPECT_EQ(reg.uiQuestGoal, vyr_demo::kMetaMisionCronometrada);
+        EXPECT_EQ(reg.uiQuestTitle, vyr_demo::kTitleQuestTimed);
+        EXPECT_EQ(reg.uiQuestGoal, vyr_demo::kGoalQuestTimed);
         EXPECT_EQ(reg.eQuestSortType, eQUEST_SORT_TYPE_TIMEMACHINE);
         ASSERT_FALSE(notices.times.empty());
         EXPECT_EQ(notices.times.back(), 125400u);
@@ -307,14 +307,14 @@ TEST(VyrTSCMain, TheAvatarRestoresItsRunningQuestsWithTheirTimeLimits)
         agency->Update();
         EXPECT_EQ(notices.times.back(), 0u) << "an expired limit reads 0";
 
-        CQelSLEventGenerator::GiveUpQuest(sTS_KEY{0, vyr_demo::kMisionCronometrada});
+        CQelSLEventGenerator::GiveUpQuest(sTS_KEY{0, vyr_demo::kQuestTimed});
         EXPECT_TRUE(quest->GetCurState() & eTS_PROG_STATE_WAIT_SERVER);
-        agency->GU_Avatar_TS_GiveUp_Quest(500, vyr_demo::kMisionCronometrada);
+        agency->GU_Avatar_TS_GiveUp_Quest(500, vyr_demo::kQuestTimed);
         EXPECT_TRUE(quest->GetCurState() & eTS_PROG_STATE_FINISHED) << "a refused give-up still finishes it";
         EXPECT_TRUE(notices.givenUp.empty()) << "but tells no acceptance";
-        EXPECT_EQ(notices.unreg, std::vector<std::uint16_t>{vyr_demo::kMisionCronometrada});
+        EXPECT_EQ(notices.unreg, std::vector<std::uint16_t>{vyr_demo::kQuestTimed});
         agency->Update();
-        EXPECT_EQ(agency->FindQuest(vyr_demo::kMisionCronometrada), nullptr) << "gone at the next update";
+        EXPECT_EQ(agency->FindQuest(vyr_demo::kQuestTimed), nullptr) << "gone at the next update";
         notices_.reset();
         API_SLTerminate();
     }
@@ -344,10 +344,10 @@ TEST(VyrTSCMain, ThePickedTimedQuestSaysItsMessageInTheNpcMenuBeforeItEnds)
     TempFolder folder("vyr_tsc_message_");
     ArchiveKey key;
     WriteArchive("ts/quest.e",
-                 {{"1201.t", vyr_demo::GuionMisionCronometrada(vyr_demo::kMisionCronometrada)}, {"2.t", Script(2)}});
+                 {{"1201.t", vyr_demo::ScriptQuestTimed(vyr_demo::kQuestTimed)}, {"2.t", Script(2)}});
     WriteArchive("ts/pctrigger.e", {{"50.t", Script(50)}});
     WriteArchive("ts/objtrigger.e", {{"90.t", Script(90)}});
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo((folder.Path() / "data").string()));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo((folder.Path() / "data").string()));
     CQelPLResoucePackManager::GetInstance()->SetRootFolder(folder.Path().string());
     RWS::CEventHandler::Open(0, 0);
     ASSERT_EQ(API_SLInit(0, nullptr, 1, 0), 1);
@@ -356,7 +356,7 @@ TEST(VyrTSCMain, ThePickedTimedQuestSaysItsMessageInTheNpcMenuBeforeItEnds)
         ASSERT_TRUE(main.Create());
         _SAvatarInfo* info = CQelSLGlobal::GetInstance()->GetAvatarInfo();
         info->uiSerialID = 10;
-        const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(125400);
+        const sPROGRESS_QUEST_INFO record = vyr_demo::LogQuestTimed(125400);
         info->byQuestProgressCount = 1;
         const auto bytes = VyrTS_QuestProgressBytes(record);
         std::copy(bytes.begin(), bytes.end(), info->abyQuestProgress[0]);
@@ -365,27 +365,27 @@ TEST(VyrTSCMain, ThePickedTimedQuestSaysItsMessageInTheNpcMenuBeforeItEnds)
         ASSERT_NE(avatar, nullptr);
         CVyrTSCQAgency* agency = avatar->GetQuestAgency();
         ASSERT_NE(agency, nullptr);
-        CVyrTSCQCtrl* quest = agency->FindQuest(vyr_demo::kMisionCronometrada);
+        CVyrTSCQCtrl* quest = agency->FindQuest(vyr_demo::kQuestTimed);
         ASSERT_NE(quest, nullptr);
         NpcConversations conversations;
 
         const std::vector<sQUEST_INFO> offered =
-            agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, vyr_demo::kNpcMisionCronometrada, nullptr);
+            agency->GetQuestInfoList(eEVENT_GEN_TYPE_CLICK_NPC, vyr_demo::kNpcQuestTimed, nullptr);
         ASSERT_EQ(offered.size(), 1u) << "the NPC's menu lists the quest";
-        CQelSLEventGenerator::DoQuest(offered[0], eEVENT_GEN_TYPE_CLICK_NPC, vyr_demo::kNpcMisionCronometrada, 1);
+        CQelSLEventGenerator::DoQuest(offered[0], eEVENT_GEN_TYPE_CLICK_NPC, vyr_demo::kNpcQuestTimed, 1);
         agency->Update();
         EXPECT_TRUE(conversations.said.empty()) << "nothing before the server takes the step";
         // The step to the message's container, then the step out of it, which runs it.
-        agency->GU_Avatar_TS_Confirm_Step(0, vyr_demo::kMisionCronometrada, 2, 3);
+        agency->GU_Avatar_TS_Confirm_Step(0, vyr_demo::kQuestTimed, 2, 3);
         agency->Update();
         EXPECT_TRUE(conversations.said.empty()) << "the message goes with the step out of its container";
-        agency->GU_Avatar_TS_Confirm_Step(0, vyr_demo::kMisionCronometrada, 3, 254);
+        agency->GU_Avatar_TS_Confirm_Step(0, vyr_demo::kQuestTimed, 3, 254);
         agency->Update();
         ASSERT_EQ(conversations.said.size(), 1u);
-        EXPECT_EQ(conversations.said[0].sTSKey.tID, vyr_demo::kMisionCronometrada);
+        EXPECT_EQ(conversations.said[0].sTSKey.tID, vyr_demo::kQuestTimed);
         EXPECT_EQ(conversations.said[0].eNPCConvType, 0) << "said in the NPC menu";
-        EXPECT_EQ(conversations.said[0].uiNPCIdx, vyr_demo::kNpcMisionCronometrada);
-        EXPECT_EQ(conversations.said[0].uiDesc, vyr_demo::kTextoMisionCronometrada);
+        EXPECT_EQ(conversations.said[0].uiNPCIdx, vyr_demo::kNpcQuestTimed);
+        EXPECT_EQ(conversations.said[0].uiDesc, vyr_demo::kTextQuestTimed);
         API_SLTerminate();
     }
     RWS::CEventHandler::Close();

@@ -34,7 +34,7 @@ void BM_LoginScreenFrame(benchmark::State& state)
     const std::string folder = ::mkdtemp(tmpl);
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    vyr_demo::EscribirArranqueDemo(".");
+    vyr_demo::WriteBootDemo(".");
     RwBgfxSetBackend(1);
     RwEngineInit(nullptr, 1, 0x400000);
     RwEngineOpenParams params{nullptr};

@@ -31,7 +31,7 @@ namespace {
 using vyr::netpeer::Bytes;
 using vyr_trigger::CTSArchiveWriter;
 
-constexpr unsigned short kFirst = vyr_demo::kMisionCronometrada;
+constexpr unsigned short kFirst = vyr_demo::kQuestTimed;
 // A quest that starts when the server reports its event.
 constexpr unsigned short kOnServerEvent = 1500;
 constexpr std::uint32_t kServerEvent = 77;
@@ -57,10 +57,10 @@ protected:
         ProtocolFixture::SetUp();
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
-        ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+        ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
         CTSArchiveWriter::ENTRIES quests;
         for (unsigned short id : {kFirst, static_cast<unsigned short>(kFirst + 1)})
-            quests.emplace_back(std::to_string(id) + ".t", vyr_demo::GuionMisionCronometrada(id));
+            quests.emplace_back(std::to_string(id) + ".t", vyr_demo::ScriptQuestTimed(id));
         quests.emplace_back(std::to_string(kOnServerEvent) + ".t", ServerEventQuest());
         ASSERT_TRUE(CTSArchiveWriter::WriteFile(
             "ts/quest.e", CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(quests), CVyrTSMain::GetArchiveKey())));

@@ -47,7 +47,7 @@ Bytes LoginReply(std::uint16_t result)
     return body;
 }
 
-class SesionTest : public prottest::ProtocolFixture
+class SessionTest : public prottest::ProtocolFixture
 {
 protected:
     void SetUp() override
@@ -83,7 +83,7 @@ protected:
     CLoginPacketGenerator login{&sender};
 };
 
-TEST_F(SesionTest, TheTokenIsKeptPrivateAndLogsInAgain)
+TEST_F(SessionTest, TheTokenIsKeptPrivateAndLogsInAgain)
 {
     SaveToken();
     ASSERT_EQ(std::filesystem::file_size(File("sesion.bin")), 104u);
@@ -114,7 +114,7 @@ TEST_F(SesionTest, TheTokenIsKeptPrivateAndLogsInAgain)
     EXPECT_TRUE(std::equal(request.begin() + 68, request.begin() + 84, sender.sent[1].begin() + 2));
 }
 
-TEST_F(SesionTest, AnAccountStillConnectedIsRetriedAfterOneThenTwoSeconds)
+TEST_F(SessionTest, AnAccountStillConnectedIsRetriedAfterOneThenTwoSeconds)
 {
     SaveToken();
     ASSERT_TRUE(VyrSesion_IntentarToken());
@@ -135,7 +135,7 @@ TEST_F(SesionTest, AnAccountStillConnectedIsRetriedAfterOneThenTwoSeconds)
     EXPECT_TRUE(VyrSesion_IntentarToken());
 }
 
-TEST_F(SesionTest, TheSeventhStillConnectedAnswerIsShownAndTheCountStartsAgain)
+TEST_F(SessionTest, TheSeventhStillConnectedAnswerIsShownAndTheCountStartsAgain)
 {
     SaveToken();
     sltest::Recorder alarms({&g_EventSysMsg});
@@ -159,7 +159,7 @@ TEST_F(SesionTest, TheSeventhStillConnectedAnswerIsShownAndTheCountStartsAgain)
     EXPECT_TRUE(VyrSession_RetryDue());
 }
 
-TEST_F(SesionTest, ARejectedTokenRemovesTheFile)
+TEST_F(SessionTest, ARejectedTokenRemovesTheFile)
 {
     SaveToken();
     ASSERT_TRUE(VyrSesion_IntentarToken());
@@ -168,7 +168,7 @@ TEST_F(SesionTest, ARejectedTokenRemovesTheFile)
     EXPECT_FALSE(VyrSesion_Usuario(nullptr, 0));
 }
 
-TEST_F(SesionTest, APasswordFailureIsShownAndSchedulesNothing)
+TEST_F(SessionTest, APasswordFailureIsShownAndSchedulesNothing)
 {
     sltest::Recorder alarms({&g_EventSysMsg});
     Dispatch(LoginReply(109));
@@ -176,7 +176,7 @@ TEST_F(SesionTest, APasswordFailureIsShownAndSchedulesNothing)
     EXPECT_FALSE(VyrSession_RetryDue());
 }
 
-TEST_F(SesionTest, ShortOrForeignFilesAreIgnoredAndLongOnesReadByTheirHead)
+TEST_F(SessionTest, ShortOrForeignFilesAreIgnoredAndLongOnesReadByTheirHead)
 {
     SaveToken();
     std::ifstream in(File("sesion.bin"), std::ios::binary);
@@ -193,7 +193,7 @@ TEST_F(SesionTest, ShortOrForeignFilesAreIgnoredAndLongOnesReadByTheirHead)
     }
 }
 
-TEST_F(SesionTest, WithoutAPrivateFolderNothingIsWrittenToTheWorkingDirectory)
+TEST_F(SessionTest, WithoutAPrivateFolderNothingIsWrittenToTheWorkingDirectory)
 {
     TempFolder cwd("vyr_cwd_");
     ::setenv("VYR_SESSION_DIR", "/proc/no-such-folder/x", 1);
@@ -203,7 +203,7 @@ TEST_F(SesionTest, WithoutAPrivateFolderNothingIsWrittenToTheWorkingDirectory)
     EXPECT_FALSE(VyrSesion_IntentarToken());
 }
 
-TEST_F(SesionTest, AFailedTokenReplyLeavesTheSavedFile)
+TEST_F(SessionTest, AFailedTokenReplyLeavesTheSavedFile)
 {
     SaveToken();
     const auto before = std::filesystem::last_write_time(File("sesion.bin"));

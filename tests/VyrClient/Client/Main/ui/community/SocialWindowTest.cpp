@@ -41,7 +41,7 @@ std::vector<std::uint8_t> Paquete(std::uint16_t opcode, std::size_t size)
     return b;
 }
 
-void Texto(std::vector<std::uint8_t>& b, std::size_t at, const std::u16string& text)
+void Text(std::vector<std::uint8_t>& b, std::size_t at, const std::u16string& text)
 {
     for (std::size_t i = 0; i < text.size(); ++i) {
         b[at + 2 * i] = static_cast<std::uint8_t>(text[i]);
@@ -55,11 +55,11 @@ void U32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
         b[at + static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(v >> (8 * i));
 }
 
-std::vector<std::uint8_t> MiembroGremio(std::uint32_t id, const std::u16string& name, std::uint8_t level, bool online)
+std::vector<std::uint8_t> MemberGuild(std::uint32_t id, const std::u16string& name, std::uint8_t level, bool online)
 {
     auto b = Paquete(7016, 51);
     U32(b, 2, id);
-    Texto(b, 6, name);
+    Text(b, 6, name);
     b[42] = level;
     b[50] = online ? 1 : 0;
     return b;
@@ -93,7 +93,7 @@ protected:
         CDialogManager::DestoryInstance();
         dlgtest::GuiFixture::TearDown();
     }
-    void Amigo(std::uint32_t id, const wchar_t* name, bool online, std::uint8_t level = 10)
+    void Friend(std::uint32_t id, const wchar_t* name, bool online, std::uint8_t level = 10)
     {
         auto m = std::make_unique<sFriendMember>();
         std::wcscpy(m->wszMemberName, name);
@@ -128,7 +128,7 @@ protected:
         return codes;
     }
     static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
-    void Escribir(const wchar_t* text)
+    void Write(const wchar_t* text)
     {
         social->GetField()->SetText(text);
         Press(social->GetFieldA());
@@ -143,11 +143,11 @@ protected:
 
 TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
 {
-    Amigo(1, L"Ana", false);
-    Amigo(2, L"Bo", true, 12);
-    Amigo(3, L"Cid", false);
-    Amigo(4, L"Dee", true);
-    Amigo(5, L"Eva", true);
+    Friend(1, L"Ana", false);
+    Friend(2, L"Bo", true, 12);
+    Friend(3, L"Cid", false);
+    Friend(4, L"Dee", true);
+    Friend(5, L"Eva", true);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialFriends));
     ASSERT_TRUE(social->EstaAbierta());
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_FRIENDS);
@@ -163,7 +163,7 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
     EXPECT_EQ(social->GetLine(3)->GetText(), L"");
     EXPECT_EQ(social->GetInfo(0)->GetText(), L"Toca a alguien para ver sus acciones.");
 
-    Amigo(6, L"Fermin Alejandro Ruiz", true);
+    Friend(6, L"Fermin Alejandro Ruiz", true);
     CQelSLEventGenerator::FriendInfoNotify(0, 0);
     ASSERT_EQ(social->GetRows().size(), 6u) << "a shown window follows the list";
     EXPECT_TRUE(social->GetPrev()->IsVisible());
@@ -196,8 +196,8 @@ TEST_F(SocialWindowTest, FriendsStandOnlineFirstAndPageByTheScreensHeight)
 
 TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
 {
-    Amigo(2, L"Bo", true);
-    Amigo(3, L"Cid", false);
+    Friend(2, L"Bo", true);
+    Friend(3, L"Cid", false);
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
     EXPECT_TRUE(Codigos().empty());
     Press(social->GetAction(0));
@@ -310,16 +310,16 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     std::wcscpy(blocked->wszMemberName, L"Zed");
     blocked->charID = 9;
     ASSERT_TRUE(world->avatar->GetBlackList()->AddMember(9, std::move(blocked)));
-    Amigo(2, L"Bo", true);
+    Friend(2, L"Bo", true);
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
 
-    Escribir(L"");
+    Write(L"");
     EXPECT_EQ(social->GetMessageText()->GetText(), L"Escribe un nombre primero.");
     EXPECT_EQ(social->GetMessageText()->GetTextColor(), 0x6478FFu) << "in red";
-    Escribir(L"A");
-    Escribir(L"Zed");
+    Write(L"A");
+    Write(L"Zed");
     EXPECT_TRUE(sender.packets.empty()) << "too short, and on the black list";
-    Escribir(L"  Al  ");
+    Write(L"  Al  ");
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 6018);
     EXPECT_EQ(sender.packets[0][2], 'A');
@@ -332,7 +332,7 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Zed"}));
     EXPECT_EQ(social->GetCount()->GetText(), L"1 bloqueados");
     EXPECT_EQ(social->GetName(0)->GetTextColor(), 0xFFFFFFu);
-    Escribir(L"Bo");
+    Write(L"Bo");
     EXPECT_EQ(sender.packets.size(), 1u) << "a friend is blocked from the friends tab";
 
     Press(social->GetTabButton(CMovilSocialGui::TAB_PARTY));
@@ -355,16 +355,16 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     world->slGlobal.GetAvatarInfo()->sCharPf.charId = 101;
     auto info = Paquete(7015, 653);
     U32(info, 2, 7);
-    Texto(info, 6, u"Lobos");
+    Text(info, 6, u"Lobos");
     U32(info, 42, 101);
     U32(info, 46, 202); // Orin is a second master
     for (std::size_t at : {50u, 54u, 58u})
         U32(info, at, 0xFFFFFFFF);
-    Texto(info, 96, u"Kael");
-    Texto(info, 130, u"Cazamos al alba.");
+    Text(info, 96, u"Kael");
+    Text(info, 130, u"Cazamos al alba.");
     PacketHandler_TUGuild_Info(info.data(), static_cast<int>(info.size()));
-    for (auto member : {MiembroGremio(203, u"Ulla", 3, false), MiembroGremio(101, u"Kael", 12, true),
-                        MiembroGremio(201, u"Bea", 8, true), MiembroGremio(202, u"Orin", 5, false)})
+    for (auto member : {MemberGuild(203, u"Ulla", 3, false), MemberGuild(101, u"Kael", 12, true),
+                        MemberGuild(201, u"Bea", 8, true), MemberGuild(202, u"Orin", 5, false)})
         PacketHandler_TUGuild_MemberInfo(member.data(), static_cast<int>(member.size()));
     CQelGuild* guild = world->avatar->GetGuild();
     EXPECT_EQ(guild->GetGuildID(), 7u);

@@ -27,7 +27,7 @@ public:
     int disposed = 0;
 };
 
-class MovilRestiloTest : public dlgtest::GuiFixture
+class TouchRestyleTest : public dlgtest::GuiFixture
 {
 protected:
     void SetUp() override
@@ -62,7 +62,7 @@ protected:
     RestiloPrueba restyle;
 };
 
-TEST_F(MovilRestiloTest, EnteringSwapsTheDesktopWidgetsForTheTouchOnesAndLeavingPutsThemBack)
+TEST_F(TouchRestyleTest, EnteringSwapsTheDesktopWidgetsForTheTouchOnesAndLeavingPutsThemBack)
 {
     restyle.SalirBase();
     EXPECT_TRUE(shown->IsVisible()) << "leaving without entering changes nothing";
@@ -92,7 +92,7 @@ TEST_F(MovilRestiloTest, EnteringSwapsTheDesktopWidgetsForTheTouchOnesAndLeaving
     EXPECT_EQ(root->GetPosition(), CRectangle(40, 30, 340, 230));
 }
 
-TEST_F(MovilRestiloTest, TheLayoutIsRemadeForEachScreenSizeAndCentredOnIt)
+TEST_F(TouchRestyleTest, TheLayoutIsRemadeForEachScreenSizeAndCentredOnIt)
 {
     struct Row {
         int width, height;

@@ -331,13 +331,13 @@ TEST_F(TimeNoticeTest, ARankedBattleStageCountsItsArenasRunTimeFromTheFightingSt
 // from its progress notice while the time-machine quest concept runs.
 TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)
 {
-    using vyr_demo::kMisionCronometrada;
-    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    using vyr_demo::kQuestTimed;
+    ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
     API_LinkSLAvatarParts();
     CVyrTSCMain triggers;
     ASSERT_TRUE(triggers.Create());
     dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
-        const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(125400);
+        const sPROGRESS_QUEST_INFO record = vyr_demo::LogQuestTimed(125400);
         info.byQuestProgressCount = 1;
         const auto bytes = VyrTS_QuestProgressBytes(record);
         std::copy(bytes.begin(), bytes.end(), info.abyQuestProgress[0]);
@@ -348,7 +348,7 @@ TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)
     EXPECT_FLOAT_EQ(countdown.GetRemainTime(), 125.0f);
 
     countdown.SwitchDialog(false);
-    const sTS_KEY key{0, kMisionCronometrada, 0, 1, 1};
+    const sTS_KEY key{0, kQuestTimed, 0, 1, 1};
     CQelSLEventGenerator::RegQuest_Nfy(key, true, false, 0, 0, 0, 0, eQUEST_SORT_TYPE_SCENARIO);
     EXPECT_FALSE(countdown.IsShow()) << "only a time-machine quest";
     const sTS_KEY stranger{0, 77, 0, 1, 1};
@@ -378,7 +378,7 @@ TEST_F(TimeNoticeTest, ATimeMachineQuestCountsFromItsRegistrationOrItsProgress)
 // stays closed once it ran out.
 TEST_F(TimeNoticeTest, ATimeMachineQuestsCountdownEndsWithItsLimitWhileItsNoticesRestartIt)
 {
-    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
     // The quest's limit runs on the avatar's game clock, made here as the game makes it.
     CQelClock gameClock;
     gameClock.Update(CQelClock::Tick());
@@ -393,7 +393,7 @@ TEST_F(TimeNoticeTest, ATimeMachineQuestsCountdownEndsWithItsLimitWhileItsNotice
     CVyrTSCMain triggers;
     ASSERT_TRUE(triggers.Create());
     dlgtest::AvatarWorld world([](_SAvatarInfo& info) {
-        const sPROGRESS_QUEST_INFO record = vyr_demo::RegistroMisionCronometrada(4000);
+        const sPROGRESS_QUEST_INFO record = vyr_demo::LogQuestTimed(4000);
         info.byQuestProgressCount = 1;
         const auto bytes = VyrTS_QuestProgressBytes(record);
         std::copy(bytes.begin(), bytes.end(), info.abyQuestProgress[0]);

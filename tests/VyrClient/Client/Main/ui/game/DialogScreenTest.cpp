@@ -475,8 +475,8 @@ TEST_F(DialogScreenTest, TheTradeAndPartyAsksNameTheirAskerAndCanBeDeclined)
 TEST_F(DialogScreenTest, TheDemosMerchantSaysHisWordsInHisMenu)
 {
     ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteQuestSet("."));
-    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
-    ASSERT_TRUE(vyr_demo::EscribirTablasDemo("."));
+    ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
+    ASSERT_TRUE(vyr_demo::WriteTablesDemo("."));
     LoadTexts({{"DST_MULTIDIALOG_MENU_EXIT", L"Salir"}, {"DST_MULTIDIALOG_MENU_SHOP", L"Tienda"}});
     CTableContainer tables;
     ASSERT_TRUE(dlgtest::LoadTables(tables, {{CTableContainer::TABLE_NPC, "table_npc_data"},
@@ -519,13 +519,13 @@ TEST_F(DialogScreenTest, TheDemosMerchantSaysHisWordsInHisMenu)
 
         // The timed quest picked at its NPC: the card closes the menu, and the quest's message opens it again.
         CDialogManager::GetInstance()->CloseDialog(CMultiDialogGui::kDialogId);
-        brief.tblidx = vyr_demo::kNpcMisionCronometrada;
+        brief.tblidx = vyr_demo::kNpcQuestTimed;
         ASSERT_NE(
             CQelSLEventGenerator::SobNpcCreate(3, kMerchantSerial + 1, {4, 0, 2}, {0, 0, 1}, &brief, &state, 1, 0),
             nullptr);
-        CQelSLEventGenerator::QuestNPCDialog_Req(sTS_KEY{0, vyr_demo::kMisionCronometrada, 0, 3, 3},
-                                                 static_cast<eNPCCONV_TYPE>(0), vyr_demo::kNpcMisionCronometrada,
-                                                 vyr_demo::kTextoMisionCronometrada);
+        CQelSLEventGenerator::QuestNPCDialog_Req(sTS_KEY{0, vyr_demo::kQuestTimed, 0, 3, 3},
+                                                 static_cast<eNPCCONV_TYPE>(0), vyr_demo::kNpcQuestTimed,
+                                                 vyr_demo::kTextQuestTimed);
         ASSERT_TRUE(menu.IsShow());
         EXPECT_EQ(std::wstring(menu.GetTitleBox()->GetText()), L"Aldo");
         EXPECT_EQ(std::wstring(menu.GetSpeechBox()->GetText()),

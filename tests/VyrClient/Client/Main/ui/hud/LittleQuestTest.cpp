@@ -30,12 +30,12 @@
 
 namespace {
 
-using vyr_demo::kMisionCronometrada;
+using vyr_demo::kQuestTimed;
 using vyr_tables::CTableWriter;
 using vyr_trigger::CTSArchiveWriter;
 
-constexpr unsigned short kSecond = kMisionCronometrada + 1;
-constexpr unsigned short kThird = kMisionCronometrada + 2;
+constexpr unsigned short kSecond = kQuestTimed + 1;
+constexpr unsigned short kThird = kQuestTimed + 2;
 constexpr unsigned int kGreen = CLittleQuestContainer::kColorOpen;
 constexpr unsigned int kGrey = CLittleQuestContainer::kColorMet;
 
@@ -51,9 +51,9 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         CTSArchiveWriter::ENTRIES quests;
-        for (unsigned short id : {kMisionCronometrada, kSecond, kThird})
-            quests.emplace_back(std::to_string(id) + ".t", vyr_demo::GuionMisionCronometrada(id));
-        ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+        for (unsigned short id : {kQuestTimed, kSecond, kThird})
+            quests.emplace_back(std::to_string(id) + ".t", vyr_demo::ScriptQuestTimed(id));
+        ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
         ASSERT_TRUE(CTSArchiveWriter::WriteFile(
             "ts/quest.e", CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(quests), CVyrTSMain::GetArchiveKey())));
         WriteTables();
@@ -113,7 +113,7 @@ protected:
             info.byQuestProgressCount = static_cast<std::uint8_t>(running.size());
             for (std::size_t i = 0; i < running.size(); ++i) {
                 const sPROGRESS_QUEST_INFO record =
-                    vyr_demo::RegistroMisionCronometrada(running[i].second, 0, running[i].first);
+                    vyr_demo::LogQuestTimed(running[i].second, 0, running[i].first);
                 const auto bytes = VyrTS_QuestProgressBytes(record);
                 std::copy(bytes.begin(), bytes.end(), info.abyQuestProgress[i]);
             }
@@ -165,8 +165,8 @@ std::string Hex(unsigned int colour)
 
 TEST_F(LittleQuestTest, ARunningQuestShowsItsTitleItsGoalsAndItsTimeLeft)
 {
-    Enter({{kMisionCronometrada, 125000}});
-    EXPECT_EQ(tracker->GetShownQuest(), kMisionCronometrada);
+    Enter({{kQuestTimed, 125000}});
+    EXPECT_EQ(tracker->GetShownQuest(), kQuestTimed);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Rescate del reloj", "Tiempo 02:05" + Hex(kGreen), "-", "-", "-"}))
         << "the title without its markup, then the time left";
 
@@ -230,7 +230,7 @@ TEST_F(LittleQuestTest, ARunningQuestShowsItsTitleItsGoalsAndItsTimeLeft)
         SCOPED_TRACE(c.what);
         uSTOC_EVT_DATA data{};
         c.fill(data);
-        Progress(kMisionCronometrada, c.type, data, c.ms);
+        Progress(kQuestTimed, c.type, data, c.ms);
         std::vector<std::string> expected{"Rescate del reloj"};
         expected.insert(expected.end(), c.lines.begin(), c.lines.end());
         EXPECT_EQ(Shown(), expected);
@@ -238,27 +238,27 @@ TEST_F(LittleQuestTest, ARunningQuestShowsItsTitleItsGoalsAndItsTimeLeft)
     // Another kind shows no lines; another quest's progress changes nothing shown.
     uSTOC_EVT_DATA none{};
     Progress(kSecond, eSTOC_EVT_DATA_TYPE_MOB_KILL_CNT, none, 1000);
-    Progress(kMisionCronometrada, eSTOC_EVT_DATA_TYPE_INVALID, none, 0xFFFFFFFF);
+    Progress(kQuestTimed, eSTOC_EVT_DATA_TYPE_INVALID, none, 0xFFFFFFFF);
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Rescate del reloj", "-", "-", "-", "-"}));
 }
 
 TEST_F(LittleQuestTest, QuestsCycleAndGoInTheOrderOfTheList)
 {
-    Enter({{kMisionCronometrada, 60000}, {kSecond, 60000}, {kThird, 60000}});
+    Enter({{kQuestTimed, 60000}, {kSecond, 60000}, {kThird, 60000}});
     ASSERT_EQ(tracker->GetQuests().size(), 3u);
-    EXPECT_EQ(tracker->GetShownQuest(), kMisionCronometrada);
+    EXPECT_EQ(tracker->GetShownQuest(), kQuestTimed);
     tracker->NextQuest();
     EXPECT_EQ(tracker->GetShownQuest(), kSecond);
     tracker->NextQuest();
     tracker->NextQuest();
-    EXPECT_EQ(tracker->GetShownQuest(), kMisionCronometrada) << "after the last, the first";
+    EXPECT_EQ(tracker->GetShownQuest(), kQuestTimed) << "after the last, the first";
 
     // Removing C while A is shown shows B; removing the shown A shows B.
     CQelSLEventGenerator::UnregQuest_Nfy(Key(kThird));
     EXPECT_EQ(tracker->GetShownQuest(), kSecond);
     tracker->NextQuest();
-    EXPECT_EQ(tracker->GetShownQuest(), kMisionCronometrada);
-    CQelSLEventGenerator::GiveUpQuest(Key(kMisionCronometrada));
+    EXPECT_EQ(tracker->GetShownQuest(), kQuestTimed);
+    CQelSLEventGenerator::GiveUpQuest(Key(kQuestTimed));
     EXPECT_EQ(tracker->GetShownQuest(), kSecond);
     tracker->NextQuest();
     EXPECT_EQ(tracker->GetShownQuest(), kSecond) << "one quest does not cycle";

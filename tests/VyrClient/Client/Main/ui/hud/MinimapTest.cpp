@@ -468,7 +468,7 @@ TEST_F(MinimapTest, NpcsTheWorldPlacesShowBeforeTheServerShowsThemAndQuestTarget
     for (std::uint32_t id : {7u, 8u, 9u, 10u})
         static_cast<sNPC_SERVER_TBLDAT*>(tables.GetNpcServerTable()->FindData(id))->abyServerData[0] = 1;
     const sltest::TablesInUse inUse(tables);
-    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
     CVyrTSCMain triggers;
     ASSERT_TRUE(triggers.Create());
     ASSERT_NE(triggers.FindNPCPosition(1, 7), nullptr);
@@ -534,7 +534,7 @@ TEST_F(MinimapTest, ANpcSpawnedTwiceIsMarkedAtItsFirstSpawnAndTargetedAtItsLast)
                                              {CTableContainer::TABLE_NPC_SPAWN, "spawn_w1"}}));
     static_cast<sNPC_SERVER_TBLDAT*>(tables.GetNpcServerTable()->FindData(7))->abyServerData[0] = 1;
     const sltest::TablesInUse inUse(tables);
-    ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+    ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
     CVyrTSCMain triggers;
     ASSERT_TRUE(triggers.Create());
 

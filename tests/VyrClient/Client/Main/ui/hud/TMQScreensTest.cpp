@@ -13,7 +13,7 @@ namespace {
 using dlgtest::DialogScreenTest;
 using dlgtest::kScreenH;
 using dlgtest::kScreenW;
-using vyr_pruebas::LeerPixel;
+using vyr_pruebas::ReadPixel;
 
 // The time-machine quest's status draws its window 1.4 times its size: the point gauge, 180 wide
 // in its script, fills 455 of 1000 of its scaled width; 1000 points come round to an empty gauge.
@@ -71,13 +71,13 @@ TEST_F(DialogScreenTest, TheQuestResultShowsTheExperienceLeftOfTheMiddleAndTheCo
     const std::array<int, 3> green{120, 255, 120};
     const int width = reward.GetExpNumber().GetWidth();
     EXPECT_EQ(width, 4 * 24 + 3 * 5) << "four digits five apart";
-    const LeerPixel pixel = [this](int x, int y) { return Rgb(x, y); };
+    const ReadPixel pixel = [this](int x, int y) { return Rgb(x, y); };
     // The columns of a band that hold the green ink, from the first to the last.
     const auto inked = [&pixel, &green](int y0, int y1) {
         std::pair<int, int> span{kScreenW, -1};
         for (int x = 0; x < kScreenW; ++x)
             for (int y = y0; y < y1; ++y)
-                if (vyr_pruebas::lectura_cifras::EsTinta(pixel(x, y), green)) {
+                if (vyr_pruebas::reading_digits::EsTinta(pixel(x, y), green)) {
                     span = {std::min(span.first, x), std::max(span.second, x)};
                     break;
                 }
@@ -86,8 +86,8 @@ TEST_F(DialogScreenTest, TheQuestResultShowsTheExperienceLeftOfTheMiddleAndTheCo
     // The digits, 20 below the middle and 32 high, read as the writer's glyphs: all of them left of the
     // middle, centred on a full width left of it (from one and a half widths to half a width left of it).
     const int digitsTop = 384 + 20, digitsBottom = 384 + 52;
-    EXPECT_EQ(LeerCifras(pixel, 0, digitsTop, 512 - width / 2 + 4, digitsBottom, green, 20, 32), "1234");
-    EXPECT_EQ(LeerCifras(pixel, 512 - width / 2 + 4, digitsTop, kScreenW, digitsBottom, green, 20, 32), "")
+    EXPECT_EQ(ReadDigits(pixel, 0, digitsTop, 512 - width / 2 + 4, digitsBottom, green, 20, 32), "1234");
+    EXPECT_EQ(ReadDigits(pixel, 512 - width / 2 + 4, digitsTop, kScreenW, digitsBottom, green, 20, 32), "")
         << "nothing nearer the middle";
     const auto [first, last] = inked(digitsTop, digitsBottom);
     EXPECT_GE(first, 512 - width - width / 2) << "the first digit";

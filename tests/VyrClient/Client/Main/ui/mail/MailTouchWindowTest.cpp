@@ -326,33 +326,33 @@ TEST_F(MailTouchWindowTest, TheTouchReaderShowsTheMailAndItsTakeButtonAsksTheSer
     CQelSLEventGenerator::MailLoadInfo(mail);
     CQelSLEventGenerator::MailRead(kTouchMailBox, 7002, mail.endTime);
     ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
-    CMailLeerMovil* leer = reader->Movil();
-    ASSERT_NE(leer, nullptr);
-    EXPECT_TRUE(leer->EnBase());
-    EXPECT_EQ(leer->BaseWidth(), 984);
-    EXPECT_EQ(leer->BaseHeight(), 640);
-    EXPECT_EQ(leer->Title()->GetText(), L"Correo de Bo");
-    EXPECT_EQ(std::wstring(leer->Content()->GetText()), L"Para ti");
-    EXPECT_TRUE(leer->ReceiveButton()->IsVisible());
-    EXPECT_TRUE(leer->Amount()->IsVisible());
-    EXPECT_EQ(leer->Amount()->GetText(), L"500");
-    EXPECT_FALSE(leer->NombreItem(0)->IsVisible()) << "money alone";
-    EXPECT_FALSE(leer->ReceivedText()->IsVisible());
+    CMailLeerMovil* read = reader->Movil();
+    ASSERT_NE(read, nullptr);
+    EXPECT_TRUE(read->EnBase());
+    EXPECT_EQ(read->BaseWidth(), 984);
+    EXPECT_EQ(read->BaseHeight(), 640);
+    EXPECT_EQ(read->Title()->GetText(), L"Correo de Bo");
+    EXPECT_EQ(std::wstring(read->Content()->GetText()), L"Para ti");
+    EXPECT_TRUE(read->ReceiveButton()->IsVisible());
+    EXPECT_TRUE(read->Amount()->IsVisible());
+    EXPECT_EQ(read->Amount()->GetText(), L"500");
+    EXPECT_FALSE(read->NombreItem(0)->IsVisible()) << "money alone";
+    EXPECT_FALSE(read->ReceivedText()->IsVisible());
     sender.packets.clear();
-    leer->OnRecibir(leer->ReceiveButton());
+    read->OnRecibir(read->ReceiveButton());
     EXPECT_TRUE(sender.packets.empty()) << "asked first";
     CVyrEventGenerator::MsgBoxResult(1, "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT", nullptr);
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 4140);
     CQelSLEventGenerator::MailItemReceive(kTouchMailBox, 7002);
-    leer->Actualizar(0.0f);
-    EXPECT_TRUE(leer->ReceivedText()->IsVisible());
-    EXPECT_EQ(leer->ReceivedText()->GetText(), L"Ya lo recibiste");
-    EXPECT_FALSE(leer->ReceiveButton()->IsClickEnable());
+    read->Actualizar(0.0f);
+    EXPECT_TRUE(read->ReceivedText()->IsVisible());
+    EXPECT_EQ(read->ReceivedText()->GetText(), L"Ya lo recibiste");
+    EXPECT_FALSE(read->ReceiveButton()->IsClickEnable());
 
-    leer->OnCerrar(leer->CloseButton());
+    read->OnCerrar(read->CloseButton());
     EXPECT_FALSE(CDialogManager::GetInstance()->IsOpenDialog(CMailSystemReadGui::kDialogId));
-    EXPECT_FALSE(leer->EnBase());
+    EXPECT_FALSE(read->EnBase());
 }
 
 // Taps through the GUI manager: the X closes the mailbox after a mail was written and sent.

@@ -51,8 +51,8 @@ protected:
         world = std::make_unique<dlgtest::AvatarWorld>();
         MovilVentanas_EntrarMundo();
         Png("mapas/01.png");
-        mapa = CMovilMapaGui::Instancia();
-        ASSERT_NE(mapa, nullptr);
+        map = CMovilMapaGui::Instancia();
+        ASSERT_NE(map, nullptr);
     }
     void TearDown() override
     {
@@ -72,76 +72,76 @@ protected:
         ASSERT_EQ(RtPNGImageWrite(image, path.string().c_str()), image);
         RwImageDestroy(image);
     }
-    void Arrastrar(int dx, int dy)
+    void Drag(int dx, int dy)
     {
         CKey key;
         key.m_fX = 500;
         key.m_fY = 400;
-        mapa->OnMouseDown(key);
-        mapa->OnMouseMove(0, 500 + dx, 400 + dy);
-        mapa->OnMouseUp(key);
+        map->OnMouseDown(key);
+        map->OnMouseMove(0, 500 + dx, 400 + dy);
+        map->OnMouseUp(key);
     }
 
     CTableContainer tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
-    CMovilMapaGui* mapa = nullptr;
+    CMovilMapaGui* map = nullptr;
 };
 
 TEST_F(MapWindowTest, AZoneMapFitsTheScreenCentredAndZoomsInStepsUpToFourTimes)
 {
-    ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
-    EXPECT_EQ(mapa->GetSubtitulo()->GetText(), L"Nivel 3 - 9") << "a zone map's recommended levels";
-    EXPECT_FLOAT_EQ(mapa->GetFit(), 768.0f / 605.0f) << "the height limits on 1024 x 768";
-    const float ancho = 802.0f * mapa->GetFit();
-    EXPECT_FLOAT_EQ(mapa->GetDesplX(), (1024.0f - ancho) / 2.0f) << "narrower than the screen: centred";
-    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
-    Arrastrar(100, 50);
-    EXPECT_FLOAT_EQ(mapa->GetDesplX(), (1024.0f - ancho) / 2.0f) << "a map that fits does not move";
-    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
+    ASSERT_TRUE(map->CargarMapa(1, 1, 1));
+    EXPECT_EQ(map->GetSubtitulo()->GetText(), L"Nivel 3 - 9") << "a zone map's recommended levels";
+    EXPECT_FLOAT_EQ(map->GetFit(), 768.0f / 605.0f) << "the height limits on 1024 x 768";
+    const float ancho = 802.0f * map->GetFit();
+    EXPECT_FLOAT_EQ(map->GetDesplX(), (1024.0f - ancho) / 2.0f) << "narrower than the screen: centred";
+    EXPECT_FLOAT_EQ(map->GetDesplY(), 0.0f);
+    Drag(100, 50);
+    EXPECT_FLOAT_EQ(map->GetDesplX(), (1024.0f - ancho) / 2.0f) << "a map that fits does not move";
+    EXPECT_FLOAT_EQ(map->GetDesplY(), 0.0f);
 
-    mapa->CambiarZoom(0.6666667f);
-    EXPECT_FLOAT_EQ(mapa->GetZoom(), 1.0f) << "never below 1";
+    map->CambiarZoom(0.6666667f);
+    EXPECT_FLOAT_EQ(map->GetZoom(), 1.0f) << "never below 1";
     for (float zoom : {1.5f, 2.25f, 3.375f, 4.0f}) {
-        mapa->OnClickMas(mapa->GetPlusButton());
-        EXPECT_FLOAT_EQ(mapa->GetZoom(), zoom);
+        map->OnClickMas(map->GetPlusButton());
+        EXPECT_FLOAT_EQ(map->GetZoom(), zoom);
     }
-    mapa->OnClickMas(mapa->GetPlusButton());
-    EXPECT_FLOAT_EQ(mapa->GetZoom(), 4.0f);
+    map->OnClickMas(map->GetPlusButton());
+    EXPECT_FLOAT_EQ(map->GetZoom(), 4.0f);
     // Larger than the screen: a drag moves it, but never past an edge.
-    const float x = mapa->GetDesplX(), y = mapa->GetDesplY();
-    Arrastrar(-30, -20);
-    EXPECT_FLOAT_EQ(mapa->GetDesplX(), x - 30);
-    EXPECT_FLOAT_EQ(mapa->GetDesplY(), y - 20);
-    Arrastrar(100000, 100000);
-    EXPECT_FLOAT_EQ(mapa->GetDesplX(), 0.0f);
-    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 0.0f);
-    Arrastrar(-100000, -100000);
-    EXPECT_FLOAT_EQ(mapa->GetDesplX(), 1024.0f - 4.0f * ancho);
-    EXPECT_FLOAT_EQ(mapa->GetDesplY(), 768.0f - 4.0f * 605.0f * mapa->GetFit());
+    const float x = map->GetDesplX(), y = map->GetDesplY();
+    Drag(-30, -20);
+    EXPECT_FLOAT_EQ(map->GetDesplX(), x - 30);
+    EXPECT_FLOAT_EQ(map->GetDesplY(), y - 20);
+    Drag(100000, 100000);
+    EXPECT_FLOAT_EQ(map->GetDesplX(), 0.0f);
+    EXPECT_FLOAT_EQ(map->GetDesplY(), 0.0f);
+    Drag(-100000, -100000);
+    EXPECT_FLOAT_EQ(map->GetDesplX(), 1024.0f - 4.0f * ancho);
+    EXPECT_FLOAT_EQ(map->GetDesplY(), 768.0f - 4.0f * 605.0f * map->GetFit());
 }
 
 TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)
 {
-    EXPECT_FALSE(mapa->CargarMapa(1, 1, 3)) << "no picture for that type";
-    EXPECT_FALSE(mapa->CargarMapa(1, 5, 1)) << "no record";
-    EXPECT_FALSE(mapa->CargarMapa(2, 1, 1)) << "a folder that leaves the GUI textures";
-    EXPECT_FALSE(mapa->IsCargado());
-    ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
-    mapa->CambiarZoom(1.5f);
+    EXPECT_FALSE(map->CargarMapa(1, 1, 3)) << "no picture for that type";
+    EXPECT_FALSE(map->CargarMapa(1, 5, 1)) << "no record";
+    EXPECT_FALSE(map->CargarMapa(2, 1, 1)) << "a folder that leaves the GUI textures";
+    EXPECT_FALSE(map->IsCargado());
+    ASSERT_TRUE(map->CargarMapa(1, 1, 1));
+    map->CambiarZoom(1.5f);
 
-    mapa->OnClickModo(mapa->GetModeButton());
-    EXPECT_EQ(mapa->GetType(), 1) << "no overview picture: the zone again";
-    EXPECT_TRUE(mapa->IsCargado());
+    map->OnClickModo(map->GetModeButton());
+    EXPECT_EQ(map->GetType(), 1) << "no overview picture: the zone again";
+    EXPECT_TRUE(map->IsCargado());
 
     Png("mapas/world.png");
-    mapa->OnClickModo(mapa->GetModeButton());
-    EXPECT_EQ(mapa->GetType(), 0);
-    EXPECT_FALSE(mapa->GetFollow()) << "the overview does not follow the avatar";
-    EXPECT_FLOAT_EQ(mapa->GetZoom(), 1.0f);
-    EXPECT_EQ(mapa->GetSubtitulo()->GetText(), L"") << "no levels on the overview";
+    map->OnClickModo(map->GetModeButton());
+    EXPECT_EQ(map->GetType(), 0);
+    EXPECT_FALSE(map->GetFollow()) << "the overview does not follow the avatar";
+    EXPECT_FLOAT_EQ(map->GetZoom(), 1.0f);
+    EXPECT_EQ(map->GetSubtitulo()->GetText(), L"") << "no levels on the overview";
 
-    mapa->Cerrar();
-    EXPECT_FALSE(mapa->IsCargado()) << "closing lets the picture go";
+    map->Cerrar();
+    EXPECT_FALSE(map->IsCargado()) << "closing lets the picture go";
 }
 
 } // namespace
@@ -162,7 +162,7 @@ TEST_F(MapWindowTest, TheRecommendedLevelsGoIntoTheirTextOnlyWhenItFitsThem)
         SCOPED_TRACE(testing::PrintToString(std::wstring(row.text)));
         CDisplayStringManager::GetInstance()->Clear();
         CDisplayParser parser = LoadTexts({{"DST_WORLDMAP_RECOMMENDED_LEVEL", row.text}});
-        ASSERT_TRUE(mapa->CargarMapa(1, 1, 1));
-        EXPECT_EQ(mapa->GetSubtitulo()->GetText(), row.shown);
+        ASSERT_TRUE(map->CargarMapa(1, 1, 1));
+        EXPECT_EQ(map->GetSubtitulo()->GetText(), row.shown);
     }
 }

@@ -59,7 +59,7 @@ protected:
         for (auto group : {eQEL_STORAGE_GROUP_SYSTEM, eQEL_STORAGE_GROUP_GAMEINFO, eQEL_STORAGE_GROUP_CHARACTER})
             CQelStorageManager::GetInstance()->Reset(group);
         vyr_autobattle_detail::Forget();
-        sonido = CQelSoundManager::GetInstance()->Init("sound\\");
+        soundName = CQelSoundManager::GetInstance()->Init("sound\\");
         input.GetActionMapManager().InitDefaultActionMap();
         input.GetActionMapManager().CaptureActionMap();
         window = new COptionWindowGui("OptionWndGui");
@@ -71,7 +71,7 @@ protected:
     {
         MovilVentanas_Destruir();
         CDialogManager::GetInstance()->RegistTouchLayer(nullptr);
-        if (sonido)
+        if (soundName)
             CQelSoundManager::GetInstance()->Release();
         global->SetGamePacketGenerator(nullptr);
         world.reset();
@@ -104,7 +104,7 @@ protected:
     std::unique_ptr<dlgtest::AvatarWorld> world;
     CInputActionMap input;
     COptionWindowGui* window = nullptr;
-    bool sonido = false;
+    bool soundName = false;
 };
 
 // A stored value, the control both windows show for it, and how each window

@@ -57,7 +57,7 @@ protected:
         vyr_shell_settings::SLinks links;
         links.setMovieVolume = [](float v) { g_fPelicula = v; };
         vyr_shell_settings::Link(links);
-        sonido = CQelSoundManager::GetInstance()->Init("sound\\");
+        soundName = CQelSoundManager::GetInstance()->Init("sound\\");
     }
     void TearDown() override
     {
@@ -65,7 +65,7 @@ protected:
         EXPECT_EQ(CMovilOpcionesGui::Existing(), nullptr);
         EXPECT_EQ(CMovilMenuGui::Existing(), nullptr);
         vyr_shell_settings::Link({});
-        if (sonido)
+        if (soundName)
             CQelSoundManager::GetInstance()->Release();
         global->SetGamePacketGenerator(nullptr);
         LinkTouch(nullptr);
@@ -81,7 +81,7 @@ protected:
         return w;
     }
     // The slot of a row of the shown tab, by its label.
-    static int Ranura(CMovilOpcionesGui* w, const wchar_t* etiqueta)
+    static int Slot(CMovilOpcionesGui* w, const wchar_t* etiqueta)
     {
         for (int j = 0; j < w->GetVisibleCount(); ++j)
             if (w->GetLabel(j)->GetText() == etiqueta)
@@ -91,14 +91,14 @@ protected:
     }
     static std::wstring Valor(CMovilOpcionesGui* w, const wchar_t* etiqueta)
     {
-        return w->GetValueBox(Ranura(w, etiqueta))->GetText();
+        return w->GetValueBox(Slot(w, etiqueta))->GetText();
     }
     static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
-    static void Izq(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetLeft(Ranura(w, e))); }
-    static void Der(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetRight(Ranura(w, e))); }
-    static void SiNo(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetSiNo(Ranura(w, e))); }
+    static void Left(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetLeft(Slot(w, e))); }
+    static void Right(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetRight(Slot(w, e))); }
+    static void SiNo(CMovilOpcionesGui* w, const wchar_t* e) { Press(w->GetSiNo(Slot(w, e))); }
     static void Tab(CMovilOpcionesGui* w, int i) { Press(w->GetTab(i)); }
-    static bool HayArchivoDeOpciones()
+    static bool HasFileOfOptions()
     {
         std::error_code error;
         for (auto it = std::filesystem::recursive_directory_iterator("user", error);
@@ -111,7 +111,7 @@ protected:
     dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     std::unique_ptr<dlgtest::AvatarWorld> world;
-    bool sonido = false;
+    bool soundName = false;
 };
 
 TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
@@ -168,32 +168,32 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
     EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"M\u00E1xima");
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"60");
     EXPECT_EQ(Valor(w, L"Efecto HDR"), L"S\u00ED");
-    EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
-    EXPECT_FALSE(w->GetRight(Ranura(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
-    EXPECT_FALSE(w->GetLeft(Ranura(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
+    EXPECT_EQ(w->GetValueBox(Slot(w, L"Efecto HDR"))->GetTextColor(), 0x64CDFFu);
+    EXPECT_FALSE(w->GetRight(Slot(w, L"Distancia del terreno"))->IsEnabled()) << "at its maximum";
+    EXPECT_FALSE(w->GetLeft(Slot(w, L"Efecto HDR"))->IsVisible()) << "a switch has no arrows";
     EXPECT_EQ(w->GetState()->GetText(), L"");
 
-    Der(w, L"L\u00EDmite de FPS");
+    Right(w, L"L\u00EDmite de FPS");
     EXPECT_EQ(Valor(w, L"L\u00EDmite de FPS"), L"70");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto") << "the frame-rate limit leaves the preset";
     EXPECT_EQ(w->GetState()->GetText(), L"Cambios sin aplicar");
 
-    Izq(w, L"Distancia del terreno");
+    Left(w, L"Distancia del terreno");
     SiNo(w, L"Efecto HDR");
     EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"Larga");
     EXPECT_EQ(Valor(w, L"Efecto HDR"), L"No");
-    EXPECT_EQ(w->GetValueBox(Ranura(w, L"Efecto HDR"))->GetTextColor(), 0xAA9B96u);
+    EXPECT_EQ(w->GetValueBox(Slot(w, L"Efecto HDR"))->GetTextColor(), 0xAA9B96u);
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado");
-    const int preset = Ranura(w, L"Calidad gr\u00E1fica");
+    const int preset = Slot(w, L"Calidad gr\u00E1fica");
     EXPECT_FALSE(w->GetRight(preset)->IsEnabled());
-    Der(w, L"Calidad gr\u00E1fica");
+    Right(w, L"Calidad gr\u00E1fica");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Personalizado") << "the maximum";
 
-    Izq(w, L"Calidad gr\u00E1fica");
+    Left(w, L"Calidad gr\u00E1fica");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Alto");
     EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"M\u00E1xima") << "the preset's own values";
     EXPECT_EQ(Valor(w, L"Efecto HDR"), L"S\u00ED");
-    Izq(w, L"Calidad gr\u00E1fica");
+    Left(w, L"Calidad gr\u00E1fica");
     EXPECT_EQ(Valor(w, L"Calidad gr\u00E1fica"), L"Medio");
     EXPECT_EQ(Valor(w, L"Distancia del terreno"), L"Larga");
     EXPECT_EQ(Valor(w, L"Calidad de texturas"), L"Media");
@@ -208,17 +208,17 @@ TEST_F(MobileWindowsTest, AGraphicsRowTurnsThePresetCustomAndThePresetPutsItsVal
 
 TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
 {
-    VYR_SKIP_UNLESS_INSTALLED(sonido, "no sound output");
+    VYR_SKIP_UNLESS_INSTALLED(soundName, "no sound output");
     CQelSoundManager* sound = CQelSoundManager::GetInstance();
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);
     Tab(w, 1);
     EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "the stored background volume 0.5";
     EXPECT_EQ(Valor(w, L"Volumen general"), L"100%");
-    EXPECT_FALSE(w->GetRight(Ranura(w, L"M\u00FAsica"))->IsEnabled());
-    Izq(w, L"M\u00FAsica");
-    Izq(w, L"Volumen general");
-    Izq(w, L"Efectos de sonido");
+    EXPECT_FALSE(w->GetRight(Slot(w, L"M\u00FAsica"))->IsEnabled());
+    Left(w, L"M\u00FAsica");
+    Left(w, L"Volumen general");
+    Left(w, L"Efectos de sonido");
     EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"90%");
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.45f);
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(2), 0.45f);
@@ -235,7 +235,7 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     w = AbrirOpciones();
     Tab(w, 1);
     EXPECT_EQ(Valor(w, L"M\u00FAsica"), L"100%") << "reloaded from the storage";
-    Izq(w, L"M\u00FAsica");
+    Left(w, L"M\u00FAsica");
     Press(w->GetApplyButton());
     Press(w->GetCloseButton());
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.45f) << "applied: kept";
@@ -283,7 +283,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
 
     Press(w->GetApplyButton());
     EXPECT_EQ(w->GetState()->GetText(), L"Cambios aplicados");
-    EXPECT_FALSE(HayArchivoDeOpciones()) << "nothing changed, nothing written";
+    EXPECT_FALSE(HasFileOfOptions()) << "nothing changed, nothing written";
 
     Tab(w, 2);
     EXPECT_EQ(Valor(w, L"Bot\u00EDn autom\u00E1tico"), L"No");
@@ -297,10 +297,10 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     EXPECT_EQ(AutoBattle_Config().bAutoLoot, 0) << "stored only by Aplicar";
 
     for (int i = 0; i < 10; ++i)
-        Izq(w, L"Usar poci\u00F3n con vida");
+        Left(w, L"Usar poci\u00F3n con vida");
     EXPECT_EQ(Valor(w, L"Usar poci\u00F3n con vida"), L"5%") << "the row's minimum";
     SiNo(w, L"Poci\u00F3n autom\u00E1tica");
-    Der(w, L"Campo de visi\u00F3n");
+    Right(w, L"Campo de visi\u00F3n");
     Tab(w, 3);
     SiNo(w, L"Sistema");
     EXPECT_EQ(Valor(w, L"Sistema"), L"S\u00ED");
@@ -315,7 +315,7 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     EXPECT_TRUE(store->GetBoolData(7011));
     EXPECT_FALSE(w->GetSucia(2));
     EXPECT_FALSE(w->GetSucia(3));
-    EXPECT_TRUE(HayArchivoDeOpciones()) << "the option files written";
+    EXPECT_TRUE(HasFileOfOptions()) << "the option files written";
 }
 
 TEST_F(MobileWindowsTest, TheSwitcherKeepsOneWindowOpenAndTheMenuRunsItsOptions)

@@ -105,7 +105,7 @@ protected:
                    {"DST_MULTIDIALOG_MENU_PORTAL", L"Portal"}});
         const CTSArchiveWriter::ENTRIES quests{{std::to_string(kQuest) + ".t", NpcQuest()}};
         // The demo's player and object triggers, and this test's quests.
-        ASSERT_TRUE(vyr_demo::EscribirDisparadoresDemo("."));
+        ASSERT_TRUE(vyr_demo::WriteTriggersDemo("."));
         ASSERT_TRUE(CTSArchiveWriter::WriteFile(
             "ts/quest.e", CTSArchiveWriter::Encipher(CTSArchiveWriter::Zip(quests), CVyrTSMain::GetArchiveKey())));
         WriteTables();

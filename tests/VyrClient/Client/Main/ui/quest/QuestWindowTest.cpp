@@ -36,13 +36,13 @@
 
 namespace {
 
-std::int64_t g_misionesRelojNs = 0;
-std::int64_t MisionesReloj()
+std::int64_t g_questsClockNs = 0;
+std::int64_t QuestsClock()
 {
-    return g_misionesRelojNs;
+    return g_questsClockNs;
 }
 
-sTS_KEY MisionesClave(std::uint16_t id)
+sTS_KEY QuestsKey(std::uint16_t id)
 {
     sTS_KEY key;
     key.byKind = 0;
@@ -51,11 +51,11 @@ sTS_KEY MisionesClave(std::uint16_t id)
 }
 
 // Counts the share requests the window raises.
-class MisionesOyente : public RWS::CEventHandler
+class QuestsListener : public RWS::CEventHandler
 {
 public:
-    MisionesOyente() { LinkMsg(g_EventQuestShare_Nfy, nullptr, 0x8000); }
-    ~MisionesOyente() override { UnLinkMsg(g_EventQuestShare_Nfy); }
+    QuestsListener() { LinkMsg(g_EventQuestShare_Nfy, nullptr, 0x8000); }
+    ~QuestsListener() override { UnLinkMsg(g_EventQuestShare_Nfy); }
     void HandleEvents(RWS::CMsg& msg) override
     {
         if (msg.Id == g_EventQuestShare_Nfy && msg.pData)
@@ -87,8 +87,8 @@ protected:
         g_pTableContainer = tables.get();
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
-        CQelTimer::SetClock(&MisionesReloj);
-        g_misionesRelojNs = 0;
+        CQelTimer::SetClock(&QuestsClock);
+        g_questsClockNs = 0;
         MovilVentanas_EntrarMundo();
         window = CMovilMisionesGui::Existing();
         ASSERT_NE(window, nullptr) << "made when the avatar enters the world";
@@ -104,10 +104,10 @@ protected:
         tables.reset();
         dlgtest::GuiFixture::TearDown();
     }
-    static void Registrar(std::uint16_t id, std::uint32_t zona, std::uint32_t titulo, std::uint32_t sort,
+    static void Registrar(std::uint16_t id, std::uint32_t zone, std::uint32_t titulo, std::uint32_t sort,
                           bool compartible = false, std::uint32_t estado = 0)
     {
-        CQelSLEventGenerator::RegQuest_Nfy(MisionesClave(id), true, compartible, zona, estado, titulo, 300,
+        CQelSLEventGenerator::RegQuest_Nfy(QuestsKey(id), true, compartible, zone, estado, titulo, 300,
                                            static_cast<eQUEST_SORT_TYPE>(sort));
     }
     std::vector<std::uint16_t> Ids() const
@@ -149,9 +149,9 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
 
     Registrar(10, 101, 200, 0);
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 12, 10, 11})) << "registered again: to its category's end";
-    CQelSLEventGenerator::UnregQuest_Nfy(MisionesClave(12));
+    CQelSLEventGenerator::UnregQuest_Nfy(QuestsKey(12));
     CQelSLEventGenerator::RemovingVURQuest_Nfy(11);
-    CQelSLEventGenerator::UnregQuest_Nfy(MisionesClave(99));
+    CQelSLEventGenerator::UnregQuest_Nfy(QuestsKey(99));
     EXPECT_EQ(Ids(), (std::vector<std::uint16_t>{13, 10}));
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Quests));
@@ -273,7 +273,7 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
         CDialogManager::GetInstance()->SetTouchRoutesOn(c.touchRoutes);
         SQelQuestRewards ninguna;
         uSTOC_EVT_DATA evento{};
-        CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
+        CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
                                                   401, ninguna, ninguna, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                                   evento, 0xFFFFFFFF, 0, 0, 0);
         EXPECT_EQ(window->EstaAbierta(), c.opens);
@@ -283,13 +283,13 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
 
 TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
 {
-    SQelQuestRewards fijas, elegibles;
-    fijas[1] = {2, 0, 150};
+    SQelQuestRewards fixed, elegibles;
+    fixed[1] = {2, 0, 150};
     elegibles[0] = {4, 0, 200};
     elegibles[2] = {7, 0, 1};
     uSTOC_EVT_DATA evento{};
-    CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
-                                              fijas, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
+    CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
+                                              fixed, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                               evento, 3725000, 0, 0, 0);
     ASSERT_TRUE(window->EstaAbierta()) << "a detail asked elsewhere opens the window";
     const CMovilMisionesGui::SMision* m = window->Selected();
@@ -328,12 +328,12 @@ TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
                                     {{"Tblidx", "Validity_Able", "Icon_Name"}, {{"5100", "1", "combo.png"}}}));
     ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"},
                                               {CTableContainer::TABLE_QZB_SET, "table_qzb_set_data"}}));
-    SQelQuestRewards fijas, elegibles;
-    fijas[0] = {3, 5000, 1};
-    fijas[1] = {6, 5100, 1};
+    SQelQuestRewards fixed, elegibles;
+    fixed[0] = {3, 5000, 1};
+    fixed[1] = {6, 5100, 1};
     uSTOC_EVT_DATA evento{};
-    CQelSLEventGenerator::ShowQuestWindow_Nfy(MisionesClave(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
-                                              fijas, elegibles, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento,
+    CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
+                                              fixed, elegibles, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento,
                                               0xFFFFFFFF, 0, 0, 0);
     ASSERT_TRUE(window->EstaAbierta());
     const struct {
@@ -351,7 +351,7 @@ TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
 
 TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
 {
-    MisionesOyente oyente;
+    QuestsListener oyente;
     Registrar(30, 101, 200, 0, true);
     MovilVentanas_Alternar(EGameTouchWindow::Quests);
     EXPECT_FALSE(window->GetShare()->IsVisible()) << "alone: nobody to share with";
@@ -367,15 +367,15 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     RWS::CMsg party_msg(g_EventPartyUpdateValue, nullptr);
     RWS::_SendMsg(party_msg);
     EXPECT_TRUE(window->GetShare()->IsVisible());
-    struct Paso {
+    struct Step {
         std::int64_t ms;
         bool enviada;
     };
     // 5000 ms after the last share is still too soon; 5001 ms is not.
-    const Paso steps[] = {{1000, true}, {6000, false}, {6001, true}, {11001, false}};
+    const Step steps[] = {{1000, true}, {6000, false}, {6001, true}, {11001, false}};
     std::size_t esperadas = 0;
-    for (const Paso& p : steps) {
-        g_misionesRelojNs = p.ms * 1000000;
+    for (const Step& p : steps) {
+        g_questsClockNs = p.ms * 1000000;
         Press(window->GetShare());
         esperadas += p.enviada ? 1 : 0;
         EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;

@@ -31,12 +31,12 @@
 
 namespace {
 
-constexpr std::uint32_t kAlmacenBag = 1000, kAlmacenPotion = 3000, kAlmacenNpc = 0x77;
-constexpr std::uint32_t kAlmacenPotions = 0x7D01, kAlmacenBox = 0x7D10;
+constexpr std::uint32_t kWarehouseBag = 1000, kWarehousePotion = 3000, kWarehouseNpc = 0x77;
+constexpr std::uint32_t kWarehousePotions = 0x7D01, kWarehouseBox = 0x7D10;
 
-std::vector<std::string> g_almacenKeys;
+std::vector<std::string> g_warehouseKeys;
 
-sITEM_PROFILE AlmacenProfile(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t pos,
+sITEM_PROFILE WarehouseProfile(std::uint32_t serial, std::uint32_t tblidx, std::uint8_t place, std::uint8_t pos,
                              std::uint8_t stack = 1)
 {
     sITEM_PROFILE p{};
@@ -60,8 +60,8 @@ protected:
         const vyr_tables::TableData items{
             {"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Function_Bit_Flag", "Max_Stack", "Bag_Size",
              "Durability"},
-            {{std::to_string(kAlmacenBag), "1", "27", "255", "0", "1", "16", "10"},
-             {std::to_string(kAlmacenPotion), "1", "10", "255", "0", "20", "0", "1"},
+            {{std::to_string(kWarehouseBag), "1", "27", "255", "0", "1", "16", "10"},
+             {std::to_string(kWarehousePotion), "1", "10", "255", "0", "20", "0", "1"},
              {std::to_string(vyr::netpeer::kWarehouseBagRow), "1", "27", "255", "0", "1", "16", "10"},
              {std::to_string(vyr::netpeer::kAmuletRow), "1", "3", "255", "0", "1", "0", "10"}}};
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data", items));
@@ -71,18 +71,18 @@ protected:
         world = std::make_unique<dlgtest::AvatarWorld>();
         global->SetGamePacketGenerator(&game);
         sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
-        CQelSLEventGenerator::SobItemAdd(70, 500, kAlmacenBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0,
+        CQelSLEventGenerator::SobItemAdd(70, 500, kWarehouseBag, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0,
                                          0, nullptr, 0, 0, 0);
-        CQelSLEventGenerator::SobItemAdd(70, kAlmacenPotions, kAlmacenPotion, &options, CONTAINER_TYPE_BAG1, 0, 20, 0,
+        CQelSLEventGenerator::SobItemAdd(70, kWarehousePotions, kWarehousePotion, &options, CONTAINER_TYPE_BAG1, 0, 20, 0,
                                          0, 9, 9, 0, 0, 0, nullptr, 0, 0, 0);
         CVyrAlarmLink::SHooks alarms;
-        alarms.pKeyAlarm = [](const std::string& key, int) { g_almacenKeys.push_back(key); };
+        alarms.pKeyAlarm = [](const std::string& key, int) { g_warehouseKeys.push_back(key); };
         CVyrAlarmLink::Link(alarms);
         CVyrItemMoveLink::SHooks hooks;
-        hooks.pWarehouseNPC = [] { return kAlmacenNpc; };
-        hooks.pCommonWarehouseNPC = [] { return kAlmacenNpc; };
+        hooks.pWarehouseNPC = [] { return kWarehouseNpc; };
+        hooks.pCommonWarehouseNPC = [] { return kWarehouseNpc; };
         CVyrItemMoveLink::Link(hooks);
-        g_almacenKeys.clear();
+        g_warehouseKeys.clear();
     }
     void TearDown() override
     {
@@ -98,10 +98,10 @@ protected:
     // The warehouse's container in warehouse slot `slot`, with `filled` of its 16 slots taken.
     void Rent(std::uint8_t slot, int filled = 0)
     {
-        const std::uint32_t box = kAlmacenBox + 0x20 * slot;
-        std::vector<sITEM_PROFILE> list{AlmacenProfile(box, kAlmacenBag, CONTAINER_TYPE_BANKSLOT, slot)};
+        const std::uint32_t box = kWarehouseBox + 0x20 * slot;
+        std::vector<sITEM_PROFILE> list{WarehouseProfile(box, kWarehouseBag, CONTAINER_TYPE_BANKSLOT, slot)};
         for (int i = 0; i < filled; ++i)
-            list.push_back(AlmacenProfile(box + 1 + static_cast<std::uint32_t>(i), kAlmacenPotion,
+            list.push_back(WarehouseProfile(box + 1 + static_cast<std::uint32_t>(i), kWarehousePotion,
                                           static_cast<std::uint8_t>(CONTAINER_TYPE_BANK1 + slot),
                                           static_cast<std::uint8_t>(i)));
         CQelSLEventGenerator::SobWarehouseItemCreate(static_cast<std::uint8_t>(list.size()), list.data());
@@ -116,7 +116,7 @@ protected:
     // The bag item's cell chosen: the potions are the bags' first item.
     void ChoosePotions(CMovilAlmacenGui* storage)
     {
-        ASSERT_EQ(storage->GetInventoryCell(0), kAlmacenPotions);
+        ASSERT_EQ(storage->GetInventoryCell(0), kWarehousePotions);
         storage->OnCeldaInv(storage->GetInventoryButton(0));
     }
     std::size_t Sent(std::uint16_t opcode) const
@@ -182,7 +182,7 @@ TEST_F(WarehouseWindowTest, OnlyTheRentedContainersTabsTakeATap)
     EXPECT_FALSE(storage->GetWithdraw()->IsClickEnable());
 }
 
-TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
+TEST_F(WarehouseWindowTest, SaveStoresIntoTheFirstFreeSlotAndAFullContainerRefuses)
 {
     Rent(0, 13);
     Rent(1, 16);
@@ -194,7 +194,7 @@ TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRe
         const char* key;
     };
     for (const Row row : {Row{1, false, "DST_WAREHOUSE_FULL"}, Row{0, true, nullptr}}) {
-        g_almacenKeys.clear();
+        g_warehouseKeys.clear();
         sender.packets.clear();
         storage->OnTab(storage->GetTabButton(row.tab));
         ASSERT_EQ(storage->GetTab(), row.tab);
@@ -202,12 +202,12 @@ TEST_F(WarehouseWindowTest, GuardarStoresIntoTheFirstFreeSlotAndAFullContainerRe
         ASSERT_TRUE(storage->GetAction()->IsVisible()) << row.tab;
         storage->OnAccion(storage->GetAction());
         ASSERT_EQ(Sent(UG_BANK_MOVE_REQ), row.sends ? 1u : 0u) << row.tab;
-        EXPECT_EQ(g_almacenKeys, row.key ? std::vector<std::string>{row.key} : std::vector<std::string>{});
+        EXPECT_EQ(g_warehouseKeys, row.key ? std::vector<std::string>{row.key} : std::vector<std::string>{});
         if (!row.sends)
             continue;
         const auto& move = sender.packets.back();
         ASSERT_EQ(move.size(), 10u);
-        EXPECT_EQ(move[2], kAlmacenNpc);
+        EXPECT_EQ(move[2], kWarehouseNpc);
         EXPECT_EQ(move[6], CONTAINER_TYPE_BAG1);
         EXPECT_EQ(move[7], 0);
         EXPECT_EQ(move[8], CONTAINER_TYPE_BANK1);
@@ -247,7 +247,7 @@ TEST_F(WarehouseWindowTest, TheServersEndClosesItQuietlyAndItsXAsksOnce)
     Rent(0);
     CMovilAlmacenGui* storage = Open();
     ASSERT_NE(storage, nullptr);
-    CQelSLEventGenerator::SobUpdate(kAlmacenNpc, 0x4000, 5);
+    CQelSLEventGenerator::SobUpdate(kWarehouseNpc, 0x4000, 5);
     EXPECT_FALSE(storage->EstaAbierta());
     EXPECT_EQ(Sent(UG_BANK_END_REQ), 0u);
     storage = Open();

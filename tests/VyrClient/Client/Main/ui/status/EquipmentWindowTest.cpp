@@ -45,8 +45,8 @@ protected:
         global->m_iClientWidth = 1600;
         global->m_iClientHeight = 900;
         EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
-        equipo = CMovilEquipoGui::Existing();
-        ASSERT_NE(equipo, nullptr);
+        equipment = CMovilEquipoGui::Existing();
+        ASSERT_NE(equipment, nullptr);
     }
     void TearDown() override
     {
@@ -59,48 +59,48 @@ protected:
 
     std::unique_ptr<dlgtest::AvatarWorld> world;
     CQelSobAvatarAttr* attr = nullptr;
-    CMovilEquipoGui* equipo = nullptr;
+    CMovilEquipoGui* equipment = nullptr;
 };
 
 TEST_F(EquipmentWindowTest, TheAvatarsValuesBarsAndAnEmptySlot)
 {
-    ASSERT_TRUE(equipo->EstaAbierta());
-    EXPECT_EQ(equipo->GetName()->GetText(), L"Kael");
-    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  5 / 10   (50%)");
-    EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 698);
-    EXPECT_FALSE(equipo->GetLifeBar()->IsVisible()) << "no life: no fill";
-    EXPECT_EQ(equipo->GetLifeValue()->GetText(), L"0 / 1000");
-    EXPECT_EQ(equipo->GetCurrentValue(0)->GetText(), L"31") << "strength";
-    EXPECT_EQ(equipo->GetCurrentValue(13)->GetText(), L"44") << "dodge";
-    EXPECT_EQ(equipo->GetItemName()->GetText(), L"Toca una casilla para ver el objeto");
+    ASSERT_TRUE(equipment->EstaAbierta());
+    EXPECT_EQ(equipment->GetName()->GetText(), L"Kael");
+    EXPECT_EQ(equipment->GetExpText()->GetText(), L"EXP  5 / 10   (50%)");
+    EXPECT_EQ(equipment->GetExpBar()->GetScreenRect().GetWidth(), 698);
+    EXPECT_FALSE(equipment->GetLifeBar()->IsVisible()) << "no life: no fill";
+    EXPECT_EQ(equipment->GetLifeValue()->GetText(), L"0 / 1000");
+    EXPECT_EQ(equipment->GetCurrentValue(0)->GetText(), L"31") << "strength";
+    EXPECT_EQ(equipment->GetCurrentValue(13)->GetText(), L"44") << "dodge";
+    EXPECT_EQ(equipment->GetItemName()->GetText(), L"Toca una casilla para ver el objeto");
 
     attr->m_uiExp = 15;
-    equipo->Refrescar();
-    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  15 / 10   (150%)");
-    EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 1396) << "full, not beyond";
+    equipment->Refrescar();
+    EXPECT_EQ(equipment->GetExpText()->GetText(), L"EXP  15 / 10   (150%)");
+    EXPECT_EQ(equipment->GetExpBar()->GetScreenRect().GetWidth(), 1396) << "full, not beyond";
     attr->m_uiMaxExp = 0;
-    equipo->Refrescar();
-    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  MAX");
+    equipment->Refrescar();
+    EXPECT_EQ(equipment->GetExpText()->GetText(), L"EXP  MAX");
 
-    equipo->GetSlot(0)->SigClicked().Call(equipo->GetSlot(0));
-    EXPECT_EQ(equipo->GetSelection(), 0);
-    EXPECT_EQ(equipo->GetItemName()->GetText(), L"Vac\u00EDo");
-    EXPECT_EQ(equipo->GetItemName()->GetTextColor(), 0x988882u) << "(130, 136, 152)";
-    EXPECT_EQ(equipo->GetItemDetail()->GetText(), L"Mano");
-    EXPECT_FALSE(equipo->GetRemove()->IsVisible());
-    EXPECT_FALSE(equipo->GetInfo()->IsVisible());
+    equipment->GetSlot(0)->SigClicked().Call(equipment->GetSlot(0));
+    EXPECT_EQ(equipment->GetSelection(), 0);
+    EXPECT_EQ(equipment->GetItemName()->GetText(), L"Vac\u00EDo");
+    EXPECT_EQ(equipment->GetItemName()->GetTextColor(), 0x988882u) << "(130, 136, 152)";
+    EXPECT_EQ(equipment->GetItemDetail()->GetText(), L"Mano");
+    EXPECT_FALSE(equipment->GetRemove()->IsVisible());
+    EXPECT_FALSE(equipment->GetInfo()->IsVisible());
 
     SQelPLEventResize resize{1334, 750, 0};
     RWS::CMsg msg(g_EventResize, &resize);
     RWS::_SendMsg(msg);
-    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().left, 0) << "never off the left edge";
-    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().right, 1334) << "nor the right: drawn at 1334 / 1452";
-    EXPECT_EQ(equipo->GetRoot()->GetScreenRect().top, 55) << "639 high, centred";
-    EXPECT_EQ(equipo->GetExpBar()->GetScreenRect().GetWidth(), 1283) << "the full bar drawn smaller";
-    EXPECT_EQ(equipo->GetExpText()->GetText(), L"EXP  MAX") << "made again with its texts";
+    EXPECT_EQ(equipment->GetRoot()->GetScreenRect().left, 0) << "never off the left edge";
+    EXPECT_EQ(equipment->GetRoot()->GetScreenRect().right, 1334) << "nor the right: drawn at 1334 / 1452";
+    EXPECT_EQ(equipment->GetRoot()->GetScreenRect().top, 55) << "639 high, centred";
+    EXPECT_EQ(equipment->GetExpBar()->GetScreenRect().GetWidth(), 1283) << "the full bar drawn smaller";
+    EXPECT_EQ(equipment->GetExpText()->GetText(), L"EXP  MAX") << "made again with its texts";
 
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::Equipment));
-    EXPECT_FALSE(equipo->EstaAbierta());
+    EXPECT_FALSE(equipment->EstaAbierta());
 }
 
 } // namespace

@@ -29,8 +29,8 @@ protected:
         world = std::make_unique<dlgtest::AvatarWorld>();
         MovilVentanas_EntrarMundo();
         MobileHud_ProcessEvent(nullptr);
-        aviso = CMovilAvisoGui::Instancia();
-        ASSERT_NE(aviso, nullptr);
+        alert = CMovilAvisoGui::Instancia();
+        ASSERT_NE(alert, nullptr);
     }
     void TearDown() override
     {
@@ -53,18 +53,18 @@ protected:
     std::vector<std::wstring> Titles() const
     {
         std::vector<std::wstring> titles;
-        for (const auto& a : aviso->GetNotices())
+        for (const auto& a : alert->GetNotices())
             titles.push_back(a.titulo);
         return titles;
     }
     void Run(float seconds)
     {
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.1f)
-            aviso->Update(0.1f);
+            alert->Update(0.1f);
     }
 
     std::unique_ptr<dlgtest::AvatarWorld> world;
-    CMovilAvisoGui* aviso = nullptr;
+    CMovilAvisoGui* alert = nullptr;
     std::vector<int> registered;
 };
 
@@ -94,44 +94,44 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
 
 TEST_F(ToastTest, TheQueueDropsRepeatsAndEmptiesAndGivesUpItsNewestWaitingNotice)
 {
-    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
-    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_SKILLS);
-    aviso->Encolar(nullptr, nullptr, TOAST_ACTION_NONE);
-    aviso->Encolar(L"", L"", TOAST_ACTION_NONE);
+    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_SKILLS);
+    alert->Encolar(nullptr, nullptr, TOAST_ACTION_NONE);
+    alert->Encolar(L"", L"", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo"}));
     for (const wchar_t* t : {L"2", L"3", L"4", L"5", L"6"})
-        aviso->Encolar(t, L"texto", TOAST_ACTION_NONE);
+        alert->Encolar(t, L"texto", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo", L"2", L"3", L"6"}));
-    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Correo") << "the first shows";
-    EXPECT_FALSE(aviso->GetHint()->IsVisible()) << "it opens nothing";
+    EXPECT_EQ(alert->GetTitle()->GetText(), L"Correo") << "the first shows";
+    EXPECT_FALSE(alert->GetHint()->IsVisible()) << "it opens nothing";
 }
 
 TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
 {
     dlgtest::PlainDialog* shop = Register(100); // an NPC dialog covers the world
-    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
-    aviso->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
+    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    alert->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
     CDialogManager::GetInstance()->OpenDialog(100);
     ASSERT_TRUE(shop->IsShow());
     Run(10.0f);
-    EXPECT_FALSE(aviso->IsShow()) << "hidden under the NPC dialog";
-    EXPECT_EQ(aviso->GetNotices().size(), 2u) << "its time stands still";
+    EXPECT_FALSE(alert->IsShow()) << "hidden under the NPC dialog";
+    EXPECT_EQ(alert->GetNotices().size(), 2u) << "its time stands still";
     CDialogManager::GetInstance()->CloseDialog(100);
     Run(4.9f);
-    EXPECT_TRUE(aviso->IsShow());
-    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Correo");
+    EXPECT_TRUE(alert->IsShow());
+    EXPECT_EQ(alert->GetTitle()->GetText(), L"Correo");
     Run(0.2f);
-    EXPECT_EQ(aviso->GetTitle()->GetText(), L"Clase");
-    EXPECT_TRUE(aviso->GetHint()->IsVisible()) << "\"Toca para abrir\"";
-    EXPECT_EQ(aviso->GetHint()->GetText(), L"Toca para abrir");
+    EXPECT_EQ(alert->GetTitle()->GetText(), L"Clase");
+    EXPECT_TRUE(alert->GetHint()->IsVisible()) << "\"Toca para abrir\"";
+    EXPECT_EQ(alert->GetHint()->GetText(), L"Toca para abrir");
     // 768 high: s = 768 / 720, the banner 597 x 117 centred at y 125.
-    EXPECT_EQ(aviso->GetPosition(), CRectangle(213, 125, 810, 242));
+    EXPECT_EQ(alert->GetPosition(), CRectangle(213, 125, 810, 242));
 
     // The tap dismisses it; the last one gone, the banner hides.
-    aviso->GetButton()->SigClicked().Call(nullptr);
-    EXPECT_TRUE(aviso->GetNotices().empty());
-    EXPECT_FALSE(aviso->IsShow());
-    aviso->OnClick(nullptr);
+    alert->GetButton()->SigClicked().Call(nullptr);
+    EXPECT_TRUE(alert->GetNotices().empty());
+    EXPECT_FALSE(alert->IsShow());
+    alert->OnClick(nullptr);
 }
 
 // The hint stands at the title row's right end: a title long enough to run into it shows whole, and the hint
@@ -148,36 +148,36 @@ TEST_F(ToastTest, ATitleThatRunsIntoTheHintShowsWholeAndTheHintStepsAside)
     // The banner made again, its boxes in the game's fonts, as the game stage makes it.
     MovilVentanas_Destruir();
     MovilVentanas_EntrarMundo();
-    aviso = CMovilAvisoGui::Instancia();
-    ASSERT_NE(aviso, nullptr);
+    alert = CMovilAvisoGui::Instancia();
+    ASSERT_NE(alert, nullptr);
     const Case cases[] = {{L"Clase", true}, {L"Habilidad de maestro aprendida", false}};
     for (const Case& c : cases) {
-        aviso->Encolar(c.title, L"Abre tus habilidades", TOAST_ACTION_SKILLS);
-        ASSERT_EQ(aviso->GetTitle()->GetText(), c.title);
-        EXPECT_EQ(aviso->GetHint()->IsVisible(), c.hint) << aviso->GetTitle()->GetFitWidthToString();
-        if (aviso->GetHint()->IsVisible()) {
-            const CRectangle hint = aviso->GetHint()->GetScreenRect();
-            const CRectangle title = aviso->GetTitle()->GetScreenRect();
-            EXPECT_LE(title.left + aviso->GetTitle()->GetFitWidthToString(),
-                      hint.right - aviso->GetHint()->GetFitWidthToString());
+        alert->Encolar(c.title, L"Abre tus habilidades", TOAST_ACTION_SKILLS);
+        ASSERT_EQ(alert->GetTitle()->GetText(), c.title);
+        EXPECT_EQ(alert->GetHint()->IsVisible(), c.hint) << alert->GetTitle()->GetFitWidthToString();
+        if (alert->GetHint()->IsVisible()) {
+            const CRectangle hint = alert->GetHint()->GetScreenRect();
+            const CRectangle title = alert->GetTitle()->GetScreenRect();
+            EXPECT_LE(title.left + alert->GetTitle()->GetFitWidthToString(),
+                      hint.right - alert->GetHint()->GetFitWidthToString());
         }
-        aviso->OnClick(nullptr);
+        alert->OnClick(nullptr);
     }
 }
 
 TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScreen)
 {
     dlgtest::PlainDialog* gauge = Register(16);
-    aviso->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
     for (const auto& [bottom, top] : {std::pair{200, 206}, std::pair{249, 255}, std::pair{250, 125}}) {
         gauge->SetPosition(CRectangle(300, bottom - 40, 600, bottom));
         gauge->Show(true);
         Run(0.1f);
-        EXPECT_EQ(aviso->GetPosition().top, top) << "gauge bottom " << bottom;
+        EXPECT_EQ(alert->GetPosition().top, top) << "gauge bottom " << bottom;
     }
     gauge->Show(false);
     Run(0.1f);
-    EXPECT_EQ(aviso->GetPosition().top, 125);
+    EXPECT_EQ(alert->GetPosition().top, 125);
 }
 
 TEST_F(ToastTest, ABannerWaitsWhileANoticeOfTheUpperScreenLiesAcrossItsPlace)
@@ -198,20 +198,20 @@ TEST_F(ToastTest, ABannerWaitsWhileANoticeOfTheUpperScreenLiesAcrossItsPlace)
         dlgtest::PlainDialog* notice = MakeDialog(row.notice);
         notice->SetPosition(row.at);
         notice->Show(true);
-        aviso->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", TOAST_ACTION_SKILLS);
+        alert->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", TOAST_ACTION_SKILLS);
         Run(0.1f);
-        EXPECT_EQ(aviso->IsShow(), !row.waits);
+        EXPECT_EQ(alert->IsShow(), !row.waits);
         Run(6.0f);
-        EXPECT_EQ(aviso->GetNotices().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
+        EXPECT_EQ(alert->GetNotices().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
         if (row.waits) {
-            EXPECT_FLOAT_EQ(aviso->GetRestante(), CMovilAvisoGui::kSeconds);
+            EXPECT_FLOAT_EQ(alert->GetRestante(), CMovilAvisoGui::kSeconds);
             notice->Show(false);
             Run(0.1f);
-            EXPECT_TRUE(aviso->IsShow()) << "the notice gone, the banner shows";
+            EXPECT_TRUE(alert->IsShow()) << "the notice gone, the banner shows";
             Run(5.0f);
         }
-        EXPECT_TRUE(aviso->GetNotices().empty());
-        EXPECT_FALSE(aviso->IsShow());
+        EXPECT_TRUE(alert->GetNotices().empty());
+        EXPECT_FALSE(alert->IsShow());
         CQelPLGuiManager::GetInstance()->RemoveGui(notice);
         notice->Destroy();
         delete notice;
