@@ -73,7 +73,7 @@ bool WriteLanguageDemo(const std::string& root)
     const fs::path carpeta = root;
     const fs::path idioma = carpeta / "language";
     fs::create_directories(idioma);
-    std::vector<std::pair<std::string, std::wstring>> texts = {
+    std::vector<std::pair<std::string, std::wstring>> textList = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
         {"DST_FINISHED_MONSTER", L"%s ha caído"},
         {"DST_CINEMATIC_EXPLAIN_ESCKEY", L"Esc: saltar la escena"},
@@ -311,7 +311,7 @@ bool WriteLanguageDemo(const std::string& root)
         {"DST_NOTIFY_GET_KOLDA", L"Recoges %s de kolda"},
     };
     const auto& interfaz = TextsOfInterface();
-    texts.insert(texts.end(), interfaz.begin(), interfaz.end());
+    textList.insert(textList.end(), interfaz.begin(), interfaz.end());
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
@@ -475,7 +475,7 @@ bool WriteLanguageDemo(const std::string& root)
         {"GAME_PRIVATESHOP_PRIVATESHOP_ANOTHER_NPC", L"Hay un personaje demasiado cerca."},
         {"GAME_TIMEQUEST_MUST_HAVE_NEED_ITEM", L"Te falta el objeto que pide la prueba."},
         {"GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM", L"Ya llevas demasiadas misiones."}};
-    texts.insert(texts.end(), negativas.begin(), negativas.end());
+    textList.insert(textList.end(), negativas.begin(), negativas.end());
     server.insert(server.end(), negativas.begin(), negativas.end());
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmsServer;
     for (const char* notice : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED",
@@ -486,7 +486,7 @@ bool WriteLanguageDemo(const std::string& root)
         alarmas.push_back({clave, 0x10 | 0x04});
         alarmsServer.push_back({clave, 0x10 | 0x04});
     }
-    return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), texts) &&
+    return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textList) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
            LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), server) &&
            LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), alarmsServer);
@@ -533,7 +533,7 @@ bool WriteProperties(const fs::path& root)
         "script/WeatherProperty_LV2.xml", "script/BgmSoundProperty.xml", "script/EnvSoundProperty.xml",
         "script/ShareSoundProperty.xml",
     };
-    const auto texts = CPropertyWriter::AllScripts();
+    const auto textList = CPropertyWriter::AllScripts();
     const auto escribir = [&root](const std::string& ruta, const auto& datos) {
         std::ofstream f(root / ruta, std::ios::binary);
         f.write(reinterpret_cast<const char*>(datos.data()), static_cast<std::streamsize>(datos.size()));
@@ -544,8 +544,8 @@ bool WriteProperties(const fs::path& root)
     for (std::string ruta : kGuiones) {
         std::string clave = ruta;
         std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::tolower(c); });
-        const auto texto = texts.find(clave);
-        if (texto == texts.end() || !escribir(ruta, texto->second))
+        const auto texto = textList.find(clave);
+        if (texto == textList.end() || !escribir(ruta, texto->second))
             return false;
     }
     return escribir("Effect/VisualEffect_01.eff", FileEffectsDemo()) &&
@@ -585,9 +585,9 @@ bool WriteGuiGlobal(const fs::path& root)
         tip.Text(piece, nombre);
     }
     // Its resource page is empty.
-    const vyr_guiscript::GuiScriptWriter empty;
+    const vyr_guiscript::GuiScriptWriter blank;
     return frm.Write((root / "gui" / "GlobalGui.frm").string()) &&
-           empty.Write((root / "gui" / "GlobalGui.rsr").string()) &&
+           blank.Write((root / "gui" / "GlobalGui.rsr").string()) &&
            piezas.Write((root / "gui" / "GlobalGui.srf").string());
 }
 

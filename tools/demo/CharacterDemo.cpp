@@ -26,7 +26,7 @@ namespace {
 
 using vyr::tools::FigureModelWriter;
 
-bool WriteOut(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
+bool WriteFiles(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
 {
     fs::create_directories(ruta.parent_path());
     std::ofstream f(ruta, std::ios::binary);
@@ -137,18 +137,18 @@ std::vector<std::uint8_t> LogVehicle()
 }
 
 // A player's body is its default pieces: one per slot, the same for every kind.
-struct Part {
+struct PieceEntry {
     const char* nombre;
     vyr::tools::FigurePiece piece;
     int ranura;
 };
-constexpr Part kPiezas[] = {
+constexpr PieceEntry kPiezas[] = {
     {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
     {"pieza_chaqueta", vyr::tools::FigurePiece::Jacket, 3}, {"pieza_pantalon", vyr::tools::FigurePiece::Pants, 4},
     {"pieza_botas", vyr::tools::FigurePiece::Boots, 5},
 };
 
-std::vector<std::uint8_t> LogPiece(const Part& p, const std::string& suffix)
+std::vector<std::uint8_t> LogPiece(const PieceEntry& p, const std::string& suffix)
 {
     vyr_property::ItemRecord r;
     r.name = p.nombre + suffix;
@@ -303,21 +303,21 @@ bool WriteCharacterDemo(const std::string& carpeta)
     if (!WriteBackgroundSelectionDemo(carpeta))
         return false;
     for (const BodyOf& body : Bodies())
-        if (!WriteOut(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
+        if (!WriteFiles(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
             return false;
-    if (!WriteOut(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
+    if (!WriteFiles(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
                   FigureModelWriter::Clump(kAspectoVehiculo)) ||
-        !WriteOut(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
+        !WriteFiles(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
         return false;
     for (unsigned int id : kAnimaciones)
-        if (!WriteOut(root / "character" / "anim" / FileOf(id), FigureModelWriter::Animation(id)))
+        if (!WriteFiles(root / "character" / "anim" / FileOf(id), FigureModelWriter::Animation(id)))
             return false;
     if (!WriteGradient(root / "texture" / "toon" / "smooth.png") || !WriteTextures(root))
         return false;
     std::vector<std::vector<std::uint8_t>> piezas;
     for (const BodyOf& body : Bodies())
-        for (const Part& p : kPiezas) {
-            if (!WriteOut(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
+        for (const PieceEntry& p : kPiezas) {
+            if (!WriteFiles(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
                           FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
             piezas.push_back(LogPiece(p, body.pieceSuffix));
@@ -329,18 +329,18 @@ bool WriteCharacterDemo(const std::string& carpeta)
         uniforme.meshFile = uniforme.name + ".dff";
         uniforme.attachType = 0;
         uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
-        if (!WriteOut(root / "item" / uniforme.meshFile,
+        if (!WriteFiles(root / "item" / uniforme.meshFile,
                       vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
             return false;
         piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
     }
     for (const Loot& loot : kBotines) {
-        if (!WriteOut(root / "item" / loot.file, ModelLoot(loot)))
+        if (!WriteFiles(root / "item" / loot.file, ModelLoot(loot)))
             return false;
         piezas.push_back(LogLoot(loot));
     }
     const std::string lista = ListPieces();
-    if (!WriteOut(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
+    if (!WriteFiles(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
         return false;
     using vyr_property::CPropertyWriter;
     vyr_pack::CPackWriter pack;

@@ -230,11 +230,11 @@ EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std:
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
 // point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
 // marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
-EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float lifePoints, float radio, bool eterno = false,
+EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eterno = false,
                  float velocidad = 0.8f)
 {
     EffectPartHeader header;
-    header.lifeTime = lifePoints;
+    header.lifeTime = lifeSpan;
     header.eternity = eterno ? 1 : 0;
     header.position = {0.0f, 0.1f, 0.0f};
     EffectParticles lights;
@@ -243,7 +243,7 @@ EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float l
     lights.gap = 0.05f;
     lights.perEmission = 2;
     lights.speed = velocidad;
-    lights.life = lifePoints * 0.6f;
+    lights.life = lifeSpan * 0.6f;
     lights.size = {0.08f, 0.08f};
     lights.colour = {color[0], color[1], color[2], 200};
     lights.sphereRadius = radio;
@@ -462,7 +462,7 @@ std::vector<std::uint8_t> FileEffectsDemo()
 {
     const std::array<float, 4> white{255, 250, 210, 255}, naranja{255, 170, 60, 255}, red{255, 90, 60, 255};
     const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, light{235, 240, 255},
-        green{120, 255, 140}, rojizo{255, 110, 90}, blue{120, 170, 255}, gold{255, 220, 110};
+        green{120, 255, 140}, rojizo{255, 110, 90}, blueColor{120, 170, 255}, gold{255, 220, 110};
     return CEffectFileWriter::File(
         kVersion, {},
         {Chispas("GME_Target_Physical_Hit", white),
@@ -488,10 +488,10 @@ std::vector<std::uint8_t> FileEffectsDemo()
          Soplo("GME_Cursor_Target_02", green, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true),
          Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
-         Soplo("GME_Normal_Skill", blue, 0.6f, 0.3f),
-         Soplo("GME_Special_Skill", blue, 0.8f, 0.4f),
-         Soplo("GZQ_SKL_AVE_001", blue, 0.6f, 0.3f),
-         Soplo("GZQ_SKL_AVE_001_02", blue, 0.6f, 0.3f),
+         Soplo("GME_Normal_Skill", blueColor, 0.6f, 0.3f),
+         Soplo("GME_Special_Skill", blueColor, 0.8f, 0.4f),
+         Soplo("GZQ_SKL_AVE_001", blueColor, 0.6f, 0.3f),
+         Soplo("GZQ_SKL_AVE_001_02", blueColor, 0.6f, 0.3f),
          Soplo("GME_Quest_Start_Effect", gold, 0.8f, 0.4f),
          Soplo("I_DRP_APR_001", light, 0.6f, 0.2f),
          Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f),

@@ -44,12 +44,12 @@ vyr_tables::TableData RowsHelp()
 
 std::vector<std::pair<std::uint32_t, std::string>> TextsHelp()
 {
-    std::vector<std::pair<std::uint32_t, std::string>> texts;
+    std::vector<std::pair<std::uint32_t, std::string>> textList;
     for (const auto& [numero, nombre] : kCategorias)
-        texts.push_back({static_cast<std::uint32_t>(numero), nombre});
+        textList.push_back({static_cast<std::uint32_t>(numero), nombre});
     for (const STema& tema : kTemas)
-        texts.push_back({static_cast<std::uint32_t>(tema.index), tema.titulo});
-    return texts;
+        textList.push_back({static_cast<std::uint32_t>(tema.index), tema.titulo});
+    return textList;
 }
 
 bool WriteHelpDemo(const std::string& carpeta)

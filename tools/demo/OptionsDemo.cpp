@@ -17,7 +17,7 @@ constexpr const char* kAccount = "alice";
 constexpr const char* kGranjas[] = {"Aurelon", "Boreal", "Cenit"};
 constexpr const char* kPersonajes[] = {"Kael", "Liria", "Orun"};
 
-bool Write(const fs::path& file, const std::string& texto)
+bool WriteFiles(const fs::path& file, const std::string& texto)
 {
     std::error_code error;
     fs::create_directories(file.parent_path(), error);
@@ -78,7 +78,7 @@ bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
         if (!mine && !linea.empty())
             rest += linea + "\n";
     }
-    return Write(file, puestas ? rest : propias + rest);
+    return WriteFiles(file, puestas ? rest : propias + rest);
 }
 
 bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
@@ -86,13 +86,13 @@ bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
     const fs::path cuenta = fs::path(carpeta) / "user" / kAccount;
     // Windows in their row, not where they were dragged; the field of view at 60 degrees (40 + 20); the
     // chat window opaque, the system's lines in the main window.
-    bool ok = Write(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
+    bool ok = WriteFiles(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
                                                  "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
     // One row of quick slots.
     for (const char* granja : kGranjas)
         for (const char* personaje : kPersonajes)
             ok =
-                Write(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
+                WriteFiles(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
     return WriteScreenDemo(carpeta, ancho, alto) && ok;
 }

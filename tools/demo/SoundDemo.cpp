@@ -18,10 +18,10 @@ bool WriteSoundDemo(const std::string& carpeta)
     fs::create_directories(bgm);
     fs::create_directories(efectos);
     fs::create_directories(env);
-    auto tono = [](const fs::path& ruta, double hz, double seconds) {
+    auto tono = [](const fs::path& ruta, double hz, double secondCount) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
-        spec.frames = static_cast<std::uint32_t>(seconds * spec.sampleRate);
+        spec.frames = static_cast<std::uint32_t>(secondCount * spec.sampleRate);
         spec.frequency = hz;
         spec.amplitude = 0.1;
         return vyrtools::WriteWave(ruta.string(), spec);

@@ -875,7 +875,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
     return schema ? CTableWriter::ToRdf(*schema, RowsOf(kind)) : std::vector<std::uint8_t>{};
 }
 
-bool Write(const std::filesystem::path& carpeta, const TableDemo& tabla)
+bool WriteFiles(const std::filesystem::path& carpeta, const TableDemo& tabla)
 {
     const std::vector<std::uint8_t> bytes = BytesDe(tabla.kind);
     return !bytes.empty() && CTableWriter::WriteFile((carpeta / (Minusculas(tabla.file) + ".rdf")).string(), bytes);
@@ -895,10 +895,10 @@ bool WriteTablesDemo(const std::string& carpeta, std::string_view omitida)
     bool ok = true;
     for (const TableDemo* tabla : {&kObjectsWorld, &kNpcWorld})
         if (tabla->file != omitida)
-            ok = Write(carpeta, *tabla) && ok;
+            ok = WriteFiles(carpeta, *tabla) && ok;
     for (const TableDemo& tabla : kTables)
         if (tabla.file != omitida)
-            ok = Write(carpeta, tabla) && ok;
+            ok = WriteFiles(carpeta, tabla) && ok;
     return ok;
 }
 

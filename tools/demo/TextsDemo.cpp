@@ -6,7 +6,7 @@ namespace vyr_demo {
 
 const std::vector<std::pair<std::string, std::wstring>>& TextsOfInterface()
 {
-    static const std::vector<std::pair<std::string, std::wstring>> texts = {
+    static const std::vector<std::pair<std::string, std::wstring>> textList = {
         {"DST_AGGROPT_AVATAR", L"Amenaza"},
         {"DST_AIR_AP_GUI_COMMENT", L"Puntos de vuelo"},
         {"DST_AIR_CAN_NOT_FLY", L"Aqu\u00ED no se puede volar."},
@@ -2052,7 +2052,7 @@ const std::vector<std::pair<std::string, std::wstring>>& TextsOfInterface()
         {"DST_DOGI_ASK_APPLY_CHANGE", L"\u00BFPoner este color al dogi del gremio?"},
         {"DST_DOJO_DOGI_ASK_APPLY_CHANGE", L"\u00BFPoner este color al dogi del dojo?"},
     };
-    return texts;
+    return textList;
 }
 
 } // namespace vyr_demo

@@ -33,19 +33,19 @@ bool WriteDrop(const fs::path& ruta)
 bool WriteWeatherDemo(const std::string& carpeta)
 {
     const fs::path texturas = fs::path(carpeta) / "texture" / "weather";
-    const fs::path sound = fs::path(carpeta) / "sound" / "weather";
+    const fs::path soundName = fs::path(carpeta) / "sound" / "weather";
     for (const fs::path& nivel : {texturas / "lv1", texturas / "lv2"}) {
         fs::create_directories(nivel);
         if (!WriteDrop(nivel / "rain.png"))
             return false;
     }
-    fs::create_directories(sound);
+    fs::create_directories(soundName);
     vyrtools::WaveSpec lluvia;
     lluvia.sampleRate = 22050;
     lluvia.frames = 2 * lluvia.sampleRate;
     lluvia.frequency = 0.0;
     lluvia.amplitude = 0.05;
-    return vyrtools::WriteWave((sound / "rain.wav").string(), lluvia);
+    return vyrtools::WriteWave((soundName / "rain.wav").string(), lluvia);
 }
 
 bool WriteWeatherOff(const std::string& carpeta)

@@ -64,9 +64,9 @@ int main(int argc, char** argv)
     }
     // A scripted run names the window it plays in (VYR_WINDOW=WxH): the login screen takes the stored
     // display mode, so the mode is that window's, whatever an earlier run stored.
-    if (const char* window = std::getenv("VYR_WINDOW")) {
+    if (const char* windowBox = std::getenv("VYR_WINDOW")) {
         int ancho = 0, alto = 0;
-        if (std::sscanf(window, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
+        if (std::sscanf(windowBox, "%dx%d", &ancho, &alto) == 2 && ancho > 0 && alto > 0)
             vyr_demo::WriteScreenDemo(datos, ancho, alto);
     }
 
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     std::signal(SIGINT, PasarAlCliente);
     std::signal(SIGTERM, PasarAlCliente);
     const int r = proceso.Wait();
-    nginx.Stop();
+    nginx.StopServing();
     // A client ended by a signal: the shell's usual code for it.
     return r < 0 ? 128 - r : r;
 }

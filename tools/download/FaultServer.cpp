@@ -84,11 +84,11 @@ bool ServerFailures::Launch(const std::string& root)
     socklen_t l = sizeof a;
     ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &l);
     port_ = ntohs(a.sin_port);
-    aceptador_ = std::thread([this] { Accept(); });
+    aceptador_ = std::thread([this] { AcceptStep(); });
     return true;
 }
 
-void ServerFailures::Stop()
+void ServerFailures::StopServing()
 {
     stop_ = true;
     if (aceptador_.joinable())
@@ -143,7 +143,7 @@ bool ServerFailures::TakeRule(const std::string& ruta, Regla& regla)
     return false;
 }
 
-void ServerFailures::Accept()
+void ServerFailures::AcceptStep()
 {
     while (!stop_) {
         pollfd p{escucha_, POLLIN, 0};

@@ -47,17 +47,17 @@ public:
     }
 
     ServerFailures() = default;
-    ~ServerFailures() { Stop(); }
+    ~ServerFailures() { StopServing(); }
 
     bool Launch(const std::string& root);
-    void Stop();
+    void StopServing();
     void AddRule(const Regla& regla);
     void Clear();
     std::vector<Request> Peticiones();
     std::string Url(const std::string& ruta = "/") const;
 
 private:
-    void Accept();
+    void AcceptStep();
     void Atender(int conexion);
     bool TakeRule(const std::string& ruta, Regla& regla);
 

@@ -13,10 +13,10 @@ constexpr const char* kBinary = "/usr/sbin/nginx";
 
 NginxLocal::~NginxLocal()
 {
-    Stop();
+    StopServing();
     std::error_code ec;
-    if (!carpeta_.empty())
-        std::filesystem::remove_all(carpeta_, ec);
+    if (!folder_.empty())
+        std::filesystem::remove_all(folder_, ec);
 }
 
 bool NginxLocal::Disponible()
@@ -33,18 +33,18 @@ bool NginxLocal::Launch(const Options& op)
 {
     if (!Disponible())
         return false;
-    if (carpeta_.empty()) {
-        carpeta_ = FolderTemporary("vyr_nginx_");
+    if (folder_.empty()) {
+        folder_ = FolderTemporary("vyr_nginx_");
         // Started as root, nginx's workers run as another user: they must reach www/.
         std::error_code ec;
-        std::filesystem::permissions(carpeta_, std::filesystem::perms(0755), ec);
+        std::filesystem::permissions(folder_, std::filesystem::perms(0755), ec);
     }
     root_ = op.root;
     std::filesystem::create_directories(Root());
-    std::filesystem::create_directories(carpeta_ + "/temp");
+    std::filesystem::create_directories(folder_ + "/temp");
     tls_ = op.tls;
     if (tls_ && !std::filesystem::exists(Certificado())) {
-        const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + carpeta_ +
+        const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + folder_ +
                                   "/key.pem' -out '" + Certificado() +
                                   "' -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost";
         if (Ejecutar(orden) != 0)
@@ -52,7 +52,7 @@ bool NginxLocal::Launch(const Options& op)
     }
     for (int attempt = 0; attempt < 5; ++attempt) {
         port_ = PortFree();
-        const std::string c = carpeta_;
+        const std::string c = folder_;
         std::ofstream conf(c + "/nginx.conf");
         conf << "worker_processes 1;\n"
              << "daemon off;\n"
@@ -92,7 +92,7 @@ bool NginxLocal::Launch(const Options& op)
     return false;
 }
 
-void NginxLocal::Stop()
+void NginxLocal::StopServing()
 {
     if (proceso_.Pid() > 0) {
         proceso_.Senal(SIGTERM);

@@ -21,18 +21,18 @@ public:
 
     bool Launch(const Options& options);
     bool Launch() { return Launch(Options{}); }
-    void Stop();
+    void StopServing();
 
-    const std::string& Folder() const { return carpeta_; }
-    std::string Root() const { return root_.empty() ? carpeta_ + "/www" : root_; }
-    std::string LogAccesses() const { return carpeta_ + "/access.log"; }
-    std::string Certificado() const { return carpeta_ + "/cert.pem"; }
+    const std::string& Folder() const { return folder_; }
+    std::string Root() const { return root_.empty() ? folder_ + "/www" : root_; }
+    std::string LogAccesses() const { return folder_ + "/access.log"; }
+    std::string Certificado() const { return folder_ + "/cert.pem"; }
     std::string Url(const std::string& ruta = "/") const;
     int Port() const { return port_; }
     static bool Disponible();
 
 private:
-    std::string carpeta_;
+    std::string folder_;
     int port_ = 0;
     bool tls_ = false;
     std::string root_;

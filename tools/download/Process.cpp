@@ -22,7 +22,7 @@ Proceso::~Proceso()
     }
 }
 
-bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entry, const std::string& output)
+bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entryLine, const std::string& output)
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -32,8 +32,8 @@ bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& en
     if (pid_ < 0)
         return false;
     if (pid_ == 0) {
-        if (!entry.empty()) {
-            const int fd = ::open(entry.c_str(), O_RDONLY);
+        if (!entryLine.empty()) {
+            const int fd = ::open(entryLine.c_str(), O_RDONLY);
             if (fd >= 0)
                 ::dup2(fd, 0);
         }

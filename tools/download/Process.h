@@ -15,9 +15,9 @@ public:
     Proceso(const Proceso&) = delete;
     Proceso& operator=(const Proceso&) = delete;
 
-    // Starts argv[0] with these arguments; stdin from entry when given
+    // Starts argv[0] with these arguments; stdin from entryLine when given
     // (a file path), stderr/stdout to output when given.
-    bool Launch(const std::vector<std::string>& argv, const std::string& entry = "", const std::string& output = "");
+    bool Launch(const std::vector<std::string>& argv, const std::string& entryLine = "", const std::string& output = "");
     void Senal(int senal);
     // Exit status, or -signal when killed.
     int Wait();

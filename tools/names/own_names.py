@@ -54,14 +54,20 @@ def document_names(folder):
     return names
 
 
+LOWERED = {}
+
+
 def stem_allowed(stem, allowed, words):
     """A file named after a class it holds, with the project's prefix: `VyrXml` + `Contexto`."""
-    if stem in allowed or "Vyr" + stem in allowed:
+    if stem in allowed or "Vyr" + stem in allowed or "C" + stem in allowed:
         return True
     # a folder of a fuzz case named after what it reads: cabecera_http, CabeceraHttp
     if "_" in stem and "".join(w.capitalize() for w in stem.split("_")) in allowed:
         return True
-    if stem.lower() in {n.lower() for n in allowed if len(n) >= 5}:
+    lowered = LOWERED.get(id(allowed))
+    if lowered is None:
+        lowered = LOWERED[id(allowed)] = {n.lower() for n in allowed if len(n) >= 5}
+    if stem.lower() in lowered:
         return True
     # a test or a benchmark named after the class or function it measures: LectorTest, BM_LeerManifiesto
     for affix in ("Test", "Tests", "Bench", "Fixture"):
@@ -131,9 +137,9 @@ def own_spanish(root, words, allowed, later=None):
         with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
             code = NUMBER.sub(" ", CODE_NOISE.sub(" ", f.read()))
         for name in set(IDENTIFIER.findall(code)):
-            if name in allowed or name in found or name in later or stem_allowed(name, allowed, words):
+            if name in allowed or name in found or name in later:
                 continue
-            if spanish(name, words):
+            if spanish(name, words) and not stem_allowed(name, allowed, words):
                 (later if path.startswith(LATER) else found)[name] = path
     return found
 

@@ -29,7 +29,7 @@ std::string hex(const std::vector<uint8_t>& key)
     return s;
 }
 
-std::vector<uint8_t> binary(bool fragment, const std::string& text)
+std::vector<uint8_t> binaryData(bool fragment, const std::string& text)
 {
     bgfx::ShaderBinary bin;
     bin.fragment = fragment;
@@ -116,7 +116,7 @@ int main(int argc, char** argv)
             std::string texto = vyr::shaders::glslFsFfp(c);
             if (!save("ffp_" + hex(clave) + ".frag", texto))
                 return false;
-            out.push_back({clave, binary(true, texto)});
+            out.push_back({clave, binaryData(true, texto)});
         }
         return true;
     };
@@ -141,7 +141,7 @@ int main(int argc, char** argv)
     for (const auto& [part, texto] : rwvs) {
         char nombre[48];
         std::snprintf(nombre, sizeof(nombre), "glsl/rwvs_%08x.bin", part);
-        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binary(false, texto))) {
+        if (!vyr::shaders::writeFile(a.bundle + "/rwvs_ffp/" + nombre, binaryData(false, texto))) {
             std::fprintf(stderr, "rwgpu_shadergen: cannot write %s\n", nombre);
             return 1;
         }
@@ -160,10 +160,10 @@ int main(int argc, char** argv)
         return 1;
     std::fprintf(f, "// Written by rwgpu_shadergen: the GPU layer's embedded GLSL shader binaries.\n"
                     "#include \"port/gpu/RwGpuEmbebidos.h\"\n\n");
-    emitirArray(f, "fijo", "vs_brusk_glsl", binary(false, vs));
-    emitirArray(f, "fijo", "fs_brusk_glsl", binary(true, fs0));
-    emitirArray(f, "pend", "fs_brusk_glsl", binary(true, fs1));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binary(false, vsFfp));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binary(false, vsScreen));
+    emitirArray(f, "fijo", "vs_brusk_glsl", binaryData(false, vs));
+    emitirArray(f, "fijo", "fs_brusk_glsl", binaryData(true, fs0));
+    emitirArray(f, "pend", "fs_brusk_glsl", binaryData(true, fs1));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binaryData(false, vsFfp));
+    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binaryData(false, vsScreen));
     return std::fclose(f) == 0 ? 0 : 1;
 }

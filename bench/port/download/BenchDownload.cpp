@@ -111,12 +111,12 @@ double ADownload(ServerOf& s, std::string& error)
     op.urlBase = s.nginx.Url("/movil/");
     const auto t = std::chrono::steady_clock::now();
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
-    const double seconds = Seconds(t);
+    const double secondCount = Seconds(t);
     if (!r.ok) {
         error = r.error;
         return -1.0;
     }
-    return seconds;
+    return secondCount;
 }
 
 // Six curl processes, each fetching its share over one connection and
@@ -156,8 +156,8 @@ double UnasCurl(ServerOf& s)
                  ".rutas' > /dev/null 2>&1) & ";
     }
     vyr_pruebas::Ejecutar(orden + "wait");
-    const double seconds = Seconds(t);
-    return BytesEn(s.destinationCurl) == Total(s) ? seconds : -1.0;
+    const double secondCount = Seconds(t);
+    return BytesEn(s.destinationCurl) == Total(s) ? secondCount : -1.0;
 }
 
 void DownloadComplete(benchmark::State& estado)

@@ -48,11 +48,11 @@ double Seconds(std::chrono::steady_clock::duration d)
 
 void BM_DesDecrypt64MiB(benchmark::State& state)
 {
-    std::vector<char> entry = Data(), output(kBytes);
+    std::vector<char> entryLine = Data(), output(kBytes);
     CDes des;
     des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kKey)), int(sizeof kKey - 1));
     for (auto _ : state) {
-        des.Decrypt(entry.data(), int(entry.size()), output.data(), int(output.size()));
+        des.Decrypt(entryLine.data(), int(entryLine.size()), output.data(), int(output.size()));
         benchmark::DoNotOptimize(output.data());
     }
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(kBytes));
@@ -67,9 +67,9 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
         state.SkipWithError("openssl not installed");
         return;
     }
-    std::vector<char> entry = Data(), output(kBytes);
+    std::vector<char> entryLine = Data(), output(kBytes);
     fs::path file = fs::temp_directory_path() / "vyr_des_bench.bin";
-    std::ofstream(file, std::ios::binary).write(entry.data(), std::streamsize(entry.size()));
+    std::ofstream(file, std::ios::binary).write(entryLine.data(), std::streamsize(entryLine.size()));
     CDes des;
     des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kKey)), int(sizeof kKey - 1));
     std::string orden = "openssl enc -d -des-ecb -nopad -provider legacy -provider default -K " + HexKey(des) +
@@ -77,7 +77,7 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
     double nuestro = 0, deOpenssl = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        des.Decrypt(entry.data(), int(entry.size()), output.data(), int(output.size()));
+        des.Decrypt(entryLine.data(), int(entryLine.size()), output.data(), int(output.size()));
         benchmark::DoNotOptimize(output.data());
         auto t1 = std::chrono::steady_clock::now();
         if (std::system(orden.c_str()) != 0) {

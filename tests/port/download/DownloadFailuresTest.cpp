@@ -44,7 +44,7 @@ protected:
     }
     void TearDown() override
     {
-        server.Stop();
+        server.StopServing();
         fs::remove_all(carpeta);
     }
 
@@ -240,16 +240,16 @@ TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
     // worker's failure is recorded: whatever the scheduler does, its next
     // attempt sees the failure and stops through cancelar.
     std::mutex mutex;
-    std::condition_variable notice;
+    std::condition_variable noticeText;
     std::vector<std::string> lineas;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(mutex);
         lineas.push_back(l);
-        notice.notify_all();
+        noticeText.notify_all();
     };
     op.esperar = [&](int32_t) {
         std::unique_lock<std::mutex> g(mutex);
-        notice.wait_for(g, std::chrono::seconds(60), [&] {
+        noticeText.wait_for(g, std::chrono::seconds(60), [&] {
             return std::find(lineas.begin(), lineas.end(), "fallo en sub/dos.bin: HTTP 410 en sub/dos.bin") !=
                    lineas.end();
         });

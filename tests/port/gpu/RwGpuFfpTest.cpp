@@ -318,7 +318,7 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
         EXPECT_NE(texto, original);
         return texto;
     };
-    auto binary = [](const std::string& texto) {
+    auto binaryData = [](const std::string& texto) {
         bgfx::ShaderBinary bin;
         bin.fragment = true;
         bin.source = texto;
@@ -377,9 +377,9 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
             EXPECT_EQ(rwgpu::ffp::keyText(rwgpu::ffp::claveActual()), rwgpu::ffp::keyText(k));
             return readWindow();
         };
-        std::vector<uint8_t> conUniforme = draw(binary(uniforme));
+        std::vector<uint8_t> conUniforme = draw(binaryData(uniforme));
         std::vector<uint8_t> conConstante =
-            draw(binary(written(uniforme, fila.funcion)));
+            draw(binaryData(written(uniforme, fila.funcion)));
         ASSERT_EQ(conUniforme.size(), conConstante.size());
         size_t distintos = 0;
         for (size_t i = 0; i < conUniforme.size(); ++i)

@@ -503,16 +503,16 @@ class GlGpuReadOnlysFragments : public GlGpuReadOnlys
 protected:
     void SetUp() override
     {
-        m_ruta = ::testing::TempDir() + "rwgpu_fragmentos_" +
+        m_path = ::testing::TempDir() + "rwgpu_fragmentos_" +
                  ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".txt";
-        setenv("RWGPU_FRAGMENTS", m_ruta.c_str(), 1);
+        setenv("RWGPU_FRAGMENTS", m_path.c_str(), 1);
         GlGpuReadOnlys::SetUp();
     }
     void TearDown() override
     {
         GlGpuReadOnlys::TearDown();
         unsetenv("RWGPU_FRAGMENTS");
-        std::remove(m_ruta.c_str());
+        std::remove(m_path.c_str());
     }
     // A 16 x 16 target cleared whole, then filled with a quad of one colour, or of `muestra`'s texels.
     void Rellenar(unsigned rt, uint32_t color, unsigned muestra = 0)
@@ -529,7 +529,7 @@ protected:
     std::map<unsigned, unsigned long long> EnDestinos() const
     {
         std::map<unsigned, unsigned long long> byFrame;
-        std::ifstream f(m_ruta);
+        std::ifstream f(m_path);
         unsigned frame = 0;
         unsigned long long conPrueba = 0, sinPrueba = 0;
         for (std::string linea; std::getline(f, linea);)
@@ -538,7 +538,7 @@ protected:
                 byFrame[frame] = conPrueba + sinPrueba;
         return byFrame;
     }
-    std::string m_ruta;
+    std::string m_path;
 };
 
 // Of the pictures a frame no one reads draws into one target, each cleared whole, only the last is drawn,

@@ -558,7 +558,7 @@ TEST(TexLoadDecode, Etc2PlanarAndEacAlpha)
 
 TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
 {
-    auto empty = [](uint16_t r, uint16_t g, uint16_t b, uint16_t a, bool hdr) {
+    auto blank = [](uint16_t r, uint16_t g, uint16_t b, uint16_t a, bool hdr) {
         TextureBytes blk(16, 0xFF);
         blk[0] = 0xFC;
         blk[1] = hdr ? 0xFF : 0xFD;
@@ -573,8 +573,8 @@ TEST(TexLoadDecode, AstcVoidExtentAndErrorBlocks)
     d.glInternalFormat = 0x93B4;
     d.width = 7;
     d.height = 6;
-    TextureBytes data = empty(0x1234, 0x5678, 0x9ABC, 0xFFFF, false);
-    TextureBytes hdr = empty(0, 0, 0, 0, true);
+    TextureBytes data = blank(0x1234, 0x5678, 0x9ABC, 0xFFFF, false);
+    TextureBytes hdr = blank(0, 0, 0, 0, true);
     data.insert(data.end(), hdr.begin(), hdr.end());
     int code = 0;
     std::vector<uint8_t> img = decode(vyr::tools::writeKtx(d, {{data}}), 0, &code);

@@ -79,11 +79,11 @@ int Contrastar(Cifra& cifra, const Log& r, std::string& fallo)
 {
     Bytes pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
     std::vector<char> output(pt.size() + 16);
-    Bytes& entry = r.cifrar ? pt : ct;
+    Bytes& entryLine = r.cifrar ? pt : ct;
     Bytes& esperado = r.cifrar ? ct : pt;
-    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entry.data()), int(entry.size()), output.data(),
+    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
                                      int(output.size()))
-                     : cifra.Decrypt(reinterpret_cast<char*>(entry.data()), int(entry.size()), output.data(),
+                     : cifra.Decrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
                                      int(output.size()));
     if (n < int(esperado.size()) || std::memcmp(output.data(), esperado.data(), esperado.size()) != 0) {
         fallo = (r.cifrar ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
@@ -96,14 +96,14 @@ TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
 {
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
-    for (const auto& entry : fs::directory_iterator(kVectores / "AES/ECB")) {
-        for (const Log& r : ReadRsp(entry.path())) {
+    for (const auto& entryLine : fs::directory_iterator(kVectores / "AES/ECB")) {
+        for (const Log& r : ReadRsp(entryLine.path())) {
             Bytes clave = Hex(r.campos.at("KEY"));
             CAESCipher aes;
             ASSERT_EQ(aes.SetKey(clave.data(), int(clave.size())), 1);
             std::string fallo;
             comprobados += Contrastar(aes, r, fallo);
-            ASSERT_TRUE(fallo.empty()) << entry.path().filename() << ": " << fallo;
+            ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
         }
     }
     EXPECT_GT(comprobados, 1000);
@@ -113,8 +113,8 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
 {
     VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
     int comprobados = 0;
-    for (const auto& entry : fs::directory_iterator(kVectores / "3DES/ECB")) {
-        for (const Log& r : ReadRsp(entry.path())) {
+    for (const auto& entryLine : fs::directory_iterator(kVectores / "3DES/ECB")) {
+        for (const Log& r : ReadRsp(entryLine.path())) {
             Bytes clave;
             if (r.campos.count("KEYs")) {
                 Bytes k = Hex(r.campos.at("KEYs"));
@@ -130,7 +130,7 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
             ASSERT_EQ(tdes.SetKey(clave.data(), int(clave.size())), 1);
             std::string fallo;
             comprobados += Contrastar(tdes, r, fallo);
-            ASSERT_TRUE(fallo.empty()) << entry.path().filename() << ": " << fallo;
+            ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
             // Two-key form: a 16-byte key is K1, K2, K1.
             if (r.campos.count("KEY1") && r.campos.at("KEY1") == r.campos.at("KEY3")) {
                 CTripleDes dos;

@@ -90,8 +90,8 @@ TEST(CDes, KeyFolding)
         EXPECT_EQ(k[i], doce[i] ^ doce[i + 8]);
     for (int i = 4; i < 8; ++i)
         EXPECT_EQ(k[i], doce[i]);
-    unsigned char empty[] = "";
-    ASSERT_EQ(des.SetKey(empty, 0), 1);
+    unsigned char emptyOne[] = "";
+    ASSERT_EQ(des.SetKey(emptyOne, 0), 1);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(des.FoldedKey()[i], 0);
     // The string ends at its first NUL whatever the length says.
@@ -177,22 +177,22 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
     const int n = e.Encrypt(claro.data(), int(claro.size()), encrypted.data(), int(encrypted.size()));
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
-    const std::string entry = d.CacheEntryName(encrypted.data(), n);
-    const std::string nombre = fs::path(entry).filename().string();
+    const std::string entryLine = d.CacheEntryName(encrypted.data(), n);
+    const std::string nombre = fs::path(entryLine).filename().string();
     for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
         SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
         fs::create_directories("cache_des");
-        std::ofstream(entry, std::ios::binary) << "danado";
+        std::ofstream(entryLine, std::ios::binary) << "danado";
         vyr_fs::FailReplace(step, nombre);
         std::vector<char> output(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
         EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
-        const std::vector<char> left = Read(entry);
+        const std::vector<char> left = Read(entryLine);
         EXPECT_EQ(std::string(left.begin(), left.end()), "danado");
-        EXPECT_FALSE(fs::exists(entry + ".tmp"));
+        EXPECT_FALSE(fs::exists(entryLine + ".tmp"));
     }
 }
 
@@ -207,15 +207,15 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
-    std::string entry = d.CacheEntryName(encrypted.data(), n);
-    EXPECT_TRUE(entry.starts_with("cache_des/"));
-    EXPECT_TRUE(entry.ends_with("_70008.bin"));
+    std::string entryLine = d.CacheEntryName(encrypted.data(), n);
+    EXPECT_TRUE(entryLine.starts_with("cache_des/"));
+    EXPECT_TRUE(entryLine.ends_with("_70008.bin"));
     std::vector<char> output(static_cast<size_t>(n));
     ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
     EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
-    ASSERT_TRUE(fs::exists(entry));
+    ASSERT_TRUE(fs::exists(entryLine));
     EXPECT_EQ(fs::status("cache_des").permissions() & fs::perms::all, fs::perms::owner_all);
-    EXPECT_FALSE(fs::exists(entry + ".tmp"));
+    EXPECT_FALSE(fs::exists(entryLine + ".tmp"));
 
     // A hit returns the same bytes.
     std::vector<char> otra(static_cast<size_t>(n));
@@ -225,7 +225,7 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     // The same bytes under another key name another entry, and decipher under that key.
     CQelCipher otherKey;
     ASSERT_EQ(otherKey.SetKey(1, "otra clave", 10), 1);
-    EXPECT_NE(otherKey.CacheEntryName(encrypted.data(), n), entry);
+    EXPECT_NE(otherKey.CacheEntryName(encrypted.data(), n), entryLine);
     std::vector<char> lowOther(static_cast<size_t>(n));
     ASSERT_EQ(otherKey.Decrypt(encrypted.data(), n, lowOther.data(), n), n);
     EXPECT_NE(lowOther, output);
@@ -245,13 +245,13 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     EXPECT_FALSE(fs::exists("cache_des")) << "inputs below 65536 bytes are never cached";
 
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, output.data(), n), n);
-    std::string entry = c.CacheEntryName(encrypted.data(), n);
-    ASSERT_TRUE(fs::exists(entry));
+    std::string entryLine = c.CacheEntryName(encrypted.data(), n);
+    ASSERT_TRUE(fs::exists(entryLine));
     EXPECT_EQ(std::memcmp(output.data(), claro.data(), 65535), 0);
 
     // One flipped plaintext byte in the entry: the check fails and the input is deciphered again.
     {
-        std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(entryLine, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(4 + 100);
         f.put(char(claro[100] ^ 0x5A));
     }
@@ -261,18 +261,18 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
 
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
     {
-        std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+        std::fstream f(entryLine, std::ios::in | std::ios::out | std::ios::binary);
         const char enorme[4] = {0, 0, 0, 0x10};
         f.write(enorme, 4);
     }
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
-    std::vector<char> reescrita = Read(entry);
+    std::vector<char> reescrita = Read(entryLine);
     ASSERT_GE(reescrita.size(), 4u);
     EXPECT_EQ(std::memcmp(reescrita.data(), "\x00\x00\x01\x00", 4), 0);
 
     // A truncated entry is a miss as well.
-    fs::resize_file(entry, 1000);
+    fs::resize_file(entryLine, 1000);
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
 }

@@ -54,9 +54,9 @@ TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
     int i = 0;
     unsigned int ui = 0, ul = 0;
     float f = 0;
-    std::string a, empty = "x", b;
+    std::string a, emptyOne = "x", b;
     char raw[3];
-    s >> c >> uc >> us >> i >> ui >> ul >> f >> a >> empty >> b;
+    s >> c >> uc >> us >> i >> ui >> ul >> f >> a >> emptyOne >> b;
     s.Out(raw, 3);
     EXPECT_EQ(c, -5);
     EXPECT_EQ(uc, 250);
@@ -66,7 +66,7 @@ TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
     EXPECT_EQ(ul, 0x90ABCDEFu) << "unsigned long is stored as 32 bits";
     EXPECT_EQ(f, 3.5f);
     EXPECT_EQ(a, "hola");
-    EXPECT_EQ(empty, "");
+    EXPECT_EQ(emptyOne, "");
     EXPECT_EQ(b, "mutable");
     EXPECT_EQ(std::memcmp(raw, "\x01\x02\x03", 3), 0);
     EXPECT_TRUE(s.IsEmpty());

@@ -25,7 +25,7 @@ std::vector<char> ReadBytes(const fs::path& p)
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void Write(const fs::path& p, const std::string& content)
+void WriteFiles(const fs::path& p, const std::string& content)
 {
     fs::create_directories(p.parent_path());
     std::ofstream(p, std::ios::binary) << content;
@@ -88,11 +88,11 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
     std::string binaryData(150000, '\0');
     for (char& c : binaryData)
         c = char(rng() & 0x3F); // compressible but not trivial
-    Write(m_dir / "src/top.txt", "top level\n");
-    Write(m_dir / "src/vacio.dat", "");
-    Write(m_dir / "src/dir/sub/a.t", "nested entry");
-    Write(m_dir / "src/dir/sub/binario.bin", binaryData);
-    Write(m_dir / "src/dir/otro/ruido.bin", std::string(5000, 'x') + binaryData.substr(0, 3000));
+    WriteFiles(m_dir / "src/top.txt", "top level\n");
+    WriteFiles(m_dir / "src/vacio.dat", "");
+    WriteFiles(m_dir / "src/dir/sub/a.t", "nested entry");
+    WriteFiles(m_dir / "src/dir/sub/binario.bin", binaryData);
+    WriteFiles(m_dir / "src/dir/otro/ruido.bin", std::string(5000, 'x') + binaryData.substr(0, 3000));
     fs::create_directories(m_dir / "src/dir/empty_folder");
 
     for (const char* options : {"", "-0", "-9"}) {
@@ -130,7 +130,7 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
 TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
 {
     for (int i = 0; i < 1000; ++i)
-        Write(m_dir / "src" / ("d" + std::to_string(i % 10)) / ("f" + std::to_string(i) + ".t"),
+        WriteFiles(m_dir / "src" / ("d" + std::to_string(i % 10)) / ("f" + std::to_string(i) + ".t"),
                  std::string(size_t(i % 37), char('a' + i % 26)) + std::to_string(i));
     Zip("-D", "mil.zip");
     std::vector<char> bytes = ReadBytes("mil.zip");
@@ -148,12 +148,12 @@ TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
 
 TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
 {
-    Write(m_dir / "src/a.txt", "a");
-    Write(m_dir / "src/b.t", "b");
-    Write(m_dir / "src/C.T", "C");
-    Write(m_dir / "src/12.t", "doce");
-    Write(m_dir / "src/quest/12.t", "quest doce");
-    Write(m_dir / "src/quest/7.t", "quest siete");
+    WriteFiles(m_dir / "src/a.txt", "a");
+    WriteFiles(m_dir / "src/b.t", "b");
+    WriteFiles(m_dir / "src/C.T", "C");
+    WriteFiles(m_dir / "src/12.t", "doce");
+    WriteFiles(m_dir / "src/quest/12.t", "quest doce");
+    WriteFiles(m_dir / "src/quest/7.t", "quest siete");
     Zip("", "e.zip", "a.txt b.t C.T 12.t quest");
     CQelUnzip zip("e.zip");
     EXPECT_STREQ(zip.GetName(), "e");
@@ -205,7 +205,7 @@ TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
 
 TEST_F(CQelUnzipTest, OpeningRules)
 {
-    Write(m_dir / "src/x.t", "x");
+    WriteFiles(m_dir / "src/x.t", "x");
     Zip("", "x.zip");
     CQelUnzip zip("x.zip");
     ASSERT_TRUE(zip.GotoFirstFile());
@@ -220,15 +220,15 @@ TEST_F(CQelUnzipTest, OpeningRules)
     EXPECT_TRUE(zip.OpenZip(".\\x.zip")) << "Windows separators are normalised";
     EXPECT_STREQ(zip.GetName(), "./x");
     sUZ_FILEINFO info;
-    CQelUnzip empty;
-    EXPECT_FALSE(empty.GetFileInfo(info));
-    EXPECT_FALSE(empty.GotoFile("x.t"));
-    EXPECT_FALSE(empty.ReadFileData(&one, 1));
+    CQelUnzip blank;
+    EXPECT_FALSE(blank.GetFileInfo(info));
+    EXPECT_FALSE(blank.GotoFile("x.t"));
+    EXPECT_FALSE(blank.ReadFileData(&one, 1));
 }
 
 TEST_F(CQelUnzipTest, MemoryFileFunctions)
 {
-    Write(m_dir / "src/x.t", "x");
+    WriteFiles(m_dir / "src/x.t", "x");
     Zip("", "x.zip");
     std::vector<char> bytes = ReadBytes("x.zip");
     CQelUnzip zip;
@@ -271,7 +271,7 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
     std::string texto;
     for (int i = 0; i < 2000; ++i)
         texto += "linea " + std::to_string(i) + "\n";
-    Write(m_dir / "src/datos.txt", texto);
+    WriteFiles(m_dir / "src/datos.txt", texto);
     Zip("", "d.zip");
     const std::vector<char> sano = ReadBytes("d.zip");
     const int declarado = int(texto.size());
@@ -332,7 +332,7 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
 TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
 {
     const std::string texto(4000, 'z');
-    Write(m_dir / "src/b.txt", texto);
+    WriteFiles(m_dir / "src/b.txt", texto);
     Zip("-Z bzip2", "bz.zip", "b.txt");
     Zip("-Z store", "st.zip", "b.txt");
     Zip("-Z deflate", "df.zip", "b.txt");
@@ -355,7 +355,7 @@ TEST_F(CQelUnzipTest, MethodsOtherThanStoredAndDeflatedAreRefused)
 
 TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
 {
-    Write(m_dir / "src/dir/sub/a.t", "a");
+    WriteFiles(m_dir / "src/dir/sub/a.t", "a");
     Zip("", "n.zip", "dir");
     CQelUnzip zip("n.zip");
     sUZ_FILEINFO info;
@@ -401,8 +401,8 @@ TEST_F(CQelUnzipTest, EntryNamesLongerThanTheRecordAreRefused)
     ASSERT_EQ(over.size(), 2049u);
     ASSERT_EQ(far.size(), 3000u);
     for (const std::string* name : {&at, &over, &far})
-        Write(m_dir / "src" / *name, "body of " + name->substr(name->rfind('/') + 1));
-    Write(m_dir / "src/z.t", "last");
+        WriteFiles(m_dir / "src" / *name, "body of " + name->substr(name->rfind('/') + 1));
+    WriteFiles(m_dir / "src/z.t", "last");
     Zip("-D", "long.zip", "'" + far + "' '" + over + "' '" + at + "' z.t");
     ASSERT_NE(Output("unzip -Z1 long.zip").find(far), std::string::npos) << "the zip tool keeps the whole name";
 

@@ -80,7 +80,7 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
     IXMLDOMDocument* doc = Cargar(kTable);
     struct {
         const wchar_t* xpath;
-        std::vector<std::wstring> texts;
+        std::vector<std::wstring> textList;
     } casos[] = {
         {L"/dataroot/ItemTable[0]/*", {L"Index", L"Name"}},     {L"/dataroot/ItemTable[1]/*", {L"1", L"Sword"}},
         {L"/dataroot/ItemTable[002]/Name", {L"Shield"}},        {L"/dataroot/ItemTable[3]/*", {}},
@@ -93,11 +93,11 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
         ASSERT_EQ(doc->selectNodes(c.xpath, &lista), S_OK);
         long n = -1;
         lista->get_length(&n);
-        ASSERT_EQ(n, long(c.texts.size()));
+        ASSERT_EQ(n, long(c.textList.size()));
         for (long i = 0; i < n; ++i) {
             Suelta<IXMLDOMNode> item;
             ASSERT_EQ(lista->get_item(i, &item), S_OK);
-            EXPECT_EQ(Text(item.p), c.texts[size_t(i)]);
+            EXPECT_EQ(Text(item.p), c.textList[size_t(i)]);
         }
         Suelta<IXMLDOMNode> away;
         EXPECT_EQ(lista->get_item(n, &away), S_FALSE);

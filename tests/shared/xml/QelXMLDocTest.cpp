@@ -18,7 +18,7 @@ class QelXMLDocTest : public ::testing::Test
 {
 protected:
     void SetUp() override { ASSERT_TRUE(m_doc.Create()); }
-    std::string Write(const std::string& nombre, const std::string& content)
+    std::string WriteFiles(const std::string& nombre, const std::string& content)
     {
         fs::path p = m_dir / nombre;
         std::ofstream(p, std::ios::binary) << content;
@@ -32,7 +32,7 @@ protected:
 TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 {
     EXPECT_FALSE(m_doc.Create());
-    std::string ruta = Write("a.xml", "<a v=\"1\"/>");
+    std::string ruta = WriteFiles("a.xml", "<a v=\"1\"/>");
     std::string path127 = m_dir.string() + std::string(127 - (m_dir.string().size() + 6), '/') + "/a.xml";
     ASSERT_EQ(path127.size(), 127u);
     std::string path128 = "/" + path127;
@@ -52,7 +52,7 @@ TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 
 TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
 {
-    std::string ruta = Write("bad.xml", "<a>\n<b>\n</a>");
+    std::string ruta = WriteFiles("bad.xml", "<a>\n<b>\n</a>");
     std::wstring ancha = VyrXmlA2W(ruta.c_str());
     int linea = -1;
     wchar_t* reason = nullptr;
@@ -69,7 +69,7 @@ TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
     EXPECT_EQ(std::u16string(reason16), u"End tag does not match the start tag.");
     SysFreeString(reason16);
 
-    std::string buena = Write("good.xml", "<a>\xC3\xA9</a>");
+    std::string buena = WriteFiles("good.xml", "<a>\xC3\xA9</a>");
     std::u16string buena16(buena.begin(), buena.end());
     EXPECT_TRUE(m_doc.Load(buena16.c_str(), &linea, nullptr));
     IXMLDOMNode* a = m_doc.SelectSingleNode(u"/a");
@@ -99,7 +99,7 @@ TEST_F(QelXMLDocTest, AttributeBuffersMustHoldTheValueAndItsNul)
 
 TEST_F(QelXMLDocTest, NarrowingOfWideValues)
 {
-    std::string ruta = Write("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
+    std::string ruta = WriteFiles("u.xml", "<a e=\"\xC3\xA9\" c=\"\xE4\xB8\xAD\">  t\xC3\xA9xt  </a>");
     ASSERT_TRUE(m_doc.Load(ruta.c_str()));
     IXMLDOMNode* a = m_doc.SelectSingleNode("/a");
     char buf[16];

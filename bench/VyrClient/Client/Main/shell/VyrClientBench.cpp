@@ -114,7 +114,7 @@ void StartToFirstFrame(benchmark::State& state)
     if (!downloading) {
         void* first = bootToFirstFrame();
         if (first == nullptr) {
-            nginx.Halt();
+            nginx.StopServing();
             std::filesystem::remove_all(dir);
             return;
         }
@@ -140,7 +140,7 @@ void StartToFirstFrame(benchmark::State& state)
     std::printf("resident memory after SDL_AppInit: %ld KiB\n", rssInit);
     std::printf("resident memory at the login stage's first frame: %ld KiB; demo data: %lld bytes in %zu files\n", rss,
                 static_cast<long long>(m.total), m.archivos.size());
-    nginx.Halt();
+    nginx.StopServing();
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(StartToFirstFrame)->Arg(0)->Arg(1)->ArgName("downloading")->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -164,7 +164,7 @@ protected:
     }
     void TearDown() override
     {
-        server.Halt();
+        server.StopServing();
         // A failed run leaves its screens beside the build, for whoever reads the failure.
         if (HasFailure()) {
             const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
@@ -344,12 +344,12 @@ struct SInScreen {
 std::optional<SInScreen> OnScreen(const std::string& output, const std::string& dir, const std::string& png,
                                       const std::string& quien)
 {
-    const std::size_t shot = output.find("VYR shot " + dir + "/" + png);
-    if (shot == std::string::npos)
+    const std::size_t picture = output.find("VYR shot " + dir + "/" + png);
+    if (picture == std::string::npos)
         return std::nullopt;
-    const std::size_t previa = shot == 0 ? std::string::npos : output.rfind("VYR shot ", shot - 1);
+    const std::size_t previa = picture == 0 ? std::string::npos : output.rfind("VYR shot ", picture - 1);
     const std::string clave = "VYR game: " + quien + " at ";
-    const std::size_t linea = output.rfind(clave, shot);
+    const std::size_t linea = output.rfind(clave, picture);
     if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
         return std::nullopt;
     SInScreen p;
@@ -366,14 +366,14 @@ std::optional<SInScreen> OnScreen(const std::string& output, const std::string& 
 
 // A demo figure's shirt and trousers, lit or shaded, in a box over a foot
 // point: how many pixels, their mean column and the lowest trouser row;
-// `out`: boxes (left, top, right, bottom) the box takes in that are not the figure.
+// `outside`: boxes (left, top, right, bottom) the box takes in that are not the figure.
 struct FiguraDibujada {
     int n = 0, pies = -1;
     double x = 0;
 };
 FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
                       const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo,
-                      const std::vector<std::array<int, 4>>& out = {})
+                      const std::vector<std::array<int, 4>>& outside = {})
 {
     const auto sombra = [](std::array<std::uint8_t, 4> c) {
         for (std::size_t i = 0; i < 3; ++i)
@@ -393,7 +393,7 @@ FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
             // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
             // which the thin strokes of the letters of a balloon over the world do not make.
             const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
-            if (std::any_of(out.begin(), out.end(), [x, y](const std::array<int, 4>& r) {
+            if (std::any_of(outside.begin(), outside.end(), [x, y](const std::array<int, 4>& r) {
                     return x >= r[0] && x < r[2] && y >= r[1] && y < r[3];
                 }))
                 continue;

@@ -17,10 +17,10 @@ namespace {
 // The road up to the selection screen, without what the demo does there.
 std::string RoadUntilSelection()
 {
-    const std::string entry = EntryScript();
+    const std::string entryLine = EntryScript();
     const std::string fin = "wait VYR character state=14\n";
-    const std::size_t at = entry.find(fin);
-    return at == std::string::npos ? std::string() : entry.substr(0, at + fin.size());
+    const std::size_t at = entryLine.find(fin);
+    return at == std::string::npos ? std::string() : entryLine.substr(0, at + fin.size());
 }
 
 // The demo figure's colour, lit or in the toon ramp's shade.
@@ -102,13 +102,13 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     // information box and on its card, and its model in the skin colour chosen.
     const PngPicture made(dir + "/shot_made.png");
     ASSERT_EQ(made.w, 1024) << "shot_made.png";
-    std::vector<std::string> texts;
+    std::vector<std::string> textList;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_made.png")))
         if (l.window == "CCharSelectGui" && !l.text.empty())
-            texts.push_back(l.text);
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Mira"), 2) << "the information box and the card";
-    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Nivel 1 - Místico"), 2);
+            textList.push_back(l.text);
+    EXPECT_EQ(std::count(textList.begin(), textList.end(), "Mira"), 2) << "the information box and the card";
+    EXPECT_EQ(std::count(textList.begin(), textList.end(), "Nivel 1 - Místico"), 2);
     EXPECT_GT(Tono(made, 400, 150, 560, 660, look.top, 40), 400) << "the new model's shirt";
     EXPECT_GT(Tono(made, 400, 150, 560, 660, tintada, 12), 50) << "its skin, the colour chosen";
 }

@@ -21,10 +21,10 @@ protected:
     void SetUp() override
     {
         dir = vyr_pruebas::FolderTemporary("vyr_png_");
-        const unsigned char red[3] = {250, 10, 10}, blue[3] = {20, 30, 200}, white[3] = {255, 255, 255},
+        const unsigned char red[3] = {250, 10, 10}, blueColor[3] = {20, 30, 200}, white[3] = {255, 255, 255},
                             gris[3] = {128, 128, 128};
         const unsigned char* filas[3][4] = {
-            {red, red, red, red}, {blue, blue, white, blue}, {gris, gris, gris, gris}};
+            {red, red, red, red}, {blueColor, blueColor, white, blueColor}, {gris, gris, gris, gris}};
         unsigned char rgba[3 * 4 * 4];
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)

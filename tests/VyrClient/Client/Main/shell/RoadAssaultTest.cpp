@@ -36,18 +36,18 @@ TEST_F(DemoRoads, Assault)
     EXPECT_LT(listo.Bright(886, 282, 960, 304, {200, 200, 200}), 5) << "no points yet";
     // In the dojo's world the battle starts: its notice across the middle of the screen while the side
     // dialog already counts the battle's time and shows both sides' points; once it has played it goes.
-    const std::array<std::uint8_t, 4> notice{208, 170, 42, 255};
+    const std::array<std::uint8_t, 4> noticeText{208, 170, 42, 255};
     const PngPicture inicio(dir + "/shot_assault_notice.png");
     ASSERT_EQ(inicio.w, 1024) << "shot_assault_notice.png";
-    EXPECT_GT(inicio.Near(212, 304, 812, 464, notice, 20), 40000) << "the battle's notice";
-    EXPECT_LT(listo.Near(212, 304, 812, 464, notice, 20), 1000) << "no notice while it gets ready";
+    EXPECT_GT(inicio.Near(212, 304, 812, 464, noticeText, 20), 40000) << "the battle's notice";
+    EXPECT_LT(listo.Near(212, 304, 812, 464, noticeText, 20), 1000) << "no notice while it gets ready";
     EXPECT_GT(inicio.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock beside the notice";
     EXPECT_GT(inicio.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
     EXPECT_GT(inicio.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
     const PngPicture batalla(dir + "/shot_assault_battle.png");
     ASSERT_EQ(batalla.w, 1024) << "shot_assault_battle.png";
-    EXPECT_LT(batalla.Near(212, 304, 812, 464, notice, 20), 1000) << "the notice has played";
+    EXPECT_LT(batalla.Near(212, 304, 812, 464, noticeText, 20), 1000) << "the notice has played";
     EXPECT_GT(batalla.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
     EXPECT_GT(batalla.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
     EXPECT_GT(batalla.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";

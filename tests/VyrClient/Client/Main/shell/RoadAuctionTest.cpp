@@ -69,15 +69,15 @@ TEST_F(DemoRoads, Auction)
     EXPECT_GT(search.Near(552, top + 112, 628, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
     EXPECT_GT(search.Near(95, top + 140, 175, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
     // The search's level labels, its tabs and types, and the sell button name themselves whole.
-    const auto texts = [&](const char* png) {
+    const auto textList = [&](const char* png) {
         std::vector<std::string> out;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))
             if (l.window == "CAuctionHouseGui" && !l.Cover() && !l.Face() && !l.Mark())
                 out.push_back(l.text);
         return out;
     };
-    const std::vector<std::string> inSearch = texts("shot_auction_search.png"),
-                                   inSlot = texts("shot_auction_slot.png");
+    const std::vector<std::string> inSearch = textList("shot_auction_search.png"),
+                                   inSlot = textList("shot_auction_slot.png");
     for (const char* whole : {"Nivel m\u00EDn.", "Nivel m\u00E1x.", "Arma aux.", "Platos"})
         EXPECT_NE(std::find(inSearch.begin(), inSearch.end(), whole), inSearch.end()) << whole;
     EXPECT_NE(std::find(inSlot.begin(), inSlot.end(), "A la venta"), inSlot.end());

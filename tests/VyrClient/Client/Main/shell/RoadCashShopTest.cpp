@@ -40,9 +40,9 @@ TEST_F(DemoRoads, CashShop)
         EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;
     const PngPicture tienda(dir + "/shot_cashshop_shop.png"), comprar(dir + "/shot_cashshop_buy.png"),
         confirmar(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
-        move(dir + "/shot_cashshop_move.png"), movido(dir + "/shot_cashshop_moved.png"),
+        moveStep(dir + "/shot_cashshop_move.png"), movido(dir + "/shot_cashshop_moved.png"),
         closed(dir + "/shot_cashshop_closed.png"), bolsa(dir + "/shot_cashshop_bag.png");
-    for (const PngPicture* png : {&tienda, &comprar, &confirmar, &cellar, &move, &movido, &closed, &bolsa}) {
+    for (const PngPicture* png : {&tienda, &comprar, &confirmar, &cellar, &moveStep, &movido, &closed, &bolsa}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
@@ -76,14 +76,14 @@ TEST_F(DemoRoads, CashShop)
             }
         return n;
     };
-    const std::vector<gui::CTextLayout::SLine> texts =
+    const std::vector<gui::CTextLayout::SLine> textList =
         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cashshop_shop.png"));
     for (const auto& [texto, isGold] : {std::pair{"T\u00F3nico de cash", true}, std::pair{"300", false},
                                        std::pair{"Amuleto del viajero", true}, std::pair{"1,200", false}}) {
-        const auto l = std::find_if(texts.begin(), texts.end(), [t = std::string(texto)](const auto& x) {
+        const auto l = std::find_if(textList.begin(), textList.end(), [t = std::string(texto)](const auto& x) {
             return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
         });
-        ASSERT_NE(l, texts.end()) << texto;
+        ASSERT_NE(l, textList.end()) << texto;
         const int inGold = enColor(l->rect, gold), enNaranja = enColor(l->rect, price);
         EXPECT_GT(isGold ? inGold : enNaranja, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
         EXPECT_LT(isGold ? enNaranja : inGold, (isGold ? inGold : enNaranja) / 8) << texto << " not in the other's";
@@ -96,7 +96,7 @@ TEST_F(DemoRoads, CashShop)
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
     EXPECT_GT(cellar.Near(854, 178, 938, 262, red, 50), 300) << "the tonics in the warehouse";
-    EXPECT_GT(move.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
+    EXPECT_GT(moveStep.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
     EXPECT_LT(movido.Near(854, 178, 938, 262, red, 50), 30) << "moved out of the warehouse";
     // The visit's end closed both windows.
     EXPECT_LT(closed.Near(110, 300, 560, 480, background, 14), 450 * 180 / 10) << "the shop closed";

@@ -98,11 +98,11 @@ TEST_F(DemoRoads, Combat)
     EXPECT_LT(nivel.Near(440, 320, 840, 400, {255, 210, 80, 255}, 6), 400 * 80 / 4) << "no flat band over the avatar";
     // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
     // that stand there, in its own colour.
-    const int alert = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const int noticeText = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const PngPicture caido(dir + "/shot_fallen.png");
     const CRectangle anuncio = TextsRect(dir + "/shot_fallen.png", "CTerritoryNotifyGui");
     ASSERT_GT(anuncio.bottom, anuncio.top) << "the banner's row is in the picture's layout";
-    EXPECT_LE(anuncio.top, alert);
+    EXPECT_LE(anuncio.top, noticeText);
     EXPECT_GT(caido.Near(440, anuncio.top, 840, anuncio.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
         << "the boss's fall";
     // The server's fainting collapses the monster, then it dies: its body

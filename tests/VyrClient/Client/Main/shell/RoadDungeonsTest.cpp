@@ -101,11 +101,11 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(chosen.Near(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
     EXPECT_GT(chosen.Different(choice, 388, 534, 504, 556), 500) << "the reward's button stays down";
     // Out of the dungeon: the choice and the status are gone, and so is Garo.
-    const PngPicture out(dir + "/shot_dungeons_out.png");
-    ASSERT_EQ(out.w, 1024) << "shot_dungeons_out.png";
-    EXPECT_LT(out.Near(834, 310, 854, 330, icons[0], 16), 20) << "the status is gone";
-    EXPECT_LT(out.Near(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
-    EXPECT_GT(out.Different(inside, 580, 205, 760, 340), 5000) << "Garo is gone";
+    const PngPicture outside(dir + "/shot_dungeons_out.png");
+    ASSERT_EQ(outside.w, 1024) << "shot_dungeons_out.png";
+    EXPECT_LT(outside.Near(834, 310, 854, 330, icons[0], 16), 20) << "the status is gone";
+    EXPECT_LT(outside.Near(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
+    EXPECT_GT(outside.Different(inside, 580, 205, 760, 340), 5000) << "Garo is gone";
     // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
     const PngPicture reto(dir + "/shot_dungeons_challenge.png");
     ASSERT_EQ(reto.w, 1024) << "shot_dungeons_challenge.png";

@@ -59,11 +59,11 @@ TEST_F(DemoRoads, Guild)
         EXPECT_GT(miembros.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
     EXPECT_GT(miembros.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
     // The changed notice stands where the first stood.
-    const PngPicture notice(dir + "/shot_guild_notice.png");
-    ASSERT_EQ(notice.w, 1280) << "shot_guild_notice.png";
-    ASSERT_EQ(notice.h, 720) << "shot_guild_notice.png";
-    EXPECT_GT(notice.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
-    EXPECT_GT(miembros.Different(notice, 650, 480, 1088, 508), 100) << "another text";
+    const PngPicture noticeText(dir + "/shot_guild_notice.png");
+    ASSERT_EQ(noticeText.w, 1280) << "shot_guild_notice.png";
+    ASSERT_EQ(noticeText.h, 720) << "shot_guild_notice.png";
+    EXPECT_GT(noticeText.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
+    EXPECT_GT(miembros.Different(noticeText, 650, 480, 1088, 508), 100) << "another text";
     // The scene before the guild warehouse opens, to tell its pages from.
     const PngPicture cerrado(dir + "/shot_guild_closed.png");
     ASSERT_EQ(cerrado.w, 1280) << "shot_guild_closed.png";

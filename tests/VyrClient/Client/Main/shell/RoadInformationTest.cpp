@@ -33,18 +33,18 @@ TEST_F(DemoRoads, Information)
     EXPECT_GT(escritorio.Bright(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
     // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
     // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
-    const PngPicture buff(dir + "/shot_info_buff.png"), out(dir + "/shot_info_buff_out.png");
+    const PngPicture buff(dir + "/shot_info_buff.png"), outside(dir + "/shot_info_buff_out.png");
     ASSERT_EQ(buff.w, 1280) << "shot_info_buff.png";
     ASSERT_EQ(buff.h, 720) << "shot_info_buff.png";
-    ASSERT_EQ(out.w, 1280) << "shot_info_buff_out.png";
-    ASSERT_EQ(out.h, 720) << "shot_info_buff_out.png";
+    ASSERT_EQ(outside.w, 1280) << "shot_info_buff_out.png";
+    ASSERT_EQ(outside.h, 720) << "shot_info_buff_out.png";
     const std::array<std::uint8_t, 4> nameBuff{38, 158, 255, 255};
     EXPECT_GT(buff.Near(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 * 6 / 10) << "the buff's window";
     EXPECT_GT(buff.Near(349, 122, 596, 150, nameBuff, 40), 40) << "the buff's name";
     // The time's digits follow the clock, and some are narrower than others.
     EXPECT_GT(buff.Bright(349, 152, 596, 199, {200, 200, 200}), 60) << "its time left";
-    EXPECT_LT(out.Near(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
-    EXPECT_EQ(out.Near(349, 122, 596, 150, nameBuff, 40), 0);
+    EXPECT_LT(outside.Near(349, 120, 596, 199, {22, 26, 40, 255}, 10), 240 * 75 / 10) << "gone with the pointer";
+    EXPECT_EQ(outside.Near(349, 122, 596, 150, nameBuff, 40), 0);
     // The avatar's skill on the quick slot bar's first slot, (572, 677) where the layout puts the bar,
     // drawn with its gold star: its
     // information above the bar, the skill's name first in the learnt skill's blue over the window's back
@@ -66,13 +66,13 @@ TEST_F(DemoRoads, Information)
     EXPECT_EQ(skill.Near(bx + 333, by + 504, bx + 587, by + 706, {243, 106, 124, 255}, 40), 0)
         << "no warning line";
     // Every request the servers read is one of the world entry's: no item, use or chat request.
-    const std::set<std::string> entry{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
+    const std::set<std::string> entryLine{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};
     for (const std::string& linea : m_requests) {
         if (linea.rfind("juego ", 0) != 0)
             continue;
         const std::string rest = linea.substr(6);
-        const bool conocida = entry.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
+        const bool conocida = entryLine.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
                               rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
                               rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
         EXPECT_TRUE(conocida) << linea;

@@ -75,15 +75,15 @@ TEST_F(DemoRoads, Items)
     EXPECT_NE(registro.find("VYR game: quest 1201 registered"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height or, where the name plates stand there, above them.
-    const int notice = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
+    const int noticeText = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
     const PngPicture territorio(dir + "/shot_territory.png");
     ASSERT_EQ(territorio.w, 1280);
     ASSERT_EQ(territorio.h, 720);
     const CRectangle zone = TextsRect(dir + "/shot_territory.png", "CTerritoryNotifyGui");
     ASSERT_GT(zone.bottom, zone.top) << "the banner's rows are in the picture's layout";
-    EXPECT_LE(zone.top, notice);
+    EXPECT_LE(zone.top, noticeText);
     const CRectangle kael = TextsRect(dir + "/shot_territory.png", "CQelPLPlayerName", "0x42");
-    if (kael.bottom > kael.top && kael.top < notice + 40) {
+    if (kael.bottom > kael.top && kael.top < noticeText + 40) {
         EXPECT_LT(zone.bottom, kael.top) << "above the avatar's name";
     }
     EXPECT_GT(territorio.Bright(440, zone.top, 840, zone.top + 40, {150, 200, 200}), 200) << "the zone line";

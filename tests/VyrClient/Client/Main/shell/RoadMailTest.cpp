@@ -34,12 +34,12 @@ TEST_F(DemoRoads, Mail)
     for (const char* tab : {"Buz\u00F3n", "Escribir"})
         EXPECT_GE(ContrastOf("shot_mail_touch_mailbox.png", tab), 100) << tab;
     // The unread mails' notice: its orange title in the hint under the top.
-    const PngPicture notice(dir + "/shot_mail_notice.png");
-    ASSERT_EQ(notice.w, 1280) << "shot_mail_notice.png";
-    ASSERT_EQ(notice.h, 720) << "shot_mail_notice.png";
-    EXPECT_GT(notice.Near(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
+    const PngPicture noticeText(dir + "/shot_mail_notice.png");
+    ASSERT_EQ(noticeText.w, 1280) << "shot_mail_notice.png";
+    ASSERT_EQ(noticeText.h, 720) << "shot_mail_notice.png";
+    EXPECT_GT(noticeText.Near(380, 205, 552, 232, {250, 165, 60, 255}, 60), 100) << "the new-mail hint";
     // The status panel's mail button: its face (its envelope, under the new mail's flicker here).
-    EXPECT_GT(notice.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
+    EXPECT_GT(noticeText.Near(250, 70, 280, 90, {200, 180, 120, 255}, 40), 200) << "the mail button";
     // The box, its left at 37 and its top at 115 in the row of regular windows: the newest mail first with
     // money (the orange attachment icon), then the plain one unread (yellow), each with its sender's name
     // beside the icon.
@@ -181,9 +181,9 @@ TEST_F(DemoRoads, Mail)
     EXPECT_GT(redactado.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 5000) << "the name's field";
     EXPECT_EQ(sent.Near(48, 203, 568, 258, {235, 235, 240, 255}, 15), 0) << "sent, back on the box";
     EXPECT_GT(sent.Near(48, 203, 238, 253, card, 10), 4000) << "its cards";
-    const PngPicture out(dir + "/shot_mail_touch_closed.png");
-    ASSERT_EQ(out.w, 1280);
-    EXPECT_EQ(out.Near(48, 226, 208, 250, card, 10), 0) << "its X closed the mailbox";
+    const PngPicture outside(dir + "/shot_mail_touch_closed.png");
+    ASSERT_EQ(outside.w, 1280);
+    EXPECT_EQ(outside.Near(48, 226, 208, 250, card, 10), 0) << "its X closed the mailbox";
     EXPECT_EQ(MailU32(lee[2], 6), 7003u) << "the potion mail read from its card";
     ASSERT_EQ(takes[1].size(), 10u);
     EXPECT_EQ(MailU32(takes[1], 6), 7003u) << "its potions taken";

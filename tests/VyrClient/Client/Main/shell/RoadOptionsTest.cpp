@@ -123,13 +123,13 @@ TEST_F(DemoRoads, Options)
     EXPECT_NE(sistema.str().find("VIDEO_HEIGHT = 720;"), std::string::npos) << sistema.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
-    const PngPicture sound(dir + "/shot_options_sound_desktop.png");
-    ASSERT_EQ(sound.w, 1280) << "shot_options_sound_desktop.png";
-    ASSERT_EQ(sound.h, 720) << "shot_options_sound_desktop.png";
-    const auto thumbX = [&sound, &pulgar](int y0, int y1) {
+    const PngPicture soundName(dir + "/shot_options_sound_desktop.png");
+    ASSERT_EQ(soundName.w, 1280) << "shot_options_sound_desktop.png";
+    ASSERT_EQ(soundName.h, 720) << "shot_options_sound_desktop.png";
+    const auto thumbX = [&soundName, &pulgar](int y0, int y1) {
         long sum = 0, n = 0;
         for (int x = 185; x < 385; ++x)
-            if (const int c = sound.Near(x, y0, x + 1, y1, pulgar, 12); c > 0) {
+            if (const int c = soundName.Near(x, y0, x + 1, y1, pulgar, 12); c > 0) {
                 sum += static_cast<long>(x) * c;
                 n += c;
             }
@@ -155,7 +155,7 @@ TEST_F(DemoRoads, Options)
               0.7)
         << "its cap over its skirt";
     EXPECT_LT(keyCode.Near(205, top + 106, 405, top + 350, waiting, 10), 50) << "bound";
-    // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("Write
+    // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("WriteFiles
     // siempre" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
     // block shows no well; a tick, unlike a block, leaves most of its box dark.
     const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};

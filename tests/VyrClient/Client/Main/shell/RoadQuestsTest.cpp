@@ -53,10 +53,10 @@ TEST_F(DemoRoads, Quests)
     const PngPicture question(dir + "/shot_quests_abandon.png");
     ASSERT_EQ(question.w, 1280) << "shot_quests_abandon.png";
     EXPECT_GT(question.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
-    const PngPicture out(dir + "/shot_quests_abandoned.png");
-    ASSERT_EQ(out.w, 1280) << "shot_quests_abandoned.png";
-    EXPECT_GT(out.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
-    EXPECT_LT(out.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
+    const PngPicture outside(dir + "/shot_quests_abandoned.png");
+    ASSERT_EQ(outside.w, 1280) << "shot_quests_abandoned.png";
+    EXPECT_GT(outside.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
+    EXPECT_LT(outside.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
     // One share, then one give-up, both of the errand.
     const auto compartidas = peer.GameBodies(4096), abandonos = peer.GameBodies(4095);
     ASSERT_EQ(compartidas.size(), 1u);
@@ -148,9 +148,9 @@ TEST_F(DemoRoads, Quests)
     EXPECT_GT(tablero.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
     EXPECT_GT(tablero.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
     EXPECT_GT(tablero.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
-    const PngPicture entry(dir + "/shot_quests_entry.png");
-    ASSERT_EQ(entry.w, 1280) << "shot_quests_entry.png";
-    EXPECT_LT(entry.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
+    const PngPicture entryLine(dir + "/shot_quests_entry.png");
+    ASSERT_EQ(entryLine.w, 1280) << "shot_quests_entry.png";
+    EXPECT_LT(entryLine.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
     // One entry request, for the quest giver and the first difficulty offered (normal).
     const auto entries = peer.GameBodies(4116);
     ASSERT_EQ(entries.size(), 1u);
@@ -164,7 +164,7 @@ TEST_F(DemoRoads, Quests)
     const PngPicture time(dir + "/shot_quests_time.png");
     ASSERT_EQ(time.w, 1280) << "shot_quests_time.png";
     constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
-    EXPECT_EQ(entry.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
+    EXPECT_EQ(entryLine.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
     const int full = time.Near(1006, side + 160, 1271, side + 178, indicador, 30);
     EXPECT_GT(full, 700) << "the gauge at 45%";
     EXPECT_LT(full, 1400) << "the gauge at 45%, not full";

@@ -177,11 +177,11 @@ TEST_F(DemoRoads, RankBattle)
     // The result: the red team's row numbers on the left, the blue team's on the right, the names above.
     const PngPicture result(dir + "/shot_rank_battle_result.png");
     ASSERT_EQ(result.w, 1024) << "shot_rank_battle_result.png";
-    const std::array<std::uint8_t, 4> blue{141, 238, 255, 255}, red{255, 119, 119, 255};
+    const std::array<std::uint8_t, 4> blueColor{141, 238, 255, 255}, red{255, 119, 119, 255};
     EXPECT_GT(result.Bright(320, 388, 390, 410, {200, 200, 200}), 40) << "the red team's name over its rows";
     EXPECT_GT(result.Bright(650, 388, 712, 410, {200, 200, 200}), 40) << "the blue team's name over its rows";
-    EXPECT_GT(result.Near(652, 445, 680, 480, blue, 40), 150) << "the blue result, 3";
-    EXPECT_GT(result.Near(652, 534, 720, 560, blue, 40), 150) << "the blue bonus, +12: three glyphs";
+    EXPECT_GT(result.Near(652, 445, 680, 480, blueColor, 40), 150) << "the blue result, 3";
+    EXPECT_GT(result.Near(652, 534, 720, 560, blueColor, 40), 150) << "the blue bonus, +12: three glyphs";
     EXPECT_GT(result.Near(348, 445, 376, 480, red, 40), 150) << "the red result, 1";
     EXPECT_LT(result.Near(300, 534, 356, 560, red, 40), 50) << "the red bonus, 0: one glyph";
     // A party battle: the names over the rows are the teams' own, read as the window drew them: the blue team's
@@ -217,7 +217,7 @@ TEST_F(DemoRoads, RankBattle)
     const PngPicture fin(dir + "/shot_rank_battle_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_rank_battle_end.png";
     EXPECT_LT(fin.Near(856, 330, 940, 350, enPie, 60), 5) << "no side dialog";
-    EXPECT_LT(fin.Near(600, 440, 720, 560, blue, 40), 50) << "no result";
+    EXPECT_LT(fin.Near(600, 440, 720, 560, blueColor, 40), 50) << "no result";
     EXPECT_GT(lucha.Different(fin, 480, 280, 545, 300), 100) << "the rival's name is gone from over him";
     // The total score the server sent with the end, read off the honor tab's rank battles line by line, in
     // its 12-pixel text: "Combates: 11 (ganados 7," / "perdidos 3)" / "Puntos de rango: 1250" /

@@ -95,9 +95,9 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_EQ(skill.Near(40, 420, 300, 720, rosa, 12), 0);
     EXPECT_EQ(skill.Near(838, 552, 1280, 720, rosa, 12), 0);
     // The slot 2 key uses the potion, which the full life refuses with its message.
-    const std::array<std::uint8_t, 4> notice{254, 237, 86, 255};
-    EXPECT_EQ(barra.Near(558, 155, 723, 170, notice, 10), 0);
-    EXPECT_GT(skill.Near(558, 155, 723, 170, notice, 10), 50) << "Tu vida ya está al máximo.";
+    const std::array<std::uint8_t, 4> noticeText{254, 237, 86, 255};
+    EXPECT_EQ(barra.Near(558, 155, 723, 170, noticeText, 10), 0);
+    EXPECT_GT(skill.Near(558, 155, 723, 170, noticeText, 10), 50) << "Tu vida ya está al máximo.";
     // The HUD's target button takes the monster and its first slot button uses the skill on it, the
     // request "skill 1" makes.
     const std::vector<vyr::netpeer::Bytes> targets = peer.GameBodies(4020);

@@ -201,18 +201,18 @@ TEST_F(DemoRoads, Status)
     // Its apply button, down with the title applied, bears a tick where a flat block stood.
     EXPECT_GE(ParecidoAlDibujo(chosen, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
         << "the apply button's tick";
-    const PngPicture nombre(dir + "/shot_status_title_name.png"), entry(dir + "/shot_game.png");
+    const PngPicture nombre(dir + "/shot_status_title_name.png"), entryLine(dir + "/shot_game.png");
     ASSERT_EQ(nombre.w, 1280) << "shot_status_title_name.png";
-    ASSERT_EQ(entry.w, 1280) << "shot_game.png";
+    ASSERT_EQ(entryLine.w, 1280) << "shot_game.png";
     EXPECT_GT(nombre.Near(106, 27, 284, 39, {220, 50, 50, 255}, 60), 150 * 8) << "the LP bar, full";
-    EXPECT_GT(nombre.Different(entry, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
+    EXPECT_GT(nombre.Different(entryLine, 150, 26, 240, 40), 8) << "1500 / 1500 where 1000 / 1000 stood";
     // Over the avatar's head its plate reads the title in its green before the name, in the party's colour;
     // at the entry the plate had no title.
     const std::array<std::uint8_t, 4> greenTitle{157, 255, 5, 255}, colorParty{81, 231, 190, 255};
     EXPECT_GT(nombre.Near(525, 230, 707, 265, greenTitle, 50), 150) << "the title over the avatar";
     EXPECT_LT(nombre.Near(707, 230, 765, 265, greenTitle, 50), 5) << "before the name, not after it";
     EXPECT_GT(nombre.Near(700, 230, 765, 265, colorParty, 50), 40) << "the avatar's name beside it";
-    EXPECT_LT(entry.Near(500, 217, 775, 280, greenTitle, 50), 5) << "no title at the entry";
+    EXPECT_LT(entryLine.Near(500, 217, 775, 280, greenTitle, 50), 5) << "no title at the entry";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
     const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
     ASSERT_EQ(pedidos.size(), 1u);

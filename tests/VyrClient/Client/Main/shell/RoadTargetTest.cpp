@@ -57,12 +57,12 @@ TEST_F(DemoRoads, Target)
     // F begins the attack once; the server's two blows answer it.
     EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
     // The panel reads the monster's life as the server gave it, then as each blow left it.
-    for (const char* life :
+    for (const char* lifeSpan :
          {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
-        EXPECT_NE(registro.find(life), std::string::npos) << life;
+        EXPECT_NE(registro.find(lifeSpan), std::string::npos) << lifeSpan;
     const PngPicture full(dir + "/shot_target.png"), golpe(dir + "/shot_target_hit.png"),
-        golpe2(dir + "/shot_target_hit_2.png"), out(dir + "/shot_target_out.png");
-    for (const PngPicture* png : {&full, &golpe, &golpe2, &out})
+        golpe2(dir + "/shot_target_hit_2.png"), outside(dir + "/shot_target_out.png");
+    for (const PngPicture* png : {&full, &golpe, &golpe2, &outside})
         ASSERT_EQ(png->w, 1280);
     // The panel centred at the top at its drawn size: its name line (the monster known through the
     // avatar's power-reading device) and its LP gauge, full, then at 65 and 30 of 100.
@@ -82,20 +82,20 @@ TEST_F(DemoRoads, Target)
             numeros += l.text + " ";
     EXPECT_EQ(numeros, "35 ") << "the damage number in the layout";
     // Gone with the monster.
-    EXPECT_EQ(TargetEndOfRed(out), -1);
+    EXPECT_EQ(TargetEndOfRed(outside), -1);
     EXPECT_GT(TargetDark(full), kPanelWidth * kPanelHigh / 3) << "the panel's dark back over the sky";
     // Nothing of the panel is left past its drawn edges: the sky begins right after them.
     int darkOut = 0, darkInside = 0;
     for (int y = 0; y < 100; ++y)
         for (int d = 2; d < 12; ++d) {
-            const auto out = full.At(kPanelLeft + kPanelWidth + d, y);
+            const auto outside = full.At(kPanelLeft + kPanelWidth + d, y);
             const auto inside = full.At(kPanelLeft + kPanelWidth - d - 1, y);
-            darkOut += out[0] < 80 && out[1] < 80 && out[2] < 80;
+            darkOut += outside[0] < 80 && outside[1] < 80 && outside[2] < 80;
             darkInside += inside[0] < 80 && inside[1] < 80 && inside[2] < 80;
         }
     EXPECT_GT(darkInside, 10 * 100 * 8 / 10) << "the panel reaches its drawn right edge";
     EXPECT_LT(darkOut, 20) << "and ends there";
-    EXPECT_LT(TargetDark(out), 100) << "only sky";
+    EXPECT_LT(TargetDark(outside), 100) << "only sky";
 
     // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
     // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.

@@ -35,11 +35,11 @@ TEST_F(DemoRoads, TournamentFinal)
     const PngPicture fin(dir + "/shot_final_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_final_end.png";
     // The HUD's life bar: hidden while the direction narrates the final's start and its awarding.
-    const std::array<std::uint8_t, 4> life{220, 50, 40, 255};
-    EXPECT_LT(inicio.Near(100, 26, 280, 38, life, 20), 50) << "no HUD under the banner";
-    EXPECT_GT(side.Near(100, 26, 280, 38, life, 20), 1500) << "the HUD back for the stage";
-    EXPECT_LT(premios.Near(100, 26, 280, 38, life, 20), 50) << "no HUD at the awarding";
-    EXPECT_GT(fin.Near(100, 26, 280, 38, life, 20), 1500) << "the HUD back in the open world";
+    const std::array<std::uint8_t, 4> lifeSpan{220, 50, 40, 255};
+    EXPECT_LT(inicio.Near(100, 26, 280, 38, lifeSpan, 20), 50) << "no HUD under the banner";
+    EXPECT_GT(side.Near(100, 26, 280, 38, lifeSpan, 20), 1500) << "the HUD back for the stage";
+    EXPECT_LT(premios.Near(100, 26, 280, 38, lifeSpan, 20), 50) << "no HUD at the awarding";
+    EXPECT_GT(fin.Near(100, 26, 280, 38, lifeSpan, 20), 1500) << "the HUD back in the open world";
     // The final's banner across the middle, gold; none before the match's state came.
     const std::array<std::uint8_t, 4> gold{216, 197, 62, 255};
     EXPECT_GT(inicio.Near(212, 324, 812, 444, gold, 25), 40000) << "the final's banner";

@@ -40,14 +40,14 @@ TEST_F(DemoRoads, TournamentKnockout)
     // fighter's level and record beside its slot.
     const PngPicture result(dir + "/shot_knockout_result.png");
     ASSERT_EQ(result.w, 1024) << "shot_knockout_result.png";
-    const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, blue{141, 238, 255, 255}, red{255, 119, 119, 255},
+    const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, blueColor{141, 238, 255, 255}, red{255, 119, 119, 255},
         pocion{199, 34, 46, 255};
     EXPECT_GT(result.Near(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
     EXPECT_LT(side.Near(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
     EXPECT_GT(result.Bright(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
     EXPECT_GT(result.Bright(126, 376, 376, 412, {200, 200, 200}), 30) << "Osos, red's name";
-    EXPECT_GT(result.Near(652, 423, 760, 460, blue, 30), 150) << "blue's score 2";
-    EXPECT_GT(result.Near(652, 465, 780, 535, blue, 30), 500) << "blue's 300 points and +150";
+    EXPECT_GT(result.Near(652, 423, 760, 460, blueColor, 30), 150) << "blue's score 2";
+    EXPECT_GT(result.Near(652, 465, 780, 535, blueColor, 30), 500) << "blue's 300 points and +150";
     EXPECT_GT(result.Near(270, 423, 376, 460, red, 30), 150) << "red's score 0";
     EXPECT_GT(result.Near(300, 465, 376, 495, red, 30), 200) << "red's 300 points";
     EXPECT_GT(result.Near(356, 505, 376, 535, red, 30), 60) << "red's bonus 0";

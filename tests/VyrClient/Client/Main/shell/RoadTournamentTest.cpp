@@ -44,24 +44,24 @@ TEST_F(DemoRoads, Tournament)
     // page's rows in its html box beside the picture (the headline in its gold), the notice titles and
     // their dates, and the line that says the avatar is not yet entered.
     std::vector<gui::CTextLayout::SLine> pagina;
-    std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> textList;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tournament_news.png")))
         if (l.window == "CQVTNewsGui" && l.line >= 0) {
             if (l.box == "htmlNews")
                 pagina.push_back(l);
             else
-                texts[l.box] += l.text;
+                textList[l.box] += l.text;
         }
-    EXPECT_EQ(texts["stbNewsTitle"], "Noticias del torneo n.\u00BA 7");
-    EXPECT_EQ(texts["stbNewsSubTitle"], "\u00A1Inscripciones abiertas!");
-    EXPECT_EQ(texts["stbNoticeText_1"], "Inscripci\u00F3n individual");
-    EXPECT_EQ(texts["stbNoticeText_3"], "Inscripci\u00F3n por grupos");
+    EXPECT_EQ(textList["stbNewsTitle"], "Noticias del torneo n.\u00BA 7");
+    EXPECT_EQ(textList["stbNewsSubTitle"], "\u00A1Inscripciones abiertas!");
+    EXPECT_EQ(textList["stbNoticeText_1"], "Inscripci\u00F3n individual");
+    EXPECT_EQ(textList["stbNoticeText_3"], "Inscripci\u00F3n por grupos");
     for (const char* date : {"stbNoticeText_2", "stbNoticeText_4"}) {
-        EXPECT_TRUE(texts[date].starts_with("del ") && texts[date].find(" al ") != std::string::npos)
-            << date << ": " << texts[date];
+        EXPECT_TRUE(textList[date].starts_with("del ") && textList[date].find(" al ") != std::string::npos)
+            << date << ": " << textList[date];
     }
-    EXPECT_EQ(texts["dlgInfo/stbInfo0"], "A\u00FAn no est\u00E1s inscrito.");
+    EXPECT_EQ(textList["dlgInfo/stbInfo0"], "A\u00FAn no est\u00E1s inscrito.");
     ASSERT_EQ(pagina.size(), 3u) << "the headline and the line it wraps to two rows";
     EXPECT_EQ(pagina[0].text, "Inscripciones abiertas");
     EXPECT_EQ(pagina[1].text + " " + pagina[2].text, "Ap\u00FAntate en el tabl\u00F3n antes del cierre.");
@@ -87,9 +87,9 @@ TEST_F(DemoRoads, Tournament)
     ASSERT_EQ(formulario.w, 1024) << "shot_tournament_form.png";
     EXPECT_GT(formulario.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the avatar's name";
     EXPECT_GT(formulario.Bright(472, 310, 560, 328, {200, 200, 200}), 10) << "its level";
-    const std::vector<vyr::netpeer::Bytes> entry = peer.GameBodies(4178);
-    ASSERT_EQ(entry.size(), 1u);
-    EXPECT_EQ(entry[0], (vyr::netpeer::Bytes{0x52, 0x10}));
+    const std::vector<vyr::netpeer::Bytes> entryLine = peer.GameBodies(4178);
+    ASSERT_EQ(entryLine.size(), 1u);
+    EXPECT_EQ(entryLine[0], (vyr::netpeer::Bytes{0x52, 0x10}));
     const PngPicture ticket(dir + "/shot_tournament_entry.png");
     ASSERT_EQ(ticket.w, 1024) << "shot_tournament_entry.png";
     // The entry number in the tournament's gold digits, centred 215, 192 from the ticket's corner.
@@ -140,9 +140,9 @@ TEST_F(DemoRoads, Tournament)
     const std::vector<std::string> fichas = lineas("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
     const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
     EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), registro)) << "a fighter's record";
-    const std::vector<std::string> notice = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
-    EXPECT_NE(std::find(notice.begin(), notice.end(), "Torneo: inscripciones abiertas."), notice.end());
-    for (const auto* grupo : {&fichas, &notice})
+    const std::vector<std::string> noticeText = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
+    EXPECT_NE(std::find(noticeText.begin(), noticeText.end(), "Torneo: inscripciones abiertas."), noticeText.end());
+    for (const auto* grupo : {&fichas, &noticeText})
         for (const std::string& t : *grupo)
             EXPECT_FALSE(t.ends_with("...")) << t;
     // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
@@ -155,10 +155,10 @@ TEST_F(DemoRoads, Tournament)
     // They read as figures, not as blocks of their colour.
     EXPECT_EQ(ReadDigits(espectador, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
     EXPECT_EQ(ReadDigits(espectador, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
-    const std::string seconds = ReadDigits(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
-    EXPECT_TRUE(seconds.size() == 2 &&
-                std::all_of(seconds.begin(), seconds.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        << seconds;
+    const std::string secondCount = ReadDigits(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
+    EXPECT_TRUE(secondCount.size() == 2 &&
+                std::all_of(secondCount.begin(), secondCount.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        << secondCount;
     // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
     const PngPicture arena(dir + "/shot_tournament_arena.png");
     ASSERT_EQ(arena.w, 1024) << "shot_tournament_arena.png";

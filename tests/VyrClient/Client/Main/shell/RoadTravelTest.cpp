@@ -143,12 +143,12 @@ TEST_F(DemoRoads, Travel)
     // The keeper's travel stone, used from the touch inventory: its saved places load from the server and
     // fill the quick teleport's first two slots over the dark window, the list cut at its bottom.
     const PngPicture rapido(dir + "/shot_travel_quick.png");
-    const PngPicture move(dir + "/shot_travel_quick_move.png");
+    const PngPicture moveStep(dir + "/shot_travel_quick_move.png");
     const PngPicture quickDone(dir + "/shot_travel_quick_done.png");
     ASSERT_EQ(rapido.w, 1280) << "shot_travel_quick.png";
     ASSERT_EQ(rapido.h, 720) << "shot_travel_quick.png";
-    ASSERT_EQ(move.w, 1280) << "shot_travel_quick_move.png";
-    ASSERT_EQ(move.h, 720) << "shot_travel_quick_move.png";
+    ASSERT_EQ(moveStep.w, 1280) << "shot_travel_quick_move.png";
+    ASSERT_EQ(moveStep.h, 720) << "shot_travel_quick_move.png";
     ASSERT_EQ(quickDone.w, 1280) << "shot_travel_quick_done.png";
     ASSERT_EQ(quickDone.h, 720) << "shot_travel_quick_done.png";
     const std::array<std::uint8_t, 4> rowQuick{34, 40, 60, 255};
@@ -160,7 +160,7 @@ TEST_F(DemoRoads, Travel)
     EXPECT_GT(rapido.Bright(688, 142, 704, 158, {150, 150, 150}), 10) << "the close button's X";
     EXPECT_GT(rapido.Near(688, 142, 704, 158, {150, 60, 50, 255}, 20), 150) << "on its red face";
     // The question's box stands over the list, whose own lines are lit under it.
-    EXPECT_GT(move.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
+    EXPECT_GT(moveStep.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
     EXPECT_LT(rapido.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
     EXPECT_LT(quickDone.Near(330, 172, 676, 556, rowQuick, 6), 2000) << "closed by the move";
     const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(4231);

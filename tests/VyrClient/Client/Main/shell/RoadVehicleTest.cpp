@@ -47,9 +47,9 @@ TEST_F(DemoRoads, Vehicle)
         EXPECT_FALSE(OnScreen(registro, dir, "shot_vehicle.png", quien)) << quien;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
     EXPECT_LT(montado.Near(0, 100, 1280, 720, look.top, 40) + montado.Near(0, 100, 1280, 720, sombra, 40), 20);
-    const auto [red, blue] = colors("shot_driving.png");
+    const auto [red, blueColor] = colors("shot_driving.png");
     EXPECT_GT(red, 1250) << "the camera follows the vehicle";
-    EXPECT_LT(blue, 50) << "its driver rides hidden";
+    EXPECT_LT(blueColor, 50) << "its driver rides hidden";
     const auto [redOnFoot, blueOnFoot] = colors("shot_on_foot.png");
     EXPECT_EQ(redOnFoot, 0) << "the vehicle is gone";
     EXPECT_GT(blueOnFoot, 1250) << "the avatar stands again";

@@ -129,13 +129,13 @@ TEST_F(DemoRoads, Walk)
         // Its box takes in the minimap's corner (the window's 192 x 192, 10 px off the right edge) and the
         // mark's lights, which rise and fade over its head: the figure is measured without either, the
         // mark's rows down to its lowest light and a few rows of its glow.
-        std::vector<std::array<int, 4>> out{{movido.w - 10 - 192, 0, movido.w, 192}};
+        std::vector<std::array<int, 4>> outside{{movido.w - 10 - 192, 0, movido.w, 192}};
         for (int y = std::min(movido.h, giver->sy + 20) - 1; y >= std::max(0, giver->sy - 250); --y)
             if (movido.Near(giver->sx - 70, y, giver->sx + 70, y + 1, marca, 40) > 0) {
-                out.push_back({0, 0, movido.w, y + 8});
+                outside.push_back({0, 0, movido.w, y + 8});
                 break;
             }
-        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, out);
+        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, outside);
         // The corner of the house in front hides the edge of its left arm, more or less as the camera settles:
         // what shows of it leans right by up to 3 px.
         ExpectFiguraEn(figura, *giver, "shot_other_moved.png, the quest giver", 5.0);

@@ -41,17 +41,17 @@ TEST_F(DemoRoads, Windows)
     const PngPicture options(dir + "/shot_options.png");
     ASSERT_EQ(options.w, 1280) << "shot_options.png";
     ASSERT_EQ(options.h, 720) << "shot_options.png";
-    const PngPicture sound(dir + "/shot_options_sound.png");
-    ASSERT_EQ(sound.w, 1280) << "shot_options_sound.png";
-    ASSERT_EQ(sound.h, 720) << "shot_options_sound.png";
+    const PngPicture soundName(dir + "/shot_options_sound.png");
+    ASSERT_EQ(soundName.w, 1280) << "shot_options_sound.png";
+    ASSERT_EQ(soundName.h, 720) << "shot_options_sound.png";
     // The chosen tab's mark: a brown rim round a face darker still.
     const std::array<std::uint8_t, 4> marca{36, 24, 8, 255};
     const std::array<std::uint8_t, 4> background{14, 19, 28, 255};
     EXPECT_GT(options.Near(52, 82, 284, 92, marca, 10), 232 * 10 * 6 / 10) << "the graphics tab marked";
-    EXPECT_GT(sound.Near(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
-    EXPECT_LT(sound.Near(52, 82, 284, 92, marca, 10), 100);
+    EXPECT_GT(soundName.Near(304, 82, 536, 92, marca, 10), 232 * 10 * 6 / 10) << "then the sound tab";
+    EXPECT_LT(soundName.Near(52, 82, 284, 92, marca, 10), 100);
     EXPECT_LT(options.Near(658, 162, 1246, 582, background, 8), 588 * 420 / 2) << "rows on the right";
-    EXPECT_GT(sound.Near(658, 162, 1246, 582, background, 8), 588 * 420 * 9 / 10) << "none on the right";
+    EXPECT_GT(soundName.Near(658, 162, 1246, 582, background, 8), 588 * 420 * 9 / 10) << "none on the right";
     std::stringstream sistema;
     sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
     EXPECT_NE(sistema.str().find("BACK_VOLUME = 0.45;"), std::string::npos) << sistema.str();

@@ -145,7 +145,7 @@ struct SFinDeCorrida {
     int frameCount = 0;
     SDL_AppResult result = SDL_APP_CONTINUE;
 };
-SFinDeCorrida Run(void* appstate, int limit)
+SFinDeCorrida RunApp(void* appstate, int limit)
 {
     SFinDeCorrida fin;
     while (fin.frameCount < limit) {
@@ -226,7 +226,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         void* appstate = nullptr;
         ASSERT_EQ(SDL_AppInit(&appstate, static_cast<int>(args.size()), argv.data()), SDL_APP_CONTINUE);
         CQelApplication::m_uiFrameRate = 0;
-        const SFinDeCorrida fin = Run(appstate, 200);
+        const SFinDeCorrida fin = RunApp(appstate, 200);
         SDL_AppQuit(appstate, fin.result);
         SDL_Quit();
         CQelTimer::SetClock(nullptr);
@@ -253,9 +253,9 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
     CQelApplication::m_uiFrameRate = 0;
-    EXPECT_EQ(Run(appstate, 100).result, SDL_APP_CONTINUE);
+    EXPECT_EQ(RunApp(appstate, 100).result, SDL_APP_CONTINUE);
     g_clockStopped = 20'000'000'000;
-    const SFinDeCorrida fin = Run(appstate, 100);
+    const SFinDeCorrida fin = RunApp(appstate, 100);
     EXPECT_EQ(fin.frameCount, 1);
     EXPECT_EQ(fin.result, SDL_APP_SUCCESS);
     SDL_AppQuit(appstate, fin.result);

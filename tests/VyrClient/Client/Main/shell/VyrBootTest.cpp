@@ -270,8 +270,8 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
     const std::string cause = "La carpeta de datos " + carpeta +
                               " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
                               "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";
-    const std::string notice = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
-    const std::string partido = vyrWrapNotice(notice, kNoticeLineChars);
+    const std::string noticeText = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
+    const std::string partido = vyrWrapNotice(noticeText, kNoticeLineChars);
     std::size_t lineas = 0;
     for (std::size_t from = 0; from <= partido.size(); ++lineas) {
         const std::size_t end = std::min(partido.find('\n', from), partido.size());
@@ -284,7 +284,7 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
     EXPECT_GT(lineas, 4u) << partido;
     // Only blanks became breaks, or breaks went in before a folder or inside a name.
     std::string sin, con;
-    for (char ch : notice)
+    for (char ch : noticeText)
         if (ch != ' ' && ch != '\n')
             sin += ch;
     for (char ch : partido)

@@ -135,10 +135,10 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             Launch(phase.arguments);
             ASSERT_TRUE(WaitForText(phase.listo)) << Output();
             cliente.Senal(senal);
-            double seconds = 0;
-            EXPECT_EQ(Finish(&seconds), -senal) << Output();
-            EXPECT_LT(seconds, 10.0) << "ended " << seconds << " s after the signal";
-            std::printf("%s, signal %d: ended %.3f s after it\n", phase.phase, senal, seconds);
+            double secondCount = 0;
+            EXPECT_EQ(Finish(&secondCount), -senal) << Output();
+            EXPECT_LT(secondCount, 10.0) << "ended " << secondCount << " s after the signal";
+            std::printf("%s, signal %d: ended %.3f s after it\n", phase.phase, senal, secondCount);
             EXPECT_NE(Output().find("VYR salida resultado=1"), std::string::npos) << Output();
             if (std::string(phase.phase) == "frame loop") {
                 const std::string log = ReadFile(Data() + "/vyrlog.txt");

@@ -128,7 +128,7 @@ protected:
         return codes;
     }
     static void Press(gui::CButton* b) { b->SigClicked().Call(b); }
-    void Write(const wchar_t* text)
+    void WriteFiles(const wchar_t* text)
     {
         social->GetField()->SetText(text);
         Press(social->GetFieldA());
@@ -313,13 +313,13 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     Friend(2, L"Bo", true);
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
 
-    Write(L"");
+    WriteFiles(L"");
     EXPECT_EQ(social->GetMessageText()->GetText(), L"Escribe un nombre primero.");
     EXPECT_EQ(social->GetMessageText()->GetTextColor(), 0x6478FFu) << "in red";
-    Write(L"A");
-    Write(L"Zed");
+    WriteFiles(L"A");
+    WriteFiles(L"Zed");
     EXPECT_TRUE(sender.packets.empty()) << "too short, and on the black list";
-    Write(L"  Al  ");
+    WriteFiles(L"  Al  ");
     ASSERT_EQ(sender.packets.size(), 1u);
     EXPECT_EQ(sender.Opcode(0), 6018);
     EXPECT_EQ(sender.packets[0][2], 'A');
@@ -332,7 +332,7 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Zed"}));
     EXPECT_EQ(social->GetCount()->GetText(), L"1 bloqueados");
     EXPECT_EQ(social->GetName(0)->GetTextColor(), 0xFFFFFFu);
-    Write(L"Bo");
+    WriteFiles(L"Bo");
     EXPECT_EQ(sender.packets.size(), 1u) << "a friend is blocked from the friends tab";
 
     Press(social->GetTabButton(CMovilSocialGui::TAB_PARTY));

@@ -29,8 +29,8 @@ protected:
         world = std::make_unique<dlgtest::AvatarWorld>();
         MovilVentanas_EntrarMundo();
         MobileHud_ProcessEvent(nullptr);
-        alert = CMovilAvisoGui::Instancia();
-        ASSERT_NE(alert, nullptr);
+        noticeText = CMovilAvisoGui::Instancia();
+        ASSERT_NE(noticeText, nullptr);
     }
     void TearDown() override
     {
@@ -53,18 +53,18 @@ protected:
     std::vector<std::wstring> Titles() const
     {
         std::vector<std::wstring> titles;
-        for (const auto& a : alert->GetNotices())
+        for (const auto& a : noticeText->GetNotices())
             titles.push_back(a.titulo);
         return titles;
     }
     void Run(float seconds)
     {
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.1f)
-            alert->Update(0.1f);
+            noticeText->Update(0.1f);
     }
 
     std::unique_ptr<dlgtest::AvatarWorld> world;
-    CMovilAvisoGui* alert = nullptr;
+    CMovilAvisoGui* noticeText = nullptr;
     std::vector<int> registered;
 };
 
@@ -94,44 +94,44 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
 
 TEST_F(ToastTest, TheQueueDropsRepeatsAndEmptiesAndGivesUpItsNewestWaitingNotice)
 {
-    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
-    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_SKILLS);
-    alert->Encolar(nullptr, nullptr, TOAST_ACTION_NONE);
-    alert->Encolar(L"", L"", TOAST_ACTION_NONE);
+    noticeText->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    noticeText->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_SKILLS);
+    noticeText->Encolar(nullptr, nullptr, TOAST_ACTION_NONE);
+    noticeText->Encolar(L"", L"", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo"}));
     for (const wchar_t* t : {L"2", L"3", L"4", L"5", L"6"})
-        alert->Encolar(t, L"texto", TOAST_ACTION_NONE);
+        noticeText->Encolar(t, L"texto", TOAST_ACTION_NONE);
     EXPECT_EQ(Titles(), (std::vector<std::wstring>{L"Correo", L"2", L"3", L"6"}));
-    EXPECT_EQ(alert->GetTitle()->GetText(), L"Correo") << "the first shows";
-    EXPECT_FALSE(alert->GetHint()->IsVisible()) << "it opens nothing";
+    EXPECT_EQ(noticeText->GetTitle()->GetText(), L"Correo") << "the first shows";
+    EXPECT_FALSE(noticeText->GetHint()->IsVisible()) << "it opens nothing";
 }
 
 TEST_F(ToastTest, EachNoticeShowsForFiveSecondsOfDisplayWhileTheHudIsOnScreen)
 {
     dlgtest::PlainDialog* shop = Register(100); // an NPC dialog covers the world
-    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
-    alert->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
+    noticeText->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    noticeText->Encolar(L"Clase", L"Ya puedes cambiar de clase", TOAST_ACTION_SKILLS);
     CDialogManager::GetInstance()->OpenDialog(100);
     ASSERT_TRUE(shop->IsShow());
     Run(10.0f);
-    EXPECT_FALSE(alert->IsShow()) << "hidden under the NPC dialog";
-    EXPECT_EQ(alert->GetNotices().size(), 2u) << "its time stands still";
+    EXPECT_FALSE(noticeText->IsShow()) << "hidden under the NPC dialog";
+    EXPECT_EQ(noticeText->GetNotices().size(), 2u) << "its time stands still";
     CDialogManager::GetInstance()->CloseDialog(100);
     Run(4.9f);
-    EXPECT_TRUE(alert->IsShow());
-    EXPECT_EQ(alert->GetTitle()->GetText(), L"Correo");
+    EXPECT_TRUE(noticeText->IsShow());
+    EXPECT_EQ(noticeText->GetTitle()->GetText(), L"Correo");
     Run(0.2f);
-    EXPECT_EQ(alert->GetTitle()->GetText(), L"Clase");
-    EXPECT_TRUE(alert->GetHint()->IsVisible()) << "\"Toca para abrir\"";
-    EXPECT_EQ(alert->GetHint()->GetText(), L"Toca para abrir");
+    EXPECT_EQ(noticeText->GetTitle()->GetText(), L"Clase");
+    EXPECT_TRUE(noticeText->GetHint()->IsVisible()) << "\"Toca para abrir\"";
+    EXPECT_EQ(noticeText->GetHint()->GetText(), L"Toca para abrir");
     // 768 high: s = 768 / 720, the banner 597 x 117 centred at y 125.
-    EXPECT_EQ(alert->GetPosition(), CRectangle(213, 125, 810, 242));
+    EXPECT_EQ(noticeText->GetPosition(), CRectangle(213, 125, 810, 242));
 
     // The tap dismisses it; the last one gone, the banner hides.
-    alert->GetButton()->SigClicked().Call(nullptr);
-    EXPECT_TRUE(alert->GetNotices().empty());
-    EXPECT_FALSE(alert->IsShow());
-    alert->OnClick(nullptr);
+    noticeText->GetButton()->SigClicked().Call(nullptr);
+    EXPECT_TRUE(noticeText->GetNotices().empty());
+    EXPECT_FALSE(noticeText->IsShow());
+    noticeText->OnClick(nullptr);
 }
 
 // The hint stands at the title row's right end: a title long enough to run into it shows whole, and the hint
@@ -148,36 +148,36 @@ TEST_F(ToastTest, ATitleThatRunsIntoTheHintShowsWholeAndTheHintStepsAside)
     // The banner made again, its boxes in the game's fonts, as the game stage makes it.
     MovilVentanas_Destruir();
     MovilVentanas_EntrarMundo();
-    alert = CMovilAvisoGui::Instancia();
-    ASSERT_NE(alert, nullptr);
+    noticeText = CMovilAvisoGui::Instancia();
+    ASSERT_NE(noticeText, nullptr);
     const Case cases[] = {{L"Clase", true}, {L"Habilidad de maestro aprendida", false}};
     for (const Case& c : cases) {
-        alert->Encolar(c.title, L"Abre tus habilidades", TOAST_ACTION_SKILLS);
-        ASSERT_EQ(alert->GetTitle()->GetText(), c.title);
-        EXPECT_EQ(alert->GetHint()->IsVisible(), c.hint) << alert->GetTitle()->GetFitWidthToString();
-        if (alert->GetHint()->IsVisible()) {
-            const CRectangle hint = alert->GetHint()->GetScreenRect();
-            const CRectangle title = alert->GetTitle()->GetScreenRect();
-            EXPECT_LE(title.left + alert->GetTitle()->GetFitWidthToString(),
-                      hint.right - alert->GetHint()->GetFitWidthToString());
+        noticeText->Encolar(c.title, L"Abre tus habilidades", TOAST_ACTION_SKILLS);
+        ASSERT_EQ(noticeText->GetTitle()->GetText(), c.title);
+        EXPECT_EQ(noticeText->GetHint()->IsVisible(), c.hint) << noticeText->GetTitle()->GetFitWidthToString();
+        if (noticeText->GetHint()->IsVisible()) {
+            const CRectangle hint = noticeText->GetHint()->GetScreenRect();
+            const CRectangle title = noticeText->GetTitle()->GetScreenRect();
+            EXPECT_LE(title.left + noticeText->GetTitle()->GetFitWidthToString(),
+                      hint.right - noticeText->GetHint()->GetFitWidthToString());
         }
-        alert->OnClick(nullptr);
+        noticeText->OnClick(nullptr);
     }
 }
 
 TEST_F(ToastTest, TheBannerStandsBelowAShownTargetGaugeButNotBelowAThirdOfTheScreen)
 {
     dlgtest::PlainDialog* gauge = Register(16);
-    alert->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
+    noticeText->Encolar(L"Correo", L"Tienes carta", TOAST_ACTION_NONE);
     for (const auto& [bottom, top] : {std::pair{200, 206}, std::pair{249, 255}, std::pair{250, 125}}) {
         gauge->SetPosition(CRectangle(300, bottom - 40, 600, bottom));
         gauge->Show(true);
         Run(0.1f);
-        EXPECT_EQ(alert->GetPosition().top, top) << "gauge bottom " << bottom;
+        EXPECT_EQ(noticeText->GetPosition().top, top) << "gauge bottom " << bottom;
     }
     gauge->Show(false);
     Run(0.1f);
-    EXPECT_EQ(alert->GetPosition().top, 125);
+    EXPECT_EQ(noticeText->GetPosition().top, 125);
 }
 
 TEST_F(ToastTest, ABannerWaitsWhileANoticeOfTheUpperScreenLiesAcrossItsPlace)
@@ -198,20 +198,20 @@ TEST_F(ToastTest, ABannerWaitsWhileANoticeOfTheUpperScreenLiesAcrossItsPlace)
         dlgtest::PlainDialog* notice = MakeDialog(row.notice);
         notice->SetPosition(row.at);
         notice->Show(true);
-        alert->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", TOAST_ACTION_SKILLS);
+        noticeText->Encolar(L"Cambio de clase", L"Ya puedes elegir tu nueva clase", TOAST_ACTION_SKILLS);
         Run(0.1f);
-        EXPECT_EQ(alert->IsShow(), !row.waits);
+        EXPECT_EQ(noticeText->IsShow(), !row.waits);
         Run(6.0f);
-        EXPECT_EQ(alert->GetNotices().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
+        EXPECT_EQ(noticeText->GetNotices().size(), row.waits ? 1u : 0u) << "a waiting banner's time stands still";
         if (row.waits) {
-            EXPECT_FLOAT_EQ(alert->GetRestante(), CMovilAvisoGui::kSeconds);
+            EXPECT_FLOAT_EQ(noticeText->GetRestante(), CMovilAvisoGui::kSeconds);
             notice->Show(false);
             Run(0.1f);
-            EXPECT_TRUE(alert->IsShow()) << "the notice gone, the banner shows";
+            EXPECT_TRUE(noticeText->IsShow()) << "the notice gone, the banner shows";
             Run(5.0f);
         }
-        EXPECT_TRUE(alert->GetNotices().empty());
-        EXPECT_FALSE(alert->IsShow());
+        EXPECT_TRUE(noticeText->GetNotices().empty());
+        EXPECT_FALSE(noticeText->IsShow());
         CQelPLGuiManager::GetInstance()->RemoveGui(notice);
         notice->Destroy();
         delete notice;
