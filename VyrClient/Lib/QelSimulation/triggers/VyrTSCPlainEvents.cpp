@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 
 namespace vyrtsc_plain {
 namespace {
