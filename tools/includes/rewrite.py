@@ -43,7 +43,8 @@ def code_of(text):
 
 
 def is_list(rel, text):
-    return rel.endswith("List.h") and "#pragma once" not in text
+    """A header included once per use with its macros defined: it has no guard."""
+    return rel.endswith(".h") and "#pragma once" not in text and not re.search(r"^\s*#\s*ifndef", text, re.M)
 
 
 def split_args(s):
@@ -203,14 +204,19 @@ def main():
                 texts[rel] = f.read()
         return texts[rel]
 
+    every_name = set().union(*header_names.values()) | {OPCODE_TYPE}
     changed = []
-    for rel in sorted(reaching):
+    for rel in sorted(files):
         if rel in managed or rel in lists or rel == EVENT_ALL:
             continue
         text = text_of(rel)
         if is_list(rel, text):
             continue
         names = set(IDENT.findall(code_of(text)))
+        # A file that reaches none of the headers and names none of their
+        # names is none of this script's business.
+        if rel not in reaching and not names & every_name:
+            continue
         uses = macro_uses(text)
         for inc in graph.get(rel, []):
             inc_text = text_of(inc)
