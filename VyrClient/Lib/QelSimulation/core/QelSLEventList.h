@@ -2,6 +2,11 @@
 // name, the payload-format name (null: none) and the payload's type (void:
 // none, or data the sender points at). Registration, the id globals, their
 // declarations and the payload check of Raise all come from this list.
+// A `// feature: Name` line puts the lines below it in that feature: callers
+// include the feature's QelSL<Name>EventId.h, which tools/includes/generate.py
+// writes from here (run it after an edit; the generated_headers test fails
+// until then), and only registration reads the whole list. A feature may
+// come back further down; the list's order is the registration order.
 // Included once per use with VYR_SL_EVENT defined, so it has no include guard.
 // feature: System
 VYR_SL_EVENT(g_EventSysMsg, "g_EventSysMsg", "SQelEventSysMsg", SQelEventSysMsg)
