@@ -19,6 +19,7 @@ import sys
 
 EVENT_DIR = "VyrClient/Lib/QelSimulation/core"
 EVENT_LIST = EVENT_DIR + "/QelSLEventList.h"
+EVENT_ALL = EVENT_DIR + "/QelSLEventPayloads.h"
 OPCODE_DIR = "VyrShared/VyrWire"
 OPCODE_LIST = OPCODE_DIR + "/VyrOpcodeList.h"
 
@@ -171,11 +172,16 @@ def main():
             rel = folder + "/" + name
             if re.match(pattern, name) and rel not in made and read(root, rel).startswith(STAMP.split("{")[0]):
                 stale.append(rel + " (no longer made)")
+    # The senders' header holds every feature; a new feature joins it by hand.
+    every = read(root, EVENT_ALL)
+    for feature, _ in event_features(root):
+        if '#include "{}"'.format(event_header_path(feature)) not in every:
+            stale.append("{} (does not include {})".format(EVENT_ALL, event_header_path(feature)))
     if args.check and stale:
         print("generate.py: stale, run tools/includes/generate.py:\n  " + "\n  ".join(stale))
         return 1
     for rel in stale if not args.check else []:
-        print("wrote " + rel)
+        print(("wrote " if "(" not in rel else "left, edit it: ") + rel)
     return 0
 
 

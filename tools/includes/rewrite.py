@@ -21,7 +21,7 @@ import generate  # noqa: E402
 import reach  # noqa: E402
 
 EVENT_HUB = generate.EVENT_DIR + "/QelSLEventId.h"
-EVENT_ALL = generate.EVENT_DIR + "/QelSLEventPayloads.h"
+EVENT_ALL = generate.EVENT_ALL
 OPCODE_HUB = generate.OPCODE_DIR + "/VyrOpcode.h"
 # Names a hub still declares itself, beside the generated headers.
 HUB_NAMES = {
