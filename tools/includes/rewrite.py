@@ -94,8 +94,6 @@ def macro_uses(text):
 def groups(root):
     """{header: names it declares}."""
     out = {}
-    kinds, aliases = generate.payload_types(root)
-    del kinds, aliases
     for feature, events in generate.event_features(root):
         out[generate.event_header_path(feature)] = {name for name, _ in events}
     for server, opcodes in generate.server_opcodes(root):
