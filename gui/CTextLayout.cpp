@@ -667,7 +667,10 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
         const std::string own = track.box.substr(track.box.find_last_of('/') + 1);
         if (!track.Track() || r.right - r.left < 4 || r.bottom - r.top < 4 || own.empty() || own[0] == '#')
             continue;
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const CRectangle shown = Intersect(r, CRectangle(0, 0, width, height));
+        if (shown.right <= shown.left || shown.bottom <= shown.top)
+            continue;
+        const int cx = (shown.left + shown.right) / 2, cy = (shown.top + shown.bottom) / 2;
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
             return l.Cover() && l.order > track.order && l.window != track.window && holds(l.rect, cx, cy);
         });
@@ -692,7 +695,12 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
         const int w = r.right - r.left, h = r.bottom - r.top;
         if (!(face.Cover() || face.Bare()) || w < 8 || h < 8 || w > 128 || h > 128 || !named(face.box))
             continue;
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        // A face partly off the picture (a bar at the screen's foot) is judged by the part the picture shows:
+        // a window over the whole screen covers it.
+        const CRectangle shown = Intersect(r, CRectangle(0, 0, width, height));
+        if (shown.right <= shown.left || shown.bottom <= shown.top)
+            continue;
+        const int cx = (shown.left + shown.right) / 2, cy = (shown.top + shown.bottom) / 2;
         const bool captioned = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
             return !l.Cover() && !l.Mark() &&
                    holds(r, (l.rect.left + l.rect.right) / 2, (l.rect.top + l.rect.bottom) / 2);

@@ -452,7 +452,8 @@ TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
 }
 
 // A button showing one colour and no caption says nothing of what it does; a caption on it, a mark drawn
-// on it, a later window over it, a slot (no button) or a speck too small to be one are no flat face.
+// on it, a later window over it (over what the picture shows of it), a slot (no button) or a speck too small to
+// be one are no flat face.
 TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
 {
     constexpr int w = 64, h = 32;
@@ -475,8 +476,11 @@ TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
         "W\t5\tpnlSlot\t-1\t0\t16\t16\t32\t\n"
         "W\t6\tExitButton\t-1\t20\t16\t36\t32\t\n"
         "W\t7\tbtnTiny\t-1\t40\t16\t46\t22\t\n"
-        "V\t9\t\t-1\t18\t16\t40\t32\t\n");
-    ASSERT_EQ(lines.size(), 8u);
+        "V\t9\t\t-1\t18\t16\t40\t32\t\n"
+        // A bar's button half below the picture's foot, under a window over the picture's lower right.
+        "W\t10\tbtnFoot\t-1\t50\t24\t62\t40\t\n"
+        "U\t11\t\t-1\t48\t17\t64\t32\t\n");
+    ASSERT_EQ(lines.size(), 10u);
     const std::vector<gui::CTextLayout::SLine> flat = gui::CTextLayout::FlatFaces(lines, pixels.data(), w, h, 3);
     ASSERT_EQ(flat.size(), 1u);
     EXPECT_EQ(flat[0].box, "btnClose");
