@@ -556,9 +556,30 @@ bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
                (!*allowed.box || over.box == allowed.box);
     });
 }
+
+// The tooltip's window, as the layout names it.
+constexpr const char* kToolTipWindow = "tooltipcomponent";
+
+// What of `r` is left outside `cut`, as up to four rectangles added to `out`.
+void Subtract(const CRectangle& r, const CRectangle& cut, std::vector<CRectangle>& out)
+{
+    if (cut.right <= r.left || cut.left >= r.right || cut.bottom <= r.top || cut.top >= r.bottom) {
+        out.push_back(r);
+        return;
+    }
+    if (cut.top > r.top)
+        out.emplace_back(r.left, r.top, r.right, cut.top);
+    if (cut.bottom < r.bottom)
+        out.emplace_back(r.left, cut.bottom, r.right, r.bottom);
+    const int top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+    if (cut.left > r.left)
+        out.emplace_back(r.left, top, cut.left, bottom);
+    if (cut.right < r.right)
+        out.emplace_back(cut.right, top, r.right, bottom);
+}
 } // namespace
 
-std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack)
+std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack, bool cut)
 {
     const auto inside = [](const SLine& a, const SLine& b) {
         if (a.window != b.window)
@@ -574,12 +595,25 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
         if (!l.Mark())
             (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
-    // hidden there, not overlapped.
+    // hidden there, not overlapped. With `cut`, only a text such pictures cover wholly is hidden: one they
+    // cover in part is cut, and a player reads a cut word under the text over it, so the pair counts. A
+    // tooltip stands at the pointer to name what lies under it: its frame hides the place it covers all
+    // the same.
     const auto hidden = [&](const SLine& lower, const CRectangle& shared) {
-        return std::any_of(covers.begin(), covers.end(), [&](const SLine& c) {
-            return c.order > lower.order && c.rect.left <= shared.left && c.rect.top <= shared.top &&
-                   c.rect.right >= shared.right && c.rect.bottom >= shared.bottom;
-        });
+        std::vector<CRectangle> open{lower.rect};
+        for (const SLine& c : covers) {
+            if (c.order <= lower.order)
+                continue;
+            const bool holds = c.rect.left <= shared.left && c.rect.top <= shared.top &&
+                               c.rect.right >= shared.right && c.rect.bottom >= shared.bottom;
+            if (holds && (!cut || c.window == kToolTipWindow))
+                return true;
+            std::vector<CRectangle> left;
+            for (const CRectangle& r : open)
+                Subtract(r, c.rect, left);
+            open = std::move(left);
+        }
+        return open.empty();
     };
     std::vector<SOverlap> found;
     std::map<std::pair<std::string, std::string>, bool> seen;
