@@ -545,6 +545,11 @@ constexpr SAllowed kAllowed[] = {
     // The avatar's own numbers rise into the screen's upper middle, where the notices of what it gained
     // are given.
     {"CQelPLDamageBox", "CActionNotifyGui", "", "a gain's notices over the avatar's rising numbers"},
+    // The cash shop's gift dialogs stand in the screen's middle, their round close button at their top right,
+    // while the warehouse's panel stands against the screen's right side: on a screen of 1280 or less the
+    // button lies over the panel's title and first tab.
+    {"CVelmorWarehouseGui", "CQMXShopGiftGui", "", "a gift dialog's close button over the warehouse's tabs"},
+    {"CVelmorWarehouseGui", "CQMXShopGiftConfirmGui", "", "a gift dialog's close button over the warehouse's tabs"},
 };
 
 bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)

@@ -454,12 +454,13 @@ TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
 // A small picture of a later window laid over part of a text cuts it: the text over that picture reads over a
 // cut word. Counted as cut, that pair overlaps; a window's back over the whole text, or two pictures that
 // together cover it, hide it; a tooltip's frame, standing at the pointer to name what is under it, hides the
-// place it covers. The road checks keep a text hidden under any later picture that holds the place shared.
+// place it covers; a pair the known list lets meet is let be. The road checks keep a text hidden under any
+// later picture that holds the place shared.
 TEST(GuiTextLayoutCut, ATextALaterPictureCoversInPartIsCutUnderTheTextOverIt)
 {
-    const std::string tab = "CVelmorWarehouseGui\t1\t#81/#0\t-2\t868\t121\t959\t143\tEn espera\n";
-    const std::string x = "CQMXShopGiftConfirmGui\t5\t#0\t-1\t866\t100\t938\t172\t\n"
-                          "CQMXShopGiftConfirmGui\t6\t#0\t-2\t866\t100\t938\t172\tX\n";
+    const std::string tab = "Warehouse\t1\t#81/#0\t-2\t868\t121\t959\t143\tEn espera\n";
+    const std::string x = "Confirm\t5\t#0\t-1\t866\t100\t938\t172\t\n"
+                          "Confirm\t6\t#0\t-2\t866\t100\t938\t172\tX\n";
     struct Case {
         const char* what;
         std::string layout;
@@ -468,14 +469,19 @@ TEST(GuiTextLayoutCut, ATextALaterPictureCoversInPartIsCutUnderTheTextOverIt)
     const Case cases[] = {
         {"a close button over part of a tab", tab + x, 0, 1},
         {"a window's back over the whole tab",
-         tab + "CQMXShopGiftConfirmGui\t4\t\t-1\t800\t90\t1000\t200\t\n" + x, 0, 0},
-        {"two pictures over the whole tab together", tab + x + "CQMXShopGiftConfirmGui\t7\t#1\t-1\t930\t110\t970\t150\t\n",
+         tab + "Confirm\t4\t\t-1\t800\t90\t1000\t200\t\n" + x, 0, 0},
+        {"two pictures over the whole tab together", tab + x + "Confirm\t7\t#1\t-1\t930\t110\t970\t150\t\n",
          0, 0},
         {"a tooltip over part of the tab",
          tab + "tooltipcomponent\t9\t\t-1\t900\t110\t1100\t160\t\ntooltipcomponent\t10\t#0\t0\t910\t120\t1050\t140\t"
                "Bodega\n",
          0, 0},
-        {"texts that meet with no picture between", tab + "CQMXShopGiftConfirmGui\t6\t#2\t0\t900\t125\t990\t140\tRegalo\n",
+        {"the gift confirmation's close button over the warehouse's tab, as their layouts place them",
+         "CVelmorWarehouseGui\t1\t#81/#0\t-2\t868\t121\t959\t143\tEn espera\n"
+         "CQMXShopGiftConfirmGui\t5\t#0\t-1\t866\t100\t938\t172\t\n"
+         "CQMXShopGiftConfirmGui\t6\t#0\t-2\t866\t100\t938\t172\tX\n",
+         0, 0},
+        {"texts that meet with no picture between", tab + "Confirm\t6\t#2\t0\t900\t125\t990\t140\tRegalo\n",
          1, 1},
     };
     for (const Case& c : cases) {
