@@ -189,6 +189,75 @@ TEST_F(QelClientNetDelivery, NestedPassSeesTheFrontAndTheOuterPassGoesOnBehindIt
     }
 }
 
+// A handler that pumps again from inside its call (a world loading behind a
+// jump) reads its own packet after the nested pass has taken it: the packet
+// stays the handler's until its call returns, however many packets the I/O
+// thread reads meanwhile, where handed back at once it was refilled (or its
+// bytes freed) under the handler's reading.
+TEST_F(QelClientNetDelivery, APacketTakenByANestedPassStaysItsHandlersUntilItsCallReturns)
+{
+    class Drainer : public CRecvPacketProcess
+    {
+    public:
+        explicit Drainer(unsigned long h) : CRecvPacketProcess(h) {}
+        int RecvPacketProcess(void*, int) override { return 1; }
+        bool IsActivePop() override { return true; }
+    };
+    // The peer goes on sending, one frame a read, while the handler is still in its call.
+    std::uint32_t sent = 0;
+    const auto peerSends = [&] {
+        for (std::uint32_t i = 0; i < 6; ++i) {
+            if (!conn->SendBodies({MakeBody(0x2000, 100 + i, 16)}))
+                return;
+            CClientNetImp::SConnStats stats;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while ((!Imp().GetConnStats(handle, stats) || stats.recvQueuedPackets < i + 1) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (stats.recvQueuedPackets < i + 1)
+                return;
+            sent = i + 1;
+        }
+    };
+    class LoadsTheWorld : public CRecvPacketProcess
+    {
+    public:
+        LoadsTheWorld(unsigned long h, CQelClientNet& net, CRecvPacketProcess& nested, std::function<void()> meanwhile)
+            : CRecvPacketProcess(h), m_net(net), m_nested(nested), m_meanwhile(std::move(meanwhile))
+        {}
+        int RecvPacketProcess(void* body, int length) override
+        {
+            const auto* bytes = static_cast<const unsigned char*>(body);
+            if (!before.empty()) {
+                later.push_back(vyr::netpeer::BodyTag({bytes, static_cast<std::size_t>(length)}));
+                return 1;
+            }
+            before.assign(bytes, bytes + length);
+            m_net.RecvPacketProcess(m_nested);
+            m_meanwhile();
+            after.assign(bytes, bytes + length);
+            return 1;
+        }
+        bool IsActivePop() override { return true; }
+        Bytes before;
+        Bytes after;
+        std::vector<std::uint32_t> later;
+
+    private:
+        CQelClientNet& m_net;
+        CRecvPacketProcess& m_nested;
+        std::function<void()> m_meanwhile;
+    };
+    Drainer nested(handle);
+    LoadsTheWorld outer(handle, net, nested, peerSends);
+    net.RecvPacketProcess(outer);
+    ASSERT_EQ(sent, 6u);
+    EXPECT_EQ(vyr::netpeer::BodyTag(outer.before), 0u);
+    EXPECT_EQ(outer.after, outer.before);
+    // The outer pass goes on with what came meanwhile.
+    EXPECT_EQ(outer.later, (std::vector<std::uint32_t>{100, 101, 102, 103, 104, 105}));
+}
+
 TEST_F(QelClientNetDelivery, LogLineOvertakesAHeldDisconnect)
 {
     conn->Close();
