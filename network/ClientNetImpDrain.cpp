@@ -130,9 +130,11 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
         std::lock_guard<CNetLock> guard(m_lock);
         if (!nested)
             wake = PopDelivered(*record, next, dead) || wake;
-        // A nested pass popped the packet just handed out: its handler is done with it now.
+        // A nested pass popped the packet just handed out: its handler is done with it now, unless an outer
+        // pass is still in its call on it too.
         const auto done = std::find(record->poppedInHand.begin(), record->poppedInHand.end(), packet);
-        if (done != record->poppedInHand.end()) {
+        if (done != record->poppedInHand.end() &&
+            std::find(record->inHand.begin(), record->inHand.end(), packet) == record->inHand.end()) {
             record->poppedInHand.erase(done);
             if (CQelPacket* unkept = KeepPacket(*record, packet))
                 dead.push_back(unkept);
