@@ -46,45 +46,10 @@ constinit const CQelTSRTTI CVyrTSCQAgency::s_RTTI("CVyrTSCQAgency", &CVyrTSQAgen
 
 namespace vyrtscqagency_detail {
 
-// Linked at construction, unlinked at destruction.
-RWS::CEventId* const kMessages[] = {
-    &g_EventShowQuestWindow,
-    &g_EventShowIndicator,
-    &g_EventGiveUpQuest,
-    &g_EventDoQuest,
-    &g_EventQuestProposalDialog_Res,
-    &g_EventQuestUserSelectDialog_Res,
-    &g_EventQuestNarrationUserSelectDialog_Res,
-    &g_EventQuestRewardDialog_Res,
-    &g_EventQuestNarrationDialog_Res,
-    &g_EventQuestShare_Nfy,
-    &g_EventQuestNPCDialog_Res,
-    &g_EventQuestObjDialog_Res,
-    &g_EventTSItemUse,
-    &g_EventTSItemGet,
-    &g_EventTSItemEquip,
-    &g_EventTSScoutUse,
-    &g_EventTSSkillUse,
-    &g_EventTSRankBattle,
-    &g_EventTSColTriggerObject,
-    &g_EventTLExcuteQuest,
-    &g_EventTSTrevikTeleport_Res,
-    &g_EventSobTargetSelect,
-    &g_EventSobAttackSelect,
-    &g_EventTSSkipContainer,
-    &g_EventTSBindStone,
-    &g_EventTSSearchQuest,
-    &g_EventTSItemUpgrade,
-    &g_EventTSTeleport,
-    &g_EventTSTolvar,
-    &g_EventTSSlotMachine,
-    &g_EventTSQuiboMix,
-    &g_EventTSPrivateShop,
-    &g_EventTSFreeBattle,
-    &g_EventTSItemIdentity,
-    &g_EventTSUseMail,
-    &g_EventTSParty,
-    &g_EventSobQuestItemAdd,
+// Linked at construction, unlinked at destruction, beside the messages both agencies take.
+RWS::CEventId* const kQuestMessages[] = {
+    &g_EventShowQuestWindow, &g_EventShowIndicator,   &g_EventGiveUpQuest,     &g_EventQuestShare_Nfy,
+    &g_EventTLExcuteQuest,   &g_EventTSSkipContainer, &g_EventSobQuestItemAdd,
 };
 
 constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
@@ -120,7 +85,9 @@ const std::vector<sQUEST_INFO>& CVyrTSCQAgency::QuestInfoForMarks(std::uint8_t k
 CVyrTSCQAgency::CVyrTSCQAgency()
 {
     m_vecQuestInfo.reserve(10);
-    for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
+        LinkMsg(*id, nullptr, 0x8000);
+    for (RWS::CEventId* id : vyrtscqagency_detail::kQuestMessages)
         LinkMsg(*id, nullptr, 0x8000);
     s_pMarkAgency = this;
     Logic_LinkQuestInfo(&QuestInfoForMarks);
@@ -133,7 +100,9 @@ CVyrTSCQAgency::~CVyrTSCQAgency()
         Logic_LinkQuestInfo(nullptr);
     }
     DeleteAllControllers();
-    for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
+        UnLinkMsg(*id);
+    for (RWS::CEventId* id : vyrtscqagency_detail::kQuestMessages)
         UnLinkMsg(*id);
 }
 

@@ -43,40 +43,6 @@ constinit const CQelTSRTTI CVyrTSCTAgency::s_RTTI("CVyrTSCTAgency", &CVyrTSTAgen
 
 namespace vyrtsctagency_detail {
 
-// Linked at construction, unlinked at destruction.
-RWS::CEventId* const kMessages[] = {
-    &g_EventDoQuest,
-    &g_EventQuestProposalDialog_Res,
-    &g_EventQuestUserSelectDialog_Res,
-    &g_EventQuestNarrationUserSelectDialog_Res,
-    &g_EventQuestRewardDialog_Res,
-    &g_EventQuestNarrationDialog_Res,
-    &g_EventQuestNPCDialog_Res,
-    &g_EventQuestObjDialog_Res,
-    &g_EventTSItemUse,
-    &g_EventTSItemGet,
-    &g_EventTSItemEquip,
-    &g_EventTSScoutUse,
-    &g_EventTSSkillUse,
-    &g_EventTSRankBattle,
-    &g_EventTSColTriggerObject,
-    &g_EventTSTrevikTeleport_Res,
-    &g_EventSobTargetSelect,
-    &g_EventSobAttackSelect,
-    &g_EventTSBindStone,
-    &g_EventTSSearchQuest,
-    &g_EventTSItemUpgrade,
-    &g_EventTSTeleport,
-    &g_EventTSTolvar,
-    &g_EventTSSlotMachine,
-    &g_EventTSQuiboMix,
-    &g_EventTSPrivateShop,
-    &g_EventTSFreeBattle,
-    &g_EventTSItemIdentity,
-    &g_EventTSUseMail,
-    &g_EventTSParty,
-};
-
 constexpr std::uint8_t kPlayerTrigger = 1;
 constexpr std::uint32_t kMonsterClass = 4, kTriggerObjectClass = 23;
 constexpr std::uint32_t kUnifiedNarration = 0x3000000A;
@@ -100,14 +66,14 @@ using vyrtsctagency_detail::TriggerKey;
 CVyrTSCTAgency::CVyrTSCTAgency()
 {
     m_sQuestInfoList.vecQuestInfo.reserve(10);
-    for (RWS::CEventId* id : vyrtsctagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
         LinkMsg(*id, nullptr, 0x8000);
 }
 
 CVyrTSCTAgency::~CVyrTSCTAgency()
 {
     DeleteAllControllers();
-    for (RWS::CEventId* id : vyrtsctagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
         UnLinkMsg(*id);
 }
 
