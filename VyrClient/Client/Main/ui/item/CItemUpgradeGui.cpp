@@ -943,7 +943,7 @@ void CItemUpgradeGui::HandleEvents(RWS::CMsg& msg)
         m_hNPC = open->hSerial;
     } else if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog && dialog->iType == 0 && dialog->iDestDialog == kDialogId && dialogs)
+        if (dialog && dialog->iType == DIALOG_EVENT_CLOSE_REQUEST && dialog->iDestDialog == kDialogId && dialogs)
             dialogs->CloseDialog(kDialogId);
     } else if (msg.Id == g_EventSobInfoUpdate) {
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);

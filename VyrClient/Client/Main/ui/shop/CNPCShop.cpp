@@ -715,13 +715,13 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
         const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
         if (dialog.iDestDialog != kDialogId)
             return;
-        if (dialog.iType == 7) {
+        if (dialog.iType == DIALOG_EVENT_REFUSED) {
             // A refused start comes before any shop is open.
             Logic_CancelNpcFacing();
             ClearShop();
-        } else if (open && (dialog.iType == 14 || dialog.iType == 15)) {
+        } else if (open && (dialog.iType == DIALOG_EVENT_REPAIR_DONE || dialog.iType == DIALOG_EVENT_REPAIR_ALL_DONE)) {
             SetRepairAllTooltip();
-        } else if (open && dialog.iType == 0) {
+        } else if (open && dialog.iType == DIALOG_EVENT_CLOSE_REQUEST) {
             ClickedCloseButton();
         }
     } else if (msg.Id == g_EventNPCDialogOpen) {
