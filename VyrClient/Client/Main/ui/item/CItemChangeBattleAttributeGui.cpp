@@ -715,11 +715,7 @@ void CItemChangeBattleAttributeGui::OnCaptureMouseDown(const CKey& key)
 
 void CItemChangeBattleAttributeGui::OnCaptureMouseWheel(int, short delta, CPos&)
 {
-    gui::CScrollBar* bar = m_pInfo ? m_pInfo->GetScrollBar() : nullptr;
-    if (!bar)
-        return;
-    const int step = delta * 18 / -120;
-    bar->SetValue(std::clamp(bar->GetValue() + step, 0, bar->GetMaxValue()), 1);
+    NpcItemWindow::ScrollInfo(m_pInfo, delta);
 }
 
 void CItemChangeBattleAttributeGui::ShowIconDestination(int on)

@@ -9,6 +9,10 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptNPCCOMMU.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "gui/richtext/CHtmlBox.h"
+#include "gui/widgets/CScrollBar.h"
+
+#include <algorithm>
 
 namespace NpcItemWindow {
 
@@ -43,6 +47,15 @@ void EndDrag(std::uint32_t place)
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     if (drag && drag->IsPickedUp() && drag->GetSrcPlace() == place)
         drag->IconMoveEnd();
+}
+
+void ScrollInfo(gui::CHtmlBox* info, short delta)
+{
+    gui::CScrollBar* bar = info ? info->GetScrollBar() : nullptr;
+    if (!bar)
+        return;
+    const int step = delta * 18 / -120;
+    bar->SetValue(std::clamp(bar->GetValue() + step, 0, bar->GetMaxValue()), 1);
 }
 
 } // namespace NpcItemWindow

@@ -7,6 +7,9 @@
 #include <functional>
 
 class CQelPLGui;
+namespace gui {
+class CHtmlBox;
+} // namespace gui
 
 namespace NpcItemWindow {
 // The talk moved on, the window raised and shown; then `body`; then the window on the update list.
@@ -16,4 +19,6 @@ void Open(CQelPLGui& window, const std::function<void()>& body);
 void Close(CQelPLGui& window, std::uint32_t place, const std::function<void()>& body);
 // Ends the icon drag that started from `place`, if one runs.
 void EndDrag(std::uint32_t place);
+// The mouse wheel over the window scrolls its information box, 18 lines a notch.
+void ScrollInfo(gui::CHtmlBox* info, short delta);
 } // namespace NpcItemWindow
