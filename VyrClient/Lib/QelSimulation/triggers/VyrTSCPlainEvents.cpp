@@ -2,8 +2,14 @@
 
 #include <cstddef>
 #include <iterator>
+#include <vector>
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "core/RwsMsg.h"
 
 namespace vyrtsc_plain {
 namespace {
@@ -58,5 +64,44 @@ bool PlainEventKind(const RWS::CRegisteredMsgs* id, eEVENT_GEN_TYPE& kind)
 std::span<RWS::CEventId* const> AgencyMessages()
 {
     return kAgencyMessages;
+}
+bool GameEvent(const RWS::CMsg& msg,
+               const std::function<void(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)>& run)
+{
+    if (msg.Id == g_EventTSItemUse) {
+        const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
+        if (!use->pPacket)
+            return true;
+        std::vector<SItemUseTargetInfo> targets;
+        const std::uint32_t item = CVyrTSCMain::ItemUseTargets(use->pPacket, use->byResultCount, targets);
+        run(eEVENT_GEN_TYPE_ITEM_USE, item, &targets);
+    } else if (msg.Id == g_EventTSItemGet) {
+        run(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
+    } else if (msg.Id == g_EventTSItemEquip) {
+        run(eEVENT_GEN_TYPE_ITEM_EQUIP, static_cast<const SQelEventTSItemEquip*>(msg.pData)->uiItemTblidx, nullptr);
+    } else if (msg.Id == g_EventTSScoutUse) {
+        const auto* p = static_cast<const SQelEventTSScoutUse*>(msg.pData);
+        SGaugelUseTargetInfo target;
+        target.uiClassID = p->uiTargetKind;
+        target.tblIdx = p->uiTargetId;
+        run(eEVENT_GEN_TYPE_SCOUT_USE, p->uiItemTblidx, &target);
+    } else if (msg.Id == g_EventTSSkillUse) {
+        const auto* p = static_cast<const SQelEventTSSkillUse*>(msg.pData);
+        SSkillUseInfo use;
+        use.eSkillType = p->uiSkillType;
+        use.byRpBonusType = p->byRpBonusType;
+        for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
+            if (SSkillUseTargetInfo target; CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(p->ahTargets[i], target))
+                use.defSkillTargetList.push_back(target);
+        run(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
+    } else if (msg.Id == g_EventTSRankBattle) {
+        const auto* p = static_cast<const SQelEventTSRankBattle*>(msg.pData);
+        SRB_DATA data;
+        data.uiRBData = p->uiCondFlags;
+        run(eEVENT_GEN_TYPE_RB, p->uiRoomTblidx, &data);
+    } else {
+        return false;
+    }
+    return true;
 }
 } // namespace vyrtsc_plain

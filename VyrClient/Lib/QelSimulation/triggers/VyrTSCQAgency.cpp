@@ -187,6 +187,9 @@ void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
 void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
 {
     using namespace vyrtscqagency_detail;
+    if (vyrtsc_plain::GameEvent(
+            msg, [this](eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra) { DoFirstQuest(kind, id, extra); }))
+        return;
     if (msg.Id == g_EventQuestProposalDialog_Res) {
         const auto* p = static_cast<const SQelEventQuestProposalDialog_Res*>(msg.pData);
         if (p->sTSKey.byKind == 0)
@@ -217,44 +220,12 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
             UT_ShowNPCConv(key);
         else if (key.byKind == 0)
             UT_ShowObjConv(key);
-    } else if (msg.Id == g_EventTSItemUse) {
-        const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
-        if (!use->pPacket)
-            return;
-        std::vector<SItemUseTargetInfo> targets;
-        const std::uint32_t item = CVyrTSCMain::ItemUseTargets(use->pPacket, use->byResultCount, targets);
-        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_USE, item, &targets);
-    } else if (msg.Id == g_EventTSScoutUse) {
-        const auto* p = static_cast<const SQelEventTSScoutUse*>(msg.pData);
-        SGaugelUseTargetInfo target;
-        target.uiClassID = p->uiTargetKind;
-        target.tblIdx = p->uiTargetId;
-        DoFirstQuest(eEVENT_GEN_TYPE_SCOUT_USE, p->uiItemTblidx, &target);
-    } else if (msg.Id == g_EventTSRankBattle) {
-        const auto* p = static_cast<const SQelEventTSRankBattle*>(msg.pData);
-        SRB_DATA data;
-        data.uiRBData = p->uiCondFlags;
-        DoFirstQuest(eEVENT_GEN_TYPE_RB, p->uiRoomTblidx, &data);
     } else if (msg.Id == g_EventTLExcuteQuest) {
         UT_DoTutorialQuest(static_cast<const SQelEventTLExcuteQuest*>(msg.pData)->tQuestID);
     } else if (msg.Id == g_EventTSTrevikTeleport_Res) {
         const auto* p = static_cast<const SQelEventTSTrevikTeleport_Res*>(msg.pData);
         if (p->sTSKey.byKind == 0)
             UT_TelTrevik(p->sTSKey, p->byChoice, p->bCancel);
-    } else if (msg.Id == g_EventTSItemGet) {
-        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
-    } else if (msg.Id == g_EventTSItemEquip) {
-        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_EQUIP, static_cast<const SQelEventTSItemEquip*>(msg.pData)->uiItemTblidx,
-                     nullptr);
-    } else if (msg.Id == g_EventTSSkillUse) {
-        const auto* p = static_cast<const SQelEventTSSkillUse*>(msg.pData);
-        SSkillUseInfo use;
-        use.eSkillType = p->uiSkillType;
-        use.byRpBonusType = p->byRpBonusType;
-        for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
-            if (SSkillUseTargetInfo target; CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(p->ahTargets[i], target))
-                use.defSkillTargetList.push_back(target);
-        DoFirstQuest(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
     } else if (msg.Id == g_EventTSColTriggerObject) {
         const std::uint32_t handle = static_cast<const SQelEventTSColTriggerObject*>(msg.pData)->hSerialId;
         if (IsColTrigObjGuarded(handle))
