@@ -8,12 +8,18 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
+#include "shared/tables/MobTable.h"
+#include "shared/tables/TableContainer.h"
 #include "core/RwsMsg.h"
 
 namespace vyrtsc_plain {
 namespace {
 constexpr std::size_t kPlainCount = 12;
+constexpr std::uint32_t kMonsterClass = 4;
 
 RWS::CEventId* const kAgencyMessages[] = {
     &g_EventDoQuest,
@@ -103,5 +109,13 @@ bool GameEvent(const RWS::CMsg& msg,
         return false;
     }
     return true;
+}
+const sMOB_TBLDAT* ClickedMob(CQelSob& sob)
+{
+    if (sob.GetClassID() != kMonsterClass)
+        return nullptr;
+    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob.GetSobAttr());
+    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
+    return attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
 }
 } // namespace vyrtsc_plain

@@ -9,6 +9,9 @@
 
 #include "VyrShared/VyrTrigger/VyrTSDefine.h"
 
+class CQelSob;
+struct sMOB_TBLDAT;
+
 namespace RWS {
 class CEventId;
 class CMsg;
@@ -24,4 +27,6 @@ std::span<RWS::CEventId* const> AgencyMessages();
 // and what it carries, and true (an item use without its action packet runs nothing); false for the rest.
 bool GameEvent(const RWS::CMsg& msg,
                const std::function<void(eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra)>& run);
+// The table record of a monster the avatar clicked, whose group is the click's id; null for anything else.
+const sMOB_TBLDAT* ClickedMob(CQelSob& sob);
 } // namespace vyrtsc_plain

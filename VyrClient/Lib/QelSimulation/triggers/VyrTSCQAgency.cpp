@@ -52,7 +52,7 @@ RWS::CEventId* const kQuestMessages[] = {
     &g_EventTLExcuteQuest,   &g_EventTSSkipContainer, &g_EventSobQuestItemAdd,
 };
 
-constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
+constexpr std::uint32_t kNpcClass = 3, kTriggerObjectClass = 23;
 
 sTS_KEY Key(std::uint16_t questId, std::uint8_t groupId = 255, std::uint8_t containerId = 255,
             std::uint8_t actionId = 255)
@@ -277,11 +277,7 @@ void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
             ForEachQuest([&](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_ObjClick(world, object->tblidx); });
         return;
     }
-    if (sob->GetClassID() != kMonsterClass)
-        return;
-    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
-    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
-    const auto* record = attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    const sMOB_TBLDAT* record = vyrtsc_plain::ClickedMob(*sob);
     if (!record)
         return;
     SMobTargetInfo target;

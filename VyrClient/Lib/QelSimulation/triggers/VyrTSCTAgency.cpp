@@ -44,7 +44,7 @@ constinit const CQelTSRTTI CVyrTSCTAgency::s_RTTI("CVyrTSCTAgency", &CVyrTSTAgen
 namespace vyrtsctagency_detail {
 
 constexpr std::uint8_t kPlayerTrigger = 1;
-constexpr std::uint32_t kMonsterClass = 4, kTriggerObjectClass = 23;
+constexpr std::uint32_t kTriggerObjectClass = 23;
 constexpr std::uint32_t kUnifiedNarration = 0x3000000A;
 
 sTS_KEY TriggerKey(std::uint16_t triggerId, std::uint8_t containerId)
@@ -318,11 +318,7 @@ void CVyrTSCTAgency::HandleDialogAnswer(RWS::CMsg& msg)
 void CVyrTSCTAgency::HandleSelect(std::uint32_t handle)
 {
     CQelSob* sob = CQelSobManager::Find(handle);
-    if (!sob || sob->GetClassID() != vyrtsctagency_detail::kMonsterClass)
-        return;
-    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
-    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
-    const auto* record = attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    const sMOB_TBLDAT* record = sob ? vyrtsc_plain::ClickedMob(*sob) : nullptr;
     if (!record)
         return;
     SMobTargetInfo target;
