@@ -43,6 +43,16 @@ void FillCart(const sSHOP_SELL_CART* const (&lines)[12], List& list)
 
 namespace shopgen = cgamepacketgenerator_shop_detail;
 
+ESendResult CGamePacketGenerator::SendNPCShopBuy(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12])
+{
+    sUG_SHOP_BUY_REQ p;
+    p.handle = npcHandle;
+    shopgen::FillCart(lines, p.asBuyData);
+    if (p.asBuyData.size() == 0)
+        return ESendResult::Sent;
+    return SendWireLocked(p.Body(), GU_SHOP_BUY_RES);
+}
+
 ESendResult CGamePacketGenerator::SendNPCShopSell(std::uint32_t npcHandle, const sSHOP_SELL_CART* const (&lines)[12])
 {
     sUG_SHOP_SELL_REQ p;

@@ -494,7 +494,7 @@ void CAuctionHouseGui::HandleEvents(RWS::CMsg& msg)
         Relist(true);
     } else if (msg.Id == g_EventDialog) {
         const auto* d = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (d && d->iType == 7 && d->iDestDialog == kDialogId)
+        if (d && d->iType == DIALOG_EVENT_REFUSED && d->iDestDialog == kDialogId)
             Logic_CancelNpcFacing();
     }
 }

@@ -230,11 +230,11 @@ void CGuildWarehouseBar::HandleEvents(RWS::CMsg& msg)
     const auto* p = static_cast<const SVyrEventDialog*>(msg.pData);
     if (p->iDestDialog != kDialogId)
         return;
-    if (p->iType == 7) {
+    if (p->iType == DIALOG_EVENT_REFUSED) {
         CDialogManager* dialogs = CDialogManager::GetInstance();
         if (!dialogs || !dialogs->IsOpenDialog(kTalkMenuDialog))
             Logic_CancelNpcFacing();
-    } else if (p->iType == 0) {
+    } else if (p->iType == DIALOG_EVENT_CLOSE_REQUEST) {
         CQelGuildWarehouse* store = GuildBarStore();
         if (store && store->GetNPCHandle() == kGuildBarNone)
             RWS_ASSERT(false, "CGuildWarehouseBar::HandleEvents, Invalid handle of guild warehouse NPC : "

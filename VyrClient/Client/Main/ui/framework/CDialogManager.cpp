@@ -349,7 +349,7 @@ void CDialogManager::CloseAll()
             concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_SECOND_GRADE) : nullptr;
         activity &&
         (activity->GetConceptType() == WORLD_PLAY_NPC_COMMU || activity->GetConceptType() == WORLD_PLAY_TRADE))
-        activity->ChangeState(3);
+        activity->ChangeState(CQelWorldConceptController::STATE_ENDING);
     EndGaugelAndDice();
     for (int id = 0; id <= DIALOG_NPC_LAST; ++id) {
         if (IsNPCDialog(id) && IsOpenDialog(id))
@@ -459,7 +459,7 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
         const auto* p = static_cast<const SQelPLEventResize*>(msg.pData);
         LocationDialogs(p->iWidth, p->iHeight);
     } else if (msg.Id == g_EventDialog.GetRegisteredMsgs()) {
-        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType == 8)
+        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType == DIALOG_EVENT_SKIP_ESCAPE)
             m_bSkipESC = 1;
     } else if (msg.Id == g_EventDialogMove.GetRegisteredMsgs()) {
         const auto type = static_cast<std::uint32_t>(static_cast<const SQelEventDialogMove*>(msg.pData)->iType);

@@ -640,7 +640,7 @@ void CHpGui::HandleEvents(RWS::CMsg& msg)
             m_pNickName->SetText(rename.awchNewName);
     } else if (msg.Id == g_EventGaugel) {
         const auto& gaugel = *static_cast<const SQelEventGaugel*>(msg.pData);
-        if (gaugel.iType == 0)
+        if (gaugel.iType == GAUGEL_EQUIPMENT_OR_SWITCH)
             OnGaugel(static_cast<int>(gaugel.hSerialId), gaugel.iValue[0]);
     }
 }

@@ -423,9 +423,9 @@ void CPortalGui::HandleEvents(RWS::CMsg& msg)
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
         if (!dialog || dialog->iDestDialog != kDialogId || !dialogs)
             return;
-        if (dialog->iType == 7)
+        if (dialog->iType == DIALOG_EVENT_REFUSED)
             Logic_CancelNpcFacing();
-        if (dialog->iType == 0 || dialog->iType == 7)
+        if (dialog->iType == DIALOG_EVENT_CLOSE_REQUEST || dialog->iType == DIALOG_EVENT_REFUSED)
             dialogs->CloseDialog(kDialogId);
     } else if (msg.Id == g_EventPortalAddReq) {
         const auto* req = static_cast<const SQelEventPortalAddReq*>(msg.pData);

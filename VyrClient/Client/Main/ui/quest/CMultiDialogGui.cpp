@@ -699,7 +699,7 @@ void CMultiDialogGui::OnCloseMessages(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType != 0 || dialog->iDestDialog != kDialogId)
+        if (dialog->iType != DIALOG_EVENT_CLOSE_REQUEST || dialog->iDestDialog != kDialogId)
             return;
         if (m_eMode == MODE_TOURNAMENT)
             CQelSLEventGenerator::TSTrevikTeleport_Res(m_pCommandList->m_sTSKey, 255, 1);

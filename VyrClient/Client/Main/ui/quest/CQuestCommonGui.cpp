@@ -410,7 +410,7 @@ void CQuestCommonGui::HandleCloseEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType == 0 && dialog->iDestDialog == m_iDialogId)
+        if (dialog->iType == DIALOG_EVENT_CLOSE_REQUEST && dialog->iDestDialog == m_iDialogId)
             CloseWindow(false);
         return;
     }

@@ -262,7 +262,7 @@ void CQuestMessageGui::HandleEvents(RWS::CMsg& msg)
             Close(0);
     } else if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType == 0 && dialog->iDestDialog == kDialogId)
+        if (dialog->iType == DIALOG_EVENT_CLOSE_REQUEST && dialog->iDestDialog == kDialogId)
             OnClickCancelButton(nullptr);
     }
 }

@@ -299,7 +299,7 @@ void CHelpWindowGui::HandleEvents(RWS::CMsg& msg)
         m_bHintLinked = false;
     } else if (msg.Id == g_EventRegSideHintIcon) {
         const auto* hint = static_cast<const SQelEventRegSideHintIcon*>(msg.pData);
-        if (hint->uiType == 0)
+        if (hint->uiType == SIDE_HINT_HELP)
             if (const sHELP_TBLDAT* record = Vyr_HelpRecord(hint->uiHintIndex))
                 m_pList->AddNode(record, 1, 1);
     }

@@ -133,7 +133,7 @@ void CHintSideIconGui::HandleEvents(RWS::CMsg& msg)
             m_Pulse.Start();
             Show(true);
         }
-        if (hint.uiType == 0)
+        if (hint.uiType == SIDE_HINT_HELP)
             CVyrEventGenerator::OpenHelpWindow(hint.uiHintIndex);
         Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
     } else if (msg.Id == g_EventTumoNotify && msg.pData) {
