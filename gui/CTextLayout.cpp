@@ -545,6 +545,11 @@ constexpr SAllowed kAllowed[] = {
     // The avatar's own numbers rise into the screen's upper middle, where the notices of what it gained
     // are given.
     {"CQelPLDamageBox", "CActionNotifyGui", "", "a gain's notices over the avatar's rising numbers"},
+    // The cash shop's gift dialogs stand in the screen's middle, their round close button at their top right,
+    // while the warehouse's panel stands against the screen's right side: on a screen of 1280 or less the
+    // button lies over the panel's title and first tab.
+    {"CVelmorWarehouseGui", "CQMXShopGiftGui", "", "a gift dialog's close button over the warehouse's tabs"},
+    {"CVelmorWarehouseGui", "CQMXShopGiftConfirmGui", "", "a gift dialog's close button over the warehouse's tabs"},
 };
 
 bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
@@ -556,9 +561,30 @@ bool Allowed(const CTextLayout::SLine& a, const CTextLayout::SLine& b)
                (!*allowed.box || over.box == allowed.box);
     });
 }
+
+// The tooltip's window, as the layout names it.
+constexpr const char* kToolTipWindow = "tooltipcomponent";
+
+// What of `r` is left outside `cut`, as up to four rectangles added to `out`.
+void Subtract(const CRectangle& r, const CRectangle& cut, std::vector<CRectangle>& out)
+{
+    if (cut.right <= r.left || cut.left >= r.right || cut.bottom <= r.top || cut.top >= r.bottom) {
+        out.push_back(r);
+        return;
+    }
+    if (cut.top > r.top)
+        out.emplace_back(r.left, r.top, r.right, cut.top);
+    if (cut.bottom < r.bottom)
+        out.emplace_back(r.left, cut.bottom, r.right, r.bottom);
+    const int top = std::max(r.top, cut.top), bottom = std::min(r.bottom, cut.bottom);
+    if (cut.left > r.left)
+        out.emplace_back(r.left, top, cut.left, bottom);
+    if (cut.right < r.right)
+        out.emplace_back(cut.right, top, r.right, bottom);
+}
 } // namespace
 
-std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack)
+std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine>& all, int slack, bool cut)
 {
     const auto inside = [](const SLine& a, const SLine& b) {
         if (a.window != b.window)
@@ -574,12 +600,25 @@ std::vector<CTextLayout::SOverlap> CTextLayout::Overlaps(const std::vector<SLine
         if (!l.Mark())
             (l.Cover() ? covers : lines).push_back(l);
     // Where a picture painted after the earlier text covers the place both texts share, that text is
-    // hidden there, not overlapped.
+    // hidden there, not overlapped. With `cut`, only a text such pictures cover wholly is hidden: one they
+    // cover in part is cut, and a player reads a cut word under the text over it, so the pair counts. A
+    // tooltip stands at the pointer to name what lies under it: its frame hides the place it covers all
+    // the same.
     const auto hidden = [&](const SLine& lower, const CRectangle& shared) {
-        return std::any_of(covers.begin(), covers.end(), [&](const SLine& c) {
-            return c.order > lower.order && c.rect.left <= shared.left && c.rect.top <= shared.top &&
-                   c.rect.right >= shared.right && c.rect.bottom >= shared.bottom;
-        });
+        std::vector<CRectangle> open{lower.rect};
+        for (const SLine& c : covers) {
+            if (c.order <= lower.order)
+                continue;
+            const bool holds = c.rect.left <= shared.left && c.rect.top <= shared.top &&
+                               c.rect.right >= shared.right && c.rect.bottom >= shared.bottom;
+            if (holds && (!cut || c.window == kToolTipWindow))
+                return true;
+            std::vector<CRectangle> left;
+            for (const CRectangle& r : open)
+                Subtract(r, c.rect, left);
+            open = std::move(left);
+        }
+        return open.empty();
     };
     std::vector<SOverlap> found;
     std::map<std::pair<std::string, std::string>, bool> seen;
@@ -667,7 +706,10 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
         const std::string own = track.box.substr(track.box.find_last_of('/') + 1);
         if (!track.Track() || r.right - r.left < 4 || r.bottom - r.top < 4 || own.empty() || own[0] == '#')
             continue;
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        const CRectangle shown = Intersect(r, CRectangle(0, 0, width, height));
+        if (shown.right <= shown.left || shown.bottom <= shown.top)
+            continue;
+        const int cx = (shown.left + shown.right) / 2, cy = (shown.top + shown.bottom) / 2;
         const bool covered = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
             return l.Cover() && l.order > track.order && l.window != track.window && holds(l.rect, cx, cy);
         });
@@ -692,7 +734,12 @@ std::vector<CTextLayout::SLine> CTextLayout::FlatFaces(const std::vector<SLine>&
         const int w = r.right - r.left, h = r.bottom - r.top;
         if (!(face.Cover() || face.Bare()) || w < 8 || h < 8 || w > 128 || h > 128 || !named(face.box))
             continue;
-        const int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
+        // A face partly off the picture (a bar at the screen's foot) is judged by the part the picture shows:
+        // a window over the whole screen covers it.
+        const CRectangle shown = Intersect(r, CRectangle(0, 0, width, height));
+        if (shown.right <= shown.left || shown.bottom <= shown.top)
+            continue;
+        const int cx = (shown.left + shown.right) / 2, cy = (shown.top + shown.bottom) / 2;
         const bool captioned = std::any_of(lines.begin(), lines.end(), [&](const SLine& l) {
             return !l.Cover() && !l.Mark() &&
                    holds(r, (l.rect.left + l.rect.right) / 2, (l.rect.top + l.rect.bottom) / 2);

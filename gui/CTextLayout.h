@@ -80,8 +80,10 @@ public:
     // painted after the earlier covers the place they share, nor a label laid on a button's face, nor a
     // pair the known list lets meet (a broadcast's words over the name plates, a battle's countdown over
     // the chat's lines, a damage number rising through the name plates or another's, or under a fall's
-    // banner or a gain's notices); each pair of boxes once.
-    static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2);
+    // banner or a gain's notices); each pair of boxes once. With `cut`, the earlier text is hidden only where
+    // the later pictures cover it wholly: one they cover in part is cut, and its pair counts, unless a
+    // tooltip's frame covers the place they share.
+    static std::vector<SOverlap> Overlaps(const std::vector<SLine>& lines, int slack = 2, bool cut = false);
     // The buttons and icons of the picture (`pixels`, `channels` bytes each, rows `width` wide) that show a
     // flat block or nothing: an opaque picture of a box whose name holds "btn", "button" or "icon", 8 to 128
     // pixels each way, or such a button drawing nothing itself, that no later window covers and no text lies

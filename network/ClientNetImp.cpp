@@ -33,6 +33,8 @@ CClientNetImp::SConn::~SConn()
         delete packet;
     for (CQelPacket* packet : staged)
         delete packet;
+    for (CQelPacket* packet : poppedInHand)
+        delete packet;
     if (socket >= 0)
         ::close(socket);
 }

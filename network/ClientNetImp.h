@@ -135,6 +135,13 @@ public:
         // starts at the packet being handed out. Pumping thread only.
         std::uint64_t owedBase = 0;
         std::uint64_t owedPops = 0;
+        // The packets whose processor calls are still running, outermost
+        // first, and those of them a nested pass popped: these are kept back
+        // from reuse until their own call returns, so the I/O thread never
+        // refills (or a trim frees) the bytes a handler is still reading.
+        // Pumping thread only.
+        std::vector<CQelPacket*> inHand;
+        std::vector<CQelPacket*> poppedInHand;
         // When a pass last took packets: a held disconnect waits while they
         // keep being taken, however long the queue before it lasts.
         NetTimePoint lastPop{};

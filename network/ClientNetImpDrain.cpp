@@ -73,7 +73,9 @@ bool CClientNetImp::PopDelivered(SConn& record, std::uint64_t count, std::vector
         record.recvPackets.pop_front();
         ++record.recvPopped;
         record.recvQueuedBytes -= packet->GetQueuedCost();
-        if (CQelPacket* unkept = KeepPacket(record, packet))
+        if (std::find(record.inHand.begin(), record.inHand.end(), packet) != record.inHand.end())
+            record.poppedInHand.push_back(packet);
+        else if (CQelPacket* unkept = KeepPacket(record, packet))
             dead.push_back(unkept);
     }
     return count > 0 && record.recvPaused && !record.RecvFull();
@@ -116,7 +118,9 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
         CQelPacket* packet = batch[next];
         record->owedBase = base;
         record->owedPops = next;
+        record->inHand.push_back(packet);
         const int goOn = processor.RecvPacketProcess(packet->GetPacketData(), packet->GetPacketDataSize());
+        record->inHand.pop_back();
         const bool more = goOn != 0 && processor.IsActivePop();
         // A moved count: a nested pass popped this packet and those before it.
         const bool nested = record->recvPopped != base;
@@ -126,6 +130,15 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
         std::lock_guard<CNetLock> guard(m_lock);
         if (!nested)
             wake = PopDelivered(*record, next, dead) || wake;
+        // A nested pass popped the packet just handed out: its handler is done with it now, unless an outer
+        // pass is still in its call on it too.
+        const auto done = std::find(record->poppedInHand.begin(), record->poppedInHand.end(), packet);
+        if (done != record->poppedInHand.end() &&
+            std::find(record->inHand.begin(), record->inHand.end(), packet) == record->inHand.end()) {
+            record->poppedInHand.erase(done);
+            if (CQelPacket* unkept = KeepPacket(*record, packet))
+                dead.push_back(unkept);
+        }
         record->owedPops = 0;
         count = 0;
         next = 0;

@@ -1,5 +1,11 @@
 #include "VyrShared/VyrWire/VyrLock.h"
 
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrLoginOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
+
 #include <iterator>
 
 namespace {

@@ -1,14 +1,12 @@
-// The opcodes of VyrOpcodeList.h as one enum, and the list as a table that
-// diagnostics and tests read (name, direction, server by number).
+// The opcode type and the list as a table that diagnostics and tests read
+// (name, direction, server by number). The opcodes themselves are constants
+// of the Vyr<Server>Opcodes.h headers tools/includes/generate.py writes from
+// VyrOpcodeList.h, one per server.
 #pragma once
 #include <cstdint>
 #include <span>
 
-enum eVyrOpcode : std::uint16_t {
-#define VYR_OPCODE(Name, Number, Direction, Server) Name = Number,
-#include "VyrShared/VyrWire/VyrOpcodeList.h"
-#undef VYR_OPCODE
-};
+enum eVyrOpcode : std::uint16_t;
 
 enum class eVyrWireDirection : std::uint8_t { ToServer, ToClient };
 enum class eVyrWireServer : std::uint8_t { Login, Character, Game, Chat };

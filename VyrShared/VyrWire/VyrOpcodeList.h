@@ -10,9 +10,14 @@
 // as a number; a reply named only for its lock (no handler row) says so on its
 // line.
 //
-// Adding a packet: one line here; its layout in packets/ (the feature's
-// file); its handler's row in the client's handler list or its builder; one
-// row in the feature's packet table test.
+// Callers include the server's Vyr<Server>Opcodes.h, which
+// tools/includes/generate.py writes from here; only the opcode table and the
+// lock check read the whole list.
+//
+// Adding a packet: one line here and tools/includes/generate.py run (the
+// generated_headers test fails until then); its layout in packets/ (the
+// feature's file); its handler's row in the client's handler list or its
+// builder; one row in the feature's packet table test.
 // Included once per use with VYR_OPCODE defined, so it has no include guard.
 
 // login server, requests

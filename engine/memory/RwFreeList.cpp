@@ -12,6 +12,10 @@
 #include <cstddef>
 #include <cstring>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 // Treap node: ordered by key, heap-ordered by a priority hashed from the key.
 struct RwFreeListTreeNode {
     RwFreeListTreeNode* left;
@@ -29,6 +33,22 @@ struct RwFreeListBlockInfo {
 };
 
 namespace rwfreelist_detail {
+
+// Under the address sanitizer a released entry is unreadable until it is handed out again, so a pooled
+// object used after its delete is reported where plain heap memory would be.
+[[gnu::always_inline]] inline void MarkReleased([[maybe_unused]] void* entry, [[maybe_unused]] RwUInt32 size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_POISON_MEMORY_REGION(entry, size);
+#endif
+}
+
+[[gnu::always_inline]] inline void MarkHandedOut([[maybe_unused]] void* entry, [[maybe_unused]] RwUInt32 size)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    ASAN_UNPOISON_MEMORY_REGION(entry, size);
+#endif
+}
 
 constexpr RwUInt32 kRecordHint = 0x40000;
 constexpr RwUInt32 kBitmapCopyHint = 0x10000;
@@ -361,7 +381,9 @@ void DestroyList(RwFreeList* list)
     if (++info->used == list->entriesPerBlock)
         RemoveFromRoomTree(list, info);
     NoteRecent(list, info);
-    return reinterpret_cast<void*>(info->byAddress.key + std::uintptr_t(list->entrySize) * index);
+    void* entry = reinterpret_cast<void*>(info->byAddress.key + std::uintptr_t(list->entrySize) * index);
+    MarkHandedOut(entry, list->entrySize);
+    return entry;
 }
 
 [[gnu::always_inline]] inline bool BlockHolds(const RwFreeList* list, const RwFreeListBlockInfo* info,
@@ -482,6 +504,7 @@ RwFreeList* _rwFreeListFreeReal(RwFreeList* list, void* entry)
     if (!(bitmap[index / 8] & mask))
         return nullptr;
     bitmap[index / 8] &= RwUInt8(~mask);
+    MarkReleased(entry, list->entrySize);
     if (info->used-- == list->entriesPerBlock)
         AddToRoomTree(list, info);
     if (index / 8 < info->scanFrom)

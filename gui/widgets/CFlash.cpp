@@ -2,7 +2,9 @@
 // implementation and player.
 #include "gui/widgets/CFlash.h"
 
+#include <algorithm>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 
 #include "gui/widgets/CFlash_Generic.h"
@@ -74,6 +76,26 @@ CRectangle CFlash::GetPaintedFrameRect() const
 unsigned char CFlash::GetPaintedFrameLeastAlpha() const
 {
     return m_pImpl->m_uFrameLeastAlpha;
+}
+
+CRectangle CFlash::GetCurrentFrameRect() const
+{
+    int width = 0, height = 0;
+    std::uint32_t version = 0;
+    return m_pImpl->m_Player.GetPixels(width, height, version) ? m_pImpl->GetMovieRect() : CRectangle();
+}
+
+unsigned char CFlash::GetCurrentFrameLeastAlpha() const
+{
+    int width = 0, height = 0;
+    std::uint32_t version = 0;
+    const std::uint8_t* pixels = m_pImpl->m_Player.GetPixels(width, height, version);
+    if (!pixels || width <= 0 || height <= 0)
+        return 0;
+    std::uint8_t least = 255;
+    for (std::size_t i = 3; i < static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4; i += 4)
+        least = std::min(least, pixels[i]);
+    return least;
 }
 
 void CFlash::AutoRewind(int on)

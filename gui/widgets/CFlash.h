@@ -42,6 +42,10 @@ public:
     // Where the last paint laid the movie's frame (empty when none) and the least alpha of that frame's pixels.
     CRectangle GetPaintedFrameRect() const;
     unsigned char GetPaintedFrameLeastAlpha() const;
+    // The same for the frame the next paint lays, read from the movie's current frame without painting: what a
+    // picture taken now shows, whether or not a paint came before it.
+    CRectangle GetCurrentFrameRect() const;
+    unsigned char GetCurrentFrameLeastAlpha() const;
     CSignal_v1<CComponent*>& SigMovieEnd();
     CSignal_v2<const char*, const char*>& SigFSCallBack();
 

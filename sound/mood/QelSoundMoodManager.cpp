@@ -3,7 +3,8 @@
 #include "sound/mood/QelSoundMoodManager.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"

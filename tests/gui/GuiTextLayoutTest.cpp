@@ -451,8 +451,53 @@ TEST_F(GuiTextLayout, ALayoutReadBackIsTheOneWritten)
     EXPECT_EQ(back[0].rect, lines[0].rect);
 }
 
+// A small picture of a later window laid over part of a text cuts it: the text over that picture reads over a
+// cut word. Counted as cut, that pair overlaps; a window's back over the whole text, or two pictures that
+// together cover it, hide it; a tooltip's frame, standing at the pointer to name what is under it, hides the
+// place it covers; a pair the known list lets meet is let be. The road checks keep a text hidden under any
+// later picture that holds the place shared.
+TEST(GuiTextLayoutCut, ATextALaterPictureCoversInPartIsCutUnderTheTextOverIt)
+{
+    const std::string tab = "Warehouse\t1\t#81/#0\t-2\t868\t121\t959\t143\tEn espera\n";
+    const std::string x = "Confirm\t5\t#0\t-1\t866\t100\t938\t172\t\n"
+                          "Confirm\t6\t#0\t-2\t866\t100\t938\t172\tX\n";
+    struct Case {
+        const char* what;
+        std::string layout;
+        std::size_t plain, cut;
+    };
+    const Case cases[] = {
+        {"a close button over part of a tab", tab + x, 0, 1},
+        {"a window's back over the whole tab",
+         tab + "Confirm\t4\t\t-1\t800\t90\t1000\t200\t\n" + x, 0, 0},
+        {"two pictures over the whole tab together", tab + x + "Confirm\t7\t#1\t-1\t930\t110\t970\t150\t\n",
+         0, 0},
+        {"a tooltip over part of the tab",
+         tab + "tooltipcomponent\t9\t\t-1\t900\t110\t1100\t160\t\ntooltipcomponent\t10\t#0\t0\t910\t120\t1050\t140\t"
+               "Bodega\n",
+         0, 0},
+        {"the gift confirmation's close button over the warehouse's tab, as their layouts place them",
+         "CVelmorWarehouseGui\t1\t#81/#0\t-2\t868\t121\t959\t143\tEn espera\n"
+         "CQMXShopGiftConfirmGui\t5\t#0\t-1\t866\t100\t938\t172\t\n"
+         "CQMXShopGiftConfirmGui\t6\t#0\t-2\t866\t100\t938\t172\tX\n",
+         0, 0},
+        {"texts that meet with no picture between", tab + "Confirm\t6\t#2\t0\t900\t125\t990\t140\tRegalo\n",
+         1, 1},
+    };
+    for (const Case& c : cases) {
+        const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Parse(c.layout);
+        EXPECT_EQ(gui::CTextLayout::Overlaps(lines).size(), c.plain) << c.what;
+        const std::vector<gui::CTextLayout::SOverlap> cut = gui::CTextLayout::Overlaps(lines, 2, true);
+        ASSERT_EQ(cut.size(), c.cut) << c.what;
+        if (c.cut == 1) {
+            EXPECT_EQ(cut[0].a.text, "En espera") << c.what;
+        }
+    }
+}
+
 // A button showing one colour and no caption says nothing of what it does; a caption on it, a mark drawn
-// on it, a later window over it, a slot (no button) or a speck too small to be one are no flat face.
+// on it, a later window over it (over what the picture shows of it), a slot (no button) or a speck too small to
+// be one are no flat face.
 TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
 {
     constexpr int w = 64, h = 32;
@@ -475,8 +520,11 @@ TEST(GuiFlatFaces, AFaceOfOneColourWithoutCaptionIsFlat)
         "W\t5\tpnlSlot\t-1\t0\t16\t16\t32\t\n"
         "W\t6\tExitButton\t-1\t20\t16\t36\t32\t\n"
         "W\t7\tbtnTiny\t-1\t40\t16\t46\t22\t\n"
-        "V\t9\t\t-1\t18\t16\t40\t32\t\n");
-    ASSERT_EQ(lines.size(), 8u);
+        "V\t9\t\t-1\t18\t16\t40\t32\t\n"
+        // A bar's button half below the picture's foot, under a window over the picture's lower right.
+        "W\t10\tbtnFoot\t-1\t50\t24\t62\t40\t\n"
+        "U\t11\t\t-1\t48\t17\t64\t32\t\n");
+    ASSERT_EQ(lines.size(), 10u);
     const std::vector<gui::CTextLayout::SLine> flat = gui::CTextLayout::FlatFaces(lines, pixels.data(), w, h, 3);
     ASSERT_EQ(flat.size(), 1u);
     EXPECT_EQ(flat[0].box, "btnClose");

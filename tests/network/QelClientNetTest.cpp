@@ -189,6 +189,105 @@ TEST_F(QelClientNetDelivery, NestedPassSeesTheFrontAndTheOuterPassGoesOnBehindIt
     }
 }
 
+// A handler that pumps again from inside its call (a world loading behind a
+// jump) reads its own packet after the nested pass has taken it: the packet
+// stays the handler's until its call returns, however many packets the I/O
+// thread reads meanwhile, where handed back at once it was refilled (or its
+// bytes freed) under the handler's reading.
+TEST_F(QelClientNetDelivery, APacketTakenByANestedPassStaysItsHandlersUntilItsCallReturns)
+{
+    class Nested : public CRecvPacketProcess
+    {
+    public:
+        Nested(unsigned long h, bool firstOnly) : CRecvPacketProcess(h), m_firstOnly(firstOnly) {}
+        int RecvPacketProcess(void*, int) override { return m_firstOnly ? 0 : 1; }
+        bool IsActivePop() override { return true; }
+
+    private:
+        bool m_firstOnly;
+    };
+    // The peer goes on sending, one frame a read, while the handler is still in its call.
+    std::uint32_t sent = 0;
+    const auto peerSends = [&] {
+        sent = 0;
+        CClientNetImp::SConnStats stats;
+        if (!Imp().GetConnStats(handle, stats))
+            return;
+        const std::uint64_t queued = stats.recvQueuedPackets;
+        for (std::uint32_t i = 0; i < 6; ++i) {
+            if (!conn->SendBodies({MakeBody(0x2000, 100 + i, 16)}))
+                return;
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            while ((!Imp().GetConnStats(handle, stats) || stats.recvQueuedPackets < queued + i + 1) &&
+                   std::chrono::steady_clock::now() < deadline)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (stats.recvQueuedPackets < queued + i + 1)
+                return;
+            sent = i + 1;
+        }
+    };
+    class LoadsTheWorld : public CRecvPacketProcess
+    {
+    public:
+        LoadsTheWorld(unsigned long h, CQelClientNet& net, CRecvPacketProcess& nested, std::function<void()> meanwhile)
+            : CRecvPacketProcess(h), m_net(net), m_nested(nested), m_meanwhile(std::move(meanwhile))
+        {}
+        int RecvPacketProcess(void* body, int length) override
+        {
+            const auto* bytes = static_cast<const unsigned char*>(body);
+            if (!before.empty()) {
+                later.push_back(vyr::netpeer::BodyTag({bytes, static_cast<std::size_t>(length)}));
+                return 1;
+            }
+            before.assign(bytes, bytes + length);
+            m_net.RecvPacketProcess(m_nested);
+            m_meanwhile();
+            after.assign(bytes, bytes + length);
+            return 1;
+        }
+        bool IsActivePop() override { return true; }
+        Bytes before;
+        Bytes after;
+        std::vector<std::uint32_t> later;
+
+    private:
+        CQelClientNet& m_net;
+        CRecvPacketProcess& m_nested;
+        std::function<void()> m_meanwhile;
+    };
+    using Tags = std::vector<std::uint32_t>;
+    struct Case {
+        const char* nested;
+        bool firstOnly;
+        Tags later;
+    };
+    const Case cases[] = {
+        {"takes every packet", false, {100, 101, 102, 103, 104, 105}},
+        {"stops at the handler's own", true, {1, 2, 3, 4, 100, 101, 102, 103, 104, 105}},
+    };
+    for (const Case& c : cases) {
+        if (&c != cases) {
+            // A connection of its own, whose kept packets are none yet, as the first case's.
+            conn = ConnectTo(peer, handle);
+            ASSERT_TRUE(conn);
+            std::vector<Bytes> bodies;
+            for (std::uint32_t i = 0; i < 5; ++i)
+                bodies.push_back(MakeBody(0x2000, i, 16));
+            ASSERT_TRUE(conn->SendBodies(bodies));
+            CClientNetImp::SConnStats stats;
+            ASSERT_TRUE(PumpUntil([&] { return Imp().GetConnStats(handle, stats) && stats.recvQueuedPackets == 5; }));
+        }
+        Nested nested(handle, c.firstOnly);
+        LoadsTheWorld outer(handle, net, nested, peerSends);
+        net.RecvPacketProcess(outer);
+        ASSERT_EQ(sent, 6u) << c.nested;
+        EXPECT_EQ(vyr::netpeer::BodyTag(outer.before), 0u) << c.nested;
+        EXPECT_EQ(outer.after, outer.before) << c.nested;
+        // The outer pass goes on with what the nested one left and what came meanwhile.
+        EXPECT_EQ(outer.later, c.later) << c.nested;
+    }
+}
+
 TEST_F(QelClientNetDelivery, LogLineOvertakesAHeldDisconnect)
 {
     conn->Close();

@@ -25,85 +25,113 @@ using namespace vyr_property;
 
 constexpr std::uint32_t kVersion = 24;
 
+// An effect of one part.
+EffectSpec OnePart(const char* name, std::int32_t type, const char* part, Bytes record)
+{
+    EffectSpec effect{name};
+    effect.parts.push_back(EffectPart{type, part, std::move(record)});
+    return effect;
+}
+
+// A part's header for as long as the client holds the effect, blended by its alpha so it shows its own colour.
+EffectPartHeader Held(std::array<float, 3> position = {})
+{
+    EffectPartHeader header;
+    header.eternity = 1;
+    header.destBlend = 6;
+    header.position = position;
+    return header;
+}
+
+// What soft lights from the demo's dot texture, two to an emission, differ in.
+struct SoftLights {
+    std::int32_t count;
+    float gap, speed, life, size;
+    std::array<std::uint8_t, 4> colour;
+    float radius = 0.0f;
+    std::array<float, 3> direction{0.0f, 1.0f, 0.0f}, directionBias{};
+};
+
+EffectParticles Lights(const SoftLights& soft)
+{
+    EffectParticles lights;
+    lights.texture = "demo_fx_dot";
+    lights.maxParticles = soft.count;
+    lights.gap = soft.gap;
+    lights.perEmission = 2;
+    lights.speed = soft.speed;
+    lights.life = soft.life;
+    lights.direction = soft.direction;
+    lights.directionBias = soft.directionBias;
+    lights.size = {soft.size, soft.size};
+    lights.colour = soft.colour;
+    lights.sphereRadius = soft.radius;
+    return lights;
+}
+
 // Short, bright streaks flying out every way from the struck point.
 EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
 {
-    EffectPartHeader header;
-    header.lifeTime = 0.3f;
-    header.position = {0.0f, 1.0f, 0.0f};
-    EffectLines lineas;
-    lineas.lineLife = 0.4f;
-    lineas.maxLines = 24;
-    lineas.perEmission = 6;
-    lineas.gap = 0.05f;
-    lineas.width = 0.05f;
-    lineas.length = 0.45f;
-    lineas.speed = 5.0f;
-    lineas.sphere = true;
-    lineas.colour = true;
-    lineas.startColour = color;
-    lineas.endColour = {color[0], color[1], color[2], 0.0f};
-    EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{9, "chispas", CEffectFileWriter::Lines(kVersion, header, lineas)});
-    return efecto;
+    const EffectPartHeader headerLines{.lifeTime = 0.3f, .position = {0.0f, 1.0f, 0.0f}};
+    const EffectLines lineas{.lineLife = 0.4f,
+                             .maxLines = 24,
+                             .perEmission = 6,
+                             .gap = 0.05f,
+                             .width = 0.05f,
+                             .length = 0.45f,
+                             .speed = 5.0f,
+                             .colour = true,
+                             .startColour = color,
+                             .endColour = {color[0], color[1], color[2], 0.0f},
+                             .sphere = true};
+    return OnePart(nombre, 9, "chispas", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
 }
 
 // A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
 EffectSpec Salpicadura()
 {
-    EffectPartHeader header;
-    header.lifeTime = 0.15f;
-    header.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
-    EffectLines lineas;
-    lineas.lineLife = 0.2f;
-    lineas.maxLines = 4;
-    lineas.perEmission = 4;
-    lineas.gap = 0.2f;
-    lineas.spread = 0.8f;
-    lineas.width = 0.02f;
-    lineas.length = 0.12f;
-    lineas.speed = 1.5f;
-    lineas.colour = true;
-    lineas.startColour = {200, 215, 235, 200};
-    lineas.endColour = {200, 215, 235, 0};
-    EffectSpec efecto{"rain_splash"};
-    efecto.parts.push_back(EffectPart{9, "gotas", CEffectFileWriter::Lines(kVersion, header, lineas)});
-    return efecto;
+    const EffectPartHeader headerLines{.lifeTime = 0.15f, .rotate = {90.0f, 0.0f, 0.0f}}; // the burst's -z turned up
+    const EffectLines lineas{.lineLife = 0.2f,
+                             .maxLines = 4,
+                             .perEmission = 4,
+                             .gap = 0.2f,
+                             .spread = 0.8f,
+                             .width = 0.02f,
+                             .length = 0.12f,
+                             .speed = 1.5f,
+                             .colour = true,
+                             .startColour = {200, 215, 235, 200},
+                             .endColour = {200, 215, 235, 0}};
+    return OnePart("rain_splash", 9, "gotas", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
 }
 
 // Golden streaks rising from the feet for a second and a half, and sparks of light.
 EffectSpec Level()
 {
-    EffectPartHeader header;
-    header.lifeTime = 1.5f;
-    header.rotate = {90.0f, 0.0f, 0.0f}; // the burst's -z turned up
-    EffectLines lineas;
-    lineas.lineLife = 0.8f;
-    lineas.maxLines = 60;
-    lineas.perEmission = 3;
-    lineas.gap = 0.04f;
-    lineas.radius = 0.5f;
-    lineas.spread = 0.3f;
-    lineas.width = 0.08f;
-    lineas.length = 0.9f;
-    lineas.speed = 2.5f;
-    lineas.colour = true;
-    lineas.startColour = {255, 220, 90, 255};
-    lineas.endColour = {255, 160, 40, 0};
-    EffectSpec efecto{"GME_Level_Up"};
-    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, header, lineas)});
+    const EffectPartHeader headerLines{.lifeTime = 1.5f, .rotate = {90.0f, 0.0f, 0.0f}}; // the burst's -z turned up
+    const EffectLines lineas{.lineLife = 0.8f,
+                             .maxLines = 60,
+                             .perEmission = 3,
+                             .gap = 0.04f,
+                             .radius = 0.5f,
+                             .spread = 0.3f,
+                             .width = 0.08f,
+                             .length = 0.9f,
+                             .speed = 2.5f,
+                             .colour = true,
+                             .startColour = {255, 220, 90, 255},
+                             .endColour = {255, 160, 40, 0}};
+    EffectSpec efecto = OnePart("GME_Level_Up", 9, "rayos", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
     // And sparks of light rising round the feet with them.
-    EffectPartHeader chispas;
-    chispas.lifeTime = 1.2f;
-    EffectParticles lights;
-    lights.maxParticles = 96;
-    lights.gap = 0.03f;
-    lights.perEmission = 3;
-    lights.speed = 1.6f;
-    lights.life = 0.9f;
-    lights.size = {0.09f, 0.09f};
-    lights.colour = {255, 235, 120, 255};
-    lights.sphereRadius = 0.45f;
+    const EffectPartHeader chispas{.lifeTime = 1.2f};
+    const EffectParticles lights{.maxParticles = 96,
+                                 .gap = 0.03f,
+                                 .perEmission = 3,
+                                 .speed = 1.6f,
+                                 .life = 0.9f,
+                                 .size = {0.09f, 0.09f},
+                                 .colour = {255, 235, 120, 255},
+                                 .sphereRadius = 0.45f};
     efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, lights)});
     // And a golden ring at the feet that spins, widens and fades.
     EffectPartHeader suelo;
@@ -131,40 +159,30 @@ EffectSpec Level()
 // of streaks, a striped ring whose stripes run round it, and a circle on the ground under them.
 EffectSpec DemoFx()
 {
-    EffectSpec efecto{"demo_fx"};
-    EffectPartHeader siempre;
-    siempre.eternity = 1;
-    siempre.destBlend = 6; // blended by their alpha, so they show their own colour
-    EffectPartHeader lights = siempre;
-    lights.position = {0.0f, 0.3f, 0.0f};
-    EffectParticles chispas;
-    chispas.texture = "demo_fx_dot";
-    chispas.maxParticles = 80;
-    chispas.gap = 0.04f;
-    chispas.perEmission = 2;
-    chispas.speed = 1.2f;
-    chispas.life = 1.2f;
-    chispas.directionBias = {0.4f, 0.0f, 0.4f};
-    chispas.size = {0.25f, 0.25f};
-    chispas.colour = {kColorLightsDemoFx[0], kColorLightsDemoFx[1], kColorLightsDemoFx[2], 255};
-    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, lights, chispas)});
-    EffectPartHeader rayos = siempre;
-    rayos.position = {0.0f, 0.8f, 0.0f};
-    EffectLines lineas;
-    lineas.lineLife = 0.6f;
-    lineas.maxLines = 24;
-    lineas.perEmission = 2;
-    lineas.gap = 0.1f;
-    lineas.width = 0.04f;
-    lineas.length = 0.5f;
-    lineas.speed = 1.5f;
-    lineas.sphere = true;
-    lineas.colour = true;
-    lineas.startColour = {255, 255, 255, 255};
-    lineas.endColour = {255, 255, 255, 0};
-    efecto.parts.push_back(EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, rayos, lineas)});
-    EffectPartHeader aro = siempre;
-    aro.position = {0.0f, 0.1f, 0.0f};
+    const EffectPartHeader siempre = Held();
+    const SoftLights chispas{.count = 80,
+                             .gap = 0.04f,
+                             .speed = 1.2f,
+                             .life = 1.2f,
+                             .size = 0.25f,
+                             .colour = {kColorLightsDemoFx[0], kColorLightsDemoFx[1], kColorLightsDemoFx[2], 255},
+                             .directionBias = {0.4f, 0.0f, 0.4f}};
+    EffectSpec efecto = OnePart("demo_fx", 1, "luces",
+                                CEffectFileWriter::Particles(kVersion, Held({0.0f, 0.3f, 0.0f}), Lights(chispas)));
+    const EffectLines lineas{.lineLife = 0.6f,
+                             .maxLines = 24,
+                             .perEmission = 2,
+                             .gap = 0.1f,
+                             .width = 0.04f,
+                             .length = 0.5f,
+                             .speed = 1.5f,
+                             .colour = true,
+                             .startColour = {255, 255, 255, 255},
+                             .endColour = {255, 255, 255, 0},
+                             .sphere = true};
+    efecto.parts.push_back(
+        EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, Held({0.0f, 0.8f, 0.0f}), lineas)});
+    const EffectPartHeader aro = Held({0.0f, 0.1f, 0.0f});
     EffectMesh anillo;
     anillo.model = "demo_fx_ring.dff";
     anillo.uvAnimation = "demo_fx_ring.uva";
@@ -183,23 +201,15 @@ EffectSpec DemoFx()
 // A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
 EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
 {
-    EffectPartHeader siempre;
-    siempre.eternity = 1;
-    siempre.destBlend = 6;
-    EffectParticles lights;
-    lights.texture = "demo_fx_dot";
-    lights.maxParticles = 40;
-    lights.gap = 0.05f;
-    lights.perEmission = 2;
-    lights.speed = 0.5f;
-    lights.life = 1.0f;
-    lights.directionBias = {0.1f, 0.0f, 0.1f};
-    lights.size = {0.22f, 0.22f};
-    lights.colour = {color[0], color[1], color[2], 255};
-    lights.sphereRadius = 0.12f;
-    EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "marca", CEffectFileWriter::Particles(kVersion, siempre, lights)});
-    return efecto;
+    const SoftLights lights{.count = 40,
+                            .gap = 0.05f,
+                            .speed = 0.5f,
+                            .life = 1.0f,
+                            .size = 0.22f,
+                            .colour = {color[0], color[1], color[2], 255},
+                            .radius = 0.12f,
+                            .directionBias = {0.1f, 0.0f, 0.1f}};
+    return OnePart(nombre, 1, "marca", CEffectFileWriter::Particles(kVersion, Held(), Lights(lights)));
 }
 
 // The direction indicator's two marks, both held until the client takes them down: at the character a
@@ -207,24 +217,15 @@ EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
 EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
                      std::array<float, 3> hacia, float tamano)
 {
-    EffectPartHeader siempre;
-    siempre.eternity = 1;
-    siempre.destBlend = 6;
-    siempre.position = where;
-    EffectParticles lights;
-    lights.texture = "demo_fx_dot";
-    lights.maxParticles = 48;
-    lights.gap = 0.03f;
-    lights.perEmission = 2;
-    lights.speed = 1.5f;
-    lights.life = 0.7f;
-    lights.direction = hacia;
-    lights.size = {tamano, tamano};
-    lights.colour = color;
-    lights.sphereRadius = 0.1f;
-    EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, siempre, lights)});
-    return efecto;
+    const SoftLights lights{.count = 48,
+                            .gap = 0.03f,
+                            .speed = 1.5f,
+                            .life = 0.7f,
+                            .size = tamano,
+                            .colour = color,
+                            .radius = 0.1f,
+                            .direction = hacia};
+    return OnePart(nombre, 1, "luces", CEffectFileWriter::Particles(kVersion, Held(where), Lights(lights)));
 }
 
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
@@ -233,23 +234,15 @@ EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std:
 EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eterno = false,
                  float velocidad = 0.8f)
 {
-    EffectPartHeader header;
-    header.lifeTime = lifeSpan;
-    header.eternity = eterno ? 1 : 0;
-    header.position = {0.0f, 0.1f, 0.0f};
-    EffectParticles lights;
-    lights.texture = "demo_fx_dot";
-    lights.maxParticles = 16;
-    lights.gap = 0.05f;
-    lights.perEmission = 2;
-    lights.speed = velocidad;
-    lights.life = lifeSpan * 0.6f;
-    lights.size = {0.08f, 0.08f};
-    lights.colour = {color[0], color[1], color[2], 200};
-    lights.sphereRadius = radio;
-    EffectSpec efecto{nombre};
-    efecto.parts.push_back(EffectPart{1, "soplo", CEffectFileWriter::Particles(kVersion, header, lights)});
-    return efecto;
+    const EffectPartHeader headerLines{.eternity = eterno ? 1u : 0u, .lifeTime = lifeSpan, .position = {0.0f, 0.1f, 0.0f}};
+    const SoftLights lights{.count = 16,
+                            .gap = 0.05f,
+                            .speed = velocidad,
+                            .life = lifeSpan * 0.6f,
+                            .size = 0.08f,
+                            .colour = {color[0], color[1], color[2], 200},
+                            .radius = radio};
+    return OnePart(nombre, 1, "soplo", CEffectFileWriter::Particles(kVersion, headerLines, Lights(lights)));
 }
 
 // A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV

@@ -1,6 +1,7 @@
 // vyrtextoverlaps: reads the text layouts the client writes beside its screenshots and prints every two
 // texts that cover each other, as the road cases check them.
-//   vyrtextoverlaps <layout file or folder>...
+//   vyrtextoverlaps [--cut] <layout file or folder>...
+// With --cut, a text that a later picture covers only in part counts as cut under the text over it.
 // A folder gives every layout in it that stands beside a PNG. Exits 1 on an overlap, and when no layout
 // was found at all (a run that wrote none shows nothing); 2 on a bad argument.
 #include "gui/CTextLayout.h"
@@ -25,11 +26,16 @@ std::string Describe(const gui::CTextLayout::SLine& l)
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s <layout file or folder>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [--cut] <layout file or folder>...\n", argv[0]);
         return 2;
     }
     std::vector<fs::path> layouts;
+    bool cut = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--cut") {
+            cut = true;
+            continue;
+        }
         const fs::path given = argv[i];
         std::error_code error;
         if (fs::is_directory(given, error)) {
@@ -48,7 +54,7 @@ int main(int argc, char** argv)
     for (const fs::path& layout : layouts) {
         ++pictures;
         for (const gui::CTextLayout::SOverlap& o :
-             gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout.string()))) {
+             gui::CTextLayout::Overlaps(gui::CTextLayout::Read(layout.string()), 2, cut)) {
             ++found;
             std::printf("%s: %s and %s overlap by %d x %d\n", layout.filename().string().c_str(), Describe(o.a).c_str(),
                         Describe(o.b).c_str(), o.width, o.height);

@@ -152,7 +152,8 @@ def main():
     parser.add_argument("--write-known", action="store_true")
     args = parser.parse_args()
     later = {}
-    found = own_spanish(args.root, read_words(), document_names(args.documents), later)
+    allowed = document_names(args.documents)
+    found = own_spanish(args.root, read_words(), allowed, later)
     known_path = os.path.join(HERE, "known_names.txt")
     if args.write_known:
         with open(known_path, "w", encoding="utf-8") as f:
@@ -168,7 +169,9 @@ def main():
     with open(known_path, encoding="utf-8") as f:
         known = {line.strip() for line in f if line.strip() and not line.startswith("#")}
     new = sorted(set(found) - known)
-    gone = sorted(known - set(found))
+    # a known name its documents give is not gone: it is left out of the count
+    words = read_words()
+    gone = sorted(n for n in known - set(found) if not (args.documents and stem_allowed(n, allowed, words)))
     for name in new:
         print(f"{found[name]}: {name}: a new own identifier with a Spanish word; name it in English")
     for name in gone:

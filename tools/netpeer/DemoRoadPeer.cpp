@@ -49,6 +49,9 @@
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <algorithm>
 #include <array>

@@ -3,7 +3,6 @@
 // client answers UG_CHAR_DIRECT_PLAY_ACK when a scene was played and
 // UG_CHAR_DIRECT_PLAY_CANCEL to skip one, each the opcode alone.
 #pragma once
-#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "tools/netpeer/ScriptedPeer.h"
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "tools/netpeer/FriendPackets.h"
 
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrFriendPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 

@@ -4,6 +4,7 @@
 #include "VyrShared/VyrWire/packets/VyrObserverPackets.h"
 #include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 namespace vyr::netpeer {
 

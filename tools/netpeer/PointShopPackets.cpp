@@ -5,6 +5,7 @@
 #include "VyrShared/VyrWire/VyrResultCode.h"
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 namespace vyr::netpeer {
 

@@ -7,6 +7,7 @@
 #include "tools/netpeer/ItemPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/WorldEntryPackets.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <algorithm>
 #include <optional>

@@ -4,6 +4,11 @@
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/PacketBytes.h"
 
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrLoginOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "VyrShared/VyrWire/records/VyrPcSummaryRecords.h"

@@ -1,5 +1,6 @@
 #include "tools/netpeer/SimRequestRows.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 
 #include <algorithm>

@@ -16,6 +16,7 @@
 #include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "shared/rules/VyrCharState.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <algorithm>
 

@@ -2,6 +2,7 @@
 // requests and the game server's answers; the sale a list-data packet
 // carries is its own record.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrAuctionSaleRecord.h"
 

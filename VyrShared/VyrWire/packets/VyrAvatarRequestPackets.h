@@ -6,6 +6,7 @@
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 
 // A request that is its opcode alone.

@@ -2,6 +2,7 @@
 // gifts, the cash-item store's notices and moves, and the time-limited items'
 // purchase, renewal and expiry.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstddef>

@@ -4,6 +4,7 @@
 // character's state, the party selection states and the dungeon replies and
 // notices.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"

@@ -1,6 +1,7 @@
 // The chat server's rank-battle board, the tournament's brackets and the
 // dojo's seed and notice: the client's requests and the bracket replies.
 #pragma once
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // The largest body a connection carries: a reply's variable block is kept

@@ -2,6 +2,7 @@
 // lines the server passes on, a whisper nobody took, the tournament's notice
 // and a character's new name.
 #pragma once
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The game server's collection-event notices: the season's schedule and the
 // altar's check, reward and collection answers; and the dice's replies.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The game server's direction plays: a scene for the client to run from the
 // simulation's script, an actor's play cancelled, the running scene ended.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 struct sGU_CHAR_DIRECT_PLAY : CVyrWirePacket<sGU_CHAR_DIRECT_PLAY, GU_CHAR_DIRECT_PLAY> {

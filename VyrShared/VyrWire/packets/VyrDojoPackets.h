@@ -2,6 +2,8 @@
 // dojo, adding a function, challenging a dojo and answering a challenge; and
 // the dojo's replies and notices of both servers.
 #pragma once
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // the special and battle dungeons, and the party dungeon's difficulty, reset
 // and stage choice.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 

@@ -1,6 +1,7 @@
 // The free battle: the client's challenge and its answer to one, and the game
 // server's replies and notices from the challenge to the battle's end.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // The chat server's friend and black lists: the client's requests, their
 // replies, the whole list at entry and a friend's news.
 #pragma once
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // Add to the friend or the black list: the character's name.

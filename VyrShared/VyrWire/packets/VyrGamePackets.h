@@ -6,6 +6,7 @@
 // commands; and the server's system texts (broadcast balloons, narration,
 // progress notices).
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "VyrShared/VyrWire/records/VyrPcProfileRecord.h"

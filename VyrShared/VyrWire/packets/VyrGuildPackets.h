@@ -3,6 +3,8 @@
 // the game server's replies about creation, functions, money, the emblem and
 // the guild warehouse.
 #pragma once
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 

@@ -4,6 +4,7 @@
 // and the skill, buff, revival, rename and title requests that builder also
 // writes).
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrQuickTeleportRecord.h"

@@ -2,6 +2,7 @@
 // identification, taking an item apart, socket beads and item exchange; and
 // to the renewal of a time-limited item.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 

@@ -2,6 +2,7 @@
 // select and queue requests, and the replies and notices that fill the
 // lobbies and hand over the game server.
 #pragma once
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

@@ -2,6 +2,7 @@
 // the token request, and the replies that hand over the character servers
 // and the session token.
 #pragma once
+#include "VyrShared/VyrWire/VyrLoginOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

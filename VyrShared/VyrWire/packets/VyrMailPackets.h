@@ -1,6 +1,7 @@
 // The mailbox on the wire: the client's mail requests, and the game server's
 // answers and notices with the mail record they carry.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstddef>

@@ -3,6 +3,7 @@
 // guard notices and social actions. A compressed direction is three i16 of
 // the unit vector times 10000 (shared/rules/QelCompress.h).
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 

@@ -3,6 +3,7 @@
 // target changes; the avatar's own pet, its revivals and its class-change
 // authority; the bot notices of monsters.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrCharStateRecords.h"
 #include "VyrShared/VyrWire/records/VyrSpawnBriefRecords.h"

@@ -3,6 +3,7 @@
 // arena to watch it. A match's progress record goes to the observer popup as
 // it came.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // One match of the progress list: its index, its progress (0 ready, 1

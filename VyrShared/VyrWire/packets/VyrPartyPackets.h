@@ -3,6 +3,7 @@
 // targets and the party dungeon's difficulty. The client's party requests
 // live with the other requests.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 

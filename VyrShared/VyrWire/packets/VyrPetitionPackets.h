@@ -2,6 +2,8 @@
 // chat server's replies, the game master's chat about a petition both ways,
 // and the game server's open petition at entry.
 #pragma once
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 struct sUT_PETITION_USER_INSERT_REQ : CVyrWirePacket<sUT_PETITION_USER_INSERT_REQ, UT_PETITION_USER_INSERT_REQ> {

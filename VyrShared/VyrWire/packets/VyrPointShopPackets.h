@@ -1,6 +1,7 @@
 // The point shop: the avatar's point balance, the shop's opening, purchase
 // and closing replies, and the client's cart and closing requests.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
 

@@ -3,6 +3,7 @@
 // slots, selections and purchases; then the client's requests to its own
 // shop and to another's (the making request is the avatar's, with its others).
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrPrivateShopItemRecord.h"
 #include "shared/rules/VyrPrivateShopData.h"

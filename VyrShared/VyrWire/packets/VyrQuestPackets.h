@@ -5,6 +5,7 @@
 // quests, 1 for the player's triggers; quest and trigger ids are u16,
 // container and action ids u8.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 // Item mixing on the wire: the create request and the game server's recipe,
 // result and experience notices.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

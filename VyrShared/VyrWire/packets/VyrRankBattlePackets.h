@@ -4,6 +4,7 @@
 // came, so their layouts keep them as the rest of the body. The client's
 // requests: the board, joining an arena and leaving it.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // A body's length has 15 bits: a rest holds at most this much.

@@ -1,6 +1,7 @@
 // The client's shop requests that the game-server builder sends: opening an
 // NPC's shop and an event-item shop.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

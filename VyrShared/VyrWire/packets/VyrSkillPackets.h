@@ -1,6 +1,7 @@
 // The game server's skill, combo-skill and buff notices and replies, and the
 // client's skill, skill-target and item-use requests.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrCompressRecords.h"
 #include "VyrShared/VyrWire/records/VyrSkillRecords.h"

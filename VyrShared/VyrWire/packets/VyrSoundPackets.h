@@ -3,7 +3,6 @@
 // so this one layout stays a packed struct read in place after the handler
 // has checked the body's length.
 #pragma once
-#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -4,6 +4,8 @@
 // the end of a transformation and the membership notice, the power
 // reading; and the away, power-reading and invite-by-serial requests.
 #pragma once
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <array>

@@ -2,6 +2,7 @@
 // exception, a member leaving, the reward, the counters and the quest's game
 // state. The entry reply and the start notice carry only their result.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstdint>

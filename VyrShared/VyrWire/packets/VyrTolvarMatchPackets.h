@@ -5,6 +5,7 @@
 // score and selection records and the variable blocks go on to the
 // tournament as they came.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // A body's length has 15 bits: a variable block holds at most this much.

@@ -5,6 +5,7 @@
 // area records go on to the tournament's dialogs as they came. The client's
 // tournament requests live with the other requests.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/records/VyrTolvarRecords.h"
 

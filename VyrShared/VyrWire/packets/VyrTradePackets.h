@@ -2,6 +2,7 @@
 // the items and money offered, the confirmation and the cancel) and the game
 // server's replies and the partner's notices.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 

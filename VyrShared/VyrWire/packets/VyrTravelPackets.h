@@ -3,6 +3,7 @@
 // are, teleport proposals from others and the answers to them, the state of
 // the world's dynamic objects, and the war fog.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 struct sGU_CHAR_TELEPORT_RES : CVyrWirePacket<sGU_CHAR_TELEPORT_RES, GU_CHAR_TELEPORT_RES> {

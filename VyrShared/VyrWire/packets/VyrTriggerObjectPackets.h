@@ -3,6 +3,7 @@
 // trigger's talk, a visit, an object's new state, a character's line, and
 // the tutorial's hint reply.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 // Its result is the trigger system's: 0 succeeds.

@@ -1,6 +1,7 @@
 // The game server's vehicle notices and replies, and the client's vehicle
 // requests.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 struct sGU_VEHICLE_START_NFY : CVyrWirePacket<sGU_VEHICLE_START_NFY, GU_VEHICLE_START_NFY> {

@@ -1,6 +1,7 @@
 // The avatar's warehouse at an NPC: the game server's replies and notices,
 // and the client's requests. Its items come as the item packets' records.
 #pragma once
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 

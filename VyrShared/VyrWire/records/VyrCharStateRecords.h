@@ -1,10 +1,11 @@
 // A character's state as the object, status and world-entry packets carry
 // it: the aspect and the common part of a state record, and the simulation's
-// own state filled from them field by field. The detail that follows the
+// own state filled from them and back through one field list each. The detail that follows the
 // common part is a block whose layout depends on the state (the state rules
 // say which bytes of it a state uses).
 #pragma once
 #include "VyrShared/VyrWire/VyrWireFields.h"
+#include "VyrShared/VyrWire/records/VyrRecordCopy.h"
 #include "shared/rules/VyrCharState.h"
 
 #include <algorithm>
@@ -36,50 +37,54 @@ struct SCharStateBaseRecord : CVyrWireRecord<SCharStateBaseRecord> {
     }
 };
 
+// The kept aspect and its record, field by field: `each(kept field, record field)`.
+template <class Kept, class Record, class Each>
+void Vyr_AspectStateFields(Kept& aspect, Record& r, Each each)
+{
+    each(aspect.byAspectStateId, r.byAspectStateId);
+    each(aspect.abyAspectStateDetail, r.abyAspectStateDetail.items);
+}
+
+// The kept common part and its record, field by field.
+template <class Kept, class Record, class Each>
+void Vyr_CharStateBaseFields(Kept& base, Record& r, Each each)
+{
+    each(base.byStateID, r.byStateID);
+    each(base.dwStateTime, r.dwStateTime);
+    each(base.qwCharCondition, r.qwCharCondition);
+    Vyr_AspectStateFields(base.sAspectState, r.sAspectState, each);
+    each(base.wMode, r.wMode);
+    each(base.abyReserved, r.abyReserved.items);
+    each(base.vCurLoc, r.vCurLoc.items);
+    each(base.vCurDir, r.vCurDir.items);
+    each(base.byAirState, r.byAirState);
+}
+
 inline sASPECTSTATE Vyr_AspectState(const SAspectStateRecord& r)
 {
     sASPECTSTATE aspect{};
-    aspect.byAspectStateId = r.byAspectStateId;
-    std::copy(r.abyAspectStateDetail.items.begin(), r.abyAspectStateDetail.items.end(), aspect.abyAspectStateDetail);
+    Vyr_AspectStateFields(aspect, r, vyr_wire::kFromRecord);
     return aspect;
 }
 
 inline SAspectStateRecord Vyr_AspectStateRecord(const sASPECTSTATE& aspect)
 {
     SAspectStateRecord r;
-    r.byAspectStateId = aspect.byAspectStateId;
-    std::copy(std::begin(aspect.abyAspectStateDetail), std::end(aspect.abyAspectStateDetail),
-              r.abyAspectStateDetail.items.begin());
+    Vyr_AspectStateFields(aspect, r, vyr_wire::kToRecord);
     return r;
 }
 
 inline sCHARSTATE_BASE Vyr_CharStateBase(const SCharStateBaseRecord& r)
 {
     sCHARSTATE_BASE base{};
-    base.byStateID = r.byStateID;
-    base.dwStateTime = r.dwStateTime;
-    base.qwCharCondition = r.qwCharCondition;
-    base.sAspectState = Vyr_AspectState(r.sAspectState);
-    base.wMode = r.wMode;
-    std::copy(r.abyReserved.items.begin(), r.abyReserved.items.end(), base.abyReserved);
-    std::copy(r.vCurLoc.items.begin(), r.vCurLoc.items.end(), base.vCurLoc);
-    std::copy(r.vCurDir.items.begin(), r.vCurDir.items.end(), base.vCurDir);
-    base.byAirState = r.byAirState;
+    Vyr_CharStateBaseFields(base, r, vyr_wire::kFromRecord);
     return base;
 }
 
 inline SCharStateBaseRecord Vyr_CharStateBaseRecord(const sCHARSTATE_BASE& base)
 {
     SCharStateBaseRecord r;
-    r.byStateID = base.byStateID;
-    r.dwStateTime = base.dwStateTime;
-    r.qwCharCondition = base.qwCharCondition;
-    r.sAspectState = Vyr_AspectStateRecord(base.sAspectState);
-    r.wMode = base.wMode;
-    std::copy(std::begin(base.abyReserved), std::end(base.abyReserved), r.abyReserved.items.begin());
-    std::copy(std::begin(base.vCurLoc), std::end(base.vCurLoc), r.vCurLoc.items.begin());
-    std::copy(std::begin(base.vCurDir), std::end(base.vCurDir), r.vCurDir.items.begin());
-    r.byAirState = base.byAirState;
+    Vyr_CharStateBaseFields(base, r, vyr_wire::kToRecord);
     return r;
 }
 

@@ -2,6 +2,7 @@
 // reply's result code after its opcode, and the object a notice names
 // after its opcode; and the layout of a reply that carries its result alone.
 #pragma once
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <cstddef>

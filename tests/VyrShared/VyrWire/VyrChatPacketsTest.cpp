@@ -1,5 +1,6 @@
 #include "VyrShared/VyrWire/packets/VyrChatPackets.h"
 
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 #include <string>

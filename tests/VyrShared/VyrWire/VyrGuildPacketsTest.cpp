@@ -1,5 +1,6 @@
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 using wire_test::CheckLayout;

@@ -1,6 +1,7 @@
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 #include <vector>

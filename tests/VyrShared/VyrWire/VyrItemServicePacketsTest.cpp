@@ -2,6 +2,7 @@
 #include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 namespace itemservicepackets_test {

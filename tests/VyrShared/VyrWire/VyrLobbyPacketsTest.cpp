@@ -1,5 +1,6 @@
 #include "VyrShared/VyrWire/packets/VyrLobbyPackets.h"
 
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 using wire_test::CheckLayout;

@@ -1,7 +1,9 @@
 // The lock list by number: the game server's replies hold the groups the
 // requests that wait on them were written against, and the item dice's reply
 // holds none.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrLock.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <gtest/gtest.h>
 

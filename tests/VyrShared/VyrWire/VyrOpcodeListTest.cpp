@@ -1,6 +1,7 @@
 // The opcode list: every line whole, no number twice in a direction, each
 // server's numbers in its own bands, and the list's names beside the shared
 // rules' positional name table (printed where they differ).
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/rules/QelPacketName.h"
 

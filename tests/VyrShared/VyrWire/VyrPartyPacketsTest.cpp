@@ -1,5 +1,6 @@
 #include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 #include <bit>

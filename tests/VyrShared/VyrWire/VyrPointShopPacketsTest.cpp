@@ -1,5 +1,6 @@
 #include "VyrShared/VyrWire/packets/VyrPointShopPackets.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 using wire_test::CheckLayout;

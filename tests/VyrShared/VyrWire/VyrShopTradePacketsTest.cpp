@@ -2,6 +2,7 @@
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 namespace shoptradepackets_test {

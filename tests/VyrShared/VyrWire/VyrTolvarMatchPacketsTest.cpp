@@ -1,5 +1,6 @@
 #include "VyrShared/VyrWire/packets/VyrTolvarMatchPackets.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrShared/VyrWire/WireLayoutCheck.h"
 
 #include <array>

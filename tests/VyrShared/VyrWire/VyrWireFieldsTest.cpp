@@ -1,4 +1,5 @@
 // The bounded reader and the field types every layout is made of.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/VyrWireFields.h"
 
 #include <gtest/gtest.h>

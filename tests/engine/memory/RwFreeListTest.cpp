@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -134,6 +138,37 @@ TEST_F(FreeListTest, FillsBitmapFromBitSevenAndAddsNewestBlockFirst)
     EXPECT_EQ(next - fiftyFirst, 24);
     RwFreeListDestroy(list);
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// A pooled object read after its delete is reported as plain heap memory would be: the released entry is
+// poisoned whole, its neighbours stay usable, and it is readable again once handed out anew.
+TEST_F(FreeListTest, UnderTheAddressSanitizerAReleasedEntryIsUnreadableUntilHandedOutAgain)
+{
+    constexpr int kSize = 40;
+    RwFreeList* list = RwFreeListCreate(kSize, 8, 8, 0);
+    char* first = static_cast<char*>(RwFreeListAlloc(list, 0));
+    char* second = static_cast<char*>(RwFreeListAlloc(list, 0));
+    char* third = static_cast<char*>(RwFreeListAlloc(list, 0));
+    ASSERT_EQ(__asan_region_is_poisoned(first, 3 * kSize), nullptr) << "entries in use are readable";
+
+    ASSERT_EQ(RwFreeListFree(list, second), list);
+    EXPECT_EQ(__asan_region_is_poisoned(second, kSize), second) << "from its first byte";
+    EXPECT_TRUE(__asan_address_is_poisoned(second + kSize - 1)) << "to its last byte";
+    EXPECT_EQ(__asan_region_is_poisoned(first, kSize), nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(third, kSize), nullptr);
+    // An address that is no entry changes nothing, poisoning included.
+    EXPECT_EQ(RwFreeListFree(list, third + 1), nullptr);
+    EXPECT_EQ(__asan_region_is_poisoned(third, kSize), nullptr);
+
+    char* again = static_cast<char*>(RwFreeListAlloc(list, 0));
+    ASSERT_EQ(again, second) << "the lowest free entry is handed out first";
+    EXPECT_EQ(__asan_region_is_poisoned(again, kSize), nullptr);
+    std::memset(again, 0x5A, kSize);
+    for (char* entry : {first, again, third})
+        RwFreeListFree(list, entry);
+    RwFreeListDestroy(list);
+}
+#endif
 
 TEST_F(FreeListTest, ReleasingTheLastEntryOfABlockReleasesTheBlock)
 {

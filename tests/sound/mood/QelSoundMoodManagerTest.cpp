@@ -9,6 +9,7 @@
 #include "sound/mood/QelRangeBGM.h"
 #include "sound/mood/QelThemeBGM.h"
 #include "tests/sound/mood/MoodTestSupport.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <cstring>
 

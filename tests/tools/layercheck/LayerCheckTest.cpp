@@ -197,7 +197,7 @@ TEST_F(ScratchTree, AnUpwardIncludeFailsWithItsFileAndLine)
     EXPECT_EQ(s_planted.status, 1) << s_planted.output;
     EXPECT_NE(s_planted.output.find("core/QelTimer.h:" + std::to_string(s_upwardLine) +
                                     ": core (layer 10) includes "
-                                    "VyrClient/Client/Main/shell/VyrBoot.h of vyrclient_shell"),
+                                    "VyrClient/Client/Main/shell/VyrBoot.h of shell"),
               std::string::npos)
         << s_planted.output;
 }

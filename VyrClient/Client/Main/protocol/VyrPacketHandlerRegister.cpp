@@ -4,6 +4,10 @@
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrLoginOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"

@@ -1,6 +1,7 @@
 // Screenshot conversion: BMP decoded with stb_image, JPEG at quality 90.
 #include "VyrClient/Client/Main/shell/CVYRAddinManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "port/basics/QelFile.h"
 
 // File-local copies of stb, so no other library's copy can clash with them.

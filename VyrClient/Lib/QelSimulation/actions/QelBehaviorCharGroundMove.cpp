@@ -1,7 +1,8 @@
 // One frame of a move on the ground, by the kind of request.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharGroundMove.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurtTossUp.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/QelPLEvent.h"

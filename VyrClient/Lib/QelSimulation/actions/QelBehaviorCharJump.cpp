@@ -1,7 +1,6 @@
 // The jump's phases frame by frame.
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharJump.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

@@ -1,6 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharTransform.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "presentation/core/QelPLEvent.h"

@@ -6,7 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "core/QelEventQueue.h"
 #include "core/RwsDebugStream.h"
 #include "core/RwsRegisteredMsgs.h"

@@ -12,7 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMServerController.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMSummonPetController.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 

@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 
 QEL_DEFINE_FREELIST(CQelFSMSummonPetController)

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

@@ -2,8 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/VYRDirectorIndicate.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/types/RwMatrixRules.h"

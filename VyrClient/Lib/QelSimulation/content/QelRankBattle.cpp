@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/content/QelJinglePlay.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNearEnemyPicker.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

@@ -2,8 +2,9 @@
 
 #include <iterator>
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "core/RwsDebugStream.h"
 
 QEL_DEFINE_FREELIST(CQelTCUnit)

@@ -5,8 +5,8 @@
 
 void CQelWorldConceptController::Update(float)
 {
-    if (m_iState == 3)
-        ChangeState(0);
+    if (m_iState == STATE_ENDING)
+        ChangeState(STATE_FINISHED);
 }
 
 void CQelWorldConceptController::ChangeState(int state)

@@ -10,6 +10,9 @@ class CMsg;
 class CQelWorldConceptController
 {
 public:
+    // The states every concept goes through; a concept adds its own from 4 on.
+    enum eState : int { STATE_FINISHED = 0, STATE_ENTERED = 1, STATE_RUNNING = 2, STATE_ENDING = 3 };
+
     virtual ~CQelWorldConceptController() = default;
     virtual void Update(float dt);
     virtual bool IsEnableAction(EAvatarAction) { return true; }

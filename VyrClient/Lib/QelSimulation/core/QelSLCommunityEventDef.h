@@ -78,6 +78,9 @@ struct SQelEventNotifyGuild {
     std::uint32_t uiKey;
 };
 
+// The kinds of g_EventNotifyGuild (its iType) that windows answer.
+enum eNotifyGuildType : std::int32_t { NOTIFY_GUILD_AVATAR_LEFT = 9 };
+
 struct SQelEventFriendInfoNotify {
     std::int32_t nNotifyType;
     std::uint32_t targetID;

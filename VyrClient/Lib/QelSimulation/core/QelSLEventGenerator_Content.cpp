@@ -6,7 +6,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "core/RwsMsg.h"
 #include "shared/text/VyrText.h"

@@ -4,7 +4,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "shared/tables/QuestNarrationTable.h"
 #include "shared/tables/QuestTextDataTable.h"
 #include "shared/tables/TableContainer.h"

@@ -1,7 +1,6 @@
 // The senders of the quest messages.
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"

@@ -3,7 +3,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "shared/tables/QuestTextDataTable.h"
 #include "shared/tables/TableContainer.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventPayloads.h"

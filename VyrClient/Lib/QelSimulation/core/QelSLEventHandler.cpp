@@ -3,10 +3,22 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventHandler.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 
 #include <array>
 

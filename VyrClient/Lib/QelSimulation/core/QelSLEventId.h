@@ -1,10 +1,8 @@
-// The simulation message ids: one global per message, from QelSLEventList.h.
+// The screen shot's message, which the application shell links alone. The
+// other ids are declared by feature in the QelSL<Feature>EventId.h headers
+// tools/includes/generate.py writes from QelSLEventList.h.
 #pragma once
-#include "core/RwsEventId.h"
-
-#define VYR_SL_EVENT(Name, Registered, Format, Payload) extern RWS::CEventId Name;
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
-#undef VYR_SL_EVENT
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 struct SQelEventScreenShot {
     const char* chScreenShotName; // the BMP the game camera has just written

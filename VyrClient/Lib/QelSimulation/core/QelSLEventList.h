@@ -2,7 +2,13 @@
 // name, the payload-format name (null: none) and the payload's type (void:
 // none, or data the sender points at). Registration, the id globals, their
 // declarations and the payload check of Raise all come from this list.
+// A `// feature: Name` line puts the lines below it in that feature: callers
+// include the feature's QelSL<Name>EventId.h, which tools/includes/generate.py
+// writes from here (run it after an edit; the generated_headers test fails
+// until then), and only registration reads the whole list. A feature may
+// come back further down; the list's order is the registration order.
 // Included once per use with VYR_SL_EVENT defined, so it has no include guard.
+// feature: System
 VYR_SL_EVENT(g_EventSysMsg, "g_EventSysMsg", "SQelEventSysMsg", SQelEventSysMsg)
 VYR_SL_EVENT(g_EventSysStringMsg, "g_EventSysSTringMsgStr", "SQelEventSysStringMsg", SQelEventSysStringMsg)
 VYR_SL_EVENT(g_EventFormatSysMsg, "g_EventFormatSysMsgStr", "SQelEventFormatSysMsg", SQelEventFormatSysMsg)
@@ -13,6 +19,7 @@ VYR_SL_EVENT(g_EventWorldChange, "g_EventWorldChangeStr", "SQelEventWorldChange"
 VYR_SL_EVENT(g_EventCreateWorld, "g_EventCreateWorld", "SQelEventCreateWorld", SQelEventCreateWorld)
 VYR_SL_EVENT(g_EventCameraSmoothingMove, "g_EventCameraSmoothingMoveStr", "SQelEventCameraSmoothingMove",
              SQelEventCameraSmoothingMove)
+// feature: Camera
 VYR_SL_EVENT(g_EventCameraShake, "g_EventCameraShakeStr", "SQelEventCameraShake", SQelEventCameraShake)
 VYR_SL_EVENT(g_EventCameraDash, "g_EventCameraDashStr", "SQelEventCameraDash", SQelEventCameraDash)
 VYR_SL_EVENT(g_EventCameraNpc, "g_EventCameraNpcStr", "SQelEventCameraNpc", SQelEventCameraNpc)
@@ -23,16 +30,19 @@ VYR_SL_EVENT(g_EventCameraTimeMachine, "g_EventCameraTimeMachine", "SQelEventCam
 VYR_SL_EVENT(g_EventCameraExplosion, "g_EventCameraExplosion", "SQelEventCameraExplosion", SQelEventCameraExplosion)
 VYR_SL_EVENT(g_EventCameraTimeMachineArrive, "g_EventCameraTimeMachineArrive", "SQelEventCameraTimeMachineArrive",
              SQelEventCameraTimeMachineArrive)
+// feature: System
 VYR_SL_EVENT(g_EventCameraBus, "g_EventCameraBus", "", SQelEventCameraBus)
 VYR_SL_EVENT(g_EventCameraControlDelete, "g_EventCameraControlDeleteStr", "SQelEventCameraControlDelete",
              SQelEventCameraControlDelete)
 VYR_SL_EVENT(g_EventActionMapHalt, "g_EventActionMapHaltStr", "g_EventActionMapHalt", void)
+// feature: Input
 VYR_SL_EVENT(g_EventActionMapJump, "g_EventActionMapJumpStr", "g_EventActionMapJump", SQelEventActionMapJump)
 VYR_SL_EVENT(g_EventActionMapAirJump, "g_EventActionMapAirJumpStr", "g_EventActionMapAirJump",
              SQelEventActionMapAirJump)
 VYR_SL_EVENT(g_EventActionMapSitAndStand, "g_EventActionMapSitAndStandStr", "g_EventActionMapSitAndStand", void)
 VYR_SL_EVENT(g_EventActionMapSkillUse, "g_EventActionMapSkillUseStr", "SQelEventActionMapSkillUse",
              SQelEventActionMapSkillUse)
+// feature: Battle
 VYR_SL_EVENT(g_EventActionMapQZBUse, "g_EventActionMapQZBUseStr", "SQelEventActionMapQZBUse", SQelEventActionMapQZBUse)
 VYR_SL_EVENT(g_EventActionMapItemUse, "g_EventActionMapItemUseStr", "SQelEventActionMapItemUse",
              SQelEventActionMapItemUse)
@@ -40,14 +50,17 @@ VYR_SL_EVENT(g_EventActionMapSocialUse, "g_EventActionMapSocialUseStr", "SQelEve
              SQelEventActionMapSocialUse)
 VYR_SL_EVENT(g_EventActionMapPrivateShopOpen, "g_EventActionMapPrivateShopOpenStr", "SQelEventActionMapPrivateShopOpen",
              void)
+// feature: Input
 VYR_SL_EVENT(g_EventActionMapCharging, "g_EventActionMapChargingStr", "SQelEventActionMapCharging",
              SQelEventActionMapCharging)
 VYR_SL_EVENT(g_EventActionMapBlocking, "g_EventActionMapBlockingStr", "SQelEventActionMapBlocking",
              SQelEventActionMapBlocking)
+// feature: System
 VYR_SL_EVENT(g_EventActionMapAutoFollow, "g_EventActionMapAutoFollowStr", "SQelEventActionMapAutoFollow",
              SQelEventSobSerial)
 VYR_SL_EVENT(g_EventActionMapDice, "g_EventActionMapDice", "", void)
 VYR_SL_EVENT(g_EventSobShowNfy, "g_EventSobShowNfy", "SQelEventSobShowNfy", SQelEventSobShowNfy)
+// feature: Input
 VYR_SL_EVENT(g_EventTerrainClick, "g_EventTerrainClickStr", "SQelEventTerrainClick", SQelEventTerrainClick)
 VYR_SL_EVENT(g_EventKeyboardMove, "g_EventKeyboardMoveStr", "SQelEventKeyboardMove", SQelEventKeyboardMove)
 VYR_SL_EVENT(g_EventKeyboardMoveStop, "g_EventKeyboardMoveStopStr", "SQelEventKeyboardMoveStop", void)
@@ -59,6 +72,7 @@ VYR_SL_EVENT(g_EventAirAccelMove, "g_EventAirAccelMoveStr", "SQelEventAirAccelMo
 VYR_SL_EVENT(g_EventInputChangeHeading, "g_EventInputChangeHeadingStr", "SQelEventInputChangeHeading",
              SQelEventInputChangeHeading)
 VYR_SL_EVENT(g_EventSobTargetSelect, "g_EventSobTargetSelectStr", "SQelEventSobTargetSelect", SQelEventSobTargetSelect)
+// feature: System
 VYR_SL_EVENT(g_EventSobTargetSelectRelease, "g_EventSobTargetSelectReleaseStr", "SQelEventSobTargetSelectRelease",
              SQelEventSobSerial)
 VYR_SL_EVENT(g_EventSobAttackMarkRelease, "g_EventSobAttackMarkReleaseStr", "SQelEventSobAttackMarkRelease",
@@ -67,9 +81,11 @@ VYR_SL_EVENT(g_EventSobAttackSelect, "g_EventSobAttackSelectStr", "SQelEventSobA
 VYR_SL_EVENT(g_EventSobGotFocus, "g_EventSobGotFocusStr", "SQelEventSobGotFocus", SQelEventSobSerial)
 VYR_SL_EVENT(g_EventSobLostFocus, "g_EventSobLostFocusStr", "SQelEventSobLostFocus", SQelEventSobSerial)
 VYR_SL_EVENT(g_EventSobCreate, "g_EventSobCreateStr", "SQelEventSobCreate", SQelEventSobCreate)
+// feature: Delete
 VYR_SL_EVENT(g_EventSobDelete, "g_EventSobDeleteStr", "SQelEventSobDelete", SQelEventSobDelete)
 VYR_SL_EVENT(g_EventSobSummonPetSpawnSync, "g_EventSobSummonPetSpawnSyncStr", "SQelEventSobSummonPetSpawnSync",
              SQelEventSobSummonPetSpawnSync)
+// feature: Battle
 VYR_SL_EVENT(g_EventSobMove, "g_EventSobMoveStr", "SQelEventSobMove", SQelEventSobMove)
 VYR_SL_EVENT(g_EventSobSecondDestMove, "g_EventSobSecondDestMove", "SQelEventSobSecondDestMove",
              SQelEventSobSecondDestMove)
@@ -94,6 +110,7 @@ VYR_SL_EVENT(g_EventSobJumpDirection, "g_EventSobJumpDirectionStr", "SQelEventSo
 VYR_SL_EVENT(g_EventSobJumpEnd, "g_EventSobJumpEndStr", "SQelEventSobJumpEnd", SQelEventSobJumpEnd)
 VYR_SL_EVENT(g_EventSobSit, "g_EventSobSitStr", "SQelEventSobSit", SQelEventSobSit)
 VYR_SL_EVENT(g_EventSobItemAdd, "g_EventSobItemAddStr", "SQelEventSobItemAdd", void)
+// feature: Item
 VYR_SL_EVENT(g_EventSobItemDelete, "g_EventSobItemDelete", "SQelEventSobItemDelete", SQelEventSobItemDelete)
 VYR_SL_EVENT(g_EventSobItemMove, "g_EventSobItemMoveStr", "SQelEventSobItemMove", SQelEventSobItemMove)
 VYR_SL_EVENT(g_EventSobItemUpdate, "g_EventSobItemUpdate", "SQelEventSobItemUpdate", void)
@@ -111,14 +128,17 @@ VYR_SL_EVENT(g_EventSobEquippedItemUpgradeAll, "g_EventSobEquippedItemUpgradeAll
              "SQelEventSobEquippedItemUpgradeAll", SQelEventSobEquippedItemUpgradeAll)
 VYR_SL_EVENT(g_EventSobItemCancel, "g_EventSobItemCancelStr", "SQelEventSobItemCancel", SQelEventSobItemCancel)
 VYR_SL_EVENT(g_EventSobItemUseResFailed, "g_EventSobItemUseResFailed", "SQelEventSob", SQelEventSobItemCancel)
+// feature: Input
 VYR_SL_EVENT(g_EventSobItemCasting, "g_EventSobItemCastingStr", "SQelEventSobItemCasting", SQelEventSobItemCasting)
 VYR_SL_EVENT(g_EventSobCheckItemInOut, "g_EventSobCheckInOutItem", " ", void)
+// feature: Item
 VYR_SL_EVENT(g_EventSobItemRestrictionUpdate, "g_EventSobItemRestrictionUpdate", "SQelEventSobItemRestrictionUpdate",
              SQelEventSobItemRestrictionUpdate)
 VYR_SL_EVENT(g_EventItemSocketInsertBead, "g_EventItemSocketInsertBead", "SQelEventItemSocketInsertBead",
              SQelEventItemSocketInsertBead)
 VYR_SL_EVENT(g_EventItemSocketDestroyBead, "g_EventItemSocketDestroyBead", "SQelEventItemSocketDestroyBead",
              SQelEventItemSocketDestroyBead)
+// feature: Battle
 VYR_SL_EVENT(g_EventPartySelectStateInit, "g_EventPartySelectStateInit", "SQelEventPartySelectStateInit",
              SQelEventPartySelectStateInit)
 VYR_SL_EVENT(g_EventPartySelectState, "g_EventPartySelectState", "SQelEventPartySelectState", SQelEventPartySelectState)
@@ -129,6 +149,7 @@ VYR_SL_EVENT(g_EventBattleDungeonLimitTime, "g_EventBattleDungeonLimitTime", "SQ
              SQelEventBattleDungeonLimitTime)
 VYR_SL_EVENT(g_EventBattleDungeonFail, "g_EventBattleDungeonFail", "", void)
 VYR_SL_EVENT(g_EventBattleDungeonRewardFinish, "g_EventBattleDungeonRewardFinish", "", void)
+// feature: Item
 VYR_SL_EVENT(g_EventSobDeleteQuickSlotIcon, "g_EventSobDeleteQuickSlotIcon", "SQelEventSobDeleteQuickSlotIcon",
              SQelEventSobDeleteQuickSlotIcon)
 VYR_SL_EVENT(g_EventSobWarehouseUpdate, "g_EventSobWarehouseUpdate", "SQelEventSobWarehouseUpdate",
@@ -151,11 +172,13 @@ VYR_SL_EVENT(g_EventSobQuestItemUpdate, "g_EventSobQuestItemUpdateStr", "SQelEve
              SQelEventSobQuestItemUpdate)
 VYR_SL_EVENT(g_EventSobPrivateShop, "g_EventSobPrivateShopStr", "SQelEventSobPrivateShop", SQelEventSobPrivateShop)
 VYR_SL_EVENT(g_EventSobConvertClass, "g_EventSobConvertClassStr", "SQelEventSobConvertClass", SQelEventSobConvertClass)
+// feature: Direction
 VYR_SL_EVENT(g_EventSobDirectPlay, "g_EventSobDirectPlayStr", "SQelEventSobDirectPlay", SQelEventSobDirectPlay)
 VYR_SL_EVENT(g_EventSobAnimPlay, "g_EventSobAnimPlayStr", "SQelEventSobAnimPlay", SQelEventSobAnimPlay)
 VYR_SL_EVENT(g_EventSobProxyGUIUpdate, "g_EventSobProxyGUIUpdateStr", "SQelEventSobProxyGUIUpdate",
              SQelEventSobProxyGUIUpdate)
 VYR_SL_EVENT(g_EventSobCooling, "g_EventSobCoolingStr", "SQelEventSobCooling", SQelEventSobCooling)
+// feature: Skill
 VYR_SL_EVENT(g_EventSobSkillCancel, "g_EventSobSkillCancelStr", "SQelEventSobSkillCancel", SQelEventSobSkillCancel)
 VYR_SL_EVENT(g_EventSobSkillAffectingCancel, "g_EventSobSkillAffectingCancelStr", "SQelEventSobSkillAffectingCancel",
              SQelEventSobSkillAffectingCancel)
@@ -173,8 +196,10 @@ VYR_SL_EVENT(g_EventSobSocialActionCooling, "g_EventSobSocialActionCooling", "SQ
 VYR_SL_EVENT(g_EventSkillInit, "g_EventSkillInit", "", void)
 VYR_SL_EVENT(g_EventSetSkillPassiveEffect, "g_EventSetSiillPassiveEffec", "SQelEventSetSkillPassiveEffect",
              SQelEventSetSkillPassiveEffect)
+// feature: System
 VYR_SL_EVENT(g_EventSkillInfoText, "g_EventSkillInfoText", "SQelEventSobSkillInfoText", SQelEventSobSkillInfoText)
 VYR_SL_EVENT(g_EventSobBuffAdd, "g_EventSobBuffAddStr", "SQelEventSobBuffAdd", void)
+// feature: Skill
 VYR_SL_EVENT(g_EventSobBuffDrop, "g_EventSobBuffDropStr", "SQelEventSobBuffDrop", SQelEventSobBuffDrop)
 VYR_SL_EVENT(g_EventSobBuffRefreshAll, "g_EventSobBuffRefreshAllStr", "SQelEventSobBuffRefreshAll",
              SQelEventSobBuffRefreshAll)
@@ -187,6 +212,7 @@ VYR_SL_EVENT(g_EventSobFakeBuffActivate, "g_EventSobFakeBuffActivateStr", "SQelE
              SQelEventSobBuffActivate)
 VYR_SL_EVENT(g_EventSobBuffAutoRecover, "g_EventSobBuffAutoRecoverStr", "SQelEventSobBuffAutoRecover",
              SQelEventSobBuffAutoRecover)
+// feature: Battle
 VYR_SL_EVENT(g_EventSobStateTransition, "g_EventSobStateTransitionStr", "SQelEventSobStateTransition",
              SQelEventSobStateTransition)
 VYR_SL_EVENT(g_EventSobServerUpdateState, "g_EventSobServerUpdateStateStr", "SQelEventSobServerUpdateState",
@@ -207,6 +233,7 @@ VYR_SL_EVENT(g_EventPartyLeaderChange, "g_EventPartyLeaderChange", "SQelEventPar
 VYR_SL_EVENT(g_EventPartyUpdateValue, "g_EventPartyUpdateValue", "SQelEventPartyUpdateValue", SQelEventPartyUpdateValue)
 VYR_SL_EVENT(g_EventPartyMemberLocation, "g_EventPartyMemberLocation", "SQelEventPartyMemberLocation",
              SQelEventPartyMemberLocation)
+// feature: System
 VYR_SL_EVENT(g_EventSobNpcCommunity, "g_EventSobNpcCommunityStr", "SQelEventSobNpcCommunity", SQelEventSobNpcCommunity)
 VYR_SL_EVENT(g_EventSobTriggerObjCommunity, "g_EventSobTriggerObjCommunityStr", "SQelEventSobTriggerObjCommunity",
              SQelEventSobTriggerObjCommunity)
@@ -220,14 +247,17 @@ VYR_SL_EVENT(g_EventSobTargetChanged, "g_EventSobTargetChangedStr", "SQelEventSo
              SQelEventSobTargetInfoUpdate)
 VYR_SL_EVENT(g_EventSobPickWorldItem, "g_EventSobPickWorldItemStr", "SQelEventSobPickWorldItem",
              SQelEventSobPickWorldItem)
+// feature: Skill
 VYR_SL_EVENT(g_EventSobCastingDirect, "g_EventSobCastingDirectStr", "SQelEventSobCastingDirect",
              SQelEventSobCastingDirect)
 VYR_SL_EVENT(g_EventSobRevivalNotify, "g_EventSobRevivalNotifyStr", "SQelEventSobRevivalNotify", void)
+// feature: Community
 VYR_SL_EVENT(g_EventSLGuild, "g_EventSLGuild", "SQelEventSLGuild", SQelEventSLGuild)
 VYR_SL_EVENT(g_EventNotifyGuild, "g_EventNotifyGuild", "SQelEventNotifyGuild", SQelEventNotifyGuild)
 VYR_SL_EVENT(g_EventChangeGuildName, "g_EventChangeGuildName", "SQelEventChangeGuildName", SQelEventChangeGuildName)
 VYR_SL_EVENT(g_EventChangeGuildEmblem, "g_EventChangeGuildEmblem", "SQelEventChangeGuildEmblem",
              SQelEventChangeGuildEmblem)
+// feature: Item
 VYR_SL_EVENT(g_EventGuildWarehouse, "g_EventGuildWarehouse", "SQelEventGuildWarehouse", SQelEventGuildWarehouse)
 VYR_SL_EVENT(g_EventGuildWarehouseNotify, "g_EventGuildWarehouseNotify", "SQelEventGuildWarehouseNotify",
              SQelEventGuildWarehouseNotify)
@@ -237,6 +267,7 @@ VYR_SL_EVENT(g_EventGuildWarehouseItemMove, "g_EventGuildWarehouseItemMove", "SQ
              SQelEventGuildWarehouseItemMove)
 VYR_SL_EVENT(g_EventGuildWarehouseItemStackMove, "g_EventGuildWarehouseItemStackMove",
              "SQelEventGuildWarehouseItemStackMove", SQelEventGuildWarehouseItemStackMove)
+// feature: Content
 VYR_SL_EVENT(g_EventDojo, "g_EventDojo", "SQelEventDojo", SQelEventDojo)
 VYR_SL_EVENT(g_EventDojoNotify, "g_EventDojoNotify", "SQelEventDojoNotify", SQelEventDojoNotify)
 VYR_SL_EVENT(g_EventDojoState, "g_EventDojoState", "SQelEventDojoMessage", SQelEventDojoMessage)
@@ -247,13 +278,16 @@ VYR_SL_EVENT(g_EventScrambleDefaultInfoNotify, "g_EventScrambleDefaultInfoNotify
              SQelEventScrambleDefaultInfo)
 VYR_SL_EVENT(g_EventQZBRPStock, "g_EventQZBRPStock", "SQelEventQZBRPStock", void)
 VYR_SL_EVENT(g_EventQZBRPResult, "g_EventQZBRPResult", "SQelEventQZBRPResult", void)
+// feature: Battle
 VYR_SL_EVENT(g_EventHelpHint, "g_EventHelpHint", "SQelEventHelpHint", SQelEventHelpHint)
 VYR_SL_EVENT(g_EventBind, "g_EventBind", "SQelEventBind", SQelEventBind)
 VYR_SL_EVENT(g_EventBindNotify, "g_EventBindNotify", "SQelEventBindNotify", void)
+// feature: Delete
 VYR_SL_EVENT(g_EventSobGetState, "g_EventSobGetStateStr", "SQelEventSobGetState", SQelEventSobGetState)
 VYR_SL_EVENT(g_EventSobGetFightingMode, "g_EventSobGetFightingModeStr", "SQelEventSobGetFightingMode",
              SQelEventSobGetFightingMode)
 VYR_SL_EVENT(g_EventSobGetAirMode, "g_EventSobGetAirModeStr", "SQelEventSobGetAirMode", SQelEventSobGetAirMode)
+// feature: Quest
 VYR_SL_EVENT(g_EventRegisterQuestPosMark, "g_EventRegisterQuestPosMarkStr", "SQelEventRegisterQuestPosMark",
              SQelEventRegisterQuestPosMark)
 VYR_SL_EVENT(g_EventUnregisterQuestPosMark, "g_EventUnregisterQuestPosMarkStr", "SQelEventUnregisterQuestPosMark",
@@ -315,12 +349,14 @@ VYR_SL_EVENT(g_EventTSPCDialog_Nfy, "g_EventTSPCDialog_Nfy", "SQelEventTSPCDialo
 VYR_SL_EVENT(g_EventTSTrevikTeleport_Req, "g_EventTSTrevikTeleport_Req", "SQelEventTSTrevikTeleport_Req", void)
 VYR_SL_EVENT(g_EventTSTrevikTeleport_Res, "g_EventTSTrevikTeleport_Res", "SQelEventTSTrevikTeleport_Res",
              SQelEventTSTrevikTeleport_Res)
+// feature: Item
 VYR_SL_EVENT(g_EventTSItemUse, "g_EventTSItemUse", "SQelEventTSItemUse", SQelEventTSItemUse)
 VYR_SL_EVENT(g_EventTSItemGet, "g_EventTSItemGet", "SQelEventTSItemGet", SQelEventTSItemGet)
 VYR_SL_EVENT(g_EventTSItemEquip, "g_EventTSItemEquip", "SQelEventTSItemEquip", SQelEventTSItemEquip)
 VYR_SL_EVENT(g_EventTSScoutUse, "g_EventTSScoutUse", "SQelEventTSScoutUse", SQelEventTSScoutUse)
 VYR_SL_EVENT(g_EventTSSkillUse, "g_EventTSSkillUse", "SQelEventTSSkillUse", SQelEventTSSkillUse)
 VYR_SL_EVENT(g_EventTSRankBattle, "g_EventTSRankBattle", "SQelEventTSRankBattle", SQelEventTSRankBattle)
+// feature: Battle
 VYR_SL_EVENT(g_EventTSColTriggerObject, "g_EventTSColTriggerObject", "SQelEventTSColTriggerObject",
              SQelEventTSColTriggerObject)
 VYR_SL_EVENT(g_EventTSBindStone, "g_EventTSBindStone", "SQelEventTSBindStone", void)
@@ -338,6 +374,7 @@ VYR_SL_EVENT(g_EventQuestDirectEcho, "g_EventQuestDirectEcho", "SQelEventQuestDi
 VYR_SL_EVENT(g_EventQuestMark, "g_EventQuestMark", "SQelEventQuestMark", SQelEventQuestMark)
 VYR_SL_EVENT(g_EventTObjectUpdateState, "g_EventTObjectUpdateState", "SQelEventTObjectUpdateState",
              SQelEventTObjectUpdateState)
+// feature: Content
 VYR_SL_EVENT(g_EventPrivateShopState, "g_EventPrivateShopState", "SQelEventPrivateShopState", SQelEventPrivateShopState)
 VYR_SL_EVENT(g_EventPrivateShopStateVisitor, "g_EventPrivateShopStateVisitor", "SQelEventPrivateShopStateVisitor",
              SQelEventPrivateShopStateVisitor)
@@ -352,18 +389,22 @@ VYR_SL_EVENT(g_EventPrivateShopItemState, "g_EventPrivateShopItemState", "SQelEv
              SQelEventPrivateShopItemState)
 VYR_SL_EVENT(g_EventPrivateShopNameTag, "g_EventPrivateShopNameTag", "SQelEventPrivateShopNameTag",
              SQelEventPrivateShopNameTag)
+// feature: System
 VYR_SL_EVENT(g_EventRegSideHintIcon, "g_EventRegSideHintIcon", "SQelEventRegSideHintIcon", SQelEventRegSideHintIcon)
 VYR_SL_EVENT(g_EventChangeWorldConceptState, "g_EventChangeWorldConceptState", "SQelEventChangeWorldConceptState",
              SQelEventChangeWorldConceptState)
 VYR_SL_EVENT(g_EventVUREnterRes, "g_EventVUREnterRes", "", void)
+// feature: Content
 VYR_SL_EVENT(g_EventVUR, "g_EventVUR", "SQelEventVUR", SQelEventVUR)
 VYR_SL_EVENT(g_EventVURNotify, "g_EventVURNotify", "SQelEventVURNotify", SQelEventVURNotify)
+// feature: System
 VYR_SL_EVENT(g_EventNightEffect, "g_EventNightEffect", "SQelEventNightEffect", SQelEventNightEffect)
 VYR_SL_EVENT(g_EventZRXNarration, "g_EventZRXNarration", "SQelEventZRXNarration", SQelEventZRXNarration)
 VYR_SL_EVENT(g_EventZRXNarrationEnd, "g_EventZRXNarrationEnd", "", void)
 VYR_SL_EVENT(g_EventZRXCheck_Res, "g_EventZRXCheck_Res", "SQelEventZRX_Res", SQelEventZRX_Res)
 VYR_SL_EVENT(g_EventZRXReward_Res, "g_EventZRXReward_Res", "SQelEventZRX_Res", SQelEventZRX_Res)
 VYR_SL_EVENT(g_EventZRXCollect_Nfy, "g_EventZRXCollect_Nfy", "SQelEventZRX_Res", SQelEventZRX_Res)
+// feature: Content
 VYR_SL_EVENT(g_EventZRXShedule_Info, "g_EventZRXShedule_Info", "SQelEventZRXShedule_Info", SQelEventZRXShedule_Info)
 VYR_SL_EVENT(g_EventZRXScatter, "g_EventWGMScatter", "", void)
 VYR_SL_EVENT(g_EventRBBoardInfo, "g_EventRBBoardInfo", "SQelEventRBBoardInfo", SQelEventRBBoardInfo)
@@ -383,6 +424,7 @@ VYR_SL_EVENT(g_EventRBBattleEnd, "g_EventRBBattleEnd", "SQelEventRBBattleEnd", S
 VYR_SL_EVENT(g_EventRBForcedEnd, "g_EventRBForcedEnd", "", void)
 VYR_SL_EVENT(g_EventRBTotalScoreUpdate, "g_EventRBTotalScoreUpdate", "SQelEventRBTotalScoreUpdate",
              SQelEventRBTotalScoreUpdate)
+// feature: Mail
 VYR_SL_EVENT(g_EventMailStart, "g_EventMailStart", "SQelEventMailStart", SQelEventMailStart)
 VYR_SL_EVENT(g_EventMailLoadInfo, "g_EventMailLoadInfo", "SQelEventMailLoadInfo", SQelEventMailLoadInfo)
 VYR_SL_EVENT(g_EventMailLoadData, "g_EventMailLoadData", "SQelEventMailLoadData", SQelEventMailLoadData)
@@ -408,15 +450,18 @@ VYR_SL_EVENT(g_EventAuctionHouseSellCancelRes, "g_EventAuctionHouseSellCancelRes
              SQelEventAuctionHouseSellCancelRes)
 VYR_SL_EVENT(g_EventAuctionHouseBuyRes, "g_EventAuctionHouseBuyRes", "SQelEventAuctionHouseBuyRes",
              SQelEventAuctionHouseBuyRes)
+// feature: System
 VYR_SL_EVENT(g_EventDirectionNfy, "g_EventDirectionNfy", "SQelEventDirectionNfy", SQelEventDirectionNfy)
 VYR_SL_EVENT(g_EventUDEnterRes, "g_EventUDEnterRes", "", void)
 VYR_SL_EVENT(g_EventCharAway, "g_EventCharAway", "SQelEventCharAway", SQelEventCharAway)
+// feature: Input
 VYR_SL_EVENT(g_EventActionMapLoadInfo, "g_EventActionMapLoadInfo", "SQelEventActionMapLoadInfo",
              SQelEventActionMapLoadInfo)
 VYR_SL_EVENT(g_EventActionMapUpdateRes, "g_EventActionMapUpdateRes", "SQelEventActionMapUpdateRes",
              SQelEventActionMapUpdateRes)
 VYR_SL_EVENT(g_EventActionMapClientNotify, "g_EventActionMapClientNotify", "SQelEventActionMapClientNotify",
              SQelEventActionMapClientNotify)
+// feature: System
 VYR_SL_EVENT(g_EventVURCleintState, "g_EventVURCleintState", "SQelEventVURServerState", SQelEventVURServerState)
 VYR_SL_EVENT(g_EventToolTip, "g_EventToolTip", "SQelEventToolTip", SQelEventToolTip)
 VYR_SL_EVENT(g_EventUIConfigReload, "g_EventUIConfigReload", "", void)
@@ -425,9 +470,11 @@ VYR_SL_EVENT(g_EventPortalAddRes, "g_EventPortalAddRes", "SQelEventPortalAddRes"
 VYR_SL_EVENT(g_EventPortalRes, "g_EventPortalRes", "SQelEventPortalRes", SQelEventPortalRes)
 VYR_SL_EVENT(g_EventOperateObjectTimeBar, "g_EventOperateObjectTimeBar", "SQelEventOperateObjectTimeBar",
              SQelEventOperateObjectTimeBar)
+// feature: Skill
 VYR_SL_EVENT(g_EventRpBonusSetupRes, "g_EventRpBonusSetupRes", "SQelEventRpBonusSetupRes", SQelEventRpBonusSetupRes)
 VYR_SL_EVENT(g_EventFriendAdd_Res, "g_EventFriendAdd_Res", "SQelEventFriendAddRes", void)
 VYR_SL_EVENT(g_EventFriendDel_Res, "g_EventFriendDel_Res", "SQelEventFriendDelRes", void)
+// feature: Community
 VYR_SL_EVENT(g_EventFriendMove_Res, "g_EventFriendMove_Res", "SQelEventFriendMoveRes", SQelEventFriendMoveRes)
 VYR_SL_EVENT(g_EventFriendList_Info, "g_EventFriendList_Info", "SQelEventFriendListInfo", void)
 VYR_SL_EVENT(g_EventBlackListAdd_Res, "g_EventBlackListAdd_Res", "SQelEventBlackListAddRes", void)
@@ -437,17 +484,21 @@ VYR_SL_EVENT(g_EventFriendInfoChange, "g_EventFriendInfoChange", "SQelEventFrien
 VYR_SL_EVENT(g_EventFriendInfoNotify, "g_EventFriendInfoNotify", "SQelEventFriendInfoNotify", SQelEventFriendInfoNotify)
 VYR_SL_EVENT(g_EventBroadMsgBegNfy, "g_EventBroadMsgBegNfy", "SQelEventBroadMsgBegNfy", SQelEventBroadMsgBegNfy)
 VYR_SL_EVENT(g_EventBroadMsgEndNfy, "g_EventBroadMsgEndNfy", "SQelEventBroadMsgEndNfy", SQelEventBroadMsgEndNfy)
+// feature: Skill
 VYR_SL_EVENT(g_EventCommuTargetSelect, "g_EventCommuTargetSelect", "SQelEventCommuTargetSelect",
              SQelEventCommuTargetSelect)
 VYR_SL_EVENT(g_EventCommuTargetRelease, "g_EventCommuTargetRelease", "SQelEventCommuTargetRelease", void)
 VYR_SL_EVENT(g_EventBotCaution_Nfy, "g_EventBotCaution_Nfy", "SQelEventBotCaution_Nfy", SQelEventBotCaution_Nfy)
+// feature: System
 VYR_SL_EVENT(g_EventShareTargetSelect, "g_EventShareTargetSelect", "SQelEventShareTargetSelect",
              SQelEventShareTargetSelect)
 VYR_SL_EVENT(g_EventShareTargetRelease, "g_EventShareTargetRelease", "SQelEventShareTargetRelease",
              SQelEventShareTargetRelease)
 VYR_SL_EVENT(g_EventAvatarTargetStateChange, "g_EventAvatarTargetStateChange", "SQelEventAvatarTargetStateChange", void)
+// feature: Skill
 VYR_SL_EVENT(g_EventTransform, "g_EventTransform", "SQelEventTransform", SQelEventTransform)
 VYR_SL_EVENT(g_EventMobTransform, "g_EventMobTransform", "SQelEventMobTransform", SQelEventMobTransform)
+// feature: System
 VYR_SL_EVENT(g_EventPartyShareTargetRes, "g_EventPartyShareTargetRes", "SQelEventPartyShareRes", SQelEventPartyShareRes)
 VYR_SL_EVENT(g_EventPartyShareTargetNfy, "g_EVentpartyShareTargetNfy", "SQelEventPartyShareNfy", SQelEventPartyShareNfy)
 VYR_SL_EVENT(g_EventGaugel, "g_EventGaugel", "SQelEventGaugel", SQelEventGaugel)
@@ -456,6 +507,7 @@ VYR_SL_EVENT(g_EventKnockDownWakeUpNfy, "g_EventKnockDownWakeUpNfy", " ", void)
 VYR_SL_EVENT(g_EventBlockingNfy, "g_EventBlockingNfy", "SQelEventBlockingNfy", SQelEventBlockingNfy)
 VYR_SL_EVENT(g_EventChargingNfy, "g_EventChargingNfy", "SQelEventChargingNfy", SQelEventChargingNfy)
 VYR_SL_EVENT(g_EventTumoNotify, "g_EventTumoNotify", "SQelEventTumoNotify", SQelEventTumoNotify)
+// feature: Battle
 VYR_SL_EVENT(g_EventAfterEffectRemainTimeNfy, "g_EventAfterEffectRemainTimeNfy", "SQelEventAfterEffectRemainTimeNfy",
              SQelEventAfterEffectRemainTimeNfy)
 VYR_SL_EVENT(g_EventSobOnBus, "g_EventSobOnBus", "SQelEventSobOnBus", SQelEventSobOnBus)
@@ -463,8 +515,10 @@ VYR_SL_EVENT(g_EventSobVehicleStart, "g_EventSobVehicleStart", "SQelEventSobVehi
 VYR_SL_EVENT(g_EventSobVehicleEngine, "g_EventSobVehicleEngine", "SQelEventSobVehicleEngine", SQelEventSobVehicleEngine)
 VYR_SL_EVENT(g_EventSobVehicleStunt, "g_EventSobVehicleStunt", "SQelEventSobVehicleStunt", SQelEventSobVehicleStunt)
 VYR_SL_EVENT(g_EventBusMove, "g_EventBusMove", "SQelEventBusMove", SQelEventBusMove)
+// feature: Input
 VYR_SL_EVENT(g_EventSobCondTerror, "g_EventSobCondTerror", "SQelEventCondTerror", SQelEventCondTerror)
 VYR_SL_EVENT(g_EventSobCondConfused, "g_EventSobCondConfused", "SQelEventCondConfused", SQelEventCondConfused)
+// feature: Tutorial
 VYR_SL_EVENT(g_EventTLDefaultSkin, "g_EventTLDefaultSkin", "SQelEventTLDefaultSkin", SQelEventTLDefaultSkin)
 VYR_SL_EVENT(g_EventTLGuideMsg_ShowHide, "g_EventTLGuideMsg_ShowHide", "SQelEventTLGuideMsg_ShowHide",
              SQelEventTLGuideMsg_ShowHide)
@@ -486,14 +540,17 @@ VYR_SL_EVENT(g_EventTLExcuteQuest, "g_EventTLExcuteQuest", "SQelEventTLExcuteQue
 VYR_SL_EVENT(g_EventTLAttackLockUnlock, "g_EventTLAttackLockUnlock", "SQelEventTLAttackLockUnlock",
              SQelEventTLAttackLockUnlock)
 VYR_SL_EVENT(g_EventTLPlayCamera, "g_EventTLPlayCamera", "SQelEventTLPlayCamera", SQelEventTLPlayCamera)
+// feature: System
 VYR_SL_EVENT(g_EventTLNotifyLockUnlock, "g_EventTLNotifyLockUnlock", "SQelEventTLNotifyLockUnlock",
              SQelEventTLNotifyLockUnlock)
 VYR_SL_EVENT(g_EventTLCondition, "g_EventTLCondition", "SQelEventTLCondition", SQelEventTLCondition)
 VYR_SL_EVENT(g_EventTLDisableMinimap, "g_EventTLDisableMinimap", "SQelEventTLDisableMinimap", void)
+// feature: Tutorial
 VYR_SL_EVENT(g_EventTLDisableDialogMoveOption, "g_EventTLDisableDialogMoveOption", "SQelEventTLDisableDialogMoveOption",
              SQelEventTLDisableDialogMoveOption)
 VYR_SL_EVENT(g_EventTLEnableSkip, "g_EventTLEnableSkip", "SQelEventTLEnableSkip", SQelEventTLEnableSkip)
 VYR_SL_EVENT(g_EventMinorMatchStateUpdate, "g_EventMinorMatchStateUpdate", "SQelMinorMatchStateUpdate", void)
+// feature: Content
 VYR_SL_EVENT(g_EventMinorMatchTeamInfo, "g_EventMinorMatchTeamInfo", "SQelMinorMatchTeamInfo", SQelMinorMatchTeamInfo)
 VYR_SL_EVENT(g_EventMinorMatchPlayerState, "g_EventMinorMatchPlayerState", "SQelMinorMatchPlayerState", void)
 VYR_SL_EVENT(g_EventMinorMatchUpdateScore, "g_EventMinorMatchUpdateScore", "SQelMinorMatchUpdateScore",
@@ -519,6 +576,7 @@ VYR_SL_EVENT(g_EventFinalMatchUpdateScore, "g_EventFinalMatchUpdateScore", "SQel
 VYR_SL_EVENT(g_EventFinalMatchStageFinish, "g_EventFinalMatchStageFinish", "SQelFinalMatchStageFinish", void)
 VYR_SL_EVENT(g_EventFinalMatchMatchFinish, "g_EventFinalMatchMatchFinish", "SQelFinalMatchMatchFinish", void)
 VYR_SL_EVENT(g_EventAwardInfo, "g_EventAwardInfo", "SQelEventAwardInfo", SQelEventAwardInfo)
+// feature: System
 VYR_SL_EVENT(g_EventScreenShot, "g_EventScreenShot", "SQelEventScreenShot", SQelEventScreenShot)
 VYR_SL_EVENT(g_EventSkillSelectMode, "g_EventSkillSelectMode", "SQelEventSkillSelectMode", SQelEventSkillSelectMode)
 VYR_SL_EVENT(g_EventBotHelpMe_Nfy, "g_EventBotHelpMe_Nfy", "SQelEventBotHelpMe_Nfy", SQelEventBotHelpMe_Nfy)
@@ -529,6 +587,7 @@ VYR_SL_EVENT(g_EventTolvarUpdateStateNfy, "g_EventTolvarUpdateStateNfy", "SQelEv
              sTOLVAR_UPDATE_STATE_INFO)
 VYR_SL_EVENT(g_EventTolvarUpdateMatchStateNfy, "g_EventTolvarUpdateMatchStateNfy", "SQelEventTolvarUpdateMatchStateNfy",
              SQelEventTolvarUpdateMatchStateNfy)
+// feature: Content
 VYR_SL_EVENT(g_EventTolvarJoinIndividualRes, "g_EventTolvarJoinIndividualRes", "SQelEventTolvarJoinIndividualRes",
              SQelEventTolvarJoinIndividualRes)
 VYR_SL_EVENT(g_EventTolvarLeaveIndividualRes, "g_EventTolvarLeaveIndividualRes", "SQelEventTolvarLeaveIndividualRes",
@@ -551,15 +610,18 @@ VYR_SL_EVENT(g_EventTolvarJoinStateNfy, "g_EventTolvarJoinStateNfy", "SQelEventT
              SQelEventTolvarJoinStateNfy)
 VYR_SL_EVENT(g_EventTolvarJoinStateRes, "g_EventTolvarJoinStateRes", "SQelEventTolvarJoinStateRes",
              SQelEventTolvarJoinStateRes)
+// feature: Battle
 VYR_SL_EVENT(g_EventCameraObserver, "g_EventCameraObserver", "SQelEventCameraObserver", SQelEventCameraObserver)
 VYR_SL_EVENT(g_EventActionFuncBasicAttack, "g_EventActionFuncBasicAttack", nullptr, void)
 VYR_SL_EVENT(g_EventActionFuncAssist, "g_EventActionFuncAssist", nullptr, void)
 VYR_SL_EVENT(g_EventActionFuncGetItem, "g_EventActionFuncGetItem", nullptr, void)
 VYR_SL_EVENT(g_EventActionFuncSitAndStand, "g_EventActionFuncSitAndStand", nullptr, void)
 VYR_SL_EVENT(g_EventESCinNarrationMode, "g_EventESCinNarrationMode", "", void)
+// feature: Skill
 VYR_SL_EVENT(g_EventSobTargetMarkSelect, "g_EventSobTargetMarkSelect", "SQelEventSobMarkSelect", SQelEventSobMarkSelect)
 VYR_SL_EVENT(g_EventSobTargetMarkRelease, "g_EventSobTargetMarkRelease", "SQelEventSobMarkRelease",
              SQelEventSobMarkRelease)
+// feature: Battle
 VYR_SL_EVENT(g_EventSobEventTitleEffect, "g_EventSobEventTitleEffect", "SQelEventTitleEffect", SQelEventTitleEffect)
 VYR_SL_EVENT(g_EventSobGuardCrush, "g_EventSobGuardCrush", "SQelEventSobGuardCrush", SQelEventSobGuardCrush)
 VYR_SL_EVENT(g_EventSobMovePatternSync, "g_EventSobMovePatternSync", "SQelEventSobMovePatternSync",
@@ -568,6 +630,7 @@ VYR_SL_EVENT(g_EventSobAirJump, "g_EventSobAirJumpStr", "SQelEventSobAirJump", S
 VYR_SL_EVENT(g_EventSobAirAccel, "g_EventSobAirAccelStr", "SQelEventSobAirAccel", SQelEventSobAirAccel)
 VYR_SL_EVENT(g_EventDynamicObjectUpdateState, "g_EventDynamicObjectUpdateState", "SQelEventDynamicObjectUpdateState",
              SQelEventDynamicObjectUpdateState)
+// feature: Content
 VYR_SL_EVENT(g_EventQuiboMixRecipeRegNfy, "g_EventQuiboMixRecipeRegNfy", "SQelEventQuiboMixRecipeRegNfy",
              SQelEventQuiboMixRecipeRegNfy)
 VYR_SL_EVENT(g_EventQuiboMixItemRecipeInfo, "g_EventQuiboMixItemRecipeInfo", "SQelEventQuiboMixItemRecipeInfo",
@@ -577,15 +640,18 @@ VYR_SL_EVENT(g_EventQuiboMixItemMakeExpNfy, "g_EventQuiboMixItemMakeExpNfy", "SQ
 VYR_SL_EVENT(g_EventQuiboMixInfoUpdate, "g_EventQuiboMixInfoUpdate", "SQelEventQuiboMixInfoUpdate",
              SQelEventQuiboMixInfoUpdate)
 VYR_SL_EVENT(g_EventTransformCandy, "g_EventTransformCandy", "SQelEventTransformCandy", SQelEventTransformCandy)
+// feature: System
 VYR_SL_EVENT(g_EventSobTransformSequela, "g_EventSobTransformSequela", "SQelEventSobTransfromSequela",
              SQelEventSobTransfromSequela)
 VYR_SL_EVENT(g_EventSobCondHindingKi, "g_EventSobCondHidingKi", "SQelEventCondHidingKi", SQelEventCondHidingKi)
 VYR_SL_EVENT(g_EventCinematicScale, "g_EventCinematicScale", "SQelEventSobCinematicScale", SQelEventSobCinematicScale)
 VYR_SL_EVENT(g_EventSobSendAttackEnd, "g_EventSendAttackEnd", "SQelEventSobSendAttackEnd", SQelEventSobSendAttackEnd)
+// feature: Content
 VYR_SL_EVENT(g_EventSobChangeAdult, "g_eventSobChangeAdult", "SqelEventSobChangeAdult", SqelEventSobChangeAdult)
 VYR_SL_EVENT(g_EventCharTitleSelectNfy, "g_EventCharTitleSelectNfy", "SVyrEventCharTitleSelectNfy",
              SVyrEventCharTitleSelectNfy)
 VYR_SL_EVENT(g_EventEnableAir, "g_EventEnableAirStr", "SQelEventEnableAir", SQelEventEnableAir)
+// feature: System
 VYR_SL_EVENT(g_EventSetAp, "g_EventSetApStr", "SQelEventSetAp", SQelEventSetAp)
 VYR_SL_EVENT(g_EventSobUpdateLPStatusNfy, "g_EventSobUpdateLPStatusNfy", "SQelEventSobUpdateLPStatusNfy",
              SQelEventSobUpdateLPStatusNfy)
@@ -595,6 +661,7 @@ VYR_SL_EVENT(g_EventTolvarProgressMessageNfy, "g_EventTolvarProgressMessageNfy",
 VYR_SL_EVENT(g_EventCinematicGuiCommand, "g_EventCinematicGuiCommand", "SQelEventCinematicGuiCommand",
              SQelEventCinematicGuiCommand)
 VYR_SL_EVENT(g_EventDialogMove, "g_EventDialogMove", "SQelEventDialogMove", SQelEventDialogMove)
+// feature: Content
 VYR_SL_EVENT(g_EventGambleAniStart, "g_EventGambleAniStart", "SQelEventGambleAniStart", SQelEventGambleAni)
 VYR_SL_EVENT(g_EventGambleAniEnd, "g_EventGambleAniEnd", "SQelEventGambleAniEnd", SQelEventGambleAni)
 VYR_SL_EVENT(g_EventGameServerChangeOut, "g_EventGameServerChangeOut", "SQelEventGameServerChangeOut", void)
@@ -607,9 +674,11 @@ VYR_SL_EVENT(g_EventChangeClassAuthorityChangedNfy, "g_EventChangeClassAuthority
 VYR_SL_EVENT(g_EventCharRefreshBattleAttributeModifier, "g_EventCharRefreshBattleAttributeModifier",
              "SQelEventCharRefreshBattleAttributeModifier", SQelEventCharRefreshBattleAttributeModifier)
 VYR_SL_EVENT(g_EventCharRankPointResetNfy, "g_EventCharRankPointResetNfy", "", void)
+// feature: Direction
 VYR_SL_EVENT(g_EventQuickSlotGuiMode, "g_EventQuickSlotGuiMode", "SQelEventQuickSlotGuiMode", SQelEventQuickSlotGuiMode)
 VYR_SL_EVENT(g_EventQuickSlotLockMode, "g_EventQuickSlotLockMode", "SQelEventQuickSlotLockMode",
              SQelEventQuickSlotLockMode)
+// feature: Battle
 VYR_SL_EVENT(g_EventMobDie, "g_EventMobDie", "SQelEventMobDie", SQelEventMobDie)
 VYR_SL_EVENT(g_EventFormatSysStringMsg, "g_EventFormatSysStringMsgStr", "SQelEventFormatSysStringMsg", void)
 VYR_SL_EVENT(g_EventCameraDTClear, "g_EventCameraDTClearStr", "SQelEventCameraDTClear", void)

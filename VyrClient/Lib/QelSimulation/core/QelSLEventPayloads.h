@@ -1,4 +1,4 @@
-// The payload type of every simulation message, from its list line: for the
+// Every simulation message's id with its payload's whole record: for the
 // senders and the tests that raise through Raise.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
@@ -15,13 +15,17 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventSend.h"
-
-#define VYR_SL_EVENT(Name, Registered, Format, Payload)                                                                \
-    template <>                                                                                                        \
-    struct RWS::SPayloadOf<Name> {                                                                                     \
-        using type = Payload;                                                                                          \
-    };
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventList.h"
-#undef VYR_SL_EVENT

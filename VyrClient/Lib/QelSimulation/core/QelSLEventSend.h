@@ -4,8 +4,8 @@
 #include "core/RwsMsg.h"
 #include "core/RwsMsgPayload.h"
 
-// The payload type of a message, from QelSLEventList.h (QelSLEventPayloads.h
-// specialises it for every line).
+// The payload type of a message, from QelSLEventList.h (its feature's
+// QelSL<Feature>EventId.h specialises it for each of its lines).
 template <RWS::CEventId& Id>
 using QelSLPayload = RWS::Payload<Id>;
 

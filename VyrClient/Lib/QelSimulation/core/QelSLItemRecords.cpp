@@ -2,6 +2,7 @@
 
 #include "VyrShared/VyrWire/records/VyrItemRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/records/VyrRecordCopy.h"
 
 #include <algorithm>
 #include <iterator>
@@ -13,13 +14,47 @@ static_assert(vyr_items::kRandomOptions == QEL_ITEM_RANDOM_OPTIONS);
 static_assert(vyr_items::kMakerUnits == std::size(sITEM_PROFILE{}.awchMaker));
 static_assert(vyr_items::kOptionSetBytes == sizeof(sITEM_PROFILE::abyOptionSet));
 
+namespace {
+
+// The kept option set and its record, field by field: `each(kept field, record field)`.
+template <class Kept, class Record, class Each>
+void OptionSetFields(Kept& set, Record& record, Each each)
+{
+    each(set.aOptionTblidx, record.aOptionTblidx.items);
+    for (std::size_t k = 0; k < QEL_ITEM_RANDOM_OPTIONS; ++k) {
+        each(set.aRandomOption[k].wIndex, record.aRandomOption[k].wIndex);
+        each(set.aRandomOption[k].nValue, record.aRandomOption[k].nValue);
+    }
+}
+
+// The kept profile and its record, field by field.
+template <class Kept, class Record, class Each>
+void ItemProfileFields(Kept& profile, Record& record, Each each)
+{
+    each(profile.handle, record.handle);
+    each(profile.tblidx, record.tblidx);
+    each(profile.byPlace, record.byPlace);
+    each(profile.byPos, record.byPos);
+    each(profile.byStackcount, record.byStackcount);
+    each(profile.byRank, record.byRank);
+    each(profile.byCurDur, record.byCurDur);
+    each(profile.bNeedToIdentify, record.bNeedToIdentify);
+    each(profile.byGrade, record.byGrade);
+    each(profile.byBattleAttribute, record.byBattleAttribute);
+    each(profile.byRestrictState, record.byRestrictState);
+    each(profile.awchMaker, record.awchMaker.units);
+    each(profile.abyOptionSet, record.abyOptionSet.bytes);
+    each(profile.byDurationType, record.byDurationType);
+    each(profile.nUseStartTime, record.nUseStartTime);
+    each(profile.nUseEndTime, record.nUseEndTime);
+}
+
+} // namespace
+
 sITEM_OPTION_SET QelOptionSet(const SItemOptionSet& record)
 {
     sITEM_OPTION_SET set{};
-    for (std::size_t i = 0; i < QEL_ITEM_OPTION_TABLES; ++i)
-        set.aOptionTblidx[i] = record.aOptionTblidx[i];
-    for (std::size_t k = 0; k < QEL_ITEM_RANDOM_OPTIONS; ++k)
-        set.aRandomOption[k] = {record.aRandomOption[k].wIndex, record.aRandomOption[k].nValue};
+    OptionSetFields(set, record, vyr_wire::kFromRecord);
     return set;
 }
 
@@ -32,10 +67,7 @@ sITEM_OPTION_SET QelOptionSet(std::span<const std::uint8_t> bytes)
 SItemOptionSet QelOptionSetRecord(const sITEM_OPTION_SET& set)
 {
     SItemOptionSet record;
-    for (std::size_t i = 0; i < QEL_ITEM_OPTION_TABLES; ++i)
-        record.aOptionTblidx[i] = set.aOptionTblidx[i];
-    for (std::size_t k = 0; k < QEL_ITEM_RANDOM_OPTIONS; ++k)
-        record.aRandomOption[k] = {.wIndex = set.aRandomOption[k].wIndex, .nValue = set.aRandomOption[k].nValue};
+    OptionSetFields(set, record, vyr_wire::kToRecord);
     return record;
 }
 
@@ -55,22 +87,7 @@ sITEM_RANDOM_OPTION QelRandomOption(std::span<const std::uint8_t> bytes)
 sITEM_PROFILE QelItemProfile(const SItemProfile& record)
 {
     sITEM_PROFILE profile{};
-    profile.handle = record.handle;
-    profile.tblidx = record.tblidx;
-    profile.byPlace = record.byPlace;
-    profile.byPos = record.byPos;
-    profile.byStackcount = record.byStackcount;
-    profile.byRank = record.byRank;
-    profile.byCurDur = record.byCurDur;
-    profile.bNeedToIdentify = record.bNeedToIdentify;
-    profile.byGrade = record.byGrade;
-    profile.byBattleAttribute = record.byBattleAttribute;
-    profile.byRestrictState = record.byRestrictState;
-    std::copy(record.awchMaker.units.begin(), record.awchMaker.units.end(), profile.awchMaker);
-    std::copy(record.abyOptionSet.bytes.begin(), record.abyOptionSet.bytes.end(), profile.abyOptionSet);
-    profile.byDurationType = record.byDurationType;
-    profile.nUseStartTime = record.nUseStartTime;
-    profile.nUseEndTime = record.nUseEndTime;
+    ItemProfileFields(profile, record, vyr_wire::kFromRecord);
     return profile;
 }
 
@@ -83,22 +100,7 @@ sITEM_PROFILE QelItemProfile(std::span<const std::uint8_t> bytes)
 SItemProfile QelItemProfileRecord(const sITEM_PROFILE& profile)
 {
     SItemProfile record;
-    record.handle = profile.handle;
-    record.tblidx = profile.tblidx;
-    record.byPlace = profile.byPlace;
-    record.byPos = profile.byPos;
-    record.byStackcount = profile.byStackcount;
-    record.byRank = profile.byRank;
-    record.byCurDur = profile.byCurDur;
-    record.bNeedToIdentify = profile.bNeedToIdentify;
-    record.byGrade = profile.byGrade;
-    record.byBattleAttribute = profile.byBattleAttribute;
-    record.byRestrictState = profile.byRestrictState;
-    std::copy(std::begin(profile.awchMaker), std::end(profile.awchMaker), record.awchMaker.units.begin());
-    std::copy(std::begin(profile.abyOptionSet), std::end(profile.abyOptionSet), record.abyOptionSet.bytes.begin());
-    record.byDurationType = profile.byDurationType;
-    record.nUseStartTime = profile.nUseStartTime;
-    record.nUseEndTime = profile.nUseEndTime;
+    ItemProfileFields(profile, record, vyr_wire::kToRecord);
     return record;
 }
 

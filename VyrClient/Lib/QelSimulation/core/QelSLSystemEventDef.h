@@ -77,6 +77,9 @@ struct SQelEventRegSideHintIcon {
     std::uint32_t uiHintIndex;
 };
 
+// The kind of a side hint (its uiType): the help hints' checker raises its own.
+enum eSideHintType : std::uint32_t { SIDE_HINT_HELP = 0 };
+
 struct SQelEventVURServerState {
     EWorldPlayConcept eWorldConcept;
     std::uint32_t uiState;
@@ -206,6 +209,10 @@ struct SQelEventGaugel {
     std::int32_t iValue[7];
     void* pData;
 };
+
+// The kind of g_EventGaugel (its iType) the gauges answer: the equipment changed (serial 0) or the device was
+// switched (serial 1, its state the first value).
+enum eGaugelType : std::int32_t { GAUGEL_EQUIPMENT_OR_SWITCH = 0 };
 
 // The direction mark: 1 points at the position, 0 clears it (it was reached).
 struct SQelEventDirectionNfy {

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrShared/VyrWire/packets/VyrSkillPackets.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <list>
 

@@ -2,6 +2,7 @@
 // record per known dojo, the two scramble teams and the avatar's scramble
 // record, read by the answers and the dojo views.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "core/RwsEventHandler.h"
 
 #include <array>

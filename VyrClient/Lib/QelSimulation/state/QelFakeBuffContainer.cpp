@@ -3,8 +3,8 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CTextureManager.h"

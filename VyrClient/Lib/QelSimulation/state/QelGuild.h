@@ -1,6 +1,8 @@
 // The avatar's view of its guild; the avatar passes it the guild messages.
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"
 

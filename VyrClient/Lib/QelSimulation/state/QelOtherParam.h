@@ -2,6 +2,8 @@
 // help hints, the registered fuel item and the power-reading device, and the war-fog and title flags.
 // The avatar creates it with its contents and destroys it with them; main thread only.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "VyrShared/VyrTrigger/VyrTSQuestDefine.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"

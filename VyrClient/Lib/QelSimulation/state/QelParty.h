@@ -3,6 +3,8 @@
 // displays of every change it accepts by one update-value event. The avatar creates it with its contents, advances
 // it every frame and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"
 #include "engine/types/RwV3d.h"

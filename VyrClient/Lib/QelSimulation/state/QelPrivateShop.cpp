@@ -3,8 +3,8 @@
 #include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 

@@ -2,6 +2,7 @@
 // The avatar creates it with its contents and destroys it with them. It sends nothing; what leaves or comes back
 // to the bags through the shop it announces as item delete and add events.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "core/RwsEventHandler.h"
 #include "shared/rules/VyrPrivateShopData.h"
 

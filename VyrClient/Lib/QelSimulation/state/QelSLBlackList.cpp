@@ -3,10 +3,10 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLBlackList.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "shared/text/VyrText.h"
 
 #include <memory>

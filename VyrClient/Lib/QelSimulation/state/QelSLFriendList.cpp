@@ -3,11 +3,13 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendList.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "shared/text/VyrText.h"
 
 #include <memory>

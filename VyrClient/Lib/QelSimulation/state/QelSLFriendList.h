@@ -3,6 +3,7 @@
 // by the friend messages; every change is told as a friend notification.
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityGroup.h"
 #include "core/RwsEventHandler.h"
 

@@ -2,9 +2,10 @@
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/RwsDebugStream.h"
 
 #include <algorithm>

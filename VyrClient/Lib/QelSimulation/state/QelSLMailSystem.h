@@ -5,6 +5,8 @@
 #pragma once
 #include "core/RwsEventHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <cstdint>
 #include <map>

@@ -1,6 +1,8 @@
 // The avatar's stage in the stage-by-stage battle dungeon (0 outside a run).
 // The avatar creates it with its contents and destroys it with them.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/RwsEventHandler.h"
 
 // What the avatar passes on to this record: the message, how it reaches the avatar,

@@ -4,6 +4,8 @@
 // avatar creates it with its contents, updates it every frame and passes it
 // the time-machine quest messages.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLCommunityAgent.h"
 #include "core/RwsEventHandler.h"
 

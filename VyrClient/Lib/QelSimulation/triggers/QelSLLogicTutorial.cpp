@@ -4,7 +4,6 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "core/RwsMsg.h"
 
 namespace {

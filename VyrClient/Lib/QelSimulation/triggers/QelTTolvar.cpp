@@ -5,7 +5,10 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSystem.h"
 #include "core/QelLog.h"

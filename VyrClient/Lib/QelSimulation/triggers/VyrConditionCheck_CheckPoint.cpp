@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_CheckPoint.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsMsg.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"

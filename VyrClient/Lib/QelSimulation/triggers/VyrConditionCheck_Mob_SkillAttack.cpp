@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_SkillAttack.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsMsg.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"

@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLCondition.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/RwsMsg.h"
 
 void CVyrTLCondition::HandleEvents(RWS::CMsg& msg)

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
 #include <cstddef>
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_CheckPoint.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_NormalAttack.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrConditionCheck_Mob_SkillAttack.h"

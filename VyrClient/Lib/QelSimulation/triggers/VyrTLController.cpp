@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLController.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"
 #include "core/RwsMsg.h"
 

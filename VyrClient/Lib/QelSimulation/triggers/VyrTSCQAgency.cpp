@@ -14,7 +14,12 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
@@ -46,48 +51,13 @@ constinit const CQelTSRTTI CVyrTSCQAgency::s_RTTI("CVyrTSCQAgency", &CVyrTSQAgen
 
 namespace vyrtscqagency_detail {
 
-// Linked at construction, unlinked at destruction.
-RWS::CEventId* const kMessages[] = {
-    &g_EventShowQuestWindow,
-    &g_EventShowIndicator,
-    &g_EventGiveUpQuest,
-    &g_EventDoQuest,
-    &g_EventQuestProposalDialog_Res,
-    &g_EventQuestUserSelectDialog_Res,
-    &g_EventQuestNarrationUserSelectDialog_Res,
-    &g_EventQuestRewardDialog_Res,
-    &g_EventQuestNarrationDialog_Res,
-    &g_EventQuestShare_Nfy,
-    &g_EventQuestNPCDialog_Res,
-    &g_EventQuestObjDialog_Res,
-    &g_EventTSItemUse,
-    &g_EventTSItemGet,
-    &g_EventTSItemEquip,
-    &g_EventTSScoutUse,
-    &g_EventTSSkillUse,
-    &g_EventTSRankBattle,
-    &g_EventTSColTriggerObject,
-    &g_EventTLExcuteQuest,
-    &g_EventTSTrevikTeleport_Res,
-    &g_EventSobTargetSelect,
-    &g_EventSobAttackSelect,
-    &g_EventTSSkipContainer,
-    &g_EventTSBindStone,
-    &g_EventTSSearchQuest,
-    &g_EventTSItemUpgrade,
-    &g_EventTSTeleport,
-    &g_EventTSTolvar,
-    &g_EventTSSlotMachine,
-    &g_EventTSQuiboMix,
-    &g_EventTSPrivateShop,
-    &g_EventTSFreeBattle,
-    &g_EventTSItemIdentity,
-    &g_EventTSUseMail,
-    &g_EventTSParty,
-    &g_EventSobQuestItemAdd,
+// Linked at construction, unlinked at destruction, beside the messages both agencies take.
+RWS::CEventId* const kQuestMessages[] = {
+    &g_EventShowQuestWindow, &g_EventShowIndicator,   &g_EventGiveUpQuest,     &g_EventQuestShare_Nfy,
+    &g_EventTLExcuteQuest,   &g_EventTSSkipContainer, &g_EventSobQuestItemAdd,
 };
 
-constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23;
+constexpr std::uint32_t kNpcClass = 3, kTriggerObjectClass = 23;
 
 sTS_KEY Key(std::uint16_t questId, std::uint8_t groupId = 255, std::uint8_t containerId = 255,
             std::uint8_t actionId = 255)
@@ -120,7 +90,9 @@ const std::vector<sQUEST_INFO>& CVyrTSCQAgency::QuestInfoForMarks(std::uint8_t k
 CVyrTSCQAgency::CVyrTSCQAgency()
 {
     m_vecQuestInfo.reserve(10);
-    for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
+        LinkMsg(*id, nullptr, 0x8000);
+    for (RWS::CEventId* id : vyrtscqagency_detail::kQuestMessages)
         LinkMsg(*id, nullptr, 0x8000);
     s_pMarkAgency = this;
     Logic_LinkQuestInfo(&QuestInfoForMarks);
@@ -133,7 +105,9 @@ CVyrTSCQAgency::~CVyrTSCQAgency()
         Logic_LinkQuestInfo(nullptr);
     }
     DeleteAllControllers();
-    for (RWS::CEventId* id : vyrtscqagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
+        UnLinkMsg(*id);
+    for (RWS::CEventId* id : vyrtscqagency_detail::kQuestMessages)
         UnLinkMsg(*id);
 }
 
@@ -218,6 +192,9 @@ void CVyrTSCQAgency::HandleEvents(RWS::CMsg& msg)
 void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
 {
     using namespace vyrtscqagency_detail;
+    if (vyrtsc_plain::GameEvent(
+            msg, [this](eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra) { DoFirstQuest(kind, id, extra); }))
+        return;
     if (msg.Id == g_EventQuestProposalDialog_Res) {
         const auto* p = static_cast<const SQelEventQuestProposalDialog_Res*>(msg.pData);
         if (p->sTSKey.byKind == 0)
@@ -248,44 +225,12 @@ void CVyrTSCQAgency::HandleGameEvent(RWS::CMsg& msg)
             UT_ShowNPCConv(key);
         else if (key.byKind == 0)
             UT_ShowObjConv(key);
-    } else if (msg.Id == g_EventTSItemUse) {
-        const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
-        if (!use->pPacket)
-            return;
-        std::vector<SItemUseTargetInfo> targets;
-        const std::uint32_t item = CVyrTSCMain::ItemUseTargets(use->pPacket, use->byResultCount, targets);
-        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_USE, item, &targets);
-    } else if (msg.Id == g_EventTSScoutUse) {
-        const auto* p = static_cast<const SQelEventTSScoutUse*>(msg.pData);
-        SGaugelUseTargetInfo target;
-        target.uiClassID = p->uiTargetKind;
-        target.tblIdx = p->uiTargetId;
-        DoFirstQuest(eEVENT_GEN_TYPE_SCOUT_USE, p->uiItemTblidx, &target);
-    } else if (msg.Id == g_EventTSRankBattle) {
-        const auto* p = static_cast<const SQelEventTSRankBattle*>(msg.pData);
-        SRB_DATA data;
-        data.uiRBData = p->uiCondFlags;
-        DoFirstQuest(eEVENT_GEN_TYPE_RB, p->uiRoomTblidx, &data);
     } else if (msg.Id == g_EventTLExcuteQuest) {
         UT_DoTutorialQuest(static_cast<const SQelEventTLExcuteQuest*>(msg.pData)->tQuestID);
     } else if (msg.Id == g_EventTSTrevikTeleport_Res) {
         const auto* p = static_cast<const SQelEventTSTrevikTeleport_Res*>(msg.pData);
         if (p->sTSKey.byKind == 0)
             UT_TelTrevik(p->sTSKey, p->byChoice, p->bCancel);
-    } else if (msg.Id == g_EventTSItemGet) {
-        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
-    } else if (msg.Id == g_EventTSItemEquip) {
-        DoFirstQuest(eEVENT_GEN_TYPE_ITEM_EQUIP, static_cast<const SQelEventTSItemEquip*>(msg.pData)->uiItemTblidx,
-                     nullptr);
-    } else if (msg.Id == g_EventTSSkillUse) {
-        const auto* p = static_cast<const SQelEventTSSkillUse*>(msg.pData);
-        SSkillUseInfo use;
-        use.eSkillType = p->uiSkillType;
-        use.byRpBonusType = p->byRpBonusType;
-        for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
-            if (SSkillUseTargetInfo target; CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(p->ahTargets[i], target))
-                use.defSkillTargetList.push_back(target);
-        DoFirstQuest(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
     } else if (msg.Id == g_EventTSColTriggerObject) {
         const std::uint32_t handle = static_cast<const SQelEventTSColTriggerObject*>(msg.pData)->hSerialId;
         if (IsColTrigObjGuarded(handle))
@@ -337,11 +282,7 @@ void CVyrTSCQAgency::HandleSelect(std::uint32_t handle)
             ForEachQuest([&](CVyrTSCQCtrl& ctrl) { ctrl.MatchTimingData_ObjClick(world, object->tblidx); });
         return;
     }
-    if (sob->GetClassID() != kMonsterClass)
-        return;
-    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
-    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
-    const auto* record = attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    const sMOB_TBLDAT* record = vyrtsc_plain::ClickedMob(*sob);
     if (!record)
         return;
     SMobTargetInfo target;

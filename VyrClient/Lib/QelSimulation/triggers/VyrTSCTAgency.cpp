@@ -16,7 +16,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
@@ -43,42 +46,8 @@ constinit const CQelTSRTTI CVyrTSCTAgency::s_RTTI("CVyrTSCTAgency", &CVyrTSTAgen
 
 namespace vyrtsctagency_detail {
 
-// Linked at construction, unlinked at destruction.
-RWS::CEventId* const kMessages[] = {
-    &g_EventDoQuest,
-    &g_EventQuestProposalDialog_Res,
-    &g_EventQuestUserSelectDialog_Res,
-    &g_EventQuestNarrationUserSelectDialog_Res,
-    &g_EventQuestRewardDialog_Res,
-    &g_EventQuestNarrationDialog_Res,
-    &g_EventQuestNPCDialog_Res,
-    &g_EventQuestObjDialog_Res,
-    &g_EventTSItemUse,
-    &g_EventTSItemGet,
-    &g_EventTSItemEquip,
-    &g_EventTSScoutUse,
-    &g_EventTSSkillUse,
-    &g_EventTSRankBattle,
-    &g_EventTSColTriggerObject,
-    &g_EventTSTrevikTeleport_Res,
-    &g_EventSobTargetSelect,
-    &g_EventSobAttackSelect,
-    &g_EventTSBindStone,
-    &g_EventTSSearchQuest,
-    &g_EventTSItemUpgrade,
-    &g_EventTSTeleport,
-    &g_EventTSTolvar,
-    &g_EventTSSlotMachine,
-    &g_EventTSQuiboMix,
-    &g_EventTSPrivateShop,
-    &g_EventTSFreeBattle,
-    &g_EventTSItemIdentity,
-    &g_EventTSUseMail,
-    &g_EventTSParty,
-};
-
 constexpr std::uint8_t kPlayerTrigger = 1;
-constexpr std::uint32_t kMonsterClass = 4, kTriggerObjectClass = 23;
+constexpr std::uint32_t kTriggerObjectClass = 23;
 constexpr std::uint32_t kUnifiedNarration = 0x3000000A;
 
 sTS_KEY TriggerKey(std::uint16_t triggerId, std::uint8_t containerId)
@@ -100,14 +69,14 @@ using vyrtsctagency_detail::TriggerKey;
 CVyrTSCTAgency::CVyrTSCTAgency()
 {
     m_sQuestInfoList.vecQuestInfo.reserve(10);
-    for (RWS::CEventId* id : vyrtsctagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
         LinkMsg(*id, nullptr, 0x8000);
 }
 
 CVyrTSCTAgency::~CVyrTSCTAgency()
 {
     DeleteAllControllers();
-    for (RWS::CEventId* id : vyrtsctagency_detail::kMessages)
+    for (RWS::CEventId* id : vyrtsc_plain::AgencyMessages())
         UnLinkMsg(*id);
 }
 
@@ -291,38 +260,15 @@ void CVyrTSCTAgency::HandleEvents(RWS::CMsg& msg)
 void CVyrTSCTAgency::HandleGameEvent(RWS::CMsg& msg)
 {
     using namespace vyrtsctagency_detail;
-    if (msg.Id == g_EventTSItemUse) {
-        const auto* use = static_cast<const SQelEventTSItemUse*>(msg.pData);
-        if (!use->pPacket)
-            return;
-        std::vector<SItemUseTargetInfo> targets;
-        const std::uint32_t item = CVyrTSCMain::ItemUseTargets(use->pPacket, use->byResultCount, targets);
-        DoEvery(eEVENT_GEN_TYPE_ITEM_USE, item, &targets);
-    } else if (msg.Id == g_EventTSItemGet) {
-        DoEvery(eEVENT_GEN_TYPE_ITEM_GET, static_cast<const SQelEventTSItemGet*>(msg.pData)->uiValue, nullptr);
-    } else if (msg.Id == g_EventTSItemEquip) {
-        DoEvery(eEVENT_GEN_TYPE_ITEM_EQUIP, static_cast<const SQelEventTSItemEquip*>(msg.pData)->uiItemTblidx, nullptr);
-    } else if (msg.Id == g_EventTSScoutUse) {
-        const auto* p = static_cast<const SQelEventTSScoutUse*>(msg.pData);
-        SGaugelUseTargetInfo target;
-        target.uiClassID = p->uiTargetKind;
-        target.tblIdx = p->uiTargetId;
-        DoEvery(eEVENT_GEN_TYPE_SCOUT_USE, p->uiItemTblidx, &target);
-    } else if (msg.Id == g_EventTSSkillUse) {
-        const auto* p = static_cast<const SQelEventTSSkillUse*>(msg.pData);
-        SSkillUseInfo use;
-        use.eSkillType = p->uiSkillType;
-        use.byRpBonusType = p->byRpBonusType;
-        for (std::size_t i = 0; i < p->byTargetCount && i < QEL_MAX_SKILL_RESULT; ++i)
-            if (SSkillUseTargetInfo target; CVyrTSCMain::ConvertSkillUseTargetHandleToInfo(p->ahTargets[i], target))
-                use.defSkillTargetList.push_back(target);
-        DoEvery(eEVENT_GEN_TYPE_SKILL_USE, p->uiSkillTblIdx, &use);
-    } else if (msg.Id == g_EventTSRankBattle) {
-        const auto* p = static_cast<const SQelEventTSRankBattle*>(msg.pData);
-        SRB_DATA data;
-        data.uiRBData = p->uiCondFlags;
-        DoFirst(eEVENT_GEN_TYPE_RB, p->uiRoomTblidx, &data);
-    } else if (msg.Id == g_EventTSColTriggerObject) {
+    // A rank battle starts the first trigger of its kind; the other events every trigger that waits for them.
+    if (vyrtsc_plain::GameEvent(msg, [this](eEVENT_GEN_TYPE kind, std::uint32_t id, const void* extra) {
+            if (kind == eEVENT_GEN_TYPE_RB)
+                DoFirst(kind, id, extra);
+            else
+                DoEvery(kind, id, extra);
+        }))
+        return;
+    if (msg.Id == g_EventTSColTriggerObject) {
         const std::uint32_t handle = static_cast<const SQelEventTSColTriggerObject*>(msg.pData)->hSerialId;
         if (IsColTrigObjGuarded(handle))
             return;
@@ -375,11 +321,7 @@ void CVyrTSCTAgency::HandleDialogAnswer(RWS::CMsg& msg)
 void CVyrTSCTAgency::HandleSelect(std::uint32_t handle)
 {
     CQelSob* sob = CQelSobManager::Find(handle);
-    if (!sob || sob->GetClassID() != vyrtsctagency_detail::kMonsterClass)
-        return;
-    const auto* attr = dynamic_cast<CQelSobMonsterAttr*>(sob->GetSobAttr());
-    CMobTable* mobs = API_GetTableContainer() ? API_GetTableContainer()->GetMobTable() : nullptr;
-    const auto* record = attr && mobs ? static_cast<const sMOB_TBLDAT*>(mobs->FindData(attr->GetMobTblIdx())) : nullptr;
+    const sMOB_TBLDAT* record = sob ? vyrtsc_plain::ClickedMob(*sob) : nullptr;
     if (!record)
         return;
     SMobTargetInfo target;

@@ -65,6 +65,9 @@ struct SVyrEventNotify {
     wchar_t pwcText[257];
 };
 
+// Where a notice of g_EventNotify goes (its iType).
+enum eNotifyType : std::int32_t { NOTIFY_ACTION = 0, NOTIFY_PUBLIC = 1 };
+
 struct SVyrEventTimeFixedNotify {
     std::int32_t bActive;
     const char* pcKey;
@@ -79,6 +82,16 @@ struct SVyrEventDialog {
     std::int32_t iUserData2;
     std::uint32_t uiUserData3;
     std::uint32_t uiUserData4;
+};
+
+// The kinds of g_EventDialog (its iType) that windows answer.
+enum eDialogEventType : std::int32_t {
+    DIALOG_EVENT_CLOSE_REQUEST = 0, // the avatar left the NPC, escape, or every dialog closes
+    DIALOG_EVENT_REFUSED = 7,       // the server refused the NPC's service
+    DIALOG_EVENT_SKIP_ESCAPE = 8,   // the chat input gave up the keyboard on escape
+    DIALOG_EVENT_REPAIR_DONE = 14,
+    DIALOG_EVENT_REPAIR_ALL_DONE = 15,
+    DIALOG_EVENT_CREATE_DOJO_DIALOGS = 16, // the NPC's menu is about to open a dojo dialog
 };
 
 struct SVyrEventNameNotify {

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/packets/VyrChatPackets.h"
 #include "VyrShared/VyrWire/packets/VyrFriendPackets.h"

@@ -28,6 +28,8 @@
 #include "VyrShared/VyrWire/packets/VyrFriendPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <algorithm>
 #include <array>

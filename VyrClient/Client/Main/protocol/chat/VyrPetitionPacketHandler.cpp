@@ -14,6 +14,8 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrShared/VyrWire/packets/VyrPetitionPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <algorithm>
 #include <span>

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrChatContentPackets.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "VyrShared/VyrWire/records/VyrVariableDataRecord.h"

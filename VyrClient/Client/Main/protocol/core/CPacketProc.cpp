@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/protocol/core/CClientRecvPacketProc.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "core/RwsDebugStream.h"
 #include "network/QelClientNet.h"
 

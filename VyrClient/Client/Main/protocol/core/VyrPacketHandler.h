@@ -6,7 +6,6 @@
 // own entry and checks its counts against the bytes present.
 #pragma once
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <cstdint>
 #include <span>

@@ -12,6 +12,7 @@
 #include "core/RwsDebugStream.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <string>
 

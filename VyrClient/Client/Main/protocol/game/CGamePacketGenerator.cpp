@@ -1,7 +1,7 @@
 // The game server's requests.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrDojoPackets.h"
 #include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"

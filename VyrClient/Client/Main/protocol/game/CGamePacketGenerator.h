@@ -180,9 +180,6 @@ public:
     ESendResult SendClientInfoNfy(bool flag);
     // The item services: the renewal of a time-limited item (its serial and its record's index).
     ESendResult SendDurationRenewReq(std::uint32_t itemSerial, std::uint32_t itemIndex);
-    // The NPC shop's cart of 12 lines; absent or empty lines are skipped, and
-    // a cart without a line sends nothing and reports sent.
-    ESendResult SendNPCShopBuy(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12]);
 
     // The NPC conversation menu's requests.
     ESendResult SendGuildWarehouseStart_Req(std::uint32_t npcHandle);
@@ -258,7 +255,9 @@ public:
     ESendResult SendAuctionHouseBuyReq(std::uint64_t auctionId);
 
     // The NPC shop, the event-item shop, a trade between players and the
-    // warehouse's closing. A cart without a line sends nothing and reports sent.
+    // warehouse's closing. A cart of 12 lines skips its absent and empty lines;
+    // a cart without a line sends nothing and reports sent.
+    ESendResult SendNPCShopBuy(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12]);
     ESendResult SendNPCShopSell(std::uint32_t npcHandle, const sSHOP_SELL_CART* const (&lines)[12]);
     ESendResult SendNPCShopClose();
     ESendResult SendEventItemShopBuyReq(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12]);

@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 
 ESendResult CGamePacketGenerator::SendAuctionHouseListReq(std::uint32_t charId, const wchar_t* name,

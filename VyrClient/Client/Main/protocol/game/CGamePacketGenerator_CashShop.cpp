@@ -2,7 +2,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrCashShopPackets.h"
 
 #include <cstdint>

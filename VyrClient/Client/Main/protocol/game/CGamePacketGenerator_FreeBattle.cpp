@@ -1,5 +1,6 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrFreeBattlePackets.h"
 
 ESendResult CGamePacketGenerator::SendFreeBattleChallengeReq(std::uint32_t targetHandle)

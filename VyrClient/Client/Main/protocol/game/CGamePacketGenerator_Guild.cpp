@@ -1,7 +1,7 @@
 // The game server's guild requests of the emblem maker and the guild warehouse.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"
 
 #include <algorithm>

@@ -2,7 +2,7 @@
 // buffs and the avatar's own state.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"

@@ -3,7 +3,7 @@
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrPointShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
 

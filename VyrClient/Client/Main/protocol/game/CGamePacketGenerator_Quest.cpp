@@ -1,7 +1,7 @@
 // The game server's requests of the NPC conversation menu and the quest windows.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrGuildPackets.h"

@@ -1,7 +1,7 @@
 // The game server's crafting request.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrQuiboMixPackets.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 // The rank battle's requests: the arena board, joining and leaving an arena.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 
 ESendResult CGamePacketGenerator::SendRBInfoReq(std::uint8_t battleMode)

@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrShopPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
@@ -42,6 +42,16 @@ void FillCart(const sSHOP_SELL_CART* const (&lines)[12], List& list)
 } // namespace cgamepacketgenerator_shop_detail
 
 namespace shopgen = cgamepacketgenerator_shop_detail;
+
+ESendResult CGamePacketGenerator::SendNPCShopBuy(std::uint32_t npcHandle, const sSHOP_BUY_CART* const (&lines)[12])
+{
+    sUG_SHOP_BUY_REQ p;
+    p.handle = npcHandle;
+    shopgen::FillCart(lines, p.asBuyData);
+    if (p.asBuyData.size() == 0)
+        return ESendResult::Sent;
+    return SendWireLocked(p.Body(), GU_SHOP_BUY_RES);
+}
 
 ESendResult CGamePacketGenerator::SendNPCShopSell(std::uint32_t npcHandle, const sSHOP_SELL_CART* const (&lines)[12])
 {

@@ -2,6 +2,7 @@
 // the power reading and the invitation of the target.
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrStatusPackets.h"
 
 ESendResult CGamePacketGenerator::SendCharAwayReq(bool away)

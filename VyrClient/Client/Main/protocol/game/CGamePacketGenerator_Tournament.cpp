@@ -5,7 +5,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 
 ESendResult CGamePacketGenerator::SendTolvarJoinIndividualReq()

@@ -34,6 +34,8 @@
 #include "shared/rules/VyrCharState.h"
 #include "shared/text/QelUtf8.h"
 #include "sound/QelSoundManager.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <algorithm>
 #include <array>

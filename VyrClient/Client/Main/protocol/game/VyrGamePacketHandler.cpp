@@ -47,6 +47,8 @@
 #include "VyrShared/VyrWire/packets/VyrGamePackets.h"
 #include "VyrShared/VyrWire/records/VyrPcProfileRecord.h"
 #include "VyrShared/VyrWire/VyrWireText.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <algorithm>
 #include <chrono>

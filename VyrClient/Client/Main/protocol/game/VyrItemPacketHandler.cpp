@@ -46,6 +46,8 @@
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/TextTable.h"
 #include "shared/tables/UseItemTable.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <cmath>
 #include <cstdint>

@@ -18,6 +18,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrItemServicePackets.h"
 
 #include <cstdint>

@@ -20,6 +20,7 @@
 #include "VyrShared/VyrWire/VyrWireText.h"
 #include "VyrShared/VyrWire/packets/VyrMailPackets.h"
 #include "shared/text/VyrText.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <algorithm>
 #include <array>

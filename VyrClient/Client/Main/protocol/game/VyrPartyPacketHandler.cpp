@@ -25,6 +25,8 @@
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "core/RwsDebugStream.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <string>
 

@@ -8,6 +8,8 @@
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrPointShopPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 

@@ -12,6 +12,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrRankBattlePackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 

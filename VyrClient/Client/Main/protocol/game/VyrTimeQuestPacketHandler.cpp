@@ -30,6 +30,8 @@
 #include "VyrShared/VyrWire/packets/VyrDungeonEntryPackets.h"
 #include "VyrShared/VyrWire/packets/VyrTimeQuestPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 
 #include <string>
 

@@ -18,6 +18,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Direction.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrTolvarPackets.h"
 #include "shared/text/VyrText.h"
 

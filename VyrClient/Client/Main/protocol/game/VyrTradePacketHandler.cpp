@@ -18,6 +18,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 
 #include <cstring>

@@ -18,6 +18,7 @@
 #include "shared/text/VyrText.h"
 #include "VyrShared/VyrWire/packets/VyrTravelPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <algorithm>
 #include <string>

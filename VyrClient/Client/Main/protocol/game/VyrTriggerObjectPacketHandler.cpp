@@ -25,6 +25,7 @@
 #include "shared/text/VyrText.h"
 #include "VyrShared/VyrWire/packets/VyrTriggerObjectPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 namespace vyrtriggerobject_detail {
 

@@ -18,6 +18,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "VyrShared/VyrWire/packets/VyrWarehousePackets.h"
 
 #include <algorithm>

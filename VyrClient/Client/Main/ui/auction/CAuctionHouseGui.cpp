@@ -20,7 +20,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -494,7 +494,7 @@ void CAuctionHouseGui::HandleEvents(RWS::CMsg& msg)
         Relist(true);
     } else if (msg.Id == g_EventDialog) {
         const auto* d = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (d && d->iType == 7 && d->iDestDialog == kDialogId)
+        if (d && d->iType == DIALOG_EVENT_REFUSED && d->iDestDialog == kDialogId)
             Logic_CancelNpcFacing();
     }
 }

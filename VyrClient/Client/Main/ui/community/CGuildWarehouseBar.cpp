@@ -16,9 +16,9 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelGuildWarehouse.h"
 #include "core/RwsDebugStream.h"
@@ -230,11 +230,11 @@ void CGuildWarehouseBar::HandleEvents(RWS::CMsg& msg)
     const auto* p = static_cast<const SVyrEventDialog*>(msg.pData);
     if (p->iDestDialog != kDialogId)
         return;
-    if (p->iType == 7) {
+    if (p->iType == DIALOG_EVENT_REFUSED) {
         CDialogManager* dialogs = CDialogManager::GetInstance();
         if (!dialogs || !dialogs->IsOpenDialog(kTalkMenuDialog))
             Logic_CancelNpcFacing();
-    } else if (p->iType == 0) {
+    } else if (p->iType == DIALOG_EVENT_CLOSE_REQUEST) {
         CQelGuildWarehouse* store = GuildBarStore();
         if (store && store->GetNPCHandle() == kGuildBarNone)
             RWS_ASSERT(false, "CGuildWarehouseBar::HandleEvents, Invalid handle of guild warehouse NPC : "

@@ -8,7 +8,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CRectangle.h"
 #include "gui/core/CSlot.h"

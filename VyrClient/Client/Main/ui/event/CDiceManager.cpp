@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"

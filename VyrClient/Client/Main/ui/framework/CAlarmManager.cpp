@@ -275,7 +275,7 @@ bool CAlarmManager::Parse(const CDisplayParser& parser, Tokenizer& tokenizer, in
                 }
                 break;
             case PARSE_STATE_ALARM_TYPE:
-                if (item.uiType == 0)
+                if (item.uiType == OUTPUT_NONE)
                     ErrorMessage(id.c_str(), "PARSE_STATE_ALARM_TYPE is invalid");
                 break;
             case PARSE_STATE_MSGBOX_BTN_TOOLTIP_STRING:

@@ -27,6 +27,7 @@ class CAlarmManager
 {
 public:
     enum EOutput : unsigned int {
+        OUTPUT_NONE = 0x00,
         OUTPUT_MSGBOX = 0x01,
         OUTPUT_UPDATE = 0x02,
         OUTPUT_SYSTEM_CHAT = 0x04,

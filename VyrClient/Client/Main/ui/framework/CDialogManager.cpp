@@ -15,7 +15,8 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
@@ -348,7 +349,7 @@ void CDialogManager::CloseAll()
             concepts ? concepts->FindGradeExtController(WORLD_CONCEPT_SECOND_GRADE) : nullptr;
         activity &&
         (activity->GetConceptType() == WORLD_PLAY_NPC_COMMU || activity->GetConceptType() == WORLD_PLAY_TRADE))
-        activity->ChangeState(3);
+        activity->ChangeState(CQelWorldConceptController::STATE_ENDING);
     EndGaugelAndDice();
     for (int id = 0; id <= DIALOG_NPC_LAST; ++id) {
         if (IsNPCDialog(id) && IsOpenDialog(id))
@@ -458,7 +459,7 @@ void CDialogManager::HandleEvents(RWS::CMsg& msg)
         const auto* p = static_cast<const SQelPLEventResize*>(msg.pData);
         LocationDialogs(p->iWidth, p->iHeight);
     } else if (msg.Id == g_EventDialog.GetRegisteredMsgs()) {
-        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType == 8)
+        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType == DIALOG_EVENT_SKIP_ESCAPE)
             m_bSkipESC = 1;
     } else if (msg.Id == g_EventDialogMove.GetRegisteredMsgs()) {
         const auto type = static_cast<std::uint32_t>(static_cast<const SQelEventDialogMove*>(msg.pData)->iType);

@@ -22,7 +22,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CKey.h"
 #include <SDL3/SDL_log.h>

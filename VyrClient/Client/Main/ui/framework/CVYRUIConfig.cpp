@@ -9,7 +9,6 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 
 namespace {

@@ -1,7 +1,8 @@
 #include "VyrClient/Client/Main/ui/framework/FriendCombo.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLFriendEntries.h"
 #include "core/RwsMsg.h"
 #include "gui/widgets/CComboBox.h"

@@ -2,7 +2,9 @@
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"

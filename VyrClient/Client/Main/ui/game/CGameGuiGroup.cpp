@@ -46,7 +46,12 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
@@ -647,7 +652,8 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventNotifyGuild) {
         // Departure [guild-leave-keeps-bags]: out of the guild, out of its warehouse; without the
         // warehouse bar there is nothing to leave, and the player's open bags stay open.
-        if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType != 9 || !CGuildWarehouseBar::GetInstance())
+        if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType != NOTIFY_GUILD_AVATAR_LEFT ||
+            !CGuildWarehouseBar::GetInstance())
             return;
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
             dialogs->CloseDialog(CGuildWarehouseBar::kDialogId, 1);
@@ -668,7 +674,7 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
         // No layout pass: it would centre the row of regular windows anew under
         // whatever stands in it, and the dojo's windows take their place in the
         // row when they open.
-        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType != 16)
+        if (static_cast<const SVyrEventDialog*>(msg.pData)->iType != DIALOG_EVENT_CREATE_DOJO_DIALOGS)
             return;
         for (auto e : {GAMEGUI_EVENT_DOJO_INFO, GAMEGUI_EVENT_DOGI, GAMEGUI_EVENT_DOJO_UPGRADE})
             AddEventDialog(e);

@@ -30,7 +30,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -637,7 +640,7 @@ void CHpGui::HandleEvents(RWS::CMsg& msg)
             m_pNickName->SetText(rename.awchNewName);
     } else if (msg.Id == g_EventGaugel) {
         const auto& gaugel = *static_cast<const SQelEventGaugel*>(msg.pData);
-        if (gaugel.iType == 0)
+        if (gaugel.iType == GAUGEL_EQUIPMENT_OR_SWITCH)
             OnGaugel(static_cast<int>(gaugel.hSerialId), gaugel.iValue[0]);
     }
 }

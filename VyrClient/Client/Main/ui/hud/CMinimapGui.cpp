@@ -17,7 +17,8 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
@@ -493,14 +494,14 @@ void CMinimapGui::OnPaint()
         if (m_MapItem.GetMapSurface().GetTexture())
             m_MapItem.GetMapSurface().Render();
         for (const sNEXT_QUEST& next : m_vecNextQuest)
-            if (next.bDraw && next.iType == 3)
+            if (next.bDraw && next.iType == NEXT_QUEST_EDGE_ARROW)
                 DrawArrow(m_surMark[MARK_NEXT_QUEST_ARROW], next.fAngle);
         for (const sCHECK_POINT& point : m_vecCheckPoint)
-            if (point.bVisible && point.iType == 1)
+            if (point.bVisible && point.iType == MARK_KIND_EDGE_ARROW)
                 DrawArrow(m_surMark[MARK_CHECK_POINT_ARROW], point.fAngle);
         if (!m_bPartyMarkHidden)
             for (const sPARTYMEMBER& member : m_vecPartyMember)
-                if (member.bDraw && member.iType == 1)
+                if (member.bDraw && member.iType == MARK_KIND_EDGE_ARROW)
                     DrawArrow(m_surMark[MARK_PARTY_MEMBER_ARROW], member.fAngle);
         if (m_hAvatarBus == 0xFFFFFFFF)
             m_surMark[MARK_AVATAR].Render();

@@ -55,6 +55,15 @@ public:
         MARK_COUNT = 32
     };
     static constexpr int kShareTargets = 5;
+    // What a check point's or a party member's mark is: on the map, or an arrow at its edge beyond it.
+    enum eMarkKind : int { MARK_KIND_ON_MAP = 0, MARK_KIND_EDGE_ARROW = 1 };
+    // What the next quest's mark is.
+    enum eNextQuestKind : int {
+        NEXT_QUEST_TARGET = 0,
+        NEXT_QUEST_POSITION = 1,
+        NEXT_QUEST_CHECKED = 2,
+        NEXT_QUEST_EDGE_ARROW = 3,
+    };
 
     struct sMONSTER {
         float x = 0, z = 0;

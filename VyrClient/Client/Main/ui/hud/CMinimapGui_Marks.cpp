@@ -19,7 +19,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
@@ -58,6 +59,8 @@ constexpr int kArrowReach = 59, kArrowHover = 9;
 constexpr std::uint8_t kHiddenJobs[] = {13, 30, 45};
 constexpr int kShowCheckPoint = 1;
 enum EMapEvent {
+    MAP_ZOOM_IN = 0,
+    MAP_ZOOM_OUT = 1,
     MAP_ADD_HIDDEN = 2,
     MAP_DEL_HIDDEN = 3,
     MAP_SHOW_MY_TEAM = 5,
@@ -301,7 +304,7 @@ void CMinimapGui::AddPartyMembers(CQelSobAvatar* avatar)
         mark.bDraw = member.hBusHandle == 0xFFFFFFFF;
         mark.bHover = 1;
         if (ArrowToward(mark.x, mark.z, mark.fAngle, mark.iArrowX, mark.iArrowY)) {
-            mark.iType = 1;
+            mark.iType = MARK_KIND_EDGE_ARROW;
         } else {
             ScreenOf(mark.x, mark.z, mark.sx, mark.sy);
             if (const int slot = ShareSlot(member.hSerial); slot >= 0) {
@@ -384,9 +387,9 @@ void CMinimapGui::AddNextQuests(CQelSobAvatar* avatar)
             mark.z = npc ? npc->GetPosition().z : kept->z;
         }
         if (ArrowToward(mark.x, mark.z, mark.fAngle, mark.iArrowX, mark.iArrowY)) {
-            mark.iType = 3;
+            mark.iType = NEXT_QUEST_EDGE_ARROW;
         } else {
-            mark.iType = next.eTargetType == 2 ? 1 : 0;
+            mark.iType = next.eTargetType == 2 ? NEXT_QUEST_POSITION : NEXT_QUEST_TARGET;
             if (next.eTargetType == 2)
                 mark.bHover = 0;
             ScreenOf(mark.x, mark.z, mark.sx, mark.sy);
@@ -432,8 +435,9 @@ void CMinimapGui::RefreshMarks(float elapsed)
     AddNextQuests(avatar);
     for (sCHECK_POINT& point : m_vecCheckPoint) {
         point.bVisible = 1;
-        point.iType = ArrowToward(point.x, point.z, point.fAngle, point.iArrowX, point.iArrowY) ? 1 : 0;
-        if (point.iType == 0)
+        point.iType = ArrowToward(point.x, point.z, point.fAngle, point.iArrowX, point.iArrowY) ? MARK_KIND_EDGE_ARROW
+                                                                                                : MARK_KIND_ON_MAP;
+        if (point.iType == MARK_KIND_ON_MAP)
             ScreenOf(point.x, point.z, point.sx, point.sy);
     }
     // Shared targets that no list above holds: the objects themselves, within reach.
@@ -518,11 +522,11 @@ void CMinimapGui::DrawMarks()
         if (next.bDraw && next.iType <= 2)
             DrawInComposite(m_surMark[MARK_NEXT_QUEST + next.iType], next.x, next.z);
     for (const sCHECK_POINT& point : m_vecCheckPoint)
-        if (point.bVisible && point.iType == 0)
+        if (point.bVisible && point.iType == MARK_KIND_ON_MAP)
             DrawInComposite(m_surMark[MARK_CHECK_POINT], point.x, point.z);
     if (!m_bPartyMarkHidden)
         for (const sPARTYMEMBER& member : m_vecPartyMember)
-            if (member.bDraw && member.iType == 0)
+            if (member.bDraw && member.iType == MARK_KIND_ON_MAP)
                 DrawInComposite(m_surMark[MARK_PARTY_MEMBER], member.x, member.z);
     for (const sCAMP_PEOPLE& people : m_listCampPeople)
         DrawInComposite(m_surMark[MARK_SCRAMBLE_CAMP + people.iKind], people.x, people.z);
@@ -575,8 +579,9 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         if (!next.bHover)
             continue;
         const auto [w, h] = half(MARK_NEXT_QUEST + std::min(next.iType, 2), t);
-        const bool hit = next.iType == 3 ? std::hypot(mx - next.iArrowX, my - next.iArrowY) <= kArrowHover
-                                         : InBox(mx, my, next.sx, next.sy, w, h);
+        const bool hit = next.iType == NEXT_QUEST_EDGE_ARROW
+                             ? std::hypot(mx - next.iArrowX, my - next.iArrowY) <= kArrowHover
+                             : InBox(mx, my, next.sx, next.sy, w, h);
         if (!hit || !next.pwstrName)
             continue;
         const std::wstring& full = *next.pwstrName;
@@ -591,8 +596,9 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
         if (!point.bVisible)
             continue;
         const auto [w, h] = half(MARK_CHECK_POINT, t);
-        const bool hit = point.iType == 1 ? std::hypot(mx - point.iArrowX, my - point.iArrowY) <= kArrowHover
-                                          : InBox(mx, my, point.sx, point.sy, w, h);
+        const bool hit = point.iType == MARK_KIND_EDGE_ARROW
+                             ? std::hypot(mx - point.iArrowX, my - point.iArrowY) <= kArrowHover
+                             : InBox(mx, my, point.sx, point.sy, w, h);
         if (hit)
             add(2, point.wstrName);
     }
@@ -615,8 +621,9 @@ void CMinimapGui::OnMouseMove(int, int mx, int my)
     if (!m_bPartyMarkHidden)
         for (const sPARTYMEMBER& member : m_vecPartyMember) {
             const auto [w, h] = half(MARK_PARTY_MEMBER, t);
-            const bool hit = member.iType == 1 ? std::hypot(mx - member.iArrowX, my - member.iArrowY) <= kArrowHover
-                                               : InBox(mx, my, member.sx, member.sy, w, h);
+            const bool hit = member.iType == MARK_KIND_EDGE_ARROW
+                                 ? std::hypot(mx - member.iArrowX, my - member.iArrowY) <= kArrowHover
+                                 : InBox(mx, my, member.sx, member.sy, w, h);
             if (member.bHover && hit)
                 add(3, member.wstrName);
         }
@@ -652,8 +659,8 @@ void CMinimapGui::HandleEvents(RWS::CMsg& msg)
         return;
     if (msg.Id == g_EventMap) {
         const auto& map = *static_cast<const SVyrEventMap*>(msg.pData);
-        if (map.iType == 0 || map.iType == 1) {
-            Zoom(map.iType == 0);
+        if (map.iType == MAP_ZOOM_IN || map.iType == MAP_ZOOM_OUT) {
+            Zoom(map.iType == MAP_ZOOM_IN);
         } else if (map.iType == MAP_ADD_HIDDEN) {
             CQelSob* sob = CQelSobManager::Find(map.uiValue);
             if (!sob) {

@@ -2,6 +2,7 @@
 // confirmation, the effect before the request, the reply's movie and the
 // fading slot effects.
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
+#include "VyrClient/Client/Main/ui/item/NpcItemWindow.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -21,7 +22,9 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -116,12 +119,6 @@ CIconMoveManager* Drag()
 {
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     return drag && drag->IsPickedUp() ? drag : nullptr;
-}
-
-void EndDragFromHere()
-{
-    if (CIconMoveManager* drag = Drag(); drag && drag->GetSrcPlace() == kPlaceThisDialog)
-        drag->IconMoveEnd();
 }
 
 } // namespace citemchangebattleattributegui_detail
@@ -632,7 +629,7 @@ void CItemChangeBattleAttributeGui::OnClickCompoundBtn(gui::CComponent*)
     if (m_eState != STATE_ITEMIN)
         return;
     SetState(STATE_CONFIRM);
-    cba::EndDragFromHere();
+    NpcItemWindow::EndDrag(cba::kPlaceThisDialog);
 }
 
 void CItemChangeBattleAttributeGui::OnClickExitBtn(gui::CComponent*)
@@ -645,42 +642,29 @@ void CItemChangeBattleAttributeGui::OnClickExitBtn(gui::CComponent*)
 
 int CItemChangeBattleAttributeGui::SwitchDialog(bool open)
 {
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     if (open) {
-        if (CQelWorldConceptController* talk =
-                concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr)
-            talk->ChangeState(6);
-        RaiseTop();
-        Show(true);
-        DeleteOfferItem(false);
-        DeleteUpgradeItem();
-        SetState(STATE_EMPTY);
-        ResetEffects();
-        if (guis)
-            guis->AddUpdateFunc(this);
-        m_pUpgradeEffect->Show(false);
+        NpcItemWindow::Open(*this, [this] {
+            DeleteOfferItem(false);
+            DeleteUpgradeItem();
+            SetState(STATE_EMPTY);
+            ResetEffects();
+            m_pUpgradeEffect->Show(false);
+        });
         return 1;
     }
     if (m_eState == STATE_REQUESTED)
         return -1;
-    if (concepts)
-        concepts->RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->SwitchBag(false);
-    cba::EndDragFromHere();
-    if (m_pResult->IsVisible()) {
-        m_pResult->Show(false);
-        m_pResultMovie->PlayMovie(0);
-    }
-    Show(false);
-    DeleteOfferItem(false);
-    DeleteUpgradeItem();
-    ResetEffects();
-    Logic_CancelNpcFacing();
-    if (guis)
-        guis->RemoveUpdateFunc(this);
-    m_pUpgradeEffect->Unload();
+    NpcItemWindow::Close(*this, cba::kPlaceThisDialog, [this] {
+        if (m_pResult->IsVisible()) {
+            m_pResult->Show(false);
+            m_pResultMovie->PlayMovie(0);
+        }
+        Show(false);
+        DeleteOfferItem(false);
+        DeleteUpgradeItem();
+        ResetEffects();
+        m_pUpgradeEffect->Unload();
+    });
     return 1;
 }
 
@@ -733,11 +717,7 @@ void CItemChangeBattleAttributeGui::OnCaptureMouseDown(const CKey& key)
 
 void CItemChangeBattleAttributeGui::OnCaptureMouseWheel(int, short delta, CPos&)
 {
-    gui::CScrollBar* bar = m_pInfo ? m_pInfo->GetScrollBar() : nullptr;
-    if (!bar)
-        return;
-    const int step = delta * 18 / -120;
-    bar->SetValue(std::clamp(bar->GetValue() + step, 0, bar->GetMaxValue()), 1);
+    NpcItemWindow::ScrollInfo(m_pInfo, delta);
 }
 
 void CItemChangeBattleAttributeGui::ShowIconDestination(int on)
@@ -917,7 +897,7 @@ void CItemChangeBattleAttributeGui::HandleEvents(RWS::CMsg& msg)
         m_hNPC = open->hSerial;
     } else if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog && dialog->iType == 0 && dialog->iDestDialog == kDialogId && dialogs)
+        if (dialog && dialog->iType == DIALOG_EVENT_CLOSE_REQUEST && dialog->iDestDialog == kDialogId && dialogs)
             dialogs->CloseDialog(kDialogId);
     } else if (msg.Id == g_EventSobInfoUpdate) {
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);

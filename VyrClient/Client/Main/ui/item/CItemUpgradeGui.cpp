@@ -2,6 +2,7 @@
 // from empty to the shown verdict, the one request and its reply; and the
 // desktop form's slots, which take a dragged bag piece and tell what they hold.
 #include "VyrClient/Client/Main/ui/item/CItemUpgradeGui.h"
+#include "VyrClient/Client/Main/ui/item/NpcItemWindow.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
@@ -19,7 +20,9 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
@@ -126,13 +129,6 @@ bool IsDragging()
 {
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     return drag && drag->IsPickedUp();
-}
-
-void EndDragFromHere()
-{
-    CIconMoveManager* drag = CIconMoveManager::GetInstance();
-    if (drag && drag->IsPickedUp() && drag->GetSrcPlace() == kPlaceThisDialog)
-        drag->IconMoveEnd();
 }
 
 } // namespace citemupgradegui_detail
@@ -438,11 +434,7 @@ void CItemUpgradeGui::OnCaptureMouseDown(const CKey& key)
 
 void CItemUpgradeGui::OnCaptureMouseWheel(int, short delta, CPos&)
 {
-    gui::CScrollBar* bar = m_pInfo ? m_pInfo->GetScrollBar() : nullptr;
-    if (!bar)
-        return;
-    const int step = delta * 18 / -120;
-    bar->SetValue(std::clamp(bar->GetValue() + step, 0, bar->GetMaxValue()), 1);
+    NpcItemWindow::ScrollInfo(m_pInfo, delta);
 }
 
 void CItemUpgradeGui::OnUpgradeResultEffectEnd(gui::CComponent*)
@@ -453,38 +445,25 @@ void CItemUpgradeGui::OnUpgradeResultEffectEnd(gui::CComponent*)
 
 int CItemUpgradeGui::SwitchDialog(bool open)
 {
-    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
-    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
     if (open) {
-        if (CQelWorldConceptController* talk =
-                concepts ? concepts->GetWorldConceptController(WORLD_PLAY_NPC_COMMU) : nullptr)
-            talk->ChangeState(6);
-        RaiseTop();
-        Show(true);
-        ReleaseAll();
-        SetState(STATE_EMPTY);
-        TouchClosePicker();
-        m_bTouchConfirm = false;
-        // The touch routes off, the desktop form answers, as the other windows' do.
-        CDialogManager* dialogs = CDialogManager::GetInstance();
-        TouchActivate(dialogs && dialogs->GetTouchLayer());
-        MovilUbicar();
-        if (guis)
-            guis->AddUpdateFunc(this);
+        NpcItemWindow::Open(*this, [this] {
+            ReleaseAll();
+            SetState(STATE_EMPTY);
+            TouchClosePicker();
+            m_bTouchConfirm = false;
+            // The touch routes off, the desktop form answers, as the other windows' do.
+            CDialogManager* dialogs = CDialogManager::GetInstance();
+            TouchActivate(dialogs && dialogs->GetTouchLayer());
+            MovilUbicar();
+        });
         return 1;
     }
-    if (concepts)
-        concepts->RemoveWorldPlayConcept(WORLD_PLAY_NPC_COMMU);
-    if (CDialogManager* dialogs = CDialogManager::GetInstance())
-        dialogs->SwitchBag(false);
-    ciu::EndDragFromHere();
-    m_pResult->Show(false);
-    Show(false);
-    ReleaseAll();
-    Logic_CancelNpcFacing();
-    if (guis)
-        guis->RemoveUpdateFunc(this);
-    MovilLiberarTex();
+    NpcItemWindow::Close(*this, ciu::kPlaceThisDialog, [this] {
+        m_pResult->Show(false);
+        Show(false);
+        ReleaseAll();
+        MovilLiberarTex();
+    });
     return 1;
 }
 
@@ -897,7 +876,7 @@ void CItemUpgradeGui::OnClickCompoundBtn(gui::CComponent*)
     if (m_eState != STATE_READY)
         return;
     SetState(STATE_REQUESTED);
-    ciu::EndDragFromHere();
+    NpcItemWindow::EndDrag(ciu::kPlaceThisDialog);
 }
 
 void CItemUpgradeGui::OnClickCloseResult(gui::CComponent*)
@@ -943,7 +922,7 @@ void CItemUpgradeGui::HandleEvents(RWS::CMsg& msg)
         m_hNPC = open->hSerial;
     } else if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog && dialog->iType == 0 && dialog->iDestDialog == kDialogId && dialogs)
+        if (dialog && dialog->iType == DIALOG_EVENT_CLOSE_REQUEST && dialog->iDestDialog == kDialogId && dialogs)
             dialogs->CloseDialog(kDialogId);
     } else if (msg.Id == g_EventSobInfoUpdate) {
         const auto* info = static_cast<const SQelEventSobInfoUpdate*>(msg.pData);

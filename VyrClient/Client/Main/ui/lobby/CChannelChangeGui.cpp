@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/lobby/VyrChannelRows.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CLobbyManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/widgets/CStaticBox.h"

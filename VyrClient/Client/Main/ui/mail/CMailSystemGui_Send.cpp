@@ -17,7 +17,6 @@
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/options/COptionInfo.h"
 #include "VyrClient/Client/Main/ui/options/COptionSound.h"
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "core/QelCoreApi.h"
 #include "core/RwsDebugStream.h"

@@ -17,9 +17,9 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -423,9 +423,9 @@ void CPortalGui::HandleEvents(RWS::CMsg& msg)
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
         if (!dialog || dialog->iDestDialog != kDialogId || !dialogs)
             return;
-        if (dialog->iType == 7)
+        if (dialog->iType == DIALOG_EVENT_REFUSED)
             Logic_CancelNpcFacing();
-        if (dialog->iType == 0 || dialog->iType == 7)
+        if (dialog->iType == DIALOG_EVENT_CLOSE_REQUEST || dialog->iType == DIALOG_EVENT_REFUSED)
             dialogs->CloseDialog(kDialogId);
     } else if (msg.Id == g_EventPortalAddReq) {
         const auto* req = static_cast<const SQelEventPortalAddReq*>(msg.pData);

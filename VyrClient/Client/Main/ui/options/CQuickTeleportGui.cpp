@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -46,6 +46,9 @@
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/WorldMapTable.h"
 #include "shared/tables/WorldTable.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <algorithm>
 #include <cmath>

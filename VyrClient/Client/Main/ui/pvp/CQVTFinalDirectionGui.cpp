@@ -2,7 +2,7 @@
 
 #include "VyrClient/Lib/QelSimulation/camera/QelSLLua.h"
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "core/RwsDebugStream.h"
 #include "shared/lua/QelLuaState.h"
 

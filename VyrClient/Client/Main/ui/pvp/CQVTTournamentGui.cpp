@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTTournamentMatchInfoGui.h"
 #include "VyrClient/Client/Main/ui/pvp/QVTText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelTTolvar.h"

@@ -4,7 +4,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelRankBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CFlash.h"

@@ -29,7 +29,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
@@ -696,7 +699,7 @@ void CMultiDialogGui::OnCloseMessages(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType != 0 || dialog->iDestDialog != kDialogId)
+        if (dialog->iType != DIALOG_EVENT_CLOSE_REQUEST || dialog->iDestDialog != kDialogId)
             return;
         if (m_eMode == MODE_TOURNAMENT)
             CQelSLEventGenerator::TSTrevikTeleport_Res(m_pCommandList->m_sTSKey, 255, 1);

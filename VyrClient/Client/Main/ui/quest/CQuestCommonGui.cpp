@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/logic/VyrLogicTextures.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CKey.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
@@ -410,7 +410,7 @@ void CQuestCommonGui::HandleCloseEvents(RWS::CMsg& msg)
 {
     if (msg.Id == g_EventDialog) {
         const auto* dialog = static_cast<const SVyrEventDialog*>(msg.pData);
-        if (dialog->iType == 0 && dialog->iDestDialog == m_iDialogId)
+        if (dialog->iType == DIALOG_EVENT_CLOSE_REQUEST && dialog->iDestDialog == m_iDialogId)
             CloseWindow(false);
         return;
     }

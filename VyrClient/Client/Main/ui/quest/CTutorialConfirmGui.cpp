@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/ui/quest/CTutorialMovie.h"
 #include "presentation/core/QelPLEvent.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "gui/widgets/CFlash.h"
 
 namespace ctutorialconfirm_detail {

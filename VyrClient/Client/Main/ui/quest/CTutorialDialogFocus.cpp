@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/quest/CTutorialMovie.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "gui/widgets/CFlash.h"
 
 CTutorialDialogFocus::CTutorialDialogFocus(const char* name) : CQelPLGui(name) {}

@@ -24,7 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
@@ -588,12 +588,12 @@ void CItemSwapGui::HandleEvents(RWS::CMsg& msg)
         const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
         if (!open || dialog.iDestDialog != kDialogId)
             return;
-        if (dialog.iType == 7) {
+        if (dialog.iType == DIALOG_EVENT_REFUSED) {
             Logic_CancelNpcFacing();
             ClearShop();
-        } else if (dialog.iType == 14 || dialog.iType == 15) {
+        } else if (dialog.iType == DIALOG_EVENT_REPAIR_DONE || dialog.iType == DIALOG_EVENT_REPAIR_ALL_DONE) {
             SetRepairAllTooltip();
-        } else if (dialog.iType == 0) {
+        } else if (dialog.iType == DIALOG_EVENT_CLOSE_REQUEST) {
             ClickedCloseButton();
         }
     } else if (msg.Id == g_EventNPCDialogOpen && msg.pData) {

@@ -22,8 +22,9 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConceptController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
@@ -52,8 +53,6 @@ constexpr int kTradeCart = 18;
 constexpr int kItemTexts = 3, kMerchantTexts = 4, kNpcTexts = 6;
 // Shop event kinds.
 enum : int { kShopOpened = 0, kBought = 5, kSold = 6, kClosed = 7 };
-// The value the event-item shop's start reply gives its opening.
-constexpr std::uint32_t kEventItemShopOpened = 1;
 // Update flags of the avatar's money and tournament points.
 constexpr std::uint32_t kMoneyChanged = 0x1000, kPointsChanged = 0x80000;
 
@@ -357,6 +356,13 @@ void CNPCShop::StartShopFor(std::uint32_t npcHandle)
     ShopTouchParts::AskShop(npcHandle, 0);
 }
 
+CNPCShop::eShopType CNPCShop::ShopTypeOf(bool eventItemShop, std::uint8_t npcJob)
+{
+    // The event-item shop's reply opens that shop whatever the NPC's job: it is ended with its own request.
+    return eventItemShop || ShopTouchParts::TournamentMerchant(npcJob) ? SHOP_TYPE_TOURNAMENT_MERCHANT
+                                                                       : SHOP_TYPE_NORMAL;
+}
+
 void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
 {
     sNPC_TBLDAT* npc = Logic_GetNPCDataFromSob(npcHandle);
@@ -370,10 +376,7 @@ void CNPCShop::OpenShopFromReply(std::uint32_t npcHandle, bool eventItemShop)
         Logic_CancelNpcFacing();
         return;
     }
-    // The event-item shop's reply opens that shop whatever the NPC's job: it is ended with its own request.
-    const eShopType type = eventItemShop || ShopTouchParts::TournamentMerchant(npc->byJob)
-                               ? SHOP_TYPE_TOURNAMENT_MERCHANT
-                               : SHOP_TYPE_NORMAL;
+    const eShopType type = ShopTypeOf(eventItemShop, npc->byJob);
     if (type != m_eShopType)
         ResetCartTexture(type);
     OpenShop(npcHandle, npc);
@@ -689,7 +692,7 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
     } else if (msg.Id == g_EventShop) {
         const auto& shop = *static_cast<const SVyrEventShop*>(msg.pData);
         if (shop.iType == cns::kShopOpened) {
-            OpenShopFromReply(shop.uiSerial, shop.uiValue == cns::kEventItemShopOpened);
+            OpenShopFromReply(shop.uiSerial, shop.uiValue == kEventItemShopOpened);
         } else if (shop.iType == cns::kBought || shop.iType == cns::kSold) {
             m_iMvCount = 1;
             m_bMvSaleArmed = 0;
@@ -715,13 +718,13 @@ void CNPCShop::HandleEvents(RWS::CMsg& msg)
         const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
         if (dialog.iDestDialog != kDialogId)
             return;
-        if (dialog.iType == 7) {
+        if (dialog.iType == DIALOG_EVENT_REFUSED) {
             // A refused start comes before any shop is open.
             Logic_CancelNpcFacing();
             ClearShop();
-        } else if (open && (dialog.iType == 14 || dialog.iType == 15)) {
+        } else if (open && (dialog.iType == DIALOG_EVENT_REPAIR_DONE || dialog.iType == DIALOG_EVENT_REPAIR_ALL_DONE)) {
             SetRepairAllTooltip();
-        } else if (open && dialog.iType == 0) {
+        } else if (open && dialog.iType == DIALOG_EVENT_CLOSE_REQUEST) {
             ClickedCloseButton();
         }
     } else if (msg.Id == g_EventNPCDialogOpen) {

@@ -39,6 +39,10 @@ public:
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
 
     enum eShopType : int { SHOP_TYPE_NORMAL = 0, SHOP_TYPE_TOURNAMENT_MERCHANT = 1 };
+    // The value of the shop event that the event-item shop's start reply raises.
+    static constexpr std::uint32_t kEventItemShopOpened = 1;
+    // The shop an opening starts: the event-item shop's, or a tournament merchant's, sells for points.
+    static eShopType ShopTypeOf(bool eventItemShop, std::uint8_t npcJob);
 
     struct ShopItem {
         std::uint32_t uiIndex = kNone;

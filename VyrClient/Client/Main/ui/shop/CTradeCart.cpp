@@ -666,13 +666,14 @@ void CTradeCart::SetArrowsShown(int side, bool shown)
 
 // ---- the shop ----
 
-void CTradeCart::StartShop(std::uint32_t npc)
+void CTradeCart::StartShop(std::uint32_t npc, bool eventItemShop)
 {
     const sNPC_TBLDAT* record = Logic_GetNPCDataFromSob(npc);
     if (!record) {
         RWS_ASSERT(false, "Not exist npc table of sob handle : " << npc);
         return;
     }
+    m_eShopType = CNPCShop::ShopTypeOf(eventItemShop, record->byJob);
     const bool tournament = record->byJob == 36 || record->byJob == 60 || record->byJob == 61;
     ResetCartTexture(tournament ? TEXTURE_TYPE_TOURNAMENT : TEXTURE_TYPE_NORMAL);
     if (!m_pRoot)
@@ -844,9 +845,7 @@ bool CTradeCart::ClickedBuyButton(gui::CComponent*)
         return false;
     }
     CGamePacketGenerator* game = ctc::Game();
-    CDialogManager* dialogs = CDialogManager::GetInstance();
-    auto* shop = dialogs ? dynamic_cast<CNPCShop*>(dialogs->GetDialog(kNPCShopDialog)) : nullptr;
-    if (!game || !shop)
+    if (!game)
         return false;
     const sSHOP_BUY_CART* lines[kSlots];
     bool any = false;
@@ -856,17 +855,15 @@ bool CTradeCart::ClickedBuyButton(gui::CComponent*)
     }
     if (!any)
         return false;
-    if (shop->GetShopType() == 0)
+    if (m_eShopType == CNPCShop::SHOP_TYPE_NORMAL)
         return ctc::Sent(game->SendNPCShopBuy(m_hTargetSerial, lines));
-    if (shop->GetShopType() == 1)
-        return ctc::Sent(game->SendEventItemShopBuyReq(m_hTargetSerial, lines));
-    return false;
+    return ctc::Sent(game->SendEventItemShopBuyReq(m_hTargetSerial, lines));
 }
 
 void CTradeCart::HandleShop(const SVyrEventShop& shop)
 {
     if (shop.iType == ctc::kShopOpened) {
-        StartShop(shop.uiSerial);
+        StartShop(shop.uiSerial, shop.uiValue == CNPCShop::kEventItemShopOpened);
         return;
     }
     if (m_hTargetSerial == kNone || IsTrading())

@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
 #include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
+#include "VyrClient/Client/Main/ui/shop/CNPCShop.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -156,7 +157,7 @@ private:
     void OnExit(gui::CComponent*);
     void OnBuy(gui::CComponent*);
     void OnSell(gui::CComponent*);
-    void StartShop(std::uint32_t npc);
+    void StartShop(std::uint32_t npc, bool eventItemShop);
     void EndShop();
     void HandleShop(const SVyrEventShop& shop);
     void RegBuyItemByEvent(int slot, const SVyrEventShop& shop);
@@ -198,6 +199,8 @@ private:
     bool m_bFocus = false;
     bool m_bKoldaDragFocus = false;
     eTradeCartTextureType m_eTextureType = TEXTURE_TYPE_NORMAL;
+    // The shop the opening event started, so a purchase goes to the request of that shop.
+    CNPCShop::eShopType m_eShopType = CNPCShop::SHOP_TYPE_NORMAL;
 
     int m_iMode = kShopCartDialog;
     std::uint32_t m_hTargetSerial = kNone;

@@ -18,7 +18,7 @@
 #include "VyrClient/Client/Main/ui/framework/TouchItems.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "gui/core/CComponent.h"

@@ -4,7 +4,7 @@
 
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelFakeBuffContainer.h"

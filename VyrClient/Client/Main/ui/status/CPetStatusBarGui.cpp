@@ -18,7 +18,7 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/VyrSideIconPulse.h"
 #include "VyrClient/Client/Main/ui/status/VyrPetBarMaking.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

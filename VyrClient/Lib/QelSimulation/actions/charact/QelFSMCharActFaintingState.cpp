@@ -1,7 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActFaintingState.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -1,7 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActFightingPoseState.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

@@ -1,7 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActMoveSwimming.h"
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharSwimmingMove.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"

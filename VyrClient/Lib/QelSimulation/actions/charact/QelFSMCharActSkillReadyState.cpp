@@ -1,7 +1,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSkillReadyState.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "presentation/core/QelPLEventGenerator.h"

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorSmoothHeading.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 
 QEL_DEFINE_FREELIST(CQelFSMCharActSmoothHeadingState)
 

@@ -1,7 +1,6 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSocialActionState.h"
 #include "presentation/core/QelPLEvent.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

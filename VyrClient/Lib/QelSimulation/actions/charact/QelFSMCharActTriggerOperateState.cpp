@@ -1,7 +1,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTriggerOperateState.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"

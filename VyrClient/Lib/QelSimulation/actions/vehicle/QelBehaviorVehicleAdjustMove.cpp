@@ -1,6 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleAdjustMove.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "presentation/core/QelPLEvent.h"
 

@@ -1,6 +1,5 @@
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleFalling.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"

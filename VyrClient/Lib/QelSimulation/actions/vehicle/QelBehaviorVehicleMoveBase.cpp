@@ -2,7 +2,6 @@
 // vehicle move shares.
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleMoveBase.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/rules/QelSLLogicCollision.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"

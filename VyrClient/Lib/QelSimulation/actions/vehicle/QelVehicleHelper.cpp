@@ -1,7 +1,7 @@
 // The riding poses and vehicle animations of each step, and the stunt lock.
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelVehicleHelper.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobCharProxy.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"

@@ -6,8 +6,8 @@
 void CQelWorldConceptNPCCOMMU::ChangeState(int state)
 {
     CQelWorldConceptController::ChangeState(state);
-    if (state == 1)
+    if (state == STATE_ENTERED)
         CQelSLEventGenerator::ActionMapHalt();
-    else if (state == 3)
-        CQelWorldConceptController::ChangeState(0);
+    else if (state == STATE_ENDING)
+        CQelWorldConceptController::ChangeState(STATE_FINISHED);
 }

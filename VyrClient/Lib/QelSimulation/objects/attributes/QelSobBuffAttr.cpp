@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobBuffAttr.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBuffParameter.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"

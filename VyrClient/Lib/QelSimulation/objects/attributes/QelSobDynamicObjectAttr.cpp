@@ -3,7 +3,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/DynamicObjectTable.h"
 #include "shared/tables/ItemMixMachineTable.h"

@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobVehicleAttr.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "shared/tables/VehicleTable.h"
 

@@ -3,7 +3,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelDropBrief.h"
 #include "core/RwsDebugStream.h"

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "core/RwsEventHandler.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 
 #include <cstdint>
 

@@ -2,6 +2,8 @@
 // 5 bag-bar slots (the bags keep their own contents), the item messages that
 // change them, and the shared cool times of the item groups.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventoryBase.h"
 
 #include <array>

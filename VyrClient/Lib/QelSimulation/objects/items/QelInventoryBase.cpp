@@ -2,7 +2,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelInventoryBase.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelPcBrief.h"
 #include "core/RwsDebugStream.h"
 

@@ -1,5 +1,6 @@
 // The avatar's 32 quest-item slots.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "core/RwsEventHandler.h"
 
 #include <array>

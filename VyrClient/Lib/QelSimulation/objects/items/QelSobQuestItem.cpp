@@ -4,7 +4,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQuestItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 

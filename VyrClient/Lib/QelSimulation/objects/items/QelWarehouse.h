@@ -2,6 +2,7 @@
 // contents as item objects, and the stored money. Moves between the
 // warehouse and the avatar's own bags keep both sides' links.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "core/RwsEventHandler.h"
 
 #include <array>

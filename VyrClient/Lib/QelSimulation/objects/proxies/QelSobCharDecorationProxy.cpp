@@ -4,7 +4,11 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelQuestMark.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelShareTargetMark.h"

@@ -1,9 +1,10 @@
 // CQelSobDynamicObjectProxy: a dynamic object's own placed object and its state animations.
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobDynamicObjectProxy.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobDynamicObject.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobDynamicObjectAttr.h"

@@ -4,7 +4,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "presentation/world/object/QelPLObject.h"

@@ -2,7 +2,7 @@
 // placed, turned about the vertical and lit while it has the focus.
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobWorldItemProxy.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"

@@ -2,6 +2,7 @@
 // information when the avatar enters the world, grown by the skill
 // messages, and watching for the passive skills that change how it acts.
 #pragma once
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSkillContainer.h"
 
 #include <cstdint>

@@ -4,7 +4,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobQZBSkillAttr.h"
 #include "core/RwsDebugStream.h"

@@ -2,7 +2,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/skills/QelSobSkill.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCreationEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobSkillAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobIcon.h"
 

@@ -2,7 +2,7 @@
 // to the proxy that borrows the world's object.
 #include "VyrClient/Lib/QelSimulation/objects/triggers/QelSobEventObject.h"
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/proxies/QelSobEventObjectProxy.h"
 
 QEL_DEFINE_FREELIST(CQelSobEventObject)

@@ -4,6 +4,7 @@
 #include "VyrClient/Client/Main/logic/CActionMapManager.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -6,8 +6,9 @@
 #include "VyrClient/Client/Main/logic/CInputHandler.h"
 #include "VyrClient/Client/Main/logic/CVyrCursorLink.h"
 #include "VyrClient/Client/Main/logic/CVyrUIConfigLink.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 

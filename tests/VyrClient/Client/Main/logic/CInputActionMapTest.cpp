@@ -13,6 +13,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/RecordingCamera.h"
 #include "tests/support/TempFolder.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 
 #include <gtest/gtest.h>
 

@@ -25,6 +25,9 @@
 #include "shared/tables/ObjectTable.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobTriggerObjectAttr.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 
 #include <cstring>
 #include <functional>

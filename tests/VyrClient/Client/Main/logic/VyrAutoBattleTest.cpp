@@ -3,6 +3,7 @@
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "port/basics/VyrConfig.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"

@@ -15,6 +15,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/state/QelDojo.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 
 #include <string>
 #include <vector>

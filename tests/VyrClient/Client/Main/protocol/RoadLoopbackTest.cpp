@@ -16,6 +16,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <algorithm>
 

@@ -10,6 +10,8 @@
 #include "VyrShared/VyrWire/packets/VyrPartyPackets.h"
 #include "core/QelLog.h"
 #include "tests/core/RwsTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <chrono>
 #include <cstdio>

@@ -56,6 +56,7 @@
 #include "sound/QelSoundManager.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 // closes it. His guild functions open the upgrade window with the level's
 // pictures (the hall and its stars), the arrow between them, the costs with
 // their marks and the rock's slot; its button asks, and the answer sends the upgrade.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 #include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 

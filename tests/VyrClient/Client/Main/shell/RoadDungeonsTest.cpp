@@ -7,6 +7,7 @@
 // dungeon's dialogs and Garo are gone. Then a
 // free battle: Duro's challenge asks, its OK accepts, and the server's end
 // notice tells the avatar won.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 #include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 

@@ -3,6 +3,7 @@
 // confirmed start sends one change-option request with both bag places, and
 // the server's reply shows the new option beside the old one, leaves two kits
 // and changes the sword, as its information in the bag then tells.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 TEST_F(DemoRoads, Reroll)

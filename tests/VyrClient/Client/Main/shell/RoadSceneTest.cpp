@@ -1,4 +1,5 @@
 // The server's scene, played whole and then skipped, and two item moves the rules refuse.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 TEST_F(DemoRoads, Scene)

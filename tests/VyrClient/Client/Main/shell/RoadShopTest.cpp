@@ -1,6 +1,7 @@
 // The shop road: the merchant's shop in its touch layout, the two purchases
 // and the sale the server read, the money each changed, the bags its cart
 // opened and Escape closed, and the tea left in the touch inventory.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 #include <algorithm>

@@ -6,6 +6,7 @@
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 #include "tests/VyrClient/Client/Main/shell/DigitReading.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tools/netpeer/TradePackets.h"
 
 namespace {

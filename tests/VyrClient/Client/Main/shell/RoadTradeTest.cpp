@@ -4,6 +4,7 @@
 // the banker's touch warehouse, the amulet stored and the visit ended.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tools/netpeer/TradePackets.h"
 
 #include <algorithm>

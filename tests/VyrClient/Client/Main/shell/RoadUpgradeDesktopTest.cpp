@@ -2,6 +2,7 @@
 // sword and a stone go from the main bag into the form's slots by clicks,
 // the guard stone's slot tells what it takes under the pointer, and
 // "Mejorar" sends the same upgrade request as the touch road.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 TEST_F(DemoRoads, UpgradeDesktop)

@@ -5,6 +5,7 @@
 // sword a grade, as its information in the bag then tells. Then the sealer
 // takes the smith's place: her sealing dialog seals a bound sword with seal
 // coins from the bag.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 namespace {

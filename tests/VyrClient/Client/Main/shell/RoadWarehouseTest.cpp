@@ -1,6 +1,7 @@
 // The desktop warehouse road: the banker's warehouse entry opens the bar and
 // its first page with the amulet kept there; a right click takes it out into
 // the bag, and the bar's X ends the visit.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 namespace {

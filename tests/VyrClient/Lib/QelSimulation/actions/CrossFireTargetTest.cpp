@@ -22,6 +22,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 #include "tests/VyrClient/Lib/QelSimulation/ProtocolRows.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <gtest/gtest.h>
 

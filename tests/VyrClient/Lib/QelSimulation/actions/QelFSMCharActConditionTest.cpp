@@ -27,6 +27,10 @@
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/effects/entities/QelPLDamageBox.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <gtest/gtest.h>
 

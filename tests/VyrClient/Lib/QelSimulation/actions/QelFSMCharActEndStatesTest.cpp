@@ -27,6 +27,10 @@
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 
 #include <cmath>
 #include <cstddef>

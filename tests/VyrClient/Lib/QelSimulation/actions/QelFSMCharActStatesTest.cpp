@@ -46,6 +46,11 @@
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/VyrTestPaths.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <cmath>
 #include <cstring>

@@ -6,6 +6,7 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMServerController.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharStatesFixture.h"
 

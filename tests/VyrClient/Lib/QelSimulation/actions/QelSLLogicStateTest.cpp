@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobVehicle.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 
 #include <cmath>
 #include <cstring>

@@ -16,6 +16,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TablesDemo.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 
 #include <filesystem>
 #include <memory>

@@ -30,6 +30,7 @@
 #include "tests/support/VyrTestPaths.h"
 #include "core/QelCoreApi.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 
 #include <cmath>
 #include <cstdio>

@@ -28,6 +28,7 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/QelPicking.h"
 #include "shared/lua/QelLuaState.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 
 #include <cmath>
 #include <functional>

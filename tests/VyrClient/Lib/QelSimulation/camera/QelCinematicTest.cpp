@@ -38,6 +38,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelNpcBrief.h"
 #include "shared/tables/TableContainer.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <algorithm>
 #include <chrono>

@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "shared/maths/QelMath.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <cstring>
 #include <string>

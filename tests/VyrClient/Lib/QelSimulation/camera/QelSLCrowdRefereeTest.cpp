@@ -2,7 +2,7 @@
 // animations and narrations its node plays.
 #include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLCENodeReferee.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
 #include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdController.h"
 #include "VyrClient/Lib/QelSimulation/camera/crowd/QelSLQVTCrowdManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"

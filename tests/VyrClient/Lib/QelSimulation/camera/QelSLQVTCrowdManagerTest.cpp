@@ -14,6 +14,11 @@
 #include "shared/lua/QelLuaState.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/property/CrowdDirectionWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 
 #include <gtest/gtest.h>
 

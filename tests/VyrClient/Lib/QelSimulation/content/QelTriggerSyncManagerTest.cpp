@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "VyrClient/Lib/QelSimulation/content/QelTriggerSyncManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace triggersync_test {

@@ -31,6 +31,7 @@
 #include "shared/tables/WorldTable.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 
 #include <gtest/gtest.h>
 

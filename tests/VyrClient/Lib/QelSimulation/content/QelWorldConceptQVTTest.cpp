@@ -17,6 +17,9 @@
 #include "shared/maths/QelMath.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 
 #include <gtest/gtest.h>
 

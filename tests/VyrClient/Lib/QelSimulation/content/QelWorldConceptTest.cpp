@@ -27,7 +27,11 @@
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/support/TableFiles.h"
 #include "tests/support/TempFolder.h"

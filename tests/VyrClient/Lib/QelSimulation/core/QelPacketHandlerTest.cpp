@@ -5,6 +5,7 @@
 
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 
 #include <cstring>

@@ -2,6 +2,16 @@
 // format, unregistered again, and the payload sizes the event queue copies.
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDeleteEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <cstring>
 #include <set>

@@ -2,9 +2,9 @@
 // other life and levels are set at once; money settles what was held back;
 // a fainting target is let go; the dungeon entry reads its result at 3.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"

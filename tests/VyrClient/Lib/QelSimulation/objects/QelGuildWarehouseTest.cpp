@@ -5,6 +5,8 @@
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 
 #include <string>
 #include <vector>

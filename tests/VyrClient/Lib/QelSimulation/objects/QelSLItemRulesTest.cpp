@@ -6,6 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemOptionSet.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 
 namespace {

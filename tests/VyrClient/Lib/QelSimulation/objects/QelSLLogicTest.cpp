@@ -25,6 +25,9 @@
 #include "sound/QelSoundManager.h"
 #include "tests/support/TempFolder.h"
 #include "tools/audio/WaveWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <array>
 #include <filesystem>

@@ -1,8 +1,9 @@
 // The avatar as the hub of its records: what it links reaches the record that
 // declares it, and the records are reached without the avatar's class.
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelAvatarRecords.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "tests/VyrClient/Lib/QelSimulation/PartyFixture.h"

@@ -22,6 +22,8 @@
 #include "tools/demo/TablesDemo.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <gtest/gtest.h>
 

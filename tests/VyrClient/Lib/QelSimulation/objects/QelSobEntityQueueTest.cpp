@@ -12,6 +12,7 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "tests/VyrClient/Lib/QelSimulation/CharProxyTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 
 #include <chrono>
 #include <cstdint>

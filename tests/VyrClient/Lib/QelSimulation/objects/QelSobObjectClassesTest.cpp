@@ -38,6 +38,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobWorldItem.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobWorldItemAttr.h"
 #include "core/QelCoreApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCameraEventId.h"
 
 #include <cmath>
 #include <cstring>

@@ -13,6 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncContainer.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobStatusAnimSyncManager.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 
 namespace animsynctest {
 

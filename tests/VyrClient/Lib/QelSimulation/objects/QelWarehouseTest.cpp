@@ -7,6 +7,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 
 #include <vector>
 

@@ -8,6 +8,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "VyrShared/VyrWire/records/VyrDojoBriefRecord.h"
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 
 #include <gtest/gtest.h>
 

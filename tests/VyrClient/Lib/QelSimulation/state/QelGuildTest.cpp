@@ -2,6 +2,7 @@
 // for a change of functions or of the notice, the member record's bytes, the
 // avatar's own row when its map name changes, and the end of its contents.
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "presentation/core/QelPLEvent.h"

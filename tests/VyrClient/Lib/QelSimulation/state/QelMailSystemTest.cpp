@@ -2,8 +2,8 @@
 // than was last announced raises one new-mail notice. Its mails: kept by id in
 // arrival order and changed by the messages the mail replies raise.
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLMailSystem.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"

@@ -14,6 +14,9 @@
 #include "tests/support/TempFolder.h"
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // back leave or reach the bag view.
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
 #include "VyrClient/Lib/QelSimulation/state/QelPrivateShop.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

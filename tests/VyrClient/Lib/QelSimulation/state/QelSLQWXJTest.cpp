@@ -1,9 +1,10 @@
 // The avatar's battle-dungeon stage: taken from each stage update, cleared
 // when the dungeon's concept ends and kept through any other concept's end.
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLQWXJ.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"

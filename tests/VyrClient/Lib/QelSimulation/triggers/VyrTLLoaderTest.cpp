@@ -11,8 +11,9 @@
 #include <vector>
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLLoader.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLPause.h"
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTLSyncGroup.h"

@@ -36,7 +36,7 @@
 #include "VyrShared/VyrTrigger/VyrTSQCtrl.h"
 #include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <vector>
 
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace unifiednarration_test {

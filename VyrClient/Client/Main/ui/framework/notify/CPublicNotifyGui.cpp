@@ -85,7 +85,7 @@ void CPublicNotifyGui::HandleEvents(RWS::CMsg& msg)
         Place(p->iWidth, p->iHeight);
     } else if (msg.Id == g_EventNotify && m_pText) {
         const auto* p = static_cast<const SVyrEventNotify*>(msg.pData);
-        if (p->iType != 1)
+        if (p->iType != NOTIFY_PUBLIC)
             return;
         m_pText->SetText(p->pwcText);
         m_pText->Show(true);

@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/protocol/chat/CPetitionManager.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CDialog.h"

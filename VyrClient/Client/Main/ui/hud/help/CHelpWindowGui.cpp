@@ -13,7 +13,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLLogicTutorial.h"
 #include "core/RwsDebugStream.h"
 #include "gui/core/CGUIManager.h"
@@ -298,7 +299,7 @@ void CHelpWindowGui::HandleEvents(RWS::CMsg& msg)
         m_bHintLinked = false;
     } else if (msg.Id == g_EventRegSideHintIcon) {
         const auto* hint = static_cast<const SQelEventRegSideHintIcon*>(msg.pData);
-        if (hint->uiType == 0)
+        if (hint->uiType == SIDE_HINT_HELP)
             if (const sHELP_TBLDAT* record = Vyr_HelpRecord(hint->uiHintIndex))
                 m_pList->AddNode(record, 1, 1);
     }

@@ -16,7 +16,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
@@ -131,7 +133,7 @@ void CHintSideIconGui::HandleEvents(RWS::CMsg& msg)
             m_Pulse.Start();
             Show(true);
         }
-        if (hint.uiType == 0)
+        if (hint.uiType == SIDE_HINT_HELP)
             CVyrEventGenerator::OpenHelpWindow(hint.uiHintIndex);
         Logic_PlayGUISound("System\\SYSTEM_WINDOW_ALART.wav");
     } else if (msg.Id == g_EventTumoNotify && msg.pData) {

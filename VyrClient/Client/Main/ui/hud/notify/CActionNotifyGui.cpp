@@ -77,7 +77,7 @@ void CActionNotifyGui::HandleEvents(RWS::CMsg& msg)
         return;
     if (msg.Id == g_EventNotify) {
         const auto* p = static_cast<const SVyrEventNotify*>(msg.pData);
-        if (p->iType == 0)
+        if (p->iType == NOTIFY_ACTION)
             Notify(p->pwcText);
     } else if (msg.Id == g_EventResize) {
         const auto* p = static_cast<const SQelPLEventResize*>(msg.pData);

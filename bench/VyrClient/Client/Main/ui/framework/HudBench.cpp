@@ -28,7 +28,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/types/RwMatrixRules.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "tests/engine/RasterCamera.h"
 #include "VyrClient/Client/Main/ui/hud/buff/CBuffDispBar.h"

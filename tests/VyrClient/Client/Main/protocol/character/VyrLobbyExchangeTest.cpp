@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "shared/text/SVyrFormatArg.h"
 #include "tools/netpeer/RoadPackets.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <algorithm>
 #include <memory>

@@ -9,6 +9,7 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <gtest/gtest.h>
 

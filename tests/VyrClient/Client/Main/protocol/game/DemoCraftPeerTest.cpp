@@ -9,6 +9,7 @@
 #include "tools/netpeer/DemoRoadPeer.h"
 #include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/QuiboMixPackets.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <gtest/gtest.h>
 

@@ -22,6 +22,8 @@
 #include "tools/netpeer/QuiboMixPackets.h"
 #include "tools/netpeer/TradePackets.h"
 #include "shared/rules/VyrCharState.h"
+#include "VyrShared/VyrWire/VyrCharacterOpcodes.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <map>
 #include <string>

@@ -3,6 +3,7 @@
 // Mira's stall, which answers a visit, a reservation, a purchase it can make
 // or refuses (a good it does not hold, one sold already, too little money)
 // and the leave.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrCharUpdatePackets.h"
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"

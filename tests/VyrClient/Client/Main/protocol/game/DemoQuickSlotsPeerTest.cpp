@@ -3,6 +3,7 @@
 // ahead of where the avatar last stepped, once, and the sixth slot emptied
 // takes it away, so the roads after find the spot clear. On its own the road
 // finds the fight's monster standing and nothing comes.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "shared/rules/QelCompress.h"

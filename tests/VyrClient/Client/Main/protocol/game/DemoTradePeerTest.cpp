@@ -13,6 +13,7 @@
 #include "tools/netpeer/TradePackets.h"
 #include "tools/netpeer/WorldEntryPackets.h"
 #include "shared/rules/QelCompress.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <gtest/gtest.h>
 

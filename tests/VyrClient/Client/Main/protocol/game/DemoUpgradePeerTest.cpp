@@ -3,6 +3,7 @@
 // ground, his upgrade raises the sword a grade for one stone, and the second
 // landing takes him, the ground stone and both bag pieces away again, so the
 // road ends as it began.
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrShared/VyrWire/packets/VyrAvatarRequestPackets.h"
 #include "VyrShared/VyrWire/packets/VyrItemPackets.h"
 #include "tools/netpeer/DemoRoadPeer.h"

@@ -9,6 +9,7 @@
 #include "sound/mood/QelSoundMoodManager.h"
 #include "tests/network/NetTestFixture.h"
 #include "tests/sound/SoundTestSupport.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <cstring>
 

@@ -2,9 +2,10 @@
 // shows its result's text, or the reply's own name, and raises nothing; a sale
 // record that is cut short is refused whole.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLMailEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLMailEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/packets/VyrAuctionHousePackets.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"

@@ -7,6 +7,8 @@
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <cstring>
 #include <string>

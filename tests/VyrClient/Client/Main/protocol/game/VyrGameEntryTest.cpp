@@ -22,6 +22,8 @@
 #include "presentation/QelPLVisualManager.h"
 #include "sound/QelSoundEvent.h"
 #include "sound/QelSoundManager.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <algorithm>
 #include <array>

@@ -7,9 +7,9 @@
 #include "VyrClient/Client/Main/protocol/game/VyrObserverLink.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tools/netpeer/ObserverPackets.h"
 

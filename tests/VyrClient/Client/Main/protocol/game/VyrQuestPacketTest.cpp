@@ -23,6 +23,7 @@
 #include "tools/netpeer/WorldEntryPackets.h"
 #include "tools/trigger/TSArchiveWriter.h"
 #include "tools/trigger/TSScriptWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
 
 #include <filesystem>
 

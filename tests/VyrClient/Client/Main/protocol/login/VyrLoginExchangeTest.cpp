@@ -7,6 +7,7 @@
 #include "VyrShared/VyrWire/packets/VyrLoginPackets.h"
 #include "VyrClient/Client/Main/protocol/core/VyrWireText.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/VyrSesion.h"
 #include "VyrClient/Lib/QelSimulation/core/QelNetSender.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tests/support/TempFolder.h"
 
 #include <sys/stat.h>

@@ -24,7 +24,6 @@
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"

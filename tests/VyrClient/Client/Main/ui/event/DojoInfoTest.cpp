@@ -41,6 +41,7 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 namespace dojoinfotest {
 

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/hud/CCounterGui.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "gui/widgets/CFlash.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJNotifyGui.h"
 #include "VyrClient/Client/Main/ui/event/CQWXJRewardGui.h"

@@ -12,6 +12,8 @@
 #include "tests/gui/GuiFontFixture.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tests/support/SkipUnlessInstalled.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 
 namespace {
 

@@ -17,6 +17,8 @@
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/guiscript/GuiScriptWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CVYRUIConfig.h"
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraController.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "tools/dialogs/UIConfigWriter.h"
 
 namespace {

@@ -51,6 +51,7 @@
 #include "VyrShared/VyrWire/packets/VyrTradePackets.h"
 #include "gui/widgets/CButton.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 namespace {
 

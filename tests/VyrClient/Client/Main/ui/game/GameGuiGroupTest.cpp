@@ -63,6 +63,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 
 namespace {
 

@@ -46,6 +46,8 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "gui/widgets/CDialog.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLItemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 
 namespace {
 

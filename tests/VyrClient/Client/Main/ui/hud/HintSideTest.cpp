@@ -38,6 +38,8 @@
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 
 #include <filesystem>
 #include <tuple>

@@ -53,6 +53,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemRecords.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelMobBrief.h"
 #include "shared/rules/VyrCombatRules.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include <algorithm>
 #include <cmath>

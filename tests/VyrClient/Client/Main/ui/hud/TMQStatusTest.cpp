@@ -23,7 +23,7 @@
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "shared/tables/TableContainer.h"

@@ -13,7 +13,6 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/BagScriptWriter.h"
 #include "tools/dialogs/DialogScriptWriter.h"

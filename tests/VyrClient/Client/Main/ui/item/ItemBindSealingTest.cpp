@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 

@@ -24,6 +24,7 @@
 #include "shared/tables/TableContainer.h"
 #include "tools/dialogs/ItemScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <cstring>
 #include <string>

@@ -16,6 +16,7 @@
 #include "gui/widgets/CStaticBox.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tools/dialogs/LobbyScriptWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/login/CContractGui.h"
 #include "VyrClient/Client/Main/ui/login/CLoadingGui.h"
 #include "VyrClient/Client/Main/ui/login/CLogInGui.h"
@@ -420,6 +421,71 @@ TEST_F(LoginScreensPng, TheLoadingScreenHidesTheWindowsUnderItInTheTextLayout)
         EXPECT_EQ(overlaps.empty(), c.hudHidden);
         loading.Destroy();
         digits.clear();
+        hud.reset();
+    }
+}
+
+
+// The loading screen is made before the world's windows, which come under it while it shows. A picture may be
+// taken on any of its frames, the first before any paint of it among them: the layout counts it as covering
+// the windows made under it exactly while its movie's frame covers them, opaque, and not while it fades out.
+TEST_F(LoginScreensPng, TheLoadingScreenCoversTheWindowsMadeUnderItOnEveryFrame)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::GameFontsPresent(),
+                              "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
+    struct SCase {
+        const char* what;
+        bool paintedBefore;
+        unsigned char alpha;
+        bool covers;
+    };
+    vyr_guiscript::FlashMovieWriter movie(64, 32, 8.0f);
+    movie.AddImage(30, 60, 200, 255);
+    ASSERT_TRUE(movie.Map({0}).Write("flash_cuadros/loading_cover"));
+    std::filesystem::remove_all("mods/texture/gui");
+    for (const SCase& c : {SCase{"first_frame", false, 255, true}, SCase{"later_frame", true, 255, true},
+                           SCase{"fading_out", true, 120, false}}) {
+        SCOPED_TRACE(c.what);
+        gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+        gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+        CLoadingGui loading("LoadingGui");
+        ASSERT_EQ(loading.Create(), 1);
+        ASSERT_TRUE(loading.GetMovie()->Load("Loading_Cover.swf", 0));
+        if (c.paintedBefore)
+            Frame(std::string("loading_made_under_") + c.what + "_before.png");
+        // The quick slots, made after the screen: a flat-faced button and their digits under its line.
+        auto hud = std::make_unique<gui::CDialog>(CRectangle(0, 0, kW, kH), screen, surfaces, false);
+        hud->SetPriority(1000);
+        gui::CPanel* previous = GuiTouchPanel(hud.get(), SGuiTouchLook{nullptr, 90, 90, 90, 255}, 14, 12);
+        previous->SetID("btnSlotPrev");
+        previous->SetPosition(713, 714);
+        auto digits = std::make_unique<gui::CStaticBox>(CRectangle(660, kH - 62, 900, kH - 40), hud.get(), surfaces,
+                                                        0x04, 0);
+        digits->CreateFontStd(const_cast<char*>("Default"), 150, 0);
+        digits->SetText(L"1 2 3 4 5 6");
+        loading.SetAlpha(c.alpha);
+        // As the client's capture reads it.
+        std::set<const gui::CComponent*> backs;
+        if (loading.PaintsOpaqueBack())
+            backs.insert(loading.GetRoot());
+        const std::vector<gui::CTextLayout::SLine> layout = gui::CTextLayout::Collect(*screen, {}, backs);
+        Frame(std::string("loading_made_under_") + c.what + ".png");
+        if (c.covers) {
+            EXPECT_TRUE(Near(At(300, 300), Rgb{30, 60, 200}, 12)) << "the movie fills the screen";
+        } else {
+            EXPECT_FALSE(Near(At(300, 300), Rgb{30, 60, 200}, 12)) << "what is under it shows through";
+        }
+        EXPECT_EQ(loading.PaintsOpaqueBack(), c.covers);
+        // Every face reads flat: only one no later window covers is listed.
+        const std::vector<unsigned char> one(std::size_t(kW) * kH * 3, 40);
+        const std::vector<gui::CTextLayout::SLine> flat = gui::CTextLayout::FlatFaces(layout, one.data(), kW, kH, 3);
+        EXPECT_EQ(std::count_if(flat.begin(), flat.end(),
+                                [](const gui::CTextLayout::SLine& l) { return l.box.ends_with("btnSlotPrev"); }),
+                  c.covers ? 0 : 1);
+        EXPECT_EQ(gui::CTextLayout::Overlaps(layout).empty(), c.covers)
+            << "the digits meet the \"Cargando...\" line only where they show";
+        loading.Destroy();
+        digits.reset();
         hud.reset();
     }
 }

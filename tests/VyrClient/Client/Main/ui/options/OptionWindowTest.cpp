@@ -27,7 +27,7 @@
 #include "VyrClient/Client/Main/ui/options/CMovilOpcionesGui.h"
 #include "VyrClient/Client/Main/ui/touch/MovilVentanas.h"
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLInputEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLInputEventDef.h"
 #include "core/RwsMsg.h"
 #include "gui/widgets/CButton.h"

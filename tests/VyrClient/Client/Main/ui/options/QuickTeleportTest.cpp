@@ -6,7 +6,8 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "shared/tables/TableContainer.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -17,7 +18,6 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/widgets/CScrollBar.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"

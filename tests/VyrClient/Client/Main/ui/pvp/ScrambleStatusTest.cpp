@@ -36,6 +36,7 @@
 #include "presentation/character/QelPLEmblemMaker.h"
 #include <filesystem>
 #include <fstream>
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "tests/support/WrittenOnce.h"
 
 #include <array>

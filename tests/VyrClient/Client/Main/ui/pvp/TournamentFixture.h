@@ -11,7 +11,7 @@
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "shared/tables/TableContainer.h"
 #include "tools/tables/TableWriter.h"

@@ -19,7 +19,7 @@
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/triggers/QelSLAvatarPartsLink.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/widgets/CStaticBox.h"

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTNewsGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 #include "gui/widgets/CStaticBox.h"

@@ -13,7 +13,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelTolvarInfo.h"
 
 #include <cstring>

@@ -8,7 +8,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/pvp/CQVTRequestGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/GameScriptWriter.h"

@@ -54,6 +54,10 @@
 #include "tools/tables/TableWriter.h"
 #include "tools/trigger/TSArchiveWriter.h"
 #include "tools/trigger/TSScriptWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 namespace npcmenutest {
 

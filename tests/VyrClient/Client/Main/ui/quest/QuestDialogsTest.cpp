@@ -51,6 +51,9 @@
 #include "tools/guiscript/GuiScriptWriter.h"
 #include "tools/tables/TableWriter.h"
 #include "gui/richtext/CHtmlBox.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 namespace questdialogstest {
 

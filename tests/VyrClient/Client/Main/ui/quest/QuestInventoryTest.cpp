@@ -42,6 +42,8 @@
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/dialogs/QuestScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 namespace {
 

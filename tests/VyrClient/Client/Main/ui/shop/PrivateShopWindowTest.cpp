@@ -20,7 +20,6 @@
 #include "VyrClient/Client/Main/ui/shop/CPrivateShopGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
-#include "VyrClient/Lib/QelSimulation/core/QelSLEventId.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"

@@ -27,7 +27,7 @@
 #include "gui/core/CGUIManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"

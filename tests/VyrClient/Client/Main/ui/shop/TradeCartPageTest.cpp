@@ -27,7 +27,7 @@
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"

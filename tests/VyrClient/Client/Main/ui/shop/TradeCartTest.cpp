@@ -14,7 +14,7 @@
 #include "VyrClient/Client/Main/ui/shop/CTradeCart.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tests/support/WrittenOnce.h"
 

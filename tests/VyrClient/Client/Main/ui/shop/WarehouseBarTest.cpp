@@ -12,7 +12,7 @@
 #include "VyrClient/Client/Main/ui/framework/VyrWindowQuestions.h"
 #include "VyrClient/Client/Main/ui/shop/CWarehouseBarGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "tools/dialogs/ShopScriptWriter.h"
 
 #include <gtest/gtest.h>

@@ -28,7 +28,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/items/QelWarehouse.h"
-#include "VyrShared/VyrWire/VyrOpcode.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "core/RwsMsg.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"

@@ -18,6 +18,7 @@
 #include "gui/widgets/CProgressBar.h"
 #include "gui/widgets/CStaticBox.h"
 #include "tools/dialogs/StatusScriptWriter.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 
 namespace {
 

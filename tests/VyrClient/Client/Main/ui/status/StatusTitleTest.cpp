@@ -21,6 +21,7 @@
 #include "tools/tables/TableSchema.h"
 #include "tools/tables/TableWriter.h"
 #include "tests/support/WrittenOnce.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 
 #include <functional>
 #include <string>
