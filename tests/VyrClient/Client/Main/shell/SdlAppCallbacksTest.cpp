@@ -195,7 +195,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::string linea;
     } casos[] = {
         {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
-        {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR script finished (1 pasos)"},
+        {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR script finished (1 steps)"},
         {"a script waiting", "1000", "frames 5\nwait VYR nunca\n", 20, SDL_APP_FAILURE,
          "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
         {"a script counting frames", "250", "frames 100\n", 80, SDL_APP_FAILURE,
@@ -204,7 +204,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         {"a stopped step", "1000", "frames 2\nkey Nada\nframes 5\n", 3, SDL_APP_FAILURE,
          "VYR script unfinished: " + script + ":2: key Nada (se detuvo: tecla desconocida)"},
         {"quit", "1000", "frames 3\nquit\n", 4, SDL_APP_SUCCESS, "VYR script " + script + ":2 quit"},
-        {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR script finished (2 pasos)"},
+        {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR script finished (2 steps)"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);

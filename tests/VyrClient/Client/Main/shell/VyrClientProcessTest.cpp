@@ -243,7 +243,7 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithQuit)
     Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
     EXPECT_EQ(Finish(), 0) << Output();
     const std::string s = Output();
-    EXPECT_NE(s.find("VYR script finished (3 pasos)"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR script finished (3 steps)"), std::string::npos) << s;
     EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
 #if VYR_HAS_ENGINE
