@@ -56,7 +56,7 @@ constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzar
 
 std::string FileOf(unsigned int id)
 {
-    return std::string(kModeloDemo) + "_" + std::to_string(id) + ".anm";
+    return std::string(kDemoModel) + "_" + std::to_string(id) + ".anm";
 }
 
 // The blow's trail: a blade held out from the right hand, pale yellow fading to clear.
@@ -77,7 +77,7 @@ vyr_property::AnimEvent Estela()
 
 // The lobby's child look asks for its own record; both wear the one figure.
 // Every record plays the figure's animations.
-std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* malla = kModeloDemo)
+std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* malla = kDemoModel)
 {
     using namespace vyr_property;
     CharacterRecord r;
@@ -167,7 +167,7 @@ struct BodyOf {
 };
 std::vector<BodyOf> Bodies()
 {
-    std::vector<BodyOf> bodies{{kModeloDemo, "", &kAspectoDemo}};
+    std::vector<BodyOf> bodies{{kDemoModel, "", &kAspectoDemo}};
     for (const DemoBody& b : kDemoBodies)
         bodies.push_back({b.model, b.pieceSuffix, &b.look});
     return bodies;
@@ -185,10 +185,10 @@ constexpr Loot kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
 
 std::vector<std::uint8_t> ModelLoot(const Loot& loot)
 {
-    vyr::tools::PropModel modelo;
-    modelo.boxes.push_back(
+    vyr::tools::PropModel modelFile;
+    modelFile.boxes.push_back(
         {.name = "botin", .centre = {0, 0.15f, 0}, .half = {0.25f, 0.15f, 0.25f}, .colour = loot.color, .item = true});
-    return vyr::tools::PropModelWriter::Clump(modelo);
+    return vyr::tools::PropModelWriter::Clump(modelFile);
 }
 
 std::vector<std::uint8_t> LogLoot(const Loot& loot)
@@ -307,7 +307,7 @@ bool WriteCharacterDemo(const std::string& carpeta)
             return false;
     if (!WriteFiles(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
                   FigureModelWriter::Clump(kAspectoVehiculo)) ||
-        !WriteFiles(root / "character" / (std::string(kModeloNpc) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
+        !WriteFiles(root / "character" / (std::string(kNpcModel) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
         return false;
     for (unsigned int id : kAnimaciones)
         if (!WriteFiles(root / "character" / "anim" / FileOf(id), FigureModelWriter::Animation(id)))
@@ -324,7 +324,7 @@ bool WriteCharacterDemo(const std::string& carpeta)
         }
     {
         vyr_property::ItemRecord uniforme;
-        uniforme.name = kModeloUniforme;
+        uniforme.name = kUniformModel;
         uniforme.meshPath = "item\\";
         uniforme.meshFile = uniforme.name + ".dff";
         uniforme.attachType = 0;
@@ -353,12 +353,12 @@ bool WriteCharacterDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    std::vector<std::vector<std::uint8_t>> personajes{LogCharacter(kModeloDemo), LogCharacter("child_model"),
-                                                      LogCharacter(kModeloNpc, kModeloNpc), LogVehicle()};
+    std::vector<std::vector<std::uint8_t>> personajes{LogCharacter(kDemoModel), LogCharacter("child_model"),
+                                                      LogCharacter(kNpcModel, kNpcModel), LogVehicle()};
     for (const DemoBody& body : kDemoBodies)
         personajes.push_back(LogCharacter(body.model, body.model));
     // The referee who stands at a free duel's spot, in the NPCs' figure.
-    personajes.push_back(LogCharacter(kFiguraArbitro, kModeloNpc));
+    personajes.push_back(LogCharacter(kFiguraArbitro, kNpcModel));
     pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
     pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RecordsObjectsDemo()));

@@ -14,7 +14,7 @@ namespace vyr_demo {
 bool WriteCharacterDemo(const std::string& carpeta);
 
 // What a test of the drawn avatar looks for.
-inline constexpr const char* kModeloDemo = "adult_model";
+inline constexpr const char* kDemoModel = "adult_model";
 // Toon-shaded, its colours as textures.
 inline constexpr vyr::tools::FigureLook kAspectoDemo{.toon = true};
 // The toon ramp's shaded half, where the light does not reach.
@@ -74,7 +74,7 @@ inline constexpr vyr::tools::FigureLook kAspectoVehiculo{.skin = {120, 120, 120,
 
 // The quest giver (row 1 of the NPC table): the figure in yellow and teal, colours
 // that neither the other figures nor the world around it wear.
-inline constexpr const char* kModeloNpc = "npc_model";
+inline constexpr const char* kNpcModel = "npc_model";
 // The free duel's referee, as the client names its figure.
 inline constexpr const char* kFiguraArbitro = "N_REF_A1";
 inline constexpr vyr::tools::FigureLook kAspectoNpc{
@@ -82,7 +82,7 @@ inline constexpr vyr::tools::FigureLook kAspectoNpc{
 
 // The guild road's uniform: a coat over the jacket, its cloth named as a uniform's, so the colour the
 // uniform window picks paints it; white until one is picked.
-inline constexpr const char* kModeloUniforme = "uniforme_gremio";
+inline constexpr const char* kUniformModel = "uniforme_gremio";
 inline constexpr std::array<std::uint8_t, 4> kColorUniforme{235, 235, 235, 255};
 inline constexpr vyr::tools::FigureLook kAspectoUniforme{
     .top = kColorUniforme, .materials = {"skin_body", "dogi_pants", "cloth_pants", "eyes"}, .toon = true};

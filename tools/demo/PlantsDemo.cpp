@@ -14,10 +14,10 @@ namespace vyr_demo {
 
 namespace {
 
-bool WriteModel(const fs::path& ruta, const vyr::tools::PropModel& modelo)
+bool WriteModel(const fs::path& ruta, const vyr::tools::PropModel& model)
 {
     fs::create_directories(ruta.parent_path());
-    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(modelo);
+    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(model);
     std::ofstream f(ruta, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);

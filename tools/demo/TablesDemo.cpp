@@ -250,8 +250,8 @@ TableData RowsOf(std::string_view kind)
                                   std::to_string(cls), std::to_string(1u << cls), nino, adulto, "5", "6", "6.4", "8",
                                   "1"});
         };
-        fila(0, 0, 0, "child_model", kModeloDemo);
-        fila(0, 0, kDemoRaceClasses[0][1], "child_model", kModeloDemo);
+        fila(0, 0, 0, "child_model", kDemoModel);
+        fila(0, 0, kDemoRaceClasses[0][1], "child_model", kDemoModel);
         for (const DemoBody& body : kDemoBodies)
             for (const std::uint8_t c : kDemoRaceClasses[body.race])
                 fila(body.race, body.gender, c, body.model, body.model);
@@ -380,7 +380,7 @@ TableData RowsOf(std::string_view kind)
         filas.columns.push_back("Model");
         filas.columns.push_back("Model_Type");
         for (auto& fila : filas.rows) {
-            fila.push_back(fila[0] == "70" ? kModeloUniforme : "");
+            fila.push_back(fila[0] == "70" ? kUniformModel : "");
             fila.push_back(fila[0] == "70" ? "0" : "255");
         }
         filas.columns.push_back("Restrict_Type");
@@ -521,34 +521,34 @@ TableData RowsOf(std::string_view kind)
         TableData filas{
             {"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level", "Contents_Tblidx",
              "Job"},
-            {{"1", "1", "220", "Aldo", kModeloNpc, "1", "1", "1", kSinOficio},
-             {"2", "1", "0", "Pipo", kModeloNpc, "0.5", "3", "4294967295", kSinOficio},
+            {{"1", "1", "220", "Aldo", kNpcModel, "1", "1", "1", kSinOficio},
+             {"2", "1", "0", "Pipo", kNpcModel, "0.5", "3", "4294967295", kSinOficio},
              // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
-             {"3", "1", "80", "Brenno", kModeloNpc, "1", "5", "4294967295", "52"},
-             {std::to_string(kNpcPortal), "1", "400", "Tobi", kModeloNpc, "1", "5", std::to_string(kPortalCampamento),
+             {"3", "1", "80", "Brenno", kNpcModel, "1", "5", "4294967295", "52"},
+             {std::to_string(kNpcPortal), "1", "400", "Tobi", kNpcModel, "1", "5", std::to_string(kPortalCampamento),
               "33"},
              // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
-             {"30", "1", "1", "Nilo", kModeloNpc, "1", "5", "4294967295", "1"},
-             {"31", "1", "8", "Berta", kModeloNpc, "1", "5", "4294967295", "2"},
+             {"30", "1", "1", "Nilo", kNpcModel, "1", "5", "4294967295", "1"},
+             {"31", "1", "8", "Berta", kNpcModel, "1", "5", "4294967295", "2"},
              // The trade road's banker: the warehouse (flag 8).
-             {"201", "1", "8", "Dora", kModeloNpc, "1", "5", "4294967295", "2"},
+             {"201", "1", "8", "Dora", kNpcModel, "1", "5", "4294967295", "2"},
              // The dungeons road's keeper: his job (51) and function bit 0x10000000 offer the battle dungeon.
-             {"90", "1", "10000000", "Garo", kModeloNpc, "1", "20", "4294967295", "51"},
+             {"90", "1", "10000000", "Garo", kNpcModel, "1", "20", "4294967295", "51"},
              // The ford's bus line (job 34): the world map shows it where the server says it runs.
              {"9", "1", "0", "Autobus del vado", "N_BUS_A1", "1", "1", "4294967295", "34"},
              // The guild road's banker, the guild's manager too (job 14): the warehouse (flag 8), whose menu
              // offers the guild's to its master, and the guild's menu (flag 0x40) with its uniform.
-             {"220", "1", "48", "Gusti", kModeloNpc, "1", "5", "4294967295", "14"},
+             {"220", "1", "48", "Gusti", kNpcModel, "1", "5", "4294967295", "14"},
              // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
-             {"350", "1", "800000", "Kenzo", kModeloNpc, "1", "20", "350", "40"},
+             {"350", "1", "800000", "Kenzo", kNpcModel, "1", "20", "350", "40"},
              // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
-             {"320", "1", "80000000", "Ximena", kModeloNpc, "1", "5", "4294967295", kSinOficio},
+             {"320", "1", "80000000", "Ximena", kNpcModel, "1", "5", "4294967295", kSinOficio},
              // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
-             {"380", "1", "80", "Selma", kModeloNpc, "1", "5", "4294967295", "31"},
+             {"380", "1", "80", "Selma", kNpcModel, "1", "5", "4294967295", "31"},
              // The dojo scramble road's gamble machine (job 38, flag 0x100000): a draw at its merchant row.
-             {"360", "1", "100000", "Ruleta", kModeloNpc, "1", "5", "4294967295", "38"},
+             {"360", "1", "100000", "Ruleta", kNpcModel, "1", "5", "4294967295", "38"},
              // The altar road's wish creature: only its picture shows, in the summoning's narrations.
-             {"900", "1", "0", "Genio", kModeloNpc, "1", "50", "4294967295", kSinOficio}}};
+             {"900", "1", "0", "Genio", kNpcModel, "1", "50", "4294967295", kSinOficio}}};
         // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
         filas.columns.push_back("Name");
         for (auto& fila : filas.rows)

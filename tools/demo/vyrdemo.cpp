@@ -15,11 +15,11 @@
 
 namespace {
 // Ctrl-C and SIGTERM go to the client, which ends cleanly; then nginx stops.
-volatile pid_t g_cliente = -1;
-extern "C" void PasarAlCliente(int senal)
+volatile pid_t g_client = -1;
+extern "C" void PassToClient(int senal)
 {
-    if (g_cliente > 0)
-        ::kill(g_cliente, senal);
+    if (g_client > 0)
+        ::kill(g_client, senal);
 }
 } // namespace
 
@@ -30,9 +30,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const std::string carpeta = std::filesystem::absolute(argv[1]).string();
-    const std::string cliente = argv[2];
+    const std::string client = argv[2];
     std::string generator;
-    std::vector<std::string> args{cliente};
+    std::vector<std::string> args{client};
     int i = 3;
     if (i < argc && std::string(argv[i]) != "--")
         generator = argv[i++];
@@ -76,15 +76,15 @@ int main(int argc, char** argv)
     ::setenv("VYR_PREF_DIR", (carpeta + "/prefs").c_str(), 1);
     // The saved session of an earlier run would pre-fill the login.
     ::setenv("VYR_SESSION_DIR", (carpeta + "/sesion").c_str(), 1);
-    vyr_pruebas::Proceso proceso;
-    if (!proceso.Launch(args)) {
-        std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", cliente.c_str());
+    vyr_pruebas::Process process;
+    if (!process.Launch(args)) {
+        std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", client.c_str());
         return 1;
     }
-    g_cliente = proceso.Pid();
-    std::signal(SIGINT, PasarAlCliente);
-    std::signal(SIGTERM, PasarAlCliente);
-    const int r = proceso.Wait();
+    g_client = process.Pid();
+    std::signal(SIGINT, PassToClient);
+    std::signal(SIGTERM, PassToClient);
+    const int r = process.Wait();
     nginx.StopServing();
     // A client ended by a signal: the shell's usual code for it.
     return r < 0 ? 128 - r : r;

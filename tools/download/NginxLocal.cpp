@@ -82,21 +82,21 @@ bool NginxLocal::Launch(const Options& op)
              << "  }\n"
              << "}\n";
         conf.close();
-        if (!proceso_.Launch({nginxlocal_detail::kBinary, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
+        if (!process_.Launch({nginxlocal_detail::kBinary, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
             return false;
-        if (WaitPort(port_, 3000) && proceso_.Vivo())
+        if (WaitPort(port_, 3000) && process_.Vivo())
             return true;
-        proceso_.Senal(SIGKILL);
-        proceso_.Wait();
+        process_.Senal(SIGKILL);
+        process_.Wait();
     }
     return false;
 }
 
 void NginxLocal::StopServing()
 {
-    if (proceso_.Pid() > 0) {
-        proceso_.Senal(SIGTERM);
-        proceso_.Wait();
+    if (process_.Pid() > 0) {
+        process_.Senal(SIGTERM);
+        process_.Wait();
     }
 }
 

@@ -36,7 +36,7 @@ private:
     int port_ = 0;
     bool tls_ = false;
     std::string root_;
-    Proceso proceso_;
+    Process process_;
 };
 
 } // namespace vyr_pruebas

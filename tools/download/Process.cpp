@@ -14,7 +14,7 @@
 
 namespace vyr_pruebas {
 
-Proceso::~Proceso()
+Process::~Process()
 {
     if (pid_ > 0) {
         ::kill(pid_, SIGKILL);
@@ -22,7 +22,7 @@ Proceso::~Proceso()
     }
 }
 
-bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& entryLine, const std::string& output)
+bool Process::Launch(const std::vector<std::string>& argv, const std::string& entryLine, const std::string& output)
 {
     std::vector<char*> args;
     for (const std::string& a : argv)
@@ -50,13 +50,13 @@ bool Proceso::Launch(const std::vector<std::string>& argv, const std::string& en
     return true;
 }
 
-void Proceso::Senal(int senal)
+void Process::Senal(int senal)
 {
     if (pid_ > 0)
         ::kill(pid_, senal);
 }
 
-int Proceso::Wait()
+int Process::Wait()
 {
     if (pid_ <= 0)
         return -1;
@@ -68,7 +68,7 @@ int Proceso::Wait()
     return WEXITSTATUS(estado);
 }
 
-bool Proceso::Vivo()
+bool Process::Vivo()
 {
     if (pid_ <= 0)
         return false;

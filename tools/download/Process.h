@@ -7,13 +7,13 @@
 
 namespace vyr_pruebas {
 
-class Proceso
+class Process
 {
 public:
-    Proceso() = default;
-    ~Proceso();
-    Proceso(const Proceso&) = delete;
-    Proceso& operator=(const Proceso&) = delete;
+    Process() = default;
+    ~Process();
+    Process(const Process&) = delete;
+    Process& operator=(const Process&) = delete;
 
     // Starts argv[0] with these arguments; stdin from entryLine when given
     // (a file path), stderr/stdout to output when given.

@@ -435,7 +435,7 @@ TEST_F(DownloadFailures, FolderWithoutWritePermission)
     fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
-    vyr_pruebas::Proceso child;
+    vyr_pruebas::Process child;
     ASSERT_TRUE(child.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
                               vyr_pruebas::Program("vyrdownload"), "--motor", datos},
                              "/dev/null", carpeta + "/salida.txt"));

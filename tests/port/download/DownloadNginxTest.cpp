@@ -488,7 +488,7 @@ TEST_F(DescargaNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
     const std::string output = carpeta + "/hijo.log";
     int terminadas = 0;
     for (int i = 0; i < 20; ++i) {
-        vyr_pruebas::Proceso child;
+        vyr_pruebas::Process child;
         const size_t before = LinesOf(nginx.LogAccesses()).size();
         ASSERT_TRUE(child.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
@@ -518,7 +518,7 @@ TEST_F(DescargaNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
     withoutLimit.root = nginx.Root();
     ASSERT_TRUE(rapido.Launch(withoutLimit));
     ::setenv("VYR_DATA_URL", rapido.Url("/movil/").c_str(), 1);
-    vyr_pruebas::Proceso lastRun;
+    vyr_pruebas::Process lastRun;
     ASSERT_TRUE(lastRun.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
     EXPECT_EQ(lastRun.Wait(), 0) << LeerArchivo(output);
     ::unsetenv("VYR_DATA_URL");

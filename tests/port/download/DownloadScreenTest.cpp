@@ -220,7 +220,7 @@ TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
     ::setenv("VYR_LIMITED_NETWORK", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
-    vyr_pruebas::Proceso child;
+    vyr_pruebas::Process child;
     ASSERT_TRUE(
         child.Launch({vyr_pruebas::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
     ::unsetenv("VYR_DATA_URL");

@@ -128,7 +128,7 @@ private:
     std::vector<Valor> m_values;
 };
 
-class VyrClientProceso : public ::testing::Test
+class VyrClientProcess : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -270,7 +270,7 @@ protected:
         std::vector<std::string> argv{program.empty() ? vyr_pruebas::Program("vyrclient") : program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
         fs::remove(dir + "/salida.txt");
-        ASSERT_TRUE(cliente.Launch(argv, "/dev/null", dir + "/salida.txt"));
+        ASSERT_TRUE(client.Launch(argv, "/dev/null", dir + "/salida.txt"));
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
@@ -280,7 +280,7 @@ protected:
         while (std::chrono::steady_clock::now() < fin) {
             if (Output().find(texto) != std::string::npos)
                 return true;
-            if (!cliente.Vivo())
+            if (!client.Vivo())
                 return Output().find(texto) != std::string::npos;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -306,7 +306,7 @@ protected:
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "script=" + dir + "/camino.txt"});
         const bool llego = WaitForText("VYR shot " + dir + "/" + png);
-        cliente.Senal(SIGTERM);
+        client.Senal(SIGTERM);
         Finish();
         peer.Stop();
         return llego;
@@ -316,14 +316,14 @@ protected:
     int Finish(double* secondCount = nullptr)
     {
         const auto t0 = std::chrono::steady_clock::now();
-        const int r = cliente.Wait();
+        const int r = client.Wait();
         if (secondCount)
             *secondCount = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return r;
     }
 
     std::string dir;
-    vyr_pruebas::Proceso cliente;
+    vyr_pruebas::Process client;
     vyr_pruebas::ServerFailures server;
 };
 

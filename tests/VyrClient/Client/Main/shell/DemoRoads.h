@@ -70,7 +70,7 @@ inline std::pair<int, int> ColoursInTheMiddle(const std::string& png)
             p.Near(x0, y0, x1, y1, look.top, 40) + p.Near(x0, y0, x1, y1, Shaded(look.top), 40)};
 }
 
-class DemoRoads : public VyrClientProceso
+class DemoRoads : public VyrClientProcess
 {
 protected:
     // The road into the world and then the road's own steps, at fixed frames of 16 ms, each picture
@@ -107,7 +107,7 @@ protected:
                 accion();
         // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
         const bool llego = seen && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
-        cliente.Senal(SIGTERM);
+        client.Senal(SIGTERM);
         Finish();
         peer.Stop();
         m_requests = peer.Requests();
@@ -252,7 +252,7 @@ protected:
             for (const std::string& linea : m_requests)
                 peticiones << linea << "\n";
         }
-        VyrClientProceso::TearDown();
+        VyrClientProcess::TearDown();
     }
     std::vector<std::string> m_requests;
     // The whole demo's size: a 1920 x 1080 screen, so a 1280 x 720 window by the display rule, the size the

@@ -34,7 +34,7 @@ int Tono(const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::
 
 } // namespace
 
-TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewOne)
+TEST_F(VyrClientProcess, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewOne)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -64,7 +64,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
     const bool llego = WaitForText("VYR shot " + dir + "/shot_made.png", 900);
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
@@ -115,7 +115,7 @@ TEST_F(VyrClientProceso, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
 
 // Every race and gender the wizard offers stands on the creation stage in its own figure, and the skin
 // colour's counter tints it. The pictures stay in the build folder's tests/shots/creation/.
-TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSkinColour)
+TEST_F(VyrClientProcess, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSkinColour)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -156,7 +156,7 @@ TEST_F(VyrClientProceso, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
             "script=" + dir + "/camino.txt"});
     const std::string last = std::string("creacion_") + choices.back().name + "_piel.png";
     const bool llego = WaitForText("VYR shot " + dir + "/" + last, 600);
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();

@@ -13,7 +13,7 @@
 #include <set>
 #include <sstream>
 
-TEST_F(VyrClientProceso, HelpListsArgumentsAndVariables)
+TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
 {
     Launch({"--help"});
     EXPECT_EQ(Finish(), 0);
@@ -110,7 +110,7 @@ TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
     EXPECT_GT(nombradas, 20) << "the README's screenshots";
 }
 
-TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
+TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
 {
     // The manifest is sent in part and then nothing: the download phase waits.
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
@@ -134,7 +134,7 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
             ::setenv("VYR_DATA_URL", phase.url.c_str(), 1);
             Launch(phase.arguments);
             ASSERT_TRUE(WaitForText(phase.listo)) << Output();
-            cliente.Senal(senal);
+            client.Senal(senal);
             double secondCount = 0;
             EXPECT_EQ(Finish(&secondCount), -senal) << Output();
             EXPECT_LT(secondCount, 10.0) << "ended " << secondCount << " s after the signal";
@@ -155,7 +155,7 @@ TEST_F(VyrClientProceso, SignalsEndEveryPhaseCleanly)
 // then the run fails and names the step. Under fixed frames it counts the
 // frame loop's frames (1500 ms of 16 ms frames are 94); the download has none
 // and keeps the clock, and there a script has not begun.
-TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
+TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
 {
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
     ASSERT_TRUE(server.Launch(dir + "/www"));
@@ -205,7 +205,7 @@ TEST_F(VyrClientProceso, DeadlineEndsEveryPhase)
 
 // Asked for, each frame writes its stage, whether it was drawn and its work time: every frame of the run, one
 // in four drawn as these runs build them.
-TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
+TEST_F(VyrClientProcess, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 {
     WriteTables();
     const SavedEnvironment environment({"VYR_FRAME_TIMES"});
@@ -233,7 +233,7 @@ TEST_F(VyrClientProceso, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 
 // A script's "quit" closes the window: the run ends there with exit code 0,
 // long before its guard, and leaves its last frame.
-TEST_F(VyrClientProceso, AScriptEndsTheRunWithQuit)
+TEST_F(VyrClientProcess, AScriptEndsTheRunWithQuit)
 {
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
@@ -253,7 +253,7 @@ TEST_F(VyrClientProceso, AScriptEndsTheRunWithQuit)
 
 // A run without a screen that names one opens the window that screen would
 // give, and draws its frames at that size; a size it cannot read is said.
-TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
+TEST_F(VyrClientProcess, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 {
     WriteTables();
     SavedEnvironment saved({"VYR_SCREEN"});
@@ -294,7 +294,7 @@ TEST_F(VyrClientProceso, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
 
 // The first login screen applies the stored display mode: a player's file that asks for the full screen
 // gets it; with no file the window the client opened stays, not the defaults' full screen.
-TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheWindowWithoutOne)
+TEST_F(VyrClientProcess, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheWindowWithoutOne)
 {
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
@@ -336,7 +336,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
 
 // A window takes the stored size at the first login screen, within its screen and no smaller than its
 // least (1024 x 768, or the size it opened at below that): a size it cannot take is clamped, in one line.
-TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
+TEST_F(VyrClientProcess, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinItsScreen)
 {
     WriteTables();
     SavedEnvironment saved({"VYR_SCREEN"});
@@ -379,7 +379,7 @@ TEST_F(VyrClientProceso, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
 
 // Saves cut short leave temporaries beside the files they replaced: the
 // start removes those of the client's own files, and only those.
-TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
+TEST_F(VyrClientProcess, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
 {
     WriteTables();
     const std::string user = Data() + "/user";
@@ -424,7 +424,7 @@ TEST_F(VyrClientProceso, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
         << Output();
 }
 
-TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
+TEST_F(VyrClientProcess, ServerDownWithoutInputRetriesThenFails)
 {
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch();
@@ -448,7 +448,7 @@ TEST_F(VyrClientProceso, ServerDownWithoutInputRetriesThenFails)
 // A data folder that cannot be played is named with its cause, in the
 // player's words, once, before any step of the start can fail on it; a
 // folder that is not the game's is left as it was found.
-TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
+TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
 {
     const std::string file = dir + "/un_archivo";
     std::ofstream(file) << "no soy una carpeta";
@@ -517,7 +517,7 @@ TEST_F(VyrClientProceso, AnUnusableDataFolderIsNamedWithItsCause)
     }
 }
 
-TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
+TEST_F(VyrClientProcess, AFullDiskIsSaidOnceAndNotRetried)
 {
     vyr_pruebas::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(server.Launch(dir + "/www"));
@@ -541,7 +541,7 @@ TEST_F(VyrClientProceso, AFullDiskIsSaidOnceAndNotRetried)
 // The download's failure screen names what the player can change: the folder a refused write was
 // for, or the data server's address with the settings that give it. Its text stands in the
 // screen's line on standard error of a run without a window.
-TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
+TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
 {
     vyr_pruebas::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(server.Launch(dir + "/www"));
@@ -610,7 +610,7 @@ TEST_F(VyrClientProceso, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
     }
 }
 
-TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
+TEST_F(VyrClientProcess, MissingShaderPacksStopTheStart)
 {
     fs::create_directories(dir + "/vacio");
     ::setenv("VYR_BUNDLE", (dir + "/vacio").c_str(), 1);
@@ -624,7 +624,7 @@ TEST_F(VyrClientProceso, MissingShaderPacksStopTheStart)
     EXPECT_EQ(Output().find("VYR cliente iniciado"), std::string::npos);
 }
 
-TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
+TEST_F(VyrClientProcess, StartsWithoutSoundAndNamesMissingData)
 {
     ::setenv("SDL_AUDIO_DRIVER", "ninguno", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "300", 1);
@@ -640,7 +640,7 @@ TEST_F(VyrClientProceso, StartsWithoutSoundAndNamesMissingData)
 
 // Without one of its tables the start stops at the simulation layer: one line
 // in the failure file, the table named in the log, no frame loop.
-TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
+TEST_F(VyrClientProcess, AMissingTableStopsTheStart)
 {
     const struct {
         const char* file;
@@ -668,7 +668,7 @@ TEST_F(VyrClientProceso, AMissingTableStopsTheStart)
     }
 }
 
-TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
+TEST_F(VyrClientProcess, LogsItsStagesAgainstTheLoginServerItIsNamed)
 {
     vyr::netpeer::ScriptedPeer peer;
     ASSERT_TRUE(peer.Ok());
@@ -691,7 +691,7 @@ TEST_F(VyrClientProceso, LogsItsStagesAgainstTheLoginServerItIsNamed)
 #endif
 }
 
-TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
+TEST_F(VyrClientProcess, TheBuiltClientFindsTheBundleBesideIt)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the bundle holds the GPU layer's shaders");
@@ -705,7 +705,7 @@ TEST_F(VyrClientProceso, TheBuiltClientFindsTheBundleBesideIt)
     EXPECT_NE(Output().find("VYR cliente iniciado"), std::string::npos) << Output();
 }
 
-TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
+TEST_F(VyrClientProcess, AMalformedServerArgumentIsSaidAndTheFileKept)
 {
     WriteTables();
     ::setenv("VYR_QUIT_AFTER_MS", "500", 1);
@@ -716,7 +716,7 @@ TEST_F(VyrClientProceso, AMalformedServerArgumentIsSaidAndTheFileKept)
 
 // A login server that is not there: the screen says so in a box the player
 // closes, in the data's own words.
-TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
+TEST_F(VyrClientProcess, AClosedLoginServerIsShownInAnAlarmBox)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -740,7 +740,7 @@ TEST_F(VyrClientProceso, AClosedLoginServerIsShownInAnAlarmBox)
 
 // Data that lacks an alarm's text still shows the failure in a box the player
 // can close: the key stands for the text, above its AcceptStep button.
-TEST_F(VyrClientProceso, AnAlarmWithoutItsTextStillHasItsButton)
+TEST_F(VyrClientProcess, AnAlarmWithoutItsTextStillHasItsButton)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -782,12 +782,12 @@ struct SLoginLayout {
 
 // The client in a real window on an X server (Xvfb at 1280 x 800), driven
 // with xdotool and read back with ImageMagick's import.
-class VyrClientWindow : public VyrClientProceso
+class VyrClientWindow : public VyrClientProcess
 {
 protected:
     void SetUp() override
     {
-        VyrClientProceso::SetUp();
+        VyrClientProcess::SetUp();
 #if !VYR_HAS_ENGINE
         VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
@@ -846,7 +846,7 @@ protected:
             xvfb.Senal(SIGTERM);
             xvfb.Wait();
         }
-        VyrClientProceso::TearDown();
+        VyrClientProcess::TearDown();
     }
     int X(const std::string& orden, std::string* output = nullptr)
     {
@@ -874,8 +874,8 @@ protected:
     // Whether a window manager runs on the X server (it frames and places the windows).
     bool conGestor = false;
     std::string screen;
-    vyr_pruebas::Proceso xvfb;
-    vyr_pruebas::Proceso gestor;
+    vyr_pruebas::Process xvfb;
+    vyr_pruebas::Process gestor;
 };
 
 // The same on a 1920 x 1080 screen.
@@ -969,7 +969,7 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     // The close button, the last of the title bar's buttons at its right end.
     X("xdotool mousemove " + std::to_string(rightSide - 9) + " " + std::to_string(rowTitle) + " click 1");
     if (!WaitForText("VYR salida resultado", 30))
-        cliente.Senal(SIGKILL);
+        client.Senal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
 }
 
@@ -1004,7 +1004,7 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
         << "the version at the bottom right";
     X("xdotool mousemove " + std::to_string(l.centerOutput[0]) + " " + std::to_string(l.centerOutput[1]) + " click 1");
     if (!WaitForText("VYR salida resultado"))
-        cliente.Senal(SIGKILL);
+        client.Senal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
 }
 
@@ -1042,8 +1042,8 @@ void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
         WaitScreen([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
     EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
         << "the OK button";
-    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
-    cliente.Senal(SIGKILL);
+    EXPECT_TRUE(client.Vivo()) << "the box waits for the player";
+    client.Senal(SIGKILL);
     Finish();
 }
 
@@ -1067,7 +1067,7 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
     ASSERT_TRUE(WaitForText("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Output();
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
     if (!WaitForText("VYR salida resultado", 30))
-        cliente.Senal(SIGKILL);
+        client.Senal(SIGKILL);
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
@@ -1117,7 +1117,7 @@ TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
     Launch({"sin_descarga=1"});
     ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     EXPECT_EQ(Finish(), -SIGTERM) << Output();
     const std::string ini = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
@@ -1129,7 +1129,7 @@ TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
     // No window manager: the window is given the keyboard by hand.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
     ASSERT_TRUE(WaitForText("VYR pantalla completa=1")) << Output();
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     const std::string after = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(after.find("PantallaCompleta=1"), std::string::npos) << after;
@@ -1169,7 +1169,7 @@ TEST_F(VyrClientWindow, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnte
     ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
     const std::vector<std::string> pedidos = peer.Requests();
     EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     EXPECT_EQ(Finish(), -SIGTERM) << Output();
 }
 
@@ -1189,8 +1189,8 @@ TEST_F(VyrClientWindow, AStartThatCannotGoOnShowsWhyInAWindow)
     ASSERT_EQ(shot.w, 1280);
     EXPECT_EQ(shot.At(640, 200), cara);
     EXPECT_TRUE(withButton(shot)) << "the OK button";
-    EXPECT_TRUE(cliente.Vivo()) << "the box waits for the player";
-    cliente.Senal(SIGKILL);
+    EXPECT_TRUE(client.Vivo()) << "the box waits for the player";
+    client.Senal(SIGKILL);
     Finish();
     EXPECT_NE(Output().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
 }
@@ -1199,7 +1199,7 @@ TEST_F(VyrClientWindow, AStartThatCannotGoOnShowsWhyInAWindow)
 // real screens from the login to the game's loading screen and into the demo
 // world, each stage change in the log and one PNG per screen (the 1024 x 768
 // offscreen window).
-TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
+TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1219,7 +1219,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
     const bool llego = WaitForText("VYR shot " + dir + "/shot_game_3.png");
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
@@ -1502,7 +1502,7 @@ TEST_F(VyrClientProceso, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
 // loading scene and then the world: entered again and again beside the
 // other tests, each entry reaches the game and ends cleanly (the 50-run
 // version is tools/stress/world_entries).
-TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
+TEST_F(VyrClientProcess, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1516,7 +1516,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "script=" + dir + "/camino.txt"});
         const bool llego = WaitForText("VYR script finished");
-        cliente.Senal(SIGTERM);
+        client.Senal(SIGTERM);
         EXPECT_EQ(Finish(), -SIGTERM) << Output();
         peer.Stop();
         ASSERT_TRUE(llego) << Output();
@@ -1529,7 +1529,7 @@ TEST_F(VyrClientProceso, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
 // Entered at night, the world's script darkens it to level 100 over two
 // seconds: the terrain's last stage takes the level off its lit colour, so
 // the near ground keeps its colour less 100 in each channel.
-TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
+TEST_F(VyrClientProcess, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1543,7 +1543,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
     const bool llego = WaitForText("VYR shot " + dir + "/noche.png");
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(llego) << Output();
@@ -1566,7 +1566,7 @@ TEST_F(VyrClientProceso, AWorldEnteredAtNightDarkensByItsScriptsLevel)
 // the rain's streaks fall over the sky, lighter and greyer than the sky they cross; the flare lays its spots on
 // the line from the sun through the middle of the view. The same frame with the weather turned off and the sun
 // without its flare shows the bare world each is measured against.
-TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
+TEST_F(VyrClientProcess, RainAndTheSunsFlareShowOverTheBareWorld)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1648,7 +1648,7 @@ TEST_F(VyrClientProceso, RainAndTheSunsFlareShowOverTheBareWorld)
 // A developer, known by the access code its setting gives and the file in the data folder, sees the
 // developer overlay in the world, where a player sees none (the road test); with the same file and no
 // setting no one is a developer.
-TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
+TEST_F(VyrClientProcess, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1680,7 +1680,7 @@ TEST_F(VyrClientProceso, ADeveloperSeesTheOverlayWhereAPlayerSeesNone)
 
 // A password login keeps the server's token; the next start offers it, and
 // the login button then logs in by the token, without a password.
-TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
+TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1692,7 +1692,7 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
     std::ofstream(dir + "/entrada.txt") << EntryScript();
     Launch({"sin_descarga=1", server, "script=" + dir + "/entrada.txt"});
     const bool saved = WaitForText("VYR sesion: token guardado=1");
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     ASSERT_TRUE(saved) << Output();
 
@@ -1700,7 +1700,7 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
     std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick 680 507\n";
     Launch({"sin_descarga=1", server, "script=" + script});
     const bool entro = WaitForText("VYR stage create Character");
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(entro) << Output();
@@ -1718,7 +1718,7 @@ TEST_F(VyrClientProceso, TheNextStartLogsInWithTheSavedSessionsToken)
     EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_SESSION_TOKEN_REQ"), 2) << "a new token each login";
 }
 
-TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
+TEST_F(VyrClientProcess, TheLoginScreensExitButtonEndsTheClientCleanly)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1731,14 +1731,14 @@ TEST_F(VyrClientProceso, TheLoginScreensExitButtonEndsTheClientCleanly)
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + script});
     // Nothing else ends this run: without the button it would go on.
     if (!WaitForText("VYR salida resultado"))
-        cliente.Senal(SIGKILL);
+        client.Senal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
     EXPECT_NE(Output().find("click LogInGui ExitButton"), std::string::npos) << Output();
 }
 
 // The game server goes away under the player: the box says so, and its
 // AcceptStep leads back to the login screen.
-TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
+TEST_F(VyrClientProcess, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1760,10 +1760,10 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
         const std::string t = Output();
         return t.rfind("VYR stage LogIn created") > t.find("VYR volver_a_login");
     };
-    for (int i = 0; i < 3000 && !again() && cliente.Vivo(); ++i)
+    for (int i = 0; i < 3000 && !again() && client.Vivo(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(again()) << Output();
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     const std::string s = Output();
     EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
@@ -1771,7 +1771,7 @@ TEST_F(VyrClientProceso, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
 
 // A screen file cut short would leave the player before a black window for
 // good: the client names the file, says it cannot go on, and ends with 1.
-TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
+TEST_F(VyrClientProcess, AScreenFileCutShortIsNamedAndEndsTheClient)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1792,7 +1792,7 @@ TEST_F(VyrClientProceso, AScreenFileCutShortIsNamedAndEndsTheClient)
 // check by time still vouches for it: the interface cannot be made, so the run
 // ends on the failure screen naming the page, with 1; the next start fetches
 // the page again and plays the world with its whole interface.
-TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
+TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1877,7 +1877,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     fs::remove(dir + "/shot_game.png");
     Launch(args);
     ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
-    cliente.Senal(SIGTERM);
+    client.Senal(SIGTERM);
     Finish();
     EXPECT_EQ(fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
@@ -1889,7 +1889,7 @@ TEST_F(VyrClientProceso, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     ::unsetenv("VYR_SHOTS");
 }
 
-TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
+TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
 {
     const std::string script = dir + "/guion.txt";
     std::ofstream(script) << "wait VYR login state=4\nskip 3\n";
@@ -1905,7 +1905,7 @@ TEST_F(VyrClientProceso, AScriptThatIsNoScriptStopsTheStart)
 // client quit: the next start over the same data shows it off in the same
 // window, and the file that start read holds it. The character played is
 // the one the lobby of the next start chooses.
-TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
+TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
 {
 #if !VYR_HAS_ENGINE
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
@@ -1932,7 +1932,7 @@ TEST_F(VyrClientProceso, AnAppliedSettingIsShownAgainAtTheNextStart)
                 "script=" + dir + "/camino.txt"});
         const bool termino = WaitForText("VYR script finished", 120);
         if (!termino)
-            cliente.Senal(SIGTERM);
+            client.Senal(SIGTERM);
         const int r = Finish();
         peer.Stop();
         return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Output();
