@@ -375,7 +375,7 @@ void CVyrUserScript::Advance()
         }
         m_uiStepSince = 0;
         if (++m_iStep == m_Steps.size()) {
-            SDL_Log("VYR script finished (%zu pasos)", m_Steps.size());
+            SDL_Log("VYR script finished (%zu steps)", m_Steps.size());
             SDL_Log("VYR script times: %llu frames in %llu ms; %llu ms in waits, %llu ms in fixed frames",
                     static_cast<unsigned long long>(m_uiFrames), static_cast<unsigned long long>(now - m_uiStart),
                     static_cast<unsigned long long>(m_uiMsWaiting), static_cast<unsigned long long>(m_uiMsInFrames));
