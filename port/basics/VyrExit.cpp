@@ -8,14 +8,14 @@
 
 namespace vyrexit_detail {
 
-volatile std::sig_atomic_t g_senal = 0;
+volatile std::sig_atomic_t g_signal = 0;
 std::atomic<bool> g_requested{false};
 std::atomic<long long> g_deadlineMs{-1};
 std::chrono::steady_clock::time_point g_start = std::chrono::steady_clock::now();
 
-extern "C" void OnSignal(int senal)
+extern "C" void OnSignal(int signalNumber)
 {
-    g_senal = senal;
+    g_signal = signalNumber;
     g_requested.store(true);
 }
 
@@ -24,7 +24,7 @@ extern "C" void OnSignal(int senal)
 void VyrExit_Start()
 {
     using namespace vyrexit_detail;
-    g_senal = 0;
+    g_signal = 0;
     g_requested.store(false);
     g_start = std::chrono::steady_clock::now();
     const char* ms = std::getenv("VYR_QUIT_AFTER_MS");
@@ -34,11 +34,11 @@ void VyrExit_Start()
     std::signal(SIGTERM, OnSignal);
 }
 
-void VyrExit_Request(int senal)
+void VyrExit_Request(int signalNumber)
 {
     using namespace vyrexit_detail;
-    if (senal != 0)
-        g_senal = senal;
+    if (signalNumber != 0)
+        g_signal = signalNumber;
     g_requested.store(true);
 }
 
@@ -49,7 +49,7 @@ bool VyrExit_Requested()
 
 int VyrExit_Signal()
 {
-    return vyrexit_detail::g_senal;
+    return vyrexit_detail::g_signal;
 }
 
 bool VyrExit_DeadlinePassed()
@@ -64,9 +64,9 @@ bool VyrExit_DeadlinePassed()
 
 void VyrExit_ReraiseSignal()
 {
-    const int senal = VyrExit_Signal();
-    if (senal == 0)
+    const int signalNumber = VyrExit_Signal();
+    if (signalNumber == 0)
         return;
-    std::signal(senal, SIG_DFL);
-    std::raise(senal);
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
 }

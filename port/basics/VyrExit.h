@@ -6,7 +6,7 @@
 // Clears any earlier request, installs the SIGINT and SIGTERM handlers and starts the deadline's clock.
 void VyrExit_Start();
 // A quit request: 0 for a window close, else the signal's number.
-void VyrExit_Request(int senal);
+void VyrExit_Request(int signalNumber);
 bool VyrExit_Requested();
 // The signal that asked to end, 0 when none did.
 int VyrExit_Signal();

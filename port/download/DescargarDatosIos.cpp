@@ -58,7 +58,7 @@ public:
             std::lock_guard<std::mutex> l(mutex_);
             blocks_.push_back(std::move(bloque));
         }
-        senal_.notify_one();
+        signal_.notify_one();
     }
     // The engine's end: the waiting pump returns at once, not at its step's end.
     void Despertar()
@@ -67,7 +67,7 @@ public:
             std::lock_guard<std::mutex> l(mutex_);
             despierta_ = true;
         }
-        senal_.notify_one();
+        signal_.notify_one();
     }
     void Rearmar()
     {
@@ -83,7 +83,7 @@ public:
     void Wait(std::chrono::steady_clock::time_point until)
     {
         std::unique_lock<std::mutex> l(mutex_);
-        senal_.wait_until(l, until, [this] { return despierta_ || !blocks_.empty(); });
+        signal_.wait_until(l, until, [this] { return despierta_ || !blocks_.empty(); });
     }
     bool Run()
     {
@@ -99,7 +99,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::condition_variable senal_;
+    std::condition_variable signal_;
     std::vector<std::function<void()>> blocks_;
     bool despierta_ = false;
 };

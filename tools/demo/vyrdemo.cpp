@@ -16,10 +16,10 @@
 namespace {
 // Ctrl-C and SIGTERM go to the client, which ends cleanly; then nginx stops.
 volatile pid_t g_client = -1;
-extern "C" void PassToClient(int senal)
+extern "C" void PassToClient(int signalNumber)
 {
     if (g_client > 0)
-        ::kill(g_client, senal);
+        ::kill(g_client, signalNumber);
 }
 } // namespace
 

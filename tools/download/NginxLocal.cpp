@@ -86,7 +86,7 @@ bool NginxLocal::Launch(const Options& op)
             return false;
         if (WaitPort(port_, 3000) && process_.Vivo())
             return true;
-        process_.Senal(SIGKILL);
+        process_.Signal(SIGKILL);
         process_.Wait();
     }
     return false;
@@ -95,7 +95,7 @@ bool NginxLocal::Launch(const Options& op)
 void NginxLocal::StopServing()
 {
     if (process_.Pid() > 0) {
-        process_.Senal(SIGTERM);
+        process_.Signal(SIGTERM);
         process_.Wait();
     }
 }

@@ -50,10 +50,10 @@ bool Process::Launch(const std::vector<std::string>& argv, const std::string& en
     return true;
 }
 
-void Process::Senal(int senal)
+void Process::Signal(int signal)
 {
     if (pid_ > 0)
-        ::kill(pid_, senal);
+        ::kill(pid_, signal);
 }
 
 int Process::Wait()

@@ -18,7 +18,7 @@ public:
     // Starts argv[0] with these arguments; stdin from entryLine when given
     // (a file path), stderr/stdout to output when given.
     bool Launch(const std::vector<std::string>& argv, const std::string& entryLine = "", const std::string& output = "");
-    void Senal(int senal);
+    void Signal(int signal);
     // Exit status, or -signal when killed.
     int Wait();
     bool Vivo();

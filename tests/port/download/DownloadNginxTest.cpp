@@ -496,7 +496,7 @@ TEST_F(DescargaNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
         for (int wait = 0; wait < 500 && LinesOf(nginx.LogAccesses()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
-        child.Senal(SIGKILL);
+        child.Signal(SIGKILL);
         if (child.Wait() == 0)
             ++terminadas;
         // Whatever the state lines vouch for is on disk with that digest.

@@ -305,11 +305,11 @@ protected:
                                            << before << "frames " << frames << "\nshot " << png << "\n";
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                  "script=" + dir + "/camino.txt"});
-        const bool llego = WaitForText("VYR shot " + dir + "/" + png);
-        client.Senal(SIGTERM);
+        const bool arrived = WaitForText("VYR shot " + dir + "/" + png);
+        client.Signal(SIGTERM);
         Finish();
         peer.Stop();
-        return llego;
+        return arrived;
     }
 
     // Exit status (or -signal), and how long the end took.

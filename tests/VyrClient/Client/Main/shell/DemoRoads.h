@@ -106,8 +106,8 @@ protected:
             if ((seen = seen && WaitForText(linea, 900)))
                 accion();
         // A hang guard, many times what a road takes on a slow machine: the road itself waits on the log.
-        const bool llego = seen && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
-        client.Senal(SIGTERM);
+        const bool arrived = seen && WaitForText("VYR shot " + dir + "/shot_end.png", 900);
+        client.Signal(SIGTERM);
         Finish();
         peer.Stop();
         m_requests = peer.Requests();
@@ -123,11 +123,11 @@ protected:
                     (f.path().extension() == ".txt" && f.path().filename().string().starts_with("shot")))
                     fs::copy_file(f.path(), kept / f.path().filename(), fs::copy_options::overwrite_existing);
         }
-        EXPECT_TRUE(llego) << Output();
+        EXPECT_TRUE(arrived) << Output();
         NoMissingDataWarnings();
         NoOverlappingTextsNorFlatFaces();
         NoDurabilityAboveItsMost();
-        return llego;
+        return arrived;
     }
     // In every picture the road took, by the layout written beside it: no two texts of the shown windows
     // cover each other, and no button or icon shows a flat block where it should say what it does.
@@ -140,12 +140,12 @@ protected:
             const std::string png = f.path().filename().string();
             const std::vector<gui::CTextLayout::SLine> lines = gui::CTextLayout::Read(layout);
             for (const gui::CTextLayout::SOverlap& o : gui::CTextLayout::Overlaps(lines))
-                ADD_FAILURE() << png << ": " << BoxText(o.a) << " y " << BoxText(o.b) << " se solapan en " << o.width << " x "
+                ADD_FAILURE() << png << ": " << BoxText(o.a) << " and " << BoxText(o.b) << " overlap by " << o.width << " x "
                               << o.height;
             const PngPicture picture(f.path().string());
             for (const gui::CTextLayout::SLine& face :
                  gui::CTextLayout::FlatFaces(lines, picture.rgb.data(), picture.w, picture.h, 3))
-                ADD_FAILURE() << png << ": " << BoxText(face) << " es un bloque liso";
+                ADD_FAILURE() << png << ": " << BoxText(face) << " is a flat block";
         }
     }
     // Where the picture's layout puts the texts of a window, those of its boxes that start with `box`: the

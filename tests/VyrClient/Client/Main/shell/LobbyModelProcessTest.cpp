@@ -63,11 +63,11 @@ TEST_F(VyrClientProcess, TheLobbyShowsTheChosenCharacterTurnsItAndDressesTheNewO
                                           "shot shot_made.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
-    const bool llego = WaitForText("VYR shot " + dir + "/shot_made.png", 900);
-    client.Senal(SIGTERM);
+    const bool arrived = WaitForText("VYR shot " + dir + "/shot_made.png", 900);
+    client.Signal(SIGTERM);
     Finish();
     peer.Stop();
-    ASSERT_TRUE(llego) << Output();
+    ASSERT_TRUE(arrived) << Output();
     const std::string s = Output();
     EXPECT_EQ(s.find("world VYR_Select_Character"), std::string::npos) << "the backdrop is built";
 
@@ -155,11 +155,11 @@ TEST_F(VyrClientProcess, EveryRaceAndGenderStandsOnTheCreationStageAndTakesItsSk
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
     const std::string last = std::string("creacion_") + choices.back().name + "_piel.png";
-    const bool llego = WaitForText("VYR shot " + dir + "/" + last, 600);
-    client.Senal(SIGTERM);
+    const bool arrived = WaitForText("VYR shot " + dir + "/" + last, 600);
+    client.Signal(SIGTERM);
     Finish();
     peer.Stop();
-    ASSERT_TRUE(llego) << Output();
+    ASSERT_TRUE(arrived) << Output();
 
     const std::filesystem::path guardadas = std::filesystem::path(VYR_BUILD_DIR) / "tests" / "shots" / "creation";
     std::filesystem::create_directories(guardadas);

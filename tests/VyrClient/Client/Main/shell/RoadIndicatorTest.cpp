@@ -38,10 +38,10 @@ TEST_F(DemoRoads, Indicator)
     EXPECT_NEAR(conAvatar->x, beforeAvatar->x, 0.05f) << "it landed where it jumped";
     EXPECT_NEAR(conAvatar->z, beforeAvatar->z, 0.05f);
     const PngPicture before(dir + "/shot_indicator_before.png"), con(dir + "/shot_indicator.png"),
-        llego(dir + "/shot_indicator_arrival.png");
+        arrived(dir + "/shot_indicator_arrival.png");
     ASSERT_EQ(before.w, 1024);
     ASSERT_EQ(con.w, 1024);
-    ASSERT_EQ(llego.w, 1024);
+    ASSERT_EQ(arrived.w, 1024);
     // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
     const int x0 = conAvatar->sx - 120, y0 = conAvatar->sy - 90, x1 = conAvatar->sx + 120, y1 = conAvatar->sy + 40;
     const auto& arrow = vyr_demo::kColorIndicador;
@@ -56,6 +56,6 @@ TEST_F(DemoRoads, Indicator)
     EXPECT_EQ(before.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
     EXPECT_GT(con.Cloth(vx0, vy0, vx1, conAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
     // Arrived: neither the arrow nor the mark is drawn anywhere.
-    EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, arrow, 40), 0) << "no arrow";
-    EXPECT_EQ(llego.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark";
+    EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, arrow, 40), 0) << "no arrow";
+    EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark";
 }

@@ -12,7 +12,7 @@ class RoadOverlaps : public DemoRoads
 {
 protected:
     // A dark picture of the demo's screen and, beside it, the name plate and the banner's two rows.
-    void Plantar(int bannerTop)
+    void PlantBanner(int bannerTop)
     {
         const std::vector<unsigned char> pixels(1280 * 720 * 3, 20);
         ASSERT_NE(stbi_write_png((dir + "/shot_planted.png").c_str(), 1280, 720, 3, pixels.data(), 1280 * 3), 0);
@@ -27,15 +27,15 @@ protected:
 
 TEST_F(RoadOverlaps, ABannerOverANamePlateFailsTheRoad)
 {
-    Plantar(280);
+    PlantBanner(280);
     EXPECT_NONFATAL_FAILURE(NoOverlappingTextsNorFlatFaces(),
-                            "shot_planted.png: CQelPLPlayerName:0x42 \"Kael\" (618,300)-(662,320) y "
+                            "shot_planted.png: CQelPLPlayerName:0x42 \"Kael\" (618,300)-(662,320) and "
                             "CTerritoryNotifyGui:mdbText");
 }
 
 TEST_F(RoadOverlaps, TheBannerRisenAboveThePlatePassesIt)
 {
-    Plantar(240);
+    PlantBanner(240);
     NoOverlappingTextsNorFlatFaces();
 }
 

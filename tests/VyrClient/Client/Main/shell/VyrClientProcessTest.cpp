@@ -127,18 +127,18 @@ TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
         {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR DESCARGA reintento 1 de 7"},
     };
     for (const auto& phase : fases)
-        for (int senal : {SIGINT, SIGTERM}) {
-            SCOPED_TRACE(std::string(phase.phase) + (senal == SIGINT ? " SIGINT" : " SIGTERM"));
+        for (int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(std::string(phase.phase) + (signal == SIGINT ? " SIGINT" : " SIGTERM"));
             fs::remove_all(Data());
             WriteTables();
             ::setenv("VYR_DATA_URL", phase.url.c_str(), 1);
             Launch(phase.arguments);
             ASSERT_TRUE(WaitForText(phase.listo)) << Output();
-            client.Senal(senal);
+            client.Signal(signal);
             double secondCount = 0;
-            EXPECT_EQ(Finish(&secondCount), -senal) << Output();
+            EXPECT_EQ(Finish(&secondCount), -signal) << Output();
             EXPECT_LT(secondCount, 10.0) << "ended " << secondCount << " s after the signal";
-            std::printf("%s, signal %d: ended %.3f s after it\n", phase.phase, senal, secondCount);
+            std::printf("%s, signal %d: ended %.3f s after it\n", phase.phase, signal, secondCount);
             EXPECT_NE(Output().find("VYR salida resultado=1"), std::string::npos) << Output();
             if (std::string(phase.phase) == "frame loop") {
                 const std::string log = ReadFile(Data() + "/vyrlog.txt");
@@ -839,11 +839,11 @@ protected:
     void TearDown() override
     {
         if (gestor.Pid() > 0) {
-            gestor.Senal(SIGTERM);
+            gestor.Signal(SIGTERM);
             gestor.Wait();
         }
         if (xvfb.Pid() > 0) {
-            xvfb.Senal(SIGTERM);
+            xvfb.Signal(SIGTERM);
             xvfb.Wait();
         }
         VyrClientProcess::TearDown();
@@ -969,7 +969,7 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     // The close button, the last of the title bar's buttons at its right end.
     X("xdotool mousemove " + std::to_string(rightSide - 9) + " " + std::to_string(rowTitle) + " click 1");
     if (!WaitForText("VYR salida resultado", 30))
-        client.Senal(SIGKILL);
+        client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
 }
 
@@ -1004,7 +1004,7 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
         << "the version at the bottom right";
     X("xdotool mousemove " + std::to_string(l.centerOutput[0]) + " " + std::to_string(l.centerOutput[1]) + " click 1");
     if (!WaitForText("VYR salida resultado"))
-        client.Senal(SIGKILL);
+        client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
 }
 
@@ -1043,7 +1043,7 @@ void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
     EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
         << "the OK button";
     EXPECT_TRUE(client.Vivo()) << "the box waits for the player";
-    client.Senal(SIGKILL);
+    client.Signal(SIGKILL);
     Finish();
 }
 
@@ -1067,7 +1067,7 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
     ASSERT_TRUE(WaitForText("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Output();
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
     if (!WaitForText("VYR salida resultado", 30))
-        client.Senal(SIGKILL);
+        client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
@@ -1117,7 +1117,7 @@ TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
     Launch({"sin_descarga=1"});
     ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowsize --sync %@ 1200 800"), 0);
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     EXPECT_EQ(Finish(), -SIGTERM) << Output();
     const std::string ini = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(ini.find("Ancho=1200"), std::string::npos) << ini;
@@ -1129,7 +1129,7 @@ TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
     // No window manager: the window is given the keyboard by hand.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
     ASSERT_TRUE(WaitForText("VYR pantalla completa=1")) << Output();
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     Finish();
     const std::string after = ReadFile(dir + "/prefs/vyr.ini");
     EXPECT_NE(after.find("PantallaCompleta=1"), std::string::npos) << after;
@@ -1169,7 +1169,7 @@ TEST_F(VyrClientWindow, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnte
     ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
     const std::vector<std::string> pedidos = peer.Requests();
     EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     EXPECT_EQ(Finish(), -SIGTERM) << Output();
 }
 
@@ -1190,7 +1190,7 @@ TEST_F(VyrClientWindow, AStartThatCannotGoOnShowsWhyInAWindow)
     EXPECT_EQ(shot.At(640, 200), cara);
     EXPECT_TRUE(withButton(shot)) << "the OK button";
     EXPECT_TRUE(client.Vivo()) << "the box waits for the player";
-    client.Senal(SIGKILL);
+    client.Signal(SIGKILL);
     Finish();
     EXPECT_NE(Output().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
 }
@@ -1218,11 +1218,11 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                                           "frames 156\nshot shot_game_3.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
-    const bool llego = WaitForText("VYR shot " + dir + "/shot_game_3.png");
-    client.Senal(SIGTERM);
+    const bool arrived = WaitForText("VYR shot " + dir + "/shot_game_3.png");
+    client.Signal(SIGTERM);
     Finish();
     peer.Stop();
-    ASSERT_TRUE(llego) << Output();
+    ASSERT_TRUE(arrived) << Output();
 
     const std::string s = Output();
     std::size_t at = 0;
@@ -1515,11 +1515,11 @@ TEST_F(VyrClientProcess, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
         ASSERT_TRUE(peer.Start());
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "script=" + dir + "/camino.txt"});
-        const bool llego = WaitForText("VYR script finished");
-        client.Senal(SIGTERM);
+        const bool arrived = WaitForText("VYR script finished");
+        client.Signal(SIGTERM);
         EXPECT_EQ(Finish(), -SIGTERM) << Output();
         peer.Stop();
-        ASSERT_TRUE(llego) << Output();
+        ASSERT_TRUE(arrived) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR loading: in game"), std::string::npos) << s;
         EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
@@ -1542,11 +1542,11 @@ TEST_F(VyrClientProcess, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     std::ofstream(dir + "/camino.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot noche.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/camino.txt"});
-    const bool llego = WaitForText("VYR shot " + dir + "/noche.png");
-    client.Senal(SIGTERM);
+    const bool arrived = WaitForText("VYR shot " + dir + "/noche.png");
+    client.Signal(SIGTERM);
     Finish();
     peer.Stop();
-    ASSERT_TRUE(llego) << Output();
+    ASSERT_TRUE(arrived) << Output();
     const PngPicture noche(dir + "/noche.png");
     ASSERT_EQ(noche.w, 1024);
     auto noche155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
@@ -1692,7 +1692,7 @@ TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
     std::ofstream(dir + "/entrada.txt") << EntryScript();
     Launch({"sin_descarga=1", server, "script=" + dir + "/entrada.txt"});
     const bool saved = WaitForText("VYR sesion: token guardado=1");
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     Finish();
     ASSERT_TRUE(saved) << Output();
 
@@ -1700,7 +1700,7 @@ TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
     std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick 680 507\n";
     Launch({"sin_descarga=1", server, "script=" + script});
     const bool entro = WaitForText("VYR stage create Character");
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(entro) << Output();
@@ -1731,7 +1731,7 @@ TEST_F(VyrClientProcess, TheLoginScreensExitButtonEndsTheClientCleanly)
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + script});
     // Nothing else ends this run: without the button it would go on.
     if (!WaitForText("VYR salida resultado"))
-        client.Senal(SIGKILL);
+        client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 0) << Output();
     EXPECT_NE(Output().find("click LogInGui ExitButton"), std::string::npos) << Output();
 }
@@ -1763,7 +1763,7 @@ TEST_F(VyrClientProcess, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
     for (int i = 0; i < 3000 && !again() && client.Vivo(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(again()) << Output();
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     Finish();
     const std::string s = Output();
     EXPECT_EQ(s.find("Couldnt find text for key: DST_SERVER_DISCONNECT"), std::string::npos) << "the box has its text";
@@ -1877,7 +1877,7 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     fs::remove(dir + "/shot_game.png");
     Launch(args);
     ASSERT_TRUE(WaitForText("VYR shot " + dir + "/shot_game.png", 120)) << Output();
-    client.Senal(SIGTERM);
+    client.Signal(SIGTERM);
     Finish();
     EXPECT_EQ(fetched(), before + 1);
     EXPECT_EQ(ReadFile(page.string()), ReadFile(www + "/gui/TradeCart.frm"));
@@ -1930,12 +1930,12 @@ TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
         std::ofstream(dir + "/camino.txt") << road << openChat << steps;
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
                 "script=" + dir + "/camino.txt"});
-        const bool termino = WaitForText("VYR script finished", 120);
-        if (!termino)
-            client.Senal(SIGTERM);
+        const bool ended = WaitForText("VYR script finished", 120);
+        if (!ended)
+            client.Signal(SIGTERM);
         const int r = Finish();
         peer.Stop();
-        return termino && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Output();
+        return ended && r == 0 ? std::string() : "ended " + std::to_string(r) + "\n" + Output();
     };
     // Start 1: the second character, then the first chat row's switch, "Aplicar" and "Cerrar".
     const std::string first =
