@@ -9,6 +9,10 @@ does a known one that is gone (take its line out).
     tools/names/own_names.py --write-known    # writes known_names.txt from the tree
     --documents DIR                           # names in backticks in DIR/*.md are not
                                               # the project's own: left out of all three
+    --list --wider                            # also with the rename tables' Spanish words
+                                              # (words.txt, picture_words.txt) of four letters
+                                              # or more: what the check does not know yet,
+                                              # English look-alikes (dice, solo, meta) included
 Words it knows: spanish_words.txt. File names are checked as identifiers.
 """
 import argparse
@@ -35,9 +39,17 @@ SCRIPT_NAME = re.compile(r"(?<![\w-])([A-Za-z_][A-Za-z0-9_]*)(?==|\s*\(\))|\$\{?
 NUMBER = re.compile(r"\b[0-9][0-9A-Za-z_']*")
 
 
-def read_words():
+def read_words(wider=False):
     with open(os.path.join(HERE, "spanish_words.txt"), encoding="utf-8") as f:
-        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+        words = {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    if wider:
+        for table in ("words.txt", "picture_words.txt"):
+            with open(os.path.join(HERE, table), encoding="utf-8") as f:
+                for line in f:
+                    pair = line.split()
+                    if len(pair) >= 2 and not pair[0].startswith("#") and pair[0] != pair[1] and len(pair[0]) >= 4:
+                        words.add(pair[0])
+    return words
 
 
 def document_names(folder):
@@ -150,10 +162,13 @@ def main():
     parser.add_argument("--documents")
     parser.add_argument("--list", action="store_true")
     parser.add_argument("--write-known", action="store_true")
+    parser.add_argument("--wider", action="store_true")
     args = parser.parse_args()
+    if args.wider and not args.list:
+        parser.error("--wider goes with --list: the check itself keeps its own word list")
     later = {}
     allowed = document_names(args.documents)
-    found = own_spanish(args.root, read_words(), allowed, later)
+    found = own_spanish(args.root, read_words(args.wider), allowed, later)
     known_path = os.path.join(HERE, "known_names.txt")
     if args.write_known:
         with open(known_path, "w", encoding="utf-8") as f:
