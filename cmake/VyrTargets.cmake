@@ -24,7 +24,7 @@ function(_vyr_write_test_paths)
 
 #include \"tests/support/VyrTestPaths.h\"
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 const std::string& SourceDir()
 {
@@ -53,7 +53,7 @@ ${rows}    };
     return found == programs.end() ? none : found->second;
 }
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests
 ")
 endfunction()
 cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vyr_write_test_paths)
@@ -63,7 +63,7 @@ target_include_directories(vyr_test_paths PUBLIC ${CMAKE_SOURCE_DIR})
 target_link_libraries(vyr_test_paths PRIVATE vyr_warnings)
 
 # vyr_test_program(test program...): the test program starts these programs of the build, which are
-# built before it; it finds each by vyr_pruebas::Program("program").
+# built before it; it finds each by vyr_tests::Program("program").
 function(vyr_test_program test)
   add_dependencies(${test} ${ARGN})
   set_property(GLOBAL APPEND PROPERTY VYR_TEST_PROGRAMS ${ARGN})

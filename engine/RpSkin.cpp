@@ -450,7 +450,7 @@ bool skinPaleta(const RpSkin* skin, const RpSkinPlan* plan, const RwMatrix* matr
     return true;
 }
 
-void skinPesosABytes(const float weights[4], uint8_t out[4])
+void skinWeightsToBytes(const float weights[4], uint8_t out[4])
 {
     using rpskin_detail::roundedByte;
     if (weights[0] >= 1.0f) {
@@ -476,7 +476,7 @@ void skinCpuVertice(const RpSkinPlan* plan, const RwMatrix* palette, uint32_t bo
     RwMatrix m{};
     if (plan->weightsPerVertex > 1) {
         uint8_t q[4];
-        skinPesosABytes(weights, q);
+        skinWeightsToBytes(weights, q);
         auto accumulate = [](RwV3d& to, const RwV3d& from, float w) {
             to.x += from.x * w;
             to.y += from.y * w;

@@ -83,7 +83,7 @@ RpSkinPlan* _rpSkinGetOrMakePlan(RpSkin* skin);
 bool skinPaleta(const RpSkin* skin, const RpSkinPlan* plan, const RwMatrix* matrices, int32_t matrixCount,
                 const RwMatrix* inverse, RwMatrix* palette);
 // Weights as four bytes summing to 255, the first taking the remainder.
-void skinPesosABytes(const float weights[4], uint8_t out[4]);
+void skinWeightsToBytes(const float weights[4], uint8_t out[4]);
 void skinCpuVertice(const RpSkinPlan* plan, const RwMatrix* palette, uint32_t boneIndices, const float weights[4],
                     const RwV3d* position, const RwV3d* normal, RwV3d* outPosition, RwV3d* outNormal);
 // The affine product of two engine matrices, fourth column 0, 0, 0, 1.

@@ -12,8 +12,8 @@
 
 namespace gui::escala_ui {
 namespace {
-float g_fConfigurada = 1.0f;
-float g_fEfectiva = 1.0f;
+float g_fConfigured = 1.0f;
+float g_fEffective = 1.0f;
 int g_nRealWidth = 0;
 int g_nRealHeight = 0;
 
@@ -27,7 +27,7 @@ std::string Recortar(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
-std::string Minusculas(std::string text)
+std::string LowerCase(std::string text)
 {
     for (char& c : text)
         c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -71,13 +71,13 @@ bool LeerArchivo(const std::string& path, float& value)
             continue;
         if (line[0] == '[') {
             const size_t close = line.find(']');
-            section = Minusculas(Recortar(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
+            section = LowerCase(Recortar(line.substr(1, close == std::string::npos ? std::string::npos : close - 1)));
             continue;
         }
         const size_t equals = line.find('=');
         if (equals == std::string::npos)
             continue;
-        if (Minusculas(Recortar(line.substr(0, equals))) != "ui_escala")
+        if (LowerCase(Recortar(line.substr(0, equals))) != "ui_escala")
             continue;
         if (!section.empty() && section != "graficos")
             continue;
@@ -90,31 +90,31 @@ bool LeerArchivo(const std::string& path, float& value)
     return found;
 }
 
-float Limitar(float v)
+float Limit(float v)
 {
     return std::clamp(v, 0.1f, 4.0f);
 }
 
-void Recalcular()
+void Recompute()
 {
-    const float c = g_fConfigurada;
+    const float c = g_fConfigured;
     const int w = g_nRealWidth;
     const int h = g_nRealHeight;
     float f = 1.0f;
     if (c > 0.0f) {
-        const float clamped = Limitar(c);
+        const float clamped = Limit(c);
         if (clamped == 1.0f)
             f = 1.0f;
         else if (w >= 1 && h >= 1) {
-            const float cap = Limitar(std::floor(std::min(float(w) / 1024.0f, float(h) / 768.0f) * 10.0f) / 10.0f);
+            const float cap = Limit(std::floor(std::min(float(w) / 1024.0f, float(h) / 768.0f) * 10.0f) / 10.0f);
             f = std::min(clamped, cap);
         } else
             f = clamped;
     }
-    g_fEfectiva = f;
+    g_fEffective = f;
 }
 
-int Redondear(float v)
+int Round(float v)
 {
     return int(std::round(v));
 }
@@ -138,11 +138,11 @@ bool CargarConfig(const char* path)
     }
     if (found) {
         if (value <= 0.0f)
-            g_fConfigurada = 1.0f;
+            g_fConfigured = 1.0f;
         else
-            g_fConfigurada = Limitar(value);
+            g_fConfigured = Limit(value);
     }
-    Recalcular();
+    Recompute();
     return found;
 }
 
@@ -150,17 +150,17 @@ void ConfigurarPantalla(int width, int height)
 {
     g_nRealWidth = width;
     g_nRealHeight = height;
-    Recalcular();
+    Recompute();
 }
 
 float Escala()
 {
-    return g_fEfectiva;
+    return g_fEffective;
 }
 
 void TamanoVirtual(int width, int height, int* virtualWidth, int* virtualHeight)
 {
-    const float f = g_fEfectiva > 0.0f ? g_fEfectiva : 1.0f;
+    const float f = g_fEffective > 0.0f ? g_fEffective : 1.0f;
     auto convert = [f](int d) { return d >= 1 ? int(std::ceil(float(d) / f)) : d; };
     if (virtualWidth)
         *virtualWidth = convert(width);
@@ -170,17 +170,17 @@ void TamanoVirtual(int width, int height, int* virtualWidth, int* virtualHeight)
 
 float Escalar(float v)
 {
-    return g_fEfectiva == 1.0f ? v : v * g_fEfectiva;
+    return g_fEffective == 1.0f ? v : v * g_fEffective;
 }
 
 int EscalarPixel(int p)
 {
-    return g_fEfectiva == 1.0f ? p : Redondear(float(p) * g_fEfectiva);
+    return g_fEffective == 1.0f ? p : Round(float(p) * g_fEffective);
 }
 
 int InversaPixel(int p)
 {
-    return g_fEfectiva == 1.0f ? p : Redondear(float(p) / g_fEfectiva);
+    return g_fEffective == 1.0f ? p : Round(float(p) / g_fEffective);
 }
 
 } // namespace gui::escala_ui

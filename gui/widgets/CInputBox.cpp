@@ -44,7 +44,7 @@ std::wstring InputBoxCharacters(const wchar_t* text)
     for (const wchar_t* p = text; p && *p; ++p) {
         const uint32_t unit = uint32_t(*p);
         if (vyr_utf16::IsHighSurrogate(unit) && vyr_utf16::IsLowSurrogate(uint32_t(p[1]))) {
-            out.push_back(wchar_t(vyr_utf16::Combinar(unit, uint32_t(p[1]))));
+            out.push_back(wchar_t(vyr_utf16::Combine(unit, uint32_t(p[1]))));
             ++p;
         } else
             out.push_back(*p);

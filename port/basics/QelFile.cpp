@@ -59,10 +59,10 @@ bool PlainName(const char* path)
 void WarnOnce(const std::string& message)
 {
     static std::mutex guardLock;
-    static std::unordered_set<std::string> dichos;
+    static std::unordered_set<std::string> said;
     {
         const std::lock_guard<std::mutex> lock(guardLock);
-        if (!dichos.insert(message).second)
+        if (!said.insert(message).second)
             return;
     }
     vyr_fs_detail::Aviso(message);
@@ -98,20 +98,20 @@ FILE* qel_fopen(const char* path, const char* mode)
         return SoloRegular(f, path);
     if (errno != ENOENT)
         return nullptr;
-    const std::string normalizada = copied.empty() ? std::string(ruta) : std::move(copied);
+    const std::string normalised = copied.empty() ? std::string(ruta) : std::move(copied);
 
     // A name the settled listings hold in no spelling needs no search: a missing file is what every
     // probe of an image's extensions finds but one.
     // Departure [case-listings-kept]: folder listings are kept between wrong-case opens and read again
     // when the folder changes, where listing every folder on every open makes a folder of thousands of
     // files cost a search per open.
-    std::string resuelta;
+    std::string resolved;
     bool absent = false;
-    FILE* f = VyrFolderListings::Instancia().Abrir(normalizada, mode, resuelta, &absent);
+    FILE* f = VyrFolderListings::Instancia().Abrir(normalised, mode, resolved, &absent);
     if (!f && errno == ENOENT && !absent)
-        f = vyr_fs_detail::OpenResolving(normalizada, mode, resuelta);
+        f = vyr_fs_detail::OpenResolving(normalised, mode, resolved);
     if (f)
-        WarnOnce(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resuelta + "'");
+        WarnOnce(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resolved + "'");
     return SoloRegular(f, path);
 }
 

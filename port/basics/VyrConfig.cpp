@@ -44,7 +44,7 @@ typedef std::map<std::string, KeyMap, SinMayusculas> Storage;
 const char* const kMigrated = "__migrado__";
 
 Storage g_store;
-bool g_cargado = false;
+bool g_loaded = false;
 
 void Aviso(const std::string& message)
 {
@@ -66,7 +66,7 @@ std::string Desescapar(const std::string& s)
     return out;
 }
 
-std::string Escapar(const char* s, bool isKey)
+std::string Escape(const char* s, bool isKey)
 {
     std::string out;
     if (isKey && (s[0] == ';' || s[0] == '['))
@@ -87,9 +87,9 @@ std::string Escapar(const char* s, bool isKey)
     return out;
 }
 
-std::size_t UnescapedEquals(const std::string& linea, bool escapado)
+std::size_t UnescapedEquals(const std::string& linea, bool escaped)
 {
-    if (!escapado)
+    if (!escaped)
         return linea.find('=');
     for (std::size_t i = 0; i < linea.size(); ++i) {
         if (linea[i] == '\\')
@@ -100,7 +100,7 @@ std::size_t UnescapedEquals(const std::string& linea, bool escapado)
     return std::string::npos;
 }
 
-void TakeLine(std::string linea, std::string& sectionName, Storage& destino, bool escapado)
+void TakeLine(std::string linea, std::string& sectionName, Storage& destino, bool escaped)
 {
     if (!linea.empty() && linea.back() == '\r')
         linea.pop_back();
@@ -110,22 +110,22 @@ void TakeLine(std::string linea, std::string& sectionName, Storage& destino, boo
         return;
     if (linea[0] == '[' && linea.back() == ']' && linea.size() >= 2) {
         const std::string nombre = linea.substr(1, linea.size() - 2);
-        sectionName = escapado ? Desescapar(nombre) : nombre;
+        sectionName = escaped ? Desescapar(nombre) : nombre;
         return;
     }
-    const std::size_t same = UnescapedEquals(linea, escapado);
+    const std::size_t same = UnescapedEquals(linea, escaped);
     if (same == std::string::npos)
         return;
     std::string clave = linea.substr(0, same);
     std::string valor = linea.substr(same + 1);
-    if (escapado) {
+    if (escaped) {
         clave = Desescapar(clave);
         valor = Desescapar(valor);
     }
     destino[sectionName][clave] = valor;
 }
 
-bool LeerIni(FILE* f, Storage& destino, bool escapado)
+bool LeerIni(FILE* f, Storage& destino, bool escaped)
 {
     if (!f)
         return false;
@@ -146,7 +146,7 @@ bool LeerIni(FILE* f, Storage& destino, bool escapado)
         std::size_t fin = texto.find('\n', inicio);
         if (fin == std::string::npos)
             fin = texto.size();
-        TakeLine(texto.substr(inicio, fin - inicio), sectionName, destino, escapado);
+        TakeLine(texto.substr(inicio, fin - inicio), sectionName, destino, escaped);
         inicio = fin + 1;
     }
     return true;
@@ -155,11 +155,11 @@ bool LeerIni(FILE* f, Storage& destino, bool escapado)
 bool WriteAll(FILE* f)
 {
     for (const auto& [sectionName, keyList] : g_store) {
-        const std::string sectionHeader = "[" + Escapar(sectionName.c_str(), false) + "]\n";
+        const std::string sectionHeader = "[" + Escape(sectionName.c_str(), false) + "]\n";
         if (std::fputs(sectionHeader.c_str(), f) == EOF)
             return false;
         for (const auto& [clave, valor] : keyList) {
-            const std::string linea = Escapar(clave.c_str(), true) + "=" + Escapar(valor.c_str(), false) + "\n";
+            const std::string linea = Escape(clave.c_str(), true) + "=" + Escape(valor.c_str(), false) + "\n";
             if (std::fputs(linea.c_str(), f) == EOF)
                 return false;
         }
@@ -172,8 +172,8 @@ void Guardar()
     const std::string ruta = vyr_config::RutaIni();
     // Departure [short-write-fails-save]: a write error inside the temporary file is caught and the
     // rename is not made, so a cut preferences file never replaces the whole one.
-    const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durability::Sincronizada);
-    if (r.fallo == vyr_fs::ReplaceStep::Renombrar)
+    const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(ruta, WriteAll, vyr_fs::Durability::Synchronised);
+    if (r.fallo == vyr_fs::ReplaceStep::Rename)
         Aviso("no se pudo escribir " + ruta);
     else if (!r.Ok())
         Aviso("no se pudo escribir " + r.temporal);
@@ -181,19 +181,19 @@ void Guardar()
 
 void Cargar()
 {
-    if (g_cargado)
+    if (g_loaded)
         return;
-    g_cargado = true;
+    g_loaded = true;
     g_store.clear();
     LeerIni(std::fopen(vyr_config::RutaIni().c_str(), "rb"), g_store, true);
 }
 
 void Migrar(const std::string& sectionName)
 {
-    KeyMap& marcas = g_store[kMigrated];
-    if (marcas.count(sectionName))
+    KeyMap& marks = g_store[kMigrated];
+    if (marks.count(sectionName))
         return;
-    marcas[sectionName] = "1";
+    marks[sectionName] = "1";
     Guardar();
 }
 
@@ -246,12 +246,12 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
 {
     vyrconfig_detail::Cargar();
     const std::string marca = "ini:" + section;
-    vyrconfig_detail::KeyMap& marcas = vyrconfig_detail::g_store[vyrconfig_detail::kMigrated];
-    if (marcas.count(marca))
+    vyrconfig_detail::KeyMap& marks = vyrconfig_detail::g_store[vyrconfig_detail::kMigrated];
+    if (marks.count(marca))
         return 0;
-    marcas[marca] = "1"; // before anything else: the import is tried once, even if it fails
+    marks[marca] = "1"; // before anything else: the import is tried once, even if it fails
 
-    int copiadas = 0;
+    int copied = 0;
     vyrconfig_detail::Storage legacy;
     if (vyrconfig_detail::LeerIni(qel_fopen(legacyPath.c_str(), "rb"), legacy, false)) {
         auto origen = legacy.find(section);
@@ -259,12 +259,12 @@ int ImportarIni(const std::string& legacyPath, const std::string& section)
             for (const auto& [clave, valor] : origen->second) {
                 vyrconfig_detail::KeyMap& destino = vyrconfig_detail::g_store[section];
                 if (destino.emplace(clave, valor).second)
-                    ++copiadas;
+                    ++copied;
             }
         }
     }
     vyrconfig_detail::Guardar();
-    return copiadas;
+    return copied;
 }
 
 std::string CarpetaPrefs()
@@ -296,7 +296,7 @@ namespace vyr_config_detail {
 void Download()
 {
     vyrconfig_detail::g_store.clear();
-    vyrconfig_detail::g_cargado = false;
+    vyrconfig_detail::g_loaded = false;
 }
 } // namespace vyr_config_detail
 

@@ -46,19 +46,19 @@ bool LlenarDato(const std::string& ruta, const char* nombre, VyrFindData& findDa
 
 using vyr_fs_detail::CloseFolder;
 
-void Listar(const std::string& carpeta, const std::string& mascara, std::vector<VyrFindData>& datos)
+void List(const std::string& carpeta, const std::string& mask, std::vector<VyrFindData>& datos)
 {
     std::unique_ptr<DIR, CloseFolder> dir(::opendir(carpeta.empty() ? "." : carpeta.c_str()));
     if (!dir)
         return;
-    const bool todo = mascara == "*.*";
+    const bool everything = mask == "*.*";
     while (const dirent* e = ::readdir(dir.get())) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0)
             continue;
         VyrFindData findData;
         if (!LlenarDato(carpeta + e->d_name, e->d_name, findData))
             continue;
-        if (todo || vyr_fs::CoincideComodin(mascara.c_str(), e->d_name))
+        if (everything || vyr_fs::CoincideComodin(mask.c_str(), e->d_name))
             datos.push_back(findData);
     }
 }
@@ -71,16 +71,16 @@ HANDLE VyrFindFirstFile(const char* pattern, VyrFindData* data)
     const std::string ruta = vyr_fs::Normalizar(pattern);
     const std::size_t barra = ruta.rfind('/');
     const std::string carpeta = barra == std::string::npos ? std::string() : ruta.substr(0, barra + 1);
-    const std::string mascara = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
+    const std::string mask = barra == std::string::npos ? ruta : ruta.substr(barra + 1);
 
     auto search = std::make_unique<vyrfind_detail::Search>();
-    if (mascara.find_first_of("*?") == std::string::npos) {
+    if (mask.find_first_of("*?") == std::string::npos) {
         struct stat st;
         VyrFindData findData;
-        if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mascara.c_str(), findData))
+        if (::stat(ruta.c_str(), &st) == 0 && vyrfind_detail::LlenarDato(ruta, mask.c_str(), findData))
             search->datos.push_back(findData);
     } else
-        vyrfind_detail::Listar(carpeta, mascara, search->datos);
+        vyrfind_detail::List(carpeta, mask, search->datos);
 
     if (search->datos.empty())
         return INVALID_HANDLE_VALUE;

@@ -28,7 +28,7 @@ bool SameInstant(const timespec& a, const timespec& b)
 
 // File times come from a coarse clock: a folder changed in the same second
 // as it was read may change again without its time moving.
-bool Reciente(const timespec& mtime)
+bool Recent(const timespec& mtime)
 {
     timespec now{};
     ::clock_gettime(CLOCK_REALTIME, &now);
@@ -49,9 +49,9 @@ void VyrFolderListings::Olvidar()
 }
 
 namespace {
-bool SameFolder(const struct stat& st, const VyrFolderListings::Listado& listado)
+bool SameFolder(const struct stat& st, const VyrFolderListings::Listed& listed)
 {
-    return st.st_dev == listado.dispositivo && st.st_ino == listado.inode && SameInstant(st.st_mtim, listado.mtime);
+    return st.st_dev == listed.dispositivo && st.st_ino == listed.inode && SameInstant(st.st_mtim, listed.mtime);
 }
 
 const char* OnDisk(const std::string& carpeta)
@@ -60,7 +60,7 @@ const char* OnDisk(const std::string& carpeta)
 }
 } // namespace
 
-bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
+bool VyrFolderListings::Read(const std::string& carpeta, Listed& out) const
 {
     std::unique_ptr<DIR, CloseFolder> dir(::opendir(OnDisk(carpeta)));
     if (!dir)
@@ -71,9 +71,9 @@ bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
     out.mtime = st.st_mtim;
     out.dispositivo = st.st_dev;
     out.inode = st.st_ino;
-    out.reciente = Reciente(st.st_mtim);
+    out.recent = Recent(st.st_mtim);
     out.names.clear();
-    out.plegados.clear();
+    out.foldedNames.clear();
     std::vector<std::string> ordered;
     while (const dirent* e = ::readdir(dir.get()))
         ordered.emplace_back(e->d_name);
@@ -82,18 +82,18 @@ bool VyrFolderListings::Read(const std::string& carpeta, Listado& out) const
     // pick: all-lower, then all-upper, then the first listed.
     std::unordered_map<std::string, int> rank;
     for (const std::string& nombre : ordered) {
-        std::string plegado = Lowercased(nombre);
-        const int r = nombre == plegado ? 2 : nombre == Uppercased(nombre) ? 1 : 0;
-        auto [it, newValue] = rank.emplace(plegado, r);
+        std::string folded = Lowercased(nombre);
+        const int r = nombre == folded ? 2 : nombre == Uppercased(nombre) ? 1 : 0;
+        auto [it, newValue] = rank.emplace(folded, r);
         if (newValue || r > it->second) {
             it->second = r;
-            out.plegados[std::move(plegado)] = nombre;
+            out.foldedNames[std::move(folded)] = nombre;
         }
     }
     return true;
 }
 
-const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& carpeta, bool reload)
+const VyrFolderListings::Listed* VyrFolderListings::Get(const std::string& carpeta, bool reload)
 {
     auto it = m_folders.find(carpeta);
     if (it != m_folders.end()) {
@@ -104,10 +104,10 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
             m_folders.erase(it);
             return nullptr;
         }
-        if (!it->second.reciente && SameFolder(st, it->second))
+        if (!it->second.recent && SameFolder(st, it->second))
             return &it->second;
     }
-    Listado newValue;
+    Listed newValue;
     if (!Read(carpeta, newValue)) {
         if (it != m_folders.end())
             m_folders.erase(it);
@@ -115,66 +115,66 @@ const VyrFolderListings::Listado* VyrFolderListings::Obtener(const std::string& 
     }
     if (it == m_folders.end() && m_folders.size() >= MAX_FOLDERS)
         m_folders.clear();
-    Listado& saved = m_folders[carpeta];
+    Listed& saved = m_folders[carpeta];
     saved = std::move(newValue);
     return &saved;
 }
 
 // The exact spelling first, as the search over the folders does.
-bool VyrFolderListings::Choose(const Listado& listado, const std::string& nombre, std::string& out)
+bool VyrFolderListings::Choose(const Listed& listed, const std::string& nombre, std::string& out)
 {
-    if (listado.names.count(nombre)) {
+    if (listed.names.count(nombre)) {
         out = nombre;
         return true;
     }
-    auto it = listado.plegados.find(Lowercased(nombre));
-    if (it == listado.plegados.end())
+    auto it = listed.foldedNames.find(Lowercased(nombre));
+    if (it == listed.foldedNames.end())
         return false;
     out = it->second;
     return true;
 }
 
-bool VyrFolderListings::Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent)
+bool VyrFolderListings::Resolver(const std::string& normalised, bool reload, std::string& resolved, bool* absent)
 {
-    const vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(normalizada);
-    if (parts.componentes.empty() || (!parts.root.empty() && parts.root.back() != '/'))
+    const vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(normalised);
+    if (parts.components.empty() || (!parts.root.empty() && parts.root.back() != '/'))
         return false; // a bare drive letter: left to the search
     std::string carpeta = parts.root;
-    std::string relativa = parts.root;
-    for (const std::string& c : parts.componentes) {
+    std::string relative = parts.root;
+    for (const std::string& c : parts.components) {
         if (c == "..")
             return false; // a climb makes the folder key ambiguous: left to the search
         std::string found = c;
         if (c != ".") {
-            const Listado* listado = Obtener(carpeta, reload);
-            if (!listado)
+            const Listed* listed = Get(carpeta, reload);
+            if (!listed)
                 return false;
-            if (!Choose(*listado, c, found)) {
+            if (!Choose(*listed, c, found)) {
                 // Checked against the folder just now and older than the clock can tell apart: no spelling
                 // of the name is there.
-                if (absent && reload && !listado->reciente)
+                if (absent && reload && !listed->recent)
                     *absent = true;
                 return false;
             }
             carpeta = vyr_fs_detail::Unir(carpeta, found);
         }
-        relativa = vyr_fs_detail::Unir(relativa, found);
+        relative = vyr_fs_detail::Unir(relative, found);
     }
-    resuelta = relativa;
+    resolved = relative;
     return true;
 }
 
-FILE* VyrFolderListings::Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* absent)
+FILE* VyrFolderListings::Abrir(const std::string& normalised, const char* modo, std::string& resolved, bool* absent)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     if (absent)
         *absent = false;
     for (bool reload : {false, true}) {
         std::string ruta;
-        if (!Resolver(normalizada, reload, ruta, reload ? absent : nullptr))
+        if (!Resolver(normalised, reload, ruta, reload ? absent : nullptr))
             continue;
         if (FILE* f = std::fopen(ruta.c_str(), modo)) {
-            resuelta = ruta;
+            resolved = ruta;
             return f;
         }
         if (errno != ENOENT)

@@ -18,31 +18,31 @@ public:
     static VyrFolderListings& Instancia();
 
     // Opens a read-mode path whose exact spelling failed, through the kept
-    // listings; `resuelta` receives the path opened. Null when the listings
+    // listings; `resolved` receives the path opened. Null when the listings
     // find no spelling that opens: the caller then searches the folders, unless
     // `absent` says the listings, read afresh and settled, hold no spelling of
     // one of its names, where a search would find none either.
-    FILE* Abrir(const std::string& normalizada, const char* modo, std::string& resuelta, bool* absent = nullptr);
+    FILE* Abrir(const std::string& normalised, const char* modo, std::string& resolved, bool* absent = nullptr);
 
     void Olvidar();
 
-    struct Listado {
+    struct Listed {
         timespec mtime{};
         dev_t dispositivo = 0;
         ino_t inode = 0;
-        bool reciente = false; // changed within the clock's resolution of the reading
+        bool recent = false; // changed within the clock's resolution of the reading
         std::unordered_set<std::string> names;
-        std::unordered_map<std::string, std::string> plegados; // folded -> the spelling a search would pick
+        std::unordered_map<std::string, std::string> foldedNames; // folded -> the spelling a search would pick
     };
 
 private:
     static constexpr std::size_t MAX_FOLDERS = 512;
 
-    const Listado* Obtener(const std::string& carpeta, bool reload);
-    bool Read(const std::string& carpeta, Listado& out) const;
-    bool Resolver(const std::string& normalizada, bool reload, std::string& resuelta, bool* absent);
-    static bool Choose(const Listado& listado, const std::string& nombre, std::string& out);
+    const Listed* Get(const std::string& carpeta, bool reload);
+    bool Read(const std::string& carpeta, Listed& out) const;
+    bool Resolver(const std::string& normalised, bool reload, std::string& resolved, bool* absent);
+    static bool Choose(const Listed& listed, const std::string& nombre, std::string& out);
 
     std::mutex m_mutex;
-    std::unordered_map<std::string, Listado> m_folders; // by folder as paths name it
+    std::unordered_map<std::string, Listed> m_folders; // by folder as paths name it
 };

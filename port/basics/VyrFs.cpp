@@ -38,17 +38,17 @@ bool Exists(const std::string& ruta)
 
 bool FindByListing(const std::string& carpeta, const std::string& nombre, std::string& out);
 
-bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exacta, std::string& out)
+bool BuscarEnCarpeta(const std::string& carpeta, const std::string& nombre, bool exact, std::string& out)
 {
-    if (exacta) {
+    if (exact) {
         if (!Exists(vyr_fs_detail::Unir(carpeta, nombre)))
             return false;
         out = nombre;
         return true;
     }
-    for (const std::string& candidato : {Lowercased(nombre), Uppercased(nombre)}) {
-        if (candidato != nombre && Exists(vyr_fs_detail::Unir(carpeta, candidato))) {
-            out = candidato;
+    for (const std::string& candidate : {Lowercased(nombre), Uppercased(nombre)}) {
+        if (candidate != nombre && Exists(vyr_fs_detail::Unir(carpeta, candidate))) {
+            out = candidate;
             return true;
         }
     }
@@ -72,23 +72,23 @@ bool FindByListing(const std::string& carpeta, const std::string& nombre, std::s
 } // namespace vyrfs_detail
 
 namespace vyr_fs_detail {
-FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta)
+FILE* OpenResolving(const std::string& normalised, const char* modo, std::string& resolved)
 {
-    PathParts parts = Partir(normalizada);
-    if (parts.componentes.empty() || parts.componentes.back() == "." || parts.componentes.back() == "..") {
-        if (!vyr_fs::ResolverInsensible(normalizada, resuelta) || resuelta == normalizada) {
+    PathParts parts = Partir(normalised);
+    if (parts.components.empty() || parts.components.back() == "." || parts.components.back() == "..") {
+        if (!vyr_fs::ResolverInsensible(normalised, resolved) || resolved == normalised) {
             errno = ENOENT;
             return nullptr;
         }
-        return std::fopen(resuelta.c_str(), modo);
+        return std::fopen(resolved.c_str(), modo);
     }
-    const std::string lastPart = parts.componentes.back();
-    parts.componentes.pop_back();
+    const std::string lastPart = parts.components.back();
+    parts.components.pop_back();
     std::string carpeta = parts.root;
-    for (const std::string& c : parts.componentes)
+    for (const std::string& c : parts.components)
         carpeta = Unir(carpeta, c);
     std::string resolvedFolder = parts.root;
-    if (!parts.componentes.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
+    if (!parts.components.empty() && !vyr_fs::ResolverInsensible(carpeta, resolvedFolder)) {
         errno = ENOENT;
         return nullptr;
     }
@@ -101,7 +101,7 @@ FILE* OpenResolving(const std::string& normalizada, const char* modo, std::strin
             continue;
         const std::string ruta = Unir(resolvedFolder, candidatos[i]);
         if (FILE* f = std::fopen(ruta.c_str(), modo)) {
-            resuelta = ruta;
+            resolved = ruta;
             return f;
         }
         if (errno != ENOENT)
@@ -112,8 +112,8 @@ FILE* OpenResolving(const std::string& normalizada, const char* modo, std::strin
         errno = ENOENT;
         return nullptr;
     }
-    resuelta = Unir(resolvedFolder, found);
-    return std::fopen(resuelta.c_str(), modo);
+    resolved = Unir(resolvedFolder, found);
+    return std::fopen(resolved.c_str(), modo);
 }
 } // namespace vyr_fs_detail
 
@@ -152,11 +152,11 @@ bool CoincideComodin(const char* pattern, const char* name)
         return true;
     const char* p = pattern;
     const char* n = name;
-    const char* estrella = nullptr;
+    const char* star = nullptr;
     const char* after_star = nullptr;
     while (*n) {
         if (*p == '*') {
-            estrella = p;
+            star = p;
             after_star = n;
             ++p;
             continue;
@@ -166,9 +166,9 @@ bool CoincideComodin(const char* pattern, const char* name)
             ++n;
             continue;
         }
-        if (!estrella)
+        if (!star)
             return false;
-        p = estrella + 1;
+        p = star + 1;
         n = ++after_star;
     }
     while (*p == '*')
@@ -180,7 +180,7 @@ bool ExisteExacta(const std::string& path)
 {
     vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = parts.root;
-    for (const std::string& c : parts.componentes) {
+    for (const std::string& c : parts.components) {
         std::string found = c;
         if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found))
             return false;
@@ -193,7 +193,7 @@ bool ResolverInsensible(const std::string& path, std::string& out)
 {
     vyr_fs_detail::PathParts parts = vyr_fs_detail::Partir(Normalizar(path));
     std::string actual = parts.root;
-    for (const std::string& c : parts.componentes) {
+    for (const std::string& c : parts.components) {
         std::string found = c;
         if (c != "." && c != ".." && !vyrfs_detail::BuscarEnCarpeta(actual, c, true, found) &&
             !vyrfs_detail::BuscarEnCarpeta(actual, c, false, found))

@@ -5,21 +5,21 @@
 #include <cstdio>
 
 namespace vyr_fs_detail {
-PathParts Partir(const std::string& normalizada)
+PathParts Partir(const std::string& normalised)
 {
     PathParts parts;
     std::size_t i = 0;
-    if (normalizada.size() >= 2 && normalizada[1] == ':')
+    if (normalised.size() >= 2 && normalised[1] == ':')
         i = 2;
-    while (i < normalizada.size() && normalizada[i] == '/')
+    while (i < normalised.size() && normalised[i] == '/')
         ++i;
-    parts.root = normalizada.substr(0, i);
-    while (i < normalizada.size()) {
-        std::size_t fin = normalizada.find('/', i);
+    parts.root = normalised.substr(0, i);
+    while (i < normalised.size()) {
+        std::size_t fin = normalised.find('/', i);
         if (fin == std::string_view::npos)
-            fin = normalizada.size();
+            fin = normalised.size();
         if (fin > i)
-            parts.componentes.emplace_back(normalizada, i, fin - i);
+            parts.components.emplace_back(normalised, i, fin - i);
         i = fin + 1;
     }
     return parts;
@@ -32,21 +32,21 @@ std::string Unir(const std::string& carpeta, const std::string& nombre)
     return carpeta + "/" + nombre;
 }
 
-bool LeavesFolder(std::string_view normalizada)
+bool LeavesFolder(std::string_view normalised)
 {
     // Read in place: every open asks, and most names climb nowhere.
-    if (normalizada.empty() || normalizada[0] == '/' || (normalizada.size() >= 2 && normalizada[1] == ':'))
+    if (normalised.empty() || normalised[0] == '/' || (normalised.size() >= 2 && normalised[1] == ':'))
         return false; // absolute paths are built by the program itself
     int profundidad = 0;
-    for (std::size_t i = 0; i < normalizada.size();) {
-        std::size_t fin = normalizada.find('/', i);
+    for (std::size_t i = 0; i < normalised.size();) {
+        std::size_t fin = normalised.find('/', i);
         if (fin == std::string_view::npos)
-            fin = normalizada.size();
+            fin = normalised.size();
         const std::size_t n = fin - i;
-        if (n == 2 && normalizada[i] == '.' && normalizada[i + 1] == '.') {
+        if (n == 2 && normalised[i] == '.' && normalised[i + 1] == '.') {
             if (--profundidad < 0)
                 return true;
-        } else if (n > 0 && !(n == 1 && normalizada[i] == '.'))
+        } else if (n > 0 && !(n == 1 && normalised[i] == '.'))
             ++profundidad;
         i = fin + 1;
     }

@@ -11,22 +11,22 @@
 namespace vyr_fs_detail {
 struct PathParts {
     std::string root;                     // drive prefix and leading separators
-    std::vector<std::string> componentes; // non-empty pieces in order
+    std::vector<std::string> components; // non-empty pieces in order
 };
 
-PathParts Partir(const std::string& normalizada);
+PathParts Partir(const std::string& normalised);
 std::string Unir(const std::string& carpeta, const std::string& nombre);
 
 // True for a relative path whose ".." components climb above its start: a
 // name from game data must not reach outside the data folder.
-bool LeavesFolder(std::string_view normalizada);
+bool LeavesFolder(std::string_view normalised);
 
 // Opens a read-mode path whose exact spelling was not found: folders are
 // resolved as vyr_fs::ResolverInsensible does, and the last component is
 // looked up by opening it, exact spelling first, which saves a status call
-// per open. `resuelta` receives the path opened. Null with errno ENOENT when
+// per open. `resolved` receives the path opened. Null with errno ENOENT when
 // no spelling exists.
-FILE* OpenResolving(const std::string& normalizada, const char* modo, std::string& resuelta);
+FILE* OpenResolving(const std::string& normalised, const char* modo, std::string& resolved);
 
 // One line on standard error with the layer's prefix, in one write.
 void Aviso(const std::string& message);

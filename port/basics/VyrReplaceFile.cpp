@@ -16,7 +16,7 @@ struct InjectedFailure {
     std::string nombre;
 };
 
-InjectedFailure& Inyectado()
+InjectedFailure& Injected()
 {
     static InjectedFailure f;
     return f;
@@ -24,7 +24,7 @@ InjectedFailure& Inyectado()
 
 bool Falla(ReplaceStep step, const std::string& ruta)
 {
-    InjectedFailure& f = Inyectado();
+    InjectedFailure& f = Injected();
     std::lock_guard<std::mutex> lock(f.guardLock);
     if (f.step != step || !(f.nombre.empty() || std::filesystem::path(ruta).filename() == f.nombre))
         return false;
@@ -63,9 +63,9 @@ bool RemoveIfFile(const std::string& temporal)
 // The temporary file, made with the mode asked for from its first byte on
 // (a left-over temporary file is replaced, not reused: it may share its
 // bytes with another name through a hard link).
-std::FILE* OpenTemporary(const std::string& temporal, Permisos permisos)
+std::FILE* OpenTemporary(const std::string& temporal, Permissions permissions)
 {
-    if (permisos == Permisos::Normales) {
+    if (permissions == Permissions::Normals) {
         RemoveIfFile(temporal);
         return std::fopen(temporal.c_str(), "wb");
     }
@@ -81,11 +81,11 @@ std::FILE* OpenTemporary(const std::string& temporal, Permisos permisos)
 } // namespace
 
 ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durability durability,
-                                     Permisos permisos)
+                                     Permissions permissions)
 {
     ReplaceResult r;
     r.temporal = ruta + ".tmp";
-    std::FILE* f = OpenTemporary(r.temporal, permisos);
+    std::FILE* f = OpenTemporary(r.temporal, permissions);
     if (!f)
         return Fail(r, ReplaceStep::Abrir, errno);
 
@@ -93,37 +93,37 @@ ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escrib
     errno = 0;
     if (!escribir(f) || std::fflush(f) != 0 || std::ferror(f) || Falla(ReplaceStep::Write, ruta))
         step = ReplaceStep::Write;
-    else if (durability == Durability::Sincronizada &&
-             (::fsync(::fileno(f)) != 0 || Falla(ReplaceStep::Sincronizar, ruta)))
-        step = ReplaceStep::Sincronizar;
+    else if (durability == Durability::Synchronised &&
+             (::fsync(::fileno(f)) != 0 || Falla(ReplaceStep::Synchronise, ruta)))
+        step = ReplaceStep::Synchronise;
     int error = errno;
     if (std::fclose(f) != 0 && step == ReplaceStep::None) {
         step = ReplaceStep::Write;
         error = errno;
     }
     if (step == ReplaceStep::None &&
-        (Falla(ReplaceStep::Renombrar, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
-        step = ReplaceStep::Renombrar;
+        (Falla(ReplaceStep::Rename, ruta) || std::rename(r.temporal.c_str(), ruta.c_str()) != 0)) {
+        step = ReplaceStep::Rename;
         error = errno;
     }
     if (step != ReplaceStep::None) {
         std::remove(r.temporal.c_str());
         return Fail(r, step, error);
     }
-    if (durability == Durability::Sincronizada)
+    if (durability == Durability::Synchronised)
         SyncFolder(ruta);
     return r;
 }
 
 ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durability durability,
-                                     Permisos permisos)
+                                     Permissions permissions)
 {
     return ReplaceFile(
         ruta,
         [contents](std::FILE* f) {
             return contents.empty() || std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();
         },
-        durability, permisos);
+        durability, permissions);
 }
 
 bool RemoveTemporary(const std::string& ruta)
@@ -133,7 +133,7 @@ bool RemoveTemporary(const std::string& ruta)
 
 void FailReplace(ReplaceStep step, const std::string& nombre)
 {
-    InjectedFailure& f = Inyectado();
+    InjectedFailure& f = Injected();
     std::lock_guard<std::mutex> lock(f.guardLock);
     f.step = step;
     f.nombre = nombre;

@@ -13,17 +13,17 @@
 namespace vyr_fs {
 enum class Durability {
     Cache,        // losing the newest copy on a power cut is acceptable
-    Sincronizada, // the file and its folder are synced before the call returns
+    Synchronised, // the file and its folder are synced before the call returns
 };
 
 // Who may read the new file: the usual mode, or its owner alone (secrets).
-enum class Permisos {
-    Normales,
-    SoloDueno,
+enum class Permissions {
+    Normals,
+    OnlyOwner,
 };
 
 // The step that failed; None when the file was replaced.
-enum class ReplaceStep { None, Abrir, Write, Sincronizar, Renombrar };
+enum class ReplaceStep { None, Abrir, Write, Synchronise, Rename };
 
 struct ReplaceResult {
     ReplaceStep fallo = ReplaceStep::None;
@@ -37,9 +37,9 @@ struct ReplaceResult {
 // failure the temporary file is removed and the old file is left as it was.
 using EscritorArchivo = std::function<bool(std::FILE*)>;
 ReplaceResult ReplaceFile(const std::string& ruta, const EscritorArchivo& escribir, Durability durability,
-                                     Permisos permisos = Permisos::Normales);
+                                     Permissions permissions = Permissions::Normals);
 ReplaceResult ReplaceFile(const std::string& ruta, std::string_view contents, Durability durability,
-                                     Permisos permisos = Permisos::Normales);
+                                     Permissions permissions = Permissions::Normals);
 
 // Removes the temporary file an interrupted replace of this file left
 // behind (a plain file only); true when there was one. For the start, over

@@ -5,27 +5,27 @@
 #include <cstdint>
 
 namespace vyr_utf16 {
-constexpr bool IsHighSurrogate(std::uint32_t unidad)
+constexpr bool IsHighSurrogate(std::uint32_t unit)
 {
-    return unidad >= 0xD800 && unidad <= 0xDBFF;
+    return unit >= 0xD800 && unit <= 0xDBFF;
 }
-constexpr bool IsLowSurrogate(std::uint32_t unidad)
+constexpr bool IsLowSurrogate(std::uint32_t unit)
 {
-    return unidad >= 0xDC00 && unidad <= 0xDFFF;
+    return unit >= 0xDC00 && unit <= 0xDFFF;
 }
-constexpr bool EsSustituta(std::uint32_t unidad)
+constexpr bool IsSubstitute(std::uint32_t unit)
 {
-    return unidad >= 0xD800 && unidad <= 0xDFFF;
+    return unit >= 0xD800 && unit <= 0xDFFF;
 }
 
 // A Unicode scalar value: 0 to 0x10FFFF without the surrogate range.
 constexpr bool EsEscalar(std::int64_t cp)
 {
-    return cp >= 0 && cp <= 0x10FFFF && !EsSustituta(static_cast<std::uint32_t>(cp));
+    return cp >= 0 && cp <= 0x10FFFF && !IsSubstitute(static_cast<std::uint32_t>(cp));
 }
 
 // The code point of a high and a low surrogate.
-constexpr std::uint32_t Combinar(std::uint32_t high, std::uint32_t low)
+constexpr std::uint32_t Combine(std::uint32_t high, std::uint32_t low)
 {
     return 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00);
 }

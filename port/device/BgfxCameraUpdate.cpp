@@ -62,15 +62,15 @@ void BgfxSetCameraTransforms(RwCamera* camera)
     float rx = camera->recipViewWindow.x, ry = camera->recipViewWindow.y;
     float ox = camera->viewOffset.x, oy = camera->viewOffset.y;
     float n = camera->nearPlane, f = camera->farPlane;
-    bool paralela = camera->projection == rwPARALLEL;
-    float z = paralela ? 1.0f / (f - n) : f / (f - n);
+    bool parallel = camera->projection == rwPARALLEL;
+    float z = parallel ? 1.0f / (f - n) : f / (f - n);
     float proj[16] = {rx,       0,        0,      0,
                       0,        ry,       0,      0,
-                      rx * ox,  ry * oy,  z,      paralela ? 0.0f : 1.0f,
-                      -rx * ox, -ry * oy, -n * z, paralela ? 1.0f : 0.0f};
+                      rx * ox,  ry * oy,  z,      parallel ? 0.0f : 1.0f,
+                      -rx * ox, -ry * oy, -n * z, parallel ? 1.0f : 0.0f};
     const RwGpuViewport& vp = rwgpuGetShadow()->viewport;
     if (vp.width && vp.height) {
-        int fila = paralela ? 3 : 2;
+        int fila = parallel ? 3 : 2;
         proj[fila * 4 + 0] += 1.0f / float(vp.width);
         proj[fila * 4 + 1] += -1.0f / float(vp.height);
     }

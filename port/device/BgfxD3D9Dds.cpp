@@ -49,7 +49,7 @@ uint64_t dataSize(const uint8_t* headerData)
         if (total > kMaxData)
             return 0;
     }
-    total *= t.caras;
+    total *= t.faces;
     return total <= kMaxData ? total : 0;
 }
 
@@ -80,8 +80,8 @@ bool dxt1WithAlpha(const texload_texture* t)
         const texload_level& n = t->mip_levels[0][m];
         if (!n.datos)
             continue;
-        const uint64_t columnas = n.ancho / 4 ? n.ancho / 4 : 1, filas = n.alto / 4 ? n.alto / 4 : 1;
-        const uint64_t blocks = columnas * filas < n.tamano / 8 ? columnas * filas : n.tamano / 8;
+        const uint64_t columns = n.ancho / 4 ? n.ancho / 4 : 1, filas = n.alto / 4 ? n.alto / 4 : 1;
+        const uint64_t blocks = columns * filas < n.tamano / 8 ? columns * filas : n.tamano / 8;
         for (uint64_t i = 0; i < blocks; ++i)
             if (blockHasAlpha(n.datos + i * 8, n.ancho, n.alto))
                 return true;
@@ -89,7 +89,7 @@ bool dxt1WithAlpha(const texload_texture* t)
     return false;
 }
 
-RwRaster* fallar()
+RwRaster* fail()
 {
     BgfxD3D9AddError();
     return nullptr;
@@ -155,16 +155,16 @@ extern "C" RwRaster* RwD3D9RasterStreamReadDDS(RwStream* stream)
     if (RwStreamRead(stream, imagen.data(), kHeaderSize) != kHeaderSize || le32(imagen.data()) != 0x20534444)
         return nullptr;
     if (!validHeader(imagen.data()))
-        return fallar();
+        return fail();
     const uint64_t datos = dataSize(imagen.data());
     if (datos == 0)
-        return fallar();
+        return fail();
     imagen.resize(kHeaderSize + datos);
     if (RwStreamRead(stream, imagen.data() + kHeaderSize, uint32_t(datos)) != datos)
-        return fallar();
+        return fail();
     texload_texture t;
-    if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.caras != 1)
-        return fallar();
+    if (texload_abrir(imagen.data(), imagen.size(), &t) != TEXLOAD_OK || t.faces != 1)
+        return fail();
     const bool alpha = BrwDdsConAlpha(&t, le32(imagen.data() + 80), le32(imagen.data() + 104));
     const int32_t flags = rwRASTERTYPETEXTURE | (alpha ? 0x0500 : 0x0600) | (t.mips > 1 ? rwRASTERFORMATMIPMAP : 0);
     RwRaster* raster = RwRasterCreate(int32_t(t.ancho), int32_t(t.alto), 32, flags);

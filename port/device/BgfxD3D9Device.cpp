@@ -265,7 +265,7 @@ bool canDispatch(unsigned n)
 }
 
 template <typename F, typename... A>
-int despachar(unsigned n, A... args)
+int dispatch(unsigned n, A... args)
 {
     if (!canDispatch(n))
         return 0;
@@ -324,28 +324,28 @@ int _rwBgfxD3D9DispatchSetTexture(DWORD stage, void* texture)
 
 int _rwBgfxD3D9DispatchSetFVF(DWORD code)
 {
-    return despachar<BgfxDevSetFVF>(89, code);
+    return dispatch<BgfxDevSetFVF>(89, code);
 }
 
 int _rwBgfxD3D9DispatchDrawPrimitive(DWORD type, UINT start, UINT n)
 {
-    return despachar<BgfxDevDrawPrimitive>(81, type, start, n);
+    return dispatch<BgfxDevDrawPrimitive>(81, type, start, n);
 }
 
 int _rwBgfxD3D9DispatchDrawPrimitiveUP(DWORD type, UINT n, const void* vertices, UINT stride)
 {
-    return despachar<BgfxDevDrawPrimitiveUP>(83, type, n, vertices, stride);
+    return dispatch<BgfxDevDrawPrimitiveUP>(83, type, n, vertices, stride);
 }
 
 int _rwBgfxD3D9DispatchDrawIndexedPrimitive(DWORD type, INT base, UINT minIndex, UINT count, UINT start, UINT n)
 {
-    return despachar<BgfxDevDrawIndexedPrimitive>(82, type, base, minIndex, count, start, n);
+    return dispatch<BgfxDevDrawIndexedPrimitive>(82, type, base, minIndex, count, start, n);
 }
 
 int _rwBgfxD3D9DispatchDrawIndexedPrimitiveUP(DWORD type, UINT minIndex, UINT count, UINT n, const void* indices,
                                               const void* vertices, UINT stride)
 {
-    return despachar<BgfxDevDrawIndexedPrimitiveUP>(84, type, minIndex, count, n, indices, DWORD(kBgfxIndex16),
+    return dispatch<BgfxDevDrawIndexedPrimitiveUP>(84, type, minIndex, count, n, indices, DWORD(kBgfxIndex16),
                                                     vertices, stride);
 }
 

@@ -56,14 +56,14 @@ constexpr uint16_t kD3D9ForGpu[48] = {7,   14,  23,  27,  19,  20, 171, 15,  24,
                                       139, 141, 145, 147, 148, 29, 143, 28,  34,  35,  140, 36,  37,  38,  60,  52,
                                       56,  57,  58,  59,  53,  54, 55,  174, 195, 175, 194, 154, 136, 152, 142, 146};
 
-uint32_t bitsDeEstados(float f)
+uint32_t stateBits(float f)
 {
     uint32_t v;
     std::memcpy(&v, &f, sizeof(v));
     return v;
 }
 
-void sombra(uint16_t state, uint32_t value)
+void shadow(uint16_t state, uint32_t value)
 {
     tables().renderMap[state] = -1;
     tables().renderShadow[state] = value;
@@ -169,55 +169,55 @@ void BrwInit(void)
     std::memset(t.renderShadow, 0, sizeof(t.renderShadow));
     for (int gpu = 0; gpu < 48; ++gpu)
         t.renderMap[kD3D9ForGpu[gpu]] = static_cast<int16_t>(gpu);
-    sombra(16, 1);
-    sombra(48, 0);
+    shadow(16, 1);
+    shadow(48, 0);
     for (uint16_t s = 128; s <= 135; ++s)
-        sombra(s, 0);
-    sombra(151, 0);
-    sombra(155, bitsDeEstados(1.0f));
-    sombra(156, 0);
-    sombra(157, 0);
-    sombra(158, bitsDeEstados(1.0f));
-    sombra(159, 0);
-    sombra(160, 0);
-    sombra(161, 1);
-    sombra(162, 0xFFFFFFFFu);
-    sombra(163, 0);
-    sombra(165, 0);
-    sombra(166, bitsDeEstados(64.0f));
-    sombra(167, 0);
-    sombra(170, 0);
-    sombra(172, 3);
-    sombra(173, 1);
-    sombra(176, 0);
-    sombra(178, bitsDeEstados(1.0f));
-    sombra(179, bitsDeEstados(1.0f));
-    sombra(180, 0);
-    sombra(181, 0);
-    sombra(182, bitsDeEstados(1.0f));
-    sombra(183, 0);
-    sombra(184, 0);
-    sombra(185, 0);
-    sombra(186, 1);
-    sombra(187, 1);
-    sombra(188, 1);
-    sombra(189, 8);
-    sombra(190, 0xF);
-    sombra(191, 0xF);
-    sombra(192, 0xF);
-    sombra(193, 0xFFFFFFFFu);
+        shadow(s, 0);
+    shadow(151, 0);
+    shadow(155, stateBits(1.0f));
+    shadow(156, 0);
+    shadow(157, 0);
+    shadow(158, stateBits(1.0f));
+    shadow(159, 0);
+    shadow(160, 0);
+    shadow(161, 1);
+    shadow(162, 0xFFFFFFFFu);
+    shadow(163, 0);
+    shadow(165, 0);
+    shadow(166, stateBits(64.0f));
+    shadow(167, 0);
+    shadow(170, 0);
+    shadow(172, 3);
+    shadow(173, 1);
+    shadow(176, 0);
+    shadow(178, stateBits(1.0f));
+    shadow(179, stateBits(1.0f));
+    shadow(180, 0);
+    shadow(181, 0);
+    shadow(182, stateBits(1.0f));
+    shadow(183, 0);
+    shadow(184, 0);
+    shadow(185, 0);
+    shadow(186, 1);
+    shadow(187, 1);
+    shadow(188, 1);
+    shadow(189, 8);
+    shadow(190, 0xF);
+    shadow(191, 0xF);
+    shadow(192, 0xF);
+    shadow(193, 0xFFFFFFFFu);
     for (uint16_t s = 198; s <= 205; ++s)
-        sombra(s, 0);
-    sombra(206, 0);
-    sombra(207, 2);
-    sombra(208, 1);
-    sombra(209, 1);
+        shadow(s, 0);
+    shadow(206, 0);
+    shadow(207, 2);
+    shadow(208, 1);
+    shadow(209, 1);
     for (auto& m : t.stageMap)
         m = -2;
-    const std::pair<int, int> etapas[] = {{1, 0},  {2, 1},  {3, 2},  {26, 3},  {4, 4},   {5, 5},
+    const std::pair<int, int> stages[] = {{1, 0},  {2, 1},  {3, 2},  {26, 3},  {4, 4},   {5, 5},
                                           {6, 6},  {27, 7}, {28, 8}, {11, 9},  {24, 10}, {32, 11},
                                           {7, 12}, {8, 13}, {9, 14}, {10, 15}, {22, 16}, {23, 17}};
-    for (auto [d3d, gpu] : etapas)
+    for (auto [d3d, gpu] : stages)
         t.stageMap[d3d] = static_cast<int16_t>(gpu);
     std::memset(t.samplerShadow, 0, sizeof(t.samplerShadow));
     t.initialised = true;
@@ -283,12 +283,12 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_SHADEMODE, v);
         break;
     case 9: {
-        static const uint32_t pares[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
+        static const uint32_t pairs[7][2] = {{0, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 1}, {1, 2}, {2, 2}};
         if (!inRange(v, 1, 6))
             return 0;
-        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MINFILTER, pares[v][0]);
-        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MAGFILTER, pares[v][0]);
-        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MIPFILTER, pares[v][1]);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MINFILTER, pairs[v][0]);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MAGFILTER, pairs[v][0]);
+        rwgpuSetState(RWGPU_KIND_SAMPLER, 0, RWGPU_SAMP_MIPFILTER, pairs[v][1]);
         break;
     }
     case 10:
@@ -322,7 +322,7 @@ int32_t BgfxSetRenderState(int32_t state, void* value)
         float d;
         std::memcpy(&d, value, sizeof(d));
         s.fogDensity = d;
-        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGDENSITY, bitsDeEstados(d));
+        rwgpuSetState(RWGPU_KIND_RENDER, 0, RWGPU_RS_FOGDENSITY, stateBits(d));
         return 1;
     }
     case 20:

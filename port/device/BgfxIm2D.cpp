@@ -12,7 +12,7 @@
 
 namespace bgfxim2d_detail {
 
-RwGpuPrim primitiva2d(int32_t type, bool& ok)
+RwGpuPrim primitive2d(int32_t type, bool& ok)
 {
     ok = true;
     switch (type) {
@@ -90,7 +90,7 @@ int32_t BgfxIm2DRenderTriangle(void* vertices, int32_t numVertices, int32_t vert
 int32_t BgfxIm2DRenderPrimitive(int32_t primType, void* vertices, int32_t numVertices)
 {
     bool ok;
-    RwGpuPrim p = primitiva2d(primType, ok);
+    RwGpuPrim p = primitive2d(primType, ok);
     if (!ok)
         return 0;
     return BgfxIm2DDraw(p, vertices, numVertices, nullptr, 0);
@@ -100,7 +100,7 @@ int32_t BgfxIm2DRenderIndexedPrimitive(int32_t primType, void* vertices, int32_t
                                        int32_t numIndices)
 {
     bool ok;
-    RwGpuPrim p = primitiva2d(primType, ok);
+    RwGpuPrim p = primitive2d(primType, ok);
     if (!ok || !indices)
         return 0;
     for (int32_t i = 0; i < numIndices; ++i)

@@ -44,7 +44,7 @@ RxNodeDefinition& instanceDefinition()
     return d;
 }
 
-RxNodeDefinition& definicionSubmit()
+RxNodeDefinition& definitionSubmit()
 {
     static RxNodeDefinition d = [] {
         RxNodeDefinition n{};
@@ -81,7 +81,7 @@ RwGpuVertexFormat fullFormat()
 }
 
 // Engine primitive → Direct3D 9 → GPU layer.
-bool primitiva(int32_t engine, RwGpuPrim& out)
+bool primitive(int32_t engine, RwGpuPrim& out)
 {
     switch (engine) {
     case 1: out = RWGPU_PRIM_LINELIST; return true;
@@ -148,15 +148,15 @@ int32_t rxD3D9SubmitNode(RxPipelineNode*, const RxPipelineNodeParam* params)
     rwgpuSetProgram(0, 0);
     rwgpuSetProgram(1, 0);
     RwGpuPrim prim;
-    if (t.numVertices == 0 || !t.vertices || !primitiva(stash->primType, prim))
+    if (t.numVertices == 0 || !t.vertices || !primitive(stash->primType, prim))
         return 1;
-    const bool indexado = stash->indices && stash->numIndices > 0;
+    const bool indexed = stash->indices && stash->numIndices > 0;
     const BgfxIm3DBatch batch{t.vertices,
                               t.numVertices,
                               (t.flags & rwIM3D_VERTEXUV) != 0,
                               stash->primType,
-                              indexado ? stash->indices : nullptr,
-                              indexado ? uint32_t(stash->numIndices) : 0};
+                              indexed ? stash->indices : nullptr,
+                              indexed ? uint32_t(stash->numIndices) : 0};
     if (BgfxIm3DDrawBuffered(batch))
         return 1;
     BgfxSetStreamSource(nullptr, 0);
@@ -190,7 +190,7 @@ int32_t _rwIm3DCreatePlatformRenderPipelines(rwIm3DRenderPipelines* slots)
 {
     if (!slots)
         return 0;
-    RxPipeline* p = singleNodePipeline(definicionSubmit());
+    RxPipeline* p = singleNodePipeline(definitionSubmit());
     if (!p)
         return 0;
     slots->triList = slots->triFan = slots->triStrip = slots->lineList = slots->polyLine = p;

@@ -38,7 +38,7 @@ bool imageHasAlpha(const RwImage* image)
 }
 
 // One pixel of `kind` from red, green, blue, alpha.
-void empaquetar(uint32_t kind, const uint8_t* c, uint8_t* dst)
+void pack(uint32_t kind, const uint8_t* c, uint8_t* dst)
 {
     const uint32_t r = c[0], g = c[1], b = c[2], a = c[3];
     switch (kind) {
@@ -70,7 +70,7 @@ void empaquetar(uint32_t kind, const uint8_t* c, uint8_t* dst)
     }
 }
 
-void desempaquetar(uint32_t kind, const uint8_t* src, uint8_t* out)
+void unpack(uint32_t kind, const uint8_t* src, uint8_t* out)
 {
     const uint32_t c = src[0], d = kind >= 3 && kind <= 5 ? src[1] : 0;
     auto put = [out](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
@@ -148,7 +148,7 @@ int32_t BgfxRasterSetImage(void* rasterIn, void* imageIn, int32_t)
         const uint8_t* src = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
         uint8_t* dst = raster->pixels + static_cast<ptrdiff_t>(y) * raster->stride;
         for (int32_t x = 0; x < columns; ++x)
-            bgfxrasterimage_detail::empaquetar(e->pixelKind, bgfxrasterimage_detail::imageColour(image, src, x),
+            bgfxrasterimage_detail::pack(e->pixelKind, bgfxrasterimage_detail::imageColour(image, src, x),
                                                dst + bpp * x);
     }
     if (!locked)
@@ -176,7 +176,7 @@ int32_t BgfxImageGetRaster(void* imageIn, void* rasterIn, int32_t)
         const uint8_t* src = raster->pixels + static_cast<ptrdiff_t>(y) * raster->stride;
         uint8_t* dst = image->cpPixels + static_cast<ptrdiff_t>(y) * image->stride;
         for (int32_t x = 0; x < raster->width; ++x)
-            bgfxrasterimage_detail::desempaquetar(e->pixelKind, src + bpp * x, dst + 4 * x);
+            bgfxrasterimage_detail::unpack(e->pixelKind, src + bpp * x, dst + 4 * x);
     }
     if (!locked)
         RwRasterUnlock(raster);

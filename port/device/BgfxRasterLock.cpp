@@ -13,7 +13,7 @@
 
 namespace bgfxrasterlock_detail {
 
-void restaurar(RwRaster* raster, BgfxRasterExt* e)
+void restore(RwRaster* raster, BgfxRasterExt* e)
 {
     raster->width = raster->baseWidth;
     raster->height = raster->baseHeight;
@@ -23,7 +23,7 @@ void restaurar(RwRaster* raster, BgfxRasterExt* e)
     e->lockedLevel = 0;
 }
 
-const RwRaster* superior(const RwRaster* raster)
+const RwRaster* upper(const RwRaster* raster)
 {
     return raster->parent ? raster->parent : raster;
 }
@@ -44,7 +44,7 @@ bool fullAlpha(const RwRaster* raster)
 // clear it.
 void noteOpacity(RwRaster* raster, const BgfxRasterExt* e)
 {
-    RwRaster* top = const_cast<RwRaster*>(superior(raster));
+    RwRaster* top = const_cast<RwRaster*>(upper(raster));
     BgfxRasterExt* te = BgfxRasterExtension(top);
     if (!te)
         return;
@@ -104,11 +104,11 @@ int32_t BgfxRasterLock(void* out, void* rasterIn, int32_t mode)
     if ((mode & 6) == 2 && (type == 1 || type == 2 || type == 5)) {
         const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
                              raster->offsetY + raster->height};
-        const unsigned id = RwBgfxRasterGetTextureId(superior(raster));
+        const unsigned id = RwBgfxRasterGetTextureId(upper(raster));
         const unsigned read = rwgpuReadback(id, rect, raster->pixels, unsigned(raster->stride));
         if (!read || !rwgpuReadbackWait(read)) {
             _rwErrorReport(2);
-            restaurar(raster, e);
+            restore(raster, e);
             *static_cast<uint8_t**>(out) = nullptr;
             return 0;
         }
@@ -128,7 +128,7 @@ int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
     if (!raster || !e)
         return 0;
     int ok = 1;
-    const unsigned id = RwBgfxRasterGetTextureId(superior(raster));
+    const unsigned id = RwBgfxRasterGetTextureId(upper(raster));
     if ((raster->privateFlags & 4) && raster->pixels && id && id != RWGPU_BACK_BUFFER) {
         const int rect[4] = {raster->offsetX, raster->offsetY, raster->offsetX + raster->width,
                              raster->offsetY + raster->height};
@@ -137,7 +137,7 @@ int32_t BgfxRasterUnlock(void*, void* rasterIn, int32_t)
                                : rwgpuTextureUpdate(id, e->lockedLevel, rect, raster->pixels, unsigned(raster->stride));
     }
     const bool regenerate = (raster->privateFlags & 4) && (raster->format & 0x10);
-    restaurar(raster, e);
+    restore(raster, e);
     // The generator locks each lower level for writing with the automatic bit
     // cleared, so its own unlocks do not come back here.
     if (regenerate)

@@ -198,7 +198,7 @@ void writeVertices(const RpGeometry& g, const RpSkin& sk, const RpSkinPlan& plan
     const uint32_t skinned = std::min(n, uint32_t(sk.vertexCount));
     if (const D3DVERTEXELEMENT9* e = elementOf(h, kUsageWeights, 0))
         for (uint32_t v = 0; v < skinned; ++v)
-            skinPesosABytes(&sk.vertexBoneWeights[size_t(v) * 4], base + size_t(v) * stride + e->Offset);
+            skinWeightsToBytes(&sk.vertexBoneWeights[size_t(v) * 4], base + size_t(v) * stride + e->Offset);
     if (const D3DVERTEXELEMENT9* e = elementOf(h, kUsageIndices, 0))
         for (uint32_t v = 0; v < skinned; ++v) {
             const uint32_t packed = sk.vertexBoneIndices[v];
@@ -331,18 +331,18 @@ bool ArmarGpu(const RxD3D9ResEntryHeader& h, const RpSkinPlan& plan, const RwMat
     RwvsState& d = s.descriptor;
     const RwGpuShadow* sh = rwgpuGetShadow();
     rwvsEstadoDesdeSombra(sh, &d);
-    d.color0 = d.normales = d.texCoordSets = d.pesos = d.bones = 0;
+    d.color0 = d.normalsIn = d.texCoordSets = d.weightList = d.bones = 0;
     uint32_t n = 0;
     const D3DVERTEXELEMENT9* e = _rwBgfxVertexDeclarationElements(h.vertexDeclaration, &n);
     for (uint32_t i = 0; e && i + 1 < n; ++i) {
         if (e[i].Usage == kSkinUsageColour && e[i].UsageIndex == 0)
             d.color0 = 1;
         else if (e[i].Usage == kSkinUsageNormal)
-            d.normales = 1;
+            d.normalsIn = 1;
         else if (e[i].Usage == kSkinUsageTexCoord && e[i].UsageIndex <= 1)
             ++d.texCoordSets;
     }
-    d.pesos = plan.weightsPerVertex;
+    d.weightList = plan.weightsPerVertex;
     d.bones = plan.paletteSize;
     std::memcpy(d.boneMatrices, pal, std::min<size_t>(plan.paletteSize, std::size(d.boneMatrices)) * 64);
     const float depth[4] = {sh->viewport.minZ, sh->viewport.maxZ, float(sh->render[RWGPU_RS_DEPTHBIAS]), 0.0f};

@@ -17,7 +17,7 @@ struct Profile {
     uint32_t renderer;
     const char* dir;
 };
-constexpr Profile kPerfiles[] = {{2, "dxbc"}, {3, "dxbc"}, {4, "spirv"}, {6, "glsl"}, {5, "essl"}};
+constexpr Profile kProfiles[] = {{2, "dxbc"}, {3, "dxbc"}, {4, "spirv"}, {6, "glsl"}, {5, "essl"}};
 constexpr uint32_t kRejectsPrinted = 8;
 
 struct Tnl {
@@ -52,15 +52,15 @@ bool readAll(const char* path, std::vector<uint8_t>& out)
     return ok && !out.empty();
 }
 
-int cargador(void*, uint32_t part, const RwvsBlob** blobs, uint32_t* count)
+int theLoader(void*, uint32_t part, const RwvsBlob** blobs, uint32_t* count)
 {
     Tnl& t = tnl();
     t.blobs.clear();
     char path[1024];
-    for (size_t i = 0; i < std::size(kPerfiles); ++i) {
-        BgfxTnlProgramPath(kPerfiles[i].dir, part, path, sizeof(path));
+    for (size_t i = 0; i < std::size(kProfiles); ++i) {
+        BgfxTnlProgramPath(kProfiles[i].dir, part, path, sizeof(path));
         if (readAll(path, t.buffers[i]))
-            t.blobs.push_back(RwvsBlob{kPerfiles[i].renderer, t.buffers[i].data(), uint32_t(t.buffers[i].size())});
+            t.blobs.push_back(RwvsBlob{kProfiles[i].renderer, t.buffers[i].data(), uint32_t(t.buffers[i].size())});
     }
     static const char kNoop[4] = {'r', 'w', 'v', 's'};
     t.blobs.push_back(RwvsBlob{1, kNoop, 4});
@@ -87,10 +87,10 @@ int Antes(const RwGpuVertexFormat* format)
     Tnl& t = tnl();
     RwvsState& s = t.state;
     rwvsEstadoDesdeSombra(sh, &s);
-    s.color0 = s.color1 = s.normales = s.texCoordSets = s.pesos = s.morph = 0;
+    s.color0 = s.color1 = s.normalsIn = s.texCoordSets = s.weightList = s.morph = 0;
     for (uint32_t i = 0; format && i < format->count && i < 12; ++i) {
         switch (format->elements[i].attribute) {
-        case 2: s.normales = 1; break;
+        case 2: s.normalsIn = 1; break;
         case 3: s.color0 = 1; break;
         case 4: s.color1 = 1; break;
         case 5:
@@ -144,7 +144,7 @@ int32_t _rwBgfxTnlOpen(void)
     Tnl& t = tnl();
     if (t.open)
         return 1;
-    if (!rwvsRwgpuIniciar(&t.context, &cargador, nullptr)) {
+    if (!rwvsRwgpuIniciar(&t.context, &theLoader, nullptr)) {
         rwvsRwgpuTerminar(&t.context);
         return 0;
     }

@@ -6,7 +6,7 @@
 #include "port/download/StateFiles.h"
 #include "port/download/ContextoDescarga.h"
 #include "port/download/Trabajador.h"
-#include "port/basics/VyrRepartoHilos.h"
+#include "port/basics/VyrShareThreads.h"
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -23,14 +23,14 @@ namespace descargardatos_detail {
 constexpr size_t kManifestLimit = 268435456;
 
 struct ManifestRequest {
-    bool exito = false;
+    bool success = false;
     CabeceraHttp httpHeader;
     std::string body;
     std::string reason;
 };
 
 struct StatePaths {
-    std::string version, etag, estado, manifest, ceros;
+    std::string version, etag, estado, manifest, zeros;
 };
 
 void Registrar(const OpcionesDescarga& op, const std::string& linea)
@@ -42,17 +42,17 @@ void Registrar(const OpcionesDescarga& op, const std::string& linea)
 ManifestRequest RequestManifest(RedDescarga& red, const std::string& url, const std::string& etag)
 {
     ManifestRequest p;
-    const SumideroDescarga sumidero = [&p](const uint8_t* bytes, size_t n) {
+    const DownloadSink sumidero = [&p](const uint8_t* bytes, size_t n) {
         if (p.httpHeader.codigo != 200)
             return true;
         p.body.append(reinterpret_cast<const char*>(bytes), n);
         return p.body.size() < kManifestLimit;
     };
     p.httpHeader.codigo = 0;
-    p.exito = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.reason);
+    p.success = red.Get(url, 0, etag, &p.httpHeader, sumidero, &p.reason);
     // Departure [manifest-reason-names-file]: the reason ends in " en manifiesto.json", so the line a player
     // reads says which request failed, as a data file's failure names its path.
-    if (!p.exito && !p.reason.empty())
+    if (!p.success && !p.reason.empty())
         p.reason += " en manifiesto.json";
     return p;
 }
@@ -61,12 +61,12 @@ ManifestRequest RequestManifest(RedDescarga& red, const std::string& url, const 
 // threads: a check of a complete folder opens every file, and one at a time
 // that is most of a boot's download step.
 std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vector<ArchivoManifiesto>& archivos,
-                                             const StateLines& estado, const StateMap& ceros)
+                                             const StateLines& estado, const StateMap& zeros)
 {
-    std::vector<CheckedFile> revisados(archivos.size());
-    vyr_fs::RepartirEnHilos(archivos.size(), 128, 4,
-                            [&](size_t i) { revisados[i] = CheckFile(carpeta, archivos[i], estado, ceros); });
-    return revisados;
+    std::vector<CheckedFile> checked(archivos.size());
+    vyr_fs::ShareInThreads(archivos.size(), 128, 4,
+                            [&](size_t i) { checked[i] = CheckFile(carpeta, archivos[i], estado, zeros); });
+    return checked;
 }
 
 // The lines of the files whose bytes were read, or whose line was older: a
@@ -74,35 +74,35 @@ std::vector<CheckedFile> CheckFiles(const std::string& carpeta, const std::vecto
 // need not read it; one that does not loses its line, so no later check
 // trusts it. Returns how many files were read.
 // Departure [state-lines-carry-file-time]: the state file is rewritten here, where it would only grow.
-int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& revisados)
+int64_t RenewLines(const StatePaths& rutas, const Manifiesto& m, const std::vector<CheckedFile>& checked)
 {
     StateLines changes;
-    int64_t leidos = 0;
-    for (size_t i = 0; i < revisados.size(); ++i) {
-        leidos += revisados[i].read ? 1 : 0;
-        if (revisados[i].renew)
+    int64_t readSoFar = 0;
+    for (size_t i = 0; i < checked.size(); ++i) {
+        readSoFar += checked[i].read ? 1 : 0;
+        if (checked[i].renew)
             changes[m.archivos[i].ruta] =
-                revisados[i].ok ? StateLine(m.archivos[i].sha, revisados[i].stamp) : StateLine{};
+                checked[i].ok ? StateLine(m.archivos[i].sha, checked[i].stamp) : StateLine{};
     }
     if (!changes.empty())
         CompactState(rutas.estado, m, changes);
-    return leidos;
+    return readSoFar;
 }
 
-enum class Revision { Vigente, Damaged, Unsaved };
+enum class Revision { Current, Damaged, Unsaved };
 
 Revision CheckAfter304(const StatePaths& rutas, const std::string& carpeta, const std::string& versionLocal,
-                        int64_t& leidos)
+                        int64_t& readSoFar)
 {
     std::string texto;
     Manifiesto saved;
     if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved) || saved.version != versionLocal)
         return Revision::Unsaved;
-    const std::vector<CheckedFile> revisados =
-        CheckFiles(carpeta, saved.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
-    leidos += RenewLines(rutas, saved, revisados);
-    return std::all_of(revisados.begin(), revisados.end(), [](const CheckedFile& r) { return r.ok; })
-               ? Revision::Vigente
+    const std::vector<CheckedFile> checked =
+        CheckFiles(carpeta, saved.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.zeros));
+    readSoFar += RenewLines(rutas, saved, checked);
+    return std::all_of(checked.begin(), checked.end(), [](const CheckedFile& r) { return r.ok; })
+               ? Revision::Current
                : Revision::Damaged;
 }
 
@@ -134,14 +134,14 @@ std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiest
     Manifiesto saved;
     if (!LeerTexto(rutas.manifest, texto) || !LeerManifiesto(texto, saved))
         return {};
-    std::unordered_set<std::string> listadas;
+    std::unordered_set<std::string> listed;
     for (const ArchivoManifiesto& a : newer.archivos)
-        listadas.insert(a.ruta);
-    std::vector<std::string> retiradas;
+        listed.insert(a.ruta);
+    std::vector<std::string> withdrawn;
     for (const ArchivoManifiesto& a : saved.archivos)
-        if (!listadas.count(a.ruta))
-            retiradas.push_back(a.ruta);
-    return retiradas;
+        if (!listed.count(a.ruta))
+            withdrawn.push_back(a.ruta);
+    return withdrawn;
 }
 
 // Departure [dropped-files-removed]: a file the last manifest listed and the new one does not is
@@ -149,38 +149,38 @@ std::vector<std::string> DroppedEntries(const StatePaths& rutas, const Manifiest
 // or before the transfer when it stands where a new file or folder goes, where it would stay in
 // the data folder for good (and block the new file). A file that is one of the new entries under
 // another spelling (a case-insensitive disk, a link) is kept.
-void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const std::vector<std::string>& retiradas)
+void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const std::vector<std::string>& withdrawn)
 {
-    if (retiradas.empty())
+    if (withdrawn.empty())
         return;
     namespace fs = std::filesystem;
-    const auto identidad = [](const fs::path& ruta, std::pair<uint64_t, uint64_t>& id) {
+    const auto identity = [](const fs::path& ruta, std::pair<uint64_t, uint64_t>& id) {
         struct stat st {};
         if (::stat(ruta.c_str(), &st) != 0)
             return false;
         id = {uint64_t(st.st_dev), uint64_t(st.st_ino)};
         return true;
     };
-    std::set<std::pair<uint64_t, uint64_t>> vigentes;
+    std::set<std::pair<uint64_t, uint64_t>> current;
     for (const ArchivoManifiesto& a : m.archivos) {
         std::pair<uint64_t, uint64_t> id;
-        if (identidad(JoinPath(op.carpeta, a.ruta), id))
-            vigentes.insert(id);
+        if (identity(JoinPath(op.carpeta, a.ruta), id))
+            current.insert(id);
     }
     const fs::path carpeta = fs::path(op.carpeta).lexically_normal();
     int64_t removed = 0;
-    for (const std::string& ruta : retiradas) {
+    for (const std::string& ruta : withdrawn) {
         const fs::path final = JoinPath(op.carpeta, ruta);
         std::error_code ec;
         fs::remove(PartialPath(final.string()), ec);
         std::pair<uint64_t, uint64_t> id;
-        if (!identidad(final, id) || vigentes.count(id) || !fs::is_regular_file(fs::symlink_status(final, ec)))
+        if (!identity(final, id) || current.count(id) || !fs::is_regular_file(fs::symlink_status(final, ec)))
             continue;
         if (fs::remove(final, ec))
             ++removed;
-        for (fs::path padre = final.lexically_normal().parent_path();
-             padre != carpeta && padre.string().size() > carpeta.string().size(); padre = padre.parent_path())
-            if (!fs::remove(padre, ec)) // only an empty folder goes
+        for (fs::path parent = final.lexically_normal().parent_path();
+             parent != carpeta && parent.string().size() > carpeta.string().size(); parent = parent.parent_path())
+            if (!fs::remove(parent, ec)) // only an empty folder goes
                 break;
     }
     if (removed > 0)
@@ -190,7 +190,7 @@ void RemoveDroppedFiles(const OpcionesDescarga& op, const Manifiesto& m, const s
 // The dropped entries that stand where the new manifest puts a file or needs a
 // folder ("a" where "a/b" comes, or "a/b" where "a" comes): they go before the
 // transfer, which could not write its files past them.
-std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<std::string>& retiradas)
+std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<std::string>& withdrawn)
 {
     std::unordered_set<std::string> archivos, folders;
     for (const ArchivoManifiesto& a : m.archivos) {
@@ -198,19 +198,19 @@ std::vector<std::string> EntriesInTheWay(const Manifiesto& m, const std::vector<
         for (size_t barra = a.ruta.find('/'); barra != std::string::npos; barra = a.ruta.find('/', barra + 1))
             folders.insert(a.ruta.substr(0, barra));
     }
-    std::vector<std::string> estorban;
-    for (const std::string& ruta : retiradas) {
-        bool estorba = folders.count(ruta) > 0;
-        for (size_t barra = ruta.find('/'); !estorba && barra != std::string::npos; barra = ruta.find('/', barra + 1))
-            estorba = archivos.count(ruta.substr(0, barra)) > 0;
-        if (estorba)
-            estorban.push_back(ruta);
+    std::vector<std::string> hinder;
+    for (const std::string& ruta : withdrawn) {
+        bool hinders = folders.count(ruta) > 0;
+        for (size_t barra = ruta.find('/'); !hinders && barra != std::string::npos; barra = ruta.find('/', barra + 1))
+            hinders = archivos.count(ruta.substr(0, barra)) > 0;
+        if (hinders)
+            hinder.push_back(ruta);
     }
-    return estorban;
+    return hinder;
 }
 
 void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
-                       const std::string& body, const std::string& newEtag, const std::vector<std::string>& retiradas,
+                       const std::string& body, const std::string& newEtag, const std::vector<std::string>& withdrawn,
                        ResultadoDescarga& res)
 {
     // Manifest before ETag before version: a crash in between leaves a version
@@ -226,14 +226,14 @@ void FinalizarDescarga(const OpcionesDescarga& op, const StatePaths& rutas, cons
     if (!WriteFinal(op, rutas.version, m.version))
         return ReportFinalFailure(res, rutas.version);
     CompactState(rutas.estado, m);
-    CompactState(rutas.ceros, m);
-    RemoveDroppedFiles(op, m, retiradas);
+    CompactState(rutas.zeros, m);
+    RemoveDroppedFiles(op, m, withdrawn);
     AsegurarConfig(op.carpeta);
     Emitir(op, "Datos listos", "", 1000);
     res.ok = true;
 }
 
-void Transferir(RedDescarga& red, const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
+void Transfer(RedDescarga& red, const OpcionesDescarga& op, const StatePaths& rutas, const Manifiesto& m,
                 std::vector<bool> pendientes, int64_t faltan, ResultadoDescarga& res, std::string& primerError,
                 bool& fallo)
 {
@@ -244,21 +244,21 @@ void Transferir(RedDescarga& red, const OpcionesDescarga& op, const StatePaths& 
     ctx.red = &red;
     ctx.carpeta = op.carpeta;
     ctx.statePath = rutas.estado;
-    ctx.zerosPath = rutas.ceros;
+    ctx.zerosPath = rutas.zeros;
     ctx.callerOptions = &op;
     ctx.options = op;
-    ctx.options.cancelar = [&ctx, llamante = op.cancelar]() {
+    ctx.options.cancelar = [&ctx, caller = op.cancelar]() {
         if (ctx.fallo.load())
             return true;
-        return llamante ? llamante() : false;
+        return caller ? caller() : false;
     };
     ctx.inicio = std::chrono::steady_clock::now();
     const size_t hilos = std::max<size_t>(1, std::min<size_t>(size_t(std::max(op.hilos, 0)), m.archivos.size()));
-    std::vector<std::thread> trabajadores;
-    trabajadores.reserve(hilos);
+    std::vector<std::thread> workers;
+    workers.reserve(hilos);
     for (size_t i = 0; i < hilos; ++i)
-        trabajadores.emplace_back([&ctx] { Trabajador(ctx); });
-    for (std::thread& t : trabajadores)
+        workers.emplace_back([&ctx] { Trabajador(ctx); });
+    for (std::thread& t : workers)
         t.join();
     res.bajados = ctx.bajados.load();
     fallo = ctx.fallo.load();
@@ -291,13 +291,13 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     url += "manifiesto.json";
 
     ManifestRequest manifestRequest;
-    for (int pase = 0; pase < 2; ++pase) {
+    for (int pass = 0; pass < 2; ++pass) {
         const std::string etagSent = etagLocal;
         manifestRequest = RequestManifest(red, url, etagSent);
-        if (!(manifestRequest.exito && manifestRequest.httpHeader.codigo == 304 && !etagSent.empty()))
+        if (!(manifestRequest.success && manifestRequest.httpHeader.codigo == 304 && !etagSent.empty()))
             break;
-        const Revision r = CheckAfter304(rutas, op.carpeta, versionLocal, res.leidos);
-        if (r == Revision::Vigente) {
+        const Revision r = CheckAfter304(rutas, op.carpeta, versionLocal, res.readSoFar);
+        if (r == Revision::Current) {
             Registrar(op, "datos al día " + versionLocal + " (304)");
             AsegurarConfig(op.carpeta);
             Emitir(op, "Datos listos", "", 1000);
@@ -310,9 +310,9 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         etagLocal.clear();
     }
 
-    const bool hasManifest = manifestRequest.exito && manifestRequest.httpHeader.codigo == 200;
+    const bool hasManifest = manifestRequest.success && manifestRequest.httpHeader.codigo == 200;
     if (!hasManifest) {
-        const std::string reason = manifestRequest.exito ? "HTTP " + std::to_string(manifestRequest.httpHeader.codigo) : manifestRequest.reason;
+        const std::string reason = manifestRequest.success ? "HTTP " + std::to_string(manifestRequest.httpHeader.codigo) : manifestRequest.reason;
         Registrar(op, "sin manifiesto: " + reason);
         if (hayDatos) {
             AsegurarConfig(op.carpeta);
@@ -343,8 +343,8 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     std::vector<bool> pendientes(m.archivos.size(), false);
     int64_t faltan = 0;
     const std::vector<CheckedFile> onDisk =
-        CheckFiles(op.carpeta, m.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.ceros));
-    res.leidos += RenewLines(rutas, m, onDisk);
+        CheckFiles(op.carpeta, m.archivos, ReadStateLines(rutas.estado), LeerEstado(rutas.zeros));
+    res.readSoFar += RenewLines(rutas, m, onDisk);
     for (size_t i = 0; i < m.archivos.size(); ++i) {
         const ArchivoManifiesto& a = m.archivos[i];
         if (!onDisk[i].ok) {
@@ -355,7 +355,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
     res.faltan = faltan;
     Registrar(op, "version " + versionLocal + " -> " + m.version + ", faltan " + std::to_string(faltan) + " bytes");
 
-    const std::vector<std::string> retiradas = DroppedEntries(rutas, m);
+    const std::vector<std::string> withdrawn = DroppedEntries(rutas, m);
     const bool anyPending = std::find(pendientes.begin(), pendientes.end(), true) != pendientes.end();
     if (anyPending) {
         if (op.confirmar && !op.confirmar(faltan)) {
@@ -364,10 +364,10 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
             return;
         }
         MarkDownloadFolder(op.carpeta);
-        RemoveDroppedFiles(op, m, EntriesInTheWay(m, retiradas));
+        RemoveDroppedFiles(op, m, EntriesInTheWay(m, withdrawn));
         std::string primerError;
         bool fallo = false;
-        Transferir(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
+        Transfer(red, op, rutas, m, std::move(pendientes), faltan, res, primerError, fallo);
         if (fallo) {
             res.error = (res.errorLocal ? "No se pudieron guardar los datos del juego.\n"
                                         : "La descarga se cortó; al reintentar sigue donde quedó.\n") +
@@ -376,7 +376,7 @@ void Ejecutar(RedDescarga& red, const OpcionesDescarga& op, ResultadoDescarga& r
         }
         Registrar(op, "DESCARGA_OK version=" + m.version + " bytes=" + std::to_string(faltan));
     }
-    FinalizarDescarga(op, rutas, m, manifestRequest.body, newEtag, retiradas, res);
+    FinalizarDescarga(op, rutas, m, manifestRequest.body, newEtag, withdrawn, res);
     if (!res.ok && !anyPending) {
         // Every file already matches the manifest: a folder that cannot be written still plays.
         Registrar(op,

@@ -35,7 +35,7 @@ struct ResultadoDescarga {
     int64_t faltan = 0;
     // Files whose bytes the check read again (their time was not their
     // state line's): none on a start after an untouched one.
-    int64_t leidos = 0;
+    int64_t readSoFar = 0;
     std::string error;
     // The failure is this device's (a disk that refused a write): trying the
     // network again will not mend it.

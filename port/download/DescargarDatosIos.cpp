@@ -5,7 +5,7 @@
 // window nor a terminal a failed run is retried a few times, then given up.
 // A window close, SIGINT, SIGTERM or the run's deadline stops it at once.
 #include "port/download/DescargarDatosIos.h"
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/download/DescargarDatos.h"
 #include "port/download/RedIos.h"
 #include "port/download/RutasIos.h"
@@ -61,47 +61,47 @@ public:
         signal_.notify_one();
     }
     // The engine's end: the waiting pump returns at once, not at its step's end.
-    void Despertar()
+    void Wake()
     {
         {
             std::lock_guard<std::mutex> l(mutex_);
-            despierta_ = true;
+            wakes_ = true;
         }
         signal_.notify_one();
     }
-    void Rearmar()
+    void Rearm()
     {
         std::lock_guard<std::mutex> l(mutex_);
-        despierta_ = false;
+        wakes_ = false;
     }
-    bool Despierta()
+    bool Wakes()
     {
         std::lock_guard<std::mutex> l(mutex_);
-        return despierta_;
+        return wakes_;
     }
     // Until a block is queued, the engine ended or the time is up.
     void Wait(std::chrono::steady_clock::time_point until)
     {
         std::unique_lock<std::mutex> l(mutex_);
-        signal_.wait_until(l, until, [this] { return despierta_ || !blocks_.empty(); });
+        signal_.wait_until(l, until, [this] { return wakes_ || !blocks_.empty(); });
     }
     bool Run()
     {
-        std::vector<std::function<void()>> tomados;
+        std::vector<std::function<void()>> taken;
         {
             std::lock_guard<std::mutex> l(mutex_);
-            tomados.swap(blocks_);
+            taken.swap(blocks_);
         }
-        for (auto& b : tomados)
+        for (auto& b : taken)
             b();
-        return !tomados.empty();
+        return !taken.empty();
     }
 
 private:
     std::mutex mutex_;
     std::condition_variable signal_;
     std::vector<std::function<void()>> blocks_;
-    bool despierta_ = false;
+    bool wakes_ = false;
 };
 
 // A line typed on standard input, read without blocking.
@@ -122,11 +122,11 @@ public:
                 return -1;
             }
             if (c == '\n') {
-                linea = std::move(parcial_);
-                parcial_.clear();
+                linea = std::move(partial_);
+                partial_.clear();
                 return 1;
             }
-            parcial_ += c;
+            partial_ += c;
         }
         return 0;
     }
@@ -140,7 +140,7 @@ public:
     }
 
 private:
-    std::string parcial_;
+    std::string partial_;
     bool fin_ = false;
 };
 
@@ -151,7 +151,7 @@ struct Screen {
     bool video = false;
     // A window nobody sees (SDL's offscreen and dummy drivers).
     bool invisible = false;
-    bool iniciamosVideo = false;
+    bool startVideo = false;
     bool screenSaverEnabled = false;
     MainQueue tail;
     LineInput lineInput;
@@ -166,7 +166,7 @@ struct Screen {
         if (!SDL_WasInit(SDL_INIT_VIDEO)) {
             if (!SDL_InitSubSystem(SDL_INIT_VIDEO))
                 return false;
-            iniciamosVideo = true;
+            startVideo = true;
         }
         // Placed by the window manager, never at a fixed corner where its frame would be off the screen.
         const SDL_PropertiesID props = SDL_CreateProperties();
@@ -198,7 +198,7 @@ struct Screen {
     }
 
     // The screen as it ends, for a headless run that keeps one PNG per screen.
-    void Capturar()
+    void Capture()
     {
         const std::string ruta = VyrCapturePath("download");
         if (ruta.empty() || !video || !invisible)
@@ -217,9 +217,9 @@ struct Screen {
             SDL_DestroyWindow(window);
         renderer = nullptr;
         window = nullptr;
-        if (iniciamosVideo)
+        if (startVideo)
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        iniciamosVideo = false;
+        startVideo = false;
         video = false;
         invisible = false;
     }
@@ -278,7 +278,7 @@ struct Screen {
                         VyrExit_Request(0);
                     any = vc.HandleEvent(e) || any;
                 }
-                if (pendingQuestion && !vc.Preguntando()) {
+                if (pendingQuestion && !vc.Asking()) {
                     pendingQuestion->set_value(vc.Answer() == 1);
                     pendingQuestion.reset();
                 }
@@ -298,7 +298,7 @@ struct Screen {
             if (Finish())
                 AbandonQuestion();
             const auto nowMs = std::chrono::steady_clock::now();
-            if (any || tail.Despierta() || Finish() || nowMs >= deadline) {
+            if (any || tail.Wakes() || Finish() || nowMs >= deadline) {
                 Draw();
                 return;
             }
@@ -329,22 +329,22 @@ bool Confirmar(Screen& p, std::atomic<bool>& accepted, int64_t bytes)
         return true;
     if (!RedCara())
         return true;
-    auto promesa = std::make_shared<std::promise<bool>>();
-    std::future<bool> choice = promesa->get_future();
+    auto pledge = std::make_shared<std::promise<bool>>();
+    std::future<bool> choice = pledge->get_future();
     char message[200];
     std::snprintf(message, sizeof message,
                   "Faltan %.1f GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?",
                   double(bytes) / double(1ull << 30));
     const std::string texto = message;
-    p.tail.Push([&p, promesa, texto] {
+    p.tail.Push([&p, pledge, texto] {
         if (p.video && !p.invisible) {
             p.vc.Preguntar("Descarga grande", texto);
-            p.pendingQuestion = promesa;
+            p.pendingQuestion = pledge;
         } else {
             std::fprintf(stderr, "VYR DESCARGA Descarga grande: %s [d = Descargar, e = Esperar WiFi]\n", texto.c_str());
-            p.textAnswer = [&p, promesa](int r) {
+            p.textAnswer = [&p, pledge](int r) {
                 p.textAnswer = nullptr;
-                promesa->set_value(r == 1);
+                pledge->set_value(r == 1);
             };
         }
     });
@@ -413,17 +413,17 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
 
         ResultadoDescarga result;
         std::atomic<bool> done{false};
-        p.tail.Rearmar();
+        p.tail.Rearm();
         std::thread motor([&] {
             result = DescargarDatos(red, op);
             done.store(true);
-            p.tail.Despertar();
+            p.tail.Wake();
         });
         while (!done.load())
             p.Bombear(kPumpStep);
         motor.join();
         p.Bombear(kPumpStep);
-        p.tail.Rearmar();
+        p.tail.Rearm();
 
         if (result.ok) {
             char linea[512];
@@ -475,7 +475,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
             if (result.errorLocal || unanswered >= op.intentos) {
                 SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(unanswered) +
                           (unanswered == 1 ? " intento: " : " intentos: ") + reason);
-                p.Capturar();
+                p.Capture();
                 p.Cerrar();
                 return false;
             }
@@ -505,7 +505,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
             return false;
         }
     }
-    p.Capturar();
+    p.Capture();
     p.Cerrar();
     return true;
 }

@@ -5,6 +5,6 @@
 
 namespace vyr {
 
-std::string FormatearAvance(int64_t hechos, int64_t total, double seconds);
+std::string FormatearAvance(int64_t made, int64_t total, double seconds);
 
 } // namespace vyr

@@ -10,7 +10,7 @@ namespace vyr {
 struct JsonField;
 
 struct Json {
-    enum Type { Null, Number, Cadena, List, Object, Booleano };
+    enum Type { Null, Number, Cadena, List, Object, Boolean };
 
     Type tipo = Null;
     int64_t numero = 0;

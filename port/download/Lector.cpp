@@ -7,7 +7,7 @@ namespace vyr {
 
 namespace jsonreader_detail {
 
-constexpr int kProfundidadMaxima = 32;
+constexpr int kMaxDepth = 32;
 
 bool IsWhitespace(char c)
 {
@@ -51,7 +51,7 @@ void AppendUtf8(std::string& destino, unsigned v)
 
 // Leading decimal integer with saturation, as the standard conversion does;
 // also tells whether the whole text was plain digits that fitted.
-int64_t IntegerFromText(std::string_view t, bool& exacto)
+int64_t IntegerFromText(std::string_view t, bool& exact)
 {
     size_t i = 0;
     bool negative = false;
@@ -60,24 +60,24 @@ int64_t IntegerFromText(std::string_view t, bool& exacto)
         ++i;
     }
     const size_t firstDigit = i;
-    uint64_t acumulado = 0;
-    bool desborda = false;
+    uint64_t accumulated = 0;
+    bool overflows = false;
     const uint64_t limit =
         negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1 : uint64_t(std::numeric_limits<int64_t>::max());
     for (; i < t.size() && t[i] >= '0' && t[i] <= '9'; ++i) {
-        const unsigned cifra = unsigned(t[i] - '0');
-        if (desborda || acumulado > (limit - cifra) / 10) {
-            desborda = true;
+        const unsigned digit = unsigned(t[i] - '0');
+        if (overflows || accumulated > (limit - digit) / 10) {
+            overflows = true;
             continue;
         }
-        acumulado = acumulado * 10 + cifra;
+        accumulated = accumulated * 10 + digit;
     }
-    exacto = !negative && i > firstDigit && i == t.size() && !desborda;
-    if (desborda)
+    exact = !negative && i > firstDigit && i == t.size() && !overflows;
+    if (overflows)
         return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
     if (negative)
-        return acumulado == limit ? std::numeric_limits<int64_t>::min() : -int64_t(acumulado);
-    return int64_t(acumulado);
+        return accumulated == limit ? std::numeric_limits<int64_t>::min() : -int64_t(accumulated);
+    return int64_t(accumulated);
 }
 
 } // namespace jsonreader_detail
@@ -95,7 +95,7 @@ void Lector::SkipWhitespace()
 
 Json Lector::Valor()
 {
-    if (profundidad >= jsonreader_detail::kProfundidadMaxima)
+    if (profundidad >= jsonreader_detail::kMaxDepth)
         Falla("anidado");
     ++profundidad;
     SkipWhitespace();
@@ -140,10 +140,10 @@ Json Lector::Literal()
     const std::string_view rest = texto.substr(pos);
     Json v;
     if (rest.starts_with("true")) {
-        v.tipo = Json::Booleano;
+        v.tipo = Json::Boolean;
         pos += 4;
     } else if (rest.starts_with("false")) {
-        v.tipo = Json::Booleano;
+        v.tipo = Json::Boolean;
         pos += 5;
     } else if (rest.starts_with("null")) {
         v.tipo = Json::Null;
@@ -297,10 +297,10 @@ void Lector::BeforeValue()
         Falla("fin inesperado");
 }
 
-template <class Recorrido>
-void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
+template <class Walk>
+void Lector::EnterLevel(char opening, const char* wanted, Walk walk)
 {
-    if (profundidad >= jsonreader_detail::kProfundidadMaxima)
+    if (profundidad >= jsonreader_detail::kMaxDepth)
         Falla("anidado");
     ++profundidad;
     struct Output {
@@ -308,9 +308,9 @@ void Lector::EnterLevel(char apertura, const char* esperado, Recorrido recorrer)
         ~Output() { --p; }
     } output{profundidad};
     SkipWhitespace();
-    if (Fin() || texto[pos] != apertura)
-        Falla(esperado);
-    recorrer();
+    if (Fin() || texto[pos] != opening)
+        Falla(wanted);
+    walk();
 }
 
 void Lector::EachField(const std::function<void(const std::string&)>& every)

@@ -44,8 +44,8 @@ private:
     // A walked value starts at its first non-blank byte.
     void BeforeValue();
     // One more level of nesting for the walks that do not come through Valor.
-    template <class Recorrido>
-    void EnterLevel(char apertura, const char* esperado, Recorrido recorrer);
+    template <class Walk>
+    void EnterLevel(char opening, const char* wanted, Walk walk);
 };
 
 } // namespace vyr

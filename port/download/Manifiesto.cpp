@@ -29,7 +29,7 @@ std::string Fold(std::string_view s)
     return r;
 }
 
-bool EsHexMinuscula(const std::string& s)
+bool IsHexLowerCase(const std::string& s)
 {
     if (s.size() != 64)
         return false;
@@ -65,14 +65,14 @@ bool IsCount(const Json* v)
     return v && v->tipo == Json::Number && v->integer && v->numero >= 0;
 }
 
-constexpr std::string_view kSufijoParcial = ".part";
+constexpr std::string_view kPartialSuffix = ".part";
 
 // Departure [manifest-path-limits]: a path longer than the file systems the client runs on take, or
 // with a name one of them cannot hold, is refused with the manifest, where it would fail file by file
 // (or be cut) once the download is under way. The file's own name leaves room for its partial file.
 constexpr size_t kMaxPath = 1024;
 constexpr size_t kMaxFolderName = 255;
-constexpr size_t kMaxFileName = kMaxFolderName - kSufijoParcial.size();
+constexpr size_t kMaxFileName = kMaxFolderName - kPartialSuffix.size();
 // A long path is shown by its start only: the log line stays a line.
 constexpr size_t kShownPath = 80;
 
@@ -137,9 +137,9 @@ std::string UnicodeKey(const std::string& ruta)
     const UNormalizer2* nfc = unorm2_getNFCInstance(&e);
     if (U_FAILURE(e))
         return {};
-    const auto normalizar = [&e](const UNormalizer2* forma, const std::vector<UChar>& de, int32_t length) {
+    const auto normalizar = [&e](const UNormalizer2* shape, const std::vector<UChar>& de, int32_t length) {
         std::vector<UChar> a(size_t(length) * 4 + 4);
-        const int32_t m = unorm2_normalize(forma, de.data(), length, a.data(), int32_t(a.size()), &e);
+        const int32_t m = unorm2_normalize(shape, de.data(), length, a.data(), int32_t(a.size()), &e);
         a.resize(U_FAILURE(e) ? 0 : size_t(m));
         return a;
     };
@@ -165,7 +165,7 @@ char LowerAscii(char c)
     return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
 }
 
-int CompararPlegado(std::string_view a, std::string_view b)
+int CompareFolded(std::string_view a, std::string_view b)
 {
     const size_t n = std::min(a.size(), b.size());
     for (size_t i = 0; i < n; ++i) {
@@ -191,7 +191,7 @@ struct Lectura {
     // only when they are about its path or digest (not its size).
     bool errorBeforeDuplicates = true;
 
-    void Fallar(std::string message, bool beforeDuplicates)
+    void Fail(std::string message, bool beforeDuplicates)
     {
         closed = true;
         errorIndex = archivos.size();
@@ -204,32 +204,32 @@ struct Lectura {
         if (closed)
             return;
         if (e.tipo != Json::Object || e.campos.empty())
-            return Fallar("manifiesto: archivo mal formado", true);
+            return Fail("manifiesto: archivo mal formado", true);
         const Json* r = e.Field("r");
         const Json* t = e.Field("t");
         const Json* h = e.Field("h");
         if (!r || !t || !h || r->tipo != Json::Cadena || !IsCount(t) || h->tipo != Json::Cadena)
-            return Fallar("manifiesto: archivo mal formado", true);
+            return Fail("manifiesto: archivo mal formado", true);
         if (!AllowedPath(r->texto) || IsReservedName(r->texto) || HasControlChar(r->texto))
-            return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
+            return Fail("manifiesto: ruta no permitida: " + r->texto, true);
         if (std::string limitError = PathLimitError(r->texto); !limitError.empty())
-            return Fallar(std::move(limitError), true);
+            return Fail(std::move(limitError), true);
         std::string clave;
         if (!EsAscii(r->texto)) {
             clave = UnicodeKey(r->texto);
             if (clave.empty())
-                return Fallar("manifiesto: ruta no permitida: " + r->texto, true);
+                return Fail("manifiesto: ruta no permitida: " + r->texto, true);
         }
-        if (!EsHexMinuscula(h->texto))
-            return Fallar("manifiesto: sha invalido en " + r->texto, true);
+        if (!IsHexLowerCase(h->texto))
+            return Fail("manifiesto: sha invalido en " + r->texto, true);
         if (archivos.size() >= std::numeric_limits<uint32_t>::max())
-            return Fallar("manifiesto: demasiados archivos", true);
+            return Fail("manifiesto: demasiados archivos", true);
         if (!clave.empty())
             unicodeKeys.emplace(uint32_t(archivos.size()), std::move(clave));
         archivos.push_back({r->texto, t->numero, h->texto});
         if (t->numero > std::numeric_limits<int64_t>::max() - sum) {
             archivos.pop_back();
-            return Fallar("manifiesto: tamaño excesivo en " + r->texto, false);
+            return Fail("manifiesto: tamaño excesivo en " + r->texto, false);
         }
         sum += t->numero;
     }
@@ -240,17 +240,17 @@ struct Lectura {
         return it == unicodeKeys.end() ? std::string_view(archivos[i].ruta) : std::string_view(it->second);
     }
 
-    void Revisar()
+    void Check()
     {
         std::vector<uint32_t> orden(archivos.size());
         for (uint32_t i = 0; i < orden.size(); ++i)
             orden[i] = i;
         std::stable_sort(orden.begin(), orden.end(),
-                         [this](uint32_t a, uint32_t b) { return CompararPlegado(Key(a), Key(b)) < 0; });
+                         [this](uint32_t a, uint32_t b) { return CompareFolded(Key(a), Key(b)) < 0; });
         // The first repeat in document order: the second-earliest of a group.
         size_t repeated = archivos.size();
         for (size_t k = 1; k < orden.size(); ++k)
-            if (CompararPlegado(Key(orden[k - 1]), Key(orden[k])) == 0)
+            if (CompareFolded(Key(orden[k - 1]), Key(orden[k])) == 0)
                 repeated = std::min<size_t>(repeated, orden[k]);
         if (closed && (errorBeforeDuplicates ? errorIndex <= repeated : errorIndex < repeated))
             throw ErrorDescarga(errorMessage);
@@ -260,16 +260,16 @@ struct Lectura {
             throw ErrorDescarga(errorMessage);
         const auto exists = [&](std::string_view clave) {
             const auto it = std::lower_bound(orden.begin(), orden.end(), clave, [this](uint32_t a, std::string_view c) {
-                return CompararPlegado(Key(a), c) < 0;
+                return CompareFolded(Key(a), c) < 0;
             });
-            return it != orden.end() && CompararPlegado(Key(*it), clave) == 0;
+            return it != orden.end() && CompareFolded(Key(*it), clave) == 0;
         };
         for (uint32_t i = 0; i < archivos.size(); ++i) {
             const std::string_view c = Key(i);
             // An entry may not be another entry's partial file ("x.part" beside "x").
-            if (c.size() > kSufijoParcial.size() &&
-                CompararPlegado(c.substr(c.size() - kSufijoParcial.size()), kSufijoParcial) == 0 &&
-                exists(c.substr(0, c.size() - kSufijoParcial.size())))
+            if (c.size() > kPartialSuffix.size() &&
+                CompareFolded(c.substr(c.size() - kPartialSuffix.size()), kPartialSuffix) == 0 &&
+                exists(c.substr(0, c.size() - kPartialSuffix.size())))
                 throw ErrorDescarga("manifiesto: ruta no permitida: " + archivos[i].ruta);
             // Nor a file where another entry needs a folder ("a" beside "a/b").
             for (size_t barra = c.find('/'); barra != std::string_view::npos; barra = c.find('/', barra + 1))
@@ -283,15 +283,15 @@ struct Lectura {
 
 bool IsReservedName(const std::string& ruta)
 {
-    static const char* const kReservados[] = {
+    static const char* const kReserved[] = {
         "datos_version.txt",     "datos_etag.txt",     "datos_estado.txt",
         "datos_manifiesto.json", "datos_ceros_ok.txt", "ConfigOptions.local.xml",
     };
-    const std::string plegada = manifest_detail::Fold(ruta);
-    for (const char* nombre : kReservados) {
+    const std::string folded = manifest_detail::Fold(ruta);
+    for (const char* nombre : kReserved) {
         const std::string base = manifest_detail::Fold(nombre);
         // The finishing writes go through "<name>.tmp" first.
-        if (plegada == base || plegada == base + ".tmp")
+        if (folded == base || folded == base + ".tmp")
             return true;
     }
     return false;
@@ -346,7 +346,7 @@ bool LeerManifiesto(const std::string& texto, Manifiesto& manifest, std::string*
             throw ErrorDescarga("manifiesto: falta total");
         if (!filesIsArray)
             throw ErrorDescarga("manifiesto: faltan archivos");
-        read.Revisar();
+        read.Check();
 
         Manifiesto newValue;
         newValue.version = std::move(version.texto);

@@ -19,10 +19,10 @@ ParallelDigest::~ParallelDigest()
 bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
 {
     while (cuenta > 0 && !failed_) {
-        uint8_t* bloque = blocks_[publicados_ % 2].get();
+        uint8_t* bloque = blocks_[published_ % 2].get();
         if (!bloque) {
-            blocks_[publicados_ % 2].reset(new uint8_t[kBlock]);
-            bloque = blocks_[publicados_ % 2].get();
+            blocks_[published_ % 2].reset(new uint8_t[kBlock]);
+            bloque = blocks_[published_ % 2].get();
         }
         const size_t fits = std::min(cuenta, kBlock - filled_);
         std::memcpy(bloque + filled_, bytes, fits);
@@ -32,7 +32,7 @@ bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
         if (filled_ - written_ >= kWriteChunk)
             WritePending();
         if (filled_ == kBlock)
-            Publicar();
+            Publish();
     }
     return !failed_;
 }
@@ -41,12 +41,12 @@ bool ParallelDigest::Sumar(const uint8_t* bytes, size_t cuenta)
 void ParallelDigest::WritePending()
 {
     if (writer_ && !failed_ && filled_ > written_ &&
-        !writer_(blocks_[publicados_ % 2].get() + written_, filled_ - written_))
+        !writer_(blocks_[published_ % 2].get() + written_, filled_ - written_))
         failed_ = true;
     written_ = filled_;
 }
 
-void ParallelDigest::Publicar()
+void ParallelDigest::Publish()
 {
     // The digest thread only reads the block, as the write does.
     WritePending();
@@ -56,28 +56,28 @@ void ParallelDigest::Publicar()
         return;
     }
     std::unique_lock<std::mutex> guard(mutex_);
-    largos_[publicados_ % 2] = filled_;
-    ++publicados_;
+    long_[published_ % 2] = filled_;
+    ++published_;
     filled_ = 0;
     if (!thread_.joinable())
-        thread_ = std::thread([this] { Resumir(); });
+        thread_ = std::thread([this] { Summarise(); });
     changed_.notify_all();
     // The next block to fill is the one digested two turns ago.
-    changed_.wait(guard, [this] { return publicados_ - resumidos_ < 2; });
+    changed_.wait(guard, [this] { return published_ - summarised_ < 2; });
 }
 
-void ParallelDigest::Resumir()
+void ParallelDigest::Summarise()
 {
     std::unique_lock<std::mutex> guard(mutex_);
     for (;;) {
-        changed_.wait(guard, [this] { return resumidos_ < publicados_ || fin_; });
-        if (resumidos_ == publicados_)
+        changed_.wait(guard, [this] { return summarised_ < published_ || fin_; });
+        if (summarised_ == published_)
             return;
-        const size_t i = resumidos_ % 2;
+        const size_t i = summarised_ % 2;
         guard.unlock();
-        sha_.Sumar(blocks_[i].get(), largos_[i]);
+        sha_.Sumar(blocks_[i].get(), long_[i]);
         guard.lock();
-        ++resumidos_;
+        ++summarised_;
         changed_.notify_all();
     }
 }
@@ -91,15 +91,15 @@ bool ParallelDigest::Finish()
     if (!thread_.joinable()) {
         // Never a whole block: no thread was started for it.
         if (filled_ > 0)
-            sha_.Sumar(blocks_[publicados_ % 2].get(), filled_);
+            sha_.Sumar(blocks_[published_ % 2].get(), filled_);
         filled_ = 0;
         return !failed_;
     }
     {
         std::lock_guard<std::mutex> guard(mutex_);
         if (filled_ > 0) {
-            largos_[publicados_ % 2] = filled_;
-            ++publicados_;
+            long_[published_ % 2] = filled_;
+            ++published_;
             filled_ = 0;
         }
         fin_ = true;

@@ -35,8 +35,8 @@ public:
     bool Finish();
 
 private:
-    void Publicar();
-    void Resumir();
+    void Publish();
+    void Summarise();
     void WritePending();
 
     static constexpr size_t kBlock = 262144;
@@ -46,11 +46,11 @@ private:
     Writer writer_;
     bool failed_ = false;
     std::unique_ptr<uint8_t[]> blocks_[2];
-    size_t largos_[2] = {0, 0};
+    size_t long_[2] = {0, 0};
     size_t filled_ = 0;
     size_t written_ = 0; // of the block being filled, what is on the disk
-    uint64_t publicados_ = 0;
-    uint64_t resumidos_ = 0;
+    uint64_t published_ = 0;
+    uint64_t summarised_ = 0;
     bool fin_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;

@@ -14,7 +14,7 @@ struct CabeceraHttp {
     int32_t retryAfter = -1;
 };
 
-using SumideroDescarga = std::function<bool(const uint8_t* bytes, size_t cuenta)>;
+using DownloadSink = std::function<bool(const uint8_t* bytes, size_t cuenta)>;
 
 class RedDescarga
 {
@@ -23,7 +23,7 @@ public:
     // True when the exchange completed (any status), the body was read to its
     // end and the sink never refused; otherwise false with a reason in *error.
     virtual bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
-                     const SumideroDescarga& sumidero, std::string* error) = 0;
+                     const DownloadSink& sumidero, std::string* error) = 0;
 };
 
 } // namespace vyr

@@ -26,16 +26,16 @@ void InitCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
-bool StartsWithIgnoringCase(const char* texto, size_t length, const char* prefijo)
+bool StartsWithIgnoringCase(const char* texto, size_t length, const char* prefix)
 {
-    const size_t n = std::strlen(prefijo);
+    const size_t n = std::strlen(prefix);
     if (length < n)
         return false;
     for (size_t i = 0; i < n; ++i) {
         char c = texto[i];
         if (c >= 'A' && c <= 'Z')
             c = char(c - 'A' + 'a');
-        if (c != prefijo[i])
+        if (c != prefix[i])
             return false;
     }
     return true;
@@ -56,8 +56,8 @@ int32_t WaitSeconds(const char* valor)
     const time_t when = curl_getdate(valor, nullptr);
     if (when == -1)
         return -1;
-    const long long resta = static_cast<long long>(when) - static_cast<long long>(std::time(nullptr));
-    return static_cast<int32_t>(std::clamp(resta, 0LL, 86400LL));
+    const long long subtracts = static_cast<long long>(when) - static_cast<long long>(std::time(nullptr));
+    return static_cast<int32_t>(std::clamp(subtracts, 0LL, 86400LL));
 }
 
 size_t ReceiveHeader(char* datos, size_t tam, size_t n, void* userData)
@@ -101,8 +101,8 @@ size_t Body(char* datos, size_t tam, size_t n, void* userData)
 // The scheme and the host of an address (with its port when it names one), without the path.
 std::string ServerOf(const std::string& url)
 {
-    const std::size_t esquema = url.find("://");
-    const std::size_t desde = esquema == std::string::npos ? 0 : esquema + 3;
+    const std::size_t scheme = url.find("://");
+    const std::size_t desde = scheme == std::string::npos ? 0 : scheme + 3;
     const std::size_t fin = url.find_first_of("/?#", desde);
     return url.substr(0, fin);
 }
@@ -138,12 +138,12 @@ int Progress(void* userData, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
 
 void Cerrar(CURL*, curl_lock_data findData, curl_lock_access, void* userData)
 {
-    static_cast<VyrRed*>(userData)->cerrojos[size_t(findData) % 8].lock();
+    static_cast<VyrRed*>(userData)->locks[size_t(findData) % 8].lock();
 }
 
 void Abrir(CURL*, curl_lock_data findData, void* userData)
 {
-    static_cast<VyrRed*>(userData)->cerrojos[size_t(findData) % 8].unlock();
+    static_cast<VyrRed*>(userData)->locks[size_t(findData) % 8].unlock();
 }
 
 } // namespace redios_detail
@@ -170,7 +170,7 @@ VyrRed::~VyrRed()
 }
 
 bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cab,
-                 const SumideroDescarga& sumidero, std::string* error)
+                 const DownloadSink& sumidero, std::string* error)
 {
     using namespace redios_detail;
     VyrPeticion request;
@@ -184,9 +184,9 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
             *error = "error de red";
         return false;
     }
-    std::unique_ptr<curl_slist, FreeList> cabeceras;
-    const auto add = [&cabeceras](const std::string& h) {
-        cabeceras.reset(curl_slist_append(cabeceras.release(), h.c_str()));
+    std::unique_ptr<curl_slist, FreeList> headers;
+    const auto add = [&headers](const std::string& h) {
+        headers.reset(curl_slist_append(headers.release(), h.c_str()));
     };
     add("Accept-Encoding: identity");
     if (desde > 0) {
@@ -201,7 +201,7 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     CURL* h = c.get();
     curl_easy_setopt(h, CURLOPT_URL, url.c_str());
     curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, cabeceras.get());
+    curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     if (sesion)
         curl_easy_setopt(h, CURLOPT_SHARE, static_cast<CURLSH*>(sesion));
@@ -211,8 +211,8 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, secure ? "https" : "http,https");
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!certificados.empty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, certificados.c_str());
+    if (!certificates.empty())
+        curl_easy_setopt(h, CURLOPT_CAINFO, certificates.c_str());
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, secondsWithoutData);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, secondsWithoutData);
@@ -240,7 +240,7 @@ bool VyrRed::get(const std::string& url, int64_t desde, const std::string& etag,
 }
 
 bool RedIos::Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
-                 const SumideroDescarga& sumidero, std::string* error)
+                 const DownloadSink& sumidero, std::string* error)
 {
     return red_.get(url, desde, etag, httpHeader, sumidero, error);
 }

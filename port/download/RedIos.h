@@ -13,7 +13,7 @@ namespace vyr {
 // One request in flight: where its head and body go and how it ended.
 struct VyrPeticion {
     CabeceraHttp* cab = nullptr;
-    const SumideroDescarga* sumidero = nullptr;
+    const DownloadSink* sumidero = nullptr;
     std::string initialEtag;
     std::string error;
     bool abortada = false;
@@ -30,16 +30,16 @@ public:
     VyrRed(const VyrRed&) = delete;
     VyrRed& operator=(const VyrRed&) = delete;
     bool get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* cab,
-             const SumideroDescarga& sumidero, std::string* error);
+             const DownloadSink& sumidero, std::string* error);
 
     // A CA bundle to trust in place of the system's (tests use their own).
-    std::string certificados;
+    std::string certificates;
     long secondsWithoutData = 30;
     // Asked while a request waits or moves; true ends it at once (a quit).
     std::function<bool()> cancelar;
 
     void* sesion = nullptr; // the CURLSH handle
-    std::mutex cerrojos[8]; // one per kind of shared data
+    std::mutex locks[8]; // one per kind of shared data
 };
 
 namespace redios_detail {
@@ -53,7 +53,7 @@ class RedIos : public RedDescarga
 public:
     RedIos() = default;
     bool Get(const std::string& url, int64_t desde, const std::string& etag, CabeceraHttp* httpHeader,
-             const SumideroDescarga& sumidero, std::string* error) override;
+             const DownloadSink& sumidero, std::string* error) override;
     VyrRed& Red() { return red_; }
 
 private:

@@ -28,14 +28,14 @@ std::string HomeFolder()
     return home;
 }
 
-std::string XdgOrDefault(const char* variable, const char* relativo)
+std::string XdgOrDefault(const char* variable, const char* relative)
 {
     std::string base = Env(variable);
     if (base.empty() || base[0] != '/') {
         const std::string home = HomeFolder();
         if (home.empty())
             return {};
-        base = home + "/" + relativo;
+        base = home + "/" + relative;
     }
     return base + "/vyr";
 }
@@ -51,15 +51,15 @@ std::string ExecutableFolder()
 
 } // namespace rutasios_detail
 
-std::string RutaDe(int directorio)
+std::string RutaDe(int directory)
 {
     using namespace rutasios_detail;
-    switch (directorio) {
+    switch (directory) {
     case DocumentsDirectory: {
         std::string d = Env("VYR_DOCUMENTS");
         return d.empty() ? XdgOrDefault("XDG_DATA_HOME", ".local/share") : d;
     }
-    case DirectorioSoporte: return XdgOrDefault("XDG_CONFIG_HOME", ".config");
+    case SupportDirectory: return XdgOrDefault("XDG_CONFIG_HOME", ".config");
     default: return {};
     }
 }
@@ -69,7 +69,7 @@ bool ObtenerRutasIos(RutasIos* rutas)
     if (!rutas)
         return false;
     rutas->documentos = RutaDe(DocumentsDirectory);
-    rutas->soporte = RutaDe(DirectorioSoporte);
+    rutas->soporte = RutaDe(SupportDirectory);
     rutas->bundle = rutasios_detail::Env("VYR_BUNDLE");
     if (rutas->bundle.empty()) {
         const std::string exe = rutasios_detail::ExecutableFolder();
@@ -84,11 +84,11 @@ bool ObtenerRutasIos(RutasIos* rutas)
     return !rutas->documentos.empty() && !rutas->bundle.empty();
 }
 
-bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
+bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluded)
 {
     using namespace rutasios_detail;
-    if (excluida)
-        *excluida = false;
+    if (excluded)
+        *excluded = false;
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
     if (ec || !std::filesystem::is_directory(carpeta, ec)) {
@@ -108,10 +108,10 @@ bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida)
                         std::strerror(errno));
         return false;
     }
-    const bool marcada = n == 1 && read[0] == '1';
-    if (excluida)
-        *excluida = marcada;
-    return marcada;
+    const bool marked = n == 1 && read[0] == '1';
+    if (excluded)
+        *excluded = marked;
+    return marked;
 }
 
 } // namespace vyr

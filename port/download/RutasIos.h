@@ -15,11 +15,11 @@ struct RutasIos {
 // The search-path directory codes the boot asks for.
 enum SearchDirectory {
     DocumentsDirectory = 9,
-    DirectorioSoporte = 14,
+    SupportDirectory = 14,
 };
 
-std::string RutaDe(int directorio);
+std::string RutaDe(int directory);
 bool ObtenerRutasIos(RutasIos* rutas);
-bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluida = nullptr);
+bool ExcluirDeRespaldo(const std::string& carpeta, bool* excluded = nullptr);
 
 } // namespace vyr

@@ -1,7 +1,7 @@
 // State files of the data folder: readers and writers, the zero-tail rule and
 // the default ConfigOptions.local.xml.
 #include "port/download/StateFiles.h"
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/basics/QelSharedFile.h"
 #include "port/basics/VyrReplaceFile.h"
 #include "shared/crypto/Sha256.h"
@@ -22,7 +22,7 @@ constexpr size_t kTextLimit = 67108864;
 
 using OwnedFile = qelshared::OwnedFile;
 
-bool EsHexMinuscula(std::string_view s)
+bool IsHexLowerCase(std::string_view s)
 {
     for (char c : s)
         if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f')))
@@ -42,7 +42,7 @@ bool ReadNumber(std::string_view numero, T& valor)
 // change time and inode are; a path may hold spaces, so they sit before it.
 bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
 {
-    if (linea.size() < 66 || !EsHexMinuscula(linea.substr(0, 64)) || linea.find('\0') != std::string_view::npos)
+    if (linea.size() < 66 || !IsHexLowerCase(linea.substr(0, 64)) || linea.find('\0') != std::string_view::npos)
         return false;
     valor = StateLine(std::string(linea.substr(0, 64)));
     if (linea[64] == ' ') {
@@ -54,14 +54,14 @@ bool ReadStateLine(std::string_view linea, std::string& ruta, StateLine& valor)
     const size_t space = linea.find(' ', 65);
     if (space == std::string_view::npos || space + 1 >= linea.size())
         return false;
-    const std::string_view numeros = linea.substr(65, space - 65);
-    const size_t coma = numeros.find(',');
+    const std::string_view numbers = linea.substr(65, space - 65);
+    const size_t coma = numbers.find(',');
     int64_t t = 0;
-    if (!ReadNumber(numeros.substr(0, coma), t))
+    if (!ReadNumber(numbers.substr(0, coma), t))
         return false;
     valor.modifiedTime = t;
     if (coma != std::string_view::npos) {
-        const std::string_view rest = numeros.substr(coma + 1);
+        const std::string_view rest = numbers.substr(coma + 1);
         const size_t otra = rest.find(',');
         int64_t change = 0;
         uint64_t inodeNumber = 0;
@@ -87,11 +87,11 @@ std::string WriteStateLine(const std::string& ruta, const StateLine& valor)
 
 } // namespace statefiles_detail
 
-std::string JoinPath(const std::string& carpeta, const std::string& relativa)
+std::string JoinPath(const std::string& carpeta, const std::string& relative)
 {
     if (carpeta.empty())
-        return relativa;
-    return carpeta.back() == '/' ? carpeta + relativa : carpeta + "/" + relativa;
+        return relative;
+    return carpeta.back() == '/' ? carpeta + relative : carpeta + "/" + relative;
 }
 
 std::string PartialPath(const std::string& finalPath)
@@ -140,7 +140,7 @@ void EscribirTexto(const std::string& ruta, const std::string& texto)
 
 bool WriteTextSafely(const std::string& ruta, const std::string& texto)
 {
-    return vyr_fs::ReplaceFile(ruta, texto, vyr_fs::Durability::Sincronizada).Ok();
+    return vyr_fs::ReplaceFile(ruta, texto, vyr_fs::Durability::Synchronised).Ok();
 }
 
 StateLines ReadStateLines(const std::string& ruta)
@@ -186,16 +186,16 @@ std::optional<int64_t> FileTime(const std::string& ruta)
 
 std::optional<FileStamp> FileStampOf(const std::string& ruta)
 {
-    const std::optional<int64_t> modificado = FileTime(ruta);
+    const std::optional<int64_t> modified = FileTime(ruta);
     struct stat st {};
-    if (!modificado || ::stat(ruta.c_str(), &st) != 0)
+    if (!modified || ::stat(ruta.c_str(), &st) != 0)
         return std::nullopt;
 #if defined(__APPLE__)
     const struct timespec change = st.st_ctimespec;
 #else
     const struct timespec change = st.st_ctim;
 #endif
-    return FileStamp{*modificado, int64_t(change.tv_sec) * 1000000000 + int64_t(change.tv_nsec), uint64_t(st.st_ino)};
+    return FileStamp{*modified, int64_t(change.tv_sec) * 1000000000 + int64_t(change.tv_nsec), uint64_t(st.st_ino)};
 }
 
 void AnotarEstado(const std::string& ruta, const ArchivoManifiesto& file, const std::optional<FileStamp>& stamp)
@@ -266,7 +266,7 @@ bool ColaEsCeros(const std::string& ruta, int64_t n)
     return true;
 }
 
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& ceros)
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& zeros)
 {
     const std::string final = JoinPath(carpeta, file.ruta);
     std::error_code ec;
@@ -280,16 +280,16 @@ bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, cons
         return false;
     if (!ColaEsCeros(final, file.tamano))
         return true;
-    const auto it = ceros.find(file.ruta);
-    return it != ceros.end() && it->second == file.sha;
+    const auto it = zeros.find(file.ruta);
+    return it != zeros.end() && it->second == file.sha;
 }
 
 CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file, const StateLines& estado,
-                               const StateMap& ceros)
+                               const StateMap& zeros)
 {
     CheckedFile r;
     const auto linea = estado.find(file.ruta);
-    if (linea == estado.end() || linea->second.sha != file.sha || !ArchivoBien(carpeta, file, ceros))
+    if (linea == estado.end() || linea->second.sha != file.sha || !ArchivoBien(carpeta, file, zeros))
         return r;
     const std::string final = JoinPath(carpeta, file.ruta);
     r.stamp = FileStampOf(final);

@@ -68,7 +68,7 @@ inline constexpr const char* kManifestFile = "datos_manifiesto.json";
 inline constexpr const char* kZerosFile = "datos_ceros_ok.txt";
 inline constexpr const char* kConfigFile = "ConfigOptions.local.xml";
 
-std::string JoinPath(const std::string& carpeta, const std::string& relativa);
+std::string JoinPath(const std::string& carpeta, const std::string& relative);
 std::string PartialPath(const std::string& finalPath);
 
 bool LeerTexto(const std::string& ruta, std::string& texto);
@@ -92,12 +92,12 @@ void CompactState(const std::string& ruta, const Manifiesto& manifest, const Sta
 // its time says; true when there was a line to drop.
 bool ForgetStateLine(const std::string& carpeta, const std::string& ruta);
 bool ColaEsCeros(const std::string& ruta, int64_t n);
-bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& ceros);
+bool ArchivoBien(const std::string& carpeta, const ArchivoManifiesto& file, const StateMap& zeros);
 // The check of a file the state vouches for: its size, the zero-tail rule and
 // a line with the entry's digest; the bytes are read again unless the file's
 // modification time, change time and inode are all its line's.
 CheckedFile CheckFile(const std::string& carpeta, const ArchivoManifiesto& file, const StateLines& estado,
-                      const StateMap& ceros);
+                      const StateMap& zeros);
 void AsegurarConfig(const std::string& carpeta);
 std::string DefaultConfigContent();
 // Whether the download has worked in a folder: its saved manifest, its

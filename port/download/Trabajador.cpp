@@ -22,7 +22,7 @@
 
 namespace vyr {
 
-namespace trabajador_detail {
+namespace worker_detail {
 
 constexpr size_t kResumeChunk = 1048576;
 // The stream's buffer for a large file: the network hands over 16 KiB at a
@@ -46,7 +46,7 @@ bool Cancelled(const OpcionesDescarga& op)
     return op.cancelar && op.cancelar();
 }
 
-bool EsSobrecarga(int32_t codigo)
+bool IsOverload(int32_t codigo)
 {
     return codigo == 503 || codigo == 429;
 }
@@ -97,19 +97,19 @@ void RemoveQuietly(const std::string& ruta)
 }
 
 // The resumed length of the partial file, its bytes already fed to the digest.
-int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
+int64_t Resume(const std::string& partial, int64_t tamano, Sha256& sha)
 {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(parcial, ec))
+    if (!std::filesystem::is_regular_file(partial, ec))
         return 0;
-    const auto length = std::filesystem::file_size(parcial, ec);
+    const auto length = std::filesystem::file_size(partial, ec);
     const int64_t s = ec ? 0 : int64_t(length);
-    if (s > tamano || (s >= 1 && ColaEsCeros(parcial, s))) {
-        RemoveQuietly(parcial);
+    if (s > tamano || (s >= 1 && ColaEsCeros(partial, s))) {
+        RemoveQuietly(partial);
         return 0;
     }
     if (s >= 1) {
-        OwnedFile f(std::fopen(parcial.c_str(), "rb"));
+        OwnedFile f(std::fopen(partial.c_str(), "rb"));
         if (f) {
             std::vector<uint8_t> chunk(kResumeChunk);
             size_t n;
@@ -120,7 +120,7 @@ int64_t Reanudar(const std::string& parcial, int64_t tamano, Sha256& sha)
     return s;
 }
 
-void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
+void Report(ContextoDescarga& ctx, int64_t p, int64_t& base)
 {
     const int64_t sum = p - base;
     const int64_t b0 = ctx.bajados.fetch_add(sum);
@@ -138,14 +138,14 @@ void Informar(ContextoDescarga& ctx, int64_t p, int64_t& base)
            int32_t(d * 1000 / divisor));
 }
 
-} // namespace trabajador_detail
+} // namespace worker_detail
 
 void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::string& carpeta, const std::string& urlBase,
                   const ArchivoManifiesto& file, const std::function<void(int64_t)>& progreso)
 {
-    using namespace trabajador_detail;
+    using namespace worker_detail;
     const std::string final = JoinPath(carpeta, file.ruta);
-    const std::string parcial = PartialPath(final);
+    const std::string partial = PartialPath(final);
     {
         std::error_code ec;
         std::filesystem::create_directories(std::filesystem::path(final).parent_path(), ec);
@@ -153,7 +153,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         // run at once with its cause (no space, no permission, read-only), where it would pass for a
         // broken connection, be retried with pauses and end on the network's reason.
         if (ec)
-            throw ErrorDescarga(trabajador_detail::WriteError(ec.value(), file.ruta), true);
+            throw ErrorDescarga(worker_detail::WriteError(ec.value(), file.ruta), true);
     }
     const int intentos = std::max(op.intentos, 1);
     const std::string url = PathUrl(urlBase, file.ruta);
@@ -166,17 +166,17 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
         if (Cancelled(op))
             throw ErrorDescarga("cancelado");
         Sha256 sha;
-        int64_t desde = Reanudar(parcial, file.tamano, sha);
+        int64_t desde = Resume(partial, file.tamano, sha);
         int64_t written = desde;
         // A large file's bytes are digested beside the transfer, not in its way.
-        std::optional<ParallelDigest> paralelo;
+        std::optional<ParallelDigest> parallel;
         bool overflow = false;
         OwnedFile opened;
         // The errno of a failed local write: never a network fault, never retried.
         int errorLocal = 0;
         CabeceraHttp cab;
         std::string reason;
-        bool exito = true;
+        bool success = true;
 
         const auto openFile = [&]() {
             if (cab.codigo == 200 && desde > 0) {
@@ -185,18 +185,18 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             }
             // A large file goes to the disk in the digest's blocks, straight from them.
             if (file.tamano - desde > int64_t(kWriteBuffer))
-                paralelo.emplace(sha, [&opened, &errorLocal](const uint8_t* bloque, size_t n) {
+                parallel.emplace(sha, [&opened, &errorLocal](const uint8_t* bloque, size_t n) {
                     if (std::fwrite(bloque, 1, n, opened.get()) == n)
                         return true;
                     errorLocal = errno ? errno : EIO;
                     return false;
                 });
-            opened.reset(std::fopen(parcial.c_str(), desde > 0 ? "ab" : "wb"));
+            opened.reset(std::fopen(partial.c_str(), desde > 0 ? "ab" : "wb"));
             if (!opened) {
                 errorLocal = errno ? errno : EIO;
                 return false;
             }
-            if (paralelo)
+            if (parallel)
                 std::setvbuf(opened.get(), nullptr, _IONBF, 0);
             else if (buffer)
                 std::setvbuf(opened.get(), buffer.get(), _IOFBF, kWriteBuffer);
@@ -206,7 +206,7 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
 
         if (!(desde >= 1 && desde == file.tamano)) {
             const int64_t inicio = desde > 0 && desde < file.tamano ? desde : 0;
-            const SumideroDescarga sumidero = [&](const uint8_t* bytes, size_t n) {
+            const DownloadSink sumidero = [&](const uint8_t* bytes, size_t n) {
                 if (cab.codigo != 200 && cab.codigo != 206)
                     return true;
                 if (Cancelled(op))
@@ -217,8 +217,8 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     overflow = true;
                     return false;
                 }
-                if (paralelo) {
-                    if (!paralelo->Sumar(bytes, n))
+                if (parallel) {
+                    if (!parallel->Sumar(bytes, n))
                         return false;
                 } else {
                     if (std::fwrite(bytes, 1, n, opened.get()) < n) {
@@ -232,13 +232,13 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
                     progreso(written);
                 return true;
             };
-            exito = red.Get(url, inicio, "", &cab, sumidero, &reason);
-            if (!opened && exito && (cab.codigo == 200 || cab.codigo == 206) && file.tamano == 0)
+            success = red.Get(url, inicio, "", &cab, sumidero, &reason);
+            if (!opened && success && (cab.codigo == 200 || cab.codigo == 206) && file.tamano == 0)
                 openFile();
-            if (paralelo && !paralelo->Finish())
-                exito = false;
+            if (parallel && !parallel->Finish())
+                success = false;
             if (opened && std::fclose(opened.release()) != 0) {
-                exito = false;
+                success = false;
                 if (!errorLocal)
                     errorLocal = errno ? errno : EIO;
             }
@@ -248,20 +248,20 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
             // Departure [overload-retried]: 503 and 429 are retried like a broken transfer (after the
             // pause the server asks for, up to a minute), where any status but 200 and 206 would end
             // the run at once; a server that is only busy for a moment does not fail the download.
-            if (cab.codigo != 0 && cab.codigo != 200 && cab.codigo != 206 && !EsSobrecarga(cab.codigo))
+            if (cab.codigo != 0 && cab.codigo != 200 && cab.codigo != 206 && !IsOverload(cab.codigo))
                 throw ErrorDescarga("HTTP " + std::to_string(cab.codigo) + " en " + file.ruta);
-            if (EsSobrecarga(cab.codigo)) {
-                exito = false;
+            if (IsOverload(cab.codigo)) {
+                success = false;
                 reason = "HTTP " + std::to_string(cab.codigo) + " en " + file.ruta;
             }
-            if (!exito && !overflow) {
+            if (!success && !overflow) {
                 if (Cancelled(op))
                     throw ErrorDescarga("cancelado");
                 if (attempt < intentos) {
                     Registrar(op, "corte en " + file.ruta + " a " + std::to_string(written) + "/" +
                                       std::to_string(file.tamano) + ", reintento " + std::to_string(attempt) + ": " +
                                       reason);
-                    const bool requested = EsSobrecarga(cab.codigo) && cab.retryAfter >= 0;
+                    const bool requested = IsOverload(cab.codigo) && cab.retryAfter >= 0;
                     Wait(op, requested ? std::min(cab.retryAfter * 1000, kMaxRequestedWait)
                                        : std::min(attempt * 1000, 5000));
                     continue;
@@ -276,13 +276,13 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
 
         if (written == file.tamano && !overflow && sha.Hex() == file.sha) {
             RemoveQuietly(final);
-            if (std::rename(parcial.c_str(), final.c_str()) != 0)
+            if (std::rename(partial.c_str(), final.c_str()) != 0)
                 throw ErrorDescarga("no se pudo mover " + file.ruta + ": " + std::strerror(errno));
             return;
         }
         Registrar(op, "verificación fallida " + file.ruta + " intento " + std::to_string(attempt) + " (" +
                           std::to_string(written) + "/" + std::to_string(file.tamano) + ")");
-        RemoveQuietly(parcial);
+        RemoveQuietly(partial);
         if (attempt >= intentos)
             throw ErrorDescarga("archivo dañado tras " + std::to_string(intentos) + " intentos: " + file.ruta);
         // Departure [bad-copy-pause]: one bad copy is fetched again at once; a server that keeps sending
@@ -292,9 +292,9 @@ void BajarArchivo(RedDescarga& red, const OpcionesDescarga& op, const std::strin
     }
 }
 
-namespace trabajador_detail {
+namespace worker_detail {
 
-void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& file, const std::string& message, bool local)
+void Fail(ContextoDescarga& ctx, const ArchivoManifiesto& file, const std::string& message, bool local)
 {
     bool primero = false;
     {
@@ -311,7 +311,7 @@ void Fallar(ContextoDescarga& ctx, const ArchivoManifiesto& file, const std::str
         Registrar(ctx.options, "fallo en " + file.ruta + ": " + message);
 }
 
-} // namespace trabajador_detail
+} // namespace worker_detail
 
 void Trabajador(ContextoDescarga& ctx)
 {
@@ -331,12 +331,12 @@ void Trabajador(ContextoDescarga& ctx)
         int64_t base = 0;
         try {
             BajarArchivo(*ctx.red, ctx.options, ctx.carpeta, ctx.callerOptions->urlBase, file,
-                         [&ctx, &base](int64_t p) { trabajador_detail::Informar(ctx, p, base); });
+                         [&ctx, &base](int64_t p) { worker_detail::Report(ctx, p, base); });
         } catch (const ErrorDescarga& e) {
-            trabajador_detail::Fallar(ctx, file, e.Mensaje(), e.Local());
+            worker_detail::Fail(ctx, file, e.Mensaje(), e.Local());
             return;
         } catch (const std::exception& e) {
-            trabajador_detail::Fallar(ctx, file, e.what(), false);
+            worker_detail::Fail(ctx, file, e.what(), false);
             return;
         }
         {

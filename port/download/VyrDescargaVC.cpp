@@ -26,15 +26,15 @@ std::vector<std::string> Partir(const std::string& texto, size_t perLine)
     size_t inicio = 0;
     while (inicio <= texto.size()) {
         size_t fin = texto.find('\n', inicio);
-        std::string parrafo = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
-        while (parrafo.size() > perLine) {
-            size_t cut = parrafo.rfind(' ', perLine);
+        std::string paragraph = texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio);
+        while (paragraph.size() > perLine) {
+            size_t cut = paragraph.rfind(' ', perLine);
             if (cut == std::string::npos || cut == 0)
                 cut = perLine;
-            lineas.push_back(parrafo.substr(0, cut));
-            parrafo.erase(0, parrafo[cut] == ' ' ? cut + 1 : cut);
+            lineas.push_back(paragraph.substr(0, cut));
+            paragraph.erase(0, paragraph[cut] == ' ' ? cut + 1 : cut);
         }
-        lineas.push_back(parrafo);
+        lineas.push_back(paragraph);
         if (fin == std::string::npos)
             break;
         inicio = fin + 1;
@@ -115,9 +115,9 @@ std::string VisibleText(const std::string& utf8)
         cp = c & (0x3F >> extra);
         for (size_t k = 0; k < extra && i + 1 < utf8.size(); ++k)
             cp = (cp << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
-        static const char kLatinos[] = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
+        static const char kLatin[] = "AAAAAAACEEEEIIIIDNOOOOOxOUUUUYTsaaaaaaaceeeeiiiidnooooo/ouuuuyty";
         if (cp >= 0xC0 && cp <= 0xFF)
-            r += kLatinos[cp - 0xC0];
+            r += kLatin[cp - 0xC0];
         else if (cp == 0xB7)
             r += '-';
         else if (cp == 0xBF || cp == 0xA1)
@@ -151,7 +151,7 @@ void VyrDescargaVC::tocado()
 
 void VyrDescargaVC::Preguntar(const std::string& questionTitle, const std::string& message)
 {
-    preguntando_ = true;
+    asking_ = true;
     answer_ = -1;
     questionTitle_ = etiqueta(20, true, {255, 255, 255, 255});
     questionTitle_.texto = questionTitle;
@@ -168,27 +168,27 @@ void VyrDescargaVC::Draw(SDL_Renderer* r, int ancho, int alto)
     SDL_RenderClear(r);
     const float columnWidth = 0.7f * float(ancho);
     const float x = (float(ancho) - columnWidth) / 2;
-    const float altos[4] = {LabelHeight(titulo, columnWidth), kBarHeight, LabelHeight(detalle, columnWidth),
+    const float high[4] = {LabelHeight(titulo, columnWidth), kBarHeight, LabelHeight(detalle, columnWidth),
                             ButtonHeight(reintentar)};
     float total = kSpacing * 3;
-    for (float a : altos)
+    for (float a : high)
         total += a;
     float y = (float(alto) - total) / 2;
     DrawLabel(r, titulo, x, y, columnWidth);
-    y += altos[0] + kSpacing;
+    y += high[0] + kSpacing;
     barFrame = {x, y, columnWidth, kBarHeight};
     Color(r, barra.track);
     SDL_RenderFillRect(r, &barFrame);
     SDL_FRect filled = barFrame;
     filled.w = columnWidth * std::clamp(barra.progreso, 0.0f, 1.0f);
-    Color(r, barra.tinte);
+    Color(r, barra.tint);
     if (filled.w > 0)
         SDL_RenderFillRect(r, &filled);
-    y += altos[1] + kSpacing;
+    y += high[1] + kSpacing;
     DrawLabel(r, detalle, x, y, columnWidth);
-    y += altos[2] + kSpacing;
+    y += high[2] + kSpacing;
     DrawButton(r, reintentar, x, y, columnWidth);
-    if (preguntando_)
+    if (asking_)
         DrawQuestion(r, ancho, alto);
 }
 
@@ -230,7 +230,7 @@ bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
     } else {
         return false;
     }
-    if (preguntando_) {
+    if (asking_) {
         int choice = -1;
         if (confirmar || Inside(yesButton_.frame, px, py))
             choice = 1;
@@ -239,7 +239,7 @@ bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
         if (choice < 0)
             return false;
         answer_ = choice;
-        preguntando_ = false;
+        asking_ = false;
         return true;
     }
     if (!reintentar.hidden && (confirmar || Inside(reintentar.frame, px, py))) {
@@ -251,17 +251,17 @@ bool VyrDescargaVC::HandleEvent(const SDL_Event& e)
 
 bool VyrDescargaVC::SavePng(const std::string& ruta, int ancho, int alto)
 {
-    std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)> lienzo(
+    std::unique_ptr<SDL_Surface, decltype(&SDL_DestroySurface)> canvas(
         SDL_CreateSurface(ancho, alto, SDL_PIXELFORMAT_RGBA32), SDL_DestroySurface);
-    if (!lienzo)
+    if (!canvas)
         return false;
-    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> r(SDL_CreateSoftwareRenderer(lienzo.get()),
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> r(SDL_CreateSoftwareRenderer(canvas.get()),
                                                                     SDL_DestroyRenderer);
     if (!r)
         return false;
     Draw(r.get(), ancho, alto);
     SDL_FlushRenderer(r.get());
-    return WriteDownloadPng(ruta, ancho, alto, lienzo->pixels, lienzo->pitch);
+    return WriteDownloadPng(ruta, ancho, alto, canvas->pixels, canvas->pitch);
 }
 
 } // namespace vyr

@@ -15,7 +15,7 @@ struct Label {
 
 struct ProgressBar {
     float progreso = 0;
-    SDL_Color tinte{255, 140, 20, 255};
+    SDL_Color tint{255, 140, 20, 255};
     SDL_Color track{58, 63, 85, 255};
 };
 
@@ -30,9 +30,9 @@ struct Boton {
 class VyrDescargaVC
 {
 public:
-    static constexpr int kOrientacionesApaisadas = 24;
+    static constexpr int kLandscapeOrientations = 24;
 
-    int supportedInterfaceOrientations() const { return kOrientacionesApaisadas; }
+    int supportedInterfaceOrientations() const { return kLandscapeOrientations; }
     bool prefersStatusBarHidden() const { return true; }
     Label etiqueta(float tamano, bool negrita, SDL_Color color) const;
     void viewDidLoad();
@@ -42,7 +42,7 @@ public:
     // picks: 1 "Descargar", 0 "Esperar WiFi".
     void Preguntar(const std::string& titulo, const std::string& message);
     int Answer() const { return answer_; }
-    bool Preguntando() const { return preguntando_; }
+    bool Asking() const { return asking_; }
 
     void Draw(SDL_Renderer* r, int ancho, int alto);
     // Handles a tap, click or key; true when the screen changed.
@@ -63,7 +63,7 @@ public:
 private:
     void DrawQuestion(SDL_Renderer* r, int ancho, int alto);
 
-    bool preguntando_ = false;
+    bool asking_ = false;
     int answer_ = -1;
     Label questionTitle_;
     Label questionText_;

@@ -1,7 +1,7 @@
 // The GPU layer's internal objects: the built-in shaders and their two
 // programs (fijo, pend), the nine internal uniforms, the white texture and
 // the canonical vertex layout, made at every start and rebuild.
-#include "port/gpu/RwGpuEmbebidos.h"
+#include "port/gpu/RwGpuEmbedded.h"
 #include "port/gpu/RwGpuInternalState.h"
 #include "port/gpu/RwGpuFfp.h"
 
@@ -12,10 +12,10 @@ namespace rwgpubuiltins_detail {
 struct DefUniform {
     const char* nombre;
     bgfx::UniformType::Enum tipo;
-    uint16_t elementos;
+    uint16_t elements;
 };
 
-constexpr DefUniform kInternos[U_INTERNOS] = {
+constexpr DefUniform kInternal[U_INTERNAL] = {
     {"u_rwBias", bgfx::UniformType::Vec4, 1},   {"u_rwFlags", bgfx::UniformType::Vec4, 1},
     {"u_rwVp", bgfx::UniformType::Vec4, 1},     {"u_rwZ", bgfx::UniformType::Vec4, 1},
     {"u_rwWvp", bgfx::UniformType::Mat4, 1},    {"u_rwWorld", bgfx::UniformType::Mat4, 1},
@@ -25,7 +25,7 @@ constexpr DefUniform kInternos[U_INTERNOS] = {
 
 // Only GLSL binaries exist here; every renderer takes them (the no-op one
 // never reads them).
-bgfx::ShaderHandle embebido(const uint8_t* data, uint32_t size)
+bgfx::ShaderHandle embedded(const uint8_t* data, uint32_t size)
 {
     return bgfx::createShader(bgfx::copy(data, size));
 }
@@ -37,16 +37,16 @@ using namespace rwgpubuiltins_detail;
 bool createBuiltins()
 {
     Estado& e = estado();
-    e.vsFixed = embebido(fijo::vs_brusk_glsl, fijo::vs_brusk_glsl_size);
-    e.fsFixed = embebido(fijo::fs_brusk_glsl, fijo::fs_brusk_glsl_size);
-    e.fsPend = embebido(pend::fs_brusk_glsl, pend::fs_brusk_glsl_size);
+    e.vsFixed = embedded(fijo::vs_brusk_glsl, fijo::vs_brusk_glsl_size);
+    e.fsFixed = embedded(fijo::fs_brusk_glsl, fijo::fs_brusk_glsl_size);
+    e.fsPend = embedded(pend::fs_brusk_glsl, pend::fs_brusk_glsl_size);
     e.programFixed = bgfx::createProgram(e.vsFixed, e.fsFixed, false);
     e.progPend = bgfx::createProgram(e.vsFixed, e.fsPend, false);
-    e.enviados = EnviadosInternos{};
-    for (int i = 0; i < U_INTERNOS; ++i)
-        e.internos[i] = bgfx::createUniform(kInternos[i].nombre, kInternos[i].tipo, kInternos[i].elementos);
+    e.sent = InternalSent{};
+    for (int i = 0; i < U_INTERNAL; ++i)
+        e.internal[i] = bgfx::createUniform(kInternal[i].nombre, kInternal[i].tipo, kInternal[i].elements);
     uint32_t whitePixel = 0xFFFFFFFFu;
-    e.blanca = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
+    e.white = bgfx::createTexture2D(1, 1, false, 1, bgfx::TextureFormat::RGBA8, BGFX_TEXTURE_NONE,
                                      bgfx::copy(&whitePixel, sizeof(whitePixel)));
     e.vcanon.begin()
         .add(bgfx::Attrib::Position, 4, bgfx::AttribType::Float)
@@ -69,8 +69,8 @@ void destroyBuiltins()
         if (bgfx::isValid(fb))
             bgfx::destroy(fb);
     e.cacheFb.clear();
-    e.enviados = EnviadosInternos{};
-    for (auto& u : e.internos) {
+    e.sent = InternalSent{};
+    for (auto& u : e.internal) {
         if (bgfx::isValid(u))
             bgfx::destroy(u);
         u = {kInvalid};
@@ -90,9 +90,9 @@ void destroyBuiltins()
     destroyShader(e.vsFixed);
     destroyShader(e.fsFixed);
     destroyShader(e.fsPend);
-    if (bgfx::isValid(e.blanca))
-        bgfx::destroy(e.blanca);
-    e.blanca = {kInvalid};
+    if (bgfx::isValid(e.white))
+        bgfx::destroy(e.white);
+    e.white = {kInvalid};
 }
 
 } // namespace rwgpu

@@ -45,9 +45,9 @@ bool esGles()
 
 namespace rwgpudevice_detail {
 
-bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicito)
+bgfx::RendererType::Enum rendererDeBackend(int32_t backend, bool& explicitOne)
 {
-    explicito = backend >= 1 && backend <= 7;
+    explicitOne = backend >= 1 && backend <= 7;
     switch (backend) {
     case 1: return bgfx::RendererType::Noop;
     case 2: return bgfx::RendererType::Direct3D11;
@@ -89,16 +89,16 @@ void destroyDeferred()
     Estado& e = estado();
     for (uint16_t i : e.deferredTextures)
         bgfx::destroy(bgfx::TextureHandle{i});
-    for (uint16_t i : e.diferidasVb)
+    for (uint16_t i : e.deferredVb)
         bgfx::destroy(bgfx::VertexBufferHandle{i});
-    for (uint16_t i : e.diferidasIb)
+    for (uint16_t i : e.deferredIb)
         bgfx::destroy(bgfx::IndexBufferHandle{i});
-    for (uint16_t i : e.diferidasShaders)
+    for (uint16_t i : e.deferredShaders)
         bgfx::destroy(bgfx::ShaderHandle{i});
     e.deferredTextures.clear();
-    e.diferidasVb.clear();
-    e.diferidasIb.clear();
-    e.diferidasShaders.clear();
+    e.deferredVb.clear();
+    e.deferredIb.clear();
+    e.deferredShaders.clear();
 }
 
 // Gives up every GPU handle of live objects; their CPU copies stay.
@@ -109,7 +109,7 @@ void releaseLiveHandles()
         if (!t.inUse)
             continue;
         release(t.gpu);
-        release(t.muestreo);
+        release(t.sampling);
     }
     for (Buffer& b : e.buffers)
         if (b.inUse)
@@ -120,7 +120,7 @@ void releaseLiveHandles()
     for (Uniform& u : e.uniforms) {
         if (!u.inUse || !bgfx::isValid(u.handle))
             continue;
-        if (corriendo())
+        if (running())
             bgfx::destroy(u.handle);
         u.handle = {kInvalid};
     }
@@ -138,7 +138,7 @@ void aplicarPendientes()
             continue;
         if (!bgfx::isValid(t.gpu)) {
             crearTexturaGpu(t);
-        } else if (t.sucio) {
+        } else if (t.isDirty) {
             uploadLevels(t);
         }
     }
@@ -164,8 +164,8 @@ bool recrearTodo(const RwGpuPlatform& registro)
     destroyDeferred();
     destroyBuiltins();
 
-    bool explicito;
-    bgfx::RendererType::Enum tipo = rendererDeBackend(e.platform.backend, explicito);
+    bool explicitOne;
+    bgfx::RendererType::Enum tipo = rendererDeBackend(e.platform.backend, explicitOne);
     if (!externalMode()) {
         bgfx::shutdown();
         RwGpuPlatform p = e.platform;
@@ -188,7 +188,7 @@ bool recrearTodo(const RwGpuPlatform& registro)
     for (const std::vector<uint32_t>& clave : framebufferKeys) {
         std::vector<bgfx::TextureHandle> texturas;
         for (uint32_t id : clave) {
-            if (id == 0 || id == kSeparadorFb)
+            if (id == 0 || id == kSeparatorFb)
                 continue;
             Textura* t = textura(id);
             if (t && bgfx::isValid(t->gpu))
@@ -218,7 +218,7 @@ void release(bgfx::TextureHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
-    if (corriendo())
+    if (running())
         bgfx::destroy(h);
     else if (estado().initialised)
         estado().deferredTextures.push_back(h.idx);
@@ -229,10 +229,10 @@ void release(bgfx::VertexBufferHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
-    if (corriendo())
+    if (running())
         bgfx::destroy(h);
     else if (estado().initialised)
-        estado().diferidasVb.push_back(h.idx);
+        estado().deferredVb.push_back(h.idx);
     h = {kInvalid};
 }
 
@@ -240,10 +240,10 @@ void release(bgfx::IndexBufferHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
-    if (corriendo())
+    if (running())
         bgfx::destroy(h);
     else if (estado().initialised)
-        estado().diferidasIb.push_back(h.idx);
+        estado().deferredIb.push_back(h.idx);
     h = {kInvalid};
 }
 
@@ -251,19 +251,19 @@ void release(bgfx::ShaderHandle& h)
 {
     if (!bgfx::isValid(h))
         return;
-    if (corriendo())
+    if (running())
         bgfx::destroy(h);
     else if (estado().initialised)
-        estado().diferidasShaders.push_back(h.idx);
+        estado().deferredShaders.push_back(h.idx);
     h = {kInvalid};
 }
 
 void releaseBuffer(Buffer& b)
 {
     release(b.indices);
-    for (auto& [clave, vb] : b.conversiones)
+    for (auto& [clave, vb] : b.conversions)
         release(vb);
-    b.conversiones.clear();
+    b.conversions.clear();
 }
 
 void endFrame()
@@ -271,7 +271,7 @@ void endFrame()
     Estado& e = estado();
     e.lastFrame = bgfx::frame(false);
     e.captureRequested = false;
-    e.vistasFrame = 0;
+    e.viewsFrame = 0;
     e.currentView = -1;
     e.viewDraws = 0;
     finalizarLecturas();
@@ -294,11 +294,11 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height)
     Estado& e = estado();
     if (e.initialised)
         return 0;
-    bool explicito = false;
+    bool explicitOne = false;
     bgfx::RendererType::Enum tipo =
-        platform ? rendererDeBackend(platform->backend, explicito) : bgfx::RendererType::Count;
+        platform ? rendererDeBackend(platform->backend, explicitOne) : bgfx::RendererType::Count;
     if (!initBgfx(tipo, platform, width, height, false)) {
-        if (!explicito || tipo == bgfx::RendererType::Noop)
+        if (!explicitOne || tipo == bgfx::RendererType::Noop)
             return 0;
         if (!initBgfx(bgfx::RendererType::Count, platform, width, height, true))
             return 0;
@@ -324,7 +324,7 @@ int rwgpuInit(const RwGpuPlatform* platform, int width, int height)
     }
     setDefaults(width, height);
     traducirRender();
-    recalcularPlanos();
+    recomputePlanes();
     e.sampler0 = traducirSampler(0);
     traducirSucio();
     markAllDirty();
@@ -350,7 +350,7 @@ void rwgpuResize(int width, int height)
     Estado& e = estado();
     e.reqWidth = width;
     e.reqHeight = height;
-    if (!corriendo() || !e.platform.window)
+    if (!running() || !e.platform.window)
         return;
     if (width == e.bbWidth && height == e.bbHeight)
         return;
@@ -361,14 +361,14 @@ void rwgpuResize(int width, int height)
 
 void rwgpuPresent(void)
 {
-    if (!corriendo())
+    if (!running())
         return;
     endFrame();
 }
 
 void rwgpuSuspend(void)
 {
-    if (!corriendo())
+    if (!running())
         return;
     endFrame();
     estado().lastFrame = bgfx::frame(false);

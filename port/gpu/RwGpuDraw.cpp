@@ -12,7 +12,7 @@ namespace rwgpu {
 
 namespace rwgpudraw_detail {
 
-enum class Mode { Direct, Canonico, Ffp };
+enum class Mode { Direct, Canonical, Ffp };
 
 // The canonical vertex that programs with a pixel program but no vertex
 // program read.
@@ -42,18 +42,18 @@ bgfx::FrameBufferHandle viewTarget()
         return {kInvalid};
     std::vector<uint32_t> clave;
     std::vector<bgfx::TextureHandle> texturas;
-    auto vivo = [](uint32_t id) {
+    auto alive = [](uint32_t id) {
         Textura* t = id != 0 ? textura(id) : nullptr;
         return t && bgfx::isValid(t->gpu) ? t : nullptr;
     };
     for (uint32_t id : s.colourTarget) {
-        if (Textura* t = vivo(id)) {
+        if (Textura* t = alive(id)) {
             clave.push_back(id);
             texturas.push_back(t->gpu);
         }
     }
-    clave.push_back(kSeparadorFb);
-    if (Textura* t = vivo(s.depthTarget)) {
+    clave.push_back(kSeparatorFb);
+    if (Textura* t = alive(s.depthTarget)) {
         clave.push_back(s.depthTarget);
         texturas.push_back(t->gpu);
     }
@@ -243,7 +243,7 @@ bool needsExpansion(RwGpuPrim p)
     return p == RWGPU_PRIM_TRISTRIP || p == RWGPU_PRIM_TRIFAN || p == RWGPU_PRIM_LINESTRIP;
 }
 
-uint64_t bitsPrimitiva(RwGpuPrim p)
+uint64_t bitsPrimitive(RwGpuPrim p)
 {
     switch (p) {
     case RWGPU_PRIM_LINELIST:
@@ -323,13 +323,13 @@ Mode currentMode()
     if (s.vertexProgram)
         return Mode::Direct;
     if (s.pixelProgram)
-        return Mode::Canonico;
+        return Mode::Canonical;
     return Mode::Ffp;
 }
 
 // A dynamic buffer's vertices of one draw, from its CPU copy into a
 // transient buffer in the layout the draw's mode needs.
-bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode modo, int baseVertex,
+bool dynamicVertices(const Buffer& vb, const RwGpuVertexFormat& format, Mode modo, int baseVertex,
                        unsigned vertexCount)
 {
     const uint64_t first = uint64_t(std::max(baseVertex, 0));
@@ -344,7 +344,7 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode m
             return false;
         layout = &direct;
         break;
-    case Mode::Canonico: layout = &estado().vcanon; break;
+    case Mode::Canonical: layout = &estado().vcanon; break;
     default: layout = &ffp::layout(); break;
     }
     if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount)
@@ -355,7 +355,7 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode m
         return false;
     switch (modo) {
     case Mode::Direct: std::memcpy(tvb.data, src, size_t(vertexCount) * format.stride); break;
-    case Mode::Canonico: aCanonico(format, src, vertexCount, tvb.data); break;
+    case Mode::Canonical: aCanonico(format, src, vertexCount, tvb.data); break;
     default: ffp::convertir(format, src, vertexCount, tvb.data); break;
     }
     // Indices count from the first vertex drawn, which the copy starts at.
@@ -363,7 +363,7 @@ bool verticesDinamicos(const Buffer& vb, const RwGpuVertexFormat& format, Mode m
     return true;
 }
 
-bool indicesDinamicos(const Buffer& ib, bool ib32, unsigned startIndex, unsigned indexCount)
+bool dynamicIndices(const Buffer& ib, bool ib32, unsigned startIndex, unsigned indexCount)
 {
     if (indexCount == 0 || bgfx::getAvailTransientIndexBuffer(indexCount, ib32) < indexCount)
         return false;
@@ -385,16 +385,16 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
     float flags[4] = {transformado ? 1.0f : 0.0f, 0.0f, caps && caps->homogeneousDepth ? 1.0f : 0.0f, 1.0f};
     float vp[4] = {float(s.viewport.x), float(s.viewport.y), float(s.viewport.width), float(s.viewport.height)};
     float z[4] = {s.viewport.minZ, s.viewport.maxZ, 0.0f, 0.0f};
-    EnviadosInternos& env = e.enviados;
-    env.flags.send(e.internos[U_FLAGS], flags, 1);
-    env.vp.send(e.internos[U_VP], vp, 1);
-    env.z.send(e.internos[U_Z], z, 1);
-    env.wvp.send(e.internos[U_WVP], e.wvp, 1);
-    env.world.send(e.internos[U_WORLD], e.world, 1);
-    env.planos.send(e.internos[U_PLANE], &e.planos[0][0], 6);
-    env.alpha.send(e.internos[U_ALPHA], e.alpha, 1);
-    env.bias.send(e.internos[U_BIAS], e.bias, 1);
-    bgfx::setTexture(0, e.internos[S_TEX], textureForStage(s.texture[0], 0), e.sampler0);
+    InternalSent& env = e.sent;
+    env.flags.send(e.internal[U_FLAGS], flags, 1);
+    env.vp.send(e.internal[U_VP], vp, 1);
+    env.z.send(e.internal[U_Z], z, 1);
+    env.wvp.send(e.internal[U_WVP], e.wvp, 1);
+    env.world.send(e.internal[U_WORLD], e.world, 1);
+    env.planes.send(e.internal[U_PLANE], &e.planes[0][0], 6);
+    env.alpha.send(e.internal[U_ALPHA], e.alpha, 1);
+    env.bias.send(e.internal[U_BIAS], e.bias, 1);
+    bgfx::setTexture(0, e.internal[S_TEX], textureForStage(s.texture[0], 0), e.sampler0);
     if (s.vertexProgram || s.pixelProgram) {
         for (Uniform& u : e.uniforms) {
             if (!u.inUse || !bgfx::isValid(u.handle) || !u.set)
@@ -404,7 +404,7 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
                 if (stageIndex < 1 || stageIndex > 15)
                     continue;
                 Textura* t = textura(s.texture[stageIndex]);
-                bgfx::TextureHandle h = (t && bgfx::isValid(t->gpu)) ? t->gpu : e.blanca;
+                bgfx::TextureHandle h = (t && bgfx::isValid(t->gpu)) ? t->gpu : e.white;
                 bgfx::setTexture(static_cast<uint8_t>(stageIndex), u.handle, h, UINT32_MAX);
             } else {
                 bgfx::setUniform(u.handle, u.values.data(), static_cast<uint16_t>(u.count));
@@ -417,7 +417,7 @@ void prepararDraw(RwGpuPrim prim, bool transformado)
         bgfx::setScissor(static_cast<uint16_t>(x), static_cast<uint16_t>(y), static_cast<uint16_t>(w),
                          static_cast<uint16_t>(h));
     }
-    bgfx::setState(e.stateWord | bitsPrimitiva(prim), e.colorBlend);
+    bgfx::setState(e.stateWord | bitsPrimitive(prim), e.colorBlend);
     // Departure [stencil-off-word-zero]: the back-face word is "none", where the
     // design gives 0xFF00, so the back face follows the front and a stencil that
     // is off sets up no stencil state at all.
@@ -459,8 +459,8 @@ uint16_t takeViewId()
     Estado& e = estado();
     const bgfx::Caps* caps = bgfx::getCaps();
     uint32_t maximo = caps ? caps->limits.maxViews : 256;
-    if (e.vistasFrame < maximo)
-        return static_cast<uint16_t>(e.vistasFrame++);
+    if (e.viewsFrame < maximo)
+        return static_cast<uint16_t>(e.viewsFrame++);
     return static_cast<uint16_t>(maximo - 1);
 }
 
@@ -511,7 +511,7 @@ bgfx::TextureHandle textureForStage(unsigned id, unsigned sampler)
     Estado& e = estado();
     Textura* t = textura(id);
     if (!t || !bgfx::isValid(t->gpu))
-        return e.blanca;
+        return e.white;
     return texMuestreo(*t, e.shadow.sampler[sampler][6]);
 }
 
@@ -523,7 +523,7 @@ extern "C" {
 
 void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil)
 {
-    if (!corriendo())
+    if (!running())
         return;
     Estado& e = estado();
     asegurarVista();
@@ -545,7 +545,7 @@ void rwgpuClear(unsigned flags, unsigned colour, float depth, unsigned stencil)
 int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const void* vertices, unsigned vertexCount,
                        const unsigned short* indices, unsigned indexCount)
 {
-    if (vertexCount == 0 || !vertices || !format || format->stride == 0 || !corriendo())
+    if (vertexCount == 0 || !vertices || !format || format->stride == 0 || !running())
         return 0;
     Estado& e = estado();
     bgfx::ProgramHandle prog;
@@ -560,7 +560,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
             return 0;
         layout = &direct;
         break;
-    case Mode::Canonico: layout = &e.vcanon; break;
+    case Mode::Canonical: layout = &e.vcanon; break;
     default: layout = &ffp::layout(); break;
     }
     bool screen = false;
@@ -572,7 +572,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
             screen = true;
         }
     }
-    std::vector<uint32_t>& idx = e.scratchInmediato;
+    std::vector<uint32_t>& idx = e.scratchImmediate;
     bool conIndices = false;
     if (indices) {
         expandir(prim, indices, indexCount, idx);
@@ -596,7 +596,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
         return 0;
     if (screen || modo == Mode::Direct)
         std::memcpy(tvb.data, vertices, size_t(vertexCount) * format->stride);
-    else if (modo == Mode::Canonico)
+    else if (modo == Mode::Canonical)
         aCanonico(*format, vertices, vertexCount, tvb.data);
     else
         ffp::convertir(*format, vertices, vertexCount, tvb.data);
@@ -622,7 +622,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
 int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned vertexBufferId, int baseVertex,
                      unsigned vertexCount, unsigned indexBufferId, unsigned startIndex, unsigned indexCount)
 {
-    if (!format || format->stride == 0 || !corriendo())
+    if (!format || format->stride == 0 || !running())
         return 0;
     Buffer* vb = buffer(vertexBufferId);
     Buffer* ib = buffer(indexBufferId);
@@ -647,11 +647,11 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
         clave ^= 0xFF9F0000ull;
 
     if (vb->usage & RWGPU_BUFFER_DYNAMIC) {
-        if (!verticesDinamicos(*vb, *format, modo, baseVertex, vertexCount))
+        if (!dynamicVertices(*vb, *format, modo, baseVertex, vertexCount))
             return 0;
     } else {
         bgfx::VertexBufferHandle handle{kInvalid};
-        for (auto& [k, h] : vb->conversiones)
+        for (auto& [k, h] : vb->conversions)
             if (k == clave)
                 handle = h;
         if (!bgfx::isValid(handle)) {
@@ -666,7 +666,7 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
                 layout = &direct;
                 mem = bgfx::copy(vb->datos.data(), cuenta * format->stride);
                 break;
-            case Mode::Canonico:
+            case Mode::Canonical:
                 layout = &e.vcanon;
                 mem = bgfx::alloc(cuenta * kCanonVertex);
                 aCanonico(*format, vb->datos.data(), cuenta, mem->data);
@@ -680,12 +680,12 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
             handle = bgfx::createVertexBuffer(mem, *layout);
             if (!bgfx::isValid(handle))
                 return 0;
-            vb->conversiones.emplace_back(clave, handle);
+            vb->conversions.emplace_back(clave, handle);
         }
         bgfx::setVertexBuffer(0, handle, static_cast<uint32_t>(std::max(baseVertex, 0)), vertexCount);
     }
     if (needsExpansion(prim)) {
-        std::vector<uint32_t>& idx = e.scratchIndexado;
+        std::vector<uint32_t>& idx = e.scratchIndexed;
         if (ib32)
             expandir(prim, reinterpret_cast<const uint32_t*>(ib->datos.data()) + startIndex, indexCount, idx);
         else
@@ -707,7 +707,7 @@ int rwgpuDrawIndexed(RwGpuPrim prim, const RwGpuVertexFormat* format, unsigned v
         }
         bgfx::setIndexBuffer(&tib);
     } else if (ib->usage & RWGPU_BUFFER_DYNAMIC) {
-        if (!indicesDinamicos(*ib, ib32, startIndex, indexCount))
+        if (!dynamicIndices(*ib, ib32, startIndex, indexCount))
             return 0;
     } else {
         if (!bgfx::isValid(ib->indices))

@@ -13,7 +13,7 @@
 #include <zlib.h>
 
 #include "port/basics/VyrRegularFile.h"
-#include "port/gpu/RwGpuEmbebidos.h"
+#include "port/gpu/RwGpuEmbedded.h"
 #include "port/gpu/RwGpuInternalState.h"
 
 namespace rwgpu::ffp {
@@ -30,16 +30,16 @@ struct FfpProg {
 struct ConstantInputs {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
     uint32_t render[7]; // 24 (fog colour) to 30 (texture factor)
-    float proyeccion[4];
+    float projection[4];
     uint32_t conVs;
 };
 
 bool sameInputs(const ConstantInputs& a, const RwGpuShadow& s)
 {
     const float* proy = s.transform[2];
-    const float esquina[4] = {proy[3], proy[7], proy[11], proy[15]};
+    const float corner[4] = {proy[3], proy[7], proy[11], proy[15]};
     return a.conVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[24], sizeof(a.render)) == 0 &&
-           std::memcmp(a.proyeccion, esquina, sizeof(esquina)) == 0 &&
+           std::memcmp(a.projection, corner, sizeof(corner)) == 0 &&
            std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
 
@@ -48,10 +48,10 @@ void storeInputs(ConstantInputs& a, const RwGpuShadow& s)
     std::memcpy(a.stage, s.stage, sizeof(a.stage));
     std::memcpy(a.render, &s.render[24], sizeof(a.render));
     const float* proy = s.transform[2];
-    a.proyeccion[0] = proy[3];
-    a.proyeccion[1] = proy[7];
-    a.proyeccion[2] = proy[11];
-    a.proyeccion[3] = proy[15];
+    a.projection[0] = proy[3];
+    a.projection[1] = proy[7];
+    a.projection[2] = proy[11];
+    a.projection[3] = proy[15];
     a.conVs = s.vertexProgram != 0;
 }
 
@@ -81,9 +81,9 @@ struct FfpEstado {
     std::string packPath;
     std::vector<uint8_t> packBytes;
     std::map<std::string, Entry> packIndex;
-    std::map<std::string, FfpProg> compiladas;
+    std::map<std::string, FfpProg> compiled;
     std::map<uint32_t, bgfx::ProgramHandle> withOtherVs;
-    std::vector<std::string> aRecompilar;
+    std::vector<std::string> aRecompile;
     bgfx::ShaderHandle vs{kInvalid};
     bgfx::ShaderHandle vsScreen{kInvalid};
     bgfx::UniformHandle uTFactor{kInvalid}, uConst{kInvalid}, uBump{kInvalid}, uStage{kInvalid};
@@ -93,8 +93,8 @@ struct FfpEstado {
     bgfx::VertexLayout layout;
     bgfx::VertexLayout screenLayout;
     bool noop = false;
-    std::set<std::string> reportadas;
-    uint64_t usos = 0;
+    std::set<std::string> reported;
+    uint64_t uses = 0;
     // The last key looked up and its permutation, so a run of draws in one
     // state skips the text and the map.
     RwGpuFfpClave lastKey{};
@@ -102,8 +102,8 @@ struct FfpEstado {
     KeyInputs lastInputs{};
     // What the per-draw constants were last built from; while it holds, the
     // uniforms already carry them.
-    ConstantInputs ultimasConstantes{};
-    bool constantesValidas = false;
+    ConstantInputs lastConstants{};
+    bool validConstants = false;
     // The screen-vertex program last paired with a permutation.
     uint16_t screenVariant = kInvalid;
     bgfx::ProgramHandle screen{kInvalid};
@@ -128,7 +128,7 @@ const char* profileName(bgfx::RendererType::Enum r)
     }
 }
 
-bool contiene(const uint8_t* data, size_t size, const void* needle, size_t n)
+bool contains(const uint8_t* data, size_t size, const void* needle, size_t n)
 {
     if (n == 0 || size < n)
         return false;
@@ -140,24 +140,24 @@ bool contiene(const uint8_t* data, size_t size, const void* needle, size_t n)
 
 bool binarioDelPerfil(const char* perfil, const uint8_t* data, size_t size)
 {
-    struct Firma {
+    struct Signature {
         const char* perfil;
         const char* bytes;
         size_t n;
     };
-    static const Firma kFirmas[] = {
+    static const Signature kFirmas[] = {
         {"dxbc", "DXBC", 4},
         {"spirv", "\x03\x02\x23\x07", 4},
         {"glsl", "bgfx_FragColor", 14},
         {"essl", "precision highp int", 19},
         {"metal", "metal_stdlib", 12},
     };
-    for (const Firma& f : kFirmas) {
+    for (const Signature& f : kFirmas) {
         if (std::strcmp(f.perfil, perfil) != 0)
             continue;
-        if (!contiene(data, size, f.bytes, f.n))
+        if (!contains(data, size, f.bytes, f.n))
             return false;
-        if (std::strcmp(perfil, "glsl") == 0 && contiene(data, size, "precision highp int", 19))
+        if (std::strcmp(perfil, "glsl") == 0 && contains(data, size, "precision highp int", 19))
             return false;
         return true;
     }
@@ -312,7 +312,7 @@ void readbacks(uint32_t op, bool alpha, bool& a1, bool& a2, bool& a0)
     }
 }
 
-unsigned etapasActivas()
+unsigned activeStages()
 {
     const RwGpuShadow& s = estado().shadow;
     unsigned n = 0;
@@ -455,7 +455,7 @@ bool crear()
     if (!f.noop)
         f.vsScreen =
             bgfx::createShader(bgfx::copy(ffp_vs::vs_rwgpu_ffp_screen_glsl, ffp_vs::vs_rwgpu_ffp_screen_glsl_size));
-    f.constantesValidas = false;
+    f.validConstants = false;
     f.uTFactor = bgfx::createUniform("u_ffpTFactor", bgfx::UniformType::Vec4, 1);
     f.uConst = bgfx::createUniform("u_ffpConst", bgfx::UniformType::Vec4, 8);
     f.uBump = bgfx::createUniform("u_ffpBump", bgfx::UniformType::Vec4, 8);
@@ -483,12 +483,12 @@ bool crear()
         .end();
     if (!f.noop)
         loadPacks();
-    for (const std::string& texto : f.aRecompilar) {
+    for (const std::string& texto : f.aRecompile) {
         FfpProg p;
         if (crearPrograma(texto, p))
-            f.compiladas[texto] = p;
+            f.compiled[texto] = p;
     }
-    f.aRecompilar.clear();
+    f.aRecompile.clear();
     return bgfx::isValid(f.vs);
 }
 
@@ -496,19 +496,19 @@ void destruir()
 {
     FfpEstado& f = ffpState();
     f.lastProgram = nullptr;
-    f.constantesValidas = false;
+    f.validConstants = false;
     f.screenVariant = kInvalid;
     for (auto& [clave, prog] : f.withOtherVs)
         bgfx::destroy(prog);
     f.withOtherVs.clear();
-    for (auto& [texto, p] : f.compiladas) {
-        f.aRecompilar.push_back(texto);
+    for (auto& [texto, p] : f.compiled) {
+        f.aRecompile.push_back(texto);
         if (bgfx::isValid(p.prog))
             bgfx::destroy(p.prog);
         if (bgfx::isValid(p.fs))
             bgfx::destroy(p.fs);
     }
-    f.compiladas.clear();
+    f.compiled.clear();
     auto destroyUniform = [](bgfx::UniformHandle& u) {
         if (bgfx::isValid(u))
             bgfx::destroy(u);
@@ -542,13 +542,13 @@ RwGpuFfpClave claveActual()
     const Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
     RwGpuFfpClave clave{};
-    unsigned activas = etapasActivas();
+    unsigned activas = activeStages();
     clave.bytes[0] = static_cast<uint8_t>(activas | (s.render[21] ? 0x10 : 0) | 0x20);
     // The alpha test's compare function reaches the shader in u_rwAlpha: one permutation serves all seven, where
     // each made its own. Whether the test is on, and the fog, stay in the key: under a uniform their work would be
     // done for every fragment of every draw, test or none. The fog's table modes none and linear are one formula.
-    const uint32_t funcion = static_cast<uint32_t>(e.alpha[1]);
-    uint8_t b1 = (e.alpha[0] > 0.5f && funcion >= 1 && funcion <= 7) ? 1 : 0;
+    const uint32_t function = static_cast<uint32_t>(e.alpha[1]);
+    uint8_t b1 = (e.alpha[0] > 0.5f && function >= 1 && function <= 7) ? 1 : 0;
     if (s.render[23]) {
         const uint32_t modo = s.render[25];
         b1 |= static_cast<uint8_t>((modo == 1 ? 2 : modo == 2 ? 3 : 1) << 4);
@@ -590,46 +590,46 @@ bgfx::ProgramHandle permutacion()
     FfpEstado& f = ffpState();
     const Estado& e = estado();
     if (f.lastProgram && sameKeyInputs(f.lastInputs, e.shadow, e.alpha)) {
-        f.lastProgram->stamp = ++f.usos;
+        f.lastProgram->stamp = ++f.uses;
         return f.lastProgram->prog;
     }
     RwGpuFfpClave k = claveActual();
     if (f.lastProgram && k.count == f.lastKey.count && std::memcmp(k.bytes, f.lastKey.bytes, k.count) == 0) {
-        f.lastProgram->stamp = ++f.usos;
+        f.lastProgram->stamp = ++f.uses;
         storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return f.lastProgram->prog;
     }
     f.lastProgram = nullptr;
     std::string texto = keyText(k);
-    auto it = f.compiladas.find(texto);
-    if (it != f.compiladas.end()) {
-        it->second.stamp = ++f.usos;
+    auto it = f.compiled.find(texto);
+    if (it != f.compiled.end()) {
+        it->second.stamp = ++f.uses;
         f.lastProgram = &it->second;
         f.lastKey = k;
         storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return it->second.prog;
     }
     if (f.packIndex.count(texto)) {
-        while (f.compiladas.size() >= kMaxPermutaciones) {
-            auto old = f.compiladas.begin();
-            for (auto jt = f.compiladas.begin(); jt != f.compiladas.end(); ++jt)
+        while (f.compiled.size() >= kMaxPermutations) {
+            auto old = f.compiled.begin();
+            for (auto jt = f.compiled.begin(); jt != f.compiled.end(); ++jt)
                 if (jt->second.stamp < old->second.stamp)
                     old = jt;
             destroyFfpProgram(old->second);
-            f.compiladas.erase(old);
+            f.compiled.erase(old);
         }
     }
     FfpProg p;
     if (crearPrograma(texto, p)) {
-        p.stamp = ++f.usos;
-        FfpProg& newValue = f.compiladas[texto];
+        p.stamp = ++f.uses;
+        FfpProg& newValue = f.compiled[texto];
         newValue = p;
         f.lastProgram = &newValue;
         f.lastKey = k;
         storeKeyInputs(f.lastInputs, e.shadow, e.alpha);
         return p.prog;
     }
-    if (f.reportadas.insert(texto).second)
+    if (f.reported.insert(texto).second)
         std::fprintf(stderr, "rwgpu_bgfx ffp_ps: falta la permutación %s en %s\n", texto.c_str(),
                      f.packPath.empty() ? "(sin .pak)" : f.packPath.c_str());
     return {kInvalid};
@@ -643,7 +643,7 @@ bgfx::ProgramHandle programaConVs(bgfx::ShaderHandle vertexShader)
     std::string texto = keyText(claveActual());
     if (!bgfx::isValid(permutacion()))
         return {kInvalid};
-    const FfpProg& p = f.compiladas[texto];
+    const FfpProg& p = f.compiled[texto];
     uint32_t clave = (uint32_t(vertexShader.idx) << 16) | p.fs.idx;
     auto it = f.withOtherVs.find(clave);
     if (it != f.withOtherVs.end())
@@ -728,7 +728,7 @@ void preparar()
         return;
     Estado& e = estado();
     const RwGpuShadow& s = e.shadow;
-    unsigned activas = etapasActivas();
+    unsigned activas = activeStages();
     unsigned lastProgram = activas;
     if (activas > 0 && activas < 8 && s.stage[activas - 1][0] == 17)
         lastProgram = activas + 1;
@@ -736,13 +736,13 @@ void preparar()
         bgfx::TextureHandle h = textureForStage(s.texture[n], n);
         bgfx::setTexture(static_cast<uint8_t>(n), f.sTex[n - 1], h, traducirSampler(n));
     }
-    if (f.constantesValidas && sameInputs(f.ultimasConstantes, s))
+    if (f.validConstants && sameInputs(f.lastConstants, s))
         return;
     float tfactor[4];
     color01(s.render[30], tfactor);
-    float constantes[8][4], bump[8][4], stageValues[8][4];
+    float constants[8][4], bump[8][4], stageValues[8][4];
     for (unsigned n = 0; n < 8; ++n) {
-        color01(s.stage[n][11], constantes[n]);
+        color01(s.stage[n][11], constants[n]);
         for (int k = 0; k < 4; ++k)
             bump[n][k] = bitsFloat(s.stage[n][12 + k]);
         uint32_t set = s.stage[n][9] < 4 ? s.stage[n][9] : 0;
@@ -754,16 +754,16 @@ void preparar()
         stageValues[n][3] = 0.0f;
     }
     const float* proy = s.transform[2];
-    bool perspectiva = !(proy[3] == 0.0f && proy[7] == 0.0f && proy[11] == 0.0f && proy[15] == 1.0f);
+    bool perspective = !(proy[3] == 0.0f && proy[7] == 0.0f && proy[11] == 0.0f && proy[15] == 1.0f);
     float fog[4] = {bitsFloat(s.render[27]), bitsFloat(s.render[28]), bitsFloat(s.render[29]),
-                       perspectiva ? 1.0f : 0.0f};
+                       perspective ? 1.0f : 0.0f};
     float fogColor[4];
     color01(s.render[24], fogColor);
 
-    f.constantesValidas = true;
-    storeInputs(f.ultimasConstantes, s);
+    f.validConstants = true;
+    storeInputs(f.lastConstants, s);
     bgfx::setUniform(f.uTFactor, tfactor, 1);
-    bgfx::setUniform(f.uConst, constantes, 8);
+    bgfx::setUniform(f.uConst, constants, 8);
     bgfx::setUniform(f.uBump, bump, 8);
     bgfx::setUniform(f.uStage, stageValues, 8);
     bgfx::setUniform(f.uFog, fog, 1);
@@ -784,9 +784,9 @@ const std::string& packFilePath()
 {
     return ffpState().packPath;
 }
-size_t compiladas()
+size_t compiled()
 {
-    return ffpState().compiladas.size();
+    return ffpState().compiled.size();
 }
 size_t entryCount()
 {
@@ -797,13 +797,13 @@ size_t entryCount()
 
 extern "C" void rwgpuFfpHex(const RwGpuFfpClave* key, char* out)
 {
-    static const char digitos[] = "0123456789abcdef";
+    static const char digits[] = "0123456789abcdef";
     if (!out)
         return;
     size_t n = key ? std::min<uint32_t>(key->count, 50) : 0;
     for (size_t i = 0; i < n; ++i) {
-        out[i * 2] = digitos[key->bytes[i] >> 4];
-        out[i * 2 + 1] = digitos[key->bytes[i] & 0xF];
+        out[i * 2] = digits[key->bytes[i] >> 4];
+        out[i * 2 + 1] = digits[key->bytes[i] & 0xF];
     }
     out[n * 2] = 0;
 }

@@ -17,7 +17,7 @@ struct Entry {
     uint32_t size;
 };
 
-constexpr unsigned kMaxPermutaciones = 192;
+constexpr unsigned kMaxPermutations = 192;
 constexpr uint32_t kFfpVertex = 56;
 
 bool crear();
@@ -43,7 +43,7 @@ bool parsearPack(const uint8_t* data, size_t size, std::map<std::string, Entry>&
 // CRC-32 (reflected 0xEDB88320) of the bytes a followed by the bytes b.
 uint32_t crc32(const uint8_t* a, size_t na, const uint8_t* b, size_t nb);
 const std::string& packFilePath();
-size_t compiladas();
+size_t compiled();
 size_t entryCount();
 
 } // namespace rwgpu::ffp

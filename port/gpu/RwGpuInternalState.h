@@ -14,21 +14,21 @@
 namespace rwgpu {
 
 constexpr uint16_t kInvalid = bgfx::kInvalidHandle;
-constexpr uint32_t kSeparadorFb = 0xFFFFFFF0u;
+constexpr uint32_t kSeparatorFb = 0xFFFFFFF0u;
 
 struct Textura {
     bool inUse = false;
     uint32_t width = 0, height = 0, levels = 1, format = 0, usage = 0;
     bgfx::TextureHandle gpu{kInvalid};
-    bgfx::TextureHandle muestreo{kInvalid};
+    bgfx::TextureHandle sampling{kInvalid};
     // The layer's own copy of each level, kept only while no owner answers
     // for the bytes (`source`); with one, `written` marks the levels ever
     // given and the owner fills them again when the GPU copy is made anew.
     std::vector<std::vector<uint8_t>> mip_levels;
     RwGpuTextureSource source = nullptr;
-    void* dueno = nullptr;
+    void* ownerName = nullptr;
     uint32_t written = 0;
-    bool sucio = false;
+    bool isDirty = false;
 };
 
 struct Buffer {
@@ -36,7 +36,7 @@ struct Buffer {
     uint32_t usage = 0;
     std::vector<uint8_t> datos;
     bgfx::IndexBufferHandle indices{kInvalid};
-    std::vector<std::pair<uint64_t, bgfx::VertexBufferHandle>> conversiones;
+    std::vector<std::pair<uint64_t, bgfx::VertexBufferHandle>> conversions;
 };
 
 struct Binary {
@@ -67,12 +67,12 @@ struct Lectura {
     std::vector<uint8_t> datos;
     void* destino = nullptr;
     uint32_t pitch = 0, ancho = 0, filas = 0, bpp = 0;
-    bool voltear = false, window = false, swapRB = false;
+    bool flip = false, window = false, swapRB = false;
     int32_t x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 // Index of the internal uniforms, in creation order.
-enum InternalUniform { U_BIAS, U_FLAGS, U_VP, U_Z, U_WVP, U_WORLD, U_PLANE, U_ALPHA, S_TEX, U_INTERNOS };
+enum InternalUniform { U_BIAS, U_FLAGS, U_VP, U_Z, U_WVP, U_WORLD, U_PLANE, U_ALPHA, S_TEX, U_INTERNAL };
 
 struct ViewKey {
     RwGpuViewport viewport{};
@@ -82,10 +82,10 @@ struct ViewKey {
 
 // What the internal uniforms were last given, forgotten whenever they are
 // created again.
-struct EnviadosInternos {
+struct InternalSent {
     LastUniform<4> flags, vp, z, alpha, bias;
     LastUniform<16> wvp, world;
-    LastUniform<24> planos;
+    LastUniform<24> planes;
 };
 
 struct Estado {
@@ -102,13 +102,13 @@ struct Estado {
     std::vector<Uniform> uniforms;
     std::vector<Lectura> readbacks;
 
-    std::vector<uint16_t> deferredTextures, diferidasVb, diferidasIb, diferidasShaders;
+    std::vector<uint16_t> deferredTextures, deferredVb, deferredIb, deferredShaders;
 
     bgfx::ShaderHandle vsFixed{kInvalid}, fsFixed{kInvalid}, fsPend{kInvalid};
     bgfx::ProgramHandle programFixed{kInvalid}, progPend{kInvalid};
-    bgfx::UniformHandle internos[U_INTERNOS] = {{kInvalid}, {kInvalid}, {kInvalid}, {kInvalid}, {kInvalid},
+    bgfx::UniformHandle internal[U_INTERNAL] = {{kInvalid}, {kInvalid}, {kInvalid}, {kInvalid}, {kInvalid},
                                                 {kInvalid}, {kInvalid}, {kInvalid}, {kInvalid}};
-    bgfx::TextureHandle blanca{kInvalid};
+    bgfx::TextureHandle white{kInvalid};
     bgfx::VertexLayout vcanon;
 
     std::map<std::vector<uint32_t>, bgfx::FrameBufferHandle> cacheFb;
@@ -122,12 +122,12 @@ struct Estado {
     float bias[4] = {};
     float wvp[16] = {};
     float world[16] = {};
-    float planos[6][4] = {};
+    float planes[6][4] = {};
     uint32_t sampler0 = 0;
-    EnviadosInternos enviados;
+    InternalSent sent;
 
     // Per frame.
-    uint32_t vistasFrame = 0;
+    uint32_t viewsFrame = 0;
     int32_t currentView = -1;
     uint32_t viewDraws = 0;
     uint32_t viewClear = 0;
@@ -138,7 +138,7 @@ struct Estado {
     uint32_t clearStencil = 0;
     ViewKey lastView;
 
-    std::vector<uint32_t> scratchInmediato, scratchIndexado;
+    std::vector<uint32_t> scratchImmediate, scratchIndexed;
 };
 
 Estado& estado();
@@ -148,7 +148,7 @@ bool& externalMode();
 bool& traceMode();
 bool& pendingWarningGiven();
 
-inline bool corriendo()
+inline bool running()
 {
     return estado().initialised && !estado().suspended;
 }
@@ -192,7 +192,7 @@ void setDefaults(int width, int height);
 void markAllDirty();
 void traducirSucio();
 void traducirRender();
-void recalcularPlanos();
+void recomputePlanes();
 uint32_t traducirSampler(unsigned sampler);
 
 // Resources (RwGpuResources.cpp).

@@ -191,12 +191,12 @@ const bgfx::Memory* levelMemory(const Textura& t, unsigned level)
         return nullptr;
     if (!convertsOnGles(t.format)) {
         const bgfx::Memory* mem = bgfx::alloc(rows * pitch);
-        if (!t.source(t.dueno, level, mem->data, pitch))
+        if (!t.source(t.ownerName, level, mem->data, pitch))
             std::memset(mem->data, 0, size_t(rows) * pitch);
         return mem;
     }
     std::vector<uint8_t> bytes(size_t(rows) * pitch, 0);
-    t.source(t.dueno, level, bytes.data(), pitch);
+    t.source(t.ownerName, level, bytes.data(), pitch);
     return memGpu(t.format, bytes.data(), w, rows, pitch);
 }
 
@@ -211,7 +211,7 @@ void uploadLevels(Textura& t)
         bgfx::updateTexture2D(t.gpu, 0, static_cast<uint8_t>(level), 0, 0, static_cast<uint16_t>(w),
                               static_cast<uint16_t>(h), mem);
     }
-    t.sucio = false;
+    t.isDirty = false;
 }
 
 bool crearTexturaGpu(Textura& t)
@@ -226,16 +226,16 @@ bool crearTexturaGpu(Textura& t)
         if (t.format == 14)
             f = esGles() ? bgfx::TextureFormat::D24S8 : bgfx::TextureFormat::D16;
     }
-    bool cubo = (t.usage & RWGPU_USAGE_CUBE) != 0;
+    bool cube = (t.usage & RWGPU_USAGE_CUBE) != 0;
     bool mips = t.levels >= 2;
-    if (cubo)
+    if (cube)
         t.gpu = bgfx::createTextureCube(static_cast<uint16_t>(t.width), mips, 1, f, flags);
     else
         t.gpu =
             bgfx::createTexture2D(static_cast<uint16_t>(t.width), static_cast<uint16_t>(t.height), mips, 1, f, flags);
     if (!bgfx::isValid(t.gpu))
         return false;
-    if (!rt && !cubo)
+    if (!rt && !cube)
         uploadLevels(t);
     return true;
 }
@@ -244,19 +244,19 @@ bgfx::TextureHandle texMuestreo(Textura& t, uint32_t mipFilter)
 {
     if (mipFilter != 0 || t.levels < 2 || esRenderTarget(t) || (t.usage & RWGPU_USAGE_CUBE))
         return t.gpu;
-    if (!bgfx::isValid(t.muestreo)) {
+    if (!bgfx::isValid(t.sampling)) {
         const bgfx::Memory* mem = levelMemory(t, 0);
         if (!mem)
             return t.gpu;
         bgfx::TextureFormat::Enum f = convertsOnGles(t.format) ? bgfx::TextureFormat::BGRA8 : bgfxFormat(t.format);
         uint32_t w, h, pitch, rows;
         levelGeometry(t, 0, w, h, pitch, rows);
-        t.muestreo = bgfx::createTexture2D(static_cast<uint16_t>(w), static_cast<uint16_t>(h), false, 1, f,
+        t.sampling = bgfx::createTexture2D(static_cast<uint16_t>(w), static_cast<uint16_t>(h), false, 1, f,
                                            BGFX_TEXTURE_NONE, mem);
-        if (!bgfx::isValid(t.muestreo))
+        if (!bgfx::isValid(t.sampling))
             return t.gpu;
     }
-    return t.muestreo;
+    return t.sampling;
 }
 
 bgfx::ShaderHandle crearShader(const Programa& p)
@@ -314,7 +314,7 @@ void finalizarLecturas()
             continue;
         size_t fila = size_t(l.ancho) * l.bpp;
         for (uint32_t i = 0; i < l.filas; ++i) {
-            uint32_t origen = l.voltear ? l.filas - 1 - i : i;
+            uint32_t origen = l.flip ? l.filas - 1 - i : i;
             uint8_t* dst = static_cast<uint8_t*>(l.destino) + size_t(i) * l.pitch;
             std::memcpy(dst, l.datos.data() + origen * fila, fila);
             if (l.swapRB && l.bpp == 4)
@@ -371,7 +371,7 @@ unsigned rwgpuTextureCreate(const RwGpuTextureDesc* desc)
     t.usage = desc->usage;
     if (!rwgpuresources_detail::esRenderTarget(t))
         t.mip_levels.resize(t.levels);
-    if (corriendo() && !crearTexturaGpu(t)) {
+    if (running() && !crearTexturaGpu(t)) {
         t = Textura{};
         return 0;
     }
@@ -406,7 +406,7 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
     if (pitch == 0)
         pitch = fila;
     if (level == 0)
-        release(t->muestreo);
+        release(t->sampling);
     const uint8_t* src = static_cast<const uint8_t*>(pixels);
     const uint8_t* uploadSource = src;
     uint32_t uploadPitch = pitch;
@@ -421,8 +421,8 @@ int rwgpuTextureUpdate(unsigned id, unsigned level, const int rect[4], const voi
         uploadSource = nivel.data() + size_t(startRow) * lpitch + startByte;
         uploadPitch = lpitch;
     }
-    if (!corriendo() || !bgfx::isValid(t->gpu)) {
-        t->sucio = true;
+    if (!running() || !bgfx::isValid(t->gpu)) {
+        t->isDirty = true;
         return 1;
     }
     uint32_t ancho = uint32_t(r[2] - r[0]);
@@ -443,7 +443,7 @@ int rwgpuTextureSetSource(unsigned id, RwGpuTextureSource source, void* owner)
     t->mip_levels.clear();
     t->mip_levels.shrink_to_fit();
     t->source = source;
-    t->dueno = owner;
+    t->ownerName = owner;
     return 1;
 }
 
@@ -465,7 +465,7 @@ void rwgpuTextureDestroy(unsigned id)
     Estado& e = estado();
     for (auto it = e.cacheFb.begin(); it != e.cacheFb.end();) {
         if (std::find(it->first.begin(), it->first.end(), id) != it->first.end()) {
-            if (corriendo() && bgfx::isValid(it->second))
+            if (running() && bgfx::isValid(it->second))
                 bgfx::destroy(it->second);
             it = e.cacheFb.erase(it);
         } else {
@@ -473,7 +473,7 @@ void rwgpuTextureDestroy(unsigned id)
         }
     }
     release(t->gpu);
-    release(t->muestreo);
+    release(t->sampling);
     *t = Textura{};
     for (uint32_t& stage : e.shadow.texture)
         if (stage == id)
@@ -528,7 +528,7 @@ unsigned rwgpuProgramCreate(int kind, const RwGpuShaderBinary* binaries, unsigne
         const uint8_t* bytes = static_cast<const uint8_t*>(binaries[i].bytes);
         p.binaries.push_back({binaries[i].backend, std::vector<uint8_t>(bytes, bytes + binaries[i].size)});
     }
-    if (corriendo()) {
+    if (running()) {
         p.shader = crearShader(p);
         if (!bgfx::isValid(p.shader)) {
             p = Programa{};
@@ -546,7 +546,7 @@ void rwgpuProgramDestroy(unsigned id)
     Estado& e = estado();
     for (auto it = e.programCache.begin(); it != e.programCache.end();) {
         if ((it->first >> 32) == id || (it->first & 0xFFFFFFFFu) == id) {
-            if (corriendo() && bgfx::isValid(it->second))
+            if (running() && bgfx::isValid(it->second))
                 bgfx::destroy(it->second);
             it = e.programCache.erase(it);
         } else {
@@ -580,7 +580,7 @@ unsigned rwgpuUniformCreate(const char* name, unsigned type, unsigned count)
     u.count = count;
     u.refs = 1;
     u.values.assign(size_t(count) * floatsPerType(type), 0.0f);
-    if (corriendo())
+    if (running())
         u.handle = bgfx::createUniform(name, bgfxType(type), static_cast<uint16_t>(count));
     return id;
 }
@@ -592,7 +592,7 @@ void rwgpuUniformDestroy(unsigned id)
         return;
     if (--u->refs > 0)
         return;
-    if (corriendo() && bgfx::isValid(u->handle))
+    if (running() && bgfx::isValid(u->handle))
         bgfx::destroy(u->handle);
     *u = Uniform{};
 }
@@ -602,17 +602,17 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
     Uniform* u = uniform(id);
     if (!u || !data)
         return;
-    std::vector<float> nuevos = u->values;
+    std::vector<float> newOnes = u->values;
     if (u->tipo == 3) {
         int32_t stage;
         std::memcpy(&stage, data, sizeof(stage));
-        nuevos[0] = static_cast<float>(stage);
+        newOnes[0] = static_cast<float>(stage);
     } else {
         size_t n = size_t(std::min(count, u->count)) * floatsPerType(u->tipo);
-        std::memcpy(nuevos.data(), data, n * sizeof(float));
+        std::memcpy(newOnes.data(), data, n * sizeof(float));
     }
-    bool same = u->set && nuevos == u->values;
-    u->values = std::move(nuevos);
+    bool same = u->set && newOnes == u->values;
+    u->values = std::move(newOnes);
     if (!same)
         estado().shadow.dirty |= RWGPU_DIRTY_PROGRAM;
     u->set = true;
@@ -621,7 +621,7 @@ void rwgpuSetUniform(unsigned id, const void* data, unsigned count)
 unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, unsigned pitch)
 {
     Estado& e = estado();
-    if (!destination || !corriendo() || target == 0)
+    if (!destination || !running() || target == 0)
         return 0;
     if (target == RWGPU_BACK_BUFFER) {
         int32_t r[4];
@@ -674,7 +674,7 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
     l.pitch = pitch ? pitch : l.ancho * bpp;
     l.datos.assign(size_t(l.filas) * l.ancho * bpp, 0);
     const bgfx::Caps* caps = bgfx::getCaps();
-    l.voltear = caps && caps->originBottomLeft;
+    l.flip = caps && caps->originBottomLeft;
     l.swapRB = format == 1 && esGles();
     bgfx::TextureFormat::Enum f = (format == 1 && esGles()) ? bgfx::TextureFormat::RGBA8 : bgfxFormat(format);
     l.staging = bgfx::createTexture2D(static_cast<uint16_t>(l.ancho), static_cast<uint16_t>(l.filas), false, 1, f,
@@ -683,7 +683,7 @@ unsigned rwgpuReadback(unsigned target, const int rect[4], void* destination, un
     bgfx::setViewMode(view, bgfx::ViewMode::Sequential);
     bgfx::setViewFrameBuffer(view, bgfx::FrameBufferHandle{kInvalid});
     bgfx::setViewClear(view, BGFX_CLEAR_NONE);
-    uint16_t srcY = static_cast<uint16_t>(l.voltear ? texHeight - uint32_t(r[3]) : uint32_t(r[1]));
+    uint16_t srcY = static_cast<uint16_t>(l.flip ? texHeight - uint32_t(r[3]) : uint32_t(r[1]));
     bgfx::blit(view, l.staging, 0, 0, 0, 0, gpu, 0, static_cast<uint16_t>(r[0]), srcY, 0,
                static_cast<uint16_t>(l.ancho), static_cast<uint16_t>(l.filas));
     l.frame = bgfx::readTexture(l.staging, l.datos.data());
@@ -696,7 +696,7 @@ int rwgpuReadbackWait(unsigned id)
     Lectura* l = read(id);
     if (!l)
         return 0;
-    for (int i = 0; i < 16 && !l->done && corriendo(); ++i) {
+    for (int i = 0; i < 16 && !l->done && running(); ++i) {
         endFrame();
         l = read(id);
     }

@@ -32,7 +32,7 @@ constexpr uint32_t s_opPassZ[9] = {0x10000000, 0x10000000, 0x0,        0x2000000
 constexpr uint64_t s_rwgpuBlendFactor[16] = {0x2000, 0x1000, 0x2000, 0x3000, 0x4000, 0x5000, 0x6000, 0x7000,
                                              0x8000, 0x9000, 0xA000, 0xB000, 0x5000, 0x6000, 0xC000, 0xD000};
 
-void identidad(float m[16])
+void identity(float m[16])
 {
     std::memset(m, 0, 16 * sizeof(float));
     m[0] = m[5] = m[10] = m[15] = 1.0f;
@@ -45,7 +45,7 @@ float asFloat(uint32_t bits)
     return f;
 }
 
-float biasSano(uint32_t bits)
+float biasSane(uint32_t bits)
 {
     float f = asFloat(bits);
     if (std::isnan(f) || std::fabs(f) > 1.0e30f)
@@ -53,7 +53,7 @@ float biasSano(uint32_t bits)
     return f;
 }
 
-void multiplicar(const float a[16], const float b[16], float out[16])
+void multiply(const float a[16], const float b[16], float out[16])
 {
     float r[16];
     for (int i = 0; i < 4; ++i)
@@ -104,7 +104,7 @@ void setDefaults(int width, int height)
         v[9] = 1;
     }
     for (auto& m : s.transform)
-        identidad(m);
+        identity(m);
     s.viewport = {0, 0, static_cast<uint32_t>(width), static_cast<uint32_t>(height), 0.0f, 1.0f};
     s.scissor = {0, 0, width, height};
     s.colourTarget[0] = RWGPU_BACK_BUFFER;
@@ -174,21 +174,21 @@ void traducirRender()
     e.alpha[1] = static_cast<float>(r[9]);
     e.alpha[2] = static_cast<float>(r[8] & 0xFF);
     e.alpha[3] = 0.0f;
-    e.bias[0] = biasSano(r[40]);
-    e.bias[1] = biasSano(r[41]);
+    e.bias[0] = biasSane(r[40]);
+    e.bias[1] = biasSane(r[41]);
     e.bias[2] = e.bias[3] = 0.0f;
 }
 
-void recalcularPlanos()
+void recomputePlanes()
 {
     Estado& e = estado();
     uint32_t mask = e.shadow.render[45];
     for (int n = 0; n < 6; ++n) {
         if (mask & (1u << n)) {
-            std::memcpy(e.planos[n], e.shadow.clipPlane[n], sizeof(e.planos[n]));
+            std::memcpy(e.planes[n], e.shadow.clipPlane[n], sizeof(e.planes[n]));
         } else {
-            e.planos[n][0] = e.planos[n][1] = e.planos[n][2] = 0.0f;
-            e.planos[n][3] = 1.0f;
+            e.planes[n][0] = e.planes[n][1] = e.planes[n][2] = 0.0f;
+            e.planes[n][3] = 1.0f;
         }
     }
 }
@@ -225,16 +225,16 @@ void traducirSucio()
     RwGpuShadow& s = e.shadow;
     if (s.dirty & RWGPU_DIRTY_RENDER) {
         traducirRender();
-        recalcularPlanos();
+        recomputePlanes();
     } else if (s.dirty & RWGPU_DIRTY_CLIP) {
-        recalcularPlanos();
+        recomputePlanes();
     }
     if ((s.dirty & RWGPU_DIRTY_SAMPLER) && (s.dirtySamplers & 1))
         e.sampler0 = traducirSampler(0);
     if (s.dirty & RWGPU_DIRTY_TRANSFORM) {
         float wv[16];
-        multiplicar(s.transform[0], s.transform[1], wv);
-        multiplicar(wv, s.transform[2], e.wvp);
+        multiply(s.transform[0], s.transform[1], wv);
+        multiply(wv, s.transform[2], e.wvp);
         std::memcpy(e.world, s.transform[0], sizeof(e.world));
     }
     s.dirtyStages = 0;

@@ -26,9 +26,9 @@ struct RwvsMaterial {
 struct RwvsState {
     uint32_t color0;
     uint32_t color1;
-    uint32_t normales;
+    uint32_t normalsIn;
     uint32_t texCoordSets;
-    uint32_t pesos;
+    uint32_t weightList;
     uint32_t morph;
     float factorMorph;
     float world[16], view[16], projection[16];
@@ -44,7 +44,7 @@ struct RwvsState {
     float texturas[8][16];
 };
 
-constexpr uint32_t kRwvsVariantes = 480;
+constexpr uint32_t kRwvsVariants = 480;
 constexpr uint32_t kRwvsUc = 152;
 constexpr uint32_t kRwvsUf = 104;
 
@@ -53,17 +53,17 @@ struct RwvsBlob {
     const void* data;
     uint32_t size;
 };
-using RwvsCargador = int (*)(void* user, uint32_t staticPart, const RwvsBlob** blobs, uint32_t* count);
+using RwvsLoader = int (*)(void* user, uint32_t staticPart, const RwvsBlob** blobs, uint32_t* count);
 
 struct RwvsContext {
-    RwvsCargador cargador;
+    RwvsLoader theLoader;
     void* user;
     uint32_t uC;
     uint32_t uF;
-    uint32_t programs[kRwvsVariantes];
+    uint32_t programs[kRwvsVariants];
 };
 
-int rwvsRwgpuIniciar(RwvsContext* context, RwvsCargador loader, void* user);
+int rwvsRwgpuIniciar(RwvsContext* context, RwvsLoader loader, void* user);
 int rwvsRwgpuAplicarZ(RwvsContext* context, const RwvsState* state, const float* depth, uint32_t* descriptor,
                       char* message, uint32_t messageSize);
 void rwvsRwgpuTerminar(RwvsContext* context);

@@ -33,7 +33,7 @@ void set4(float out[4], float a, float b, float c, float d)
 }
 
 // Rows of the inverse of the upper-left 3 x 3 (w = 0), in double precision.
-void inversa3(const float m[16], float out[3][4])
+void inverse3(const float m[16], float out[3][4])
 {
     const double a = m[0], b = m[1], c = m[2], d = m[4], e = m[5], f = m[6], g = m[8], h = m[9], i = m[10];
     double det = a * (e * i - f * h) - b * (d * i - f * g) + c * (d * h - e * g);
@@ -99,11 +99,11 @@ uint32_t descriptorDe(const RwvsState& s, const uint32_t counts[4])
     static const uint32_t conv[4] = {0, 2, 3, 1};
     const uint32_t fog = s.fogEnable ? conv[s.fogVertexMode & 3] : 0;
     return (counts[3] & 0xF) | (counts[1] & 0xF) << 4 | (counts[2] & 0xF) << 8 | (s.texCoordSets & 0xF) << 12 |
-           (s.morph ? 1u : 0u) << 16 | (s.pesos & 7) << 17 | (s.color0 ? 1u : 0u) << 20 | (s.normales ? 1u : 0u) << 21 |
+           (s.morph ? 1u : 0u) << 16 | (s.weightList & 7) << 17 | (s.color0 ? 1u : 0u) << 20 | (s.normalsIn ? 1u : 0u) << 21 |
            (s.normalizeNormals ? 1u : 0u) << 22 | fog << 24;
 }
 
-bool etapas(const RwvsState& s, float (*uf)[4], char* msg, uint32_t size)
+bool stages(const RwvsState& s, float (*uf)[4], char* msg, uint32_t size)
 {
     for (int i = 0; i < 8; ++i) {
         const uint32_t tci = s.texCoordIndex[i];
@@ -195,14 +195,14 @@ int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
     const uint32_t d = descriptorDe(s, counts);
     if (descriptor)
         *descriptor = d;
-    if (s.texCoordSets > 2 || s.pesos > 4 || s.texCoordSets > 15 || s.pesos > 7) {
+    if (s.texCoordSets > 2 || s.weightList > 4 || s.texCoordSets > 15 || s.weightList > 7) {
         if (msg && size)
             std::snprintf(msg, size, "descriptor 0x%08X fuera de tabla", d);
         return 0;
     }
     const uint8_t bytes[4] = {uint8_t(d), uint8_t(d >> 8), uint8_t(d >> 16), uint8_t(d >> 24)};
     rwvsDispatch(bytes, 0, kRwvsUc, slots);
-    if (s.bones > 48 || (s.pesos && slots[4] + 3 * s.bones > kRwvsUc)) {
+    if (s.bones > 48 || (s.weightList && slots[4] + 3 * s.bones > kRwvsUc)) {
         if (msg && size)
             std::snprintf(msg, size, "%u huesos no entran en u_c", s.bones);
         return 0;
@@ -229,7 +229,7 @@ int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
                 columna(s.boneMatrices[b], c, uc[slots[4] + 3 * b + c]);
     for (int c = 0; c < 3; ++c)
         columna(wv, c, uf[c]);
-    inversa3(wv, &uf[3]);
+    inverse3(wv, &uf[3]);
     copy4(uf[6], s.material.diffuse);
     copy4(uf[7], s.material.ambient);
     copy4(uf[8], s.material.specular);
@@ -240,7 +240,7 @@ int rwvsBuild(const RwvsState* sp, uint32_t* descriptor, uint8_t slots[5], float
         set4(uf[11], entropy(s.diffuseSource, s), entropy(s.ambientSource, s), entropy(s.specularSource, s),
              entropy(s.emissiveSource, s));
     set4(uf[13], float(slots[1]), float(slots[3]), float(slots[4]), 255.0f);
-    if (!etapas(s, uf, msg, size))
+    if (!stages(s, uf, msg, size))
         return 0;
     uint32_t n = 0;
     for (const RwvsLight& l : s.lights)

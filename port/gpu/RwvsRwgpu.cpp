@@ -24,12 +24,12 @@ using namespace rwvsrwgpu_detail;
 
 extern "C" {
 
-int rwvsRwgpuIniciar(RwvsContext* c, RwvsCargador loader, void* user)
+int rwvsRwgpuIniciar(RwvsContext* c, RwvsLoader loader, void* user)
 {
     if (!c)
         return 0;
     *c = RwvsContext{};
-    c->cargador = loader;
+    c->theLoader = loader;
     c->user = user;
     c->uC = rwgpuUniformCreate("u_c", 0, kRwvsUc);
     c->uF = rwgpuUniformCreate("u_f", 0, kRwvsUf);
@@ -68,7 +68,7 @@ int rwvsRwgpuAplicarZ(RwvsContext* c, const RwvsState* s, const float* depth, ui
     if (!program) {
         const RwvsBlob* blobs = nullptr;
         uint32_t count = 0;
-        if (!c->cargador || !c->cargador(c->user, part, &blobs, &count) || !blobs || !count) {
+        if (!c->theLoader || !c->theLoader(c->user, part, &blobs, &count) || !blobs || !count) {
             if (msg && size)
                 std::snprintf(msg, size, "sin binarios para la variante 0x%08X", part);
             return 0;

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-const texload_format_info TL_FORMATOS[TL_NUM_FORMATOS] = {
+const texload_format_info TL_FORMATS[TL_NUM_FORMATS] = {
     {"desconocido", 0, 0, 0}, {"BC1", 4, 4, 8},       {"BC2", 4, 4, 16},      {"BC3", 4, 4, 16},
     {"A8R8G8B8", 1, 1, 4},    {"X8R8G8B8", 1, 1, 4},  {"A8B8G8R8", 1, 1, 4},  {"X8B8G8R8", 1, 1, 4},
     {"R8G8B8", 1, 1, 3},      {"R5G6B5", 1, 1, 2},    {"A1R5G5B5", 1, 1, 2},  {"X1R5G5B5", 1, 1, 2},
@@ -16,7 +16,7 @@ const texload_format_info TL_FORMATOS[TL_NUM_FORMATOS] = {
 
 namespace {
 
-constexpr uint32_t kMagiaDds = 0x20534444;
+constexpr uint32_t kMagicDds = 0x20534444;
 constexpr uint8_t kKtx11[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x31, 0x31, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
 constexpr uint8_t kKtx20[12] = {0xAB, 0x4B, 0x54, 0x58, 0x20, 0x32, 0x30, 0xBB, 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -25,7 +25,7 @@ constexpr uint32_t cc(char a, char b, char c, char d)
     return uint32_t(uint8_t(a)) | uint32_t(uint8_t(b)) << 8 | uint32_t(uint8_t(c)) << 16 | uint32_t(uint8_t(d)) << 24;
 }
 
-int fallar(texload_texture* out, int code)
+int fail(texload_texture* out, int code)
 {
     std::memset(out, 0, sizeof *out);
     return code;
@@ -49,9 +49,9 @@ uint32_t formatFromCode(uint32_t codigo, texload_texture* out, int* error)
     switch (codigo) {
     case cc('D', 'X', '1', '0'): *error = TEXLOAD_UNSUPPORTED; return 0;
     case cc('D', 'X', 'T', '1'): return TL_BC1;
-    case cc('D', 'X', 'T', '2'): out->premultiplicado = 1; return TL_BC2;
+    case cc('D', 'X', 'T', '2'): out->premultiplied = 1; return TL_BC2;
     case cc('D', 'X', 'T', '3'): return TL_BC2;
-    case cc('D', 'X', 'T', '4'): out->premultiplicado = 1; return TL_BC3;
+    case cc('D', 'X', 'T', '4'): out->premultiplied = 1; return TL_BC3;
     case cc('D', 'X', 'T', '5'): return TL_BC3;
     case 20: return TL_R8G8B8;
     case 21: return TL_A8R8G8B8;
@@ -104,7 +104,7 @@ uint32_t formatFromMasks(const PixelDds& p)
 // Lays the faces and levels out back to back from `offset`.
 int locateLevels(const uint8_t* data, size_t size, uint64_t offset, texload_texture* out)
 {
-    for (uint32_t f = 0; f < out->caras; ++f) {
+    for (uint32_t f = 0; f < out->faces; ++f) {
         for (uint32_t m = 0; m < out->mips; ++m) {
             texload_level& nivel = out->mip_levels[f][m];
             uint32_t w = out->ancho >> m, h = out->alto >> m;
@@ -116,7 +116,7 @@ int locateLevels(const uint8_t* data, size_t size, uint64_t offset, texload_text
             nivel.datos = data + at;
         }
     }
-    out->consumido = offset;
+    out->consumed = offset;
     return TEXLOAD_OK;
 }
 
@@ -181,14 +181,14 @@ uint32_t tl_mips_maximos(uint32_t width, uint32_t height)
 
 int tl_armar_nivel(uint32_t format, uint32_t width, uint32_t height, texload_level* out)
 {
-    if (format < 1 || format >= TL_NUM_FORMATOS)
+    if (format < 1 || format >= TL_NUM_FORMATS)
         return TEXLOAD_FORMAT;
     if (width == 0 || height == 0)
         return TEXLOAD_HEADER;
-    const texload_format_info& info = TL_FORMATOS[format];
-    uint64_t columnas = (uint64_t(width) + info.block_width - 1) / info.block_width;
+    const texload_format_info& info = TL_FORMATS[format];
+    uint64_t columns = (uint64_t(width) + info.block_width - 1) / info.block_width;
     uint64_t filas = (uint64_t(height) + info.block_height - 1) / info.block_height;
-    uint64_t step = columnas * info.block_bytes;
+    uint64_t step = columns * info.block_bytes;
     if (filas > UINT32_MAX || (filas != 0 && step > UINT64_MAX / filas))
         return TEXLOAD_OVERFLOW;
     *out = texload_level{nullptr, step * filas, width, height, step, uint32_t(filas)};
@@ -212,13 +212,13 @@ int tl_abrir_dds(const uint8_t* data, size_t size, texload_texture* out)
         return r;
     if ((caps2 & 0x200000) && profundidad > 1)
         return TEXLOAD_UNSUPPORTED;
-    out->caras = 1;
+    out->faces = 1;
     if (caps2 & 0x200) {
         if ((caps2 & 0xFC00) != 0xFC00)
             return TEXLOAD_UNSUPPORTED;
         if (ancho != alto)
             return TEXLOAD_HEADER;
-        out->caras = 6;
+        out->faces = 6;
     }
     if (pixel.flags & 4) {
         int error = TEXLOAD_OK;
@@ -243,17 +243,17 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
     if (endian != 0x04030201)
         return TEXLOAD_HEADER;
     const uint32_t ancho = tl_le32(data + 36), alto = tl_le32(data + 40), profundidad = tl_le32(data + 44);
-    const uint32_t elementos = tl_le32(data + 48), caras = tl_le32(data + 52);
-    if (profundidad > 1 || elementos != 0 || alto == 0)
+    const uint32_t elements = tl_le32(data + 48), faces = tl_le32(data + 52);
+    if (profundidad > 1 || elements != 0 || alto == 0)
         return TEXLOAD_UNSUPPORTED;
     if (ancho < 1 || ancho > TEXLOAD_MAX_SIDE || alto > TEXLOAD_MAX_SIDE)
         return TEXLOAD_HEADER;
-    if (!(caras == 1 || (caras == 6 && ancho == alto)))
+    if (!(faces == 1 || (faces == 6 && ancho == alto)))
         return TEXLOAD_HEADER;
     out->container_format = TL_CONTAINER_KTX;
     out->ancho = ancho;
     out->alto = alto;
-    out->caras = caras;
+    out->faces = faces;
     if (int r = validMips(tl_le32(data + 56), ancho, alto, &out->mips))
         return r;
     out->pixelFormat = formato_gl(tl_le32(data + 16), tl_le32(data + 24), tl_le32(data + 28), &out->srgb);
@@ -265,30 +265,30 @@ int tl_abrir_ktx(const uint8_t* data, size_t size, texload_texture* out)
     for (uint32_t m = 0; m < out->mips; ++m) {
         if (offset > size || size - offset < 4)
             return TEXLOAD_TRUNCATED;
-        const uint32_t declarado = tl_le32(data + offset);
+        const uint32_t declaredOne = tl_le32(data + offset);
         offset += 4;
         uint32_t w = ancho >> m, h = alto >> m;
         texload_level geometry{};
         if (int r = tl_armar_nivel(out->pixelFormat, w ? w : 1, h ? h : 1, &geometry))
             return r;
-        if (geometry.tamano != declarado)
+        if (geometry.tamano != declaredOne)
             return TEXLOAD_HEADER;
-        for (uint32_t f = 0; f < caras; ++f) {
+        for (uint32_t f = 0; f < faces; ++f) {
             uint64_t at = offset;
             if (int r = tl_avanzar(&offset, geometry.tamano, size))
                 return r;
             out->mip_levels[f][m] = geometry;
             out->mip_levels[f][m].datos = data + at;
-            const uint64_t relleno = (4 - offset % 4) % 4;
-            const bool isLast = m + 1 == out->mips && f + 1 == caras;
-            if (tl_avanzar(&offset, relleno, size) != TEXLOAD_OK) {
+            const uint64_t fill = (4 - offset % 4) % 4;
+            const bool isLast = m + 1 == out->mips && f + 1 == faces;
+            if (tl_avanzar(&offset, fill, size) != TEXLOAD_OK) {
                 if (!isLast)
                     return TEXLOAD_TRUNCATED;
                 offset = size;
             }
         }
     }
-    out->consumido = offset;
+    out->consumed = offset;
     return TEXLOAD_OK;
 }
 
@@ -302,35 +302,35 @@ int texload_abrir(const uint8_t* data, size_t size, texload_texture* out)
     if (size < 4)
         return TEXLOAD_TRUNCATED;
     int r;
-    if (tl_le32(data) == kMagiaDds) {
+    if (tl_le32(data) == kMagicDds) {
         r = tl_abrir_dds(data, size, out);
     } else if (size < 12) {
-        r = TEXLOAD_FIRMA;
+        r = TEXLOAD_SIGNATURE;
     } else if (std::memcmp(data, kKtx11, 12) == 0) {
         r = tl_abrir_ktx(data, size, out);
     } else if (std::memcmp(data, kKtx20, 12) == 0) {
         r = TEXLOAD_UNSUPPORTED;
     } else {
-        r = TEXLOAD_FIRMA;
+        r = TEXLOAD_SIGNATURE;
     }
-    return r == TEXLOAD_OK ? r : fallar(out, r);
+    return r == TEXLOAD_OK ? r : fail(out, r);
 }
 
 uint64_t texload_bytes_rgba8(const texload_level* nivel)
 {
     if (!nivel || nivel->ancho == 0 || nivel->alto == 0)
         return 0;
-    const uint64_t texeles = uint64_t(nivel->ancho) * nivel->alto;
-    if (texeles >= (uint64_t(1) << 60))
+    const uint64_t texels = uint64_t(nivel->ancho) * nivel->alto;
+    if (texels >= (uint64_t(1) << 60))
         return 0;
-    return texeles * 4;
+    return texels * 4;
 }
 
 int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_t level, uint8_t* destination)
 {
     if (!tex || !destination)
         return TEXLOAD_ARGUMENT;
-    if (face >= tex->caras || face > 5 || level >= tex->mips || level > 15)
+    if (face >= tex->faces || face > 5 || level >= tex->mips || level > 15)
         return TEXLOAD_ARGUMENT;
     const texload_level* nivel = &tex->mip_levels[face][level];
     if (!nivel->datos)
@@ -345,7 +345,7 @@ int texload_decodificar_rgba8(const texload_texture* tex, uint32_t face, uint32_
     case TL_ASTC_4x4: return tl_decodificar_astc(4, 4, nivel, destination);
     case TL_ASTC_6x6: return tl_decodificar_astc(6, 6, nivel, destination);
     default:
-        if (tex->pixelFormat >= TL_NUM_FORMATOS)
+        if (tex->pixelFormat >= TL_NUM_FORMATS)
             return TEXLOAD_FORMAT;
         return tl_decodificar_plano(tex->pixelFormat, nivel, destination);
     }
@@ -355,7 +355,7 @@ void tl_poner_bloque(const uint8_t* block, uint32_t blockWidth, uint32_t blockHe
                      uint32_t width, uint32_t height, uint8_t* destination)
 {
     for (uint32_t by = 0; by < blockHeight && y + by < height; ++by) {
-        const uint32_t columnas = x + blockWidth <= width ? blockWidth : width - x;
-        std::memcpy(destination + (uint64_t(y + by) * width + x) * 4, block + by * blockWidth * 4, columnas * 4);
+        const uint32_t columns = x + blockWidth <= width ? blockWidth : width - x;
+        std::memcpy(destination + (uint64_t(y + by) * width + x) * 4, block + by * blockWidth * 4, columns * 4);
     }
 }

@@ -9,7 +9,7 @@
 enum texload_result : int {
     TEXLOAD_OK = 0,
     TEXLOAD_ARGUMENT = 1,
-    TEXLOAD_FIRMA = 2,
+    TEXLOAD_SIGNATURE = 2,
     TEXLOAD_TRUNCATED = 3,
     TEXLOAD_HEADER = 4,
     TEXLOAD_FORMAT = 5,
@@ -41,12 +41,12 @@ enum texload_format : uint32_t {
     TL_ETC2_RGBA8,
     TL_ASTC_4x4,
     TL_ASTC_6x6,
-    TL_NUM_FORMATOS
+    TL_NUM_FORMATS
 };
 
 enum texload_container : uint32_t { TL_CONTAINER_DDS = 1, TL_CONTAINER_KTX = 2 };
 
-constexpr unsigned TEXLOAD_MAX_CARAS = 6;
+constexpr unsigned TEXLOAD_MAX_FACES = 6;
 constexpr unsigned TEXLOAD_MAX_MIPS = 16;
 constexpr uint32_t TEXLOAD_MAX_SIDE = 16384;
 
@@ -65,11 +65,11 @@ struct texload_texture {
     uint32_t ancho;
     uint32_t alto;
     uint32_t mips;
-    uint32_t caras;
-    uint32_t premultiplicado;
+    uint32_t faces;
+    uint32_t premultiplied;
     uint32_t srgb;
-    texload_level mip_levels[TEXLOAD_MAX_CARAS][TEXLOAD_MAX_MIPS];
-    uint64_t consumido;
+    texload_level mip_levels[TEXLOAD_MAX_FACES][TEXLOAD_MAX_MIPS];
+    uint64_t consumed;
 };
 
 struct texload_format_info {
@@ -80,7 +80,7 @@ struct texload_format_info {
 };
 
 // Indexed by texload_format; entry 0 is "desconocido".
-extern const texload_format_info TL_FORMATOS[TL_NUM_FORMATOS];
+extern const texload_format_info TL_FORMATS[TL_NUM_FORMATS];
 
 int texload_abrir(const uint8_t* data, size_t size, texload_texture* out);
 uint64_t texload_bytes_rgba8(const texload_level* nivel);

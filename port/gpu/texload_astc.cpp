@@ -104,7 +104,7 @@ int astcClamp(int v)
     return std::clamp(v, 0, 255);
 }
 
-void astcTransferir(int& a, int& b)
+void astcTransfer(int& a, int& b)
 {
     b = (b >> 1) | (a & 0x80);
     a = (a >> 1) & 0x3F;
@@ -118,7 +118,7 @@ AstcColor astcBlueContract(int r, int g, int b, int a)
 }
 
 // The endpoints of one partition; false for an HDR mode.
-bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
+bool astcEnds(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
 {
     switch (cem) {
     case 0: e0 = AstcColor{{v[0], v[0], v[0], 255}}, e1 = AstcColor{{v[1], v[1], v[1], 255}}; return true;
@@ -130,8 +130,8 @@ bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
     case 4: e0 = AstcColor{{v[0], v[0], v[0], v[2]}}, e1 = AstcColor{{v[1], v[1], v[1], v[3]}}; return true;
     case 5: {
         int a0 = v[1], b0 = v[0], a1 = v[3], b1 = v[2];
-        astcTransferir(a0, b0);
-        astcTransferir(a1, b1);
+        astcTransfer(a0, b0);
+        astcTransfer(a1, b1);
         e0 = AstcColor{{b0, b0, b0, b1}};
         e1 = AstcColor{{astcClamp(b0 + a0), astcClamp(b0 + a0), astcClamp(b0 + a0), astcClamp(b1 + a1)}};
         return true;
@@ -158,7 +158,7 @@ bool astcExtremos(uint32_t cem, const int* v, AstcColor& e0, AstcColor& e1)
     case 13: {
         int o[4] = {v[1], v[3], v[5], cem == 13 ? v[7] : 0}, base[4] = {v[0], v[2], v[4], cem == 13 ? v[6] : 255};
         for (int i = 0; i < (cem == 13 ? 4 : 3); ++i)
-            astcTransferir(o[i], base[i]);
+            astcTransfer(o[i], base[i]);
         if (cem == 9)
             o[3] = 0;
         if (o[0] + o[1] + o[2] >= 0) {
@@ -217,59 +217,59 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
     if (!astcBlockMode(astcReadBits(b, 0, 11), m))
         return magenta();
     const uint32_t planes = m.dual ? 2 : 1;
-    const uint32_t nPesos = m.ancho * m.alto * planes;
-    if (nPesos > 64 || m.ancho > bw || m.alto > bh)
+    const uint32_t nWeights = m.ancho * m.alto * planes;
+    if (nWeights > 64 || m.ancho > bw || m.alto > bh)
         return magenta();
-    const uint32_t bitsPesos = tl_ise_bits(m.rank, nPesos);
-    if (bitsPesos < 24 || bitsPesos > 96)
+    const uint32_t bitsWeights = tl_ise_bits(m.rank, nWeights);
+    if (bitsWeights < 24 || bitsWeights > 96)
         return magenta();
-    const uint32_t particiones = astcReadBits(b, 11, 2) + 1;
-    if (m.dual && particiones == 4)
+    const uint32_t partitions = astcReadBits(b, 11, 2) + 1;
+    if (m.dual && partitions == 4)
         return magenta();
 
     uint32_t cem[4] = {};
-    uint32_t debajo = 128 - bitsPesos;
+    uint32_t below = 128 - bitsWeights;
     uint32_t inicio = 17;
     uint32_t seed = 0;
-    if (particiones == 1) {
+    if (partitions == 1) {
         cem[0] = astcReadBits(b, 13, 4);
     } else {
         seed = astcReadBits(b, 13, 10);
         inicio = 29;
         uint32_t tipo = astcReadBits(b, 23, 6);
         if ((tipo & 3) == 0) {
-            for (uint32_t p = 0; p < particiones; ++p)
+            for (uint32_t p = 0; p < partitions; ++p)
                 cem[p] = tipo >> 2;
         } else {
-            const uint32_t extra = 3 * particiones - 4;
-            if (debajo < extra + inicio)
+            const uint32_t extra = 3 * partitions - 4;
+            if (below < extra + inicio)
                 return magenta();
-            debajo -= extra;
-            tipo |= astcReadBits(b, debajo, extra) << 6;
+            below -= extra;
+            tipo |= astcReadBits(b, below, extra) << 6;
             const uint32_t endpointClass = (tipo & 3) - 1;
             uint32_t pos = 2;
             uint32_t c[4], mm[4];
-            for (uint32_t p = 0; p < particiones; ++p)
+            for (uint32_t p = 0; p < partitions; ++p)
                 c[p] = (tipo >> pos++) & 1;
-            for (uint32_t p = 0; p < particiones; ++p, pos += 2)
+            for (uint32_t p = 0; p < partitions; ++p, pos += 2)
                 mm[p] = (tipo >> pos) & 3;
-            for (uint32_t p = 0; p < particiones; ++p)
+            for (uint32_t p = 0; p < partitions; ++p)
                 cem[p] = ((endpointClass + c[p]) << 2) | mm[p];
         }
     }
     uint32_t ccs = 0;
     if (m.dual) {
-        if (debajo < 2 + inicio)
+        if (below < 2 + inicio)
             return magenta();
-        debajo -= 2;
-        ccs = astcReadBits(b, debajo, 2);
+        below -= 2;
+        ccs = astcReadBits(b, below, 2);
     }
     uint32_t valueCount = 0;
-    for (uint32_t p = 0; p < particiones; ++p)
+    for (uint32_t p = 0; p < partitions; ++p)
         valueCount += ((cem[p] >> 2) + 1) * 2;
-    if (valueCount > 18 || debajo <= inicio)
+    if (valueCount > 18 || below <= inicio)
         return magenta();
-    const uint32_t bitsColor = debajo - inicio;
+    const uint32_t bitsColor = below - inicio;
     int colorRange = -1;
     for (int r = 20; r >= 0; --r)
         if (tl_ise_bits(uint32_t(r), valueCount) <= bitsColor) {
@@ -279,46 +279,46 @@ bool astcDecodeBlock(const uint8_t* b, uint32_t bw, uint32_t bh, uint8_t* texels
     if (colorRange < 4)
         return magenta();
     tl_ise_value values[18];
-    ise_decodificar(b, inicio, debajo, uint32_t(colorRange), valueCount, values);
+    ise_decodificar(b, inicio, below, uint32_t(colorRange), valueCount, values);
     int v[18];
     for (uint32_t i = 0; i < valueCount; ++i)
         v[i] = int(tl_astc_color_unq(uint32_t(colorRange), values[i]));
 
-    uint8_t invertido[16];
+    uint8_t inverted[16];
     for (int i = 0; i < 16; ++i) {
         uint8_t x = b[15 - i], r = 0;
         for (int k = 0; k < 8; ++k)
             r |= uint8_t(((x >> k) & 1) << (7 - k));
-        invertido[i] = r;
+        inverted[i] = r;
     }
-    tl_ise_value pesosIse[64];
-    ise_decodificar(invertido, 0, bitsPesos, m.rank, nPesos, pesosIse);
+    tl_ise_value weightsIse[64];
+    ise_decodificar(inverted, 0, bitsWeights, m.rank, nWeights, weightsIse);
     uint32_t grid[64];
-    for (uint32_t i = 0; i < nPesos; ++i)
-        grid[i] = tl_astc_peso_unq(m.rank, pesosIse[i]);
-    uint8_t pesos[2][144];
+    for (uint32_t i = 0; i < nWeights; ++i)
+        grid[i] = tl_astc_peso_unq(m.rank, weightsIse[i]);
+    uint8_t weightList[2][144];
     for (uint32_t p = 0; p < planes; ++p)
-        astcInfill(grid, m.ancho, m.alto, bw, bh, p, planes, pesos[p]);
+        astcInfill(grid, m.ancho, m.alto, bw, bh, p, planes, weightList[p]);
 
     AstcColor e0[4], e1[4];
     bool hdr[4] = {};
-    for (uint32_t p = 0, off = 0; p < particiones; ++p) {
-        hdr[p] = !astcExtremos(cem[p], v + off, e0[p], e1[p]);
+    for (uint32_t p = 0, off = 0; p < partitions; ++p) {
+        hdr[p] = !astcEnds(cem[p], v + off, e0[p], e1[p]);
         off += ((cem[p] >> 2) + 1) * 2;
     }
     bool ok = true;
-    const bool pequeno = bw * bh < 31;
+    const bool small = bw * bh < 31;
     for (uint32_t y = 0; y < bh; ++y)
         for (uint32_t x = 0; x < bw; ++x) {
             const uint32_t i = y * bw + x;
-            const uint32_t p = particiones > 1 ? tl_astc_particion(seed, x, y, particiones, pequeno) : 0;
+            const uint32_t p = partitions > 1 ? tl_astc_partition(seed, x, y, partitions, small) : 0;
             if (hdr[p]) {
                 std::memcpy(texels + 4 * i, kAstcMagenta, 4);
                 ok = false;
                 continue;
             }
             for (int c = 0; c < 4; ++c) {
-                const uint32_t w = pesos[m.dual && uint32_t(c) == ccs ? 1 : 0][i];
+                const uint32_t w = weightList[m.dual && uint32_t(c) == ccs ? 1 : 0][i];
                 const uint32_t a = uint32_t(e0[p].c[c]) * 257, z = uint32_t(e1[p].c[c]) * 257;
                 texels[4 * i + c] = uint8_t((a * (64 - w) + z * w + 32) >> 14);
             }
@@ -332,11 +332,11 @@ int tl_decodificar_astc(uint32_t blockWidth, uint32_t blockHeight, const texload
 {
     if (blockWidth < 2 || blockWidth > 12 || blockHeight < 2 || blockHeight > 12)
         return TEXLOAD_ARGUMENT;
-    const uint32_t columnas = uint32_t(level->row_pitch / 16);
+    const uint32_t columns = uint32_t(level->row_pitch / 16);
     bool errors = false;
     uint8_t bloque[12 * 12 * 4];
     for (uint32_t by = 0; by < level->block_rows; ++by) {
-        for (uint32_t bx = 0; bx < columnas; ++bx) {
+        for (uint32_t bx = 0; bx < columns; ++bx) {
             const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * 16;
             if (!astcDecodeBlock(b, blockWidth, blockHeight, bloque))
                 errors = true;

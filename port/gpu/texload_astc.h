@@ -26,7 +26,7 @@ uint32_t tl_astc_peso_unq(uint32_t range, tl_ise_value v);
 // An endpoint value of range 0 .. 20 as 0 .. 255.
 uint32_t tl_astc_color_unq(uint32_t range, tl_ise_value v);
 // The partition of texel (x, y) for a seed and partition count.
-uint32_t tl_astc_particion(uint32_t seed, uint32_t x, uint32_t y, uint32_t count, bool smallBlock);
+uint32_t tl_astc_partition(uint32_t seed, uint32_t x, uint32_t y, uint32_t count, bool smallBlock);
 // The five trits of an 8-bit packing, and the three quints of a 7-bit one.
 void tl_ise_trits(uint32_t packed, uint8_t out[5]);
 void tl_ise_quints(uint32_t packed, uint8_t out[3]);

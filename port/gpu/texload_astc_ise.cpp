@@ -140,7 +140,7 @@ void ise_decodificar(const uint8_t* s, uint32_t start, uint32_t limit, uint32_t 
 
 namespace {
 
-uint32_t iseReplicar(uint32_t v, uint32_t from, uint32_t to)
+uint32_t iseReplicate(uint32_t v, uint32_t from, uint32_t to)
 {
     if (from == 0)
         return 0;
@@ -161,7 +161,7 @@ uint32_t tl_astc_peso_unq(uint32_t range, tl_ise_value v)
     const uint32_t n = ISE_BITS[range][0];
     uint32_t r;
     if (ISE_BITS[range][1] == 0 && ISE_BITS[range][2] == 0) {
-        r = iseReplicar(v.bits, n, 6);
+        r = iseReplicate(v.bits, n, 6);
     } else if (n == 0) {
         static const uint8_t trits[3] = {0, 32, 63}, quints[5] = {0, 16, 32, 47, 63};
         r = ISE_BITS[range][1] ? trits[v.tq % 3] : quints[v.tq % 5];
@@ -193,7 +193,7 @@ uint32_t tl_astc_color_unq(uint32_t range, tl_ise_value v)
 {
     const uint32_t n = ISE_BITS[range][0];
     if (ISE_BITS[range][1] == 0 && ISE_BITS[range][2] == 0)
-        return iseReplicar(v.bits, n, 8);
+        return iseReplicate(v.bits, n, 8);
     if (n == 0) {
         static const uint8_t trits[3] = {0, 128, 255}, quints[5] = {0, 64, 128, 191, 255};
         return ISE_BITS[range][1] ? trits[v.tq % 3] : quints[v.tq % 5];
@@ -244,7 +244,7 @@ uint32_t astcHash52(uint32_t p)
 
 } // namespace
 
-uint32_t tl_astc_particion(uint32_t seed, uint32_t x, uint32_t y, uint32_t count, bool smallBlock)
+uint32_t tl_astc_partition(uint32_t seed, uint32_t x, uint32_t y, uint32_t count, bool smallBlock)
 {
     if (smallBlock)
         x <<= 1, y <<= 1;

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int kModificadores[8][4] = {{2, 8, -2, -8},       {5, 17, -5, -17},    {9, 29, -9, -29},
+constexpr int kModifiers[8][4] = {{2, 8, -2, -8},       {5, 17, -5, -17},    {9, 29, -9, -29},
                                       {13, 42, -13, -42},   {18, 60, -18, -60},  {24, 80, -24, -80},
                                       {33, 106, -33, -106}, {47, 183, -47, -183}};
-constexpr int kDistancias[8] = {3, 6, 11, 16, 20, 23, 32, 64};
+constexpr int kDistances[8] = {3, 6, 11, 16, 20, 23, 32, 64};
 constexpr int kEac[16][8] = {
     {-3, -6, -9, -15, 2, 5, 8, 14}, {-3, -7, -10, -13, 2, 6, 9, 12}, {-2, -5, -8, -13, 1, 4, 7, 12},
     {-2, -4, -6, -13, 1, 3, 5, 12}, {-3, -6, -8, -12, 2, 5, 7, 11},  {-3, -7, -9, -11, 2, 6, 8, 10},
@@ -18,7 +18,7 @@ constexpr int kEac[16][8] = {
     {-3, -4, -7, -10, 2, 3, 6, 9},  {-1, -2, -3, -10, 0, 1, 2, 9},   {-4, -6, -8, -9, 3, 5, 7, 8},
     {-3, -5, -7, -9, 2, 4, 6, 8}};
 
-uint8_t limitar(int v)
+uint8_t limit(int v)
 {
     return uint8_t(v < 0 ? 0 : v > 255 ? 255 : v);
 }
@@ -59,21 +59,21 @@ unsigned texelIndex(uint64_t v, unsigned i)
 void put(uint8_t out[16][4], unsigned x, unsigned y, int r, int g, int b)
 {
     uint8_t* t = out[y * 4 + x];
-    t[0] = limitar(r);
-    t[1] = limitar(g);
-    t[2] = limitar(b);
+    t[0] = limit(r);
+    t[1] = limit(g);
+    t[2] = limit(b);
     t[3] = 255;
 }
 
-void subbloques(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4])
+void subBlocks(uint64_t v, const int c1[3], const int c2[3], uint8_t out[16][4])
 {
-    const bool volteo = v >> 32 & 1;
+    const bool flip = v >> 32 & 1;
     const unsigned tabla[2] = {bits(v, 39, 37), bits(v, 36, 34)};
     for (unsigned x = 0; x < 4; ++x) {
         for (unsigned y = 0; y < 4; ++y) {
-            const unsigned sub = volteo ? (y >= 2) : (x >= 2);
+            const unsigned sub = flip ? (y >= 2) : (x >= 2);
             const int* c = sub ? c2 : c1;
-            const int m = kModificadores[tabla[sub]][texelIndex(v, x * 4 + y)];
+            const int m = kModifiers[tabla[sub]][texelIndex(v, x * 4 + y)];
             put(out, x, y, c[0] + m, c[1] + m, c[2] + m);
         }
     }
@@ -92,7 +92,7 @@ void modeT(uint64_t v, uint8_t out[16][4])
 {
     const int c1[3] = {de4(bits(v, 60, 59) << 2 | bits(v, 57, 56)), de4(bits(v, 55, 52)), de4(bits(v, 51, 48))};
     const int c2[3] = {de4(bits(v, 47, 44)), de4(bits(v, 43, 40)), de4(bits(v, 39, 36))};
-    const int d = kDistancias[bits(v, 35, 34) << 1 | bits(v, 32, 32)];
+    const int d = kDistances[bits(v, 35, 34) << 1 | bits(v, 32, 32)];
     const int p[4][3] = {{c1[0], c1[1], c1[2]},
                          {c2[0] + d, c2[1] + d, c2[2] + d},
                          {c2[0], c2[1], c2[2]},
@@ -106,7 +106,7 @@ void modeH(uint64_t v, uint8_t out[16][4])
     const uint32_t b1 = bits(v, 51, 51) << 3 | bits(v, 49, 47);
     const uint32_t r2 = bits(v, 46, 43), g2 = bits(v, 42, 39), b2 = bits(v, 38, 35);
     const uint32_t orden = ((r1 << 8 | g1 << 4 | b1) >= (r2 << 8 | g2 << 4 | b2)) ? 1 : 0;
-    const int d = kDistancias[bits(v, 34, 34) << 2 | bits(v, 32, 32) << 1 | orden];
+    const int d = kDistances[bits(v, 34, 34) << 2 | bits(v, 32, 32) << 1 | orden];
     const int c1[3] = {de4(r1), de4(g1), de4(b1)}, c2[3] = {de4(r2), de4(g2), de4(b2)};
     const int p[4][3] = {{c1[0] + d, c1[1] + d, c1[2] + d},
                          {c1[0] - d, c1[1] - d, c1[2] - d},
@@ -138,7 +138,7 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
     if (!(v >> 33 & 1)) {
         const int c1[3] = {de4(bits(v, 63, 60)), de4(bits(v, 55, 52)), de4(bits(v, 47, 44))};
         const int c2[3] = {de4(bits(v, 59, 56)), de4(bits(v, 51, 48)), de4(bits(v, 43, 40))};
-        subbloques(v, c1, c2, out);
+        subBlocks(v, c1, c2, out);
         return;
     }
     const int r = int(bits(v, 63, 59)), g = int(bits(v, 55, 51)), bl = int(bits(v, 47, 43));
@@ -152,18 +152,18 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
         return modePlanar(v, out);
     const int c1[3] = {de5(uint32_t(r)), de5(uint32_t(g)), de5(uint32_t(bl))};
     const int c2[3] = {de5(uint32_t(r2)), de5(uint32_t(g2)), de5(uint32_t(b2))};
-    subbloques(v, c1, c2, out);
+    subBlocks(v, c1, c2, out);
 }
 
 void alphaEac(const uint8_t* b, uint8_t out[16][4])
 {
     const uint64_t v = be64(b);
-    const int base = int(v >> 56), multiplicador = int(bits(v, 55, 52));
+    const int base = int(v >> 56), multiplier = int(bits(v, 55, 52));
     const int* tabla = kEac[bits(v, 51, 48)];
     for (unsigned x = 0; x < 4; ++x)
         for (unsigned y = 0; y < 4; ++y) {
             const unsigned i = x * 4 + y;
-            out[y * 4 + x][3] = limitar(base + multiplicador * tabla[bits(v, 47 - 3 * i, 45 - 3 * i)]);
+            out[y * 4 + x][3] = limit(base + multiplier * tabla[bits(v, 47 - 3 * i, 45 - 3 * i)]);
         }
 }
 
@@ -171,10 +171,10 @@ void alphaEac(const uint8_t* b, uint8_t out[16][4])
 
 int tl_decodificar_etc(uint32_t format, const texload_level* level, uint8_t* destination)
 {
-    const uint32_t tamano = TL_FORMATOS[format].block_bytes;
-    const uint32_t columnas = uint32_t(level->row_pitch / tamano);
+    const uint32_t tamano = TL_FORMATS[format].block_bytes;
+    const uint32_t columns = uint32_t(level->row_pitch / tamano);
     for (uint32_t by = 0; by < level->block_rows; ++by) {
-        for (uint32_t bx = 0; bx < columnas; ++bx) {
+        for (uint32_t bx = 0; bx < columns; ++bx) {
             const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * tamano;
             uint8_t bloque[16][4];
             if (format == TL_ETC2_RGBA8) {

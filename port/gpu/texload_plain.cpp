@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr uint8_t redondear(uint32_t num, uint32_t den)
+constexpr uint8_t round(uint32_t num, uint32_t den)
 {
     return uint8_t((2 * num + den) / (2 * den));
 }
@@ -17,26 +17,26 @@ constexpr std::array<uint8_t, N + 1> expansion()
 {
     std::array<uint8_t, N + 1> t{};
     for (unsigned i = 0; i <= N; ++i)
-        t[i] = redondear(i * 255, N);
+        t[i] = round(i * 255, N);
     return t;
 }
 
 // floor(num / den + 0.5) in integers.
-template <unsigned N, unsigned PesoX, unsigned Divisor>
+template <unsigned N, unsigned WeightX, unsigned Divisor>
 constexpr std::array<std::array<uint8_t, N + 1>, N + 1> blend()
 {
     std::array<std::array<uint8_t, N + 1>, N + 1> t{};
     for (unsigned x = 0; x <= N; ++x)
         for (unsigned y = 0; y <= N; ++y)
-            t[x][y] = redondear((PesoX * x + y) * 255, Divisor * N);
+            t[x][y] = round((WeightX * x + y) * 255, Divisor * N);
     return t;
 }
 
 constexpr std::array<std::array<uint8_t, 32>, 32> blendM5()
 {
     auto t = blend<31, 1, 2>();
-    constexpr unsigned pares[4][2] = {{2, 29}, {6, 25}, {10, 21}, {14, 17}};
-    for (auto& p : pares)
+    constexpr unsigned pairs[4][2] = {{2, 29}, {6, 25}, {10, 21}, {14, 17}};
+    for (auto& p : pairs)
         t[p[0]][p[1]] = t[p[1]][p[0]] = 127;
     return t;
 }
@@ -57,23 +57,23 @@ void blockColor(const uint8_t* b, uint8_t out[16][4])
     const uint32_t c0 = b[0] | b[1] << 8, c1 = b[2] | b[3] << 8;
     const uint32_t r0 = c0 >> 11, g0 = (c0 >> 5) & 63, b0 = c0 & 31;
     const uint32_t r1 = c1 >> 11, g1 = (c1 >> 5) & 63, b1 = c1 & 31;
-    uint8_t paleta[4][4] = {
+    uint8_t palette[4][4] = {
         {TL_BC_E5[r0], TL_BC_E6[g0], TL_BC_E5[b0], 255},
         {TL_BC_E5[r1], TL_BC_E6[g1], TL_BC_E5[b1], 255},
     };
     if (c0 > c1) {
         const uint8_t c2[4] = {TL_BC_T5[r0][r1], TL_BC_T6[g0][g1], TL_BC_T5[b0][b1], 255};
         const uint8_t c3[4] = {TL_BC_T5[r1][r0], TL_BC_T6[g1][g0], TL_BC_T5[b1][b0], 255};
-        std::memcpy(paleta[2], c2, 4);
-        std::memcpy(paleta[3], c3, 4);
+        std::memcpy(palette[2], c2, 4);
+        std::memcpy(palette[3], c3, 4);
     } else {
         const uint8_t c2[4] = {TL_BC_M5[r0][r1], TL_BC_M6[g0][g1], TL_BC_M5[b0][b1], 255};
-        std::memcpy(paleta[2], c2, 4);
-        std::memset(paleta[3], 0, 4);
+        std::memcpy(palette[2], c2, 4);
+        std::memset(palette[3], 0, 4);
     }
     const uint32_t indices = tl_le32(b + 4);
     for (unsigned i = 0; i < 16; ++i)
-        std::memcpy(out[i], paleta[(indices >> (2 * i)) & 3], 4);
+        std::memcpy(out[i], palette[(indices >> (2 * i)) & 3], 4);
 }
 
 void alphaBc2(const uint8_t* b, uint8_t out[16][4])
@@ -104,7 +104,7 @@ void alphaBc3(const uint8_t* b, uint8_t out[16][4])
 
 void uncompressedTexel(uint32_t format, const uint8_t* s, uint8_t* d)
 {
-    const uint32_t v = TL_FORMATOS[format].block_bytes == 2 ? uint32_t(s[0] | s[1] << 8) : s[0];
+    const uint32_t v = TL_FORMATS[format].block_bytes == 2 ? uint32_t(s[0] | s[1] << 8) : s[0];
     auto put = [d](uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
         d[0] = uint8_t(r);
         d[1] = uint8_t(g);
@@ -140,7 +140,7 @@ int tl_decodificar_plano(uint32_t format, const texload_level* level, uint8_t* d
 {
     if (format < TL_A8R8G8B8 || format > TL_RGBA8)
         return TEXLOAD_FORMAT;
-    const uint32_t step = TL_FORMATOS[format].block_bytes;
+    const uint32_t step = TL_FORMATS[format].block_bytes;
     for (uint32_t y = 0; y < level->alto; ++y) {
         const uint8_t* fila = level->datos + uint64_t(y) * level->row_pitch;
         uint8_t* output = destination + uint64_t(y) * level->ancho * 4;
@@ -152,10 +152,10 @@ int tl_decodificar_plano(uint32_t format, const texload_level* level, uint8_t* d
 
 int tl_decodificar_bc(uint32_t format, const texload_level* level, uint8_t* destination)
 {
-    const uint32_t tamano = TL_FORMATOS[format].block_bytes;
-    const uint32_t columnas = uint32_t(level->row_pitch / tamano);
+    const uint32_t tamano = TL_FORMATS[format].block_bytes;
+    const uint32_t columns = uint32_t(level->row_pitch / tamano);
     for (uint32_t by = 0; by < level->block_rows; ++by) {
-        for (uint32_t bx = 0; bx < columnas; ++bx) {
+        for (uint32_t bx = 0; bx < columns; ++bx) {
             const uint8_t* b = level->datos + by * level->row_pitch + uint64_t(bx) * tamano;
             uint8_t bloque[16][4];
             blockColor(format == TL_BC1 ? b : b + 8, bloque);

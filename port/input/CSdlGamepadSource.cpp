@@ -96,25 +96,25 @@ void CSdlGamepadSource::RefrescarDispositivos()
 {
     if (!m_bSubsystemReady)
         return;
-    int cuantos = 0;
-    SDL_JoystickID* ids = SDL_GetGamepads(&cuantos);
+    int howMany = 0;
+    SDL_JoystickID* ids = SDL_GetGamepads(&howMany);
     if (!ids)
-        cuantos = 0;
-    auto listado = [&](std::uint32_t id) {
-        for (int i = 0; i < cuantos; ++i)
+        howMany = 0;
+    auto listed = [&](std::uint32_t id) {
+        for (int i = 0; i < howMany; ++i)
             if (ids[i] == id)
                 return true;
         return false;
     };
     for (auto it = m_Devices.begin(); it != m_Devices.end();) {
-        if (!listado(it->id)) {
+        if (!listed(it->id)) {
             SDL_CloseGamepad(it->gamepad);
             it = m_Devices.erase(it);
         } else {
             ++it;
         }
     }
-    for (int i = 0; i < cuantos; ++i) {
+    for (int i = 0; i < howMany; ++i) {
         const bool opened =
             std::any_of(m_Devices.begin(), m_Devices.end(), [&](const Device& d) { return d.id == ids[i]; });
         if (opened)
@@ -147,9 +147,9 @@ void CSdlGamepadSource::LeerDispositivo(SDL_Gamepad* device, float elapsed)
         const std::uint32_t key = VyrGamepad_ButtonKey(m_Mapping, b);
         now ? Press(key) : Release(key);
     }
-    const SDL_GamepadAxis gatillos[2] = {SDL_GAMEPAD_AXIS_LEFT_TRIGGER, SDL_GAMEPAD_AXIS_RIGHT_TRIGGER};
+    const SDL_GamepadAxis triggers[2] = {SDL_GAMEPAD_AXIS_LEFT_TRIGGER, SDL_GAMEPAD_AXIS_RIGHT_TRIGGER};
     for (int t = 0; t < 2; ++t) {
-        const bool now = SDL_GetGamepadAxis(device, gatillos[t]) / 32767.0f >= 0.5f;
+        const bool now = SDL_GetGamepadAxis(device, triggers[t]) / 32767.0f >= 0.5f;
         if (now == m_Triggers[t])
             continue;
         m_Triggers[t] = now;
@@ -183,20 +183,20 @@ void CSdlGamepadSource::EmitirMovimiento(std::int32_t code)
     const bool back = code == 2 || code == 16 || code == 17;
     const bool left = code == 12 || code == 14 || code == 16;
     const bool right = code == 13 || code == 15 || code == 17;
-    struct Tramo {
-        bool quiere;
+    struct Stretch {
+        bool wants;
         bool& flag;
         std::uint32_t key;
     };
-    Tramo tramos[4] = {{forwardKey, m_bForward, m_Mapping.forward},
+    Stretch stretches[4] = {{forwardKey, m_bForward, m_Mapping.forward},
                        {back, m_bBackward, m_Mapping.backward},
                        {left, m_bTurnLeft, m_Mapping.turn_left},
                        {right, m_bTurnRight, m_Mapping.turn_right}};
-    for (Tramo& t : tramos) {
-        if (t.quiere && !t.flag) {
+    for (Stretch& t : stretches) {
+        if (t.wants && !t.flag) {
             Press(t.key);
             t.flag = true;
-        } else if (!t.quiere && t.flag) {
+        } else if (!t.wants && t.flag) {
             if (m_pListener)
                 m_pListener->OnKeyUp(t.key, 0);
             t.flag = false;

@@ -127,16 +127,16 @@ int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere,
 {
     using cqelcamera_detail::Distance;
     const float r = sphere->radius;
-    float mayor = Distance(sphere, *plane);
-    if (mayor > r)
+    float greater = Distance(sphere, *plane);
+    if (greater > r)
         return 0;
     for (const RwFrustumPlane& fp : camera->frustumPlanes) {
         const float s = Distance(sphere, fp.plane);
         if (s > r)
             return 0;
-        mayor = std::max(mayor, s);
+        greater = std::max(greater, s);
     }
-    return mayor > -r ? 1 : 2;
+    return greater > -r ? 1 : 2;
 }
 
 int RpQelCameraFrustumTestSphere(const RwCamera* camera, const RwSphere* sphere, float* farDistance)

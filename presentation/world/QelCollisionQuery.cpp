@@ -253,7 +253,7 @@ int NearestCameraEntry()
     return best;
 }
 
-// The unit direction from target to camera; false when they coincide.
+// The unit direction from target to camera; false when they matches.
 bool CameraDirection(const RwV3d& vCam, const RwV3d& vTarget, RwV3d& dir)
 {
     dir = rwV3dSub(vCam, vTarget);

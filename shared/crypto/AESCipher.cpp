@@ -98,9 +98,9 @@ int CAESCipher::SetKey(unsigned char* key, int length)
         return kBadKeyLength;
     const aes_::Tables& t = aes_::TheTables();
     int nk = length / 4;
-    m_rondas = nk + 6;
-    int total = 4 * (m_rondas + 1);
-    uint32_t* w = m_cifrar;
+    m_rounds = nk + 6;
+    int total = 4 * (m_rounds + 1);
+    uint32_t* w = m_encrypt;
     for (int i = 0; i < nk; ++i)
         w[i] = aes_::Cargar(key + 4 * i);
     uint8_t rcon = 1;
@@ -115,13 +115,13 @@ int CAESCipher::SetKey(unsigned char* key, int length)
         w[i] = w[i - nk] ^ temp;
     }
     // Deciphering keys: rounds in reverse, the middle ones through InvMixColumns.
-    for (int r = 0; r <= m_rondas; ++r)
+    for (int r = 0; r <= m_rounds; ++r)
         for (int c = 0; c < 4; ++c) {
-            uint32_t k = w[4 * (m_rondas - r) + c];
-            if (r > 0 && r < m_rondas)
+            uint32_t k = w[4 * (m_rounds - r) + c];
+            if (r > 0 && r < m_rounds)
                 k = t.td[0][t.s[k >> 24]] ^ t.td[1][t.s[(k >> 16) & 0xFF]] ^ t.td[2][t.s[(k >> 8) & 0xFF]] ^
                     t.td[3][t.s[k & 0xFF]];
-            m_descifrar[4 * r + c] = k;
+            m_decrypt[4 * r + c] = k;
         }
     return kKeySet;
 }
@@ -129,10 +129,10 @@ int CAESCipher::SetKey(unsigned char* key, int length)
 void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
     const aes_::Tables& t = aes_::TheTables();
-    const uint32_t* rk = m_cifrar;
+    const uint32_t* rk = m_encrypt;
     uint32_t s0 = aes_::Cargar(in) ^ rk[0], s1 = aes_::Cargar(in + 4) ^ rk[1], s2 = aes_::Cargar(in + 8) ^ rk[2],
              s3 = aes_::Cargar(in + 12) ^ rk[3];
-    for (int r = 1; r < m_rondas; ++r) {
+    for (int r = 1; r < m_rounds; ++r) {
         rk += 4;
         uint32_t t0 =
             t.te[0][s0 >> 24] ^ t.te[1][(s1 >> 16) & 0xFF] ^ t.te[2][(s2 >> 8) & 0xFF] ^ t.te[3][s3 & 0xFF] ^ rk[0];
@@ -159,10 +159,10 @@ void CAESCipher::EncryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 void CAESCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 {
     const aes_::Tables& t = aes_::TheTables();
-    const uint32_t* rk = m_descifrar;
+    const uint32_t* rk = m_decrypt;
     uint32_t s0 = aes_::Cargar(in) ^ rk[0], s1 = aes_::Cargar(in + 4) ^ rk[1], s2 = aes_::Cargar(in + 8) ^ rk[2],
              s3 = aes_::Cargar(in + 12) ^ rk[3];
-    for (int r = 1; r < m_rondas; ++r) {
+    for (int r = 1; r < m_rounds; ++r) {
         rk += 4;
         uint32_t t0 =
             t.td[0][s0 >> 24] ^ t.td[1][(s3 >> 16) & 0xFF] ^ t.td[2][(s2 >> 8) & 0xFF] ^ t.td[3][s1 & 0xFF] ^ rk[0];
@@ -186,7 +186,7 @@ void CAESCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
     aes_::Guardar(final(s3, s2, s1, s0, rk[3]), out + 12);
 }
 
-int CAESCipher::ComprobarBuffers(const char* input, int n, const char* output, int capacity)
+int CAESCipher::CheckBuffers(const char* input, int n, const char* output, int capacity)
 {
     if (!input)
         return kNoInput;
@@ -201,7 +201,7 @@ int CAESCipher::ComprobarBuffers(const char* input, int n, const char* output, i
 
 int CAESCipher::Encrypt(char* input, int n, char* output, int capacity)
 {
-    if (int error = ComprobarBuffers(input, n, output, capacity))
+    if (int error = CheckBuffers(input, n, output, capacity))
         return error;
     int byteLength = (n + 15) / 16 * 16;
     if (capacity < byteLength)
@@ -216,7 +216,7 @@ int CAESCipher::Encrypt(char* input, int n, char* output, int capacity)
 
 int CAESCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
-    if (int error = ComprobarBuffers(input, n, output, capacity))
+    if (int error = CheckBuffers(input, n, output, capacity))
         return error;
     int byteLength = n / 16 * 16;
     uint8_t inputBytes[kWorkArea], outputBytes[kWorkArea];

@@ -18,10 +18,10 @@ public:
     // Inputs and outputs pass through fixed working areas of this size.
     static constexpr int kWorkArea = 2048;
     // The checks AES and Twofish share; 0 when the buffers are usable.
-    static int ComprobarBuffers(const char* input, int n, const char* output, int capacity);
+    static int CheckBuffers(const char* input, int n, const char* output, int capacity);
 
 private:
-    int m_rondas = 0;
-    uint32_t m_cifrar[60] = {};
-    uint32_t m_descifrar[60] = {};
+    int m_rounds = 0;
+    uint32_t m_encrypt[60] = {};
+    uint32_t m_decrypt[60] = {};
 };

@@ -14,7 +14,7 @@ int CDes::SetKey(unsigned char* key, int length)
     std::memset(m_key, 0, sizeof m_key);
     for (int i = 0; i < kMaxKeyString && key[i]; ++i)
         m_key[i % 8] ^= key[i];
-    des_core::Preparar(m_key, m_cifrar, m_descifrar);
+    des_core::Preparar(m_key, m_encrypt, m_decrypt);
     return kKeySet;
 }
 
@@ -33,7 +33,7 @@ int CDes::Encrypt(char* input, int n, char* output, int capacity)
         return kOutputTooSmall;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    des_core::Blocks(reinterpret_cast<uint8_t*>(output), size_t(byteLength) / 8, m_cifrar);
+    des_core::Blocks(reinterpret_cast<uint8_t*>(output), size_t(byteLength) / 8, m_encrypt);
     return byteLength;
 }
 
@@ -47,6 +47,6 @@ int CDes::Decrypt(char* input, int n, char* output, int capacity)
         return kBadLength;
     std::memmove(output, input, size_t(n));
     std::memset(output + n, 0, size_t(capacity - n));
-    des_core::Blocks(reinterpret_cast<uint8_t*>(output), size_t(n) / 8, m_descifrar);
+    des_core::Blocks(reinterpret_cast<uint8_t*>(output), size_t(n) / 8, m_decrypt);
     return n;
 }

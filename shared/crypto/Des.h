@@ -19,6 +19,6 @@ public:
 
 private:
     unsigned char m_key[8] = {};
-    des_core::Programa m_cifrar{};
-    des_core::Programa m_descifrar{};
+    des_core::Programa m_encrypt{};
+    des_core::Programa m_decrypt{};
 };

@@ -24,7 +24,7 @@ constexpr uint8_t kPC2[48] = {14, 17, 11, 24, 1,  5,  3,  28, 15, 6,  21, 10, 23
                               26, 8,  16, 7,  27, 20, 13, 2,  41, 52, 31, 37, 47, 55, 30, 40,
                               51, 45, 33, 48, 44, 49, 39, 56, 34, 53, 46, 42, 50, 36, 29, 32};
 
-constexpr uint8_t kDesplazamientos[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
+constexpr uint8_t kOffsets[16] = {1, 1, 2, 2, 2, 2, 2, 2, 1, 2, 2, 2, 2, 2, 2, 1};
 
 constexpr uint8_t kS[8][4][16] = {{{14, 4, 13, 1, 2, 15, 11, 8, 3, 10, 6, 12, 5, 9, 0, 7},
                                    {0, 15, 7, 4, 14, 2, 13, 1, 10, 6, 12, 11, 9, 5, 3, 8},
@@ -105,7 +105,7 @@ const Tables& TheTables()
     return tables;
 }
 
-inline uint64_t Permutar(const uint64_t (&t)[16][16], uint64_t v)
+inline uint64_t Permute(const uint64_t (&t)[16][16], uint64_t v)
 {
     uint64_t r = 0;
     for (int n = 0; n < 16; ++n)
@@ -186,7 +186,7 @@ inline void Guardar(uint64_t v, uint8_t* b)
 
 using namespace descore_detail;
 
-void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar)
+void Preparar(const uint8_t clave[8], Programa& encrypt, Programa& decrypt)
 {
     uint64_t k = Cargar(clave);
     uint64_t cd = 0;
@@ -195,26 +195,26 @@ void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar)
     uint32_t c = uint32_t(cd >> 28) & 0x0FFFFFFF;
     uint32_t d = uint32_t(cd) & 0x0FFFFFFF;
     for (int r = 0; r < 16; ++r) {
-        int s = kDesplazamientos[r];
+        int s = kOffsets[r];
         c = ((c << s) | (c >> (28 - s))) & 0x0FFFFFFF;
         d = ((d << s) | (d >> (28 - s))) & 0x0FFFFFFF;
-        uint64_t unidos = (uint64_t(c) << 28) | d;
+        uint64_t joined = (uint64_t(c) << 28) | d;
         uint64_t sub = 0;
         for (int i = 1; i <= 48; ++i)
-            sub |= Bit(unidos, kPC2[i - 1], 56) << (48 - i);
+            sub |= Bit(joined, kPC2[i - 1], 56) << (48 - i);
         uint32_t chunk[8];
         for (int j = 0; j < 8; ++j)
             chunk[j] = uint32_t(sub >> (42 - 6 * j)) & 63;
-        cifrar.k[2 * r] = chunk[0] << 24 | chunk[2] << 16 | chunk[4] << 8 | chunk[6];
-        cifrar.k[2 * r + 1] = chunk[1] << 24 | chunk[3] << 16 | chunk[5] << 8 | chunk[7];
+        encrypt.k[2 * r] = chunk[0] << 24 | chunk[2] << 16 | chunk[4] << 8 | chunk[6];
+        encrypt.k[2 * r + 1] = chunk[1] << 24 | chunk[3] << 16 | chunk[5] << 8 | chunk[7];
     }
     for (int r = 0; r < 16; ++r) {
-        descifrar.k[2 * r] = cifrar.k[2 * (15 - r)];
-        descifrar.k[2 * r + 1] = cifrar.k[2 * (15 - r) + 1];
+        decrypt.k[2 * r] = encrypt.k[2 * (15 - r)];
+        decrypt.k[2 * r + 1] = encrypt.k[2 * (15 - r) + 1];
     }
 }
 
-void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& p)
+void Rounds(uint32_t& izquierda, uint32_t& right, const Programa& p)
 {
     const auto& sp = TheTables().sp;
     uint32_t l = izquierda, r = right;
@@ -229,21 +229,21 @@ void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& p)
 
 void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& right)
 {
-    uint64_t v = Permutar(TheTables().ip, Cargar(bloque));
+    uint64_t v = Permute(TheTables().ip, Cargar(bloque));
     izquierda = uint32_t(v >> 32);
     right = uint32_t(v);
 }
 
 void FinalPermutation(uint32_t izquierda, uint32_t right, uint8_t bloque[8])
 {
-    Guardar(Permutar(TheTables().fp, (uint64_t(izquierda) << 32) | right), bloque);
+    Guardar(Permute(TheTables().fp, (uint64_t(izquierda) << 32) | right), bloque);
 }
 
 void Bloque(uint8_t bloque[8], const Programa& program)
 {
     uint32_t l, r;
     InitialPermutation(bloque, l, r);
-    Rondas(l, r, program);
+    Rounds(l, r, program);
     FinalPermutation(l, r, bloque);
 }
 

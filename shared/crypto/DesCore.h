@@ -14,10 +14,10 @@ struct Programa {
 };
 
 // Byte 0 of the key holds DES bits 1 to 8, most significant first; parity bits ignored.
-void Preparar(const uint8_t clave[8], Programa& cifrar, Programa& descifrar);
+void Preparar(const uint8_t clave[8], Programa& encrypt, Programa& decrypt);
 
 // Runs the 16 rounds of the schedule on the block halves (after IP, before FP).
-void Rondas(uint32_t& izquierda, uint32_t& right, const Programa& program);
+void Rounds(uint32_t& izquierda, uint32_t& right, const Programa& program);
 void InitialPermutation(const uint8_t bloque[8], uint32_t& izquierda, uint32_t& right);
 void FinalPermutation(uint32_t izquierda, uint32_t right, uint8_t bloque[8]);
 

@@ -10,28 +10,28 @@ namespace vyr {
 
 namespace {
 
-constexpr uint32_t kDesplaza[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+constexpr uint32_t kShifts[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
                                     5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
                                     4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
                                     6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
 
 // The sine constants: the integer part of 2^32 * |sin(i + 1)|.
-struct Constantes {
+struct Constants {
     uint32_t k[64];
-    Constantes()
+    Constants()
     {
         for (int i = 0; i < 64; ++i)
             k[i] = static_cast<uint32_t>(std::floor(std::fabs(std::sin(i + 1.0)) * 4294967296.0));
     }
 };
 
-const Constantes& K()
+const Constants& K()
 {
-    static const Constantes constantes;
-    return constantes;
+    static const Constants constants;
+    return constants;
 }
 
-uint32_t Rota(uint32_t x, uint32_t n)
+uint32_t RotateLeft(uint32_t x, uint32_t n)
 {
     return (x << n) | (x >> (32 - n));
 }
@@ -66,7 +66,7 @@ void Md5::Bloque(const uint8_t* p)
         const uint32_t siguiente = d;
         d = c;
         c = b;
-        b = b + Rota(a + f + K().k[i] + m[g], kDesplaza[i]);
+        b = b + RotateLeft(a + f + K().k[i] + m[g], kShifts[i]);
         a = siguiente;
     }
     m_state[0] += a;
@@ -112,11 +112,11 @@ std::array<uint8_t, 16> Md5::Finish()
 
 std::string Md5::Hex()
 {
-    static const char kDigitos[] = "0123456789abcdef";
+    static const char kDigits[] = "0123456789abcdef";
     std::string hex;
     for (uint8_t b : Finish()) {
-        hex += kDigitos[b >> 4];
-        hex += kDigitos[b & 15];
+        hex += kDigits[b >> 4];
+        hex += kDigits[b & 15];
     }
     return hex;
 }

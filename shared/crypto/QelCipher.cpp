@@ -72,7 +72,7 @@ int CQelCipher::SetKey(unsigned char type, const char* key, int length)
     return result;
 }
 
-int CQelCipher::Comprobar(char* input, int n, char* output, int capacity) const
+int CQelCipher::Check(char* input, int n, char* output, int capacity) const
 {
     // Departure [refused-key-no-cipher]: an algorithm that refused its key answers -9 like a
     // facade without one, where it would encipher with a schedule it never built.
@@ -91,7 +91,7 @@ int CQelCipher::Comprobar(char* input, int n, char* output, int capacity) const
 
 int CQelCipher::Encrypt(char* input, int n, char* output, int capacity)
 {
-    if (int error = Comprobar(input, n, output, capacity))
+    if (int error = Check(input, n, output, capacity))
         return error;
     return m_algorithm->Encrypt(input, n, output, capacity);
 }
@@ -107,7 +107,7 @@ std::string CQelCipher::CacheEntryName(const char* input, int n) const
 
 int CQelCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
-    if (int error = Comprobar(input, n, output, capacity))
+    if (int error = Check(input, n, output, capacity))
         return error;
     bool useCache = m_type == 1 && n >= kCacheThreshold;
     qelcipher_cache::Digest clave{};

@@ -26,7 +26,7 @@ public:
     std::string CacheEntryName(const char* input, int inputLength) const;
 
 private:
-    int Comprobar(char* input, int inputLength, char* output, int outputCapacity) const;
+    int Check(char* input, int inputLength, char* output, int outputCapacity) const;
 
     unsigned char m_type = 0;
     std::unique_ptr<CCipher> m_algorithm;

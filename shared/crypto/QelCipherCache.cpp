@@ -18,7 +18,7 @@ namespace cache_detail {
 
 constexpr const char* kFolder = "cache_des";
 
-Digest Comprobacion(const Digest& clave, std::span<const uint8_t> texto)
+Digest Check(const Digest& clave, std::span<const uint8_t> texto)
 {
     vyr::Sha256 h;
     static constexpr uint8_t kTag[] = {'c', 'h', 'e', 'c', 'k'};
@@ -60,7 +60,7 @@ std::string EntryName(const Digest& clave, int length)
     return std::string(kFolder) + "/" + hex + "_" + std::to_string(length) + ".bin";
 }
 
-int Find(const Digest& clave, int inputLength, char* output, int capacidad)
+int Find(const Digest& clave, int inputLength, char* output, int capacity)
 {
     qelshared::OwnedFile f(qel_fopen(EntryName(clave, inputLength).c_str(), "rb"));
     if (!f)
@@ -70,13 +70,13 @@ int Find(const Digest& clave, int inputLength, char* output, int capacidad)
         return 0;
     int32_t n =
         int32_t(uint32_t(header[0]) | uint32_t(header[1]) << 8 | uint32_t(header[2]) << 16 | uint32_t(header[3]) << 24);
-    if (n < 1 || n > capacidad)
+    if (n < 1 || n > capacity)
         return 0;
     Digest saved;
     if (std::fread(output, 1, size_t(n), f.get()) != size_t(n) ||
         std::fread(saved.data(), 1, saved.size(), f.get()) != saved.size())
         return 0;
-    if (Comprobacion(clave, Bytes(output, n)) != saved)
+    if (Check(clave, Bytes(output, n)) != saved)
         return 0;
     return n;
 }
@@ -89,13 +89,13 @@ void Guardar(const Digest& clave, int inputLength, const char* output, int lengt
         fs::permissions(kFolder, fs::perms::owner_all, fs::perm_options::replace, ec);
     std::string nombre = EntryName(clave, inputLength);
     const uint8_t header[4] = {uint8_t(length), uint8_t(length >> 8), uint8_t(length >> 16), uint8_t(length >> 24)};
-    const Digest comprobacion = Comprobacion(clave, Bytes(output, length));
+    const Digest check = Check(clave, Bytes(output, length));
     // A cache: an entry lost to a power cut is only a miss.
     vyr_fs::ReplaceFile(
         nombre,
         [&](std::FILE* f) {
             return std::fwrite(header, 1, 4, f) == 4 && std::fwrite(output, 1, size_t(length), f) == size_t(length) &&
-                   std::fwrite(comprobacion.data(), 1, comprobacion.size(), f) == comprobacion.size();
+                   std::fwrite(check.data(), 1, check.size(), f) == check.size();
         },
         vyr_fs::Durability::Cache);
 }

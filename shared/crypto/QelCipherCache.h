@@ -16,7 +16,7 @@ Digest CacheKey(std::span<const uint8_t> desKey, std::span<const uint8_t> input)
 std::string EntryName(const Digest& clave, int length);
 
 // The plaintext length on a hit (its bytes are in the output), or 0.
-int Find(const Digest& clave, int inputLength, char* output, int capacidad);
+int Find(const Digest& clave, int inputLength, char* output, int capacity);
 void Guardar(const Digest& clave, int inputLength, const char* output, int length);
 
 } // namespace qelcipher_cache

@@ -8,8 +8,8 @@ namespace vyr {
 
 namespace sha256_detail {
 
-extern const uint32_t kRondas[64];
-const uint32_t kRondas[64] = {
+extern const uint32_t kRounds[64];
+const uint32_t kRounds[64] = {
     0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
     0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
     0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
@@ -20,7 +20,7 @@ const uint32_t kRondas[64] = {
     0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
 };
 
-inline uint32_t Rotar(uint32_t x, int n)
+inline uint32_t Rotate(uint32_t x, int n)
 {
     return (x >> n) | (x << (32 - n));
 }
@@ -32,17 +32,17 @@ void BlocksPortable(uint32_t estado[8], const uint8_t* p, size_t n)
         for (int i = 0; i < 16; ++i)
             w[i] = uint32_t(p[4 * i]) << 24 | uint32_t(p[4 * i + 1]) << 16 | uint32_t(p[4 * i + 2]) << 8 | p[4 * i + 3];
         for (int i = 16; i < 64; ++i) {
-            const uint32_t s0 = Rotar(w[i - 15], 7) ^ Rotar(w[i - 15], 18) ^ (w[i - 15] >> 3);
-            const uint32_t s1 = Rotar(w[i - 2], 17) ^ Rotar(w[i - 2], 19) ^ (w[i - 2] >> 10);
+            const uint32_t s0 = Rotate(w[i - 15], 7) ^ Rotate(w[i - 15], 18) ^ (w[i - 15] >> 3);
+            const uint32_t s1 = Rotate(w[i - 2], 17) ^ Rotate(w[i - 2], 19) ^ (w[i - 2] >> 10);
             w[i] = w[i - 16] + s0 + w[i - 7] + s1;
         }
         uint32_t a = estado[0], b = estado[1], c = estado[2], d = estado[3];
         uint32_t e = estado[4], f = estado[5], g = estado[6], hh = estado[7];
         for (int i = 0; i < 64; ++i) {
-            const uint32_t S1 = Rotar(e, 6) ^ Rotar(e, 11) ^ Rotar(e, 25);
+            const uint32_t S1 = Rotate(e, 6) ^ Rotate(e, 11) ^ Rotate(e, 25);
             const uint32_t ch = (e & f) ^ (~e & g);
-            const uint32_t t1 = hh + S1 + ch + kRondas[i] + w[i];
-            const uint32_t S0 = Rotar(a, 2) ^ Rotar(a, 13) ^ Rotar(a, 22);
+            const uint32_t t1 = hh + S1 + ch + kRounds[i] + w[i];
+            const uint32_t S0 = Rotate(a, 2) ^ Rotate(a, 13) ^ Rotate(a, 22);
             const uint32_t maj = (a & b) ^ (a & c) ^ (b & c);
             const uint32_t t2 = S0 + maj;
             hh = g;
@@ -105,10 +105,10 @@ void Sha256::Sumar(const void* bytes, size_t cuenta)
     }
     // Whole blocks straight from the caller's buffer.
     if (cuenta >= 64) {
-        const size_t enteros = cuenta / 64;
-        sha256_detail::kBlocks(h, p, enteros);
-        p += enteros * 64;
-        cuenta -= enteros * 64;
+        const size_t integers = cuenta / 64;
+        sha256_detail::kBlocks(h, p, integers);
+        p += integers * 64;
+        cuenta -= integers * 64;
     }
     if (cuenta > 0) {
         std::memcpy(bloque, p, cuenta);

@@ -29,7 +29,7 @@ public:
 };
 
 namespace sha256_detail {
-extern const uint32_t kRondas[64];
+extern const uint32_t kRounds[64];
 // Compresses n consecutive 64-byte blocks into the state; both forms give the
 // same result, the first needs the CPU's SHA extensions.
 void BlocksNi(uint32_t estado[8], const uint8_t* p, size_t n);

@@ -46,7 +46,7 @@ __attribute__((target("sha,sse4.1,ssse3"))) void BlocksNi(uint32_t estado[8], co
                 const __m128i d = w[(g + 3) & 3];
                 w[g & 3] = _mm_sha256msg2_epu32(_mm_add_epi32(_mm_sha256msg1_epu32(a, b), _mm_alignr_epi8(d, c, 4)), d);
             }
-            __m128i m = _mm_add_epi32(w[g & 3], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRondas[4 * g])));
+            __m128i m = _mm_add_epi32(w[g & 3], _mm_loadu_si128(reinterpret_cast<const __m128i*>(&kRounds[4 * g])));
             s1 = _mm_sha256rnds2_epu32(s1, s0, m);
             m = _mm_shuffle_epi32(m, 0x0E);
             s0 = _mm_sha256rnds2_epu32(s0, s1, m);

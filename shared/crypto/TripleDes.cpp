@@ -5,9 +5,9 @@
 
 using namespace qelcipher;
 
-void des_main_ks(const unsigned char key[8], des_core::Programa& cifrar, des_core::Programa& descifrar)
+void des_main_ks(const unsigned char key[8], des_core::Programa& encrypt, des_core::Programa& decrypt)
 {
-    des_core::Preparar(key, cifrar, descifrar);
+    des_core::Preparar(key, encrypt, decrypt);
 }
 
 int CTripleDes::SetKey(unsigned char* key, int length)
@@ -22,12 +22,12 @@ int CTripleDes::SetKey(unsigned char* key, int length)
     else
         cif[2] = cif[0], des[2] = des[0];
     // Enciphering: E(K1), D(K2), E(K3); deciphering: D(K3), E(K2), D(K1).
-    m_cifrar[0] = cif[0];
-    m_cifrar[1] = des[1];
-    m_cifrar[2] = cif[2];
-    m_descifrar[0] = des[2];
-    m_descifrar[1] = cif[1];
-    m_descifrar[2] = des[0];
+    m_encrypt[0] = cif[0];
+    m_encrypt[1] = des[1];
+    m_encrypt[2] = cif[2];
+    m_decrypt[0] = des[2];
+    m_decrypt[1] = cif[1];
+    m_decrypt[2] = des[0];
     return kKeySet;
 }
 
@@ -36,13 +36,13 @@ void CTripleDes::CryptByBlock(uint8_t bloque[8], const des_core::Programa (&prog
     uint32_t l, r;
     des_core::InitialPermutation(bloque, l, r);
     // The final permutation of one DES and the initial one of the next cancel out.
-    des_core::Rondas(l, r, program[0]);
-    des_core::Rondas(l, r, program[1]);
-    des_core::Rondas(l, r, program[2]);
+    des_core::Rounds(l, r, program[0]);
+    des_core::Rounds(l, r, program[1]);
+    des_core::Rounds(l, r, program[2]);
     des_core::FinalPermutation(l, r, bloque);
 }
 
-int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3])
+int CTripleDes::Process(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3])
 {
     if (!input)
         return kNoInput;
@@ -65,10 +65,10 @@ int CTripleDes::Procesar(char* input, int n, char* output, int capacity, const d
 
 int CTripleDes::Encrypt(char* input, int n, char* output, int capacity)
 {
-    return Procesar(input, n, output, capacity, m_cifrar);
+    return Process(input, n, output, capacity, m_encrypt);
 }
 
 int CTripleDes::Decrypt(char* input, int n, char* output, int capacity)
 {
-    return Procesar(input, n, output, capacity, m_descifrar);
+    return Process(input, n, output, capacity, m_decrypt);
 }

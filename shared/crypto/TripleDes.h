@@ -7,7 +7,7 @@
 #include "shared/crypto/DesCore.h"
 
 // The DES key schedule of one 8-byte key.
-void des_main_ks(const unsigned char key[8], des_core::Programa& cifrar, des_core::Programa& descifrar);
+void des_main_ks(const unsigned char key[8], des_core::Programa& encrypt, des_core::Programa& decrypt);
 
 class CTripleDes : public CCipher
 {
@@ -20,8 +20,8 @@ public:
     static void CryptByBlock(uint8_t bloque[8], const des_core::Programa (&program)[3]);
 
 private:
-    int Procesar(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3]);
+    int Process(char* input, int n, char* output, int capacity, const des_core::Programa (&program)[3]);
 
-    des_core::Programa m_cifrar[3]{};
-    des_core::Programa m_descifrar[3]{};
+    des_core::Programa m_encrypt[3]{};
+    des_core::Programa m_decrypt[3]{};
 };

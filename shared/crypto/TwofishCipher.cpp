@@ -27,7 +27,7 @@ constexpr uint8_t kRS[4][8] = {{0x01, 0xA4, 0x55, 0x87, 0x5A, 0x58, 0xDB, 0x9E},
                                {0x02, 0xA1, 0xFC, 0xC1, 0x47, 0xAE, 0x3D, 0x19},
                                {0xA4, 0x55, 0x87, 0x5A, 0x58, 0xDB, 0x9E, 0x03}};
 
-uint8_t MulGF(uint8_t a, uint8_t b, unsigned polinomio)
+uint8_t MulGF(uint8_t a, uint8_t b, unsigned polynomial)
 {
     unsigned r = 0, x = a;
     while (b) {
@@ -35,7 +35,7 @@ uint8_t MulGF(uint8_t a, uint8_t b, unsigned polinomio)
             r ^= x;
         x <<= 1;
         if (x & 0x100)
-            x ^= polinomio;
+            x ^= polynomial;
         b >>= 1;
     }
     return uint8_t(r);
@@ -133,23 +133,23 @@ inline void StoreLE(uint32_t v, uint8_t* p)
 
 namespace twofish_ = twofish_detail;
 
-void CTwofishCipher::CalcularPar(int i, const uint32_t* pares, const uint32_t* impares, int words)
+void CTwofishCipher::ComputePair(int i, const uint32_t* pairs, const uint32_t* odd, int words)
 {
     constexpr uint32_t kRho = 0x01010101;
-    uint32_t a = twofish_::H(uint32_t(2 * i) * kRho, pares, words);
-    uint32_t b = twofish_::Rotl(twofish_::H(uint32_t(2 * i + 1) * kRho, impares, words), 8);
+    uint32_t a = twofish_::H(uint32_t(2 * i) * kRho, pairs, words);
+    uint32_t b = twofish_::Rotl(twofish_::H(uint32_t(2 * i + 1) * kRho, odd, words), 8);
     m_k[2 * i] = a + b;
     m_k[2 * i + 1] = twofish_::Rotl(a + 2 * b, 9);
 }
 
-void CTwofishCipher::Calc_Keys192(int i, const uint32_t* pares, const uint32_t* impares)
+void CTwofishCipher::Calc_Keys192(int i, const uint32_t* pairs, const uint32_t* odd)
 {
-    CalcularPar(i, pares, impares, 3);
+    ComputePair(i, pairs, odd, 3);
 }
 
-void CTwofishCipher::Calc_Keys256(int i, const uint32_t* pares, const uint32_t* impares)
+void CTwofishCipher::Calc_Keys256(int i, const uint32_t* pairs, const uint32_t* odd)
 {
-    CalcularPar(i, pares, impares, 4);
+    ComputePair(i, pairs, odd, 4);
 }
 
 uint32_t CTwofishCipher::G(uint32_t x) const
@@ -163,10 +163,10 @@ int CTwofishCipher::SetKey(unsigned char* key, int length)
     if (!key || (length != 16 && length != 24 && length != 32))
         return 0;
     int k = length / 8;
-    uint32_t pares[4] = {}, impares[4] = {}, s[4] = {};
+    uint32_t pairs[4] = {}, odd[4] = {}, s[4] = {};
     for (int i = 0; i < k; ++i) {
-        pares[i] = twofish_::LoadLE(key + 8 * i);
-        impares[i] = twofish_::LoadLE(key + 8 * i + 4);
+        pairs[i] = twofish_::LoadLE(key + 8 * i);
+        odd[i] = twofish_::LoadLE(key + 8 * i + 4);
         uint32_t v = 0;
         for (int f = 0; f < 4; ++f) {
             uint8_t acc = 0;
@@ -178,11 +178,11 @@ int CTwofishCipher::SetKey(unsigned char* key, int length)
     }
     for (int i = 0; i < 20; ++i) {
         if (k == 3)
-            Calc_Keys192(i, pares, impares);
+            Calc_Keys192(i, pairs, odd);
         else if (k == 4)
-            Calc_Keys256(i, pares, impares);
+            Calc_Keys256(i, pairs, odd);
         else
-            CalcularPar(i, pares, impares, 2);
+            ComputePair(i, pairs, odd, 2);
     }
     const auto& mds = twofish_::TheTables().mds;
     for (int j = 0; j < 4; ++j)
@@ -228,7 +228,7 @@ void CTwofishCipher::DecryptByBlock(const uint8_t in[16], uint8_t out[16]) const
 
 int CTwofishCipher::Encrypt(char* input, int n, char* output, int capacity)
 {
-    if (int error = CAESCipher::ComprobarBuffers(input, n, output, capacity))
+    if (int error = CAESCipher::CheckBuffers(input, n, output, capacity))
         return error;
     int byteLength = (n + 15) / 16 * 16;
     if (capacity < byteLength)
@@ -243,7 +243,7 @@ int CTwofishCipher::Encrypt(char* input, int n, char* output, int capacity)
 
 int CTwofishCipher::Decrypt(char* input, int n, char* output, int capacity)
 {
-    if (int error = CAESCipher::ComprobarBuffers(input, n, output, capacity))
+    if (int error = CAESCipher::CheckBuffers(input, n, output, capacity))
         return error;
     int byteLength = n / 16 * 16;
     uint8_t inputBytes[CAESCipher::kWorkArea], outputBytes[CAESCipher::kWorkArea];

@@ -18,9 +18,9 @@ public:
 
 private:
     // A pair of round subkeys (for 2i and 2i + 1) of a 192 or 256-bit key.
-    void Calc_Keys192(int i, const uint32_t* pares, const uint32_t* impares);
-    void Calc_Keys256(int i, const uint32_t* pares, const uint32_t* impares);
-    void CalcularPar(int i, const uint32_t* pares, const uint32_t* impares, int words);
+    void Calc_Keys192(int i, const uint32_t* pairs, const uint32_t* odd);
+    void Calc_Keys256(int i, const uint32_t* pairs, const uint32_t* odd);
+    void ComputePair(int i, const uint32_t* pairs, const uint32_t* odd, int words);
     uint32_t G(uint32_t x) const;
 
     uint32_t m_k[40] = {};

@@ -22,7 +22,7 @@ namespace qelfileserializer_detail {
 
 constexpr unsigned char kDesType = 1;
 
-std::string Estrecho(const wchar_t* s)
+std::string Narrow(const wchar_t* s)
 {
     std::string r;
     if (s)
@@ -65,9 +65,9 @@ bool CQelFileSerializer::Cargar(const char* bytes, int count, bool decipher, con
         IncrementEndPointer(count);
         return true;
     }
-    CQelCipher cifra;
-    cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
-    int length = cifra.Decrypt(const_cast<char*>(bytes), count, reinterpret_cast<char*>(m_buffer.get()), count);
+    CQelCipher digit;
+    digit.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
+    int length = digit.Decrypt(const_cast<char*>(bytes), count, reinterpret_cast<char*>(m_buffer.get()), count);
     if (length <= 0)
         return false;
     IncrementEndPointer(length);
@@ -78,10 +78,10 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
 {
     if (!path)
         return false;
-    FILE* crudo = nullptr;
-    if (qel_fopen_s(&crudo, path, "rb") != 0 || !crudo)
+    FILE* raw = nullptr;
+    if (qel_fopen_s(&raw, path, "rb") != 0 || !raw)
         return false;
-    qelshared::OwnedFile f(crudo);
+    qelshared::OwnedFile f(raw);
     long length = qelfileserializer_detail::FileLength(f.get());
     if (length <= 0 || length > 0x7FFFFFFF)
         return false;
@@ -106,8 +106,8 @@ bool CQelFileSerializer::LoadFile(const char* path, bool decipher, const char* k
 
 bool CQelFileSerializer::LoadFile(const wchar_t* path, bool decipher, const wchar_t* key)
 {
-    std::string ruta = qelfileserializer_detail::Estrecho(path);
-    std::string clave = qelfileserializer_detail::Estrecho(key);
+    std::string ruta = qelfileserializer_detail::Narrow(path);
+    std::string clave = qelfileserializer_detail::Narrow(key);
     return LoadFile(ruta.empty() ? nullptr : ruta.c_str(), decipher, clave.empty() ? nullptr : clave.c_str());
 }
 
@@ -137,9 +137,9 @@ bool CQelFileSerializer::SaveFile(const char* path, bool encipher, const char* k
         if (!key || datos > std::numeric_limits<int>::max() - 256)
             return false;
         encrypted.assign(size_t(datos) + 256, 0);
-        CQelCipher cifra;
-        cifra.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
-        length = cifra.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, encrypted.data(), int(encrypted.size()));
+        CQelCipher digit;
+        digit.SetKey(qelfileserializer_detail::kDesType, key, int(std::strlen(key)));
+        length = digit.Encrypt(reinterpret_cast<char*>(m_buffer.get()), datos, encrypted.data(), int(encrypted.size()));
         if (length <= 0)
             return false;
         output = encrypted.data();

@@ -37,7 +37,7 @@ std::string ExtensionDe(const std::string& path)
     return path.substr(point + 1);
 }
 
-std::string ConBarrasInversas(const char* nombre)
+std::string WithBackslashes(const char* nombre)
 {
     std::string s = nombre;
     std::replace(s.begin(), s.end(), '/', '\\');
@@ -59,7 +59,7 @@ Name CurrentName(unzFile zip, std::string& nombre)
         return Name::Unreadable;
     if (info.size_filename > kMaxName)
         return Name::TooLong;
-    nombre = ConBarrasInversas(buffer);
+    nombre = WithBackslashes(buffer);
     return Name::Read;
 }
 
@@ -73,9 +73,9 @@ bool SameName(const std::string& a, const std::string& b)
 
 // Only stored and deflated entries can be read; any other method would hand
 // back its compressed bytes as if they were the data.
-bool MetodoLegible(uLong metodo)
+bool MethodLegible(uLong method)
 {
-    return metodo == 0 || metodo == Z_DEFLATED;
+    return method == 0 || method == Z_DEFLATED;
 }
 
 void FreeFunctions(void* p)
@@ -119,9 +119,9 @@ void CQelUnzip::Cerrar()
     m_position = 0;
 }
 
-void CQelUnzip::KeepName(const std::string& normalizada)
+void CQelUnzip::KeepName(const std::string& normalised)
 {
-    std::string nombre = unzip_::SinExtension(normalizada);
+    std::string nombre = unzip_::SinExtension(normalised);
     size_t n = std::min(nombre.size(), sizeof m_szName - 1);
     std::memcpy(m_szName, nombre.data(), n);
     m_szName[n] = 0;
@@ -132,10 +132,10 @@ bool CQelUnzip::OpenZip(const char* path)
     Cerrar();
     if (!path || !*path)
         return false;
-    std::string normalizada = unzip_::RutaNormal(path);
-    m_archive = unzOpen(normalizada.c_str());
+    std::string normalised = unzip_::RutaNormal(path);
+    m_archive = unzOpen(normalised.c_str());
     if (m_archive)
-        KeepName(normalizada);
+        KeepName(normalised);
     return m_archive != nullptr;
 }
 
@@ -147,26 +147,26 @@ bool CQelUnzip::OpenZip(const char* name, const char* bytes, int length)
     m_buffer = std::make_unique<char[]>(size_t(length));
     std::memcpy(m_buffer.get(), bytes, size_t(length));
     m_size = length;
-    std::string normalizada = unzip_::RutaNormal(name);
-    m_archive = unzOpen2(normalizada.c_str(), static_cast<zlib_filefunc_def*>(m_functions.get()));
+    std::string normalised = unzip_::RutaNormal(name);
+    m_archive = unzOpen2(normalised.c_str(), static_cast<zlib_filefunc_def*>(m_functions.get()));
     if (!m_archive) {
         m_buffer.reset();
         m_size = 0;
         return false;
     }
-    KeepName(normalizada);
+    KeepName(normalised);
     return true;
 }
 
 bool CQelUnzip::FindWithExtension(const char* extension)
 {
-    std::string patron = std::string("*.") + extension;
+    std::string pattern = std::string("*.") + extension;
     do {
         std::string nombre;
         const unzip_::Name read = unzip_::CurrentName(m_archive, nombre);
         if (read == unzip_::Name::Unreadable)
             return false;
-        if (read == unzip_::Name::Read && vyr_fs::CoincideComodin(patron.c_str(), nombre.c_str()))
+        if (read == unzip_::Name::Read && vyr_fs::CoincideComodin(pattern.c_str(), nombre.c_str()))
             return true;
     } while (unzGoToNextFile(m_archive) == UNZ_OK);
     return false;
@@ -198,11 +198,11 @@ bool CQelUnzip::GotoFile(const char* name, bool secondChance)
         return true;
     // The name as GetFileInfo reports it ("\" for separators) finds the
     // entry whichever separator the archive stored.
-    const std::string buscado = unzip_::ConBarrasInversas(name);
+    const std::string sought = unzip_::WithBackslashes(name);
     if (unzGoToFirstFile(m_archive) == UNZ_OK) {
         do {
             std::string nombre;
-            if (unzip_::CurrentName(m_archive, nombre) == unzip_::Name::Read && unzip_::SameName(nombre, buscado))
+            if (unzip_::CurrentName(m_archive, nombre) == unzip_::Name::Read && unzip_::SameName(nombre, sought))
                 return true;
         } while (unzGoToNextFile(m_archive) == UNZ_OK);
     }
@@ -262,22 +262,22 @@ bool CQelUnzip::ReadFileData(char* buffer, int length)
     unz_file_info z;
     if (unzGetCurrentFileInfo(m_archive, &z, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return false;
-    if (!unzip_::MetodoLegible(z.compression_method))
+    if (!unzip_::MethodLegible(z.compression_method))
         return false;
     if (unzOpenCurrentFile(m_archive) != UNZ_OK)
         return false;
-    int leidos = 0;
-    while (leidos < length) {
-        int n = unzReadCurrentFile(m_archive, buffer + leidos, unsigned(length - leidos));
+    int readSoFar = 0;
+    while (readSoFar < length) {
+        int n = unzReadCurrentFile(m_archive, buffer + readSoFar, unsigned(length - readSoFar));
         if (n <= 0)
             break;
-        leidos += n;
+        readSoFar += n;
     }
     int closeTimer = unzCloseCurrentFile(m_archive);
     // Reading the whole entry lets minizip compare the CRC it declares.
-    if (leidos == length && uLong(length) == z.uncompressed_size && closeTimer == UNZ_CRCERROR)
+    if (readSoFar == length && uLong(length) == z.uncompressed_size && closeTimer == UNZ_CRCERROR)
         return false;
-    return leidos == length;
+    return readSoFar == length;
 }
 
 void* CQelUnzip::Open_File_Func(void* opaque, const char*, int mode)

@@ -59,7 +59,7 @@ public:
 
 private:
     void Cerrar();
-    void KeepName(const std::string& normalizada);
+    void KeepName(const std::string& normalised);
     bool FindWithExtension(const char* extension);
 
     void* m_archive = nullptr;

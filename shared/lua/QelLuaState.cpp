@@ -62,16 +62,16 @@ constexpr size_t kMaxPath = 4096;
 // jump past C++ destructors, so no string may be alive when one is raised.
 bool Resolver(lua_State* L, const char* nombre, char (&ruta)[kMaxPath])
 {
-    std::string resuelta;
-    if (!EstadoDe(L)->ResolveScriptPath(nombre, resuelta) || resuelta.size() >= kMaxPath)
+    std::string resolved;
+    if (!EstadoDe(L)->ResolveScriptPath(nombre, resolved) || resolved.size() >= kMaxPath)
         return false;
-    std::memcpy(ruta, resuelta.c_str(), resuelta.size() + 1);
+    std::memcpy(ruta, resolved.c_str(), resolved.size() + 1);
     return true;
 }
 
 // loadfile(filename [, mode [, env]]): nil and the message on failure, as
 // Lua's own does.
-int LoadfileConfinado(lua_State* L)
+int LoadfileConfined(lua_State* L)
 {
     const char* nombre = luaL_checkstring(L, 1);
     const bool withEnv = lua_gettop(L) >= 3;
@@ -94,7 +94,7 @@ int LoadfileConfinado(lua_State* L)
     return 1;
 }
 
-int DofileConfinado(lua_State* L)
+int DofileConfined(lua_State* L)
 {
     const char* nombre = luaL_checkstring(L, 1);
     lua_settop(L, 1);
@@ -115,7 +115,7 @@ bool EsRegular(const char* ruta)
 
 // require(name): a dotted module name, found as name/with/slashes.lua in the
 // script folder and run once.
-int RequireConfinado(lua_State* L)
+int RequireConfined(lua_State* L)
 {
     const char* modulo = luaL_checkstring(L, 1);
     lua_settop(L, 1);
@@ -154,7 +154,7 @@ int RequireConfinado(lua_State* L)
 
 // string.rep of nothing loops in C as many times as asked: give back the
 // empty string at once. Anything else is bounded by the memory cap.
-int RepAcotado(lua_State* L)
+int BoundedRep(lua_State* L)
 {
     size_t length = 0, separatorLength = 0;
     luaL_checklstring(L, 1, &length);
@@ -173,23 +173,23 @@ int RepAcotado(lua_State* L)
 // The worst case of Lua's matcher grows as the subject's length to the power
 // of the pattern's repetitions (* + -), one more for gsub and gmatch, which
 // try every position.
-int PatronAcotado(lua_State* L)
+int BoundedPattern(lua_State* L)
 {
     size_t length = 0, patternLength = 0;
     luaL_checklstring(L, 1, &length);
-    const char* patron = luaL_checklstring(L, 2, &patternLength);
+    const char* pattern = luaL_checklstring(L, 2, &patternLength);
     const bool plain = lua_toboolean(L, 4) && lua_tointeger(L, lua_upvalueindex(3)) != 0;
-    int repeticiones = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
+    int repetitions = static_cast<int>(lua_tointeger(L, lua_upvalueindex(2)));
     for (size_t i = 0; i < patternLength; ++i) {
-        if (patron[i] == '%') {
+        if (pattern[i] == '%') {
             ++i;
             continue;
         }
-        if (patron[i] == '*' || patron[i] == '+' || patron[i] == '-')
-            ++repeticiones;
+        if (pattern[i] == '*' || pattern[i] == '+' || pattern[i] == '-')
+            ++repetitions;
     }
     double steps = 1.0;
-    for (int i = 0; i < repeticiones && steps <= kMaxPatternSteps; ++i)
+    for (int i = 0; i < repetitions && steps <= kMaxPatternSteps; ++i)
         steps *= static_cast<double>(length) + 1.0;
     if (steps > kMaxPatternSteps && !plain)
         return luaL_error(L, "pattern too costly for a subject of %d bytes", static_cast<int>(length));
@@ -218,7 +218,7 @@ void WrapString(lua_State* L, const char* field, lua_CFunction f, int extra = -1
 
 // setmetatable refusing __gc: a finalizer runs at any allocation, also where
 // no call is under way and no budget holds, so scripts get none.
-int SetmetatableSinFinalizador(lua_State* L)
+int SetmetatableWithoutFinaliser(lua_State* L)
 {
     if (lua_type(L, 2) == LUA_TTABLE && lua_getfield(L, 2, "__gc") != LUA_TNIL)
         return luaL_error(L, "finalizers (__gc) are not available to scripts");
@@ -270,7 +270,7 @@ CQelLuaState::CQelLuaState()
 {
     m_pLuaState = lua_newstate(&CQelLuaState::Allocate, this);
     if (m_pLuaState)
-        Restringir();
+        Restrict();
 }
 
 CQelLuaState::~CQelLuaState()
@@ -279,7 +279,7 @@ CQelLuaState::~CQelLuaState()
         lua_close(m_pLuaState);
 }
 
-void CQelLuaState::Restringir()
+void CQelLuaState::Restrict()
 {
     using namespace qelluastate_detail;
     lua_State* L = m_pLuaState;
@@ -287,12 +287,12 @@ void CQelLuaState::Restringir()
     lua_newtable(L);
     lua_setfield(L, LUA_REGISTRYINDEX, kLoadedKey);
 
-    static constexpr luaL_Reg kLibrerias[] = {{"_G", luaopen_base},
+    static constexpr luaL_Reg kLibraries[] = {{"_G", luaopen_base},
                                               {LUA_STRLIBNAME, luaopen_string},
                                               {LUA_TABLIBNAME, luaopen_table},
                                               {LUA_MATHLIBNAME, luaopen_math},
                                               {LUA_UTF8LIBNAME, luaopen_utf8}};
-    for (const luaL_Reg& lib : kLibrerias) {
+    for (const luaL_Reg& lib : kLibraries) {
         luaL_requiref(L, lib.name, lib.func, 1);
         lua_pop(L, 1);
     }
@@ -310,16 +310,16 @@ void CQelLuaState::Restringir()
     lua_pushcclosure(L, LoadText, 1);
     lua_setglobal(L, "load");
     lua_getglobal(L, "setmetatable");
-    lua_pushcclosure(L, SetmetatableSinFinalizador, 1);
+    lua_pushcclosure(L, SetmetatableWithoutFinaliser, 1);
     lua_setglobal(L, "setmetatable");
-    SetGlobalFunction(L, "loadfile", LoadfileConfinado);
-    SetGlobalFunction(L, "dofile", DofileConfinado);
-    SetGlobalFunction(L, "require", RequireConfinado);
-    WrapString(L, "rep", RepAcotado);
-    WrapString(L, "find", PatronAcotado, 0, true);
-    WrapString(L, "match", PatronAcotado, 0);
-    WrapString(L, "gmatch", PatronAcotado, 1);
-    WrapString(L, "gsub", PatronAcotado, 1);
+    SetGlobalFunction(L, "loadfile", LoadfileConfined);
+    SetGlobalFunction(L, "dofile", DofileConfined);
+    SetGlobalFunction(L, "require", RequireConfined);
+    WrapString(L, "rep", BoundedRep);
+    WrapString(L, "find", BoundedPattern, 0, true);
+    WrapString(L, "match", BoundedPattern, 0);
+    WrapString(L, "gmatch", BoundedPattern, 1);
+    WrapString(L, "gsub", BoundedPattern, 1);
 }
 
 void CQelLuaState::SetScriptFolder(const char* folder)
@@ -327,9 +327,9 @@ void CQelLuaState::SetScriptFolder(const char* folder)
     m_folder.clear();
     std::error_code ec;
     if (folder && *folder) {
-        const std::filesystem::path canonica = std::filesystem::weakly_canonical(folder, ec);
+        const std::filesystem::path canonical = std::filesystem::weakly_canonical(folder, ec);
         if (!ec)
-            m_folder = canonica.string();
+            m_folder = canonical.string();
     }
 }
 
@@ -338,15 +338,15 @@ bool CQelLuaState::ResolveScriptPath(const char* name, std::string& path) const
     namespace fs = std::filesystem;
     if (m_folder.empty() || !name || !*name || std::strlen(name) > 1024)
         return false;
-    const fs::path relativa(name);
-    if (relativa.is_absolute() || relativa.has_root_name())
+    const fs::path relative(name);
+    if (relative.is_absolute() || relative.has_root_name())
         return false;
-    for (const fs::path& part : relativa)
+    for (const fs::path& part : relative)
         if (part == "..")
             return false;
     std::error_code ec;
     // A link that leads out of the folder is out of the folder.
-    const fs::path real = fs::weakly_canonical(fs::path(m_folder) / relativa, ec);
+    const fs::path real = fs::weakly_canonical(fs::path(m_folder) / relative, ec);
     if (ec)
         return false;
     const std::string texto = real.string();
@@ -378,11 +378,11 @@ void CQelLuaState::RaiseOutOfMemory(lua_State* L)
     std::abort(); // lua_error does not return
 }
 
-int CQelLuaState::LlamarConPresupuesto(int arguments, int resultados)
+int CQelLuaState::CallWithBudget(int arguments, int results)
 {
     m_instructions = m_instructionsMax;
     lua_sethook(m_pLuaState, &CQelLuaState::Count, LUA_MASKCOUNT, qelluastate_detail::kHookStep);
-    const int r = lua_pcall(m_pLuaState, arguments, resultados, 0);
+    const int r = lua_pcall(m_pLuaState, arguments, results, 0);
     lua_sethook(m_pLuaState, nullptr, 0, 0);
     // A script may stop the collector for its own call, not for the state.
     // Restarting a running collector would move its next step forward.
@@ -405,7 +405,7 @@ bool CQelLuaState::RunScript(const char* path)
     lua_State* L = m_pLuaState;
     const int base = lua_gettop(L);
     const bool done =
-        luaL_loadfilex(L, path, qelluastate_detail::kTextOnly) == LUA_OK && LlamarConPresupuesto(0, 0) == LUA_OK;
+        luaL_loadfilex(L, path, qelluastate_detail::kTextOnly) == LUA_OK && CallWithBudget(0, 0) == LUA_OK;
     if (!done)
         Warn(qelluastate_detail::ErrorMessage(L));
     lua_settop(L, base);
@@ -422,7 +422,7 @@ bool CQelLuaState::RunString(const char* text)
     const char* phase = nullptr;
     if (luaL_loadbufferx(L, text, std::strlen(text), nullptr, qelluastate_detail::kTextOnly) != LUA_OK)
         phase = "luaL_loadbuffer";
-    else if (LlamarConPresupuesto(0, 0) != LUA_OK)
+    else if (CallWithBudget(0, 0) != LUA_OK)
         phase = "lua_pcall";
     if (phase) {
         std::snprintf(message, sizeof message, "RunString(%s) Error - Error Message:%s", phase,
@@ -447,7 +447,7 @@ bool CQelLuaState::CallFunction(const char* name)
         Warn(message);
         return false;
     }
-    if (LlamarConPresupuesto(0, 0) != LUA_OK) {
+    if (CallWithBudget(0, 0) != LUA_OK) {
         std::snprintf(message, sizeof message, "CallFunction(lua_pcall) Error - Error Message:%s",
                       qelluastate_detail::ErrorMessage(L));
         lua_pop(L, 1);
@@ -502,10 +502,10 @@ bool CQelLuaState::IsIdentifier(const char* name)
     for (const char* p = name; *p; ++p)
         if (!letter(static_cast<unsigned char>(*p)) && !(*p >= '0' && *p <= '9'))
             return false;
-    static constexpr std::string_view kReservadas[] = {
+    static constexpr std::string_view kReserved[] = {
         "and", "break", "do",  "else", "elseif", "end",    "false",  "for",  "function", "goto",  "if",
         "in",  "local", "nil", "not",  "or",     "repeat", "return", "then", "true",     "until", "while"};
-    for (std::string_view r : kReservadas)
+    for (std::string_view r : kReserved)
         if (r == name)
             return false;
     return true;

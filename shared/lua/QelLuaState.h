@@ -65,8 +65,8 @@ private:
     static void* Allocate(void* ud, void* ptr, size_t osize, size_t nsize);
     static void Count(lua_State* L, lua_Debug* ar);
     void Warn(const char* message);
-    void Restringir();
-    int LlamarConPresupuesto(int arguments, int resultados);
+    void Restrict();
+    int CallWithBudget(int arguments, int results);
 
     size_t m_memory = 0;
     size_t m_memoryMax = kDefaultMemoryBytes;

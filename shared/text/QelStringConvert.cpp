@@ -118,7 +118,7 @@ char* Qel_WC2MB(const char16_t* text)
     for (const char16_t* p = text; p && *p; ++p) {
         std::uint32_t c = *p;
         if (vyr_utf16::IsHighSurrogate(c) && vyr_utf16::IsLowSurrogate(p[1])) {
-            c = vyr_utf16::Combinar(c, p[1]);
+            c = vyr_utf16::Combine(c, p[1]);
             ++p;
         }
         qelstringconvert_detail::EncodeOne(c, out);

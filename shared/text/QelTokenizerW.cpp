@@ -18,7 +18,7 @@ std::wstring DecodeUtf16Le(const unsigned char* b, std::size_t length)
         if (vyr_utf16::IsHighSurrogate(unit) && i + 1 < units) {
             const unsigned low = b[2 * i + 2] | (b[2 * i + 3] << 8);
             if (vyr_utf16::IsLowSurrogate(low)) {
-                out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(unit, low)));
+                out.push_back(static_cast<wchar_t>(vyr_utf16::Combine(unit, low)));
                 ++i;
                 continue;
             }

@@ -117,7 +117,7 @@ bool utf16_a_wchar(std::u16string_view text, std::wstring& out)
         const std::uint32_t u = text[i];
         if (IsHighSurrogate(u)) {
             const std::uint32_t low = text[++i];
-            out.push_back(static_cast<wchar_t>(vyr_utf16::Combinar(u, low)));
+            out.push_back(static_cast<wchar_t>(vyr_utf16::Combine(u, low)));
         } else {
             out.push_back(static_cast<wchar_t>(u));
         }
@@ -141,7 +141,7 @@ std::wstring a_wstring(const char16_t* text, std::uint64_t limit)
             if (i + 1 >= n || !IsLowSurrogate(text[i + 1]))
                 break;
             const std::uint32_t low = text[++i];
-            out[written++] = static_cast<wchar_t>(vyr_utf16::Combinar(u, low));
+            out[written++] = static_cast<wchar_t>(vyr_utf16::Combine(u, low));
         } else if (IsLowSurrogate(u)) {
             break;
         } else {

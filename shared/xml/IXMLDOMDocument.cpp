@@ -53,7 +53,7 @@ bool ReadAll(std::FILE* f, std::string& bytes)
 pugi::xml_node Limbo(vyrxml::Contexto& context)
 {
     if (!context.limbo)
-        context.limbo = context.documento.append_child(kLimbo);
+        context.limbo = context.document.append_child(kLimbo);
     return context.limbo;
 }
 
@@ -68,7 +68,7 @@ namespace domdoc_ = ixmldomdocument_detail;
 
 IXMLDOMDocument::IXMLDOMDocument() : IXMLDOMNode(std::make_shared<vyrxml::Contexto>(), vyrxml::Referencia{})
 {
-    m_ref->xmlNode = m_context->documento;
+    m_ref->xmlNode = m_context->document;
 }
 
 IXMLDOMDocument* IXMLDOMDocument::Crear()
@@ -79,12 +79,12 @@ IXMLDOMDocument* IXMLDOMDocument::Crear()
 void IXMLDOMDocument::NewContext()
 {
     m_context = std::make_shared<vyrxml::Contexto>();
-    *m_ref = vyrxml::Referencia{m_context->documento, pugi::xml_attribute(), pugi::xml_node()};
+    *m_ref = vyrxml::Referencia{m_context->document, pugi::xml_attribute(), pugi::xml_node()};
 }
 
-void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string source, int64_t linea, int64_t posicion)
+void IXMLDOMDocument::Registrar(bool success, std::string reason, std::string source, int64_t linea, int64_t posicion)
 {
-    if (exito) {
+    if (success) {
         m_reason.clear();
         m_source.clear();
         m_line = m_position = 0;
@@ -96,11 +96,11 @@ void IXMLDOMDocument::Registrar(bool exito, std::string reason, std::string sour
     m_position = posicion;
 }
 
-HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
+HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* success)
 {
-    if (!exito)
+    if (!success)
         return E_INVALIDARG;
-    *exito = VARIANT_FALSE;
+    *success = VARIANT_FALSE;
     qelshared::OwnedFile f(qel_fopen(domdoc_::SlashedPath(ruta.Utf8()).c_str(), "rb"));
     if (!f) {
         // Departure [xml-folder-not-file]: a path that names a folder is reported as such, where the one text for
@@ -129,19 +129,19 @@ HRESULT IXMLDOMDocument::load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito)
         return S_FALSE;
     }
     bytes = std::string();
-    return Cargar(texto, &texto, exito);
+    return Cargar(texto, &texto, success);
 }
 
-HRESULT IXMLDOMDocument::loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito)
+HRESULT IXMLDOMDocument::loadXML(const VyrXmlStr& xml, VARIANT_BOOL* success)
 {
-    if (!exito)
+    if (!success)
         return E_INVALIDARG;
-    return CargarUtf8(xml.Utf8(), exito);
+    return CargarUtf8(xml.Utf8(), success);
 }
 
-HRESULT IXMLDOMDocument::CargarUtf8(std::string_view texto, VARIANT_BOOL* exito)
+HRESULT IXMLDOMDocument::CargarUtf8(std::string_view texto, VARIANT_BOOL* success)
 {
-    return Cargar(texto, nullptr, exito);
+    return Cargar(texto, nullptr, success);
 }
 
 unsigned IXMLDOMDocument::ParserOptions() const
@@ -151,11 +151,11 @@ unsigned IXMLDOMDocument::ParserOptions() const
 
 // `own`, when given, holds `texto` and is parsed in place: the document
 // keeps it instead of a copy.
-HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* exito)
+HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* success)
 {
-    if (!exito)
+    if (!success)
         return E_INVALIDARG;
-    *exito = VARIANT_FALSE;
+    *success = VARIANT_FALSE;
     NewContext();
     vyrxml::ErrorXml error;
     // Rows and cells point into the text: it is in its place before the check.
@@ -184,30 +184,30 @@ HRESULT IXMLDOMDocument::Cargar(std::string_view texto, std::string* own, VARIAN
     }
     if (flat) {
         Registrar(true, "", "", 0, 0);
-        *exito = VARIANT_TRUE;
+        *success = VARIANT_TRUE;
         return S_OK;
     }
     pugi::xml_parse_result r;
     if (asTable) {
-        r = m_context->documento.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
+        r = m_context->document.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
     } else if (own) {
         m_context->source = std::move(*own);
-        r = m_context->documento.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
+        r = m_context->document.load_buffer_inplace(m_context->source.data(), m_context->source.size(),
                                                       ParserOptions(), pugi::encoding_utf8);
         texto = m_context->source;
     } else {
-        r = m_context->documento.load_buffer(texto.data(), texto.size(), ParserOptions(), pugi::encoding_utf8);
+        r = m_context->document.load_buffer(texto.data(), texto.size(), ParserOptions(), pugi::encoding_utf8);
     }
     if (!r) {
         size_t until = std::min(static_cast<size_t>(std::max<ptrdiff_t>(r.offset, 0)), texto.size());
         int64_t linea = 1 + std::count(texto.begin(), texto.begin() + static_cast<ptrdiff_t>(until), '\n');
-        m_context->documento.reset();
+        m_context->document.reset();
         Registrar(false, r.description(), "", linea, 1);
         return S_FALSE;
     }
     Registrar(true, "", "", 0, 0);
-    *exito = VARIANT_TRUE;
+    *success = VARIANT_TRUE;
     return S_OK;
 }
 
@@ -227,7 +227,7 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
     vyrxml::EscritorArchivo writer(f.get());
     unsigned flags = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
                                         : (pugi::format_raw | pugi::format_no_declaration);
-    for (pugi::xml_node child = m_context->documento.first_child(); child; child = child.next_sibling())
+    for (pugi::xml_node child = m_context->document.first_child(); child; child = child.next_sibling())
         if (child != m_context->limbo && !vyrxml::IsWhitespaceText(child))
             child.print(writer, "\t", flags, pugi::encoding_utf8, 0);
     return S_OK;
@@ -248,12 +248,12 @@ void IXMLDOMDocument::EnableTableRead()
     m_asTable = true;
 }
 
-HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento)
+HRESULT IXMLDOMDocument::createElement(const VyrXmlStr& nombre, IXMLDOMElement** element)
 {
-    if (!elemento)
+    if (!element)
         return E_INVALIDARG;
     pugi::xml_node n = domdoc_::Limbo(*m_context).append_child(nombre.Utf8().c_str());
-    *elemento = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
+    *element = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
     return S_OK;
 }
 
@@ -268,14 +268,14 @@ HRESULT IXMLDOMDocument::createTextNode(const VyrXmlStr& texto, IXMLDOMText** xm
 }
 
 HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, const VyrXmlStr& datos,
-                                                     IXMLDOMProcessingInstruction** instruccion)
+                                                     IXMLDOMProcessingInstruction** instruction)
 {
-    if (!instruccion)
+    if (!instruction)
         return E_INVALIDARG;
     pugi::xml_node limbo = domdoc_::Limbo(*m_context);
     pugi::xml_node n;
     if (destino.Utf8() == "xml") {
-        n = m_context->documento.prepend_child(pugi::node_declaration);
+        n = m_context->document.prepend_child(pugi::node_declaration);
         n.set_name("xml");
         pugi::xml_document atributos;
         std::string texto = "<d " + datos.Utf8() + "/>";
@@ -287,6 +287,6 @@ HRESULT IXMLDOMDocument::createProcessingInstruction(const VyrXmlStr& destino, c
         n.set_name(destino.Utf8().c_str());
         n.set_value(datos.Utf8().c_str());
     }
-    *instruccion = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
+    *instruction = VyrXmlFabrica::Nodo(m_context, domdoc_::NodeRef(n));
     return S_OK;
 }

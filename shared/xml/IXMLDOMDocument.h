@@ -15,10 +15,10 @@ class IXMLDOMDocument : public IXMLDOMNode
 public:
     static IXMLDOMDocument* Crear();
 
-    HRESULT load(const VyrXmlVariant& ruta, VARIANT_BOOL* exito);
-    HRESULT loadXML(const VyrXmlStr& xml, VARIANT_BOOL* exito);
-    HRESULT CargarUtf8(std::string_view texto, VARIANT_BOOL* exito);
-    void Registrar(bool exito, std::string reason, std::string source, int64_t linea, int64_t posicion);
+    HRESULT load(const VyrXmlVariant& ruta, VARIANT_BOOL* success);
+    HRESULT loadXML(const VyrXmlStr& xml, VARIANT_BOOL* success);
+    HRESULT CargarUtf8(std::string_view texto, VARIANT_BOOL* success);
+    void Registrar(bool success, std::string reason, std::string source, int64_t linea, int64_t posicion);
     HRESULT get_parseError(IXMLDOMParseError** error);
     HRESULT save(const VyrXmlVariant& ruta);
     void PedirSangria();
@@ -30,15 +30,15 @@ public:
     // nothing else. Other documents load as ever.
     void EnableTableRead();
 
-    HRESULT createElement(const VyrXmlStr& nombre, IXMLDOMElement** elemento);
+    HRESULT createElement(const VyrXmlStr& nombre, IXMLDOMElement** element);
     HRESULT createTextNode(const VyrXmlStr& texto, IXMLDOMText** xmlNode);
     HRESULT createProcessingInstruction(const VyrXmlStr& destino, const VyrXmlStr& datos,
-                                        IXMLDOMProcessingInstruction** instruccion);
+                                        IXMLDOMProcessingInstruction** instruction);
 
 private:
     IXMLDOMDocument();
     void NewContext();
-    HRESULT Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* exito);
+    HRESULT Cargar(std::string_view texto, std::string* own, VARIANT_BOOL* success);
     unsigned ParserOptions() const;
 
     std::string m_reason;

@@ -4,8 +4,8 @@
 #include "shared/xml/VyrXmlContexto.h"
 #include "shared/xml/VyrXmlObjeto.h"
 
-IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& elemento)
-    : m_context(std::move(context)), m_elemento(std::make_unique<vyrxml::Referencia>(elemento))
+IXMLDOMNamedNodeMap::IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& element)
+    : m_context(std::move(context)), m_element(std::make_unique<vyrxml::Referencia>(element))
 {}
 
 IXMLDOMNamedNodeMap::~IXMLDOMNamedNodeMap() = default;
@@ -15,9 +15,9 @@ HRESULT IXMLDOMNamedNodeMap::getNamedItem(const VyrXmlStr& nombre, IXMLDOMNode**
     if (!xmlNode)
         return E_INVALIDARG;
     *xmlNode = nullptr;
-    pugi::xml_attribute xmlAttribute = m_elemento->xmlNode.attribute(nombre.Utf8().c_str());
+    pugi::xml_attribute xmlAttribute = m_element->xmlNode.attribute(nombre.Utf8().c_str());
     if (!xmlAttribute)
         return S_FALSE;
-    *xmlNode = VyrXmlFabrica::Nodo(m_context, {pugi::xml_node(), xmlAttribute, m_elemento->xmlNode});
+    *xmlNode = VyrXmlFabrica::Nodo(m_context, {pugi::xml_node(), xmlAttribute, m_element->xmlNode});
     return S_OK;
 }

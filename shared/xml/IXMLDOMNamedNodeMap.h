@@ -17,7 +17,7 @@ class IXMLDOMNode;
 class IXMLDOMNamedNodeMap : public VyrXmlRefCount
 {
 public:
-    IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& elemento);
+    IXMLDOMNamedNodeMap(std::shared_ptr<vyrxml::Contexto> context, const vyrxml::Referencia& element);
     ~IXMLDOMNamedNodeMap() override;
 
     // Case-sensitive lookup; S_FALSE when there is no such attribute.
@@ -25,5 +25,5 @@ public:
 
 private:
     std::shared_ptr<vyrxml::Contexto> m_context;
-    std::unique_ptr<vyrxml::Referencia> m_elemento;
+    std::unique_ptr<vyrxml::Referencia> m_element;
 };

@@ -30,11 +30,11 @@ std::string OneBasedPositions(const std::string& xpath)
             ++j;
         if (j == i || j >= xpath.size() || xpath[j] != ']')
             continue;
-        constexpr int64_t kTope = std::numeric_limits<int64_t>::max() - 1;
+        constexpr int64_t kCap = std::numeric_limits<int64_t>::max() - 1;
         int64_t valor = 0;
         for (size_t k = i; k < j; ++k) {
             int d = xpath[k] - '0';
-            valor = valor > (kTope - d) / 10 ? kTope : valor * 10 + d;
+            valor = valor > (kCap - d) / 10 ? kCap : valor * 10 + d;
         }
         out += std::to_string(valor + 1);
         i = j;
@@ -65,7 +65,7 @@ vyrxml::Referencia RefDe(const pugi::xpath_node& match)
     return {match.node(), pugi::xml_attribute(), pugi::xml_node()};
 }
 
-bool Elegible(const pugi::xpath_node& match)
+bool Eligible(const pugi::xpath_node& match)
 {
     return match.attribute() || !vyrxml::IsWhitespaceText(match.node());
 }
@@ -99,7 +99,7 @@ HRESULT IXMLDOMNode::selectSingleNode(const VyrXmlStr& xpath, IXMLDOMNode** xmlN
     if (!domnode_::Evaluar(*m_ref, xpath.Utf8(), result))
         return E_FAIL;
     for (const pugi::xpath_node& match : result) {
-        if (domnode_::Elegible(match)) {
+        if (domnode_::Eligible(match)) {
             *xmlNode = VyrXmlFabrica::Nodo(m_context, domnode_::RefDe(match));
             return S_OK;
         }
@@ -118,7 +118,7 @@ HRESULT IXMLDOMNode::selectNodes(const VyrXmlStr& xpath, IXMLDOMNodeList** lista
     std::vector<vyrxml::Referencia> refs;
     refs.reserve(result.size());
     for (const pugi::xpath_node& match : result)
-        if (domnode_::Elegible(match))
+        if (domnode_::Eligible(match))
             refs.push_back(domnode_::RefDe(match));
     *lista = new IXMLDOMNodeList(m_context, std::move(refs));
     return S_OK;
@@ -248,7 +248,7 @@ HRESULT IXMLDOMNode::appendChild(IXMLDOMNode* newValue, IXMLDOMNode** result)
     if (!m_ref->xmlNode.append_move(child))
         return E_FAIL;
     if (result) {
-        newValue->Retener();
+        newValue->Retain();
         *result = newValue;
     }
     return S_OK;

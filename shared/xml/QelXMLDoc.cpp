@@ -14,9 +14,9 @@ constexpr size_t kMaxNameLength = 1024;
 constexpr int kLocalText = 1025;
 
 // Widened narrow text that is not empty and not longer than the limit.
-bool BoundedWide(const char* estrecho, size_t limit, std::wstring& ancho)
+bool BoundedWide(const char* narrow, size_t limit, std::wstring& ancho)
 {
-    ancho = VyrXmlA2W(estrecho);
+    ancho = VyrXmlA2W(narrow);
     return !ancho.empty() && ancho.size() <= limit;
 }
 
@@ -78,9 +78,9 @@ bool CQelXMLDoc::Load(const char* ruta)
     std::wstring ancho;
     if (!xmldoc_::BoundedWide(ruta, xmldoc_::kMaxPath, ancho))
         return false;
-    VARIANT_BOOL exito = VARIANT_FALSE;
-    HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ancho.c_str()), &exito);
-    m_bIsLoaded = SUCCEEDED(hr) && exito != VARIANT_FALSE;
+    VARIANT_BOOL success = VARIANT_FALSE;
+    HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ancho.c_str()), &success);
+    m_bIsLoaded = SUCCEEDED(hr) && success != VARIANT_FALSE;
     return m_bIsLoaded;
 }
 
@@ -88,11 +88,11 @@ bool CQelXMLDoc::Load(const wchar_t* ruta, int* linea, wchar_t** reason)
 {
     if (m_bIsLoaded || !m_pXMLDocument)
         return false;
-    VARIANT_BOOL exito = VARIANT_FALSE;
-    HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ruta), &exito);
+    VARIANT_BOOL success = VARIANT_FALSE;
+    HRESULT hr = m_pXMLDocument->load(VyrXmlVariant(ruta), &success);
     if (FAILED(hr))
         return false;
-    if (exito != VARIANT_FALSE) {
+    if (success != VARIANT_FALSE) {
         m_bIsLoaded = true;
         return true;
     }
@@ -134,9 +134,9 @@ bool CQelXMLDoc::LoadXML(const char* xml)
     if (m_bIsLoaded || !m_pXMLDocument)
         return false;
     std::wstring ancho = VyrXmlA2W(xml);
-    VARIANT_BOOL exito = VARIANT_FALSE;
-    HRESULT hr = m_pXMLDocument->loadXML(VyrXmlStr(ancho.c_str()), &exito);
-    m_bIsLoaded = SUCCEEDED(hr) && exito != VARIANT_FALSE;
+    VARIANT_BOOL success = VARIANT_FALSE;
+    HRESULT hr = m_pXMLDocument->loadXML(VyrXmlStr(ancho.c_str()), &success);
+    m_bIsLoaded = SUCCEEDED(hr) && success != VARIANT_FALSE;
     return m_bIsLoaded;
 }
 
@@ -199,11 +199,11 @@ bool CQelXMLDoc::GetTextWithAttributeName(IXMLDOMNode* xmlNode, const char* nomb
     wchar_t* valor = VyrXmlValorAtributo(xmlNode, ancho.c_str());
     if (!valor)
         return false;
-    std::string estrecho = VyrXmlW2A(valor);
+    std::string narrow = VyrXmlW2A(valor);
     SysFreeString(valor);
-    if (static_cast<size_t>(tamano) < estrecho.size() + 1)
+    if (static_cast<size_t>(tamano) < narrow.size() + 1)
         return false;
-    std::memcpy(buffer, estrecho.c_str(), estrecho.size() + 1);
+    std::memcpy(buffer, narrow.c_str(), narrow.size() + 1);
     return true;
 }
 
@@ -238,10 +238,10 @@ bool CQelXMLDoc::GetDataWithXPath(const char* xpath, char* buffer, int tamano)
     wchar_t local[xmldoc_::kLocalText];
     if (!GetDataWithXPath(ancho.c_str(), local, xmldoc_::kLocalText))
         return false;
-    std::string estrecho = VyrXmlW2A(local);
-    if (static_cast<size_t>(tamano) < estrecho.size() + 1)
+    std::string narrow = VyrXmlW2A(local);
+    if (static_cast<size_t>(tamano) < narrow.size() + 1)
         return false;
-    std::memcpy(buffer, estrecho.c_str(), estrecho.size() + 1);
+    std::memcpy(buffer, narrow.c_str(), narrow.size() + 1);
     return true;
 }
 

@@ -44,7 +44,7 @@ public:
     bool GetDataWithXPath(const wchar_t* xpath, wchar_t* buffer, int tamano);
     bool GetDataWithXPath(const char* xpath, char* buffer, int tamano);
 
-    bool SetIndent(const wchar_t* hojaEstilo);
+    bool SetIndent(const wchar_t* sheetStyle);
     // For readers that never look at whitespace-only text: later loads drop it.
     void SkipBlankText();
 

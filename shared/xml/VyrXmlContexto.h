@@ -13,7 +13,7 @@ namespace vyrxml {
 
 struct Contexto {
     std::string source; // the text a file load parsed in place; outlives the tree
-    pugi::xml_document documento;
+    pugi::xml_document document;
     pugi::xml_node limbo; // where created nodes wait until appended
     bool sangria = false;
     std::optional<FlatTable> flat; // the rows and cells of a table load that made no tree
@@ -22,7 +22,7 @@ struct Contexto {
 struct Referencia {
     pugi::xml_node xmlNode;        // null for an attribute
     pugi::xml_attribute attribute; // null for a node
-    pugi::xml_node padre;         // the element of an attribute
+    pugi::xml_node parent;         // the element of an attribute
 };
 
 } // namespace vyrxml

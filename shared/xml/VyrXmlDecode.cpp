@@ -23,19 +23,19 @@ void Utf16(std::span<const uint8_t> b, bool bigEndian, std::string& out)
 {
     if (b.size() < 4)
         return;
-    auto unidad = [&](size_t i) -> uint32_t {
+    auto unit = [&](size_t i) -> uint32_t {
         return bigEndian ? (uint32_t(b[i]) << 8 | b[i + 1]) : (uint32_t(b[i + 1]) << 8 | b[i]);
     };
     out.reserve(b.size() * 3 / 2);
     size_t i = 2;
     while (i + 2 <= b.size()) {
-        uint32_t u = unidad(i);
+        uint32_t u = unit(i);
         i += 2;
         if (vyr_utf16::IsHighSurrogate(u) && i + 2 <= b.size()) {
-            uint32_t v = unidad(i);
+            uint32_t v = unit(i);
             if (vyr_utf16::IsLowSurrogate(v)) {
                 i += 2;
-                AgregarUtf8(out, vyr_utf16::Combinar(u, v));
+                AgregarUtf8(out, vyr_utf16::Combine(u, v));
                 continue;
             }
         }
@@ -53,10 +53,10 @@ size_t FirstInvalidUtf8(std::span<const uint8_t> b, size_t desde)
         while (i + 8 <= b.size()) {
             uint64_t eight;
             std::memcpy(&eight, b.data() + i, 8);
-            const uint64_t altos = eight & 0x8080808080808080ULL;
-            if (altos) {
-                i += static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(altos)
-                                                                                    : std::countl_zero(altos)) /
+            const uint64_t high = eight & 0x8080808080808080ULL;
+            if (high) {
+                i += static_cast<size_t>(std::endian::native == std::endian::little ? std::countr_zero(high)
+                                                                                    : std::countl_zero(high)) /
                      8;
                 break;
             }
@@ -104,13 +104,13 @@ bool EncodingName(std::string_view t, std::string& nombre)
     size_t enc = t.find("encoding");
     if (enc == std::string_view::npos || enc >= fin)
         return false;
-    size_t comilla = t.find_first_of("'\"", enc + 8);
-    if (comilla == std::string_view::npos)
+    size_t quote = t.find_first_of("'\"", enc + 8);
+    if (quote == std::string_view::npos)
         return false;
-    size_t closeTimer = t.find(t[comilla], comilla + 1);
+    size_t closeTimer = t.find(t[quote], quote + 1);
     if (closeTimer == std::string_view::npos || closeTimer >= fin)
         return false;
-    nombre.assign(t.substr(comilla + 1, closeTimer - comilla - 1));
+    nombre.assign(t.substr(quote + 1, closeTimer - quote - 1));
     std::transform(nombre.begin(), nombre.end(), nombre.begin(),
                    [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; });
     return true;

@@ -16,7 +16,7 @@ public:
     long Release();
 
 protected:
-    void Retener() { m_count.fetch_add(1, std::memory_order_relaxed); }
+    void Retain() { m_count.fetch_add(1, std::memory_order_relaxed); }
 
 private:
     std::atomic<int64_t> m_count{1};

@@ -23,26 +23,26 @@ namespace string_detail {
 
 // Straight into the malloc'd result: a UTF-8 sequence never gives more
 // UTF-16 units than it has bytes, so the bytes plus one bound the size.
-template <class Unidad>
-Unidad* UnitsFromUtf(std::string_view s)
+template <class Unit>
+Unit* UnitsFromUtf(std::string_view s)
 {
-    auto* out = static_cast<Unidad*>(std::malloc((s.size() + 1) * sizeof(Unidad)));
+    auto* out = static_cast<Unit*>(std::malloc((s.size() + 1) * sizeof(Unit)));
     if (!out)
         return nullptr;
     size_t n = 0;
     auto emitir = [&](uint32_t v) {
         if (v < 0x10000) {
-            out[n++] = static_cast<Unidad>(v);
+            out[n++] = static_cast<Unit>(v);
         } else {
-            out[n++] = static_cast<Unidad>(vyr_utf16::HighSurrogate(v));
-            out[n++] = static_cast<Unidad>(vyr_utf16::LowSurrogate(v));
+            out[n++] = static_cast<Unit>(vyr_utf16::HighSurrogate(v));
+            out[n++] = static_cast<Unit>(vyr_utf16::LowSurrogate(v));
         }
     };
     size_t i = 0;
     while (i < s.size()) {
         uint8_t c = static_cast<uint8_t>(s[i++]);
         if (c < 0xC0) {
-            out[n++] = static_cast<Unidad>(c);
+            out[n++] = static_cast<Unit>(c);
             continue;
         }
         int faltan = c < 0xE0 ? 1 : c < 0xF0 ? 2 : 3;
@@ -124,9 +124,9 @@ size_t VyrXmlWcsLen(const wchar_t* texto)
     return n;
 }
 
-VyrXmlVariant::VyrXmlVariant(const char* estrecho)
+VyrXmlVariant::VyrXmlVariant(const char* narrow)
 {
-    if (estrecho)
-        for (; *estrecho; ++estrecho)
-            vyrxml::AgregarUtf8(m_utf8, static_cast<unsigned char>(*estrecho));
+    if (narrow)
+        for (; *narrow; ++narrow)
+            vyrxml::AgregarUtf8(m_utf8, static_cast<unsigned char>(*narrow));
 }

@@ -45,5 +45,5 @@ public:
     VyrXmlVariant() = default;
     VyrXmlVariant(const wchar_t* ancho) : VyrXmlStr(ancho) {}
     // Narrow bytes are taken as ISO-8859-1 characters.
-    VyrXmlVariant(const char* estrecho);
+    VyrXmlVariant(const char* narrow);
 };

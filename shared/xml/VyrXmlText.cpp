@@ -16,30 +16,30 @@ struct JuntaTexto {
     size_t finCdata = 0;
 };
 
-void Juntar(pugi::xml_node child, JuntaTexto& junta)
+void Join(pugi::xml_node child, JuntaTexto& joins)
 {
     if (child.type() == pugi::node_pcdata && IsWhitespaceText(child)) {
-        junta.pendingSpace = !junta.texto.empty();
+        joins.pendingSpace = !joins.texto.empty();
         return;
     }
     if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata)
         return;
-    if (junta.pendingSpace)
-        junta.texto += ' ';
-    junta.pendingSpace = false;
-    if (child.type() == pugi::node_cdata && !junta.cdataStart)
-        junta.cdataStart = junta.texto.size();
-    junta.texto += child.value();
+    if (joins.pendingSpace)
+        joins.texto += ' ';
+    joins.pendingSpace = false;
+    if (child.type() == pugi::node_cdata && !joins.cdataStart)
+        joins.cdataStart = joins.texto.size();
+    joins.texto += child.value();
     if (child.type() == pugi::node_cdata)
-        junta.finCdata = junta.texto.size();
+        joins.finCdata = joins.texto.size();
 }
 
 // Depth first in document order without recursion, so deep nesting cannot exhaust the stack.
-void JuntarTexto(pugi::xml_node root, JuntaTexto& junta)
+void JuntarTexto(pugi::xml_node root, JuntaTexto& joins)
 {
     pugi::xml_node n = root.first_child();
     while (n) {
-        Juntar(n, junta);
+        Join(n, joins);
         if (n.type() == pugi::node_element && n.first_child()) {
             n = n.first_child();
             continue;
@@ -79,10 +79,10 @@ std::string Recortar(std::string_view t)
     return std::string(t.substr(inicio, fin - inicio));
 }
 
-std::string TextoDeclaracion(pugi::xml_node declaracion)
+std::string TextoDeclaracion(pugi::xml_node declaration)
 {
     std::string out;
-    for (pugi::xml_attribute a = declaracion.first_attribute(); a; a = a.next_attribute()) {
+    for (pugi::xml_attribute a = declaration.first_attribute(); a; a = a.next_attribute()) {
         if (!out.empty())
             out += ' ';
         out += a.name();
@@ -95,13 +95,13 @@ std::string TextoDeclaracion(pugi::xml_node declaracion)
 
 std::string TextoRecortado(pugi::xml_node xmlNode)
 {
-    text_detail::JuntaTexto junta;
-    text_detail::JuntarTexto(xmlNode, junta);
-    const std::string& t = junta.texto;
+    text_detail::JuntaTexto joins;
+    text_detail::JuntarTexto(xmlNode, joins);
+    const std::string& t = joins.texto;
     size_t inicio = 0, fin = t.size();
-    while (inicio < fin && IsXmlSpace(t[inicio]) && (!junta.cdataStart || inicio < *junta.cdataStart))
+    while (inicio < fin && IsXmlSpace(t[inicio]) && (!joins.cdataStart || inicio < *joins.cdataStart))
         ++inicio;
-    while (fin > inicio && IsXmlSpace(t[fin - 1]) && fin > junta.finCdata)
+    while (fin > inicio && IsXmlSpace(t[fin - 1]) && fin > joins.finCdata)
         --fin;
     return t.substr(inicio, fin - inicio);
 }

@@ -4,18 +4,18 @@
 
 namespace vyrxml {
 
-namespace verificador_detail {
+namespace verifier_detail {
 
 constexpr const char* kUnexpectedEnd = "Unexpected end of input.";
 constexpr const char* kInvalidCharacter = "An invalid character was found in text content.";
-constexpr const char* kSinComilla = "A string literal was expected, but no opening quote character was found.";
+constexpr const char* kNoQuote = "A string literal was expected, but no opening quote character was found.";
 constexpr const char* kExpectedGreater = "Expected '>'.";
 
 inline bool IsWhitespace(unsigned char c)
 {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r';
 }
-inline bool EsControlProhibido(unsigned char c)
+inline bool IsControlForbidden(unsigned char c)
 {
     return c < 32 && c != '\t' && c != '\n' && c != '\r';
 }
@@ -73,16 +73,16 @@ inline int DigitValue(unsigned char c, bool hex)
     return -1;
 }
 
-} // namespace verificador_detail
+} // namespace verifier_detail
 
-namespace verif_ = verificador_detail;
+namespace verif_ = verifier_detail;
 
 bool Verificar(std::string_view texto, ErrorXml& error)
 {
     return Verificador(texto, error).Verificar();
 }
 
-bool Verificador::Fallar(size_t offset, const char* reason)
+bool Verificador::Fail(size_t offset, const char* reason)
 {
     Falla(m_text, offset, reason, m_error);
     return false;
@@ -90,7 +90,7 @@ bool Verificador::Fallar(size_t offset, const char* reason)
 
 bool Verificador::UnexpectedEnd()
 {
-    return Fallar(m_text.size(), verif_::kUnexpectedEnd);
+    return Fail(m_text.size(), verif_::kUnexpectedEnd);
 }
 
 // Inline, as Nombre below: every tag runs them, and the check runs over every tag of a file.
@@ -123,7 +123,7 @@ inline bool Verificador::Nombre(std::string_view& nombre)
     if (AlFinal())
         return UnexpectedEnd();
     if (!verif_::kByteClasses.nameStart[static_cast<unsigned char>(m_text[m_pos])])
-        return Fallar(m_pos, "A name was started with an invalid character.");
+        return Fail(m_pos, "A name was started with an invalid character.");
     size_t inicio = m_pos;
     const char* datos = m_text.data();
     const size_t fin = m_text.size();
@@ -144,9 +144,9 @@ bool Verificador::Verificar()
     m_pos = m_text.starts_with("\xEF\xBB\xBF") ? 3 : 0;
     if (StartsWith("<?xml") && m_pos + 5 < m_text.size() && verif_::IsWhitespace(m_text[m_pos + 5])) {
         const size_t inicio = m_pos;
-        if (!Declaracion())
+        if (!Declaration())
             return false;
-        if (m_flat && !DeclaracionSencilla(inicio + 5, m_pos - 2))
+        if (m_flat && !SimpleDeclaration(inicio + 5, m_pos - 2))
             GiveUp();
     }
     while (!AlFinal()) {
@@ -160,9 +160,9 @@ bool Verificador::Verificar()
         else if (siguiente == '/')
             ok = EndTag();
         else if (siguiente == '?')
-            ok = Instruccion();
+            ok = Instruction();
         else if (siguiente != '!')
-            ok = ElementosLlanos() || StartTag();
+            ok = PlainElements() || StartTag();
         else if (StartsWith("<!--"))
             ok = Comment();
         else if (StartsWith("<![CDATA["))
@@ -174,7 +174,7 @@ bool Verificador::Verificar()
         if (!ok)
             return false;
     }
-    if (!m_abiertos.empty()) {
+    if (!m_open.empty()) {
         FailAtEnd("The following tags were not closed.", m_error);
         return false;
     }
@@ -185,7 +185,7 @@ bool Verificador::Verificar()
     return true;
 }
 
-bool Verificador::Declaracion()
+bool Verificador::Declaration()
 {
     size_t inicio = m_pos;
     size_t fin = m_text.find("?>", inicio + 5);
@@ -194,7 +194,7 @@ bool Verificador::Declaracion()
     m_pos = inicio + 5;
     SkipWhitespace();
     if (m_text.substr(m_pos, 7) != "version")
-        return Fallar(AlFinal() ? inicio + 5 : m_pos, "Required attribute 'version' is missing.");
+        return Fail(AlFinal() ? inicio + 5 : m_pos, "Required attribute 'version' is missing.");
     m_pos = fin + 2;
     return true;
 }
@@ -203,16 +203,16 @@ bool Verificador::Comment()
 {
     GiveUp();
     size_t inicio = m_pos;
-    size_t guiones = m_text.find("--", inicio + 4);
-    if (guiones == std::string_view::npos || guiones + 2 >= m_text.size())
-        return Fallar(inicio, "A comment was not closed.");
-    if (m_text[guiones + 2] != '>')
-        return Fallar(guiones, verif_::kSinComilla);
-    m_pos = guiones + 3;
+    size_t scripts = m_text.find("--", inicio + 4);
+    if (scripts == std::string_view::npos || scripts + 2 >= m_text.size())
+        return Fail(inicio, "A comment was not closed.");
+    if (m_text[scripts + 2] != '>')
+        return Fail(scripts, verif_::kNoQuote);
+    m_pos = scripts + 3;
     return true;
 }
 
-bool Verificador::Instruccion()
+bool Verificador::Instruction()
 {
     GiveUp();
     size_t inicio = m_pos;
@@ -221,7 +221,7 @@ bool Verificador::Instruccion()
     if (!Nombre(nombre))
         return false;
     if (nombre.size() == 3 && (nombre[0] | 0x20) == 'x' && (nombre[1] | 0x20) == 'm' && (nombre[2] | 0x20) == 'l')
-        return Fallar(inicio, "Invalid xml declaration.");
+        return Fail(inicio, "Invalid xml declaration.");
     size_t fin = m_text.find("?>", m_pos);
     if (fin == std::string_view::npos)
         return UnexpectedEnd();
@@ -232,11 +232,11 @@ bool Verificador::Instruccion()
 bool Verificador::Cdata()
 {
     GiveUp();
-    if (m_abiertos.empty())
-        return Fallar(m_pos, "Cannot have a CDATA section outside of the root element.");
+    if (m_open.empty())
+        return Fail(m_pos, "Cannot have a CDATA section outside of the root element.");
     size_t fin = m_text.find("]]>", m_pos + 9);
     if (fin == std::string_view::npos)
-        return Fallar(m_pos, "A CDATA section was not closed.");
+        return Fail(m_pos, "A CDATA section was not closed.");
     m_pos = fin + 3;
     return true;
 }
@@ -244,8 +244,8 @@ bool Verificador::Cdata()
 bool Verificador::Doctype()
 {
     GiveUp();
-    if (m_root || !m_abiertos.empty())
-        return Fallar(m_pos, "Cannot have a DTD declaration outside of a DTD.");
+    if (m_root || !m_open.empty())
+        return Fail(m_pos, "Cannot have a DTD declaration outside of a DTD.");
     long profundidad = 0;
     for (size_t i = m_pos + 9; i < m_text.size(); ++i) {
         char c = m_text[i];
@@ -273,12 +273,12 @@ bool Verificador::EndTag()
     if (AlFinal())
         return UnexpectedEnd();
     if (m_text[m_pos] != '>')
-        return Fallar(m_pos, verif_::kExpectedGreater);
-    if (m_abiertos.empty())
-        return Fallar(inicio, "Incorrect document syntax.");
-    if (!verif_::SameName(nombre, m_abiertos.back()))
-        return Fallar(nameStart, "End tag does not match the start tag.");
-    m_abiertos.pop_back();
+        return Fail(m_pos, verif_::kExpectedGreater);
+    if (m_open.empty())
+        return Fail(inicio, "Incorrect document syntax.");
+    if (!verif_::SameName(nombre, m_open.back()))
+        return Fail(nameStart, "End tag does not match the start tag.");
+    m_open.pop_back();
     ++m_pos;
     return true;
 }
@@ -289,7 +289,7 @@ bool Verificador::EndTag()
 // in the loop below, which runs it for every cell of a table.
 [[gnu::always_inline]] inline bool Verificador::PlainElement()
 {
-    if (m_abiertos.empty())
+    if (m_open.empty())
         return false;
     const char* datos = m_text.data();
     const size_t fin = m_text.size();
@@ -305,7 +305,7 @@ bool Verificador::EndTag()
     const size_t textStart = ++pos;
     while (pos < fin && verif_::kByteClasses.plainDataNoReturn[static_cast<unsigned char>(datos[pos])])
         ++pos;
-    const bool conRetorno = pos < fin && datos[pos] == '\r';
+    const bool withReturn = pos < fin && datos[pos] == '\r';
     while (pos < fin && verif_::kByteClasses.plainData[static_cast<unsigned char>(datos[pos])])
         ++pos;
     // "</name>" right after the text: the end tag's name run is then exactly `nombre`.
@@ -321,14 +321,14 @@ bool Verificador::EndTag()
     m_pos = nameEnd + 1;
     if (m_flat) {
         const std::string_view texto(datos + textStart, pos - textStart);
-        if (m_abiertos.size() == 2 && !conRetorno) { // a cell, the common case
+        if (m_open.size() == 2 && !withReturn) { // a cell, the common case
             m_flat->celdas.push_back(
                 {static_cast<std::uint32_t>(textStart), static_cast<std::uint32_t>(pos - textStart)});
             ++m_flat->filas.back().celdas;
         } else {
-            FlatElement(nombre, m_abiertos.size() + 1);
+            FlatElement(nombre, m_open.size() + 1);
             if (m_flat)
-                FlatText(texto, m_abiertos.size() + 1);
+                FlatText(texto, m_open.size() + 1);
         }
     }
     return true;
@@ -337,7 +337,7 @@ bool Verificador::EndTag()
 // Plain elements one after another, with blanks between, as a table row's
 // cells stand: taken here without a round of the main loop for each. Stops
 // in front of anything else, which the main loop then takes.
-bool Verificador::ElementosLlanos()
+bool Verificador::PlainElements()
 {
     if (!PlainElement())
         return false;
@@ -365,8 +365,8 @@ bool Verificador::ElementosLlanos()
 
 bool Verificador::StartTag()
 {
-    if (m_root && m_abiertos.empty())
-        return Fallar(m_pos + 1, "Only one top level element is allowed in an XML document.");
+    if (m_root && m_open.empty())
+        return Fail(m_pos + 1, "Only one top level element is allowed in an XML document.");
     ++m_pos;
     const size_t nameStart = m_pos;
     std::string_view nombre;
@@ -376,28 +376,28 @@ bool Verificador::StartTag()
     // stalls on the two halves Nombre has just stored.
     const size_t nameLength = m_pos - nameStart;
     ForgetAttributes();
-    size_t profundidad = m_abiertos.size() + 1;
+    size_t profundidad = m_open.size() + 1;
     for (;;) {
         bool whitespace = SkipWhitespace();
         if (AlFinal())
             return UnexpectedEnd();
         char c = m_text[m_pos];
         if (c == '>') {
-            m_abiertos.emplace_back(m_text.data() + nameStart, nameLength);
-            profundidad = m_abiertos.size();
+            m_open.emplace_back(m_text.data() + nameStart, nameLength);
+            profundidad = m_open.size();
             ++m_pos;
             break;
         }
         if (c == '/') {
             if (m_pos + 1 >= m_text.size())
-                return Fallar(m_text.size(), verif_::kExpectedGreater);
+                return Fail(m_text.size(), verif_::kExpectedGreater);
             if (m_text[m_pos + 1] != '>')
-                return Fallar(m_pos + 1, verif_::kExpectedGreater);
+                return Fail(m_pos + 1, verif_::kExpectedGreater);
             m_pos += 2;
             break;
         }
         if (!whitespace)
-            return Fallar(m_pos, "Missing whitespace.");
+            return Fail(m_pos, "Missing whitespace.");
         if (!Attribute())
             return false;
     }
@@ -417,43 +417,43 @@ bool Verificador::Attribute()
     if (AlFinal())
         return UnexpectedEnd();
     if (m_text[m_pos] != '=')
-        return Fallar(m_pos, "Missing equals sign between attribute and attribute value.");
+        return Fail(m_pos, "Missing equals sign between attribute and attribute value.");
     ++m_pos;
     SkipWhitespace();
     if (AlFinal())
         return UnexpectedEnd();
-    char comilla = m_text[m_pos];
-    if (comilla != '"' && comilla != '\'')
-        return Fallar(m_pos, verif_::kSinComilla);
+    char quote = m_text[m_pos];
+    if (quote != '"' && quote != '\'')
+        return Fail(m_pos, verif_::kNoQuote);
     ++m_pos;
     for (;;) {
         if (AlFinal())
             return UnexpectedEnd();
         unsigned char c = m_text[m_pos];
-        if (c == static_cast<unsigned char>(comilla)) {
+        if (c == static_cast<unsigned char>(quote)) {
             ++m_pos;
             break;
         }
         if (c == '<')
-            return Fallar(m_pos, "The character '<' cannot be used in an attribute value.");
+            return Fail(m_pos, "The character '<' cannot be used in an attribute value.");
         if (c == '&') {
             if (!Referencia())
                 return false;
             continue;
         }
-        if (verif_::EsControlProhibido(c))
-            return Fallar(m_pos, verif_::kInvalidCharacter);
+        if (verif_::IsControlForbidden(c))
+            return Fail(m_pos, verif_::kInvalidCharacter);
         ++m_pos;
     }
     if (!NewAttribute(nombre))
-        return Fallar(nameStart, "Duplicate attribute.");
+        return Fail(nameStart, "Duplicate attribute.");
     return true;
 }
 
 bool Verificador::NewAttribute(std::string_view nombre)
 {
-    constexpr size_t kPocos = 8;
-    if (m_fewAttributes.size() < kPocos) {
+    constexpr size_t kFew = 8;
+    if (m_fewAttributes.size() < kFew) {
         for (std::string_view seen : m_fewAttributes)
             if (verif_::SameName(seen, nombre))
                 return false;
@@ -469,18 +469,18 @@ bool Verificador::Data()
 {
     size_t inicio = m_pos;
     m_dataStart = inicio;
-    const bool enElemento = !m_abiertos.empty();
+    const bool inElement = !m_open.empty();
     while (!AlFinal() && m_text[m_pos] != '<') {
-        if (enElemento) {
+        if (inElement) {
             while (m_pos < m_text.size() && verif_::kByteClasses.plainData[static_cast<unsigned char>(m_text[m_pos])])
                 ++m_pos;
             if (AlFinal() || m_text[m_pos] == '<')
                 break;
         }
         unsigned char c = m_text[m_pos];
-        if (m_abiertos.empty()) {
+        if (m_open.empty()) {
             if (!verif_::IsWhitespace(c))
-                return Fallar(inicio, "Invalid at the top level of the document.");
+                return Fail(inicio, "Invalid at the top level of the document.");
         } else if (c == '&') {
             GiveUp(); // the text would differ from what is written
             if (!Referencia())
@@ -488,20 +488,20 @@ bool Verificador::Data()
             continue;
         }
         if (c == ']' && m_text.substr(m_pos + 1, 2) == "]>")
-            return Fallar(inicio, "The literal string ']]>' is not allowed in element content.");
-        if (verif_::EsControlProhibido(c))
-            return Fallar(m_pos, verif_::kInvalidCharacter);
+            return Fail(inicio, "The literal string ']]>' is not allowed in element content.");
+        if (verif_::IsControlForbidden(c))
+            return Fail(m_pos, verif_::kInvalidCharacter);
         ++m_pos;
     }
     if (m_flat)
-        FlatText(m_text.substr(inicio, m_pos - inicio), m_abiertos.size());
+        FlatText(m_text.substr(inicio, m_pos - inicio), m_open.size());
     return true;
 }
 
 // A declaration pugixml reads without a doubt: attributes with quoted
 // values of plain characters, each after a blank. Anything else is left to
 // the full parse, which may refuse it.
-bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
+bool Verificador::SimpleDeclaration(size_t inicio, size_t fin) const
 {
     size_t pos = inicio;
     for (;;) {
@@ -523,10 +523,10 @@ bool Verificador::DeclaracionSencilla(size_t inicio, size_t fin) const
             ++pos;
         if (pos == fin || (m_text[pos] != '"' && m_text[pos] != '\''))
             return false;
-        const char comilla = m_text[pos++];
-        while (pos < fin && m_text[pos] != comilla) {
+        const char quote = m_text[pos++];
+        while (pos < fin && m_text[pos] != quote) {
             const unsigned char c = m_text[pos++];
-            if (c == '<' || c == '&' || verif_::EsControlProhibido(c))
+            if (c == '<' || c == '&' || verif_::IsControlForbidden(c))
                 return false;
         }
         if (pos == fin)
@@ -583,23 +583,23 @@ bool Verificador::Referencia()
             ++m_pos;
         uint32_t valor = 0;
         bool tooMany = false;
-        size_t digitos = 0;
-        for (int d; !AlFinal() && (d = verif_::DigitValue(m_text[m_pos], hex)) >= 0; ++m_pos, ++digitos) {
+        size_t digits = 0;
+        for (int d; !AlFinal() && (d = verif_::DigitValue(m_text[m_pos], hex)) >= 0; ++m_pos, ++digits) {
             uint64_t siguiente = uint64_t(valor) * (hex ? 16 : 10) + d;
             if (siguiente > 0x10FFFF)
                 tooMany = true;
             else if (!tooMany)
                 valor = uint32_t(siguiente);
         }
-        if (digitos == 0 || AlFinal() || m_text[m_pos] != ';')
-            return Fallar(m_dataStart ? *m_dataStart : m_pos, "Invalid character in character reference.");
+        if (digits == 0 || AlFinal() || m_text[m_pos] != ';')
+            return Fail(m_dataStart ? *m_dataStart : m_pos, "Invalid character in character reference.");
         // Departure [char-reference-beyond-unicode]: a reference whose digits pass 0x10FFFF is an
         // invalid character reference, where keeping the value read before the limit would let
         // "&#1114112;" pass as the character 111411.
-        bool prohibido = tooMany || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
-                         vyr_utf16::EsSustituta(valor) || valor == 0xFFFE || valor == 0xFFFF;
-        if (prohibido)
-            return Fallar(m_pos, "Invalid character reference.");
+        bool forbidden = tooMany || valor == 0 || (valor < 32 && valor != 9 && valor != 10 && valor != 13) ||
+                         vyr_utf16::IsSubstitute(valor) || valor == 0xFFFE || valor == 0xFFFF;
+        if (forbidden)
+            return Fail(m_pos, "Invalid character reference.");
         ++m_pos;
         return true;
     }
@@ -610,9 +610,9 @@ bool Verificador::Referencia()
     if (AlFinal())
         return UnexpectedEnd();
     if (m_text[m_pos] != ';')
-        return Fallar(m_pos, "Whitespace is not allowed at this location.");
+        return Fail(m_pos, "Whitespace is not allowed at this location.");
     if (nombre != "lt" && nombre != "gt" && nombre != "amp" && nombre != "apos" && nombre != "quot")
-        return Fallar(amp, "Reference to undefined entity.");
+        return Fail(amp, "Reference to undefined entity.");
     ++m_pos;
     return true;
 }

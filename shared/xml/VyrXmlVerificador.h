@@ -29,20 +29,20 @@ private:
     // Read a name or a reference at the current offset; fill the error on failure.
     bool Nombre(std::string_view& nombre);
     bool Referencia();
-    bool Declaracion();
+    bool Declaration();
     bool Comment();
-    bool Instruccion();
+    bool Instruction();
     bool Cdata();
     bool Doctype();
     bool EndTag();
     bool StartTag();
     bool PlainElement();
-    bool ElementosLlanos();
+    bool PlainElements();
     bool Attribute();
     bool Data();
 
     // The collection of rows and cells, at the depth the markup stands.
-    bool DeclaracionSencilla(size_t inicio, size_t fin) const;
+    bool SimpleDeclaration(size_t inicio, size_t fin) const;
     void FlatElement(std::string_view nombre, size_t profundidad);
     void FlatText(std::string_view texto, size_t profundidad);
     void GiveUp() { m_flat = nullptr; }
@@ -55,18 +55,18 @@ private:
             m_attributes.clear();
     }
 
-    bool Fallar(size_t offset, const char* reason);
+    bool Fail(size_t offset, const char* reason);
     bool UnexpectedEnd();
     bool SkipWhitespace();
     bool SkipSpacesToMarkup();
-    bool StartsWith(std::string_view prefijo) const { return m_text.substr(m_pos).starts_with(prefijo); }
+    bool StartsWith(std::string_view prefix) const { return m_text.substr(m_pos).starts_with(prefix); }
     bool AlFinal() const { return m_pos >= m_text.size(); }
 
     std::string_view m_text;
     ErrorXml& m_error;
     size_t m_pos = 0;
     std::optional<size_t> m_dataStart;
-    std::vector<std::string_view> m_abiertos;
+    std::vector<std::string_view> m_open;
     bool m_root = false;
     // The attribute names of the open start tag: the first few side by side,
     // searched in place with no allocation; a set only for a tag with more.

@@ -145,7 +145,7 @@ TEST_F(Skinning, WeightBytesSumTo255AndNeverWrap)
     };
     for (const Case& c : cases) {
         uint8_t out[4];
-        skinPesosABytes(c.weights.data(), out);
+        skinWeightsToBytes(c.weights.data(), out);
         EXPECT_EQ((std::array<uint8_t, 4>{out[0], out[1], out[2], out[3]}), c.bytes) << c.weights[1];
     }
 }

@@ -18,10 +18,10 @@ public:
 
     explicit TempFolder(std::string_view prefix = "vyr_test_", Cwd cwd = Enter)
     {
-        std::string plantilla = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
-        if (!::mkdtemp(plantilla.data()))
-            throw std::runtime_error("mkdtemp failed for " + plantilla);
-        m_path = plantilla;
+        std::string pattern = (std::filesystem::temp_directory_path() / prefix).string() + "XXXXXX";
+        if (!::mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed for " + pattern);
+        m_path = pattern;
         if (cwd == Enter) {
             m_previous = std::filesystem::current_path();
             std::filesystem::current_path(m_path);

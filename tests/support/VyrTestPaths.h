@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 const std::string& SourceDir();
 const std::string& BuildDir();
@@ -16,8 +16,8 @@ const std::string& SharedDir();
 // (vyr_test_program in its CMakeLists.txt).
 const std::string& Program(std::string_view target);
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests
 
-#define VYR_SOURCE_DIR (::vyr_pruebas::SourceDir())
-#define VYR_BUILD_DIR (::vyr_pruebas::BuildDir())
-#define VYR_SHARED_DIR (::vyr_pruebas::SharedDir())
+#define VYR_SOURCE_DIR (::vyr_tests::SourceDir())
+#define VYR_BUILD_DIR (::vyr_tests::BuildDir())
+#define VYR_SHARED_DIR (::vyr_tests::SharedDir())

@@ -11,7 +11,7 @@
 #include <string>
 #include <system_error>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 class WrittenOnce
 {
@@ -67,4 +67,4 @@ private:
     std::map<std::string, Entry> m_written;
 };
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -71,8 +71,8 @@ bool WriteLanguageDemo(const std::string& root)
 {
     using vyr_dialogs_tools::LanguageFileWriter;
     const fs::path carpeta = root;
-    const fs::path idioma = carpeta / "language";
-    fs::create_directories(idioma);
+    const fs::path language = carpeta / "language";
+    fs::create_directories(language);
     std::vector<std::pair<std::string, std::wstring>> textList = {
         {"DST_LOGIN_CONNECTING", L"Conectando..."},
         {"DST_FINISHED_MONSTER", L"%s ha caído"},
@@ -310,11 +310,11 @@ bool WriteLanguageDemo(const std::string& root)
         {"DST_PARTY_LEAVE", L"%s deja el grupo"},
         {"DST_NOTIFY_GET_KOLDA", L"Recoges %s de kolda"},
     };
-    const auto& interfaz = TextsOfInterface();
-    textList.insert(textList.end(), interfaz.begin(), interfaz.end());
+    const auto& interface = TextsOfInterface();
+    textList.insert(textList.end(), interface.begin(), interface.end());
     // The question Play asks before entering the game, with its two answers;
     // every failure the screens can meet, in a box the player closes.
-    std::vector<vyr_dialogs_tools::AlarmRecord> alarmas = {
+    std::vector<vyr_dialogs_tools::AlarmRecord> alarms = {
         {"DST_TUTORIAL_ASK_BEGIN", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}},
         // Gains, refused moves and the party's comings and goings go to the action notices and the system chat.
         {"DST_NOTIFY_GAIN_EXP", 0x10 | 0x04},
@@ -351,16 +351,16 @@ bool WriteLanguageDemo(const std::string& root)
         {"DST_PORTAL_ADD_NOTIFY", 0x10 | 0x04},
     };
     // The tournament preliminary's dice say so where gains do.
-    for (const char* dados : {"DST_TOLVAR_MINOR_DICE_READY_NOTIFY", "DST_TOLVAR_MINOR_WAIT_FOR_DICE_NOTIFY",
+    for (const char* dice : {"DST_TOLVAR_MINOR_DICE_READY_NOTIFY", "DST_TOLVAR_MINOR_WAIT_FOR_DICE_NOTIFY",
                               "DST_TOLVAR_MINOR_DICE_SCORE_NOTIFY", "DST_TOLVAR_MINOR_DICE_WIN_NOTIFY"})
-        alarmas.push_back({dados, 0x10 | 0x04});
+        alarms.push_back({dice, 0x10 | 0x04});
     // The crafting window's refusals and its made item say so where gains do.
     for (const char* blend :
          {"DST_QUIBOMIX_CREATE_NEED_MATERIAL", "DST_QUIBOMIX_CREATE_NEED_SET_NUMBER",
           "DST_QUIBOMIX_CREATE_SUCCESS_NORMAL_NOTIFY", "DST_QUIBOMIX_GUIDE_ALREADY_REGIST_THIS_MATERIAL",
           "DST_QUIBOMIX_GUIDE_CAN_NOT_UNREGIST_MATERIAL_FOR_CREATING", "DST_QUIBOMIX_GUIDE_NEED_TO_CORRECT_MATERIAL",
           "DST_QUIBOMIX_GUIDE_NEED_TO_UNREGIST_MATERIAL"})
-        alarmas.push_back({blend, 0x10 | 0x04});
+        alarms.push_back({blend, 0x10 | 0x04});
     for (const char* question : {"DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_WRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
@@ -385,11 +385,11 @@ bool WriteLanguageDemo(const std::string& root)
                                  "DST_MARKET_BUY",
                                  "DST_MARKET_SELL",
                                  "DST_MARKET_SELL_CANCEL"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // An item thrown away asks first; an expired one that may be renewed offers its renewal between the two.
     for (const char* question : {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
-    alarmas.push_back({"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG",
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    alarms.push_back({"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG",
                        1,
                        1,
                        0,
@@ -401,26 +401,26 @@ bool WriteLanguageDemo(const std::string& root)
                         {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The friend list asks for a name to add and before it removes someone.
     for (const char* nombre : {"DST_FRIEND_MSG_FRIEND_ADD", "DST_FRIEND_MSG_BLACK_ADD"})
-        alarmas.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({nombre, 1, 1, 1, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     for (const char* question : {"DST_FRIEND_MSG_FRIEND_DEL", "DST_FRIEND_MSG_BLACk_DEL"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The dojo's upgrade and challenge ask before they are sent.
     for (const char* question : {"DST_DOJO_ASK_UPGRAGE_WITH_KOLDA", "DST_DOJO_SCRAMBLE_ASK_CHALLENGE"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The uniform window asks before its colour is applied.
     for (const char* question : {"DST_DOGI_ASK_APPLY_CHANGE", "DST_DOJO_DOGI_ASK_APPLY_CHANGE"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The private shop asks before its sale opens or closes.
     for (const char* question : {"DST_PRIVATESHOP_MSG_SALE_OPEN", "DST_PRIVATESHOP_MSG_SALE_CLOSE"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The exchange shop asks before an exchange goes to the server.
     for (const char* question : {"DST_NPCSHOP_ITEMSWAP_BUY_CONFIRM", "DST_NPCSHOP_FREE_ITEMSWAP_BUY_CONFIRM"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The cash-item warehouse asks before an item leaves it.
     for (const char* question : {"DST_VELMAR_MB_GET_ITEM", "DST_VELMAR_MB_ITEM_USE_QMX_ITEM_TYPE_DEFAULT"})
-        alarmas.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // The option re-roll asks before its request; its refusals and its result say so where gains do.
-    alarmas.push_back({"DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE",
+    alarms.push_back({"DST_ITEM_OPTION_RESTRUCTURE_CONFIRM_MESSAGE",
                        1,
                        1,
                        0,
@@ -428,16 +428,16 @@ bool WriteLanguageDemo(const std::string& root)
                        0,
                        0,
                        {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
-    for (const char* reajuste :
+    for (const char* readjust :
          {"DST_ITEM_OPTION_RESTRUCTURE_COMPLETE", "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_RESTRUCTURE",
           "DST_ITEM_OPTION_RESTRUCTURE_CANNOT_MOVE"})
-        alarmas.push_back({reajuste, 0x10 | 0x04});
+        alarms.push_back({readjust, 0x10 | 0x04});
     for (const char* fallo :
          {"DST_ACCOUNT_SERVER_CONNECT_FAIL", "DST_CHAR_SERVER_CONNECT_FAIL", "DST_GAME_SERVER_CONNECT_FAIL",
           "DST_SERVER_DISCONNECT", "DST_CHAT_SERVER_DISCONNECT", "DST_INPUT_YOUR_ID", "DST_INPUT_YOUR_PASSWORD",
           "DST_LOBBY_MUST_CHOICE_SERVER", "DST_LOBBY_MUST_CHOICE_CHAR", "DST_LOBBY_MUST_CHOICE_CHANNEL",
           "DST_LOBBY_RESERVATED_CHAR", "DST_LOBBY_CAN_NOT_USE_CHAR_UNTIL_RENAME"})
-        alarmas.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
+        alarms.push_back({fallo, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // The server's own texts: a refusal for too little money, a duel turned down, in a box the player closes.
     std::vector<std::pair<std::string, std::wstring>> server = {
         {"GAME_KOLDA_NOT_ENOUGH", L"No tienes kolda suficiente."},
@@ -445,7 +445,7 @@ bool WriteLanguageDemo(const std::string& root)
         {"GAME_WISHGEM_OBJECT_ARLEADY_USED", L"Otro jugador ya usa este altar."},
         {"GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED", L"Ha rechazado tu reto a duelo."}};
     // The refusals the client says itself with the server's words, from either list.
-    const std::vector<std::pair<std::string, std::wstring>> negativas = {
+    const std::vector<std::pair<std::string, std::wstring>> negative = {
         {"GAME_ITEM_NOT_FOR_USE", L"Este objeto no se puede usar."},
         {"GAME_ITEM_NOT_READY_TO_BE_USED", L"El objeto a\u00FAn no est\u00E1 listo."},
         {"GAME_ITEM_CANT_USE_NOW", L"Ahora no puedes usar este objeto."},
@@ -475,21 +475,21 @@ bool WriteLanguageDemo(const std::string& root)
         {"GAME_PRIVATESHOP_PRIVATESHOP_ANOTHER_NPC", L"Hay un personaje demasiado cerca."},
         {"GAME_TIMEQUEST_MUST_HAVE_NEED_ITEM", L"Te falta el objeto que pide la prueba."},
         {"GAME_TS_WARNING_OVERFLOW_MAX_TS_NUM", L"Ya llevas demasiadas misiones."}};
-    textList.insert(textList.end(), negativas.begin(), negativas.end());
-    server.insert(server.end(), negativas.begin(), negativas.end());
+    textList.insert(textList.end(), negative.begin(), negative.end());
+    server.insert(server.end(), negative.begin(), negative.end());
     std::vector<vyr_dialogs_tools::AlarmRecord> alarmsServer;
     for (const char* notice : {"GAME_KOLDA_NOT_ENOUGH", "GAME_DISCONNECTED_FORCEDLY", "GAME_WISHGEM_OBJECT_ARLEADY_USED",
                               "GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"})
         alarmsServer.push_back({notice, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}});
     // A refusal is a notice over the screen and a chat line, never a box to close.
-    for (const auto& [clave, texto] : negativas) {
-        alarmas.push_back({clave, 0x10 | 0x04});
+    for (const auto& [clave, texto] : negative) {
+        alarms.push_back({clave, 0x10 | 0x04});
         alarmsServer.push_back({clave, 0x10 | 0x04});
     }
-    return LanguageFileWriter::WriteDisplayTexts((idioma / "local_data.dat").string(), textList) &&
-           LanguageFileWriter::WriteAlarms((idioma / "local_msg_type.alm").string(), alarmas) &&
-           LanguageFileWriter::WriteDisplayTexts((idioma / "local_sync_data.dat").string(), server) &&
-           LanguageFileWriter::WriteAlarms((idioma / "local_sync_msg_type.alm").string(), alarmsServer);
+    return LanguageFileWriter::WriteDisplayTexts((language / "local_data.dat").string(), textList) &&
+           LanguageFileWriter::WriteAlarms((language / "local_msg_type.alm").string(), alarms) &&
+           LanguageFileWriter::WriteDisplayTexts((language / "local_sync_data.dat").string(), server) &&
+           LanguageFileWriter::WriteAlarms((language / "local_sync_msg_type.alm").string(), alarmsServer);
 }
 
 namespace {
@@ -527,7 +527,7 @@ bool WriteAddressPublic(const fs::path& root)
 bool WriteProperties(const fs::path& root)
 {
     using vyr_property::CPropertyWriter;
-    static constexpr const char* kGuiones[] = {
+    static constexpr const char* kScripts[] = {
         "script/waterproperty.xml",       "script/ShoreLineProp.xml",    "script/guiproperty.xml",
         "script/PlantProperty.xml",       "script/WeatherProperty.xml",  "script/WeatherProperty_LV1.xml",
         "script/WeatherProperty_LV2.xml", "script/BgmSoundProperty.xml", "script/EnvSoundProperty.xml",
@@ -541,7 +541,7 @@ bool WriteProperties(const fs::path& root)
     };
     fs::create_directories(root / "script");
     fs::create_directories(root / "Effect");
-    for (std::string ruta : kGuiones) {
+    for (std::string ruta : kScripts) {
         std::string clave = ruta;
         std::transform(clave.begin(), clave.end(), clave.begin(), [](unsigned char c) { return std::tolower(c); });
         const auto texto = textList.find(clave);
@@ -576,19 +576,19 @@ bool WriteGuiGlobal(const fs::path& root)
                     .Number("text_color_green", 235)
                     .Number("text_color_blue", 235)
                     .Text("surface_file", "GlobalGui.srf");
-    vyr_guiscript::GuiScriptWriter piezas;
+    vyr_guiscript::GuiScriptWriter pieces;
     for (const char* piece : {"surface_corner_lefttop", "surface_corner_righttop", "surface_corner_leftbottom",
                               "surface_corner_rightbottom", "surface_line_left", "surface_line_top",
                               "surface_line_right", "surface_line_bottom", "surface_center"}) {
         const std::string nombre = std::string("srfToolTip_") + (piece + 8);
-        piezas.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
+        pieces.ColourSurface(nombre, 4, 4, 14, 18, 26, 235);
         tip.Text(piece, nombre);
     }
     // Its resource page is empty.
     const vyr_guiscript::GuiScriptWriter blank;
     return frm.Write((root / "gui" / "GlobalGui.frm").string()) &&
            blank.Write((root / "gui" / "GlobalGui.rsr").string()) &&
-           piezas.Write((root / "gui" / "GlobalGui.srf").string());
+           pieces.Write((root / "gui" / "GlobalGui.srf").string());
 }
 
 // A round icon of one colour, opaque inside the circle that fills the square.
@@ -615,14 +615,14 @@ bool WriteMaskRound(const fs::path& root, const char* nombre, int side)
 
 // A round icon with its caption, so that it says what it stands for.
 bool WriteIconLabelled(const fs::path& root, const char* nombre, vyr_guiscript::PictureColour color,
-                           const char* rotulo, float alto)
+                           const char* label, float alto)
 {
     vyr_guiscript::GuiPictureWriter icono(32, 32);
     icono.Disc(16, 16, 15.8f,
                {static_cast<std::uint8_t>(color[0] / 2), static_cast<std::uint8_t>(color[1] / 2),
                 static_cast<std::uint8_t>(color[2] / 2), 255});
     icono.Disc(16, 16, 13.8f, color);
-    icono.Caption(rotulo, 16, 16, alto, {255, 255, 255, 255});
+    icono.Caption(label, 16, 16, alto, {255, 255, 255, 255});
     return icono.Write((root / "texture" / "gui" / "icon" / nombre).string());
 }
 
@@ -630,31 +630,31 @@ bool WriteIconLabelled(const fs::path& root, const char* nombre, vyr_guiscript::
 // insides, dark eyes with a spark, a nose, a mouth and whiskers, in a darker rim on a clear ground.
 bool WriteIconPet(const fs::path& root)
 {
-    constexpr vyr_guiscript::PictureColour kPiel{222, 140, 60, 255}, kBorde{120, 70, 30, 255},
-        kHocico{248, 230, 200, 255}, kOreja{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kBrillo{255, 255, 255, 255};
+    constexpr vyr_guiscript::PictureColour kSkin{222, 140, 60, 255}, kEdge{120, 70, 30, 255},
+        kSnout{248, 230, 200, 255}, kEar{240, 160, 170, 255}, kOjo{30, 24, 20, 255}, kShine{255, 255, 255, 255};
     vyr_guiscript::GuiPictureWriter icono(64, 64);
     for (const float side : {-1.0f, 1.0f}) {
-        const auto oreja = [side](float crece) {
-            return [side, crece](float x, float y) {
+        const auto ear = [side](float grows) {
+            return [side, grows](float x, float y) {
                 // A triangle from the head's top to its tip above and outside it.
-                const float u = (x - 32.0f) * side, t = (34.0f - y) / (30.0f + crece);
-                return t >= 0.0f && t <= 1.0f && u >= 6.0f - crece + 14.0f * t && u <= 28.0f + crece - 4.0f * t;
+                const float u = (x - 32.0f) * side, t = (34.0f - y) / (30.0f + grows);
+                return t >= 0.0f && t <= 1.0f && u >= 6.0f - grows + 14.0f * t && u <= 28.0f + grows - 4.0f * t;
             };
         };
-        icono.Shape(oreja(2.0f), kBorde);
-        icono.Shape(oreja(0.0f), kPiel);
+        icono.Shape(ear(2.0f), kEdge);
+        icono.Shape(ear(0.0f), kSkin);
         icono.Shape([side](float x, float y) {
             const float u = (x - 32.0f) * side, t = (30.0f - y) / 18.0f;
             return t >= 0.0f && t <= 1.0f && u >= 12.0f + 8.0f * t && u <= 22.0f - 1.0f * t;
-        }, kOreja);
+        }, kEar);
     }
-    icono.Disc(32, 38, 23, kBorde);
-    icono.Disc(32, 38, 21, kPiel);
-    icono.Disc(25, 47, 8, kHocico);
-    icono.Disc(39, 47, 8, kHocico);
+    icono.Disc(32, 38, 23, kEdge);
+    icono.Disc(32, 38, 21, kSkin);
+    icono.Disc(25, 47, 8, kSnout);
+    icono.Disc(39, 47, 8, kSnout);
     for (const float ex : {23.0f, 41.0f}) {
         icono.Disc(ex, 35, 4.2f, kOjo);
-        icono.Disc(ex + 1.2f, 33.8f, 1.3f, kBrillo);
+        icono.Disc(ex + 1.2f, 33.8f, 1.3f, kShine);
     }
     icono.Disc(32, 42, 3, {70, 40, 40, 255});
     icono.Line(32, 44, 32, 48, 1.5f, {70, 40, 40, 255});
@@ -671,12 +671,12 @@ bool WriteIconPet(const fs::path& root)
 bool WriteIconsReward(const fs::path& root)
 {
     // And the money's icon in the main bag's row, the pet's in its bar and the lock over a sealed item.
-    const vyr_guiscript::GuiPictureWriter moneda = vyr_dialogs_tools::KoldaCoin(32);
-    return moneda.Write((root / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
+    const vyr_guiscript::GuiPictureWriter coin = vyr_dialogs_tools::KoldaCoin(32);
+    return coin.Write((root / "texture" / "gui" / "icon" / "I_SYS_Kolda.png").string()) &&
            WriteIconRound(root, "i_lot_blu.png", 32, {70, 120, 230}) &&
            WriteIconPet(root) &&
            WriteIconLabelled(root, "reward_exp.png", {60, 170, 80, 255}, "EXP", 10) &&
-           moneda.Write((root / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
+           coin.Write((root / "texture" / "gui" / "icon" / "reward_money.png").string()) &&
            WriteIconLabelled(root, "reward_probability.png", {150, 90, 210, 255}, "?", 20);
 }
 
@@ -687,105 +687,105 @@ bool WriteIconsObjects(const fs::path& root)
 {
     constexpr int kSide = 64;
     using Color = std::array<float, 3>;
-    using Forma = std::function<const Color*(float, float)>;
-    static const Color kBagBasic{118, 78, 40}, kBolsa{150, 100, 52}, kCuerda{226, 196, 120}, kVidrio{200, 220, 235},
-        kPocion{206, 36, 48}, kGold{232, 184, 58}, kPiedra{60, 120, 230};
-    const auto bolsa = [](const Color& tela) {
-        return [&tela](float x, float y) -> const Color* {
+    using Outline = std::function<const Color*(float, float)>;
+    static const Color kBagBasic{118, 78, 40}, kBag{150, 100, 52}, kRope{226, 196, 120}, kGlass{200, 220, 235},
+        kPotion{206, 36, 48}, kGold{232, 184, 58}, kStone{60, 120, 230};
+    const auto bag = [](const Color& cloth) {
+        return [&cloth](float x, float y) -> const Color* {
             const float dx = x - 32.0f, dy = y - 40.0f;
             if (dx * dx / (22.0f * 22.0f) + dy * dy / (20.0f * 20.0f) <= 1.0f)
-                return &tela;
+                return &cloth;
             if (y >= 14.0f && y < 20.0f && std::abs(x - 32.0f) <= 9.0f)
-                return &kCuerda;
+                return &kRope;
             if (y >= 6.0f && y < 14.0f && std::abs(x - 32.0f) <= 6.0f + (14.0f - y) / 2.0f)
-                return &tela;
+                return &cloth;
             return nullptr;
         };
     };
-    const Forma pocion = [](float x, float y) -> const Color* {
+    const Outline potion = [](float x, float y) -> const Color* {
         const float dx = x - 32.0f, dy = y - 40.0f;
         const float d = dx * dx + dy * dy;
         if (d <= 17.0f * 17.0f)
-            return &kPocion;
+            return &kPotion;
         if (d <= 20.0f * 20.0f || (y >= 8.0f && y < 24.0f && std::abs(x - 32.0f) <= 5.0f))
-            return &kVidrio;
+            return &kGlass;
         return nullptr;
     };
-    const Forma anillo = [](float x, float y) -> const Color* {
+    const Outline ring = [](float x, float y) -> const Color* {
         const float gx = x - 32.0f, gy = y - 14.0f;
         if (gx * gx + gy * gy <= 8.0f * 8.0f)
-            return &kPiedra;
+            return &kStone;
         const float dx = x - 32.0f, dy = y - 38.0f;
         const float d = dx * dx + dy * dy;
         return d <= 22.0f * 22.0f && d >= 14.0f * 14.0f ? &kGold : nullptr;
     };
     // The travel stone: a violet rhombus with a pale core.
-    static const Color kViaje{150, 70, 200}, kNucleo{235, 215, 250};
-    const Forma piedraViaje = [](float x, float y) -> const Color* {
+    static const Color kJourney{150, 70, 200}, kCore{235, 215, 250};
+    const Outline journeyStone = [](float x, float y) -> const Color* {
         const float d = std::abs(x - 32.0f) + std::abs(y - 32.0f);
-        return d <= 8.0f ? &kNucleo : d <= 26.0f ? &kViaje : nullptr;
+        return d <= 8.0f ? &kCore : d <= 26.0f ? &kJourney : nullptr;
     };
     // The avatar's strike: a gold star on a rust ground (nothing near the blue of the avatar's shirt).
-    static const Color kGolpe{150, 62, 28};
-    const Forma golpe = [](float x, float y) -> const Color* {
+    static const Color kHit{150, 62, 28};
+    const Outline hit = [](float x, float y) -> const Color* {
         const float dx = x - 32.0f, dy = y - 32.0f;
         const float r = std::sqrt(dx * dx + dy * dy);
-        const float puntas = 14.0f + 10.0f * std::abs(std::cos(2.5f * std::atan2(dy, dx)));
-        if (r <= puntas)
+        const float tips = 14.0f + 10.0f * std::abs(std::cos(2.5f * std::atan2(dy, dx)));
+        if (r <= tips)
             return &kGold;
-        return r <= 30.0f ? &kGolpe : nullptr;
+        return r <= 30.0f ? &kHit : nullptr;
     };
     // The upgrade road's sword, a steel blade over a gold guard on a dark grip, corner to corner; and its
     // stone, a green gem.
-    static const Color kAcero{196, 204, 214}, kEmpunadura{70, 44, 30}, kGema{40, 190, 90};
-    const Forma espada = [](float x, float y) -> const Color* {
+    static const Color kSteel{196, 204, 214}, kGrip{70, 44, 30}, kGem{40, 190, 90};
+    const Outline espada = [](float x, float y) -> const Color* {
         const float a = (x + y) / 2.0f, b = (x - y) / 2.0f; // along the blade, across it
         if (a >= 24.0f && a <= 27.0f && std::abs(b) <= 10.0f)
             return &kGold;
         if (a > 27.0f && a <= 58.0f && std::abs(b) <= 3.5f)
-            return &kAcero;
-        return a >= 8.0f && a < 24.0f && std::abs(b) <= 2.5f ? &kEmpunadura : nullptr;
+            return &kSteel;
+        return a >= 8.0f && a < 24.0f && std::abs(b) <= 2.5f ? &kGrip : nullptr;
     };
-    const Forma piedra = [](float x, float y) -> const Color* {
-        return std::abs(x - 32.0f) + std::abs(y - 32.0f) <= 24.0f ? &kGema : nullptr;
+    const Outline stone = [](float x, float y) -> const Color* {
+        return std::abs(x - 32.0f) + std::abs(y - 32.0f) <= 24.0f ? &kGem : nullptr;
     };
     // The power-reading device: a green lens in a grey frame.
-    const Forma gaugel = [](float x, float y) -> const Color* {
-        static const Color kLente{60, 200, 90}, kFrame{96, 96, 106};
+    const Outline gaugel = [](float x, float y) -> const Color* {
+        static const Color kLens{60, 200, 90}, kFrame{96, 96, 106};
         const float dx = x - 32.0f, dy = y - 30.0f, d = dx * dx + dy * dy;
         if (d <= 14.0f * 14.0f)
-            return &kLente;
+            return &kLens;
         return d <= 21.0f * 21.0f ? &kFrame : nullptr;
     };
-    const std::pair<const char*, Forma> icons[] = {
+    const std::pair<const char*, Outline> icons[] = {
         {"objeto_espada.png", espada},
-        {"objeto_piedra.png", piedra},
-        {"objeto_bolsa_basica.png", bolsa(kBagBasic)},
-        {"objeto_bolsa.png", bolsa(kBolsa)},
-        {"objeto_pocion.png", pocion},
-        {"objeto_anillo.png", anillo},
+        {"objeto_piedra.png", stone},
+        {"objeto_bolsa_basica.png", bag(kBagBasic)},
+        {"objeto_bolsa.png", bag(kBag)},
+        {"objeto_pocion.png", potion},
+        {"objeto_anillo.png", ring},
         {"objeto_gaugel.png", gaugel},
-        {"objeto_piedra_viaje.png", piedraViaje},
+        {"objeto_piedra_viaje.png", journeyStone},
         // The shop road's green tea: a cream cup, its green tea showing at the brim, its handle right.
         {"objeto_te.png",
          [](float x, float y) -> const Color* {
-             static const Color kTaza{236, 230, 214}, kTe{80, 170, 60};
+             static const Color kCup{236, 230, 214}, kTe{80, 170, 60};
              const float dx = x - 28.0f, hx = x - 48.0f, hy = y - 36.0f;
              if (y >= 20.0f && y < 26.0f && std::abs(dx) <= 18.0f)
                  return &kTe;
              if (y >= 26.0f && y < 50.0f && std::abs(dx) <= 18.0f - (y - 26.0f) / 4.0f)
-                 return &kTaza;
+                 return &kCup;
              const float h = hx * hx + hy * hy;
-             return h <= 9.0f * 9.0f && h >= 5.0f * 5.0f && x > 44.0f ? &kTaza : nullptr;
+             return h <= 9.0f * 9.0f && h >= 5.0f * 5.0f && x > 44.0f ? &kCup : nullptr;
          }},
         // The quests' road's letter: a cream sheet with a red seal in its middle.
         {"mision_carta.png",
          [](float x, float y) -> const Color* {
-             static const Color kPapel{236, 222, 176}, kSello{190, 36, 36};
+             static const Color kPaper{236, 222, 176}, kSeal{190, 36, 36};
              const float dx = x - 32.0f, dy = y - 34.0f;
              if (dx * dx + dy * dy <= 7.0f * 7.0f)
-                 return &kSello;
-             return x >= 8.0f && x < 56.0f && y >= 16.0f && y < 52.0f ? &kPapel : nullptr;
+                 return &kSeal;
+             return x >= 8.0f && x < 56.0f && y >= 16.0f && y < 52.0f ? &kPaper : nullptr;
          }},
         // The trade road's jade amulet: a violet stone in a gold ring (no other icon is violet).
         {"objeto_amuleto.png",
@@ -799,85 +799,85 @@ bool WriteIconsObjects(const fs::path& root)
         // The renewal road's hired lantern: an amber flame in a dark iron frame under its handle.
         {"objeto_farol.png",
          [](float x, float y) -> const Color* {
-             static const Color kHierro{60, 58, 66}, kLlama{255, 176, 40};
+             static const Color kIron{60, 58, 66}, kFlame{255, 176, 40};
              const float dx = std::abs(x - 32.0f);
              if (y >= 24.0f && y < 50.0f && dx <= 9.0f)
-                 return &kLlama;
+                 return &kFlame;
              if (y >= 20.0f && y < 54.0f && dx <= 14.0f)
-                 return &kHierro;
+                 return &kIron;
              const float hy = y - 16.0f, h = dx * dx + hy * hy;
-             return y < 20.0f && h <= 9.0f * 9.0f && h >= 6.0f * 6.0f ? &kHierro : nullptr;
+             return y < 20.0f && h <= 9.0f * 9.0f && h >= 6.0f * 6.0f ? &kIron : nullptr;
          }},
         // What the client shows for an icon it cannot find: a grey tile with a darker rim.
         {"DEF_QEL_ICO.png",
          [](float x, float y) -> const Color* {
-             static const Color kBorde{70, 74, 82}, kBackground{128, 132, 140};
+             static const Color kEdge{70, 74, 82}, kBackground{128, 132, 140};
              if (x < 4.0f || y < 4.0f || x >= 60.0f || y >= 60.0f)
                  return nullptr;
-             return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kBorde : &kBackground;
+             return x < 8.0f || y < 8.0f || x >= 56.0f || y >= 56.0f ? &kEdge : &kBackground;
          }},
         // The skill tree's skills: a ki ball, a kick's arc and a wave.
         {"habilidad_puno.png",
          [](float x, float y) -> const Color* {
-             static const Color kKi{255, 150, 40}, kBrillo{255, 235, 150};
+             static const Color kKi{255, 150, 40}, kShine{255, 235, 150};
              const float dx = x - 32.0f, dy = y - 32.0f, d = dx * dx + dy * dy;
-             return d <= 10.0f * 10.0f ? &kBrillo : d <= 24.0f * 24.0f ? &kKi : nullptr;
+             return d <= 10.0f * 10.0f ? &kShine : d <= 24.0f * 24.0f ? &kKi : nullptr;
          }},
         {"habilidad_patada.png",
          [](float x, float y) -> const Color* {
-             static const Color kArco{90, 200, 110};
+             static const Color kArc{90, 200, 110};
              const float dx = x - 32.0f, dy = y - 40.0f, d = dx * dx + dy * dy;
-             return y < 44.0f && d <= 26.0f * 26.0f && d >= 16.0f * 16.0f ? &kArco : nullptr;
+             return y < 44.0f && d <= 26.0f * 26.0f && d >= 16.0f * 16.0f ? &kArc : nullptr;
          }},
         {"habilidad_onda.png",
          [](float x, float y) -> const Color* {
-             static const Color kOnda{70, 140, 255};
-             return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kOnda : nullptr;
+             static const Color kWave{70, 140, 255};
+             return std::abs(y - 32.0f - 10.0f * std::sin(x / 6.0f)) <= 6.0f ? &kWave : nullptr;
          }},
-        {"habilidad_golpe.png", golpe},
+        {"habilidad_golpe.png", hit},
         // The time machine's coupon: a gold ticket with a notch at each end and a dark stripe.
         {"VUR_Coupon.png",
          [](float x, float y) -> const Color* {
-             static const Color kRaya{90, 60, 20};
+             static const Color kStripe{90, 60, 20};
              if (x < 6.0f || x >= 58.0f || y < 18.0f || y >= 46.0f)
                  return nullptr;
              const float nx = std::min(x - 6.0f, 58.0f - x), ny = y - 32.0f;
              if (nx * nx + ny * ny <= 36.0f)
                  return nullptr;
-             return x >= 40.0f && x < 44.0f ? &kRaya : &kGold;
+             return x >= 40.0f && x < 44.0f ? &kStripe : &kGold;
          }},
         // An item not yet identified: a grey pouch with a pale question mark.
         {"i_ucap.png",
          [](float x, float y) -> const Color* {
-             static const Color kSaco{110, 110, 120}, kMark{230, 230, 236};
+             static const Color kSack{110, 110, 120}, kMark{230, 230, 236};
              const float dx = x - 32.0f, dy = y - 38.0f;
              if (dx * dx / (22.0f * 22.0f) + dy * dy / (20.0f * 20.0f) > 1.0f)
                  return nullptr;
              const float mx = x - 32.0f, my = y - 32.0f, r = std::sqrt(mx * mx + my * my);
-             const bool arco = r >= 6.0f && r <= 10.0f && (my < 0.0f || mx > 0.0f);
-             const bool tallo = std::abs(mx) <= 2.0f && y >= 40.0f && y < 46.0f;
+             const bool arc = r >= 6.0f && r <= 10.0f && (my < 0.0f || mx > 0.0f);
+             const bool stem = std::abs(mx) <= 2.0f && y >= 40.0f && y < 46.0f;
              const bool point = std::abs(mx) <= 2.0f && y >= 49.0f && y < 53.0f;
-             return arco || tallo || point ? &kMark : &kSaco;
+             return arc || stem || point ? &kMark : &kSack;
          }},
         // The dice action: a white die with five dark pips.
         {"accion_dados.png",
          [](float x, float y) -> const Color* {
-             static const Color kCara{240, 240, 236}, kPoint{40, 30, 30};
+             static const Color kFace{240, 240, 236}, kPoint{40, 30, 30};
              if (std::abs(x - 32.0f) > 24.0f || std::abs(y - 32.0f) > 24.0f)
                  return nullptr;
              for (const auto& [px, py] :
                   {std::pair{18.0f, 18.0f}, {46.0f, 18.0f}, {32.0f, 32.0f}, {18.0f, 46.0f}, {46.0f, 46.0f}})
                  if ((x - px) * (x - px) + (y - py) * (y - py) <= 25.0f)
                      return &kPoint;
-             return &kCara;
+             return &kFace;
          }},
     };
     fs::create_directories(root / "texture" / "gui" / "icon");
-    for (const auto& [nombre, forma] : icons) {
+    for (const auto& [nombre, shape] : icons) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
-                const Color* color = forma(x + 0.5f, y + 0.5f);
+                const Color* color = shape(x + 0.5f, y + 0.5f);
                 if (!color)
                     continue;
                 // Lighter towards the top left, darker towards the bottom right.
@@ -891,20 +891,20 @@ bool WriteIconsObjects(const fs::path& root)
             return false;
     }
     // The altar road's wish balls: an orange ball, in the bag and large on the altar, the same for all seven.
-    std::vector<unsigned char> bola(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    std::vector<unsigned char> ball(static_cast<std::size_t>(kSide) * kSide * 4, 0);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const float dx = x + 0.5f - 32.0f, dy = y + 0.5f - 32.0f;
             if (dx * dx + dy * dy > 26.0f * 26.0f)
                 continue;
-            unsigned char* p = &bola[(static_cast<std::size_t>(y) * kSide + x) * 4];
+            unsigned char* p = &ball[(static_cast<std::size_t>(y) * kSide + x) * 4];
             p[0] = 250, p[1] = 150, p[2] = 30, p[3] = 255;
         }
-    std::vector<std::string> bolas{"objeto_deseo.png"};
+    std::vector<std::string> balls{"objeto_deseo.png"};
     for (int n = 1; n <= 7; ++n)
-        bolas.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
-    for (const std::string& nombre : bolas)
-        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, bola.data()))
+        balls.push_back("BIG_WGML_B_0" + std::to_string(n) + ".png");
+    for (const std::string& nombre : balls)
+        if (!WritePngDemo((root / "texture" / "gui" / "icon" / nombre).string(), kSide, kSide, ball.data()))
             return false;
     return true;
 }
@@ -912,33 +912,33 @@ bool WriteIconsObjects(const fs::path& root)
 // What lies at a point of the demo's world (x, z), as its maps draw it: the camp's pond, a river from north to
 // south that the western road fords, and three earth roads: one from west to east under the bus line, one from
 // it south past the camp, and one from that west over the ford.
-enum class Suelo { Hierba, Road, Vado, Rio, Estanque };
+enum class Ground { Grass, Road, Ford, Rio, Pond };
 
-Suelo GroundOfWorld(float x, float z)
+Ground GroundOfWorld(float x, float z)
 {
     constexpr float kMiddleRoad = 11.0f, kMiddleRiver = 14.0f;
     const float dx = x - kPositionPond[0], dz = z - kPositionPond[2];
     if (dx * dx + dz * dz <= 36.0f * 36.0f)
-        return Suelo::Estanque;
+        return Ground::Pond;
     const bool filePath = std::abs(z - 384.0f) <= kMiddleRoad || (std::abs(x - 96.0f) <= kMiddleRoad && z <= 384.0f) ||
                         (std::abs(z - kPositionFord[1]) <= kMiddleRoad && x <= 96.0f);
     const float rio = kPositionFord[0] + 70.0f * std::sin((z - kPositionFord[1]) / 160.0f);
     if (std::abs(x - rio) <= kMiddleRiver)
-        return filePath ? Suelo::Vado : Suelo::Rio;
-    return filePath ? Suelo::Road : Suelo::Hierba;
+        return filePath ? Ground::Ford : Ground::Rio;
+    return filePath ? Ground::Road : Ground::Grass;
 }
 
 // The colour the maps give to what is not grass.
-const unsigned char* ColorDelSuelo(Suelo suelo)
+const unsigned char* GroundColor(Ground ground)
 {
-    static const unsigned char kRoad[3] = {176, 150, 104}, kVado[3] = {196, 188, 160}, kRio[3] = {70, 130, 190},
-                               kEstanque[3] = {60, 120, 150};
-    switch (suelo) {
-    case Suelo::Road: return kRoad;
-    case Suelo::Vado: return kVado;
-    case Suelo::Rio: return kRio;
-    case Suelo::Estanque: return kEstanque;
-    case Suelo::Hierba: break;
+    static const unsigned char kRoad[3] = {176, 150, 104}, kFord[3] = {196, 188, 160}, kRio[3] = {70, 130, 190},
+                               kPond[3] = {60, 120, 150};
+    switch (ground) {
+    case Ground::Road: return kRoad;
+    case Ground::Ford: return kFord;
+    case Ground::Rio: return kRio;
+    case Ground::Pond: return kPond;
+    case Ground::Grass: break;
     }
     return nullptr;
 }
@@ -955,15 +955,15 @@ bool WriteTilesMinimap(const fs::path& root)
     fs::create_directories(carpeta);
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
         const float x0 = -1024.0f + (field % kFieldsBySide) * kField, z0 = -1024.0f + (field / kFieldsBySide) * kField;
-        const int claro = (field + field / kFieldsBySide) % 2 ? 30 : 0;
+        const int lightOne = (field + field / kFieldsBySide) % 2 ? 30 : 0;
         std::vector<unsigned char> rgba(kSide * kSide * 4, 255);
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
                 unsigned char* p = &rgba[(y * kSide + x) * 4];
                 const float wx = x0 + kField - (x + 0.5f) * kField / kSide;
                 const float wz = z0 + kField - (y + 0.5f) * kField / kSide;
-                const Suelo suelo = GroundOfWorld(wx, wz);
-                if (const unsigned char* c = ColorDelSuelo(suelo)) {
+                const Ground ground = GroundOfWorld(wx, wz);
+                if (const unsigned char* c = GroundColor(ground)) {
                     std::copy(c, c + 3, p);
                     continue;
                 }
@@ -975,8 +975,8 @@ bool WriteTilesMinimap(const fs::path& root)
                 const float ax = wx - tx, az = wz - tz;
                 const bool tree = h % 3 == 0 && ax * ax + az * az <= 10.0f * 10.0f;
                 for (int c = 0; c < 3; ++c)
-                    p[c] = static_cast<unsigned char>(tree ? kColorTerreno[c] * 3 / 5
-                                                            : std::min(255, kColorTerreno[c] + claro));
+                    p[c] = static_cast<unsigned char>(tree ? kTerrainColor[c] * 3 / 5
+                                                            : std::min(255, kTerrainColor[c] + lightOne));
             }
         char nombre[16];
         std::snprintf(nombre, sizeof nombre, "%04d.png", field);
@@ -1004,16 +1004,16 @@ bool WriteMapsWorld(const fs::path& root)
             for (int x = 0; x < kWidth; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
                 const int cx = static_cast<int>(x / field), cy = static_cast<int>(y / field);
-                Suelo suelo = GroundOfWorld(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
-                if (suelo == Suelo::Estanque && !zone)
-                    suelo = Suelo::Hierba;
-                const int claro = (cx + cy) % 2 ? 24 : 0;
-                const unsigned char base[3] = {zone ? kColorTerreno[0] : static_cast<unsigned char>(200),
-                                               zone ? kColorTerreno[1] : static_cast<unsigned char>(180),
-                                               zone ? kColorTerreno[2] : static_cast<unsigned char>(120)};
-                const unsigned char* c = ColorDelSuelo(suelo);
+                Ground ground = GroundOfWorld(1024.0f - (x + 0.5f) / scaleFactor, 1024.0f - (y + 0.5f) / scaleFactor);
+                if (ground == Ground::Pond && !zone)
+                    ground = Ground::Grass;
+                const int lightOne = (cx + cy) % 2 ? 24 : 0;
+                const unsigned char base[3] = {zone ? kTerrainColor[0] : static_cast<unsigned char>(200),
+                                               zone ? kTerrainColor[1] : static_cast<unsigned char>(180),
+                                               zone ? kTerrainColor[2] : static_cast<unsigned char>(120)};
+                const unsigned char* c = GroundColor(ground);
                 for (int k = 0; k < 3; ++k)
-                    p[k] = c ? c[k] : static_cast<unsigned char>(std::min(255, base[k] + claro));
+                    p[k] = c ? c[k] : static_cast<unsigned char>(std::min(255, base[k] + lightOne));
                 p[3] = 255;
             }
         const fs::path file = carpeta / (zone ? "01.png" : "world.png");
@@ -1038,24 +1038,24 @@ bool WriteMapsWorld(const fs::path& root)
 bool WriteMarksMap(const fs::path& root)
 {
     constexpr int kIcon = 32;
-    const fs::path marcas = root / "texture" / "gui" / "landmark";
-    fs::create_directories(marcas);
-    for (const bool encima : {false, true}) {
+    const fs::path marks = root / "texture" / "gui" / "landmark";
+    fs::create_directories(marks);
+    for (const bool above : {false, true}) {
         std::vector<unsigned char> rgba(static_cast<std::size_t>(kIcon) * kIcon * 4, 0);
         for (int y = 0; y < kIcon; ++y)
             for (int x = 0; x < kIcon; ++x) {
                 unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kIcon + x) * 4];
-                const bool tejado = y >= 2 && y < 12 && std::abs(x - 16) <= (y - 2) + 1;
-                const bool torre = y >= 12 && y < 30 && x >= 9 && x < 23;
-                if (!tejado && !torre)
+                const bool roof = y >= 2 && y < 12 && std::abs(x - 16) <= (y - 2) + 1;
+                const bool tower = y >= 12 && y < 30 && x >= 9 && x < 23;
+                if (!roof && !tower)
                     continue;
-                const int light = encima ? 60 : 0;
-                p[0] = static_cast<unsigned char>(std::min(255, (tejado ? 200 : 150) + light));
-                p[1] = static_cast<unsigned char>(std::min(255, (tejado ? 50 : 150) + light));
-                p[2] = static_cast<unsigned char>(std::min(255, (tejado ? 40 : 160) + light));
+                const int light = above ? 60 : 0;
+                p[0] = static_cast<unsigned char>(std::min(255, (roof ? 200 : 150) + light));
+                p[1] = static_cast<unsigned char>(std::min(255, (roof ? 50 : 150) + light));
+                p[2] = static_cast<unsigned char>(std::min(255, (roof ? 40 : 160) + light));
                 p[3] = 255;
             }
-        if (!WritePngDemo((marcas / (encima ? "torre_1.png" : "torre.png")).string(), kIcon, kIcon, rgba.data()))
+        if (!WritePngDemo((marks / (above ? "torre_1.png" : "torre.png")).string(), kIcon, kIcon, rgba.data()))
             return false;
     }
     constexpr int kSide = 1024;
@@ -1071,74 +1071,74 @@ bool WriteMarksMap(const fs::path& root)
             p[0] = 205, p[1] = 210, p[2] = 220;
             p[3] = static_cast<unsigned char>(r < 0.7f ? 235.0f : 235.0f * (1.0f - r) / 0.3f);
         }
-    const fs::path nieblas = root / "texture" / "gui" / "warfog";
-    fs::create_directories(nieblas);
+    const fs::path fogs = root / "texture" / "gui" / "warfog";
+    fs::create_directories(fogs);
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "fog_%05u.png", kFogFord);
-    return WritePngDemo((nieblas / nombre).string(), kSide, kSide, fog.data());
+    return WritePngDemo((fogs / nombre).string(), kSide, kSide, fog.data());
 }
 
 // A speaker's picture, head and shoulders on a clear ground: a face in its skin with its hair over the brow,
 // ears, brows, eyes with their irises, a nose, a smile and the cheeks' blush, on a neck over shoulders in its
 // clothes' colour with a darker collar. The skin stays one colour where no feature lies, so that it reads as
 // the speaker's at any scale.
-bool WritePortraitDemo(const fs::path& file, const unsigned char (&piel)[3], const unsigned char (&ropa)[3],
-                         const unsigned char (&pelo)[3])
+bool WritePortraitDemo(const fs::path& file, const unsigned char (&skin)[3], const unsigned char (&clothes)[3],
+                         const unsigned char (&hair)[3])
 {
     using vyr_guiscript::PictureColour;
-    const auto tono = [](const unsigned char (&c)[3], float f, std::uint8_t alpha = 255) {
+    const auto tone = [](const unsigned char (&c)[3], float f, std::uint8_t alpha = 255) {
         return PictureColour{static_cast<std::uint8_t>(std::clamp(c[0] * f, 0.0f, 255.0f)),
                              static_cast<std::uint8_t>(std::clamp(c[1] * f, 0.0f, 255.0f)),
                              static_cast<std::uint8_t>(std::clamp(c[2] * f, 0.0f, 255.0f)), alpha};
     };
     constexpr float kCx = 80.0f, kCy = 68.0f, kRx = 38.0f, kRy = 44.0f;
-    const auto cara = [](float x, float y, float crece) {
-        const float dx = (x - kCx) / (kRx + crece), dy = (y - kCy) / (kRy + crece);
+    const auto face = [](float x, float y, float grows) {
+        const float dx = (x - kCx) / (kRx + grows), dy = (y - kCy) / (kRy + grows);
         return dx * dx + dy * dy <= 1.0f;
     };
-    vyr_guiscript::GuiPictureWriter retrato(160, 220);
+    vyr_guiscript::GuiPictureWriter portrait(160, 220);
     // The shoulders, their collar and the neck.
-    retrato.RoundRect(18, 150, 142, 250, 34, tono(ropa, 1.0f));
-    retrato.Shape([](float x, float y) { return y >= 150 && y <= 150 + 24 - std::abs(x - kCx) * 0.9f; },
-                  tono(ropa, 0.6f));
-    retrato.RoundRect(64, 104, 96, 158, 10, tono(piel, 0.82f));
-    retrato.Shape([](float x, float y) { return y >= 146 && y <= 146 + 14 - std::abs(x - kCx) * 0.9f; },
-                  tono(piel, 0.82f));
+    portrait.RoundRect(18, 150, 142, 250, 34, tone(clothes, 1.0f));
+    portrait.Shape([](float x, float y) { return y >= 150 && y <= 150 + 24 - std::abs(x - kCx) * 0.9f; },
+                  tone(clothes, 0.6f));
+    portrait.RoundRect(64, 104, 96, 158, 10, tone(skin, 0.82f));
+    portrait.Shape([](float x, float y) { return y >= 146 && y <= 146 + 14 - std::abs(x - kCx) * 0.9f; },
+                  tone(skin, 0.82f));
     // The ears, then the face with a darker rim.
-    retrato.Disc(kCx - kRx, 72, 9, tono(piel, 0.85f));
-    retrato.Disc(kCx + kRx, 72, 9, tono(piel, 0.85f));
-    retrato.Shape([&](float x, float y) { return cara(x, y, 2.0f); }, tono(piel, 0.7f));
-    retrato.Shape([&](float x, float y) { return cara(x, y, 0.0f); }, tono(piel, 1.0f));
+    portrait.Disc(kCx - kRx, 72, 9, tone(skin, 0.85f));
+    portrait.Disc(kCx + kRx, 72, 9, tone(skin, 0.85f));
+    portrait.Shape([&](float x, float y) { return face(x, y, 2.0f); }, tone(skin, 0.7f));
+    portrait.Shape([&](float x, float y) { return face(x, y, 0.0f); }, tone(skin, 1.0f));
     // The hair: over the head's top down to a wavy fringe above the brows, and down both temples.
-    retrato.Shape(
+    portrait.Shape(
         [&](float x, float y) {
-            if (!cara(x, y, 5.0f) || y > 76.0f)
+            if (!face(x, y, 5.0f) || y > 76.0f)
                 return false;
             const float fringe = 44.0f + 4.0f * std::sin((x - kCx) / 5.0f);
             return y <= fringe || std::abs(x - kCx) >= kRx - 6.0f;
         },
-        tono(pelo, 1.0f));
-    retrato.Line(58, 52, 72, 50, 3.5f, tono(pelo, 0.7f));
-    retrato.Line(88, 50, 102, 52, 3.5f, tono(pelo, 0.7f));
+        tone(hair, 1.0f));
+    portrait.Line(58, 52, 72, 50, 3.5f, tone(hair, 0.7f));
+    portrait.Line(88, 50, 102, 52, 3.5f, tone(hair, 0.7f));
     // The eyes: white, a dark iris and a spark of light.
     for (const float ex : {64.0f, 96.0f}) {
-        retrato.Disc(ex, 66, 7, {250, 250, 250, 255});
-        retrato.Disc(ex, 67, 4, {60, 40, 30, 255});
-        retrato.Disc(ex + 1.5f, 65.5f, 1.3f, {255, 255, 255, 255});
+        portrait.Disc(ex, 66, 7, {250, 250, 250, 255});
+        portrait.Disc(ex, 67, 4, {60, 40, 30, 255});
+        portrait.Disc(ex + 1.5f, 65.5f, 1.3f, {255, 255, 255, 255});
     }
     // The nose, the blush and the smile.
-    retrato.Line(80, 70, 76, 86, 2.5f, tono(piel, 0.72f));
-    retrato.Line(76, 86, 83, 88, 2.5f, tono(piel, 0.72f));
-    retrato.Disc(58, 86, 6, {230, 110, 110, 70});
-    retrato.Disc(102, 86, 6, {230, 110, 110, 70});
-    retrato.Shape(
+    portrait.Line(80, 70, 76, 86, 2.5f, tone(skin, 0.72f));
+    portrait.Line(76, 86, 83, 88, 2.5f, tone(skin, 0.72f));
+    portrait.Disc(58, 86, 6, {230, 110, 110, 70});
+    portrait.Disc(102, 86, 6, {230, 110, 110, 70});
+    portrait.Shape(
         [](float x, float y) {
             const float dx = x - kCx, dy = y - 88.0f, r = std::sqrt(dx * dx + dy * dy);
             return dy > 4.0f && r >= 11.0f && r <= 14.0f;
         },
         {150, 50, 50, 255});
     fs::create_directories(file.parent_path());
-    return retrato.Write(file.string());
+    return portrait.Write(file.string());
 }
 
 // The quest giver's picture for its broadcasts (row 1, variant 0), in its robe's

@@ -34,7 +34,7 @@ bool WriteFiles(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
     return static_cast<bool>(f);
 }
 
-constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
+constexpr unsigned int kAnimations[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kWalk,
                                          FigureModelWriter::kRun,
                                          FigureModelWriter::kAttack,
@@ -51,7 +51,7 @@ constexpr unsigned int kAnimaciones[] = {FigureModelWriter::kIdle,
                                          FigureModelWriter::kSitUp};
 
 // Animation keys the client asks of every figure beyond the ones the figure writer draws.
-constexpr unsigned int kSaludo = 1511, kAlegria = 1503, kAcuerdo = 1500, kLanzarCapsula = 51, kWaitA = 3,
+constexpr unsigned int kGreeting = 1511, kJoy = 1503, kAgree = 1500, kLaunchCapsule = 51, kWaitA = 3,
                        kWaitOther = 4, kRunBack = 18;
 
 std::string FileOf(unsigned int id)
@@ -60,7 +60,7 @@ std::string FileOf(unsigned int id)
 }
 
 // The blow's trail: a blade held out from the right hand, pale yellow fading to clear.
-vyr_property::AnimEvent Estela()
+vyr_property::AnimEvent Trail()
 {
     using vyr_property::CModelRecordWriter;
     vyr_property::AnimEvent e{8, CModelRecordWriter::DefaultTrace()};
@@ -77,16 +77,16 @@ vyr_property::AnimEvent Estela()
 
 // The lobby's child look asks for its own record; both wear the one figure.
 // Every record plays the figure's animations.
-std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* malla = kDemoModel)
+std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* mesh = kDemoModel)
 {
     using namespace vyr_property;
     CharacterRecord r;
     r.name = nombre;
-    r.meshFile = std::string(malla) + ".dff";
+    r.meshFile = std::string(mesh) + ".dff";
     r.meshPath = "character\\";
     r.texturePath = "texture\\character\\";
     r.animPath = "character\\anim\\";
-    for (unsigned int id : kAnimaciones) {
+    for (unsigned int id : kAnimations) {
         AnimRecord a{FileOf(id), id, 0.0f, 0, {}};
         if (id == FigureModelWriter::kAttack) {
             HitEvent hit;
@@ -94,20 +94,20 @@ std::vector<std::uint8_t> LogCharacter(const char* nombre, const char* malla = k
             hit.damage = 100;
             hit.bone = "Bip01 R Hand";
             a.events.push_back(CModelRecordWriter::Hit(hit));
-            a.events.push_back(Estela());
+            a.events.push_back(Trail());
         }
         r.animations.push_back(a);
     }
     // The social greetings (the merchant's nod at a sale among them), the idle's variations and the capsule's
     // throw have no motion of their own in the demo figure: the greetings and variations stand as the idle
     // does, the throw swings as the blow, and a step back walks. The seat behind a private shop is the sit.
-    const std::pair<unsigned int, unsigned int> prestadas[] = {
-        {kSaludo, FigureModelWriter::kIdle},       {kAlegria, FigureModelWriter::kIdle},
-        {kAcuerdo, FigureModelWriter::kIdle},      {kLanzarCapsula, FigureModelWriter::kAttack},
+    const std::pair<unsigned int, unsigned int> lent[] = {
+        {kGreeting, FigureModelWriter::kIdle},       {kJoy, FigureModelWriter::kIdle},
+        {kAgree, FigureModelWriter::kIdle},      {kLaunchCapsule, FigureModelWriter::kAttack},
         {kWaitA, FigureModelWriter::kIdle},    {kWaitOther, FigureModelWriter::kIdle},
         {kRunBack, FigureModelWriter::kWalk}};
-    for (const auto& [clave, figura] : prestadas)
-        r.animations.push_back(AnimRecord{FileOf(figura), clave, 0.0f, 0, {}});
+    for (const auto& [clave, figure] : lent)
+        r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     r.uiCameraPos = {0.0f, 1.2f, 2.2f};
     r.uiCameraLookAt = {0.0f, 1.0f, 0.0f};
@@ -120,8 +120,8 @@ std::vector<std::uint8_t> LogVehicle()
 {
     using namespace vyr_property;
     CharacterRecord r;
-    r.name = kVehiculoDemo;
-    r.meshFile = std::string(kVehiculoDemo) + ".dff";
+    r.name = kDemoVehicle;
+    r.meshFile = std::string(kDemoVehicle) + ".dff";
     r.meshPath = "character\\";
     r.texturePath = "texture\\character\\";
     r.animPath = "character\\anim\\";
@@ -130,8 +130,8 @@ std::vector<std::uint8_t> LogVehicle()
         {3, FigureModelWriter::kWalk},   {4, FigureModelWriter::kWalk},
         {5, FigureModelWriter::kAttack}, {6, FigureModelWriter::kWalk},
         {7, FigureModelWriter::kWalk},   {8, FigureModelWriter::kJumpLandingShort}};
-    for (const auto& [clave, figura] : keyList)
-        r.animations.push_back(AnimRecord{FileOf(figura), clave, 0.0f, 0, {}});
+    for (const auto& [clave, figure] : keyList)
+        r.animations.push_back(AnimRecord{FileOf(figure), clave, 0.0f, 0, {}});
     r.bbox = {0.4f, FigureModelWriter::kHeight, 0.15f, -0.4f, 0.0f, -0.15f};
     return CModelRecordWriter::Character(r);
 }
@@ -142,7 +142,7 @@ struct PieceEntry {
     vyr::tools::FigurePiece piece;
     int ranura;
 };
-constexpr PieceEntry kPiezas[] = {
+constexpr PieceEntry kPieces[] = {
     {"pieza_cabeza", vyr::tools::FigurePiece::Head, 1},     {"pieza_cara", vyr::tools::FigurePiece::Face, 2},
     {"pieza_chaqueta", vyr::tools::FigurePiece::Jacket, 3}, {"pieza_pantalon", vyr::tools::FigurePiece::Pants, 4},
     {"pieza_botas", vyr::tools::FigurePiece::Boots, 5},
@@ -167,7 +167,7 @@ struct BodyOf {
 };
 std::vector<BodyOf> Bodies()
 {
-    std::vector<BodyOf> bodies{{kDemoModel, "", &kAspectoDemo}};
+    std::vector<BodyOf> bodies{{kDemoModel, "", &kDemoLook}};
     for (const DemoBody& b : kDemoBodies)
         bodies.push_back({b.model, b.pieceSuffix, &b.look});
     return bodies;
@@ -180,7 +180,7 @@ struct Loot {
     const char* file;
     std::array<std::uint8_t, 4> color;
 };
-constexpr Loot kBotines[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
+constexpr Loot kBoots[] = {{"I_DRP_12", "i_drp_12.dff", {230, 190, 40, 255}},
                               {"I_DRP_05", "i_drp_05.dff", {60, 110, 230, 255}}};
 
 std::vector<std::uint8_t> ModelLoot(const Loot& loot)
@@ -204,7 +204,7 @@ std::vector<std::uint8_t> LogLoot(const Loot& loot)
 std::string ListPieces()
 {
     // Each character type wears its race and gender's pieces, child and adult alike.
-    static constexpr std::pair<const char*, const char*> kTipos[] = {{"HUMAN_ADULT_MALE", ""},
+    static constexpr std::pair<const char*, const char*> kTypes[] = {{"HUMAN_ADULT_MALE", ""},
                                                                      {"HUMAN_ADULT_FEMALE", "_human_female"},
                                                                      {"HUMAN_CHILD_MALE", ""},
                                                                      {"HUMAN_CHILD_FEMALE", "_human_female"},
@@ -217,27 +217,27 @@ std::string ListPieces()
     // Every face and hair style the creation screen offers wears the one head, and so does a look of 0 (the
     // demo servers send none); the skin colours differ. A face's base texture is the eyes' own: the skin
     // colour goes on as the face is applied.
-    const std::string ojos = FigureModelWriter::TextureName(FigureModelWriter::Colours(kAspectoDemo)[3]);
-    std::string texturesFace, pieles;
-    for (int tipo = 0; tipo <= kEstilosDemo; ++tipo)
-        texturesFace += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + ojos + "\"/>";
-    for (std::size_t i = 0; i <= std::size(kPielesDemo); ++i) {
-        const unsigned char* piel = kPielesDemo[i == 0 ? 0 : i - 1];
-        pieles += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(piel[0]) + "\" GREEN=\"" +
-                  std::to_string(piel[1]) + "\" BLUE=\"" + std::to_string(piel[2]) + "\"/>";
+    const std::string eyes = FigureModelWriter::TextureName(FigureModelWriter::Colours(kDemoLook)[3]);
+    std::string texturesFace, skins;
+    for (int tipo = 0; tipo <= kDemoStyles; ++tipo)
+        texturesFace += "<DATA TYPE=\"" + std::to_string(tipo) + "\" COLOR_TYPE=\"1\" TEX_NAME=\"" + eyes + "\"/>";
+    for (std::size_t i = 0; i <= std::size(kDemoSkins); ++i) {
+        const unsigned char* skin = kDemoSkins[i == 0 ? 0 : i - 1];
+        skins += "<DATA TYPE=\"" + std::to_string(i) + "\" RED=\"" + std::to_string(skin[0]) + "\" GREEN=\"" +
+                  std::to_string(skin[1]) + "\" BLUE=\"" + std::to_string(skin[2]) + "\"/>";
     }
     std::string xml = "<?xml version=\"1.0\"?>\n<DEFAULT_ITEM_PROPERTY>\n";
-    for (const auto& [tipo, sufijo] : kTipos) {
-        const std::string s = sufijo;
-        std::string caras, cabezas;
-        for (int estilo = 0; estilo <= kEstilosDemo; ++estilo) {
+    for (const auto& [tipo, tail] : kTypes) {
+        const std::string s = tail;
+        std::string faces, heads;
+        for (int estilo = 0; estilo <= kDemoStyles; ++estilo) {
             const std::string t = std::to_string(estilo);
-            caras += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
-            cabezas += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
+            faces += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cara" + s + "\"/>";
+            heads += "<DATA TYPE=\"" + t + "\" KEY_NAME=\"pieza_cabeza" + s + "\"/>";
         }
-        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + caras +
+        xml += std::string("  <CHARACTER_TYPE TYPE=\"") + tipo + "\">\n    <FACE_MESH>" + faces +
                "</FACE_MESH>\n    <FACE_BASE_TEXTURE>" + texturesFace + "</FACE_BASE_TEXTURE>\n    <HEAD_MESH>" +
-               cabezas +
+               heads +
                "</HEAD_MESH>\n"
                "    <BODY_MESH>\n"
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_JACKET\" KEY_NAME=\"pieza_chaqueta" +
@@ -252,7 +252,7 @@ std::string ListPieces()
                "      <DATA TYPE=\"1\" EQUIP=\"EQUIP_TWO_HAND\" KEY_NAME=\"\"/>\n"
                "    </BODY_MESH>\n"
                "    <SKIN_COLOR>" +
-               pieles + "</SKIN_COLOR>\n  </CHARACTER_TYPE>\n";
+               skins + "</SKIN_COLOR>\n  </CHARACTER_TYPE>\n";
     }
     return xml + "</DEFAULT_ITEM_PROPERTY>\n";
 }
@@ -263,7 +263,7 @@ bool WriteGradient(const fs::path& ruta)
     constexpr int kWidth = 32;
     std::vector<unsigned char> rgba;
     for (int x = 0; x < kWidth; ++x) {
-        const auto v = static_cast<unsigned char>(x < kWidth / 2 ? kSombraDemo : 255);
+        const auto v = static_cast<unsigned char>(x < kWidth / 2 ? kDemoShadow : 255);
         rgba.insert(rgba.end(), {v, v, v, 255});
     }
     fs::create_directories(ruta.parent_path());
@@ -274,12 +274,12 @@ bool WriteGradient(const fs::path& ruta)
 // "texture" root: a second spelling would hide the first from case-blind lookups).
 bool WriteTextures(const fs::path& root)
 {
-    std::vector<const vyr::tools::FigureLook*> aspectos{&kAspectoVehiculo, &kAspectoNpc, &kAspectoUniforme};
+    std::vector<const vyr::tools::FigureLook*> looks{&kVehicleLook, &kNpcLook, &kUniformLook};
     for (const BodyOf& body : Bodies())
-        aspectos.push_back(body.look);
+        looks.push_back(body.look);
     std::vector<std::array<std::uint8_t, 4>> colors;
-    for (const auto* aspecto : aspectos)
-        for (const auto& c : FigureModelWriter::Colours(*aspecto))
+    for (const auto* appearance : looks)
+        for (const auto& c : FigureModelWriter::Colours(*appearance))
             colors.push_back(c);
     for (const auto& c : colors) {
         const std::vector<unsigned char> rgba{c[0], c[1], c[2], 255, c[0], c[1], c[2], 255,
@@ -305,39 +305,39 @@ bool WriteCharacterDemo(const std::string& carpeta)
     for (const BodyOf& body : Bodies())
         if (!WriteFiles(root / "character" / (std::string(body.model) + ".dff"), FigureModelWriter::Clump(*body.look)))
             return false;
-    if (!WriteFiles(root / "character" / (std::string(kVehiculoDemo) + ".dff"),
-                  FigureModelWriter::Clump(kAspectoVehiculo)) ||
-        !WriteFiles(root / "character" / (std::string(kNpcModel) + ".dff"), FigureModelWriter::Clump(kAspectoNpc)))
+    if (!WriteFiles(root / "character" / (std::string(kDemoVehicle) + ".dff"),
+                  FigureModelWriter::Clump(kVehicleLook)) ||
+        !WriteFiles(root / "character" / (std::string(kNpcModel) + ".dff"), FigureModelWriter::Clump(kNpcLook)))
         return false;
-    for (unsigned int id : kAnimaciones)
+    for (unsigned int id : kAnimations)
         if (!WriteFiles(root / "character" / "anim" / FileOf(id), FigureModelWriter::Animation(id)))
             return false;
     if (!WriteGradient(root / "texture" / "toon" / "smooth.png") || !WriteTextures(root))
         return false;
-    std::vector<std::vector<std::uint8_t>> piezas;
+    std::vector<std::vector<std::uint8_t>> pieces;
     for (const BodyOf& body : Bodies())
-        for (const PieceEntry& p : kPiezas) {
+        for (const PieceEntry& p : kPieces) {
             if (!WriteFiles(root / "item" / (std::string(p.nombre) + body.pieceSuffix + ".dff"),
                           FigureModelWriter::Piece(p.piece, *body.look)))
                 return false;
-            piezas.push_back(LogPiece(p, body.pieceSuffix));
+            pieces.push_back(LogPiece(p, body.pieceSuffix));
         }
     {
-        vyr_property::ItemRecord uniforme;
-        uniforme.name = kUniformModel;
-        uniforme.meshPath = "item\\";
-        uniforme.meshFile = uniforme.name + ".dff";
-        uniforme.attachType = 0;
-        uniforme.slotType = 3; // the jacket's, which a uniform's colour paints
-        if (!WriteFiles(root / "item" / uniforme.meshFile,
-                      vyr::tools::FigureModelWriter::Jacket(kColorUniforme, kAspectoUniforme)))
+        vyr_property::ItemRecord uniform;
+        uniform.name = kUniformModel;
+        uniform.meshPath = "item\\";
+        uniform.meshFile = uniform.name + ".dff";
+        uniform.attachType = 0;
+        uniform.slotType = 3; // the jacket's, which a uniform's colour paints
+        if (!WriteFiles(root / "item" / uniform.meshFile,
+                      vyr::tools::FigureModelWriter::Jacket(kUniformColor, kUniformLook)))
             return false;
-        piezas.push_back(vyr_property::CModelRecordWriter::Item(uniforme));
+        pieces.push_back(vyr_property::CModelRecordWriter::Item(uniform));
     }
-    for (const Loot& loot : kBotines) {
+    for (const Loot& loot : kBoots) {
         if (!WriteFiles(root / "item" / loot.file, ModelLoot(loot)))
             return false;
-        piezas.push_back(LogLoot(loot));
+        pieces.push_back(LogLoot(loot));
     }
     const std::string lista = ListPieces();
     if (!WriteFiles(root / "script" / "DefaultItemList.XML", std::vector<std::uint8_t>(lista.begin(), lista.end())))
@@ -353,14 +353,14 @@ bool WriteCharacterDemo(const std::string& carpeta)
             pack.Add(".\\property\\" + e.path().filename().string(),
                      std::vector<std::uint8_t>((std::istreambuf_iterator<char>(f)), {}));
         }
-    std::vector<std::vector<std::uint8_t>> personajes{LogCharacter(kDemoModel), LogCharacter("child_model"),
+    std::vector<std::vector<std::uint8_t>> characters{LogCharacter(kDemoModel), LogCharacter("child_model"),
                                                       LogCharacter(kNpcModel, kNpcModel), LogVehicle()};
     for (const DemoBody& body : kDemoBodies)
-        personajes.push_back(LogCharacter(body.model, body.model));
+        characters.push_back(LogCharacter(body.model, body.model));
     // The referee who stands at a free duel's spot, in the NPCs' figure.
-    personajes.push_back(LogCharacter(kFiguraArbitro, kNpcModel));
-    pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", personajes));
-    pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", piezas));
+    characters.push_back(LogCharacter(kRefereeFigure, kNpcModel));
+    pack.Add(".\\property\\characterproperty.rdf", CPropertyWriter::PropertySet(1, "character\\", characters));
+    pack.Add(".\\property\\itemproperty.rdf", CPropertyWriter::PropertySet(1, "item\\", pieces));
     pack.Add(".\\property\\objectproperty.rdf", CPropertyWriter::PropertySet(1, "object\\", RecordsObjectsDemo()));
     return pack.Write(root / "pack_local", "prop.pak", "prop", CQelPLResourcePack::GetPackHeaderKey());
 }

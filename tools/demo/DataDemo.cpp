@@ -54,11 +54,11 @@ vyr::Manifiesto WriteDataDemo(const std::string& www)
         m.total += a.tamano;
         m.archivos.push_back(a);
     }
-    std::ofstream(fs::path(www) / "manifiesto.json", std::ios::binary) << vyr_pruebas::TextManifest(m);
+    std::ofstream(fs::path(www) / "manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
     return m;
 }
 
-void PrepararBundle(const std::string& bundle, const std::string& generator)
+void PrepareBundle(const std::string& bundle, const std::string& generator)
 {
     fs::create_directories(bundle);
     if (generator.empty() || !fs::is_directory(generator))

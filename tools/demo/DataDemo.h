@@ -11,6 +11,6 @@ vyr::Manifiesto WriteDataDemo(const std::string& www);
 
 // The bundle beside the data: the GPU files the boot copies when the shader
 // generator's output is at hand (generator: its output folder, may be empty).
-void PrepararBundle(const std::string& bundle, const std::string& generator);
+void PrepareBundle(const std::string& bundle, const std::string& generator);
 
 } // namespace vyr_demo

@@ -18,7 +18,7 @@ namespace {
 constexpr int kPoints = 13;
 constexpr float kTimeByPoint = 0.3f;
 
-vyr_property::DirectionSpline Paneo()
+vyr_property::DirectionSpline Pan()
 {
     vyr_property::DirectionSpline s;
     s.name = kSplineDemo;
@@ -113,7 +113,7 @@ bool WriteAddressDemo(const std::string& carpeta)
     fs::create_directories(root / "script");
     std::ofstream(root / "script" / "sl.lua", std::ios::binary) << kScript;
     return vyr_property::CDirectionSplineWriter::WriteFile((root / "property" / "direct.dsf").string(), 0,
-                                                           {Paneo(), Arena()}) &&
+                                                           {Pan(), Arena()}) &&
            fs::exists(root / "script" / "sl.lua");
 }
 

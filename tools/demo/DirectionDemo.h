@@ -15,6 +15,6 @@ inline constexpr const char* kSplineArena = "Battle_arena_001";
 // The camera's spline: a pan along x, from -6 to 6, 4 units up and 14 back
 // from the world's origin, looking along +z; what a test checks the camera against.
 inline constexpr const char* kSplineDemo = "Demo_Camara";
-inline constexpr float kSplineFromX = -6.0f, kSplineUntilX = 6.0f, kSplineAltura = 4.0f, kSplineBackground = -14.0f;
+inline constexpr float kSplineFromX = -6.0f, kSplineUntilX = 6.0f, kSplineHeight = 4.0f, kSplineBackground = -14.0f;
 
 } // namespace vyr_demo

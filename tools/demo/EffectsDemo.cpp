@@ -70,7 +70,7 @@ EffectParticles Lights(const SoftLights& soft)
 }
 
 // Short, bright streaks flying out every way from the struck point.
-EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
+EffectSpec Sparks(const char* nombre, std::array<float, 4> color)
 {
     const EffectPartHeader headerLines{.lifeTime = 0.3f, .position = {0.0f, 1.0f, 0.0f}};
     const EffectLines lineas{.lineLife = 0.4f,
@@ -88,7 +88,7 @@ EffectSpec Chispas(const char* nombre, std::array<float, 4> color)
 }
 
 // A raindrop's splash where it meets the ground, the water or an object: a few short pale lines.
-EffectSpec Salpicadura()
+EffectSpec Splash()
 {
     const EffectPartHeader headerLines{.lifeTime = 0.15f, .rotate = {90.0f, 0.0f, 0.0f}}; // the burst's -z turned up
     const EffectLines lineas{.lineLife = 0.2f,
@@ -121,9 +121,9 @@ EffectSpec Level()
                              .colour = true,
                              .startColour = {255, 220, 90, 255},
                              .endColour = {255, 160, 40, 0}};
-    EffectSpec efecto = OnePart("GME_Level_Up", 9, "rayos", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
+    EffectSpec effectOne = OnePart("GME_Level_Up", 9, "rayos", CEffectFileWriter::Lines(kVersion, headerLines, lineas));
     // And sparks of light rising round the feet with them.
-    const EffectPartHeader chispas{.lifeTime = 1.2f};
+    const EffectPartHeader sparks{.lifeTime = 1.2f};
     const EffectParticles lights{.maxParticles = 96,
                                  .gap = 0.03f,
                                  .perEmission = 3,
@@ -132,43 +132,43 @@ EffectSpec Level()
                                  .size = {0.09f, 0.09f},
                                  .colour = {255, 235, 120, 255},
                                  .sphereRadius = 0.45f};
-    efecto.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, chispas, lights)});
+    effectOne.parts.push_back(EffectPart{1, "luces", CEffectFileWriter::Particles(kVersion, sparks, lights)});
     // And a golden ring at the feet that spins, widens and fades.
-    EffectPartHeader suelo;
-    suelo.lifeTime = 1.0f;
-    suelo.position = {0.0f, 0.05f, 0.0f};
-    EffectMesh anillo;
-    anillo.model = "anillo.dff";
-    anillo.rotateSpeed = {0.0f, 180.0f, 0.0f};
-    anillo.depthWrite = 0;
-    anillo.sizeBlock = true;
-    anillo.startSize = {0.6f, 1.0f, 0.6f};
-    anillo.endSize = {1.4f, 1.0f, 1.4f};
-    anillo.colourBlock = true;
-    anillo.startColour = {255, 210, 70, 230};
-    anillo.endColour = {255, 170, 40, 160};
-    anillo.finish = true;
-    anillo.finishMode = 1;
-    anillo.finishTime = 0.4f;
-    efecto.parts.push_back(EffectPart{2, "anillo", CEffectFileWriter::Mesh(kVersion, suelo, anillo)});
-    efecto.sound = "level_up.wav";
-    return efecto;
+    EffectPartHeader ground;
+    ground.lifeTime = 1.0f;
+    ground.position = {0.0f, 0.05f, 0.0f};
+    EffectMesh ring;
+    ring.model = "anillo.dff";
+    ring.rotateSpeed = {0.0f, 180.0f, 0.0f};
+    ring.depthWrite = 0;
+    ring.sizeBlock = true;
+    ring.startSize = {0.6f, 1.0f, 0.6f};
+    ring.endSize = {1.4f, 1.0f, 1.4f};
+    ring.colourBlock = true;
+    ring.startColour = {255, 210, 70, 230};
+    ring.endColour = {255, 170, 40, 160};
+    ring.finish = true;
+    ring.finishMode = 1;
+    ring.finishTime = 0.4f;
+    effectOne.parts.push_back(EffectPart{2, "anillo", CEffectFileWriter::Mesh(kVersion, ground, ring)});
+    effectOne.sound = "level_up.wav";
+    return effectOne;
 }
 
 // The start's burning mark, every part eternal: sparks of light rising from a soft dot texture, a slow burst
 // of streaks, a striped ring whose stripes run round it, and a circle on the ground under them.
 EffectSpec DemoFx()
 {
-    const EffectPartHeader siempre = Held();
-    const SoftLights chispas{.count = 80,
+    const EffectPartHeader always = Held();
+    const SoftLights sparks{.count = 80,
                              .gap = 0.04f,
                              .speed = 1.2f,
                              .life = 1.2f,
                              .size = 0.25f,
                              .colour = {kColorLightsDemoFx[0], kColorLightsDemoFx[1], kColorLightsDemoFx[2], 255},
                              .directionBias = {0.4f, 0.0f, 0.4f}};
-    EffectSpec efecto = OnePart("demo_fx", 1, "luces",
-                                CEffectFileWriter::Particles(kVersion, Held({0.0f, 0.3f, 0.0f}), Lights(chispas)));
+    EffectSpec effectOne = OnePart("demo_fx", 1, "luces",
+                                CEffectFileWriter::Particles(kVersion, Held({0.0f, 0.3f, 0.0f}), Lights(sparks)));
     const EffectLines lineas{.lineLife = 0.6f,
                              .maxLines = 24,
                              .perEmission = 2,
@@ -180,22 +180,22 @@ EffectSpec DemoFx()
                              .startColour = {255, 255, 255, 255},
                              .endColour = {255, 255, 255, 0},
                              .sphere = true};
-    efecto.parts.push_back(
+    effectOne.parts.push_back(
         EffectPart{9, "rayos", CEffectFileWriter::Lines(kVersion, Held({0.0f, 0.8f, 0.0f}), lineas)});
     const EffectPartHeader aro = Held({0.0f, 0.1f, 0.0f});
-    EffectMesh anillo;
-    anillo.model = "demo_fx_ring.dff";
-    anillo.uvAnimation = "demo_fx_ring.uva";
-    anillo.depthWrite = 0;
-    anillo.colour = {255, 240, 160, 255};
-    efecto.parts.push_back(EffectPart{2, "aro", CEffectFileWriter::Mesh(kVersion, aro, anillo)});
-    EffectDecal circulo;
-    circulo.texture = "demo_fx_circle";
-    circulo.size = {3.0f, 1.0f, 3.0f};
-    circulo.colour = {kColorCirculoDemoFx[0], kColorCirculoDemoFx[1], kColorCirculoDemoFx[2], kColorCirculoDemoFx[3]};
-    efecto.parts.push_back(EffectPart{6, "circulo", CEffectFileWriter::Decal(kVersion, siempre, circulo)});
-    efecto.sound = "demo_fx.wav";
-    return efecto;
+    EffectMesh ring;
+    ring.model = "demo_fx_ring.dff";
+    ring.uvAnimation = "demo_fx_ring.uva";
+    ring.depthWrite = 0;
+    ring.colour = {255, 240, 160, 255};
+    effectOne.parts.push_back(EffectPart{2, "aro", CEffectFileWriter::Mesh(kVersion, aro, ring)});
+    EffectDecal circle;
+    circle.texture = "demo_fx_circle";
+    circle.size = {3.0f, 1.0f, 3.0f};
+    circle.colour = {kDemoFxCircleColor[0], kDemoFxCircleColor[1], kDemoFxCircleColor[2], kDemoFxCircleColor[3]};
+    effectOne.parts.push_back(EffectPart{6, "circulo", CEffectFileWriter::Decal(kVersion, always, circle)});
+    effectOne.sound = "demo_fx.wav";
+    return effectOne;
 }
 
 // A quest mark: soft lights rising slowly in a narrow column, for as long as the mark stands.
@@ -214,8 +214,8 @@ EffectSpec MarkQuest(const char* nombre, const unsigned char (&color)[3])
 
 // The direction indicator's two marks, both held until the client takes them down: at the character a
 // short stream of lights flowing along its at axis (the way to go), and on the point a column of lights.
-EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
-                     std::array<float, 3> hacia, float tamano)
+EffectSpec Indicator(const char* nombre, std::array<std::uint8_t, 4> color, std::array<float, 3> where,
+                     std::array<float, 3> towards, float tamano)
 {
     const SoftLights lights{.count = 48,
                             .gap = 0.03f,
@@ -224,20 +224,20 @@ EffectSpec Indicador(const char* nombre, std::array<std::uint8_t, 4> color, std:
                             .size = tamano,
                             .colour = color,
                             .radius = 0.1f,
-                            .direction = hacia};
+                            .direction = towards};
     return OnePart(nombre, 1, "luces", CEffectFileWriter::Particles(kVersion, Held(where), Lights(lights)));
 }
 
 // A brief puff of small soft lights: the demo's stand-in for the many short effects the client plays at a
 // point (dust, spawns, cursors, skills), so each has something to show and none is reported missing. The
 // marks the client holds and removes itself (the cursors, a running vehicle's smoke) last until it does.
-EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eterno = false,
-                 float velocidad = 0.8f)
+EffectSpec Puff(const char* nombre, std::array<unsigned char, 3> color, float lifeSpan, float radio, bool eternal = false,
+                 float velocity = 0.8f)
 {
-    const EffectPartHeader headerLines{.eternity = eterno ? 1u : 0u, .lifeTime = lifeSpan, .position = {0.0f, 0.1f, 0.0f}};
+    const EffectPartHeader headerLines{.eternity = eternal ? 1u : 0u, .lifeTime = lifeSpan, .position = {0.0f, 0.1f, 0.0f}};
     const SoftLights lights{.count = 16,
                             .gap = 0.05f,
-                            .speed = velocidad,
+                            .speed = velocity,
                             .life = lifeSpan * 0.6f,
                             .size = 0.08f,
                             .colour = {color[0], color[1], color[2], 200},
@@ -247,28 +247,28 @@ EffectSpec Soplo(const char* nombre, std::array<unsigned char, 3> color, float l
 
 // A flat ring a unit across, four white stripes round it on a clear ground, wrapped so its UV
 // animation can run the stripes round for good.
-vyr::tools::StreamClump AnilloRayado()
+vyr::tools::StreamClump StripedRing()
 {
     using namespace vyr::tools;
-    constexpr int kTramos = 32;
+    constexpr int kStretches = 32;
     constexpr float kInside = 0.75f, kOut = 1.0f;
     StreamGeometry g;
     g.flags = 0x02 | 0x04 | 0x08 | 0x40; // positions, texture coordinates, prelit, modulated by the material
-    StreamMorphTarget forma;
-    forma.sphere = {0.0f, 0.0f, 0.0f, kOut};
+    StreamMorphTarget shape;
+    shape.sphere = {0.0f, 0.0f, 0.0f, kOut};
     std::vector<std::array<float, 2>> uv;
-    for (int i = 0; i <= kTramos; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kTramos;
+    for (int i = 0; i <= kStretches; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kStretches;
         for (float r : {kInside, kOut}) {
-            forma.positions.push_back({r * std::cos(a), 0.0f, r * std::sin(a)});
-            uv.push_back({static_cast<float>(i) / kTramos, r == kInside ? 0.0f : 1.0f});
+            shape.positions.push_back({r * std::cos(a), 0.0f, r * std::sin(a)});
+            uv.push_back({static_cast<float>(i) / kStretches, r == kInside ? 0.0f : 1.0f});
             g.prelit.push_back({255, 255, 255, 255});
         }
     }
-    g.numVertices = static_cast<std::uint32_t>(forma.positions.size());
+    g.numVertices = static_cast<std::uint32_t>(shape.positions.size());
     g.texCoordSets = {uv};
-    g.morphTargets = {forma};
-    for (int i = 0; i < kTramos; ++i) {
+    g.morphTargets = {shape};
+    for (int i = 0; i < kStretches; ++i) {
         const auto v = static_cast<std::uint16_t>(2 * i);
         // Both faces, so the ring shows from above and below.
         for (const StreamTriangle t :
@@ -295,15 +295,15 @@ vyr::tools::StreamClump AnilloRayado()
 
 bool WriteDemoFx(const std::filesystem::path& carpeta)
 {
-    const std::filesystem::path efectos = carpeta / "Effect";
-    vyr::tools::StreamUVAnimation vuelta;
-    vuelta.name = "demo_fx_ring";
-    vuelta.duration = 2.0f;
-    vuelta.keyFrames = {{0.0f, {1, 0, 0, 1, 0, 0}, -1}, {2.0f, {1, 0, 0, 1, 1, 0}, 0}};
+    const std::filesystem::path effects = carpeta / "Effect";
+    vyr::tools::StreamUVAnimation turnBack;
+    turnBack.name = "demo_fx_ring";
+    turnBack.duration = 2.0f;
+    turnBack.keyFrames = {{0.0f, {1, 0, 0, 1, 0, 0}, -1}, {2.0f, {1, 0, 0, 1, 1, 0}, 0}};
     for (const auto& [nombre, bytes] :
-         {std::pair{"demo_fx_ring.dff", vyr::tools::EngineStreamWriter().Clump(AnilloRayado())},
-          std::pair{"demo_fx_ring.uva", vyr::tools::EngineStreamWriter().UVAnimDictionary({vuelta})}}) {
-        std::ofstream f(efectos / nombre, std::ios::binary);
+         {std::pair{"demo_fx_ring.dff", vyr::tools::EngineStreamWriter().Clump(StripedRing())},
+          std::pair{"demo_fx_ring.uva", vyr::tools::EngineStreamWriter().UVAnimDictionary({turnBack})}}) {
+        std::ofstream f(effects / nombre, std::ios::binary);
         f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!f)
             return false;
@@ -313,77 +313,77 @@ bool WriteDemoFx(const std::filesystem::path& carpeta)
     if (!WriteDiskDemo((texturas / "demo_fx_dot.png").string(), white, 0.0f, 0.0f))
         return false;
     // The decal clamps its picture over the whole patch it gathers, so the circle's edge must be clear.
-    constexpr int kCirculo = 64;
-    std::vector<unsigned char> circulo;
-    for (int y = 0; y < kCirculo; ++y)
-        for (int x = 0; x < kCirculo; ++x) {
-            const float dx = (static_cast<float>(x) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
-            const float dy = (static_cast<float>(y) + 0.5f) / (kCirculo / 2.0f) - 1.0f;
+    constexpr int kCircle = 64;
+    std::vector<unsigned char> circle;
+    for (int y = 0; y < kCircle; ++y)
+        for (int x = 0; x < kCircle; ++x) {
+            const float dx = (static_cast<float>(x) + 0.5f) / (kCircle / 2.0f) - 1.0f;
+            const float dy = (static_cast<float>(y) + 0.5f) / (kCircle / 2.0f) - 1.0f;
             const bool inside = dx * dx + dy * dy < 0.95f * 0.95f;
-            circulo.insert(circulo.end(), {255, 255, 255, static_cast<unsigned char>(inside ? 255 : 0)});
+            circle.insert(circle.end(), {255, 255, 255, static_cast<unsigned char>(inside ? 255 : 0)});
         }
-    if (!WritePngDemo((texturas / "demo_fx_circle.png").string(), kCirculo, kCirculo, circulo.data()))
+    if (!WritePngDemo((texturas / "demo_fx_circle.png").string(), kCircle, kCircle, circle.data()))
         return false;
     // Eight stripes round the ring, white on a faint ground.
     constexpr int kSide = 32;
-    std::vector<unsigned char> rayas;
+    std::vector<unsigned char> stripes;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x)
-            rayas.insert(rayas.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kSide % 2 == 0 ? 255 : 60)});
-    if (!WritePngDemo((texturas / "demo_fx_ring.png").string(), kSide, kSide, rayas.data()))
+            stripes.insert(stripes.end(), {255, 255, 255, static_cast<unsigned char>(x * 8 / kSide % 2 == 0 ? 255 : 60)});
+    if (!WritePngDemo((texturas / "demo_fx_ring.png").string(), kSide, kSide, stripes.data()))
         return false;
     // The stone a petrified character's skin turns to: grey grain, lighter and darker in small patches.
-    std::vector<unsigned char> piedra;
+    std::vector<unsigned char> stone;
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const unsigned hash =
                 (static_cast<unsigned>(x / 2) * 73856093u) ^ (static_cast<unsigned>(y / 2) * 19349663u);
-            const auto gris = static_cast<unsigned char>(112 + hash % 48);
-            piedra.insert(piedra.end(), {gris, gris, static_cast<unsigned char>(gris - 8), 255});
+            const auto gray = static_cast<unsigned char>(112 + hash % 48);
+            stone.insert(stone.end(), {gray, gray, static_cast<unsigned char>(gray - 8), 255});
         }
-    return WritePngDemo((texturas / "petrify.png").string(), kSide, kSide, piedra.data());
+    return WritePngDemo((texturas / "petrify.png").string(), kSide, kSide, stone.data());
 }
 
 // A ring of twelve flat blocks a unit across, white: the effect gives it its colour.
-vyr::tools::PropModel Anillo()
+vyr::tools::PropModel Ring()
 {
-    vyr::tools::PropModel anillo;
-    constexpr int kPiezas = 12;
-    for (int i = 0; i < kPiezas; ++i) {
-        const float a = 6.2831853f * static_cast<float>(i) / kPiezas;
-        anillo.boxes.push_back(vyr::tools::PropBox{
+    vyr::tools::PropModel ring;
+    constexpr int kPieces = 12;
+    for (int i = 0; i < kPieces; ++i) {
+        const float a = 6.2831853f * static_cast<float>(i) / kPieces;
+        ring.boxes.push_back(vyr::tools::PropBox{
             "pieza", {std::cos(a), 0.0f, std::sin(a)}, {0.22f, 0.02f, 0.22f}, {255, 255, 255, 255}});
     }
-    return anillo;
+    return ring;
 }
 
 // A digit in `color` with a dark outline, centred on a transparent square.
-std::vector<unsigned char> Cifra(const stbtt_fontinfo& source, int digito, std::array<unsigned char, 3> color)
+std::vector<unsigned char> Digit(const stbtt_fontinfo& source, int digit, std::array<unsigned char, 3> color)
 {
-    constexpr int kSide = 32, kBorde = 2;
+    constexpr int kSide = 32, kEdge = 2;
     const float scaleFactor = stbtt_ScaleForPixelHeight(&source, 34.0f);
     int ancho = 0, alto = 0, dx = 0, dy = 0;
-    unsigned char* glifo = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digito, &ancho, &alto, &dx, &dy);
-    std::vector<unsigned char> tinta(static_cast<std::size_t>(kSide) * kSide, 0);
+    unsigned char* glyph = stbtt_GetCodepointBitmap(&source, 0, scaleFactor, '0' + digit, &ancho, &alto, &dx, &dy);
+    std::vector<unsigned char> inkLevel(static_cast<std::size_t>(kSide) * kSide, 0);
     const int x0 = (kSide - ancho) / 2, y0 = (kSide - alto) / 2;
     for (int y = 0; y < alto; ++y)
         for (int x = 0; x < ancho; ++x)
             if (x0 + x >= 0 && x0 + x < kSide && y0 + y >= 0 && y0 + y < kSide)
-                tinta[static_cast<std::size_t>(y0 + y) * kSide + x0 + x] = glifo[y * ancho + x];
-    stbtt_FreeBitmap(glifo, nullptr);
+                inkLevel[static_cast<std::size_t>(y0 + y) * kSide + x0 + x] = glyph[y * ancho + x];
+    stbtt_FreeBitmap(glyph, nullptr);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(kSide) * kSide * 4, 0);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
-            int borde = 0;
-            for (int v = -kBorde; v <= kBorde; ++v)
-                for (int u = -kBorde; u <= kBorde; ++u)
+            int edge = 0;
+            for (int v = -kEdge; v <= kEdge; ++v)
+                for (int u = -kEdge; u <= kEdge; ++u)
                     if (x + u >= 0 && x + u < kSide && y + v >= 0 && y + v < kSide)
-                        borde = std::max<int>(borde, tinta[static_cast<std::size_t>(y + v) * kSide + x + u]);
-            const int t = tinta[static_cast<std::size_t>(y) * kSide + x];
+                        edge = std::max<int>(edge, inkLevel[static_cast<std::size_t>(y + v) * kSide + x + u]);
+            const int t = inkLevel[static_cast<std::size_t>(y) * kSide + x];
             unsigned char* p = &rgba[(static_cast<std::size_t>(y) * kSide + x) * 4];
             for (int c = 0; c < 3; ++c)
                 p[c] = static_cast<unsigned char>(color[c] * t / 255 + 30 * (255 - t) / 255);
-            p[3] = static_cast<unsigned char>(borde);
+            p[3] = static_cast<unsigned char>(edge);
         }
     return rgba;
 }
@@ -398,18 +398,18 @@ bool WriteDigitsDemo(const std::string& carpeta)
     if (datos.empty() || !stbtt_InitFont(&source, datos.data(), stbtt_GetFontOffsetForIndex(datos.data(), 0)))
         return false;
     struct GamePackets {
-        const char* prefijo;
+        const char* prefix;
         std::array<unsigned char, 3> color;
     };
-    static constexpr GamePackets kJuegos[] = {
+    static constexpr GamePackets kGames[] = {
         {"Pc", {255, 70, 50}}, {"Mob", {255, 230, 60}}, {"PcHeal", {90, 255, 110}}, {"MobHeal", {90, 255, 110}}};
     const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "effect";
     std::filesystem::create_directories(destino);
-    for (const GamePackets& digitSet : kJuegos)
+    for (const GamePackets& digitSet : kGames)
         for (int d = 0; d < 10; ++d) {
             char nombre[32];
-            std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefijo, d);
-            const std::vector<unsigned char> rgba = Cifra(source, d, digitSet.color);
+            std::snprintf(nombre, sizeof nombre, "%s_%d.png", digitSet.prefix, d);
+            const std::vector<unsigned char> rgba = Digit(source, d, digitSet.color);
             if (!WritePngDemo((destino / nombre).string(), 32, 32, rgba.data()))
                 return false;
         }
@@ -420,7 +420,7 @@ bool WriteModelsEffectsDemo(const std::string& carpeta)
 {
     const std::filesystem::path ruta = std::filesystem::path(carpeta) / "Effect" / "anillo.dff";
     std::filesystem::create_directories(ruta.parent_path());
-    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(Anillo());
+    const vyr::tools::Bytes bytes = vyr::tools::PropModelWriter::Clump(Ring());
     std::ofstream f(ruta, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!f)
@@ -428,22 +428,22 @@ bool WriteModelsEffectsDemo(const std::string& carpeta)
     // The characters' shadow: black, soft, and clear at its edge, since the decal clamps it over the whole
     // patch it gathers. The engine finds "shadow.dds" as the image file shadow.dds.png.
     constexpr int kSide = 32;
-    std::vector<unsigned char> sombra(static_cast<std::size_t>(kSide) * kSide * 4, 0);
+    std::vector<unsigned char> shadow(static_cast<std::size_t>(kSide) * kSide * 4, 0);
     for (int y = 0; y < kSide; ++y)
         for (int x = 0; x < kSide; ++x) {
             const float dx = (static_cast<float>(x) + 0.5f) / kSide - 0.5f;
             const float dy = (static_cast<float>(y) + 0.5f) / kSide - 0.5f;
             const float r = std::sqrt(dx * dx + dy * dy) / 0.45f;
-            sombra[(static_cast<std::size_t>(y) * kSide + x) * 4 + 3] =
+            shadow[(static_cast<std::size_t>(y) * kSide + x) * 4 + 3] =
                 static_cast<unsigned char>(r >= 1.0f ? 0.0f : 150.0f * (1.0f - r * r));
         }
     const std::filesystem::path texturas = std::filesystem::path(carpeta) / "texture" / "effect";
     std::filesystem::create_directories(texturas);
-    return WritePngDemo((texturas / "shadow.dds.png").string(), kSide, kSide, sombra.data()) &&
+    return WritePngDemo((texturas / "shadow.dds.png").string(), kSide, kSide, shadow.data()) &&
            WriteDemoFx(carpeta);
 }
 
-std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0, float side)
+std::vector<vyr::tools::SectorNamedPosition> SectorEffects(float x0, float z0, float side)
 {
     const float(&p)[3] = kPositionDemoFx;
     if (p[0] < x0 || p[0] >= x0 + side || p[2] < z0 || p[2] >= z0 + side)
@@ -453,45 +453,45 @@ std::vector<vyr::tools::SectorNamedPosition> EfectosDelSector(float x0, float z0
 
 std::vector<std::uint8_t> FileEffectsDemo()
 {
-    const std::array<float, 4> white{255, 250, 210, 255}, naranja{255, 170, 60, 255}, red{255, 90, 60, 255};
-    const std::array<unsigned char, 3> polvo{170, 160, 140}, agua{200, 225, 255}, light{235, 240, 255},
-        green{120, 255, 140}, rojizo{255, 110, 90}, blueColor{120, 170, 255}, gold{255, 220, 110};
+    const std::array<float, 4> white{255, 250, 210, 255}, orange{255, 170, 60, 255}, red{255, 90, 60, 255};
+    const std::array<unsigned char, 3> dust{170, 160, 140}, water{200, 225, 255}, light{235, 240, 255},
+        green{120, 255, 140}, reddish{255, 110, 90}, blueColor{120, 170, 255}, gold{255, 220, 110};
     return CEffectFileWriter::File(
         kVersion, {},
-        {Chispas("GME_Target_Physical_Hit", white),
-         Chispas("GME_Target_Physical_Hit_02", white),
-         Chispas("GME_Target_Physical_Power_Hit", naranja),
-         Chispas("GME_Target_Physical_Critical_Hit", red),
+        {Sparks("GME_Target_Physical_Hit", white),
+         Sparks("GME_Target_Physical_Hit_02", white),
+         Sparks("GME_Target_Physical_Power_Hit", orange),
+         Sparks("GME_Target_Physical_Critical_Hit", red),
          Level(),
          DemoFx(),
          MarkQuest("GME_Quest_Start_Mark", kColorMarkQuest[0]),
          MarkQuest("GME_Quest_Process_Mark", kColorMarkQuest[1]),
          MarkQuest("GME_Quest_Clear_Mark", kColorMarkQuest[2]),
          MarkQuest("GME_Quest_Meet_Mark", kColorMarkQuest[3]),
-         Salpicadura(),
-         Soplo("GME_Smoke_JumpLanding", polvo, 0.5f, 0.3f),
-         Soplo("GME_Vehicle_RunSmoke", polvo, 0.4f, 0.2f, true),
-         Soplo("GME_Vehicle_RunSpray", agua, 0.4f, 0.2f, true),
-         Soplo("GME_Vehicle_LandingWater", agua, 0.5f, 0.4f),
-         Soplo("GME_CAPSULE_SPAWN_01", light, 0.6f, 0.5f),
-         Soplo("GME_Spawn1", light, 0.8f, 0.15f, false, 0.2f),
-         Soplo("GME_Spawn2", light, 0.8f, 0.15f, false, 0.2f),
-         Soplo("GME_Cursor_Ground", green, 0.4f, 0.15f, true),
-         Soplo("GME_Cursor_Target", green, 0.4f, 0.15f, true),
-         Soplo("GME_Cursor_Target_02", green, 0.4f, 0.15f, true),
-         Soplo("GME_Cursor_Attack", rojizo, 0.4f, 0.15f, true),
-         Soplo("GME_Cursor_Attack_02", rojizo, 0.4f, 0.15f, true),
-         Soplo("GME_Normal_Skill", blueColor, 0.6f, 0.3f),
-         Soplo("GME_Special_Skill", blueColor, 0.8f, 0.4f),
-         Soplo("GZQ_SKL_AVE_001", blueColor, 0.6f, 0.3f),
-         Soplo("GZQ_SKL_AVE_001_02", blueColor, 0.6f, 0.3f),
-         Soplo("GME_Quest_Start_Effect", gold, 0.8f, 0.4f),
-         Soplo("I_DRP_APR_001", light, 0.6f, 0.2f),
-         Soplo("GME_SWIM_JUMP", agua, 0.5f, 0.4f),
-         Indicador("GME_Direction_Arrow", kColorIndicador, {0.0f, 0.4f, 1.2f}, {0.0f, 0.0f, 1.0f}, 0.3f),
-         Indicador("GME_Target_Mark", kColorMarkDestination, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
+         Splash(),
+         Puff("GME_Smoke_JumpLanding", dust, 0.5f, 0.3f),
+         Puff("GME_Vehicle_RunSmoke", dust, 0.4f, 0.2f, true),
+         Puff("GME_Vehicle_RunSpray", water, 0.4f, 0.2f, true),
+         Puff("GME_Vehicle_LandingWater", water, 0.5f, 0.4f),
+         Puff("GME_CAPSULE_SPAWN_01", light, 0.6f, 0.5f),
+         Puff("GME_Spawn1", light, 0.8f, 0.15f, false, 0.2f),
+         Puff("GME_Spawn2", light, 0.8f, 0.15f, false, 0.2f),
+         Puff("GME_Cursor_Ground", green, 0.4f, 0.15f, true),
+         Puff("GME_Cursor_Target", green, 0.4f, 0.15f, true),
+         Puff("GME_Cursor_Target_02", green, 0.4f, 0.15f, true),
+         Puff("GME_Cursor_Attack", reddish, 0.4f, 0.15f, true),
+         Puff("GME_Cursor_Attack_02", reddish, 0.4f, 0.15f, true),
+         Puff("GME_Normal_Skill", blueColor, 0.6f, 0.3f),
+         Puff("GME_Special_Skill", blueColor, 0.8f, 0.4f),
+         Puff("GZQ_SKL_AVE_001", blueColor, 0.6f, 0.3f),
+         Puff("GZQ_SKL_AVE_001_02", blueColor, 0.6f, 0.3f),
+         Puff("GME_Quest_Start_Effect", gold, 0.8f, 0.4f),
+         Puff("I_DRP_APR_001", light, 0.6f, 0.2f),
+         Puff("GME_SWIM_JUMP", water, 0.5f, 0.4f),
+         Indicator("GME_Direction_Arrow", kIndicatorColor, {0.0f, 0.4f, 1.2f}, {0.0f, 0.0f, 1.0f}, 0.3f),
+         Indicator("GME_Target_Mark", kColorMarkDestination, {0.0f, 0.2f, 0.0f}, {0.0f, 1.0f, 0.0f}, 0.5f),
          // The free duel's spot under its referee: a column of white lights for as long as the duel stands.
-         MarkQuest("N_REF_001", kColorArbitro)});
+         MarkQuest("N_REF_001", kRefereeColor)});
 }
 
 } // namespace vyr_demo

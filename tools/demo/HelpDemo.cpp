@@ -8,7 +8,7 @@ namespace vyr_demo {
 
 namespace {
 
-struct STema {
+struct STheme {
     int index;
     int categoria;
     const char* titulo;
@@ -16,9 +16,9 @@ struct STema {
     const char* texto;
 };
 
-constexpr std::pair<int, const char*> kCategorias[] = {{1, "Primeros pasos"}, {2, "Combate"}, {3, "Objetos"}};
+constexpr std::pair<int, const char*> kCategories[] = {{1, "Primeros pasos"}, {2, "Combate"}, {3, "Objetos"}};
 
-constexpr STema kTemas[] = {
+constexpr STheme kThemes[] = {
     {1001, 1, "Tu personaje", "estado.htm",
      "La barra de arriba a la izquierda muestra tu vida (rojo), tu energía (azul) y tu nivel."},
     {1002, 1, "Moverse por el mundo", "mover.htm",
@@ -36,19 +36,19 @@ constexpr STema kTemas[] = {
 vyr_tables::TableData RowsHelp()
 {
     vyr_tables::TableData filas{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
-    for (const STema& tema : kTemas)
-        filas.rows.push_back({std::to_string(tema.index), std::to_string(tema.categoria), std::to_string(tema.index),
-                              tema.file, "255"});
+    for (const STheme& theme : kThemes)
+        filas.rows.push_back({std::to_string(theme.index), std::to_string(theme.categoria), std::to_string(theme.index),
+                              theme.file, "255"});
     return filas;
 }
 
 std::vector<std::pair<std::uint32_t, std::string>> TextsHelp()
 {
     std::vector<std::pair<std::uint32_t, std::string>> textList;
-    for (const auto& [numero, nombre] : kCategorias)
+    for (const auto& [numero, nombre] : kCategories)
         textList.push_back({static_cast<std::uint32_t>(numero), nombre});
-    for (const STema& tema : kTemas)
-        textList.push_back({static_cast<std::uint32_t>(tema.index), tema.titulo});
+    for (const STheme& theme : kThemes)
+        textList.push_back({static_cast<std::uint32_t>(theme.index), theme.titulo});
     return textList;
 }
 
@@ -57,11 +57,11 @@ bool WriteHelpDemo(const std::string& carpeta)
     const std::filesystem::path help = std::filesystem::path(carpeta) / "script" / "help";
     std::error_code ec;
     std::filesystem::create_directories(help, ec);
-    for (const STema& tema : kTemas) {
+    for (const STheme& theme : kThemes) {
         vyr_guiscript::HtmlMarkupWriter pagina;
-        pagina.Font("Default", 14, "ffaa32").Text(tema.titulo).EndFont().Br().Br();
-        pagina.Font("Default", 11, "ffffff").Text(tema.texto).EndFont().Br();
-        if (!pagina.Write((help / tema.file).string()))
+        pagina.Font("Default", 14, "ffaa32").Text(theme.titulo).EndFont().Br().Br();
+        pagina.Font("Default", 11, "ffffff").Text(theme.texto).EndFont().Br();
+        if (!pagina.Write((help / theme.file).string()))
             return false;
     }
     return true;

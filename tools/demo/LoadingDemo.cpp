@@ -15,31 +15,31 @@ namespace {
 constexpr int kWidth = 320, kHeight = 180;
 
 // A dusk over the plain: the sky from deep blue to orange at the horizon, the
-// dark fields below and the camp's fire glowing on them. `brillo` pulses the fire.
-std::vector<std::uint8_t> Atardecer(float brillo)
+// dark fields below and the camp's fire glowing on them. `shine` pulses the fire.
+std::vector<std::uint8_t> Dusk(float shine)
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(kWidth) * kHeight * 4, 255);
-    const int horizonte = kHeight * 3 / 5;
+    const int horizon = kHeight * 3 / 5;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * kWidth + x) * 4];
             float r = 0, g = 0, b = 0;
-            if (y < horizonte) {
-                const float t = static_cast<float>(y) / horizonte;
+            if (y < horizon) {
+                const float t = static_cast<float>(y) / horizon;
                 r = 30 + 200 * t * t;
                 g = 40 + 90 * t * t;
                 b = 90 - 40 * t;
             } else {
-                const float t = static_cast<float>(y - horizonte) / (kHeight - horizonte);
+                const float t = static_cast<float>(y - horizon) / (kHeight - horizon);
                 r = 40 - 20 * t;
                 g = 60 - 30 * t;
                 b = 35 - 15 * t;
             }
-            const float dx = static_cast<float>(x - kWidth / 2), dy = static_cast<float>(y - horizonte - 12);
-            const float fuego = std::exp(-(dx * dx + 4 * dy * dy) / (600.0f * brillo));
-            r += 230 * fuego;
-            g += 120 * fuego;
-            b += 20 * fuego;
+            const float dx = static_cast<float>(x - kWidth / 2), dy = static_cast<float>(y - horizon - 12);
+            const float fire = std::exp(-(dx * dx + 4 * dy * dy) / (600.0f * shine));
+            r += 230 * fire;
+            g += 120 * fire;
+            b += 20 * fire;
             p[0] = static_cast<std::uint8_t>(std::clamp(r, 0.0f, 255.0f));
             p[1] = static_cast<std::uint8_t>(std::clamp(g, 0.0f, 255.0f));
             p[2] = static_cast<std::uint8_t>(std::clamp(b, 0.0f, 255.0f));
@@ -47,18 +47,18 @@ std::vector<std::uint8_t> Atardecer(float brillo)
     return rgba;
 }
 
-std::string Folder(const std::string& pelicula)
+std::string Folder(const std::string& movie)
 {
-    std::string base = pelicula.substr(0, pelicula.rfind('.'));
+    std::string base = movie.substr(0, movie.rfind('.'));
     std::transform(base.begin(), base.end(), base.begin(), [](unsigned char c) { return std::tolower(c); });
     return base;
 }
 
 } // namespace
 
-const std::vector<std::string>& PeliculasCargaDemo()
+const std::vector<std::string>& DemoLoadingMovies()
 {
-    static const std::vector<std::string> peliculas = {"Loading_Vehicle.swf",
+    static const std::vector<std::string> movies = {"Loading_Vehicle.swf",
                                                        "Loading_Dojo.swf",
                                                        "Loading_QZB1.swf",
                                                        "Loading_Class_Change1.swf",
@@ -81,20 +81,20 @@ const std::vector<std::string>& PeliculasCargaDemo()
                                                        "Loading_Default_GWO.swf",
                                                        "VYR_Tutorial_01.swf",
                                                        "VYR_Tutorial_02.swf"};
-    return peliculas;
+    return movies;
 }
 
 bool WriteLoadingDemo(const std::string& carpeta)
 {
     // Half a second, the fire flaring once; its end tells the screen, which on a tutorial page ends the loading.
-    vyr_guiscript::FlashMovieWriter pelicula(kWidth, kHeight, 8.0f);
-    pelicula.AddPicture(Atardecer(0.8f));
-    pelicula.AddPicture(Atardecer(1.0f));
-    pelicula.AddPicture(Atardecer(1.2f));
-    pelicula.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
+    vyr_guiscript::FlashMovieWriter movie(kWidth, kHeight, 8.0f);
+    movie.AddPicture(Dusk(0.8f));
+    movie.AddPicture(Dusk(1.0f));
+    movie.AddPicture(Dusk(1.2f));
+    movie.Map({0, 1, 2, 1}).Action(3, "fscommand MovieEnd");
     const std::filesystem::path root = std::filesystem::path(carpeta) / "flash_cuadros";
-    for (const std::string& nombre : PeliculasCargaDemo())
-        if (!pelicula.Write((root / Folder(nombre)).string()))
+    for (const std::string& nombre : DemoLoadingMovies())
+        if (!movie.Write((root / Folder(nombre)).string()))
             return false;
     return true;
 }
@@ -102,17 +102,17 @@ bool WriteLoadingDemo(const std::string& carpeta)
 namespace {
 
 // A ribbon across the middle of a wide band, shaded from its top, its ends fading out; `alpha` its strength.
-std::vector<std::uint8_t> Cinta(int ancho, int alto, std::array<float, 3> color, float alpha)
+std::vector<std::uint8_t> Ribbon(int ancho, int alto, std::array<float, 3> color, float alpha)
 {
     std::vector<std::uint8_t> rgba(static_cast<std::size_t>(ancho) * alto * 4, 0);
     for (int y = alto / 4; y < alto * 3 / 4; ++y)
         for (int x = 0; x < ancho; ++x) {
             std::uint8_t* p = &rgba[(static_cast<std::size_t>(y) * ancho + x) * 4];
             const float light = 1.2f - 0.5f * static_cast<float>(y - alto / 4) / (alto / 2.0f);
-            const float borde = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
+            const float edge = std::min(1.0f, std::min(x, ancho - 1 - x) / (ancho / 6.0f));
             for (std::size_t k = 0; k < 3; ++k)
                 p[k] = static_cast<std::uint8_t>(std::clamp(color[k] * light, 0.0f, 255.0f));
-            p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alpha * borde, 0.0f, 255.0f));
+            p[3] = static_cast<std::uint8_t>(std::clamp(255.0f * alpha * edge, 0.0f, 255.0f));
         }
     return rgba;
 }
@@ -125,25 +125,25 @@ bool WriteNoticesQuestDemo(const std::string& carpeta)
     const std::pair<const char*, std::array<float, 3>> notices[] = {{"quest_success", {236, 190, 70}},
                                                                    {"quest_fail", {150, 60, 60}}};
     for (const auto& [nombre, color] : notices) {
-        vyr_guiscript::FlashMovieWriter pelicula(256, 64, 8.0f);
-        pelicula.AddPicture(Cinta(256, 64, color, 0.35f));
-        pelicula.AddPicture(Cinta(256, 64, color, 0.7f));
-        pelicula.AddPicture(Cinta(256, 64, color, 1.0f));
-        pelicula.Map({0, 1, 2, 2, 2, 2, 2, 2}).Action(7, "fscommand MovieEnd");
-        if (!pelicula.Write((std::filesystem::path(carpeta) / "flash_cuadros" / nombre).string()))
+        vyr_guiscript::FlashMovieWriter movie(256, 64, 8.0f);
+        movie.AddPicture(Ribbon(256, 64, color, 0.35f));
+        movie.AddPicture(Ribbon(256, 64, color, 0.7f));
+        movie.AddPicture(Ribbon(256, 64, color, 1.0f));
+        movie.Map({0, 1, 2, 2, 2, 2, 2, 2}).Action(7, "fscommand MovieEnd");
+        if (!movie.Write((std::filesystem::path(carpeta) / "flash_cuadros" / nombre).string()))
             return false;
     }
     // The sealing's flash over its result slot: half a second, and its end says so.
-    vyr_guiscript::FlashMovieWriter sello(64, 64, 8.0f);
-    sello.AddPicture(Cinta(64, 64, {90, 150, 240}, 0.5f));
-    sello.AddPicture(Cinta(64, 64, {90, 150, 240}, 1.0f));
-    sello.Map({0, 1, 1, 0}).Action(3, "fscommand MovieEnd");
-    return sello.Write((std::filesystem::path(carpeta) / "flash_cuadros" / "itemseal_success").string());
+    vyr_guiscript::FlashMovieWriter seal(64, 64, 8.0f);
+    seal.AddPicture(Ribbon(64, 64, {90, 150, 240}, 0.5f));
+    seal.AddPicture(Ribbon(64, 64, {90, 150, 240}, 1.0f));
+    seal.Map({0, 1, 1, 0}).Action(3, "fscommand MovieEnd");
+    return seal.Write((std::filesystem::path(carpeta) / "flash_cuadros" / "itemseal_success").string());
 }
 
-std::vector<std::pair<std::uint32_t, std::string>> ConsejosDemo()
+std::vector<std::pair<std::uint32_t, std::string>> DemoTips()
 {
-    std::vector<std::pair<std::uint32_t, std::string>> consejos = {
+    std::vector<std::pair<std::uint32_t, std::string>> tips = {
         {1, "Pulsa Escape para abrir el men\u00FA con las opciones y la salida."},
         {2, "Las pociones de vida se usan solas en el combate autom\u00E1tico cuando la vida baja."},
         {3, "Salta para avanzar por el camino de la demostraci\u00F3n."},
@@ -159,8 +159,8 @@ std::vector<std::pair<std::uint32_t, std::string>> ConsejosDemo()
     for (std::uint32_t primero :
          {101u, 201u, 301u, 401u, 501u, 601u, 701u, 801u, 901u, 1001u, 1101u, 1201u, 1301u, 1601u, 1701u})
         for (std::uint32_t i = 0; i < 2; ++i)
-            consejos.emplace_back(primero + i, consejos[(primero / 100 + i) % 10].second);
-    return consejos;
+            tips.emplace_back(primero + i, tips[(primero / 100 + i) % 10].second);
+    return tips;
 }
 
 } // namespace vyr_demo

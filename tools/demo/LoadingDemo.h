@@ -13,8 +13,8 @@ bool WriteLoadingDemo(const std::string& carpeta);
 // The quest's success and failure notices: a ribbon that comes up and stands for a second.
 bool WriteNoticesQuestDemo(const std::string& carpeta);
 // The tips (text category 24): the general ones 1 to 10 and two for each page's range.
-std::vector<std::pair<std::uint32_t, std::string>> ConsejosDemo();
+std::vector<std::pair<std::uint32_t, std::string>> DemoTips();
 // The loading movies by the names the client asks for.
-const std::vector<std::string>& PeliculasCargaDemo();
+const std::vector<std::string>& DemoLoadingMovies();
 
 } // namespace vyr_demo

@@ -18,7 +18,7 @@ namespace {
 constexpr float kPositionDoor[3] = {-9.0f, 0.0f, 22.0f};
 // The quad stands across the view between the start and the hidden crate, its front towards the start.
 constexpr float kPositionOccluder[3] = {10.0f, 0.0f, 30.0f};
-constexpr std::array<float, 3> kBisagra{0.6f, 0.0f, 0.0f};
+constexpr std::array<float, 3> kHinge{0.6f, 0.0f, 0.0f};
 
 bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& bytes)
 {
@@ -28,45 +28,45 @@ bool EscribirArchivo(const fs::path& ruta, const std::vector<std::uint8_t>& byte
     return static_cast<bool>(f);
 }
 
-vyr::tools::PropModel Casa()
+vyr::tools::PropModel House()
 {
-    vyr::tools::PropModel casa;
-    const std::array<std::uint8_t, 4> pared{kColorCasa[0], kColorCasa[1], kColorCasa[2], 255};
-    casa.boxes = {vyr::tools::PropBox{"walls", {0, 1.5f, 0}, {2.0f, 1.5f, 2.0f}, pared},
+    vyr::tools::PropModel house;
+    const std::array<std::uint8_t, 4> wall{kHouseColor[0], kHouseColor[1], kHouseColor[2], 255};
+    house.boxes = {vyr::tools::PropBox{"walls", {0, 1.5f, 0}, {2.0f, 1.5f, 2.0f}, wall},
                   vyr::tools::PropBox{"roof", {0, 3.3f, 0}, {2.3f, 0.3f, 2.3f}, {90, 50, 40, 255}}};
-    return casa;
+    return house;
 }
 
-vyr::tools::PropModel Puerta()
+vyr::tools::PropModel Door()
 {
-    vyr::tools::PropModel puerta;
-    puerta.door = true;
-    puerta.hinge = kBisagra;
-    puerta.boxes = {vyr::tools::PropBox{"frame", {0, 2.1f, 0}, {0.8f, 0.1f, 0.1f}, {70, 70, 70, 255}},
+    vyr::tools::PropModel doorModel;
+    doorModel.door = true;
+    doorModel.hinge = kHinge;
+    doorModel.boxes = {vyr::tools::PropBox{"frame", {0, 2.1f, 0}, {0.8f, 0.1f, 0.1f}, {70, 70, 70, 255}},
                     vyr::tools::PropBox{"leaf",
                                         {0, 1.0f, 0},
                                         {0.6f, 1.0f, 0.05f},
-                                        {kColorHojaPuerta[0], kColorHojaPuerta[1], kColorHojaPuerta[2], 255},
+                                        {kDoorLeafColor[0], kDoorLeafColor[1], kDoorLeafColor[2], 255},
                                         0,
                                         1,
                                         true}};
-    return puerta;
+    return doorModel;
 }
 
 // The entity flag that makes a placed object a trigger object of the world.
-constexpr std::int32_t kFlagDisparador = 0x800;
+constexpr std::int32_t kFlagTrigger = 0x800;
 
-vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std::uint32_t serie,
-                                  std::int32_t banderas = 0)
+vyr::tools::SectorObject Placed(const char* nombre, const float (&pos)[3], std::uint32_t series,
+                                  std::int32_t flags = 0)
 {
     vyr::tools::SectorObject o;
     o.property = nombre;
     o.position = {pos[0], pos[1], pos[2]};
-    o.values = {0, static_cast<std::int32_t>(serie), 0, 0, 0};
+    o.values = {0, static_cast<std::int32_t>(series), 0, 0, 0};
     // The record's view distance; the property's is only a default.
     float distance = 300.0f;
     std::memcpy(&o.values[3], &distance, 4);
-    o.values[4] = banderas;
+    o.values[4] = flags;
     return o;
 }
 
@@ -74,35 +74,35 @@ vyr::tools::SectorObject Colocado(const char* nombre, const float (&pos)[3], std
 // round its middle, so that it reads as a crate and not as a block.
 vyr::tools::PropModel Caja()
 {
-    constexpr float kSide = 0.75f, kViga = 0.09f, kOut = kSide + 0.02f;
-    const std::array<std::uint8_t, 4> madera{kColorBox[0], kColorBox[1], kColorBox[2], 255},
-        viga{110, 72, 30, 255};
+    constexpr float kSide = 0.75f, kBeam = 0.09f, kOut = kSide + 0.02f;
+    const std::array<std::uint8_t, 4> wood{kColorBox[0], kColorBox[1], kColorBox[2], 255},
+        beam{110, 72, 30, 255};
     vyr::tools::PropModel crateBox;
-    crateBox.boxes = {vyr::tools::PropBox{"crate", {0, kSide, 0}, {kSide, kSide, kSide}, madera}};
+    crateBox.boxes = {vyr::tools::PropBox{"crate", {0, kSide, 0}, {kSide, kSide, kSide}, wood}};
     for (const float a : {-1.0f, 1.0f})
         for (const float b : {-1.0f, 1.0f}) {
-            const float ea = a * (kSide - kViga + 0.02f), eb = b * (kSide - kViga + 0.02f);
+            const float ea = a * (kSide - kBeam + 0.02f), eb = b * (kSide - kBeam + 0.02f);
             // Up each corner, and across the top and the bottom on both axes.
-            crateBox.boxes.push_back({"post", {ea, kSide, eb}, {kViga, kOut, kViga}, viga});
-            crateBox.boxes.push_back({"rail", {0, kSide + b * (kSide - kViga + 0.02f), ea}, {kOut, kViga, kViga}, viga});
-            crateBox.boxes.push_back({"rail", {ea, kSide + b * (kSide - kViga + 0.02f), 0}, {kViga, kViga, kOut}, viga});
+            crateBox.boxes.push_back({"post", {ea, kSide, eb}, {kBeam, kOut, kBeam}, beam});
+            crateBox.boxes.push_back({"rail", {0, kSide + b * (kSide - kBeam + 0.02f), ea}, {kOut, kBeam, kBeam}, beam});
+            crateBox.boxes.push_back({"rail", {ea, kSide + b * (kSide - kBeam + 0.02f), 0}, {kBeam, kBeam, kOut}, beam});
         }
-    crateBox.boxes.push_back({"band", {0, kSide, 0}, {kOut - 0.01f, 0.05f, kOut - 0.01f}, viga});
+    crateBox.boxes.push_back({"band", {0, kSide, 0}, {kOut - 0.01f, 0.05f, kOut - 0.01f}, beam});
     return crateBox;
 }
 
-vyr::tools::PropModel MesaArtesania()
+vyr::tools::PropModel CraftingTable()
 {
     vyr::tools::PropModel mesa;
     mesa.boxes = {vyr::tools::PropBox{"legs", {0, 0.4f, 0}, {0.5f, 0.4f, 0.35f}, {90, 60, 40, 255}},
                   vyr::tools::PropBox{"top",
                                       {0, 0.9f, 0},
                                       {0.8f, 0.1f, 0.5f},
-                                      {kColorMesaArtesania[0], kColorMesaArtesania[1], kColorMesaArtesania[2], 255}}};
+                                      {kCraftingTableColor[0], kCraftingTableColor[1], kCraftingTableColor[2], 255}}};
     return mesa;
 }
 
-vyr::tools::PropModel AltarDeseos()
+vyr::tools::PropModel WishAltar()
 {
     vyr::tools::PropModel altar;
     altar.boxes = {
@@ -113,29 +113,29 @@ vyr::tools::PropModel AltarDeseos()
 }
 
 // The arena board: a blue panel on two posts.
-vyr::tools::PropModel TableroArenas()
+vyr::tools::PropModel ArenaBoard()
 {
-    vyr::tools::PropModel tablero;
-    tablero.boxes = {
+    vyr::tools::PropModel board;
+    board.boxes = {
         vyr::tools::PropBox{"posts", {0, 0.8f, 0}, {0.75f, 0.8f, 0.05f}, {110, 70, 40, 255}},
         vyr::tools::PropBox{"panel",
                             {0, 1.3f, -0.06f},
                             {0.7f, 0.45f, 0.04f},
-                            {kColorTableroArenas[0], kColorTableroArenas[1], kColorTableroArenas[2], 255}}};
-    return tablero;
+                            {kArenaBoardColor[0], kArenaBoardColor[1], kArenaBoardColor[2], 255}}};
+    return board;
 }
 
 // The auction board: a golden sign over a counter.
-vyr::tools::PropModel TableroSubasta()
+vyr::tools::PropModel AuctionBoard()
 {
-    vyr::tools::PropModel tablero;
-    tablero.boxes = {
+    vyr::tools::PropModel board;
+    board.boxes = {
         vyr::tools::PropBox{"counter", {0, 0.5f, 0}, {0.8f, 0.5f, 0.3f}, {100, 70, 45, 255}},
         vyr::tools::PropBox{"sign",
                             {0, 1.45f, 0},
                             {0.6f, 0.35f, 0.04f},
-                            {kColorTableroSubasta[0], kColorTableroSubasta[1], kColorTableroSubasta[2], 255}}};
-    return tablero;
+                            {kAuctionBoardColor[0], kAuctionBoardColor[1], kAuctionBoardColor[2], 255}}};
+    return board;
 }
 
 // The stand a player's private shop shows in its owner's place: a counter under an awning on two poles.
@@ -161,16 +161,16 @@ vyr::tools::PropModel Dojo(int nivel, std::array<std::uint8_t, 4> color)
 
 // A light looking along the world's z from the middle of the house's walls, over their width and height: the
 // map's first two columns the shade (the walls' half towards +x, on the start's left), the others white.
-vyr::tools::SectorShadowEntry SombraCasa()
+vyr::tools::SectorShadowEntry HouseShadow()
 {
-    vyr::tools::SectorShadowEntry sombra{"walls", 4};
-    sombra.extent = 2.0f;
-    sombra.projection = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, kPositionHouse[0], kPositionHouse[1] + 1.5f, kPositionHouse[2], 0};
+    vyr::tools::SectorShadowEntry shadow{"walls", 4};
+    shadow.extent = 2.0f;
+    shadow.projection = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, kPositionHouse[0], kPositionHouse[1] + 1.5f, kPositionHouse[2], 0};
     for (int fila = 0; fila < 4; ++fila)
         for (int columna = 0; columna < 4; ++columna)
             for (int c = 0; c < 3; ++c)
-                sombra.texels.push_back(columna < 2 ? kSombraCasa : 255);
-    return sombra;
+                shadow.texels.push_back(columna < 2 ? kHouseShadow : 255);
+    return shadow;
 }
 
 bool Inside(const float (&p)[3], float x0, float z0, float side)
@@ -183,40 +183,40 @@ bool Inside(const float (&p)[3], float x0, float z0, float side)
 bool WriteObjectsDemo(const std::string& carpeta)
 {
     const fs::path root(carpeta);
-    return EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(Casa())) &&
+    return EscribirArchivo(root / "object" / "house.dff", vyr::tools::PropModelWriter::Clump(House())) &&
            EscribirArchivo(root / "object" / "crate.dff", vyr::tools::PropModelWriter::Clump(Caja())) &&
            EscribirArchivo(root / "object" / "dojo_l1.dff",
                            vyr::tools::PropModelWriter::Clump(Dojo(1, {90, 90, 90, 255}))) &&
            EscribirArchivo(
                root / "object" / "dojo_l2.dff",
                vyr::tools::PropModelWriter::Clump(Dojo(2, {kColorDojo[0], kColorDojo[1], kColorDojo[2], 255}))) &&
-           EscribirArchivo(root / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Puerta())) &&
-           EscribirArchivo(root / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(MesaArtesania())) &&
-           EscribirArchivo(root / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(AltarDeseos())) &&
-           EscribirArchivo(root / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(TableroArenas())) &&
+           EscribirArchivo(root / "object" / "door.dff", vyr::tools::PropModelWriter::Clump(Door())) &&
+           EscribirArchivo(root / "object" / "craft_table.dff", vyr::tools::PropModelWriter::Clump(CraftingTable())) &&
+           EscribirArchivo(root / "object" / "wish_altar.dff", vyr::tools::PropModelWriter::Clump(WishAltar())) &&
+           EscribirArchivo(root / "object" / "rank_board.dff", vyr::tools::PropModelWriter::Clump(ArenaBoard())) &&
            EscribirArchivo(root / "object" / "auction_board.dff",
-                           vyr::tools::PropModelWriter::Clump(TableroSubasta())) &&
+                           vyr::tools::PropModelWriter::Clump(AuctionBoard())) &&
            EscribirArchivo(root / "object" / "pc_shop.dff", vyr::tools::PropModelWriter::Clump(StallShop())) &&
            EscribirArchivo(root / "object" / "anim" / "door_open.anm",
-                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra)) &&
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kHinge)) &&
            EscribirArchivo(root / "object" / "anim" / "door_opened.anm",
-                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kBisagra, 90.0f)) &&
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 90.0f, kHinge, 90.0f)) &&
            EscribirArchivo(root / "object" / "anim" / "door_closed.anm",
-                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 0.0f, kBisagra, 0.0f));
+                           vyr::tools::PropModelWriter::DoorSwing(1.0f, 0.0f, kHinge, 0.0f));
 }
 
 std::vector<std::vector<std::uint8_t>> RecordsObjectsDemo()
 {
-    vyr_property::ObjectRecord casa;
-    casa.name = "house";
-    casa.meshFile = "house.dff";
-    vyr_property::ObjectRecord puerta;
-    puerta.name = "door";
-    puerta.meshFile = "door.dff";
-    puerta.animPath = "object\\anim\\";
-    puerta.animations.push_back({"door_open.anm", kPuertaAbriendose, 1.0f, 0, {}});
-    puerta.animations.push_back({"door_opened.anm", kDoorOpen, 1.0f, 0, {}});
-    puerta.animations.push_back({"door_closed.anm", kDoorClosed, 1.0f, 0, {}});
+    vyr_property::ObjectRecord house;
+    house.name = "house";
+    house.meshFile = "house.dff";
+    vyr_property::ObjectRecord doorModel;
+    doorModel.name = "door";
+    doorModel.meshFile = "door.dff";
+    doorModel.animPath = "object\\anim\\";
+    doorModel.animations.push_back({"door_open.anm", kDoorOpening, 1.0f, 0, {}});
+    doorModel.animations.push_back({"door_opened.anm", kDoorOpen, 1.0f, 0, {}});
+    doorModel.animations.push_back({"door_closed.anm", kDoorClosed, 1.0f, 0, {}});
     vyr_property::ObjectRecord crateBox;
     crateBox.name = "crate";
     crateBox.meshFile = "crate.dff";
@@ -229,31 +229,31 @@ std::vector<std::vector<std::uint8_t>> RecordsObjectsDemo()
     altar.name = "wish_altar";
     altar.meshFile = "wish_altar.dff";
     altar.flag = 0x2;
-    vyr_property::ObjectRecord tablero;
-    tablero.name = "rank_board";
-    tablero.meshFile = "rank_board.dff";
-    tablero.flag = 0x2;
-    vyr_property::ObjectRecord subasta;
-    subasta.name = "auction_board";
-    subasta.meshFile = "auction_board.dff";
-    subasta.flag = 0x2;
+    vyr_property::ObjectRecord board;
+    board.name = "rank_board";
+    board.meshFile = "rank_board.dff";
+    board.flag = 0x2;
+    vyr_property::ObjectRecord auction;
+    auction.name = "auction_board";
+    auction.meshFile = "auction_board.dff";
+    auction.flag = 0x2;
     // The stand of a player's private shop, which a click visits.
     vyr_property::ObjectRecord worn;
     worn.name = "PC_SHOP_001";
     worn.meshFile = "pc_shop.dff";
     worn.flag = 0x2;
-    std::vector<std::vector<std::uint8_t>> registros = {
-        vyr_property::CModelRecordWriter::Object(casa),    vyr_property::CModelRecordWriter::Object(puerta),
+    std::vector<std::vector<std::uint8_t>> records = {
+        vyr_property::CModelRecordWriter::Object(house),    vyr_property::CModelRecordWriter::Object(doorModel),
         vyr_property::CModelRecordWriter::Object(crateBox),    vyr_property::CModelRecordWriter::Object(mesa),
         vyr_property::CModelRecordWriter::Object(altar),   vyr_property::CModelRecordWriter::Object(worn),
-        vyr_property::CModelRecordWriter::Object(tablero), vyr_property::CModelRecordWriter::Object(subasta)};
+        vyr_property::CModelRecordWriter::Object(board), vyr_property::CModelRecordWriter::Object(auction)};
     for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
         vyr_property::ObjectRecord dojo;
         dojo.name = nivel;
         dojo.meshFile = std::string(nivel) + ".dff";
-        registros.push_back(vyr_property::CModelRecordWriter::Object(dojo));
+        records.push_back(vyr_property::CModelRecordWriter::Object(dojo));
     }
-    return registros;
+    return records;
 }
 
 std::vector<vyr::tools::SectorObject> ObjectsOfSector(float x0, float z0, float side)
@@ -261,23 +261,23 @@ std::vector<vyr::tools::SectorObject> ObjectsOfSector(float x0, float z0, float 
     std::vector<vyr::tools::SectorObject> objects;
     const auto inside = [&](const float(&p)[3]) { return Inside(p, x0, z0, side); };
     if (inside(kPositionHouse)) {
-        objects.push_back(Colocado("house", kPositionHouse, 1));
-        objects.back().shadows = {SombraCasa()};
+        objects.push_back(Placed("house", kPositionHouse, 1));
+        objects.back().shadows = {HouseShadow()};
     }
     if (inside(kPositionDoor))
-        objects.push_back(Colocado("door", kPositionDoor, kSeriePuerta, kFlagDisparador));
+        objects.push_back(Placed("door", kPositionDoor, kDoorSeries, kFlagTrigger));
     if (inside(kPositionTableCrafting))
-        objects.push_back(Colocado("craft_table", kPositionTableCrafting, kSerieMesaArtesania, kFlagDisparador));
+        objects.push_back(Placed("craft_table", kPositionTableCrafting, kCraftingTableSeries, kFlagTrigger));
     if (inside(kPositionAltar))
-        objects.push_back(Colocado("wish_altar", kPositionAltar, kSerieAltar, kFlagDisparador));
+        objects.push_back(Placed("wish_altar", kPositionAltar, kAltarSeries, kFlagTrigger));
     if (inside(kPositionBoardArenas))
-        objects.push_back(Colocado("rank_board", kPositionBoardArenas, kSerieTableroArenas, kFlagDisparador));
+        objects.push_back(Placed("rank_board", kPositionBoardArenas, kArenaBoardSeries, kFlagTrigger));
     if (inside(kPositionBoardAuction))
-        objects.push_back(Colocado("auction_board", kPositionBoardAuction, kSerieTableroSubasta, kFlagDisparador));
+        objects.push_back(Placed("auction_board", kPositionBoardAuction, kAuctionBoardSeries, kFlagTrigger));
     if (inside(kPositionBoxHidden))
-        objects.push_back(Colocado("crate", kPositionBoxHidden, 3));
+        objects.push_back(Placed("crate", kPositionBoxHidden, 3));
     if (inside(kPositionBoxView))
-        objects.push_back(Colocado("crate", kPositionBoxView, 4));
+        objects.push_back(Placed("crate", kPositionBoxView, 4));
     return objects;
 }
 
@@ -293,7 +293,7 @@ std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float sid
     return {dojo};
 }
 
-std::vector<vyr::tools::SectorOccluder> OcluidoresDelSector(float x0, float z0, float side)
+std::vector<vyr::tools::SectorOccluder> SectorOccluders(float x0, float z0, float side)
 {
     if (!Inside(kPositionOccluder, x0, z0, side))
         return {};

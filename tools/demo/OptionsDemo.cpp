@@ -14,8 +14,8 @@ namespace {
 
 // The account the demo's roads log in with, the demo servers' farms and the account's characters.
 constexpr const char* kAccount = "alice";
-constexpr const char* kGranjas[] = {"Aurelon", "Boreal", "Cenit"};
-constexpr const char* kPersonajes[] = {"Kael", "Liria", "Orun"};
+constexpr const char* kFarms[] = {"Aurelon", "Boreal", "Cenit"};
+constexpr const char* kCharacters[] = {"Kael", "Liria", "Orun"};
 
 bool WriteFiles(const fs::path& file, const std::string& texto)
 {
@@ -54,31 +54,31 @@ bool WriteScreenDemo(const std::string& carpeta, int ancho, int alto)
                                                                    {"VIDEO_GAMMA", "1.0"},
                                                                    {"SHOW_FPS", "false"},
                                                                    {"FPS", "60"}};
-    std::string propias = "[GRAPHIC]\n";
+    std::string own = "[GRAPHIC]\n";
     for (const auto& [clave, valor] : modo)
-        propias += clave + " = " + valor + ";\n";
+        own += clave + " = " + valor + ";\n";
     // What another writer put there (the weather's level, say) stays, in its section.
     std::istringstream before(Read(file));
     std::string rest;
-    bool enGrafico = false, puestas = false;
+    bool inGraphic = false, set = false;
     for (std::string linea; std::getline(before, linea);) {
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
         if (!linea.empty() && linea.front() == '[') {
-            enGrafico = linea == "[GRAPHIC]";
-            if (enGrafico) {
-                rest += propias;
-                puestas = true;
+            inGraphic = linea == "[GRAPHIC]";
+            if (inGraphic) {
+                rest += own;
+                set = true;
                 continue;
             }
         }
         const std::string clave = Key(linea);
         const bool mine =
-            enGrafico && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
+            inGraphic && std::any_of(modo.begin(), modo.end(), [&](const auto& m) { return m.first == clave; });
         if (!mine && !linea.empty())
             rest += linea + "\n";
     }
-    return WriteFiles(file, puestas ? rest : propias + rest);
+    return WriteFiles(file, set ? rest : own + rest);
 }
 
 bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
@@ -89,10 +89,10 @@ bool WriteOptionsDemo(const std::string& carpeta, int ancho, int alto)
     bool ok = WriteFiles(cuenta / "GameEnv.txt", "[ETC]\nMOVEABLE_WINDOW = false;\nMOUSE_FOV = 20;\n"
                                                  "[CHAT]\nWINDOW_OPACITY = 100;\nBASIC_SYSTEM = true;\n");
     // One row of quick slots.
-    for (const char* granja : kGranjas)
-        for (const char* personaje : kPersonajes)
+    for (const char* farm : kFarms)
+        for (const char* personaje : kCharacters)
             ok =
-                WriteFiles(cuenta / granja / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
+                WriteFiles(cuenta / farm / personaje / "CharacterEnv.txt", "[CHARACTER]\nEX_QUICKSLOT1 = false;\n") &&
                 ok;
     return WriteScreenDemo(carpeta, ancho, alto) && ok;
 }

@@ -24,16 +24,16 @@ bool WriteModel(const fs::path& ruta, const vyr::tools::PropModel& model)
 }
 
 // A tuft: three thin blades leaning apart.
-vyr::tools::PropModel Mata(float alto, const unsigned char (&color)[3])
+vyr::tools::PropModel Bush(float alto, const unsigned char (&color)[3])
 {
-    vyr::tools::PropModel mata;
+    vyr::tools::PropModel bush;
     const std::array<std::uint8_t, 4> c{color[0], color[1], color[2], 255};
     for (int i = 0; i < 3; ++i) {
         const float dx = 0.25f * static_cast<float>(i - 1);
-        mata.boxes.push_back(vyr::tools::PropBox{
+        bush.boxes.push_back(vyr::tools::PropBox{
             "blade", {dx, alto / 2, 0.1f * static_cast<float>(i % 2)}, {0.04f, alto / 2, 0.04f}, c});
     }
-    return mata;
+    return bush;
 }
 
 } // namespace
@@ -41,25 +41,25 @@ vyr::tools::PropModel Mata(float alto, const unsigned char (&color)[3])
 bool WritePlantsDemo(const std::string& carpeta)
 {
     const fs::path root = fs::path(carpeta) / "world" / "plant";
-    return WriteModel(root / "grass_a.dff", Mata(0.9f, kColorHierba)) &&
-           WriteModel(root / "grass_b.dff", Mata(0.6f, kColorHierba)) &&
-           WriteModel(root / "flower.dff", Mata(0.5f, kColorFlor));
+    return WriteModel(root / "grass_a.dff", Bush(0.9f, kGrassColor)) &&
+           WriteModel(root / "grass_b.dff", Bush(0.6f, kGrassColor)) &&
+           WriteModel(root / "flower.dff", Bush(0.5f, kFlowerColor));
 }
 
-std::vector<vyr::tools::SectorPlantSet> PlantasDelSector(float x0, float z0, float side, float tile)
+std::vector<vyr::tools::SectorPlantSet> SectorPlants(float x0, float z0, float side, float tile)
 {
-    vyr::tools::SectorPlantSet hierba{1, {}};
+    vyr::tools::SectorPlantSet grass{1, {}};
     const int bySide = static_cast<int>(side / tile);
     for (int fila = 0; fila < bySide; ++fila)
         for (int col = 0; col < bySide; ++col) {
             const float x = x0 + tile * (static_cast<float>(col) + 0.5f);
             const float z = z0 + tile * (static_cast<float>(fila) + 0.5f);
-            if (x >= kPradoDemo[0] && x < kPradoDemo[2] && z >= kPradoDemo[1] && z < kPradoDemo[3])
-                hierba.tiles.push_back(fila * bySide + col);
+            if (x >= kDemoMeadow[0] && x < kDemoMeadow[2] && z >= kDemoMeadow[1] && z < kDemoMeadow[3])
+                grass.tiles.push_back(fila * bySide + col);
         }
-    if (hierba.tiles.empty())
+    if (grass.tiles.empty())
         return {};
-    return {hierba};
+    return {grass};
 }
 
 } // namespace vyr_demo

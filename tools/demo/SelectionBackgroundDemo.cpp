@@ -28,7 +28,7 @@ constexpr int kTilesFieldBackground = kTilesSectorBackground * 2 * kTilesSectorB
 // lies alone in its field, which is raised to it.
 constexpr float kPointWithoutRace[3] = {-296.22f, 52.577f, -281.39f};
 
-std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& world, int field)
+std::vector<std::uint8_t> FlatSectors(const sQelWorldParam& world, int field)
 {
     vyr::tools::SectorRecordWriter writer(kTilesSectorBackground);
     const std::size_t vertices = static_cast<std::size_t>(world.WorldSectorVertNum) * world.WorldSectorVertNum;
@@ -36,9 +36,9 @@ std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& world, int field)
     const float z0 = static_cast<float>(-world.WorldSizeHalf + (field / world.WorldFieldNum) * world.WorldFieldSize);
     const float side = static_cast<float>(world.WorldSectorSize);
     const float fieldSide = static_cast<float>(world.WorldFieldSize);
-    const bool sinRaza = kPointWithoutRace[0] >= x0 && kPointWithoutRace[0] < x0 + fieldSide && kPointWithoutRace[2] >= z0 &&
+    const bool withoutRace = kPointWithoutRace[0] >= x0 && kPointWithoutRace[0] < x0 + fieldSide && kPointWithoutRace[2] >= z0 &&
                          kPointWithoutRace[2] < z0 + fieldSide;
-    const float altura = sinRaza ? kPointWithoutRace[1] : kHeightBackgroundSelection;
+    const float height = withoutRace ? kPointWithoutRace[1] : kHeightBackgroundSelection;
     std::vector<std::uint8_t> bytes;
     for (int i = 0; i < 4; ++i) {
         const float xs = x0 + side * static_cast<float>(i % 2);
@@ -46,12 +46,12 @@ std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& world, int field)
         vyr::tools::SectorRecord sector;
         sector.baseTexture = "base";
         std::vector<std::uint8_t> one = writer.Bytes(sector);
-        const std::size_t alturas = writer.Offsets().at("heights");
+        const std::size_t heights = writer.Offsets().at("heights");
         // The first vertex of a sector record is its corner of largest x and smallest z.
-        const float esquina[3] = {xs + side, 0.0f, zs};
-        std::memcpy(&one[alturas], esquina, sizeof esquina);
+        const float corner[3] = {xs + side, 0.0f, zs};
+        std::memcpy(&one[heights], corner, sizeof corner);
         for (std::size_t v = 0; v < vertices; ++v)
-            std::memcpy(&one[alturas + 12 + 4 * v], &altura, 4);
+            std::memcpy(&one[heights + 12 + 4 * v], &height, 4);
         std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
         bytes.insert(bytes.end(), one.begin(), one.end());
     }
@@ -60,15 +60,15 @@ std::vector<std::uint8_t> SectoresLlanos(const sQelWorldParam& world, int field)
 
 sQEL_FIELD_PROP PropertiesBackground()
 {
-    sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(kTilesFieldBackground, true);
-    propiedades.m_iBaseSkyMode = 1;
+    sQEL_FIELD_PROP properties = sQEL_FIELD_PROP::Defaults(kTilesFieldBackground, true);
+    properties.m_iBaseSkyMode = 1;
     for (int i = 0; i < 3; ++i)
-        propiedades.m_aSkyColor[i] =
+        properties.m_aSkyColor[i] =
             RwRGBA{kSkyBackgroundSelection[0], kSkyBackgroundSelection[1], kSkyBackgroundSelection[2], 255};
-    propiedades.m_FogColor = RwRGBA{kSkyBackgroundSelection[0], kSkyBackgroundSelection[1], kSkyBackgroundSelection[2], 255};
-    propiedades.m_fFogNear = 400.0f;
-    propiedades.m_fFogFar = 900.0f;
-    return propiedades;
+    properties.m_FogColor = RwRGBA{kSkyBackgroundSelection[0], kSkyBackgroundSelection[1], kSkyBackgroundSelection[2], 255};
+    properties.m_fFogNear = 400.0f;
+    properties.m_fFogFar = 900.0f;
+    return properties;
 }
 
 } // namespace
@@ -81,14 +81,14 @@ bool WriteBackgroundSelectionDemo(const std::string& carpeta)
         vyr::tools::WorldHeaderWriter::Outdoor(kFieldsBySide, kTilesSectorBackground, kTileBackground);
     if (!vyr::tools::WorldHeaderWriter::Write(world / "#######.gwp", header) || !WritePVSOpen(world.string(), header.WorldSectorNum))
         return false;
-    const sQEL_FIELD_PROP propiedades = PropertiesBackground();
+    const sQEL_FIELD_PROP properties = PropertiesBackground();
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(world, field);
-        if (!vyr::tools::FieldPropertyWriter::Write(ruta, propiedades, kTilesFieldBackground))
+        if (!vyr::tools::FieldPropertyWriter::Write(ruta, properties, kTilesFieldBackground))
             return false;
-        const std::vector<std::uint8_t> sectores = SectoresLlanos(header, field);
+        const std::vector<std::uint8_t> sectors = FlatSectors(header, field);
         std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
-        f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
+        f.write(reinterpret_cast<const char*>(sectors.data()), static_cast<std::streamsize>(sectors.size()));
         if (!f)
             return false;
     }

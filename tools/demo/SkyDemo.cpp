@@ -19,17 +19,17 @@ namespace {
 
 constexpr float kRadio = 420.0f;
 
-bool WriteModel(const fs::path& ruta, const vyr::tools::SkyDome& cupula)
+bool WriteModel(const fs::path& ruta, const vyr::tools::SkyDome& dome)
 {
     fs::create_directories(ruta.parent_path());
-    const vyr::tools::Bytes bytes = vyr::tools::SkyDomeWriter::Clump(cupula);
+    const vyr::tools::Bytes bytes = vyr::tools::SkyDomeWriter::Clump(dome);
     std::ofstream f(ruta, std::ios::binary);
     f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     return static_cast<bool>(f);
 }
 
 // Clouds thin out towards the horizon, where the sky's haze takes over.
-vyr::tools::SkyDome Nubes(const char* textura)
+vyr::tools::SkyDome Clouds(const char* textura)
 {
     vyr::tools::SkyDome d;
     d.texture = textura;
@@ -42,7 +42,7 @@ vyr::tools::SkyDome Nubes(const char* textura)
 }
 
 // A band at the horizon, drawn under the fog, so the sky fades into the fogged ground.
-vyr::tools::SkyDome Bruma()
+vyr::tools::SkyDome Haze()
 {
     vyr::tools::SkyDome d;
     d.rings = {{-180, 0.75f * kRadio, {255, 255, 255, 255}},
@@ -51,7 +51,7 @@ vyr::tools::SkyDome Bruma()
     return d;
 }
 
-vyr::tools::SkyDome Texturada(const char* textura)
+vyr::tools::SkyDome Textured(const char* textura)
 {
     vyr::tools::SkyDome d = vyr::tools::SkyDomeWriter::Gradient(kRadio);
     d.texture = textura;
@@ -60,7 +60,7 @@ vyr::tools::SkyDome Texturada(const char* textura)
 }
 
 // White clouds whose alpha is a sum of waves with whole periods across the image, so it tiles.
-bool WriteClouds(const fs::path& ruta, const unsigned char (&tinte)[3])
+bool WriteClouds(const fs::path& ruta, const unsigned char (&tint)[3])
 {
     constexpr int kSide = 128;
     std::vector<unsigned char> rgba;
@@ -72,7 +72,7 @@ bool WriteClouds(const fs::path& ruta, const unsigned char (&tinte)[3])
             const float n = std::sin(2 * u + 1.3f) * std::cos(3 * v) + 0.6f * std::sin(5 * u + 3 * v + 0.4f) +
                             0.35f * std::cos(9 * u - 7 * v + 2.1f);
             const float a = std::fmin(1.0f, std::fmax(0.0f, (n - 0.15f) * 1.4f));
-            rgba.insert(rgba.end(), {tinte[0], tinte[1], tinte[2], static_cast<unsigned char>(a * 230.0f)});
+            rgba.insert(rgba.end(), {tint[0], tint[1], tint[2], static_cast<unsigned char>(a * 230.0f)});
         }
     return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
 }
@@ -86,9 +86,9 @@ bool WriteColor(const fs::path& ruta, const unsigned char (&color)[3])
     return WritePngDemo(ruta.string(), kSide, kSide, rgba.data());
 }
 
-bool WriteDisk(const fs::path& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+bool WriteDisk(const fs::path& ruta, const unsigned char (&color)[3], float core, float ring)
 {
-    return WriteDiskDemo(ruta.string(), color, nucleo, anillo);
+    return WriteDiskDemo(ruta.string(), color, core, ring);
 }
 
 bool WriteSun(const fs::path& carpeta)
@@ -106,28 +106,28 @@ bool WriteSun(const fs::path& carpeta)
 // foam, a wave and a four-frame sequence.
 bool WriteWater(const fs::path& carpeta)
 {
-    const fs::path orilla = carpeta.parent_path() / "ShoreLine";
+    const fs::path shore = carpeta.parent_path() / "ShoreLine";
     fs::create_directories(carpeta);
-    fs::create_directories(orilla / "shore_seq");
-    const unsigned char white[3] = {255, 255, 255}, espuma[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
+    fs::create_directories(shore / "shore_seq");
+    const unsigned char white[3] = {255, 255, 255}, foam[3] = {235, 245, 255}, ola[3] = {120, 170, 220};
     bool ok = WriteDisk(carpeta / "specular.png", white, 0.3f, 0.0f) &&
-                WriteDisk(orilla / "shore_foam.png", espuma, 0.9f, 0.0f) &&
-                WriteDisk(orilla / "shore_wave.png", ola, 0.9f, 0.0f);
+                WriteDisk(shore / "shore_foam.png", foam, 0.9f, 0.0f) &&
+                WriteDisk(shore / "shore_wave.png", ola, 0.9f, 0.0f);
     for (int i = 0; i < 4 && ok; ++i)
-        ok = WriteDisk(orilla / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), espuma,
+        ok = WriteDisk(shore / "shore_seq" / ("shore_seq" + std::to_string(i) + ".png"), foam,
                              0.5f + 0.1f * static_cast<float>(i), 0.0f);
     // The frames of the water property's two kinds: four of the sea, two of the lake.
-    const fs::path agua = carpeta.parent_path().parent_path() / "water";
+    const fs::path water = carpeta.parent_path().parent_path() / "water";
     struct Class {
         const char* nombre;
         int frames;
         unsigned char color[3];
     };
     for (const Class& c : {Class{"sea", 4, {40, 90, 170}},
-                           Class{"lake", 2, {kColorLagoDemo[0], kColorLagoDemo[1], kColorLagoDemo[2]}}}) {
-        fs::create_directories(agua / c.nombre);
+                           Class{"lake", 2, {kDemoLakeColor[0], kDemoLakeColor[1], kDemoLakeColor[2]}}}) {
+        fs::create_directories(water / c.nombre);
         for (int i = 0; i < c.frames && ok; ++i)
-            ok = WriteColor(agua / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
+            ok = WriteColor(water / c.nombre / (std::string(c.nombre) + std::to_string(i) + ".png"), c.color);
     }
     return ok;
 }
@@ -136,18 +136,18 @@ bool WriteWater(const fs::path& carpeta)
 
 bool WriteSkyDemo(const std::string& carpeta)
 {
-    const fs::path mallas = fs::path(carpeta) / "world" / "mesh";
+    const fs::path meshes = fs::path(carpeta) / "world" / "mesh";
     const fs::path texturas = fs::path(carpeta) / "texture" / "verav" / "sky";
     fs::create_directories(texturas);
     const unsigned char white[3] = {255, 255, 255};
-    return WriteModel(mallas / "sky_dummy.dff", Bruma()) &&
-           WriteModel(mallas / "sky_diffuse.dff", vyr::tools::SkyDomeWriter::Gradient(kRadio)) &&
-           WriteModel(mallas / "sky_base.dff", Texturada("sky01")) &&
-           WriteModel(mallas / "sky_blended0.dff", Nubes(kNubesDemo)) &&
-           WriteModel(mallas / "sky_blended1.dff", Nubes(kNubesDemo)) &&
-           WriteModel(mallas / "sky_blended0T.dff", Nubes(kNubesDemo)) &&
-           WriteModel(mallas / "sky_blended1T.dff", Nubes(kNubesDemo)) &&
-           WriteClouds(texturas / (std::string(kNubesDemo) + ".png"), white) &&
+    return WriteModel(meshes / "sky_dummy.dff", Haze()) &&
+           WriteModel(meshes / "sky_diffuse.dff", vyr::tools::SkyDomeWriter::Gradient(kRadio)) &&
+           WriteModel(meshes / "sky_base.dff", Textured("sky01")) &&
+           WriteModel(meshes / "sky_blended0.dff", Clouds(kDemoClouds)) &&
+           WriteModel(meshes / "sky_blended1.dff", Clouds(kDemoClouds)) &&
+           WriteModel(meshes / "sky_blended0T.dff", Clouds(kDemoClouds)) &&
+           WriteModel(meshes / "sky_blended1T.dff", Clouds(kDemoClouds)) &&
+           WriteClouds(texturas / (std::string(kDemoClouds) + ".png"), white) &&
            WriteClouds(texturas / "cloud-t03.png", kCloudsEventDemo) &&
            WriteColor(texturas / "sky01.png", kSkyEventDemo) &&
            WriteSun(fs::path(carpeta) / "texture" / "verav" / "Planet") &&

@@ -9,10 +9,10 @@
 namespace vyr_demo {
 
 // Top, middle and horizon; the horizon is the fields' fog, so the far ground meets the sky.
-inline constexpr RwRGBA kCieloDemo[3] = {{40, 90, 190, 255}, {110, 160, 230, 255}, {180, 190, 210, 255}};
+inline constexpr RwRGBA kDemoSky[3] = {{40, 90, 190, 255}, {110, 160, 230, 255}, {180, 190, 210, 255}};
 // The fields' first cloud layer and its turn, in degrees a frame.
-inline constexpr const char* kNubesDemo = "cloud01";
-inline constexpr float kGiroNubesDemo = 0.02f;
+inline constexpr const char* kDemoClouds = "cloud01";
+inline constexpr float kDemoCloudTurn = 0.02f;
 
 // The event sky's dome and the tint of its clouds, which a night shows.
 inline constexpr unsigned char kSkyEventDemo[3] = {110, 30, 80};
@@ -25,7 +25,7 @@ inline constexpr const char* kTextureSunDemo = "sun01";
 inline constexpr unsigned char kColorSolDemo[3] = {255, 240, 170};
 
 // The lake's two frames, one solid colour, so the water stands still on screen.
-inline constexpr unsigned char kColorLagoDemo[3] = {60, 120, 150};
+inline constexpr unsigned char kDemoLakeColor[3] = {60, 120, 150};
 
 bool WriteSkyDemo(const std::string& carpeta);
 

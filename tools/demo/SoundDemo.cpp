@@ -13,12 +13,12 @@ namespace vyr_demo {
 bool WriteSoundDemo(const std::string& carpeta)
 {
     const fs::path bgm = fs::path(carpeta) / "sound" / "BGM";
-    const fs::path efectos = fs::path(carpeta) / "sound" / "Effect";
+    const fs::path effects = fs::path(carpeta) / "sound" / "Effect";
     const fs::path env = fs::path(carpeta) / "sound" / "Environment";
     fs::create_directories(bgm);
-    fs::create_directories(efectos);
+    fs::create_directories(effects);
     fs::create_directories(env);
-    auto tono = [](const fs::path& ruta, double hz, double secondCount) {
+    auto tone = [](const fs::path& ruta, double hz, double secondCount) {
         vyrtools::WaveSpec spec;
         spec.sampleRate = 22050;
         spec.frames = static_cast<std::uint32_t>(secondCount * spec.sampleRate);
@@ -30,12 +30,12 @@ bool WriteSoundDemo(const std::string& carpeta)
     fs::create_directories(fs::path(carpeta) / "script");
     if (!vyrtools::WriteThemeBGM((fs::path(carpeta) / "script" / "ThemeBGM.xml").string(), {}))
         return false;
-    return tono(bgm / "field_plain.wav", 220.0, 4.0) && tono(bgm / "wind.wav", 0.0, 2.0) &&
-           tono(bgm / "share_a.wav", 330.0, 1.0) && tono(efectos / "level_up.wav", 660.0, 0.8) &&
-           tono(efectos / "demo_fx.wav", 880.0, 0.5) && tono(env / kSoundStream, 150.0, 3.0);
+    return tone(bgm / "field_plain.wav", 220.0, 4.0) && tone(bgm / "wind.wav", 0.0, 2.0) &&
+           tone(bgm / "share_a.wav", 330.0, 1.0) && tone(effects / "level_up.wav", 660.0, 0.8) &&
+           tone(effects / "demo_fx.wav", 880.0, 0.5) && tone(env / kSoundStream, 150.0, 3.0);
 }
 
-std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float side)
+std::vector<vyr::tools::SectorSound> SectorSounds(float x0, float z0, float side)
 {
     const float(&p)[3] = kPositionStream;
     if (p[0] < x0 || p[0] >= x0 + side || p[2] < z0 || p[2] >= z0 + side)

@@ -19,6 +19,6 @@ inline constexpr float kPositionStream[3] = {-3.0f, 0.0f, 4.0f};
 
 bool WriteSoundDemo(const std::string& carpeta);
 // The placed sounds of the sector that holds the point (x, z); none elsewhere.
-std::vector<vyr::tools::SectorSound> SonidosDelSector(float x0, float z0, float side);
+std::vector<vyr::tools::SectorSound> SectorSounds(float x0, float z0, float side);
 
 } // namespace vyr_demo

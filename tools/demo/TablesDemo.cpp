@@ -91,7 +91,7 @@ constexpr std::uint32_t kNameTownDojo = 13500;
 // The time-machine quest's name and story on its board.
 constexpr std::uint32_t kTitleBoard = 71301, kTextBoard = 91301;
 
-std::string Minusculas(std::string texto)
+std::string LowerCase(std::string texto)
 {
     std::transform(texto.begin(), texto.end(), texto.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -101,16 +101,16 @@ std::string Minusculas(std::string texto)
 // The skill tree's own skills, for the avatar's class (bit 1): a strike it
 // learns with one point and levels up with another, a kick learned from a
 // book, and a wave it is still too young for. Names are their own texts.
-constexpr std::uint32_t kTreeHit = 2010, kTreeHit2 = 2011, kTreeKick = 2030, kTreeOnda = 2020;
+constexpr std::uint32_t kTreeHit = 2010, kTreeHit2 = 2011, kTreeKick = 2030, kTreeWave = 2020;
 
 TableData WithSkillsOfTree(TableData filas)
 {
     using Cells = std::vector<std::pair<std::string, std::string>>;
     // Each deals its damage through the demo's one damage effect and has no second effect.
     const auto common = [](std::uint32_t id, const char* degree, const char* siguiente, const char* own,
-                          const char* nivel, const char* icono, const char* dano) {
+                          const char* nivel, const char* icono, const char* damage) {
         return Cells{{"Skill_Effect_1", "1"},
-                      {"Skill_Effect_Value_1", dano},
+                      {"Skill_Effect_Value_1", damage},
                       {"Skill_Effect_2", "4294967295"},
                       {"Tblidx", std::to_string(id)},
                       {"Validity_Able", "1"},
@@ -142,15 +142,15 @@ TableData WithSkillsOfTree(TableData filas)
         }
         return celdas;
     };
-    const Cells nuevas[] = {
+    const Cells fresh[] = {
         conBonus(common(kTreeHit, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
         conBonus(common(kTreeHit2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
         conBonus(common(kTreeKick, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
-        conBonus(common(kTreeOnda, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
-    for (const auto& [columna, valor] : nuevas[0])
+        conBonus(common(kTreeWave, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
+    for (const auto& [columna, valor] : fresh[0])
         if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
             filas.columns.push_back(columna);
-    for (const Cells& celdas : nuevas) {
+    for (const Cells& celdas : fresh) {
         std::vector<std::string> fila;
         for (const std::string& columna : filas.columns) {
             const auto it =
@@ -168,17 +168,17 @@ void TextsOfTree(vyr_tables::TextData& textList)
     names.insert(names.end(), {{kTreeHit, "Puño de ki"},
                                    {kTreeHit2, "Puño de ki"},
                                    {kTreeKick, "Patada giratoria"},
-                                   {kTreeOnda, "Onda de Vyr"}});
+                                   {kTreeWave, "Onda de Vyr"}});
 }
 
 // The NPCs' speech: the text (in the NPC speech texts) each shows as its menu opens.
 struct TalksNpc {
     unsigned int npc;
     unsigned int texto;
-    const char* frase;
+    const char* phrase;
 };
 
-constexpr TalksNpc kHablasNpc[] = {
+constexpr TalksNpc kTalksNpc[] = {
     {1, 2201, "¡Hola! Soy Aldo. ¿Qué te trae al campamento?"},
     {2, 2202, "¡Qué día tan bonito en la llanura!"},
     {3, 2203, "Mi yunque mejora cualquier arma que me traigas."},
@@ -229,15 +229,15 @@ TableData RowsOf(std::string_view kind)
     // The crafting table: operable and crafting (bit 12), without states.
     if (kind == "CObjectTable")
         return {{"Tblidx", "Func", "StateType", "DefMainState", "DefSubState", "State0", "State1"},
-                {{std::to_string(kSeriePuerta), "1", "0", "0", "1", std::to_string(kDoorClosed),
-                  std::to_string(kPuertaAbriendose) + ";" + std::to_string(kDoorOpen)},
-                 {std::to_string(kSerieMesaArtesania), "1001", "255", "255", "255", "", ""},
+                {{std::to_string(kDoorSeries), "1", "0", "0", "1", std::to_string(kDoorClosed),
+                  std::to_string(kDoorOpening) + ";" + std::to_string(kDoorOpen)},
+                 {std::to_string(kCraftingTableSeries), "1001", "255", "255", "255", "", ""},
                  // The wish altar: operable and an altar (bit 5).
-                 {std::to_string(kSerieAltar), "21", "255", "255", "255", "", ""},
+                 {std::to_string(kAltarSeries), "21", "255", "255", "255", "", ""},
                  // The arena board: operable and a rank battle board (bit 4).
-                 {std::to_string(kSerieTableroArenas), "11", "255", "255", "255", "", ""},
+                 {std::to_string(kArenaBoardSeries), "11", "255", "255", "255", "", ""},
                  // The auction board: operable and the auction house's (bit 15).
-                 {std::to_string(kSerieTableroSubasta), "8001", "255", "255", "255", "", ""}}};
+                 {std::to_string(kAuctionBoardSeries), "8001", "255", "255", "255", "", ""}}};
     // Row 1 is the demo's characters' own; every other class, race and gender the creation screen offers
     // has its row after it, the human male's in the human male's figure, the others' in their own.
     if (kind == "CPCTable") {
@@ -245,9 +245,9 @@ TableData RowsOf(std::string_view kind)
                          "Child_Run_Speed_Origin", "Child_Run_Speed", "Adult_Run_Speed_Origin", "Adult_Run_Speed",
                          "Scale"},
                         {}};
-        const auto fila = [&](int raza, int genero, int cls, const std::string& nino, const std::string& adulto) {
-            filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(raza), std::to_string(genero),
-                                  std::to_string(cls), std::to_string(1u << cls), nino, adulto, "5", "6", "6.4", "8",
+        const auto fila = [&](int raceId, int genderValue, int cls, const std::string& child, const std::string& adult) {
+            filas.rows.push_back({std::to_string(filas.rows.size() + 1), std::to_string(raceId), std::to_string(genderValue),
+                                  std::to_string(cls), std::to_string(1u << cls), child, adult, "5", "6", "6.4", "8",
                                   "1"});
         };
         fila(0, 0, 0, "child_model", kDemoModel);
@@ -391,9 +391,9 @@ TableData RowsOf(std::string_view kind)
         filas.columns.push_back("Cost");
         filas.columns.push_back("Sell_Price");
         for (auto& fila : filas.rows) {
-            const bool te = fila[0] == "30", anillo = fila[0] == "31", farol = fila[0] == "54";
-            fila.push_back(te ? "40" : anillo ? "250" : farol ? "500" : "0");
-            fila.push_back(te ? "10" : anillo ? "60" : "0");
+            const bool te = fila[0] == "30", ring = fila[0] == "31", lamp = fila[0] == "54";
+            fila.push_back(te ? "40" : ring ? "250" : lamp ? "500" : "0");
+            fila.push_back(te ? "10" : ring ? "60" : "0");
         }
         // What the point shop asks for its goods.
         filas.columns.push_back("Common_Point");
@@ -406,12 +406,12 @@ TableData RowsOf(std::string_view kind)
         filas.columns.push_back("Duration_Group");
         filas.columns.push_back("Can_Renewal");
         for (auto& fila : filas.rows) {
-            const bool combustible = fila[0] == "9" || fila[0] == "52";
-            const bool prestado = fila[0] == "51", farol = fila[0] == "54";
-            fila.push_back(combustible ? "36000" : prestado ? "3600" : farol ? "86400" : "4294967295");
-            fila.push_back(combustible || prestado || farol ? "1" : "255");
-            fila.push_back(farol ? "54" : "4294967295");
-            fila.push_back(farol ? "1" : "0");
+            const bool fuel = fila[0] == "9" || fila[0] == "52";
+            const bool prestado = fila[0] == "51", lamp = fila[0] == "54";
+            fila.push_back(fuel ? "36000" : prestado ? "3600" : lamp ? "86400" : "4294967295");
+            fila.push_back(fuel || prestado || lamp ? "1" : "255");
+            fila.push_back(lamp ? "54" : "4294967295");
+            fila.push_back(lamp ? "1" : "0");
         }
         const std::pair<const char*, const char*> withoutValue[] = {{"Class_Special", "255"},
                                                                 {"Race_Special", "255"},
@@ -517,15 +517,15 @@ TableData RowsOf(std::string_view kind)
     // portal keeper, whose menu offers the travel map of its portal.
     if (kind == "CNPCTable") {
         // The job whose name the client leaves out without a warning: 255 would be a missing one.
-        const char* const kSinOficio = "45";
+        const char* const kNoJob = "45";
         TableData filas{
             {"Tblidx", "Validity_Able", "Function_Bit_Flag", "Name_Text", "Model", "Scale", "Level", "Contents_Tblidx",
              "Job"},
-            {{"1", "1", "220", "Aldo", kNpcModel, "1", "1", "1", kSinOficio},
-             {"2", "1", "0", "Pipo", kNpcModel, "0.5", "3", "4294967295", kSinOficio},
+            {{"1", "1", "220", "Aldo", kNpcModel, "1", "1", "1", kNoJob},
+             {"2", "1", "0", "Pipo", kNpcModel, "0.5", "3", "4294967295", kNoJob},
              // The upgrade road's smith: his job (52) offers the upgrade and the attribute change.
              {"3", "1", "80", "Brenno", kNpcModel, "1", "5", "4294967295", "52"},
-             {std::to_string(kNpcPortal), "1", "400", "Tobi", kNpcModel, "1", "5", std::to_string(kPortalCampamento),
+             {std::to_string(kNpcPortal), "1", "400", "Tobi", kNpcModel, "1", "5", std::to_string(kPortalCamp),
               "33"},
              // The shop road's merchant (his shop, flag 1) and the banker (the warehouse, flag 8).
              {"30", "1", "1", "Nilo", kNpcModel, "1", "5", "4294967295", "1"},
@@ -542,13 +542,13 @@ TableData RowsOf(std::string_view kind)
              // The dojo road's manager (job 40, flag 0x800000) of dojo 350.
              {"350", "1", "800000", "Kenzo", kNpcModel, "1", "20", "350", "40"},
              // The exchange road's exchanger: his function bit 0x80000000 offers his exchange shop.
-             {"320", "1", "80000000", "Ximena", kNpcModel, "1", "5", "4294967295", kSinOficio},
+             {"320", "1", "80000000", "Ximena", kNpcModel, "1", "5", "4294967295", kNoJob},
              // The sealer: his job (31) and function bit 0x80 open the sealing dialog.
              {"380", "1", "80", "Selma", kNpcModel, "1", "5", "4294967295", "31"},
              // The dojo scramble road's gamble machine (job 38, flag 0x100000): a draw at its merchant row.
              {"360", "1", "100000", "Ruleta", kNpcModel, "1", "5", "4294967295", "38"},
              // The altar road's wish creature: only its picture shows, in the summoning's narrations.
-             {"900", "1", "0", "Genio", kNpcModel, "1", "50", "4294967295", kSinOficio}}};
+             {"900", "1", "0", "Genio", kNpcModel, "1", "50", "4294967295", kNoJob}}};
         // Each name in the NPC texts, by the NPC's own index: the head names and the windows read it there.
         filas.columns.push_back("Name");
         for (auto& fila : filas.rows)
@@ -563,9 +563,9 @@ TableData RowsOf(std::string_view kind)
         // What each NPC says as its menu opens; the bus and the wish creature say nothing.
         filas.columns.push_back("Dialog_Script_Index");
         for (auto& fila : filas.rows) {
-            const auto talks = std::find_if(std::begin(kHablasNpc), std::end(kHablasNpc),
+            const auto talks = std::find_if(std::begin(kTalksNpc), std::end(kTalksNpc),
                                             [&](const TalksNpc& h) { return fila[0] == std::to_string(h.npc); });
-            fila.push_back(talks == std::end(kHablasNpc) ? "4294967295" : std::to_string(talks->texto));
+            fila.push_back(talks == std::end(kTalksNpc) ? "4294967295" : std::to_string(talks->texto));
         }
         return filas;
     }
@@ -589,17 +589,17 @@ TableData RowsOf(std::string_view kind)
     // The camp's portal reaches the mill (a town) and the ford's post (a camp), each at its cost.
     if (kind == "CPortalTable") {
         const auto fila = [](unsigned int id, unsigned int nombre, const char* degree, const char* x, const char* z,
-                             std::string one, std::string dos, std::string coste1, std::string coste2) {
+                             std::string one, std::string dos, std::string cost1, std::string cost2) {
             return std::vector<std::string>{
-                std::to_string(id), std::to_string(nombre), "1", degree, x, z, one, dos, coste1, coste2};
+                std::to_string(id), std::to_string(nombre), "1", degree, x, z, one, dos, cost1, cost2};
         };
         return {
             {"Tblidx", "Point_Name", "World", "Grade", "Map_X", "Map_Y", "Point_1", "Point_2", "Kelto_1", "Kelto_2"},
-            {fila(kPortalCampamento, kNamePortalCamp, "0", "256", "256", std::to_string(kPortalMolino),
+            {fila(kPortalCamp, kNamePortalCamp, "0", "256", "256", std::to_string(kPortalMill),
                   std::to_string(kPortalStall), "120", "250"),
-             fila(kPortalMolino, kNamePortalMill, "0", "150", "140", std::to_string(kPortalCampamento), "255",
+             fila(kPortalMill, kNamePortalMill, "0", "150", "140", std::to_string(kPortalCamp), "255",
                   "120", "4294967295"),
-             fila(kPortalStall, kNamePortalStall, "1", "380", "360", std::to_string(kPortalCampamento), "255",
+             fila(kPortalStall, kNamePortalStall, "1", "380", "360", std::to_string(kPortalCamp), "255",
                   "250", "4294967295")}};
     }
     // The rank battle's arenas: two for single fighters and one for parties, a stage of 90 seconds each
@@ -759,10 +759,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
                                  {kNamePortalMill, "Molino del norte"},
                                  {kNamePortalStall, "Puesto del vado"},
                                  {kNameTownDojo, "Villa Roca"}};
-        for (const TalksNpc& talks : kHablasNpc)
-            textList.categories[22].push_back({talks.texto, talks.frase});
+        for (const TalksNpc& talks : kTalksNpc)
+            textList.categories[22].push_back({talks.texto, talks.phrase});
         textList.categories[14] = TextsHelp();
-        textList.categories[24] = ConsejosDemo();
+        textList.categories[24] = DemoTips();
         // The altar road's keyword and the wish creature's words.
         textList.categories[17] = {{13620, "¡Sal, genio de los deseos!"},
                                  {13621, "¿Quién me llama? Pide tu deseo."},
@@ -792,10 +792,10 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
                                                                           {152, "Unas alas que duran un tiempo."}})
             textList.categories[3].push_back({id, texto});
         {
-            const char* const categorias[] = {"Novedades", "Consumibles", "Equipo",   "Apariencia", "Mascotas",
+            const char* const categoryList[] = {"Novedades", "Consumibles", "Equipo",   "Apariencia", "Mascotas",
                                               "Vehículos", "Servicios",   "Paquetes", "Ofertas"};
-            for (std::uint32_t i = 0; i < std::size(categorias); ++i)
-                textList.categories[4].push_back({100001 + i, categorias[i]});
+            for (std::uint32_t i = 0; i < std::size(categoryList); ++i)
+                textList.categories[4].push_back({100001 + i, categoryList[i]});
         }
         return CTableWriter::TextToBinary(textList);
     }
@@ -815,11 +815,11 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
         }
         // The final's prizes, the winner's, the runner-up's and each semifinalist's: money, then an item and
         // its count (a ring, a sword, five potions); the award screen shows them thirty seconds.
-        const std::pair<const char*, std::vector<const char*>> finales[] = {
+        const std::pair<const char*, std::vector<const char*>> finals[] = {
             {"Junior_Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
             {"Awarding_Reward_Personal", {"5000", "4", "1", "2000", "5", "1", "700", "3", "5"}},
             {"FinalMatch_AwardingTime", {"30"}}};
-        for (const auto& [columna, values] : finales) {
+        for (const auto& [columna, values] : finals) {
             vyr_tables::CommonConfigEntry fila;
             fila.index = static_cast<std::uint32_t>(990 + filas.size());
             fila.texts[0] = columna;
@@ -862,7 +862,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
              {kTextQuestTimed, "¡Justo a tiempo! Gracias por venir tan rápido."},
              {kTitleQuestFirstSteps, "Primeros pasos"},
              {kTitleErrand, "Un encargo"},
-             {kMetaEncargo, "Acepta el encargo y recoge tu pago."},
+             {kGoalErrand, "Acepta el encargo y recoge tu pago."},
              {kTextErrand, "El campamento necesita manos. [font color=\"FFC850\"]Elige tu pago[/font] y "
                              "vuelve cuando quieras."},
              {kCategoryErrand, "Campamento"},
@@ -878,7 +878,7 @@ std::vector<std::uint8_t> BytesDe(std::string_view kind)
 bool WriteFiles(const std::filesystem::path& carpeta, const TableDemo& tabla)
 {
     const std::vector<std::uint8_t> bytes = BytesDe(tabla.kind);
-    return !bytes.empty() && CTableWriter::WriteFile((carpeta / (Minusculas(tabla.file) + ".rdf")).string(), bytes);
+    return !bytes.empty() && CTableWriter::WriteFile((carpeta / (LowerCase(tabla.file) + ".rdf")).string(), bytes);
 }
 
 } // namespace
@@ -888,16 +888,16 @@ std::span<const TableDemo> TablesOfClient()
     return kTables;
 }
 
-bool WriteTablesDemo(const std::string& carpeta, std::string_view omitida)
+bool WriteTablesDemo(const std::string& carpeta, std::string_view omitted)
 {
     std::error_code ec;
     std::filesystem::create_directories(carpeta, ec);
     bool ok = true;
     for (const TableDemo* tabla : {&kObjectsWorld, &kNpcWorld})
-        if (tabla->file != omitida)
+        if (tabla->file != omitted)
             ok = WriteFiles(carpeta, *tabla) && ok;
     for (const TableDemo& tabla : kTables)
-        if (tabla.file != omitida)
+        if (tabla.file != omitted)
             ok = WriteFiles(carpeta, tabla) && ok;
     return ok;
 }

@@ -12,7 +12,7 @@ namespace vyr_demo {
 
 namespace {
 
-struct Forma {
+struct Outline {
     const char* nombre;
     int ancho, alto;
     // The corners' radius in texels; half the short side makes a pill.
@@ -20,7 +20,7 @@ struct Forma {
 };
 
 // Sized near the size they are drawn at, so the corners keep their round when stretched.
-constexpr Forma kFormas[] = {
+constexpr Outline kShapes[] = {
     {"qirna_panel_ancho.png", 512, 256, 6},     {"qirna_panel_alto.png", 256, 512, 6},
     {"qirna_crear_panel.png", 256, 256, 5},     {"qirna_mensaje.png", 256, 128, 5},
     {"qirna_sel_info.png", 256, 128, 5},        {"qirna_sel_tarjeta.png", 128, 128, 5},
@@ -40,24 +40,24 @@ constexpr Forma kFormas[] = {
 
 // The marks laid over a chosen slot are a rim round a faint inside, so that the item in the slot shows
 // through them.
-constexpr const char* kMarcos[] = {"qirna_ranura_on.png"};
+constexpr const char* kFrames[] = {"qirna_ranura_on.png"};
 constexpr float kThicknessFrame = 14.0f;
 constexpr float kAlphaInsideFrame = 0.22f;
 
 // The chosen tab's face is its tint only at the rim and a dark shade of it inside, so that its light caption
 // (the tint's own hue, only paler) reads on it.
-constexpr const char* kPestanasElegidas[] = {"qirna_pestana_on.png"};
+constexpr const char* kChosenTabs[] = {"qirna_pestana_on.png"};
 constexpr float kEdgeTab = 5.0f;
 constexpr unsigned char kGrayInsideTab = 80;
 
-std::vector<unsigned char> Draw(const Forma& f)
+std::vector<unsigned char> Draw(const Outline& f)
 {
-    const bool frame = std::find_if(std::begin(kMarcos), std::end(kMarcos), [&](const char* n) {
+    const bool frame = std::find_if(std::begin(kFrames), std::end(kFrames), [&](const char* n) {
                            return std::string_view(n) == f.nombre;
-                       }) != std::end(kMarcos);
-    const bool chosen = std::find_if(std::begin(kPestanasElegidas), std::end(kPestanasElegidas), [&](const char* n) {
+                       }) != std::end(kFrames);
+    const bool chosen = std::find_if(std::begin(kChosenTabs), std::end(kChosenTabs), [&](const char* n) {
                              return std::string_view(n) == f.nombre;
-                         }) != std::end(kPestanasElegidas);
+                         }) != std::end(kChosenTabs);
     std::vector<unsigned char> rgba(static_cast<std::size_t>(f.ancho) * f.alto * 4, 255);
     for (int y = 0; y < f.alto; ++y)
         for (int x = 0; x < f.ancho; ++x) {
@@ -66,14 +66,14 @@ std::vector<unsigned char> Draw(const Forma& f)
             const float cx = std::clamp(x + 0.5f, f.radio, f.ancho - f.radio);
             const float cy = std::clamp(y + 0.5f, f.radio, f.alto - f.radio);
             const float dx = x + 0.5f - cx, dy = y + 0.5f - cy;
-            const float borde = f.radio - std::sqrt(dx * dx + dy * dy);
+            const float edge = f.radio - std::sqrt(dx * dx + dy * dy);
             // Off the corners the distance is the nearest edge's.
-            const float esquina = dx != 0.0f || dy != 0.0f ? borde : f.ancho + f.alto;
-            const float inside = std::min({esquina, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
-            const unsigned char gris = inside < 1.5f                        ? 215
+            const float corner = dx != 0.0f || dy != 0.0f ? edge : f.ancho + f.alto;
+            const float inside = std::min({corner, x + 0.5f, y + 0.5f, f.ancho - x - 0.5f, f.alto - y - 0.5f});
+            const unsigned char gray = inside < 1.5f                        ? 215
                                        : chosen && inside >= kEdgeTab ? kGrayInsideTab
                                                                             : 255;
-            p[0] = p[1] = p[2] = gris;
+            p[0] = p[1] = p[2] = gray;
             float alpha = std::clamp(inside + 0.5f, 0.0f, 1.0f);
             if (frame)
                 alpha *= std::clamp(kThicknessFrame + 0.5f - inside, kAlphaInsideFrame, 1.0f);
@@ -87,7 +87,7 @@ std::vector<unsigned char> Draw(const Forma& f)
 std::vector<std::string> TexturesTouchDemo()
 {
     std::vector<std::string> names;
-    for (const Forma& f : kFormas)
+    for (const Outline& f : kShapes)
         names.emplace_back(f.nombre);
     return names;
 }
@@ -96,7 +96,7 @@ bool WriteTexturesTouchDemo(const std::string& carpeta)
 {
     const std::filesystem::path destino = std::filesystem::path(carpeta) / "texture" / "gui";
     std::filesystem::create_directories(destino);
-    for (const Forma& f : kFormas) {
+    for (const Outline& f : kShapes) {
         const std::vector<unsigned char> rgba = Draw(f);
         if (!WritePngDemo((destino / f.nombre).string(), f.ancho, f.alto, rgba.data()))
             return false;

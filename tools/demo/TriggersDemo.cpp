@@ -16,11 +16,11 @@ namespace fs = std::filesystem;
 using vyr_trigger::CTSArchiveWriter;
 using vyr_trigger::CTSCatalogueWriter;
 
-bool EscribirArchivo(const fs::path& ruta, unsigned short primerId, CTSArchiveWriter::ENTRIES entries)
+bool EscribirArchivo(const fs::path& ruta, unsigned short firstId, CTSArchiveWriter::ENTRIES entries)
 {
     // The catalogue is there for the loading to read every kind; its events stay out, as a trigger
     // of the catalogue that a road's crafting or mail started would only fail for want of a next step.
-    for (const auto& script : CTSCatalogueWriter::DefaultScripts(primerId))
+    for (const auto& script : CTSCatalogueWriter::DefaultScripts(firstId))
         if (!script.event)
             entries.emplace_back(std::to_string(script.tid) + ".t", script.text);
     const std::string encrypted =
@@ -118,7 +118,7 @@ std::string ScriptFirstSteps()
 std::string ScriptTriggerDoor()
 {
     vyr_trigger::CTSScriptWriter w;
-    w.Open("CQelTSTrigger").Prop("tid", kDisparadorPuerta).Prop("title", kTextDoor);
+    w.Open("CQelTSTrigger").Prop("tid", kTriggerDoor).Prop("title", kTextDoor);
     w.Open("CQelTSGroup").Prop("gid", 0);
     w.Open("CVyrTSContStart").Prop("cid", 0).Prop("yeslnk", 1).Prop("nolnk", 254);
     w.Open("CVyrTSRcvSvrEvt").Prop("id", kEventDoor).Close();
@@ -144,7 +144,7 @@ std::string ScriptErrand()
         .Prop("cid", 1)
         .Prop("ds", 0)
         .Prop("title", kTitleErrand)
-        .Prop("goal", kMetaEncargo)
+        .Prop("goal", kGoalErrand)
         .Prop("grade", 1)
         .Prop("gtype", -1)
         .Prop("sort", kCategoryErrand)
@@ -158,7 +158,7 @@ std::string ScriptErrand()
         .Prop("taid", 1)
         .Prop("title", kTitleErrand)
         .Prop("area", kCategoryErrand)
-        .Prop("goal", kMetaEncargo)
+        .Prop("goal", kGoalErrand)
         .Prop("stype", 1);
     w.Close().Close();
     w.Open("CVyrTSContReward")
@@ -230,7 +230,7 @@ bool WriteTutorialTimeline(const std::string& folder)
     return static_cast<bool>(std::ofstream(script / "tl.lua", std::ios::binary) << TutorialTimeline());
 }
 
-sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t restanteMs, std::uint8_t version, unsigned short tid)
+sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t leftMs, std::uint8_t version, unsigned short tid)
 {
     sPROGRESS_QUEST_INFO info;
     std::memset(&info, 0xFF, sizeof info);
@@ -240,7 +240,7 @@ sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t restanteMs, std::uint8_t versio
     v0.wQState = 0;
     v0.tcQuestInfo = 2;
     v0.tcPreQuestInfo = 1;
-    v0.sETSlot[0] = {1, 2, restanteMs};
+    v0.sETSlot[0] = {1, 2, leftMs};
     std::memset(v0.sQJV, 0, sizeof v0.sQJV);
     v0.tcRegQInfo = 1;
     v0.taRegQInfo = 1;
@@ -257,8 +257,8 @@ bool WriteTriggersDemo(const std::string& carpeta)
         {std::to_string(kQuestFirstSteps) + ".t", ScriptFirstSteps()},
         {std::to_string(kQuestErrand) + ".t", ScriptErrand()},
         {std::to_string(kTutorialQuest) + ".t", TutorialQuestScript()}};
-    const CTSArchiveWriter::ENTRIES disparadores{{std::to_string(kDisparadorPuerta) + ".t", ScriptTriggerDoor()}};
-    return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, disparadores) &&
+    const CTSArchiveWriter::ENTRIES triggers{{std::to_string(kTriggerDoor) + ".t", ScriptTriggerDoor()}};
+    return EscribirArchivo(ts / "quest.e", 1, misiones) && EscribirArchivo(ts / "pctrigger.e", 1001, triggers) &&
            EscribirArchivo(ts / "objtrigger.e", 2001, {});
 }
 

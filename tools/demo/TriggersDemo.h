@@ -29,7 +29,7 @@ constexpr std::uint8_t kContainerGoal = 1, kActionGoal = 3;
 std::string ScriptQuestTimed(unsigned short tid);
 // The server's progress record of that quest (or another of the same script): waiting at container 2, registered
 // in container 1, its limit holding the milliseconds left.
-sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t restanteMs, std::uint8_t version = 0,
+sPROGRESS_QUEST_INFO LogQuestTimed(std::uint32_t leftMs, std::uint8_t version = 0,
                                                 unsigned short tid = kQuestTimed);
 
 // A first quest that starts as the avatar enters the demo world within 20
@@ -43,12 +43,12 @@ std::string ScriptFirstSteps();
 // money and a lucky draw; its texts stand in the quest text table.
 constexpr unsigned short kQuestErrand = 1203;
 constexpr std::uint32_t kEventErrand = 9002;
-constexpr std::uint32_t kTitleErrand = 71203, kMetaEncargo = 81203, kTextErrand = 91203, kCategoryErrand = 61203;
+constexpr std::uint32_t kTitleErrand = 71203, kGoalErrand = 81203, kTextErrand = 91203, kCategoryErrand = 61203;
 std::string ScriptErrand();
 
 // A player trigger that the server's event 9001 starts as the door by the
 // house opens: a line for the player and a mark in its script state, then its end.
-constexpr unsigned short kDisparadorPuerta = 1000;
+constexpr unsigned short kTriggerDoor = 1000;
 constexpr std::uint32_t kEventDoor = 9001;
 constexpr std::uint32_t kTextDoor = 71000;
 // What the door says when the server has it call the player (the shop road), in the NPC menu.

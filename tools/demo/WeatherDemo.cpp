@@ -21,9 +21,9 @@ bool WriteDrop(const fs::path& ruta)
     std::vector<unsigned char> rgba;
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) {
-            const float borde = 1.0f - std::abs((static_cast<float>(x) + 0.5f) / (kWidth / 2.0f) - 1.0f);
+            const float edge = 1.0f - std::abs((static_cast<float>(x) + 0.5f) / (kWidth / 2.0f) - 1.0f);
             const float length = 0.4f + 0.6f * static_cast<float>(kHeight - y) / kHeight;
-            rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * borde * length)});
+            rgba.insert(rgba.end(), {255, 255, 255, static_cast<unsigned char>(255.0f * edge * length)});
         }
     return WritePngDemo(ruta.string(), kWidth, kHeight, rgba.data());
 }
@@ -40,12 +40,12 @@ bool WriteWeatherDemo(const std::string& carpeta)
             return false;
     }
     fs::create_directories(soundName);
-    vyrtools::WaveSpec lluvia;
-    lluvia.sampleRate = 22050;
-    lluvia.frames = 2 * lluvia.sampleRate;
-    lluvia.frequency = 0.0;
-    lluvia.amplitude = 0.05;
-    return vyrtools::WriteWave((soundName / "rain.wav").string(), lluvia);
+    vyrtools::WaveSpec rain;
+    rain.sampleRate = 22050;
+    rain.frames = 2 * rain.sampleRate;
+    rain.frequency = 0.0;
+    rain.amplitude = 0.05;
+    return vyrtools::WriteWave((soundName / "rain.wav").string(), rain);
 }
 
 bool WriteWeatherOff(const std::string& carpeta)

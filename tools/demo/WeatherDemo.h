@@ -7,9 +7,9 @@
 namespace vyr_demo {
 
 // The fields' first weather id: the rain emitter of the weather files.
-inline constexpr int kLluviaDemo = 0;
+inline constexpr int kDemoRain = 0;
 // The rain's colour at the middle of a drop's life, which a test of the drawn world looks for.
-inline constexpr unsigned char kColorLluvia[4] = {170, 190, 220, 160};
+inline constexpr unsigned char kRainColor[4] = {170, 190, 220, 160};
 
 // The streak under each level's texture folder and the rain's sound.
 bool WriteWeatherDemo(const std::string& carpeta);

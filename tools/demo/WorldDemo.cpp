@@ -37,33 +37,33 @@ constexpr int kSizeTile = 16;
 
 // Foam round the pond: a ring just above the water across the shore. The ground hides the part of it that
 // lies over land, so it shows where the water meets the shore whatever the terrain's triangles do there.
-vyr::tools::SectorShoreLine EspumaEstanque()
+vyr::tools::SectorShoreLine PondFoam()
 {
-    vyr::tools::SectorShoreLine espuma;
-    espuma.container = "single_0";
-    espuma.type = 1;
-    constexpr int kTramos = 24;
+    vyr::tools::SectorShoreLine foam;
+    foam.container = "single_0";
+    foam.type = 1;
+    constexpr int kStretches = 24;
     constexpr float kInside = 7.0f, kOut = 11.5f;
-    const float y = kAlturaAgua + 0.03f;
+    const float y = kWaterHeight + 0.03f;
     auto point = [&](int i, float r, float v) {
-        const float a = 6.2831853f * static_cast<float>(i) / kTramos;
+        const float a = 6.2831853f * static_cast<float>(i) / kStretches;
         return vyr::tools::SectorShoreVertex{
             {kPositionPond[0] + r * std::cos(a), y, kPositionPond[2] + r * std::sin(a)},
             0xC0FFFFFFu,
-            4.0f * static_cast<float>(i) / kTramos,
+            4.0f * static_cast<float>(i) / kStretches,
             v};
     };
-    for (int i = 0; i < kTramos; ++i) {
+    for (int i = 0; i < kStretches; ++i) {
         const auto a = point(i, kInside, 0.0f), b = point(i, kOut, 1.0f), c = point(i + 1, kInside, 0.0f),
                    d = point(i + 1, kOut, 1.0f);
-        espuma.points.insert(espuma.points.end(), {a, c, b, c, d, b});
+        foam.points.insert(foam.points.end(), {a, c, b, c, d, b});
     }
-    return espuma;
+    return foam;
 }
 
 // A field's four sectors, in the order its file holds them: along x, then along z. The first vertex
 // of a sector record is its corner of largest x and smallest z.
-std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& world, int field)
+std::vector<std::uint8_t> FlatSectors(const sQelWorldParam& world, int field)
 {
     vyr::tools::SectorRecordWriter writer(kTilesBySector);
     const std::size_t vertices = static_cast<std::size_t>(world.WorldSectorVertNum) * world.WorldSectorVertNum;
@@ -77,32 +77,32 @@ std::vector<std::uint8_t> SectoresPlanos(const sQelWorldParam& world, int field)
         vyr::tools::SectorRecord sector;
         sector.baseTexture = "base";
         sector.objects = ObjectsOfSector(xs, zs, side);
-        sector.occluders = OcluidoresDelSector(xs, zs, side);
+        sector.occluders = SectorOccluders(xs, zs, side);
         sector.dojos = DojosDelSector(xs, zs, side);
-        sector.effects = EfectosDelSector(xs, zs, side);
-        sector.sounds = SonidosDelSector(xs, zs, side);
-        sector.plants = PlantasDelSector(xs, zs, side, static_cast<float>(kSizeTile));
-        const float(&estanque)[3] = kPositionPond;
-        const bool conEstanque =
-            estanque[0] >= xs && estanque[0] < xs + side && estanque[2] >= zs && estanque[2] < zs + side;
-        if (conEstanque) {
+        sector.effects = SectorEffects(xs, zs, side);
+        sector.sounds = SectorSounds(xs, zs, side);
+        sector.plants = SectorPlants(xs, zs, side, static_cast<float>(kSizeTile));
+        const float(&pond)[3] = kPositionPond;
+        const bool withPond =
+            pond[0] >= xs && pond[0] < xs + side && pond[2] >= zs && pond[2] < zs + side;
+        if (withPond) {
             sector.water = vyr::tools::SectorWater{
-                kAlturaAgua, 4, false, vyr::tools::SectorWaterLook{kColorAgua, 5, 6, 0.0f, 1.0f, kKindWater}};
-            sector.shoreLine = EspumaEstanque();
+                kWaterHeight, 4, false, vyr::tools::SectorWaterLook{kWaterColor, 5, 6, 0.0f, 1.0f, kKindWater}};
+            sector.shoreLine = PondFoam();
         }
         std::vector<std::uint8_t> one = writer.Bytes(sector);
-        const std::size_t alturas = writer.Offsets().at("heights");
-        std::memset(&one[alturas], 0, 12 + 4 * vertices);
-        if (conEstanque) {
+        const std::size_t heights = writer.Offsets().at("heights");
+        std::memset(&one[heights], 0, 12 + 4 * vertices);
+        if (withPond) {
             // Vertex (column, row) lies at x = corner x - tile * column, z = corner z + tile * row.
-            const int columna = static_cast<int>((xs + side - estanque[0]) / kSizeTile);
-            const int fila = static_cast<int>((estanque[2] - zs) / kSizeTile);
+            const int columna = static_cast<int>((xs + side - pond[0]) / kSizeTile);
+            const int fila = static_cast<int>((pond[2] - zs) / kSizeTile);
             const std::size_t at = static_cast<std::size_t>(fila * world.WorldSectorVertNum + columna);
-            std::memcpy(&one[alturas + 12 + 4 * at], &kBackgroundPond, 4);
+            std::memcpy(&one[heights + 12 + 4 * at], &kBackgroundPond, 4);
         }
         std::memset(&one[writer.Offsets().at("colours")], 0xFF, 4 * vertices);
-        const float esquina[3] = {xs + side, 0.0f, zs};
-        std::memcpy(&one[alturas], esquina, sizeof esquina);
+        const float corner[3] = {xs + side, 0.0f, zs};
+        std::memcpy(&one[heights], corner, sizeof corner);
         fieldBytes.insert(fieldBytes.end(), one.begin(), one.end());
     }
     return fieldBytes;
@@ -113,7 +113,7 @@ bool WriteTextureBase(const fs::path& carpeta)
     constexpr int kSide = 8;
     std::vector<unsigned char> rgba;
     for (int i = 0; i < kSide * kSide; ++i)
-        rgba.insert(rgba.end(), {kColorTerreno[0], kColorTerreno[1], kColorTerreno[2], 255});
+        rgba.insert(rgba.end(), {kTerrainColor[0], kTerrainColor[1], kTerrainColor[2], 255});
     fs::create_directories(carpeta);
     return WritePngDemo((carpeta / "base.png").string(), kSide, kSide, rgba.data());
 }
@@ -125,7 +125,7 @@ bool WritePngDemo(const std::string& ruta, int ancho, int alto, const unsigned c
     return stbi_write_png(ruta.c_str(), ancho, alto, 4, rgba, ancho * 4) != 0;
 }
 
-bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], float nucleo, float anillo)
+bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], float core, float ring)
 {
     constexpr int kSide = 64;
     std::vector<unsigned char> rgba;
@@ -134,9 +134,9 @@ bool WriteDiskDemo(const std::string& ruta, const unsigned char (&color)[3], flo
             const float dx = (static_cast<float>(x) + 0.5f) / (kSide / 2.0f) - 1.0f;
             const float dy = (static_cast<float>(y) + 0.5f) / (kSide / 2.0f) - 1.0f;
             const float r = std::sqrt(dx * dx + dy * dy);
-            float a = r <= nucleo ? 1.0f : std::fmax(0.0f, 1.0f - (r - nucleo) / (1.0f - nucleo));
-            if (r < anillo)
-                a *= r / anillo;
+            float a = r <= core ? 1.0f : std::fmax(0.0f, 1.0f - (r - core) / (1.0f - core));
+            if (r < ring)
+                a *= r / ring;
             rgba.insert(rgba.end(), {color[0], color[1], color[2], static_cast<unsigned char>(a * 255.0f)});
         }
     return WritePngDemo(ruta, kSide, kSide, rgba.data());
@@ -146,47 +146,47 @@ namespace {
 
 // Every field's properties: the haze, the sky, the sun with its flare (or without), water highlight, sounds and
 // rain.
-sQEL_FIELD_PROP PropiedadesCampos(int tiles, bool destello)
+sQEL_FIELD_PROP PropertiesFields(int tiles, bool flare)
 {
-    sQEL_FIELD_PROP propiedades = sQEL_FIELD_PROP::Defaults(tiles, true);
+    sQEL_FIELD_PROP properties = sQEL_FIELD_PROP::Defaults(tiles, true);
     // Its name is a map-name code: the zone and sector the territory notice shows.
-    std::snprintf(propiedades.m_acName, sizeof propiedades.m_acName, "%u", kCodeNameMap);
+    std::snprintf(properties.m_acName, sizeof properties.m_acName, "%u", kCodeNameMap);
     // A pale haze that swallows the ground well before the world's edge.
-    propiedades.m_FogColor = kFogDemo;
-    propiedades.m_fFogNear = 20.0f;
-    propiedades.m_fFogFar = 150.0f;
-    propiedades.m_iBaseSkyMode = 1;
+    properties.m_FogColor = kFogDemo;
+    properties.m_fFogNear = 20.0f;
+    properties.m_fFogFar = 150.0f;
+    properties.m_iBaseSkyMode = 1;
     for (int i = 0; i < 3; ++i)
-        propiedades.m_aSkyColor[i] = kCieloDemo[i];
-    std::snprintf(propiedades.m_acBlendedTex[0], sizeof propiedades.m_acBlendedTex[0], "%s", kNubesDemo);
-    propiedades.m_afBlendedTexSpeed[0] = kGiroNubesDemo;
+        properties.m_aSkyColor[i] = kDemoSky[i];
+    std::snprintf(properties.m_acBlendedTex[0], sizeof properties.m_acBlendedTex[0], "%s", kDemoClouds);
+    properties.m_afBlendedTexSpeed[0] = kDemoCloudTurn;
     sQEL_PLANET sol;
     sol.m_vPos = RwV3d{kSolDemo[0], kSolDemo[1], kSolDemo[2]};
     sol.m_fScale = kSizeSunDemo;
     std::snprintf(sol.m_acTexName, sizeof sol.m_acTexName, "%s", kTextureSunDemo);
-    sol.m_bLensFlare = destello ? 1 : 0;
-    propiedades.m_aPlanet[0] = sol;
+    sol.m_bLensFlare = flare ? 1 : 0;
+    properties.m_aPlanet[0] = sol;
     // The water's highlight, from the east, fading in on entry.
-    sQEL_SPECULAR brillo;
-    brillo.m_vDirection = RwV3d{1.0f, 100.0f, 0.0f};
-    brillo.m_fViewHeight = 80.0f;
-    brillo.m_byIntensity = 180;
-    brillo.m_bEnable = 1;
-    propiedades.m_Specular = brillo;
-    propiedades.m_aiWeatherId[0] = kLluviaDemo;
-    propiedades.m_iBgmId = kMusicFieldDemo;
-    propiedades.m_iEnvSoundId = kAmbientFieldDemo;
-    propiedades.m_aiShareBgmId[0] = kSharedFieldDemo;
-    return propiedades;
+    sQEL_SPECULAR shine;
+    shine.m_vDirection = RwV3d{1.0f, 100.0f, 0.0f};
+    shine.m_fViewHeight = 80.0f;
+    shine.m_byIntensity = 180;
+    shine.m_bEnable = 1;
+    properties.m_Specular = shine;
+    properties.m_aiWeatherId[0] = kDemoRain;
+    properties.m_iBgmId = kMusicFieldDemo;
+    properties.m_iEnvSoundId = kAmbientFieldDemo;
+    properties.m_aiShareBgmId[0] = kSharedFieldDemo;
+    return properties;
 }
 
 constexpr int kTilesField = kTilesBySector * 2 * kTilesBySector * 2;
 
-bool WritePropertiesFields(const fs::path& world, bool destello)
+bool WritePropertiesFields(const fs::path& world, bool flare)
 {
-    const sQEL_FIELD_PROP propiedades = PropiedadesCampos(kTilesField, destello);
+    const sQEL_FIELD_PROP properties = PropertiesFields(kTilesField, flare);
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field)
-        if (!vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(world, field), propiedades,
+        if (!vyr::tools::FieldPropertyWriter::Write(vyr::tools::FieldPropertyWriter::PathOf(world, field), properties,
                                                     kTilesField))
             return false;
     return true;
@@ -194,12 +194,12 @@ bool WritePropertiesFields(const fs::path& world, bool destello)
 
 } // namespace
 
-bool WritePVSOpen(const std::string& world, int sectoresBySide)
+bool WritePVSOpen(const std::string& world, int sectorsBySide)
 {
     // No sector hides another: every sector's flag is clear, so the world draws whole, as the demo's
     // open plain should.
-    const auto sectores = static_cast<std::size_t>(sectoresBySide) * static_cast<std::size_t>(sectoresBySide);
-    return vyr::tools::PVSWriter::Write(world, std::vector<std::optional<vyr::tools::PVSBytes>>(sectores));
+    const auto sectors = static_cast<std::size_t>(sectorsBySide) * static_cast<std::size_t>(sectorsBySide);
+    return vyr::tools::PVSWriter::Write(world, std::vector<std::optional<vyr::tools::PVSBytes>>(sectors));
 }
 
 bool WriteWorldDemo(const std::string& carpeta)
@@ -212,10 +212,10 @@ bool WriteWorldDemo(const std::string& carpeta)
         !WritePropertiesFields(world, true) || !WritePVSOpen(world.string(), header.WorldSectorNum))
         return false;
     for (int field = 0; field < kFieldsBySide * kFieldsBySide; ++field) {
-        const std::vector<std::uint8_t> sectores = SectoresPlanos(header, field);
+        const std::vector<std::uint8_t> sectors = FlatSectors(header, field);
         const fs::path ruta = vyr::tools::FieldPropertyWriter::PathOf(world, field);
         std::ofstream f(ruta.parent_path() / ("wfif" + std::to_string(field)), std::ios::binary);
-        f.write(reinterpret_cast<const char*>(sectores.data()), static_cast<std::streamsize>(sectores.size()));
+        f.write(reinterpret_cast<const char*>(sectors.data()), static_cast<std::streamsize>(sectors.size()));
         if (!f)
             return false;
     }

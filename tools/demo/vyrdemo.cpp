@@ -40,11 +40,11 @@ int main(int argc, char** argv)
         for (++i; i < argc; ++i)
             args.emplace_back(argv[i]);
 
-    if (!vyr_pruebas::NginxLocal::Disponible()) {
+    if (!vyr_tests::NginxLocal::Available()) {
         std::fprintf(stderr, "vyrdemo: nginx no esta instalado\n");
         return 1;
     }
-    vyr_pruebas::NginxLocal nginx;
+    vyr_tests::NginxLocal nginx;
     if (!nginx.Launch()) {
         std::fprintf(stderr, "vyrdemo: nginx no arranco\n");
         return 1;
@@ -53,7 +53,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "vyrdemo: %zu archivos, %lld bytes servidos en %s\n", m.archivos.size(),
                  static_cast<long long>(m.total), nginx.Url("/").c_str());
     const std::string bundle = carpeta + "/bundle";
-    vyr_demo::PrepararBundle(bundle, generator);
+    vyr_demo::PrepareBundle(bundle, generator);
     std::filesystem::create_directories(carpeta + "/documentos");
     // The demo player's stored options, as the roads play them, in the folder the download fills: marked as a
     // download's, so the client takes it for the data's and fetches the rest into it.
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
     ::setenv("VYR_PREF_DIR", (carpeta + "/prefs").c_str(), 1);
     // The saved session of an earlier run would pre-fill the login.
     ::setenv("VYR_SESSION_DIR", (carpeta + "/sesion").c_str(), 1);
-    vyr_pruebas::Process process;
+    vyr_tests::Process process;
     if (!process.Launch(args)) {
         std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", client.c_str());
         return 1;

@@ -121,9 +121,9 @@ bool TravelScriptWriter::WriteWorldMap(const std::string& folder)
     GuiScriptWriter surfaces;
     surfaces.ColourSurface("srfBack", 64, 64, 12, 16, 26, 255);
     // The landmark icon shapes by icon size; each landmark's picture is drawn in its shape.
-    const long lados[] = {16, 24, 32, 48};
+    const long sides[] = {16, 24, 32, 48};
     for (int i = 0; i < 4; ++i)
-        surfaces.ColourSurface("LandMarkSurface_" + std::to_string(i + 1), lados[i], lados[i], 255, 255, 255, 255);
+        surfaces.ColourSurface("LandMarkSurface_" + std::to_string(i + 1), sides[i], sides[i], 255, 255, 255, 255);
     // The map panel's border: a band above and below, a side on each hand.
     for (const char* piece : {"srfFrameUL", "srfFrameUR", "srfFrameBL", "srfFrameBR"})
         surfaces.ColourSurface(piece, 6, 6, 90, 104, 140, 255);

@@ -8,28 +8,28 @@
 #include <memory>
 #include <random>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
-std::vector<FileData> PlanearConjunto(const OptionsSet& op)
+std::vector<FileData> PlanSet(const OptionsSet& op)
 {
-    std::mt19937 azar(op.seed);
+    std::mt19937 chance(op.seed);
     std::vector<FileData> archivos;
-    for (int i = 0; i < op.pequenos; ++i) {
+    for (int i = 0; i < op.small; ++i) {
         FileData a;
         char nombre[64];
         std::snprintf(nombre, sizeof nombre, "carpeta%02d/archivo%04d.dat", i % 17, i);
         a.ruta = nombre;
-        a.tamano = (i % 40 == 7) ? 0 : int64_t(azar() % uint32_t(op.mostSmall));
-        a.seed = uint32_t(azar());
+        a.tamano = (i % 40 == 7) ? 0 : int64_t(chance() % uint32_t(op.mostSmall));
+        a.seed = uint32_t(chance());
         archivos.push_back(a);
     }
-    archivos.push_back({"gui/fuente con espacio ñ.dat", 3000, uint32_t(azar()), false});
-    archivos.push_back({"terreno/cola_ceros.bin", 3 * 4096 + 100, uint32_t(azar()), true});
-    for (int i = 0; i < op.grandes; ++i) {
+    archivos.push_back({"gui/fuente con espacio ñ.dat", 3000, uint32_t(chance()), false});
+    archivos.push_back({"terreno/cola_ceros.bin", 3 * 4096 + 100, uint32_t(chance()), true});
+    for (int i = 0; i < op.large; ++i) {
         FileData a;
         a.ruta = "paquetes/grande" + std::to_string(i) + ".pak";
         a.tamano = op.sizeLarge + i * 4099;
-        a.seed = uint32_t(azar());
+        a.seed = uint32_t(chance());
         archivos.push_back(a);
     }
     return archivos;
@@ -95,4 +95,4 @@ vyr::Manifiesto WriteSet(const std::string& carpeta, const std::vector<FileData>
     return m;
 }
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

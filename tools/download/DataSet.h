@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 struct FileData {
     std::string ruta;
@@ -16,15 +16,15 @@ struct FileData {
 };
 
 struct OptionsSet {
-    int pequenos = 300;
-    int grandes = 3;
+    int small = 300;
+    int large = 3;
     int64_t sizeLarge = 4 << 20;
     int64_t mostSmall = 48 << 10;
     uint32_t seed = 1;
 };
 
 // The files of a set, without writing anything.
-std::vector<FileData> PlanearConjunto(const OptionsSet& options);
+std::vector<FileData> PlanSet(const OptionsSet& options);
 
 // Writes the files below carpetaBase/base and manifiesto.json there;
 // returns the manifest.
@@ -37,4 +37,4 @@ std::string TextManifest(const vyr::Manifiesto& m);
 // Writes one file's deterministic content; returns its SHA-256.
 std::string EscribirArchivo(const std::string& ruta, const FileData& file);
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

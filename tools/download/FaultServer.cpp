@@ -10,7 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 namespace servidorfallos_detail {
 
@@ -45,7 +45,7 @@ std::string Decode(const std::string& t)
     return r;
 }
 
-std::string Minusculas(std::string s)
+std::string LowerCase(std::string s)
 {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z')
@@ -73,36 +73,36 @@ const char* TextState(int codigo)
 bool ServerFailures::Launch(const std::string& root)
 {
     root_ = root;
-    escucha_ = ::socket(AF_INET, SOCK_STREAM, 0);
+    listens_ = ::socket(AF_INET, SOCK_STREAM, 0);
     const int one = 1;
-    ::setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+    ::setsockopt(listens_, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in a{};
     a.sin_family = AF_INET;
     a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(escucha_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(escucha_, 64) != 0)
+    if (::bind(listens_, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(listens_, 64) != 0)
         return false;
     socklen_t l = sizeof a;
-    ::getsockname(escucha_, reinterpret_cast<sockaddr*>(&a), &l);
+    ::getsockname(listens_, reinterpret_cast<sockaddr*>(&a), &l);
     port_ = ntohs(a.sin_port);
-    aceptador_ = std::thread([this] { AcceptStep(); });
+    acceptor_ = std::thread([this] { AcceptStep(); });
     return true;
 }
 
 void ServerFailures::StopServing()
 {
     stop_ = true;
-    if (aceptador_.joinable())
-        aceptador_.join();
+    if (acceptor_.joinable())
+        acceptor_.join();
     std::vector<std::thread> hilos;
     {
         std::lock_guard<std::mutex> l(mutex_);
-        hilos.swap(conexiones_);
+        hilos.swap(connections_);
     }
     for (std::thread& t : hilos)
         t.join();
-    if (escucha_ >= 0)
-        ::close(escucha_);
-    escucha_ = -1;
+    if (listens_ >= 0)
+        ::close(listens_);
+    listens_ = -1;
 }
 
 std::string ServerFailures::Url(const std::string& ruta) const
@@ -110,33 +110,33 @@ std::string ServerFailures::Url(const std::string& ruta) const
     return "http://127.0.0.1:" + std::to_string(port_) + ruta;
 }
 
-void ServerFailures::AddRule(const Regla& regla)
+void ServerFailures::AddRule(const Rule& rule)
 {
     std::lock_guard<std::mutex> l(mutex_);
-    reglas_.push_back(regla);
+    rules_.push_back(rule);
 }
 
 void ServerFailures::Clear()
 {
     std::lock_guard<std::mutex> l(mutex_);
-    reglas_.clear();
-    peticiones_.clear();
+    rules_.clear();
+    requests_.clear();
 }
 
-std::vector<ServerFailures::Request> ServerFailures::Peticiones()
+std::vector<ServerFailures::Request> ServerFailures::RequestList()
 {
     std::lock_guard<std::mutex> l(mutex_);
-    return peticiones_;
+    return requests_;
 }
 
-bool ServerFailures::TakeRule(const std::string& ruta, Regla& regla)
+bool ServerFailures::TakeRule(const std::string& ruta, Rule& rule)
 {
     std::lock_guard<std::mutex> l(mutex_);
-    for (Regla& r : reglas_) {
-        if (r.ruta == ruta && r.veces != 0) {
-            if (r.veces > 0)
-                --r.veces;
-            regla = r;
+    for (Rule& r : rules_) {
+        if (r.ruta == ruta && r.times != 0) {
+            if (r.times > 0)
+                --r.times;
+            rule = r;
             return true;
         }
     }
@@ -146,34 +146,34 @@ bool ServerFailures::TakeRule(const std::string& ruta, Regla& regla)
 void ServerFailures::AcceptStep()
 {
     while (!stop_) {
-        pollfd p{escucha_, POLLIN, 0};
+        pollfd p{listens_, POLLIN, 0};
         if (::poll(&p, 1, 20) <= 0)
             continue;
-        const int c = ::accept(escucha_, nullptr, nullptr);
+        const int c = ::accept(listens_, nullptr, nullptr);
         if (c < 0)
             continue;
         std::lock_guard<std::mutex> l(mutex_);
-        conexiones_.emplace_back([this, c] { Atender(c); });
+        connections_.emplace_back([this, c] { Serve(c); });
     }
 }
 
-void ServerFailures::Atender(int c)
+void ServerFailures::Serve(int c)
 {
     using namespace servidorfallos_detail;
-    std::string cabeza;
+    std::string head;
     char chunk[4096];
-    while (cabeza.find("\r\n\r\n") == std::string::npos && cabeza.size() < 65536) {
+    while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {
         pollfd p{c, POLLIN, 0};
         if (::poll(&p, 1, 2000) <= 0)
             break;
         const ssize_t n = ::recv(c, chunk, sizeof chunk, 0);
         if (n <= 0)
             break;
-        cabeza.append(chunk, size_t(n));
+        head.append(chunk, size_t(n));
     }
-    std::istringstream in(cabeza);
-    std::string metodo, destino, version, linea;
-    in >> metodo >> destino >> version;
+    std::istringstream in(head);
+    std::string method, destino, version, linea;
+    in >> method >> destino >> version;
     std::getline(in, linea);
     Request pet;
     while (std::getline(in, linea) && linea != "\r" && !linea.empty()) {
@@ -182,7 +182,7 @@ void ServerFailures::Atender(int c)
         const size_t dos = linea.find(':');
         if (dos == std::string::npos)
             continue;
-        const std::string nombre = Minusculas(linea.substr(0, dos));
+        const std::string nombre = LowerCase(linea.substr(0, dos));
         std::string valor = linea.substr(dos + 1);
         while (!valor.empty() && valor[0] == ' ')
             valor.erase(0, 1);
@@ -197,61 +197,61 @@ void ServerFailures::Atender(int c)
         pet.codigo = codigo;
         {
             std::lock_guard<std::mutex> l(mutex_);
-            peticiones_.push_back(pet);
+            requests_.push_back(pet);
         }
         std::string h = "HTTP/1.1 " + std::to_string(codigo) + " " + TextState(codigo) + "\r\n" + extra +
                         "Content-Length: " + std::to_string(length) + "\r\nConnection: close\r\n\r\n";
         return SendAll(c, h) && SendAll(c, body);
     };
 
-    Regla regla;
-    const bool withFails = TakeRule(pet.ruta, regla);
+    Rule rule;
+    const bool withFails = TakeRule(pet.ruta, rule);
     const std::string ruta = root_ + "/" + pet.ruta;
     struct stat st {};
     const bool exists =
         pet.ruta.find("..") == std::string::npos && ::stat(ruta.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 
-    if (withFails && regla.fails == Falla::Code) {
-        const std::string body = "fallo " + std::to_string(regla.codigo) + "\n";
+    if (withFails && rule.fails == Falla::Code) {
+        const std::string body = "fallo " + std::to_string(rule.codigo) + "\n";
         const std::string extra =
-            regla.retryAfter.empty() ? std::string() : "Retry-After: " + regla.retryAfter + "\r\n";
-        responder(regla.codigo, extra, body, int64_t(body.size()));
-    } else if (withFails && regla.fails == Falla::Redirigir) {
-        responder(302, "Location: " + regla.destino + "\r\n", "", 0);
+            rule.retryAfter.empty() ? std::string() : "Retry-After: " + rule.retryAfter + "\r\n";
+        responder(rule.codigo, extra, body, int64_t(body.size()));
+    } else if (withFails && rule.fails == Falla::Redirect) {
+        responder(302, "Location: " + rule.destino + "\r\n", "", 0);
     } else if (!exists) {
         responder(404, "", "no existe\n", 10);
     } else {
         std::ifstream f(ruta, std::ios::binary);
-        std::string todo((std::istreambuf_iterator<char>(f)), {});
+        std::string everything((std::istreambuf_iterator<char>(f)), {});
         const std::string etag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
         const std::string cabEtag =
-            withFails && regla.fails == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
+            withFails && rule.fails == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
         int64_t desde = 0;
         if (!pet.rank.empty() && pet.rank.rfind("bytes=", 0) == 0)
             desde = std::stoll(pet.rank.substr(6));
-        const bool rank = desde > 0 && !(withFails && regla.fails == Falla::IgnoreRange);
+        const bool rank = desde > 0 && !(withFails && rule.fails == Falla::IgnoreRange);
         if (!pet.etag.empty() && pet.etag == etag) {
             responder(304, cabEtag, "", 0);
-        } else if (rank && desde >= int64_t(todo.size())) {
+        } else if (rank && desde >= int64_t(everything.size())) {
             responder(416, "", "", 0);
         } else {
-            std::string body = rank ? todo.substr(size_t(desde)) : todo;
+            std::string body = rank ? everything.substr(size_t(desde)) : everything;
             const int codigo = rank ? 206 : 200;
             std::string extra = cabEtag;
             if (rank)
-                extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(todo.size() - 1) + "/" +
-                         std::to_string(todo.size()) + "\r\n";
+                extra += "Content-Range: bytes " + std::to_string(desde) + "-" + std::to_string(everything.size() - 1) + "/" +
+                         std::to_string(everything.size()) + "\r\n";
             int64_t length = int64_t(body.size());
-            if (withFails && regla.fails == Falla::BytesMalos && !body.empty())
-                body[size_t(std::min<int64_t>(regla.posicion, int64_t(body.size()) - 1))] ^= 0x5A;
-            if (withFails && regla.fails == Falla::Sobrante) {
+            if (withFails && rule.fails == Falla::BadBytes && !body.empty())
+                body[size_t(std::min<int64_t>(rule.posicion, int64_t(body.size()) - 1))] ^= 0x5A;
+            if (withFails && rule.fails == Falla::Leftover) {
                 body += std::string(100, 'x');
                 length = int64_t(body.size());
             }
-            if (withFails && (regla.fails == Falla::Cortar || regla.fails == Falla::Detener))
-                body.resize(size_t(std::min<int64_t>(regla.posicion, int64_t(body.size()))));
+            if (withFails && (rule.fails == Falla::Cut || rule.fails == Falla::Halt))
+                body.resize(size_t(std::min<int64_t>(rule.posicion, int64_t(body.size()))));
             responder(codigo, extra, body, length);
-            if (withFails && regla.fails == Falla::Detener)
+            if (withFails && rule.fails == Falla::Halt)
                 while (!stop_) {
                     pollfd p{c, POLLIN, 0};
                     if (::poll(&p, 1, 100) != 0 && ::recv(c, chunk, sizeof chunk, 0) <= 0)
@@ -263,4 +263,4 @@ void ServerFailures::Atender(int c)
     ::close(c);
 }
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -9,19 +9,19 @@
 #include <thread>
 #include <vector>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 class ServerFailures
 {
 public:
-    // Detener sends the bytes before posicion and then nothing more, holding
+    // Halt sends the bytes before posicion and then nothing more, holding
     // the connection open until the client gives up.
-    enum class Falla { Cortar, Code, BytesMalos, Sobrante, IgnoreRange, Redirigir, SinEtag, Detener };
+    enum class Falla { Cut, Code, BadBytes, Leftover, IgnoreRange, Redirect, SinEtag, Halt };
 
-    struct Regla {
+    struct Rule {
         std::string ruta; // decoded path below the root, e.g. "a/b.bin"
-        Falla fails = Falla::Cortar;
-        int veces = 1;        // how many requests it spoils; -1 for all
+        Falla fails = Falla::Cut;
+        int times = 1;        // how many requests it spoils; -1 for all
         int64_t posicion = 0; // where to cut, or which byte to spoil
         int codigo = 503;
         std::string destino;        // Location of a redirect
@@ -35,12 +35,12 @@ public:
         int codigo = 0;
     };
 
-    static Regla New(const std::string& ruta, Falla fails, int veces = 1, int64_t posicion = 0, int codigo = 503)
+    static Rule New(const std::string& ruta, Falla fails, int times = 1, int64_t posicion = 0, int codigo = 503)
     {
-        Regla r;
+        Rule r;
         r.ruta = ruta;
         r.fails = fails;
-        r.veces = veces;
+        r.times = times;
         r.posicion = posicion;
         r.codigo = codigo;
         return r;
@@ -51,25 +51,25 @@ public:
 
     bool Launch(const std::string& root);
     void StopServing();
-    void AddRule(const Regla& regla);
+    void AddRule(const Rule& rule);
     void Clear();
-    std::vector<Request> Peticiones();
+    std::vector<Request> RequestList();
     std::string Url(const std::string& ruta = "/") const;
 
 private:
     void AcceptStep();
-    void Atender(int conexion);
-    bool TakeRule(const std::string& ruta, Regla& regla);
+    void Serve(int connection);
+    bool TakeRule(const std::string& ruta, Rule& rule);
 
     std::string root_;
-    int escucha_ = -1;
+    int listens_ = -1;
     int port_ = 0;
     std::atomic<bool> stop_{false};
-    std::thread aceptador_;
+    std::thread acceptor_;
     std::mutex mutex_;
-    std::vector<Regla> reglas_;
-    std::vector<Request> peticiones_;
-    std::vector<std::thread> conexiones_;
+    std::vector<Rule> rules_;
+    std::vector<Request> requests_;
+    std::vector<std::thread> connections_;
 };
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 namespace nginxlocal_detail {
 constexpr const char* kBinary = "/usr/sbin/nginx";
@@ -19,7 +19,7 @@ NginxLocal::~NginxLocal()
         std::filesystem::remove_all(folder_, ec);
 }
 
-bool NginxLocal::Disponible()
+bool NginxLocal::Available()
 {
     return ::access(nginxlocal_detail::kBinary, X_OK) == 0;
 }
@@ -31,7 +31,7 @@ std::string NginxLocal::Url(const std::string& ruta) const
 
 bool NginxLocal::Launch(const Options& op)
 {
-    if (!Disponible())
+    if (!Available())
         return false;
     if (folder_.empty()) {
         folder_ = FolderTemporary("vyr_nginx_");
@@ -43,9 +43,9 @@ bool NginxLocal::Launch(const Options& op)
     std::filesystem::create_directories(Root());
     std::filesystem::create_directories(folder_ + "/temp");
     tls_ = op.tls;
-    if (tls_ && !std::filesystem::exists(Certificado())) {
+    if (tls_ && !std::filesystem::exists(Certificate())) {
         const std::string orden = "openssl req -x509 -newkey rsa:2048 -nodes -keyout '" + folder_ +
-                                  "/key.pem' -out '" + Certificado() +
+                                  "/key.pem' -out '" + Certificate() +
                                   "' -days 2 -subj /CN=localhost -addext subjectAltName=IP:127.0.0.1,DNS:localhost";
         if (Ejecutar(orden) != 0)
             return false;
@@ -73,7 +73,7 @@ bool NginxLocal::Launch(const Options& op)
              << "  server {\n"
              << "    listen 127.0.0.1:" << port_ << (tls_ ? " ssl" : "") << ";\n";
         if (tls_)
-            conf << "    ssl_certificate " << Certificado() << ";\n"
+            conf << "    ssl_certificate " << Certificate() << ";\n"
                  << "    ssl_certificate_key " << c << "/key.pem;\n";
         conf << "    root " << Root() << ";\n";
         if (!op.limitSpeed.empty())
@@ -84,7 +84,7 @@ bool NginxLocal::Launch(const Options& op)
         conf.close();
         if (!process_.Launch({nginxlocal_detail::kBinary, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
             return false;
-        if (WaitPort(port_, 3000) && process_.Vivo())
+        if (WaitPort(port_, 3000) && process_.Alive())
             return true;
         process_.Signal(SIGKILL);
         process_.Wait();
@@ -100,4 +100,4 @@ void NginxLocal::StopServing()
     }
 }
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -4,7 +4,7 @@
 #include "tools/download/Process.h"
 #include <string>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 class NginxLocal
 {
@@ -26,10 +26,10 @@ public:
     const std::string& Folder() const { return folder_; }
     std::string Root() const { return root_.empty() ? folder_ + "/www" : root_; }
     std::string LogAccesses() const { return folder_ + "/access.log"; }
-    std::string Certificado() const { return folder_ + "/cert.pem"; }
+    std::string Certificate() const { return folder_ + "/cert.pem"; }
     std::string Url(const std::string& ruta = "/") const;
     int Port() const { return port_; }
-    static bool Disponible();
+    static bool Available();
 
 private:
     std::string folder_;
@@ -39,4 +39,4 @@ private:
     Process process_;
 };
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

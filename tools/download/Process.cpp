@@ -12,7 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 Process::~Process()
 {
@@ -68,7 +68,7 @@ int Process::Wait()
     return WEXITSTATUS(estado);
 }
 
-bool Process::Vivo()
+bool Process::Alive()
 {
     if (pid_ <= 0)
         return false;
@@ -132,12 +132,12 @@ bool WaitPort(int port, int waitMs)
     return false;
 }
 
-std::string FolderTemporary(const std::string& prefijo)
+std::string FolderTemporary(const std::string& prefix)
 {
-    std::string plantilla = "/tmp/" + prefijo + "XXXXXX";
-    if (!::mkdtemp(plantilla.data()))
+    std::string pattern = "/tmp/" + prefix + "XXXXXX";
+    if (!::mkdtemp(pattern.data()))
         return {};
-    return plantilla;
+    return pattern;
 }
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -5,7 +5,7 @@
 #include <sys/types.h>
 #include <vector>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 class Process
 {
@@ -21,7 +21,7 @@ public:
     void Signal(int signal);
     // Exit status, or -signal when killed.
     int Wait();
-    bool Vivo();
+    bool Alive();
     pid_t Pid() const { return pid_; }
 
 private:
@@ -33,6 +33,6 @@ int Ejecutar(const std::string& orden, std::string* output = nullptr);
 
 int PortFree();
 bool WaitPort(int port, int milliseconds);
-std::string FolderTemporary(const std::string& prefijo);
+std::string FolderTemporary(const std::string& prefix);
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -1,7 +1,7 @@
-// A stand-alone downloader: runs the download engine (--motor) or the whole
+// A stand-alone downloader: runs the download engine (--engine) or the whole
 // driver with its screen on a data folder. Tests start it as a child process
 // to kill it at any moment.
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/download/DescargarDatos.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/RedIos.h"
@@ -14,13 +14,13 @@ int main(int argc, char** argv)
     std::string carpeta;
     bool motor = false;
     for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--motor") == 0)
+        if (std::strcmp(argv[i], "--engine") == 0)
             motor = true;
         else
             carpeta = argv[i];
     }
     if (carpeta.empty()) {
-        std::fprintf(stderr, "uso: vyrdownload [--motor] CARPETA   (servidor: VYR_DATA_URL)\n");
+        std::fprintf(stderr, "uso: vyrdownload [--engine] CARPETA   (servidor: VYR_DATA_URL)\n");
         return 2;
     }
     if (!motor)

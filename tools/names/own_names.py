@@ -11,8 +11,9 @@ does a known one that is gone (take its line out).
                                               # the project's own: left out of all three
     --list --wider                            # also with the rename tables' Spanish words
                                               # (words.txt, picture_words.txt) of four letters
-                                              # or more: what the check does not know yet,
-                                              # English look-alikes (dice, solo, meta) included
+                                              # or more; the check knows them all but the
+                                              # ones English has too (dice, solo, meta...),
+                                              # so this lists what those find, to read by hand
 Words it knows: spanish_words.txt. File names are checked as identifiers.
 """
 import argparse

@@ -60,11 +60,11 @@ std::vector<Bytes> DuelChallenge(const std::array<float, 3>& at, const std::arra
     const float fx = length > 0 ? way[0] / length : 0, fz = length > 0 ? way[2] / length : 1;
     // Ahead and to the left of the avatar, facing it.
     constexpr float kForward = 5.0f, kLeft = 2.0f;
-    ObjectPlacement duro{.handle = kDuelChallenger, .direction = {-fx, 0, -fz}};
-    duro.position[0] = at[0] + fx * kForward + fz * kLeft;
-    duro.position[1] = at[1];
-    duro.position[2] = at[2] + fz * kForward - fx * kLeft;
-    return {PlayerCreate(duro, 1, u"Duro", 8.0f), FreeBattleAcceptReq(kDuelChallenger)};
+    ObjectPlacement hard{.handle = kDuelChallenger, .direction = {-fx, 0, -fz}};
+    hard.position[0] = at[0] + fx * kForward + fz * kLeft;
+    hard.position[1] = at[1];
+    hard.position[2] = at[2] + fz * kForward - fx * kLeft;
+    return {PlayerCreate(hard, 1, u"Duro", 8.0f), FreeBattleAcceptReq(kDuelChallenger)};
 }
 
 std::vector<Bytes> DuelEnds()

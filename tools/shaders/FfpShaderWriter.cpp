@@ -133,7 +133,7 @@ bool usesTexture(const FfpStage& e)
 }
 
 // The cascade operation on colour (T = vec3) or alpha (T = float).
-std::string operacion(uint32_t op, const std::string& a1, const std::string& a2, const std::string& a0, unsigned n,
+std::string operation(uint32_t op, const std::string& a1, const std::string& a2, const std::string& a0, unsigned n,
                       bool alpha, const std::string& arg1Alpha, const std::string& arg1Full)
 {
     std::string tex = "tex" + std::to_string(n);
@@ -180,9 +180,9 @@ using namespace ffpshaderwriter_detail;
 std::vector<uint8_t> keyOf(const FfpConfig& c)
 {
     std::vector<uint8_t> k;
-    k.push_back(static_cast<uint8_t>(c.etapas.size() | (c.specular ? 0x10 : 0) | 0x20));
+    k.push_back(static_cast<uint8_t>(c.stages.size() | (c.specular ? 0x10 : 0) | 0x20));
     k.push_back(static_cast<uint8_t>((c.alphaTest ? 1 : 0) | ((c.fogMode & 7) << 4)));
-    for (const FfpStage& e : c.etapas) {
+    for (const FfpStage& e : c.stages) {
         uint64_t f =
             uint64_t(e.colorOp & 0x1F) | (uint64_t((e.alphaOp >= 1 && e.alphaOp <= 26 ? e.alphaOp : 1) & 0x1F) << 5);
         if (e.resultTemp)
@@ -234,7 +234,7 @@ bool configDe(const std::vector<uint8_t>& k, FfpConfig& out)
         e.alphaArg1 = alpha((f >> 26) & 0xF);
         e.alphaArg2 = alpha((f >> 31) & 0xF);
         e.alphaArg0 = alpha((f >> 36) & 0xF);
-        out.etapas.push_back(e);
+        out.stages.push_back(e);
     }
     return true;
 }
@@ -350,8 +350,8 @@ std::string glslFsFfp(const FfpConfig& c)
       << "    if (any(lessThan(v_clip0, vec4(0.0))) || v_clip1.x < 0.0 || v_clip1.y < 0.0) discard;\n"
       << "    vec4 cur = v_color0;\n"
       << "    vec4 tmp = vec4(0.0);\n";
-    for (unsigned n = 0; n < c.etapas.size(); ++n) {
-        const FfpStage& e = c.etapas[n];
+    for (unsigned n = 0; n < c.stages.size(); ++n) {
+        const FfpStage& e = c.stages[n];
         std::string tex = "tex" + std::to_string(n);
         if (usesTexture(e)) {
             std::string sampler = n == 0 ? "s_rwTex" : "s_ffpTex" + std::to_string(n);
@@ -365,14 +365,14 @@ std::string glslFsFfp(const FfpConfig& c)
         std::string arg1Full = argColor(c1, n);
         s << "    {\n";
         s << "        vec3 rgb = clamp("
-          << operacion(e.colorOp, argColor(c1, n), argColor(c2, n), argColor(c0, n), n, false, arg1Alpha, arg1Full)
+          << operation(e.colorOp, argColor(c1, n), argColor(c2, n), argColor(c0, n), n, false, arg1Alpha, arg1Full)
           << ", 0.0, 1.0);\n";
         if (e.colorOp == 24) {
             s << "        float a = rgb.r;\n";
         } else {
             uint32_t opA = (e.alphaOp >= 1 && e.alphaOp <= 26) ? e.alphaOp : 1;
             std::string exprA = opA == 1 ? "cur.a"
-                                         : operacion(opA, argAlpha(a1, n), argAlpha(a2, n), argAlpha(a0, n), n, true,
+                                         : operation(opA, argAlpha(a1, n), argAlpha(a2, n), argAlpha(a0, n), n, true,
                                                      argAlpha(a1, n), "vec3(" + argAlpha(a1, n) + ")");
             s << "        float a = clamp(" << exprA << ", 0.0, 1.0);\n";
         }
@@ -413,7 +413,7 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         e.alphaArg2 = a2;
         return e;
     };
-    std::vector<std::vector<FfpStage>> simples = {
+    std::vector<std::vector<FfpStage>> simple = {
         {stage(4, TEXTURE, CURRENT, 2, TEXTURE, CURRENT)}, // the layer's defaults
         {stage(3, TEXTURE, DIFFUSE, 3, TEXTURE, DIFFUSE)}, // device start: diffuse only
         {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE)}, // textured 2-D and 3-D immediate modes
@@ -435,7 +435,7 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {stage(3, TEXTURE, TFACTOR, 4, TEXTURE, TFACTOR)},        // the same keeping the texture's cut-out alpha
         {stage(4, DIFFUSE, TFACTOR, 4, DIFFUSE, TFACTOR)},        // prelit, untextured, coloured material
     };
-    std::vector<std::vector<FfpStage>> dobles = {
+    std::vector<std::vector<FfpStage>> doubles = {
         {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE),
          stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)}, // light maps
         {stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, CURRENT, TFACTOR, 4, CURRENT, TFACTOR)},
@@ -449,18 +449,18 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     // Terrain layers: the vertex colour darkened by the day-night factor, times the layer's texture; the base
     // opaque or with transparent tiles, the splat layers with their alpha map, each also under the shadow stage.
     const FfpStage terrainTexture = stage(4, TEXTURE, CURRENT, 1, CURRENT, CURRENT);
-    const std::vector<std::vector<FfpStage>> terreno = {
+    const std::vector<std::vector<FfpStage>> terrain = {
         {stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT), terrainTexture},
         {stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT), stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {stage(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT)},
         {stage(10, DIFFUSE, TFACTOR, 2, TEXTURE, CURRENT), stage(4, TEXTURE, CURRENT, 4, CURRENT, DIFFUSE)},
     };
-    const FfpStage sombra = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
-    for (const auto& capa : terreno) {
-        dobles.push_back(capa);
-        std::vector<FfpStage> conSombra = capa;
-        conSombra.push_back(sombra);
-        dobles.push_back(conSombra);
+    const FfpStage shadow = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+    for (const auto& layer : terrain) {
+        doubles.push_back(layer);
+        std::vector<FfpStage> withShadow = layer;
+        withShadow.push_back(shadow);
+        doubles.push_back(withShadow);
     }
     // Terrain in one pass on eight stages: the base and up to two layers, each layer's detail put aside and
     // blended in by its alpha map, or one further layer with its alpha map's alpha; then the shadow when there
@@ -468,89 +468,89 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     // tiles. A fully fogged sector: the vertex colour darkened alone.
     {
         constexpr uint32_t TEMP_ARG = 5;
-        const FfpStage capaBase = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
-        FfpStage detalle = capaBase;
+        const FfpStage layerBase = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
+        FfpStage detalle = layerBase;
         detalle.resultTemp = true;
         const FfpStage mixLayer = stage(13, TEMP_ARG, CURRENT, 13, TEMP_ARG, CURRENT);
         const FfpStage mapAlpha = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
-        const FfpStage sombraUnica = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
-        const FfpStage difuso = stage(4, CURRENT, DIFFUSE, 2, CURRENT, CURRENT);
-        const FfpStage oscuroOpaco = stage(10, CURRENT, TFACTOR, 2, CURRENT, CURRENT);
-        const FfpStage oscuroTransparente = stage(10, CURRENT, TFACTOR, 4, CURRENT, DIFFUSE);
-        std::vector<std::vector<FfpStage>> cabezas = {{capaBase},
-                                                      {capaBase, detalle, mixLayer},
-                                                      {capaBase, detalle, mixLayer, detalle, mixLayer},
-                                                      {capaBase, mapAlpha}};
-        for (const auto& cabeza : cabezas)
-            for (bool conSombra : {false, true})
-                for (const FfpStage& oscuro : {oscuroOpaco, oscuroTransparente}) {
-                    std::vector<FfpStage> etapas = cabeza;
-                    if (conSombra)
-                        etapas.push_back(sombraUnica);
-                    etapas.push_back(difuso);
-                    etapas.push_back(oscuro);
-                    dobles.push_back(etapas);
+        const FfpStage singleShadow = stage(4, TEXTURE, CURRENT, 3, CURRENT, CURRENT);
+        const FfpStage diffuse = stage(4, CURRENT, DIFFUSE, 2, CURRENT, CURRENT);
+        const FfpStage opaqueDark = stage(10, CURRENT, TFACTOR, 2, CURRENT, CURRENT);
+        const FfpStage transparentDark = stage(10, CURRENT, TFACTOR, 4, CURRENT, DIFFUSE);
+        std::vector<std::vector<FfpStage>> heads = {{layerBase},
+                                                      {layerBase, detalle, mixLayer},
+                                                      {layerBase, detalle, mixLayer, detalle, mixLayer},
+                                                      {layerBase, mapAlpha}};
+        for (const auto& head : heads)
+            for (bool withShadow : {false, true})
+                for (const FfpStage& dark : {opaqueDark, transparentDark}) {
+                    std::vector<FfpStage> stages = head;
+                    if (withShadow)
+                        stages.push_back(singleShadow);
+                    stages.push_back(diffuse);
+                    stages.push_back(dark);
+                    doubles.push_back(stages);
                 }
-        dobles.push_back({stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT)});
-        dobles.push_back({stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT)});
+        doubles.push_back({stage(10, DIFFUSE, TFACTOR, 1, DIFFUSE, CURRENT)});
+        doubles.push_back({stage(10, DIFFUSE, TFACTOR, 2, DIFFUSE, CURRENT)});
     }
     // A placed object's first mesh under its projected shadow: texture times vertex colour, times the shadow
     // texture, the alpha kept (whatever the unused first alpha argument holds).
     for (uint32_t unused : {TEXTURE, CURRENT})
-        dobles.push_back({stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, TEXTURE, CURRENT, 3, unused, CURRENT)});
+        doubles.push_back({stage(4, TEXTURE, DIFFUSE, 4, TEXTURE, DIFFUSE), stage(4, TEXTURE, CURRENT, 3, unused, CURRENT)});
     // The character mesh pipes: base texture, ramp, material colour and the cases' extra stages, each
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;
     const FfpStage base = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
     const FfpStage baseSinAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
-    const FfpStage rampa = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpStage ramp = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
     const FfpStage factor = stage(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
     const FfpStage blend = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
-    const FfpStage uniforme = stage(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
-    const FfpStage mascara = stage(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpStage uniform = stage(4, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpStage mask = stage(13, CURRENT, TEXTURE, 1, TEXTURE, CURRENT);
     const FfpStage sum = stage(7, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
     FfpStage save = stage(2, CURRENT, CURRENT, 2, TEXTURE, CURRENT);
     save.resultTemp = true;
-    const FfpStage brillo = stage(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
-    const FfpStage piel = stage(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
-    const std::vector<std::vector<FfpStage>> personajes = {
-        {base, rampa, factor},
-        {base, piel, blend, rampa, factor},
-        {base, piel, blend, save, brillo, rampa, factor},
-        {baseSinAlpha, uniforme, blend, mascara, rampa, factor},
-        {baseSinAlpha, uniforme, mascara, rampa, factor},
-        {base, rampa, sum, factor},
-        {base, rampa},
-        {base, stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), blend, rampa},
-        {baseSinAlpha, factor, blend, rampa},
-        {baseSinAlpha, factor, rampa},
-        {base, rampa, sum},
-        {baseSinAlpha, rampa},
+    const FfpStage shine = stage(18, TEMP, TEXTURE, 1, TEXTURE, CURRENT);
+    const FfpStage skin = stage(4, TEXTURE, CURRENT, 4, TFACTOR, CURRENT);
+    const std::vector<std::vector<FfpStage>> characters = {
+        {base, ramp, factor},
+        {base, skin, blend, ramp, factor},
+        {base, skin, blend, save, shine, ramp, factor},
+        {baseSinAlpha, uniform, blend, mask, ramp, factor},
+        {baseSinAlpha, uniform, mask, ramp, factor},
+        {base, ramp, sum, factor},
+        {base, ramp},
+        {base, stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), blend, ramp},
+        {baseSinAlpha, factor, blend, ramp},
+        {baseSinAlpha, factor, ramp},
+        {base, ramp, sum},
+        {baseSinAlpha, ramp},
         {stage(2, TFACTOR, CURRENT, 1, TEXTURE, CURRENT)},
         {stage(5, TFACTOR, TEXTURE, 2, TEXTURE, CURRENT)},
         {stage(4, TEXTURE, CURRENT, 2, DIFFUSE, CURRENT)},
     };
-    dobles.insert(dobles.end(), personajes.begin(), personajes.end());
+    doubles.insert(doubles.end(), characters.begin(), characters.end());
     // Water: the vertex colour with the untextured stages' alpha, times the frame's texture, darkened by the
     // day-night factor, its alpha kept or taken from the depth map.
-    const FfpStage aguaColor = stage(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
+    const FfpStage waterColor = stage(3, DIFFUSE, CURRENT, 4, TEXTURE, CURRENT);
     const FfpStage waterTexture = stage(4, CURRENT, TEXTURE, 4, TEXTURE, DIFFUSE);
-    dobles.push_back({aguaColor, aguaColor, waterTexture, stage(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
-    dobles.push_back({aguaColor, aguaColor, waterTexture, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
+    doubles.push_back({waterColor, waterColor, waterTexture, stage(10, CURRENT, TFACTOR, 3, DIFFUSE, CURRENT)});
+    doubles.push_back({waterColor, waterColor, waterTexture, stage(10, CURRENT, TFACTOR, 2, TEXTURE, CURRENT)});
     auto expandir = [](const std::vector<std::vector<FfpStage>>& bases, std::vector<FfpConfig>& out) {
-        for (const auto& etapas : bases)
+        for (const auto& stages : bases)
             for (bool alpha : {false, true})
                 for (uint32_t fog = 0; fog <= 3; ++fog)
                     for (int spec = 0; spec < 2; ++spec) {
                         FfpConfig c;
-                        c.etapas = etapas;
+                        c.stages = stages;
                         c.alphaTest = alpha;
                         c.fogMode = fog;
                         c.specular = spec != 0;
                         out.push_back(c);
                     }
     };
-    expandir(simples, ps);
+    expandir(simple, ps);
     // The no-stage key: stage 0 disabled.
     for (bool alpha : {false, true})
         for (uint32_t fog = 0; fog <= 3; ++fog) {
@@ -559,7 +559,7 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
             c.fogMode = fog;
             ps.push_back(c);
         }
-    expandir(dobles, pipe);
+    expandir(doubles, pipe);
 }
 
 } // namespace vyr::shaders

@@ -21,7 +21,7 @@ struct FfpStage {
 // The alpha test's compare function is no part of a permutation: u_rwAlpha carries it with the reference, so
 // one program serves every function.
 struct FfpConfig {
-    std::vector<FfpStage> etapas; // active stages only
+    std::vector<FfpStage> stages; // active stages only
     bool alphaTest = false;
     uint32_t fogMode = 0; // 0 off, 1 linear, 2 exp, 3 exp2
     bool specular = false;

@@ -42,7 +42,7 @@ bool writeText(const std::string& path, const std::string& text)
     return vyr::shaders::writeFile(path, std::vector<uint8_t>(text.begin(), text.end()));
 }
 
-bool validar(const Args& a, const std::vector<std::string>& archivos)
+bool validate(const Args& a, const std::vector<std::string>& archivos)
 {
     if (a.validator.empty())
         return true;
@@ -60,7 +60,7 @@ bool validar(const Args& a, const std::vector<std::string>& archivos)
     return true;
 }
 
-void emitirArray(FILE* f, const char* ns, const char* nombre, const std::vector<uint8_t>& bytes)
+void emitArray(FILE* f, const char* ns, const char* nombre, const std::vector<uint8_t>& bytes)
 {
     std::fprintf(f, "namespace %s {\nconst uint8_t %s[] = {", ns, nombre);
     for (size_t i = 0; i < bytes.size(); ++i)
@@ -134,7 +134,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rwgpu_shadergen: cannot write into %s\n", a.check.c_str());
         return 1;
     }
-    if (!validar(a, archivos))
+    if (!validate(a, archivos))
         return 1;
     fs::create_directories(a.bundle + "/rwvs_ffp/glsl");
     std::string lista;
@@ -159,11 +159,11 @@ int main(int argc, char** argv)
     if (!f)
         return 1;
     std::fprintf(f, "// Written by rwgpu_shadergen: the GPU layer's embedded GLSL shader binaries.\n"
-                    "#include \"port/gpu/RwGpuEmbebidos.h\"\n\n");
-    emitirArray(f, "fijo", "vs_brusk_glsl", binaryData(false, vs));
-    emitirArray(f, "fijo", "fs_brusk_glsl", binaryData(true, fs0));
-    emitirArray(f, "pend", "fs_brusk_glsl", binaryData(true, fs1));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binaryData(false, vsFfp));
-    emitirArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binaryData(false, vsScreen));
+                    "#include \"port/gpu/RwGpuEmbedded.h\"\n\n");
+    emitArray(f, "fijo", "vs_brusk_glsl", binaryData(false, vs));
+    emitArray(f, "fijo", "fs_brusk_glsl", binaryData(true, fs0));
+    emitArray(f, "pend", "fs_brusk_glsl", binaryData(true, fs1));
+    emitArray(f, "ffp_vs", "vs_rwgpu_ffp_glsl", binaryData(false, vsFfp));
+    emitArray(f, "ffp_vs", "vs_rwgpu_ffp_screen_glsl", binaryData(false, vsScreen));
     return std::fclose(f) == 0 ? 0 : 1;
 }

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct ServerOf {
-    vyr_pruebas::NginxLocal nginx;
+    vyr_tests::NginxLocal nginx;
     vyr::Manifiesto manifest;
     std::string listUrls;
     std::string destino;
@@ -36,33 +36,33 @@ struct ServerOf {
     ServerOf()
     {
         nginx.Launch();
-        const std::string publicado = nginx.Root() + "/movil";
-        fs::create_directories(publicado);
+        const std::string published = nginx.Root() + "/movil";
+        fs::create_directories(published);
         // 1 GiB: 60 files of 16 MiB, a few hundred small ones.
-        vyr_pruebas::OptionsSet c;
-        c.pequenos = 300;
-        c.grandes = 60;
+        vyr_tests::OptionsSet c;
+        c.small = 300;
+        c.large = 60;
         c.sizeLarge = int64_t(16) << 20;
         c.mostSmall = 64 << 10;
-        manifest = vyr_pruebas::WriteSet(publicado, vyr_pruebas::PlanearConjunto(c), "bench");
-        destino = vyr_pruebas::FolderTemporary("vyr_bench_descarga_");
-        destinationCurl = vyr_pruebas::FolderTemporary("vyr_bench_descarga_curl_");
+        manifest = vyr_tests::WriteSet(published, vyr_tests::PlanSet(c), "bench");
+        destino = vyr_tests::FolderTemporary("vyr_bench_download_");
+        destinationCurl = vyr_tests::FolderTemporary("vyr_bench_download_curl_");
         // Six shares, one per curl process, files dealt out in turn: a list of
         // addresses, a curl configuration that writes each to its path, and
         // the list of those paths.
         listUrls = nginx.Folder() + "/urls";
-        std::ofstream urls[6], configuraciones[6], rutas[6];
+        std::ofstream urls[6], configurations[6], rutas[6];
         for (int i = 0; i < 6; ++i) {
             urls[i].open(listUrls + std::to_string(i) + ".txt");
-            configuraciones[i].open(listUrls + std::to_string(i) + ".cfg");
-            configuraciones[i] << "create-dirs\n";
+            configurations[i].open(listUrls + std::to_string(i) + ".cfg");
+            configurations[i] << "create-dirs\n";
             rutas[i].open(listUrls + std::to_string(i) + ".rutas");
         }
         for (size_t i = 0; i < manifest.archivos.size(); ++i) {
             const std::string url = vyr::PathUrl(nginx.Url("/movil/"), manifest.archivos[i].ruta);
             const std::string ruta = destinationCurl + "/" + manifest.archivos[i].ruta;
             urls[i % 6] << url << "\n";
-            configuraciones[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
+            configurations[i % 6] << "url = \"" << url << "\"\noutput = \"" << ruta << "\"\n";
             rutas[i % 6] << ruta << "\n";
         }
     }
@@ -128,7 +128,7 @@ double SomeCurlWithoutWrite(const ServerOf& s)
     for (int i = 0; i < 6; ++i)
         orden +=
             "(xargs curl -s < '" + s.listUrls + std::to_string(i) + ".txt' | openssl dgst -sha256 > /dev/null) & ";
-    vyr_pruebas::Ejecutar(orden + "wait");
+    vyr_tests::Ejecutar(orden + "wait");
     return Seconds(t);
 }
 
@@ -144,7 +144,7 @@ int64_t BytesEn(const std::string& carpeta)
 // Six curl processes, each writing its share into an emptied folder over one
 // connection, then openssl dgst over the files it wrote: its seconds, or a
 // negative time when the files hold fewer bytes than the data set.
-double UnasCurl(ServerOf& s)
+double SomeCurl(ServerOf& s)
 {
     fs::remove_all(s.destinationCurl);
     fs::create_directories(s.destinationCurl);
@@ -155,7 +155,7 @@ double UnasCurl(ServerOf& s)
         orden += "(curl -s -K '" + lista + ".cfg' && xargs -d '\\n' openssl dgst -sha256 < '" + lista +
                  ".rutas' > /dev/null 2>&1) & ";
     }
-    vyr_pruebas::Ejecutar(orden + "wait");
+    vyr_tests::Ejecutar(orden + "wait");
     const double secondCount = Seconds(t);
     return BytesEn(s.destinationCurl) == Total(s) ? secondCount : -1.0;
 }
@@ -163,7 +163,7 @@ double UnasCurl(ServerOf& s)
 void DownloadComplete(benchmark::State& estado)
 {
     ServerOf& s = Server();
-    int64_t picoExtra = 0;
+    int64_t peakExtra = 0;
     for (auto _ : estado) {
         const int64_t inicio = FieldStatus("VmRSS:");
         // Resets the peak (VmHWM) to the current size.
@@ -175,14 +175,14 @@ void DownloadComplete(benchmark::State& estado)
             break;
         }
         estado.SetIterationTime(t);
-        picoExtra = std::max(picoExtra, FieldStatus("VmHWM:") - inicio);
+        peakExtra = std::max(peakExtra, FieldStatus("VmHWM:") - inicio);
     }
     estado.SetBytesProcessed(estado.iterations() * Total(s));
-    estado.counters["pico_extra_MiB"] = double(picoExtra) / 1048576.0;
-    std::printf("descarga: memoria residente maxima sobre la de arranque: %.1f MiB\n", double(picoExtra) / 1048576.0);
+    estado.counters["pico_extra_MiB"] = double(peakExtra) / 1048576.0;
+    std::printf("descarga: memoria residente maxima sobre la de arranque: %.1f MiB\n", double(peakExtra) / 1048576.0);
 }
 
-void CurlYOpensslEnParalelo(benchmark::State& estado)
+void CurlAndOpensslInParallel(benchmark::State& estado)
 {
     ServerOf& s = Server();
     for (auto _ : estado)
@@ -194,7 +194,7 @@ void CurlAFilesAndOpensslInParallel(benchmark::State& estado)
 {
     ServerOf& s = Server();
     for (auto _ : estado) {
-        const double t = UnasCurl(s);
+        const double t = SomeCurl(s);
         if (t < 0.0) {
             estado.SkipWithError("curl wrote fewer bytes than the data set");
             break;
@@ -204,33 +204,33 @@ void CurlAFilesAndOpensslInParallel(benchmark::State& estado)
     estado.SetBytesProcessed(estado.iterations() * Total(s));
 }
 
-struct Razones {
+struct Reasons {
     std::vector<double> values;
 
-    void Imprimir(const char* contra, const char* meta)
+    void Print(const char* against, const char* meta)
     {
         std::sort(values.begin(), values.end());
-        std::printf("download + verify / %s, paired: %.2fx median of %zu rounds (min %.2fx, max %.2fx%s)\n", contra,
-                    Mediana(), values.size(), values.front(), values.back(), meta);
+        std::printf("download + verify / %s, paired: %.2fx median of %zu rounds (min %.2fx, max %.2fx%s)\n", against,
+                    Median(), values.size(), values.front(), values.back(), meta);
     }
-    double Mediana() const { return values[values.size() / 2]; }
+    double Median() const { return values[values.size() / 2]; }
 };
 
 // The goal's figure: each round one download and both sets of pipelines, the
 // side that goes first turning round by round; load that lands on one side
 // moves one ratio. The goal is against the pipelines that write nothing; the
 // writing ones are printed beside it.
-void DescargaPareadaContraCurl(benchmark::State& estado)
+void DownloadPairedAgainstCurl(benchmark::State& estado)
 {
     ServerOf& s = Server();
-    Razones againstWrite, againstWithoutWrite;
+    Reasons againstWrite, againstWithoutWrite;
     int round = 0;
     for (auto _ : estado) {
         std::string error;
         double timings[3] = {};
         for (int i = 0; i < 3; ++i) {
             const int side = (round + i) % 3;
-            timings[side] = side == 0 ? ADownload(s, error) : side == 1 ? UnasCurl(s) : SomeCurlWithoutWrite(s);
+            timings[side] = side == 0 ? ADownload(s, error) : side == 1 ? SomeCurl(s) : SomeCurlWithoutWrite(s);
         }
         ++round;
         if (timings[0] < 0.0) {
@@ -245,17 +245,17 @@ void DescargaPareadaContraCurl(benchmark::State& estado)
         againstWrite.values.push_back(timings[0] / timings[1]);
         againstWithoutWrite.values.push_back(timings[0] / timings[2]);
     }
-    againstWrite.Imprimir("six curl to files + openssl pipelines", "");
-    againstWithoutWrite.Imprimir("six curl | openssl pipelines writing nothing", "; goal 1.2x");
-    estado.counters["ratio"] = againstWithoutWrite.Mediana();
-    estado.counters["ratio_escribiendo"] = againstWrite.Mediana();
+    againstWrite.Print("six curl to files + openssl pipelines", "");
+    againstWithoutWrite.Print("six curl | openssl pipelines writing nothing", "; goal 1.2x");
+    estado.counters["ratio"] = againstWithoutWrite.Median();
+    estado.counters["ratio_escribiendo"] = againstWrite.Median();
 }
 
 } // namespace
 
 BENCHMARK(DownloadComplete)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(CurlYOpensslEnParalelo)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(CurlAndOpensslInParallel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(CurlAFilesAndOpensslInParallel)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(DescargaPareadaContraCurl)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(DownloadPairedAgainstCurl)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -176,7 +176,7 @@ public:
         m_gl.EnableVertexAttribArray(0);
         m_gl.EnableVertexAttribArray(1);
         m_gl.Viewport(0, 0, 64, 64);
-        m_todo.resize(size_t(kDrawsPerFrame) * 4);
+        m_all.resize(size_t(kDrawsPerFrame) * 4);
         return true;
     }
     void Close()
@@ -197,8 +197,8 @@ public:
         m_gl.ClearColor(0, 0, 0, 1);
         m_gl.Clear(0x4000 | 0x100);
         for (int i = 0; i < kDrawsPerFrame; ++i)
-            quad(i, &m_todo[size_t(i) * 4]);
-        m_gl.BufferData(0x8892, GLsizeiptr(m_todo.size() * sizeof(V2d)), m_todo.data(), 0x88E0);
+            quad(i, &m_all[size_t(i) * 4]);
+        m_gl.BufferData(0x8892, GLsizeiptr(m_all.size() * sizeof(V2d)), m_all.data(), 0x88E0);
         for (int i = 0; i < kDrawsPerFrame; ++i) {
             m_gl.Uniform4fv(m_loc, 1, vp);
             m_gl.DrawArrays(5, i * 4, 4);
@@ -240,7 +240,7 @@ private:
     SDL_GLContext m_ctx = nullptr;
     Gl m_gl{};
     GLint m_loc = -1;
-    std::vector<V2d> m_todo;
+    std::vector<V2d> m_all;
 };
 
 void BM_DirectOpenGL(benchmark::State& state)

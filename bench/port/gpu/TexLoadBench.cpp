@@ -21,16 +21,16 @@ namespace {
 
 constexpr int kSide = 1024;
 
-std::string fileEntry(const char* compresion, int side)
+std::string fileEntry(const char* compression, int side)
 {
     // Each run writes its own file and removes it: a run never reads what an earlier one left.
     const std::string path =
         (std::filesystem::temp_directory_path() /
-         ("vyr_bench_texload_" + std::to_string(::getpid()) + "_" + compresion + "_" + std::to_string(side) + ".dds"))
+         ("vyr_bench_texload_" + std::to_string(::getpid()) + "_" + compression + "_" + std::to_string(side) + ".dds"))
             .string();
     const std::string orden =
         "convert -size " + std::to_string(side) + "x" + std::to_string(side) +
-        " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" + compresion +
+        " plasma:fractal -seed 5 -alpha set -channel A -fx 'i/w' +channel -define dds:compression=" + compression +
         " -define dds:mipmaps=0 " + path + " 2>/dev/null";
     if (std::system(orden.c_str()) != 0)
         return {};
@@ -43,9 +43,9 @@ std::vector<uint8_t> read(const std::string& path)
     return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-void decode(benchmark::State& state, const char* compresion)
+void decode(benchmark::State& state, const char* compression)
 {
-    const std::string path = fileEntry(compresion, kSide);
+    const std::string path = fileEntry(compression, kSide);
     const std::vector<uint8_t> file = path.empty() ? std::vector<uint8_t>{} : read(path);
     if (!path.empty())
         std::filesystem::remove(path);
@@ -63,9 +63,9 @@ void decode(benchmark::State& state, const char* compresion)
         benchmark::Counter(double(kSide) * kSide / 1e6, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void imageMagick(benchmark::State& state, const char* compresion, int side)
+void imageMagick(benchmark::State& state, const char* compression, int side)
 {
-    const std::string path = fileEntry(compresion, side);
+    const std::string path = fileEntry(compression, side);
     if (path.empty()) {
         state.SkipWithError("ImageMagick is not installed");
         return;

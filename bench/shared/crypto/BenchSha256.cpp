@@ -16,9 +16,9 @@ constexpr int64_t kSize = int64_t(512) << 20;
 const std::string& BenchFile()
 {
     static const std::string ruta = [] {
-        const std::string carpeta = vyr_pruebas::FolderTemporary("vyr_bench_sha_");
+        const std::string carpeta = vyr_tests::FolderTemporary("vyr_bench_sha_");
         const std::string r = carpeta + "/datos.bin";
-        vyr_pruebas::EscribirArchivo(r, {"datos.bin", kSize, 42, false});
+        vyr_tests::EscribirArchivo(r, {"datos.bin", kSize, 42, false});
         return r;
     }();
     return ruta;
@@ -58,7 +58,7 @@ void OpensslDgst(benchmark::State& estado)
     const std::string& ruta = BenchFile();
     for (auto _ : estado) {
         const auto t = std::chrono::steady_clock::now();
-        vyr_pruebas::Ejecutar("openssl dgst -sha256 '" + ruta + "' > /dev/null");
+        vyr_tests::Ejecutar("openssl dgst -sha256 '" + ruta + "' > /dev/null");
         estado.SetIterationTime(Seconds(t));
     }
     estado.SetBytesProcessed(estado.iterations() * kSize);

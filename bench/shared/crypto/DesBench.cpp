@@ -74,7 +74,7 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
     des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(kKey)), int(sizeof kKey - 1));
     std::string orden = "openssl enc -d -des-ecb -nopad -provider legacy -provider default -K " + HexKey(des) +
                         " -in " + file.string() + " -out /dev/null";
-    double nuestro = 0, deOpenssl = 0;
+    double our = 0, deOpenssl = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         des.Decrypt(entryLine.data(), int(entryLine.size()), output.data(), int(output.size()));
@@ -85,14 +85,14 @@ void BM_DesAgainstOpenssl(benchmark::State& state)
             break;
         }
         auto t2 = std::chrono::steady_clock::now();
-        nuestro += Seconds(t1 - t0);
+        our += Seconds(t1 - t0);
         deOpenssl += Seconds(t2 - t1);
     }
     fs::remove(file);
     double mib = double(kBytes) / (1 << 20) * double(state.iterations());
-    state.counters["ours_MiBps"] = mib / nuestro;
+    state.counters["ours_MiBps"] = mib / our;
     state.counters["openssl_MiBps"] = mib / deOpenssl;
-    state.counters["ratio"] = deOpenssl / nuestro; // > 1: faster than openssl
+    state.counters["ratio"] = deOpenssl / our; // > 1: faster than openssl
 }
 BENCHMARK(BM_DesAgainstOpenssl)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

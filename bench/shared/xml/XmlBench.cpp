@@ -24,9 +24,9 @@ namespace fs = std::filesystem;
 struct Folder {
     Folder()
     {
-        std::string plantilla = (fs::temp_directory_path() / "vyr_xml_bench_XXXXXX").string();
-        if (::mkdtemp(plantilla.data()))
-            ruta = plantilla;
+        std::string pattern = (fs::temp_directory_path() / "vyr_xml_bench_XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            ruta = pattern;
     }
     ~Folder()
     {
@@ -60,7 +60,7 @@ double Seconds(std::chrono::steady_clock::duration d)
     return std::chrono::duration<double>(d).count();
 }
 
-double CargaPugixml(const fs::path& ruta)
+double LoadPugixml(const fs::path& ruta)
 {
     auto t0 = std::chrono::steady_clock::now();
     // The document is freed inside the timing, as the DOM side's Release is.
@@ -72,13 +72,13 @@ double CargaPugixml(const fs::path& ruta)
     return Seconds(std::chrono::steady_clock::now() - t0);
 }
 
-double CargaDom(const fs::path& ruta)
+double LoadDom(const fs::path& ruta)
 {
     auto t0 = std::chrono::steady_clock::now();
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
-    VARIANT_BOOL exito = 0;
-    doc->load(VyrXmlVariant(ruta.c_str()), &exito);
-    benchmark::DoNotOptimize(exito);
+    VARIANT_BOOL success = 0;
+    doc->load(VyrXmlVariant(ruta.c_str()), &success);
+    benchmark::DoNotOptimize(success);
     doc->Release();
     return Seconds(std::chrono::steady_clock::now() - t0);
 }
@@ -87,7 +87,7 @@ void BM_PugixmlLoad(benchmark::State& state)
 {
     fs::path ruta = Table();
     for (auto _ : state)
-        CargaPugixml(ruta);
+        LoadPugixml(ruta);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(ruta)));
 }
 BENCHMARK(BM_PugixmlLoad)->Unit(benchmark::kMillisecond);
@@ -96,7 +96,7 @@ void BM_DomLoad(benchmark::State& state)
 {
     fs::path ruta = Table();
     for (auto _ : state)
-        CargaDom(ruta);
+        LoadDom(ruta);
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(fs::file_size(ruta)));
 }
 BENCHMARK(BM_DomLoad)->Unit(benchmark::kMillisecond);
@@ -106,8 +106,8 @@ void BM_DomAgainstPugixml(benchmark::State& state)
     fs::path ruta = Table();
     double dom = 0, pugi = 0;
     for (auto _ : state) {
-        dom += CargaDom(ruta);
-        pugi += CargaPugixml(ruta);
+        dom += LoadDom(ruta);
+        pugi += LoadPugixml(ruta);
     }
     state.counters["ratio"] = dom / pugi; // goal: at most 1.5
 }
@@ -122,7 +122,7 @@ void BM_DomPairedAgainstPugixml(benchmark::State& state)
     vyr_bench::PairedRatio r;
     for (auto _ : state)
         r = vyr_bench::MedianOfPairs(
-            15, 1, [&ruta] { CargaPugixml(ruta); }, [&ruta] { CargaDom(ruta); });
+            15, 1, [&ruta] { LoadPugixml(ruta); }, [&ruta] { LoadDom(ruta); });
     vyr_bench::PrintRatio("DOM load / pugixml parse, paired", r, 1.5);
     state.counters["ratio"] = r.median;
 }

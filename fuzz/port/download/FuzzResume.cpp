@@ -21,17 +21,17 @@
 
 namespace fuzzreanudar_detail {
 
-constexpr int32_t kCodigos[] = {200, 206, 206, 404, 503, 0};
+constexpr int32_t kCodes[] = {200, 206, 206, 404, 503, 0};
 
 // Answers every request with the same status and body, in chunks.
-class RedFija : public vyr::RedDescarga
+class FixedNetwork : public vyr::RedDescarga
 {
 public:
-    RedFija(int32_t codigo, std::vector<uint8_t> body, size_t chunk)
+    FixedNetwork(int32_t codigo, std::vector<uint8_t> body, size_t chunk)
         : m_codigo(codigo), m_body(std::move(body)), m_piece(std::max<size_t>(chunk, 1))
     {}
     bool Get(const std::string&, int64_t, const std::string&, vyr::CabeceraHttp* httpHeader,
-             const vyr::SumideroDescarga& sumidero, std::string* error) override
+             const vyr::DownloadSink& sumidero, std::string* error) override
     {
         httpHeader->codigo = m_codigo;
         for (size_t i = 0; i < m_body.size(); i += m_piece) {
@@ -65,29 +65,29 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace fuzzreanudar_detail;
     if (size < 4)
         return 0;
-    const uint8_t cut = data[0], estado = data[1], banderas = data[2], chunk = data[3];
+    const uint8_t cut = data[0], estado = data[1], flags = data[2], chunk = data[3];
     data += 4;
     size -= 4;
     const size_t longPartial = cut * size / 255;
-    const std::vector<uint8_t> parcial(data, data + longPartial);
+    const std::vector<uint8_t> partial(data, data + longPartial);
     const std::vector<uint8_t> body(data + longPartial, data + size);
 
     // The server's file: the partial bytes then the body, the answer of a
     // ranged request; a full answer repeats the whole.
-    std::vector<uint8_t> complete = parcial;
+    std::vector<uint8_t> complete = partial;
     complete.insert(complete.end(), body.begin(), body.end());
-    const int32_t codigo = kCodigos[estado % std::size(kCodigos)];
+    const int32_t codigo = kCodes[estado % std::size(kCodes)];
 
     vyr::ArchivoManifiesto file;
     file.ruta = "datos/archivo.bin";
-    file.tamano = std::max<int64_t>(0, int64_t(complete.size()) + int(banderas & 7) - 3);
-    file.sha = (banderas & 8) ? std::string(64, '0') : Digest(complete);
+    file.tamano = std::max<int64_t>(0, int64_t(complete.size()) + int(flags & 7) - 3);
+    file.sha = (flags & 8) ? std::string(64, '0') : Digest(complete);
 
     const vyr_fuzz::Scratch& scratch = vyr_fuzz::Scratch::Get();
     scratch.Clear();
-    if (banderas & 16)
-        scratch.Write(file.ruta + ".part", parcial.data(), parcial.size());
-    RedFija red(codigo, codigo == 200 ? complete : body, chunk);
+    if (flags & 16)
+        scratch.Write(file.ruta + ".part", partial.data(), partial.size());
+    FixedNetwork red(codigo, codigo == 200 ? complete : body, chunk);
     vyr::OpcionesDescarga options;
     options.intentos = 2;
     options.esperar = [](int32_t) {};

@@ -12,8 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string ruta = vyr_fuzz::Scratch::Get().Write(vyr::kStateFile, data, size);
-    for (const auto& [path, digesto] : vyr::LeerEstado(ruta)) {
-        if (digesto.size() != 64 || path.empty() || path.find('\n') != std::string::npos ||
+    for (const auto& [path, digest] : vyr::LeerEstado(ruta)) {
+        if (digest.size() != 64 || path.empty() || path.find('\n') != std::string::npos ||
             path.find('\0') != std::string::npos)
             std::abort();
     }

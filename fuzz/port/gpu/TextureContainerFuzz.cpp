@@ -10,10 +10,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     texload_texture t;
     if (texload_abrir(data, size, &t) != TEXLOAD_OK)
         return 0;
-    if (t.consumido > size)
+    if (t.consumed > size)
         __builtin_trap();
     std::vector<uint8_t> out;
-    for (uint32_t f = 0; f < t.caras; ++f) {
+    for (uint32_t f = 0; f < t.faces; ++f) {
         for (uint32_t m = 0; m < t.mips; ++m) {
             const texload_level& n = t.mip_levels[f][m];
             if (n.datos < data || n.tamano > size || uint64_t(n.datos - data) > size - n.tamano)

@@ -12,8 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     CQelUnzip zip;
     if (!zip.OpenZip("fuzz.zip", reinterpret_cast<const char*>(data), int(size)))
         return 0;
-    int vueltas = 0;
-    for (bool has = zip.GotoFirstFile(nullptr); has && vueltas < 256; has = zip.GotoNextFile(nullptr), ++vueltas) {
+    int turns = 0;
+    for (bool has = zip.GotoFirstFile(nullptr); has && turns < 256; has = zip.GotoNextFile(nullptr), ++turns) {
         sUZ_FILEINFO info;
         if (!zip.GetFileInfo(info) || info.bFolder)
             continue;

@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!ok)
         return 0;
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
-    VARIANT_BOOL exito = 0;
-    doc->CargarUtf8(texto, &exito);
+    VARIANT_BOOL success = 0;
+    doc->CargarUtf8(texto, &success);
     IXMLDOMNode* node = nullptr;
     if (doc->selectSingleNode(L"/*[0]", &node) == S_OK) {
         wchar_t* t = nullptr;

@@ -139,8 +139,8 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
     FILE* f = qel_fopen("sub\\..\\sub\\Inside.txt", "rb");
     ASSERT_NE(f, nullptr);
     std::fclose(f);
-    const std::string absoluta = (tmp.Path() / "datos" / ".." / "outside.txt").string();
-    f = qel_fopen(absoluta.c_str(), "rb");
+    const std::string absolute = (tmp.Path() / "datos" / ".." / "outside.txt").string();
+    f = qel_fopen(absolute.c_str(), "rb");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(ReadAll(f), "secret");
     std::fclose(f);
@@ -150,18 +150,18 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
 namespace {
 TEST(QelFile, EverySpellingOnDiskIsFound)
 {
-    struct Caso {
+    struct Row {
         const char* onDisk;
         const char* requested;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"language/local_data.dat", "language\\LOCAL_DATA.DAT"}, // file name only
         {"language/File.Dat", "Language\\File.Dat"},             // folder only
         {"LANGUAGE/DATA.BIN", "language\\data.bin"},             // upper case on disk
         {"Gui/MiXed.Rsr", "gui\\mixed.RSR"},                     // found by listing the folder
         {"a/b/c/d.txt", ".\\A\\B\\C\\D.TXT"},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         TempFolder tmp;
         TempFolder::Write(c.onDisk, c.onDisk);
         testing::internal::CaptureStderr();
@@ -190,13 +190,13 @@ TEST(QelFile, ExactSpellingWinsWhenTwoCasingsExist)
 
 namespace {
 // Ages a folder's times so that the next listing of it counts as settled.
-void Envejecer(const std::filesystem::path& carpeta)
+void Age(const std::filesystem::path& carpeta)
 {
     timespec makes_a_hour{};
     ::clock_gettime(CLOCK_REALTIME, &makes_a_hour);
     makes_a_hour.tv_sec -= 3600;
-    const timespec veces[2] = {makes_a_hour, makes_a_hour};
-    ASSERT_EQ(::utimensat(AT_FDCWD, carpeta.c_str(), veces, 0), 0);
+    const timespec times[2] = {makes_a_hour, makes_a_hour};
+    ASSERT_EQ(::utimensat(AT_FDCWD, carpeta.c_str(), times, 0), 0);
 }
 
 std::string ReadByName(const char* requested)
@@ -216,8 +216,8 @@ TEST(QelFile, NamesRenamedOrAddedAfterALookupAreStillFound)
     TempFolder tmp;
     TempFolder::Write("language/data.bin", "data");
     TempFolder::Write("language/other.bin", "other");
-    Envejecer("language");
-    Envejecer(".");
+    Age("language");
+    Age(".");
     ASSERT_EQ(ReadByName(".\\Language\\DATA.BIN"), "data"); // the folder is now listed
 
     std::filesystem::rename("language/data.bin", "language/Data.Bin");
@@ -240,7 +240,7 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
     TempFolder tmp;
     TempFolder::Write("texture/effect/pc_1.png", "one");
     for (const char* carpeta : {"texture/effect", "texture", "."})
-        Envejecer(carpeta);
+        Age(carpeta);
     ASSERT_EQ(ReadByName(".\\Texture\\Effect\\PC_1.PNG"), "one"); // every folder of the path is now listed
     for (const char* requested : {".\\Texture\\Effect\\Pc_2.png", ".\\Texture\\Effect\\pc_1.png.png",
                                ".\\Texture\\Nowhere\\pc_1.png", "Nowhere\\pc_1.png"}) {
@@ -249,11 +249,11 @@ TEST(QelFile, AMissingNameInASettledFolderIsFoundOnceAdded)
         EXPECT_EQ(errno, ENOENT) << requested;
     }
     TempFolder::Write("texture/effect/PC_2.PNG", "two");
-    Envejecer("texture/effect");
+    Age("texture/effect");
     EXPECT_EQ(ReadByName(".\\Texture\\Effect\\Pc_2.png"), "two");
     TempFolder::Write("texture/Nowhere/pc_1.png", "elsewhere");
-    Envejecer("texture/Nowhere");
-    Envejecer("texture");
+    Age("texture/Nowhere");
+    Age("texture");
     EXPECT_EQ(ReadByName(".\\Texture\\NOWHERE\\pc_1.png"), "elsewhere");
 }
 

@@ -106,14 +106,14 @@ TEST_F(VyrConfigTest, AwkwardNamesAndValuesSurviveAReload)
 
 TEST_F(VyrConfigTest, GetIntReadsALeadingDecimalNumber)
 {
-    struct Caso {
+    struct Row {
         const char* valor;
-        int esperado;
+        int wanted;
     };
-    const Caso casos[] = {{"12abc", 12}, {"abc", 0}, {"", -5}, {"  -7", -7}, {"+3", 3}, {"99999999999", INT_MAX}};
-    for (const Caso& c : casos) {
+    const Row caseRows[] = {{"12abc", 12}, {"abc", 0}, {"", -5}, {"  -7", -7}, {"+3", 3}, {"99999999999", INT_MAX}};
+    for (const Row& c : caseRows) {
         vyr_config::Set("N", "k", c.valor);
-        EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.esperado) << c.valor;
+        EXPECT_EQ(vyr_config::GetInt("N", "k", -5), c.wanted) << c.valor;
     }
     EXPECT_EQ(vyr_config::GetInt("N", "missing", 9), 9);
 }
@@ -246,13 +246,13 @@ protected:
 // failure is reported under the name that could not be written.
 TEST_F(VyrConfigFailures, EveryFailedStepKeepsTheOldFileAndIsReported)
 {
-    struct Caso {
+    struct Row {
         vyr_fs::ReplaceStep step;
         const char* nombre;
     };
-    for (const Caso& c :
-         {Caso{vyr_fs::ReplaceStep::Write, "vyr.ini.tmp"}, Caso{vyr_fs::ReplaceStep::Sincronizar, "vyr.ini.tmp"},
-          Caso{vyr_fs::ReplaceStep::Renombrar, "vyr.ini"}}) {
+    for (const Row& c :
+         {Row{vyr_fs::ReplaceStep::Write, "vyr.ini.tmp"}, Row{vyr_fs::ReplaceStep::Synchronise, "vyr.ini.tmp"},
+          Row{vyr_fs::ReplaceStep::Rename, "vyr.ini"}}) {
         SCOPED_TRACE(c.nombre);
         vyr_config::Set("S", "k", "old");
         const std::string before = TempFolder::Read(m_prefs / "vyr.ini");

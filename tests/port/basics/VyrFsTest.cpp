@@ -8,12 +8,12 @@
 namespace {
 struct Par {
     const char* input;
-    const char* esperado;
+    const char* wanted;
 };
 
-TEST(VyrFs, NormalizarCollapsesSeparatorRunsAndKeepsTheRest)
+TEST(VyrFs, NormaliseCollapsesSeparatorRunsAndKeepsTheRest)
 {
-    const Par casos[] = {
+    const Par caseRows[] = {
         {"a\\b/c", "a/b/c"},
         {"a\\/\\b", "a/b"},
         {"dir\\/\\\\", "dir/"},
@@ -24,30 +24,30 @@ TEST(VyrFs, NormalizarCollapsesSeparatorRunsAndKeepsTheRest)
         {"", ""},
         {"\\", "/"},
     };
-    for (const Par& c : casos)
-        EXPECT_EQ(vyr_fs::Normalizar(c.input), c.esperado) << c.input;
+    for (const Par& c : caseRows)
+        EXPECT_EQ(vyr_fs::Normalizar(c.input), c.wanted) << c.input;
 }
 
 TEST(VyrFs, PackKeyLowersAsciiAndUsesBackslashes)
 {
-    const Par casos[] = {
+    const Par caseRows[] = {
         {"Texture/Char/A.DDS", "texture\\char\\a.dds"},
         {".\\GUI\\x.rsr", ".\\gui\\x.rsr"},
         {"a//B", "a\\\\b"},
         {"\xC3\x89t\xC3\xA9.TXT", "\xC3\x89t\xC3\xA9.txt"},
     };
-    for (const Par& c : casos)
-        EXPECT_EQ(vyr_fs::PackKey(c.input), c.esperado) << c.input;
+    for (const Par& c : caseRows)
+        EXPECT_EQ(vyr_fs::PackKey(c.input), c.wanted) << c.input;
 }
 
-TEST(VyrFs, CoincideComodinFollowsWindowsWildcards)
+TEST(VyrFs, MatchesWildcardFollowsWindowsWildcards)
 {
-    struct Caso {
-        const char* patron;
+    struct Row {
+        const char* pattern;
         const char* nombre;
-        bool coincide;
+        bool matches;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"*.TXT", "readme.txt", true},
         {"a?c", "ABC", true},
         {"a?c", "abbc", false},
@@ -64,8 +64,8 @@ TEST(VyrFs, CoincideComodinFollowsWindowsWildcards)
         {"*.bak", "x.dat.bak", true},
         {"abc", "abcd", false},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(vyr_fs::CoincideComodin(c.patron, c.nombre), c.coincide) << c.patron << " / " << c.nombre;
+    for (const Row& c : caseRows)
+        EXPECT_EQ(vyr_fs::CoincideComodin(c.pattern, c.nombre), c.matches) << c.pattern << " / " << c.nombre;
 }
 
 TEST(VyrFs, ExactAndInsensitiveResolutionOnARealTree)

@@ -25,7 +25,7 @@ protected:
 
 TEST_F(VyrReplaceFile, ReplacesTheContentAndLeavesNoTemporaryFile)
 {
-    for (Durability d : {Durability::Cache, Durability::Sincronizada}) {
+    for (Durability d : {Durability::Cache, Durability::Synchronised}) {
         TempFolder::Write(Path(), "viejo");
         const vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(Path(), "nuevo", d);
         EXPECT_TRUE(r.Ok());
@@ -40,15 +40,15 @@ TEST_F(VyrReplaceFile, ReplacesTheContentAndLeavesNoTemporaryFile)
 
 TEST_F(VyrReplaceFile, EveryInjectedStepKeepsTheOldFile)
 {
-    struct Caso {
+    struct Row {
         ReplaceStep step;
         Durability durability;
     };
-    for (const Caso& c :
-         {Caso{ReplaceStep::Write, Durability::Cache}, Caso{ReplaceStep::Write, Durability::Sincronizada},
-          Caso{ReplaceStep::Sincronizar, Durability::Sincronizada},
-          Caso{ReplaceStep::Renombrar, Durability::Cache},
-          Caso{ReplaceStep::Renombrar, Durability::Sincronizada}}) {
+    for (const Row& c :
+         {Row{ReplaceStep::Write, Durability::Cache}, Row{ReplaceStep::Write, Durability::Synchronised},
+          Row{ReplaceStep::Synchronise, Durability::Synchronised},
+          Row{ReplaceStep::Rename, Durability::Cache},
+          Row{ReplaceStep::Rename, Durability::Synchronised}}) {
         SCOPED_TRACE(static_cast<int>(c.step));
         TempFolder::Write(Path(), "viejo");
         vyr_fs::FailReplace(c.step);
@@ -64,7 +64,7 @@ TEST_F(VyrReplaceFile, EveryInjectedStepKeepsTheOldFile)
 TEST_F(VyrReplaceFile, ACacheWriteIsNeverSynced)
 {
     TempFolder::Write(Path(), "viejo");
-    vyr_fs::FailReplace(ReplaceStep::Sincronizar);
+    vyr_fs::FailReplace(ReplaceStep::Synchronise);
     EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
     EXPECT_EQ(TempFolder::Read(Path()), "nuevo");
 }
@@ -72,7 +72,7 @@ TEST_F(VyrReplaceFile, ACacheWriteIsNeverSynced)
 TEST_F(VyrReplaceFile, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
     const std::string otra = m_tmp.File("otro.txt");
-    vyr_fs::FailReplace(ReplaceStep::Renombrar, "estado.txt");
+    vyr_fs::FailReplace(ReplaceStep::Rename, "estado.txt");
     EXPECT_FALSE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
     EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durability::Cache).Ok());
     vyr_fs::FailReplace(ReplaceStep::None);
@@ -85,12 +85,12 @@ TEST_F(VyrReplaceFile, RealFailuresAreReportedWithTheirStep)
 
     // The writer's own refusal.
     vyr_fs::ReplaceResult r = vyr_fs::ReplaceFile(
-        Path(), [](std::FILE*) { return false; }, Durability::Sincronizada);
+        Path(), [](std::FILE*) { return false; }, Durability::Synchronised);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
 
     // No space left: the write fails once the stream is flushed.
     std::filesystem::create_symlink("/dev/full", Path() + ".tmp");
-    r = vyr_fs::ReplaceFile(Path(), std::string(10000, 'n'), Durability::Sincronizada);
+    r = vyr_fs::ReplaceFile(Path(), std::string(10000, 'n'), Durability::Synchronised);
     EXPECT_EQ(r.fallo, ReplaceStep::Write);
     EXPECT_EQ(r.error, ENOSPC);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(Path() + ".tmp")));
@@ -105,7 +105,7 @@ TEST_F(VyrReplaceFile, RealFailuresAreReportedWithTheirStep)
     std::filesystem::remove(Path());
     std::filesystem::create_directories(std::filesystem::path(Path()) / "lleno");
     r = vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache);
-    EXPECT_EQ(r.fallo, ReplaceStep::Renombrar);
+    EXPECT_EQ(r.fallo, ReplaceStep::Rename);
     EXPECT_FALSE(std::filesystem::exists(Path() + ".tmp"));
     EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(Path()) / "lleno"));
 }
@@ -128,7 +128,7 @@ TEST_F(VyrReplaceFile, OwnerOnlyFilesAreMadeSoFromTheFirstByte)
             modeDuring = static_cast<mode_t>(std::filesystem::status(Path() + ".tmp").permissions());
             return std::fputs("secreto", f) >= 0;
         },
-        Durability::Sincronizada, vyr_fs::Permisos::SoloDueno);
+        Durability::Synchronised, vyr_fs::Permissions::OnlyOwner);
     ASSERT_TRUE(r.Ok());
     EXPECT_EQ(modeDuring & 0777, 0600u);
     EXPECT_EQ(static_cast<int>(std::filesystem::status(Path()).permissions()) & 0777, 0600);
@@ -140,27 +140,27 @@ namespace {
 namespace fs = std::filesystem;
 
 // What an interrupted save can leave in the temporary file's place.
-enum class Rest { Nothing, OwnedFile, EnlaceDuro };
+enum class Rest { Nothing, OwnedFile, HardLink };
 
-void Dejar(Rest rest, const std::string& temporal, const std::string& vecino)
+void Leave(Rest rest, const std::string& temporal, const std::string& neighbour)
 {
     if (rest == Rest::OwnedFile)
         TempFolder::Write(temporal, "resto de un guardado cortado");
-    if (rest == Rest::EnlaceDuro)
-        fs::create_hard_link(vecino, temporal);
+    if (rest == Rest::HardLink)
+        fs::create_hard_link(neighbour, temporal);
 }
 
 // A left-over temporary file is removed before the write, never written
 // through: a hard link to another file keeps that file's bytes.
 TEST_F(VyrReplaceFile, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 {
-    const std::string vecino = m_tmp.File("vecino.txt");
-    for (Rest rest : {Rest::Nothing, Rest::OwnedFile, Rest::EnlaceDuro}) {
-        TempFolder::Write(vecino, "del vecino");
-        Dejar(rest, Path() + ".tmp", vecino);
+    const std::string neighbour = m_tmp.File("vecino.txt");
+    for (Rest rest : {Rest::Nothing, Rest::OwnedFile, Rest::HardLink}) {
+        TempFolder::Write(neighbour, "del vecino");
+        Leave(rest, Path() + ".tmp", neighbour);
         EXPECT_TRUE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
         EXPECT_EQ(TempFolder::Read(Path()), "nuevo") << int(rest);
-        EXPECT_EQ(TempFolder::Read(vecino), "del vecino") << int(rest);
+        EXPECT_EQ(TempFolder::Read(neighbour), "del vecino") << int(rest);
         EXPECT_FALSE(fs::exists(Path() + ".tmp"));
     }
 }
@@ -173,8 +173,8 @@ TEST_F(VyrReplaceFile, TheStartRemovesOnlyPlainLeftOverTemporaryFiles)
     TempFolder::Write(Path(), "guardado");
     EXPECT_FALSE(vyr_fs::RemoveTemporary(Path()));
 
-    for (Rest rest : {Rest::OwnedFile, Rest::EnlaceDuro}) {
-        Dejar(rest, temporal, Path());
+    for (Rest rest : {Rest::OwnedFile, Rest::HardLink}) {
+        Leave(rest, temporal, Path());
         EXPECT_TRUE(vyr_fs::RemoveTemporary(Path())) << int(rest);
         EXPECT_FALSE(fs::exists(fs::symlink_status(temporal))) << int(rest);
         EXPECT_EQ(TempFolder::Read(Path()), "guardado") << int(rest);

@@ -17,7 +17,7 @@ TEST(VyrUtf16, SplitsAndCombinesAtThePlaneEdges)
         EXPECT_TRUE(vyr_utf16::NeedsPair(c.cp));
         EXPECT_EQ(vyr_utf16::HighSurrogate(c.cp), c.high) << std::hex << c.cp;
         EXPECT_EQ(vyr_utf16::LowSurrogate(c.cp), c.low) << std::hex << c.cp;
-        EXPECT_EQ(vyr_utf16::Combinar(c.high, c.low), c.cp);
+        EXPECT_EQ(vyr_utf16::Combine(c.high, c.low), c.cp);
     }
     EXPECT_FALSE(vyr_utf16::NeedsPair(0xFFFF));
 }
@@ -31,7 +31,7 @@ TEST(VyrUtf16, ClassifiesUnitsAndScalars)
     EXPECT_TRUE(vyr_utf16::IsLowSurrogate(0xDC00));
     EXPECT_TRUE(vyr_utf16::IsLowSurrogate(0xDFFF));
     EXPECT_FALSE(vyr_utf16::IsLowSurrogate(0xE000));
-    EXPECT_TRUE(vyr_utf16::EsSustituta(0xDABC));
+    EXPECT_TRUE(vyr_utf16::IsSubstitute(0xDABC));
     EXPECT_TRUE(vyr_utf16::EsEscalar(0));
     EXPECT_TRUE(vyr_utf16::EsEscalar(0xD7FF));
     EXPECT_FALSE(vyr_utf16::EsEscalar(0xD800));

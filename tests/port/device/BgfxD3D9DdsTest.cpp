@@ -189,14 +189,14 @@ TEST_F(DdsOnDevice, ImageMagickFilesFillEveryLevelWithTheirDecode)
             uint8_t* px = RwRasterLock(raster, uint8_t(m), rwRASTERLOCKREAD);
             ASSERT_NE(px, nullptr) << c.name << " " << m;
             EXPECT_EQ(uint32_t(raster->width), t.mip_levels[0][m].ancho);
-            int diferentes = 0;
+            int distinctOnes = 0;
             for (uint32_t y = 0; y < t.mip_levels[0][m].alto; ++y)
                 for (uint32_t x = 0; x < t.mip_levels[0][m].ancho; ++x) {
                     const uint8_t* p = px + y * raster->stride + x * 4;
                     const uint8_t* q = &rgba[(y * t.mip_levels[0][m].ancho + x) * 4];
-                    diferentes += p[0] != q[2] || p[1] != q[1] || p[2] != q[0] || p[3] != q[3];
+                    distinctOnes += p[0] != q[2] || p[1] != q[1] || p[2] != q[0] || p[3] != q[3];
                 }
-            EXPECT_EQ(diferentes, 0) << c.name << " level " << m;
+            EXPECT_EQ(distinctOnes, 0) << c.name << " level " << m;
             RwRasterUnlock(raster);
         }
         RwTextureDestroy(texture);

@@ -156,8 +156,8 @@ TEST_F(DeviceNoop, EngineRenderStatesTranslate)
     EXPECT_EQ(rwgpuGetShadow()->sampler[0][6], 2u);
     EXPECT_EQ(BgfxSetRenderState(16, asValue(2)), 1);
     EXPECT_EQ(rwgpuGetShadow()->render[25], 1u);
-    float densidad = 0.25f;
-    EXPECT_EQ(BgfxSetRenderState(17, &densidad), 1);
+    float density = 0.25f;
+    EXPECT_EQ(BgfxSetRenderState(17, &density), 1);
     EXPECT_EQ(BgfxSetRenderState(17, nullptr), 0);
     EXPECT_EQ(rwgpuGetShadow()->render[29], bitsDe(0.25f));
     EXPECT_EQ(BgfxSetRenderState(6, asValue(0)), 1);
@@ -218,8 +218,8 @@ TEST_F(DeviceNoop, TheEmulatedDeviceGuardsItsMethods)
     EXPECT_EQ(clear(d, 1, rect, 1, 0, 1.0f, 0), BGFX_D3DERR_INVALIDCALL);
     EXPECT_EQ(clear(d, 0, nullptr, 1, 0, 1.0f, 0), 0);
     auto setTexture = reinterpret_cast<BgfxDevSetTexture>(slot(65));
-    int falsa = 0;
-    EXPECT_EQ(setTexture(d, 0, &falsa), BGFX_D3DERR_INVALIDCALL);
+    int fake = 0;
+    EXPECT_EQ(setTexture(d, 0, &fake), BGFX_D3DERR_INVALIDCALL);
     EXPECT_EQ(setTexture(d, 0, nullptr), 0);
     auto setRs = reinterpret_cast<BgfxDevSetRenderState>(slot(57));
     EXPECT_EQ(setRs(d, 7, 0), 0);
@@ -283,11 +283,11 @@ TEST_F(DeviceGl, Im2DPrimitivesGiveTheirPixels)
     BgfxSetRenderState(20, asValue(1)); // no culling
     ASSERT_NE(RwD3D9GetCurrentD3DDevice(), nullptr);
     EXPECT_EQ(_rwBgfxD3D9DeviceClear(3, 0xFF000080, 1.0f, 0), 1);
-    BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
+    BgfxIm2DVertex strip[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {32, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
-    ASSERT_EQ(BgfxIm2DRenderPrimitive(4, tira, 4), 1);
+    ASSERT_EQ(BgfxIm2DRenderPrimitive(4, strip, 4), 1);
     BgfxIm2DVertex tri[3] = {
         {32, 32, 0.5f, 1, 0xFF00FF00, 0, 0}, {64, 32, 0.5f, 1, 0xFF00FF00, 0, 0}, {32, 64, 0.5f, 1, 0xFF00FF00, 0, 0}};
     ASSERT_EQ(BgfxIm2DRenderTriangle(tri, 3, 0, 1, 2), 1);

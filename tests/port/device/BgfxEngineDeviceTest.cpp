@@ -91,11 +91,11 @@ TEST_F(EngineOnDevice, CameraClearAndIm2DGiveTheirPixels)
     ASSERT_NE(RwCameraClear(m_camera, &background, rwCAMERACLEARIMAGE | rwCAMERACLEARZ), nullptr);
     ASSERT_NE(RwCameraBeginUpdate(m_camera), nullptr);
     BgfxSetRenderState(20, reinterpret_cast<void*>(uintptr_t(1))); // no culling
-    BgfxIm2DVertex tira[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
+    BgfxIm2DVertex strip[4] = {{0, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {32, 0, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {0, 32, 0.5f, 1, 0xFFFF0000, 0, 0},
                               {32, 32, 0.5f, 1, 0xFFFF0000, 0, 0}};
-    ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(4, tira, 4), 1);
+    ASSERT_EQ(RwEngineInstance->device.im2DRenderPrimitive(4, strip, 4), 1);
     BgfxIm2DVertex fan[4] = {{40, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
                                  {60, 40, 0.5f, 1, 0xFF00FF00, 0, 0},
                                  {60, 60, 0.5f, 1, 0xFF00FF00, 0, 0},

@@ -13,14 +13,14 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using namespace descarga_prueba;
-using Falla = vyr_pruebas::ServerFailures::Falla;
+using namespace download_test;
+using Falla = vyr_tests::ServerFailures::Falla;
 
 namespace {
-vyr_pruebas::ServerFailures::Regla Regla(const std::string& ruta, Falla fails, int veces = 1, int64_t posicion = 0,
+vyr_tests::ServerFailures::Rule Rule(const std::string& ruta, Falla fails, int times = 1, int64_t posicion = 0,
                                          int codigo = 503)
 {
-    return vyr_pruebas::ServerFailures::New(ruta, fails, veces, posicion, codigo);
+    return vyr_tests::ServerFailures::New(ruta, fails, times, posicion, codigo);
 }
 } // namespace
 
@@ -31,7 +31,7 @@ class DownloadFailures : public ::testing::Test
 protected:
     void SetUp() override
     {
-        carpeta = vyr_pruebas::FolderTemporary("vyr_fallos_");
+        carpeta = vyr_tests::FolderTemporary("vyr_fallos_");
         root = carpeta + "/www";
         datos = carpeta + "/datos";
         fs::create_directories(root);
@@ -40,7 +40,7 @@ protected:
                     {"sub/dos.bin", 5000, 2, false},
                     {"vacio.bin", 0, 3, false},
                     {"sub/tres.bin", 70000, 4, false}};
-        m = vyr_pruebas::WriteSet(root, archivos, "f1");
+        m = vyr_tests::WriteSet(root, archivos, "f1");
     }
     void TearDown() override
     {
@@ -58,10 +58,10 @@ protected:
         return op;
     }
 
-    std::vector<vyr_pruebas::ServerFailures::Request> PeticionesDe(const std::string& ruta)
+    std::vector<vyr_tests::ServerFailures::Request> RequestsOf(const std::string& ruta)
     {
-        std::vector<vyr_pruebas::ServerFailures::Request> r;
-        for (const auto& p : server.Peticiones())
+        std::vector<vyr_tests::ServerFailures::Request> r;
+        for (const auto& p : server.RequestList())
             if (p.ruta == ruta)
                 r.push_back(p);
         return r;
@@ -76,9 +76,9 @@ protected:
     }
 
     std::string carpeta, root, datos;
-    std::vector<vyr_pruebas::FileData> archivos;
+    std::vector<vyr_tests::FileData> archivos;
     vyr::Manifiesto m;
-    vyr_pruebas::ServerFailures server;
+    vyr_tests::ServerFailures server;
     vyr::RedIos red;
 };
 
@@ -86,39 +86,39 @@ protected:
 
 TEST_F(DownloadFailures, CutAHalfResumesWithRange)
 {
-    server.AddRule(Regla("uno.bin", Falla::Cortar, 2, 100000));
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
-    const auto p = PeticionesDe("uno.bin");
+    server.AddRule(Rule("uno.bin", Falla::Cut, 2, 100000));
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    const auto p = RequestsOf("uno.bin");
     ASSERT_EQ(p.size(), 3u);
     EXPECT_EQ(p[0].rank, "");
     EXPECT_EQ(p[1].rank, "bytes=100000-");
     EXPECT_EQ(p[2].rank, "bytes=200000-");
-    EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000}));
-    EXPECT_TRUE(c.Log("corte en uno.bin a 100000/300000, reintento 1: ")) << c.Todo();
+    EXPECT_EQ(c.waits, (std::vector<int32_t>{1000, 2000}));
+    EXPECT_TRUE(c.Log("corte en uno.bin a 100000/300000, reintento 1: ")) << c.All();
     EXPECT_EQ(c.result.bajados, c.result.faltan);
 }
 
-TEST_F(DownloadFailures, SobrecargaSeReintentaConPausas)
+TEST_F(DownloadFailures, OverloadRetriesWithPauses)
 {
-    server.AddRule(Regla("sub/tres.bin", Falla::Code, 2, 0, 503));
-    server.AddRule(Regla("sub/tres.bin", Falla::Code, 1, 0, 429));
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000}));
-    EXPECT_TRUE(c.Log("reintento 3: HTTP 429 en sub/tres.bin")) << c.Todo();
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    server.AddRule(Rule("sub/tres.bin", Falla::Code, 2, 0, 503));
+    server.AddRule(Rule("sub/tres.bin", Falla::Code, 1, 0, 429));
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
+    EXPECT_EQ(c.waits, (std::vector<int32_t>{1000, 2000, 3000}));
+    EXPECT_TRUE(c.Log("reintento 3: HTTP 429 en sub/tres.bin")) << c.All();
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 
     // Overload that never ends: the run fails after the attempts, the reason kept.
     fs::remove_all(datos);
     server.Clear();
-    server.AddRule(Regla("sub/dos.bin", Falla::Code, -1, 0, 503));
-    Corrida siempre = RunDownload(red, Options(1, 3));
-    EXPECT_FALSE(siempre.result.ok);
-    EXPECT_EQ(siempre.result.error,
+    server.AddRule(Rule("sub/dos.bin", Falla::Code, -1, 0, 503));
+    DownloadRun always = RunDownload(red, Options(1, 3));
+    EXPECT_FALSE(always.result.ok);
+    EXPECT_EQ(always.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 503 en sub/dos.bin");
-    EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 3u);
+    EXPECT_EQ(RequestsOf("sub/dos.bin").size(), 3u);
 }
 
 // The pause a 429 or 503 asks for is kept, in seconds or as a date, up to a
@@ -128,36 +128,36 @@ TEST_F(DownloadFailures, PauseAskedRespected)
     const struct {
         const char* valor;
         int32_t wait;
-    } casos[] = {{"7", 7000}, {"100000", 60000}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"pronto", 1000}};
-    for (const auto& caso : casos) {
+    } caseRows[] = {{"7", 7000}, {"100000", 60000}, {"Wed, 21 Oct 2015 07:28:00 GMT", 0}, {"pronto", 1000}};
+    for (const auto& testCase : caseRows) {
         fs::remove_all(datos);
         server.Clear();
-        auto regla = Regla("sub/tres.bin", Falla::Code, 1, 0, 429);
-        regla.retryAfter = caso.valor;
-        server.AddRule(regla);
-        Corrida c = RunDownload(red, Options());
-        ASSERT_TRUE(c.result.ok) << caso.valor << ": " << c.Todo();
-        EXPECT_EQ(c.esperas, (std::vector<int32_t>{caso.wait})) << caso.valor;
+        auto rule = Rule("sub/tres.bin", Falla::Code, 1, 0, 429);
+        rule.retryAfter = testCase.valor;
+        server.AddRule(rule);
+        DownloadRun c = RunDownload(red, Options());
+        ASSERT_TRUE(c.result.ok) << testCase.valor << ": " << c.All();
+        EXPECT_EQ(c.waits, (std::vector<int32_t>{testCase.wait})) << testCase.valor;
     }
 }
 
 TEST_F(DownloadFailures, BytesWrongNeverAccept)
 {
-    server.AddRule(Regla("uno.bin", Falla::BytesMalos, 1, 123456));
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
+    server.AddRule(Rule("uno.bin", Falla::BadBytes, 1, 123456));
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_TRUE(c.Log("verificación fallida uno.bin intento 1 (300000/300000)"));
-    EXPECT_TRUE(c.esperas.empty()) << "no pause after a failed verification";
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    EXPECT_TRUE(c.waits.empty()) << "no pause after a failed verification";
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 
     fs::remove_all(datos);
     server.Clear();
-    server.AddRule(Regla("sub/tres.bin", Falla::BytesMalos, -1, 10));
-    Corrida mala = RunDownload(red, Options(2, 3));
-    EXPECT_FALSE(mala.result.ok);
-    EXPECT_EQ(mala.result.error,
+    server.AddRule(Rule("sub/tres.bin", Falla::BadBytes, -1, 10));
+    DownloadRun bad = RunDownload(red, Options(2, 3));
+    EXPECT_FALSE(bad.result.ok);
+    EXPECT_EQ(bad.result.error,
               "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
-    EXPECT_EQ(mala.esperas, (std::vector<int32_t>{1000})) << "a copy that is wrong again waits before the next";
+    EXPECT_EQ(bad.waits, (std::vector<int32_t>{1000})) << "a copy that is wrong again waits before the next";
     EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin"));
     EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin.part"));
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").count("sub/tres.bin"), 0u);
@@ -166,20 +166,20 @@ TEST_F(DownloadFailures, BytesWrongNeverAccept)
 
 TEST_F(DownloadFailures, BodyOfMoreShortAndRepeats)
 {
-    server.AddRule(Regla("sub/dos.bin", Falla::Sobrante, 1));
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
+    server.AddRule(Rule("sub/dos.bin", Falla::Leftover, 1));
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_TRUE(c.Log("verificación fallida sub/dos.bin intento 1"));
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 }
 
 TEST_F(DownloadFailures, StateFinalWithoutRetry)
 {
-    server.AddRule(Regla("sub/dos.bin", Falla::Code, -1, 0, 404));
-    Corrida c = RunDownload(red, Options(2));
+    server.AddRule(Rule("sub/dos.bin", Falla::Code, -1, 0, 404));
+    DownloadRun c = RunDownload(red, Options(2));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.result.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 404 en sub/dos.bin");
-    EXPECT_EQ(PeticionesDe("sub/dos.bin").size(), 1u);
+    EXPECT_EQ(RequestsOf("sub/dos.bin").size(), 1u);
     EXPECT_EQ(c.result.version, "f1");
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
@@ -189,40 +189,40 @@ TEST_F(DownloadFailures, RangeIgnoredRewritesFromZero)
     fs::create_directories(datos);
     const std::string complete = LeerArchivo(root + "/uno.bin");
     std::ofstream(datos + "/uno.bin.part", std::ios::binary) << complete.substr(0, 1000);
-    server.AddRule(Regla("uno.bin", Falla::IgnoreRange, 1));
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_EQ(PeticionesDe("uno.bin").at(0).rank, "bytes=1000-");
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    server.AddRule(Rule("uno.bin", Falla::IgnoreRange, 1));
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
+    EXPECT_EQ(RequestsOf("uno.bin").at(0).rank, "bytes=1000-");
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 }
 
 TEST_F(DownloadFailures, FilesPartialOfOtherRun)
 {
     fs::create_directories(datos + "/sub");
     const std::string one = LeerArchivo(root + "/uno.bin");
-    const std::string tres = LeerArchivo(root + "/sub/tres.bin");
+    const std::string three = LeerArchivo(root + "/sub/tres.bin");
     // Complete and right: moved into place without a request.
     std::ofstream(datos + "/uno.bin.part", std::ios::binary) << one;
     // Ends in 4096 zero bytes, as a preallocating writer leaves it: from 0.
-    std::ofstream(datos + "/sub/tres.bin.part", std::ios::binary) << tres.substr(0, 100) << std::string(5000, '\0');
+    std::ofstream(datos + "/sub/tres.bin.part", std::ios::binary) << three.substr(0, 100) << std::string(5000, '\0');
     // Longer than the entry: from 0.
     std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_TRUE(PeticionesDe("uno.bin").empty());
-    EXPECT_EQ(PeticionesDe("sub/tres.bin").at(0).rank, "");
-    EXPECT_EQ(PeticionesDe("sub/dos.bin").at(0).rank, "");
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
+    EXPECT_TRUE(RequestsOf("uno.bin").empty());
+    EXPECT_EQ(RequestsOf("sub/tres.bin").at(0).rank, "");
+    EXPECT_EQ(RequestsOf("sub/dos.bin").at(0).rank, "");
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
     EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(one.size()));
 }
 
 TEST_F(DownloadFailures, CutAlwaysEightTriesWithPausesGrowing)
 {
-    server.AddRule(Regla("uno.bin", Falla::Cortar, -1, 10000));
-    Corrida c = RunDownload(red, Options(1, 8));
+    server.AddRule(Rule("uno.bin", Falla::Cut, -1, 10000));
+    DownloadRun c = RunDownload(red, Options(1, 8));
     EXPECT_FALSE(c.result.ok);
-    EXPECT_EQ(c.esperas, (std::vector<int32_t>{1000, 2000, 3000, 4000, 5000, 5000, 5000}));
-    const auto p = PeticionesDe("uno.bin");
+    EXPECT_EQ(c.waits, (std::vector<int32_t>{1000, 2000, 3000, 4000, 5000, 5000, 5000}));
+    const auto p = RequestsOf("uno.bin");
     ASSERT_EQ(p.size(), 8u);
     for (size_t i = 1; i < p.size(); ++i)
         EXPECT_EQ(p[i].rank, "bytes=" + std::to_string(10000 * i) + "-");
@@ -233,8 +233,8 @@ TEST_F(DownloadFailures, CutAlwaysEightTriesWithPausesGrowing)
 
 TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
 {
-    server.AddRule(Regla("uno.bin", Falla::Cortar, -1, 50000));
-    server.AddRule(Regla("sub/dos.bin", Falla::Code, -1, 0, 410));
+    server.AddRule(Rule("uno.bin", Falla::Cut, -1, 50000));
+    server.AddRule(Rule("sub/dos.bin", Falla::Code, -1, 0, 410));
     vyr::OpcionesDescarga op = Options(2, 8);
     // The worker of uno.bin waits between its attempts until the other
     // worker's failure is recorded: whatever the scheduler does, its next
@@ -257,7 +257,7 @@ TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "La descarga se cortó; al reintentar sigue donde quedó.\nHTTP 410 en sub/dos.bin");
-    EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "the other worker stops through cancelar";
+    EXPECT_EQ(RequestsOf("uno.bin").size(), 1u) << "the other worker stops through cancelar";
     EXPECT_EQ(
         std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("fallo en ", 0) == 0; }),
         1)
@@ -266,19 +266,19 @@ TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
 
 TEST_F(DownloadFailures, RepliesOfManifestThatNoAreManifest)
 {
-    server.AddRule(Regla("manifiesto.json", Falla::Code, 1, 0, 500));
-    Corrida withoutData = RunDownload(red, Options());
+    server.AddRule(Rule("manifiesto.json", Falla::Code, 1, 0, 500));
+    DownloadRun withoutData = RunDownload(red, Options());
     EXPECT_FALSE(withoutData.result.ok);
     EXPECT_EQ(withoutData.result.error, "No se pudo conectar con el servidor de datos.\nHTTP 500");
     EXPECT_TRUE(withoutData.Log("sin manifiesto: HTTP 500"));
 
     // A 304 although no ETag was sent is no manifest either.
-    server.AddRule(Regla("manifiesto.json", Falla::Code, 1, 0, 304));
+    server.AddRule(Rule("manifiesto.json", Falla::Code, 1, 0, 304));
     EXPECT_EQ(RunDownload(red, Options()).result.error, "No se pudo conectar con el servidor de datos.\nHTTP 304");
 
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-    server.AddRule(Regla("manifiesto.json", Falla::Code, 1, 0, 500));
-    Corrida withData = RunDownload(red, Options());
+    server.AddRule(Rule("manifiesto.json", Falla::Code, 1, 0, 500));
+    DownloadRun withData = RunDownload(red, Options());
     EXPECT_TRUE(withData.result.ok && withData.result.sinRed);
     EXPECT_EQ(withData.result.version, "f1");
 
@@ -286,7 +286,7 @@ TEST_F(DownloadFailures, RepliesOfManifestThatNoAreManifest)
     vyr::OpcionesDescarga nobody = Options();
     nobody.carpeta = carpeta + "/otra";
     nobody.urlBase = "http://127.0.0.1:1/";
-    Corrida sinRed = RunDownload(red, nobody);
+    DownloadRun sinRed = RunDownload(red, nobody);
     EXPECT_FALSE(sinRed.result.ok);
     EXPECT_EQ(sinRed.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
     EXPECT_GT(sinRed.result.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
@@ -294,12 +294,12 @@ TEST_F(DownloadFailures, RepliesOfManifestThatNoAreManifest)
 
 TEST_F(DownloadFailures, ConfirmationRefusedNoWritesNothing)
 {
-    Corrida c = RunDownload(red, Options(), false);
+    DownloadRun c = RunDownload(red, Options(), false);
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.cancelado);
     EXPECT_EQ(c.result.error, "Descarga cancelada. Conéctate a una red WiFi y toca Reintentar.");
-    EXPECT_EQ(c.confirmado, 375000);
-    EXPECT_TRUE(Foto(datos).empty());
+    EXPECT_EQ(c.confirmed, 375000);
+    EXPECT_TRUE(Photo(datos).empty());
 }
 
 TEST_F(DownloadFailures, ReplyWithoutEtagDeletesFileOfEtag)
@@ -309,32 +309,32 @@ TEST_F(DownloadFailures, ReplyWithoutEtagDeletesFileOfEtag)
     // A new publication answered without an ETag header.
     archivos[1].seed = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
-    m = vyr_pruebas::WriteSet(root, archivos, "f2-nuevo");
-    server.AddRule(Regla("manifiesto.json", Falla::SinEtag, 1));
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
+    m = vyr_tests::WriteSet(root, archivos, "f2-nuevo");
+    server.AddRule(Rule("manifiesto.json", Falla::SinEtag, 1));
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_EQ(c.result.faltan, 5000);
     EXPECT_FALSE(fs::exists(datos + "/datos_etag.txt"));
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "f2-nuevo");
     // So the next request is unconditional.
     server.Clear();
-    Corrida tercera = RunDownload(red, Options());
-    ASSERT_TRUE(tercera.result.ok);
-    EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).etag, "");
-    EXPECT_EQ(PeticionesDe("manifiesto.json").at(0).codigo, 200);
+    DownloadRun third = RunDownload(red, Options());
+    ASSERT_TRUE(third.result.ok);
+    EXPECT_EQ(RequestsOf("manifiesto.json").at(0).etag, "");
+    EXPECT_EQ(RequestsOf("manifiesto.json").at(0).codigo, 200);
 }
 
 namespace {
 // A small file system of its own for the data folder, when this user may mount one.
-bool Montar(const std::string& carpeta, const std::string& options)
+bool Mount(const std::string& carpeta, const std::string& options)
 {
     fs::create_directories(carpeta);
     return ::geteuid() == 0 &&
-           vyr_pruebas::Ejecutar("mount -t tmpfs -o " + options + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
+           vyr_tests::Ejecutar("mount -t tmpfs -o " + options + " vyrprueba '" + carpeta + "' 2>/dev/null") == 0;
 }
-void Desmontar(const std::string& carpeta)
+void Dismount(const std::string& carpeta)
 {
-    vyr_pruebas::Ejecutar("umount '" + carpeta + "' 2>/dev/null");
+    vyr_tests::Ejecutar("umount '" + carpeta + "' 2>/dev/null");
 }
 } // namespace
 
@@ -343,15 +343,15 @@ TEST_F(DownloadFailures, DiskFullSaysOnceAndNoRetries)
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(datos);
     fs::create_symlink("/dev/full", datos + "/uno.bin.part");
-    Corrida c = RunDownload(red, Options(1, 8));
+    DownloadRun c = RunDownload(red, Options(1, 8));
     EXPECT_FALSE(c.result.ok);
     EXPECT_TRUE(c.result.errorLocal);
     EXPECT_EQ(c.result.error,
               "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin");
-    EXPECT_EQ(PeticionesDe("uno.bin").size(), 1u) << "a full disk is not a network fault";
-    EXPECT_TRUE(c.esperas.empty());
-    EXPECT_FALSE(c.Log("corte en uno.bin")) << c.Todo();
-    EXPECT_TRUE(c.Log("fallo en uno.bin: sin espacio en disco al escribir uno.bin")) << c.Todo();
+    EXPECT_EQ(RequestsOf("uno.bin").size(), 1u) << "a full disk is not a network fault";
+    EXPECT_TRUE(c.waits.empty());
+    EXPECT_FALSE(c.Log("corte en uno.bin")) << c.All();
+    EXPECT_TRUE(c.Log("fallo en uno.bin: sin espacio en disco al escribir uno.bin")) << c.All();
 }
 
 TEST_F(DownloadFailures, FolderFullOrReadOnly)
@@ -359,20 +359,20 @@ TEST_F(DownloadFailures, FolderFullOrReadOnly)
     const struct {
         std::string options;
         std::string error;
-    } casos[] = {
+    } caseRows[] = {
         {"size=128k", "No se pudieron guardar los datos del juego.\nsin espacio en disco al escribir uno.bin"},
         {"ro,size=1m", "No se pudieron guardar los datos del juego.\ndisco de solo lectura al escribir uno.bin"},
     };
-    for (const auto& caso : casos) {
-        if (!Montar(datos, caso.options))
+    for (const auto& testCase : caseRows) {
+        if (!Mount(datos, testCase.options))
             GTEST_SKIP() << "no tmpfs can be mounted here";
         server.Clear();
-        Corrida c = RunDownload(red, Options(1, 8));
-        Desmontar(datos);
-        EXPECT_FALSE(c.result.ok) << caso.options;
-        EXPECT_TRUE(c.result.errorLocal) << caso.options;
-        EXPECT_EQ(c.result.error, caso.error) << c.Todo();
-        EXPECT_LE(PeticionesDe("uno.bin").size(), 1u) << caso.options;
+        DownloadRun c = RunDownload(red, Options(1, 8));
+        Dismount(datos);
+        EXPECT_FALSE(c.result.ok) << testCase.options;
+        EXPECT_TRUE(c.result.errorLocal) << testCase.options;
+        EXPECT_EQ(c.result.error, testCase.error) << c.All();
+        EXPECT_LE(RequestsOf("uno.bin").size(), 1u) << testCase.options;
     }
 }
 
@@ -381,40 +381,40 @@ TEST_F(DownloadFailures, FolderFullOrReadOnly)
 // checks every file and then cannot save the state it would rewrite.
 TEST_F(DownloadFailures, DataCompleteInAFolderOfReadOnlyPlay)
 {
-    if (!Montar(datos, "size=4m"))
+    if (!Mount(datos, "size=4m"))
         GTEST_SKIP() << "no tmpfs can be mounted here";
     struct Fin {
         std::string carpeta;
-        ~Fin() { Desmontar(carpeta); }
+        ~Fin() { Dismount(carpeta); }
     } fin{datos};
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     fs::remove(datos + "/datos_etag.txt");
-    ASSERT_EQ(vyr_pruebas::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
+    ASSERT_EQ(vyr_tests::Ejecutar("mount -o remount,ro '" + datos + "' 2>/dev/null"), 0);
     server.Clear();
-    Corrida c = RunDownload(red, Options());
-    EXPECT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_TRUE(c.Log("se juega con ellos")) << c.Todo();
-    EXPECT_TRUE(PeticionesDe("uno.bin").empty());
+    DownloadRun c = RunDownload(red, Options());
+    EXPECT_TRUE(c.result.ok) << c.All();
+    EXPECT_TRUE(c.Log("se juega con ellos")) << c.All();
+    EXPECT_TRUE(RequestsOf("uno.bin").empty());
 
     // Data that is not complete still fails, as the disk's fault and not the network's.
-    vyr_pruebas::WriteSet(root, {{"uno.bin", 300001, 9, false}}, "f2");
+    vyr_tests::WriteSet(root, {{"uno.bin", 300001, 9, false}}, "f2");
     c = RunDownload(red, Options());
     EXPECT_FALSE(c.result.ok);
-    EXPECT_TRUE(c.result.errorLocal) << c.Todo();
+    EXPECT_TRUE(c.result.errorLocal) << c.All();
 }
 
 TEST_F(DownloadFailures, TransferStoppedFailsAfterLimitAndTextsNameFile)
 {
-    server.AddRule(Regla("uno.bin", Falla::Detener, -1, 0));
+    server.AddRule(Rule("uno.bin", Falla::Halt, -1, 0));
     red.Red().secondsWithoutData = 1;
-    Corrida c = RunDownload(red, Options(1, 2));
+    DownloadRun c = RunDownload(red, Options(1, 2));
     EXPECT_FALSE(c.result.ok);
     EXPECT_EQ(c.result.error.rfind(
                   "La descarga se cortó; al reintentar sigue donde quedó.\nel servidor dejó de responder (", 0),
               0u)
         << c.result.error;
     EXPECT_TRUE(c.result.error.ends_with(") en uno.bin")) << c.result.error;
-    EXPECT_EQ(PeticionesDe("uno.bin").size(), 2u);
+    EXPECT_EQ(RequestsOf("uno.bin").size(), 2u);
 
     vyr::OpcionesDescarga nobody = Options();
     nobody.urlBase = "http://127.0.0.1:1/";
@@ -428,20 +428,20 @@ TEST_F(DownloadFailures, FolderWithoutWritePermission)
 {
     // Root writes anywhere: the engine runs without the capability to pass
     // over permissions, on a folder of another user's that it may only read.
-    if (::geteuid() != 0 || vyr_pruebas::Ejecutar("command -v setpriv >/dev/null") != 0)
+    if (::geteuid() != 0 || vyr_tests::Ejecutar("command -v setpriv >/dev/null") != 0)
         GTEST_SKIP() << "needs root and setpriv to drop the right to write anywhere";
     fs::create_directories(datos);
     ASSERT_EQ(::chown(datos.c_str(), 65534, 65534), 0);
     fs::permissions(datos, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
-    vyr_pruebas::Process child;
+    vyr_tests::Process child;
     ASSERT_TRUE(child.Launch({"/usr/bin/setpriv", "--bounding-set=-dac_override,-dac_read_search",
-                              vyr_pruebas::Program("vyrdownload"), "--motor", datos},
-                             "/dev/null", carpeta + "/salida.txt"));
+                              vyr_tests::Program("vyrdownload"), "--engine", datos},
+                             "/dev/null", carpeta + "/output.txt"));
     ::unsetenv("VYR_DATA_URL");
     EXPECT_EQ(child.Wait(), 1);
-    const std::string output = LeerArchivo(carpeta + "/salida.txt");
+    const std::string output = LeerArchivo(carpeta + "/output.txt");
     EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
               std::string::npos)
         << output;

@@ -18,17 +18,17 @@
 #include <thread>
 
 namespace fs = std::filesystem;
-using namespace descarga_prueba;
+using namespace download_test;
 
 namespace {
 
-class DescargaNginx : public ::testing::Test
+class DownloadNginx : public ::testing::Test
 {
 protected:
     void SetUp() override
     {
-        VYR_SKIP_UNLESS_INSTALLED(vyr_pruebas::NginxLocal::Disponible(), "sin nginx");
-        carpeta = vyr_pruebas::FolderTemporary("vyr_datos_");
+        VYR_SKIP_UNLESS_INSTALLED(vyr_tests::NginxLocal::Available(), "sin nginx");
+        carpeta = vyr_tests::FolderTemporary("vyr_datos_");
         datos = carpeta + "/datos";
     }
     void TearDown() override
@@ -37,28 +37,28 @@ protected:
             fs::remove_all(carpeta);
     }
 
-    bool StartNginx(const vyr_pruebas::NginxLocal::Options& op = {})
+    bool StartNginx(const vyr_tests::NginxLocal::Options& op = {})
     {
         if (!nginx.Launch(op))
             return false;
-        publicado = nginx.Root() + "/movil";
-        fs::create_directories(publicado);
+        published = nginx.Root() + "/movil";
+        fs::create_directories(published);
         return true;
     }
 
-    vyr::Manifiesto Publicar(const std::vector<vyr_pruebas::FileData>& archivos, const std::string& version)
+    vyr::Manifiesto Publish(const std::vector<vyr_tests::FileData>& archivos, const std::string& version)
     {
-        vyr::Manifiesto m = vyr_pruebas::WriteSet(publicado, archivos, version);
+        vyr::Manifiesto m = vyr_tests::WriteSet(published, archivos, version);
         // nginx's ETag is mtime and size: give each publication its own mtime.
         static int secondCount = 0;
-        fs::last_write_time(publicado + "/manifiesto.json",
+        fs::last_write_time(published + "/manifiesto.json",
                             fs::file_time_type::clock::now() + std::chrono::seconds(++secondCount * 10));
         return m;
     }
 
     void PublishText(const std::string& texto)
     {
-        std::ofstream(publicado + "/manifiesto.json", std::ios::binary | std::ios::trunc) << texto;
+        std::ofstream(published + "/manifiesto.json", std::ios::binary | std::ios::trunc) << texto;
     }
 
     vyr::OpcionesDescarga Options() const
@@ -72,39 +72,39 @@ protected:
     }
 
     // Access-log lines written since the last call.
-    std::vector<std::string> AccesosNuevos()
+    std::vector<std::string> NewAccesses()
     {
-        std::vector<std::string> todas = LinesOf(nginx.LogAccesses());
-        std::vector<std::string> nuevas(todas.begin() + std::min(vistos, todas.size()), todas.end());
-        vistos = todas.size();
-        return nuevas;
+        std::vector<std::string> allOf = LinesOf(nginx.LogAccesses());
+        std::vector<std::string> fresh(allOf.begin() + std::min(seenSoFar, allOf.size()), allOf.end());
+        seenSoFar = allOf.size();
+        return fresh;
     }
 
     // nginx writes its log line once the response has gone; give it a moment.
-    std::vector<std::string> AccessesNewAfterWait(size_t minimo)
+    std::vector<std::string> AccessesNewAfterWait(size_t least)
     {
         std::vector<std::string> r;
         for (int i = 0; i < 100; ++i) {
-            auto n = AccesosNuevos();
+            auto n = NewAccesses();
             r.insert(r.end(), n.begin(), n.end());
-            if (r.size() >= minimo)
+            if (r.size() >= least)
                 break;
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return r;
     }
 
-    vyr_pruebas::NginxLocal nginx;
-    std::string carpeta, datos, publicado;
-    size_t vistos = 0;
+    vyr_tests::NginxLocal nginx;
+    std::string carpeta, datos, published;
+    size_t seenSoFar = 0;
     vyr::RedIos red;
 };
 
-vyr_pruebas::OptionsSet ConjuntoPequeno()
+vyr_tests::OptionsSet SmallSet()
 {
-    vyr_pruebas::OptionsSet c;
-    c.pequenos = 240;
-    c.grandes = 3;
+    vyr_tests::OptionsSet c;
+    c.small = 240;
+    c.large = 3;
     c.sizeLarge = 1 << 20;
     return c;
 }
@@ -119,22 +119,22 @@ int64_t Sum(const vyr::Manifiesto& m)
 
 } // namespace
 
-TEST_F(DescargaNginx, FolderNewThen304ThenOnlyChanged)
+TEST_F(DownloadNginx, FolderNewThen304ThenOnlyChanged)
 {
     ASSERT_TRUE(StartNginx());
-    auto archivos = vyr_pruebas::PlanearConjunto(ConjuntoPequeno());
-    const vyr::Manifiesto m1 = Publicar(archivos, "v1");
+    auto archivos = vyr_tests::PlanSet(SmallSet());
+    const vyr::Manifiesto m1 = Publish(archivos, "v1");
 
-    Corrida first = RunDownload(red, Options());
-    ASSERT_TRUE(first.result.ok) << first.result.error << first.Todo();
+    DownloadRun first = RunDownload(red, Options());
+    ASSERT_TRUE(first.result.ok) << first.result.error << first.All();
     EXPECT_FALSE(first.result.sinRed);
     EXPECT_EQ(first.result.version, "v1");
     EXPECT_EQ(first.result.faltan, Sum(m1));
     EXPECT_EQ(first.result.bajados, Sum(m1));
-    EXPECT_EQ(first.confirmado, Sum(m1));
-    EXPECT_EQ(ComprobarConSha256sum(datos, m1), "");
+    EXPECT_EQ(first.confirmed, Sum(m1));
+    EXPECT_EQ(CheckWithSha256sum(datos, m1), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v1");
-    EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
+    EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(published + "/manifiesto.json"));
     EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
     EXPECT_TRUE(first.Log("DESCARGA_OK version=v1 bytes=" + std::to_string(Sum(m1))));
     EXPECT_TRUE(fs::exists(datos + "/ConfigOptions.local.xml"));
@@ -142,26 +142,26 @@ TEST_F(DescargaNginx, FolderNewThen304ThenOnlyChanged)
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
     AccessesNewAfterWait(m1.archivos.size() + 1);
 
-    Corrida secondRun = RunDownload(red, Options());
-    ASSERT_TRUE(secondRun.result.ok) << secondRun.Todo();
-    EXPECT_TRUE(secondRun.Log("datos al día v1 (304)")) << secondRun.Todo();
-    EXPECT_EQ(secondRun.confirmado, -1);
-    const auto accesos304 = AccessesNewAfterWait(1);
-    ASSERT_EQ(accesos304.size(), 1u);
-    EXPECT_EQ(accesos304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesos304[0];
+    DownloadRun secondRun = RunDownload(red, Options());
+    ASSERT_TRUE(secondRun.result.ok) << secondRun.All();
+    EXPECT_TRUE(secondRun.Log("datos al día v1 (304)")) << secondRun.All();
+    EXPECT_EQ(secondRun.confirmed, -1);
+    const auto accesses304 = AccessesNewAfterWait(1);
+    ASSERT_EQ(accesses304.size(), 1u);
+    EXPECT_EQ(accesses304[0].rfind("304 GET \"/movil/manifiesto.json\"", 0), 0u) << accesses304[0];
 
     // Two files change: only they are fetched.
     archivos[5].seed += 1000;
     archivos.back().seed += 1000;
-    const vyr::Manifiesto m2 = Publicar(archivos, "v2");
-    Corrida tercera = RunDownload(red, Options());
-    ASSERT_TRUE(tercera.result.ok) << tercera.Todo();
-    EXPECT_EQ(tercera.result.faltan, archivos[5].tamano + archivos.back().tamano);
-    EXPECT_TRUE(tercera.Log("version v1 -> v2, faltan " + std::to_string(tercera.result.faltan) + " bytes"));
-    const auto accesos = AccessesNewAfterWait(3);
-    ASSERT_EQ(accesos.size(), 3u);
-    EXPECT_NE(accesos[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
-    EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+    const vyr::Manifiesto m2 = Publish(archivos, "v2");
+    DownloadRun third = RunDownload(red, Options());
+    ASSERT_TRUE(third.result.ok) << third.All();
+    EXPECT_EQ(third.result.faltan, archivos[5].tamano + archivos.back().tamano);
+    EXPECT_TRUE(third.Log("version v1 -> v2, faltan " + std::to_string(third.result.faltan) + " bytes"));
+    const auto accesses = AccessesNewAfterWait(3);
+    ASSERT_EQ(accesses.size(), 3u);
+    EXPECT_NE(accesses[0].find("200 GET \"/movil/manifiesto.json\""), std::string::npos);
+    EXPECT_EQ(CheckWithSha256sum(datos, m2), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "v2");
     // The state files hold one line per entry after the run.
     EXPECT_EQ(LinesOf(datos + "/datos_estado.txt").size(), m2.archivos.size());
@@ -169,78 +169,78 @@ TEST_F(DescargaNginx, FolderNewThen304ThenOnlyChanged)
     // A deleted file makes the 304 check fail: everything is checked again
     // and exactly that file comes back.
     fs::remove(datos + "/" + archivos[9].ruta);
-    Corrida cuarta = RunDownload(red, Options());
-    ASSERT_TRUE(cuarta.result.ok) << cuarta.Todo();
-    EXPECT_TRUE(cuarta.Log("304 pero hay archivos dañados: se revisa todo"));
-    EXPECT_EQ(cuarta.result.faltan, archivos[9].tamano);
-    EXPECT_EQ(ComprobarConSha256sum(datos, m2), "");
+    DownloadRun fourth = RunDownload(red, Options());
+    ASSERT_TRUE(fourth.result.ok) << fourth.All();
+    EXPECT_TRUE(fourth.Log("304 pero hay archivos dañados: se revisa todo"));
+    EXPECT_EQ(fourth.result.faltan, archivos[9].tamano);
+    EXPECT_EQ(CheckWithSha256sum(datos, m2), "");
 }
 
 // The manifest and the version are what the next run trusts: a download
 // whose finishing write of either fails is a failed download, the old files
 // stay, and the next run finishes the job.
-TEST_F(DescargaNginx, AWriteFinalFailedIsADownloadFailed)
+TEST_F(DownloadNginx, AWriteFinalFailedIsADownloadFailed)
 {
     ASSERT_TRUE(StartNginx());
-    vyr_pruebas::OptionsSet conjunto;
-    conjunto.pequenos = 12;
-    conjunto.grandes = 0;
-    auto archivos = vyr_pruebas::PlanearConjunto(conjunto);
-    Publicar(archivos, "v1");
+    vyr_tests::OptionsSet fileSet;
+    fileSet.small = 12;
+    fileSet.large = 0;
+    auto archivos = vyr_tests::PlanSet(fileSet);
+    Publish(archivos, "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
 
-    struct Caso {
+    struct Row {
         const char* file;
         vyr_fs::ReplaceStep step;
     };
     int version = 1;
-    for (const Caso& c : {Caso{vyr::kManifestFile, vyr_fs::ReplaceStep::Write},
-                          Caso{vyr::kManifestFile, vyr_fs::ReplaceStep::Renombrar},
-                          Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Sincronizar},
-                          Caso{vyr::kVersionFile, vyr_fs::ReplaceStep::Renombrar}}) {
+    for (const Row& c : {Row{vyr::kManifestFile, vyr_fs::ReplaceStep::Write},
+                          Row{vyr::kManifestFile, vyr_fs::ReplaceStep::Rename},
+                          Row{vyr::kVersionFile, vyr_fs::ReplaceStep::Synchronise},
+                          Row{vyr::kVersionFile, vyr_fs::ReplaceStep::Rename}}) {
         SCOPED_TRACE(c.file);
         const std::string before = "v" + std::to_string(version);
         const std::string nowMs = "v" + std::to_string(++version);
         const std::string manifestBefore = LeerArchivo(datos + "/datos_manifiesto.json");
         archivos[0].seed += 1000;
-        Publicar(archivos, nowMs);
+        Publish(archivos, nowMs);
 
         vyr_fs::FailReplace(c.step, c.file);
-        const Corrida fallida = RunDownload(red, Options());
+        const DownloadRun failed = RunDownload(red, Options());
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
-        EXPECT_FALSE(fallida.result.ok);
-        EXPECT_NE(fallida.result.error.find(c.file), std::string::npos) << fallida.result.error;
-        EXPECT_TRUE(fallida.Log(std::string("no se pudo escribir ") + datos + "/" + c.file)) << fallida.Todo();
+        EXPECT_FALSE(failed.result.ok);
+        EXPECT_NE(failed.result.error.find(c.file), std::string::npos) << failed.result.error;
+        EXPECT_TRUE(failed.Log(std::string("no se pudo escribir ") + datos + "/" + c.file)) << failed.All();
         EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), before);
         if (std::string(c.file) == vyr::kManifestFile) {
             EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), manifestBefore);
         }
         EXPECT_FALSE(fs::exists(datos + "/" + c.file + ".tmp"));
 
-        const Corrida siguiente = RunDownload(red, Options());
-        ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.Todo();
+        const DownloadRun siguiente = RunDownload(red, Options());
+        ASSERT_TRUE(siguiente.result.ok) << siguiente.result.error << siguiente.All();
         EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), nowMs);
-        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(publicado + "/manifiesto.json"));
+        EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), LeerArchivo(published + "/manifiesto.json"));
     }
 }
 
 // Files a new manifest no longer lists leave the data folder with the
 // download that brings it, and only then: a failed one keeps them, and files
 // no manifest listed (the player's own) stay.
-TEST_F(DescargaNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
+TEST_F(DownloadNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
 {
     ASSERT_TRUE(StartNginx());
-    std::vector<vyr_pruebas::FileData> archivos = {{"quedan/a.dat", 1000, 1, false},
+    std::vector<vyr_tests::FileData> archivos = {{"quedan/a.dat", 1000, 1, false},
                                                        {"se/va/b.dat", 2000, 2, false},
                                                        {"c.dat", 500, 3, false},
                                                        {"d.dat", 300, 4, false}};
-    Publicar(archivos, "v1");
+    Publish(archivos, "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     std::ofstream(datos + "/mio.txt") << "del jugador";
     std::ofstream(datos + "/c.dat.part") << "resto";
     const auto keys = [this] {
         std::set<std::string> k;
-        for (const auto& [ruta, content] : Foto(datos))
+        for (const auto& [ruta, content] : Photo(datos))
             k.insert(ruta);
         return k;
     };
@@ -253,14 +253,14 @@ TEST_F(DescargaNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
     };
 
     const struct {
-        const char* caso;
-        std::vector<vyr_pruebas::FileData> lista;
-        const char* falta; // published in the manifest but missing on the server
+        const char* testCase;
+        std::vector<vyr_tests::FileData> lista;
+        const char* missing; // published in the manifest but missing on the server
         bool ok;
         std::set<std::string> remaining;
         int64_t faltan;
         const char* linea;
-    } casos[] = {
+    } caseRows[] = {
         {"c.dat fuera, pero la descarga falla", {archivos[0], archivos[1], archivos[3], {"e.dat", 700, 5, false}},
          "e.dat", false,
          con({"quedan/", "quedan/a.dat", "se/", "se/va/", "se/va/b.dat", "c.dat", "c.dat.part", "d.dat"}), 700,
@@ -274,24 +274,24 @@ TEST_F(DescargaNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
          con({"quedan", "e.dat/", "e.dat/dentro.dat"}), 300, "2 archivos que el manifiesto ya no lista, quitados"},
     };
     int version = 1;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
         // The server holds this publication's files alone, as a fresh upload would.
-        fs::remove_all(publicado);
-        fs::create_directories(publicado);
-        const vyr::Manifiesto m = Publicar(c.lista, "v" + std::to_string(++version));
-        if (c.falta)
-            fs::remove(publicado + "/" + c.falta);
-        const Corrida r = RunDownload(red, Options());
-        EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.Todo();
+        fs::remove_all(published);
+        fs::create_directories(published);
+        const vyr::Manifiesto m = Publish(c.lista, "v" + std::to_string(++version));
+        if (c.missing)
+            fs::remove(published + "/" + c.missing);
+        const DownloadRun r = RunDownload(red, Options());
+        EXPECT_EQ(r.result.ok, c.ok) << r.result.error << r.All();
         EXPECT_EQ(r.result.faltan, c.faltan);
-        EXPECT_EQ(keys(), c.remaining) << r.Todo();
+        EXPECT_EQ(keys(), c.remaining) << r.All();
         if (c.linea)
-            EXPECT_TRUE(r.Log(c.linea)) << r.Todo();
+            EXPECT_TRUE(r.Log(c.linea)) << r.All();
         else
-            EXPECT_FALSE(r.Log("ya no lista")) << r.Todo();
+            EXPECT_FALSE(r.Log("ya no lista")) << r.All();
         if (c.ok) {
-            EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+            EXPECT_EQ(CheckWithSha256sum(datos, m), "");
             for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
                 EXPECT_TRUE(std::any_of(m.archivos.begin(), m.archivos.end(),
                                         [&](const vyr::ArchivoManifiesto& a) { return a.ruta == filePath; }))
@@ -301,10 +301,10 @@ TEST_F(DescargaNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
     EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
 }
 
-TEST_F(DescargaNginx, A304WithoutManifestSavedValidAsksManifestAgain)
+TEST_F(DownloadNginx, A304WithoutManifestSavedValidAsksManifestAgain)
 {
     ASSERT_TRUE(StartNginx());
-    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 5}), "v1");
+    const vyr::Manifiesto m = Publish(vyr_tests::PlanSet({20, 1, 100000, 4096, 5}), "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     const std::string saved = LeerArchivo(datos + "/datos_manifiesto.json");
     // A manifest for another version, an invalid one, and none at all.
@@ -316,22 +316,22 @@ TEST_F(DescargaNginx, A304WithoutManifestSavedValidAsksManifestAgain)
             std::ofstream(datos + "/datos_manifiesto.json", std::ios::trunc) << damaged;
         fs::remove(datos + "/" + m.archivos[3].ruta);
         AccessesNewAfterWait(0);
-        Corrida c = RunDownload(red, Options());
-        ASSERT_TRUE(c.result.ok) << c.Todo();
-        EXPECT_TRUE(c.Log("304 sin manifiesto guardado de esta versión: se pide completo")) << c.Todo();
+        DownloadRun c = RunDownload(red, Options());
+        ASSERT_TRUE(c.result.ok) << c.All();
+        EXPECT_TRUE(c.Log("304 sin manifiesto guardado de esta versión: se pide completo")) << c.All();
         EXPECT_FALSE(c.Log("datos al día"));
         EXPECT_EQ(c.result.faltan, m.archivos[3].tamano);
         EXPECT_EQ(LeerArchivo(datos + "/datos_manifiesto.json"), saved);
-        const auto accesos = AccessesNewAfterWait(3);
-        ASSERT_GE(accesos.size(), 2u);
-        EXPECT_NE(accesos[0].find("304 GET"), std::string::npos);
-        EXPECT_NE(accesos[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos)
-            << accesos[1];
-        EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+        const auto accesses = AccessesNewAfterWait(3);
+        ASSERT_GE(accesses.size(), 2u);
+        EXPECT_NE(accesses[0].find("304 GET"), std::string::npos);
+        EXPECT_NE(accesses[1].find("200 GET \"/movil/manifiesto.json\" range=\"-\" inm=\"-\""), std::string::npos)
+            << accesses[1];
+        EXPECT_EQ(CheckWithSha256sum(datos, m), "");
     }
 }
 
-TEST_F(DescargaNginx, ManifestsMalformedNoChangeNothing)
+TEST_F(DownloadNginx, ManifestsMalformedNoChangeNothing)
 {
     ASSERT_TRUE(StartNginx());
     const std::string sha(64, 'a');
@@ -345,7 +345,7 @@ TEST_F(DescargaNginx, ManifestsMalformedNoChangeNothing)
     const struct {
         std::string texto;
         std::string error;
-    } casos[] = {
+    } caseRows[] = {
         {"<html>no es json</html>", "JSON: valor inesperado en 0"},
         {"{\"version\":\"x\",", "JSON: se esperaba cadena en 15"},
         {manifest(manifestEntry("../fuera")), "manifiesto: ruta no permitida: ../fuera"},
@@ -373,15 +373,15 @@ TEST_F(DescargaNginx, ManifestsMalformedNoChangeNothing)
     // With no earlier data, and then with a complete earlier run.
     for (int withData = 0; withData < 2; ++withData) {
         if (withData) {
-            Publicar(vyr_pruebas::PlanearConjunto({10, 0, 0, 2048, 9}), "bueno");
+            Publish(vyr_tests::PlanSet({10, 0, 0, 2048, 9}), "bueno");
             ASSERT_TRUE(RunDownload(red, Options()).result.ok);
             fs::remove(datos + "/datos_etag.txt");
         }
-        for (const auto& c : casos) {
+        for (const auto& c : caseRows) {
             PublishText(c.texto);
-            const auto before = Foto(datos);
-            Corrida r = RunDownload(red, Options());
-            EXPECT_TRUE(r.Log("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.Todo();
+            const auto before = Photo(datos);
+            DownloadRun r = RunDownload(red, Options());
+            EXPECT_TRUE(r.Log("manifiesto inválido: " + c.error)) << c.texto << "\n" << r.All();
             if (withData) {
                 EXPECT_TRUE(r.result.ok && r.result.sinRed) << c.texto;
                 EXPECT_EQ(r.result.version, "bueno");
@@ -389,116 +389,116 @@ TEST_F(DescargaNginx, ManifestsMalformedNoChangeNothing)
                 EXPECT_FALSE(r.result.ok);
                 EXPECT_EQ(r.result.error, "El servidor de datos entregó un manifiesto inválido.\n" + c.error);
             }
-            EXPECT_EQ(r.confirmado, -1);
-            EXPECT_TRUE(Foto(datos) == before) << c.texto;
+            EXPECT_EQ(r.confirmed, -1);
+            EXPECT_TRUE(Photo(datos) == before) << c.texto;
             EXPECT_FALSE(fs::exists(carpeta + "/fuera"));
         }
     }
 }
 
-TEST_F(DescargaNginx, PathsInLimitDownloaded)
+TEST_F(DownloadNginx, PathsInLimitDownloaded)
 {
     ASSERT_TRUE(StartNginx());
     // 1024 bytes in all, three 255-byte folders and a 250-byte name, whose partial file takes 255.
     const std::string inLimit = std::string(255, 'c') + "/" + std::string(255, 'd') + "/" + std::string(255, 'e') +
                                    "/corto/" + std::string(250, 'n');
     ASSERT_EQ(inLimit.size(), 1024u);
-    const vyr::Manifiesto m = Publicar({{inLimit, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.result.error << c.Todo();
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    const vyr::Manifiesto m = Publish({{inLimit, 5000, 3, false}, {"plano.dat", 10, 4, false}}, "v1");
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.result.error << c.All();
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 }
 
-TEST_F(DescargaNginx, PathsWithSpacesAndLettersEncodeInUrl)
+TEST_F(DownloadNginx, PathsWithSpacesAndLettersEncodeInUrl)
 {
     ASSERT_TRUE(StartNginx());
-    const vyr::Manifiesto m = Publicar({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
-    Corrida c = RunDownload(red, Options());
-    ASSERT_TRUE(c.result.ok) << c.Todo();
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
-    const auto accesos = AccessesNewAfterWait(3);
+    const vyr::Manifiesto m = Publish({{"con espacio/ñ #?%.dat", 1234, 1, false}, {"plano.dat", 10, 2, false}}, "v1");
+    DownloadRun c = RunDownload(red, Options());
+    ASSERT_TRUE(c.result.ok) << c.All();
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
+    const auto accesses = AccessesNewAfterWait(3);
     bool seen = false;
-    for (const auto& a : accesos)
+    for (const auto& a : accesses)
         seen = seen || a.find("200 GET \"/movil/con espacio/\\xC3\\xB1 #?%.dat\"") != std::string::npos;
-    EXPECT_TRUE(seen) << ::testing::PrintToString(accesos);
+    EXPECT_TRUE(seen) << ::testing::PrintToString(accesses);
 }
 
-TEST_F(DescargaNginx, TlsVerificadoYSinRedireccionAHttp)
+TEST_F(DownloadNginx, TlsVerifiedAndNoRedirectToHttp)
 {
-    vyr_pruebas::NginxLocal claro;
-    ASSERT_TRUE(claro.Launch());
-    fs::create_directories(claro.Root() + "/movil");
-    vyr_pruebas::NginxLocal::Options op;
+    vyr_tests::NginxLocal lightOne;
+    ASSERT_TRUE(lightOne.Launch());
+    fs::create_directories(lightOne.Root() + "/movil");
+    vyr_tests::NginxLocal::Options op;
     op.tls = true;
-    op.extraServer = "    location = /plano/manifiesto.json { return 302 " + claro.Url("/movil/manifiesto.json") +
+    op.extraServer = "    location = /plano/manifiesto.json { return 302 " + lightOne.Url("/movil/manifiesto.json") +
                        "; }\n"
                        "    location = /otra/manifiesto.json { return 302 /movil/manifiesto.json; }\n";
     ASSERT_TRUE(StartNginx(op));
-    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto({5, 0, 0, 2048, 3}), "tls");
-    fs::copy_file(publicado + "/manifiesto.json", claro.Root() + "/movil/manifiesto.json");
+    const vyr::Manifiesto m = Publish(vyr_tests::PlanSet({5, 0, 0, 2048, 3}), "tls");
+    fs::copy_file(published + "/manifiesto.json", lightOne.Root() + "/movil/manifiesto.json");
 
     // The test's own certificate is unknown to the system: refused.
-    Corrida sinConfianza = RunDownload(red, Options());
-    EXPECT_FALSE(sinConfianza.result.ok);
-    EXPECT_EQ(sinConfianza.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
-    EXPECT_TRUE(sinConfianza.Log("sin manifiesto: "));
+    DownloadRun withoutTrust = RunDownload(red, Options());
+    EXPECT_FALSE(withoutTrust.result.ok);
+    EXPECT_EQ(withoutTrust.result.error.rfind("No se pudo conectar con el servidor de datos.\n", 0), 0u);
+    EXPECT_TRUE(withoutTrust.Log("sin manifiesto: "));
 
-    red.Red().certificados = nginx.Certificado();
+    red.Red().certificates = nginx.Certificate();
     vyr::OpcionesDescarga https = Options();
     https.carpeta = carpeta + "/tls";
-    Corrida confiada = RunDownload(red, https);
-    ASSERT_TRUE(confiada.result.ok) << confiada.Todo();
-    EXPECT_EQ(ComprobarConSha256sum(https.carpeta, m), "");
+    DownloadRun trusted = RunDownload(red, https);
+    ASSERT_TRUE(trusted.result.ok) << trusted.All();
+    EXPECT_EQ(CheckWithSha256sum(https.carpeta, m), "");
 
     vyr::OpcionesDescarga aHttp = Options();
     aHttp.carpeta = carpeta + "/a_http";
     aHttp.urlBase = nginx.Url("/plano/");
-    Corrida download = RunDownload(red, aHttp);
-    EXPECT_FALSE(download.result.ok) << download.Todo();
-    EXPECT_TRUE(download.Log("sin manifiesto: ")) << download.Todo();
+    DownloadRun download = RunDownload(red, aHttp);
+    EXPECT_FALSE(download.result.ok) << download.All();
+    EXPECT_TRUE(download.Log("sin manifiesto: ")) << download.All();
 
     vyr::OpcionesDescarga aHttps = Options();
     aHttps.carpeta = carpeta + "/a_https";
     aHttps.urlBase = nginx.Url("/otra/");
-    Corrida secure = RunDownload(red, aHttps);
+    DownloadRun secure = RunDownload(red, aHttps);
     // The manifest follows the https redirect; its files live below /otra/,
     // which does not exist: the first file's 404 ends the run.
-    EXPECT_TRUE(secure.Log("version  -> tls")) << secure.Todo();
+    EXPECT_TRUE(secure.Log("version  -> tls")) << secure.All();
 }
 
 // The downloader process killed at random points always converges, resumes
 // with ranges and never records a file whose digest is wrong.
-TEST_F(DescargaNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
+TEST_F(DownloadNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
 {
-    vyr_pruebas::NginxLocal::Options op;
+    vyr_tests::NginxLocal::Options op;
     // Slow enough that all twenty kills land while files are in flight
     // (nginx lets each new request send one second's worth at once).
     op.limitSpeed = "128k";
     ASSERT_TRUE(StartNginx(op));
-    vyr_pruebas::OptionsSet c = ConjuntoPequeno();
-    c.pequenos = 60;
-    c.grandes = 6;
+    vyr_tests::OptionsSet c = SmallSet();
+    c.small = 60;
+    c.large = 6;
     c.sizeLarge = 13 << 18;
-    const vyr::Manifiesto m = Publicar(vyr_pruebas::PlanearConjunto(c), "k1");
+    const vyr::Manifiesto m = Publish(vyr_tests::PlanSet(c), "k1");
     std::map<std::string, std::string> shaDe;
     for (const auto& a : m.archivos)
         shaDe[a.ruta] = a.sha;
     ::setenv("VYR_DATA_URL", nginx.Url("/movil/").c_str(), 1);
-    std::mt19937 azar(20261216);
+    std::mt19937 chance(20261216);
     const std::string output = carpeta + "/hijo.log";
-    int terminadas = 0;
+    int finished = 0;
     for (int i = 0; i < 20; ++i) {
-        vyr_pruebas::Process child;
+        vyr_tests::Process child;
         const size_t before = LinesOf(nginx.LogAccesses()).size();
-        ASSERT_TRUE(child.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
+        ASSERT_TRUE(child.Launch({vyr_tests::Program("vyrdownload"), "--engine", datos}, "", output));
         // The random point is counted from the manifest's answer, so a slow
         // start (a loaded machine, a sanitizer build) does not eat it.
         for (int wait = 0; wait < 500 && LinesOf(nginx.LogAccesses()).size() == before; ++wait)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        std::this_thread::sleep_for(std::chrono::milliseconds(40 + azar() % 260));
+        std::this_thread::sleep_for(std::chrono::milliseconds(40 + chance() % 260));
         child.Signal(SIGKILL);
         if (child.Wait() == 0)
-            ++terminadas;
+            ++finished;
         // Whatever the state lines vouch for is on disk with that digest.
         for (const auto& [ruta, sha] : vyr::LeerEstado(datos + "/datos_estado.txt")) {
             auto it = shaDe.find(ruta);
@@ -513,23 +513,23 @@ TEST_F(DescargaNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
         }
     }
     // The last run goes to an nginx without the rate limit, on the same files.
-    vyr_pruebas::NginxLocal rapido;
-    vyr_pruebas::NginxLocal::Options withoutLimit;
+    vyr_tests::NginxLocal quick;
+    vyr_tests::NginxLocal::Options withoutLimit;
     withoutLimit.root = nginx.Root();
-    ASSERT_TRUE(rapido.Launch(withoutLimit));
-    ::setenv("VYR_DATA_URL", rapido.Url("/movil/").c_str(), 1);
-    vyr_pruebas::Process lastRun;
-    ASSERT_TRUE(lastRun.Launch({vyr_pruebas::Program("vyrdownload"), "--motor", datos}, "", output));
+    ASSERT_TRUE(quick.Launch(withoutLimit));
+    ::setenv("VYR_DATA_URL", quick.Url("/movil/").c_str(), 1);
+    vyr_tests::Process lastRun;
+    ASSERT_TRUE(lastRun.Launch({vyr_tests::Program("vyrdownload"), "--engine", datos}, "", output));
     EXPECT_EQ(lastRun.Wait(), 0) << LeerArchivo(output);
     ::unsetenv("VYR_DATA_URL");
-    EXPECT_EQ(ComprobarConSha256sum(datos, m), "");
+    EXPECT_EQ(CheckWithSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");
-    EXPECT_EQ(terminadas, 0) << "the kills must land during the download\n" << LeerArchivo(output);
-    int parciales = 0;
-    for (const std::string& registro : {nginx.LogAccesses(), rapido.LogAccesses()})
+    EXPECT_EQ(finished, 0) << "the kills must land during the download\n" << LeerArchivo(output);
+    int partial = 0;
+    for (const std::string& registro : {nginx.LogAccesses(), quick.LogAccesses()})
         for (const auto& l : LinesOf(registro))
-            parciales += l.rfind("206 GET", 0) == 0 ? 1 : 0;
-    EXPECT_GT(parciales, 0);
+            partial += l.rfind("206 GET", 0) == 0 ? 1 : 0;
+    EXPECT_GT(partial, 0);
     for (const auto& e : fs::recursive_directory_iterator(datos))
         EXPECT_NE(e.path().extension(), ".part") << e.path();
 }
@@ -539,10 +539,10 @@ namespace {
 // The file clock may tick coarser than the test's own steps: a change is
 // given a modification time of its own, as a later edit would have, or the
 // one it had, to the nanosecond, as a tool that keeps times would leave it.
-void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
+void Cambiar(const std::string& ruta, bool flipAByte, bool returnTime)
 {
     const auto before = fs::last_write_time(ruta);
-    if (voltearUnByte) {
+    if (flipAByte) {
         const auto half = std::streamoff(fs::file_size(ruta) / 2);
         std::fstream f(ruta, std::ios::in | std::ios::out | std::ios::binary);
         f.seekg(half);
@@ -550,7 +550,7 @@ void Cambiar(const std::string& ruta, bool voltearUnByte, bool horaDevuelta)
         f.seekp(half);
         f.put(char(c ^ 0x5a));
     }
-    fs::last_write_time(ruta, horaDevuelta ? before : before + std::chrono::seconds(2));
+    fs::last_write_time(ruta, returnTime ? before : before + std::chrono::seconds(2));
 }
 
 // The state file as an older client wrote it: "<digest> <path>", no times.
@@ -567,25 +567,25 @@ void RemoveTimes(const std::string& ruta)
 // A file changed on disk after a complete download is read again because its
 // time is not its line's, and fetched again when its bytes no longer match;
 // a start after an untouched one reads no file at all.
-TEST_F(DescargaNginx, AFileChangedInDiskReadsAgainAndLowIfAlreadyNoMatches)
+TEST_F(DownloadNginx, AFileChangedInDiskReadsAgainAndLowIfAlreadyNoMatches)
 {
     ASSERT_TRUE(StartNginx());
-    auto archivos = vyr_pruebas::PlanearConjunto({20, 1, 100000, 4096, 7});
-    vyr::Manifiesto actual = Publicar(archivos, "v1");
-    const Corrida first = RunDownload(red, Options());
-    ASSERT_TRUE(first.result.ok) << first.Todo();
-    EXPECT_EQ(first.result.leidos, 0);
+    auto archivos = vyr_tests::PlanSet({20, 1, 100000, 4096, 7});
+    vyr::Manifiesto actual = Publish(archivos, "v1");
+    const DownloadRun first = RunDownload(red, Options());
+    ASSERT_TRUE(first.result.ok) << first.All();
+    EXPECT_EQ(first.result.readSoFar, 0);
     for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
         EXPECT_TRUE(linea.modifiedTime.has_value()) << filePath;
 
     const struct {
-        const char* caso;
+        const char* testCase;
         size_t file;
-        bool voltear;      // a byte changed in place, the size kept
+        bool flip;      // a byte changed in place, the size kept
         bool withoutTimes;   // the state file of an older client
         bool newVersion; // the server publishes meanwhile (a 200, not a 304)
-        bool horaDevuelta = false; // the modification time put back to the nanosecond
-    } casos[] = {
+        bool returnTime = false; // the modification time put back to the nanosecond
+    } caseRows[] = {
         {"la misma copia con otra hora", 4, false, false, false},
         {"un byte cambiado, 304", 6, true, false, false},
         {"un byte cambiado, manifiesto nuevo", 8, true, false, true},
@@ -595,32 +595,32 @@ TEST_F(DescargaNginx, AFileChangedInDiskReadsAgainAndLowIfAlreadyNoMatches)
         {"un byte cambiado y la hora devuelta, manifiesto nuevo", 16, true, false, true, true},
     };
     int version = 1;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        const vyr_pruebas::FileData& a = archivos[c.file];
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
+        const vyr_tests::FileData& a = archivos[c.file];
         ASSERT_GT(a.tamano, 0);
-        int64_t cambiado = 0;
+        int64_t changed = 0;
         if (c.newVersion) {
             archivos[1].seed += 1000;
-            cambiado = archivos[1].tamano;
-            actual = Publicar(archivos, "v" + std::to_string(++version));
+            changed = archivos[1].tamano;
+            actual = Publish(archivos, "v" + std::to_string(++version));
         }
         const size_t lineas = vyr::ReadStateLines(datos + "/datos_estado.txt").size();
         if (c.withoutTimes)
             RemoveTimes(datos + "/datos_estado.txt");
-        Cambiar(datos + "/" + a.ruta, c.voltear, c.horaDevuelta);
+        Cambiar(datos + "/" + a.ruta, c.flip, c.returnTime);
         AccessesNewAfterWait(0);
 
-        const Corrida r = RunDownload(red, Options());
-        ASSERT_TRUE(r.result.ok) << r.result.error << r.Todo();
-        const int64_t faltan = (c.voltear ? a.tamano : 0) + cambiado;
-        EXPECT_EQ(r.result.faltan, c.newVersion || c.voltear ? faltan : 0) << r.Todo();
-        EXPECT_EQ(r.result.leidos, c.withoutTimes ? int64_t(lineas) : 1) << r.Todo();
-        EXPECT_EQ(ComprobarConSha256sum(datos, actual), "");
-        bool bajado = false;
-        for (const auto& l : AccessesNewAfterWait(c.voltear ? 3 : 1))
-            bajado = bajado || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
-        EXPECT_EQ(bajado, c.voltear);
+        const DownloadRun r = RunDownload(red, Options());
+        ASSERT_TRUE(r.result.ok) << r.result.error << r.All();
+        const int64_t faltan = (c.flip ? a.tamano : 0) + changed;
+        EXPECT_EQ(r.result.faltan, c.newVersion || c.flip ? faltan : 0) << r.All();
+        EXPECT_EQ(r.result.readSoFar, c.withoutTimes ? int64_t(lineas) : 1) << r.All();
+        EXPECT_EQ(CheckWithSha256sum(datos, actual), "");
+        bool lowered = false;
+        for (const auto& l : AccessesNewAfterWait(c.flip ? 3 : 1))
+            lowered = lowered || l.find("GET \"/movil/" + a.ruta + "\"") != std::string::npos;
+        EXPECT_EQ(lowered, c.flip);
         std::string contents = LeerArchivo(datos + "/" + a.ruta);
         vyr::Sha256 h;
         h.Sumar(contents.data(), contents.size());
@@ -630,11 +630,11 @@ TEST_F(DescargaNginx, AFileChangedInDiskReadsAgainAndLowIfAlreadyNoMatches)
         // next start reads nothing and trusts the 304.
         for (const auto& [filePath, linea] : vyr::ReadStateLines(datos + "/datos_estado.txt"))
             EXPECT_TRUE(linea.Matches(vyr::FileStampOf(datos + "/" + filePath))) << filePath;
-        const Corrida siguiente = RunDownload(red, Options());
-        ASSERT_TRUE(siguiente.result.ok) << siguiente.Todo();
-        EXPECT_TRUE(siguiente.Log("datos al día")) << siguiente.Todo();
-        EXPECT_EQ(siguiente.result.leidos, 0);
-        EXPECT_EQ(siguiente.confirmado, -1);
+        const DownloadRun siguiente = RunDownload(red, Options());
+        ASSERT_TRUE(siguiente.result.ok) << siguiente.All();
+        EXPECT_TRUE(siguiente.Log("datos al día")) << siguiente.All();
+        EXPECT_EQ(siguiente.result.readSoFar, 0);
+        EXPECT_EQ(siguiente.confirmed, -1);
         AccessesNewAfterWait(1);
     }
 }

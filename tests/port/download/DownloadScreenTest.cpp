@@ -20,7 +20,7 @@
 #include <stb_image.h>
 
 namespace fs = std::filesystem;
-using namespace descarga_prueba;
+using namespace download_test;
 
 namespace {
 
@@ -54,7 +54,7 @@ bool Equal(SDL_Color a, SDL_Color b)
 class DownloadScreen : public ::testing::Test
 {
 protected:
-    void SetUp() override { carpeta = vyr_pruebas::FolderTemporary("vyr_pantalla_"); }
+    void SetUp() override { carpeta = vyr_tests::FolderTemporary("vyr_pantalla_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string carpeta;
 };
@@ -90,8 +90,8 @@ TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
     const std::string png = carpeta + "/pantalla.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     std::string formato;
-    if (vyr_pruebas::Ejecutar("command -v identify") == 0) {
-        ASSERT_EQ(vyr_pruebas::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
+    if (vyr_tests::Ejecutar("command -v identify") == 0) {
+        ASSERT_EQ(vyr_tests::Ejecutar("identify -format '%m %w %h' '" + png + "'", &formato), 0);
         EXPECT_EQ(formato, "PNG 1280 720");
     }
     const Image im = ReadPng(png);
@@ -104,17 +104,17 @@ TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
     EXPECT_TRUE(Equal(im.En(int(b.x + b.w * 0.41f), andBar), {58, 63, 85, 255}));
     EXPECT_TRUE(Equal(im.En(int(b.x + b.w * 0.9f), andBar), {58, 63, 85, 255}));
     EXPECT_TRUE(Equal(im.En(5, 5), {10, 13, 24, 255}));
-    int whites = 0, ambar = 0;
+    int whites = 0, amber = 0;
     for (int y = 0; y < im.h; ++y)
         for (int x = 0; x < im.w; ++x) {
             const SDL_Color c = im.En(x, y);
             if (y < b.y && Equal(c, {255, 255, 255, 255}))
                 ++whites;
             if (y > b.y + b.h && Equal(c, {255, 205, 130, 255}))
-                ++ambar;
+                ++amber;
         }
     EXPECT_GT(whites, 200) << "the headline above the bar";
-    EXPECT_GT(ambar, 200) << "the detail below the bar";
+    EXPECT_GT(amber, 200) << "the detail below the bar";
 }
 
 TEST_F(DownloadScreen, TextLongPartInsideOfSeventyPercent)
@@ -167,18 +167,18 @@ TEST_F(DownloadScreen, ButtonRetryAndQuestion)
 
     vc.Preguntar("Descarga grande",
                  "Faltan 1.5 GB de datos del juego y no estás en WiFi. ¿Descargar con datos móviles?");
-    EXPECT_TRUE(vc.Preguntando());
+    EXPECT_TRUE(vc.Asking());
     EXPECT_EQ(vc.Answer(), -1);
     EXPECT_FALSE(vc.HandleEvent(Click(1, 1)));
     EXPECT_TRUE(vc.HandleEvent(Key(SDLK_ESCAPE)));
     EXPECT_EQ(vc.Answer(), 0);
-    EXPECT_FALSE(vc.Preguntando());
+    EXPECT_FALSE(vc.Asking());
     vc.Preguntar("Descarga grande", "otra vez");
     EXPECT_TRUE(vc.HandleEvent(Key(SDLK_RETURN)));
     EXPECT_EQ(vc.Answer(), 1);
 }
 
-TEST(VisibleText, AcentosSinMarcas)
+TEST(VisibleText, AccentsWithoutMarks)
 {
     EXPECT_EQ(vyr::VisibleText("Conéctate ñandú · ¿sí? ÁÉÍÓÚ"), "Conectate nandu - si? AEIOU");
     EXPECT_EQ(vyr::VisibleText("\xE2\x82\xAC"), "?");
@@ -195,34 +195,34 @@ TEST_F(DownloadScreen, ControllerOnlyFromThreadMain)
 
 TEST_F(DownloadScreen, ControllerDownloadWithItsWindow)
 {
-    vyr_pruebas::ServerFailures server;
+    vyr_tests::ServerFailures server;
     ASSERT_TRUE(server.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
-        vyr_pruebas::WriteSet(carpeta + "/www", vyr_pruebas::PlanearConjunto({30, 1, 200000, 8192, 4}), "p1");
+        vyr_tests::WriteSet(carpeta + "/www", vyr_tests::PlanSet({30, 1, 200000, 8192, 4}), "p1");
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     const bool r = vyr::DescargarDatosIos(carpeta + "/datos");
     ::unsetenv("VYR_DATA_URL");
     EXPECT_TRUE(r);
-    EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
+    EXPECT_EQ(CheckWithSha256sum(carpeta + "/datos", m), "");
 }
 
 // Without video the question and the retry are answered on standard input:
 // first "wait for WiFi", then retry, then "download".
 TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
 {
-    vyr_pruebas::ServerFailures server;
+    vyr_tests::ServerFailures server;
     ASSERT_TRUE(server.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
-        vyr_pruebas::WriteSet(carpeta + "/www", vyr_pruebas::PlanearConjunto({10, 0, 0, 4096, 6}), "p2");
+        vyr_tests::WriteSet(carpeta + "/www", vyr_tests::PlanSet({10, 0, 0, 4096, 6}), "p2");
     std::ofstream(carpeta + "/entrada.txt") << "e\n\nd\n";
-    const std::string output = carpeta + "/salida.txt";
+    const std::string output = carpeta + "/output.txt";
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     ::setenv("VYR_LIMITED_NETWORK", "1", 1);
     const std::string video = std::getenv("SDL_VIDEO_DRIVER") ? std::getenv("SDL_VIDEO_DRIVER") : "";
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
-    vyr_pruebas::Process child;
+    vyr_tests::Process child;
     ASSERT_TRUE(
-        child.Launch({vyr_pruebas::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
+        child.Launch({vyr_tests::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
     ::unsetenv("VYR_DATA_URL");
     ::unsetenv("VYR_LIMITED_NETWORK");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
@@ -237,19 +237,19 @@ TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
         << texto;
     EXPECT_NE(texto.find("VYR DESCARGA OK version=p2 sinRed=0 bajados="), std::string::npos) << texto;
     EXPECT_NE(texto.find("Datos listos"), std::string::npos) << texto;
-    EXPECT_EQ(ComprobarConSha256sum(carpeta + "/datos", m), "");
+    EXPECT_EQ(CheckWithSha256sum(carpeta + "/datos", m), "");
 }
 
 // A window close while the data server sends nothing ends the driver at once,
 // without data and without a retry.
 TEST_F(DownloadScreen, CloseWindowEndsDownload)
 {
-    vyr_pruebas::ServerFailures server;
+    vyr_tests::ServerFailures server;
     fs::create_directories(carpeta + "/www");
     std::ofstream(carpeta + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
     ASSERT_TRUE(server.Launch(carpeta + "/www"));
     server.AddRule(
-        vyr_pruebas::ServerFailures::New("manifiesto.json", vyr_pruebas::ServerFailures::Falla::Detener, -1, 100));
+        vyr_tests::ServerFailures::New("manifiesto.json", vyr_tests::ServerFailures::Falla::Halt, -1, 100));
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     VyrExit_Start();
     // Closes are pushed until the driver is back; SDL drops those sent
@@ -257,7 +257,7 @@ TEST_F(DownloadScreen, CloseWindowEndsDownload)
     std::atomic<bool> fin{false};
     std::thread closeTimer([&] {
         while (!fin.load()) {
-            if (!server.Peticiones().empty()) {
+            if (!server.RequestList().empty()) {
                 SDL_Event e{};
                 e.type = SDL_EVENT_QUIT;
                 SDL_PushEvent(&e);

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-namespace descarga_prueba {
+namespace download_test {
 
-struct Corrida {
+struct DownloadRun {
     vyr::ResultadoDescarga result;
     std::vector<std::string> lineas;
-    std::vector<int32_t> esperas;
-    int64_t confirmado = -1;
+    std::vector<int32_t> waits;
+    int64_t confirmed = -1;
 
     bool Log(const std::string& part) const
     {
@@ -28,7 +28,7 @@ struct Corrida {
                 return true;
         return false;
     }
-    std::string Todo() const
+    std::string All() const
     {
         std::string t;
         for (const std::string& l : lineas)
@@ -37,10 +37,10 @@ struct Corrida {
     }
 };
 
-inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
+inline DownloadRun RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool confirmar = true,
                       bool waitOfTruth = false)
 {
-    Corrida c;
+    DownloadRun c;
     std::mutex m;
     op.registro = [&](const std::string& l) {
         std::lock_guard<std::mutex> g(m);
@@ -49,10 +49,10 @@ inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool
     if (!waitOfTruth)
         op.esperar = [&](int32_t ms) {
             std::lock_guard<std::mutex> g(m);
-            c.esperas.push_back(ms);
+            c.waits.push_back(ms);
         };
     op.confirmar = [&, confirmar](int64_t bytes) {
-        c.confirmado = bytes;
+        c.confirmed = bytes;
         return confirmar;
     };
     c.result = vyr::DescargarDatos(red, op);
@@ -60,26 +60,26 @@ inline Corrida RunDownload(vyr::RedDescarga& red, vyr::OpcionesDescarga op, bool
 }
 
 // Every file below the folder with its content.
-inline std::map<std::string, std::string> Foto(const std::string& carpeta)
+inline std::map<std::string, std::string> Photo(const std::string& carpeta)
 {
-    std::map<std::string, std::string> foto;
+    std::map<std::string, std::string> photo;
     std::error_code ec;
     if (!std::filesystem::exists(carpeta, ec))
-        return foto;
+        return photo;
     for (const auto& e : std::filesystem::recursive_directory_iterator(carpeta)) {
         const std::string rel = std::filesystem::relative(e.path(), carpeta).string();
         if (e.is_regular_file()) {
             std::ifstream f(e.path(), std::ios::binary);
-            foto[rel] = std::string((std::istreambuf_iterator<char>(f)), {});
+            photo[rel] = std::string((std::istreambuf_iterator<char>(f)), {});
         } else {
-            foto[rel + "/"] = "";
+            photo[rel + "/"] = "";
         }
     }
-    return foto;
+    return photo;
 }
 
 // sha256sum -c over the manifest's entries in the data folder; "" when all pass.
-inline std::string ComprobarConSha256sum(const std::string& carpeta, const vyr::Manifiesto& m)
+inline std::string CheckWithSha256sum(const std::string& carpeta, const vyr::Manifiesto& m)
 {
     const std::string lista = carpeta + "/../lista.sha256";
     {
@@ -88,7 +88,7 @@ inline std::string ComprobarConSha256sum(const std::string& carpeta, const vyr::
             f << a.sha << "  " << a.ruta << "\n";
     }
     std::string output;
-    const int r = vyr_pruebas::Ejecutar("cd '" + carpeta + "' && sha256sum --quiet -c '" + lista + "'", &output);
+    const int r = vyr_tests::Ejecutar("cd '" + carpeta + "' && sha256sum --quiet -c '" + lista + "'", &output);
     std::filesystem::remove(lista);
     return r == 0 ? std::string() : output.empty() ? std::string("sha256sum fallo") : output;
 }
@@ -109,4 +109,4 @@ inline std::vector<std::string> LinesOf(const std::string& ruta)
     return v;
 }
 
-} // namespace descarga_prueba
+} // namespace download_test

@@ -21,8 +21,8 @@ TEST(FormatearAvance, TimeLeft)
     const struct {
         int64_t rest;
         const char* fin;
-    } casos[] = {{59, "59 s"}, {60, "1 min"}, {3599, "59 min"}, {3600, "1 h 0 min"}, {3725, "1 h 2 min"}};
-    for (const auto& c : casos) {
+    } caseRows[] = {{59, "59 s"}, {60, "1 min"}, {3599, "59 min"}, {3600, "1 h 0 min"}, {3725, "1 h 2 min"}};
+    for (const auto& c : caseRows) {
         const std::string t = vyr::FormatearAvance(MiB, MiB + c.rest * MiB, 1.0);
         EXPECT_TRUE(t.ends_with(std::string("faltan ") + c.fin)) << t;
     }

@@ -39,7 +39,7 @@ TEST(Lector, ErrorsWithReasonAndPosition)
     const struct {
         const char* texto;
         const char* error;
-    } casos[] = {
+    } caseRows[] = {
         {"  \t\r\n", "JSON: fin inesperado en 5"},
         {"", "JSON: fin inesperado en 0"},
         {"-", "JSON: numero en 1"},
@@ -64,11 +64,11 @@ TEST(Lector, ErrorsWithReasonAndPosition)
         {"\"\\uD83D\\u0041\"", "JSON: \\u sustituto suelto en 13"},
         {"\"\\uDE00\"", "JSON: \\u sustituto suelto en 7"},
     };
-    for (const auto& c : casos)
+    for (const auto& c : caseRows)
         EXPECT_EQ(ErrorDe(c.texto), c.error) << c.texto;
 }
 
-TEST(Lector, ProfundidadMaximaTreintaYDos)
+TEST(Lector, DepthAtMostThirtyTwo)
 {
     EXPECT_EQ(Read(std::string(32, '[') + std::string(32, ']')).tipo, Json::List);
     std::string objects;
@@ -78,11 +78,11 @@ TEST(Lector, ProfundidadMaximaTreintaYDos)
     EXPECT_EQ(Read(objects).tipo, Json::Object);
     // The 33rd level fails where its leading white space begins.
     EXPECT_EQ(ErrorDe(std::string(33, '[') + std::string(33, ']')), "JSON: anidado en 32");
-    std::string hondo;
+    std::string deep;
     for (int i = 0; i < 32; ++i)
-        hondo += "{\"a\":";
-    hondo += " 1" + std::string(32, '}');
-    EXPECT_EQ(ErrorDe(hondo), "JSON: anidado en 160");
+        deep += "{\"a\":";
+    deep += " 1" + std::string(32, '}');
+    EXPECT_EQ(ErrorDe(deep), "JSON: anidado en 160");
     EXPECT_EQ(ErrorDe(std::string(100000, '[')), "JSON: anidado en 32");
 }
 
@@ -92,7 +92,7 @@ TEST(Lector, NumbersAsWholeInitial)
         const char* texto;
         int64_t valor;
         bool integer;
-    } casos[] = {
+    } caseRows[] = {
         {"-0", 0, false},
         {"007", 7, true},
         {"1-2", 1, false},
@@ -105,7 +105,7 @@ TEST(Lector, NumbersAsWholeInitial)
         {"-99999999999999999999", INT64_MIN, false},
         {"42", 42, true},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         const Json v = Read(c.texto);
         EXPECT_EQ(v.tipo, Json::Number) << c.texto;
         EXPECT_EQ(v.numero, c.valor) << c.texto;
@@ -116,15 +116,15 @@ TEST(Lector, NumbersAsWholeInitial)
 TEST(Lector, LiteralsAsPrefix)
 {
     size_t pos = 0;
-    EXPECT_EQ(Read("truex", &pos).tipo, Json::Booleano);
+    EXPECT_EQ(Read("truex", &pos).tipo, Json::Boolean);
     EXPECT_EQ(pos, 4u);
-    EXPECT_EQ(Read("false", &pos).tipo, Json::Booleano);
+    EXPECT_EQ(Read("false", &pos).tipo, Json::Boolean);
     EXPECT_EQ(pos, 5u);
     EXPECT_EQ(Read(" null", &pos).tipo, Json::Null);
     EXPECT_EQ(pos, 5u);
 }
 
-TEST(Lector, EscapesYBytesCrudos)
+TEST(Lector, EscapesAndRawBytes)
 {
     EXPECT_EQ(Read("\"\\u00e9\"").texto, "\xC3\xA9");
     EXPECT_EQ(Read("\"\\u20ac\"").texto, "\xE2\x82\xAC");
@@ -146,14 +146,14 @@ TEST(Lector, KeysRepeatedKeepInOrder)
     const Json* b = v.Field("b");
     ASSERT_NE(b, nullptr);
     ASSERT_EQ(b->lista.size(), 3u);
-    EXPECT_EQ(b->lista[0].tipo, Json::Booleano);
+    EXPECT_EQ(b->lista[0].tipo, Json::Boolean);
     EXPECT_EQ(b->lista[1].tipo, Json::Null);
     EXPECT_EQ(b->lista[2].texto, "x");
 }
 
 // Every case of the outside suite reads or fails with a reader message, never
 // anything else; every case it marks as valid JSON reads with nothing left over.
-TEST(Lector, SuiteDeAnalisisJson)
+TEST(Lector, SuiteOfAnalysisJson)
 {
     const std::filesystem::path carpeta = std::filesystem::path(VYR_SHARED_DIR) / "testsuites/json/test_parsing";
     if (!std::filesystem::is_directory(carpeta))

@@ -70,7 +70,7 @@ TEST(Manifiesto, MalformedRefuseWithoutTouchPrevious)
     const struct {
         std::string texto;
         std::string error;
-    } casos[] = {
+    } caseRows[] = {
         {"{\"version\":", "JSON: fin inesperado en 11"},
         {Manifiesto("") + " x", "JSON: texto sobrante"},
         {"[]", "manifiesto: no es un objeto"},
@@ -169,7 +169,7 @@ TEST(Manifiesto, MalformedRefuseWithoutTouchPrevious)
         // Bytes that are no UTF-8 are no name.
         {Manifiesto(Entry("a\xFF")), "manifiesto: ruta no permitida: a\xFF"},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         vyr::Manifiesto m;
         m.version = "anterior";
         std::string error;

@@ -19,40 +19,40 @@ std::string InLine(const std::vector<uint8_t>& datos)
 TEST(ParallelDigest, EqualToDigestInLine)
 {
     const size_t bloque = 262144;
-    const size_t largos[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};
-    const size_t trozos[] = {1000, 16384, 65536, 3 * bloque};
-    std::mt19937 azar(148);
-    for (size_t length : largos) {
+    const size_t longOnes[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};
+    const size_t pieces[] = {1000, 16384, 65536, 3 * bloque};
+    std::mt19937 chance(148);
+    for (size_t length : longOnes) {
         std::vector<uint8_t> datos(length);
         for (auto& b : datos)
-            b = uint8_t(azar());
-        const std::string esperado = InLine(datos);
-        for (size_t chunk : trozos) {
+            b = uint8_t(chance());
+        const std::string wanted = InLine(datos);
+        for (size_t chunk : pieces) {
             vyr::Sha256 sha, withWriter;
             std::vector<uint8_t> written;
             {
-                vyr::ParallelDigest paralelo(sha);
+                vyr::ParallelDigest parallel(sha);
                 vyr::ParallelDigest writing(withWriter, [&written](const uint8_t* b, size_t n) {
                     written.insert(written.end(), b, b + n);
                     return true;
                 });
                 for (size_t i = 0; i < length; i += chunk) {
-                    paralelo.Sumar(datos.data() + i, std::min(chunk, length - i));
+                    parallel.Sumar(datos.data() + i, std::min(chunk, length - i));
                     EXPECT_TRUE(writing.Sumar(datos.data() + i, std::min(chunk, length - i)));
                 }
-                paralelo.Finish();
-                paralelo.Finish(); // a second end changes nothing
+                parallel.Finish();
+                parallel.Finish(); // a second end changes nothing
                 EXPECT_TRUE(writing.Finish());
                 EXPECT_TRUE(writing.Finish());
             }
-            EXPECT_EQ(sha.Hex(), esperado) << length << " bytes in chunks of " << chunk;
-            EXPECT_EQ(withWriter.Hex(), esperado) << length << " bytes in chunks of " << chunk;
+            EXPECT_EQ(sha.Hex(), wanted) << length << " bytes in chunks of " << chunk;
+            EXPECT_EQ(withWriter.Hex(), wanted) << length << " bytes in chunks of " << chunk;
             EXPECT_TRUE(written == datos) << length << " bytes in chunks of " << chunk << ": written as given";
         }
     }
 }
 
-TEST(ParallelDigest, LoYaSumadoSeConserva)
+TEST(ParallelDigest, WhatIsAddedIsKept)
 {
     // A resumed file's bytes are in the digest before the transfer's.
     std::vector<uint8_t> datos(700000);
@@ -61,8 +61,8 @@ TEST(ParallelDigest, LoYaSumadoSeConserva)
     vyr::Sha256 sha;
     sha.Sumar(datos.data(), 100001);
     {
-        vyr::ParallelDigest paralelo(sha); // ends on destruction
-        paralelo.Sumar(datos.data() + 100001, datos.size() - 100001);
+        vyr::ParallelDigest parallel(sha); // ends on destruction
+        parallel.Sumar(datos.data() + 100001, datos.size() - 100001);
     }
     EXPECT_EQ(sha.Hex(), InLine(datos));
 }
@@ -74,17 +74,17 @@ TEST(ParallelDigest, AWriteFailedStops)
     std::vector<uint8_t> datos(4 * 65536, 7);
     for (size_t failsIn : {size_t(1), size_t(3), size_t(5)}) {
         vyr::Sha256 sha;
-        size_t escrituras = 0;
+        size_t writes = 0;
         bool accepted = true;
         bool finished = true;
         {
-            vyr::ParallelDigest paralelo(
-                sha, [&escrituras, failsIn](const uint8_t*, size_t) { return ++escrituras < failsIn; });
+            vyr::ParallelDigest parallel(
+                sha, [&writes, failsIn](const uint8_t*, size_t) { return ++writes < failsIn; });
             for (size_t i = 0; i < datos.size() && accepted; i += 65536)
-                accepted = paralelo.Sumar(datos.data() + i, 65536);
-            finished = paralelo.Finish();
+                accepted = parallel.Sumar(datos.data() + i, 65536);
+            finished = parallel.Finish();
         }
-        EXPECT_EQ(escrituras, std::min(failsIn, size_t(4))) << failsIn;
+        EXPECT_EQ(writes, std::min(failsIn, size_t(4))) << failsIn;
         EXPECT_EQ(accepted, failsIn > 4) << failsIn;
         EXPECT_EQ(finished, failsIn > 4) << failsIn;
     }

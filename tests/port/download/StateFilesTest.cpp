@@ -1,7 +1,7 @@
 // The data folder's files: state lines, the quick check, the zero-tail rule,
 // atomic writes, compaction, the default configuration, sandbox paths and
 // the backup-exclusion mark.
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/download/StateFiles.h"
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReplaceFile.h"
@@ -20,7 +20,7 @@ namespace {
 class FolderTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { carpeta = vyr_pruebas::FolderTemporary("vyr_estado_"); }
+    void SetUp() override { carpeta = vyr_tests::FolderTemporary("vyr_estado_"); }
     void TearDown() override { fs::remove_all(carpeta); }
     std::string Path(const std::string& r) const { return carpeta + "/" + r; }
     void WriteFile(const std::string& r, const std::string& t) const
@@ -77,7 +77,7 @@ TEST_F(Estado, ReadStateTakesOnlyLinesWellFormed)
     EXPECT_TRUE(vyr::LeerEstado(Path("falta")).empty());
 }
 
-TEST_F(Estado, AnotarYCompactar)
+TEST_F(Estado, NoteAndCompact)
 {
     vyr::Manifiesto m;
     m.archivos = {{"a", 1, kA}, {"b", 1, kB}};
@@ -148,17 +148,17 @@ TEST_F(Estado, LinesWithAndWithoutHourReadAndCompact)
     vyr::AnotarEstado(Path("e"), {"sin", 1, kA});
     EXPECT_EQ(Read("e"), kA + "@77 viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA +
                              "@9,-3,18446744073709551615 otro\n" + kA + " sin\n");
-    const vyr::StateLines leidas = vyr::ReadStateLines(Path("e"));
-    EXPECT_TRUE(leidas.at("otro").Matches(vyr::FileStamp{9, -3, 18446744073709551615u}));
-    EXPECT_FALSE(leidas.at("nuevo con espacio").changeTime.has_value());
-    EXPECT_FALSE(leidas.at("sin").modifiedTime.has_value());
+    const vyr::StateLines readLines = vyr::ReadStateLines(Path("e"));
+    EXPECT_TRUE(readLines.at("otro").Matches(vyr::FileStamp{9, -3, 18446744073709551615u}));
+    EXPECT_FALSE(readLines.at("nuevo con espacio").changeTime.has_value());
+    EXPECT_FALSE(readLines.at("sin").modifiedTime.has_value());
 
     // The whole stamp or the time alone; anything else is no line.
     WriteFile("e", kA + "@1,2,3 tres con espacio\n" + kA + "@1,2 dos\n" + kA + "@1,2,3,4 cuatro\n" + kA +
                       "@1,,3 hueco\n" + kA + "@1,2,-3 inodo negativo\n" + kA + "@1,2,x letra\n");
-    const vyr::StateLines sello = vyr::ReadStateLines(Path("e"));
-    ASSERT_EQ(sello.size(), 1u);
-    EXPECT_TRUE(sello.at("tres con espacio").Matches(vyr::FileStamp{1, 2, 3}));
+    const vyr::StateLines seal = vyr::ReadStateLines(Path("e"));
+    ASSERT_EQ(seal.size(), 1u);
+    EXPECT_TRUE(seal.at("tres con espacio").Matches(vyr::FileStamp{1, 2, 3}));
 }
 
 // A file is read again exactly when its stamp (modification time, change time
@@ -195,11 +195,11 @@ TEST_F(Estado, CheckFileReadsOnlyThatChangeOfMark)
     vyr::FileStamp otherChange = *stamp;
     otherChange.changeTime += 1;
     const struct {
-        const char* caso;
+        const char* testCase;
         const char* file;
         vyr::StateLine linea;
         bool ok, read, renew;
-    } casos[] = {
+    } caseRows[] = {
         {"su marca", "f", {sha, stamp}, true, false, false},
         {"sin hora", "f", {sha}, true, true, true},
         {"otra hora, mismos bytes", "f", {sha, *modifiedTime + 1}, true, true, true},
@@ -213,8 +213,8 @@ TEST_F(Estado, CheckFileReadsOnlyThatChangeOfMark)
         {"solo la hora devuelta, un byte cambiado", "h", {sha, hStamp->modifiedTime}, true, false, true},
         {"otro resumen", "f", {kA, stamp}, false, false, false},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
         const vyr::CheckedFile r = vyr::CheckFile(carpeta, {c.file, 3000, sha}, {{c.file, c.linea}}, {});
         EXPECT_EQ(r.ok, c.ok);
         EXPECT_EQ(r.read, c.read);
@@ -236,7 +236,7 @@ TEST_F(Estado, WriteSafeReplacesWhole)
 TEST_F(Estado, WriteSafeFailedKeepsOld)
 {
     for (vyr_fs::ReplaceStep step :
-         {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Sincronizar, vyr_fs::ReplaceStep::Renombrar}) {
+         {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Synchronise, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         WriteFile("v", "viejo");
         vyr_fs::FailReplace(step, "v");
@@ -264,20 +264,20 @@ TEST_F(Estado, ColaEsCeros)
 
 TEST_F(Estado, FileGoodBySizeAndTail)
 {
-    const vyr::StateMap sinCeros;
+    const vyr::StateMap withoutZeros;
     WriteFile("d/bien", std::string(5000, 'x'));
-    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, sinCeros));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, sinCeros));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"falta", 1, kA}, sinCeros));
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"d/bien", 5000, kA}, withoutZeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"d/bien", 4999, kA}, withoutZeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"falta", 1, kA}, withoutZeros));
     WriteFile("vacio", "");
-    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"vacio", 0, kA}, sinCeros));
+    EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"vacio", 0, kA}, withoutZeros));
     WriteFile("cola", "x" + std::string(5000, '\0'));
-    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, sinCeros));
+    EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, withoutZeros));
     EXPECT_FALSE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kB}}));
     EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kA}}));
 }
 
-TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
+TEST_F(Estado, EnsureConfigOnlyReplacesUnusable)
 {
     vyr::AsegurarConfig(carpeta);
     const std::string defaults = Read("ConfigOptions.local.xml");
@@ -296,8 +296,8 @@ TEST_F(Estado, AsegurarConfigSoloReemplazaLoInservible)
     }
     // The file that xmllint reads is well-formed.
     std::string output;
-    if (vyr_pruebas::Ejecutar("command -v xmllint") == 0) {
-        EXPECT_EQ(vyr_pruebas::Ejecutar("xmllint --noout '" + Path("ConfigOptions.local.xml") + "'", &output), 0)
+    if (vyr_tests::Ejecutar("command -v xmllint") == 0) {
+        EXPECT_EQ(vyr_tests::Ejecutar("xmllint --noout '" + Path("ConfigOptions.local.xml") + "'", &output), 0)
             << output;
     }
 }
@@ -319,9 +319,9 @@ TEST_F(Estado, ConfigDefaultTakesItsAddressesOfSettings)
 TEST_F(Estado, PathsOfSandbox)
 {
     const char* before[] = {"VYR_DOCUMENTS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
-    std::vector<std::pair<std::string, std::string>> guardadas;
+    std::vector<std::pair<std::string, std::string>> savedOnes;
     for (const char* n : before)
-        guardadas.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
+        savedOnes.emplace_back(n, std::getenv(n) ? std::getenv(n) : "");
     ::setenv("VYR_DOCUMENTS", Path("docs").c_str(), 1);
     ::setenv("VYR_BUNDLE", Path("bundle").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
@@ -336,19 +336,19 @@ TEST_F(Estado, PathsOfSandbox)
     ::setenv("XDG_DATA_HOME", Path("data").c_str(), 1);
     EXPECT_EQ(vyr::RutaDe(vyr::DocumentsDirectory), Path("data") + "/vyr");
     EXPECT_EQ(vyr::RutaDe(12345), "");
-    for (const auto& [n, v] : guardadas)
+    for (const auto& [n, v] : savedOnes)
         v.empty() ? ::unsetenv(n.c_str()) : ::setenv(n.c_str(), v.c_str(), 1);
 }
 
 TEST_F(Estado, ExclusionOfBackupIsAAttributeThatReads)
 {
-    bool marcada = true;
+    bool marked = true;
     const std::string datos = Path("a/b/datos");
-    const bool r = vyr::ExcluirDeRespaldo(datos, &marcada);
+    const bool r = vyr::ExcluirDeRespaldo(datos, &marked);
     EXPECT_TRUE(fs::is_directory(datos));
-    EXPECT_EQ(r, marcada);
+    EXPECT_EQ(r, marked);
     std::string output;
-    if (vyr_pruebas::Ejecutar(
+    if (vyr_tests::Ejecutar(
             "python3 -c 'import os,sys; print(os.getxattr(sys.argv[1], \"user.vyr.excluido_de_respaldo\"))' '" + datos +
                 "'",
             &output) == 0) {
@@ -356,8 +356,8 @@ TEST_F(Estado, ExclusionOfBackupIsAAttributeThatReads)
         EXPECT_NE(output.find("b'1'"), std::string::npos) << output;
     }
     WriteFile("archivo", "x");
-    EXPECT_FALSE(vyr::ExcluirDeRespaldo(Path("archivo/sub"), &marcada));
-    EXPECT_FALSE(marcada);
+    EXPECT_FALSE(vyr::ExcluirDeRespaldo(Path("archivo/sub"), &marked));
+    EXPECT_FALSE(marked);
 }
 
 TEST_F(Estado, AddressOfServerOfData)

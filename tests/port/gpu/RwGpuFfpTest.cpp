@@ -77,15 +77,15 @@ TEST(RwGpuFfpKeys, TheGeneratorEncodesLikeTheLayer)
     e.colorArg2 = 1;
     e.alphaOp = 2;
     e.alphaArg1 = 2;
-    c.etapas.push_back(e);
+    c.stages.push_back(e);
     std::vector<uint8_t> k = vyr::shaders::keyOf(c);
     RwGpuFfpClave clave{uint32_t(k.size()), {}};
     std::memcpy(clave.bytes, k.data(), k.size());
     EXPECT_EQ(rwgpu::ffp::keyText(clave), "2100441001080000");
     vyr::shaders::FfpConfig back;
     ASSERT_TRUE(vyr::shaders::configDe(k, back));
-    EXPECT_EQ(back.etapas[0].colorOp, 4u);
-    EXPECT_EQ(back.etapas[0].colorArg2, 1u);
+    EXPECT_EQ(back.stages[0].colorOp, 4u);
+    EXPECT_EQ(back.stages[0].colorArg2, 1u);
     char texto[4] = {'x', 'x', 'x', 'x'};
     RwGpuFfpClave emptyOne{0, {}};
     rwgpuFfpHex(&emptyOne, texto);
@@ -100,7 +100,7 @@ std::vector<uint8_t> keyBytes(const char* hex)
     return out;
 }
 
-struct CasoPack {
+struct PackCase {
     const char* nombre;
     std::vector<uint8_t> bytes;
     bool valid;
@@ -110,14 +110,14 @@ struct CasoPack {
 TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
 {
     std::vector<uint8_t> datos = {'b', 'g', 'f', 'x', '_', 'F', 'r', 'a', 'g', 'C', 'o', 'l', 'o', 'r'};
-    std::vector<uint8_t> bueno = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), datos}});
-    std::vector<uint8_t> crcBad = bueno;
+    std::vector<uint8_t> good = vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), datos}});
+    std::vector<uint8_t> crcBad = good;
     crcBad.back() ^= 1;
-    std::vector<uint8_t> sobra = bueno;
-    sobra.push_back(0);
-    std::vector<uint8_t> magiaMala = bueno;
-    magiaMala[0] = 'X';
-    std::vector<uint8_t> version = bueno;
+    std::vector<uint8_t> leftOver = good;
+    leftOver.push_back(0);
+    std::vector<uint8_t> badMagic = good;
+    badMagic[0] = 'X';
+    std::vector<uint8_t> version = good;
     version[4] = 3;
     auto withKey = [&](size_t length) {
         std::vector<uint8_t> k(length, 0);
@@ -125,24 +125,24 @@ TEST(RwGpuFfpPacks, CorruptPacksAreRefusedWithTheirMessages)
         return vyr::shaders::writeShaderPack({{k, datos}});
     };
     std::vector<uint8_t> blank = vyr::shaders::writeShaderPack({});
-    std::vector<uint8_t> truncated(bueno.begin(), bueno.end() - 3);
-    std::vector<uint8_t> accountLying = bueno;
+    std::vector<uint8_t> truncated(good.begin(), good.end() - 3);
+    std::vector<uint8_t> accountLying = good;
     accountLying[8] = 2;
-    const CasoPack casos[] = {
-        {"good", bueno, true, nullptr},
+    const PackCase caseRows[] = {
+        {"good", good, true, nullptr},
         {"empty pack", blank, true, nullptr},
         {"flipped data byte", crcBad, false, "crc32 de la permutación 2100441001080000 no coincide"},
-        {"trailing byte", sobra, false, nullptr},
-        {"magic", magiaMala, false, nullptr},
+        {"trailing byte", leftOver, false, nullptr},
+        {"magic", badMagic, false, nullptr},
         {"version", version, false, nullptr},
         {"key length 9", withKey(9), false, "la entrada 0 tiene una clave de largo imposible (9 bytes)"},
         {"key length 56", withKey(56), false, "la entrada 0 tiene una clave de largo imposible (56 bytes)"},
         {"key length against stage count", withKey(14), false, "clave de largo imposible (14 bytes)"},
         {"truncated", truncated, false, nullptr},
         {"count beyond the entries", accountLying, false, nullptr},
-        {"shorter than a header", std::vector<uint8_t>(bueno.begin(), bueno.begin() + 11), false, nullptr},
+        {"shorter than a header", std::vector<uint8_t>(good.begin(), good.begin() + 11), false, nullptr},
     };
-    for (const CasoPack& c : casos) {
+    for (const PackCase& c : caseRows) {
         std::map<std::string, rwgpu::ffp::Entry> packIndex;
         testing::internal::CaptureStderr();
         bool ok = rwgpu::ffp::parsearPack(c.bytes.data(), c.bytes.size(), packIndex);
@@ -175,7 +175,7 @@ protected:
         ASSERT_EQ(rwgpuInit(&p, 64, 64), 1) << err;
         rwgpuSetState(0, 0, 10, 1);
     }
-    std::vector<uint8_t> fragmento(uint32_t argb)
+    std::vector<uint8_t> piece(uint32_t argb)
     {
         vyr::shaders::FfpConfig c;
         std::string texto = "#version 330 core\nout vec4 bgfx_FragColor;\nvoid main(){ bgfx_FragColor = vec4(" +
@@ -197,9 +197,9 @@ protected:
 TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack)
 {
     std::vector<uint8_t> k = keyBytes("2100441001080000");
-    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, fragmento(0xFFFF0000)}}));
+    escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{k, piece(0xFFFF0000)}}));
     escribir("ffp_pipe_glsl.pak",
-             vyr::shaders::writeShaderPack({{k, fragmento(0xFF00FF00)}, {keyBytes("2000"), fragmento(0xFF0000FF)}}));
+             vyr::shaders::writeShaderPack({{k, piece(0xFF00FF00)}, {keyBytes("2000"), piece(0xFF0000FF)}}));
     restart();
     EXPECT_EQ(rwgpu::ffp::entryCount(), 2u);
     rwgpuClear(3, 0xFF000000, 1.0f, 0);
@@ -211,10 +211,10 @@ TEST_F(FfpPackSearch, AKeyInBothPacksUsesTheShaderPack)
 
 TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
 {
-    std::vector<uint8_t> bueno =
-        vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), fragmento(0xFFFF0000)}});
-    bueno.push_back(0);
-    escribir("ffp_ps_glsl.pak", bueno);
+    std::vector<uint8_t> good =
+        vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), piece(0xFFFF0000)}});
+    good.push_back(0);
+    escribir("ffp_ps_glsl.pak", good);
     testing::internal::CaptureStderr();
     restart();
     std::string err = testing::internal::GetCapturedStderr();
@@ -235,7 +235,7 @@ TEST_F(FfpPackSearch, DamagedPacksAreReportedAndStopTheSearch)
 TEST_F(FfpPackSearch, ADamagedPipePackEmptiesTheIndex)
 {
     escribir("ffp_ps_glsl.pak",
-             vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), fragmento(0xFFFF0000)}}));
+             vyr::shaders::writeShaderPack({{keyBytes("2100441001080000"), piece(0xFFFF0000)}}));
     escribir("ffp_pipe_glsl.pak", std::vector<uint8_t>{'R', 'W', 'F', 'P'});
     testing::internal::CaptureStderr();
     restart();
@@ -274,10 +274,10 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
                 e.colorOp = op;
                 e.colorArg1 = arg | flags;
                 e.alphaOp = 1;
-                c.etapas.push_back(e);
+                c.stages.push_back(e);
                 keyList.push_back(vyr::shaders::keyOf(c));
             }
-    std::vector<uint8_t> frag = fragmento(0xFFFFFFFF);
+    std::vector<uint8_t> frag = piece(0xFFFFFFFF);
     for (const auto& k : keyList)
         entryCount.push_back({k, frag});
     escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack(entryCount));
@@ -288,15 +288,15 @@ TEST_F(FfpPackSearch, TheOldestPermutationIsEvictedPast192)
     for (size_t i = 0; i < keyList.size(); ++i) {
         vyr::shaders::FfpConfig c;
         ASSERT_TRUE(vyr::shaders::configDe(keyList[i], c));
-        rwgpuSetState(1, 0, 0, c.etapas[0].colorOp);
-        rwgpuSetState(1, 0, 1, c.etapas[0].colorArg1);
+        rwgpuSetState(1, 0, 0, c.stages[0].colorOp);
+        rwgpuSetState(1, 0, 1, c.stages[0].colorArg1);
         rwgpuSetState(1, 0, 4, 1);
         ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << i;
-        EXPECT_LE(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
+        EXPECT_LE(rwgpu::ffp::compiled(), rwgpu::ffp::kMaxPermutations);
         if (i % 50 == 0)
             rwgpuPresent();
     }
-    EXPECT_EQ(rwgpu::ffp::compiladas(), rwgpu::ffp::kMaxPermutaciones);
+    EXPECT_EQ(rwgpu::ffp::compiled(), rwgpu::ffp::kMaxPermutations);
     rwgpuPresent();
 }
 
@@ -309,10 +309,10 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
     diffuse.colorArg1 = 0;
     diffuse.alphaOp = 2;
     diffuse.alphaArg1 = 0;
-    auto written = [](std::string texto, uint32_t funcion) {
+    auto written = [](std::string texto, uint32_t function) {
         const std::string original = texto;
         const std::string nombre = "u_rwAlpha.y";
-        const std::string literal = "(" + std::to_string(funcion) + ".0)";
+        const std::string literal = "(" + std::to_string(function) + ".0)";
         for (size_t at = texto.find(nombre); at != std::string::npos; at = texto.find(nombre, at))
             texto.replace(at, nombre.size(), literal);
         EXPECT_NE(texto, original);
@@ -326,7 +326,7 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
     };
     const struct {
         const char* nombre;
-        uint32_t funcion; // the compare function
+        uint32_t function; // the compare function
         uint32_t modo;    // the fog's table mode; 9: fog off
         uint32_t fogMode; // the key's fog
     } filas[] = {
@@ -348,11 +348,11 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
     for (const auto& fila : filas) {
         SCOPED_TRACE(fila.nombre);
         vyr::shaders::FfpConfig c;
-        c.etapas.push_back(diffuse);
+        c.stages.push_back(diffuse);
         c.alphaTest = true;
         c.fogMode = fila.fogMode;
         const std::vector<uint8_t> key = vyr::shaders::keyOf(c);
-        const std::string uniforme = vyr::shaders::glslFsFfp(c);
+        const std::string uniform = vyr::shaders::glslFsFfp(c);
         auto draw = [&](const std::vector<uint8_t>& shader) {
             escribir("ffp_ps_glsl.pak", vyr::shaders::writeShaderPack({{key, shader}}));
             restart();
@@ -361,7 +361,7 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
             rwgpuSetState(1, 0, 4, 2);
             rwgpuSetState(1, 0, 5, 0);
             rwgpuSetState(0, 0, 7, 1);
-            rwgpuSetState(0, 0, 9, fila.funcion);
+            rwgpuSetState(0, 0, 9, fila.function);
             rwgpuSetState(0, 0, 8, 0x80);
             rwgpuSetState(0, 0, 23, fila.modo != 9 ? 1 : 0);
             rwgpuSetState(0, 0, 25, fila.modo != 9 ? fila.modo : 0);
@@ -377,18 +377,18 @@ TEST_F(FfpPackSearch, TheAlphaFunctionByUniformDrawsAsWithItInTheShader)
             EXPECT_EQ(rwgpu::ffp::keyText(rwgpu::ffp::claveActual()), rwgpu::ffp::keyText(k));
             return readWindow();
         };
-        std::vector<uint8_t> conUniforme = draw(binaryData(uniforme));
-        std::vector<uint8_t> conConstante =
-            draw(binaryData(written(uniforme, fila.funcion)));
-        ASSERT_EQ(conUniforme.size(), conConstante.size());
-        size_t distintos = 0;
-        for (size_t i = 0; i < conUniforme.size(); ++i)
-            distintos += conUniforme[i] != conConstante[i];
-        EXPECT_EQ(distintos, 0u);
+        std::vector<uint8_t> withUniform = draw(binaryData(uniform));
+        std::vector<uint8_t> withConstant =
+            draw(binaryData(written(uniform, fila.function)));
+        ASSERT_EQ(withUniform.size(), withConstant.size());
+        size_t distinct = 0;
+        for (size_t i = 0; i < withUniform.size(); ++i)
+            distinct += withUniform[i] != withConstant[i];
+        EXPECT_EQ(distinct, 0u);
         std::string png = (m_dir / (std::string(fila.nombre) + ".png")).string();
-        for (size_t i = 0; i < conUniforme.size(); i += 4)
-            std::swap(conUniforme[i], conUniforme[i + 2]);
-        EXPECT_NE(stbi_write_png(png.c_str(), 64, 64, 4, conUniforme.data(), 64 * 4), 0);
+        for (size_t i = 0; i < withUniform.size(); i += 4)
+            std::swap(withUniform[i], withUniform[i + 2]);
+        EXPECT_NE(stbi_write_png(png.c_str(), 64, 64, 4, withUniform.data(), 64 * 4), 0);
     }
 }
 
@@ -411,16 +411,16 @@ struct Stage {
     uint32_t cop, c1, c2, aop, a1, a2;
 };
 
-struct CasoCascada {
+struct CascadeCase {
     const char* nombre;
-    std::vector<Stage> etapas;
+    std::vector<Stage> stages;
     uint32_t textura, diffuse, tfactor;
     uint32_t alphaFunc = 0; // 0: alpha test off
     uint32_t alphaRef = 0;
     bool fog = false;
 };
 
-Rgba referencia(const CasoCascada& c, bool& descartado)
+Rgba referencia(const CascadeCase& c, bool& discarded)
 {
     Rgba d = deArgb(c.diffuse), t = deArgb(c.textura), f = deArgb(c.tfactor), cur = d;
     auto reg = [&](uint32_t arg) -> Rgba {
@@ -449,7 +449,7 @@ Rgba referencia(const CasoCascada& c, bool& descartado)
         default: return x;
         }
     };
-    for (const Stage& e : c.etapas) {
+    for (const Stage& e : c.stages) {
         Rgba x = reg(e.c1), y = reg(e.c2);
         Rgba ax = reg(e.a1), ay = reg(e.a2);
         Rgba n{sat(op(e.cop, x.r, y.r)), sat(op(e.cop, x.g, y.g)), sat(op(e.cop, x.b, y.b)), cur.a};
@@ -457,21 +457,21 @@ Rgba referencia(const CasoCascada& c, bool& descartado)
             n.a = sat(op(e.aop, ax.a, ay.a));
         cur = n;
     }
-    descartado = false;
+    discarded = false;
     if (c.alphaFunc) {
         float a = std::floor(cur.a * 255 + 0.5f), ref = float(c.alphaRef);
-        bool pasa = true;
+        bool passes = true;
         switch (c.alphaFunc) {
-        case 1: pasa = false; break;
-        case 2: pasa = a < ref; break;
-        case 3: pasa = a == ref; break;
-        case 4: pasa = a <= ref; break;
-        case 5: pasa = a > ref; break;
-        case 6: pasa = a != ref; break;
-        case 7: pasa = a >= ref; break;
+        case 1: passes = false; break;
+        case 2: passes = a < ref; break;
+        case 3: passes = a == ref; break;
+        case 4: passes = a <= ref; break;
+        case 5: passes = a > ref; break;
+        case 6: passes = a != ref; break;
+        case 7: passes = a >= ref; break;
         default: break;
         }
-        descartado = !pasa;
+        discarded = !passes;
     }
     if (c.fog) {
         // Linear table fog from 0 to 1 at depth 0.5, fog colour green.
@@ -486,7 +486,7 @@ Rgba referencia(const CasoCascada& c, bool& descartado)
 TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
 {
     constexpr uint32_t D = 0, C = 1, T = 2, F = 3;
-    const CasoCascada casos[] = {
+    const CascadeCase caseRows[] = {
         {"select texture", {{2, T, C, 2, T, C}}, 0xFF4080C0, 0xFF102030, 0xFFFFFFFF},
         {"select diffuse", {{3, T, D, 3, T, D}}, 0xFF4080C0, 0xFF102030, 0xFFFFFFFF},
         {"modulate", {{4, T, D, 4, T, D}}, 0xFF4080C0, 0x80FF8040, 0xFFFFFFFF},
@@ -520,12 +520,12 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
     RwGpuVertexFormat f = format2d();
     // One device for every case: each case sets every state the last one may
     // have left (the stage after its own disabled, alpha test and fog on or off).
-    for (const CasoCascada& c : casos) {
+    for (const CascadeCase& c : caseRows) {
         rwgpuSetState(0, 0, 7, c.alphaFunc ? 1 : 0);
         rwgpuSetState(0, 0, 23, c.fog ? 1 : 0);
-        if (c.etapas.size() < 2) {
-            rwgpuSetState(1, unsigned(c.etapas.size()), 0, 1);
-            rwgpuSetState(1, unsigned(c.etapas.size()), 4, 1);
+        if (c.stages.size() < 2) {
+            rwgpuSetState(1, unsigned(c.stages.size()), 0, 1);
+            rwgpuSetState(1, unsigned(c.stages.size()), 4, 1);
         }
         uint32_t texel =
             ((c.textura >> 16) & 0xFF) | (c.textura & 0xFF00) | ((c.textura & 0xFF) << 16) | (c.textura & 0xFF000000);
@@ -534,8 +534,8 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, &texel, 0), 1);
         rwgpuSetTexture(0, t);
         rwgpuSetTexture(1, t);
-        for (unsigned n = 0; n < c.etapas.size(); ++n) {
-            const Stage& e = c.etapas[n];
+        for (unsigned n = 0; n < c.stages.size(); ++n) {
+            const Stage& e = c.stages[n];
             rwgpuSetState(1, n, 0, e.cop);
             rwgpuSetState(1, n, 1, e.c1);
             rwgpuSetState(1, n, 2, e.c2);
@@ -560,9 +560,9 @@ TEST_F(GlGpu, StageSetUpsRenderWithinOneOfTheCpuReference)
         ASSERT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, v.data(), 4, nullptr, 0), 1) << c.nombre;
         uint32_t got = pixel(readWindow(), 32, 32);
         rwgpuTextureDestroy(t);
-        bool descartado;
-        Rgba want = referencia(c, descartado);
-        if (descartado) {
+        bool discarded;
+        Rgba want = referencia(c, discarded);
+        if (discarded) {
             EXPECT_EQ(got, kBackground) << c.nombre;
             continue;
         }

@@ -16,9 +16,9 @@
 namespace rwgpu_test {
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kNegro = 0xFF000000;
+constexpr uint32_t kRed = 0xFFFF0000, kGreen = 0xFF00FF00, kBlue = 0xFF0000FF, kBlack = 0xFF000000;
 
-bool tira(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP)
+bool strip(const std::vector<V2d>& v, RwGpuPrim prim = RWGPU_PRIM_TRISTRIP)
 {
     RwGpuVertexFormat f = format2d();
     return rwgpuDrawImmediate(prim, &f, v.data(), unsigned(v.size()), nullptr, 0) == 1;
@@ -44,14 +44,14 @@ TEST_F(GlGpu, ClearFillsTheWholeBackBuffer)
 
 TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
 {
-    rwgpuClear(3, kNegro, 1.0f, 0);
+    rwgpuClear(3, kBlack, 1.0f, 0);
     // Left column: a strip; middle: a fan; right: indexed list from buffers.
-    ASSERT_TRUE(tira(quad(0, 0, 16, 64, kRed)));
+    ASSERT_TRUE(strip(quad(0, 0, 16, 64, kRed)));
     std::vector<V2d> fan = {{24, 0, 0.5f, 1, kGreen, 0, 0},
                             {40, 0, 0.5f, 1, kGreen, 0, 0},
                             {40, 64, 0.5f, 1, kGreen, 0, 0},
                             {24, 64, 0.5f, 1, kGreen, 0, 0}};
-    ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
+    ASSERT_TRUE(strip(fan, RWGPU_PRIM_TRIFAN));
     std::vector<V2d> q = quad(48, 0, 64, 32, kBlue);
     unsigned vb = rwgpuBufferCreate(unsigned(q.size() * sizeof(V2d)), 0, q.data());
     uint16_t idx[6] = {0, 1, 2, 2, 1, 3};
@@ -61,26 +61,26 @@ TEST_F(GlGpu, StripFanAndIndexedQuadsLandWhereTheyShould)
     std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 0, 0), kRed);
     EXPECT_EQ(pixel(px, 15, 63), kRed);
-    EXPECT_EQ(pixel(px, 16, 10), kNegro);
+    EXPECT_EQ(pixel(px, 16, 10), kBlack);
     EXPECT_EQ(pixel(px, 24, 0), kGreen);
     EXPECT_EQ(pixel(px, 39, 63), kGreen);
-    EXPECT_EQ(pixel(px, 40, 5), kNegro);
+    EXPECT_EQ(pixel(px, 40, 5), kBlack);
     EXPECT_EQ(pixel(px, 48, 0), kBlue); // top of the screen: origin flip right
     EXPECT_EQ(pixel(px, 63, 31), kBlue);
-    EXPECT_EQ(pixel(px, 63, 32), kNegro);
+    EXPECT_EQ(pixel(px, 63, 32), kBlack);
 }
 
 TEST_F(GlGpu, CullingKeepsClockwiseTrianglesByDefault)
 {
     rwgpuSetState(0, 0, 10, 3);
-    rwgpuClear(3, kNegro, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 32, 64, kRed))); // clockwise
+    rwgpuClear(3, kBlack, 1.0f, 0);
+    ASSERT_TRUE(strip(quad(0, 0, 32, 64, kRed))); // clockwise
     std::vector<V2d> ccw = {
         {32, 0, 0.5f, 1, kGreen, 0, 0}, {32, 64, 0.5f, 1, kGreen, 0, 0}, {64, 0, 0.5f, 1, kGreen, 0, 0}};
-    ASSERT_TRUE(tira(ccw, RWGPU_PRIM_TRILIST));
+    ASSERT_TRUE(strip(ccw, RWGPU_PRIM_TRILIST));
     std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 10, 10), kRed);
-    EXPECT_EQ(pixel(px, 34, 2), kNegro);
+    EXPECT_EQ(pixel(px, 34, 2), kBlack);
 }
 
 TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
@@ -96,7 +96,7 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
     rwgpuSetState(0, 0, 9, 5); // greater
     rwgpuSetState(0, 0, 8, 128);
     rwgpuClear(3, kBlue, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+    ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     std::vector<uint8_t> px = readWindow();
     EXPECT_EQ(pixel(px, 0, 0), 0xFFFFFF00u);
     EXPECT_EQ(pixel(px, 31, 63), 0xFFFFFF00u);
@@ -107,35 +107,35 @@ TEST_F(GlGpu, AlphaTestedTexturedQuadKeepsOnlyTheOpaqueTexels)
 TEST_F(GlGpu, UpdatesOfOneTextureWithinAFrameLandInTheirOrder)
 {
     // Texels as bytes R, G, B, A; the left half is the rectangle {0, 0, 2, 4}.
-    constexpr uint32_t red = 0xFF0000FF, green = 0xFF00FF00, blue = 0xFFFF0000, amarillo = 0xFF00FFFF;
+    constexpr uint32_t red = 0xFF0000FF, green = 0xFF00FF00, blue = 0xFFFF0000, yellow = 0xFF00FFFF;
     struct FingerUp {
-        bool mitad;
+        bool half;
         uint32_t texel;
     };
-    struct Caso {
+    struct Row {
         const char* nombre;
-        std::vector<FingerUp> subidas;
+        std::vector<FingerUp> uploads;
         uint32_t izquierda, right;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"whole, whole", {{false, green}}, 0xFF00FF00u, 0xFF00FF00u},
-        {"whole, half, half", {{false, green}, {true, blue}, {true, amarillo}}, 0xFFFFFF00u, 0xFF00FF00u},
+        {"whole, half, half", {{false, green}, {true, blue}, {true, yellow}}, 0xFFFFFF00u, 0xFF00FF00u},
         {"half, whole", {{true, blue}, {false, green}}, 0xFF00FF00u, 0xFF00FF00u},
         {"whole, half, whole, half",
-         {{false, blue}, {true, green}, {false, amarillo}, {true, blue}},
+         {{false, blue}, {true, green}, {false, yellow}, {true, blue}},
          0xFF0000FFu,
          0xFFFFFF00u},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         unsigned t = textureRgba(4, 4, std::vector<uint32_t>(16, red));
-        for (const FingerUp& s : c.subidas) {
-            const int mitad[4] = {0, 0, 2, 4};
+        for (const FingerUp& s : c.uploads) {
+            const int half[4] = {0, 0, 2, 4};
             std::vector<uint32_t> texels(16, s.texel);
-            EXPECT_EQ(rwgpuTextureUpdate(t, 0, s.mitad ? mitad : nullptr, texels.data(), 0), 1) << c.nombre;
+            EXPECT_EQ(rwgpuTextureUpdate(t, 0, s.half ? half : nullptr, texels.data(), 0), 1) << c.nombre;
         }
         rwgpuSetTexture(0, t);
-        rwgpuClear(3, kNegro, 1.0f, 0);
-        ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+        rwgpuClear(3, kBlack, 1.0f, 0);
+        ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         std::vector<uint8_t> px = readWindow();
         EXPECT_EQ(pixel(px, 8, 32), c.izquierda) << c.nombre;
         EXPECT_EQ(pixel(px, 56, 32), c.right) << c.nombre;
@@ -154,18 +154,18 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
     for (int i = 0; i < 64; ++i)
         tex[i] = 0xFF000000u | (uint32_t(i * 37) & 0xFF) | (uint32_t(i * 91 & 0xFF) << 8) | (uint32_t(i * 13) << 16);
     unsigned t = textureRgba(8, 8, tex);
-    std::vector<V2d> tiras;
+    std::vector<V2d> strips;
     for (int i = 0; i < 12; ++i) {
         float x = float(i % 4) * 15.3f + 0.37f, y = float(i / 4) * 19.7f + 0.81f, w = 0.5f + float(i) * 0.21f;
         uint32_t c = 0x40000000u * uint32_t(1 + i % 3) | (uint32_t(i * 2654435761u) >> 8);
-        tiras.insert(tiras.end(), {{x, y, 0.1f * float(i % 9), w, c, 0.1f, 0.2f},
+        strips.insert(strips.end(), {{x, y, 0.1f * float(i % 9), w, c, 0.1f, 0.2f},
                                    {x + 21.4f, y, 0.3f, w * 1.7f, c ^ 0x00FF00FFu, 1.3f, 0.1f},
                                    {x, y + 17.2f, 0.6f, w * 0.6f, c ^ 0x0000FF00u, 0.0f, 1.1f},
                                    {x + 21.4f, y + 17.2f, 0.9f, w, c, 0.9f, 0.8f}});
     }
-    RwGpuVertexFormat otro = format2d();
-    std::swap(otro.elements[0], otro.elements[2]);
-    auto escena = [&](const RwGpuVertexFormat& f) {
+    RwGpuVertexFormat another = format2d();
+    std::swap(another.elements[0], another.elements[2]);
+    auto scene = [&](const RwGpuVertexFormat& f) {
         rwgpuSetTexture(0, t);
         rwgpuSetState(2, 0, 4, 2);
         rwgpuSetState(2, 0, 5, 2);
@@ -173,19 +173,19 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
         rwgpuSetState(0, 0, 4, 5);
         rwgpuSetState(0, 0, 5, 6);
         rwgpuClear(3, 0xFF203040, 1.0f, 0);
-        for (size_t i = 0; i < tiras.size(); i += 4)
-            EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, &tiras[i], 4, nullptr, 0), 1);
+        for (size_t i = 0; i < strips.size(); i += 4)
+            EXPECT_EQ(rwgpuDrawImmediate(RWGPU_PRIM_TRISTRIP, &f, &strips[i], 4, nullptr, 0), 1);
         return readWindow();
     };
-    std::vector<uint8_t> screen = escena(format2d());
-    std::vector<uint8_t> general = escena(otro);
-    int distintos = 0, background = 0;
+    std::vector<uint8_t> screen = scene(format2d());
+    std::vector<uint8_t> general = scene(another);
+    int distinct = 0, background = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
-            distintos += pixel(screen, x, y) != pixel(general, x, y);
+            distinct += pixel(screen, x, y) != pixel(general, x, y);
             background += pixel(screen, x, y) == 0xFF203040u;
         }
-    EXPECT_EQ(distintos, 0);
+    EXPECT_EQ(distinct, 0);
     EXPECT_LT(background, 64 * 64 / 2); // the quads cover most of the window
     for (size_t i = 0; i < screen.size(); i += 4)
         std::swap(screen[i], screen[i + 2]); // B, G, R, A to R, G, B, A for the file
@@ -205,18 +205,18 @@ TEST_F(GlGpu, TexelsMapOneToOneOnScreenSpaceQuads)
     rwgpuSetTexture(0, t);
     rwgpuSetState(2, 0, 4, 2); // linear filters: 1:1 still reads exact texels
     rwgpuSetState(2, 0, 5, 2);
-    rwgpuClear(3, kNegro, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+    rwgpuClear(3, kBlack, 1.0f, 0);
+    ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     std::vector<uint8_t> px = readWindow();
-    int malos = 0;
+    int bad = 0;
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) {
             uint32_t rgba = tex[y * 64 + x];
             uint32_t argb = (rgba & 0xFF000000u) | ((rgba & 0xFF) << 16) | (rgba & 0xFF00) | ((rgba >> 16) & 0xFF);
             if (pixel(px, x, y) != argb)
-                ++malos;
+                ++bad;
         }
-    EXPECT_EQ(malos, 0);
+    EXPECT_EQ(bad, 0);
 }
 
 TEST_F(GlGpu, MipFilterOnASingleLevelTextureSamplesItsLevel)
@@ -224,8 +224,8 @@ TEST_F(GlGpu, MipFilterOnASingleLevelTextureSamplesItsLevel)
     unsigned t = textureRgba(1, 1, {0xFF0080FFu});
     rwgpuSetTexture(0, t);
     rwgpuSetState(2, 0, 6, 2); // linear mip filter on a texture without mips
-    rwgpuClear(3, kNegro, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+    rwgpuClear(3, kBlack, 1.0f, 0);
+    ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     EXPECT_EQ(pixel(readWindow(), 5, 5), 0xFFFF8000u);
 }
 
@@ -238,8 +238,8 @@ TEST_F(GlGpu, RenderTargetReadbackIsTopRowFirst)
     rwgpuSetViewport(&vp);
     rwgpuSetState(0, 0, 0, 0);
     rwgpuClear(1, kBlue, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 16, 4, kRed)));     // top four rows
-    ASSERT_TRUE(tira(quad(12, 12, 16, 16, kGreen))); // bottom-right corner
+    ASSERT_TRUE(strip(quad(0, 0, 16, 4, kRed)));     // top four rows
+    ASSERT_TRUE(strip(quad(12, 12, 16, 16, kGreen))); // bottom-right corner
     std::vector<uint8_t> px(16 * 16 * 4, 0xCD);
     unsigned id = rwgpuReadback(rt, nullptr, px.data(), 0);
     ASSERT_NE(id, 0u);
@@ -271,17 +271,17 @@ TEST_F(GlGpu, ProgramsWithoutAGlBinaryAreRefused)
 TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
 {
     rwgpuClear(3, 0xFF202040, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(4, 4, 28, 28, kRed)));
+    ASSERT_TRUE(strip(quad(4, 4, 28, 28, kRed)));
     std::vector<V2d> fan = {{46, 6, 0.5f, 1, kGreen, 0, 0},
                             {60, 20, 0.5f, 1, kGreen, 0, 0},
                             {46, 34, 0.5f, 1, kBlue, 0, 0},
                             {32, 20, 0.5f, 1, kBlue, 0, 0}};
-    ASSERT_TRUE(tira(fan, RWGPU_PRIM_TRIFAN));
+    ASSERT_TRUE(strip(fan, RWGPU_PRIM_TRIFAN));
     std::vector<uint32_t> tex(16);
     for (int i = 0; i < 16; ++i)
         tex[i] = ((i + i / 4) & 1) ? 0xFFFFFFFFu : 0xFF0000FFu;
     rwgpuSetTexture(0, textureRgba(4, 4, tex));
-    ASSERT_TRUE(tira(quad(8, 36, 56, 60, 0xFFFFFFFF)));
+    ASSERT_TRUE(strip(quad(8, 36, 56, 60, 0xFFFFFFFF)));
     std::vector<uint8_t> px = readWindow();
     // B, G, R, A to R, G, B, A for the file.
     for (size_t i = 0; i < px.size(); i += 4)
@@ -290,10 +290,10 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     ASSERT_NE(stbi_write_png(ruta.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
     FILE* f = std::fopen(ruta.c_str(), "rb");
     ASSERT_NE(f, nullptr);
-    unsigned char firma[8];
-    ASSERT_EQ(std::fread(firma, 1, 8, f), 8u);
+    unsigned char signature[8];
+    ASSERT_EQ(std::fread(signature, 1, 8, f), 8u);
     std::fclose(f);
-    EXPECT_EQ(std::memcmp(firma, "\x89PNG\r\n\x1a\n", 8), 0);
+    EXPECT_EQ(std::memcmp(signature, "\x89PNG\r\n\x1a\n", 8), 0);
 }
 
 TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
@@ -305,23 +305,23 @@ TEST_F(GlGpu, SuspendAndResumeOnANewWindowKeepDrawing)
     ASSERT_NE(otra, nullptr);
     RwGpuPlatform p{3, otra, nullptr, RWGPU_BACKEND_GL};
     ASSERT_EQ(rwgpuResume(&p), 1);
-    rwgpuClear(3, kNegro, 1.0f, 0);
-    ASSERT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+    rwgpuClear(3, kBlack, 1.0f, 0);
+    ASSERT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
     EXPECT_EQ(pixel(readWindow(), 10, 10), kGreen);
     rwgpuShutdown();
     SDL_DestroyWindow(otra);
 }
 
 // An owner that keeps a texture's bytes: one 4 x 4 BGRA level, rows packed.
-struct Dueno {
+struct Owner {
     std::vector<uint8_t> bytes = std::vector<uint8_t>(4 * 4 * 4, 0);
-    int pedidos = 0;
+    int orders = 0;
     static int nivel(void* owner, unsigned level, void* destination, unsigned pitch)
     {
-        auto* d = static_cast<Dueno*>(owner);
+        auto* d = static_cast<Owner*>(owner);
         if (level != 0)
             return 0;
-        ++d->pedidos;
+        ++d->orders;
         for (unsigned y = 0; y < 4; ++y)
             std::memcpy(static_cast<uint8_t*>(destination) + y * pitch, &d->bytes[y * 16], 16);
         return 1;
@@ -333,26 +333,26 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     RwGpuTextureDesc d{4, 4, 1, RWGPU_FORMAT_BGRA8, 0};
     unsigned t = rwgpuTextureCreate(&d);
     ASSERT_NE(t, 0u);
-    Dueno dueno;
+    Owner ownerName;
     for (unsigned i = 0; i < 16; ++i) {
         const uint32_t argb = 0xFF000000u | (i * 16u << 16) | ((255u - i * 16u) << 8) | (i % 3u) * 120u;
-        std::memcpy(&dueno.bytes[i * 4], &argb, 4);
+        std::memcpy(&ownerName.bytes[i * 4], &argb, 4);
     }
-    ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, dueno.bytes.data(), 0), 1);
-    ASSERT_EQ(rwgpuTextureSetSource(t, &Dueno::nivel, &dueno), 1);
+    ASSERT_EQ(rwgpuTextureUpdate(t, 0, nullptr, ownerName.bytes.data(), 0), 1);
+    ASSERT_EQ(rwgpuTextureSetSource(t, &Owner::nivel, &ownerName), 1);
     // A later partial update reaches the GPU from the caller's bytes alone.
     const uint32_t whitePixel = 0xFFFFFFFFu;
-    std::memcpy(&dueno.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
+    std::memcpy(&ownerName.bytes[(2 * 4 + 1) * 4], &whitePixel, 4);
     const int cell[4] = {1, 2, 2, 3};
     ASSERT_EQ(rwgpuTextureUpdate(t, 0, cell, &whitePixel, 0), 1);
-    EXPECT_EQ(dueno.pedidos, 0);
+    EXPECT_EQ(ownerName.orders, 0);
 
     auto draw = [&]() {
         rwgpuSetTexture(0, t);
         rwgpuSetState(2, 0, 4, 1); // point sampling: one texel to a 16 x 16 block
         rwgpuSetState(2, 0, 5, 1);
-        rwgpuClear(3, kNegro, 1.0f, 0);
-        EXPECT_TRUE(tira(quad(0, 0, 64, 64, 0xFFFFFFFF)));
+        rwgpuClear(3, kBlack, 1.0f, 0);
+        EXPECT_TRUE(strip(quad(0, 0, 64, 64, 0xFFFFFFFF)));
         return readWindow();
     };
     std::vector<uint8_t> before = draw();
@@ -363,13 +363,13 @@ TEST_F(GlGpu, ATextureWhoseOwnerKeepsTheBytesDrawsTheSameTexelsAfterARestart)
     ASSERT_NE(otra, nullptr);
     RwGpuPlatform p{3, otra, nullptr, RWGPU_BACKEND_GL};
     ASSERT_EQ(rwgpuResume(&p), 1);
-    EXPECT_EQ(dueno.pedidos, 1);
+    EXPECT_EQ(ownerName.orders, 1);
     std::vector<uint8_t> after = draw();
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) {
-            uint32_t esperado;
-            std::memcpy(&esperado, &dueno.bytes[(y * 4 + x) * 4], 4);
-            EXPECT_EQ(pixel(after, x * 16 + 8, y * 16 + 8), esperado) << x << "," << y;
+            uint32_t wanted;
+            std::memcpy(&wanted, &ownerName.bytes[(y * 4 + x) * 4], 4);
+            EXPECT_EQ(pixel(after, x * 16 + 8, y * 16 + 8), wanted) << x << "," << y;
             EXPECT_EQ(pixel(after, x * 16 + 8, y * 16 + 8), pixel(before, x * 16 + 8, y * 16 + 8));
         }
     rwgpuShutdown();
@@ -447,19 +447,19 @@ protected:
         unsetenv("RWGPU_READS_ONLY");
     }
     // A 16 x 16 target filled with a quad of one colour.
-    void Llenar(unsigned rt, uint32_t color)
+    void Fill(unsigned rt, uint32_t color)
     {
         ASSERT_EQ(rwgpuSetRenderTarget(1, &rt, 0), 1);
         RwGpuViewport vp{0, 0, 16, 16, 0, 1};
         rwgpuSetViewport(&vp);
-        ASSERT_TRUE(tira(quad(0, 0, 16, 16, color)));
+        ASSERT_TRUE(strip(quad(0, 0, 16, 16, color)));
     }
     void Window(uint32_t color)
     {
         ASSERT_EQ(rwgpuSetRenderTarget(0, nullptr, 0), 1);
         RwGpuViewport vp{0, 0, 64, 64, 0, 1};
         rwgpuSetViewport(&vp);
-        ASSERT_TRUE(tira(quad(0, 0, 64, 64, color)));
+        ASSERT_TRUE(strip(quad(0, 0, 64, 64, color)));
     }
     uint32_t Read(unsigned rt)
     {
@@ -476,22 +476,22 @@ TEST_F(GlGpuReadOnlys, UnreadFramesSkipWhatTheReadFrameDrawsAgain)
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned once = rwgpuTextureCreate(&d), siempre = rwgpuTextureCreate(&d), read = rwgpuTextureCreate(&d);
-    Llenar(once, kRed);
-    Llenar(siempre, kGreen);
+    const unsigned once = rwgpuTextureCreate(&d), always = rwgpuTextureCreate(&d), read = rwgpuTextureCreate(&d);
+    Fill(once, kRed);
+    Fill(always, kGreen);
     Window(kBlue);
     rwgpuPresent();
     // Drawn into again the very next frame: a target of every frame, left for the read frame.
-    Llenar(siempre, 0xFFFFFFFF);
+    Fill(always, 0xFFFFFFFF);
     Window(kBlue);
     rwgpuPresent();
     EXPECT_EQ(Read(once), kRed) << "drawn once, in a frame no one read";
-    EXPECT_EQ(Read(siempre), kGreen) << "its second fill went undrawn";
+    EXPECT_EQ(Read(always), kGreen) << "its second fill went undrawn";
     // The frame that is read draws everything it holds, back buffer included.
-    Llenar(read, kGreen);
+    Fill(read, kGreen);
     Window(kRed);
     EXPECT_EQ(Read(read), kGreen);
-    Llenar(siempre, kBlue);
+    Fill(always, kBlue);
     Window(kGreen);
     EXPECT_EQ(pixel(readWindow(), 32, 32), kGreen);
 }
@@ -514,28 +514,28 @@ protected:
         unsetenv("RWGPU_FRAGMENTS");
         std::remove(m_path.c_str());
     }
-    // A 16 x 16 target cleared whole, then filled with a quad of one colour, or of `muestra`'s texels.
-    void Rellenar(unsigned rt, uint32_t color, unsigned muestra = 0)
+    // A 16 x 16 target cleared whole, then filled with a quad of one colour, or of `shows`'s texels.
+    void Rellenar(unsigned rt, uint32_t color, unsigned shows = 0)
     {
         ASSERT_EQ(rwgpuSetRenderTarget(1, &rt, 0), 1);
         RwGpuViewport vp{0, 0, 16, 16, 0, 1};
         rwgpuSetViewport(&vp);
-        rwgpuClear(1, kNegro, 1.0f, 0);
-        rwgpuSetTexture(0, muestra);
-        ASSERT_TRUE(tira(quad(0, 0, 16, 16, color)));
+        rwgpuClear(1, kBlack, 1.0f, 0);
+        rwgpuSetTexture(0, shows);
+        ASSERT_TRUE(strip(quad(0, 0, 16, 16, color)));
         rwgpuSetTexture(0, 0);
     }
     // Each drawn frame's fragments on the targets, by frame number.
-    std::map<unsigned, unsigned long long> EnDestinos() const
+    std::map<unsigned, unsigned long long> InDestinations() const
     {
         std::map<unsigned, unsigned long long> byFrame;
         std::ifstream f(m_path);
         unsigned frame = 0;
-        unsigned long long conPrueba = 0, sinPrueba = 0;
+        unsigned long long withTest = 0, withoutTest = 0;
         for (std::string linea; std::getline(f, linea);)
-            if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &frame, &conPrueba,
-                            &sinPrueba) == 3)
-                byFrame[frame] = conPrueba + sinPrueba;
+            if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &frame, &withTest,
+                            &withoutTest) == 3)
+                byFrame[frame] = withTest + withoutTest;
         return byFrame;
     }
     std::string m_path;
@@ -547,21 +547,21 @@ TEST_F(GlGpuReadOnlysFragments, AViewALaterViewClearsWholeGoesUndrawnUnlessSampl
 {
     rwgpuSetState(0, 0, 0, 0);
     RwGpuTextureDesc d{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    const unsigned retrato = rwgpuTextureCreate(&d), filtro = rwgpuTextureCreate(&d), copy = rwgpuTextureCreate(&d);
+    const unsigned portrait = rwgpuTextureCreate(&d), filter = rwgpuTextureCreate(&d), copy = rwgpuTextureCreate(&d);
     // Four pictures of the portrait; the filter's first one copied before its second.
     for (uint32_t color : {kRed, kGreen, kBlue, 0xFFFFFFFFu})
-        Rellenar(retrato, color);
-    Rellenar(filtro, kRed);
-    Rellenar(copy, 0xFFFFFFFF, filtro);
-    Rellenar(filtro, kGreen);
+        Rellenar(portrait, color);
+    Rellenar(filter, kRed);
+    Rellenar(copy, 0xFFFFFFFF, filter);
+    Rellenar(filter, kGreen);
     Window(kBlue);
     rwgpuPresent();
-    std::map<unsigned, unsigned long long> destinos = EnDestinos();
-    ASSERT_EQ(destinos.size(), 1u);
-    EXPECT_EQ(destinos.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
-    EXPECT_EQ(Read(retrato), 0xFFFFFFFFu);
+    std::map<unsigned, unsigned long long> destinations = InDestinations();
+    ASSERT_EQ(destinations.size(), 1u);
+    EXPECT_EQ(destinations.begin()->second, 4u * 256u) << "the portrait's last picture and all three of the filter's";
+    EXPECT_EQ(Read(portrait), 0xFFFFFFFFu);
     EXPECT_EQ(Read(copy), kRed) << "the filter as it was when copied";
-    EXPECT_EQ(Read(filtro), kGreen);
+    EXPECT_EQ(Read(filter), kGreen);
 }
 
 } // namespace

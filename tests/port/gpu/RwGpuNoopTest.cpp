@@ -87,7 +87,7 @@ struct CaseState {
 TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
 {
     const uint64_t rgba = 0xF;
-    const CaseState casos[] = {
+    const CaseState caseRows[] = {
         {"defaults", {}, rgba | 0x20 | BGFX_STATE_WRITE_Z | BGFX_STATE_CULL_CCW, 0},
         {"depth off, write on", {{0, 0}, {1, 1}}, rgba | BGFX_STATE_CULL_CCW, 0},
         {"depth greater, no write", {{2, 5}, {1, 0}}, rgba | 0x50 | BGFX_STATE_CULL_CCW, 0},
@@ -121,7 +121,7 @@ TEST_F(NoopGpu, StateWordsMatchTheTranslationTables)
          rgba,
          0x80000 | 0xFF00 | 0x11100000},
     };
-    for (const CaseState& c : casos) {
+    for (const CaseState& c : caseRows) {
         rwgpuShutdown();
         bgfx::noopLogClear();
         RwGpuPlatform p{0, nullptr, nullptr, RWGPU_BACKEND_NOOP};
@@ -169,9 +169,9 @@ TEST_F(NoopGpu, BiasAndClipPlanesAreSanitised)
     EXPECT_EQ(e.bias[0], 0.0f);
     EXPECT_EQ(e.bias[1], 0.0f);
     for (int n = 0; n < 6; ++n) {
-        bool efectivo = n == 0 || n == 5;
-        EXPECT_EQ(e.planos[n][0], efectivo ? 1.0f : 0.0f) << n;
-        EXPECT_EQ(e.planos[n][3], efectivo ? 4.0f : 1.0f) << n;
+        bool effective = n == 0 || n == 5;
+        EXPECT_EQ(e.planes[n][0], effective ? 1.0f : 0.0f) << n;
+        EXPECT_EQ(e.planes[n][3], effective ? 4.0f : 1.0f) << n;
     }
 }
 
@@ -327,9 +327,9 @@ TEST_F(NoopGpu, IndexedDrawsConvertOncePerFormat)
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::VertexBuffer), 2u);
     EXPECT_EQ(log.countCreates(bgfx::NoopResource::IndexBuffer), 1u);
     EXPECT_EQ(log.submits.back().numIndices, 6u);
-    uint16_t otro[1] = {3};
-    EXPECT_EQ(rwgpuBufferUpdate(vb, 0, otro, 2), 1);
-    EXPECT_EQ(rwgpuBufferUpdate(vb, unsigned(v.size() * sizeof(V2d)) - 1, otro, 2), 0);
+    uint16_t another[1] = {3};
+    EXPECT_EQ(rwgpuBufferUpdate(vb, 0, another, 2), 1);
+    EXPECT_EQ(rwgpuBufferUpdate(vb, unsigned(v.size() * sizeof(V2d)) - 1, another, 2), 0);
     rwgpuPresent();
     EXPECT_EQ(bgfx::noopLog().countDestroys(bgfx::NoopResource::VertexBuffer), 2u);
 }
@@ -355,8 +355,8 @@ TEST_F(NoopGpu, IdsAreReusedLowestFirst)
     rwgpuUniformDestroy(u1);
     EXPECT_EQ(rwgpu::uniform(u1), nullptr);
     unsigned s = rwgpuUniformCreate("s_x", 3, 1);
-    int tres = 3;
-    rwgpuSetUniform(s, &tres, 1);
+    int three = 3;
+    rwgpuSetUniform(s, &three, 1);
     EXPECT_EQ(rwgpu::uniform(s)->values[0], 3.0f);
 }
 
@@ -397,35 +397,35 @@ int levelOfSome(void* owner, unsigned, void* destination, unsigned pitch)
 TEST_F(NoopGpu, ATextureWithAnOwnerHoldsNoCopyOfItsOwn)
 {
     RwGpuTextureDesc d{16, 16, 5, RWGPU_FORMAT_BGRA8, 0};
-    unsigned own = rwgpuTextureCreate(&d), ajena = rwgpuTextureCreate(&d);
+    unsigned own = rwgpuTextureCreate(&d), foreign = rwgpuTextureCreate(&d);
     std::vector<uint8_t> px(16 * 16 * 4, 7);
     const unsigned long long blank = rwgpuTextureBytesHeld();
-    for (unsigned t : {own, ajena}) {
+    for (unsigned t : {own, foreign}) {
         EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
         EXPECT_EQ(rwgpuTextureUpdate(t, 1, nullptr, px.data(), 0), 1);
     }
     const unsigned long long byTexture = 16 * 16 * 4 + 8 * 8 * 4;
     EXPECT_EQ(rwgpuTextureBytesHeld() - blank, 2 * byTexture);
-    int pedidos = 0;
-    ASSERT_EQ(rwgpuTextureSetSource(ajena, &levelOfSome, &pedidos), 1);
+    int orders = 0;
+    ASSERT_EQ(rwgpuTextureSetSource(foreign, &levelOfSome, &orders), 1);
     EXPECT_EQ(rwgpuTextureBytesHeld() - blank, byTexture);
     // Later updates of any level keep nothing back.
-    EXPECT_EQ(rwgpuTextureUpdate(ajena, 2, nullptr, px.data(), 0), 1);
+    EXPECT_EQ(rwgpuTextureUpdate(foreign, 2, nullptr, px.data(), 0), 1);
     const int r[4] = {0, 0, 4, 4};
-    EXPECT_EQ(rwgpuTextureUpdate(ajena, 0, r, px.data(), 0), 1);
+    EXPECT_EQ(rwgpuTextureUpdate(foreign, 0, r, px.data(), 0), 1);
     EXPECT_EQ(rwgpuTextureBytesHeld() - blank, byTexture);
-    EXPECT_EQ(rwgpuTextureUpdate(ajena, 5, nullptr, px.data(), 0), 0);
+    EXPECT_EQ(rwgpuTextureUpdate(foreign, 5, nullptr, px.data(), 0), 0);
     // Render targets have no bytes to give.
     RwGpuTextureDesc rt{16, 16, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
-    EXPECT_EQ(rwgpuTextureSetSource(rwgpuTextureCreate(&rt), &levelOfSome, &pedidos), 0);
+    EXPECT_EQ(rwgpuTextureSetSource(rwgpuTextureCreate(&rt), &levelOfSome, &orders), 0);
 
     // The rebuild asks the owner for exactly the levels it was given.
     rwgpuSuspend();
     int windowFalse = 0;
     RwGpuPlatform p{3, &windowFalse, nullptr, RWGPU_BACKEND_NOOP};
     ASSERT_EQ(rwgpuResume(&p), 1);
-    EXPECT_EQ(pedidos, 3);
-    EXPECT_TRUE(bgfx::isValid(rwgpu::textura(ajena)->gpu));
+    EXPECT_EQ(orders, 3);
+    EXPECT_TRUE(bgfx::isValid(rwgpu::textura(foreign)->gpu));
     EXPECT_EQ(rwgpuTextureBytesHeld() - blank, byTexture);
     rwgpuTextureDestroy(own);
     EXPECT_EQ(rwgpuTextureBytesHeld(), blank);
@@ -436,9 +436,9 @@ TEST_F(NoopGpu, RenderTargetsRefuseDeadTextures)
     RwGpuTextureDesc d{8, 8, 1, RWGPU_FORMAT_BGRA8, RWGPU_USAGE_RENDER_TARGET};
     unsigned t = rwgpuTextureCreate(&d);
     ASSERT_EQ(rwgpuSetRenderTarget(1, &t, 0), 1);
-    unsigned otro = rwgpuTextureCreate(&d);
-    rwgpuTextureDestroy(otro);
-    EXPECT_EQ(rwgpuSetRenderTarget(1, &otro, RWGPU_BACK_BUFFER), 0);
+    unsigned another = rwgpuTextureCreate(&d);
+    rwgpuTextureDestroy(another);
+    EXPECT_EQ(rwgpuSetRenderTarget(1, &another, RWGPU_BACK_BUFFER), 0);
     EXPECT_EQ(rwgpuGetShadow()->colourTarget[0], t);
     EXPECT_EQ(rwgpuSetRenderTarget(0, nullptr, 0), 1);
     EXPECT_EQ(rwgpuGetShadow()->colourTarget[0], 0u);
@@ -483,7 +483,7 @@ TEST_F(NoopGpu, SuspendRebuildAndResumeRecreateEveryObject)
     EXPECT_FALSE(draw());
     std::vector<uint8_t> px(8 * 8 * 4, 1);
     EXPECT_EQ(rwgpuTextureUpdate(t, 0, nullptr, px.data(), 0), 1);
-    EXPECT_TRUE(rwgpu::textura(t)->sucio);
+    EXPECT_TRUE(rwgpu::textura(t)->isDirty);
     unsigned newValue = rwgpuTextureCreate(&d); // CPU side only while suspended
     EXPECT_FALSE(bgfx::isValid(rwgpu::textura(newValue)->gpu));
     rwgpuSuspend(); // ignored

@@ -54,7 +54,7 @@ TEST(Rwvs, DescriptorStaticPartAndVariant)
 {
     RwvsState s = rwvsTestState();
     rwvsTestLight(s, 0, 3);
-    s.normales = 1;
+    s.normalsIn = 1;
     s.texCoordSets = 1;
     RwvsBuilt b = rwvsTestBuild(s);
     ASSERT_EQ(b.ok, 1) << b.message;
@@ -96,7 +96,7 @@ TEST(Rwvs, SlotsFollowTheLights)
 TEST(Rwvs, BonesMustFitBelowTheDepthSlot)
 {
     RwvsState s = rwvsTestState();
-    s.pesos = 4;
+    s.weightList = 4;
     s.bones = 48;
     RwvsBuilt b = rwvsTestBuild(s);
     ASSERT_EQ(b.ok, 1) << b.message;

@@ -150,7 +150,7 @@ TEST(TexLoadAstc, TwoPartitionsFollowThePartitionHash)
     std::set<uint32_t> seen;
     for (uint32_t y = 0; y < 4; ++y)
         for (uint32_t x = 0; x < 4; ++x) {
-            const uint32_t p = tl_astc_particion(seed, x, y, 2, true);
+            const uint32_t p = tl_astc_partition(seed, x, y, 2, true);
             ASSERT_LT(p, 2u);
             seen.insert(p);
             EXPECT_EQ(px[4 * (y * 4 + x)], p == 0 ? 40 : 200) << x << ", " << y;

@@ -75,14 +75,14 @@ TEST(TexLoadOpen, IdentifiesTheContainerBySignature)
     EXPECT_EQ(texload_abrir(nullptr, 10, &t), TEXLOAD_ARGUMENT);
     EXPECT_EQ(texload_abrir(shortSide, 3, nullptr), TEXLOAD_ARGUMENT);
     const uint8_t eight[8] = {1, 2, 3, 4, 5, 6, 7, 8};
-    EXPECT_EQ(texload_abrir(eight, 8, &t), TEXLOAD_FIRMA);
+    EXPECT_EQ(texload_abrir(eight, 8, &t), TEXLOAD_SIGNATURE);
     TextureBytes ktx2 = vyr::tools::writeKtx(KtxDescription{}, {});
     ktx2[5] = 0x32;
     ktx2[6] = 0x30;
     EXPECT_EQ(openFile(ktx2, t), TEXLOAD_UNSUPPORTED);
     TextureBytes png(64, 0);
     std::memcpy(png.data(), "\x89PNG\r\n\x1a\n", 8);
-    EXPECT_EQ(openFile(png, t), TEXLOAD_FIRMA);
+    EXPECT_EQ(openFile(png, t), TEXLOAD_SIGNATURE);
 }
 
 struct DdsHeaderCase {
@@ -98,7 +98,7 @@ DdsDescription conCaps2(DdsDescription d, uint32_t caps2, uint32_t depth = 0)
     d.depth = depth;
     return d;
 }
-DdsDescription conMascaras(uint32_t flags, uint32_t bits, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
+DdsDescription withMasks(uint32_t flags, uint32_t bits, uint32_t r, uint32_t g, uint32_t b, uint32_t a)
 {
     DdsDescription d;
     d.width = d.height = 2;
@@ -131,8 +131,8 @@ TEST(TexLoadOpen, DdsHeaderRules)
         {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_HEADER},
         {"cube", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 48, TEXLOAD_OK},
         {"cube short", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCATED},
-        {"odd masks", conMascaras(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMAT},
-        {"no flags", conMascaras(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMAT},
+        {"odd masks", withMasks(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMAT},
+        {"no flags", withMasks(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMAT},
     };
     for (const auto& c : cases) {
         texload_texture t;
@@ -169,19 +169,19 @@ TEST(TexLoadOpen, DdsLevelsFollowEachOtherWithTheirOwnGeometry)
     ASSERT_EQ(openFile(file, t), TEXLOAD_OK);
     EXPECT_EQ(t.pixelFormat, uint32_t(TL_BC3));
     EXPECT_EQ(t.mips, 4u);
-    EXPECT_EQ(t.consumido, file.size());
-    const uint32_t anchos[4] = {8, 4, 2, 1}, altos[4] = {4, 2, 1, 1};
+    EXPECT_EQ(t.consumed, file.size());
+    const uint32_t widths[4] = {8, 4, 2, 1}, high[4] = {4, 2, 1, 1};
     uint64_t offset = 128;
     for (uint32_t m = 0; m < 4; ++m) {
-        EXPECT_EQ(t.mip_levels[0][m].ancho, anchos[m]);
-        EXPECT_EQ(t.mip_levels[0][m].alto, altos[m]);
+        EXPECT_EQ(t.mip_levels[0][m].ancho, widths[m]);
+        EXPECT_EQ(t.mip_levels[0][m].alto, high[m]);
         EXPECT_EQ(t.mip_levels[0][m].datos, file.data() + offset);
         offset += t.mip_levels[0][m].tamano;
     }
     EXPECT_EQ(t.mip_levels[0][0].row_pitch, 32u);
     EXPECT_EQ(t.mip_levels[0][0].block_rows, 1u);
     // Uncompressed 24-bit: three bytes a texel.
-    DdsDescription rgb = conMascaras(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
+    DdsDescription rgb = withMasks(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0);
     rgb.width = 3;
     rgb.height = 2;
     ASSERT_EQ(openFile(vyr::tools::writeDds(rgb, TextureBytes(18)), t), TEXLOAD_OK);
@@ -194,7 +194,7 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
     struct Case {
         DdsDescription header;
         uint32_t pixelFormat;
-        uint32_t premultiplicado;
+        uint32_t premultiplied;
     };
     DdsDescription d3d = dxt("DXT1", 2, 2);
     auto codigo = [&](uint32_t n) {
@@ -220,25 +220,25 @@ TEST(TexLoadOpen, DdsPixelFormatsByCodeAndByMasks)
         {codigo(33), TL_X8B8G8R8, 0},
         {codigo(50), TL_L8, 0},
         {codigo(51), TL_A8L8, 0},
-        {conMascaras(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_A8R8G8B8, 0},
-        {conMascaras(0x40, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_X8R8G8B8, 0},
-        {conMascaras(0x41, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000), TL_A8B8G8R8, 0},
-        {conMascaras(0x40, 32, 0xFF, 0xFF00, 0xFF0000, 0), TL_X8B8G8R8, 0},
-        {conMascaras(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0), TL_R8G8B8, 0},
-        {conMascaras(0x40, 16, 0xF800, 0x7E0, 0x1F, 0), TL_R5G6B5, 0},
-        {conMascaras(0x41, 16, 0x7C00, 0x3E0, 0x1F, 0x8000), TL_A1R5G5B5, 0},
-        {conMascaras(0x40, 16, 0x7C00, 0x3E0, 0x1F, 0), TL_X1R5G5B5, 0},
-        {conMascaras(0x41, 16, 0xF00, 0xF0, 0xF, 0xF000), TL_A4R4G4B4, 0},
-        {conMascaras(0x41, 16, 0xF00, 0xF0, 0xF, 0), TL_X4R4G4B4, 0},
-        {conMascaras(0x20000, 8, 0xFF, 0, 0, 0), TL_L8, 0},
-        {conMascaras(0x20001, 16, 0xFF, 0, 0, 0xFF00), TL_A8L8, 0},
-        {conMascaras(0x2, 8, 0, 0, 0, 0xFF), TL_A8, 0},
+        {withMasks(0x41, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_A8R8G8B8, 0},
+        {withMasks(0x40, 32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000), TL_X8R8G8B8, 0},
+        {withMasks(0x41, 32, 0xFF, 0xFF00, 0xFF0000, 0xFF000000), TL_A8B8G8R8, 0},
+        {withMasks(0x40, 32, 0xFF, 0xFF00, 0xFF0000, 0), TL_X8B8G8R8, 0},
+        {withMasks(0x40, 24, 0xFF0000, 0xFF00, 0xFF, 0), TL_R8G8B8, 0},
+        {withMasks(0x40, 16, 0xF800, 0x7E0, 0x1F, 0), TL_R5G6B5, 0},
+        {withMasks(0x41, 16, 0x7C00, 0x3E0, 0x1F, 0x8000), TL_A1R5G5B5, 0},
+        {withMasks(0x40, 16, 0x7C00, 0x3E0, 0x1F, 0), TL_X1R5G5B5, 0},
+        {withMasks(0x41, 16, 0xF00, 0xF0, 0xF, 0xF000), TL_A4R4G4B4, 0},
+        {withMasks(0x41, 16, 0xF00, 0xF0, 0xF, 0), TL_X4R4G4B4, 0},
+        {withMasks(0x20000, 8, 0xFF, 0, 0, 0), TL_L8, 0},
+        {withMasks(0x20001, 16, 0xFF, 0, 0, 0xFF00), TL_A8L8, 0},
+        {withMasks(0x2, 8, 0, 0, 0, 0xFF), TL_A8, 0},
     };
     for (const auto& c : cases) {
         texload_texture t;
         ASSERT_EQ(openFile(vyr::tools::writeDds(c.header, TextureBytes(64)), t), TEXLOAD_OK) << c.pixelFormat;
         EXPECT_EQ(t.pixelFormat, c.pixelFormat);
-        EXPECT_EQ(t.premultiplicado, c.premultiplicado) << c.pixelFormat;
+        EXPECT_EQ(t.premultiplied, c.premultiplied) << c.pixelFormat;
     }
 }
 
@@ -260,7 +260,7 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     EXPECT_EQ(t.container_format, uint32_t(TL_CONTAINER_KTX));
     EXPECT_EQ(t.mip_levels[0][0].datos, file.data() + 64 + 8 + 4);
     EXPECT_EQ(t.mip_levels[0][1].datos, file.data() + 64 + 8 + 4 + 36 + 4);
-    EXPECT_EQ(t.consumido, file.size());
+    EXPECT_EQ(t.consumed, file.size());
 
     struct Case {
         const char* what;
@@ -296,13 +296,13 @@ TEST(TexLoadOpen, KtxHeaderRulesAndLevelPadding)
     for (size_t cut : {size_t(63), size_t(64 + 8 + 3), size_t(64 + 8 + 4 + 35), file.size() - 1})
         EXPECT_EQ(texload_abrir(file.data(), cut, &t), TEXLOAD_TRUNCATED) << cut;
     // The padding after the last face of the last level may be missing.
-    KtxDescription impar = rgba;
-    impar.width = impar.height = 1;
-    impar.mipLevels = 1;
-    impar.glType = 0;
-    impar.glFormat = 0;
-    impar.glInternalFormat = 0x9274;
-    TextureBytes etc = vyr::tools::writeKtx(impar, {{TextureBytes(8, 0)}});
+    KtxDescription odd = rgba;
+    odd.width = odd.height = 1;
+    odd.mipLevels = 1;
+    odd.glType = 0;
+    odd.glFormat = 0;
+    odd.glInternalFormat = 0x9274;
+    TextureBytes etc = vyr::tools::writeKtx(odd, {{TextureBytes(8, 0)}});
     EXPECT_EQ(openFile(etc, t), TEXLOAD_OK);
 }
 
@@ -324,7 +324,7 @@ TEST(TexLoadOpen, KtxFormatsAndSrgb)
         d.glFormat = c.format;
         d.glInternalFormat = c.internal;
         d.width = d.height = 4;
-        const uint32_t bytes = TL_FORMATOS[c.pixelFormat].block_bytes * (c.pixelFormat == TL_RGBA8 ? 16 : 1);
+        const uint32_t bytes = TL_FORMATS[c.pixelFormat].block_bytes * (c.pixelFormat == TL_RGBA8 ? 16 : 1);
         texload_texture t;
         ASSERT_EQ(openFile(vyr::tools::writeKtx(d, {{TextureBytes(bytes, 0)}}), t), TEXLOAD_OK) << c.internal;
         EXPECT_EQ(t.pixelFormat, c.pixelFormat);
@@ -350,10 +350,10 @@ TEST(TexLoadGeometry, LevelSizesAndTheirLimits)
     EXPECT_EQ(tl_avanzar(&off, UINT64_MAX, 14), TEXLOAD_TRUNCATED);
     EXPECT_EQ(tl_avanzar(&off, 4, 14), TEXLOAD_OK);
     EXPECT_EQ(off, 14u);
-    texload_level grande{nullptr, 0, 16384, 16384, 0, 0};
-    EXPECT_EQ(texload_bytes_rgba8(&grande), 16384ull * 16384 * 4);
-    grande.alto = 0;
-    EXPECT_EQ(texload_bytes_rgba8(&grande), 0u);
+    texload_level large{nullptr, 0, 16384, 16384, 0, 0};
+    EXPECT_EQ(texload_bytes_rgba8(&large), 16384ull * 16384 * 4);
+    large.alto = 0;
+    EXPECT_EQ(texload_bytes_rgba8(&large), 0u);
 }
 
 TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
@@ -366,11 +366,11 @@ TEST(TexLoadDecode, DispatchRefusesWhatIsNotThere)
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 1, out), TEXLOAD_ARGUMENT);
     EXPECT_EQ(texload_decodificar_rgba8(&t, 0, 0, nullptr), TEXLOAD_ARGUMENT);
     EXPECT_EQ(texload_decodificar_rgba8(nullptr, 0, 0, out), TEXLOAD_ARGUMENT);
-    texload_texture raro = t;
-    raro.pixelFormat = 22;
-    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
-    raro.pixelFormat = 0;
-    EXPECT_EQ(texload_decodificar_rgba8(&raro, 0, 0, out), TEXLOAD_FORMAT);
+    texload_texture strange = t;
+    strange.pixelFormat = 22;
+    EXPECT_EQ(texload_decodificar_rgba8(&strange, 0, 0, out), TEXLOAD_FORMAT);
+    strange.pixelFormat = 0;
+    EXPECT_EQ(texload_decodificar_rgba8(&strange, 0, 0, out), TEXLOAD_FORMAT);
 }
 
 TEST(TexLoadDecode, Bc1ColourModes)
@@ -424,9 +424,9 @@ TEST(TexLoadDecode, Bc3AlphaRampsOnAFiveByThreeLevel)
     data.insert(data.end(), second.begin(), second.end());
     std::vector<uint8_t> img = decode(vyr::tools::writeDds(dxt("DXT5", 5, 3), data));
     ASSERT_EQ(img.size(), 5u * 3 * 4);
-    const uint8_t seis[8] = {200, 60, 180, 160, 140, 120, 100, 80};
+    const uint8_t six[8] = {200, 60, 180, 160, 140, 120, 100, 80};
     for (unsigned i = 0; i < 8; ++i)
-        EXPECT_EQ(texel(img, 5, i % 4, i / 4)[3], seis[i]) << i;
+        EXPECT_EQ(texel(img, 5, i % 4, i / 4)[3], six[i]) << i;
     EXPECT_EQ(texel(img, 5, 0, 0)[0], 255);
     // Second block: only its first column is inside the level.
     const uint8_t four[8] = {40, 240, 80, 120, 160, 200, 0, 255};
@@ -623,17 +623,17 @@ TEST_F(TexLoadImageMagick, DecodesWithinTwoOfImageMagick)
         ASSERT_EQ(openFile(file, t), TEXLOAD_OK) << c.file;
         EXPECT_EQ(t.pixelFormat, c.pixelFormat) << c.file;
         EXPECT_EQ(t.mips, 7u) << c.file;
-        EXPECT_EQ(t.consumido, file.size()) << c.file;
+        EXPECT_EQ(t.consumed, file.size()) << c.file;
         std::vector<uint8_t> ours = decode(file);
         std::vector<uint8_t> theirs = imageMagickRgba(path);
         ASSERT_EQ(theirs.size(), ours.size()) << c.file;
-        int peor = 0;
+        int worse = 0;
         for (size_t i = 0; i < ours.size(); ++i) {
             if (!c.alpha && i % 4 == 3)
                 continue;
-            peor = std::max(peor, std::abs(int(ours[i]) - int(theirs[i])));
+            worse = std::max(worse, std::abs(int(ours[i]) - int(theirs[i])));
         }
-        EXPECT_LE(peor, 2) << c.file;
+        EXPECT_LE(worse, 2) << c.file;
         for (uint32_t m = 1; m < t.mips; ++m) {
             int code = -1;
             std::vector<uint8_t> mip = decode(file, m, &code);

@@ -46,8 +46,8 @@ TEST(RenderHelpers, OnlyAnItemsModelHasItsAtomicsListed)
     const struct {
         bool item;
         std::size_t listed;
-    } casos[] = {{true, 1u}, {false, 0u}};
-    for (const auto& c : casos) {
+    } caseRows[] = {{true, 1u}, {false, 0u}};
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(c.item ? "an item on the ground" : "a placed object");
         vyr::tools::PropModel model;
         model.boxes.push_back(

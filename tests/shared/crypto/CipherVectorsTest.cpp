@@ -23,7 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-const fs::path kVectores = "/usr/lib/python3/dist-packages/cryptography_vectors/ciphers";
+const fs::path kVectors = "/usr/lib/python3/dist-packages/cryptography_vectors/ciphers";
 
 Bytes Hex(const std::string& h)
 {
@@ -34,7 +34,7 @@ Bytes Hex(const std::string& h)
 }
 
 struct Log {
-    bool cifrar;
+    bool encrypt;
     std::map<std::string, std::string> campos;
 };
 
@@ -44,20 +44,20 @@ std::vector<Log> ReadRsp(const fs::path& ruta)
     std::vector<Log> out;
     std::ifstream in(ruta);
     std::string linea;
-    bool cifrar = true;
+    bool encrypt = true;
     Log actual{true, {}};
     auto close = [&] {
         if (actual.campos.count("PLAINTEXT") && actual.campos.count("CIPHERTEXT"))
             out.push_back(actual);
-        actual = {cifrar, {}};
+        actual = {encrypt, {}};
     };
     while (std::getline(in, linea)) {
         if (!linea.empty() && linea.back() == '\r')
             linea.pop_back();
         if (linea.rfind("[ENCRYPT]", 0) == 0 || linea.rfind("[DECRYPT]", 0) == 0) {
             close();
-            cifrar = linea[1] == 'E';
-            actual.cifrar = cifrar;
+            encrypt = linea[1] == 'E';
+            actual.encrypt = encrypt;
             continue;
         }
         if (linea.empty() || linea[0] == '#') {
@@ -74,19 +74,19 @@ std::vector<Log> ReadRsp(const fs::path& ruta)
 
 const char kVectorsMissing[] = "python3-cryptography-vectors not installed";
 
-template <class Cifra>
-int Contrastar(Cifra& cifra, const Log& r, std::string& fallo)
+template <class Digit>
+int Contrast(Digit& digit, const Log& r, std::string& fallo)
 {
     Bytes pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
     std::vector<char> output(pt.size() + 16);
-    Bytes& entryLine = r.cifrar ? pt : ct;
-    Bytes& esperado = r.cifrar ? ct : pt;
-    int n = r.cifrar ? cifra.Encrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
+    Bytes& entryLine = r.encrypt ? pt : ct;
+    Bytes& wanted = r.encrypt ? ct : pt;
+    int n = r.encrypt ? digit.Encrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
                                      int(output.size()))
-                     : cifra.Decrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
+                     : digit.Decrypt(reinterpret_cast<char*>(entryLine.data()), int(entryLine.size()), output.data(),
                                      int(output.size()));
-    if (n < int(esperado.size()) || std::memcmp(output.data(), esperado.data(), esperado.size()) != 0) {
-        fallo = (r.cifrar ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
+    if (n < int(wanted.size()) || std::memcmp(output.data(), wanted.data(), wanted.size()) != 0) {
+        fallo = (r.encrypt ? "encrypt " : "decrypt ") + r.campos.at("PLAINTEXT");
         return 0;
     }
     return 1;
@@ -94,26 +94,26 @@ int Contrastar(Cifra& cifra, const Log& r, std::string& fallo)
 
 TEST(CipherVectors, AesEcbKnownAnswersAndMultiBlock)
 {
-    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
-    int comprobados = 0;
-    for (const auto& entryLine : fs::directory_iterator(kVectores / "AES/ECB")) {
+    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectors), kVectorsMissing);
+    int checked = 0;
+    for (const auto& entryLine : fs::directory_iterator(kVectors / "AES/ECB")) {
         for (const Log& r : ReadRsp(entryLine.path())) {
             Bytes clave = Hex(r.campos.at("KEY"));
             CAESCipher aes;
             ASSERT_EQ(aes.SetKey(clave.data(), int(clave.size())), 1);
             std::string fallo;
-            comprobados += Contrastar(aes, r, fallo);
+            checked += Contrast(aes, r, fallo);
             ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
         }
     }
-    EXPECT_GT(comprobados, 1000);
+    EXPECT_GT(checked, 1000);
 }
 
 TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
 {
-    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
-    int comprobados = 0;
-    for (const auto& entryLine : fs::directory_iterator(kVectores / "3DES/ECB")) {
+    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectors), kVectorsMissing);
+    int checked = 0;
+    for (const auto& entryLine : fs::directory_iterator(kVectors / "3DES/ECB")) {
         for (const Log& r : ReadRsp(entryLine.path())) {
             Bytes clave;
             if (r.campos.count("KEYs")) {
@@ -129,23 +129,23 @@ TEST(CipherVectors, TripleDesEcbKnownAnswersAndMultiBlock)
             CTripleDes tdes;
             ASSERT_EQ(tdes.SetKey(clave.data(), int(clave.size())), 1);
             std::string fallo;
-            comprobados += Contrastar(tdes, r, fallo);
+            checked += Contrast(tdes, r, fallo);
             ASSERT_TRUE(fallo.empty()) << entryLine.path().filename() << ": " << fallo;
             // Two-key form: a 16-byte key is K1, K2, K1.
             if (r.campos.count("KEY1") && r.campos.at("KEY1") == r.campos.at("KEY3")) {
                 CTripleDes dos;
                 ASSERT_EQ(dos.SetKey(clave.data(), 16), 1);
-                comprobados += Contrastar(dos, r, fallo);
+                checked += Contrast(dos, r, fallo);
                 ASSERT_TRUE(fallo.empty()) << "two-key " << fallo;
             }
         }
     }
-    EXPECT_GT(comprobados, 300);
+    EXPECT_GT(checked, 300);
 }
 
 // The game's Blowfish reads each half of a block little-endian; the published
 // vectors are big-endian, so each 4-byte word is turned around on the way.
-void Girar(uint8_t* p, size_t n)
+void Turn(uint8_t* p, size_t n)
 {
     for (size_t i = 0; i + 4 <= n; i += 4) {
         std::swap(p[i], p[i + 3]);
@@ -155,25 +155,25 @@ void Girar(uint8_t* p, size_t n)
 
 TEST(CipherVectors, BlowfishPublishedVectors)
 {
-    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectores), kVectorsMissing);
-    int comprobados = 0;
-    for (const Log& r : ReadRsp(kVectores / "Blowfish/bf-ecb.txt")) {
+    VYR_SKIP_UNLESS_INSTALLED(fs::exists(kVectors), kVectorsMissing);
+    int checked = 0;
+    for (const Log& r : ReadRsp(kVectors / "Blowfish/bf-ecb.txt")) {
         Bytes clave = Hex(r.campos.at("KEY")), pt = Hex(r.campos.at("PLAINTEXT")), ct = Hex(r.campos.at("CIPHERTEXT"));
         CBlowfish bf;
         ASSERT_EQ(bf.SetKey(clave.data(), int(clave.size())), 1);
-        Girar(pt.data(), pt.size());
+        Turn(pt.data(), pt.size());
         char output[16];
         ASSERT_EQ(bf.Encrypt(reinterpret_cast<char*>(pt.data()), 8, output, 16), 16);
-        Girar(reinterpret_cast<uint8_t*>(output), 8);
+        Turn(reinterpret_cast<uint8_t*>(output), 8);
         EXPECT_EQ(Bytes(output, output + 8), ct) << r.campos.at("KEY");
-        Girar(ct.data(), ct.size());
+        Turn(ct.data(), ct.size());
         ASSERT_EQ(bf.Decrypt(reinterpret_cast<char*>(ct.data()), 8, output, 16), 8);
-        Girar(reinterpret_cast<uint8_t*>(output), 8);
-        Girar(pt.data(), pt.size());
+        Turn(reinterpret_cast<uint8_t*>(output), 8);
+        Turn(pt.data(), pt.size());
         EXPECT_EQ(Bytes(output, output + 8), pt);
-        ++comprobados;
+        ++checked;
     }
-    EXPECT_GE(comprobados, 34);
+    EXPECT_GE(checked, 34);
 }
 
 // The Twofish paper's tables: key 0 and text 0, then 48 steps in which the
@@ -183,7 +183,7 @@ TEST(CipherVectors, TwofishPublishedTables)
     struct {
         int bytes;
         const char* primero;
-        const char* cuadragesimoNoveno;
+        const char* fortyNinth;
     } tables[] = {
         {16, "9F589F5CF6122C32B6BFEC2F2AE8C35A", "5D9D4EEFFA9151575524F115815A12E0"},
         {24, "EFA71F788965BD4453F860178FC19101", "E75449212BEEF9F4A390BD860A640941"},
@@ -194,16 +194,16 @@ TEST(CipherVectors, TwofishPublishedTables)
         for (int i = 1; i <= 49; ++i) {
             CTwofishCipher tf;
             ASSERT_EQ(tf.SetKey(clave.data(), t.bytes), 1);
-            char encrypted[16], vuelta[16];
+            char encrypted[16], turnBack[16];
             ASSERT_EQ(tf.Encrypt(reinterpret_cast<char*>(texto.data()), 16, encrypted, 16), 16);
-            ASSERT_EQ(tf.Decrypt(encrypted, 16, vuelta, 16), 16);
-            ASSERT_EQ(Bytes(vuelta, vuelta + 16), texto);
+            ASSERT_EQ(tf.Decrypt(encrypted, 16, turnBack, 16), 16);
+            ASSERT_EQ(Bytes(turnBack, turnBack + 16), texto);
             Bytes c(encrypted, encrypted + 16);
             if (i == 1) {
                 EXPECT_EQ(c, Hex(t.primero)) << t.bytes;
             }
             if (i == 49) {
-                EXPECT_EQ(c, Hex(t.cuadragesimoNoveno)) << t.bytes;
+                EXPECT_EQ(c, Hex(t.fortyNinth)) << t.bytes;
             }
             Bytes siguiente(texto);
             siguiente.insert(siguiente.end(), clave.begin(), clave.end() - 16);
@@ -277,11 +277,11 @@ TEST(BlockCiphers, BufferRulesAndCodes)
     for (const auto& t : tipos) {
         CQelCipher c;
         ASSERT_EQ(c.SetKey(t.tipo, reinterpret_cast<char*>(clave), t.longKey), 1) << int(t.tipo);
-        char encrypted[128], claro[128];
+        char encrypted[128], lightOne[128];
         int n = c.Encrypt(in, 32, encrypted, sizeof encrypted);
         ASSERT_GE(n, 32);
-        ASSERT_GE(c.Decrypt(encrypted, n, claro, sizeof claro), 32);
-        EXPECT_EQ(std::memcmp(claro, in, 32), 0) << int(t.tipo);
+        ASSERT_GE(c.Decrypt(encrypted, n, lightOne, sizeof lightOne), 32);
+        EXPECT_EQ(std::memcmp(lightOne, in, 32), 0) << int(t.tipo);
     }
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string DigestoMd5(const std::string& s)
+std::string DigestMd5(const std::string& s)
 {
     vyr::Md5 h;
     h.Sumar(s.data(), s.size());
@@ -19,9 +19,9 @@ std::string DigestoMd5(const std::string& s)
 
 } // namespace
 
-TEST(Md5, VectoresDelRfc)
+TEST(Md5, RfcVectors)
 {
-    const std::pair<const char*, const char*> casos[] = {
+    const std::pair<const char*, const char*> caseRows[] = {
         {"", "d41d8cd98f00b204e9800998ecf8427e"},
         {"a", "0cc175b9c0f1b6a831c399e269772661"},
         {"abc", "900150983cd24fb0d6963f7d28e17f72"},
@@ -30,8 +30,8 @@ TEST(Md5, VectoresDelRfc)
         {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
          "57edf4a22be3c955ac49da2e2107b67a"},
     };
-    for (const auto& [texto, esperado] : casos)
-        EXPECT_EQ(DigestoMd5(texto), esperado) << texto;
+    for (const auto& [texto, wanted] : caseRows)
+        EXPECT_EQ(DigestMd5(texto), wanted) << texto;
 }
 
 TEST(Md5, AnyCutGivesSameDigest)
@@ -39,7 +39,7 @@ TEST(Md5, AnyCutGivesSameDigest)
     std::string datos;
     for (int i = 0; i < 300; ++i)
         datos += static_cast<char>(i * 7);
-    const std::string integer = DigestoMd5(datos);
+    const std::string integer = DigestMd5(datos);
     for (std::size_t cut : {1u, 55u, 56u, 63u, 64u, 65u, 128u, 299u}) {
         vyr::Md5 h;
         h.Sumar(datos.data(), cut);
@@ -48,16 +48,16 @@ TEST(Md5, AnyCutGivesSameDigest)
     }
 }
 
-TEST(Md5, CoincideConOpenssl)
+TEST(Md5, MatchesWithOpenssl)
 {
-    const std::string carpeta = vyr_pruebas::FolderTemporary("md5");
+    const std::string carpeta = vyr_tests::FolderTemporary("md5");
     const std::string ruta = carpeta + "/bytes.bin";
     std::string datos;
-    for (int vuelta = 0; vuelta < 5; ++vuelta)
+    for (int turnBack = 0; turnBack < 5; ++turnBack)
         for (int b = 0; b < 256; ++b)
             datos += static_cast<char>(b);
     std::ofstream(ruta, std::ios::binary) << datos;
     std::string output;
-    ASSERT_EQ(vyr_pruebas::Ejecutar("openssl md5 -r '" + ruta + "'", &output), 0);
-    EXPECT_EQ(output.substr(0, 32), DigestoMd5(datos));
+    ASSERT_EQ(vyr_tests::Ejecutar("openssl md5 -r '" + ruta + "'", &output), 0);
+    EXPECT_EQ(output.substr(0, 32), DigestMd5(datos));
 }

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<char> Aleatorio(size_t n, unsigned seed)
+std::vector<char> Random(size_t n, unsigned seed)
 {
     std::mt19937 rng(seed);
     std::vector<char> v(n);
@@ -52,9 +52,9 @@ protected:
     TempFolder m_tmp{"vyr_cipher_"};
 };
 
-using DesContraOpenssl = FolderTemporary;
+using DesAgainstOpenssl = FolderTemporary;
 
-TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
+TEST_F(DesAgainstOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
 {
     VYR_SKIP_UNLESS_INSTALLED(std::system("openssl version >/dev/null 2>&1") == 0, "openssl not installed");
     const char* keyList[] = {"", "k", "0123456789ab", "a key string of exactly forty characters"};
@@ -62,34 +62,34 @@ TEST_F(DesContraOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
         SCOPED_TRACE(clave);
         CDes des;
         ASSERT_EQ(des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(clave)), int(std::strlen(clave))), 1);
-        std::vector<char> claro = Aleatorio(4096, unsigned(std::strlen(clave)));
-        std::ofstream("claro.bin", std::ios::binary).write(claro.data(), std::streamsize(claro.size()));
+        std::vector<char> lightOne = Random(4096, unsigned(std::strlen(clave)));
+        std::ofstream("claro.bin", std::ios::binary).write(lightOne.data(), std::streamsize(lightOne.size()));
         std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " +
                             Hex(des.FoldedKey(), 8) + " -in claro.bin -out cifrado.bin 2>/dev/null";
         ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
         std::vector<char> deOpenssl = Read("cifrado.bin");
-        ASSERT_EQ(deOpenssl.size(), claro.size());
+        ASSERT_EQ(deOpenssl.size(), lightOne.size());
 
-        std::vector<char> nuestro(claro.size() + 8);
-        ASSERT_EQ(des.Encrypt(claro.data(), int(claro.size()), nuestro.data(), int(nuestro.size())), 4104);
-        EXPECT_EQ(std::memcmp(nuestro.data(), deOpenssl.data(), claro.size()), 0);
+        std::vector<char> our(lightOne.size() + 8);
+        ASSERT_EQ(des.Encrypt(lightOne.data(), int(lightOne.size()), our.data(), int(our.size())), 4104);
+        EXPECT_EQ(std::memcmp(our.data(), deOpenssl.data(), lightOne.size()), 0);
 
-        std::vector<char> vuelta(claro.size());
-        ASSERT_EQ(des.Decrypt(deOpenssl.data(), int(deOpenssl.size()), vuelta.data(), int(vuelta.size())), 4096);
-        EXPECT_EQ(vuelta, claro);
+        std::vector<char> turnBack(lightOne.size());
+        ASSERT_EQ(des.Decrypt(deOpenssl.data(), int(deOpenssl.size()), turnBack.data(), int(turnBack.size())), 4096);
+        EXPECT_EQ(turnBack, lightOne);
     }
 }
 
 TEST(CDes, KeyFolding)
 {
     CDes des;
-    unsigned char doce[] = "ABCDEFGHIJKL";
-    ASSERT_EQ(des.SetKey(doce, 12), 1);
+    unsigned char twelve[] = "ABCDEFGHIJKL";
+    ASSERT_EQ(des.SetKey(twelve, 12), 1);
     const unsigned char* k = des.FoldedKey();
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(k[i], doce[i] ^ doce[i + 8]);
+        EXPECT_EQ(k[i], twelve[i] ^ twelve[i + 8]);
     for (int i = 4; i < 8; ++i)
-        EXPECT_EQ(k[i], doce[i]);
+        EXPECT_EQ(k[i], twelve[i]);
     unsigned char emptyOne[] = "";
     ASSERT_EQ(des.SetKey(emptyOne, 0), 1);
     for (int i = 0; i < 8; ++i)
@@ -108,21 +108,21 @@ TEST(CDes, PaddingAndLengths)
     CDes des;
     unsigned char clave[] = "clave";
     des.SetKey(clave, 5);
-    char in[24] = "sixteen bytes...", out[32], claro[32];
+    char in[24] = "sixteen bytes...", out[32], lightOne[32];
     EXPECT_EQ(des.Encrypt(in, 13, out, 32), 16);
     ASSERT_EQ(des.Encrypt(in, 16, out, 32), 24);
     char zero[8] = {}, blockZero[16];
     des.Encrypt(zero, 8, blockZero, 16);
     EXPECT_EQ(std::memcmp(out + 16, blockZero, 8), 0) << "a full block of zeros";
-    ASSERT_EQ(des.Decrypt(out, 24, claro, 32), 24);
-    EXPECT_EQ(std::memcmp(claro, in, 16), 0);
-    EXPECT_EQ(std::memcmp(claro + 16, zero, 8), 0);
-    char veinte[20];
-    std::memcpy(veinte, out, 20);
-    ASSERT_EQ(des.Decrypt(veinte, 20, claro, 32), 20);
-    EXPECT_EQ(std::memcmp(claro + 16, out + 16, 4), 0) << "the last 4 bytes stay as they were";
+    ASSERT_EQ(des.Decrypt(out, 24, lightOne, 32), 24);
+    EXPECT_EQ(std::memcmp(lightOne, in, 16), 0);
+    EXPECT_EQ(std::memcmp(lightOne + 16, zero, 8), 0);
+    char twenty[20];
+    std::memcpy(twenty, out, 20);
+    ASSERT_EQ(des.Decrypt(twenty, 20, lightOne, 32), 20);
+    EXPECT_EQ(std::memcmp(lightOne + 16, out + 16, 4), 0) << "the last 4 bytes stay as they were";
     EXPECT_EQ(des.Encrypt(in, 16, out, 23), -4);
-    EXPECT_EQ(des.Decrypt(out, 24, claro, 23), -6);
+    EXPECT_EQ(des.Decrypt(out, 24, lightOne, 23), -6);
     EXPECT_EQ(des.Encrypt(nullptr, 8, out, 32), -5);
     EXPECT_EQ(des.Encrypt(in, 8, nullptr, 32), -3);
     // In place.
@@ -141,16 +141,16 @@ TEST(CQelCipher, SetKeyCodes)
         unsigned char tipo;
         const char* clave;
         int length;
-        int esperado;
-    } casos[] = {
+        int wanted;
+    } caseRows[] = {
         {0, clave, 8, -8},  {9, clave, 8, -8},   {1, nullptr, 8, -9}, {1, clave, 41, -7}, {1, clave, 40, 1},
         {1, clave, 0, 1},   {2, clave, 20, -7},  {2, clave, 16, 1},   {3, clave, 32, 1},  {4, clave, 15, -7},
         {4, clave, 20, 1},  {5, clave, 18, -7},  {5, clave, 20, 1},   {5, clave, 60, -7}, {6, nullptr, 0, -9},
         {7, clave, 149, 1}, {7, clave, 150, -7}, {8, clave, 17, -7},  {8, clave, 24, 1},
     };
-    for (const auto& c : casos) {
-        CQelCipher cifra;
-        EXPECT_EQ(cifra.SetKey(c.tipo, c.clave, c.length), c.esperado) << int(c.tipo) << " " << c.length;
+    for (const auto& c : caseRows) {
+        CQelCipher digit;
+        EXPECT_EQ(digit.SetKey(c.tipo, c.clave, c.length), c.wanted) << int(c.tipo) << " " << c.length;
     }
     CQelCipher once;
     EXPECT_EQ(once.Decrypt(clave, 8, clave, 8), -9) << "no algorithm yet";
@@ -170,16 +170,16 @@ using DecipherCache = FolderTemporary;
 
 TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
 {
-    std::vector<char> claro = Aleatorio(70000, 9);
-    std::vector<char> encrypted(claro.size() + 8);
+    std::vector<char> lightOne = Random(70000, 9);
+    std::vector<char> encrypted(lightOne.size() + 8);
     CQelCipher e;
     ASSERT_EQ(e.SetKey(1, "clave de prueba", 15), 1);
-    const int n = e.Encrypt(claro.data(), int(claro.size()), encrypted.data(), int(encrypted.size()));
+    const int n = e.Encrypt(lightOne.data(), int(lightOne.size()), encrypted.data(), int(encrypted.size()));
     CQelCipher d;
     ASSERT_EQ(d.SetKey(1, "clave de prueba", 15), 1);
     const std::string entryLine = d.CacheEntryName(encrypted.data(), n);
     const std::string nombre = fs::path(entryLine).filename().string();
-    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
+    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         // A damaged entry is replaced on the next decipher; when that write
         // fails the old file stays and the answer is still right.
@@ -189,7 +189,7 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
         std::vector<char> output(static_cast<size_t>(n));
         ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
-        EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
+        EXPECT_EQ(std::memcmp(output.data(), lightOne.data(), lightOne.size()), 0);
         const std::vector<char> left = Read(entryLine);
         EXPECT_EQ(std::string(left.begin(), left.end()), "danado");
         EXPECT_FALSE(fs::exists(entryLine + ".tmp"));
@@ -198,11 +198,11 @@ TEST_F(DecipherCache, AnEntryThatCannotBeWrittenIsOnlyAMiss)
 
 TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 {
-    std::vector<char> claro = Aleatorio(70000, 7);
-    std::vector<char> encrypted(claro.size() + 8);
+    std::vector<char> lightOne = Random(70000, 7);
+    std::vector<char> encrypted(lightOne.size() + 8);
     CQelCipher e;
     ASSERT_EQ(e.SetKey(1, "clave de prueba", 15), 1);
-    int n = e.Encrypt(claro.data(), int(claro.size()), encrypted.data(), int(encrypted.size()));
+    int n = e.Encrypt(lightOne.data(), int(lightOne.size()), encrypted.data(), int(encrypted.size()));
     ASSERT_EQ(n, 70008);
 
     CQelCipher d;
@@ -212,7 +212,7 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
     EXPECT_TRUE(entryLine.ends_with("_70008.bin"));
     std::vector<char> output(static_cast<size_t>(n));
     ASSERT_EQ(d.Decrypt(encrypted.data(), n, output.data(), n), n);
-    EXPECT_EQ(std::memcmp(output.data(), claro.data(), claro.size()), 0);
+    EXPECT_EQ(std::memcmp(output.data(), lightOne.data(), lightOne.size()), 0);
     ASSERT_TRUE(fs::exists(entryLine));
     EXPECT_EQ(fs::status("cache_des").permissions() & fs::perms::all, fs::perms::owner_all);
     EXPECT_FALSE(fs::exists(entryLine + ".tmp"));
@@ -233,11 +233,11 @@ TEST_F(DecipherCache, LargeInputsAreCachedUnderADigestOfKeyAndInput)
 
 TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
 {
-    std::vector<char> claro = Aleatorio(65536, 3);
-    std::vector<char> encrypted(claro.size() + 8);
+    std::vector<char> lightOne = Random(65536, 3);
+    std::vector<char> encrypted(lightOne.size() + 8);
     CQelCipher c;
     ASSERT_EQ(c.SetKey(1, "k", 1), 1);
-    int n = c.Encrypt(claro.data(), 65535, encrypted.data(), int(encrypted.size()));
+    int n = c.Encrypt(lightOne.data(), 65535, encrypted.data(), int(encrypted.size()));
     ASSERT_EQ(n, 65536);
     std::vector<char> output(static_cast<size_t>(n));
 
@@ -247,13 +247,13 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, output.data(), n), n);
     std::string entryLine = c.CacheEntryName(encrypted.data(), n);
     ASSERT_TRUE(fs::exists(entryLine));
-    EXPECT_EQ(std::memcmp(output.data(), claro.data(), 65535), 0);
+    EXPECT_EQ(std::memcmp(output.data(), lightOne.data(), 65535), 0);
 
     // One flipped plaintext byte in the entry: the check fails and the input is deciphered again.
     {
         std::fstream f(entryLine, std::ios::in | std::ios::out | std::ios::binary);
         f.seekp(4 + 100);
-        f.put(char(claro[100] ^ 0x5A));
+        f.put(char(lightOne[100] ^ 0x5A));
     }
     std::vector<char> otra(static_cast<size_t>(n));
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
@@ -262,14 +262,14 @@ TEST_F(DecipherCache, DamagedOrOversizedEntriesAreMisses)
     // A length field beyond the caller's capacity is ignored and the entry rewritten.
     {
         std::fstream f(entryLine, std::ios::in | std::ios::out | std::ios::binary);
-        const char enorme[4] = {0, 0, 0, 0x10};
-        f.write(enorme, 4);
+        const char huge[4] = {0, 0, 0, 0x10};
+        f.write(huge, 4);
     }
     ASSERT_EQ(c.Decrypt(encrypted.data(), n, otra.data(), n), n);
     EXPECT_EQ(otra, output);
-    std::vector<char> reescrita = Read(entryLine);
-    ASSERT_GE(reescrita.size(), 4u);
-    EXPECT_EQ(std::memcmp(reescrita.data(), "\x00\x00\x01\x00", 4), 0);
+    std::vector<char> rewritten = Read(entryLine);
+    ASSERT_GE(rewritten.size(), 4u);
+    EXPECT_EQ(std::memcmp(rewritten.data(), "\x00\x00\x01\x00", 4), 0);
 
     // A truncated entry is a miss as well.
     fs::resize_file(entryLine, 1000);

@@ -10,7 +10,7 @@
 
 namespace {
 
-std::string Digesto(const std::string& s)
+std::string Digest(const std::string& s)
 {
     vyr::Sha256 h;
     h.Sumar(s.data(), s.size());
@@ -19,22 +19,22 @@ std::string Digesto(const std::string& s)
 
 } // namespace
 
-TEST(Sha256, VectoresConocidos)
+TEST(Sha256, KnownVectors)
 {
-    EXPECT_EQ(Digesto(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Digesto("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Digesto("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
+    EXPECT_EQ(Digest(""), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
+    EXPECT_EQ(Digest("abc"), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
+    EXPECT_EQ(Digest("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq"),
               "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(Digesto(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
+    EXPECT_EQ(Digest(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
 TEST(Sha256, AnyPartitionGivesSame)
 {
-    std::mt19937 azar(7);
+    std::mt19937 chance(7);
     std::string datos(5000, '\0');
     for (char& c : datos)
-        c = char(azar());
-    const std::string integer = Digesto(datos);
+        c = char(chance());
+    const std::string integer = Digest(datos);
     for (size_t step : {1, 3, 63, 64, 65, 127, 128, 1000, 4999}) {
         vyr::Sha256 h;
         for (size_t i = 0; i < datos.size(); i += step)
@@ -43,7 +43,7 @@ TEST(Sha256, AnyPartitionGivesSame)
     }
     vyr::Sha256 irregular;
     for (size_t i = 0; i < datos.size();) {
-        const size_t n = std::min<size_t>(azar() % 200, datos.size() - i);
+        const size_t n = std::min<size_t>(chance() % 200, datos.size() - i);
         irregular.Sumar(datos.data() + i, n);
         i += n;
     }
@@ -55,10 +55,10 @@ TEST(Sha256, InstructionsOfCpuAndPortableMatch)
     if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
     EXPECT_TRUE(vyr::Sha256::UsesCpuInstructions());
-    std::mt19937 azar(11);
+    std::mt19937 chance(11);
     std::vector<uint8_t> blocks(64 * 257);
     for (uint8_t& b : blocks)
-        b = uint8_t(azar());
+        b = uint8_t(chance());
     for (size_t n : {1, 2, 5, 257}) {
         vyr::Sha256 a, b;
         vyr::sha256_detail::BlocksNi(a.h, blocks.data(), n);
@@ -67,17 +67,17 @@ TEST(Sha256, InstructionsOfCpuAndPortableMatch)
     }
 }
 
-TEST(Sha256, CoincideConSha256sum)
+TEST(Sha256, MatchesWithSha256sum)
 {
-    const std::string carpeta = vyr_pruebas::FolderTemporary("vyr_sha_");
+    const std::string carpeta = vyr_tests::FolderTemporary("vyr_sha_");
     const std::string ruta = carpeta + "/datos.bin";
-    std::mt19937 azar(3);
+    std::mt19937 chance(3);
     std::string datos(3 * 1048576 + 17, '\0');
     for (char& c : datos)
-        c = char(azar());
+        c = char(chance());
     std::ofstream(ruta, std::ios::binary) << datos;
     std::string output;
-    ASSERT_EQ(vyr_pruebas::Ejecutar("sha256sum '" + ruta + "'", &output), 0);
-    EXPECT_EQ(output.substr(0, 64), Digesto(datos));
+    ASSERT_EQ(vyr_tests::Ejecutar("sha256sum '" + ruta + "'", &output), 0);
+    EXPECT_EQ(output.substr(0, 64), Digest(datos));
     std::filesystem::remove_all(carpeta);
 }

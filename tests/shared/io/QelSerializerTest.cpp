@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Reaches the protected fields for the checks on size and positions.
-struct Visor : CQelFileSerializer {
+struct Viewer : CQelFileSerializer {
     using CQelFileSerializer::CQelFileSerializer;
     int Size() const { return m_size; }
     int End() const { return m_end; }
@@ -36,17 +36,17 @@ std::vector<char> Read(const fs::path& p)
 
 TEST(CQelSerializer, RoundTripOfEveryValueTypeLittleEndian)
 {
-    Visor s;
+    Viewer s;
     s << char(-5) << static_cast<unsigned char>(250) << static_cast<unsigned short>(0xBEEF) << int(-123456789)
       << 0xDEADBEEFu << static_cast<unsigned long>(0x1234567890ABCDEFul) << 3.5f << "hola" << std::string().c_str();
     char texto[] = "mutable";
     s << texto;
     s.In("\x01\x02\x03", 3).In(nullptr, 0);
-    const unsigned char esperado[] = {0xFB, 0xFA, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE, 0xEF,
+    const unsigned char wanted[] = {0xFB, 0xFA, 0xEF, 0xBE, 0xEB, 0x32, 0xA4, 0xF8, 0xEF, 0xBE, 0xAD, 0xDE, 0xEF,
                                       0xCD, 0xAB, 0x90, 0x00, 0x00, 0x60, 0x40, 'h',  'o',  'l',  'a',  0,    0,
                                       'm',  'u',  't',  'a',  'b',  'l',  'e',  0,    1,    2,    3};
-    ASSERT_EQ(s.GetDataSize(), int(sizeof esperado));
-    EXPECT_EQ(std::memcmp(s.Data(), esperado, sizeof esperado), 0);
+    ASSERT_EQ(s.GetDataSize(), int(sizeof wanted));
+    EXPECT_EQ(std::memcmp(s.Data(), wanted, sizeof wanted), 0);
 
     char c = 0;
     unsigned char uc = 0;
@@ -76,20 +76,20 @@ TEST(CQelSerializer, GrowthRule)
 {
     struct {
         int size, step;
-        std::vector<int> escrituras;
+        std::vector<int> writes;
         int sizeFinal;
-    } casos[] = {
+    } caseRows[] = {
         {1024, 1024, {1030}, 2048},    {100, 0, {150}, 200},       {1024, 1024, {1024}, 1024},
         {1024, 1024, {1024, 1}, 2048}, {1024, 1024, {1023}, 1024}, {10, 4, {11}, 12},
     };
-    for (const auto& c : casos) {
-        Visor s(c.size, c.step);
+    for (const auto& c : caseRows) {
+        Viewer s(c.size, c.step);
         std::vector<char> bytes(4096, 'z');
-        for (int n : c.escrituras)
+        for (int n : c.writes)
             s.In(bytes.data(), n);
         EXPECT_EQ(s.Size(), c.sizeFinal) << c.size << "/" << c.step;
     }
-    Visor defaults;
+    Viewer defaults;
     EXPECT_EQ(defaults.Size(), 1024);
 }
 
@@ -99,27 +99,27 @@ TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
 {
     struct {
         int size, step, chunk, total;
-        std::vector<int> tamanos;
-    } casos[] = {
+        std::vector<int> sizes;
+    } caseRows[] = {
         {10, 4, 1, 60, {10, 12, 24, 48, 96}},
         {100, 0, 50, 250, {100, 200, 400}},
         {1024, 1024, 1030, 5000, {1024, 2048, 4096, 8192}},
         {10000, 5000, 12, 100000, {10000, 15000, 30000, 60000, 120000}},
     };
-    for (const auto& c : casos) {
-        Visor s(c.size, c.step);
+    for (const auto& c : caseRows) {
+        Viewer s(c.size, c.step);
         std::vector<unsigned char> written;
-        std::vector<int> tamanos{s.Size()};
+        std::vector<int> sizes{s.Size()};
         while (int(written.size()) < c.total) {
             std::vector<unsigned char> piece(size_t(c.chunk));
             for (auto& b : piece)
                 b = static_cast<unsigned char>(written.size() * 31 + 7 + (&b - piece.data()));
             s.In(piece.data(), c.chunk);
             written.insert(written.end(), piece.begin(), piece.end());
-            if (s.Size() != tamanos.back())
-                tamanos.push_back(s.Size());
+            if (s.Size() != sizes.back())
+                sizes.push_back(s.Size());
         }
-        EXPECT_EQ(tamanos, c.tamanos) << c.size << "/" << c.step;
+        EXPECT_EQ(sizes, c.sizes) << c.size << "/" << c.step;
         ASSERT_EQ(s.End(), int(written.size()));
         EXPECT_EQ(std::memcmp(s.Data(), written.data(), written.size()), 0) << c.size << "/" << c.step;
     }
@@ -127,7 +127,7 @@ TEST(CQelSerializer, GrowthDoublesAndKeepsEveryByte)
 
 TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
 {
-    Visor s;
+    Viewer s;
     s.In("abc", 3);
     int v = 77;
     s >> v;
@@ -135,21 +135,21 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_TRUE(s.IsEmpty());
     EXPECT_EQ(s.GetDataSize(), 0);
 
-    Visor withoutZero;
+    Viewer withoutZero;
     withoutZero.In("abc", 3);
     std::string t = "previo";
     withoutZero >> t;
     EXPECT_EQ(t, "previo") << "a string that runs into the end is a short read";
     EXPECT_TRUE(withoutZero.IsEmpty());
 
-    Visor out;
+    Viewer out;
     out.In("0123456789", 10);
     char buf[4] = {'x', 'x', 'x', 'x'};
     out.Out(buf, 11);
     EXPECT_EQ(buf[0], 'x');
     EXPECT_TRUE(out.IsEmpty());
 
-    Visor source, destino;
+    Viewer source, destino;
     source.In("0123456789", 10);
     source.Out(destino, 4);
     EXPECT_EQ(destino.GetDataSize(), 4);
@@ -158,16 +158,16 @@ TEST(CQelSerializer, ShortReadsLeaveTargetsAndEmptyTheReader)
     EXPECT_EQ(destino.GetDataSize(), 4);
     EXPECT_TRUE(source.IsEmpty());
 
-    Visor comprobar;
-    comprobar.In("12", 2);
-    EXPECT_TRUE(comprobar.CheckOutBuffer(2));
-    EXPECT_FALSE(comprobar.CheckOutBuffer(3));
-    EXPECT_TRUE(comprobar.IsEmpty());
+    Viewer check;
+    check.In("12", 2);
+    EXPECT_TRUE(check.CheckOutBuffer(2));
+    EXPECT_FALSE(check.CheckOutBuffer(3));
+    EXPECT_TRUE(check.IsEmpty());
 }
 
 TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
 {
-    Visor s;
+    Viewer s;
     s.In("abcd", 4);
     s.In("abcd", -1);
     EXPECT_EQ(s.End(), 4);
@@ -189,7 +189,7 @@ TEST(CQelSerializer, NegativeAndOverflowingCountsAreRefused)
     EXPECT_EQ(s.End(), 0);
     EXPECT_EQ(s.Size(), 1024);
 
-    Visor self;
+    Viewer self;
     self.In("abc", 3);
     self.Out(self, 3);
     EXPECT_EQ(self.End(), 6) << "moving bytes to the end of the same serializer";
@@ -205,13 +205,13 @@ protected:
 
 TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
 {
-    Visor s;
+    Viewer s;
     s << 42 << 1.25f << "registro" << static_cast<unsigned short>(7);
     const int datos = s.GetDataSize();
     ASSERT_TRUE(s.SaveFile(Path("datos.bin").c_str(), true, "clave secreta"));
     EXPECT_EQ(int(fs::file_size(Path("datos.bin"))), (datos / 8) * 8 + 8);
 
-    Visor l;
+    Viewer l;
     ASSERT_TRUE(l.LoadFile(Path("datos.bin").c_str(), true, "clave secreta"));
     int i = 0;
     float f = 0;
@@ -228,7 +228,7 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
     std::string ruta = Path("datos.bin");
     std::wstring pathW(ruta.begin(), ruta.end());
     std::u16string path16(ruta.begin(), ruta.end());
-    Visor w, u16;
+    Viewer w, u16;
     EXPECT_TRUE(w.LoadFile(pathW.c_str(), true, L"clave secreta"));
     EXPECT_TRUE(u16.LoadFile(path16.c_str(), true, u"clave secreta"));
     EXPECT_EQ(w.End(), l.End());
@@ -239,7 +239,7 @@ TEST_F(CQelFileSerializerTest, EncipheredSaveReadsBackEqual)
 TEST_F(CQelFileSerializerTest, EnciphermentLengths)
 {
     for (auto [datos, file] : {std::pair{13, 16}, std::pair{16, 24}}) {
-        Visor s;
+        Viewer s;
         std::vector<char> bytes(size_t(datos), 'q');
         s.In(bytes.data(), datos);
         ASSERT_TRUE(s.SaveFile(Path("n.bin").c_str(), true, "k"));
@@ -250,10 +250,10 @@ TEST_F(CQelFileSerializerTest, EnciphermentLengths)
 TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
 {
     VYR_SKIP_UNLESS_INSTALLED(std::system("openssl version >/dev/null 2>&1") == 0, "openssl not installed");
-    std::string claro(4000, '\0');
-    for (size_t i = 0; i < claro.size(); ++i)
-        claro[i] = char(i * 7 + 3);
-    std::ofstream(Path("claro.bin"), std::ios::binary) << claro;
+    std::string lightOne(4000, '\0');
+    for (size_t i = 0; i < lightOne.size(); ++i)
+        lightOne[i] = char(i * 7 + 3);
+    std::ofstream(Path("claro.bin"), std::ios::binary) << lightOne;
     CDes des;
     unsigned char clave[] = "tabla de datos";
     des.SetKey(clave, 14);
@@ -263,21 +263,21 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
                         " -in " + Path("claro.bin") + " -out " + Path("cifrado.bin") + " 2>/dev/null";
     ASSERT_EQ(std::system(orden.c_str()), 0);
-    Visor s;
+    Viewer s;
     ASSERT_TRUE(s.LoadFile(Path("cifrado.bin").c_str(), true, "tabla de datos"));
     ASSERT_EQ(s.GetDataSize(), 4000);
-    EXPECT_EQ(std::memcmp(s.Data(), claro.data(), claro.size()), 0);
+    EXPECT_EQ(std::memcmp(s.Data(), lightOne.data(), lightOne.size()), 0);
 
     std::vector<char> encrypted = Read(Path("cifrado.bin"));
-    Visor m;
+    Viewer m;
     ASSERT_TRUE(m.LoadFile(encrypted.data(), int(encrypted.size()), true, "tabla de datos"));
-    EXPECT_EQ(std::memcmp(m.Data(), claro.data(), claro.size()), 0);
+    EXPECT_EQ(std::memcmp(m.Data(), lightOne.data(), lightOne.size()), 0);
 }
 
 TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
 {
     std::ofstream(Path("vacio.bin"), std::ios::binary);
-    Visor s;
+    Viewer s;
     s << 5 << 6;
     int read;
     s >> read;
@@ -308,9 +308,9 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
 
 TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFile)
 {
-    Visor s;
+    Viewer s;
     s << 1 << 2;
-    for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
+    for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(replaceStep));
         std::ofstream(Path("guardado.bin"), std::ios::binary) << "anterior";
         vyr_fs::FailReplace(replaceStep, "guardado.bin");
@@ -326,7 +326,7 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
 TEST_F(CQelFileSerializerTest, LoadsAFileOfExactlyTheBufferSize)
 {
     std::ofstream(Path("2048.bin"), std::ios::binary) << std::string(2048, 'a');
-    Visor s;
+    Viewer s;
     ASSERT_TRUE(s.LoadFile(Path("2048.bin").c_str(), false, nullptr));
     EXPECT_EQ(s.Size(), 2048);
     EXPECT_EQ(s.End(), 2048);

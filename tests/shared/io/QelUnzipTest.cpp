@@ -136,14 +136,14 @@ TEST_F(CQelUnzipTest, AThousandEntriesInArchiveOrder)
     std::vector<char> bytes = ReadBytes("mil.zip");
     CQelUnzip zip;
     ASSERT_TRUE(zip.OpenZip("mil", bytes.data(), int(bytes.size())));
-    std::string todo;
+    std::string everything;
     int n = 0;
     for (const Entry& e : AllEntries(zip)) {
-        todo += e.datos;
+        everything += e.datos;
         ++n;
     }
     EXPECT_EQ(n, 1000);
-    EXPECT_EQ(todo, Output("unzip -p mil.zip"));
+    EXPECT_EQ(everything, Output("unzip -p mil.zip"));
 }
 
 TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
@@ -159,18 +159,18 @@ TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
     EXPECT_STREQ(zip.GetName(), "e");
     sUZ_FILEINFO info;
     // The extension walk gives, in archive order, the entries whose names end in ".t" in any case.
-    std::vector<std::string> todas, conT;
+    std::vector<std::string> allOf, conT;
     for (bool has = zip.GotoFirstFile(nullptr); has; has = zip.GotoNextFile(nullptr)) {
         zip.GetFileInfo(info);
         std::string n = info.szFileName;
         if (n.size() > 2 && (n.ends_with(".t") || n.ends_with(".T")))
-            todas.push_back(n);
+            allOf.push_back(n);
     }
     for (bool has = zip.GotoFirstFile("t"); has; has = zip.GotoNextFile("t")) {
         zip.GetFileInfo(info);
         conT.push_back(info.szFileName);
     }
-    EXPECT_EQ(conT, todas);
+    EXPECT_EQ(conT, allOf);
     ASSERT_EQ(conT.size(), 5u) << "a star spans folders";
     EXPECT_EQ(conT[0], "b.t");
     EXPECT_EQ(conT[1], "C.T");
@@ -256,12 +256,12 @@ TEST_F(CQelUnzipTest, MemoryFileFunctions)
 }
 
 // Little-endian 32-bit field at an offset of every header with the signature.
-void Parchear(std::vector<char>& z, uint32_t firma, size_t field, uint32_t valor)
+void Patch(std::vector<char>& z, uint32_t signature, size_t field, uint32_t valor)
 {
     for (size_t i = 0; i + field + 4 <= z.size(); ++i) {
         uint32_t s;
         std::memcpy(&s, &z[i], 4);
-        if (s == firma)
+        if (s == signature)
             std::memcpy(&z[i + field], &valor, 4);
     }
 }
@@ -273,46 +273,46 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
         texto += "linea " + std::to_string(i) + "\n";
     WriteFiles(m_dir / "src/datos.txt", texto);
     Zip("", "d.zip");
-    const std::vector<char> sano = ReadBytes("d.zip");
-    const int declarado = int(texto.size());
+    const std::vector<char> sound = ReadBytes("d.zip");
+    const int declaredOne = int(texto.size());
 
     // Truncated anywhere before the central directory's end: no archive.
-    for (size_t cut : {size_t(1), size_t(10), sano.size() / 2, sano.size() - 22}) {
+    for (size_t cut : {size_t(1), size_t(10), sound.size() / 2, sound.size() - 22}) {
         CQelUnzip zip;
-        EXPECT_FALSE(zip.OpenZip("t", sano.data(), int(std::max<size_t>(cut, 1)))) << cut;
+        EXPECT_FALSE(zip.OpenZip("t", sound.data(), int(std::max<size_t>(cut, 1)))) << cut;
     }
 
     // A flipped byte inside the deflated data: the entry does not read back.
     {
-        std::vector<char> z = sano;
+        std::vector<char> z = sound;
         size_t datos = 30 + uint8_t(z[26]) + 256u * uint8_t(z[27]) + uint8_t(z[28]) + 256u * uint8_t(z[29]);
         z[datos + 200] ^= 0x55;
         CQelUnzip zip;
         ASSERT_TRUE(zip.OpenZip("c", z.data(), int(z.size())));
         ASSERT_TRUE(zip.GotoFirstFile());
-        std::string buf(size_t(declarado), '\0');
-        EXPECT_FALSE(zip.ReadFileData(buf.data(), declarado));
+        std::string buf(size_t(declaredOne), '\0');
+        EXPECT_FALSE(zip.ReadFileData(buf.data(), declaredOne));
     }
 
     // An entry that inflates past the size it declares is refused.
     {
-        std::vector<char> z = sano;
-        Parchear(z, 0x02014b50, 24, uint32_t(declarado / 2));
-        Parchear(z, 0x04034b50, 22, uint32_t(declarado / 2));
+        std::vector<char> z = sound;
+        Patch(z, 0x02014b50, 24, uint32_t(declaredOne / 2));
+        Patch(z, 0x04034b50, 22, uint32_t(declaredOne / 2));
         CQelUnzip zip;
         ASSERT_TRUE(zip.OpenZip("p", z.data(), int(z.size())));
         ASSERT_TRUE(zip.GotoFirstFile());
         sUZ_FILEINFO info;
         ASSERT_TRUE(zip.GetFileInfo(info));
-        ASSERT_EQ(int(info.dwUncompressedSize), declarado / 2);
+        ASSERT_EQ(int(info.dwUncompressedSize), declaredOne / 2);
         std::string buf(info.dwUncompressedSize, '\0');
         EXPECT_FALSE(zip.ReadFileData(buf.data(), int(info.dwUncompressedSize)));
     }
 
     // A declared size beyond the cap is refused before anyone allocates it.
     {
-        std::vector<char> z = sano;
-        Parchear(z, 0x02014b50, 24, 0x7FFFFFFFu);
+        std::vector<char> z = sound;
+        Patch(z, 0x02014b50, 24, 0x7FFFFFFFu);
         CQelUnzip zip;
         ASSERT_TRUE(zip.OpenZip("g", z.data(), int(z.size())));
         ASSERT_TRUE(zip.GotoFirstFile());
@@ -322,9 +322,9 @@ TEST_F(CQelUnzipTest, DamagedArchivesFailCleanly)
     }
 
     // Garbage of the same length.
-    std::vector<char> basura(sano.size(), 'Z');
+    std::vector<char> garbage(sound.size(), 'Z');
     CQelUnzip zip;
-    EXPECT_FALSE(zip.OpenZip("b", basura.data(), int(basura.size())));
+    EXPECT_FALSE(zip.OpenZip("b", garbage.data(), int(garbage.size())));
 }
 
 } // namespace
@@ -361,13 +361,13 @@ TEST_F(CQelUnzipTest, EntriesAreFoundByTheNameGetFileInfoReports)
     sUZ_FILEINFO info;
     ASSERT_TRUE(zip.GotoFile("dir/sub/a.t", false));
     ASSERT_TRUE(zip.GetFileInfo(info));
-    const std::string informado = info.szFileName;
-    EXPECT_EQ(informado, "dir\\sub\\a.t");
+    const std::string reported = info.szFileName;
+    EXPECT_EQ(reported, "dir\\sub\\a.t");
     ASSERT_TRUE(zip.GotoFirstFile(nullptr));
-    EXPECT_TRUE(zip.GotoFile(informado.c_str(), false));
+    EXPECT_TRUE(zip.GotoFile(reported.c_str(), false));
     EXPECT_TRUE(zip.GotoFile("DIR\\SUB\\A.T", false));
     zip.GetFileInfo(info);
-    EXPECT_EQ(std::string(info.szFileName), informado);
+    EXPECT_EQ(std::string(info.szFileName), reported);
     EXPECT_FALSE(zip.GotoFile("dir\\a.t", false));
 }
 

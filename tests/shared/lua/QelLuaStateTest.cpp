@@ -19,11 +19,11 @@ namespace {
 
 std::vector<std::string> g_messages;
 
-void ManejadorA(const char* m)
+void HandlerA(const char* m)
 {
     g_messages.push_back(std::string("A:") + m);
 }
-void ManejadorB(const char* m)
+void HandlerB(const char* m)
 {
     g_messages.push_back(std::string("B:") + m);
 }
@@ -38,7 +38,7 @@ int Sumar(lua_State*)
     return 1;
 }
 
-int Tres(lua_State*)
+int Three(lua_State*)
 {
     g_estado->PushNumber(3);
     g_estado->PushNumber(7u);
@@ -55,9 +55,9 @@ protected:
     }
     void TearDown() override { g_estado = nullptr; }
     // Runs a chunk that sets the global "r", and reads it back as a string.
-    std::string Evaluar(const std::string& expresion)
+    std::string Evaluar(const std::string& expression)
     {
-        EXPECT_TRUE(m_lua.RunString(("r = tostring(" + expresion + ")").c_str())) << expresion;
+        EXPECT_TRUE(m_lua.RunString(("r = tostring(" + expression + ")").c_str())) << expression;
         return Global("r");
     }
     std::string Global(const char* nombre)
@@ -76,8 +76,8 @@ protected:
 
 TEST_F(CQelLuaStateTest, ErrorsGoToEveryHandlerInLinkOrder)
 {
-    m_lua.LinkErrorHandler(&ManejadorA);
-    m_lua.LinkErrorHandler(&ManejadorB);
+    m_lua.LinkErrorHandler(&HandlerA);
+    m_lua.LinkErrorHandler(&HandlerB);
     EXPECT_FALSE(m_lua.RunString("x = = 1"));
     ASSERT_EQ(g_messages.size(), 2u);
     EXPECT_TRUE(g_messages[0].starts_with("A:RunString(luaL_loadbuffer) Error - Error Message:")) << g_messages[0];
@@ -105,13 +105,13 @@ TEST_F(CQelLuaStateTest, RunsScriptsAndRegisteredFunctions)
     EXPECT_EQ(Evaluar("total"), "55");
 
     ASSERT_TRUE(m_lua.AddFunction("Sumar", &Sumar));
-    ASSERT_TRUE(m_lua.AddFunction("Tres", &Tres));
+    ASSERT_TRUE(m_lua.AddFunction("Tres", &Three));
     EXPECT_EQ(Evaluar("Sumar(2)"), "7.0") << "a missing second argument takes the default 5.0";
     EXPECT_EQ(Evaluar("Sumar(2, nil)"), "7.0");
     EXPECT_EQ(Evaluar("Sumar(2, 3)"), "5.0");
     EXPECT_EQ(Evaluar("math.type((Tres()))"), "float") << "integers are pushed as floats";
     EXPECT_EQ(Evaluar("select(2, Tres())"), "7.0");
-    m_lua.LinkErrorHandler(&ManejadorA);
+    m_lua.LinkErrorHandler(&HandlerA);
     g_messages.clear();
     EXPECT_FALSE(m_lua.RunString("Sumar('no es numero')"));
     ASSERT_EQ(g_messages.size(), 1u);
@@ -186,7 +186,7 @@ TEST_F(CQelLuaStateTest, BytecodeIsNeverRun)
     fs::copy_file(bytecode, dir / "binario.lua");
     m_lua.SetScriptFolder(dir.c_str());
 
-    m_lua.LinkErrorHandler(&ManejadorA);
+    m_lua.LinkErrorHandler(&HandlerA);
     g_messages.clear();
     EXPECT_FALSE(m_lua.RunScript(bytecode.c_str()));
     ASSERT_EQ(g_messages.size(), 1u);
@@ -224,19 +224,19 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
 {
     namespace fs = std::filesystem;
     TempFolder tmp{"vyr_luahostil_", TempFolder::Stay};
-    const fs::path testigo = tmp.Path() / "testigo.txt";
-    TempFolder::Write(testigo, "intacto");
+    const fs::path witness = tmp.Path() / "testigo.txt";
+    TempFolder::Write(witness, "intacto");
     fs::create_directories(tmp.Path() / "script");
     m_lua.SetScriptFolder((tmp.Path() / "script").c_str());
     m_lua.SetLimits(2'000'000, size_t(16) << 20);
-    const std::string t = "'" + testigo.string() + "'";
-    struct Caso {
+    const std::string t = "'" + witness.string() + "'";
+    struct Row {
         std::string script;
         // Part of the error ("a|b" for either), or nullptr when the script may
         // also end normally.
         const char* message;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"io.open(" + t + ", 'w'):write('x')", "global 'io'"},
         {"io.lines(" + t + ")", "global 'io'"},
         {"os.remove(" + t + ")", "field 'remove'"},
@@ -273,32 +273,32 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
         {"os.date('%Ez')", "invalid conversion specifier"},
         {std::string(300000, '('), "too many"},
     };
-    m_lua.LinkErrorHandler(&ManejadorA);
-    for (const Caso& c : casos) {
+    m_lua.LinkErrorHandler(&HandlerA);
+    for (const Row& c : caseRows) {
         g_messages.clear();
         const bool done = m_lua.RunString(c.script.c_str());
         const std::string seen = g_messages.empty() ? "" : g_messages[0];
         if (c.message) {
             EXPECT_FALSE(done) << c.script.substr(0, 80);
-            const std::string_view esperado = c.message;
-            const size_t barra = esperado.find('|');
-            const bool seen1 = seen.find(esperado.substr(0, barra)) != std::string::npos;
+            const std::string_view wanted = c.message;
+            const size_t barra = wanted.find('|');
+            const bool seen1 = seen.find(wanted.substr(0, barra)) != std::string::npos;
             const bool seen2 =
-                barra != std::string_view::npos && seen.find(esperado.substr(barra + 1)) != std::string::npos;
+                barra != std::string_view::npos && seen.find(wanted.substr(barra + 1)) != std::string::npos;
             EXPECT_TRUE(seen1 || seen2) << c.script.substr(0, 80) << " gave " << seen;
         }
         g_messages.clear();
         EXPECT_TRUE(m_lua.RunString("vivo = 1 + 1 assert(#string.rep('z', 1000) == 1000)"))
             << "after " << c.script.substr(0, 80) << ": " << (g_messages.empty() ? "" : g_messages[0]);
     }
-    EXPECT_EQ(TempFolder::Read(testigo), "intacto");
-    EXPECT_FALSE(fs::exists(testigo.string() + ".b"));
+    EXPECT_EQ(TempFolder::Read(witness), "intacto");
+    EXPECT_FALSE(fs::exists(witness.string() + ".b"));
 }
 
 TEST(CQelLuaStateNames, OnlyIdentifiersMayComeFromData)
 {
-    for (const char* bueno : {"OnTimer", "_x", "a1", "Quest_12"})
-        EXPECT_TRUE(CQelLuaState::IsIdentifier(bueno)) << bueno;
+    for (const char* good : {"OnTimer", "_x", "a1", "Quest_12"})
+        EXPECT_TRUE(CQelLuaState::IsIdentifier(good)) << good;
     for (const char* bad : {"", "1a", "a b", "a;os.exit()", "end", "nil", "a.b", "f()", "\xC3\xA9"})
         EXPECT_FALSE(CQelLuaState::IsIdentifier(bad)) << bad;
     EXPECT_FALSE(CQelLuaState::IsIdentifier(nullptr));

@@ -23,13 +23,13 @@ RwV3d Transform(const RwV3d& p, const RwMatrixTag& m)
 
 TEST(QelMath, HeadingAndPitchOfDirections)
 {
-    struct Caso {
+    struct Row {
         RwV3d dir;
         float heading;
     };
-    const Caso casos[] = {{{0, 0, 1}, 0.0f},    {{1, 0, 0}, 90.0f}, {{-1, 0, 0}, -90.0f},
+    const Row caseRows[] = {{{0, 0, 1}, 0.0f},    {{1, 0, 0}, 90.0f}, {{-1, 0, 0}, -90.0f},
                           {{0, 0, -1}, 180.0f}, {{3, 5, 3}, 45.0f}, {{0, 1, 0}, 0.0f}};
-    for (const Caso& c : casos)
+    for (const Row& c : caseRows)
         EXPECT_NEAR(CQelMath::LineToAngleY(&c.dir), c.heading, 1e-4f) << c.dir.x << "," << c.dir.z;
 
     const RwV3d down{0.0f, -0.6f, 0.8f};

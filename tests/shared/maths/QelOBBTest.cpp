@@ -42,12 +42,12 @@ TEST(QelOBB, CalcFromMatrixScalesExtentsAndNormalisesAxes)
 
 TEST(QelOBB, OverlapCases)
 {
-    struct Caso {
+    struct Row {
         const char* nombre;
         CQelOBB a, b;
-        int esperado;
+        int wanted;
     };
-    Caso casos[] = {
+    Row caseRows[] = {
         {"same place", Box({0, 0, 0}, 1), Box({0, 0, 0}, 1), 1},
         {"touching faces", Box({0, 0, 0}, 1), Box({2, 0, 0}, 1), 1},
         {"just apart on x", Box({0, 0, 0}, 1), Box({2.001f, 0, 0}, 1), 0},
@@ -56,9 +56,9 @@ TEST(QelOBB, OverlapCases)
         {"turned 30, diagonal gap", Box({0, 0, 0}, 1), Box({2.3f, 0, 2.3f}, 1, 30), 0},
         {"turned 30, diagonal overlap", Box({0, 0, 0}, 1), Box({1.5f, 0, 1.5f}, 1, 30), 1},
     };
-    for (Caso& c : casos) {
-        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.a, &c.b), c.esperado) << c.nombre;
-        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.b, &c.a), c.esperado) << c.nombre << " (swapped)";
+    for (Row& c : caseRows) {
+        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.a, &c.b), c.wanted) << c.nombre;
+        EXPECT_EQ(CQelOBB::IntersectionOBBvsOBB(&c.b, &c.a), c.wanted) << c.nombre << " (swapped)";
     }
 }
 

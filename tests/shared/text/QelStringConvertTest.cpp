@@ -32,11 +32,11 @@ std::string Encode16(const char16_t* text)
 
 TEST(QelStringConvert, Mb2WcDecodesLeniently)
 {
-    struct Caso {
+    struct Row {
         const char* bytes;
-        std::wstring esperado;
+        std::wstring wanted;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"\xC3\xA9", L"\u00E9"},
         {"\xC3"
          "A",
@@ -52,8 +52,8 @@ TEST(QelStringConvert, Mb2WcDecodesLeniently)
          L"\u0080a"},
         {"", L""},
     };
-    for (const Caso& c : casos)
-        EXPECT_EQ(Decode(c.bytes), c.esperado) << c.bytes;
+    for (const Row& c : caseRows)
+        EXPECT_EQ(Decode(c.bytes), c.wanted) << c.bytes;
     EXPECT_EQ(Qel_MB2WC(nullptr), nullptr);
 }
 

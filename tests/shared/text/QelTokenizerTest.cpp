@@ -37,11 +37,11 @@ TEST(QelTokenizer, WordOperatorStringAndRemark)
 
 TEST(QelTokenizer, SlashesAndHashInsideWords)
 {
-    struct Caso {
+    struct Row {
         const char* texto;
         Tokens tokens;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"word//rest of line\nnext", {"word", "next"}},
         {"a/b", {"a", "/", "b"}},
         {"word#remark here\nnext", {"word", "next"}},
@@ -50,7 +50,7 @@ TEST(QelTokenizer, SlashesAndHashInsideWords)
         {"// only a remark", {}},
         {"", {}},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         CQelTokenizer tok(c.texto);
         EXPECT_EQ(All(tok), c.tokens) << c.texto;
         EXPECT_TRUE(tok.IsSuccess()) << c.texto;
@@ -60,13 +60,13 @@ TEST(QelTokenizer, SlashesAndHashInsideWords)
 TEST(QelTokenizer, LinesAndPositions)
 {
     CQelTokenizer tok("uno\r\ndos\n\ncuatro \"s\"");
-    struct Esperado {
+    struct Expected {
         const char* texto;
         int pos;
         int line;
     };
-    const Esperado esperados[] = {{"uno", 0, 0}, {"dos", 5, 1}, {"cuatro", 10, 3}, {"s", 20, 3}};
-    for (const Esperado& e : esperados) {
+    const Expected wantedList[] = {{"uno", 0, 0}, {"dos", 5, 1}, {"cuatro", 10, 3}, {"s", 20, 3}};
+    for (const Expected& e : wantedList) {
         int pos = -1, line = -1;
         EXPECT_EQ(tok.PeekNextToken(&pos, &line), e.texto);
         EXPECT_EQ(pos, e.pos) << e.texto;
@@ -93,20 +93,20 @@ TEST(QelTokenizer, PeekAndPop)
 
 TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
 {
-    struct Caso {
+    struct Row {
         std::string texto;
         Tokens before;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"antes \"sin cerrar", {"antes"}},
         {"antes \"", {"antes"}},
         {"antes \"" + std::string(1024, 'x') + "\" despues", {"antes"}},
         {"antes \"" + std::string(1022, 'x') + "\"\"\" despues", {"antes"}}, // 1023 after reducing: fits
     };
-    for (std::size_t i = 0; i < std::size(casos); ++i) {
+    for (std::size_t i = 0; i < std::size(caseRows); ++i) {
         TempFolder tmp; // reports go to the debug stream and its log file
         testing::internal::CaptureStdout();
-        CQelTokenizer tok(casos[i].texto.c_str());
+        CQelTokenizer tok(caseRows[i].texto.c_str());
         const std::string report = testing::internal::GetCapturedStdout();
         const Tokens tokens = All(tok);
         if (i == 3) {
@@ -117,7 +117,7 @@ TEST(QelTokenizer, CutStringsAreReportedAndClearSuccess)
             continue;
         }
         EXPECT_FALSE(tok.IsSuccess()) << i;
-        EXPECT_EQ(tokens, casos[i].before) << i;
+        EXPECT_EQ(tokens, caseRows[i].before) << i;
         EXPECT_NE(report.find("[WARNING] "), std::string::npos) << i;
         EXPECT_NE(report.find("line 0"), std::string::npos) << report;
     }

@@ -96,7 +96,7 @@ TEST(VyrText, LenientToUtf16StopsAtFirstProblem)
     EXPECT_EQ(vyr_text::a_utf16(nullptr, 3), u"");
 }
 
-TEST(VyrText, CompararOrdersUnitByUnitWithThePrefixFirst)
+TEST(VyrText, CompareOrdersUnitByUnitWithThePrefixFirst)
 {
     const struct {
         const char16_t* a;

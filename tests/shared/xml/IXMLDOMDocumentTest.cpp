@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 
 // Releases a DOM object at the end of a scope.
 template <class T>
-struct Suelta {
+struct Loose {
     T* p = nullptr;
-    ~Suelta()
+    ~Loose()
     {
         if (p)
             p->Release();
@@ -40,9 +40,9 @@ std::wstring Take(wchar_t* s)
 IXMLDOMDocument* Cargar(const std::string& utf8)
 {
     IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
-    VARIANT_BOOL exito = 0;
-    EXPECT_EQ(doc->CargarUtf8(utf8, &exito), S_OK);
-    EXPECT_EQ(exito, VARIANT_TRUE);
+    VARIANT_BOOL success = 0;
+    EXPECT_EQ(doc->CargarUtf8(utf8, &success), S_OK);
+    EXPECT_EQ(success, VARIANT_TRUE);
     return doc;
 }
 
@@ -55,7 +55,7 @@ std::wstring Text(IXMLDOMNode* n)
 
 std::wstring TextOf(IXMLDOMDocument* doc, const wchar_t* xpath)
 {
-    Suelta<IXMLDOMNode> n;
+    Loose<IXMLDOMNode> n;
     EXPECT_EQ(doc->selectSingleNode(xpath, &n), S_OK) << VyrXmlW2A(xpath);
     return n.p ? Text(n.p) : L"<none>";
 }
@@ -81,29 +81,29 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
     struct {
         const wchar_t* xpath;
         std::vector<std::wstring> textList;
-    } casos[] = {
+    } caseRows[] = {
         {L"/dataroot/ItemTable[0]/*", {L"Index", L"Name"}},     {L"/dataroot/ItemTable[1]/*", {L"1", L"Sword"}},
         {L"/dataroot/ItemTable[002]/Name", {L"Shield"}},        {L"/dataroot/ItemTable[3]/*", {}},
         {L"/dataroot/ItemTable[last()]/Index", {L"2"}},         {L"//Name[. = 'Sword']", {L"Sword"}},
         {L"/dataroot/ItemTable/Index", {L"Index", L"1", L"2"}},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(VyrXmlW2A(c.xpath));
-        Suelta<IXMLDOMNodeList> lista;
+        Loose<IXMLDOMNodeList> lista;
         ASSERT_EQ(doc->selectNodes(c.xpath, &lista), S_OK);
         long n = -1;
         lista->get_length(&n);
         ASSERT_EQ(n, long(c.textList.size()));
         for (long i = 0; i < n; ++i) {
-            Suelta<IXMLDOMNode> item;
+            Loose<IXMLDOMNode> item;
             ASSERT_EQ(lista->get_item(i, &item), S_OK);
             EXPECT_EQ(Text(item.p), c.textList[size_t(i)]);
         }
-        Suelta<IXMLDOMNode> away;
+        Loose<IXMLDOMNode> away;
         EXPECT_EQ(lista->get_item(n, &away), S_FALSE);
         EXPECT_EQ(lista->get_item(-1, &away), S_FALSE);
     }
-    Suelta<IXMLDOMNode> nothing;
+    Loose<IXMLDOMNode> nothing;
     EXPECT_EQ(doc->selectSingleNode(L"/dataroot/Missing", &nothing), S_FALSE);
     EXPECT_EQ(doc->selectSingleNode(L"/dataroot[", &nothing), E_FAIL);
     EXPECT_EQ(doc->selectSingleNode(L"count(/dataroot)", &nothing), E_FAIL) << "not a node set";
@@ -115,7 +115,7 @@ TEST(IXMLDOMDocument, ZeroBasedPositionsSelectTableRows)
 TEST(IXMLDOMDocument, AttributeHandles)
 {
     IXMLDOMDocument* doc = Cargar("<a x=\" 1 \" y=\"2\"><b/></a>");
-    Suelta<IXMLDOMNode> attr;
+    Loose<IXMLDOMNode> attr;
     ASSERT_EQ(doc->selectSingleNode(L"/a/@x", &attr), S_OK);
     wchar_t* s = nullptr;
     attr->get_nodeName(&s);
@@ -123,28 +123,28 @@ TEST(IXMLDOMDocument, AttributeHandles)
     attr->get_nodeValue(&s);
     EXPECT_EQ(Take(s), L" 1 ");
     EXPECT_EQ(Text(attr.p), L"1");
-    Suelta<IXMLDOMNode> otro;
-    EXPECT_EQ(attr->selectSingleNode(L"..", &otro), E_FAIL);
-    Suelta<IXMLDOMNodeList> hijos;
-    EXPECT_EQ(attr->get_childNodes(&hijos), S_OK);
+    Loose<IXMLDOMNode> another;
+    EXPECT_EQ(attr->selectSingleNode(L"..", &another), E_FAIL);
+    Loose<IXMLDOMNodeList> children;
+    EXPECT_EQ(attr->get_childNodes(&children), S_OK);
     long n = -1;
-    hijos->get_length(&n);
+    children->get_length(&n);
     EXPECT_EQ(n, 0);
-    Suelta<IXMLDOMNamedNodeMap> map;
+    Loose<IXMLDOMNamedNodeMap> map;
     EXPECT_EQ(attr->get_attributes(&map), S_FALSE);
     EXPECT_EQ(map.p, nullptr);
     EXPECT_EQ(attr->put_text(L"3"), S_OK);
     EXPECT_EQ(TextOf(doc, L"/a/@x"), L"3");
 
-    Suelta<IXMLDOMNode> a;
+    Loose<IXMLDOMNode> a;
     ASSERT_EQ(doc->selectSingleNode(L"/a", &a), S_OK);
-    Suelta<IXMLDOMNamedNodeMap> mapA;
+    Loose<IXMLDOMNamedNodeMap> mapA;
     ASSERT_EQ(a->get_attributes(&mapA), S_OK);
-    Suelta<IXMLDOMNode> y, z, Y;
+    Loose<IXMLDOMNode> y, z, Y;
     EXPECT_EQ(mapA->getNamedItem(L"y", &y), S_OK);
     EXPECT_EQ(mapA->getNamedItem(L"Y", &Y), S_FALSE);
     EXPECT_EQ(mapA->getNamedItem(L"z", &z), S_FALSE);
-    Suelta<IXMLDOMNamedNodeMap> mapDoc;
+    Loose<IXMLDOMNamedNodeMap> mapDoc;
     EXPECT_EQ(doc->get_attributes(&mapDoc), S_FALSE);
     doc->Release();
 }
@@ -152,15 +152,15 @@ TEST(IXMLDOMDocument, AttributeHandles)
 TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
 {
     IXMLDOMDocument* doc = Cargar("<r><s>   </s><t>\n  <u/></t><v> text </v></r>");
-    Suelta<IXMLDOMNode> n;
+    Loose<IXMLDOMNode> n;
     EXPECT_EQ(doc->selectSingleNode(L"/r/s/text()", &n), S_FALSE);
-    Suelta<IXMLDOMNodeList> lista;
+    Loose<IXMLDOMNodeList> lista;
     EXPECT_EQ(doc->selectNodes(L"/r/s/text()", &lista), S_OK);
     long length = -1;
     lista->get_length(&length);
     EXPECT_EQ(length, 0);
 
-    Suelta<IXMLDOMNode> s, t, primero, none;
+    Loose<IXMLDOMNode> s, t, primero, none;
     doc->selectSingleNode(L"/r/s", &s);
     EXPECT_EQ(s->get_firstChild(&none), S_FALSE);
     doc->selectSingleNode(L"/r/t", &t);
@@ -169,7 +169,7 @@ TEST(IXMLDOMDocument, WhitespaceOnlyTextIsInvisible)
     primero->get_nodeName(&nombre);
     EXPECT_EQ(Take(nombre), L"u");
 
-    Suelta<IXMLDOMNode> texto;
+    Loose<IXMLDOMNode> texto;
     ASSERT_EQ(doc->selectSingleNode(L"/r/v/text()", &texto), S_OK);
     wchar_t* valor = nullptr;
     texto->get_nodeValue(&valor);
@@ -196,19 +196,19 @@ TEST(IXMLDOMDocument, TextJoinsDescendantsAndKeepsCdata)
 
 TEST(IXMLDOMDocument, TextOfDeeplyNestedElements)
 {
-    const int kProfundidad = 200000;
+    const int kDepth = 200000;
     std::string xml;
-    for (int i = 0; i < kProfundidad; ++i)
+    for (int i = 0; i < kDepth; ++i)
         xml += "<e>";
     xml += "fondo";
-    for (int i = 0; i < kProfundidad; ++i)
+    for (int i = 0; i < kDepth; ++i)
         xml += "</e>x";
     xml.resize(xml.size() - 1);
     IXMLDOMDocument* doc = Cargar(xml);
     wchar_t* t = nullptr;
     ASSERT_EQ(doc->get_text(&t), S_OK);
     std::wstring texto = Take(t);
-    EXPECT_EQ(texto.size(), 5u + kProfundidad - 1);
+    EXPECT_EQ(texto.size(), 5u + kDepth - 1);
     EXPECT_TRUE(texto.starts_with(L"fondox"));
     doc->Release();
 }
@@ -216,16 +216,16 @@ TEST(IXMLDOMDocument, TextOfDeeplyNestedElements)
 TEST(IXMLDOMDocument, NodeNamesAndValues)
 {
     IXMLDOMDocument* doc = Cargar("<?xml version=\"1.0\" encoding=\"UTF-8\"?><!--c--><?go now?><r><![CDATA[d]]></r>");
-    Suelta<IXMLDOMNodeList> hijos;
-    ASSERT_EQ(doc->get_childNodes(&hijos), S_OK);
+    Loose<IXMLDOMNodeList> children;
+    ASSERT_EQ(doc->get_childNodes(&children), S_OK);
     long n = 0;
-    hijos->get_length(&n);
+    children->get_length(&n);
     ASSERT_EQ(n, 4);
     const wchar_t* names[] = {L"xml", L"#comment", L"go", L"r"};
     const wchar_t* values[] = {L"version=\"1.0\" encoding=\"UTF-8\"", L"c", L"now", nullptr};
     for (long i = 0; i < n; ++i) {
-        Suelta<IXMLDOMNode> h;
-        hijos->get_item(i, &h);
+        Loose<IXMLDOMNode> h;
+        children->get_item(i, &h);
         wchar_t* s = nullptr;
         h->get_nodeName(&s);
         EXPECT_EQ(Take(s), names[i]);
@@ -241,7 +241,7 @@ TEST(IXMLDOMDocument, NodeNamesAndValues)
     wchar_t* s = nullptr;
     doc->get_nodeName(&s);
     EXPECT_EQ(Take(s), L"#document");
-    Suelta<IXMLDOMNode> cdata;
+    Loose<IXMLDOMNode> cdata;
     doc->selectSingleNode(L"/r/node()", &cdata);
     cdata->get_nodeName(&s);
     EXPECT_EQ(Take(s), L"#cdata-section");
@@ -251,7 +251,7 @@ TEST(IXMLDOMDocument, NodeNamesAndValues)
 TEST(IXMLDOMDocument, SupplementaryCharactersBecomeSurrogatePairs)
 {
     IXMLDOMDocument* doc = Cargar("<a>\xF0\x9F\x98\x80</a>");
-    Suelta<IXMLDOMNode> a;
+    Loose<IXMLDOMNode> a;
     doc->selectSingleNode(L"/a", &a);
     EXPECT_EQ(Text(a.p), (std::wstring{wchar_t(0xD83D), wchar_t(0xDE00)}));
     char16_t* shortSide = nullptr;
@@ -280,18 +280,18 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
     EXPECT_EQ(doc->save(VyrXmlVariant((dir / "empty.xml").c_str())), S_OK);
     EXPECT_EQ(Read(dir / "empty.xml"), "");
 
-    Suelta<IXMLDOMProcessingInstruction> decl;
+    Loose<IXMLDOMProcessingInstruction> decl;
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &decl);
-    Suelta<IXMLDOMElement> root, child, second;
-    Suelta<IXMLDOMText> texto;
+    Loose<IXMLDOMElement> root, child, second;
+    Loose<IXMLDOMText> texto;
     doc->createElement(L"Config", &root);
     doc->createElement(L"Opcion", &child);
     doc->createTextNode(L"valor & <m\u00e1s>", &texto);
     EXPECT_EQ(child->setAttribute(L"nombre", VyrXmlVariant("\xE9")), S_OK);
     EXPECT_EQ(child->appendChild(texto.p), S_OK);
-    Suelta<IXMLDOMNode> devuelto;
-    EXPECT_EQ(root->appendChild(child.p, &devuelto), S_OK);
-    EXPECT_EQ(devuelto.p, static_cast<IXMLDOMNode*>(child.p));
+    Loose<IXMLDOMNode> returned;
+    EXPECT_EQ(root->appendChild(child.p, &returned), S_OK);
+    EXPECT_EQ(returned.p, static_cast<IXMLDOMNode*>(child.p));
     EXPECT_EQ(doc->appendChild(root.p), S_OK);
     doc->createElement(L"Otra", &second);
     EXPECT_EQ(doc->appendChild(second.p), E_FAIL) << "a second root";
@@ -309,9 +309,9 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 
     // The saved file loads back (through the backslash path form) with the same texts.
     IXMLDOMDocument* otra = IXMLDOMDocument::Crear();
-    VARIANT_BOOL exito = 0;
+    VARIANT_BOOL success = 0;
     std::string ruta = (dir / "indent.xml").string();
-    EXPECT_EQ(otra->load(VyrXmlVariant(ruta.c_str()), &exito), S_OK);
+    EXPECT_EQ(otra->load(VyrXmlVariant(ruta.c_str()), &success), S_OK);
     EXPECT_EQ(TextOf(otra, L"/Config/Opcion"), L"valor & <m\u00e1s>");
     EXPECT_EQ(TextOf(otra, L"/Config/Opcion/@nombre"), L"\u00e9");
     // Nodes of another document's context are refused.
@@ -325,11 +325,11 @@ TEST(IXMLDOMDocument, CreatesAppendsAndSaves)
 TEST(IXMLDOMDocument, PutTextReplacesChildren)
 {
     IXMLDOMDocument* doc = Cargar("<a><b>1</b><c/></a>");
-    Suelta<IXMLDOMNode> a;
+    Loose<IXMLDOMNode> a;
     doc->selectSingleNode(L"/a", &a);
     EXPECT_EQ(a->put_text(L"nuevo"), S_OK);
     EXPECT_EQ(TextOf(doc, L"/a"), L"nuevo");
-    Suelta<IXMLDOMNode> b;
+    Loose<IXMLDOMNode> b;
     EXPECT_EQ(doc->selectSingleNode(L"/a/b", &b), S_FALSE);
     EXPECT_EQ(doc->put_text(L"x"), E_FAIL);
     doc->Release();
@@ -338,11 +338,11 @@ TEST(IXMLDOMDocument, PutTextReplacesChildren)
 TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
 {
     IXMLDOMDocument* doc = Cargar("<keep/>");
-    VARIANT_BOOL exito = 1;
-    EXPECT_EQ(doc->load(VyrXmlVariant("/no/such/file.xml"), &exito), S_FALSE);
-    EXPECT_EQ(exito, 0);
+    VARIANT_BOOL success = 1;
+    EXPECT_EQ(doc->load(VyrXmlVariant("/no/such/file.xml"), &success), S_FALSE);
+    EXPECT_EQ(success, 0);
     EXPECT_EQ(TextOf(doc, L"/keep"), L"") << "a file that does not open keeps the document";
-    Suelta<IXMLDOMParseError> error;
+    Loose<IXMLDOMParseError> error;
     doc->get_parseError(&error);
     wchar_t* reason = nullptr;
     error->get_reason(&reason);
@@ -353,10 +353,10 @@ TEST(IXMLDOMDocument, LoadFailuresRegisterTheError)
     EXPECT_EQ(doc->load(VyrXmlVariant("x"), nullptr), E_INVALIDARG);
 
     // Old handles keep their nodes across a reload.
-    Suelta<IXMLDOMNode> old;
+    Loose<IXMLDOMNode> old;
     doc->selectSingleNode(L"/keep", &old);
-    EXPECT_EQ(doc->loadXML(L"<a>\n<b></a>", &exito), S_FALSE);
-    Suelta<IXMLDOMParseError> error2;
+    EXPECT_EQ(doc->loadXML(L"<a>\n<b></a>", &success), S_FALSE);
+    Loose<IXMLDOMParseError> error2;
     doc->get_parseError(&error2);
     error2->get_line(&linea);
     EXPECT_EQ(linea, 2);
@@ -375,28 +375,28 @@ TEST(IXMLDOMDocument, FileLoadsKeepTheirTextForTheirHandles)
     TempFolder tmp{"vyr_dom_"}; // the files are named relative to it
     TempFolder::Write("uno.xml", "<r>\n  <a>uno &amp; medio</a>\n  <b/>\n</r>\n");
     TempFolder::Write("dos.xml", "<r><a>dos</a></r>");
-    for (const bool omitir : {false, true}) {
+    for (const bool omit : {false, true}) {
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
-        if (omitir)
+        if (omit)
             doc->SkipWhitespaceText();
-        VARIANT_BOOL exito = 0;
-        ASSERT_EQ(doc->load(VyrXmlVariant("uno.xml"), &exito), S_OK);
-        Suelta<IXMLDOMNode> a, r, primero;
+        VARIANT_BOOL success = 0;
+        ASSERT_EQ(doc->load(VyrXmlVariant("uno.xml"), &success), S_OK);
+        Loose<IXMLDOMNode> a, r, primero;
         doc->selectSingleNode(L"/r/a", &a);
         doc->selectSingleNode(L"/r", &r);
         ASSERT_EQ(r->get_firstChild(&primero), S_OK);
         wchar_t* nombre = nullptr;
         primero->get_nodeName(&nombre);
-        EXPECT_EQ(Take(nombre), L"a") << omitir;
-        Suelta<IXMLDOMNodeList> hijos;
-        r->get_childNodes(&hijos);
+        EXPECT_EQ(Take(nombre), L"a") << omit;
+        Loose<IXMLDOMNodeList> children;
+        r->get_childNodes(&children);
         long length = -1;
-        hijos->get_length(&length);
-        EXPECT_EQ(length, 2) << omitir;
-        ASSERT_EQ(doc->load(VyrXmlVariant("dos.xml"), &exito), S_OK);
+        children->get_length(&length);
+        EXPECT_EQ(length, 2) << omit;
+        ASSERT_EQ(doc->load(VyrXmlVariant("dos.xml"), &success), S_OK);
         EXPECT_EQ(TextOf(doc, L"/r/a"), L"dos");
         doc->Release();
-        EXPECT_EQ(Text(a.p), L"uno & medio") << omitir;
+        EXPECT_EQ(Text(a.p), L"uno & medio") << omit;
     }
 }
 

@@ -53,25 +53,25 @@ TEST_F(QelXMLDocTest, LoadsOnceAndOnlyShortNarrowPaths)
 TEST_F(QelXMLDocTest, WideLoadReportsLineAndReason)
 {
     std::string ruta = WriteFiles("bad.xml", "<a>\n<b>\n</a>");
-    std::wstring ancha = VyrXmlA2W(ruta.c_str());
+    std::wstring wide = VyrXmlA2W(ruta.c_str());
     int linea = -1;
     wchar_t* reason = nullptr;
-    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &reason));
+    EXPECT_FALSE(m_doc.Load(wide.c_str(), &linea, &reason));
     EXPECT_EQ(linea, 3);
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(std::wstring(reason), L"End tag does not match the start tag.");
     SysFreeString(reason);
 
-    std::u16string shortText(ancha.begin(), ancha.end());
+    std::u16string shortText(wide.begin(), wide.end());
     char16_t* reason16 = nullptr;
     linea = -1;
     EXPECT_FALSE(m_doc.Load(shortText.c_str(), &linea, &reason16));
     EXPECT_EQ(std::u16string(reason16), u"End tag does not match the start tag.");
     SysFreeString(reason16);
 
-    std::string buena = WriteFiles("good.xml", "<a>\xC3\xA9</a>");
-    std::u16string buena16(buena.begin(), buena.end());
-    EXPECT_TRUE(m_doc.Load(buena16.c_str(), &linea, nullptr));
+    std::string good = WriteFiles("good.xml", "<a>\xC3\xA9</a>");
+    std::u16string good16(good.begin(), good.end());
+    EXPECT_TRUE(m_doc.Load(good16.c_str(), &linea, nullptr));
     IXMLDOMNode* a = m_doc.SelectSingleNode(u"/a");
     ASSERT_NE(a, nullptr);
     a->Release();
@@ -139,10 +139,10 @@ TEST_F(QelXMLDocTest, XPathTextsUpTo1024Characters)
 TEST_F(QelXMLDocTest, WriterSequenceSavesIndented)
 {
     IXMLDOMProcessingInstruction* pi = nullptr;
-    struct Acceso : CQelXMLDoc {
+    struct Access : CQelXMLDoc {
         IXMLDOMDocument* Doc() { return m_pXMLDocument; }
     };
-    Acceso writer;
+    Access writer;
     ASSERT_TRUE(writer.Create());
     IXMLDOMDocument* doc = writer.Doc();
     doc->createProcessingInstruction(L"xml", L"version=\"1.0\" encoding=\"UTF-8\"", &pi);
@@ -174,10 +174,10 @@ TEST_F(QelXMLDocTest, AFolderWhereTheFileShouldBeIsRefusedAndSaidSo)
     fs::create_directories(m_dir / "UIConfig.xml");
     const std::string ruta = (m_dir / "UIConfig.xml").string();
     EXPECT_FALSE(m_doc.Load(ruta.c_str()));
-    std::wstring ancha = VyrXmlA2W(ruta.c_str());
+    std::wstring wide = VyrXmlA2W(ruta.c_str());
     int linea = -1;
     wchar_t* reason = nullptr;
-    EXPECT_FALSE(m_doc.Load(ancha.c_str(), &linea, &reason));
+    EXPECT_FALSE(m_doc.Load(wide.c_str(), &linea, &reason));
     ASSERT_NE(reason, nullptr);
     EXPECT_EQ(std::wstring(reason), L"The path names a folder or something else, not a file.");
     SysFreeString(reason);

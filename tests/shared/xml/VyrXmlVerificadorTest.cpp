@@ -31,13 +31,13 @@ std::string Utf16(const std::u16string& s, bool bigEndian)
     return out;
 }
 
-struct CasoXml {
+struct XmlCase {
     const char* nombre;
     std::string bytes;
     const char* reason; // nullptr: well-formed
 };
 
-std::vector<CasoXml> Casos()
+std::vector<XmlCase> Cases()
 {
     return {
         {"utf8_decl", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<a x=\"1\"><b>t\xC3\xA9</b></a>\n", nullptr},
@@ -98,7 +98,7 @@ std::vector<CasoXml> Casos()
     };
 }
 
-class XmlContraXmllint : public ::testing::Test
+class XmlAgainstXmllint : public ::testing::Test
 {
 protected:
     void SetUp() override
@@ -109,20 +109,20 @@ protected:
     const fs::path& m_dir = m_tmp.Path();
 };
 
-TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
+TEST_F(XmlAgainstXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
 {
-    for (const CasoXml& caso : Casos()) {
-        SCOPED_TRACE(caso.nombre);
-        fs::path ruta = m_dir / (std::string(caso.nombre) + ".xml");
-        std::ofstream(ruta, std::ios::binary) << caso.bytes;
+    for (const XmlCase& testCase : Cases()) {
+        SCOPED_TRACE(testCase.nombre);
+        fs::path ruta = m_dir / (std::string(testCase.nombre) + ".xml");
+        std::ofstream(ruta, std::ios::binary) << testCase.bytes;
 
         std::string orden = "xmllint --noout --nonet '" + ruta.string() + "' >/dev/null 2>&1";
         bool xmllintAccepts = std::system(orden.c_str()) == 0;
-        EXPECT_EQ(xmllintAccepts, caso.reason == nullptr) << "the table disagrees with xmllint";
+        EXPECT_EQ(xmllintAccepts, testCase.reason == nullptr) << "the table disagrees with xmllint";
 
         IXMLDOMDocument* doc = IXMLDOMDocument::Crear();
-        VARIANT_BOOL exito = 0;
-        HRESULT hr = doc->load(VyrXmlVariant(ruta.c_str()), &exito);
+        VARIANT_BOOL success = 0;
+        HRESULT hr = doc->load(VyrXmlVariant(ruta.c_str()), &success);
         IXMLDOMParseError* error = nullptr;
         ASSERT_EQ(doc->get_parseError(&error), S_OK);
         wchar_t* reason = nullptr;
@@ -132,13 +132,13 @@ TEST_F(XmlContraXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
         error->Release();
         doc->Release();
 
-        if (caso.reason) {
+        if (testCase.reason) {
             EXPECT_EQ(hr, S_FALSE);
-            EXPECT_EQ(exito, 0);
-            EXPECT_EQ(reasonText, caso.reason);
+            EXPECT_EQ(success, 0);
+            EXPECT_EQ(reasonText, testCase.reason);
         } else {
             EXPECT_EQ(hr, S_OK);
-            EXPECT_EQ(exito, VARIANT_TRUE);
+            EXPECT_EQ(success, VARIANT_TRUE);
             EXPECT_EQ(reasonText, "");
         }
     }
@@ -184,14 +184,14 @@ TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
         const char* reason;
         int64_t linea, posicion;
         const char* source;
-    } casos[] = {
+    } caseRows[] = {
         {"<?xml version=\"1.0\" encoding=\"utf-16\"?>\n<a/>", "System does not support the specified encoding.", 1, 1,
          "<?xml version=\"1.0\" encoding=\"utf-16\"?>"},
         {"<a>\n  <b>x\xC0y</b>\r\n</a>", "An invalid character was found in text content.", 2, 7, "  <b>x\xC0y</b>\r"},
         {"<a>\xE4\xB8</a>", "An invalid character was found in text content.", 1, 4, "<a>\xE4\xB8</a>"},
         {"<a>\xF0\x9F\x98", "An invalid character was found in text content.", 1, 4, "<a>\xF0\x9F\x98"},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         std::string texto = "sin tocar";
         vyrxml::ErrorXml error;
         EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(c.bytes.data()), c.bytes.size()},
@@ -209,14 +209,14 @@ TEST(VyrXmlDecode, UnknownEncodingAndBadUtf8Positions)
 TEST(VyrXmlDecode, BadUtf8FoundAtEveryPlaceOfABlock)
 {
     for (const std::string before : {"", "\xC3\xA9", "\xED\x95\x9C"}) {
-        for (size_t relleno = 0; relleno < 20; ++relleno) {
-            const std::string bytes = "<a>" + before + std::string(relleno, 'x') + "\xFF" + "yyyyyyyyyy</a>";
-            const size_t offset = 3 + before.size() + relleno;
+        for (size_t fill = 0; fill < 20; ++fill) {
+            const std::string bytes = "<a>" + before + std::string(fill, 'x') + "\xFF" + "yyyyyyyyyy</a>";
+            const size_t offset = 3 + before.size() + fill;
             std::string texto;
             vyrxml::ErrorXml error;
             EXPECT_FALSE(vyrxml::DecodificarArchivo({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()},
                                                     texto, error));
-            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << before.size() << " " << relleno;
+            EXPECT_EQ(error.posicion, static_cast<int64_t>(offset + 1)) << before.size() << " " << fill;
         }
     }
 }
@@ -228,7 +228,7 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         const char* reason;
         int64_t linea, posicion;
         const char* source;
-    } casos[] = {
+    } caseRows[] = {
         {"<a>\n<b/>\n<c>&nbsp;</c>\n</a>", "Reference to undefined entity.", 3, 4, "<c>&nbsp;</c>"},
         {"<a>\n<b/>\nxxxx<c x=1/>\n</a>", "A string literal was expected, but no opening quote character was found.", 3,
          10, "xxxx<c x=1/>"},
@@ -255,12 +255,12 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
         {"<a>\n<b></b><c d='&#q;'/></a>", "Invalid character in character reference.", 1, 4, "<a>"},
     };
     // The pass that collects a table's rows and cells finds the same errors.
-    for (const auto& c : casos)
-        for (bool recoge : {false, true}) {
-            SCOPED_TRACE(std::string(c.texto) + (recoge ? " (collecting)" : ""));
+    for (const auto& c : caseRows)
+        for (bool picksUp : {false, true}) {
+            SCOPED_TRACE(std::string(c.texto) + (picksUp ? " (collecting)" : ""));
             vyrxml::ErrorXml error;
             vyrxml::FlatTable tabla;
-            EXPECT_FALSE(vyrxml::Verificador(c.texto, error, recoge ? &tabla : nullptr).Verificar());
+            EXPECT_FALSE(vyrxml::Verificador(c.texto, error, picksUp ? &tabla : nullptr).Verificar());
             EXPECT_EQ(error.reason, c.reason);
             EXPECT_EQ(error.linea, c.linea);
             EXPECT_EQ(error.posicion, c.posicion);
@@ -270,14 +270,14 @@ TEST(VyrXmlVerificar, ErrorPositionsAndSourceLines)
 
 TEST(VyrXmlVerificar, AcceptsWhatTheGameWrites)
 {
-    const char* buenos[] = {
+    const char* good[] = {
         "<a>&#9;&#x10FFFF;</a>",
         "\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<a/>",
         "<?xml-stylesheet href='x'?><a/>",
         "<dataroot><t a=\"1\" b='2'>\xED\x95\x9C\xEA\xB8\x80</t></dataroot>",
         "<a><b>x</b ><c>y</c\n>\n<d></d><e>\t</e></a>",
     };
-    for (const char* t : buenos) {
+    for (const char* t : good) {
         vyrxml::ErrorXml error;
         EXPECT_TRUE(vyrxml::Verificar(t, error)) << t << ": " << error.reason;
         EXPECT_TRUE(error.reason.empty());
@@ -301,13 +301,13 @@ TEST(VyrXmlVerificar, CollectsTheRowsAndCellsOfATable)
     ASSERT_TRUE(verificador.Flat());
     EXPECT_EQ(tabla.root, "dataroot");
     ASSERT_EQ(tabla.filas.size(), 4u);
-    const std::vector<std::pair<std::string, std::vector<std::string>>> esperado = {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> wanted = {
         {"T", {"x", " y ]> ", "", "", "  "}}, {"T", {}}, {"U", {"\xC3\xB1"}}, {"V", {}}};
-    for (size_t f = 0; f < esperado.size(); ++f) {
-        EXPECT_EQ(tabla.filas[f].nombre, esperado[f].first);
-        ASSERT_EQ(tabla.filas[f].celdas, esperado[f].second.size()) << f;
-        for (size_t c = 0; c < esperado[f].second.size(); ++c)
-            EXPECT_EQ(tabla.Text(tabla.celdas[tabla.filas[f].firstCell + c]), esperado[f].second[c]) << f << ' ' << c;
+    for (size_t f = 0; f < wanted.size(); ++f) {
+        EXPECT_EQ(tabla.filas[f].nombre, wanted[f].first);
+        ASSERT_EQ(tabla.filas[f].celdas, wanted[f].second.size()) << f;
+        for (size_t c = 0; c < wanted[f].second.size(); ++c)
+            EXPECT_EQ(tabla.Text(tabla.celdas[tabla.filas[f].firstCell + c]), wanted[f].second[c]) << f << ' ' << c;
     }
 }
 

@@ -157,7 +157,7 @@ protected:
     // Run in the copy, the root given as the copy's path or as ".".
     static Outcome Check(const std::string& root = std::string(), const fs::path& manifest = s_manifest)
     {
-        return RunCommand("cd " + Quote(s_copy.string()) + " && " + Quote(vyr_pruebas::Program("vyrlayercheck")) + " " +
+        return RunCommand("cd " + Quote(s_copy.string()) + " && " + Quote(vyr_tests::Program("vyrlayercheck")) + " " +
                           Quote(manifest.string()) + " " + Quote(root.empty() ? s_copy.string() : root) + " --nm " +
                           Quote(VYR_NM) + " --remap " + Quote(VYR_SOURCE_DIR) + " " + Quote(s_copy.string()));
     }
@@ -343,7 +343,7 @@ protected:
     {
         const fs::path manifest = m_scratch.Path() / "layers.txt";
         TempFolder::Write(manifest, layers);
-        return RunCommand(Quote(vyr_pruebas::Program("vyrlayercheck")) + " " + Quote(manifest.string()) + " " +
+        return RunCommand(Quote(vyr_tests::Program("vyrlayercheck")) + " " + Quote(manifest.string()) + " " +
                           Quote(m_scratch.Path().string()) + " --nm " + Quote(VYR_NM));
     }
 

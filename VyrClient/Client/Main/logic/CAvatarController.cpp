@@ -1270,7 +1270,7 @@ void CAvatarController::UpdateAutoBattle(float elapsed)
         }
     }
     m_fPotionTimer += elapsed;
-    if (!config.bAutoPocion || m_fPotionTimer < 0.5f)
+    if (!config.bAutoPotion || m_fPotionTimer < 0.5f)
         return;
     m_fPotionTimer = 0.0f;
     const std::uint64_t maxLp = Logic_GetMaxLp(avatar), lp = Logic_GetLp(avatar);

@@ -66,7 +66,7 @@ SAutoBattleConfig& AutoBattle_Config()
     SAutoBattleConfig config;
     config.bContraataque = vyr_config::GetInt(kSection, "Contraataque", 1) != 0;
     config.bAutoLoot = vyr_config::GetInt(kSection, "AutoLoot", 1) != 0;
-    config.bAutoPocion = vyr_config::GetInt(kSection, "AutoPocion", 1) != 0;
+    config.bAutoPotion = vyr_config::GetInt(kSection, "AutoPocion", 1) != 0;
     config.iLifePotionPercent = vyr_config::GetInt(kSection, "PocionVida%", kDefaultThreshold);
     if (!IsThreshold(config.iLifePotionPercent))
         config.iLifePotionPercent = kDefaultThreshold;
@@ -81,7 +81,7 @@ void AutoBattle_Save(const SAutoBattleConfig& config)
     using namespace vyrautobattle_detail;
     vyr_config::Set(kSection, "Contraataque", config.bContraataque ? "1" : "0");
     vyr_config::Set(kSection, "AutoLoot", config.bAutoLoot ? "1" : "0");
-    vyr_config::Set(kSection, "AutoPocion", config.bAutoPocion ? "1" : "0");
+    vyr_config::Set(kSection, "AutoPocion", config.bAutoPotion ? "1" : "0");
     vyr_config::Set(kSection, "PocionVida%", std::to_string(config.iLifePotionPercent));
 }
 
@@ -108,9 +108,9 @@ std::wstring AutoBattle_Command(const std::wstring& arguments)
     else if (command == L"loot" && isSwitch)
         config.bAutoLoot = on;
     else if (command == L"pocion" && isSwitch)
-        config.bAutoPocion = on;
+        config.bAutoPotion = on;
     else if (command == L"pocion" && isNumber) {
-        config.bAutoPocion = 1;
+        config.bAutoPotion = 1;
         config.iLifePotionPercent = static_cast<std::int32_t>(number);
     } else
         changed = false;
@@ -119,7 +119,7 @@ std::wstring AutoBattle_Command(const std::wstring& arguments)
     AutoBattle_Save(config);
     wchar_t line[256];
     std::swprintf(line, std::size(line), L"Auto-batalla: contraataque %ls | loot %ls | pocion %ls (%d%% vida)",
-                  OnOff(config.bContraataque), OnOff(config.bAutoLoot), OnOff(config.bAutoPocion),
+                  OnOff(config.bContraataque), OnOff(config.bAutoLoot), OnOff(config.bAutoPotion),
                   config.iLifePotionPercent);
     return line;
 }

@@ -10,7 +10,7 @@ class CQelSobItem;
 struct SAutoBattleConfig {
     std::int32_t bContraataque = 1;
     std::int32_t bAutoLoot = 1;
-    std::int32_t bAutoPocion = 1;
+    std::int32_t bAutoPotion = 1;
     std::int32_t iLifePotionPercent = 40; // percent of maximum LP, 1 to 99
 };
 

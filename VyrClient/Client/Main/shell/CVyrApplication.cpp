@@ -147,7 +147,7 @@ std::string ClassName(const CQelPLGui& dialog)
 }
 
 // A colour as the character set takes it: the four bytes in memory order.
-std::uint32_t Empaquetar(const RwRGBA& c)
+std::uint32_t Pack(const RwRGBA& c)
 {
     std::uint32_t v = 0;
     std::memcpy(&v, &c, sizeof v);
@@ -503,8 +503,8 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
             return false;
         }
         CQelPLGlobal::SetActiveCamera(scene);
-        m_pCharset = RtCharsetCreate(cvyrapplication_detail::Empaquetar(m_CharsetForeground),
-                                     cvyrapplication_detail::Empaquetar(m_ClearColour));
+        m_pCharset = RtCharsetCreate(cvyrapplication_detail::Pack(m_CharsetForeground),
+                                     cvyrapplication_detail::Pack(m_ClearColour));
         if (!m_pCharset) {
             VyrCreateFail(577);
             return false;
@@ -841,7 +841,7 @@ void CVyrApplication::LinkLifecycleServices()
     services.createStage = [](const char* name) { CVyrEventGenerator::StageCreate(name); };
     services.currentLoginState = [] { return Vyr_LogInStageCurrentState(); };
     services.changeLoginState = [](int state) { Vyr_LogInStageChangeState(state); };
-    services.intentarToken = [] { VyrSesion_IntentarToken(); };
+    services.tryToken = [] { VyrSesion_IntentarToken(); };
     services.retryExpired = [] { return VyrSession_RetryDue(); };
     VyrLifecycle_SetServices(services);
 }

@@ -72,7 +72,7 @@ std::string CVyrScreenCaptures::ScreenPath(const std::string& screen)
     if (!m_bActive || screen.empty() || screen == m_strLast)
         return {};
     m_strLast = screen;
-    if (!m_capturadas.insert(screen).second)
+    if (!m_captured.insert(screen).second)
         return {};
     return VyrCapturePath(screen);
 }

@@ -27,5 +27,5 @@ public:
 private:
     bool m_bActive = false;
     std::string m_strLast;
-    std::set<std::string> m_capturadas;
+    std::set<std::string> m_captured;
 };

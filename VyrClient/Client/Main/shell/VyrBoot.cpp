@@ -13,7 +13,7 @@
 #include "VyrClient/Lib/QelSimulation/QelStorage/QelStorageManager.h"
 #include "port/basics/QelFile.h"
 #include "port/basics/VyrExit.h"
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/download/StateFiles.h"
 #include "port/download/DescargarDatosIos.h"
 #include "port/download/Manifiesto.h"
@@ -24,7 +24,7 @@
 #include "port/basics/VyrFolders.h"
 #include "port/basics/VyrConfig.h"
 #include "port/basics/VyrReplaceFile.h"
-#include "port/basics/VyrRepartoHilos.h"
+#include "port/basics/VyrShareThreads.h"
 #if VYR_HAVE_DEVICE
 #include "port/device/BgfxDevice.h"
 #endif
@@ -100,13 +100,13 @@ constexpr size_t kMaxPendingLog = 1000;
 std::vector<std::string> g_lastErrors;
 constexpr size_t kErrorsInNotice = 4;
 
-void LogOutput(void* datos, int categoria, SDL_LogPriority prioridad, const char* messageText)
+void LogOutput(void* datos, int categoria, SDL_LogPriority priority, const char* messageText)
 {
     if (g_defaultLog)
-        g_defaultLog(datos, categoria, prioridad, messageText);
+        g_defaultLog(datos, categoria, priority, messageText);
     if (!messageText)
         return;
-    if (prioridad >= SDL_LOG_PRIORITY_ERROR) {
+    if (priority >= SDL_LOG_PRIORITY_ERROR) {
         if (g_lastErrors.size() == kErrorsInNotice)
             g_lastErrors.erase(g_lastErrors.begin());
         g_lastErrors.emplace_back(messageText);
@@ -129,7 +129,7 @@ void LogToFolder(const std::string& carpeta)
     g_pendingLog.clear();
 }
 
-void InstalarLog()
+void InstallLog()
 {
     if (!g_defaultLog)
         g_defaultLog = SDL_GetDefaultLogOutputFunction();
@@ -142,20 +142,20 @@ void InstalarLog()
 
 // The failure as a screen drawn without a display: the title, then why, on the
 // download screen's background.
-void SaveFailureScreen(const std::string& png, const std::string& porque)
+void SaveFailureScreen(const std::string& png, const std::string& because)
 {
     constexpr int kWidth = 1024, kHeight = 768;
     const std::string titulo = "VYR no puede seguir.";
     vyr::VyrDescargaVC screen;
     screen.viewDidLoad();
     screen.titulo.texto = titulo;
-    screen.detalle.texto = porque == titulo ? std::string() : porque;
+    screen.detalle.texto = because == titulo ? std::string() : because;
     screen.barra.track = screen.background;
     const bool ok = screen.SavePng(png, kWidth, kHeight);
     if (ok) {
         const CRectangle whole(0, 0, kWidth, kHeight);
         gui::CTextLayout::Write(gui::CTextLayout::PathBeside(png),
-                                {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, porque}});
+                                {{"Fallo", 0, "titulo", 0, whole, titulo}, {"Fallo", 0, "detalle", 0, whole, because}});
     }
     SDL_Log(ok ? "VYR shot %s" : "VYR shot failed %s", png.c_str());
 }
@@ -247,7 +247,7 @@ std::string ForeignFolder(const std::string& carpeta)
 {
     if (vyr::HasDownloadState(carpeta))
         return {};
-    constexpr int kNombrados = 3;
+    constexpr int kNamed = 3;
     std::vector<std::string> names;
     std::error_code ec;
     for (std::filesystem::directory_iterator it(carpeta, ec), fin; !ec && it != fin; it.increment(ec))
@@ -258,10 +258,10 @@ std::string ForeignFolder(const std::string& carpeta)
         return {};
     std::sort(names.begin(), names.end());
     std::string lista;
-    for (std::size_t i = 0; i < names.size() && i < kNombrados; ++i)
+    for (std::size_t i = 0; i < names.size() && i < kNamed; ++i)
         lista += (i ? ", " : "") + names[i];
-    if (names.size() > kNombrados)
-        lista += " y " + std::to_string(names.size() - kNombrados) + " más";
+    if (names.size() > kNamed)
+        lista += " y " + std::to_string(names.size() - kNamed) + " más";
     return "La carpeta de datos " + carpeta + " no es la de los datos del juego: tiene otros archivos (" + lista +
            ") y ni " + vyr::kManifestFile + " ni el estado de una descarga. Indica con datos= una carpeta " +
            "vacía o la de los datos del juego.";
@@ -558,7 +558,7 @@ bool vyrRequestedDisplay(const char* texto, int* ancho, int* alto)
     return true;
 }
 
-bool vyrSinDescarga(int argc, char* argv[])
+bool vyrWithoutDownload(int argc, char* argv[])
 {
     const char* v = vyrboot_detail::ArgumentValue(argc, argv, "sin_descarga");
     return v && std::strcmp(v, "1") == 0;
@@ -573,8 +573,8 @@ void vyrRenderSize(int ancho, int alto, int* w, int* h)
         *h = shortSide;
         return;
     }
-    const float escalado = static_cast<float>(length) * 720.0f / static_cast<float>(shortSide);
-    *w = static_cast<int>(std::lround(escalado)) & ~1;
+    const float scaled = static_cast<float>(length) * 720.0f / static_cast<float>(shortSide);
+    *w = static_cast<int>(std::lround(scaled)) & ~1;
     *h = 720;
 }
 
@@ -646,7 +646,7 @@ std::vector<char> AlreadyCopiedList(const std::string& bundle, const std::string
                              const std::vector<std::string>& names)
 {
     std::vector<char> equals(names.size(), 0);
-    vyr_fs::RepartirEnHilos(names.size(), 64, 4,
+    vyr_fs::ShareInThreads(names.size(), 64, 4,
                             [&](size_t i) { equals[i] = AlreadyCopied(bundle, destino, names[i]) ? 1 : 0; });
     return equals;
 }
@@ -723,7 +723,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     g_scriptUnfinished = false;
     g_noBox = false;
     VyrExit_Start();
-    InstalarLog();
+    InstallLog();
     if (const char* script = ArgumentValue(argc, argv, "script"); script && *script) {
         estado->script = new CVyrUserScript;
         if (!estado->script->Load(script)) {
@@ -741,24 +741,24 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         return SDL_APP_FAILURE;
     }
     const std::string carpeta = vyrDataFolder(argc, argv, rutas.documentos);
-    if (const std::string porque = vyrUnusableDataFolder(carpeta); !porque.empty()) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
-        g_failureCause = porque;
+    if (const std::string because = vyrUnusableDataFolder(carpeta); !because.empty()) {
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
+        g_failureCause = because;
         return SDL_APP_FAILURE;
     }
-    const bool sinDescarga = vyrSinDescarga(argc, argv);
+    const bool withoutDownload = vyrWithoutDownload(argc, argv);
     // Departure [no-download-needs-data]: without the download a folder it never worked in has nothing to play:
     // said before anything is written there.
-    if (sinDescarga && !vyr::HasDownloadState(carpeta)) {
+    if (withoutDownload && !vyr::HasDownloadState(carpeta)) {
         g_failureCause = vyrDataFailureText(carpeta);
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());
         return SDL_APP_FAILURE;
     }
-    bool excluida = false;
-    const bool okBackup = vyr::ExcluirDeRespaldo(carpeta, &excluida);
-    SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluida ? 1 : 0, okBackup ? 1 : 0);
+    bool excluded = false;
+    const bool okBackup = vyr::ExcluirDeRespaldo(carpeta, &excluded);
+    SDL_Log("VYR DATOS carpeta=%s respaldo_excluido=%d ok=%d", carpeta.c_str(), excluded ? 1 : 0, okBackup ? 1 : 0);
     bool closedOnFailure = false;
-    if (!sinDescarga && !vyr::DescargarDatosIos(carpeta, &closedOnFailure)) {
+    if (!withoutDownload && !vyr::DescargarDatosIos(carpeta, &closedOnFailure)) {
         // The player saw why on the download's screen and closed it: the run fails, with no box after.
         if (closedOnFailure) {
             SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: la ventana se cerró",
@@ -780,7 +780,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     }
     if (Finish())
         return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
-    if (sinDescarga) {
+    if (withoutDownload) {
         // The download writes the default configuration; without it the folder gets it here.
         vyr::AsegurarConfig(carpeta);
         const std::string faltan = vyrMissingData(carpeta);
@@ -869,8 +869,8 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     services.textureFloor = [] { return CQelPLOptionManager::GetTextureQualityMin(); };
     services.setTextureFloor = [](unsigned floor) { CQelPLOptionManager::SetTextureQualityMin(floor); };
 #if VYR_HAS_GPU
-    services.gpuSuspender = [] { rwgpuSuspend(); };
-    services.gpuReanudar = [] { rwgpuResume(nullptr); };
+    services.gpuSuspend = [] { rwgpuSuspend(); };
+    services.gpuResume = [] { rwgpuResume(nullptr); };
 #endif
     VyrLifecycle_SetServices(services);
     VyrCicloVida_Init();
@@ -912,9 +912,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR CVyrApplication::Create fallo%s%s", step.empty() ? "" : ": ",
                      step.c_str());
         // The step is a developer's detail; the player is told what of the data is wrong.
-        const std::string porque = vyrDataFailureText(carpeta);
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", porque.c_str());
-        g_failureCause = porque;
+        const std::string because = vyrDataFailureText(carpeta);
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", because.c_str());
+        g_failureCause = because;
         return SDL_APP_FAILURE;
     }
     estado->created = true;
@@ -951,8 +951,8 @@ extern "C" SDL_AppResult SDL_AppIterate(void* appstate)
         }
     }
     if (CStageManager::StageFailed()) {
-        const std::string porque = CStageManager::StageFailureText();
-        vyrboot_detail::ReportStartupFailure(porque.empty() ? "VYR no puede seguir." : porque.c_str());
+        const std::string because = CStageManager::StageFailureText();
+        vyrboot_detail::ReportStartupFailure(because.empty() ? "VYR no puede seguir." : because.c_str());
         return SDL_APP_FAILURE;
     }
     if (VyrCicloVida_Suspendido())

@@ -35,7 +35,7 @@ void vyrErrorTabla(const char* message, void* context);
 // The launch-argument rules: the data folder (datos=<folder>, first match
 // only) and whether the download is skipped (sin_descarga=1 exactly).
 std::string vyrDataFolder(int argc, char* argv[], const std::string& documentos);
-bool vyrSinDescarga(int argc, char* argv[]);
+bool vyrWithoutDownload(int argc, char* argv[]);
 // server=<host>:<port>: true with both when the argument is given and well-formed.
 bool vyrRequestedServer(int argc, char* argv[], std::string* host, int* port);
 // The render size for a display: a short side of 793 or more is scaled to 720.

@@ -9,18 +9,18 @@
 
 namespace vyrciclovida_detail {
 
-constexpr std::uint32_t INFO_INTERVALO_MS = 100000;
+constexpr std::uint32_t INFO_INTERVAL_MS = 100000;
 
 std::atomic<bool> g_started{false};
-std::atomic<bool> g_suspendido{false};
+std::atomic<bool> g_suspended{false};
 std::atomic<bool> g_backToLogin{false};
 std::atomic<bool> g_reconnecting{false};
-std::atomic<bool> g_socketsCerrados{false};
+std::atomic<bool> g_socketsClosed{false};
 std::atomic<SDL_TimerID> g_closeTimer{0};
 std::atomic<SDL_TimerID> g_timerInfo{0};
 std::atomic<std::uint32_t> g_backgroundEntries{0};
 std::atomic<std::uint64_t> g_frames{0};
-std::atomic<std::uint64_t> g_generacion{0};
+std::atomic<std::uint64_t> g_generation{0};
 std::mutex g_mtx;
 
 // Written on the main thread before the watcher is installed.
@@ -59,14 +59,14 @@ void SoundResume()
         g_services.soundResume();
 }
 
-void* Generacion(std::uint64_t g)
+void* Generation(std::uint64_t g)
 {
     return reinterpret_cast<void*>(static_cast<std::uintptr_t>(g));
 }
 
-bool GeneracionVigente(void* datos)
+bool CurrentGeneration(void* datos)
 {
-    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(datos)) == g_generacion.load();
+    return static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(datos)) == g_generation.load();
 }
 
 int CloseConnections()
@@ -79,11 +79,11 @@ int CloseConnections()
 
 Uint32 SDLCALL CloseTimer(void* datos, SDL_TimerID, Uint32)
 {
-    if (!GeneracionVigente(datos) || !g_suspendido.load())
+    if (!CurrentGeneration(datos) || !g_suspended.load())
         return 0;
     const int n = CloseConnections();
     if (n > 0) {
-        g_socketsCerrados.store(true);
+        g_socketsClosed.store(true);
         SDL_Log("VYR fondo_socket_cerrado segundos=%u sockets=%d", FONDO_CIERRE_MS / 1000, n);
     }
     return 0;
@@ -91,25 +91,25 @@ Uint32 SDLCALL CloseTimer(void* datos, SDL_TimerID, Uint32)
 
 Uint32 SDLCALL TimerInfo(void* datos, SDL_TimerID, Uint32)
 {
-    if (!GeneracionVigente(datos) || !g_suspendido.load())
+    if (!CurrentGeneration(datos) || !g_suspended.load())
         return 0;
     if (g_services.sendClientInfo && g_services.sendClientInfo())
         SDL_Log("VYR fondo: ClientInfo enviado");
-    return INFO_INTERVALO_MS;
+    return INFO_INTERVAL_MS;
 }
 
 void EnterBackground()
 {
-    if (g_suspendido.exchange(true))
+    if (g_suspended.exchange(true))
         return;
-    if (g_services.gpuSuspender)
-        g_services.gpuSuspender();
+    if (g_services.gpuSuspend)
+        g_services.gpuSuspend();
     SoundSuspend();
     g_backgroundEntries.store(static_cast<std::uint32_t>(Now()));
-    g_socketsCerrados.store(false);
-    const std::uint64_t g = ++g_generacion;
-    const SDL_TimerID closeTimer = AddTimer(FONDO_CIERRE_MS, CloseTimer, Generacion(g));
-    const SDL_TimerID info = AddTimer(1, TimerInfo, Generacion(g));
+    g_socketsClosed.store(false);
+    const std::uint64_t g = ++g_generation;
+    const SDL_TimerID closeTimer = AddTimer(FONDO_CIERRE_MS, CloseTimer, Generation(g));
+    const SDL_TimerID info = AddTimer(1, TimerInfo, Generation(g));
     Quitar(g_timerInfo.exchange(info));
     g_closeTimer.store(closeTimer);
     SDL_Log("VYR LIFECYCLE_SUSPEND frames=%llu", static_cast<unsigned long long>(g_frames.load()));
@@ -128,23 +128,23 @@ int LoginState()
 
 void ReturnToForeground()
 {
-    if (!g_suspendido.exchange(false))
+    if (!g_suspended.exchange(false))
         return;
-    ++g_generacion;
+    ++g_generation;
     Quitar(g_closeTimer.exchange(0));
     Quitar(g_timerInfo.exchange(0));
     const std::uint32_t away = static_cast<std::uint32_t>(Now()) - g_backgroundEntries.load();
-    if (!g_socketsCerrados.load() && away >= FONDO_CIERRE_MS) {
+    if (!g_socketsClosed.load() && away >= FONDO_CIERRE_MS) {
         const int n = CloseConnections();
         if (n > 0) {
-            g_socketsCerrados.store(true);
+            g_socketsClosed.store(true);
             SDL_Log("VYR fondo_socket_cerrado segundos=%u sockets=%d (al volver)", FONDO_CIERRE_MS / 1000, n);
         }
     }
-    if (g_services.gpuReanudar)
-        g_services.gpuReanudar();
+    if (g_services.gpuResume)
+        g_services.gpuResume();
     SoundResume();
-    if (g_socketsCerrados.load()) {
+    if (g_socketsClosed.load()) {
         std::string stage;
         if (ActiveStage(stage) && stage == "LogIn") {
             if (LoginState() >= 0) {
@@ -159,7 +159,7 @@ void ReturnToForeground()
     }
     SDL_Log("VYR LIFECYCLE_RESUME frames=%llu recreate=%s fondo_ms=%u socket=%s",
             static_cast<unsigned long long>(g_frames.load()), "ninguna", away,
-            g_socketsCerrados.load() ? "cerrado" : "vivo");
+            g_socketsClosed.load() ? "cerrado" : "vivo");
 }
 
 void LowMemory()
@@ -178,11 +178,11 @@ bool SDLCALL Vigilar(void*, SDL_Event* e)
     case SDL_EVENT_WILL_ENTER_BACKGROUND: EnterBackground(); break;
     case SDL_EVENT_DID_ENTER_FOREGROUND: ReturnToForeground(); break;
     case SDL_EVENT_WINDOW_FOCUS_GAINED:
-        if (!g_suspendido.load())
+        if (!g_suspended.load())
             SoundResume();
         break;
     case SDL_EVENT_WINDOW_FOCUS_LOST:
-        if (!g_suspendido.load())
+        if (!g_suspended.load())
             SoundSuspend();
         break;
     default: break;
@@ -217,12 +217,12 @@ void VyrCicloVida_Init()
     if (g_started.exchange(true))
         return;
     g_frames.store(0);
-    g_generacion.store(0);
+    g_generation.store(0);
     // A new start forgets what an earlier run of the watcher decided.
-    g_suspendido.store(false);
+    g_suspended.store(false);
     g_backToLogin.store(false);
     g_reconnecting.store(false);
-    g_socketsCerrados.store(false);
+    g_socketsClosed.store(false);
     g_closeTimer.store(0);
     g_timerInfo.store(0);
     SDL_AddEventWatch(Vigilar, nullptr);
@@ -238,7 +238,7 @@ void VyrCicloVida_Shutdown()
     using namespace vyrciclovida_detail;
     if (!g_started.exchange(false))
         return;
-    ++g_generacion;
+    ++g_generation;
     Quitar(g_closeTimer.exchange(0));
     Quitar(g_timerInfo.exchange(0));
     SDL_RemoveEventWatch(Vigilar, nullptr);
@@ -247,18 +247,18 @@ void VyrCicloVida_Shutdown()
 
 bool VyrCicloVida_Suspendido()
 {
-    return vyrciclovida_detail::g_suspendido.load();
+    return vyrciclovida_detail::g_suspended.load();
 }
 
 void VyrCicloVida_Update()
 {
     using namespace vyrciclovida_detail;
-    if (g_suspendido.load())
+    if (g_suspended.load())
         return;
     if (g_services.retryExpired && g_services.retryExpired()) {
         std::string stage;
-        if (ActiveStage(stage) && stage == "LogIn" && LoginState() == LOGIN_STATE_IDLE && g_services.intentarToken)
-            g_services.intentarToken();
+        if (ActiveStage(stage) && stage == "LogIn" && LoginState() == LOGIN_STATE_IDLE && g_services.tryToken)
+            g_services.tryToken();
     }
     if (g_backToLogin.exchange(false)) {
         std::string stage;

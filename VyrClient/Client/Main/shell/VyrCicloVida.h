@@ -20,8 +20,8 @@ struct SVyrLifecycleServices {
     std::function<int()> closeConnections;
     // Sends one client-information packet when a game connection exists; true when sent.
     std::function<bool()> sendClientInfo;
-    std::function<void()> gpuSuspender;
-    std::function<void()> gpuReanudar;
+    std::function<void()> gpuSuspend;
+    std::function<void()> gpuResume;
     std::function<void()> soundSuspend;
     std::function<void()> soundResume;
     std::function<unsigned()> textureFloor;
@@ -33,7 +33,7 @@ struct SVyrLifecycleServices {
     // -1 when the login state machine does not exist.
     std::function<int()> currentLoginState;
     std::function<void(int)> changeLoginState;
-    std::function<void()> intentarToken;
+    std::function<void()> tryToken;
     std::function<bool()> retryExpired; // the saved session's retry time has passed
 };
 

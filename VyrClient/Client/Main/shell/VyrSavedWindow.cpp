@@ -12,7 +12,7 @@ constexpr char kSection[] = "Ventana";
 // Smaller than the layout's own size nothing fits; larger than any screen is a damaged value.
 constexpr int kMinWidth = 640, kMinHeight = 480, kMax = 16384;
 // Of the window's top edge this much must be on a screen for its frame to be taken with the mouse.
-constexpr int kBordeVisible = 100;
+constexpr int kEdgeVisible = 100;
 constexpr int kVisibleHeight = 32;
 
 bool Usable(int ancho, int alto)
@@ -107,7 +107,7 @@ bool VyrWindow_UsablePosition(const SVyrWindow& v, const std::vector<SVyrDisplay
     using namespace vyrventana_detail;
     if (!v.hasPosition)
         return false;
-    const int needed = std::min(kBordeVisible, v.ancho);
+    const int needed = std::min(kEdgeVisible, v.ancho);
     for (const SVyrDisplay& p : displays) {
         const int desde = std::max(v.x, p.x);
         const int until = std::min(v.x + v.ancho, p.x + p.ancho);

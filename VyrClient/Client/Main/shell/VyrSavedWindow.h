@@ -31,7 +31,7 @@ void VyrWindow_Save(int ancho, int alto, bool full, int x, int y);
 // Whether the saved place puts the window's top edge on one of `displays`
 // (enough of it to take hold of the frame); otherwise the window manager
 // places the window.
-// The size a window opens at when none was kept that fits a screen: `regla`
+// The size a window opens at when none was kept that fits a screen: `rule`
 // (the display's size scaled as the frame is, 1280 x 720 from 1920 x 1080), so
 // that the touch layouts get the room they are made for, while it fits the
 // first screen's usable area and is no narrower than 1024; 1024 x 768 otherwise.

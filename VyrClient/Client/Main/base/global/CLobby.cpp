@@ -30,7 +30,7 @@ void CLobby::SetServerInfo(const sVYR_GAME_SERVER_FARM_INFO* info)
             const char16_t lo = i + 1 < 33 ? info->wszGameServerFarmName[i + 1] : 0;
             if (!vyr_utf16::IsLowSurrogate(lo))
                 break;
-            m_awcServerFarmName[n++] = static_cast<wchar_t>(vyr_utf16::Combinar(u, lo));
+            m_awcServerFarmName[n++] = static_cast<wchar_t>(vyr_utf16::Combine(u, lo));
             i += 2;
         } else if (vyr_utf16::IsLowSurrogate(u)) {
             break;
@@ -153,15 +153,15 @@ void CLobby::Rename(std::uint32_t charId, const wchar_t* name)
         return;
     // The record is packed: the name is built aside and copied in bytewise,
     // since its units need not sit on a 2-byte boundary.
-    constexpr size_t kUnidades = 16;
-    char16_t out[kUnidades + 1] = {};
+    constexpr size_t kUnits = 16;
+    char16_t out[kUnits + 1] = {};
     size_t n = 0;
-    for (const wchar_t* p = name; *p && n < kUnidades; ++p) {
+    for (const wchar_t* p = name; *p && n < kUnits; ++p) {
         const std::uint32_t cp = static_cast<std::uint32_t>(*p);
         if (!vyr_utf16::EsEscalar(cp))
             break;
         if (cp >= 0x10000) {
-            if (n + 2 > kUnidades)
+            if (n + 2 > kUnits)
                 break;
             out[n++] = static_cast<char16_t>(vyr_utf16::HighSurrogate(cp));
             out[n++] = static_cast<char16_t>(vyr_utf16::LowSurrogate(cp));

@@ -14,20 +14,20 @@ namespace vyr_text {
 // The format with each %c and %s made to take a wide argument (%lc, %ls).
 std::wstring wide_format(const wchar_t* format);
 
-// Fills capacidad units as above from a format and its one argument, and
+// Fills capacity units as above from a format and its one argument, and
 // returns the units written before the 0 unit; -1 for no destination or no
 // room. A format that fails gives an empty text.
 template <class T>
-int formatear(char16_t* destino, std::size_t capacidad, const wchar_t* pattern, T argument)
+int formatear(char16_t* destino, std::size_t capacity, const wchar_t* pattern, T argument)
 {
-    if (!destino || capacidad == 0)
+    if (!destino || capacity == 0)
         return -1;
     const std::wstring format = wide_format(pattern ? pattern : L"");
-    std::wstring text(capacidad * 2 + 256, L'\0');
+    std::wstring text(capacity * 2 + 256, L'\0');
     if (std::swprintf(text.data(), text.size(), format.c_str(), argument) < 0)
         text[0] = L'\0';
     text.back() = L'\0';
-    const std::span<char16_t> units(destino, capacidad);
+    const std::span<char16_t> units(destino, capacity);
     Vyr_ToWireText(units, text.c_str());
     return static_cast<int>(std::char_traits<char16_t>::length(destino));
 }

@@ -25,7 +25,7 @@ namespace {
 
 constexpr char kSessionFile[] = "sesion.bin";
 constexpr char kDeviceFile[] = "dispositivo.bin";
-constexpr char kMagia[4] = {'V', 'Y', 'S', '1'};
+constexpr char kMagic[4] = {'V', 'Y', 'S', '1'};
 constexpr std::size_t kSessionSize = 104;
 constexpr std::size_t kUserOffset = 4;
 constexpr std::size_t kUserChars = 17;
@@ -93,7 +93,7 @@ bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
         return false;
     }
     return vyr_fs::ReplaceFile(ruta, std::string_view(static_cast<const char*>(data), size),
-                               vyr_fs::Durability::Sincronizada, vyr_fs::Permisos::SoloDueno)
+                               vyr_fs::Durability::Synchronised, vyr_fs::Permissions::OnlyOwner)
         .Ok();
 }
 
@@ -119,7 +119,7 @@ struct SSession {
 bool ReadSession(SSession& sesion)
 {
     return LeerArchivo(kSessionFile, sesion.abyImage, kSessionSize) &&
-           std::memcmp(sesion.abyImage, kMagia, sizeof kMagia) == 0 && sesion.UserChar(0) != 0;
+           std::memcmp(sesion.abyImage, kMagic, sizeof kMagic) == 0 && sesion.UserChar(0) != 0;
 }
 
 std::array<std::uint8_t, kDeviceIdSize> DeviceId()
@@ -257,7 +257,7 @@ void VyrSesion_TokenRes(const void* reply, int length)
         return;
     }
     std::uint8_t imagen[kSessionSize] = {};
-    std::memcpy(imagen, kMagia, sizeof kMagia);
+    std::memcpy(imagen, kMagic, sizeof kMagic);
     for (std::size_t i = 0; i < kUserChars - 1 && global->m_wchUserId[i] != 0; ++i) {
         const auto c = static_cast<std::uint32_t>(global->m_wchUserId[i]);
         std::memcpy(imagen + kUserOffset + i * 4, &c, 4);

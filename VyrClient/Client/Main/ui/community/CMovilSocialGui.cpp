@@ -38,8 +38,8 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilsocial_detail {
-constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xBEB4B4, kGreen = 0x8CFF82, kNaranja = 0x32AAFF,
-                       kNaranjaPalido = 0x82CDFF, kRed = 0x6478FF;
+constexpr unsigned int kWhite = 0xFFFFFF, kGray = 0xBEB4B4, kGreen = 0x8CFF82, kOrange = 0x32AAFF,
+                       kPaleOrange = 0x82CDFF, kRed = 0x6478FF;
 constexpr const char* kConfirm = "MOVIL_SOCIAL_CONFIRMA";
 constexpr const wchar_t* kTabs[] = {L"Amigos", L"Grupo", L"Gremio", L"Bloqueados"};
 constexpr const wchar_t* kEmpty[] = {L"A\u00FAn no tienes amigos.", L"No est\u00E1s en un grupo.", L"No tienes gremio.",
@@ -50,7 +50,7 @@ constexpr int kPlayerClass = 2;
 enum ECode {
     WHISPER = 1,
     MAIL,
-    INVITAR,
+    INVITE,
     BLOCK,
     REMOVE,
     UNBLOCK,
@@ -59,7 +59,7 @@ enum ECode {
     LEAVE_PARTY,
     KOLD,
     LOOT,
-    DAR_MANDO,
+    ENTRUST_MASTER,
     MAKE_SUBMASTER,
     REMOVE_SUBMASTER,
     EXPEL_FROM_GUILD,
@@ -67,17 +67,17 @@ enum ECode {
 };
 
 // The confirmation of each destructive action: its display-string key and the text without it.
-struct SConfirmacion {
+struct SConfirmation {
     int iCode;
     const char* clave;
     const wchar_t* texto;
 };
-constexpr SConfirmacion kConfirmaciones[] = {
+constexpr SConfirmation kConfirmations[] = {
     {REMOVE, "DST_FRIEND_MSG_FRIEND_DEL", L"\u00BFBorrar a %s de tus amigos?"},
     {UNBLOCK, "DST_FRIEND_MSG_BLACk_DEL", L"\u00BFQuitar a %s de la lista de bloqueados?"},
     {MAKE_LEADER, nullptr, L"\u00BFPasar el liderazgo del grupo a %s?"},
     {EXPEL_FROM_PARTY, nullptr, L"\u00BFExpulsar a %s del grupo?"},
-    {DAR_MANDO, "DST_GUILD_ENTRUST_MASTER", L"\u00BFEntregar el mando del gremio a %s?"},
+    {ENTRUST_MASTER, "DST_GUILD_ENTRUST_MASTER", L"\u00BFEntregar el mando del gremio a %s?"},
     {MAKE_SUBMASTER, "DST_GUILD_APPOINT_SECOND_MASTER", L"\u00BFNombrar sub-maestro a %s?"},
     {REMOVE_SUBMASTER, "DST_GUILD_DISMISS_SECOND_MASTER_REQ", L"\u00BFQuitar el cargo de sub-maestro a %s?"},
     {EXPEL_FROM_GUILD, "DST_GUILD_KICK_OUT", L"\u00BFExpulsar a %s del gremio?"},
@@ -110,7 +110,7 @@ CChatPacketGenerator* Chat()
     return global ? global->GetChatPacketGenerator() : nullptr;
 }
 
-void Alarma(const char* key)
+void Alarm(const char* key)
 {
     if (CAlarmManager* alarms = CAlarmManager::GetInstance())
         alarms->AlarmMessage(key);
@@ -137,7 +137,7 @@ std::wstring Area(unsigned int mapTblidx)
     return Logic_GetAreaNameFromTblIDX(mapTblidx, name) ? name : std::wstring();
 }
 
-const wchar_t* EsquemaKold(int v)
+const wchar_t* KoldScheme(int v)
 {
     switch (v) {
     case 0: return L"Quien recoge";
@@ -190,9 +190,9 @@ void CMovilSocialGui::CreateWidgets()
 {
     using namespace cmovilsocial_detail;
     m_pBackground = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 18, 30, 235}, m_iAncho, m_iAlto);
-    m_pTitle = GuiTouchText(m_pRoot, 260, 44, 280, kNaranja, 0x04);
+    m_pTitle = GuiTouchText(m_pRoot, 260, 44, 280, kOrange, 0x04);
     m_pTitle->SetText(L"Social");
-    m_pCount = GuiTouchText(m_pRoot, 420, 36, 180, kNaranjaPalido, 0x04);
+    m_pCount = GuiTouchText(m_pRoot, 420, 36, 180, kPaleOrange, 0x04);
     m_pClose = GuiTouchButton(m_pRoot, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
                               {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255},
@@ -211,35 +211,35 @@ void CMovilSocialGui::CreateWidgets()
         m_apTabText[i]->SetText(kTabs[i]);
     }
     const SGuiTouchLook cardLook{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
-    for (int i = 0; i < kTarjetas; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         m_apCard[i] = GuiTouchButton(m_pRoot, 420, 80, cardLook, cardLook, cardLook, cardLook);
         m_aslotCard[i] = m_apCard[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickTarjeta);
     }
     m_pRowMark = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta_on.png", 80, 50, 10, 230}, 420, 80);
     m_pRowMark->Show(false);
-    for (int i = 0; i < kTarjetas; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         m_apName[i] = GuiTouchText(m_pRoot, 270, 34, 170, kWhite, 0x04);
-        m_apLine[i] = GuiTouchText(m_pRoot, 388, 26, 135, kNaranjaPalido, 0x04);
+        m_apLine[i] = GuiTouchText(m_pRoot, 388, 26, 135, kPaleOrange, 0x04);
         m_apState[i] = GuiTouchText(m_pRoot, 120, 24, 120, kGreen, 0x10);
     }
-    m_pEmptyText = GuiTouchText(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pEmptyText = GuiTouchText(m_pRoot, 420, 60, 170, kPaleOrange, 72);
     m_pPrev = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilSocialGui::OnClickPrev);
     m_pSig = CrearBoton(m_pRoot, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilSocialGui::OnClickSig);
     m_pPageText = GuiTouchText(m_pRoot, 268, 56, 180, kWhite, 72);
-    m_pDetailTitle = GuiTouchText(m_pRoot, 420, 36, 200, kNaranja, 0x04);
+    m_pDetailTitle = GuiTouchText(m_pRoot, 420, 36, 200, kOrange, 0x04);
     m_pDetailA = GuiTouchText(m_pRoot, 420, 28, 140, kWhite, 0x04);
-    m_pDetailB = GuiTouchText(m_pRoot, 420, 28, 140, kNaranjaPalido, 0x04);
+    m_pDetailB = GuiTouchText(m_pRoot, 420, 28, 140, kPaleOrange, 0x04);
     for (int i = 0; i < kActions; ++i) {
         m_apAction[i] = CrearBoton(m_pRoot, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 150, L"");
         m_aslotAction[i] = m_apAction[i]->SigClicked().Connect(this, &CMovilSocialGui::OnClickAccion);
     }
-    m_pInfo1 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
-    m_pInfo2 = GuiTouchText(m_pRoot, 420, 26, 140, kNaranjaPalido, 0x04);
+    m_pInfo1 = GuiTouchText(m_pRoot, 420, 26, 140, kPaleOrange, 0x04);
+    m_pInfo2 = GuiTouchText(m_pRoot, 420, 26, 140, kPaleOrange, 0x04);
     m_pMessage = GuiTouchText(m_pRoot, 420, 26, 140, kGreen, 0x04);
     m_pMessage->Show(false);
-    m_pFieldText = GuiTouchText(m_pRoot, 420, 28, 145, kNaranjaPalido, 0x04);
+    m_pFieldText = GuiTouchText(m_pRoot, 420, 28, 145, kPaleOrange, 0x04);
     m_pFieldPanel = GuiTouchPanel(m_pRoot, {"qirna_login_campo.png", 235, 235, 240, 255}, 420, 64);
     m_pField = MovilW::NuevoInput(m_pRoot, 388, 44, 200, 16, false);
     m_pField->SetCaretSize(2, 32);
@@ -360,7 +360,7 @@ void CMovilSocialGui::Colocar()
         m_apTab[i]->SetPosition(20 + 212 * i, 92);
         m_apTabText[i]->SetPosition(20 + 212 * i, 92);
     }
-    for (int i = 0; i < kTarjetas; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         m_apCard[i]->SetPosition(20, 164 + 88 * i);
         m_apName[i]->SetPosition(36, 172 + 88 * i);
         m_apLine[i]->SetPosition(36, 210 + 88 * i);
@@ -465,7 +465,7 @@ void CMovilSocialGui::FilasAmigos()
             f.wstrDetalleB = (area.empty() ? L"" : area + L"   ") + L"Canal " + Num(m.byChannel);
         } else {
             f.wstrEstado = L"Desconectado";
-            f.uiColorEstado = kGris;
+            f.uiColorEstado = kGray;
             f.wstrDetalleA = L"Desconectado";
             f.iOrden = 1;
         }
@@ -491,7 +491,7 @@ void CMovilSocialGui::FilasGrupo()
         f.uiColorEstado = kGreen;
         if (f.bJefe) {
             f.wstrEstado = L"L\u00EDder";
-            f.uiColorEstado = kNaranja;
+            f.uiColorEstado = kOrange;
         } else if (f.bYo) {
             f.wstrEstado = L"T\u00FA";
             f.iOrden = 1;
@@ -540,7 +540,7 @@ void CMovilSocialGui::FilasGremio()
         f.bEnLinea = m.bOnline != 0;
         const wchar_t* cargo = f.bJefe ? L"Maestro" : f.bSegundo ? L"Sub-maestro" : nullptr;
         f.wstrEstado = f.bEnLinea ? L"En l\u00EDnea" : L"Desconectado";
-        f.uiColorEstado = f.bEnLinea ? kGreen : kGris;
+        f.uiColorEstado = f.bEnLinea ? kGreen : kGray;
         const std::wstring nivel = NivelClase(m.byLevel, m.byClass);
         f.wstrLinea = cargo ? std::wstring(cargo) + L"  " + nivel : nivel;
         f.wstrDetalleA = cargo ? nivel + L"  -  " + cargo : nivel;
@@ -606,8 +606,8 @@ void CMovilSocialGui::PintarListaYDetalle()
     if (m_iPagina < 0)
         m_iPagina = 0;
     const SFila* seleccion = SelectedRow();
-    bool marcada = false;
-    for (int i = 0; i < kTarjetas; ++i) {
+    bool marked = false;
+    for (int i = 0; i < kCards; ++i) {
         const int idx = i + m_iPagina * R;
         const bool visible = i < R && idx < n;
         m_apCard[i]->Show(visible);
@@ -618,16 +618,16 @@ void CMovilSocialGui::PintarListaYDetalle()
             continue;
         const SFila& f = m_vecFilas[static_cast<std::size_t>(idx)];
         m_apName[i]->SetText(Recortar(f.wstrNombre, 18).c_str());
-        m_apName[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOCKED ? kWhite : kGris, 1);
+        m_apName[i]->SetTextColor(f.bEnLinea || m_iTab == TAB_BLOCKED ? kWhite : kGray, 1);
         m_apLine[i]->SetText(Recortar(f.wstrLinea, 40).c_str());
         m_apState[i]->SetTextColor(f.uiColorEstado, 0);
         m_apState[i]->SetText(f.wstrEstado.c_str());
         if (seleccion && f.uiClave == seleccion->uiClave) {
             GuiPanelRect(m_pRowMark, 20, 164 + 88 * i, 420, 80);
-            marcada = true;
+            marked = true;
         }
     }
-    m_pRowMark->Show(marcada);
+    m_pRowMark->Show(marked);
     m_pEmptyText->Show(n == 0);
     m_pEmptyText->SetText(kEmpty[m_iTab]);
     const bool paginas = P > 1;
@@ -643,8 +643,8 @@ void CMovilSocialGui::PintarListaYDetalle()
         m_pDetailA->SetText(Recortar(seleccion->wstrDetalleA, 44).c_str());
         m_pDetailB->SetText(Recortar(seleccion->wstrDetalleB, 44).c_str());
     }
-    m_pInfo1->SetTextColor(kNaranjaPalido, 0);
-    m_pInfo2->SetTextColor(kNaranjaPalido, 0);
+    m_pInfo1->SetTextColor(kPaleOrange, 0);
+    m_pInfo2->SetTextColor(kPaleOrange, 0);
     std::wstring info1, info2;
     CQelSobAvatar* avatar = Avatar();
     CQelGuild* guild = avatar ? avatar->GetGuild() : nullptr;
@@ -736,7 +736,7 @@ void CMovilSocialGui::ConstruirAcciones()
             break;
         if (s->bEnLinea) {
             add(WHISPER, L"Susurrar");
-            add(INVITAR, L"Invitar a grupo");
+            add(INVITE, L"Invitar a grupo");
         }
         add(MAIL, L"Correo");
         add(BLOCK, L"Bloquear");
@@ -746,16 +746,16 @@ void CMovilSocialGui::ConstruirAcciones()
         CQelParty* party = avatar->GetParty();
         if (!party || !party->IsHaveGroup())
             break;
-        const bool lider = Logic_I_am_PartyLeader();
+        const bool leader = Logic_I_am_PartyLeader();
         if (s && !s->bYo) {
             add(WHISPER, L"Susurrar");
-            if (lider) {
+            if (leader) {
                 add(MAKE_LEADER, L"Hacer l\u00EDder");
                 add(EXPEL_FROM_PARTY, L"Expulsar");
             }
         }
-        if (lider) {
-            add(KOLD, std::wstring(L"Kold: ") + EsquemaKold(party->GetMoneyLootingMethod()));
+        if (leader) {
+            add(KOLD, std::wstring(L"Kold: ") + KoldScheme(party->GetMoneyLootingMethod()));
             add(LOOT, std::wstring(L"Botin: ") + LootScheme(party->GetItemLootingMethod()));
         }
         add(LEAVE_PARTY, L"Salir del grupo");
@@ -768,7 +768,7 @@ void CMovilSocialGui::ConstruirAcciones()
         if (s && !s->bYo) {
             add(MAIL, L"Correo");
             if (Logic_I_am_GuildLeader()) {
-                add(DAR_MANDO, L"Dar mando");
+                add(ENTRUST_MASTER, L"Dar mando");
                 if (s->bSegundo)
                     add(REMOVE_SUBMASTER, L"Quitar sub");
                 else
@@ -806,7 +806,7 @@ void CMovilSocialGui::OnClickAccion(gui::CComponent* pComponent)
         return;
     const int code = m_vecAcciones[static_cast<std::size_t>(i)].iTipo;
     const SFila* s = SelectedRow();
-    for (const SConfirmacion& c : kConfirmaciones) {
+    for (const SConfirmation& c : kConfirmations) {
         if (c.iCode != code)
             continue;
         if (s)
@@ -853,7 +853,7 @@ void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstr
     CGamePacketGenerator* game = GamePackets();
     CChatPacketGenerator* chat = Chat();
     CQelParty* party = avatar->GetParty();
-    const bool lider = Logic_I_am_PartyLeader();
+    const bool leader = Logic_I_am_PartyLeader();
     const bool master = Logic_I_am_GuildLeader();
     switch (iCode) {
     case WHISPER:
@@ -862,7 +862,7 @@ void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstr
         Show(false);
         break;
     case MAIL: CVyrEventGenerator::OpenSendMail(wstrNombre.c_str()); break;
-    case INVITAR:
+    case INVITE:
         if (isFriend && game) {
             game->SendPartyInvite_CharID(uiClave);
             Mensaje(L"Invitaci\u00F3n enviada.", true);
@@ -881,28 +881,28 @@ void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstr
             chat->SendFriend_Black_Del_Req(uiClave, wstrNombre.c_str());
         break;
     case MAKE_LEADER:
-        if (lider && game)
+        if (leader && game)
             game->SendPartyChangeLeader(uiClave);
         break;
     case EXPEL_FROM_PARTY:
-        if (lider && game)
+        if (leader && game)
             game->SendPartyKickOut(uiClave);
         break;
     case LEAVE_PARTY:
         if (Logic_CanPartyLeave())
-            Alarma("DST_PARTY_LEAVE_ASK");
+            Alarm("DST_PARTY_LEAVE_ASK");
         break;
     case KOLD:
-        if (lider && game && party)
+        if (leader && game && party)
             game->SendPartyKoldaDivision(party->GetMoneyLootingMethod() % 2 == 0 ? 1 : 0);
         break;
     case LOOT:
-        if (lider && game && party) {
+        if (leader && game && party) {
             const int now = party->GetItemLootingMethod();
             game->SendPartyItemDivision(static_cast<std::uint8_t>(now >= 0 && now < 3 ? now + 1 : 0));
         }
         break;
-    case DAR_MANDO:
+    case ENTRUST_MASTER:
         if (master && chat)
             chat->SendGuild_Change_Guild_Master_Req(uiClave);
         break;
@@ -920,9 +920,9 @@ void CMovilSocialGui::Ejecutar(int iCode, std::uint32_t uiClave, const std::wstr
         break;
     case LEAVE_GUILD:
         if (CQelGuild* guild = avatar->GetGuild(); guild && guild->IsHaveGroup())
-            Alarma("DST_GUILD_LEAVE_ASK");
+            Alarm("DST_GUILD_LEAVE_ASK");
         else
-            Alarma("DST_GUILD_NOT_JOIN");
+            Alarm("DST_GUILD_NOT_JOIN");
         break;
     default: break;
     }
@@ -951,9 +951,9 @@ bool CMovilSocialGui::NombreEscrito(std::wstring& wstrNombre, bool bWarn)
         if (n == 0)
             Mensaje(L"Escribe un nombre primero.", false);
         else if (n == 1)
-            cmovilsocial_detail::Alarma("CHARACTER_TOO_SHORT_NAME");
+            cmovilsocial_detail::Alarm("CHARACTER_TOO_SHORT_NAME");
         else
-            cmovilsocial_detail::Alarma("DST_FRIEND_TOO_OVER_NAME");
+            cmovilsocial_detail::Alarm("DST_FRIEND_TOO_OVER_NAME");
     }
     return false;
 }
@@ -1006,7 +1006,7 @@ void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
             return;
         CQelSLBlackList* black = avatar->GetBlackList();
         if (black && black->GetMemberbyName(name.c_str())) {
-            Alarma("DST_FRIEND_ERR_EXIST_BLACK");
+            Alarm("DST_FRIEND_ERR_EXIST_BLACK");
             return;
         }
         if (CChatPacketGenerator* chat = Chat())
@@ -1035,7 +1035,7 @@ void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
                 game->SendGuildInviteReq(target);
             Mensaje(L"Invitaci\u00F3n enviada.", true);
         } else {
-            Alarma("DST_TARGET_NONE");
+            Alarm("DST_TARGET_NONE");
             Mensaje(L"Elige primero a un jugador como objetivo.", false);
         }
         break;
@@ -1045,7 +1045,7 @@ void CMovilSocialGui::OnClickCampoA(gui::CComponent*)
             return;
         CQelSLFriendList* friends = avatar->GetFriendList();
         if (friends && friends->GetMemberbyName(name.c_str())) {
-            Alarma("DST_FRIEND_ERR_EXIST_FRIEND");
+            Alarm("DST_FRIEND_ERR_EXIST_FRIEND");
             return;
         }
         if (CChatPacketGenerator* chat = Chat())
@@ -1072,7 +1072,7 @@ void CMovilSocialGui::OnClickCampoB(gui::CComponent*)
     }
     CFilterManager* filter = CFilterManager::GetInstance();
     if (filter && filter->IsAnyInvalidText(text.c_str())) {
-        Alarma("DST_LOBBY_CAN_NOT_USE_THE_WORD");
+        Alarm("DST_LOBBY_CAN_NOT_USE_THE_WORD");
         return;
     }
     const int bytes = GetByte(text.c_str());
@@ -1081,6 +1081,6 @@ void CMovilSocialGui::OnClickCampoB(gui::CComponent*)
             game->SendPartyCreate(text.c_str());
         ClearField();
     } else {
-        Alarma("DST_PARTY_NAME_RULE");
+        Alarm("DST_PARTY_NAME_RULE");
     }
 }

@@ -23,7 +23,7 @@ class CMovilSocialGui : public CTouchPageWindow<CMovilSocialGui>
 {
 public:
     enum ETab { TAB_FRIENDS, TAB_PARTY, TAB_GUILD, TAB_BLOCKED, TABS };
-    static constexpr int kTarjetas = 5, kActions = 6;
+    static constexpr int kCards = 5, kActions = 6;
 
     struct SFila {
         std::uint32_t uiClave = 0;
@@ -141,9 +141,9 @@ private:
     std::array<gui::CButton*, TABS> m_apTab{};
     std::array<gui::CStaticBox*, TABS> m_apTabText{};
     gui::CPanel* m_pTabMark = nullptr;
-    std::array<gui::CButton*, kTarjetas> m_apCard{};
+    std::array<gui::CButton*, kCards> m_apCard{};
     gui::CPanel* m_pRowMark = nullptr;
-    std::array<gui::CStaticBox*, kTarjetas> m_apName{}, m_apLine{}, m_apState{};
+    std::array<gui::CStaticBox*, kCards> m_apName{}, m_apLine{}, m_apState{};
     gui::CStaticBox* m_pEmptyText = nullptr;
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
@@ -162,7 +162,7 @@ private:
     gui::CButton* m_pFieldB = nullptr;
 
     std::array<gui::CSlot, TABS> m_aslotTab;
-    std::array<gui::CSlot, kTarjetas> m_aslotCard;
+    std::array<gui::CSlot, kCards> m_aslotCard;
     std::array<gui::CSlot, kActions> m_aslotAction;
     gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotFieldA, m_slotFieldB, m_slotReturn;
 };

@@ -25,12 +25,12 @@
 namespace cmovilselector_detail {
 int Column(int i)
 {
-    return i % CMovilSelectorItems::kColumnas;
+    return i % CMovilSelectorItems::kColumns;
 }
 
 int Row(int i)
 {
-    return i / CMovilSelectorItems::kColumnas;
+    return i / CMovilSelectorItems::kColumns;
 }
 } // namespace cmovilselector_detail
 
@@ -52,7 +52,7 @@ bool CMovilSelectorItems::Create()
         return false;
     CrearComponentes();
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    m_bActualizando = true;
+    m_bUpdating = true;
     Show(false);
     return true;
 }
@@ -89,9 +89,9 @@ void CMovilSelectorItems::CrearComponentes()
 
 void CMovilSelectorItems::Destroy()
 {
-    if (m_bActualizando) {
+    if (m_bUpdating) {
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_bActualizando = false;
+        m_bUpdating = false;
     }
     for (gui::CSlot& slot : m_aslotCell)
         slot = gui::CSlot();
@@ -115,20 +115,20 @@ void CMovilSelectorItems::Update(float fElapsed)
     if (!m_bActivo)
         return;
     m_fTiempo += fElapsed;
-    if (m_fTiempo > kRefresco) {
+    if (m_fTiempo > kRefresh) {
         m_fTiempo = 0.0f;
         Refrescar();
     }
 }
 
-void CMovilSelectorItems::Abrir(IMovilElegirItem* elegidor, int use, std::vector<std::uint32_t> excluidos,
+void CMovilSelectorItems::Abrir(IMovilElegirItem* chooser, int use, std::vector<std::uint32_t> excluded,
                                 const wchar_t* titulo)
 {
     if (!m_pRoot)
         return;
-    m_pElegidor = elegidor;
+    m_pElegidor = chooser;
     m_iUso = use;
-    m_vecExcluidos = std::move(excluidos);
+    m_vecExcluidos = std::move(excluded);
     // A long title is set smaller rather than cut.
     GuiTouchFitText(m_pTitle, titulo ? titulo : L"", 260);
     m_bActivo = true;
@@ -214,11 +214,11 @@ void CMovilSelectorItems::OnCelda(gui::CComponent* pComponent)
     const std::uint32_t serial = m_auiCelda[static_cast<std::size_t>(at - m_apCell.begin())];
     if (serial == kEmpty)
         return;
-    IMovilElegirItem* elegidor = m_pElegidor;
+    IMovilElegirItem* chooser = m_pElegidor;
     Cerrar();
     // Last: the chooser may open the picker again from its callback.
-    if (elegidor)
-        elegidor->ItemElegido(serial);
+    if (chooser)
+        chooser->ItemElegido(serial);
 }
 
 void CMovilSelectorItems::OnCerrar(gui::CComponent*)

@@ -22,10 +22,10 @@ class IMovilElegirItem;
 class CMovilSelectorItems : public CTouchWindow<CMovilSelectorItems>
 {
 public:
-    static constexpr int kCells = 24, kColumnas = 6;
+    static constexpr int kCells = 24, kColumns = 6;
     static constexpr int kWidth = 640, kHeight = 560;
     static constexpr std::uint32_t kEmpty = 0xFFFFFFFF;
-    static constexpr float kRefresco = 0.4f;
+    static constexpr float kRefresh = 0.4f;
     // A mail attachment or a private-shop sale; any other use is a player trade.
     static constexpr int USE_MAIL_OR_SALE = 1;
 
@@ -40,7 +40,7 @@ public:
     virtual bool Create();
 
     // Opening in the order every opener keeps: chooser, use, exclusions, title, then shown and refreshed.
-    void Abrir(IMovilElegirItem* elegidor, int use, std::vector<std::uint32_t> excluidos, const wchar_t* titulo);
+    void Abrir(IMovilElegirItem* chooser, int use, std::vector<std::uint32_t> excluded, const wchar_t* titulo);
     // The opener's own window closed: no callback.
     void Cerrar();
     void Refrescar();
@@ -77,7 +77,7 @@ private:
     void CrearComponentes();
     bool Eligible(std::uint32_t serial) const;
 
-    bool m_bActualizando = false;
+    bool m_bUpdating = false;
     gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CButton*, kCells> m_apCell{};
     std::array<gui::CPanel*, kCells> m_apIcon{};

@@ -30,7 +30,7 @@
 namespace cmovilinfoitem_detail {
 
 struct SSlot {
-    std::uint32_t mascara;
+    std::uint32_t mask;
     int first, second;
 };
 constexpr SSlot k_aRanuras[] = {
@@ -38,7 +38,7 @@ constexpr SSlot k_aRanuras[] = {
     {0x20, 5, -1},    {0x40, 6, -1},    {0x80, 7, -1},    {0x300, 8, 9},    {0xC00, 10, 11},
     {0x1000, 12, -1}, {0x2000, 13, -1}, {0x4000, 14, -1}, {0x8000, 15, -1}, {0x10000, 16, -1},
 };
-constexpr int kFuentes[3][2] = {{150, 170}, {140, 155}, {120, 135}};
+constexpr int kFonts[3][2] = {{150, 170}, {140, 155}, {120, 135}};
 constexpr unsigned int kInfoText = 0xFEFEFE, kEquipped = 0x4BDAFF;
 
 RWS::CEventId* const kMessages[] = {&g_EventSobItemDelete, &g_EventSobItemMove, &g_EventGameServerChangeOut,
@@ -94,7 +94,7 @@ void SetIcon(gui::CPanel* panel, gui::CTexture* textura)
     panel->AddSurface(surface);
 }
 
-void Medir(const gui::CMDStaticBox* textBox, int& w, int& h)
+void Measure(const gui::CMDStaticBox* textBox, int& w, int& h)
 {
     w = textBox ? textBox->GetWidth() : 0;
     h = textBox ? textBox->GetHeight() : 0;
@@ -138,8 +138,8 @@ void CMovilInfoItemGui::CrearComponentes()
     m_pSlot = GuiTouchPanel(m_pRoot, {"qirna_ranura.png", 255, 150, 30, 200}, 104, 104);
     m_pSlot->Enable(false);
     for (int i = 0; i < kLevels; ++i) {
-        m_apBox[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
-        m_apComparacion[i] = NuevaCaja(m_pRoot, kFuentes[i][0], kFuentes[i][1]);
+        m_apBox[i] = NuevaCaja(m_pRoot, kFonts[i][0], kFonts[i][1]);
+        m_apComparison[i] = NuevaCaja(m_pRoot, kFonts[i][0], kFonts[i][1]);
     }
     m_pClose = MovilW::NuevoBoton(m_pRoot, 64, 56, L"X", 260, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png",
                                    160, 60, 40);
@@ -163,7 +163,7 @@ void CMovilInfoItemGui::Destroy()
     m_pIcon = m_pIconFrame = m_pSlot = nullptr;
     m_pTitle = nullptr;
     m_apBox = {};
-    m_apComparacion = {};
+    m_apComparison = {};
 }
 
 void CMovilInfoItemGui::HandleEvents(RWS::CMsg& msg)
@@ -269,8 +269,8 @@ void CMovilInfoItemGui::Cerrar()
     for (int i = 0; i < kLevels; ++i) {
         if (m_apBox[i])
             m_apBox[i]->Clear();
-        if (m_apComparacion[i])
-            m_apComparacion[i]->Clear();
+        if (m_apComparison[i])
+            m_apComparison[i]->Clear();
     }
 }
 
@@ -287,7 +287,7 @@ CQelSobItem* CMovilInfoItemGui::BuscarEquipado(const sITEM_TBLDAT* pTable, std::
         return nullptr;
     const SSlot* fila = nullptr;
     for (const SSlot& r : k_aRanuras)
-        if (r.mascara & pTable->dwEquip_Slot_Type_Bit_Flag) {
+        if (r.mask & pTable->dwEquip_Slot_Type_Bit_Flag) {
             fila = &r;
             break;
         }
@@ -336,12 +336,12 @@ void CMovilInfoItemGui::Rellenar(int iLevel)
         return;
     default: break;
     }
-    gui::CMDStaticBox* comparacion = m_apComparacion[iLevel];
-    comparacion->Clear();
+    gui::CMDStaticBox* comparison = m_apComparison[iLevel];
+    comparison->Clear();
     CQelSobItemAttr* worn = ItemAttributes(ItemBySerial(m_uiEquipped));
     if (worn && !worn->IsNeedToIdentify() && worn->GetItemTbl()) {
-        CInfoWindowGui::AddKeyLine(comparacion, "EquippedItem", "DST_ITEM_ALREADY_EQUIPPED", 0, 0, kEquipped);
-        m_pInfo->SetItemInfo(comparacion, nullptr, worn, 0);
+        CInfoWindowGui::AddKeyLine(comparison, "EquippedItem", "DST_ITEM_ALREADY_EQUIPPED", 0, 0, kEquipped);
+        m_pInfo->SetItemInfo(comparison, nullptr, worn, 0);
     }
 }
 
@@ -385,51 +385,51 @@ void CMovilInfoItemGui::Construir()
     int maxW = A - 32;
     int lw = 0, lh = 0, rw = 0, rh = 0;
     int nivel = 2;
-    bool apilado = false, hallado = false, retry = false;
-    for (int pasada = 0; pasada < 2 && !hallado; ++pasada) {
-        for (int n = 0; n < kLevels && !hallado; ++n) {
+    bool stacked = false, found = false, retry = false;
+    for (int pass = 0; pass < 2 && !found; ++pass) {
+        for (int n = 0; n < kLevels && !found; ++n) {
             Rellenar(n);
-            Medir(m_apBox[n], lw, lh);
+            Measure(m_apBox[n], lw, lh);
             rw = rh = 0;
             if (C)
-                Medir(m_apComparacion[n], rw, rh);
+                Measure(m_apComparison[n], rw, rh);
             if (std::max(lh, rh) <= maxH && lw + (C ? rw + 20 : 0) + 172 <= maxW) {
                 nivel = n;
-                apilado = false;
-                hallado = true;
+                stacked = false;
+                found = true;
             } else if (C && lh + rh + 20 <= maxH && std::max(lw, rw) + 172 <= maxW) {
                 nivel = n;
-                apilado = true;
-                hallado = true;
+                stacked = true;
+                found = true;
             } else if (n < kLevels - 1) {
                 m_apBox[n]->Clear();
-                m_apComparacion[n]->Clear();
+                m_apComparison[n]->Clear();
             }
         }
-        if (!hallado && m_iLeftLimit > 0 && !retry) {
+        if (!found && m_iLeftLimit > 0 && !retry) {
             for (int n = 0; n < kLevels; ++n) {
                 m_apBox[n]->Clear();
-                m_apComparacion[n]->Clear();
+                m_apComparison[n]->Clear();
             }
             maxW = W - 300;
             retry = true;
             continue;
         }
-        if (!hallado) {
+        if (!found) {
             nivel = 2;
-            apilado = C && std::max(lw, rw) + 172 <= maxW;
-            hallado = true;
+            stacked = C && std::max(lw, rw) + 172 <= maxW;
+            found = true;
         }
     }
     m_iLevel = nivel;
-    m_bApilado = apilado;
+    m_bStacked = stacked;
     for (int n = 0; n < kLevels; ++n) {
         m_apBox[n]->Show(n == nivel);
-        m_apComparacion[n]->Show(n == nivel && C);
+        m_apComparison[n]->Show(n == nivel && C);
     }
-    int ph = std::max(apilado ? lh + rh + 20 : std::max(lh, rh), 104) + 110;
+    int ph = std::max(stacked ? lh + rh + 20 : std::max(lh, rh), 104) + 110;
     ph = std::min(ph, H - 24);
-    int pw = (apilado ? std::max(lw, rw) : lw + (C ? rw + 20 : 0)) + 172;
+    int pw = (stacked ? std::max(lw, rw) : lw + (C ? rw + 20 : 0)) + 172;
     pw = std::min(std::max(pw, 560), maxW);
     int D;
     if (m_iLeftLimit <= 0) {
@@ -452,5 +452,5 @@ void CMovilInfoItemGui::Construir()
     m_pIcon->SetPosition(CRectangle(D + 28, E + 90, D + 124, E + 186));
     m_apBox[nivel]->SetPosition(D + 148, E + 86);
     if (C)
-        m_apComparacion[nivel]->SetPosition(apilado ? D + 148 : D + 148 + lw + 20, apilado ? E + 86 + lh + 20 : E + 86);
+        m_apComparison[nivel]->SetPosition(stacked ? D + 148 : D + 148 + lw + 20, stacked ? E + 86 + lh + 20 : E + 86);
 }

@@ -58,9 +58,9 @@ public:
     int GetMode() const { return m_iMode; }
     std::uint32_t GetEquipped() const { return m_uiEquipped; }
     int GetLevel() const { return m_iLevel; }
-    bool GetApilado() const { return m_bApilado; }
+    bool GetStacked() const { return m_bStacked; }
     gui::CMDStaticBox* GetBox(int iLevel) const { return m_apBox[iLevel]; }
-    gui::CMDStaticBox* GetComparacion(int iLevel) const { return m_apComparacion[iLevel]; }
+    gui::CMDStaticBox* GetComparison(int iLevel) const { return m_apComparison[iLevel]; }
     gui::CComponent* GetPanel() const;
     gui::CPanel* GetIcon() const { return m_pIcon; }
     gui::CStaticBox* GetTitle() const { return m_pTitle; }
@@ -75,7 +75,7 @@ private:
     int m_iLeftLimit = 0;
     int m_iMode = 0;
     int m_iLevel = 0;
-    bool m_bApilado = false;
+    bool m_bStacked = false;
     CInfoWindowGui* m_pInfo = nullptr;
     std::uint32_t m_uiSerial = kNone;
     sITEM_PROFILE m_sProfile{};
@@ -90,7 +90,7 @@ private:
     gui::CPanel* m_pIcon = nullptr;
     gui::CPanel* m_pSlot = nullptr;
     std::array<gui::CMDStaticBox*, kLevels> m_apBox{};
-    std::array<gui::CMDStaticBox*, kLevels> m_apComparacion{};
+    std::array<gui::CMDStaticBox*, kLevels> m_apComparison{};
     gui::CButton* m_pClose = nullptr;
     gui::CSlot m_slotBackground, m_slotClose;
 };

@@ -272,12 +272,12 @@ void CMovilInventarioGui::Refrescar()
     bool usar = false, equipar = false;
     const sITEM_TBLDAT* r = a ? a->GetItemTbl() : nullptr;
     if (a && !Expired(a) && !a->IsNeedToIdentify()) {
-        const bool teletransporte = r && r->byItem_Type == kTeleportType;
+        const bool teleport = r && r->byItem_Type == kTeleportType;
         if (a->IsEquipItem() || a->IsBagItem()) {
             equipar = true;
-            usar = teletransporte;
+            usar = teleport;
         } else {
-            usar = teletransporte || s->IsUsePossible();
+            usar = teleport || s->IsUsePossible();
         }
     }
     const bool asignar = usar && ShortcutRule(s);
@@ -309,34 +309,34 @@ void CMovilInventarioGui::ActualizarAtajos(std::uint32_t uiSerial)
         dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(cmovilinventario_detail::kQuickSlotBar)) : nullptr;
     if (!bar)
         return;
-    constexpr unsigned int kGreen = 0x8CFF82, kGris = 0xBEBEBE, kNaranja = 0x82CDFF, kWhite = 0xFFFFFF;
+    constexpr unsigned int kGreen = 0x8CFF82, kGray = 0xBEBEBE, kOrange = 0x82CDFF, kWhite = 0xFFFFFF;
     if (m_bShortcutMode) {
         m_pShortcutText->SetText(L"n* ocupado, [n] ya está");
-        m_pShortcutText->SetTextColor(kNaranja, 1);
+        m_pShortcutText->SetTextColor(kOrange, 1);
     } else {
         const std::wstring texto = bar->TextoAtajosMovil(uiSerial, 0);
         m_pShortcutText->SetText(texto.c_str());
-        m_pShortcutText->SetTextColor(texto.rfind(L"En", 0) == 0 ? kGreen : kGris, 1);
+        m_pShortcutText->SetTextColor(texto.rfind(L"En", 0) == 0 ? kGreen : kGray, 1);
     }
     m_pShortcutText->Show(true);
-    const std::uint32_t mascara = bar->MascaraAtajosMovil(uiSerial, -1);
+    const std::uint32_t mask = bar->MascaraAtajosMovil(uiSerial, -1);
     for (int k = 0; k < kShortcuts; ++k) {
         const std::wstring n = std::to_wstring(k + 1);
-        std::wstring rotulo = n + L"*";
-        unsigned int color = kNaranja;
-        if (mascara & (1u << k)) {
-            rotulo = L"[" + n + L"]";
+        std::wstring label = n + L"*";
+        unsigned int color = kOrange;
+        if (mask & (1u << k)) {
+            label = L"[" + n + L"]";
             color = kGreen;
         } else if (bar->IsSlotVacio(k)) {
-            rotulo = n;
+            label = n;
             color = kWhite;
         }
-        m_apShortcut[k]->SetText(rotulo.c_str());
+        m_apShortcut[k]->SetText(label.c_str());
         m_apShortcut[k]->SetTextUpColor(color);
         m_apShortcut[k]->SetTextFocusColor(color);
         m_apShortcut[k]->SetTextDownColor(color);
         m_apShortcut[k]->ApplyText();
-        m_awstrShortcut[k] = rotulo;
+        m_awstrShortcut[k] = label;
     }
 }
 

@@ -89,7 +89,7 @@ void CCharCreateGuiGui::Destroy()
         slot = gui::CSlot();
     for (gui::CSlot& slot : m_aslotArrow)
         slot = gui::CSlot();
-    m_slotAleatorio = m_slotBack = m_slotNext = gui::CSlot();
+    m_randomSlot = m_slotBack = m_slotNext = gui::CSlot();
     auto drop = [](auto*& p) {
         delete p;
         p = nullptr;
@@ -249,7 +249,7 @@ void CCharCreateGuiGui::CrearMovil()
         m_pRoot, 240, 64, {"qirna_crear_sig.png", 255, 140, 20, 255}, {"qirna_crear_sig_abajo.png", 200, 100, 10, 255},
         {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pSiguienteMovil, L"", 210, 0xDCDCDC);
-    m_slotAleatorio = m_pAleatorioMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAleatorioMovil);
+    m_randomSlot = m_pAleatorioMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAleatorioMovil);
     m_slotBack = m_pAtrasMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickAtrasMovil);
     m_slotNext = m_pSiguienteMovil->SigClicked().Connect(this, &CCharCreateGuiGui::OnClickSiguienteMovil);
     m_pNombreMovil = GuiTouchLabel(m_pRoot, 472, 32, 160);

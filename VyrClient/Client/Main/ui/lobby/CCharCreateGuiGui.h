@@ -94,7 +94,7 @@ private:
     gui::CButton* m_pAleatorioMovil = nullptr;
     gui::CButton* m_pAtrasMovil = nullptr;
     gui::CButton* m_pSiguienteMovil = nullptr;
-    gui::CSlot m_slotAleatorio, m_slotBack, m_slotNext;
+    gui::CSlot m_randomSlot, m_slotBack, m_slotNext;
     gui::CPanel* m_pCampoMovil = nullptr;
     gui::CStaticBox* m_pNombreMovil = nullptr;
     int m_nPasoMovil = 0;

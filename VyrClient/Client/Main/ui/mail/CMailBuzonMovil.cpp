@@ -38,7 +38,7 @@
 #include <iterator>
 
 namespace cmailbuzonmovil_detail {
-constexpr unsigned int kWhite = 0xFFFFFF, kGris = 0xC8B8B4, kNaranja = 0x32AAFF, kUnreadColor = 0x82CDFF,
+constexpr unsigned int kWhite = 0xFFFFFF, kGray = 0xC8B8B4, kOrange = 0x32AAFF, kUnreadColor = 0x82CDFF,
                        kAttachmentColor = 0x82EB78, kRed = 0x2D13ED;
 constexpr std::size_t kSenderMost = 17, kTextBufferSize = 129, kPreviewMost = 26;
 constexpr const char* kSel = "qirna_sel_boton2.png";
@@ -48,7 +48,7 @@ constexpr const char* kArrowDown = "qirna_crear_flecha_abajo.png";
 constexpr std::uint32_t kMaxKolda = 100000000;
 constexpr int kBodyMost = 128;
 
-std::wstring Unidades(const char16_t* units, std::size_t most)
+std::wstring Units(const char16_t* units, std::size_t most)
 {
     std::wstring out;
     for (std::size_t i = 0; i < most && units[i]; ++i)
@@ -100,7 +100,7 @@ std::wstring MailMovilW::TextoCorreo(const sMAIL_PROFILE& mail)
         buffer[bm::kTextBufferSize - 1] = 0;
         return buffer;
     }
-    return bm::Unidades(mail.wszText, std::min<std::size_t>(bm::kTextBufferSize, std::size(mail.wszText)));
+    return bm::Units(mail.wszText, std::min<std::size_t>(bm::kTextBufferSize, std::size(mail.wszText)));
 }
 
 CMailBuzonMovil::CMailBuzonMovil(CMailSystemGui* mailGui) : m_pMailGui(mailGui) {}
@@ -138,15 +138,15 @@ void CMailBuzonMovil::Crear()
         GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
         click(m_apCard[i], &CMailBuzonMovil::OnCard);
         m_apSender[i] = AddToPage(GuiTouchText(root, 300, 36, 170, kWhite, 0x04), B);
-        m_apPreview[i] = AddToPage(GuiTouchText(root, 310, 30, 135, kGris, 0x04), B);
-        m_apState[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kNaranja, 0x10), B);
-        m_apResta[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kWhite, 0x10), B);
+        m_apPreview[i] = AddToPage(GuiTouchText(root, 310, 30, 135, kGray, 0x04), B);
+        m_apState[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kOrange, 0x10), B);
+        m_apSubtracts[i] = AddToPage(GuiTouchText(root, 190, 30, 130, kWhite, 0x10), B);
         m_apLock[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"Libre", 120, kSel, kSelDown, 50, 56, 72), B);
         click(m_apLock[i], &CMailBuzonMovil::OnLock);
         m_apCheck[i] = AddToPage(MovilW::NuevoBoton(root, 70, 40, L"[ ]", 150, kSel, kSelDown, 50, 56, 72), B);
         click(m_apCheck[i], &CMailBuzonMovil::OnCheck);
     }
-    m_pEmpty = AddToPage(GuiTouchText(root, 800, 60, 220, kGris, 0x08, L"No tienes correos"), B);
+    m_pEmpty = AddToPage(GuiTouchText(root, 800, 60, 220, kGray, 0x08, L"No tienes correos"), B);
     m_pPageText = AddToPage(GuiTouchText(root, 140, 36, 180, kWhite, 0x08), B);
     m_pPrev = AddToPage(MovilW::NuevoBoton(root, 64, 56, L"<", 280, kArrow, kArrowDown, 50, 56, 72), B);
     click(m_pPrev, &CMailBuzonMovil::OnPrev);
@@ -172,17 +172,17 @@ void CMailBuzonMovil::Crear()
         m_vecSlots.push_back(box->SigLostFocus().Connect(this, &CMailBuzonMovil::OnLostFocus));
     }
     m_pItemIcon = AddToPage(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 64, 64), E);
-    m_pToLabel = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Para"), E);
-    m_pMessage = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Mensaje"), E);
-    m_pLength = AddToPage(GuiTouchText(root, 200, 30, 130, kGris, 0x10), E);
-    m_pAttachmentsTitle = AddToPage(GuiTouchText(root, 300, 34, 170, kNaranja, 0x04, L"Adjuntos"), E);
+    m_pToLabel = AddToPage(GuiTouchText(root, 300, 34, 170, kOrange, 0x04, L"Para"), E);
+    m_pMessage = AddToPage(GuiTouchText(root, 300, 34, 170, kOrange, 0x04, L"Mensaje"), E);
+    m_pLength = AddToPage(GuiTouchText(root, 200, 30, 130, kGray, 0x10), E);
+    m_pAttachmentsTitle = AddToPage(GuiTouchText(root, 300, 34, 170, kOrange, 0x04, L"Adjuntos"), E);
     m_pName1 = AddToPage(GuiTouchText(root, 280, 32, 160, kWhite, 0x04), E);
     m_pName2 = AddToPage(GuiTouchText(root, 280, 32, 160, kWhite, 0x04), E);
     m_pItemCount = AddToPage(GuiTouchText(root, 280, 30, 140, kUnreadColor, 0x04), E);
     m_pKolda = AddToPage(GuiTouchText(root, 200, 32, 150, kWhite, 0x04, L"Kolda"), E);
     m_pAmount = AddToPage(GuiTouchText(root, 300, 44, 230, kUnreadColor, 0x04), E);
     m_pDays = AddToPage(GuiTouchText(root, 240, 36, 150, kWhite, 0x04), E);
-    m_pCost = AddToPage(GuiTouchText(root, 560, 30, 140, kGris, 0x04), E);
+    m_pCost = AddToPage(GuiTouchText(root, 560, 30, 140, kGray, 0x04), E);
     m_pChoose = AddToPage(MovilW::NuevoBoton(root, 200, 52, L"Elegir objeto", 150, kSel, kSelDown, 50, 56, 72), E);
     click(m_pChoose, &CMailBuzonMovil::OnElegir);
     m_pRemove = AddToPage(MovilW::NuevoBoton(root, 130, 52, L"Quitar", 170, kSel, kSelDown, 110, 40, 40), E);
@@ -207,7 +207,7 @@ void CMailBuzonMovil::Crear()
     click(m_pClear, &CMailBuzonMovil::OnLimpiar);
 
     // The frame.
-    m_pTitle = AddToPage(GuiTouchText(root, 600, 46, 260, kNaranja, 0x04, L"Correo"), nullptr);
+    m_pTitle = AddToPage(GuiTouchText(root, 600, 46, 260, kOrange, 0x04, L"Correo"), nullptr);
     m_pMailboxTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Buzón", 170), nullptr);
     click(m_pMailboxTab, &CMailBuzonMovil::OnTabBuzon);
     m_pWriteTab = AddToPage(MovilW::NuevoTab(root, 240, 56, L"Escribir", 170), nullptr);
@@ -272,7 +272,7 @@ void CMailBuzonMovil::Disponer()
         m_apSender[k]->SetPosition(x + 18, y + 8);
         m_apPreview[k]->SetPosition(x + 18, y + 54);
         m_apState[k]->SetPosition(x + C - 290, y + 10);
-        m_apResta[k]->SetPosition(x + C - 290, y + 56);
+        m_apSubtracts[k]->SetPosition(x + C - 290, y + 56);
         m_apLock[k]->SetPosition(x + C - 84, y + 8);
         m_apCheck[k]->SetPosition(x + C - 84, y + 52);
     }
@@ -380,7 +380,7 @@ void CMailBuzonMovil::Actualizar(float dt)
 void CMailBuzonMovil::ActualizarBuzon(float dt)
 {
     m_fTiempo += dt;
-    if (m_bRefrescar || m_fTiempo > kRefresco) {
+    if (m_bRefrescar || m_fTiempo > kRefresh) {
         m_bRefrescar = false;
         m_fTiempo = 0.0f;
         RefrescarBuzon();
@@ -412,11 +412,11 @@ void CMailBuzonMovil::RefrescarBuzon()
         m_abFila[k] = mail->GetMail(m, position, 1) && m.byMailType != 0;
         for (gui::CComponent* widget :
              std::initializer_list<gui::CComponent*>{m_apCard[k], m_apSender[k], m_apPreview[k], m_apState[k],
-                                                     m_apResta[k], m_apLock[k], m_apCheck[k]})
+                                                     m_apSubtracts[k], m_apLock[k], m_apCheck[k]})
             Mostrar(widget, m_abFila[k]);
         if (!m_abFila[k])
             continue;
-        m_apSender[k]->SetText(Unidades(m.wszFromName, kSenderMost).c_str());
+        m_apSender[k]->SetText(Units(m.wszFromName, kSenderMost).c_str());
         m_apSender[k]->SetTextColor(m.bIsRead ? kWhite : kUnreadColor, 0);
         m_apPreview[k]->SetText(MailMovilW::Linea(MailMovilW::TextoCorreo(m), kPreviewMost).c_str());
         const bool pendiente = m.byMailType != 1 && !m.bIsAccept;
@@ -424,14 +424,14 @@ void CMailBuzonMovil::RefrescarBuzon()
         if (pendiente)
             estado += estado.empty() ? L"ADJUNTO" : L" + ADJUNTO";
         m_apState[k]->SetText(estado.c_str());
-        m_apState[k]->SetTextColor(pendiente ? kAttachmentColor : kNaranja, 0);
+        m_apState[k]->SetTextColor(pendiente ? kAttachmentColor : kOrange, 0);
         if (m.bIsLock) {
-            m_apResta[k]->SetText(DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK").c_str());
-            m_apResta[k]->SetTextColor(kWhite, 0);
+            m_apSubtracts[k]->SetText(DisplayText("DST_MAILSYSTEM_MAIL_EXPIRED_DAY_LOCK").c_str());
+            m_apSubtracts[k]->SetTextColor(kWhite, 0);
         } else {
             const wchar_t* left = Logic_GetMailRemainTimeString(m.endTime);
-            m_apResta[k]->SetText(left ? left : L"");
-            m_apResta[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kWhite : kRed, 0);
+            m_apSubtracts[k]->SetText(left ? left : L"");
+            m_apSubtracts[k]->SetTextColor(Logic_IsMailRemainTimeOverDay(m.endTime) ? kWhite : kRed, 0);
         }
         GuiTouchButtonText(m_apLock[k], m.bIsLock ? L"Bloq." : L"Libre", 120, 0x969696);
         const bool marked = std::find(m_vecMarcados.begin(), m_vecMarcados.end(), m.mailID) != m_vecMarcados.end();
@@ -654,10 +654,10 @@ void CMailBuzonMovil::OnElegir(gui::CComponent*)
     CMovilSelectorItems* selector = CMovilSelectorItems::Instancia();
     if (!selector)
         return;
-    std::vector<std::uint32_t> excluidos;
+    std::vector<std::uint32_t> excluded;
     if (m_pMailGui->AttachedItem() != CMailSystemGui::kNoItem)
-        excluidos.push_back(m_pMailGui->AttachedItem());
-    selector->Abrir(this, CMovilSelectorItems::USE_MAIL_OR_SALE, std::move(excluidos),
+        excluded.push_back(m_pMailGui->AttachedItem());
+    selector->Abrir(this, CMovilSelectorItems::USE_MAIL_OR_SALE, std::move(excluded),
                     L"Elige el objeto que vas a adjuntar");
 }
 

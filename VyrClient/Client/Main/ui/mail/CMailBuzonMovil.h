@@ -34,7 +34,7 @@ class CMailBuzonMovil : public CMovilRestilo, public IMovilElegirItem
 public:
     static constexpr int kRows = 6;
     static constexpr std::uint32_t kNothing = 0xFFFFFFFF;
-    static constexpr float kRefresco = 0.3f;
+    static constexpr float kRefresh = 0.3f;
 
     explicit CMailBuzonMovil(CMailSystemGui* mailGui);
     ~CMailBuzonMovil() override;
@@ -81,7 +81,7 @@ public:
     gui::CStaticBox* Sender(int i) const { return m_apSender[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Preview(int i) const { return m_apPreview[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* Estado(int i) const { return m_apState[static_cast<std::size_t>(i)]; }
-    gui::CStaticBox* Resta(int i) const { return m_apResta[static_cast<std::size_t>(i)]; }
+    gui::CStaticBox* Subtracts(int i) const { return m_apSubtracts[static_cast<std::size_t>(i)]; }
     gui::CButton* Lock(int i) const { return m_apLock[static_cast<std::size_t>(i)]; }
     gui::CButton* CheckButton(int i) const { return m_apCheck[static_cast<std::size_t>(i)]; }
     gui::CStaticBox* EmptyText() const { return m_pEmpty; }
@@ -147,7 +147,7 @@ private:
 
     gui::CPanel* m_pBackground = nullptr;
     std::array<gui::CButton*, kRows> m_apCard{}, m_apLock{}, m_apCheck{};
-    std::array<gui::CStaticBox*, kRows> m_apSender{}, m_apPreview{}, m_apState{}, m_apResta{};
+    std::array<gui::CStaticBox*, kRows> m_apSender{}, m_apPreview{}, m_apState{}, m_apSubtracts{};
     gui::CStaticBox* m_pEmpty = nullptr;
     gui::CStaticBox* m_pPageText = nullptr;
     gui::CButton *m_pPrev = nullptr, *m_pNext = nullptr, *m_pReload = nullptr, *m_pAway = nullptr,

@@ -42,7 +42,7 @@ std::wstring TextOf(gui::CInputBox* box)
     return text ? text : L"";
 }
 
-bool Pulsable(gui::CButton* button)
+bool Pressable(gui::CButton* button)
 {
     return button && button->IsClickEnable() != 0;
 }
@@ -106,7 +106,7 @@ void CMailLeerMovil::Entrar()
 {
     if (!EnterBaseOnce())
         return;
-    m_bDispuesto = false;
+    m_bLaidOut = false;
     for (std::wstring* cache : {&m_strTitle, &m_strContent, &m_strItem, &m_strKolda, &m_strAmount})
         cache->clear();
     m_pContent->Clear();
@@ -185,8 +185,8 @@ void CMailLeerMovil::Actualizar(float)
 
     const std::uint8_t kind = mail.byMailType;
     const bool hasAttachment = kind > CMailSystemMsg::MAIL_TYPE_BASIC;
-    if (!m_bDispuesto || hasAttachment != m_bWithAttachment) {
-        m_bDispuesto = true;
+    if (!m_bLaidOut || hasAttachment != m_bWithAttachment) {
+        m_bLaidOut = true;
         m_bWithAttachment = hasAttachment;
         Disponer();
     }
@@ -231,11 +231,11 @@ void CMailLeerMovil::Actualizar(float)
     }
     if (received)
         SetTextIfChanged(m_pReceived, m_strReceived, L"Ya lo recibiste");
-    m_pReceive->ClickEnable(Pulsable(m_pOwner->AttachAction()) ? 1 : 0);
-    m_pResponder->ClickEnable(Pulsable(m_pOwner->ReplyButton()) ? 1 : 0);
-    m_pReturn->ClickEnable(Pulsable(m_pOwner->ReturnButton()) ? 1 : 0);
-    m_pDelete->ClickEnable(Pulsable(m_pOwner->DeleteButton()) ? 1 : 0);
-    Mostrar(m_pReturn, hasAttachment || Pulsable(m_pOwner->ReturnButton()));
+    m_pReceive->ClickEnable(Pressable(m_pOwner->AttachAction()) ? 1 : 0);
+    m_pResponder->ClickEnable(Pressable(m_pOwner->ReplyButton()) ? 1 : 0);
+    m_pReturn->ClickEnable(Pressable(m_pOwner->ReturnButton()) ? 1 : 0);
+    m_pDelete->ClickEnable(Pressable(m_pOwner->DeleteButton()) ? 1 : 0);
+    Mostrar(m_pReturn, hasAttachment || Pressable(m_pOwner->ReturnButton()));
 }
 
 void CMailLeerMovil::OnCerrar(gui::CComponent*)

@@ -59,7 +59,7 @@ private:
     void SetTextIfChanged(gui::CStaticBox* box, std::wstring& cache, const std::wstring& text);
 
     CMailSystemReadGui* m_pOwner = nullptr;
-    bool m_bDispuesto = false;
+    bool m_bLaidOut = false;
     bool m_bWithAttachment = false;
     std::wstring m_strTitle, m_strContent, m_strDate, m_strItem, m_strCount, m_strKolda, m_strAmount,
         m_strReceived;

@@ -86,7 +86,7 @@ gui::CButton* ZoomButton(gui::CComponent* parent, const wchar_t* text)
 }
 
 // Clamps one axis of the offset: centred while the map is narrower than the screen.
-float Limitar(float desplazamiento, float drawn, float screen)
+float Limit(float desplazamiento, float drawn, float screen)
 {
     if (drawn <= screen)
         return (screen - drawn) / 2.0f;
@@ -110,9 +110,9 @@ bool CMovilMapaGui::Create()
     m_surAvatar.GetRect(rect);
     if (rect.GetWidth() <= 0)
         m_surAvatar.SetSurface(GuiColor(255, 70, 50, 255, 18, 18));
-    const char* marcas[] = {"srfNextQuest", "srsNextQuestCheck", "srfNextQuest_Position"};
+    const char* marks[] = {"srfNextQuest", "srsNextQuestCheck", "srfNextQuest_Position"};
     for (std::size_t i = 0; i < m_asurQuest.size(); ++i)
-        m_asurQuest[i].SetSurface(surfaces->GetSurface("Minimap.srf", marcas[i]));
+        m_asurQuest[i].SetSurface(surfaces->GetSurface("Minimap.srf", marks[i]));
 
     m_pHeader = GuiTouchPanel(m_pRoot, {nullptr, 10, 12, 24, 200}, 600, 88);
     m_pTitle = GuiTouchLabel(m_pRoot, 580, 40, 270, 0x08);
@@ -134,7 +134,7 @@ bool CMovilMapaGui::Create()
     m_slotMove = m_pRoot->SigMouseMove().Connect(this, &CMovilMapaGui::OnMouseMove);
     m_slotLeave = m_pRoot->SigMouseLeave().Connect(this, &CMovilMapaGui::OnMouseLeave);
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    m_bActualizando = true;
+    m_bUpdating = true;
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bLinked = true;
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
@@ -148,9 +148,9 @@ void CMovilMapaGui::Destroy()
         UnLinkMsg(g_EventResize);
         m_bLinked = false;
     }
-    if (m_bActualizando) {
+    if (m_bUpdating) {
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_bActualizando = false;
+        m_bUpdating = false;
     }
     ReleaseMap();
     m_slotClose = m_slotMode = m_slotMas = m_slotMinus = gui::CSlot();
@@ -189,8 +189,8 @@ void CMovilMapaGui::FitMap()
 {
     m_fFit = std::min(static_cast<float>(m_iAlto) / kLogicalHeight, static_cast<float>(m_iAncho) / kLogicalWidth);
     const float scaleFactor = m_fFit * m_fZoom;
-    m_fDesplX = cmovilmapa_detail::Limitar(m_fDesplX, kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));
-    m_fDesplY = cmovilmapa_detail::Limitar(m_fDesplY, kLogicalHeight * scaleFactor, static_cast<float>(m_iAlto));
+    m_fDesplX = cmovilmapa_detail::Limit(m_fDesplX, kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));
+    m_fDesplY = cmovilmapa_detail::Limit(m_fDesplY, kLogicalHeight * scaleFactor, static_cast<float>(m_iAlto));
 }
 
 void CMovilMapaGui::Reset()
@@ -263,7 +263,7 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
         return false;
     m_surMap.UnsetTexture();
     m_surMap.SetTexture(texture, 1);
-    m_bCargado = true;
+    m_bLoaded = true;
     m_byType = byType;
     m_uiWorld = uiWorld;
     m_uiZone = uiZone;
@@ -289,7 +289,7 @@ bool CMovilMapaGui::CargarMapa(unsigned int uiWorld, unsigned int uiZone, unsign
 void CMovilMapaGui::ReleaseMap()
 {
     m_surMap.UnsetTexture();
-    m_bCargado = false;
+    m_bLoaded = false;
 }
 
 void CMovilMapaGui::Abrir()
@@ -304,9 +304,9 @@ void CMovilMapaGui::Abrir()
             alarms->AlarmMessage("DST_WORLDMAP_CAN_OPEN_AREA");
         return;
     }
-    m_fAcumulado = 0.0f;
+    m_fAccumulated = 0.0f;
     m_bFollow = true;
-    m_bArrastrando = false;
+    m_bDragging = false;
     m_pMode->SetText(L"Mundo");
     Reset();
     Show(true);
@@ -315,7 +315,7 @@ void CMovilMapaGui::Abrir()
 
 void CMovilMapaGui::Cerrar()
 {
-    m_bArrastrando = false;
+    m_bDragging = false;
     Show(false);
     ReleaseMap();
 }
@@ -327,7 +327,7 @@ void CMovilMapaGui::OnClickCerrar(gui::CComponent*)
 
 void CMovilMapaGui::OnClickModo(gui::CComponent*)
 {
-    if (!m_bCargado)
+    if (!m_bLoaded)
         return;
     if (m_byType != 0) {
         const unsigned int world = m_uiWorld, zone = m_uiZone;
@@ -380,7 +380,7 @@ bool CMovilMapaGui::AvatarOnScreen(float& fSx, float& fSy) const
 
 void CMovilMapaGui::CambiarZoom(float fFactor)
 {
-    if (!m_bCargado)
+    if (!m_bLoaded)
         return;
     const float newValue = std::clamp(m_fZoom * fFactor, kZoomMin, kZoomMax);
     if (newValue == m_fZoom)
@@ -398,21 +398,21 @@ void CMovilMapaGui::CambiarZoom(float fFactor)
 
 void CMovilMapaGui::OnMouseDown(const CKey& key)
 {
-    if (!m_bCargado)
+    if (!m_bLoaded)
         return;
-    m_bArrastrando = true;
+    m_bDragging = true;
     m_iLastX = static_cast<int>(key.m_fX);
     m_iLastY = static_cast<int>(key.m_fY);
 }
 
 void CMovilMapaGui::OnMouseUp(const CKey&)
 {
-    m_bArrastrando = false;
+    m_bDragging = false;
 }
 
 void CMovilMapaGui::OnMouseMove(int, int iX, int iY)
 {
-    if (!m_bArrastrando)
+    if (!m_bDragging)
         return;
     m_fDesplX += static_cast<float>(iX - m_iLastX);
     m_fDesplY += static_cast<float>(iY - m_iLastY);
@@ -423,17 +423,17 @@ void CMovilMapaGui::OnMouseMove(int, int iX, int iY)
 
 void CMovilMapaGui::OnMouseLeave(gui::CComponent*)
 {
-    m_bArrastrando = false;
+    m_bDragging = false;
 }
 
 void CMovilMapaGui::Update(float fElapsed)
 {
-    if (!EstaAbierta() || !m_bCargado)
+    if (!EstaAbierta() || !m_bLoaded)
         return;
-    m_fAcumulado += fElapsed;
-    if (m_fAcumulado < 1.0f)
+    m_fAccumulated += fElapsed;
+    if (m_fAccumulated < 1.0f)
         return;
-    m_fAcumulado = 0.0f;
+    m_fAccumulated = 0.0f;
     if (!m_bFollow || m_byType == 0)
         return;
     unsigned int world = 0, zone = 0;
@@ -449,7 +449,7 @@ void CMovilMapaGui::OnPaint()
 {
     m_surBackground.SetRectWH(0, 0, m_iAncho, m_iAlto);
     m_surBackground.Render();
-    if (m_bCargado) {
+    if (m_bLoaded) {
         const float scaleFactor = m_fFit * m_fZoom;
         const float x0 = std::max(m_fDesplX, 0.0f), y0 = std::max(m_fDesplY, 0.0f);
         const float x1 = std::min(m_fDesplX + kLogicalWidth * scaleFactor, static_cast<float>(m_iAncho));

@@ -52,7 +52,7 @@ public:
     void OnMouseMove(int iFlags, int iX, int iY);
     void OnMouseLeave(gui::CComponent* pComponent);
 
-    bool IsCargado() const { return m_bCargado; }
+    bool IsLoaded() const { return m_bLoaded; }
     unsigned char GetType() const { return m_byType; }
     float GetZoom() const { return m_fZoom; }
     float GetFit() const { return m_fFit; }
@@ -86,7 +86,7 @@ private:
     gui::CButton* m_pMas = nullptr;
     gui::CButton* m_pMinus = nullptr;
 
-    bool m_bCargado = false;
+    bool m_bLoaded = false;
     unsigned char m_byType = 255;
     unsigned int m_uiWorld = 0xFFFFFFFF;
     unsigned int m_uiZone = 0xFFFFFFFF;
@@ -94,12 +94,12 @@ private:
     int m_iAncho = 1600, m_iAlto = 720;
     float m_fZoom = 1.0f, m_fFit = 1.0f;
     float m_fDesplX = 0.0f, m_fDesplY = 0.0f;
-    bool m_bArrastrando = false;
+    bool m_bDragging = false;
     int m_iLastX = 0, m_iLastY = 0;
-    float m_fAcumulado = 0.0f;
+    float m_fAccumulated = 0.0f;
     bool m_bFollow = true;
     bool m_bLinked = false;
-    bool m_bActualizando = false;
+    bool m_bUpdating = false;
 
     gui::CSlot m_slotClose, m_slotMode, m_slotMas, m_slotMinus;
     gui::CSlot m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;

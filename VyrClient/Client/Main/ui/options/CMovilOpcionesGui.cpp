@@ -24,17 +24,17 @@
 
 namespace cmovilopciones_detail {
 constexpr unsigned int kApplyFlags = 0x11110111;
-constexpr unsigned int kNaranja = 0x32AAFF, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
+constexpr unsigned int kOrange = 0x32AAFF, kBlue = 0x82CDFF, kWhite = 0xFFFFFF;
 constexpr unsigned int kTabActive = 0xC8EBFF, kTabOther = 0xDCCDC8, kSi = 0x64CDFF, kNo = 0xAA9B96;
-constexpr const wchar_t* kPestanas[] = {L"Gr\u00E1ficos", L"Sonido", L"Juego", L"Chat"};
+constexpr const wchar_t* kTabs[] = {L"Gr\u00E1ficos", L"Sonido", L"Juego", L"Chat"};
 // Values 1 to 10 and the keys that hold them; kinds: 0 a range, 1 a flag, 2 the weather level.
-struct SGrafico {
+struct SGraphic {
     int iValue;
     unsigned int uiClave;
     int iTipo;
     int iMax;
 };
-constexpr SGrafico kGraficos[] = {
+constexpr SGraphic kGraphics[] = {
     {1, 2006, 0, 3}, {2, 2007, 0, 3}, {3, 2010, 1, 1}, {4, 2011, 1, 1}, {5, 2014, 1, 1},
     {6, 2015, 0, 3}, {7, 2018, 1, 1}, {8, 2019, 1, 1}, {9, 2016, 2, 1}, {10, 2017, 0, 2},
 };
@@ -43,9 +43,9 @@ constexpr unsigned int kChat[] = {7005, 7006, 7007, 7019, 7008, 7009, 7010, 7011
 struct SVolume {
     unsigned int uiClave;
 };
-constexpr SVolume kVolumenes[] = {{4000}, {4001}, {4002}, {4003}};
+constexpr SVolume kVolumes[] = {{4000}, {4001}, {4002}, {4003}};
 
-int Limitar(int v, int lo, int hi)
+int Limit(int v, int lo, int hi)
 {
     return std::clamp(v, lo, hi);
 }
@@ -153,20 +153,20 @@ bool CMovilOpcionesGui::Create()
     if (!CreateRoot(0x7fff))
         return false;
 
-    m_pAtenuar = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 150}, 1600, 720);
+    m_pDim = GuiTouchPanel(m_pRoot, {nullptr, 0, 0, 0, 150}, 1600, 720);
     m_pWindow = GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 14, 16, 28, 240}, 900, 696);
     for (gui::CPanel*& panel : m_apPanel)
         panel = GuiTouchPanel(m_pRoot, {"qirna_sel_tarjeta.png", 28, 32, 50, 200}, 420, 80);
-    for (int i = 0; i < kPestanas; ++i) {
+    for (int i = 0; i < kTabs; ++i) {
         m_apTab[i] = NuevoBoton(m_pRoot, 240, "qirna_pestana.png", "qirna_pestana_on.png", 190);
         m_aslotTab[i] = m_apTab[i]->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickTab);
     }
     m_pMark = GuiTouchPanel(m_pRoot, {"qirna_pestana_on.png", 110, 70, 14, 240}, 240, 56);
-    for (int i = 0; i < kPestanas; ++i) {
+    for (int i = 0; i < kTabs; ++i) {
         m_apTabText[i] = GuiTouchText(m_pRoot, 240, 32, 190, kWhite, 0x08);
-        m_apTabText[i]->SetText(cmovilopciones_detail::kPestanas[i]);
+        m_apTabText[i]->SetText(cmovilopciones_detail::kTabs[i]);
     }
-    m_pTitle = GuiTouchText(m_pRoot, 400, 44, 270, kNaranja, 0x04);
+    m_pTitle = GuiTouchText(m_pRoot, 400, 44, 270, kOrange, 0x04);
     m_pTitle->SetText(L"Opciones");
     for (int i = 0; i < kVisibleRows; ++i) {
         m_apLabel[i] = GuiTouchText(m_pRoot, 340, 64, 170, kWhite, 0x04 | 0x40);
@@ -192,7 +192,7 @@ bool CMovilOpcionesGui::Create()
         {"qirna_crear_sig_off.png", 110, 110, 110, 255}, {"qirna_crear_sig.png", 255, 175, 70, 255});
     GuiTouchButtonText(m_pApply, L"Aplicar", 210, 0xDCDCDC);
     m_slotApply = m_pApply->SigClicked().Connect(this, &CMovilOpcionesGui::OnClickAplicar);
-    m_pStatus = GuiTouchText(m_pRoot, 400, 30, 150, kNaranja, 0x04);
+    m_pStatus = GuiTouchText(m_pRoot, 400, 30, 150, kOrange, 0x04);
 
     LinkMsg(g_EventResize, nullptr, 0x8000);
     m_bLinked = true;
@@ -215,7 +215,7 @@ void CMovilOpcionesGui::Destroy()
     m_slotClose = m_slotDefaults = m_slotApply = gui::CSlot();
     // The components are children of the page's root and go with it.
     DestroyComponents();
-    m_pAtenuar = m_pWindow = m_pMark = nullptr;
+    m_pDim = m_pWindow = m_pMark = nullptr;
     m_apPanel.fill(nullptr);
     m_apTab.fill(nullptr);
     m_apLeft.fill(nullptr);
@@ -241,10 +241,10 @@ void CMovilOpcionesGui::Abrir()
 {
     if (EstaAbierta())
         return;
-    for (int tab = 0; tab < kPestanas; ++tab)
+    for (int tab = 0; tab < kTabs; ++tab)
         CargarPestana(tab);
     m_iTab = 0;
-    m_aiSucia.fill(0);
+    m_aiDirty.fill(0);
     m_pStatus->SetText(L"");
     Refrescar();
     Show(true);
@@ -255,7 +255,7 @@ void CMovilOpcionesGui::Cerrar()
 {
     if (!EstaAbierta())
         return;
-    if (m_aiSucia[1])
+    if (m_aiDirty[1])
         RestaurarSonido();
     Show(false);
 }
@@ -265,7 +265,7 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_iAncho = w;
     m_iAlto = h;
     m_pRoot->SetPosition(CRectangle(0, 0, w, h));
-    GuiPanelRect(m_pAtenuar, 0, 0, w, h);
+    GuiPanelRect(m_pDim, 0, 0, w, h);
     const int W = w < 1568 ? w - 48 : 1520;
     const int H = h < 733 ? h - 32 : 700;
     const int x0 = (w - W) / 2, y0 = (h - H) / 2;
@@ -277,8 +277,8 @@ void CMovilOpcionesGui::Colocar(int w, int h)
     m_pTitle->SetPosition(x0 + 28, y0 + 14);
     // Departure [touch-option-tabs-share-width]: four tabs 252 apart would run past a window narrower than
     // 1044 pixels; there they share its width, each 12 pixels short of its share.
-    m_iTabStep = std::min(252, (W - 36) / kPestanas);
-    for (int i = 0; i < kPestanas; ++i) {
+    m_iTabStep = std::min(252, (W - 36) / kTabs);
+    for (int i = 0; i < kTabs; ++i) {
         GuiButtonRect(m_apTab[i], x0 + 24 + m_iTabStep * i, y0 + 64, m_iTabStep - 12, 56);
         m_apTabText[i]->SetPosition(
             CRectangle(x0 + 24 + m_iTabStep * i, y0 + 76, x0 + 12 + m_iTabStep * (i + 1), y0 + 108));
@@ -324,7 +324,7 @@ void CMovilOpcionesGui::Refrescar()
 {
     using namespace cmovilopciones_detail;
     GuiPanelRect(m_pMark, m_iX0 + 24 + m_iTabStep * m_iTab, m_iY0 + 64, m_iTabStep - 12, 56);
-    for (int i = 0; i < kPestanas; ++i)
+    for (int i = 0; i < kTabs; ++i)
         m_apTabText[i]->SetTextColor(i == m_iTab ? kTabActive : kTabOther, 1);
     m_iVisibleCount = 0;
     for (int r = 0; r < kRows && m_iVisibleCount < kVisibleRows; ++r)
@@ -344,11 +344,11 @@ void CMovilOpcionesGui::Refrescar()
         const SFila& fila = k_aFilas[m_aiVisibleRows[j]];
         const int v = m_aiValues[fila.iValue];
         GuiTouchFitText(m_apLabel[j], fila.pwszLabel, 170);
-        const bool sino = fila.eType == TYPE_YES_NO;
-        m_apLeft[j]->Show(!sino);
-        m_apRight[j]->Show(!sino);
-        m_apSiNo[j]->Show(sino);
-        if (sino) {
+        const bool yesNo = fila.eType == TYPE_YES_NO;
+        m_apLeft[j]->Show(!yesNo);
+        m_apRight[j]->Show(!yesNo);
+        m_apSiNo[j]->Show(yesNo);
+        if (yesNo) {
             m_apValue[j]->SetTextColor(v ? kSi : kNo, 0);
             m_apValue[j]->SetText(v ? L"S\u00ED" : L"No");
             continue;
@@ -361,7 +361,7 @@ void CMovilOpcionesGui::Refrescar()
             std::swprintf(text, std::size(text), L"%d%ls", v, fila.apwszNames[0] ? fila.apwszNames[0] : L"");
             m_apValue[j]->SetText(text);
         } else {
-            const int n = Limitar(v - fila.iMin, 0, fila.iMax - fila.iMin);
+            const int n = Limit(v - fila.iMin, 0, fila.iMax - fila.iMin);
             m_apValue[j]->SetText(fila.apwszNames[n]);
         }
     }
@@ -380,7 +380,7 @@ void CMovilOpcionesGui::CargarPestana(int iTab)
     case 0: {
         const int preset = storage->GetIntData(2005);
         if (preset > 2) {
-            for (const SGrafico& g : kGraficos) {
+            for (const SGraphic& g : kGraphics) {
                 const int v = g.iTipo == 1   ? (storage->GetBoolData(g.uiClave) ? 1 : 0)
                               : g.iTipo == 2 ? (storage->GetIntData(g.uiClave) > 0 ? 1 : 0)
                                              : Logic_OptionControlOfStored(g.uiClave);
@@ -402,8 +402,8 @@ void CMovilOpcionesGui::CargarPestana(int iTab)
         const SAutoBattleConfig& config = AutoBattle_Config();
         m_aiValues[19] = config.bAutoLoot ? 1 : 0;
         m_aiValues[20] = config.bContraataque ? 1 : 0;
-        m_aiValues[21] = config.bAutoPocion ? 1 : 0;
-        m_aiValues[22] = Limitar(config.iLifePotionPercent, 5, 95);
+        m_aiValues[21] = config.bAutoPotion ? 1 : 0;
+        m_aiValues[22] = Limit(config.iLifePotionPercent, 5, 95);
         break;
     }
     case 3:
@@ -418,7 +418,7 @@ void CMovilOpcionesGui::SoundFromStorage()
 {
     using namespace cmovilopciones_detail;
     for (int i = 0; i < 4; ++i)
-        m_aiValues[12 + i] = RowOfStorage(kVolumenes[i].uiClave);
+        m_aiValues[12 + i] = RowOfStorage(kVolumes[i].uiClave);
 }
 
 void CMovilOpcionesGui::PorDefectoPestana(int iTab)
@@ -428,7 +428,7 @@ void CMovilOpcionesGui::PorDefectoPestana(int iTab)
     switch (iTab) {
     case 0: {
         const int preset = tabla->GetDefaultInt(2005);
-        m_aiValues[0] = Limitar(preset == -1 ? 1 : preset, 0, 3);
+        m_aiValues[0] = Limit(preset == -1 ? 1 : preset, 0, 3);
         if (m_aiValues[0] < 3)
             CopyPreset(m_aiValues[0]);
         const int fps = tabla->GetDefaultInt(2021);
@@ -437,7 +437,7 @@ void CMovilOpcionesGui::PorDefectoPestana(int iTab)
     }
     case 1:
         for (int i = 0; i < 4; ++i)
-            m_aiValues[12 + i] = RowOfStored(kVolumenes[i].uiClave, tabla->GetDefaultFloat(kVolumenes[i].uiClave));
+            m_aiValues[12 + i] = RowOfStored(kVolumes[i].uiClave, tabla->GetDefaultFloat(kVolumes[i].uiClave));
         SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
         break;
     case 2:
@@ -457,7 +457,7 @@ void CMovilOpcionesGui::PorDefectoPestana(int iTab)
 
 void CMovilOpcionesGui::MarkDirty(int iTab)
 {
-    m_aiSucia[iTab] = 1;
+    m_aiDirty[iTab] = 1;
     m_pStatus->SetText(L"Cambios sin aplicar");
     Refrescar();
 }
@@ -470,7 +470,7 @@ void CMovilOpcionesGui::Cambiar(int iSlot, int iDelta)
     const int v = m_aiValues[fila.iValue];
     const int newValue = fila.eType == TYPE_YES_NO
                           ? (v == 0 ? 1 : 0)
-                          : cmovilopciones_detail::Limitar(v + iDelta * fila.iStep, fila.iMin, fila.iMax);
+                          : cmovilopciones_detail::Limit(v + iDelta * fila.iStep, fila.iMin, fila.iMax);
     if (newValue == v)
         return;
     m_aiValues[fila.iValue] = newValue;
@@ -532,9 +532,9 @@ void CMovilOpcionesGui::OnClickAplicar(gui::CComponent*)
 
 void CMovilOpcionesGui::AplicarTodo()
 {
-    bool aplicada = false;
-    for (int tab = 0; tab < kPestanas; ++tab) {
-        if (!m_aiSucia[tab])
+    bool applied = false;
+    for (int tab = 0; tab < kTabs; ++tab) {
+        if (!m_aiDirty[tab])
             continue;
         switch (tab) {
         case 0: AplicarGraficos(); break;
@@ -542,10 +542,10 @@ void CMovilOpcionesGui::AplicarTodo()
         case 2: AplicarJuego(); break;
         default: AplicarChat(); break;
         }
-        m_aiSucia[tab] = 0;
-        aplicada = true;
+        m_aiDirty[tab] = 0;
+        applied = true;
     }
-    if (aplicada) {
+    if (applied) {
         Logic_SaveGameOption();
         Logic_SaveSystemOption();
     }
@@ -558,7 +558,7 @@ void CMovilOpcionesGui::AplicarGraficos()
     using namespace cmovilopciones_detail;
     CQelStorageManager* storage = Storage();
     storage->SetData(2005, m_aiValues[0]);
-    for (const SGrafico& g : kGraficos) {
+    for (const SGraphic& g : kGraphics) {
         if (g.iTipo == 1)
             storage->SetData(g.uiClave, m_aiValues[g.iValue] != 0);
         else
@@ -574,8 +574,8 @@ void CMovilOpcionesGui::AplicarSonido()
     using namespace cmovilopciones_detail;
     SonidoVivo(m_aiValues[12], m_aiValues[13], m_aiValues[14], m_aiValues[15]);
     for (int i = 0; i < 4; ++i)
-        Storage()->SetData(kVolumenes[i].uiClave,
-                           Logic_OptionStoredFromControl(kVolumenes[i].uiClave, m_aiValues[12 + i]));
+        Storage()->SetData(kVolumes[i].uiClave,
+                           Logic_OptionStoredFromControl(kVolumes[i].uiClave, m_aiValues[12 + i]));
 }
 
 void CMovilOpcionesGui::AplicarJuego()

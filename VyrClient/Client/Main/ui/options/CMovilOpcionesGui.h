@@ -29,7 +29,7 @@ public:
         int iMin, iMax, iStep;
         const wchar_t* apwszNames[4]; // a list row's labels; a number row's suffix in the first
     };
-    static constexpr int kPestanas = 4, kVisibleRows = 12, kRows = 31, kValues = 31;
+    static constexpr int kTabs = 4, kVisibleRows = 12, kRows = 31, kValues = 31;
     static const SFila k_aFilas[kRows];
     static const int k_aiPreset[3][10];
 
@@ -67,7 +67,7 @@ public:
 
     int GetCurrentTab() const { return m_iTab; }
     int GetCurrentValue(int iValue) const { return m_aiValues[iValue]; }
-    bool GetSucia(int iTab) const { return m_aiSucia[iTab] != 0; }
+    bool GetDirty(int iTab) const { return m_aiDirty[iTab] != 0; }
     int GetVisibleCount() const { return m_iVisibleCount; }
     int GetVisibleRow(int iSlot) const { return m_aiVisibleRows[iSlot]; }
     CRectangle GetWindowRect() const { return {m_iX0, m_iY0, m_iX0 + m_iWindowWidth, m_iY0 + m_iWindowHeight}; }
@@ -92,7 +92,7 @@ private:
 
     int m_iTab = 0;
     std::array<int, kValues> m_aiValues{};
-    std::array<int, kPestanas> m_aiSucia{};
+    std::array<int, kTabs> m_aiDirty{};
     std::array<int, kVisibleRows> m_aiVisibleRows{};
     int m_iVisibleCount = 0;
     int m_iAncho = 0, m_iAlto = 0;
@@ -102,12 +102,12 @@ private:
     int m_iTabStep = 252;
     bool m_bLinked = false;
 
-    gui::CPanel* m_pAtenuar = nullptr;
+    gui::CPanel* m_pDim = nullptr;
     gui::CPanel* m_pWindow = nullptr;
     std::array<gui::CPanel*, kVisibleRows> m_apPanel{};
-    std::array<gui::CButton*, kPestanas> m_apTab{};
+    std::array<gui::CButton*, kTabs> m_apTab{};
     gui::CPanel* m_pMark = nullptr;
-    std::array<gui::CStaticBox*, kPestanas> m_apTabText{};
+    std::array<gui::CStaticBox*, kTabs> m_apTabText{};
     gui::CStaticBox* m_pTitle = nullptr;
     std::array<gui::CStaticBox*, kVisibleRows> m_apLabel{};
     std::array<gui::CButton*, kVisibleRows> m_apLeft{};
@@ -119,7 +119,7 @@ private:
     gui::CButton* m_pApply = nullptr;
     gui::CStaticBox* m_pStatus = nullptr;
 
-    std::array<gui::CSlot, kPestanas> m_aslotTab;
+    std::array<gui::CSlot, kTabs> m_aslotTab;
     std::array<gui::CSlot, kVisibleRows> m_aslotLeft, m_aslotRight, m_aslotSiNo;
     gui::CSlot m_slotClose, m_slotDefaults, m_slotApply;
 };

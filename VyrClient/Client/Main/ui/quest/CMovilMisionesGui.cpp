@@ -45,8 +45,8 @@
 #include "shared/tables/TableContainer.h"
 
 namespace cmovilmisiones_detail {
-constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kNaranjaPalido = 0x82CDFF, kGreen = 0x8CFF82,
-                       kRed = 0x6478FF, kGris = 0xE8E1E1;
+constexpr unsigned int kWhite = 0xFFFFFF, kOrange = 0x32AAFF, kPaleOrange = 0x82CDFF, kGreen = 0x8CFF82,
+                       kRed = 0x6478FF, kGray = 0xE8E1E1;
 constexpr int kMonsterTexts = 5, kQuestItemTexts = 12;
 constexpr std::uint32_t kReadyToHandIn = 0x10000;
 constexpr std::uint32_t kShareWait = 5000;
@@ -183,7 +183,7 @@ void CMovilMisionesGui::CreateWidgets()
     m_slotUp = m_pUp->SigClicked().Connect(this, &CMovilMisionesGui::OnClickArriba);
     m_pDown = CrearBoton(m_pRoot, arrow, arrowPressed, 64, 200, L"v");
     m_slotDown = m_pDown->SigClicked().Connect(this, &CMovilMisionesGui::OnClickAbajo);
-    for (std::size_t j = 0; j < kRanuras; ++j) {
+    for (std::size_t j = 0; j < kSlots; ++j) {
         m_apSlot[j] = GuiTouchButton(m_pRoot, 64, 64, {"qirna_ranura.png", 26, 32, 54, 255},
                                        {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 18, 22, 38, 255},
                                        {"qirna_ranura.png", 26, 32, 54, 255});
@@ -208,30 +208,30 @@ void CMovilMisionesGui::CreateWidgets()
     m_pIcons->Enable(false);
     m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilMisionesGui::OnPaintIconos);
 
-    m_pTitle = CrearTexto(m_pRoot, 260, 44, 280, kNaranja, 4, L"Misiones");
-    m_pCount = CrearTexto(m_pRoot, 420, 36, 180, kNaranjaPalido, 4);
+    m_pTitle = CrearTexto(m_pRoot, 260, 44, 280, kOrange, 4, L"Misiones");
+    m_pCount = CrearTexto(m_pRoot, 420, 36, 180, kPaleOrange, 4);
     for (std::size_t i = 0; i < kCards; ++i) {
         m_apRowTitle[i] = CrearTexto(m_pRoot, 388, 34, 170, kWhite, 4);
-        m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kNaranjaPalido, 4);
+        m_apSubtitulo[i] = CrearTexto(m_pRoot, 388, 26, 135, kPaleOrange, 4);
         m_apTracked[i] = CrearTexto(m_pRoot, 110, 24, 120, kGreen, 4, L"Seguida");
     }
-    m_pEmptyText = CrearTexto(m_pRoot, 420, 60, 170, kNaranjaPalido, 72);
+    m_pEmptyText = CrearTexto(m_pRoot, 420, 60, 170, kPaleOrange, 72);
     m_pEmptyText->SetText(CDisplayStringManager::GetInstance()->GetString("DST_QUESTLIST_NOQUEST"));
     m_pPageText = CrearTexto(m_pRoot, 268, 56, 180, kWhite, 72);
-    m_pDetail1 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
-    m_pDetail2 = CrearTexto(m_pRoot, 420, 34, 200, kNaranja, 4);
-    m_pCategory = CrearTexto(m_pRoot, 270, 28, 140, kNaranjaPalido, 4);
-    m_pStatus = CrearTexto(m_pRoot, 150, 28, 140, kNaranjaPalido, 4);
+    m_pDetail1 = CrearTexto(m_pRoot, 420, 34, 200, kOrange, 4);
+    m_pDetail2 = CrearTexto(m_pRoot, 420, 34, 200, kOrange, 4);
+    m_pCategory = CrearTexto(m_pRoot, 270, 28, 140, kPaleOrange, 4);
+    m_pStatus = CrearTexto(m_pRoot, 150, 28, 140, kPaleOrange, 4);
     m_apTabText[0] = CrearTexto(m_pRoot, 200, 56, 150, kWhite, 72, L"Objetivos");
     m_apTabText[1] = CrearTexto(m_pRoot, 200, 56, 150, kWhite, 72, L"Historia");
     for (std::size_t k = 0; k < kLines; ++k)
         m_apLine[k] = CrearTexto(m_pRoot, 350, 26, 140, kWhite, 4);
-    m_pRewardsTitle = CrearTexto(m_pRoot, 420, 26, 150, kNaranja, 4);
-    for (std::size_t j = 0; j < kRanuras; ++j) {
+    m_pRewardsTitle = CrearTexto(m_pRoot, 420, 26, 150, kOrange, 4);
+    for (std::size_t j = 0; j < kSlots; ++j) {
         m_apAmount[j] = CrearTexto(m_pRoot, 58, 20, 120, kWhite, 16);
         m_apIcon[j] = std::make_unique<CSurfaceGui>();
     }
-    m_pExpMoney = CrearTexto(m_pRoot, 420, 26, 140, kNaranjaPalido, 4);
+    m_pExpMoney = CrearTexto(m_pRoot, 420, 26, 140, kPaleOrange, 4);
     m_pRewardName = CrearTexto(m_pRoot, 420, 26, 140, kWhite, 4);
     m_pNotice = CrearTexto(m_pRoot, 420, 24, 135, kGreen, 4);
 }
@@ -348,11 +348,11 @@ void CMovilMisionesGui::HandleEvents(RWS::CMsg& msg)
             m_iPagina = i / std::max(1, m_iFilasPorPagina);
         Refrescar();
     } else if (msg.Id == g_EventShowIndicator_Nfy && msg.pData) {
-        m_setSeguidas.insert(static_cast<const SQelEventShowIndicator_Nfy*>(msg.pData)->sTSKey.tID);
+        m_setInARow.insert(static_cast<const SQelEventShowIndicator_Nfy*>(msg.pData)->sTSKey.tID);
         if (m_pRoot && IsShow())
             PintarDetalle();
     } else if (msg.Id == g_EventHideIndicator && msg.pData) {
-        m_setSeguidas.erase(static_cast<const SQelEventHideIndicator*>(msg.pData)->sTSKey.tID);
+        m_setInARow.erase(static_cast<const SQelEventHideIndicator*>(msg.pData)->sTSKey.tID);
         RefreshIfOpen();
     } else if (msg.Id == g_EventPartyUpdateValue) {
         if (m_pRoot && IsShow())
@@ -370,7 +370,7 @@ void CMovilMisionesGui::Reset()
     Show(false);
     LiberarRecompensas();
     m_vecQuests.clear();
-    m_setSeguidas.clear();
+    m_setInARow.clear();
     m_bHasSelection = false;
     m_idSelected = 0xFFFF;
     m_iPagina = 0;
@@ -395,7 +395,7 @@ void CMovilMisionesGui::Quitar(std::uint16_t id)
 {
     if (const int i = IndexOfQuest(id); i >= 0)
         m_vecQuests.erase(m_vecQuests.begin() + i);
-    m_setSeguidas.erase(id);
+    m_setInARow.erase(id);
 }
 
 void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
@@ -414,7 +414,7 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
         auto* group =
             storage ? static_cast<CQelStorageGroupQuest*>(storage->GetStorageGroup(eQEL_STORAGE_GROUP_QUEST)) : nullptr;
         if (const auto* flags = group ? group->GetQuestData(nfy.sTSKey.tID) : nullptr; flags && flags->second)
-            m_setSeguidas.insert(nfy.sTSKey.tID);
+            m_setInARow.insert(nfy.sTSKey.tID);
     }
     m->tieneDetalle = true;
     m->idContenido = nfy.uiContents;
@@ -427,11 +427,11 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
     m->numRecompensas = 0;
     m->numElegibles = 0;
     m->recompensas.fill(sREWARD_INFO{});
-    auto copiar = [m](const sREWARD_INFO& r, bool elegible) {
+    auto copiar = [m](const sREWARD_INFO& r, bool eligible) {
         if (r.eRewardType == -1 || m->numRecompensas >= kMaxRewards)
             return;
         m->recompensas[static_cast<std::size_t>(m->numRecompensas++)] = r;
-        if (elegible)
+        if (eligible)
             ++m->numElegibles;
     };
     for (const sREWARD_INFO& r : nfy.sDefaultReward)
@@ -443,7 +443,7 @@ void CMovilMisionesGui::GuardarDetalle(const SQelEventShowQuestWindow_Nfy& nfy)
 void CMovilMisionesGui::RecuperarLista()
 {
     std::vector<sTS_KEY> keyList;
-    auto recogida = [&keyList](std::uint16_t id) {
+    auto pickedUp = [&keyList](std::uint16_t id) {
         return std::any_of(keyList.begin(), keyList.end(), [id](const sTS_KEY& k) { return k.tID == id; });
     };
     CDialogManager* dialogs = CDialogManager::GetInstance();
@@ -457,7 +457,7 @@ void CMovilMisionesGui::RecuperarLista()
         }
     }
     for (const SMision& m : m_vecQuests)
-        if (!m.tieneDetalle && !recogida(m.clave.tID))
+        if (!m.tieneDetalle && !pickedUp(m.clave.tID))
             keyList.push_back(m.clave);
     m_bRecovering = true;
     for (const sTS_KEY& k : keyList)
@@ -483,7 +483,7 @@ std::wstring CMovilMisionesGui::TextoQuest(std::uint32_t id, bool breaks)
 
 void CMovilMisionesGui::ResolverTextos(SMision& m)
 {
-    static const char* const kCategorias[] = {
+    static const char* const kCategories[] = {
         "DST_QUEST_CAT_SCENARIO", "DST_QUEST_CAT_TIMEMACHINE", "DST_QUEST_CAT_JOBCHANGE", "DST_QUEST_CAT_WISHGEM",
         "DST_QUEST_CAT_ZQH",      "DST_QUEST_CAT_SYSTEM",      "DST_QUEST_CAT_EVENT",     "DST_QUEST_CAT_ELITE"};
     m.titulo = TextoQuest(m.idTitulo, false);
@@ -492,7 +492,7 @@ void CMovilMisionesGui::ResolverTextos(SMision& m)
     if (m.orden == 0) {
         m.categoria = TextoQuest(m.idZona, false);
     } else if (m.orden >= 1 && m.orden <= 8) {
-        const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(kCategorias[m.orden - 1], 0);
+        const wchar_t* text = CDisplayStringManager::GetInstance()->GetString(kCategories[m.orden - 1], 0);
         m.categoria = text ? text : L"";
     } else {
         m.categoria.clear();
@@ -504,7 +504,7 @@ bool CMovilMisionesGui::Objetivos(const SMision& m, std::vector<SObjetivo>& out)
     using namespace cmovilmisiones_detail;
     out.clear();
     const uSTOC_EVT_DATA& e = m.evento;
-    auto contado = [&out](std::wstring texto, std::uint32_t total, std::uint32_t actual) {
+    auto counted = [&out](std::wstring texto, std::uint32_t total, std::uint32_t actual) {
         out.push_back({std::move(texto), static_cast<std::int32_t>(actual), static_cast<std::int32_t>(total), false});
     };
     std::wstring nombre;
@@ -512,22 +512,22 @@ bool CMovilMisionesGui::Objetivos(const SMision& m, std::vector<SObjetivo>& out)
     case 0:
         for (int k = 0; k < 3; ++k)
             if (MonsterName(Word(e, 3 * k), nombre))
-                contado(nombre, Word(e, 3 * k + 1), Word(e, 3 * k + 2));
+                counted(nombre, Word(e, 3 * k + 1), Word(e, 3 * k + 2));
         break;
     case 1:
     case 2:
     case 3:
         for (int k = 0; k < 3; ++k)
             if (QuestItemName(Word(e, 3 * k), nombre))
-                contado(nombre, Word(e, 3 * k + 1), Word(e, 3 * k + 2));
+                counted(nombre, Word(e, 3 * k + 1), Word(e, 3 * k + 2));
         break;
     case 4:
         if (QuestItemName(Word(e, 0), nombre))
-            contado(nombre, Word(e, 3), Word(e, 4));
+            counted(nombre, Word(e, 3), Word(e, 4));
         break;
     case 5:
         if (std::wstring texto = TextoQuest(Word(e, 0), false); !texto.empty())
-            contado(std::move(texto), Word(e, 2), Word(e, 3));
+            counted(std::move(texto), Word(e, 2), Word(e, 3));
         break;
     case 6:
         for (int k = 0; k < 3; ++k)
@@ -565,10 +565,10 @@ void CMovilMisionesGui::EstadoDe(const SMision& m, std::wstring& texto, std::uin
         color = kGreen;
     } else if (Progreso(m, actual, total)) {
         texto = Format(L"Avance %lld/%lld", actual, total).substr(0, 48);
-        color = kNaranjaPalido;
+        color = kPaleOrange;
     } else {
         texto = L"En curso";
-        color = kNaranjaPalido;
+        color = kPaleOrange;
     }
 }
 
@@ -609,7 +609,7 @@ std::wstring CMovilMisionesGui::Recortar(const std::wstring& texto, std::size_t 
 
 void CMovilMisionesGui::LiberarRecompensas()
 {
-    for (std::size_t j = 0; j < kRanuras; ++j) {
+    for (std::size_t j = 0; j < kSlots; ++j) {
         if (m_apTextura[j]) {
             if (m_apIcon[j])
                 m_apIcon[j]->UnsetTexture();
@@ -630,7 +630,7 @@ void CMovilMisionesGui::CargarRecompensas()
     if (!m || !m->tieneDetalle || m->numRecompensas < 1)
         return;
     const int firstEligible = m->numRecompensas - m->numElegibles;
-    const int mostradas = std::min(m->numRecompensas, kRanuras);
+    const int mostradas = std::min(m->numRecompensas, kSlots);
     for (int i = 0; i < mostradas; ++i) {
         const sREWARD_INFO& r = m->recompensas[static_cast<std::size_t>(i)];
         std::wstring nombre;
@@ -724,22 +724,22 @@ void CMovilMisionesGui::ConstruirLineas()
     if (!m)
         return;
     if (!m->tieneDetalle) {
-        m_vecLines.push_back({L"Cargando...", kNaranjaPalido});
+        m_vecLines.push_back({L"Cargando...", kPaleOrange});
         return;
     }
-    auto envuelto = [this](const std::wstring& texto, std::uint32_t color) {
+    auto wrapped = [this](const std::wstring& texto, std::uint32_t color) {
         std::vector<std::wstring> lineas;
         Envolver(texto, 44, lineas);
         for (std::wstring& l : lineas)
             m_vecLines.push_back({std::move(l), color});
     };
     if (m_iTab == 1) {
-        envuelto(TextoQuest(m->idContenido, true), kGris);
+        wrapped(TextoQuest(m->idContenido, true), kGray);
     } else {
         if (m->tiempoRestante != 0xFFFFFFFF) {
             wchar_t buffer[48];
             std::swprintf(buffer, 48, L"Tiempo: %02u:%02u", m->tiempoRestante / 60000, (m->tiempoRestante / 1000) % 60);
-            m_vecLines.push_back({buffer, kNaranjaPalido});
+            m_vecLines.push_back({buffer, kPaleOrange});
         }
         std::vector<SObjetivo> objectives;
         Objetivos(*m, objectives);
@@ -749,12 +749,12 @@ void CMovilMisionesGui::ConstruirLineas()
                 texto += o.actual < o.total ? L"  (pendiente)" : L"  (hecho)";
             else
                 texto += Format(L"  %lld / %lld", o.actual, o.total).substr(0, 40);
-            envuelto(texto, o.actual < o.total ? kWhite : kGreen);
+            wrapped(texto, o.actual < o.total ? kWhite : kGreen);
         }
-        envuelto(TextoQuest(m->idMeta, true), kGris);
+        wrapped(TextoQuest(m->idMeta, true), kGray);
     }
     if (m_vecLines.empty())
-        m_vecLines.push_back({L"Sin informaci\u00F3n.", kGris});
+        m_vecLines.push_back({L"Sin informaci\u00F3n.", kGray});
 }
 
 void CMovilMisionesGui::Colocar()
@@ -798,7 +798,7 @@ void CMovilMisionesGui::Colocar()
     m_pUp->SetPosition(816, 264);
     m_pDown->SetPosition(816, 328);
     m_pRewardsTitle->SetPosition(460, 400);
-    for (std::size_t j = 0; j < kRanuras; ++j) {
+    for (std::size_t j = 0; j < kSlots; ++j) {
         m_apSlot[j]->SetPosition(460 + 71 * static_cast<int>(j), 428);
         m_apAmount[j]->SetPosition(460 + 71 * static_cast<int>(j), 470);
     }
@@ -817,7 +817,7 @@ void CMovilMisionesGui::Abrir()
     Colocar();
     RecuperarLista();
     m_iTab = 0;
-    m_iDesplazamiento = 0;
+    m_iOffset = 0;
     m_iSelectedReward = -1;
     m_pNotice->Show(false);
     Refrescar();
@@ -853,7 +853,7 @@ void CMovilMisionesGui::Refrescar()
     if (!m_pRoot)
         return;
     m_pCount->SetText(
-        cmovilmisiones_detail::Format(L"En curso: %lld / %lld", static_cast<long long>(m_vecQuests.size()), kCupo)
+        cmovilmisiones_detail::Format(L"En curso: %lld / %lld", static_cast<long long>(m_vecQuests.size()), kQuestCap)
             .c_str());
     CargarRecompensas();
     PintarLista();
@@ -886,7 +886,7 @@ void CMovilMisionesGui::PintarLista()
         m_apSubtitulo[i]->SetTextColor(color, 1);
         m_apSubtitulo[i]->SetText((sub + estado).c_str());
         m_apRowTitle[i]->SetText(Recortar(m.titulo, 30).c_str());
-        m_apTracked[i]->Show(m_setSeguidas.count(m.clave.tID) != 0);
+        m_apTracked[i]->Show(m_setInARow.count(m.clave.tID) != 0);
     }
     const int k = m_bHasSelection ? IndexOfQuest(m_idSelected) : -1;
     const int fila = k - m_iPagina * R;
@@ -917,7 +917,7 @@ void CMovilMisionesGui::PintarDetalle()
             c->Show(false);
         for (std::size_t k = 0; k < kLines; ++k)
             m_apLine[k]->Show(false);
-        for (std::size_t j = 0; j < kRanuras; ++j) {
+        for (std::size_t j = 0; j < kSlots; ++j) {
             m_apSlot[j]->Show(false);
             m_apAmount[j]->Show(false);
         }
@@ -942,10 +942,10 @@ void CMovilMisionesGui::PintarDetalle()
     m_pStatus->SetText(estado.c_str());
     m_pStatus->Show(true);
     PintarTabsYLineas();
-    const int h = m->tieneDetalle ? std::min(m->numRecompensas, kRanuras) : 0;
+    const int h = m->tieneDetalle ? std::min(m->numRecompensas, kSlots) : 0;
     m_pRewardsTitle->SetText(m->numElegibles > 0 ? L"Recompensas (una a elegir al entregar)" : L"Recompensas");
     m_pRewardsTitle->Show(m->tieneDetalle && (h > 0 || m->experiencia != 0 || m->dinero != 0));
-    for (int j = 0; j < kRanuras; ++j) {
+    for (int j = 0; j < kSlots; ++j) {
         const std::size_t s = static_cast<std::size_t>(j);
         m_apSlot[s]->Show(j < h);
         m_apAmount[s]->Show(j < h && !std::wstring(m_apAmount[s]->GetText()).empty());
@@ -967,7 +967,7 @@ void CMovilMisionesGui::PintarDetalle()
     } else {
         m_pExpMoney->Show(false);
     }
-    m_pFollow->SetText(m_setSeguidas.count(m->clave.tID) ? L"No seguir" : L"Seguir");
+    m_pFollow->SetText(m_setInARow.count(m->clave.tID) ? L"No seguir" : L"Seguir");
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     m_pFollow->Show(!concepts || !concepts->IsActivePlayConcept(WORLD_PLAY_TIME_MACHINE));
     m_pShare->Show(m->compartible && Avatar() && InPartyOfSeveral());
@@ -984,10 +984,10 @@ void CMovilMisionesGui::PintarTabsYLineas()
     m_pTabMark->Show(true);
     ConstruirLineas();
     const int n = static_cast<int>(m_vecLines.size());
-    m_iDesplazamiento = std::clamp(m_iDesplazamiento, 0, std::max(n - kLines, 0));
+    m_iOffset = std::clamp(m_iOffset, 0, std::max(n - kLines, 0));
     for (int k = 0; k < kLines; ++k) {
         gui::CStaticBox* linea = m_apLine[static_cast<std::size_t>(k)];
-        const int l = m_iDesplazamiento + k;
+        const int l = m_iOffset + k;
         if (l < n) {
             linea->SetTextColor(m_vecLines[static_cast<std::size_t>(l)].color, 1);
             linea->SetText(m_vecLines[static_cast<std::size_t>(l)].texto.c_str());
@@ -1005,7 +1005,7 @@ void CMovilMisionesGui::OnPaintIconos()
     if (!m_pRoot)
         return;
     const CRectangle rect = m_pRoot->GetScreenRect();
-    for (std::size_t j = 0; j < kRanuras; ++j) {
+    for (std::size_t j = 0; j < kSlots; ++j) {
         if (!m_apTextura[j] || !m_apSlot[j]->IsVisible())
             continue;
         const int x = rect.left + 466 + 71 * static_cast<int>(j), y = rect.top + 434;
@@ -1034,7 +1034,7 @@ void CMovilMisionesGui::OnClickTarjeta(gui::CComponent* c)
     m_bHasSelection = true;
     m_iPagina = k / R;
     m_iTab = 0;
-    m_iDesplazamiento = 0;
+    m_iOffset = 0;
     m_pNotice->Show(false);
     const sTS_KEY clave = m_vecQuests[static_cast<std::size_t>(k)].clave;
     CQelSLEventGenerator::ShowQuestWindow(clave);
@@ -1063,21 +1063,21 @@ void CMovilMisionesGui::OnClickTab(gui::CComponent* c)
     if (t < 0)
         return;
     m_iTab = t;
-    m_iDesplazamiento = 0;
+    m_iOffset = 0;
     PintarDetalle();
 }
 
 void CMovilMisionesGui::OnClickArriba(gui::CComponent*)
 {
-    if (m_iDesplazamiento > 0) {
-        --m_iDesplazamiento;
+    if (m_iOffset > 0) {
+        --m_iOffset;
         PintarDetalle();
     }
 }
 
 void CMovilMisionesGui::OnClickAbajo(gui::CComponent*)
 {
-    ++m_iDesplazamiento;
+    ++m_iOffset;
     PintarDetalle();
 }
 
@@ -1096,7 +1096,7 @@ void CMovilMisionesGui::OnClickSeguir(gui::CComponent*)
     if (!m)
         return;
     const sTS_KEY clave = m->clave;
-    if (!m_setSeguidas.count(clave.tID))
+    if (!m_setInARow.count(clave.tID))
         CQelSLEventGenerator::ShowIndicator(clave, 0);
     else
         CQelSLEventGenerator::HideIndicator(clave);

@@ -31,8 +31,8 @@ class CTexture;
 class CMovilMisionesGui : public CTouchPageWindow<CMovilMisionesGui>
 {
 public:
-    static constexpr int kCards = 5, kLines = 5, kRanuras = 6, kMaxRewards = 8;
-    static constexpr int kCupo = 30;
+    static constexpr int kCards = 5, kLines = 5, kSlots = 6, kMaxRewards = 8;
+    static constexpr int kQuestCap = 30;
     static constexpr std::uint32_t kNoText = 0xFFFFFFFF;
 
     struct SMision {
@@ -104,7 +104,7 @@ public:
     static void EstadoDe(const SMision& questInfo, std::wstring& texto, std::uint32_t& color);
 
     const std::vector<SMision>& GetQuests() const { return m_vecQuests; }
-    const std::set<std::uint16_t>& GetSeguidas() const { return m_setSeguidas; }
+    const std::set<std::uint16_t>& GetInARow() const { return m_setInARow; }
     const std::vector<SLinea>& GetLines() const { return m_vecLines; }
     const SMision* Selected() const;
     int GetPage() const { return m_iPagina; }
@@ -149,21 +149,21 @@ private:
     int PageCount() const;
 
     std::vector<SMision> m_vecQuests;
-    std::set<std::uint16_t> m_setSeguidas;
+    std::set<std::uint16_t> m_setInARow;
     std::uint16_t m_idSelected = 0xFFFF;
     bool m_bHasSelection = false;
     int m_iPagina = 0;
     int m_iFilasPorPagina = 5;
     int m_iTab = 0;
-    int m_iDesplazamiento = 0;
+    int m_iOffset = 0;
     int m_iSelectedReward = -1;
     bool m_bRecovering = false;
     int m_iAncho = 900, m_iAlto = 696;
     std::vector<SLinea> m_vecLines;
 
-    std::array<std::wstring, kRanuras> m_awstrName;
-    std::array<std::unique_ptr<CSurfaceGui>, kRanuras> m_apIcon;
-    std::array<gui::CTexture*, kRanuras> m_apTextura{};
+    std::array<std::wstring, kSlots> m_awstrName;
+    std::array<std::unique_ptr<CSurfaceGui>, kSlots> m_apIcon;
+    std::array<gui::CTexture*, kSlots> m_apTextura{};
 
     gui::CPanel* m_pBackground = nullptr;
     gui::CButton* m_pClose = nullptr;
@@ -173,7 +173,7 @@ private:
     std::array<gui::CButton*, 2> m_apTab{};
     gui::CButton* m_pUp = nullptr;
     gui::CButton* m_pDown = nullptr;
-    std::array<gui::CButton*, kRanuras> m_apSlot{};
+    std::array<gui::CButton*, kSlots> m_apSlot{};
     gui::CButton* m_pFollow = nullptr;
     gui::CButton* m_pShare = nullptr;
     gui::CButton* m_pAbandon = nullptr;
@@ -193,14 +193,14 @@ private:
     std::array<gui::CStaticBox*, 2> m_apTabText{};
     std::array<gui::CStaticBox*, kLines> m_apLine{};
     gui::CStaticBox* m_pRewardsTitle = nullptr;
-    std::array<gui::CStaticBox*, kRanuras> m_apAmount{};
+    std::array<gui::CStaticBox*, kSlots> m_apAmount{};
     gui::CStaticBox* m_pExpMoney = nullptr;
     gui::CStaticBox* m_pRewardName = nullptr;
     gui::CStaticBox* m_pNotice = nullptr;
 
     std::array<gui::CSlot, kCards> m_aslotCard;
     std::array<gui::CSlot, 2> m_aslotTab;
-    std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
+    std::array<gui::CSlot, kSlots> m_aslotSlotClicked;
     gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotUp, m_slotDown, m_slotFollow, m_slotShare,
         m_slotAbandon, m_slotPaint;
 };

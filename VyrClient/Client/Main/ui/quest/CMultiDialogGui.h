@@ -146,7 +146,7 @@ private:
     gui::CButton* m_pNext = nullptr;
     int m_iAnchorX = 0;
     int m_iAnchorY = 0;
-    int m_iMoviendo = 0;
+    int m_iMoving = 0;
     int m_iPaginas = -1;
     int m_iPageKey = -1;
     std::vector<gui::CSlot> m_vecSlots;

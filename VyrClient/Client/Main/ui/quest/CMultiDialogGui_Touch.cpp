@@ -93,7 +93,7 @@ void CMultiDialogGui::CrearMovil()
     m_pMain->SetPosition(CRectangle(x, y, x + a, y + kPanelHeight));
     m_iAnchorX = x;
     m_iAnchorY = y;
-    m_iMoviendo = 0;
+    m_iMoving = 0;
     m_iPaginas = m_iPageKey = -1;
     m_surBackground.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
     m_surBackground.Show(true);
@@ -174,5 +174,5 @@ void CMultiDialogGui::OnClickCerrarMovil(gui::CComponent*)
 
 void CMultiDialogGui::OnMovilMove(int, int)
 {
-    GuiAnchorMove(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
+    GuiAnchorMove(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoving);
 }

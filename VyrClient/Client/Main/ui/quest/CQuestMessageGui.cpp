@@ -110,7 +110,7 @@ void CQuestMessageGui::CrearMovil()
     const int w = W < 900 ? 1488 : W - 112;
     m_iAnchorX = 56;
     m_iAnchorY = H < 400 ? 308 : H - 412;
-    m_iMoviendo = 0;
+    m_iMoving = 0;
     m_pMain->SetPosition(CRectangle(m_iAnchorX, m_iAnchorY, m_iAnchorX + w, m_iAnchorY + 400));
     m_surPanel.SetSurface(GuiTextura("qirna_panel_ancho.png", 20, 24, 40, 235, 900, 696));
     m_surPanel.Show(true);
@@ -373,5 +373,5 @@ void CQuestMessageGui::OnPaintMovil()
 
 void CQuestMessageGui::OnMovilMove(int, int)
 {
-    GuiAnchorMove(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoviendo);
+    GuiAnchorMove(m_pMain, m_iAnchorX, m_iAnchorY, m_iMoving);
 }

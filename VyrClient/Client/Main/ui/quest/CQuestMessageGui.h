@@ -85,7 +85,7 @@ private:
     std::uint32_t m_uiTargetId = 0;
     int m_iAnchorX = 56;
     int m_iAnchorY = 0;
-    int m_iMoviendo = 0;
+    int m_iMoving = 0;
     bool m_bLinked = false;
     bool m_bUpdating = false;
     CSurfaceGui m_surPanel;

@@ -113,7 +113,7 @@ void CQuestMovil::Crear(gui::CComponent* root, bool proposal, const wchar_t* mai
         html->SetLineSpace(10);
         return html;
     };
-    m_pConversacion = page();
+    m_pConversation = page();
     if (proposal) {
         m_pObjective = page();
         m_pObjective->Show(false);
@@ -144,10 +144,10 @@ void CQuestMovil::ShowTab(int tab)
     using cquestmovil_detail::Show;
     m_iTab = tab;
     if (!m_bProposal) {
-        Show(m_pConversacion, true);
+        Show(m_pConversation, true);
         return;
     }
-    Show(m_pConversacion, tab == 0);
+    Show(m_pConversation, tab == 0);
     Show(m_pObjective, tab == 1);
     if (m_pTabHist)
         m_pTabHist->Enable(tab != 0);
@@ -170,16 +170,16 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
 
     bool rewards = exp != 0 || money != 0;
     for (int k = 0; k < 4; ++k) {
-        m_abMostrada[k] = selectable[k].eRewardType != -1;
-        m_abMostrada[4 + k] = basic[k].eRewardType != -1;
+        m_abShown[k] = selectable[k].eRewardType != -1;
+        m_abShown[4 + k] = basic[k].eRewardType != -1;
     }
-    rewards = rewards || std::find(m_abMostrada.begin(), m_abMostrada.end(), true) != m_abMostrada.end();
+    rewards = rewards || std::find(m_abShown.begin(), m_abShown.end(), true) != m_abShown.end();
 
     m_iTextTop = m_bProposal ? 198 : 134;
     m_iTextHeight = m_iAlto - m_iTextTop - 100;
     m_iTextWidth = m_iAncho - (rewards ? 632 : 136);
     m_surText.SetSize(m_iTextWidth, m_iTextHeight);
-    for (gui::CComponent* page : std::initializer_list<gui::CComponent*>{m_pConversacion, m_pObjective})
+    for (gui::CComponent* page : std::initializer_list<gui::CComponent*>{m_pConversation, m_pObjective})
         Place(page, 42, m_iTextTop + 10, m_iTextWidth - 28, m_iTextHeight - 20);
     if (m_bProposal) {
         Place(m_pTabHist, 28, 134, 240, 56);
@@ -205,18 +205,18 @@ void CQuestMovil::Disponer(const sREWARD_INFO* selectable, const sREWARD_INFO* b
     if (money != 0)
         y += 36;
 
-    const bool anyBasic = m_abMostrada[4] || m_abMostrada[5] || m_abMostrada[6] || m_abMostrada[7];
+    const bool anyBasic = m_abShown[4] || m_abShown[5] || m_abShown[6] || m_abShown[7];
     ShowAt(m_pBasic, anyBasic, x, y, 472, 30);
     if (anyBasic)
         y = ColocarFila(4, x, y + 34);
-    const bool anySelect = m_abMostrada[0] || m_abMostrada[1] || m_abMostrada[2] || m_abMostrada[3];
+    const bool anySelect = m_abShown[0] || m_abShown[1] || m_abShown[2] || m_abShown[3];
     ShowAt(m_pSelection, anySelect, x, y, 342, 30);
     ShowAt(m_pCount, anySelect && countWanted, m_iAncho - 158, y, 130, 30);
     if (anySelect)
         ColocarFila(0, x, y + 34);
 
     for (int slot = 0; slot < kSlots; ++slot)
-        if (!m_abMostrada[slot])
+        if (!m_abShown[slot])
             Show(m_apName[slot], false);
     m_surPanel.SetSize(m_iAncho, m_iAlto);
     ShowTab(0);
@@ -227,7 +227,7 @@ int CQuestMovil::ColocarFila(int first, int x, int y)
     using namespace cquestmovil_detail;
     int k = 0;
     for (int slot = first; slot < first + 4; ++slot) {
-        if (!m_abMostrada[slot])
+        if (!m_abShown[slot])
             continue;
         const int left = x + kCardStep * k++;
         m_artRewardSlot[slot] = CRectangle(left, y, left + kCardWidth, y + kCardHeight);
@@ -255,7 +255,7 @@ void CQuestMovil::PonerNombres(const sREWARD_INFO* slots)
         gui::CStaticBox* box = m_apName[slot];
         if (!box)
             continue;
-        const bool shown = m_abMostrada[slot] && slots[slot].eRewardType != -1;
+        const bool shown = m_abShown[slot] && slots[slot].eRewardType != -1;
         box->Show(shown);
         if (shown)
             AjustarNombre(box, NombreRecompensa(slots[slot]));
@@ -324,7 +324,7 @@ void CQuestMovil::PintarFondo(const CRectangle& screen, const sREWARD_INFO* slot
     m_surText.SetPosition(screen.left + 28, screen.top + m_iTextTop);
     m_surText.Render();
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (!m_abMostrada[slot] || slots[slot].eRewardType == -1)
+        if (!m_abShown[slot] || slots[slot].eRewardType == -1)
             continue;
         const CRectangle& card = m_artRewardSlot[slot];
         m_surSlot.SetPosition(screen.left + card.left + (card.GetWidth() - kCardFrame) / 2, screen.top + card.top);
@@ -334,7 +334,7 @@ void CQuestMovil::PintarFondo(const CRectangle& screen, const sREWARD_INFO* slot
 
 gui::CHtmlBox* CQuestMovil::Page() const
 {
-    return m_bProposal && m_iTab == 1 ? m_pObjective : m_pConversacion;
+    return m_bProposal && m_iTab == 1 ? m_pObjective : m_pConversation;
 }
 
 void CQuestMovil::OnArriba(gui::CComponent*)

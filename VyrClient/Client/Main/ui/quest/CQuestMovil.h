@@ -55,7 +55,7 @@ public:
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pQuest = nullptr;
     gui::CStaticBox* m_pGrade = nullptr;
-    gui::CHtmlBox* m_pConversacion = nullptr;
+    gui::CHtmlBox* m_pConversation = nullptr;
     gui::CHtmlBox* m_pObjective = nullptr;
     gui::CButton* m_pMainButton = nullptr;
     gui::CButton* m_pSecond = nullptr;
@@ -73,7 +73,7 @@ public:
     gui::CStaticBox* m_pCount = nullptr;
     std::array<gui::CStaticBox*, kSlots> m_apName{};
     std::array<CRectangle, kSlots> m_artRewardSlot{};
-    std::array<bool, kSlots> m_abMostrada{};
+    std::array<bool, kSlots> m_abShown{};
     int m_iAncho = 0;
     int m_iAlto = 0;
     int m_iTab = 0;

@@ -49,7 +49,7 @@ bool CQuestProposalGui::Create(CQuestGui*)
                   DisplayText("DST_QUEST_REJECT_BTN").c_str());
     UseTouchWidgets(m_Touch);
     m_pTouch = &m_Touch;
-    m_phbxConv = m_Touch.m_pConversacion;
+    m_phbxConv = m_Touch.m_pConversation;
     m_phbxAim = m_Touch.m_pObjective;
     m_pbtnConfirm = m_Touch.m_pMainButton;
     m_pbtnReject = m_Touch.m_pSecond;
@@ -160,7 +160,7 @@ void CQuestProposalGui::OnMouseUp(const CKey& key)
     if (key.m_nID != 0 || !IsShow())
         return;
     const int slot = GetRewardSlotIdx(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY));
-    if (slot < 0 || !m_Touch.m_abMostrada[slot] || m_aReward[slot].eRewardType == -1)
+    if (slot < 0 || !m_Touch.m_abShown[slot] || m_aReward[slot].eRewardType == -1)
         return;
     const sREWARD_INFO& reward = m_aReward[slot];
     if (reward.eRewardType == 0) {

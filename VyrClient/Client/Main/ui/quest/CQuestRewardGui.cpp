@@ -38,7 +38,7 @@ bool CQuestRewardGui::Create(CQuestGui*)
                   DisplayText("DST_QUEST_CANCEL_BTN").c_str());
     UseTouchWidgets(m_Touch);
     m_pTouch = &m_Touch;
-    m_phbxConv = m_Touch.m_pConversacion;
+    m_phbxConv = m_Touch.m_pConversation;
     m_pbtnReward = m_Touch.m_pMainButton;
     m_pbtnCancel = m_Touch.m_pSecond;
 
@@ -187,7 +187,7 @@ void CQuestRewardGui::OnPaintReward()
     const CRectangle screen = m_pRoot->GetScreenRect();
     m_Touch.PintarFondo(screen, m_aReward.data());
     OnPaint();
-    if (m_iSelectReward < 0 || m_iSelectReward >= kSlots || !m_Touch.m_abMostrada[m_iSelectReward])
+    if (m_iSelectReward < 0 || m_iSelectReward >= kSlots || !m_Touch.m_abShown[m_iSelectReward])
         return;
     const CRectangle& card = m_artSlot[m_iSelectReward];
     m_Touch.m_surSlotOn.SetPosition(screen.left + card.left + (card.GetWidth() - CQuestMovil::kCardFrame) / 2,

@@ -40,8 +40,8 @@ constexpr unsigned int Rgb(unsigned r, unsigned g, unsigned b)
     return r | g << 8 | b << 16;
 }
 
-constexpr unsigned int kWhite = Rgb(255, 255, 255), kNaranja = Rgb(255, 170, 50), kGold = Rgb(255, 205, 130),
-                       kGris = Rgb(180, 184, 200), kNoticeColor = Rgb(255, 140, 120), kEmpty = Rgb(190, 190, 190),
+constexpr unsigned int kWhite = Rgb(255, 255, 255), kOrange = Rgb(255, 170, 50), kGold = Rgb(255, 205, 130),
+                       kGray = Rgb(180, 184, 200), kNoticeColor = Rgb(255, 140, 120), kEmpty = Rgb(190, 190, 190),
                        kGreen = Rgb(120, 235, 130), kRed = Rgb(255, 110, 100);
 constexpr const char* kSel = "qirna_sel_boton2.png";
 constexpr const char* kSelDown = "qirna_sel_boton2_abajo.png";
@@ -122,7 +122,7 @@ std::wstring FormatTotal(std::uint64_t amount)
     return out;
 }
 
-bool Vendible(CQelSobItemAttr* attr)
+bool Sellable(CQelSobItemAttr* attr)
 {
     return Logic_IsCanSellItem(attr) && Logic_IsCanUserTradeItem(attr) && Logic_IsCanSaveWarehouse(attr) &&
            Logic_IsCanSaveCommonWarehouse(attr);
@@ -196,16 +196,16 @@ void CPrivateShopMovil::Crear()
         price = track(GuiTouchText(root, 96, 28, 150, kGold, gui::CStaticBox::TEXT_STYLE_CENTER));
     constexpr unsigned int left = gui::CStaticBox::TEXT_STYLE_LEFT, centre = gui::CStaticBox::TEXT_STYLE_CENTER,
                            both = centre | gui::CStaticBox::TEXT_STYLE_VERTICALCENTER;
-    m_pStbTitulo = track(GuiTouchText(root, 720, 48, 240, kNaranja, left));
+    m_pStbTitulo = track(GuiTouchText(root, 720, 48, 240, kOrange, left));
     m_pStbDinero = track(GuiTouchText(root, 330, 34, 180, kGold, left));
-    m_pStbInfo = track(GuiTouchText(root, 568, 28, 140, kGris, left));
-    m_pStbAviso = track(GuiTouchText(root, 568, 34, 150, kGris, left));
+    m_pStbInfo = track(GuiTouchText(root, 568, 28, 140, kGray, left));
+    m_pStbAviso = track(GuiTouchText(root, 568, 34, 150, kGray, left));
     m_pStbPagina = track(GuiTouchText(root, 416, 56, 180, kWhite, both));
     m_pStbVacia = track(GuiTouchText(root, 568, 60, 170, kEmpty, both, L"Esta tienda no tiene artículos"));
     m_pStbNombre1 = track(GuiTouchText(root, 260, 32, 165, kWhite, centre));
     m_pStbNombre2 = track(GuiTouchText(root, 260, 32, 165, kWhite, centre));
     m_pStbPrecio = track(GuiTouchText(root, 260, 30, 150, kGold, centre));
-    m_pStbCantidad = track(GuiTouchText(root, 260, 30, 140, kGris, centre));
+    m_pStbCantidad = track(GuiTouchText(root, 260, 30, 140, kGray, centre));
     m_pStbTotal = track(GuiTouchText(root, 260, 34, 170, kGold, centre));
     m_pBtnCerrar = track(MovilW::RoundCloseButton(root));
     click(m_pBtnCerrar, &CPrivateShopMovil::OnCerrar);
@@ -243,7 +243,7 @@ void CPrivateShopMovil::Disponer()
     m_pInpNombre->SetPosition(40, 130);
     for (int c = 0; c < kCells; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        const int x = 24 + 96 * (c % kColumnas), y = 192 + 120 * (c / kColumnas);
+        const int x = 24 + 96 * (c % kColumns), y = 192 + 120 * (c / kColumns);
         m_apBtnCelda[k]->SetPosition(x, y);
         GuiPanelRect(m_apPnlMarca[k], x, y, cpsm::kCellSize, cpsm::kCellSize);
         GuiPanelRect(m_apPnlIcono[k], x + 8, y + 8, cpsm::kIconSize, cpsm::kIconSize);
@@ -274,7 +274,7 @@ void CPrivateShopMovil::Disponer()
     m_pBtnPrincipal->SetPosition(616, 612);
 }
 
-bool CPrivateShopMovil::Ocupada(int slot) const
+bool CPrivateShopMovil::Busy(int slot) const
 {
     return slot >= 0 && slot < kPositions && cpsm::Tblidx(m_pDialogo->GetItem(slot)) != 0;
 }
@@ -283,7 +283,7 @@ int CPrivateShopMovil::ContarItems() const
 {
     int n = 0;
     for (int p = 0; p < kPositions; ++p)
-        n += Ocupada(p) ? 1 : 0;
+        n += Busy(p) ? 1 : 0;
     return n;
 }
 
@@ -291,7 +291,7 @@ int CPrivateShopMovil::CountMarked() const
 {
     int n = 0;
     for (int p = 0; p < kPositions; ++p)
-        n += m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p) ? 1 : 0;
+        n += m_abMarcado[static_cast<std::size_t>(p)] && Busy(p) ? 1 : 0;
     return n;
 }
 
@@ -331,11 +331,11 @@ void CPrivateShopMovil::Refrescar()
     const bool sale = m_pDialogo->IsSale();
     m_vecListados.clear();
     for (int p = 0; p < kPositions; ++p)
-        if (owner || (visitor && Ocupada(p)))
+        if (owner || (visitor && Busy(p)))
             m_vecListados.push_back(p);
     const auto n = static_cast<int>(m_vecListados.size());
 
-    if (m_iSeleccion >= 0 && !owner && !(visitor && Ocupada(m_iSeleccion))) {
+    if (m_iSeleccion >= 0 && !owner && !(visitor && Busy(m_iSeleccion))) {
         m_iSeleccion = -1;
         CloseItemInfo();
     }
@@ -361,7 +361,7 @@ void CPrivateShopMovil::Refrescar()
     } else {
         m_pStbInfo->SetText(TextOf(m_pDialogo->GetShopNoticeInput()).c_str());
     }
-    m_pStbInfo->SetTextColor(kGris, 0);
+    m_pStbInfo->SetTextColor(kGray, 0);
 
     m_pPnlCampo->Show(owner);
     m_pInpNombre->Show(owner);
@@ -378,7 +378,7 @@ void CPrivateShopMovil::Refrescar()
         m_apBtnCelda[k]->Show(s != -1);
         const bool mark = visitor && s != -1 && m_abMarcado[static_cast<std::size_t>(s)];
         m_apPnlMarca[k]->Show(mark);
-        const bool held = Ocupada(s);
+        const bool held = Busy(s);
         m_apStbPrecio[k]->Show(held);
         m_apStbCantidad[k]->Show(false);
         m_apPnlIcono[k]->Show(false);
@@ -422,7 +422,7 @@ void CPrivateShopMovil::Refrescar()
     m_pStbVacia->Show(n == 0);
 
     const bool selected = m_iSeleccion >= 0;
-    const bool held = Ocupada(m_iSeleccion);
+    const bool held = Busy(m_iSeleccion);
     m_pStbNombre1->Show(selected);
     m_pStbNombre2->Show(selected);
     m_pStbPrecio->Show(held);
@@ -468,7 +468,7 @@ void CPrivateShopMovil::Refrescar()
     // The sum is held in 64 bits: twelve marks at the dearest price pass what 32 bits hold.
     std::uint64_t total = 0;
     for (int p = 0; p < kPositions; ++p)
-        if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
+        if (m_abMarcado[static_cast<std::size_t>(p)] && Busy(p))
             total += m_pDialogo->GetItem(p).dwKolda;
     m_pStbTotal->SetTextColor(total > Logic_GetKolda() ? kRed : kGold, 0);
     m_pStbTotal->SetText(Format(L"Total: %ls", FormatTotal(total)).c_str());
@@ -503,7 +503,7 @@ void CPrivateShopMovil::MostrarFicha()
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     if (!info)
         return;
-    if (!Ocupada(m_iSeleccion)) {
+    if (!Busy(m_iSeleccion)) {
         cpsm::CloseItemInfo();
         return;
     }
@@ -520,7 +520,7 @@ void CPrivateShopMovil::ItemElegido(std::uint32_t serial)
     CQelSobItemAttr* attr = Logic_GetItemSobAttrFromSobSerial(serial);
     if (!attr)
         return;
-    if (attr->GetItemTbl() && !cpsm::Vendible(attr)) {
+    if (attr->GetItemTbl() && !cpsm::Sellable(attr)) {
         Aviso(CDisplayStringManager::GetInstance()
                   ? CDisplayStringManager::GetInstance()->GetString("DST_PRIVATESHOP_MSG_ITEM_NOT_REG")
                   : L"");
@@ -533,11 +533,11 @@ void CPrivateShopMovil::ItemElegido(std::uint32_t serial)
         return;
     const std::uint8_t container = Logic_WhichBagHasItem(serial);
     int target = -1;
-    if (m_iSeleccion >= 0 && m_iSeleccion < kPositions && !Ocupada(m_iSeleccion)) {
+    if (m_iSeleccion >= 0 && m_iSeleccion < kPositions && !Busy(m_iSeleccion)) {
         target = m_iSeleccion;
     } else {
         for (int p = 0; p < kPositions && target < 0; ++p)
-            if (!Ocupada(p))
+            if (!Busy(p))
                 target = p;
     }
     if (target < 0) {
@@ -607,13 +607,13 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
         }
         std::vector<std::uint32_t> inShop;
         for (int p = 0; p < kPositions; ++p)
-            if (Ocupada(p) && m_pDialogo->GetItem(p).hItem != cpsm::kNothing)
+            if (Busy(p) && m_pDialogo->GetItem(p).hItem != cpsm::kNothing)
                 inShop.push_back(m_pDialogo->GetItem(p).hItem);
         if (CMovilSelectorItems* selector = CMovilSelectorItems::Instancia())
             selector->Abrir(this, cpsm::kSaleUse, std::move(inShop), L"Elige qué vender");
         return;
     }
-    if (type != CPrivateShopGui::PRIVATESHOP_VISITOR || !Ocupada(m_iSeleccion))
+    if (type != CPrivateShopGui::PRIVATESHOP_VISITOR || !Busy(m_iSeleccion))
         return;
     CGamePacketGenerator* game = cpsm::Game();
     const std::uint32_t owner = m_pDialogo->GetShop().hOwner;
@@ -623,7 +623,7 @@ void CPrivateShopMovil::OnBtnA(gui::CComponent*)
             game->SendPrivateShopItemSelectReq(owner, slot, 0);
     } else if (m_pDialogo->GetItem(slot).byItemState == cpsm::kReserved) {
         Aviso(L"Otro jugador ya lo reservó.");
-    } else if (CountMarked() >= kMarcasMax) {
+    } else if (CountMarked() >= kMarksMax) {
         Aviso(L"Máximo 12 artículos por compra.");
     } else if (game) {
         game->SendPrivateShopItemSelectReq(owner, slot, 1);
@@ -645,7 +645,7 @@ void CPrivateShopMovil::AskPrice(int slot)
 void CPrivateShopMovil::OnPrecio(gui::CComponent*)
 {
     if (m_pDialogo->GetShopType() != CPrivateShopGui::PRIVATESHOP_OWNER || m_pDialogo->IsSale() ||
-        !Ocupada(m_iSeleccion))
+        !Busy(m_iSeleccion))
         return;
     AskPrice(m_iSeleccion);
 }
@@ -653,7 +653,7 @@ void CPrivateShopMovil::OnPrecio(gui::CComponent*)
 void CPrivateShopMovil::OnQuitar(gui::CComponent*)
 {
     if (m_pDialogo->GetShopType() != CPrivateShopGui::PRIVATESHOP_OWNER || m_pDialogo->IsSale() ||
-        !Ocupada(m_iSeleccion))
+        !Busy(m_iSeleccion))
         return;
     cpsm::CloseItemInfo();
     if (CGamePacketGenerator* game = cpsm::Game())
@@ -685,11 +685,11 @@ void CPrivateShopMovil::OnPrincipal(gui::CComponent*)
         return;
     }
     m_bConfirmarCompra = false;
-    std::uint8_t slots[kMarcasMax];
+    std::uint8_t slots[kMarksMax];
     std::fill(std::begin(slots), std::end(slots), std::uint8_t{255});
     int k = 0;
-    for (int p = 0; p < kPositions && k < kMarcasMax; ++p)
-        if (m_abMarcado[static_cast<std::size_t>(p)] && Ocupada(p))
+    for (int p = 0; p < kPositions && k < kMarksMax; ++p)
+        if (m_abMarcado[static_cast<std::size_t>(p)] && Busy(p))
             slots[k++] = static_cast<std::uint8_t>(p);
     if (CGamePacketGenerator* game = cpsm::Game())
         game->SendPrivateShopItemBuyingReq(m_pDialogo->GetShop().hOwner, slots);

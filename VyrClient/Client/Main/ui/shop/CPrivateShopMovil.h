@@ -27,9 +27,9 @@ class CTexture;
 class CPrivateShopMovil : public CMovilRestilo, public IMovilElegirItem
 {
 public:
-    static constexpr int kCells = 18, kColumnas = 6;
+    static constexpr int kCells = 18, kColumns = 6;
     static constexpr int kPositions = 36;
-    static constexpr int kMarcasMax = 12;
+    static constexpr int kMarksMax = 12;
     static constexpr float kNoticeSeconds = 4.0f;
     static constexpr int kWidth = 900, kHeight = 690;
 
@@ -61,7 +61,7 @@ public:
     // The page count of the listed positions: at least one.
     int PageCount() const;
     // Whether the shop position holds an item.
-    bool Ocupada(int slot) const;
+    bool Busy(int slot) const;
     // The visitor's marked positions that hold an item.
     int CountMarked() const;
     // Opens the price calculator for an owner's position at the price button.

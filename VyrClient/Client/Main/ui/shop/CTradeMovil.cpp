@@ -30,7 +30,7 @@
 #include <cwchar>
 
 namespace ctrademovil_detail {
-constexpr unsigned int kWhite = 0xFFFFFF, kNaranja = 0x32AAFF, kGris = 0xC8B8B4, kCeleste = 0x82CDFF,
+constexpr unsigned int kWhite = 0xFFFFFF, kOrange = 0x32AAFF, kGray = 0xC8B8B4, kSky = 0x82CDFF,
                        kGreen = 0x82EB78, kPlaceholder = 0xBEBEBE, kNoticeColor = 0x788CFF;
 constexpr const wchar_t* kHint = L"Los dos deben aceptar para completar el intercambio.";
 constexpr const char* kSel = "qirna_sel_boton2.png";
@@ -110,16 +110,16 @@ void CTradeMovil::Crear()
         m_apIcon[k] = track(GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, kIconSize, kIconSize));
     for (std::size_t k = 0; k < m_apCount.size(); ++k)
         m_apCount[k] = track(GuiTouchText(root, 60, 26, 150, kWhite, 0x04));
-    m_pTitle = track(GuiTouchText(root, 700, 46, 260, kNaranja, 0x04));
-    m_pNotice = track(GuiTouchText(root, 900, 28, 140, kGris, 0x04, kHint));
+    m_pTitle = track(GuiTouchText(root, 700, 46, 260, kOrange, 0x04));
+    m_pNotice = track(GuiTouchText(root, 900, 28, 140, kGray, 0x04, kHint));
     for (std::size_t tradeSide = 0; tradeSide < 2; ++tradeSide) {
-        m_apHeader[tradeSide] = track(GuiTouchText(root, 260, 36, 200, kNaranja, 0x04));
-        m_apAccept[tradeSide] = track(GuiTouchText(root, 180, 34, 190, kGris, 0x10));
+        m_apHeader[tradeSide] = track(GuiTouchText(root, 260, 36, 200, kOrange, 0x04));
+        m_apAccept[tradeSide] = track(GuiTouchText(root, 180, 34, 190, kGray, 0x10));
         m_apKoldaText[tradeSide] = track(GuiTouchText(root, 80, 30, 160, kWhite, 0x04, L"Kolda"));
-        m_apAmount[tradeSide] = track(GuiTouchText(root, 200, 40, 230, kCeleste, 0x04));
+        m_apAmount[tradeSide] = track(GuiTouchText(root, 200, 40, 230, kSky, 0x04));
         m_apName1[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
         m_apName2[tradeSide] = track(GuiTouchText(root, 250, 30, 165, kWhite, 0x04));
-        m_apDetailCount[tradeSide] = track(GuiTouchText(root, 200, 28, 150, kCeleste, 0x04));
+        m_apDetailCount[tradeSide] = track(GuiTouchText(root, 200, 28, 150, kSky, 0x04));
         m_apChoose[tradeSide] = track(GuiTouchText(root, 300, 30, 150, kPlaceholder, 0x04, L"Toca un objeto"));
         m_apInfo[tradeSide] = track(MovilW::NuevoBoton(root, 100, 48, L"Info", 160, kSel, kSelDown, 50, 56, 72));
         click(m_apInfo[tradeSide], &CTradeMovil::OnInfo);
@@ -159,9 +159,9 @@ void CTradeMovil::Entrar()
     m_aiDetailCount = {-1, -1};
     m_aiCellCount.fill(-1);
     m_iKoldaMine = m_iKoldaTheirs = -1;
-    m_bAceptasLlenas = false;
+    m_bAcceptFull = false;
     m_pNotice->SetText(ctm::kHint);
-    m_pNotice->SetTextColor(ctm::kGris, 0);
+    m_pNotice->SetTextColor(ctm::kGray, 0);
     std::wstring partner;
     if (CQelSob* other = CQelSobManager::Find(m_pCart->GetTargetSerial()))
         if (const wchar_t* name = Logic_GetName(other))
@@ -228,7 +228,7 @@ void CTradeMovil::Disponer()
     m_pNotice->SetPosition(28, H - 34);
 }
 
-bool CTradeMovil::Ocupada(int tradeSide, int i) const
+bool CTradeMovil::Busy(int tradeSide, int i) const
 {
     if (i < 0 || i >= kCells)
         return false;
@@ -277,24 +277,24 @@ void CTradeMovil::Actualizar(float dt)
         m_fNoticeLeft -= dt;
         if (m_fNoticeLeft <= 0.0f) {
             m_fNoticeLeft = 0.0f;
-            ShowNotice(kHint, kGris);
+            ShowNotice(kHint, kGray);
         }
     }
-    if (m_iSide != kNoSide && !Ocupada(m_iSide, m_iCell))
+    if (m_iSide != kNoSide && !Busy(m_iSide, m_iCell))
         m_iSide = kNoSide;
     for (int tradeSide = 0; tradeSide < 2; ++tradeSide)
         for (int i = 0; i < kCells; ++i) {
             const std::size_t k = IndexOf(tradeSide, i);
             // A cell past the room in the bags it would go to shows the cart's marker and takes nothing.
             const CRegularSlotGui& slot = m_pCart->Slot(tradeSide == kMine ? CTradeCart::kRight : CTradeCart::kLeft, i);
-            const bool marcada = slot.IsOnlyUsableIcon() != 0;
-            gui::CTexture* texture = marcada ? slot.GetTexture() : TexturaDe(tradeSide, i);
+            const bool marked = slot.IsOnlyUsableIcon() != 0;
+            gui::CTexture* texture = marked ? slot.GetTexture() : TexturaDe(tradeSide, i);
             if (texture)
                 SetIcon(m_apIcon[k], texture);
             MovilW::ShowIf(m_apIcon[k], texture != nullptr);
-            MovilW::Clickable(m_apCell[k], !marcada);
+            MovilW::Clickable(m_apCell[k], !marked);
             const int count = tradeSide == kMine ? m_pCart->GiveSlot(i).byCount : m_pCart->TakeSlot(i).byCount;
-            const bool shown = !marcada && count >= 2;
+            const bool shown = !marked && count >= 2;
             if (shown && count != m_aiCellCount[k])
                 m_apCount[k]->SetText(std::to_wstring(count).c_str());
             m_aiCellCount[k] = shown ? count : -1;
@@ -320,13 +320,13 @@ void CTradeMovil::Actualizar(float dt)
     }
     const bool isMine = m_iSide == kMine;
     MovilW::ShowIf(m_pRemove, isMine);
-    bool apilable = false;
+    bool stackable = false;
     if (isMine)
         if (CQelSobItemAttr* attr = Attr(m_pCart->GiveSlot(m_iCell).hItem))
             if (const sITEM_TBLDAT* record = attr->GetItemTbl())
-                apilable = record->byMax_Stack > 1;
-    MovilW::ShowIf(m_pMinus, apilable);
-    MovilW::ShowIf(m_pMas, apilable);
+                stackable = record->byMax_Stack > 1;
+    MovilW::ShowIf(m_pMinus, stackable);
+    MovilW::ShowIf(m_pMas, stackable);
 
     const std::int64_t mine = m_pCart->GetGiveKolda(), theirs = m_pCart->GetTakeKolda();
     if (mine != m_iKoldaMine) {
@@ -338,19 +338,19 @@ void CTradeMovil::Actualizar(float dt)
         m_apAmount[kTheirs]->SetText(Logic_FormatKold(static_cast<unsigned int>(theirs)).c_str());
     }
     const bool acceptedMine = m_pCart->IsGiveLocked(), acceptedTheirs = m_pCart->IsTakeLocked();
-    if (!m_bAceptasLlenas || acceptedMine != m_bAcceptedMine) {
+    if (!m_bAcceptFull || acceptedMine != m_bAcceptedMine) {
         m_bAcceptedMine = acceptedMine;
         m_apAccept[kMine]->SetText(acceptedMine ? L"Aceptaste" : L"Sin aceptar");
-        m_apAccept[kMine]->SetTextColor(acceptedMine ? kGreen : kGris, 0);
+        m_apAccept[kMine]->SetTextColor(acceptedMine ? kGreen : kGray, 0);
         m_strAccept = acceptedMine ? L"Retirar" : L"Aceptar";
         GuiTouchButtonText(m_pAccept, m_strAccept.c_str(), 190, 0x969696);
     }
-    if (!m_bAceptasLlenas || acceptedTheirs != m_bAcceptedTheirs) {
+    if (!m_bAcceptFull || acceptedTheirs != m_bAcceptedTheirs) {
         m_bAcceptedTheirs = acceptedTheirs;
         m_apAccept[kTheirs]->SetText(acceptedTheirs ? L"Aceptó" : L"Pensando...");
-        m_apAccept[kTheirs]->SetTextColor(acceptedTheirs ? kGreen : kGris, 0);
+        m_apAccept[kTheirs]->SetTextColor(acceptedTheirs ? kGreen : kGray, 0);
     }
-    m_bAceptasLlenas = true;
+    m_bAcceptFull = true;
 }
 
 void CTradeMovil::ActualizarDetalle(int tradeSide)
@@ -389,7 +389,7 @@ void CTradeMovil::OnCelda(gui::CComponent* pComponent)
         return;
     const auto k = static_cast<int>(at - m_apCell.begin());
     const int tradeSide = k / kCells, i = k % kCells;
-    if (!Ocupada(tradeSide, i)) {
+    if (!Busy(tradeSide, i)) {
         m_iSide = kNoSide;
         return;
     }
@@ -402,7 +402,7 @@ void CTradeMovil::OnCelda(gui::CComponent* pComponent)
 void CTradeMovil::OnInfo(gui::CComponent*)
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (!info || m_iSide == kNoSide || !Ocupada(m_iSide, m_iCell))
+    if (!info || m_iSide == kNoSide || !Busy(m_iSide, m_iCell))
         return;
     if (m_iSide == kMine) {
         CQelSobItem* item = ctm::Item(m_pCart->GiveSlot(m_iCell).hItem);
@@ -461,13 +461,13 @@ void CTradeMovil::ItemElegido(std::uint32_t serial)
 
 void CTradeMovil::OnQuitar(gui::CComponent*)
 {
-    if (m_iSide == kMine && Ocupada(kMine, m_iCell))
+    if (m_iSide == kMine && Busy(kMine, m_iCell))
         m_pCart->WithdrawItem(m_iCell);
 }
 
 void CTradeMovil::OnMenos(gui::CComponent*)
 {
-    if (m_iSide != kMine || !Ocupada(kMine, m_iCell))
+    if (m_iSide != kMine || !Busy(kMine, m_iCell))
         return;
     const std::uint8_t count = m_pCart->GiveSlot(m_iCell).byCount;
     if (count <= 1)
@@ -478,14 +478,14 @@ void CTradeMovil::OnMenos(gui::CComponent*)
 
 void CTradeMovil::OnMas(gui::CComponent*)
 {
-    if (m_iSide != kMine || !Ocupada(kMine, m_iCell))
+    if (m_iSide != kMine || !Busy(kMine, m_iCell))
         return;
     const std::uint8_t count = m_pCart->GiveSlot(m_iCell).byCount;
     if (count < 0xFF)
         m_pCart->ChangeCount(m_iCell, static_cast<std::uint8_t>(count + 1));
 }
 
-std::uint32_t CTradeMovil::KoldaMaxima()
+std::uint32_t CTradeMovil::KoldaMax()
 {
     // The money shown leaves the standing offer out.
     CQelSLGlobal* global = CQelSLGlobal::GetInstance();
@@ -495,7 +495,7 @@ std::uint32_t CTradeMovil::KoldaMaxima()
 void CTradeMovil::OnKolda(gui::CComponent*)
 {
     const CRectangle at = m_pKolda->GetScreenRect();
-    CVyrEventGenerator::CalcPopupShow(1, 0xFFFFFFFF, kKoldaPopup, at.left, at.top, KoldaMaxima(), true);
+    CVyrEventGenerator::CalcPopupShow(1, 0xFFFFFFFF, kKoldaPopup, at.left, at.top, KoldaMax(), true);
 }
 
 void CTradeMovil::OnAceptar(gui::CComponent*)

@@ -51,7 +51,7 @@ public:
     void OnCancelar(gui::CComponent*);
 
     // The most the avatar can offer: its money.
-    static std::uint32_t KoldaMaxima();
+    static std::uint32_t KoldaMax();
 
     bool Entered() const { return m_bEnBase; }
     int ChosenSide() const { return m_iSide; }
@@ -85,7 +85,7 @@ public:
 private:
     static std::size_t IndexOf(int tradeSide, int i) { return static_cast<std::size_t>(tradeSide * kCells + i); }
     // Whether the cell holds an item that may be acted on.
-    bool Ocupada(int tradeSide, int i) const;
+    bool Busy(int tradeSide, int i) const;
     void ActualizarDetalle(int tradeSide);
     void ShowNotice(const wchar_t* text, unsigned int color);
     gui::CTexture* TexturaDe(int tradeSide, int i);
@@ -95,7 +95,7 @@ private:
     int m_iCell = 0;
     float m_fNoticeLeft = 0.0f;
     std::int64_t m_iKoldaMine = -1, m_iKoldaTheirs = -1;
-    bool m_bAcceptedMine = false, m_bAcceptedTheirs = false, m_bAceptasLlenas = false;
+    bool m_bAcceptedMine = false, m_bAcceptedTheirs = false, m_bAcceptFull = false;
     std::array<int, 2 * kCells> m_aiCellCount{};
     std::array<std::wstring, 2> m_astrName;
     std::array<int, 2> m_aiDetailCount{};

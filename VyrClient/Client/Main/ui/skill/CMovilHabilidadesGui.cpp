@@ -59,9 +59,9 @@ constexpr unsigned int Color(unsigned char r, unsigned char g, unsigned char b)
 {
     return r | g << 8 | b << 16;
 }
-constexpr unsigned int kWhite = Color(255, 255, 255), kNaranja = Color(255, 170, 50), kCrema = Color(255, 205, 130),
-                       kGreen = Color(130, 255, 140), kRed = Color(255, 140, 120), kGris = Color(170, 170, 180),
-                       kAlarma = Color(255, 120, 100);
+constexpr unsigned int kWhite = Color(255, 255, 255), kOrange = Color(255, 170, 50), kCream = Color(255, 205, 130),
+                       kGreen = Color(130, 255, 140), kRed = Color(255, 140, 120), kGray = Color(170, 170, 180),
+                       kAlarm = Color(255, 120, 100);
 
 CQelSobAvatar* Avatar()
 {
@@ -133,7 +133,7 @@ std::wstring Text(const char* key)
     return strings && key && *key ? strings->GetString(key) : L"";
 }
 
-std::string Minusculas(std::string s)
+std::string LowerCase(std::string s)
 {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -182,7 +182,7 @@ gui::CButton* CrearBoton(gui::CComponent* parent, const char* normal, const char
     return button;
 }
 
-void Colorear(gui::CStaticBox* box, unsigned int color)
+void Colour(gui::CStaticBox* box, unsigned int color)
 {
     box->SetTextColor(color, 1);
 }
@@ -241,7 +241,7 @@ void CMovilHabilidadesGui::CreateWidgets()
         m_aslotTab[t] = m_apTab[t]->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickTab);
     }
     m_pActiveTab = GuiTouchPanel(root, {"qirna_pestana_on.png", 80, 50, 10, 230}, 200, 56);
-    for (int i = 0; i < kTarjetas; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         const SGuiTouchLook look{"qirna_sel_tarjeta.png", 20, 24, 40, 200};
         m_apCard[i] = GuiTouchButton(root, 420, 80, look, look, look, look);
         GuiTouchButtonText(m_apCard[i], L"", 150, kWhite, 0);
@@ -254,35 +254,35 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_slotUp = m_pTree->SigMouseUp().Connect(this, &CMovilHabilidadesGui::OnArbolUp);
     m_slotMove = m_pTree->SigMouseMove().Connect(this, &CMovilHabilidadesGui::OnArbolMove);
     m_pIconBackground = GuiTouchPanel(root, {nullptr, 20, 24, 40, 235}, 96, 96);
-    m_pPintura = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, m_iAncho, m_iAlto);
-    m_slotPaint = m_pPintura->SigPaint().Connect(this, &CMovilHabilidadesGui::OnPaintIconos);
-    m_pTitle = CrearTexto(root, 260, 44, 280, kNaranja, kLeft);
+    m_pPaint = GuiTouchPanel(root, {nullptr, 0, 0, 0, 1}, m_iAncho, m_iAlto);
+    m_slotPaint = m_pPaint->SigPaint().Connect(this, &CMovilHabilidadesGui::OnPaintIconos);
+    m_pTitle = CrearTexto(root, 260, 44, 280, kOrange, kLeft);
     m_pTitle->SetText(L"Habilidades");
-    m_pSP = CrearTexto(root, 300, 36, 200, kCrema, kLeft);
-    m_pSummary = CrearTexto(root, 840, 28, 150, kCrema, kLeft);
+    m_pSP = CrearTexto(root, 300, 36, 200, kCream, kLeft);
+    m_pSummary = CrearTexto(root, 840, 28, 150, kCream, kLeft);
     for (int t = 0; t < kTabs; ++t)
         m_apTabText[t] = CrearTexto(root, 200, 56, 150, kWhite, kCenter | kVerticalCenter);
-    for (int i = 0; i < kEtiquetas; ++i) {
+    for (int i = 0; i < kLabels; ++i) {
         m_apNode[i] = CrearTexto(root, 60, 22, 125, kWhite, kRight);
         m_apNode[i]->SetEffectMode(2, 0);
         m_apNode[i]->SetEffectColor(0, 0);
         m_apNode[i]->Show(false);
     }
-    for (int i = 0; i < kTarjetas; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         m_apCardName[i] = CrearTexto(root, 324, 34, 170, kWhite, kLeft);
-        m_apCardLine[i] = CrearTexto(root, 324, 26, 135, kCrema, kLeft);
+        m_apCardLine[i] = CrearTexto(root, 324, 26, 135, kCream, kLeft);
     }
     m_pPrev = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L"<");
     m_slotPrev = m_pPrev->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickPrev);
     m_pSig = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 240, L">");
     m_slotSig = m_pSig->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickSig);
     m_pPage = CrearTexto(root, 268, 56, 180, kWhite, kCenter | kVerticalCenter);
-    m_pName = CrearTexto(root, 308, 40, 230, kNaranja, kLeft);
+    m_pName = CrearTexto(root, 308, 40, 230, kOrange, kLeft);
     m_pStatus = CrearTexto(root, 308, 36, 170, kWhite, kLeft);
-    m_pDetail = CrearTexto(root, 420, 28, 150, kCrema, kLeft);
-    for (gui::CStaticBox*& line : m_apDescripcion)
+    m_pDetail = CrearTexto(root, 420, 28, 150, kCream, kLeft);
+    for (gui::CStaticBox*& line : m_apDescription)
         line = CrearTexto(root, 420, 26, 140, Color(230, 230, 230), kLeft);
-    m_pMessage = CrearTexto(root, 420, 28, 150, kAlarma, kLeft);
+    m_pMessage = CrearTexto(root, 420, 28, 150, kAlarm, kLeft);
     m_pLearn = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Aprender");
     m_slotLearn = m_pLearn->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAprender);
     m_pUse = CrearBoton(root, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png", 200, 170, L"Usar");
@@ -293,7 +293,7 @@ void CMovilHabilidadesGui::CreateWidgets()
     m_slotAssign = m_pAssign->SigClicked().Connect(this, &CMovilHabilidadesGui::OnClickAsignar);
     m_pChoose = CrearTexto(root, 420, 28, 150, kWhite, kLeft);
     m_pChoose->SetText(L"Elige el atajo (n* ocupado, [n] ya est\u00E1):");
-    m_pShortcutsText = CrearTexto(root, 220, 56, 135, kCrema, kLeft | kVerticalCenter);
+    m_pShortcutsText = CrearTexto(root, 220, 56, 135, kCream, kLeft | kVerticalCenter);
     for (int i = 0; i < kShortcuts; ++i) {
         m_apShortcut[i] = CrearBoton(root, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 64, 200,
                                   Format(L"%d", (i + 1) % 10).c_str());
@@ -313,10 +313,10 @@ void CMovilHabilidadesGui::Colocar()
     m_pRoot->SetPosition(CRectangle(left, top, sw - 12, top + m_iAlto));
     m_iPerPage = m_iAlto >= 780 ? 5 : std::max(2, (m_iAlto - 252) / 88);
     GuiPanelRect(m_pBackground, 0, 0, m_iAncho, m_iAlto);
-    GuiPanelRect(m_pPintura, 0, 0, m_iAncho, m_iAlto);
+    GuiPanelRect(m_pPaint, 0, 0, m_iAncho, m_iAlto);
     GuiPanelRect(m_pTree, 20, 176, 420, std::max(1, m_iAlto - 192));
     GuiPanelRect(m_pIconBackground, 460, 176, 96, 96);
-    LimitarScroll();
+    LimitScroll();
     m_pTitle->SetPosition(28, 22);
     m_pSP->SetPosition(300, 26);
     m_pSummary->SetPosition(28, 146);
@@ -325,7 +325,7 @@ void CMovilHabilidadesGui::Colocar()
         m_apTab[t]->SetPosition(20 + 208 * t, 84);
         m_apTabText[t]->SetPosition(20 + 208 * t, 84);
     }
-    for (int i = 0; i < kTarjetas; ++i) {
+    for (int i = 0; i < kCards; ++i) {
         m_apCard[i]->SetPosition(20, 176 + 88 * i);
         m_apCardName[i]->SetPosition(102, 184 + 88 * i);
         m_apCardLine[i]->SetPosition(102, 222 + 88 * i);
@@ -337,8 +337,8 @@ void CMovilHabilidadesGui::Colocar()
     m_pName->SetPosition(572, 178);
     m_pStatus->SetPosition(572, 228);
     m_pDetail->SetPosition(460, 278);
-    for (int i = 0; i < kDescripciones; ++i)
-        m_apDescripcion[i]->SetPosition(460, 304 + 24 * i);
+    for (int i = 0; i < kDescriptions; ++i)
+        m_apDescription[i]->SetPosition(460, 304 + 24 * i);
     m_pMessage->SetPosition(460, 378);
     m_pLearn->SetPosition(460, 410);
     m_pUse->SetPosition(460, 410);
@@ -404,7 +404,7 @@ void CMovilHabilidadesGui::ReadScript(const char* ruta, std::vector<SNodo>& nodo
     if (!tokens.IsSuccess())
         return;
     for (int section = 0; section < 100000; ++section) {
-        const std::string word = Minusculas(tokens.PeekNextToken());
+        const std::string word = LowerCase(tokens.PeekNextToken());
         if (word.empty())
             return;
         tokens.PopToPeek();
@@ -440,9 +440,9 @@ void CMovilHabilidadesGui::ReadScript(const char* ruta, std::vector<SNodo>& nodo
                     break;
                 value += token;
             }
-            const std::string k = Minusculas(key);
+            const std::string k = LowerCase(key);
             const auto side = [](const std::string& v) {
-                const std::string s = Minusculas(v);
+                const std::string s = LowerCase(v);
                 return s == "up" ? 0 : s == "left" ? 2 : s == "right" ? 3 : 1;
             };
             if (k == "x")
@@ -473,10 +473,10 @@ void CMovilHabilidadesGui::Configurar()
     CQelSobPlayerAttr* attr = cmovilhabilidades_detail::AvatarAttr(avatar);
     if (!attr || !attr->m_pPcTbl)
         return;
-    m_bConfigurada = true;
-    for (int b = 0; b < kRamas; ++b) {
+    m_bConfigured = true;
+    for (int b = 0; b < kBranches; ++b) {
         m_astrPaths[b].clear();
-        m_avecNodos[b].clear();
+        m_avecNodes[b].clear();
         m_avecLines[b].clear();
         m_aiBranchClasses[b] = 0;
     }
@@ -485,7 +485,7 @@ void CMovilHabilidadesGui::Configurar()
     for (const SRama& branch : k_aRamas) {
         if (!(flag & branch.claseBit))
             continue;
-        for (int b = 0; b < kRamas; ++b) {
+        for (int b = 0; b < kBranches; ++b) {
             if (*branch.archivos[b])
                 m_astrPaths[b] = std::string("gui\\skill\\") + branch.archivos[b];
             m_aiBranchClasses[b] = branch.clasesRama[b];
@@ -494,11 +494,11 @@ void CMovilHabilidadesGui::Configurar()
         }
         break;
     }
-    for (int b = 0; b < kRamas; ++b) {
+    for (int b = 0; b < kBranches; ++b) {
         if (m_astrPaths[b].empty())
             continue;
-        ReadScript(m_astrPaths[b].c_str(), m_avecNodos[b], m_avecLines[b]);
-        std::stable_sort(m_avecNodos[b].begin(), m_avecNodos[b].end(),
+        ReadScript(m_astrPaths[b].c_str(), m_avecNodes[b], m_avecLines[b]);
+        std::stable_sort(m_avecNodes[b].begin(), m_avecNodes[b].end(),
                          [](const SNodo& a, const SNodo& c) { return a.y != c.y ? a.y < c.y : a.x < c.x; });
     }
 }
@@ -506,7 +506,7 @@ void CMovilHabilidadesGui::Configurar()
 void CMovilHabilidadesGui::ConstruirTabs()
 {
     using namespace cmovilhabilidades_detail;
-    for (auto& list : m_avecListas)
+    for (auto& list : m_avecLists)
         list.clear();
     m_aiPending.fill(0);
     CQelSobAvatar* avatar = Avatar();
@@ -521,8 +521,8 @@ void CMovilHabilidadesGui::ConstruirTabs()
             learned[FirstOfChain(record->tblidx)] = slot;
     }
     std::set<std::uint32_t> placedSkills, placedCombos;
-    for (int b = 0; b < kRamas; ++b) {
-        for (const SNodo& node : m_avecNodos[b]) {
+    for (int b = 0; b < kBranches; ++b) {
+        for (const SNodo& node : m_avecNodes[b]) {
             SEntrada e;
             e.tipo = static_cast<std::uint32_t>(node.tipo);
             e.tblidx = node.tblidx;
@@ -559,7 +559,7 @@ void CMovilHabilidadesGui::ConstruirTabs()
                 }
                 placedSkills.insert(node.tblidx);
             }
-            m_avecListas[b].push_back(e);
+            m_avecLists[b].push_back(e);
         }
     }
     for (int slot = 0; slot < CQelSkillContainer::kSkillSlots; ++slot) {
@@ -573,7 +573,7 @@ void CMovilHabilidadesGui::ConstruirTabs()
         e.tblidx = record->tblidx;
         e.icono = skill->GetIcon();
         e.registro = const_cast<sSKILL_TBLDAT*>(record);
-        m_avecListas[0].push_back(e);
+        m_avecLists[0].push_back(e);
     }
     for (int slot = 0; slot < CQelSkillContainer::kQZBSkillSlots; ++slot) {
         CQelSob* combo = skills->GetQZBSkill(slot);
@@ -588,7 +588,7 @@ void CMovilHabilidadesGui::ConstruirTabs()
         e.tblidx = attr->m_pQZBSetTbl->tblidx;
         e.icono = combo->GetIcon();
         e.registro = attr->m_pQZBSetTbl;
-        m_avecListas[0].push_back(e);
+        m_avecLists[0].push_back(e);
     }
     for (int slot = 0; slot < CQelSkillContainer::kActionSkillSlots; ++slot) {
         CQelSob* action = skills->GetActionSkill(slot);
@@ -602,10 +602,10 @@ void CMovilHabilidadesGui::ConstruirTabs()
         e.tblidx = attr->m_pActionTbl->tblidx;
         e.icono = action->GetIcon();
         e.registro = attr->m_pActionTbl;
-        m_avecListas[3].push_back(e);
+        m_avecLists[3].push_back(e);
     }
     for (int t = 0; t < kTabs; ++t)
-        for (const SEntrada& e : m_avecListas[t]) {
+        for (const SEntrada& e : m_avecLists[t]) {
             SEval eval;
             Evaluar(e, eval);
             m_aiPending[t] += eval.accionable ? 1 : 0;
@@ -770,26 +770,26 @@ void CMovilHabilidadesGui::Evaluar(const SEntrada& e, SEval& eval)
     }
 }
 
-void CMovilHabilidadesGui::LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descripcion)
+void CMovilHabilidadesGui::LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descriptionText)
 {
     using namespace cmovilhabilidades_detail;
     nombre.clear();
-    descripcion.clear();
+    descriptionText.clear();
     if (!e.registro)
         return;
     if (e.tipo == 0) {
         const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
         nombre = SkillName(record->tblidx);
-        descripcion = TextOfCategory(7, record->dwNote);
+        descriptionText = TextOfCategory(7, record->dwNote);
     } else if (e.tipo == 1) {
         const auto* record = static_cast<const sQZB_SET_TBLDAT*>(e.registro);
         const wchar_t* name = Logic_GetQZBName(record->tblidx);
         nombre = name ? name : L"";
-        descripcion = TextOfCategory(2, record->dwNote);
+        descriptionText = TextOfCategory(2, record->dwNote);
     } else {
         const auto* record = static_cast<const sACTION_TBLDAT*>(e.registro);
         nombre = TextOfCategory(0, record->dwAction_Name);
-        descripcion = TextOfCategory(0, record->dwNote);
+        descriptionText = TextOfCategory(0, record->dwNote);
     }
 }
 
@@ -804,7 +804,7 @@ std::uint32_t CMovilHabilidadesGui::KeyOf(const SEntrada& e)
 void CMovilHabilidadesGui::ArmarArbol()
 {
     using namespace cmovilhabilidades_detail;
-    const size_t n = m_vecMostradas.size();
+    const size_t n = m_vecShown.size();
     m_vecColumn.assign(n, 0);
     m_vecRow.assign(n, 0);
     m_vecNodeState.assign(n, 2);
@@ -815,18 +815,18 @@ void CMovilHabilidadesGui::ArmarArbol()
         return;
     }
     std::vector<int> ys;
-    for (const SEntrada& e : m_vecMostradas)
+    for (const SEntrada& e : m_vecShown)
         if (e.y >= 0)
             ys.push_back(e.y);
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    int sueltas = 0;
+    int loose = 0;
     for (size_t i = 0; i < n; ++i) {
-        const SEntrada& e = m_vecMostradas[i];
+        const SEntrada& e = m_vecShown[i];
         if (e.y < 0) {
-            m_vecColumn[i] = static_cast<std::uint32_t>(sueltas % 5);
-            m_vecRow[i] = static_cast<std::uint32_t>(sueltas / 5 + static_cast<int>(ys.size()));
-            ++sueltas;
+            m_vecColumn[i] = static_cast<std::uint32_t>(loose % 5);
+            m_vecRow[i] = static_cast<std::uint32_t>(loose / 5 + static_cast<int>(ys.size()));
+            ++loose;
         } else {
             m_vecColumn[i] = static_cast<std::uint32_t>(std::clamp((e.x + 35) / 87, 0, 4));
             m_vecRow[i] = static_cast<std::uint32_t>(std::lower_bound(ys.begin(), ys.end(), e.y) - ys.begin());
@@ -835,7 +835,7 @@ void CMovilHabilidadesGui::ArmarArbol()
         SEval eval;
         Evaluar(e, eval);
         m_vecNodeState[i] = static_cast<std::uint32_t>(eval.estado);
-        if (i < kEtiquetas) {
+        if (i < kLabels) {
             std::wstring text;
             if (e.tipo == 0 && e.registro) {
                 const auto* record = static_cast<const sSKILL_TBLDAT*>(e.registro);
@@ -848,12 +848,12 @@ void CMovilHabilidadesGui::ArmarArbol()
                                       1);
         }
     }
-    for (size_t i = n; i < kEtiquetas; ++i)
+    for (size_t i = n; i < kLabels; ++i)
         m_apNode[i]->Show(false);
-    LimitarScroll();
+    LimitScroll();
 }
 
-void CMovilHabilidadesGui::LimitarScroll()
+void CMovilHabilidadesGui::LimitScroll()
 {
     m_iScroll = std::clamp(m_iScroll, 0, std::max(0, m_iRows * 80 - m_iAlto + 212));
 }
@@ -863,7 +863,7 @@ void CMovilHabilidadesGui::LimitarScroll()
 void CMovilHabilidadesGui::Reconstruir()
 {
     using namespace cmovilhabilidades_detail;
-    if (!m_bConfigurada)
+    if (!m_bConfigured)
         Configurar();
     ConstruirTabs();
     if (m_bFirstOpening) {
@@ -884,24 +884,24 @@ void CMovilHabilidadesGui::Reconstruir()
             m_uiSelectionKey = kNone;
         }
     }
-    m_vecMostradas = m_avecListas[m_iTab];
+    m_vecShown = m_avecLists[m_iTab];
     ArmarArbol();
-    if (m_vecMostradas.empty()) {
+    if (m_vecShown.empty()) {
         m_iSeleccion = -1;
         m_uiSelectionKey = kNone;
     } else {
         m_iSeleccion = -1;
-        for (size_t i = 0; i < m_vecMostradas.size(); ++i)
-            if (KeyOf(m_vecMostradas[i]) == m_uiSelectionKey) {
+        for (size_t i = 0; i < m_vecShown.size(); ++i)
+            if (KeyOf(m_vecShown[i]) == m_uiSelectionKey) {
                 m_iSeleccion = static_cast<int>(i);
                 break;
             }
         if (m_iSeleccion < 0) {
             m_iSeleccion = 0;
-            m_uiSelectionKey = KeyOf(m_vecMostradas[0]);
+            m_uiSelectionKey = KeyOf(m_vecShown[0]);
         }
     }
-    const int n = static_cast<int>(m_vecMostradas.size());
+    const int n = static_cast<int>(m_vecShown.size());
     const int pages = std::max(1, (n + m_iPerPage - 1) / m_iPerPage);
     if (m_iSeleccion >= 0 && m_iSeleccion / m_iPerPage != m_iPagina && m_iPagina >= pages)
         m_iPagina = m_iSeleccion / m_iPerPage;
@@ -916,10 +916,10 @@ void CMovilHabilidadesGui::Reconstruir()
     if (total >= 1) {
         m_pSummary->SetText(sp ? Format2(L"Tienes %lld SP: %lld habilidades para aprender o subir", sp, total).c_str()
                                : Format(L"%lld habilidades para aprender o subir", total).c_str());
-        Colorear(m_pSummary, kGreen);
+        Colour(m_pSummary, kGreen);
     } else if (sp) {
         m_pSummary->SetText(Format(L"Tienes %lld SP para gastar", sp).c_str());
-        Colorear(m_pSummary, kCrema);
+        Colour(m_pSummary, kCream);
     } else {
         m_pSummary->Show(false);
     }
@@ -939,7 +939,7 @@ void CMovilHabilidadesGui::PintarTabs()
         if (m_aiPending[t] > 0)
             title += L" !";
         m_apTabText[t]->SetText(title.c_str());
-        Colorear(m_apTabText[t], t == m_iTab ? kNaranja : m_aiPending[t] > 0 ? kGreen : kWhite);
+        Colour(m_apTabText[t], t == m_iTab ? kOrange : m_aiPending[t] > 0 ? kGreen : kWhite);
     }
     GuiPanelRect(m_pActiveTab, 20 + 208 * m_iTab, 84, 200, 56);
 }
@@ -949,8 +949,8 @@ void CMovilHabilidadesGui::PintarLista()
     using namespace cmovilhabilidades_detail;
     const bool tree = m_iTab != 3;
     m_pTree->Show(tree);
-    const int n = static_cast<int>(m_vecMostradas.size());
-    for (int i = 0; i < kTarjetas; ++i) {
+    const int n = static_cast<int>(m_vecShown.size());
+    for (int i = 0; i < kCards; ++i) {
         const int e = m_iPagina * m_iPerPage + i;
         const bool shown = !tree && i < m_iPerPage && e < n;
         m_apCard[i]->Show(shown);
@@ -962,14 +962,14 @@ void CMovilHabilidadesGui::PintarLista()
             continue;
         }
         std::wstring name, description;
-        LeerEntrada(m_vecMostradas[e], name, description);
+        LeerEntrada(m_vecShown[e], name, description);
         SEval eval;
-        Evaluar(m_vecMostradas[e], eval);
+        Evaluar(m_vecShown[e], eval);
         m_apCardName[i]->SetText(name.c_str());
-        Colorear(m_apCardName[i], eval.estado == 2 ? kGris : kWhite);
+        Colour(m_apCardName[i], eval.estado == 2 ? kGray : kWhite);
         m_apCardLine[i]->SetText(eval.linea.c_str());
-        Colorear(m_apCardLine[i], eval.estado == 1 ? kGreen : eval.estado == 2 ? kRed : kCrema);
-        m_asrfCardIcon[i].SetTexture(TexturaDe(m_vecMostradas[e]), 0);
+        Colour(m_apCardLine[i], eval.estado == 1 ? kGreen : eval.estado == 2 ? kRed : kCream);
+        m_asrfCardIcon[i].SetTexture(TexturaDe(m_vecShown[e]), 0);
         const unsigned char tint = eval.estado == 2 ? 110 : 255;
         m_asrfCardIcon[i].SetColorOnly(tint, tint, tint);
         m_abCardIcon[i] = true;
@@ -1004,7 +1004,7 @@ void CMovilHabilidadesGui::PintarDetalle()
     for (gui::CComponent* c : {static_cast<gui::CComponent*>(m_pIconBackground),
                                static_cast<gui::CComponent*>(m_pStatus), static_cast<gui::CComponent*>(m_pDetail)})
         c->Show(valid);
-    for (gui::CStaticBox* line : m_apDescripcion)
+    for (gui::CStaticBox* line : m_apDescription)
         line->Show(valid);
     m_pName->Show(true);
     if (!valid) {
@@ -1019,22 +1019,22 @@ void CMovilHabilidadesGui::PintarDetalle()
         m_pName->SetText(m_iTab == 3 ? L"No hay nada aqu\u00ED" : L"Sin habilidades en esta rama");
         return;
     }
-    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    const SEntrada& e = m_vecShown[m_iSeleccion];
     std::wstring name, description;
     LeerEntrada(e, name, description);
     SEval eval;
     Evaluar(e, eval);
     m_pName->SetText(name.c_str());
     m_pStatus->SetText(eval.estadoCorto.c_str());
-    Colorear(m_pStatus, eval.estado == 1 ? kGreen : eval.estado == 2 ? kRed : kWhite);
+    Colour(m_pStatus, eval.estado == 1 ? kGreen : eval.estado == 2 ? kRed : kWhite);
     m_pDetail->SetText(eval.detalle.c_str());
-    Colorear(m_pDetail, eval.estado == 1 || eval.puedeSubir ? kGreen : eval.estado == 2 ? kRed : kCrema);
+    Colour(m_pDetail, eval.estado == 1 || eval.puedeSubir ? kGreen : eval.estado == 2 ? kRed : kCream);
 
     for (wchar_t& c : description)
         if (c == 9 || c == 10 || c == 13)
             c = L' ';
     size_t pos = 0;
-    for (int l = 0; l < kDescripciones; ++l) {
+    for (int l = 0; l < kDescriptions; ++l) {
         while (pos < description.size() && description[pos] == L' ')
             ++pos;
         std::wstring line;
@@ -1048,13 +1048,13 @@ void CMovilHabilidadesGui::PintarDetalle()
             }
             line = description.substr(pos, end - pos);
             pos = end;
-            if (l == kDescripciones - 1 && end < description.size()) {
+            if (l == kDescriptions - 1 && end < description.size()) {
                 if (line.size() >= 4)
                     line.resize(line.size() - 3);
                 line += L"...";
             }
         }
-        m_apDescripcion[l]->SetText(line.c_str());
+        m_apDescription[l]->SetText(line.c_str());
     }
     m_srfDetailIcon.SetTexture(TexturaDe(e), 0);
     const unsigned char tint = eval.estado == 2 ? 110 : 255;
@@ -1098,7 +1098,7 @@ void CMovilHabilidadesGui::OnPaintIconos()
     if (m_iTab != 3) {
         PintarArbol(screen);
     } else {
-        for (int i = 0; i < kTarjetas && i < m_iPerPage; ++i) {
+        for (int i = 0; i < kCards && i < m_iPerPage; ++i) {
             if (!m_abCardIcon[i] || !m_asrfCardIcon[i].GetTexture())
                 continue;
             m_asrfCardIcon[i].SetRect(screen.left + 32, screen.top + 188 + 88 * i, screen.left + 88,
@@ -1115,7 +1115,7 @@ void CMovilHabilidadesGui::OnPaintIconos()
 void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
 {
     const int x = rect.left, y = rect.top;
-    const size_t n = m_vecMostradas.size();
+    const size_t n = m_vecShown.size();
     if (n == 0 || n != m_vecColumn.size())
         return;
     const CRectangle clip(x + 20, y + 176, x + 440, y + m_iAlto - 16);
@@ -1137,9 +1137,9 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
     };
     std::map<std::string, size_t> names;
     for (size_t k = 0; k < n; ++k)
-        if (!m_vecMostradas[k].nombre.empty())
-            names[m_vecMostradas[k].nombre] = k;
-    if (m_iTab >= 0 && m_iTab < kRamas) {
+        if (!m_vecShown[k].nombre.empty())
+            names[m_vecShown[k].nombre] = k;
+    if (m_iTab >= 0 && m_iTab < kBranches) {
         for (const SLinea& linea : m_avecLines[m_iTab]) {
             auto a = names.find(linea.inicio), b = names.find(linea.fin);
             if (a == names.end() || b == names.end())
@@ -1177,7 +1177,7 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
     }
     for (size_t k = 0; k < n; ++k) {
         const CRectangle r = box(k);
-        if (k < kEtiquetas) {
+        if (k < kLabels) {
             const bool inside = r.top >= clip.top && r.top + 64 <= clip.bottom;
             m_apNode[k]->Show(inside);
             if (inside)
@@ -1195,7 +1195,7 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
         else
             fill(r.left, r.top, r.right, r.bottom, 70, 74, 92, 255);
         fill(r.left + 3, r.top + 3, r.right - 3, r.bottom - 3, 18, 22, 34, 255);
-        if (gui::CTexture* texture = TexturaDe(m_vecMostradas[k])) {
+        if (gui::CTexture* texture = TexturaDe(m_vecShown[k])) {
             m_srfTreeIcon.SetTexture(texture, 0);
             m_srfTreeIcon.SetRect(r.left + 6, r.top + 6, r.left + 58, r.top + 58);
             const unsigned char tint = state == 2 ? 100 : 255;
@@ -1217,12 +1217,12 @@ void CMovilHabilidadesGui::PintarArbol(const CRectangle& rect)
 
 void CMovilHabilidadesGui::Seleccionar(int i)
 {
-    if (i < 0 || i >= static_cast<int>(m_vecMostradas.size()))
+    if (i < 0 || i >= static_cast<int>(m_vecShown.size()))
         return;
     if (i != m_iSeleccion)
         m_bShortcutsOpen = false;
     m_iSeleccion = i;
-    m_uiSelectionKey = KeyOf(m_vecMostradas[i]);
+    m_uiSelectionKey = KeyOf(m_vecShown[i]);
     m_pMessage->Show(false);
     PintarLista();
     PintarDetalle();
@@ -1264,7 +1264,7 @@ void CMovilHabilidadesGui::OnClickPrev(gui::CComponent*)
 
 void CMovilHabilidadesGui::OnClickSig(gui::CComponent*)
 {
-    const int n = static_cast<int>(m_vecMostradas.size());
+    const int n = static_cast<int>(m_vecShown.size());
     const int pages = (n + m_iPerPage - 1) / m_iPerPage;
     if (m_iPagina < pages - 1) {
         ++m_iPagina;
@@ -1284,13 +1284,13 @@ void CMovilHabilidadesGui::OnClickAprender(gui::CComponent*)
     using namespace cmovilhabilidades_detail;
     if (!SelectionValid())
         return;
-    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    const SEntrada& e = m_vecShown[m_iSeleccion];
     if (e.tipo != 0 || e.icono || !e.registro)
         return;
     SEval eval;
     Evaluar(e, eval);
     if (!eval.puedeAprender) {
-        Mensaje(eval.detalle, kAlarma);
+        Mensaje(eval.detalle, kAlarm);
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -1304,10 +1304,10 @@ void CMovilHabilidadesGui::OnClickSubir(gui::CComponent*)
     using namespace cmovilhabilidades_detail;
     if (!SelectionValid())
         return;
-    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    const SEntrada& e = m_vecShown[m_iSeleccion];
     std::wstring texto;
     if (!PuedeSubir(e, texto)) {
-        Mensaje(texto, kAlarma);
+        Mensaje(texto, kAlarm);
         return;
     }
     CVyrGlobal* global = CVyrGlobal::GetInstance();
@@ -1320,7 +1320,7 @@ void CMovilHabilidadesGui::OnClickUsar(gui::CComponent*)
 {
     if (!SelectionValid())
         return;
-    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    const SEntrada& e = m_vecShown[m_iSeleccion];
     if (!e.icono || !e.icono->IsUsePossible())
         return;
     Logic_UseProc(e.serial, 255, 0xFFFFFFFF, false);
@@ -1349,14 +1349,14 @@ void CMovilHabilidadesGui::ActualizarAtajos()
     using namespace cmovilhabilidades_detail;
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kShortcutBarDialog)) : nullptr;
-    const bool counts = SelectionValid() && m_vecMostradas[m_iSeleccion].icono;
-    const std::uint32_t serial = counts ? m_vecMostradas[m_iSeleccion].serial : kNone;
+    const bool counts = SelectionValid() && m_vecShown[m_iSeleccion].icono;
+    const std::uint32_t serial = counts ? m_vecShown[m_iSeleccion].serial : kNone;
     std::uint32_t mask = 0;
     m_pShortcutsText->Show(counts && bar);
     if (counts && bar) {
         const std::wstring text = bar->TextoAtajosMovil(serial, 1);
         m_pShortcutsText->SetText(text.c_str());
-        Colorear(m_pShortcutsText, text.rfind(L"En", 0) == 0 ? kGreen : Color(190, 190, 190));
+        Colour(m_pShortcutsText, text.rfind(L"En", 0) == 0 ? kGreen : Color(190, 190, 190));
         mask = bar->MascaraAtajosMovil(serial, -1);
     }
     for (int i = 0; i < kShortcuts; ++i) {
@@ -1368,7 +1368,7 @@ void CMovilHabilidadesGui::ActualizarAtajos()
             color = kGreen;
         } else if (bar && !bar->IsSlotVacio(i)) {
             caption = Format(L"%d*", number);
-            color = kCrema;
+            color = kCream;
         } else {
             caption = Format(L"%d", number);
             color = kWhite;
@@ -1392,7 +1392,7 @@ void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
     const int i = static_cast<int>(it - m_apShortcut.begin());
     CDialogManager* dialogs = CDialogManager::GetInstance();
     auto* bar = dialogs ? dynamic_cast<CQuickSlotGui*>(dialogs->GetDialog(kShortcutBarDialog)) : nullptr;
-    const SEntrada& e = m_vecMostradas[m_iSeleccion];
+    const SEntrada& e = m_vecShown[m_iSeleccion];
     if (bar && e.icono) {
         const bool replaced = !bar->IsSlotVacio(i) && !(bar->MascaraAtajosMovil(e.serial, -1) & (1u << i));
         if (bar->AsignarAtajoMovil(e.serial, kSkillPlace, i)) {
@@ -1403,46 +1403,46 @@ void CMovilHabilidadesGui::OnClickAtajo(gui::CComponent* pComponent)
             return;
         }
     }
-    Mensaje(L"No se pudo asignar ahora", kAlarma);
+    Mensaje(L"No se pudo asignar ahora", kAlarm);
 }
 
 void CMovilHabilidadesGui::OnArbolDown(const CKey& key)
 {
-    m_bPulsado = true;
-    m_bArrastrando = false;
-    m_iXPulsada = static_cast<int>(key.m_fX);
-    m_iYPulsada = static_cast<int>(key.m_fY);
-    m_iDragY = m_iYPulsada;
+    m_bPressed = true;
+    m_bDragging = false;
+    m_iXPressed = static_cast<int>(key.m_fX);
+    m_iYPressed = static_cast<int>(key.m_fY);
+    m_iDragY = m_iYPressed;
     m_iDragScroll = m_iScroll;
 }
 
 void CMovilHabilidadesGui::OnArbolMove(int, int, int iY)
 {
-    if (!m_bPulsado)
+    if (!m_bPressed)
         return;
     if (std::abs(iY - m_iDragY) > 12)
-        m_bArrastrando = true;
-    if (m_bArrastrando) {
+        m_bDragging = true;
+    if (m_bDragging) {
         m_iScroll = m_iDragScroll + m_iDragY - iY;
-        LimitarScroll();
+        LimitScroll();
     }
 }
 
 void CMovilHabilidadesGui::OnArbolUp(const CKey&)
 {
-    if (m_bPulsado && !m_bArrastrando) {
-        const int a = m_iXPulsada - 14, b = m_iYPulsada + m_iScroll;
+    if (m_bPressed && !m_bDragging) {
+        const int a = m_iXPressed - 14, b = m_iYPressed + m_iScroll;
         if (a >= 0 && b >= 10 && a % 82 <= 72 && (b - 10) % 80 <= 72) {
             const std::uint32_t column = static_cast<std::uint32_t>(a / 82),
                                 row = static_cast<std::uint32_t>((b - 10) / 80);
-            for (size_t i = 0; i < m_vecMostradas.size() && i < m_vecColumn.size(); ++i)
+            for (size_t i = 0; i < m_vecShown.size() && i < m_vecColumn.size(); ++i)
                 if (m_vecColumn[i] == column && m_vecRow[i] == row) {
                     Seleccionar(static_cast<int>(i));
                     break;
                 }
         }
     }
-    m_bPulsado = false;
+    m_bPressed = false;
 }
 
 void CMovilHabilidadesGui::HandleEvents(RWS::CMsg& msg)
@@ -1458,7 +1458,7 @@ void CMovilHabilidadesGui::HandleEvents(RWS::CMsg& msg)
             (info->uiUpdateType & cmovilhabilidades_detail::kUpdateMask))
             rebuild();
     } else if (msg.Id == g_EventSobConvertClass || msg.Id == g_EventChangeClassAuthorityChangedNfy) {
-        m_bConfigurada = false;
+        m_bConfigured = false;
         m_bFirstOpening = true;
         rebuild();
     } else if (msg.Id == g_EventResize) {
@@ -1470,10 +1470,10 @@ void CMovilHabilidadesGui::HandleEvents(RWS::CMsg& msg)
             m_bShortcutsOpen = false;
             Show(false);
         }
-        m_vecMostradas.clear();
-        for (auto& list : m_avecListas)
+        m_vecShown.clear();
+        for (auto& list : m_avecLists)
             list.clear();
-        m_bConfigurada = false;
+        m_bConfigured = false;
         m_bFirstOpening = true;
         m_iSeleccion = -1;
         m_uiSelectionKey = 0xFFFFFFFF;

@@ -28,13 +28,13 @@ class CTexture;
 class CMovilHabilidadesGui : public CTouchPageWindow<CMovilHabilidadesGui>
 {
 public:
-    static constexpr int kTabs = 4, kRamas = 3, kTarjetas = 5, kEtiquetas = 64, kShortcuts = 10, kDescripciones = 3;
+    static constexpr int kTabs = 4, kBranches = 3, kCards = 5, kLabels = 64, kShortcuts = 10, kDescriptions = 3;
 
     struct SRama {
         std::uint32_t claseBit;
-        const char* archivos[kRamas];
-        std::int32_t clasesRama[kRamas];
-        const char* titulos[kRamas];
+        const char* archivos[kBranches];
+        std::int32_t clasesRama[kBranches];
+        const char* titulos[kBranches];
     };
     static const SRama k_aRamas[7];
 
@@ -107,9 +107,9 @@ public:
     int GetSelection() const { return m_iSeleccion; }
     int GetRows() const { return m_iRows; }
     int GetScroll() const { return m_iScroll; }
-    const std::vector<SEntrada>& GetMostradas() const { return m_vecMostradas; }
-    const std::vector<SEntrada>& GetList(int tab) const { return m_avecListas[tab]; }
-    const std::vector<SNodo>& GetNodos(int branch) const { return m_avecNodos[branch]; }
+    const std::vector<SEntrada>& GetShown() const { return m_vecShown; }
+    const std::vector<SEntrada>& GetList(int tab) const { return m_avecLists[tab]; }
+    const std::vector<SNodo>& GetNodes(int branch) const { return m_avecNodes[branch]; }
     std::uint32_t GetColumn(int i) const { return m_vecColumn[i]; }
     std::uint32_t GetRow(int i) const { return m_vecRow[i]; }
     const std::wstring& GetTitle(int tab) const { return m_astrTitles[tab]; }
@@ -139,23 +139,23 @@ private:
     void MostrarAtajos(bool b);
     void ActualizarAtajos();
     void Mensaje(const std::wstring& texto, unsigned int color);
-    void LimitarScroll();
-    bool SelectionValid() const { return m_iSeleccion >= 0 && m_iSeleccion < static_cast<int>(m_vecMostradas.size()); }
+    void LimitScroll();
+    bool SelectionValid() const { return m_iSeleccion >= 0 && m_iSeleccion < static_cast<int>(m_vecShown.size()); }
     gui::CTexture* TexturaDe(const SEntrada& e);
-    static void LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descripcion);
+    static void LeerEntrada(const SEntrada& e, std::wstring& nombre, std::wstring& descriptionText);
 
     int m_iTab = 0;
-    bool m_bConfigurada = false;
+    bool m_bConfigured = false;
     bool m_bFirstOpening = true;
     bool m_bShortcutsOpen = false;
-    std::array<std::string, kRamas> m_astrPaths;
-    std::array<std::int32_t, kRamas> m_aiBranchClasses{};
+    std::array<std::string, kBranches> m_astrPaths;
+    std::array<std::int32_t, kBranches> m_aiBranchClasses{};
     std::array<std::wstring, kTabs> m_astrTitles;
-    std::array<std::vector<SNodo>, kRamas> m_avecNodos;
-    std::array<std::vector<SLinea>, kRamas> m_avecLines;
-    std::array<std::vector<SEntrada>, kTabs> m_avecListas;
+    std::array<std::vector<SNodo>, kBranches> m_avecNodes;
+    std::array<std::vector<SLinea>, kBranches> m_avecLines;
+    std::array<std::vector<SEntrada>, kTabs> m_avecLists;
     std::array<int, kTabs> m_aiPending{};
-    std::vector<SEntrada> m_vecMostradas;
+    std::vector<SEntrada> m_vecShown;
     std::vector<std::uint32_t> m_vecColumn, m_vecRow, m_vecNodeState;
     int m_iRows = 0;
     int m_iSeleccion = -1;
@@ -163,38 +163,38 @@ private:
 
     int m_iAncho = 900, m_iAlto = 696, m_iPerPage = 5, m_iPagina = 0;
     std::map<std::string, gui::CTexture*> m_mapTextures;
-    std::array<CSurfaceGui, kTarjetas> m_asrfCardIcon;
-    std::array<bool, kTarjetas> m_abCardIcon{};
+    std::array<CSurfaceGui, kCards> m_asrfCardIcon;
+    std::array<bool, kCards> m_abCardIcon{};
     CSurfaceGui m_srfDetailIcon;
     bool m_bDetailIcon = false;
 
     int m_iScroll = 0;
-    bool m_bPulsado = false, m_bArrastrando = false;
-    int m_iXPulsada = 0, m_iYPulsada = 0, m_iDragY = 0, m_iDragScroll = 0;
+    bool m_bPressed = false, m_bDragging = false;
+    int m_iXPressed = 0, m_iYPressed = 0, m_iDragY = 0, m_iDragScroll = 0;
     CSurfaceGui m_srfTree, m_srfTreeIcon;
 
     gui::CPanel* m_pBackground = nullptr;
     gui::CButton* m_pClose = nullptr;
     std::array<gui::CButton*, kTabs> m_apTab{};
     gui::CPanel* m_pActiveTab = nullptr;
-    std::array<gui::CButton*, kTarjetas> m_apCard{};
+    std::array<gui::CButton*, kCards> m_apCard{};
     gui::CPanel* m_pActiveCard = nullptr;
     gui::CPanel* m_pTree = nullptr;
     gui::CPanel* m_pIconBackground = nullptr;
-    gui::CPanel* m_pPintura = nullptr;
+    gui::CPanel* m_pPaint = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pSP = nullptr;
     gui::CStaticBox* m_pSummary = nullptr;
     std::array<gui::CStaticBox*, kTabs> m_apTabText{};
-    std::array<gui::CStaticBox*, kEtiquetas> m_apNode{};
-    std::array<gui::CStaticBox*, kTarjetas> m_apCardName{}, m_apCardLine{};
+    std::array<gui::CStaticBox*, kLabels> m_apNode{};
+    std::array<gui::CStaticBox*, kCards> m_apCardName{}, m_apCardLine{};
     gui::CButton* m_pPrev = nullptr;
     gui::CButton* m_pSig = nullptr;
     gui::CStaticBox* m_pPage = nullptr;
     gui::CStaticBox* m_pName = nullptr;
     gui::CStaticBox* m_pStatus = nullptr;
     gui::CStaticBox* m_pDetail = nullptr;
-    std::array<gui::CStaticBox*, kDescripciones> m_apDescripcion{};
+    std::array<gui::CStaticBox*, kDescriptions> m_apDescription{};
     gui::CStaticBox* m_pMessage = nullptr;
     gui::CButton* m_pLearn = nullptr;
     gui::CButton* m_pUse = nullptr;
@@ -207,6 +207,6 @@ private:
     gui::CSlot m_slotClose, m_slotPrev, m_slotSig, m_slotLearn, m_slotUse, m_slotLevelUp, m_slotAssign;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotPaint;
     std::array<gui::CSlot, kTabs> m_aslotTab;
-    std::array<gui::CSlot, kTarjetas> m_aslotCard;
+    std::array<gui::CSlot, kCards> m_aslotCard;
     std::array<gui::CSlot, kShortcuts> m_aslotShortcut;
 };

@@ -41,9 +41,9 @@
 namespace cmovilequipo_detail {
 constexpr std::uint32_t kNoObject = 0xFFFFFFFF;
 constexpr int kInfoItem = 1; // the information window's item state
-constexpr unsigned int kNaranja = 0x32AAFF, kWhite = 0xFFFFFF, kBlueGrey = 0xD6C4BE, kEmpty = 0x988882;
+constexpr unsigned int kOrange = 0x32AAFF, kWhite = 0xFFFFFF, kBlueGrey = 0xD6C4BE, kEmpty = 0x988882;
 
-constexpr const char* kSlotNames[CMovilEquipoGui::kRanuras] = {
+constexpr const char* kSlotNames[CMovilEquipoGui::kSlots] = {
     "DST_EQUIP_SLOT_TYPE_HAND",       "DST_EQUIP_SLOT_TYPE_SUB_WEAPON", "DST_EQUIP_SLOT_TYPE_JACKET",
     "DST_EQUIP_SLOT_TYPE_PANTS",      "DST_EQUIP_SLOT_TYPE_BOOTS",      "DST_EQUIP_SLOT_TYPE_GAUGEL",
     "DST_EQUIP_SLOT_TYPE_NECKLACE",   "DST_EQUIP_SLOT_TYPE_DOGI",       "DST_EQUIP_SLOT_TYPE_EARRING",
@@ -118,7 +118,7 @@ gui::CButton* Boton(gui::CComponent* parent, int x, int y, int w, int h, const S
 }
 
 // A rectangle of the layout on the screen, relative to the window.
-CRectangle Escalado(const CRectangle& r)
+CRectangle Scaled(const CRectangle& r)
 {
     const STouchScale& s = g_scale;
     return {s(r.left), s(r.top), s(r.right), s(r.bottom)};
@@ -151,7 +151,7 @@ RWS::CEventId* const kMessages[] = {&g_EventResize, &g_EventSobInfoUpdate, &g_Ev
                                     &g_EventSobConvertClass};
 } // namespace cmovilequipo_detail
 
-const int CMovilEquipoGui::k_aSlots[kRanuras] = {0, 1, 2, 3, 4, 5, 7, 12, 8, 9, 10, 11, 13, 14, 15, 16};
+const int CMovilEquipoGui::k_aSlots[kSlots] = {0, 1, 2, 3, 4, 5, 7, 12, 8, 9, 10, 11, 13, 14, 15, 16};
 
 CMovilEquipoGui::CMovilEquipoGui() : CTouchWindow("MovilEquipoGui") {}
 
@@ -177,7 +177,7 @@ void CMovilEquipoGui::Crear()
     const STouchScale& s = g_scale;
     GuiPanelRect(GuiTouchPanel(m_pRoot, {"qirna_panel_ancho.png", 12, 16, 30, 240}, s(kWidth), s(kHeight)), 0, 0,
                  s(kWidth), s(kHeight));
-    m_pName = Caja(m_pRoot, 28, 14, 760, 44, 260, kNaranja, 0x04);
+    m_pName = Caja(m_pRoot, 28, 14, 760, 44, 260, kOrange, 0x04);
     m_pLevel = Caja(m_pRoot, 28, 58, 760, 30, 170, kWhite, 0x04);
     m_pClose = Boton(m_pRoot, 1362, 10, 72, 72, {"qirna_boton_redondo.png", 120, 40, 30, 255},
                       {"qirna_boton_redondo_abajo.png", 80, 25, 20, 255}, {"qirna_boton_redondo.png", 150, 55, 40, 255},
@@ -187,13 +187,13 @@ void CMovilEquipoGui::Crear()
     m_pExpBar = FlatPanel(m_pRoot, 28, 92, 1396, 24, 210, 140, 30, 255);
     m_pExpText = Caja(m_pRoot, 28, 93, 1396, 24, 140, kWhite, 0x08);
     FlatPanel(m_pRoot, 767, 128, 2, 556, 255, 170, 50, 90);
-    m_pGiradiscos = FlatPanel(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
-    m_pGiradiscos->Enable(true);
-    m_slotDown = m_pGiradiscos->SigMouseDown().Connect(this, &CMovilEquipoGui::OnAvatarDown);
-    m_slotUp = m_pGiradiscos->SigMouseUp().Connect(this, &CMovilEquipoGui::OnAvatarUp);
-    m_slotMove = m_pGiradiscos->SigMouseMove().Connect(this, &CMovilEquipoGui::OnAvatarMove);
-    m_slotLeave = m_pGiradiscos->SigMouseLeave().Connect(this, &CMovilEquipoGui::OnAvatarLeave);
-    for (int i = 0; i < kRanuras; ++i) {
+    m_pTurntable = FlatPanel(m_pRoot, 218, 128, 346, 456, 16, 20, 36, 255);
+    m_pTurntable->Enable(true);
+    m_slotDown = m_pTurntable->SigMouseDown().Connect(this, &CMovilEquipoGui::OnAvatarDown);
+    m_slotUp = m_pTurntable->SigMouseUp().Connect(this, &CMovilEquipoGui::OnAvatarUp);
+    m_slotMove = m_pTurntable->SigMouseMove().Connect(this, &CMovilEquipoGui::OnAvatarMove);
+    m_slotLeave = m_pTurntable->SigMouseLeave().Connect(this, &CMovilEquipoGui::OnAvatarLeave);
+    for (int i = 0; i < kSlots; ++i) {
         const CRectangle r = SlotPosition(i);
         m_apSlot[i] = Boton(m_pRoot, r.left, r.top, 84, 84, {"qirna_ranura.png", 26, 32, 54, 255},
                               {"qirna_ranura.png", 18, 22, 38, 255}, {"qirna_ranura.png", 38, 46, 76, 255}, 150, L"");
@@ -203,7 +203,7 @@ void CMovilEquipoGui::Crear()
     m_slotPaint = m_pIcons->SigPaint().Connect(this, &CMovilEquipoGui::OnPaintIconos);
     m_pFrame = GuiTouchPanel(m_pRoot, {"qirna_ranura_on.png", 255, 170, 50, 90}, s(84), s(84));
     m_pFrame->Show(false);
-    for (int i = 0; i < kRanuras; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         const CRectangle r = SlotPosition(i);
         // Departure [equip-slot-name-under-its-slot]: a slot's name stands under its own slot only, 84 wide from
         // the slot's left, where the design gives it 92 from 4 left of it: two neighbours' names then touch and
@@ -231,8 +231,8 @@ void CMovilEquipoGui::Crear()
         (isLife ? m_pLifeBar : m_pKiBar) = fill;
         (isLife ? m_pLifeValue : m_pKiValue) = value;
     }
-    Caja(m_pRoot, 780, 202, 400, 28, 160, kNaranja, 0x04, L"B\u00E1sicos");
-    Caja(m_pRoot, 780, 424, 400, 28, 160, kNaranja, 0x04, L"Combate");
+    Caja(m_pRoot, 780, 202, 400, 28, 160, kOrange, 0x04, L"B\u00E1sicos");
+    Caja(m_pRoot, 780, 424, 400, 28, 160, kOrange, 0x04, L"Combate");
     for (int i = 0; i < kAttributes; ++i) {
         const SAttribute& a = kAttributeTable[i];
         if (i < 6) {
@@ -275,13 +275,13 @@ void CMovilEquipoGui::Colocar(int w, int h)
     // A screen smaller than the window gets it whole, drawn smaller.
     const STouchScale s = TouchScaleFor(kWidth, kHeight, w, h);
     if (s.k != m_fEscala)
-        Rehacer(s.k);
+        Redo(s.k);
     const int ancho = s(kWidth), alto = s(kHeight);
     const int x = std::max(0, (w - ancho) / 2), y = std::max(0, (h - alto) / 2);
     m_pRoot->SetPosition(CRectangle(x, y, x + ancho, y + alto));
 }
 
-void CMovilEquipoGui::Rehacer(float fScale)
+void CMovilEquipoGui::Redo(float fScale)
 {
     m_slotClose = m_slotRemove = m_slotInfo = m_slotPaint = gui::CSlot();
     m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
@@ -325,7 +325,7 @@ void CMovilEquipoGui::Abrir()
         return;
     Colocar(Vyr_ClientWidth(), Vyr_ClientHeight());
     m_iSeleccion = -1;
-    m_bArrastrando = false;
+    m_bDragging = false;
     Show(true);
     if (!m_bBeforeCamera) {
         CQelPLGuiManager::GetInstance()->AddUpdateBeforeFunc(this);
@@ -384,7 +384,7 @@ void CMovilEquipoGui::Refrescar()
         PlaceBar(m_pExpBar, 28, 92, 1396, 24, 1.0);
     }
     m_pExpText->SetText(text);
-    for (int i = 0; i < kRanuras; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         GuiTouchFitLine(m_apSlotName[i], DisplayText(kSlotNames[i]).c_str(), s(120));
         CQelSobItem* item = ItemAt(avatar, i);
         auto* itemAttr = item ? dynamic_cast<CQelSobItemAttr*>(item->GetSobAttr()) : nullptr;
@@ -438,7 +438,7 @@ void CMovilEquipoGui::ActualizarSeleccion()
         m_pItemDetail->SetText(L"");
         return;
     }
-    const CRectangle r = Escalado(SlotPosition(m_iSeleccion));
+    const CRectangle r = Scaled(SlotPosition(m_iSeleccion));
     GuiPanelRect(m_pFrame, r.left, r.top, r.GetWidth(), r.GetHeight());
     m_pFrame->Show(true);
     CQelSobItem* item = ItemAt(Avatar(), m_iSeleccion);
@@ -515,23 +515,23 @@ void CMovilEquipoGui::OnClickInfo(gui::CComponent*)
 
 void CMovilEquipoGui::OnAvatarDown(const CKey& key)
 {
-    m_bArrastrando = true;
+    m_bDragging = true;
     m_iLastX = static_cast<int>(key.m_fX);
 }
 
 void CMovilEquipoGui::OnAvatarUp(const CKey&)
 {
-    m_bArrastrando = false;
+    m_bDragging = false;
 }
 
 void CMovilEquipoGui::OnAvatarLeave(gui::CComponent*)
 {
-    m_bArrastrando = false;
+    m_bDragging = false;
 }
 
 void CMovilEquipoGui::OnAvatarMove(int, int iX, int)
 {
-    if (!m_bArrastrando)
+    if (!m_bDragging)
         return;
     CQelSobAvatar* avatar = cmovilequipo_detail::Avatar();
     if (auto* proxy = avatar ? dynamic_cast<CQelSobCharProxy*>(avatar->GetSobProxy()) : nullptr)
@@ -557,7 +557,7 @@ void CMovilEquipoGui::OnPaintIconos()
         m_surView.SetRectWH(screen.left + s(226), screen.top + s(136), s(330), s(440));
         m_surView.Render();
     }
-    for (int i = 0; i < kRanuras; ++i) {
+    for (int i = 0; i < kSlots; ++i) {
         if (!m_abIcon[i])
             continue;
         const CRectangle r = cmovilequipo_detail::SlotPosition(i);

@@ -23,9 +23,9 @@ class CStaticBox;
 class CMovilEquipoGui : public CTouchWindow<CMovilEquipoGui>, public RWS::CEventHandler
 {
 public:
-    static constexpr int kRanuras = 16, kAttributes = 14, kWidth = 1452, kHeight = 696;
+    static constexpr int kSlots = 16, kAttributes = 14, kWidth = 1452, kHeight = 696;
     // Each grid position's equipment slot.
-    static const int k_aSlots[kRanuras];
+    static const int k_aSlots[kSlots];
 
     CMovilEquipoGui();
     ~CMovilEquipoGui() override;
@@ -69,17 +69,17 @@ private:
     void Crear();
     void Colocar(int iWidth, int iHeight);
     // Makes the window's parts again at another scale.
-    void Rehacer(float fScale);
+    void Redo(float fScale);
     void CloseInfo();
     void RemoveFromBeforeCamera();
 
     int m_iSeleccion = -1;
-    bool m_bArrastrando = false;
+    bool m_bDragging = false;
     int m_iLastX = 0;
     bool m_bBeforeCamera = false;
     bool m_bLinked = false;
-    std::array<CSurfaceGui, kRanuras> m_asurIcon;
-    std::array<bool, kRanuras> m_abIcon{};
+    std::array<CSurfaceGui, kSlots> m_asurIcon;
+    std::array<bool, kSlots> m_abIcon{};
     CSurfaceGui m_surView;
     gui::CTexture m_texView;
 
@@ -88,11 +88,11 @@ private:
     gui::CButton* m_pClose = nullptr;
     gui::CPanel* m_pExpBar = nullptr;
     gui::CStaticBox* m_pExpText = nullptr;
-    gui::CPanel* m_pGiradiscos = nullptr;
-    std::array<gui::CButton*, kRanuras> m_apSlot{};
+    gui::CPanel* m_pTurntable = nullptr;
+    std::array<gui::CButton*, kSlots> m_apSlot{};
     gui::CPanel* m_pIcons = nullptr;
     gui::CPanel* m_pFrame = nullptr;
-    std::array<gui::CStaticBox*, kRanuras> m_apSlotName{};
+    std::array<gui::CStaticBox*, kSlots> m_apSlotName{};
     gui::CStaticBox* m_pItemName = nullptr;
     gui::CStaticBox* m_pItemDetail = nullptr;
     gui::CButton* m_pRemove = nullptr;
@@ -105,6 +105,6 @@ private:
 
     gui::CSlot m_slotClose, m_slotRemove, m_slotInfo, m_slotPaint;
     gui::CSlot m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
-    std::array<gui::CSlot, kRanuras> m_aslotSlotClicked;
+    std::array<gui::CSlot, kSlots> m_aslotSlotClicked;
     float m_fEscala = 1.0f;
 };

@@ -18,18 +18,18 @@
 
 namespace cmovilaviso_detail {
 constexpr int kTargetGauge = 16;
-constexpr unsigned int kNaranja = 0x32AAFF, kWhite = 0xFFFFFF, kGris = 0xC8B8B4; // (180, 184, 200)
+constexpr unsigned int kOrange = 0x32AAFF, kWhite = 0xFFFFFF, kGray = 0xC8B8B4; // (180, 184, 200)
 
 // The notices placed by their own rates near the top of the screen; for the
 // public notice only its line, which shows while the window stays.
 struct STopNotice {
     const char* window;
-    const char* componente;
+    const char* component;
 };
 constexpr STopNotice kTopNotices[] = {
     {"TerritoryNotifyGui", nullptr}, {"PublicNotifyGui", "stbPublic"}, {"CautionNotifyGui", nullptr}};
 
-bool Cruzan(const CRectangle& a, const CRectangle& b)
+bool Cross(const CRectangle& a, const CRectangle& b)
 {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
@@ -40,12 +40,12 @@ bool IsBlank(wchar_t c)
 }
 
 gui::CStaticBox* Caja(gui::CComponent* parent, int x, int y, int w, int h, unsigned int style, int size,
-                      unsigned int color, bool sombra)
+                      unsigned int color, bool shadow)
 {
     gui::CStaticBox* box = GuiTouchLabel(parent, w, h, size, style);
     box->SetPosition(x, y);
     box->SetTextColor(color, 0);
-    if (sombra) {
+    if (shadow) {
         box->SetEffectMode(2, 0);
         box->SetEffectColor(0, 0);
     }
@@ -74,7 +74,7 @@ bool CMovilAvisoGui::Create()
     Crear();
     Show(false);
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
-    m_bActualizando = true;
+    m_bUpdating = true;
     return true;
 }
 
@@ -92,11 +92,11 @@ void CMovilAvisoGui::Crear()
                                    "qirna_sel_boton2_abajo.png", 30, 36, 56);
     m_slotClick = m_pButton->SigClicked().Connect(this, &CMovilAvisoGui::OnClick);
     const int barra = n(6) <= 3 ? 3 : n(6);
-    m_pAcento = GuiTouchPanel(m_pRoot, {nullptr, 255, 140, 20, 235}, barra, m_nHeight);
+    m_pAccent = GuiTouchPanel(m_pRoot, {nullptr, 255, 140, 20, 235}, barra, m_nHeight);
     const int x = n(6) + n(16), w = m_nWidth - 2 * n(16) - n(6);
     const int y0 = static_cast<int>(16.0f * s * 0.6f), y1 = y0 + n(32);
-    m_pTitle = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kNaranja, true);
-    m_pHint = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGris, false);
+    m_pTitle = Caja(m_pRoot, x, y0, w, n(32), 0x04, std::max(110, n(190)), kOrange, true);
+    m_pHint = Caja(m_pRoot, x, y0 + n(4), w, n(32), 0x10, std::max(110, n(130)), kGray, false);
     m_pHint->SetText(L"Toca para abrir");
     m_pLine1 = Caja(m_pRoot, x, y1, w, n(26), 0x04, std::max(110, n(160)), kWhite, true);
     m_pLine2 = Caja(m_pRoot, x, y1 + n(26), w, n(26), 0x04, std::max(110, n(160)), kWhite, true);
@@ -104,14 +104,14 @@ void CMovilAvisoGui::Crear()
 
 void CMovilAvisoGui::Destroy()
 {
-    if (m_bActualizando) {
+    if (m_bUpdating) {
         CQelPLGuiManager::GetInstance()->RemoveUpdateFunc(this);
-        m_bActualizando = false;
+        m_bUpdating = false;
     }
     m_slotClick = gui::CSlot();
     DestroyComponents();
     m_pButton = nullptr;
-    m_pAcento = nullptr;
+    m_pAccent = nullptr;
     m_pTitle = m_pLine1 = m_pLine2 = m_pHint = nullptr;
     CQelPLGui::Destroy();
 }
@@ -121,10 +121,10 @@ void CMovilAvisoGui::Encolar(const wchar_t* title, const wchar_t* text, eMovilAv
     SAviso toast{title ? title : L"", text ? text : L"", accion};
     if (toast.titulo.empty() && toast.texto.empty())
         return;
-    const bool repetido = std::any_of(m_deqNotices.begin(), m_deqNotices.end(), [&toast](const SAviso& a) {
+    const bool repeated = std::any_of(m_deqNotices.begin(), m_deqNotices.end(), [&toast](const SAviso& a) {
         return a.titulo == toast.titulo && a.texto == toast.texto;
     });
-    if (repetido)
+    if (repeated)
         return;
     // A full queue gives up its newest waiting notice, not the one on screen.
     if (m_deqNotices.size() >= kMaxNotices)
@@ -184,8 +184,8 @@ void CMovilAvisoGui::MostrarActual()
     // aside (the whole banner still opens on a tap).
     const int room = m_pTitle->GetWidth() - m_pHint->GetFitWidthToString() - static_cast<int>(12.0f * m_fEscala);
     m_pHint->Show(toast.accion != TOAST_ACTION_NONE && m_pTitle->GetFitWidthToString() <= room);
-    m_fRestante = kSeconds;
-    m_bElevar = true;
+    m_fLeft = kSeconds;
+    m_bRaise = true;
 }
 
 void CMovilAvisoGui::ShowNext()
@@ -205,7 +205,7 @@ void CMovilAvisoGui::Update(float fElapsed)
     // Departure [toast-waits-under-notices]: the banner also waits, hidden and its time standing still, while a
     // notice of the upper screen (territory, public, caution) lies across its place, where the design asks only
     // for the HUD: drawn over such a notice, one of the two could not be read.
-    const bool visible = !m_deqNotices.empty() && MobileHud_Visible() && !Tapado();
+    const bool visible = !m_deqNotices.empty() && MobileHud_Visible() && !Covered();
     if (visible != IsShow()) {
         Show(visible);
         // Scripted runs look at a banner once it is drawn, not when it was raised.
@@ -215,12 +215,12 @@ void CMovilAvisoGui::Update(float fElapsed)
     if (!visible)
         return;
     Colocar();
-    if (m_bElevar) {
-        m_bElevar = false;
+    if (m_bRaise) {
+        m_bRaise = false;
         m_pRoot->Raise();
     }
-    m_fRestante -= fElapsed;
-    if (m_fRestante <= 0.0f)
+    m_fLeft -= fElapsed;
+    if (m_fLeft <= 0.0f)
         ShowNext();
 }
 
@@ -233,7 +233,7 @@ void CMovilAvisoGui::Colocar()
         m_pRoot->SetPosition(x, y);
 }
 
-bool CMovilAvisoGui::Tapado() const
+bool CMovilAvisoGui::Covered() const
 {
     using namespace cmovilaviso_detail;
     CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
@@ -246,13 +246,13 @@ bool CMovilAvisoGui::Tapado() const
         CQelPLGui* window = guis->FindPLGui(toast.window);
         if (!window || !window->IsShow())
             continue;
-        if (!toast.componente) {
-            if (Cruzan(banner, window->GetPosition()))
+        if (!toast.component) {
+            if (Cross(banner, window->GetPosition()))
                 return true;
             continue;
         }
-        const gui::CComponent* linea = window->GetComponent(toast.componente);
-        if (linea && linea->IsVisibleTruly() && Cruzan(banner, linea->GetScreenRect()))
+        const gui::CComponent* linea = window->GetComponent(toast.component);
+        if (linea && linea->IsVisibleTruly() && Cross(banner, linea->GetScreenRect()))
             return true;
     }
     return false;
@@ -269,8 +269,8 @@ void CMovilAvisoGui::Place(int& x, int& y) const
         if (c > y && c < Vyr_ClientHeight() / 3)
             y = c;
     }
-    if (const int borde = CActionNotifyGui::MovilBordeInferior(); borde > y)
-        y = borde + static_cast<int>(6.0f * s);
+    if (const int edge = CActionNotifyGui::MovilBordeInferior(); edge > y)
+        y = edge + static_cast<int>(6.0f * s);
     x = (Vyr_ClientWidth() - m_nWidth) / 2;
 }
 

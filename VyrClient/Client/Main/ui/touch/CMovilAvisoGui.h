@@ -48,7 +48,7 @@ public:
     void MostrarActual();
     void Colocar();
     // Whether a notice of the upper screen, placed by its own rate, would lie across the banner: it then waits.
-    bool Tapado() const;
+    bool Covered() const;
     void OnClick(gui::CComponent* pComponent);
 
     // The body over two lines of at most 46 characters, the second ending in
@@ -56,7 +56,7 @@ public:
     static void SplitText(const std::wstring& texto, std::wstring& line1, std::wstring& line2);
 
     const std::deque<SAviso>& GetNotices() const { return m_deqNotices; }
-    float GetRestante() const { return m_fRestante; }
+    float GetRestante() const { return m_fLeft; }
     gui::CButton* GetButton() const { return m_pButton; }
     gui::CStaticBox* GetTitle() const { return m_pTitle; }
     gui::CStaticBox* GetLine(int i) const { return i == 0 ? m_pLine1 : m_pLine2; }
@@ -69,17 +69,17 @@ private:
     void ShowNext();
 
     std::deque<SAviso> m_deqNotices;
-    float m_fRestante = 1.0f;
-    bool m_bElevar = false;
+    float m_fLeft = 1.0f;
+    bool m_bRaise = false;
     float m_fEscala = 1.0f;
     int m_nWidth = 0;
     int m_nHeight = 0;
     gui::CButton* m_pButton = nullptr;
-    gui::CPanel* m_pAcento = nullptr;
+    gui::CPanel* m_pAccent = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pLine1 = nullptr;
     gui::CStaticBox* m_pLine2 = nullptr;
     gui::CStaticBox* m_pHint = nullptr;
     gui::CSlot m_slotClick;
-    bool m_bActualizando = false;
+    bool m_bUpdating = false;
 };

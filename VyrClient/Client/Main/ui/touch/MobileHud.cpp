@@ -50,11 +50,11 @@ constexpr int kSkillWindow = 54;
 constexpr int kChat = 3, kLastDialog = 122;
 constexpr int kBagBar = 5, kMinimap = 6, kMenuButtonBar = 7;
 constexpr std::uint32_t kInvalidSerial = 0xFFFFFFFF;
-constexpr int kMaxDedos = 8;
+constexpr int kMaxFingers = 8;
 constexpr float kStickRadio = 95.0f, kStickReach = 1.3f, kButtonReach = 1.15f;
 constexpr int kButtonDescend = 17, kButtonCancel = 18, kButtonTarget = 12;
 
-enum EFingerKind : std::int32_t { kIgnored = 0, kStick = 1, kButton = 2, kMouse = 3, kPellizco = 4 };
+enum EFingerKind : std::int32_t { kIgnored = 0, kStick = 1, kButton = 2, kMouse = 3, kPinch = 4 };
 
 struct SDedo {
     std::uint64_t idDedo = 0;
@@ -92,19 +92,19 @@ struct SHudState {
     int W = 0, H = 0;
     float s = 0.0f;
     float L = 0.0f, R = 0.0f, T = 0.0f, B = 0.0f;
-    SDedo dedos[kMaxDedos];
-    int nDedos = 0;
+    SDedo fingers[kMaxFingers];
+    int nFingers = 0;
     bool stickActive = false;
     float vx = 0.0f, vy = 0.0f;
     bool stopRequested = false;
-    bool jumpPressed = false, descensoPulsado = false, jumpHeld = false;
+    bool jumpPressed = false, descentPressed = false, jumpHeld = false;
     int mouseState = 0; // 0 idle, 1 pending, 2 pressed, 3 cancelled
     std::uint64_t mouseDown = 0;
     float mouseX = 0.0f, mouseY = 0.0f;
     std::uint64_t lastPress = 0;
     float lastX = 0.0f, lastY = 0.0f;
     float remainderX = 0.0f, remainderY = 0.0f;
-    float pellizcoRef = 0.0f;
+    float pinchRef = 0.0f;
     bool questActive = false;
     RwV3d questDestination{};
     float questStep = 0.0f, questProgress = 0.0f, questDistance = 0.0f;
@@ -197,43 +197,43 @@ int FindButton(float x, float y)
 
 SDedo* Find(std::uint64_t id)
 {
-    for (int i = 0; i < g.nDedos; ++i)
-        if (g.dedos[i].idDedo == id)
-            return &g.dedos[i];
+    for (int i = 0; i < g.nFingers; ++i)
+        if (g.fingers[i].idDedo == id)
+            return &g.fingers[i];
     return nullptr;
 }
 
 SDedo* FingerOfKind(int tipo)
 {
-    for (int i = 0; i < g.nDedos; ++i)
-        if (g.dedos[i].tipo == tipo)
-            return &g.dedos[i];
+    for (int i = 0; i < g.nFingers; ++i)
+        if (g.fingers[i].tipo == tipo)
+            return &g.fingers[i];
     return nullptr;
 }
 
 void Quitar(SDedo* finger)
 {
-    const auto i = finger - g.dedos;
-    g.dedos[i] = g.dedos[g.nDedos - 1];
-    --g.nDedos;
+    const auto i = finger - g.fingers;
+    g.fingers[i] = g.fingers[g.nFingers - 1];
+    --g.nFingers;
 }
 
-IInputEventListener* Oyente()
+IInputEventListener* Listener()
 {
     IInputSource* source = VyrGetInputSource();
     return source ? source->GetListener() : nullptr;
 }
 
-void Inyectar(unsigned accion, int pulsada)
+void Inject(unsigned accion, int pressed)
 {
     if (CInputActionMap* actions = CInputActionMap::GetInstance())
-        actions->InjectAction(accion, pulsada);
+        actions->InjectAction(accion, pressed);
 }
 
 void Click(unsigned accion)
 {
-    Inyectar(accion, 1);
-    Inyectar(accion, 0);
+    Inject(accion, 1);
+    Inject(accion, 0);
 }
 
 void ActualizarStick(const SDedo& finger)
@@ -263,28 +263,28 @@ bool JumpInProgress()
     return (estado == 57 && !Logic_IsAirMode(avatar)) || (estado == 8 && flags >= 5 && flags <= 9);
 }
 
-void SoltarAccion(bool& pulsada, unsigned accion)
+void SoltarAccion(bool& pressed, unsigned accion)
 {
-    if (!pulsada)
+    if (!pressed)
         return;
-    if (&pulsada == &g.jumpPressed) {
+    if (&pressed == &g.jumpPressed) {
         if (JumpInProgress()) {
             g.jumpHeld = true;
             return;
         }
         g.jumpHeld = false;
     }
-    pulsada = false;
+    pressed = false;
     if (!InGame())
         return;
-    Inyectar(accion, 0);
+    Inject(accion, 0);
     CAvatarController::MovilSoltarVertical();
 }
 
 void ReleaseVerticals()
 {
     SoltarAccion(g.jumpPressed, kActionJump);
-    SoltarAccion(g.descensoPulsado, kActionDescend);
+    SoltarAccion(g.descentPressed, kActionDescend);
 }
 
 void ParaMision()
@@ -314,24 +314,24 @@ void IntentarCancelar()
 void StartQuestWalk()
 {
     CQelSobAvatar* avatar = Avatar();
-    CQelOtherParam* marcas = avatar ? avatar->GetOtherParam() : nullptr;
-    if (!marcas)
+    CQelOtherParam* marks = avatar ? avatar->GetOtherParam() : nullptr;
+    if (!marks)
         return;
     const RwV3d a = avatar->GetPosition();
     const unsigned worldId = Logic_GetActiveWorldId();
-    float mejor = 1e30f;
+    float better = 1e30f;
     const sNextQuest* chosen = nullptr;
-    for (auto it = marcas->GetNextQuestBegin(); it != marcas->GetNextQuestEnd(); ++it) {
+    for (auto it = marks->GetNextQuestBegin(); it != marks->GetNextQuestEnd(); ++it) {
         const sNextQuest& m = it->second;
         if (!m.bShow || m.uiWorldTblIdx != worldId)
             continue;
         const float d = (m.fX - a.x) * (m.fX - a.x) + (m.fZ - a.z) * (m.fZ - a.z);
-        if (d < mejor) {
-            mejor = d;
+        if (d < better) {
+            better = d;
             chosen = &m;
         }
     }
-    const float distance = chosen ? std::sqrt(mejor) : 0.0f;
+    const float distance = chosen ? std::sqrt(better) : 0.0f;
     SDL_Log("VYR mision: %s (%.0f m)", chosen ? "rumbo" : "sin destino", static_cast<double>(distance));
     if (!chosen)
         return;
@@ -368,10 +368,10 @@ void Press(int boton)
         break;
     case 12: Click(kActionTarget); break;
     case 13:
-        SoltarAccion(g.descensoPulsado, kActionDescend);
+        SoltarAccion(g.descentPressed, kActionDescend);
         g.jumpHeld = false;
         g.jumpPressed = true;
-        Inyectar(kActionJump, 1);
+        Inject(kActionJump, 1);
         break;
     case 14:
         if (g.questActive)
@@ -380,12 +380,12 @@ void Press(int boton)
             StartQuestWalk();
         break;
     case 15: MovilVentanas_Alternar(EGameTouchWindow::Menu); break;
-    case 16: Inyectar(kActionCharge, 1); break;
+    case 16: Inject(kActionCharge, 1); break;
     case 17:
         if (EnVuelo() && CInputActionMap::GetInstance()) {
             SoltarAccion(g.jumpPressed, kActionJump);
-            g.descensoPulsado = true;
-            Inyectar(kActionDescend, 1);
+            g.descentPressed = true;
+            Inject(kActionDescend, 1);
         }
         break;
     case kButtonCancel:
@@ -402,8 +402,8 @@ void Press(int boton)
 void PulsarRaton()
 {
     g.mouseState = 2;
-    IInputEventListener* oyente = Oyente();
-    if (!oyente)
+    IInputEventListener* listener = Listener();
+    if (!listener)
         return;
     const bool twice =
         g.mouseDown - g.lastPress <= 399 && Distance(g.mouseX, g.mouseY, g.lastX, g.lastY) < 30.0f * g.s;
@@ -413,13 +413,13 @@ void PulsarRaton()
     const int x = static_cast<int>(g.mouseX), y = static_cast<int>(g.mouseY);
     g_vyrCursorPos.x = x;
     g_vyrCursorPos.y = y;
-    oyente->OnMouseMove(x, y, 0);
-    oyente->OnMouseDown(x, y, 0, twice);
+    listener->OnMouseMove(x, y, 0);
+    listener->OnMouseDown(x, y, 0, twice);
 }
 
 void Down(std::uint64_t id, float x, float y)
 {
-    if (g.nDedos >= kMaxDedos)
+    if (g.nFingers >= kMaxFingers)
         return;
     SDedo finger{id, kIgnored, -1, x, y};
     if (HudVisible()) {
@@ -427,7 +427,7 @@ void Down(std::uint64_t id, float x, float y)
         StickCenter(&cx, &cy);
         if (!FingerOfKind(kStick) && Distance(x, y, cx, cy) < kStickRadio * g.s * kStickReach) {
             finger.tipo = kStick;
-            g.dedos[g.nDedos++] = finger;
+            g.fingers[g.nFingers++] = finger;
             g.stickActive = true;
             ActualizarStick(finger);
             return;
@@ -435,34 +435,34 @@ void Down(std::uint64_t id, float x, float y)
         if (const int boton = FindButton(x, y); boton >= 0) {
             finger.tipo = kButton;
             finger.boton = boton;
-            g.dedos[g.nDedos++] = finger;
+            g.fingers[g.nFingers++] = finger;
             Press(boton);
             return;
         }
     }
     if (const SDedo* mouseFinger = FingerOfKind(kMouse)) {
-        if (FingerOfKind(kPellizco)) {
+        if (FingerOfKind(kPinch)) {
             finger.tipo = kIgnored;
         } else {
-            finger.tipo = kPellizco;
-            g.pellizcoRef = g.H > 0 ? Distance(mouseFinger->x, mouseFinger->y, x, y) / static_cast<float>(g.H) : 0.0f;
+            finger.tipo = kPinch;
+            g.pinchRef = g.H > 0 ? Distance(mouseFinger->x, mouseFinger->y, x, y) / static_cast<float>(g.H) : 0.0f;
             if (g.mouseState == 2)
                 g_vyrCursorPos.x += 25;
             else if (g.mouseState == 1)
                 g.mouseState = 3;
         }
-        g.dedos[g.nDedos++] = finger;
+        g.fingers[g.nFingers++] = finger;
         return;
     }
     finger.tipo = kMouse;
-    g.dedos[g.nDedos++] = finger;
+    g.fingers[g.nFingers++] = finger;
     g.mouseState = 1;
     g.mouseDown = SDL_GetTicks();
     g.mouseX = x;
     g.mouseY = y;
 }
 
-void Movimiento(std::uint64_t id, float x, float y)
+void Movement(std::uint64_t id, float x, float y)
 {
     SDedo* finger = Find(id);
     if (!finger)
@@ -470,26 +470,26 @@ void Movimiento(std::uint64_t id, float x, float y)
     const float oldX = finger->x, oldY = finger->y;
     finger->x = x;
     finger->y = y;
-    IInputEventListener* oyente = Oyente();
+    IInputEventListener* listener = Listener();
     if (finger->tipo == kStick) {
         ActualizarStick(*finger);
         return;
     }
-    const SDedo* pellizco = FingerOfKind(kPellizco);
-    if (finger->tipo == kPellizco || (finger->tipo == kMouse && pellizco)) {
+    const SDedo* pinch = FingerOfKind(kPinch);
+    if (finger->tipo == kPinch || (finger->tipo == kMouse && pinch)) {
         const SDedo* mouseFinger = FingerOfKind(kMouse);
         const float d =
-            mouseFinger && pellizco && g.H > 0
-                ? Distance(mouseFinger->x, mouseFinger->y, pellizco->x, pellizco->y) / static_cast<float>(g.H)
+            mouseFinger && pinch && g.H > 0
+                ? Distance(mouseFinger->x, mouseFinger->y, pinch->x, pinch->y) / static_cast<float>(g.H)
                 : 0.0f;
-        const int wheelSteps = static_cast<int>((d - g.pellizcoRef) / 0.04f);
-        if (wheelSteps != 0 && oyente) {
-            g.pellizcoRef += static_cast<float>(wheelSteps) * 0.04f;
-            oyente->OnMouseWheel(static_cast<int>(x), static_cast<int>(y), static_cast<short>(wheelSteps * 120));
+        const int wheelSteps = static_cast<int>((d - g.pinchRef) / 0.04f);
+        if (wheelSteps != 0 && listener) {
+            g.pinchRef += static_cast<float>(wheelSteps) * 0.04f;
+            listener->OnMouseWheel(static_cast<int>(x), static_cast<int>(y), static_cast<short>(wheelSteps * 120));
         }
         return;
     }
-    if (finger->tipo != kMouse || !oyente || g.mouseState == 3)
+    if (finger->tipo != kMouse || !listener || g.mouseState == 3)
         return;
     if (g.mouseState == 1) {
         if (Distance(x, y, g.mouseX, g.mouseY) < 10.0f * g.s)
@@ -503,7 +503,7 @@ void Movimiento(std::uint64_t id, float x, float y)
     g_vyrCursorPos.y += dy;
     g.remainderX -= static_cast<float>(dx);
     g.remainderY -= static_cast<float>(dy);
-    oyente->OnMouseMove(static_cast<int>(x), static_cast<int>(y), 1);
+    listener->OnMouseMove(static_cast<int>(x), static_cast<int>(y), 1);
 }
 
 void FingerUp(std::uint64_t id, float x, float y)
@@ -513,16 +513,16 @@ void FingerUp(std::uint64_t id, float x, float y)
         return;
     if (finger->tipo == kButton) {
         if (finger->boton == 16)
-            Inyectar(kActionCharge, 0);
+            Inject(kActionCharge, 0);
         else if (finger->boton == 13)
             SoltarAccion(g.jumpPressed, kActionJump);
         else if (finger->boton == kButtonDescend)
-            SoltarAccion(g.descensoPulsado, kActionDescend);
+            SoltarAccion(g.descentPressed, kActionDescend);
     } else if (finger->tipo == kMouse) {
         if (g.mouseState == 1)
             PulsarRaton();
-        if (IInputEventListener* oyente = Oyente(); g.mouseState == 2 && oyente)
-            oyente->OnMouseUp(static_cast<int>(x), static_cast<int>(y), 0);
+        if (IInputEventListener* listener = Listener(); g.mouseState == 2 && listener)
+            listener->OnMouseUp(static_cast<int>(x), static_cast<int>(y), 0);
         g.mouseState = 0;
     } else if (finger->tipo == kStick) {
         g.stickActive = false;
@@ -534,7 +534,7 @@ void FingerUp(std::uint64_t id, float x, float y)
 
 void MeasureWindow(SDL_WindowID id)
 {
-    static bool s_bAnunciada = false;
+    static bool s_bAnnounced = false;
     if (SDL_Window* window = SDL_GetWindowFromID(id)) {
         int w = 0, h = 0;
         if (SDL_GetWindowSize(window, &w, &h)) {
@@ -542,12 +542,12 @@ void MeasureWindow(SDL_WindowID id)
             g.H = h;
         }
         // Once, as soon as there is the screen the interface is laid out for.
-        if (const CVyrGlobal* global = CVyrGlobal::GetInstance(); global && !s_bAnunciada) {
+        if (const CVyrGlobal* global = CVyrGlobal::GetInstance(); global && !s_bAnnounced) {
             int pw = 0, ph = 0;
             SDL_GetWindowSizeInPixels(window, &pw, &ph);
             SDL_Log("VYR hud: ventana %dx%d pixeles %dx%d pantalla %dx%d", g.W, g.H, pw, ph, global->m_iClientWidth,
                     global->m_iClientHeight);
-            s_bAnunciada = true;
+            s_bAnnounced = true;
         }
     }
     g.s = static_cast<float>(g.H) / 720.0f;
@@ -619,8 +619,8 @@ void MoveWithStick(float dt)
     const RwV3d o = avatar->GetDirection();
     avatar->SetDirection(&d);
     CQelBeCharData* datos = avatar->GetBehaviorData();
-    const bool andando = datos && datos->sMoveStuff.byMoveFlags == 1 && FSMUtil_IsMove(avatar->GetCurrentState());
-    if (g.jumpPressed || g.descensoPulsado || andando) {
+    const bool walking = datos && datos->sMoveStuff.byMoveFlags == 1 && FSMUtil_IsMove(avatar->GetCurrentState());
+    if (g.jumpPressed || g.descentPressed || walking) {
         if (o.x * d.x + o.z * d.z < 0.995f)
             if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
                 generator->SendChangeHeading(d);
@@ -724,19 +724,19 @@ CQelSobIcon* SlotIcon(const CQuickSlotGui* barra, int ranura)
 
 bool ButtonHeld(int index)
 {
-    for (int i = 0; i < g.nDedos; ++i)
-        if (g.dedos[i].tipo == kButton && g.dedos[i].boton == index)
+    for (int i = 0; i < g.nFingers; ++i)
+        if (g.fingers[i].tipo == kButton && g.fingers[i].boton == index)
             return true;
     return false;
 }
 
 // A fan of the disc's rim between two angle fractions (0 at the top, clockwise), as triangles.
 void Fan(gui::CTexture* textura, float cx, float cy, float r, float desde, float until, int points,
-             std::uint8_t gris, std::uint8_t alpha)
+             std::uint8_t gray, std::uint8_t alpha)
 {
     constexpr float kDosPi = 6.28318530718f;
     TriSnapShot tri;
-    tri.uRed = tri.uGreen = tri.uBlue = gris;
+    tri.uRed = tri.uGreen = tri.uBlue = gray;
     tri.uAlpha = alpha;
     auto point = [&](float fraccion, int v) {
         const float a = kDosPi * fraccion - kDosPi / 4.0f;
@@ -920,16 +920,16 @@ void PlaceIndicator(int screenWidth)
                                      static_cast<int>(u * (x1 - x0)), static_cast<int>(u * (y1 - 8.0f * s)));
 }
 
-bool Agrandado(CDialogManager* dialogs, int id)
+bool Enlarged(CDialogManager* dialogs, int id)
 {
     CQelPLGui* dialog = DialogById(dialogs, id);
     return dialog && dialog->IsShow() && dialog->GetRoot() && VentanaAgrandable(dialogs, id);
 }
 
-void Agrandar(CDialogManager* dialogs, int ws, int hs)
+void Enlarge(CDialogManager* dialogs, int ws, int hs)
 {
     for (int id = 0; id <= kLastDialog; ++id) {
-        if (!Agrandado(dialogs, id))
+        if (!Enlarged(dialogs, id))
             continue;
         CQelPLGui* dialog = dialogs->GetDialog(id);
         gui::CComponent* root = dialog->GetRoot();
@@ -952,7 +952,7 @@ void Agrandar(CDialogManager* dialogs, int ws, int hs)
 }
 
 // One axis of the clamp: a window longer than the box is centred in it.
-int Desplazar(int desde, int until, int lo, int hi)
+int Shift(int desde, int until, int lo, int hi)
 {
     const int length = until - desde;
     if (length > hi - lo)
@@ -973,10 +973,10 @@ void InsideSafeArea(CDialogManager* dialogs, int ws, int hs)
     const int rq = ws - static_cast<int>(g.R * q), bq = hs - static_cast<int>(g.B * q);
     for (int id = 0; id <= kLastDialog; ++id) {
         CQelPLGui* dialog = DialogById(dialogs, id);
-        if (!dialog || !dialog->IsShow() || Agrandado(dialogs, id))
+        if (!dialog || !dialog->IsShow() || Enlarged(dialogs, id))
             continue;
         const CRectangle r = dialog->GetPosition();
-        const int dx = Desplazar(r.left, r.right, lq, rq), dy = Desplazar(r.top, r.bottom, tq, bq);
+        const int dx = Shift(r.left, r.right, lq, rq), dy = Shift(r.top, r.bottom, tq, bq);
         if (dx != 0 || dy != 0)
             Move(id, dialog, r.left + dx, r.top + dy);
     }
@@ -984,13 +984,13 @@ void InsideSafeArea(CDialogManager* dialogs, int ws, int hs)
 
 void MeasureSafeArea()
 {
-    int cuantas = 0;
-    SDL_Window** windows = SDL_GetWindows(&cuantas);
+    int howMany = 0;
+    SDL_Window** windows = SDL_GetWindows(&howMany);
     if (!windows)
         return;
     int w = 0, h = 0;
     SDL_Rect area{};
-    if (cuantas > 0 && SDL_GetWindowSize(windows[0], &w, &h) && SDL_GetWindowSafeArea(windows[0], &area) &&
+    if (howMany > 0 && SDL_GetWindowSize(windows[0], &w, &h) && SDL_GetWindowSafeArea(windows[0], &area) &&
         area.w >= 1 && area.h >= 1) {
         const float l = static_cast<float>(area.x), t = static_cast<float>(area.y);
         const float r = static_cast<float>(w - (area.x + area.w)), b = static_cast<float>(h - (area.y + area.h));
@@ -1072,7 +1072,7 @@ bool MobileHud_ProcessEvent(const SDL_Event* event)
     if (event->type == SDL_EVENT_FINGER_DOWN)
         Down(f.fingerID, x, y);
     else if (event->type == SDL_EVENT_FINGER_MOTION)
-        Movimiento(f.fingerID, x, y);
+        Movement(f.fingerID, x, y);
     else
         FingerUp(f.fingerID, x, y);
     return true;
@@ -1100,7 +1100,7 @@ void MobileHud_Update(float dt)
             IntentarCancelar();
     }
     if (CQelSobAvatar* avatar = Avatar();
-        avatar && flying && !g.jumpPressed && !g.descensoPulsado && CAvatarController::MovilMoveFlags() == 0) {
+        avatar && flying && !g.jumpPressed && !g.descentPressed && CAvatarController::MovilMoveFlags() == 0) {
         CQelBeCharData* datos = avatar->GetBehaviorData();
         const std::uint8_t flags = datos ? datos->sMoveStuff.byMoveFlags : 0;
         if ((flags == 5 || flags == 10) && Logic_GetActorStateId(avatar) == 4)
@@ -1125,10 +1125,10 @@ void Overlay()
 {
     if (!g.fingerSeen || !InGame())
         return;
-    int cuantas = 0;
-    if (SDL_Window** windows = SDL_GetWindows(&cuantas)) {
+    int howMany = 0;
+    if (SDL_Window** windows = SDL_GetWindows(&howMany)) {
         int w = 0, h = 0;
-        if (cuantas > 0 && SDL_GetWindowSize(windows[0], &w, &h) && w > 0 && h > 0)
+        if (howMany > 0 && SDL_GetWindowSize(windows[0], &w, &h) && w > 0 && h > 0)
             SetWindowSize(w, h);
         SDL_free(windows);
     }
@@ -1290,7 +1290,7 @@ void LayOut(int width, int height, int screenWidth, int screenHeight)
     PlaceRow(dialogs);
     PlaceChat(dialogs);
     PlaceIndicator(ws);
-    Agrandar(dialogs, ws, hs);
+    Enlarge(dialogs, ws, hs);
     InsideSafeArea(dialogs, ws, hs);
 }
 

@@ -49,7 +49,7 @@ long ResidentKiB()
 
 void StartToFirstFrame(benchmark::State& state)
 {
-    if (!vyr_pruebas::NginxLocal::Disponible()) {
+    if (!vyr_tests::NginxLocal::Available()) {
         state.SkipWithError("nginx missing");
         return;
     }
@@ -57,13 +57,13 @@ void StartToFirstFrame(benchmark::State& state)
     const std::string dir = std::filesystem::temp_directory_path() / ("vyr_bench_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir + "/documentos");
     std::filesystem::create_directories(dir + "/bundle");
-    vyr_pruebas::NginxLocal nginx;
+    vyr_tests::NginxLocal nginx;
     if (!nginx.Launch()) {
         state.SkipWithError("nginx did not start");
         return;
     }
     const vyr::Manifiesto m = vyr_demo::WriteDataDemo(nginx.Root());
-    vyr_demo::PrepararBundle(dir + "/bundle", VYR_GENERATED_BUNDLE);
+    vyr_demo::PrepareBundle(dir + "/bundle", VYR_GENERATED_BUNDLE);
     ::setenv("VYR_DATA_URL", nginx.Url("/").c_str(), 1);
     ::setenv("VYR_DOCUMENTS", (dir + "/documentos").c_str(), 1);
     ::setenv("VYR_BUNDLE", (dir + "/bundle").c_str(), 1);
@@ -233,7 +233,7 @@ void FrameLoopThroughTheStages(benchmark::State& state)
         return;
     }
     const std::string server = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
-    const std::string road = dir + "/guion.txt";
+    const std::string road = dir + "/script.txt";
     std::ofstream(road) << vyr_demo::WholeDemoScript(VYR_DEMO_ROADS);
     const std::string script = "script=" + road;
     std::vector<std::string> args{"vyrclient", "sin_descarga=1", server, script};

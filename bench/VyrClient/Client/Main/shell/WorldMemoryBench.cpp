@@ -73,7 +73,7 @@ void WorldEntryMemory(benchmark::State& state)
     }
     std::stringstream road;
     road << std::ifstream(std::string(VYR_DEMO_ROADS) + "/entry.txt").rdbuf();
-    const std::string script = dir + "/guion.txt";
+    const std::string script = dir + "/script.txt";
     std::ofstream(script) << road.str();
     const std::vector<std::string> argsText{"vyrclient", "sin_descarga=1",
                                             "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),

@@ -54,7 +54,7 @@ protected:
         fs::create_directories(dir);
         fs::current_path(dir);
         // The demo's tables and start files: written once a program, copied for each case.
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "demo start",
             [](const std::string& folder) {
                 return vyr_demo::WriteTablesDemo(folder + "/data") && vyr_demo::WriteBootDemo(folder);

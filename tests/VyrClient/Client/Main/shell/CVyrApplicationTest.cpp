@@ -85,7 +85,7 @@ protected:
         fs::current_path(dir);
         // The game data tables the start loads from the data folder.
         // The demo's tables and start files: written once a program, copied for each case.
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "demo start",
             [](const std::string& folder) {
                 return vyr_demo::WriteTablesDemo(folder + "/data") && vyr_demo::WriteBootDemo(folder);

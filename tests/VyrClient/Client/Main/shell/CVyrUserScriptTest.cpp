@@ -31,12 +31,12 @@ TEST(CVyrUserScript, UnderFixedFramesAPauseIsTheFramesOfItsTimeNotTheClock)
         const char* step;
         float frame;
         int frameCount;
-    } casos[] = {
+    } caseRows[] = {
         // A minute of one-second frames: on the clock it would last a minute, far past the limit.
         {"pause 60000", 1.0f, 60}, {"pause 100", 0.016f, 7}, {"pause 1650", 0.0165f, 100},
         {"pause 0", 0.016f, 0},    {"frames 7", 0.016f, 7}, {"frames 7", 0.0f, 7},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(std::string(c.step) + " of " + std::to_string(c.frame) + " s");
         CVyrUserScript script;
         ASSERT_TRUE(script.LoadText(std::string(c.step) + "\n", "g.txt")) << script.Error();
@@ -52,7 +52,7 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
         int frameCount; // frames run before asking
         const char* pendiente;
         bool finished;
-    } casos[] = {
+    } caseRows[] = {
         {"frames 1\nwait   VYR login  estado=4\n", 3,
          "g.txt:2: wait   VYR login  estado=4 (esperaba una línea con \"VYR login  estado=4\")", false},
         {"seen VYR game: avatar ready\n", 1,
@@ -68,7 +68,7 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
          true},
         {"frames 2\n", 3, "", true},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(c.texto);
         CVyrUserScript script;
         ASSERT_TRUE(script.LoadText(c.texto, "g.txt")) << script.Error();
@@ -86,8 +86,8 @@ TEST(CVyrUserScript, QuitIsAStepWithoutArguments)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"quit\n", true}, {"frames 3\nquit\n", true}, {"quit ya\n", false}, {"quit 0\n", false}};
-    for (const auto& c : casos) {
+    } caseRows[] = {{"quit\n", true}, {"frames 3\nquit\n", true}, {"quit ya\n", false}, {"quit 0\n", false}};
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
         if (!c.ok) {
@@ -101,7 +101,7 @@ TEST(CVyrUserScript, PointTakesAPointOrADialogsComponent)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"point 328 23\n", true},
+    } caseRows[] = {{"point 328 23\n", true},
                  {"point HpGui dlgMain\n", true},
                  {"point 328\n", false},
                  {"point\n", false},
@@ -113,7 +113,7 @@ TEST(CVyrUserScript, PointTakesAPointOrADialogsComponent)
                  {"point QuickSlotGui dlgMain x 19\n", false},
                  {"point QuickSlotGui dlgMain -1 19\n", false},
                  {"point QuickSlotGui dlgMain 17 19 3\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -125,7 +125,7 @@ TEST(CVyrUserScript, ClickAndDragTakeADialogsComponentToo)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"click 869 359\n", true},
+    } caseRows[] = {{"click 869 359\n", true},
                  {"click 68 dlgMain\n", true},
                  {"click 68 dlgMain 35 47\n", true},
                  {"click QuickSlotGui dlgMain 17 19\n", true},
@@ -160,7 +160,7 @@ TEST(CVyrUserScript, ClickAndDragTakeADialogsComponentToo)
                  {"hold right 85 113\n", false},
                  {"hold medio 85 113 40\n", false},
                  {"hold right 85 113 -1\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -172,11 +172,11 @@ TEST(CVyrUserScript, ClickAndPointTakeAWorldObjectByItsHandle)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"click item 0x93 100\n", true}, {"point item 0xA1 15\n", true},
+    } caseRows[] = {{"click item 0x93 100\n", true}, {"point item 0xA1 15\n", true},
                  {"click item 147 0\n", true},    {"click item 0x93\n", true}, // a dialog "item" and its component
                  {"click item 0x93 -1\n", false}, {"click item 0x93 x\n", false},
                  {"click otro 0x93 100\n", false},  {"point item\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -197,7 +197,7 @@ TEST(CVyrUserScript, ClickPointAndDragTakeABagCellByItsItemsHandle)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"click 68 item 0x8500\n", true},
+    } caseRows[] = {{"click 68 item 0x8500\n", true},
                  {"point 68 item 0x8500\n", true},
                  {"drag right 68 item 0x8500\n", true},
                  {"drag left 69 item 34049\n", true},
@@ -206,7 +206,7 @@ TEST(CVyrUserScript, ClickPointAndDragTakeABagCellByItsItemsHandle)
                  {"drag right 68 otro 0x8500\n", false},
                  {"drag medio 68 item 0x8500\n", false},
                  {"click 68 item 0x8500 3\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -244,11 +244,11 @@ TEST(CVyrUserScript, FingerAndTapTakeAPoint)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {
+    } caseRows[] = {
         {"finger 180 590\n", true}, {"finger up\n", true},   {"tap 757 640\n", true},        {"finger 180\n", false},
         {"finger abajo\n", false},  {"tap arriba\n", false}, {"tap HpGui dlgMain\n", false}, {"finger 1 2 3\n", false},
         {"tap\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -268,19 +268,19 @@ TEST(CVyrUserScript, FingerStepsPushTheFingersEvents)
         Uint32 tipo;
         SDL_FingerID finger;
         float x, y;
-    } esperados[] = {
+    } wantedList[] = {
         {SDL_EVENT_FINGER_DOWN, 1, 0.5f, 0.5f}, {SDL_EVENT_FINGER_MOTION, 1, 0.25f, 0.25f},
         {SDL_EVENT_FINGER_DOWN, 2, 1.0f, 0.0f}, {SDL_EVENT_FINGER_UP, 2, 1.0f, 0.0f},
         {SDL_EVENT_FINGER_UP, 1, 0.25f, 0.25f},
     };
     EXPECT_EQ(FramesUntilComplete(script, 5), 1) << "the tap lifts in the next frame";
-    for (const auto& esperado : esperados) {
+    for (const auto& wanted : wantedList) {
         SDL_Event e{};
         ASSERT_TRUE(SDL_PollEvent(&e));
-        EXPECT_EQ(e.type, esperado.tipo);
-        EXPECT_EQ(e.tfinger.fingerID, esperado.finger);
-        EXPECT_FLOAT_EQ(e.tfinger.x, esperado.x);
-        EXPECT_FLOAT_EQ(e.tfinger.y, esperado.y);
+        EXPECT_EQ(e.type, wanted.tipo);
+        EXPECT_EQ(e.tfinger.fingerID, wanted.finger);
+        EXPECT_FLOAT_EQ(e.tfinger.x, wanted.x);
+        EXPECT_FLOAT_EQ(e.tfinger.y, wanted.y);
     }
     SDL_Event e{};
     EXPECT_FALSE(SDL_PollEvent(&e));
@@ -294,14 +294,14 @@ TEST(CVyrUserScript, WheelTurnsTheWheelANotchAnEventAtItsPoint)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"wheel 120 300 -12\n", true},
+    } caseRows[] = {{"wheel 120 300 -12\n", true},
                  {"wheel StatusWindowGui dlgStats 4\n", true},
                  {"wheel StatusWindowGui dlgStats 20 30 -1\n", true},
                  {"wheel 120 300 0\n", false},
                  {"wheel 120 300\n", false},
                  {"wheel 120 300 x\n", false},
                  {"wheel -3\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -315,17 +315,17 @@ TEST(CVyrUserScript, WheelTurnsTheWheelANotchAnEventAtItsPoint)
     const struct {
         float x, y, notch;
         int count;
-    } esperados[] = {{120, 300, -1, 3}, {40, 50, 1, 1}};
-    for (const auto& esperado : esperados) {
+    } wantedList[] = {{120, 300, -1, 3}, {40, 50, 1, 1}};
+    for (const auto& wanted : wantedList) {
         ASSERT_TRUE(SDL_PollEvent(&e));
         EXPECT_EQ(e.type, SDL_EVENT_MOUSE_MOTION) << "the pointer there first";
-        EXPECT_FLOAT_EQ(e.motion.x, esperado.x);
-        for (int i = 0; i < esperado.count; ++i) {
+        EXPECT_FLOAT_EQ(e.motion.x, wanted.x);
+        for (int i = 0; i < wanted.count; ++i) {
             ASSERT_TRUE(SDL_PollEvent(&e));
             ASSERT_EQ(e.type, SDL_EVENT_MOUSE_WHEEL);
-            EXPECT_FLOAT_EQ(e.wheel.y, esperado.notch);
-            EXPECT_FLOAT_EQ(e.wheel.mouse_x, esperado.x);
-            EXPECT_FLOAT_EQ(e.wheel.mouse_y, esperado.y);
+            EXPECT_FLOAT_EQ(e.wheel.y, wanted.notch);
+            EXPECT_FLOAT_EQ(e.wheel.mouse_x, wanted.x);
+            EXPECT_FLOAT_EQ(e.wheel.mouse_y, wanted.y);
         }
     }
     EXPECT_FALSE(SDL_PollEvent(&e));
@@ -369,12 +369,12 @@ TEST(CVyrUserScript, TouchTakesYesOrNo)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"touch no\n", true},
+    } caseRows[] = {{"touch no\n", true},
                  {"touch yes\n", true},
                  {"touch\n", false},
                  {"touch 0\n", false},
                  {"touch no si\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
@@ -390,8 +390,8 @@ TEST(CVyrUserScript, BackToBackRunsTheFramesOneAfterAnotherUnderFixedFramesOnly)
         float frame;
         const char* backToBackFromStart;
         bool afterIf, afterNo;
-    } casos[] = {{0.016f, nullptr, true, false}, {0.0f, nullptr, false, false}, {0.016f, "1", true, true}};
-    for (const auto& c : casos) {
+    } caseRows[] = {{0.016f, nullptr, true, false}, {0.0f, nullptr, false, false}, {0.016f, "1", true, true}};
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(std::to_string(c.frame) + (c.backToBackFromStart ? " started one after another" : ""));
         if (c.backToBackFromStart)
             ::setenv("VYR_BACK_TO_BACK", c.backToBackFromStart, 1);
@@ -440,23 +440,23 @@ TEST(CVyrUserScript, ReplyWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
     const struct {
         const char* texto;
         bool ok;
-    } casos[] = {{"reply 5318\n", true},    {"reply 0x14C6\n", true},    {"reply 5318 2\n", true},
+    } caseRows[] = {{"reply 5318\n", true},    {"reply 0x14C6\n", true},    {"reply 5318 2\n", true},
                  {"reply\n", false},        {"reply x\n", false},        {"reply 70000\n", false},
                  {"reply 5318 0\n", false}, {"reply 5318 2 3\n", false}, {"reply 0x\n", false}};
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
     }
     CPacketProc* pump = CPacketProc::GetInstance();
     const std::uint8_t body[] = {0xC6, 0x14, 0}; // 5318, low byte first
-    const std::uint8_t otro[] = {0xC7, 0x14, 0};
+    const std::uint8_t another[] = {0xC7, 0x14, 0};
     // One read before the step is not its answer.
     pump->CountReceived(body, sizeof body);
     CVyrUserScript script;
     ASSERT_TRUE(script.LoadText("reply 0x14C6 2\nframes 1\n", "g.txt")) << script.Error();
     script.Advance();
     pump->CountReceived(body, sizeof body);
-    pump->CountReceived(otro, sizeof otro);
+    pump->CountReceived(another, sizeof another);
     script.Advance();
     EXPECT_EQ(script.Pending(), "g.txt:1: reply 0x14C6 2 (esperaba esa respuesta del servidor)");
     pump->CountReceived(body, sizeof body);

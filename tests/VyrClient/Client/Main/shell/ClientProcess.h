@@ -55,7 +55,7 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-using Falla = vyr_pruebas::ServerFailures::Falla;
+using Falla = vyr_tests::ServerFailures::Falla;
 
 namespace {
 
@@ -74,7 +74,7 @@ fs::path RoadsFolder()
     return fs::path(VYR_SOURCE_DIR) / "tools" / "demo" / "roads";
 }
 
-std::string BundleGenerado()
+std::string BundleGenerated()
 {
     return VYR_BUILD_DIR + "/bundle";
 }
@@ -112,7 +112,7 @@ public:
     ~SavedEnvironment()
     {
         for (const auto& v : m_values) {
-            if (v.habia)
+            if (v.had)
                 ::setenv(v.nombre, v.valor.c_str(), 1);
             else
                 ::unsetenv(v.nombre);
@@ -122,7 +122,7 @@ public:
 private:
     struct Valor {
         const char* nombre;
-        bool habia;
+        bool had;
         std::string valor;
     };
     std::vector<Valor> m_values;
@@ -133,13 +133,13 @@ class VyrClientProcess : public ::testing::Test
 protected:
     void SetUp() override
     {
-        dir = vyr_pruebas::FolderTemporary("vyr_cliente_");
+        dir = vyr_tests::FolderTemporary("vyr_client_");
         fs::create_directories(dir + "/www");
         ::setenv("SDL_VIDEO_DRIVER", "offscreen", 1);
         ::setenv("SDL_AUDIO_DRIVER", "dummy", 1);
         ::setenv("FMODSHIM_OUTPUT", "null", 1);
         ::setenv("VYR_DOCUMENTS", (dir + "/docs").c_str(), 1);
-        ::setenv("VYR_BUNDLE", BundleGenerado().c_str(), 1);
+        ::setenv("VYR_BUNDLE", BundleGenerated().c_str(), 1);
         ::setenv("VYR_PREF_DIR", (dir + "/prefs").c_str(), 1);
         // Each case its own saved session: one case's login is not the next one's token.
         ::setenv("VYR_SESSION_DIR", (dir + "/sesion").c_str(), 1);
@@ -186,10 +186,10 @@ protected:
                                    "DISPLAY",         "VYR_SESSION_DIR",   "VYR_FRAME_MS",    "RWGPU_READS_ONLY",
                                    "VYR_DRAW_EVERY"};
     std::string Data() const { return dir + "/docs/datos"; }
-    // The game data tables the start loads, all but `omitida`, and the demo's world.
-    void WriteTables(std::string_view omitida = {})
+    // The game data tables the start loads, all but `omitted`, and the demo's world.
+    void WriteTables(std::string_view omitted = {})
     {
-        const fs::path writtenOnes = DataWritten(omitida);
+        const fs::path writtenOnes = DataWritten(omitted);
         ASSERT_FALSE(writtenOnes.empty()) << "the demo's writers failed";
         std::error_code error;
         fs::create_directories(Data(), error);
@@ -201,16 +201,16 @@ protected:
     // Written once for each build of this program and copied by every case after: under the sanitizers
     // the writers' pictures cost seconds a case. The writer writes into a folder of its own and renames it
     // into place, so no case reads a half-written one.
-    static fs::path DataWritten(std::string_view omitida)
+    static fs::path DataWritten(std::string_view omitted)
     {
         std::error_code error;
         const fs::path program = fs::read_symlink("/proc/self/exe", error);
         const fs::path root = fs::path(VYR_BUILD_DIR) / "tests" / "datos_escritos";
-        const std::string prefijo = program.filename().string() + "-";
+        const std::string prefix = program.filename().string() + "-";
         const std::string version = std::to_string(fs::last_write_time(program, error).time_since_epoch().count());
         const fs::path done =
-            root / (prefijo + version) /
-            (omitida.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitida)));
+            root / (prefix + version) /
+            (omitted.empty() ? std::string("todas") : "sin-" + std::to_string(std::hash<std::string_view>{}(omitted)));
         if (fs::is_directory(done / "datos"))
             return done / "datos";
         // One case writes; the cases started with it wait for its folder rather than each write its own.
@@ -230,15 +230,15 @@ protected:
         const fs::path own = fs::path(done.string() + ".escribiendo-" + std::to_string(::getpid()));
         fs::remove_all(own, error);
         const std::string datos = (own / "datos").string();
-        if (!omitida.empty()) {
+        if (!omitted.empty()) {
             // The whole set less one table's file: copied from the whole set, which costs no writing again.
-            const fs::path todas = DataWritten({});
-            std::string tabla(omitida);
+            const fs::path allOf = DataWritten({});
+            std::string tabla(omitted);
             std::transform(tabla.begin(), tabla.end(), tabla.begin(),
                            [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-            bool ok = !todas.empty() && fs::create_directories(datos, error);
+            bool ok = !allOf.empty() && fs::create_directories(datos, error);
             if (ok) {
-                fs::copy(todas, datos, fs::copy_options::recursive, error);
+                fs::copy(allOf, datos, fs::copy_options::recursive, error);
                 ok = !error && fs::remove(fs::path(datos) / "data" / (tabla + ".rdf"), error);
             }
             if (!ok) {
@@ -254,23 +254,23 @@ protected:
             return {};
         }
         // Another build's copies go.
-        for (const auto& otro : fs::directory_iterator(root, error))
-            if (otro.path().filename().string().rfind(prefijo, 0) == 0 && otro.path().filename() != prefijo + version)
-                fs::remove_all(otro.path(), error);
+        for (const auto& another : fs::directory_iterator(root, error))
+            if (another.path().filename().string().rfind(prefix, 0) == 0 && another.path().filename() != prefix + version)
+                fs::remove_all(another.path(), error);
         fs::rename(own, done, error);
         fs::remove_all(own, error);
         return fs::is_directory(done / "datos") ? done / "datos" : fs::path{};
     }
-    std::string Output() const { return ReadFile(dir + "/salida.txt"); }
+    std::string Output() const { return ReadFile(dir + "/output.txt"); }
 
     // Started with standard input at its end, as from a service or a script; `program` another build's
     // client in place of this tree's.
     void Launch(const std::vector<std::string>& arguments = {}, const std::string& program = {})
     {
-        std::vector<std::string> argv{program.empty() ? vyr_pruebas::Program("vyrclient") : program};
+        std::vector<std::string> argv{program.empty() ? vyr_tests::Program("vyrclient") : program};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        fs::remove(dir + "/salida.txt");
-        ASSERT_TRUE(client.Launch(argv, "/dev/null", dir + "/salida.txt"));
+        fs::remove(dir + "/output.txt");
+        ASSERT_TRUE(client.Launch(argv, "/dev/null", dir + "/output.txt"));
     }
 
     // Waits (a guard against a hang, not a measure) for a text in the output.
@@ -280,7 +280,7 @@ protected:
         while (std::chrono::steady_clock::now() < fin) {
             if (Output().find(texto) != std::string::npos)
                 return true;
-            if (!client.Vivo())
+            if (!client.Alive())
                 return Output().find(texto) != std::string::npos;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
@@ -301,10 +301,10 @@ protected:
         // first, and the account typed after it would be another, with other stored options.
         std::error_code error;
         fs::remove_all(dir + "/sesion", error);
-        std::ofstream(dir + "/camino.txt") << EntryScript() << "wait shot_game.png\n"
+        std::ofstream(dir + "/road.txt") << EntryScript() << "wait shot_game.png\n"
                                            << before << "frames " << frames << "\nshot " << png << "\n";
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                 "script=" + dir + "/camino.txt"});
+                 "script=" + dir + "/road.txt"});
         const bool arrived = WaitForText("VYR shot " + dir + "/" + png);
         client.Signal(SIGTERM);
         Finish();
@@ -323,40 +323,40 @@ protected:
     }
 
     std::string dir;
-    vyr_pruebas::Process client;
-    vyr_pruebas::ServerFailures server;
+    vyr_tests::Process client;
+    vyr_tests::ServerFailures server;
 };
 
 } // namespace
 
 namespace {
 
-using vyr_pruebas::PngPicture;
+using vyr_tests::PngPicture;
 
 // Where a scripted picture's log puts a character: "avatar", "player 0x51",
 // "monster 0x61"; none when its line is not among those of that picture.
 struct SInScreen {
     float x = 0, y = 0, z = 0;
     int sx = -1, sy = -1;
-    unsigned animacion = 0;
+    unsigned animation = 0;
     int alpha = 255;
 };
 std::optional<SInScreen> OnScreen(const std::string& output, const std::string& dir, const std::string& png,
-                                      const std::string& quien)
+                                      const std::string& who)
 {
     const std::size_t picture = output.find("VYR shot " + dir + "/" + png);
     if (picture == std::string::npos)
         return std::nullopt;
-    const std::size_t previa = picture == 0 ? std::string::npos : output.rfind("VYR shot ", picture - 1);
-    const std::string clave = "VYR game: " + quien + " at ";
+    const std::size_t preview = picture == 0 ? std::string::npos : output.rfind("VYR shot ", picture - 1);
+    const std::string clave = "VYR game: " + who + " at ";
     const std::size_t linea = output.rfind(clave, picture);
-    if (linea == std::string::npos || (previa != std::string::npos && linea < previa))
+    if (linea == std::string::npos || (preview != std::string::npos && linea < preview))
         return std::nullopt;
     SInScreen p;
     const char* rest = output.c_str() + linea + clave.size();
-    const int leidos =
-        std::sscanf(rest, "%f %f %f screen %d %d animation %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animacion);
-    if (leidos < 5)
+    const int readSoFar =
+        std::sscanf(rest, "%f %f %f screen %d %d animation %u", &p.x, &p.y, &p.z, &p.sx, &p.sy, &p.animation);
+    if (readSoFar < 5)
         return std::nullopt;
     const std::string texto = output.substr(linea, output.find('\n', linea) - linea);
     if (const std::size_t alpha = texto.find(" alpha "); alpha != std::string::npos)
@@ -367,43 +367,43 @@ std::optional<SInScreen> OnScreen(const std::string& output, const std::string& 
 // A demo figure's shirt and trousers, lit or shaded, in a box over a foot
 // point: how many pixels, their mean column and the lowest trouser row;
 // `outside`: boxes (left, top, right, bottom) the box takes in that are not the figure.
-struct FiguraDibujada {
-    int n = 0, pies = -1;
+struct DrawnFigure {
+    int n = 0, feet = -1;
     double x = 0;
 };
-FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
-                      const vyr::tools::FigureLook& look = vyr_demo::kAspectoDemo,
+DrawnFigure Figure(const PngPicture& png, int sx, int sy,
+                      const vyr::tools::FigureLook& look = vyr_demo::kDemoLook,
                       const std::vector<std::array<int, 4>>& outside = {})
 {
-    const auto sombra = [](std::array<std::uint8_t, 4> c) {
+    const auto shadow = [](std::array<std::uint8_t, 4> c) {
         for (std::size_t i = 0; i < 3; ++i)
-            c[i] = static_cast<std::uint8_t>(c[i] * vyr_demo::kSombraDemo / 255);
+            c[i] = static_cast<std::uint8_t>(c[i] * vyr_demo::kDemoShadow / 255);
         return c;
     };
-    const std::array<std::uint8_t, 4> camisa[] = {look.top, sombra(look.top)},
-                                      piernas[] = {look.legs, sombra(look.legs)};
-    FiguraDibujada f;
+    const std::array<std::uint8_t, 4> shirt[] = {look.top, shadow(look.top)},
+                                      legPair[] = {look.legs, shadow(look.legs)};
+    DrawnFigure f;
     for (int y = std::max(0, sy - 250); y < std::min(png.h, sy + 20); ++y)
         for (int x = std::max(0, sx - 70); x < std::min(png.w, sx + 70); ++x) {
-            const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colors)[2], int tolerancia) {
-                return png.Near(px, py, px + 1, py + 1, colors[0], tolerancia) +
-                           png.Near(px, py, px + 1, py + 1, colors[1], tolerancia) >
+            const auto es = [&](int px, int py, const std::array<std::uint8_t, 4>(&colors)[2], int tolerance) {
+                return png.Near(px, py, px + 1, py + 1, colors[0], tolerance) +
+                           png.Near(px, py, px + 1, py + 1, colors[1], tolerance) >
                        0;
             };
             // Cloth is solid: a pixel counts when it starts a 2 x 2 square of cloth,
             // which the thin strokes of the letters of a balloon over the world do not make.
-            const auto tela = [&](int px, int py) { return es(px, py, piernas, 25) || es(px, py, camisa, 40); };
+            const auto cloth = [&](int px, int py) { return es(px, py, legPair, 25) || es(px, py, shirt, 40); };
             if (std::any_of(outside.begin(), outside.end(), [x, y](const std::array<int, 4>& r) {
                     return x >= r[0] && x < r[2] && y >= r[1] && y < r[3];
                 }))
                 continue;
-            const bool pierna = es(x, y, piernas, 25);
-            if ((!pierna && !es(x, y, camisa, 40)) || !tela(x + 1, y) || !tela(x, y + 1) || !tela(x + 1, y + 1))
+            const bool leg = es(x, y, legPair, 25);
+            if ((!leg && !es(x, y, shirt, 40)) || !cloth(x + 1, y) || !cloth(x, y + 1) || !cloth(x + 1, y + 1))
                 continue;
             ++f.n;
             f.x += x;
-            if (pierna)
-                f.pies = std::max(f.pies, y);
+            if (leg)
+                f.feet = std::max(f.feet, y);
         }
     if (f.n > 0)
         f.x /= f.n;
@@ -411,11 +411,11 @@ FiguraDibujada Figura(const PngPicture& png, int sx, int sy,
 }
 
 // A figure drawn at its projected point: centred on its column within 3 px (or `columna`), its feet within 4 rows.
-void ExpectFiguraEn(const FiguraDibujada& f, const SInScreen& p, const std::string& que, double columna = 3.0)
+void ExpectFigureIn(const DrawnFigure& f, const SInScreen& p, const std::string& que, double columna = 3.0)
 {
     EXPECT_GT(f.n, 300) << que;
     EXPECT_NEAR(f.x, p.sx, columna) << que;
-    EXPECT_NEAR(f.pies, p.sy, 4) << que;
+    EXPECT_NEAR(f.feet, p.sy, 4) << que;
 }
 
 } // namespace

@@ -29,14 +29,14 @@ inline std::array<float, 3> AvatarAt(const vyr::netpeer::Bytes& body, std::size_
 inline std::array<std::uint8_t, 4> Shaded(std::array<std::uint8_t, 4> color)
 {
     for (std::size_t i = 0; i < 3; ++i)
-        color[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
+        color[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kDemoShadow / 255);
     return color;
 }
 
 // The quest steps the game server confirmed, by whose they are: the player trigger's (system kind 1), the
 // errand's and the first quest's.
 struct ConfirmedSteps {
-    std::vector<vyr::netpeer::Bytes> firstQuest, disparador, encargo;
+    std::vector<vyr::netpeer::Bytes> firstQuest, trigger, errand;
 };
 inline ConfirmedSteps ConfirmedStepsOf(const vyr::netpeer::DemoRoadPeer& peer)
 {
@@ -46,8 +46,8 @@ inline ConfirmedSteps ConfirmedStepsOf(const vyr::netpeer::DemoRoadPeer& peer)
         if (step.size() != 28)
             continue;
         const int questId = step[3] | step[4] << 8;
-        (step[2] == 1                          ? steps.disparador
-         : questId == vyr_demo::kQuestErrand ? steps.encargo
+        (step[2] == 1                          ? steps.trigger
+         : questId == vyr_demo::kQuestErrand ? steps.errand
                                                : steps.firstQuest)
             .push_back(step);
     }
@@ -63,10 +63,10 @@ inline std::pair<int, int> ColoursInTheMiddle(const std::string& png)
     EXPECT_EQ(p.h, 720) << png;
     if (p.w != 1280 || p.h != 720)
         return {0, 0};
-    const auto& bici = vyr_demo::kAspectoVehiculo;
-    const auto& look = vyr_demo::kAspectoDemo;
+    const auto& bike = vyr_demo::kVehicleLook;
+    const auto& look = vyr_demo::kDemoLook;
     constexpr int x0 = 550, y0 = 255, x1 = 731, y1 = 630;
-    return {p.Near(x0, y0, x1, y1, bici.top, 60) + p.Near(x0, y0, x1, y1, bici.legs, 60),
+    return {p.Near(x0, y0, x1, y1, bike.top, 60) + p.Near(x0, y0, x1, y1, bike.legs, 60),
             p.Near(x0, y0, x1, y1, look.top, 40) + p.Near(x0, y0, x1, y1, Shaded(look.top), 40)};
 }
 
@@ -94,12 +94,12 @@ protected:
         // A step the script stops at (a wait's own guard) ends the run there, at once, naming the step.
         ::setenv("VYR_QUIT_AFTER_MS", "900000", 1);
         ::setenv("VYR_SHOTS", dir.c_str(), 1);
-        std::ofstream(dir + "/camino.txt") << RoadScript(road, m_entry) << "frames 5\nshot shot_end.png\n";
+        std::ofstream(dir + "/road.txt") << RoadScript(road, m_entry) << "frames 5\nshot shot_end.png\n";
         // CI plays the roads on its optimised client (VYR_ROAD_CLIENT): a road's checks are its pictures
         // and its log, and the sanitizers' own run of the client is the process cases'.
         const char* optimised = std::getenv("VYR_ROAD_CLIENT");
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                "script=" + dir + "/camino.txt"},
+                "script=" + dir + "/road.txt"},
                optimised ? optimised : "");
         bool seen = true;
         for (const auto& [linea, accion] : when)
@@ -236,8 +236,8 @@ protected:
         std::istringstream log(ReadFile(Data() + "/vyrlog.txt"));
         for (std::string linea; std::getline(log, linea);)
             if (linea.find("[WARNING]") != std::string::npos) {
-                for (const char* falta : kMissing)
-                    EXPECT_EQ(linea.find(falta), std::string::npos) << linea;
+                for (const char* missing : kMissing)
+                    EXPECT_EQ(linea.find(missing), std::string::npos) << linea;
             }
     }
     // A failed road leaves the client's log and the requests the servers read beside its pictures.
@@ -247,10 +247,10 @@ protected:
             const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
             fs::create_directories(kept);
-            std::ofstream(kept / "salida.txt") << Output();
-            std::ofstream peticiones(kept / "peticiones.txt");
+            std::ofstream(kept / "output.txt") << Output();
+            std::ofstream requests(kept / "peticiones.txt");
             for (const std::string& linea : m_requests)
-                peticiones << linea << "\n";
+                requests << linea << "\n";
         }
         VyrClientProcess::TearDown();
     }

@@ -12,14 +12,14 @@
 #include <stb_image.h>
 #undef STB_IMAGE_IMPLEMENTATION
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 namespace {
 
-bool CercaDe(const unsigned char* p, const std::array<std::uint8_t, 4>& color, int tolerancia)
+bool IsNear(const unsigned char* p, const std::array<std::uint8_t, 4>& color, int tolerance)
 {
-    return std::abs(p[0] - color[0]) <= tolerancia && std::abs(p[1] - color[1]) <= tolerancia &&
-           std::abs(p[2] - color[2]) <= tolerancia;
+    return std::abs(p[0] - color[0]) <= tolerance && std::abs(p[1] - color[1]) <= tolerance &&
+           std::abs(p[2] - color[2]) <= tolerance;
 }
 
 } // namespace
@@ -60,10 +60,10 @@ std::array<int, 3> PngPicture::At(int x, int y) const
     return {rgb[i], rgb[i + 1], rgb[i + 2]};
 }
 
-int PngPicture::Bright(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const
+int PngPicture::Bright(int x0, int y0, int x1, int y1, std::array<int, 3> least) const
 {
-    return Count(x0, y0, x1, y1, [&minimo](const unsigned char* p) {
-        return p[0] >= minimo[0] && p[1] >= minimo[1] && p[2] >= minimo[2];
+    return Count(x0, y0, x1, y1, [&least](const unsigned char* p) {
+        return p[0] >= least[0] && p[1] >= least[1] && p[2] >= least[2];
     });
 }
 
@@ -85,7 +85,7 @@ int PngPicture::Contrast(int x0, int y0, int x1, int y1) const
     return 0;
 }
 
-int PngPicture::Cloth(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
+int PngPicture::Cloth(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerance) const
 {
     if (!Inside(x0, y0, x1, y1))
         return 0;
@@ -94,20 +94,20 @@ int PngPicture::Cloth(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4
     for (int y = y0; y + 1 < y1; ++y) {
         const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
         for (int x = x0; x + 1 < x1; ++x, p += 3)
-            n += CercaDe(p, color, tolerancia) && CercaDe(p + 3, color, tolerancia) &&
-                         CercaDe(p + fila, color, tolerancia) && CercaDe(p + fila + 3, color, tolerancia)
+            n += IsNear(p, color, tolerance) && IsNear(p + 3, color, tolerance) &&
+                         IsNear(p + fila, color, tolerance) && IsNear(p + fila + 3, color, tolerance)
                      ? 1
                      : 0;
     }
     return n;
 }
 
-int PngPicture::Near(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const
+int PngPicture::Near(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerance) const
 {
-    return Count(x0, y0, x1, y1, [&](const unsigned char* p) { return CercaDe(p, color, tolerancia); });
+    return Count(x0, y0, x1, y1, [&](const unsigned char* p) { return IsNear(p, color, tolerance); });
 }
 
-int PngPicture::Different(const PngPicture& otra, int x0, int y0, int x1, int y1, int umbral) const
+int PngPicture::Different(const PngPicture& otra, int x0, int y0, int x1, int y1, int threshold) const
 {
     if (!Inside(x0, y0, x1, y1) || !otra.Inside(x0, y0, x1, y1))
         return 0;
@@ -116,7 +116,7 @@ int PngPicture::Different(const PngPicture& otra, int x0, int y0, int x1, int y1
         const unsigned char* a = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
         const unsigned char* b = otra.rgb.data() + (static_cast<std::ptrdiff_t>(y) * otra.w + x0) * 3;
         for (int x = x0; x < x1; ++x, a += 3, b += 3)
-            n += std::abs(a[0] - b[0]) > umbral || std::abs(a[1] - b[1]) > umbral || std::abs(a[2] - b[2]) > umbral ? 1
+            n += std::abs(a[0] - b[0]) > threshold || std::abs(a[1] - b[1]) > threshold || std::abs(a[2] - b[2]) > threshold ? 1
                                                                                                                     : 0;
     }
     return n;
@@ -127,4 +127,4 @@ int PngPicture::Blues(int x0, int y0, int x1, int y1, int maximo) const
     return Count(x0, y0, x1, y1, [maximo](const unsigned char* p) { return p[2] >= p[0] + 60 && p[2] <= maximo; });
 }
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace vyr_pruebas {
+namespace vyr_tests {
 
 // Its decoding and its box counts are built optimised and without the sanitizers (PngPicture.cpp): a road
 // reads a dozen 1280 x 720 pictures, which unoptimised and instrumented took a good part of its time. A box
@@ -17,16 +17,16 @@ class PngPicture
 public:
     explicit PngPicture(const std::string& file);
     std::array<int, 3> At(int x, int y) const;
-    // Pixels of a box at or above `minimo` in each channel.
-    int Bright(int x0, int y0, int x1, int y1, std::array<int, 3> minimo) const;
+    // Pixels of a box at or above `least` in each channel.
+    int Bright(int x0, int y0, int x1, int y1, std::array<int, 3> least) const;
     // Pixels of the colour that start a 2 x 2 square of it: cloth, not the
     // thin strokes of the letters of a balloon over the world.
-    int Cloth(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const;
-    // Pixels of a box within `tolerancia` of a colour in each channel.
-    int Near(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) const;
-    // Pixels of a box where this picture and another differ by more than `umbral` in a channel (any
+    int Cloth(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerance) const;
+    // Pixels of a box within `tolerance` of a colour in each channel.
+    int Near(int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerance) const;
+    // Pixels of a box where this picture and another differ by more than `threshold` in a channel (any
     // difference for 0, as in two pictures whose channels must match exactly where nothing moved).
-    int Different(const PngPicture& otra, int x0, int y0, int x1, int y1, int umbral = 60) const;
+    int Different(const PngPicture& otra, int x0, int y0, int x1, int y1, int threshold = 60) const;
     // Pixels of a box whose blue stands well above their red and is at most `maximo`.
     int Blues(int x0, int y0, int x1, int y1, int maximo) const;
     // How far a text's letters stand from what they are drawn on, in luminance (0-255): the box's commonest
@@ -43,8 +43,8 @@ private:
     // empty box, which has nothing to count.
     bool Inside(int x0, int y0, int x1, int y1) const;
     // The pixels of the box that satisfy the test, given each pixel's three bytes.
-    template <class Prueba>
-    int Count(int x0, int y0, int x1, int y1, Prueba prueba) const
+    template <class Probe>
+    int Count(int x0, int y0, int x1, int y1, Probe test) const
     {
         if (!Inside(x0, y0, x1, y1))
             return 0;
@@ -52,10 +52,10 @@ private:
         for (int y = y0; y < y1; ++y) {
             const unsigned char* p = rgb.data() + (static_cast<std::ptrdiff_t>(y) * w + x0) * 3;
             for (int x = x0; x < x1; ++x, p += 3)
-                n += prueba(p) ? 1 : 0;
+                n += test(p) ? 1 : 0;
         }
         return n;
     }
 };
 
-} // namespace vyr_pruebas
+} // namespace vyr_tests

@@ -12,7 +12,7 @@
 
 namespace {
 
-using vyr_pruebas::PngPicture;
+using vyr_tests::PngPicture;
 
 class PngPictureTest : public ::testing::Test
 {
@@ -20,11 +20,11 @@ protected:
     // 4 x 3: a red top row, a dark blue middle row with one white pixel, a grey bottom row.
     void SetUp() override
     {
-        dir = vyr_pruebas::FolderTemporary("vyr_png_");
+        dir = vyr_tests::FolderTemporary("vyr_png_");
         const unsigned char red[3] = {250, 10, 10}, blueColor[3] = {20, 30, 200}, white[3] = {255, 255, 255},
-                            gris[3] = {128, 128, 128};
+                            gray[3] = {128, 128, 128};
         const unsigned char* filas[3][4] = {
-            {red, red, red, red}, {blueColor, blueColor, white, blueColor}, {gris, gris, gris, gris}};
+            {red, red, red, red}, {blueColor, blueColor, white, blueColor}, {gray, gray, gray, gray}};
         unsigned char rgba[3 * 4 * 4];
         for (int y = 0; y < 3; ++y)
             for (int x = 0; x < 4; ++x)
@@ -65,11 +65,11 @@ TEST_F(PngPictureTest, ABoxPastThePixelsFailsTheCase)
     EXPECT_NONFATAL_FAILURE(EXPECT_EQ(p.Near(0, 2, 4, 4, {128, 128, 128, 255}, 5), 0), "outside the 4 x 3 picture");
     EXPECT_NONFATAL_FAILURE(p.At(4, 2), "pixel (4,2) outside");
     EXPECT_NONFATAL_FAILURE(p.At(-1, 0), "outside");
-    const PngPicture ninguna(dir + "/none.png");
-    EXPECT_EQ(ninguna.w, 0);
-    EXPECT_NONFATAL_FAILURE(ninguna.Bright(0, 0, 1, 1, {0, 0, 0}), "outside the 0 x 0 picture");
+    const PngPicture none(dir + "/none.png");
+    EXPECT_EQ(none.w, 0);
+    EXPECT_NONFATAL_FAILURE(none.Bright(0, 0, 1, 1, {0, 0, 0}), "outside the 0 x 0 picture");
     // An empty box reads nothing.
-    EXPECT_EQ(ninguna.Bright(0, 0, 0, 0, {0, 0, 0}), 0);
+    EXPECT_EQ(none.Bright(0, 0, 0, 0, {0, 0, 0}), 0);
 }
 
 } // namespace

@@ -29,9 +29,9 @@ TEST_F(DemoRoads, Altar)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Altar);
     ASSERT_TRUE(PlayRoad(peer, "altar"));
     // The altar used once, by the avatar.
-    const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4092);
-    ASSERT_EQ(usos.size(), 1u);
-    EXPECT_EQ(usos[0], (vyr::netpeer::Bytes{0xFC, 0x0F, 0x42, 0, 0, 0, 0x02, 0, 0x10, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
+    const std::vector<vyr::netpeer::Bytes> uses = peer.GameBodies(4092);
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_EQ(uses[0], (vyr::netpeer::Bytes{0xFC, 0x0F, 0x42, 0, 0, 0, 0x02, 0, 0x10, 0, 1, 0xFF, 0xFF, 0xFF, 0xFF}));
 
     // Open, with its slots empty.
     const PngPicture open(dir + "/shot_altar_open.png"), full(dir + "/shot_altar_full.png");
@@ -44,7 +44,7 @@ TEST_F(DemoRoads, Altar)
         << "no ball on it yet";
     // Its first slot a round socket, lit along its rim (a flat block once).
     const int socketX = kAltarLeft + kAltarBalls[0][0] - 6, socketY = kAltarTop + kAltarBalls[0][1] - 6;
-    EXPECT_GE(ParecidoAlDibujo(open, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176}, "PicAltarSocket"),
+    EXPECT_GE(LikeTheDrawing(open, socketX, socketY, socketX + 46, socketY + 46, {112, 89, 176}, "PicAltarSocket"),
               0.7)
         << "the empty slot's socket";
     // Each ball on its slot, and the keyword row with the set's summoning words.
@@ -65,9 +65,9 @@ TEST_F(DemoRoads, Altar)
         expected.insert(expected.end(), {n, 0x9F, 0, 0, 1, static_cast<std::uint8_t>(1 + n)});
     EXPECT_EQ(checks[0], expected);
     // The refusal's box over the altar.
-    const PngPicture rechazo(dir + "/shot_altar_refusal.png");
-    ASSERT_EQ(rechazo.w, 1024) << "shot_altar_refusal.png";
-    EXPECT_GT(rechazo.Bright(255, 300, 700, 335, {200, 200, 200}), 300) << "\"Otro jugador ya usa este altar.\"";
+    const PngPicture refusal(dir + "/shot_altar_refusal.png");
+    ASSERT_EQ(refusal.w, 1024) << "shot_altar_refusal.png";
+    EXPECT_GT(refusal.Bright(255, 300, 700, 335, {200, 200, 200}), 300) << "\"Otro jugador ya usa este altar.\"";
     EXPECT_LT(full.Bright(255, 300, 700, 335, {200, 200, 200}), 20);
 
     EXPECT_LT(full.Near(0, 0, 1024, 120, kAltarBars, 8), 2000) << "no cinematic bars before the summoning";
@@ -75,26 +75,26 @@ TEST_F(DemoRoads, Altar)
     // Asked again and granted: a second check, the same balls.
     EXPECT_EQ(checks[1], expected);
     // The creature speaks in the cinematic window: the bars, the balloon and its words.
-    const PngPicture genio(dir + "/shot_altar_genie.png");
-    ASSERT_EQ(genio.w, 1024) << "shot_altar_genie.png";
+    const PngPicture genie(dir + "/shot_altar_genie.png");
+    ASSERT_EQ(genie.w, 1024) << "shot_altar_genie.png";
     // Left of the creature's picture, which stands over the bars on the right.
-    EXPECT_GT(genio.Near(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the upper bar";
-    EXPECT_GT(genio.Near(0, 648, 460, 768, kAltarBars, 8), 460 * 120 * 9 / 10) << "the lower bar";
-    EXPECT_GT(genio.Near(700, 120, 1000, 300, kDjinnSkin, 30), 300 * 180 / 2) << "the creature's picture";
-    EXPECT_GT(genio.Bright(315, 234, 410, 252, {220, 220, 220}), 40) << "its name, \"Genio de los deseos\"";
-    EXPECT_GT(genio.Near(260, 280, 530, 320, kAltarBalloon, 12), 270 * 40 * 9 / 10) << "the balloon";
-    const int words = 215 * 17 - genio.Near(265, 255, 480, 272, kAltarBalloon, 40);
+    EXPECT_GT(genie.Near(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the upper bar";
+    EXPECT_GT(genie.Near(0, 648, 460, 768, kAltarBars, 8), 460 * 120 * 9 / 10) << "the lower bar";
+    EXPECT_GT(genie.Near(700, 120, 1000, 300, kDjinnSkin, 30), 300 * 180 / 2) << "the creature's picture";
+    EXPECT_GT(genie.Bright(315, 234, 410, 252, {220, 220, 220}), 40) << "its name, \"Genio de los deseos\"";
+    EXPECT_GT(genie.Near(260, 280, 530, 320, kAltarBalloon, 12), 270 * 40 * 9 / 10) << "the balloon";
+    const int words = 215 * 17 - genie.Near(265, 255, 480, 272, kAltarBalloon, 40);
     EXPECT_GT(words, 150) << "\"¿Quién me llama? Pide tu deseo.\"";
 
     // The speech over, the reward choice: its two categories and the countdown.
-    const PngPicture premios(dir + "/shot_altar_prizes.png");
-    ASSERT_EQ(premios.w, 1024) << "shot_altar_prizes.png";
-    EXPECT_LT(premios.Near(0, 0, 1024, 120, kAltarBars, 8), 2000) << "the bars are gone";
-    EXPECT_GT(premios.Near(600, 455, 930, 490, kRewardBack, 6), 330 * 35 * 6 / 10) << "the choice's back";
-    EXPECT_GT(premios.Bright(630, 500, 760, 520, {200, 200, 130}), 25) << "\"Objetos\"";
-    EXPECT_GT(premios.Bright(630, 527, 760, 547, {200, 200, 130}), 25) << "\"Riqueza\"";
-    EXPECT_LT(premios.Bright(630, 554, 760, 600, {200, 200, 130}), 5) << "nothing more";
-    EXPECT_GT(premios.Bright(615, 462, 720, 480, {200, 200, 200}), 40) << "the countdown";
+    const PngPicture prizes(dir + "/shot_altar_prizes.png");
+    ASSERT_EQ(prizes.w, 1024) << "shot_altar_prizes.png";
+    EXPECT_LT(prizes.Near(0, 0, 1024, 120, kAltarBars, 8), 2000) << "the bars are gone";
+    EXPECT_GT(prizes.Near(600, 455, 930, 490, kRewardBack, 6), 330 * 35 * 6 / 10) << "the choice's back";
+    EXPECT_GT(prizes.Bright(630, 500, 760, 520, {200, 200, 130}), 25) << "\"Objetos\"";
+    EXPECT_GT(prizes.Bright(630, 527, 760, 547, {200, 200, 130}), 25) << "\"Riqueza\"";
+    EXPECT_LT(prizes.Bright(630, 554, 760, 600, {200, 200, 130}), 5) << "nothing more";
+    EXPECT_GT(prizes.Bright(615, 462, 720, 480, {200, 200, 200}), 40) << "the countdown";
 
     // The objects, then the potion: its icon, its name, the question, and the creature's words over it.
     const PngPicture choice(dir + "/shot_altar_choice.png");
@@ -104,18 +104,18 @@ TEST_F(DemoRoads, Altar)
     EXPECT_GT(choice.Near(752, 539, 782, 569, kPotionRed, 50), 150) << "the potion's icon";
     EXPECT_GT(choice.Near(60, 182, 560, 215, kDjinnLine, 10), 400 * 30 * 8 / 10) << "the creature's line";
     EXPECT_GT(choice.Bright(190, 188, 440, 208, {230, 220, 140}), 60) << "\"Una poción que cura de golpe.\"";
-    EXPECT_LT(premios.Near(60, 182, 560, 215, kDjinnLine, 10), 500) << "not before a category";
+    EXPECT_LT(prizes.Near(60, 182, 560, 215, kDjinnLine, 10), 500) << "not before a category";
 
     // One reward asked: the altar and the potion's reward row (110000).
-    const std::vector<vyr::netpeer::Bytes> deseos = peer.GameBodies(4115);
-    ASSERT_EQ(deseos.size(), 1u);
-    EXPECT_EQ(deseos[0], (vyr::netpeer::Bytes{0x13, 0x10, 0x02, 0x00, 0x10, 0x00, 0xB0, 0xAD, 0x01, 0x00}));
+    const std::vector<vyr::netpeer::Bytes> wishes = peer.GameBodies(4115);
+    ASSERT_EQ(wishes.size(), 1u);
+    EXPECT_EQ(wishes[0], (vyr::netpeer::Bytes{0x13, 0x10, 0x02, 0x00, 0x10, 0x00, 0xB0, 0xAD, 0x01, 0x00}));
     // Granted: the choice closes and the creature says farewell.
-    const PngPicture despedida(dir + "/shot_altar_farewell.png");
-    ASSERT_EQ(despedida.w, 1024) << "shot_altar_farewell.png";
-    EXPECT_LT(despedida.Near(600, 455, 930, 490, kRewardBack, 6), 300) << "the choice is closed";
-    EXPECT_GT(despedida.Near(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the farewell's bars";
-    EXPECT_GT(215 * 17 - despedida.Near(265, 255, 480, 272, kAltarBalloon, 40), 150)
+    const PngPicture farewell(dir + "/shot_altar_farewell.png");
+    ASSERT_EQ(farewell.w, 1024) << "shot_altar_farewell.png";
+    EXPECT_LT(farewell.Near(600, 455, 930, 490, kRewardBack, 6), 300) << "the choice is closed";
+    EXPECT_GT(farewell.Near(0, 0, 460, 120, kAltarBars, 8), 460 * 120 * 9 / 10) << "the farewell's bars";
+    EXPECT_GT(215 * 17 - farewell.Near(265, 255, 480, 272, kAltarBalloon, 40), 150)
         << "\"Tu deseo está cumplido. Adiós.\"";
     // Two jumps: the visit's, and the last one once the wish has ended and the avatar can act again, which
     // takes back any ball still held.

@@ -45,15 +45,15 @@ TEST_F(DemoRoads, Assault)
     EXPECT_GT(inicio.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' points";
     EXPECT_GT(inicio.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' points";
     // The battle: the clock, the points and the charge gauges, 700 and 250 of the dojo's 1000.
-    const PngPicture batalla(dir + "/shot_assault_battle.png");
-    ASSERT_EQ(batalla.w, 1024) << "shot_assault_battle.png";
-    EXPECT_LT(batalla.Near(212, 304, 812, 464, noticeText, 20), 1000) << "the notice has played";
-    EXPECT_GT(batalla.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
-    EXPECT_GT(batalla.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
-    EXPECT_GT(batalla.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";
-    EXPECT_GT(batalla.Bright(836, 282, 884, 298, {200, 200, 200}), 10) << "18 / 30";
-    const int loadingUp = batalla.Near(862, 316, 1012, 325, gold, 20);
-    const int loadingDown = batalla.Near(862, 486, 1012, 495, gold, 20);
+    const PngPicture battle(dir + "/shot_assault_battle.png");
+    ASSERT_EQ(battle.w, 1024) << "shot_assault_battle.png";
+    EXPECT_LT(battle.Near(212, 304, 812, 464, noticeText, 20), 1000) << "the notice has played";
+    EXPECT_GT(battle.Bright(866, 346, 962, 364, {200, 200, 200}), 20) << "the clock";
+    EXPECT_GT(battle.Bright(886, 282, 960, 304, {200, 200, 200}), 25) << "the challengers' 420";
+    EXPECT_GT(battle.Bright(886, 452, 960, 474, {200, 200, 200}), 25) << "Lobos' 150";
+    EXPECT_GT(battle.Bright(836, 282, 884, 298, {200, 200, 200}), 10) << "18 / 30";
+    const int loadingUp = battle.Near(862, 316, 1012, 325, gold, 20);
+    const int loadingDown = battle.Near(862, 486, 1012, 495, gold, 20);
     EXPECT_GT(loadingUp, 800) << "the upper gauge, 700 of 1000";
     EXPECT_GT(loadingDown, 250) << "the lower gauge, 250 of 1000";
     EXPECT_GT(loadingUp, 2 * loadingDown) << "the challengers' charge runs further";
@@ -64,24 +64,24 @@ TEST_F(DemoRoads, Assault)
     EXPECT_LT(fin.Near(810, 412, 1018, 484, bottom, 12), 100) << "no lower block";
     // The capsule gamble's prize: the potion's picture in its cell, "¡Premio!" over its name, "Cerrar" below;
     // the button closes the result and the potion stays in the bag.
-    const PngPicture premio(dir + "/shot_assault_prize.png");
-    ASSERT_EQ(premio.w, 1024) << "shot_assault_prize.png";
-    const std::array<std::uint8_t, 4> pocion{207, 36, 48, 255}, panel{17, 22, 33, 255}, close{236, 131, 20, 255};
-    EXPECT_GT(premio.Near(470, 260, 554, 350, pocion, 30), 2000) << "the potion's picture";
-    EXPECT_GT(premio.Near(240, 160, 780, 230, panel, 12), 10000) << "the result's panel";
-    EXPECT_GT(premio.Bright(412, 388, 612, 432, {230, 230, 230}), 150) << "the prize's line, centred";
-    EXPECT_GT(premio.Bright(432, 448, 592, 484, {230, 230, 230}), 60) << "the potion's name";
-    EXPECT_GT(premio.Near(380, 540, 644, 594, close, 20), 8000) << "Cerrar";
-    const PngPicture cerrado(dir + "/shot_assault_closed.png");
-    ASSERT_EQ(cerrado.w, 1024) << "shot_assault_closed.png";
-    EXPECT_LT(cerrado.Near(380, 540, 644, 594, close, 20), 50) << "closed";
-    EXPECT_LT(cerrado.Near(240, 160, 780, 230, panel, 12), 500) << "no panel";
+    const PngPicture prize(dir + "/shot_assault_prize.png");
+    ASSERT_EQ(prize.w, 1024) << "shot_assault_prize.png";
+    const std::array<std::uint8_t, 4> potion{207, 36, 48, 255}, panel{17, 22, 33, 255}, close{236, 131, 20, 255};
+    EXPECT_GT(prize.Near(470, 260, 554, 350, potion, 30), 2000) << "the potion's picture";
+    EXPECT_GT(prize.Near(240, 160, 780, 230, panel, 12), 10000) << "the result's panel";
+    EXPECT_GT(prize.Bright(412, 388, 612, 432, {230, 230, 230}), 150) << "the prize's line, centred";
+    EXPECT_GT(prize.Bright(432, 448, 592, 484, {230, 230, 230}), 60) << "the potion's name";
+    EXPECT_GT(prize.Near(380, 540, 644, 594, close, 20), 8000) << "Cerrar";
+    const PngPicture shut(dir + "/shot_assault_closed.png");
+    ASSERT_EQ(shut.w, 1024) << "shot_assault_closed.png";
+    EXPECT_LT(shut.Near(380, 540, 644, 594, close, 20), 50) << "closed";
+    EXPECT_LT(shut.Near(240, 160, 780, 230, panel, 12), 500) << "no panel";
     // Under the result, the machine's menu for another try: its name, its price and its two entries.
     const std::array<std::uint8_t, 4> titulo{255, 170, 51, 255};
-    EXPECT_GT(cerrado.Near(84, 384, 176, 412, titulo, 12), 250) << "Ruleta";
-    EXPECT_GT(cerrado.Bright(84, 440, 360, 464, {220, 220, 220}), 300) << "its price";
-    EXPECT_GT(cerrado.Bright(606, 460, 770, 486, {220, 220, 220}), 300) << "Probar suerte";
-    EXPECT_GT(cerrado.Bright(606, 534, 664, 562, {220, 220, 220}), 100) << "Salir";
+    EXPECT_GT(shut.Near(84, 384, 176, 412, titulo, 12), 250) << "Ruleta";
+    EXPECT_GT(shut.Bright(84, 440, 360, 464, {220, 220, 220}), 300) << "its price";
+    EXPECT_GT(shut.Bright(606, 460, 770, 486, {220, 220, 220}), 300) << "Probar suerte";
+    EXPECT_GT(shut.Bright(606, 534, 664, 562, {220, 220, 220}), 100) << "Salir";
     // "Salir" closes the menu.
     const PngPicture sinMenu(dir + "/shot_assault_without_menu.png");
     ASSERT_EQ(sinMenu.w, 1024) << "shot_assault_without_menu.png";

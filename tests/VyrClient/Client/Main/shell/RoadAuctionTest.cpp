@@ -12,7 +12,7 @@
 
 namespace {
 
-std::uint64_t SubastaLe(const vyr::netpeer::Bytes& b, std::size_t at, std::size_t size)
+std::uint64_t AuctionLe(const vyr::netpeer::Bytes& b, std::size_t at, std::size_t size)
 {
     std::uint64_t v = 0;
     for (std::size_t i = 0; i < size; ++i)
@@ -40,31 +40,31 @@ TEST_F(DemoRoads, Auction)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Auction);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "auction"));
-    const PngPicture casa(dir + "/shot_auction_house.png"), search(dir + "/shot_auction_search.png"),
-        ranura(dir + "/shot_auction_slot.png"), vendida(dir + "/shot_auction_sold.png"),
-        retirada(dir + "/shot_auction_withdrawal.png"), comprada(dir + "/shot_auction_bought.png"),
-        avatarInventory(dir + "/shot_auction_inventory.png"), consejo(dir + "/shot_auction_tip.png");
-    for (const PngPicture* png : {&casa, &search, &ranura, &vendida, &retirada, &comprada, &avatarInventory, &consejo}) {
+    const PngPicture house(dir + "/shot_auction_house.png"), search(dir + "/shot_auction_search.png"),
+        ranura(dir + "/shot_auction_slot.png"), sold(dir + "/shot_auction_sold.png"),
+        withdrawal(dir + "/shot_auction_withdrawal.png"), bought(dir + "/shot_auction_bought.png"),
+        avatarInventory(dir + "/shot_auction_inventory.png"), tip(dir + "/shot_auction_tip.png");
+    for (const PngPicture* png : {&house, &search, &ranura, &sold, &withdrawal, &bought, &avatarInventory, &tip}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // Opened on every sale: the server's three fill three rows, the fourth shows its dash.
     for (int row = 0; row < 3; ++row)
-        EXPECT_GT(AuctionPrice(casa, row), 10) << "sale " << row;
-    EXPECT_LT(AuctionPrice(casa, 3), 8) << "the empty row";
+        EXPECT_GT(AuctionPrice(house, row), 10) << "sale " << row;
+    EXPECT_LT(AuctionPrice(house, 3), 8) << "the empty row";
     const int top = kAuctionUp;
-    EXPECT_GT(casa.Near(60, top + 206, 78, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
-    EXPECT_GT(casa.Near(38, top + 300, 46, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
+    EXPECT_GT(house.Near(60, top + 206, 78, top + 234, {200, 35, 47, 255}, 30), 20) << "the first sale's icon";
+    EXPECT_GT(house.Near(38, top + 300, 46, top + 400, {70, 84, 120, 255}, 8), 500) << "the window's frame";
     // The first sale's price has the kolda's coin beside it, and the page after its arrow (flat blocks once).
-    EXPECT_GT(casa.Near(582, top + 212, 600, top + 228, {245, 200, 60, 255}, 30), 25) << "the price's coin";
-    EXPECT_GE(ParecidoAlDibujo(casa, 582, top + 212, 600, top + 228, {245, 200, 60}, "PicMarketKolda"), 0.7)
+    EXPECT_GT(house.Near(582, top + 212, 600, top + 228, {245, 200, 60, 255}, 30), 25) << "the price's coin";
+    EXPECT_GE(LikeTheDrawing(house, 582, top + 212, 600, top + 228, {245, 200, 60}, "PicMarketKolda"), 0.7)
         << "its round";
-    EXPECT_GT(casa.Bright(596, top + 609, 634, top + 634, {220, 220, 220}), 20) << "the page after's arrow";
-    EXPECT_GE(ParecidoAlDibujo(casa, 596, top + 609, 634, top + 634, {242, 242, 238}, "PicMarketNext"), 0.7)
+    EXPECT_GT(house.Bright(596, top + 609, 634, top + 634, {220, 220, 220}), 20) << "the page after's arrow";
+    EXPECT_GE(LikeTheDrawing(house, 596, top + 609, 634, top + 634, {242, 242, 238}, "PicMarketNext"), 0.7)
         << "pointing on";
     // The pointer on the first sale's item: its information beside it.
-    EXPECT_EQ(casa.Bright(95, top + 255, 180, top + 275, {200, 200, 200}), 0);
-    EXPECT_GT(consejo.Bright(95, top + 255, 180, top + 275, {200, 200, 200}), 20) << "the sale's information";
+    EXPECT_EQ(house.Bright(95, top + 255, 180, top + 275, {200, 200, 200}), 0);
+    EXPECT_GT(tip.Bright(95, top + 255, 180, top + 275, {200, 200, 200}), 20) << "the sale's information";
     // The search: the restoratives' tab chosen and its first type pressed, the three rows again.
     EXPECT_GT(search.Near(552, top + 112, 628, top + 130, {80, 100, 150, 255}, 8), 200) << "the chosen tab";
     EXPECT_GT(search.Near(95, top + 140, 175, top + 162, {30, 55, 85, 255}, 8), 200) << "the pressed type";
@@ -86,18 +86,18 @@ TEST_F(DemoRoads, Auction)
     // The sell page: the potions in the sell slot; sold, the own sales list them with their cancel
     // button and the bag's slot is empty; taken back, the list is empty and the bag holds them again.
     EXPECT_GT(ranura.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 50) << "the sell slot";
-    EXPECT_EQ(vendida.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 0) << "the sell slot after the sale";
-    EXPECT_GT(vendida.Bright(150, top + 212, 300, top + 230, {200, 200, 200}), 20) << "the own sale's name";
-    EXPECT_GT(vendida.Near(700, top + 208, 770, top + 228, {60, 110, 170, 255}, 8), 200) << "its cancel button";
-    EXPECT_EQ(vendida.Bright(1108, 452, 1142, 484, {180, 20, 20}), 0) << "the bag without the potions";
-    EXPECT_LT(retirada.Bright(150, top + 212, 300, top + 230, {200, 200, 200}), 8) << "no own sale left";
-    EXPECT_GT(retirada.Bright(1108, 452, 1142, 484, {180, 20, 20}), 100) << "the potions back in the bag";
+    EXPECT_EQ(sold.Bright(60, top + 105, 96, top + 140, {200, 30, 30}), 0) << "the sell slot after the sale";
+    EXPECT_GT(sold.Bright(150, top + 212, 300, top + 230, {200, 200, 200}), 20) << "the own sale's name";
+    EXPECT_GT(sold.Near(700, top + 208, 770, top + 228, {60, 110, 170, 255}, 8), 200) << "its cancel button";
+    EXPECT_EQ(sold.Bright(1108, 452, 1142, 484, {180, 20, 20}), 0) << "the bag without the potions";
+    EXPECT_LT(withdrawal.Bright(150, top + 212, 300, top + 230, {200, 200, 200}), 8) << "no own sale left";
+    EXPECT_GT(withdrawal.Bright(1108, 452, 1142, 484, {180, 20, 20}), 100) << "the potions back in the bag";
     // Bought: the first sale leaves the list, the tonic lands in the bag's next slot and the money falls.
-    EXPECT_GT(AuctionPrice(comprada, 1), 10);
-    EXPECT_LT(AuctionPrice(comprada, 2), 8) << "two sales left";
-    EXPECT_GT(comprada.Bright(1148, 452, 1182, 484, {180, 20, 20}), 100) << "the tonic in the bag";
-    EXPECT_GT(comprada.Different(ranura, 1151, 420, 1208, 442), 20) << "the bag's money changed";
-    EXPECT_EQ(vendida.Different(retirada, 1151, 420, 1208, 442), 0) << "selling costs nothing here";
+    EXPECT_GT(AuctionPrice(bought, 1), 10);
+    EXPECT_LT(AuctionPrice(bought, 2), 8) << "two sales left";
+    EXPECT_GT(bought.Bright(1148, 452, 1182, 484, {180, 20, 20}), 100) << "the tonic in the bag";
+    EXPECT_GT(bought.Different(ranura, 1151, 420, 1208, 442), 20) << "the bag's money changed";
+    EXPECT_EQ(sold.Different(withdrawal, 1151, 420, 1208, 442), 0) << "selling costs nothing here";
     // The touch inventory: the potions and the tonic, and the money that is left.
     EXPECT_GT(avatarInventory.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the bought tonic";
     EXPECT_EQ(avatarInventory.Bright(701, 110, 786, 195, {180, 20, 20}), 0);
@@ -115,20 +115,20 @@ TEST_F(DemoRoads, Auction)
     EXPECT_EQ(lists[1][138], 255);
     EXPECT_EQ(lists[2][137], 6);
     EXPECT_EQ(lists[2][138], 30) << "the potions' type";
-    EXPECT_EQ(SubastaLe(lists[2], 142, 4), 1u);
+    EXPECT_EQ(AuctionLe(lists[2], 142, 4), 1u);
     EXPECT_EQ(lists[2][146], 1);
     EXPECT_EQ(lists[2][147], 0);
     EXPECT_EQ(lists[3][147], 1) << "the own sales";
     EXPECT_EQ(lists[3][146], 10);
     ASSERT_EQ(sells.size(), 1u);
     ASSERT_EQ(sells[0].size(), 10u);
-    EXPECT_EQ(SubastaLe(sells[0], 2, 4), 1u) << "the potion's asking price";
+    EXPECT_EQ(AuctionLe(sells[0], 2, 4), 1u) << "the potion's asking price";
     EXPECT_EQ(sells[0][6], 1) << "the main bag";
     EXPECT_EQ(sells[0][7], 0) << "its first slot";
     EXPECT_EQ(sells[0][8], 10) << "the whole stack";
     EXPECT_EQ(sells[0][9], 24);
     ASSERT_EQ(cancels.size(), 1u);
-    EXPECT_EQ(SubastaLe(cancels[0], 2, 8), 0xC0F0u);
+    EXPECT_EQ(AuctionLe(cancels[0], 2, 8), 0xC0F0u);
     ASSERT_EQ(buys.size(), 1u);
-    EXPECT_EQ(SubastaLe(buys[0], 2, 8), 0xC001u) << "the first sale";
+    EXPECT_EQ(AuctionLe(buys[0], 2, 8), 0xC001u) << "the first sale";
 }

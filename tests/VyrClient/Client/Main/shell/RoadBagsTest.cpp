@@ -21,11 +21,11 @@ TEST_F(DemoRoads, Bags)
     ASSERT_EQ(barra.h, 720) << "shot_bags_bar.png";
     for (int slot = 0; slot < 5; ++slot) {
         const int left = 1017 + 35 * slot;
-        const int claros = barra.Bright(left, 698, left + 32, 712, {110, 110, 110});
+        const int lightOnes = barra.Bright(left, 698, left + 32, 712, {110, 110, 110});
         if (slot < 2)
-            EXPECT_GT(claros, 30) << "the count of bag slot " << slot;
+            EXPECT_GT(lightOnes, 30) << "the count of bag slot " << slot;
         else
-            EXPECT_EQ(claros, 0) << "bag slot " << slot << " is empty";
+            EXPECT_EQ(lightOnes, 0) << "bag slot " << slot << " is empty";
     }
     // The potions moved from the second bag's first slot into the main bag's: one move request, from
     // bag 2 slot 0 to bag 1 slot 0.
@@ -62,31 +62,31 @@ TEST_F(DemoRoads, Bags)
     // The main bag (its corner at 1090, 389) holds the capsule in slot 4 (1109, 490) and the ring in slot 5
     // (1149, 490). The identification's reply lights the ring's slot with the sparks' yellow, which the ring's
     // own gold hardly has.
-    const std::array<std::uint8_t, 4> gold{244, 194, 61, 255}, chispa{255, 228, 60, 255};
-    const PngPicture identificada(dir + "/shot_bags_identified.png"),
-        capsula(dir + "/shot_bags_capsule.png"), libre(dir + "/shot_bags_capsule_free.png");
-    ASSERT_EQ(identificada.w, 1280) << "shot_bags_identified.png";
-    ASSERT_EQ(capsula.w, 1280) << "shot_bags_capsule.png";
-    ASSERT_EQ(libre.w, 1280) << "shot_bags_capsule_free.png";
+    const std::array<std::uint8_t, 4> gold{244, 194, 61, 255}, spark{255, 228, 60, 255};
+    const PngPicture identified(dir + "/shot_bags_identified.png"),
+        capsule(dir + "/shot_bags_capsule.png"), free(dir + "/shot_bags_capsule_free.png");
+    ASSERT_EQ(identified.w, 1280) << "shot_bags_identified.png";
+    ASSERT_EQ(capsule.w, 1280) << "shot_bags_capsule.png";
+    ASSERT_EQ(free.w, 1280) << "shot_bags_capsule_free.png";
     // The sparks fly at random: 35 to 125 such pixels in the slot where it alone has 13.
-    EXPECT_GT(identificada.Near(1149, 490, 1181, 522, chispa, 30), 25) << "the sparks over the ring";
-    EXPECT_LT(libre.Near(1149, 490, 1181, 522, chispa, 30), 20) << "gone a second later";
-    EXPECT_GT(libre.Near(1149, 490, 1181, 522, gold, 40), 100) << "the ring, identified, in its slot";
+    EXPECT_GT(identified.Near(1149, 490, 1181, 522, spark, 30), 25) << "the sparks over the ring";
+    EXPECT_LT(free.Near(1149, 490, 1181, 522, spark, 30), 20) << "gone a second later";
+    EXPECT_GT(free.Near(1149, 490, 1181, 522, gold, 40), 100) << "the ring, identified, in its slot";
     // Right of its money the main bag's three buttons (from 1207, 421, 24 apart) each show their own mark on
     // their face, where one flat block stood for all three: the kolda's coin, a bin, the menu's three lines.
     constexpr int bx = 1090 + 117, by = 389 + 32;
-    const std::array<std::uint8_t, 4> cara{90, 100, 130, 255};
+    const std::array<std::uint8_t, 4> face{90, 100, 130, 255};
     for (int boton = 0; boton < 3; ++boton)
-        EXPECT_GT(libre.Near(bx + 24 * boton, by, bx + 24 * boton + 20, by + 20, cara, 40), 120)
+        EXPECT_GT(free.Near(bx + 24 * boton, by, bx + 24 * boton + 20, by + 20, face, 40), 120)
             << "button " << boton << "'s face";
     // Its close button at its top right (1254, 394), a white cross on its red face.
-    EXPECT_GT(libre.Near(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
-    EXPECT_GE(ParecidoAlDibujo(libre, 1254, 394, 1272, 412, {255, 255, 255}, "PicBagExit"), 0.7) << "its cross";
-    EXPECT_GE(ParecidoAlDibujo(libre, bx, by, bx + 20, by + 20, {245, 200, 60}, "PicBagKolda"), 0.7)
+    EXPECT_GT(free.Near(1254, 394, 1272, 412, {150, 60, 50, 255}, 40), 120) << "the close button's face";
+    EXPECT_GE(LikeTheDrawing(free, 1254, 394, 1272, 412, {255, 255, 255}, "PicBagExit"), 0.7) << "its cross";
+    EXPECT_GE(LikeTheDrawing(free, bx, by, bx + 20, by + 20, {245, 200, 60}, "PicBagKolda"), 0.7)
         << "the kolda's coin";
-    EXPECT_GE(ParecidoAlDibujo(libre, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, "PicBagDiscard"), 0.7)
+    EXPECT_GE(LikeTheDrawing(free, bx + 24, by, bx + 44, by + 20, {255, 255, 255}, "PicBagDiscard"), 0.7)
         << "the discard's bin";
-    EXPECT_GE(ParecidoAlDibujo(libre, bx + 48, by, bx + 68, by + 20, {255, 255, 255}, "PicBagMenu"), 0.7)
+    EXPECT_GE(LikeTheDrawing(free, bx + 48, by, bx + 68, by + 20, {255, 255, 255}, "PicBagMenu"), 0.7)
         << "the menu's three lines";
     // The capsule's use (bag 1, slot 4) calls the vehicle up; while the avatar rides its slot is greyed, and
     // the ride's end frees it: the capsule stays.
@@ -94,6 +94,6 @@ TEST_F(DemoRoads, Bags)
     EXPECT_EQ(drinks[1][6], 1) << "the main bag";
     EXPECT_EQ(drinks[1][7], 4) << "the capsule's slot";
     EXPECT_EQ(peer.GameBodies(4187).size(), 1u) << "the ride's end, asked once by the panel's exit";
-    EXPECT_LT(capsula.Near(1109, 490, 1141, 522, gold, 40), 20) << "greyed while riding";
-    EXPECT_GT(libre.Near(1109, 490, 1141, 522, gold, 40), 100) << "free again after the ride";
+    EXPECT_LT(capsule.Near(1109, 490, 1141, 522, gold, 40), 20) << "greyed while riding";
+    EXPECT_GT(free.Near(1109, 490, 1141, 522, gold, 40), 100) << "free again after the ride";
 }

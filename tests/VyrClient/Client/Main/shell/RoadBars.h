@@ -14,7 +14,7 @@
 
 namespace road_bars {
 
-using vyr_pruebas::PngPicture;
+using vyr_tests::PngPicture;
 
 // The bars of a window a picture shows, by its layout: each track with the thumb drawn on it, the thumb
 // standing out from its groove; and the same bar with its thumb taken away is what the road's flat-face

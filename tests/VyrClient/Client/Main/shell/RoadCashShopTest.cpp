@@ -38,11 +38,11 @@ TEST_F(DemoRoads, CashShop)
     // The warehouse's tabs, the chosen one too, read plainly on their faces.
     for (const char* tab : {"En espera", "\u00DAtiles"})
         EXPECT_GE(ContrastOf("shot_cashshop_cellar.png", tab), 100) << tab;
-    const PngPicture tienda(dir + "/shot_cashshop_shop.png"), comprar(dir + "/shot_cashshop_buy.png"),
+    const PngPicture tienda(dir + "/shot_cashshop_shop.png"), buy(dir + "/shot_cashshop_buy.png"),
         confirmar(dir + "/shot_cashshop_confirm.png"), cellar(dir + "/shot_cashshop_cellar.png"),
-        moveStep(dir + "/shot_cashshop_move.png"), movido(dir + "/shot_cashshop_moved.png"),
-        closed(dir + "/shot_cashshop_closed.png"), bolsa(dir + "/shot_cashshop_bag.png");
-    for (const PngPicture* png : {&tienda, &comprar, &confirmar, &cellar, &moveStep, &movido, &closed, &bolsa}) {
+        moveStep(dir + "/shot_cashshop_move.png"), moved(dir + "/shot_cashshop_moved.png"),
+        closed(dir + "/shot_cashshop_closed.png"), bag(dir + "/shot_cashshop_bag.png");
+    for (const PngPicture* png : {&tienda, &buy, &confirmar, &cellar, &moveStep, &moved, &closed, &bag}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
@@ -56,7 +56,7 @@ TEST_F(DemoRoads, CashShop)
     // one to the next.
     for (const auto& [x, picture] : {std::pair{330, "PicListFirst"}, std::pair{446, "PicListNext"}}) {
         EXPECT_GT(tienda.Bright(x, 664, x + 20, 684, {220, 220, 220}), 20) << picture;
-        EXPECT_GE(ParecidoAlDibujo(tienda, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
+        EXPECT_GE(LikeTheDrawing(tienda, x, 664, x + 20, 684, {242, 242, 238}, picture), 0.7) << picture;
     }
     EXPECT_GT(tienda.Bright(856, 250, 1246, 285, {170, 170, 170}), 200) << "the warehouse's empty note";
     // Each product's name in its gold and its price in its orange, where the layout beside the picture puts
@@ -69,10 +69,10 @@ TEST_F(DemoRoads, CashShop)
             for (int x = r.left; x < r.right; ++x) {
                 const std::array<int, 3> p = tienda.At(x, y);
                 const double a = static_cast<double>(p[0] - back[0]) / (c[0] - back[0]);
-                bool sobre = a >= 0.5;
-                for (int k = 1; k < 3 && sobre; ++k)
-                    sobre = std::abs(back[k] + a * (c[k] - back[k]) - p[k]) <= 8;
-                n += sobre;
+                bool blended = a >= 0.5;
+                for (int k = 1; k < 3 && blended; ++k)
+                    blended = std::abs(back[k] + a * (c[k] - back[k]) - p[k]) <= 8;
+                n += blended;
             }
         return n;
     };
@@ -84,89 +84,89 @@ TEST_F(DemoRoads, CashShop)
             return x.window == "CQMXShopGui" && x.line >= 0 && x.text == t;
         });
         ASSERT_NE(l, textList.end()) << texto;
-        const int inGold = enColor(l->rect, gold), enNaranja = enColor(l->rect, price);
-        EXPECT_GT(isGold ? inGold : enNaranja, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
-        EXPECT_LT(isGold ? enNaranja : inGold, (isGold ? inGold : enNaranja) / 8) << texto << " not in the other's";
+        const int inGold = enColor(l->rect, gold), inOrange = enColor(l->rect, price);
+        EXPECT_GT(isGold ? inGold : inOrange, 3 * static_cast<int>(l->text.size())) << texto << " in its colour";
+        EXPECT_LT(isGold ? inOrange : inGold, (isGold ? inGold : inOrange) / 8) << texto << " not in the other's";
     }
     // The buy panel's orange "Comprar", then the confirm's with what would remain.
-    const std::array<std::uint8_t, 4> naranja{236, 130, 28, 255};
-    EXPECT_GT(comprar.Near(360, 500, 630, 560, naranja, 40), 270 * 60 / 2) << "the buy panel's button";
-    EXPECT_GT(confirmar.Near(360, 520, 630, 580, naranja, 40), 270 * 60 / 2) << "the confirm's button";
+    const std::array<std::uint8_t, 4> orange{236, 130, 28, 255};
+    EXPECT_GT(buy.Near(360, 500, 630, 560, orange, 40), 270 * 60 / 2) << "the buy panel's button";
+    EXPECT_GT(confirmar.Near(360, 520, 630, 580, orange, 40), 270 * 60 / 2) << "the confirm's button";
     EXPECT_GT(confirmar.Bright(358, 451, 728, 488, {235, 235, 235}), 300) << "what would remain";
     // Bought, the tonics stand in the warehouse's second tab (a red flask); moved, the tab is empty again.
     const std::array<std::uint8_t, 4> red{220, 40, 50, 255};
     EXPECT_GT(cellar.Near(854, 178, 938, 262, red, 50), 300) << "the tonics in the warehouse";
     EXPECT_GT(moveStep.Bright(378, 276, 888, 316, {230, 230, 230}), 200) << "the move's question";
-    EXPECT_LT(movido.Near(854, 178, 938, 262, red, 50), 30) << "moved out of the warehouse";
+    EXPECT_LT(moved.Near(854, 178, 938, 262, red, 50), 30) << "moved out of the warehouse";
     // The visit's end closed both windows.
     EXPECT_LT(closed.Near(110, 300, 560, 480, background, 14), 450 * 180 / 10) << "the shop closed";
     EXPECT_LT(closed.Near(856, 300, 1246, 560, background, 14), 390 * 260 / 10) << "the warehouse closed";
     // The server put the moved tonics in the bag's first free cell, after the road's potions.
-    EXPECT_GT(bolsa.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the tonics in the bag";
+    EXPECT_GT(bag.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the tonics in the bag";
     // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
-    EXPECT_EQ(bolsa.Bright(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
-    EXPECT_GT(bolsa.Bright(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
-    const PngPicture caducado(dir + "/shot_cashshop_expired.png"),
-        amuleto(dir + "/shot_cashshop_amulet.png");
-    EXPECT_GT(caducado.Bright(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
-    EXPECT_GT(amuleto.Bright(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
+    EXPECT_EQ(bag.Bright(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
+    EXPECT_GT(bag.Bright(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
+    const PngPicture expired(dir + "/shot_cashshop_expired.png"),
+        amulet(dir + "/shot_cashshop_amulet.png");
+    EXPECT_GT(expired.Bright(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
+    EXPECT_GT(amulet.Bright(170, 398, 300, 418, {220, 80, 80}), 60) << "the information says it expired";
 
     // One visit asked, product 50 bought, the store's first item moved, the balance refreshed, the visit ended.
     EXPECT_EQ(peer.GameBodies(4199).size(), 2u) << "a visit on the desktop, one on touch";
-    const auto compra = peer.GameBodies(4202), mueve = peer.GameBodies(4197);
+    const auto compra = peer.GameBodies(4202), moves = peer.GameBodies(4197);
     ASSERT_EQ(compra.size(), 2u);
     EXPECT_EQ(compra[0], (vyr::netpeer::Bytes{0x6A, 0x10, 50, 0, 0, 0}));
     EXPECT_EQ(compra[1], (vyr::netpeer::Bytes{0x6A, 0x10, 51, 0, 0, 0})) << "the lent amulet";
-    ASSERT_EQ(mueve.size(), 2u);
-    ASSERT_EQ(mueve[0].size(), 10u);
-    EXPECT_EQ(ShopCashU64(mueve[0], 2), vyr::netpeer::kCashShopFirstItemId);
-    EXPECT_EQ(ShopCashU64(mueve[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
+    ASSERT_EQ(moves.size(), 2u);
+    ASSERT_EQ(moves[0].size(), 10u);
+    EXPECT_EQ(ShopCashU64(moves[0], 2), vyr::netpeer::kCashShopFirstItemId);
+    EXPECT_EQ(ShopCashU64(moves[1], 2), vyr::netpeer::kCashShopFirstItemId + 1);
     EXPECT_EQ(peer.GameBodies(4201).size(), 1u);
     EXPECT_EQ(peer.GameBodies(4200).size(), 2u);
     // The gift panel with the typed name on its light field, then its confirm naming the recipient in green
     // over what would remain; the server's answer closed it.
-    const PngPicture regalo(dir + "/shot_cashshop_gift.png"), regalar(dir + "/shot_cashshop_give.png"),
-        regalado(dir + "/shot_cashshop_given.png");
-    const std::array<std::uint8_t, 4> field{235, 235, 240, 255}, tinta{25, 25, 30, 255}, green{120, 235, 130, 255};
-    EXPECT_GT(regalo.Near(428, 328, 908, 380, field, 20), 480 * 52 * 8 / 10) << "the name's field";
-    EXPECT_GT(regalo.Near(368, 332, 428, 368, tinta, 60), 60) << "the typed name";
-    EXPECT_GT(regalo.Near(360, 580, 630, 640, naranja, 40), 270 * 60 / 2) << "the gift panel's button";
-    EXPECT_GT(regalar.Near(356, 328, 488, 366, green, 40), 80) << "for whom";
-    EXPECT_GT(regalar.Bright(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
-    EXPECT_GT(regalar.Near(360, 540, 630, 600, naranja, 40), 270 * 60 / 2) << "the gift confirm's button";
-    EXPECT_LT(regalado.Near(360, 540, 630, 600, naranja, 40), 100) << "the answer closed the confirm";
+    const PngPicture gift(dir + "/shot_cashshop_gift.png"), giveGift(dir + "/shot_cashshop_give.png"),
+        gifted(dir + "/shot_cashshop_given.png");
+    const std::array<std::uint8_t, 4> field{235, 235, 240, 255}, inkLevel{25, 25, 30, 255}, green{120, 235, 130, 255};
+    EXPECT_GT(gift.Near(428, 328, 908, 380, field, 20), 480 * 52 * 8 / 10) << "the name's field";
+    EXPECT_GT(gift.Near(368, 332, 428, 368, inkLevel, 60), 60) << "the typed name";
+    EXPECT_GT(gift.Near(360, 580, 630, 640, orange, 40), 270 * 60 / 2) << "the gift panel's button";
+    EXPECT_GT(giveGift.Near(356, 328, 488, 366, green, 40), 80) << "for whom";
+    EXPECT_GT(giveGift.Bright(358, 484, 728, 520, {235, 235, 235}), 300) << "what would remain";
+    EXPECT_GT(giveGift.Near(360, 540, 630, 600, orange, 40), 270 * 60 / 2) << "the gift confirm's button";
+    EXPECT_LT(gifted.Near(360, 540, 630, 600, orange, 40), 100) << "the answer closed the confirm";
     // With the routes off, the desktop gift form: its light name field, the friends' combo under it with its
     // arrow, and the arrow's tooltip in light words on its dark box beside the pointer; closed, all of it is gone.
     const PngPicture friends(dir + "/shot_cashshop_friends.png"),
-        sinregalo(dir + "/shot_cashshop_nogift.png");
+        noGift(dir + "/shot_cashshop_nogift.png");
     const std::array<std::uint8_t, 4> combo{44, 52, 80, 255}, textBox{14, 18, 26, 255};
     EXPECT_GT(friends.Near(166, 256, 344, 268, field, 8), 178 * 12 * 9 / 10) << "the name's field";
     EXPECT_GT(friends.Near(166, 278, 326, 290, combo, 8), 160 * 12 * 9 / 10) << "the friends' combo";
     EXPECT_GT(friends.Near(348, 304, 476, 338, textBox, 10), 128 * 34 / 2) << "the tooltip's box";
     EXPECT_GT(friends.Bright(355, 308, 476, 334, {200, 200, 200}), 60) << "the tooltip's words";
-    EXPECT_LT(sinregalo.Near(166, 278, 326, 290, combo, 8), 160 * 12 / 10) << "the form closed";
-    EXPECT_LT(sinregalo.Bright(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";
+    EXPECT_LT(noGift.Near(166, 278, 326, 290, combo, 8), 160 * 12 / 10) << "the form closed";
+    EXPECT_LT(noGift.Bright(355, 308, 476, 334, {200, 200, 200}), 10) << "and its tooltip with it";
     // With the touch routes on: the touch panel down the left, its first tab lit, two cards a row (the panel
     // has its full design's width at 1280) with each product's orange "Comprar", and no third card under them.
-    const PngPicture tactil(dir + "/shot_cashshop_touch.png");
-    ASSERT_EQ(tactil.w, 1280);
-    EXPECT_GT(tactil.Near(24, 420, 800, 700, background, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
+    const PngPicture touch(dir + "/shot_cashshop_touch.png");
+    ASSERT_EQ(touch.w, 1280);
+    EXPECT_GT(touch.Near(24, 420, 800, 700, background, 14), 776 * 280 * 8 / 10) << "the touch panel's back";
     // The lit tab: an orange rim round a dark amber face its white label reads on.
-    EXPECT_GT(tactil.Near(30, 150, 190, 214, {250, 160, 40, 255}, 50), 800) << "the first tab's lit rim";
-    EXPECT_GT(tactil.Near(30, 150, 190, 214, {80, 50, 12, 255}, 30), 136 * 44 / 2) << "the first tab's lit face";
+    EXPECT_GT(touch.Near(30, 150, 190, 214, {250, 160, 40, 255}, 50), 800) << "the first tab's lit rim";
+    EXPECT_GT(touch.Near(30, 150, 190, 214, {80, 50, 12, 255}, 30), 136 * 44 / 2) << "the first tab's lit face";
     EXPECT_GE(ContrastOf("shot_cashshop_touch.png", "Novedades"), 100);
-    EXPECT_GT(tactil.Near(136, 344, 254, 392, naranja, 40), 118 * 48 / 2) << "the first card's buy button";
-    EXPECT_GT(tactil.Near(519, 344, 637, 392, naranja, 40), 118 * 48 / 2) << "the second card's, beside it";
-    EXPECT_LT(tactil.Near(136, 472, 254, 520, naranja, 40), 30) << "two products, two cards";
-    EXPECT_GT(tactil.Bright(130, 290, 300, 312, {230, 230, 230}), 150) << "the first card's name";
+    EXPECT_GT(touch.Near(136, 344, 254, 392, orange, 40), 118 * 48 / 2) << "the first card's buy button";
+    EXPECT_GT(touch.Near(519, 344, 637, 392, orange, 40), 118 * 48 / 2) << "the second card's, beside it";
+    EXPECT_LT(touch.Near(136, 472, 254, 520, orange, 40), 30) << "two products, two cards";
+    EXPECT_GT(touch.Bright(130, 290, 300, 312, {230, 230, 230}), 150) << "the first card's name";
     // The gift: the typed name in its 17-unit field, then the product.
     ASSERT_EQ(peer.GameBodies(4203).size(), 1u);
-    vyr::netpeer::Bytes esperado(40, 0);
-    esperado[0] = 0x6B;
-    esperado[1] = 0x10;
-    esperado[2] = 'K';
-    esperado[4] = 'i';
-    esperado[6] = 'a';
-    esperado[36] = 50;
-    EXPECT_EQ(peer.GameBodies(4203)[0], esperado);
+    vyr::netpeer::Bytes wanted(40, 0);
+    wanted[0] = 0x6B;
+    wanted[1] = 0x10;
+    wanted[2] = 'K';
+    wanted[4] = 'i';
+    wanted[6] = 'a';
+    wanted[36] = 50;
+    EXPECT_EQ(peer.GameBodies(4203)[0], wanted);
 }

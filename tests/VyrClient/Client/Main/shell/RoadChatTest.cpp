@@ -79,26 +79,26 @@ TEST_F(DemoRoads, Chat)
                   return open.Bright(64, y, 700, y + 1, {235, 235, 235}) > 0;
               }))
         << "above the said lines";
-    const PngPicture plegado(dir + "/shot_chat_lines.png");
-    ASSERT_EQ(plegado.w, 1280) << "shot_chat_lines.png";
-    ASSERT_EQ(plegado.h, 720) << "shot_chat_lines.png";
-    EXPECT_LT(plegado.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 500) << "the bar folded";
+    const PngPicture folded(dir + "/shot_chat_lines.png");
+    ASSERT_EQ(folded.w, 1280) << "shot_chat_lines.png";
+    ASSERT_EQ(folded.h, 720) << "shot_chat_lines.png";
+    EXPECT_LT(folded.Near(60, 162, 1000, 222, {40, 46, 70, 255}, 12), 500) << "the bar folded";
     // Folded, the strip is back at the screen's foot with the said lines above it, not at the
     // top left where the open bar's top was, over the HP panel.
-    EXPECT_GT(plegado.Bright(10, 552, 470, 702, {235, 235, 235}),
+    EXPECT_GT(folded.Bright(10, 552, 470, 702, {235, 235, 235}),
               after.Bright(10, 552, 470, 702, {235, 235, 235}) + 600)
         << "the said lines above the strip";
 
     // Two seconds later the quest giver's broadcast: its picture right of
     // centre (the head's skin), the camp's notice in the text left of it.
-    const PngPicture difusion(dir + "/shot_broadcast.png");
-    ASSERT_EQ(difusion.w, 1280) << "shot_broadcast.png";
-    ASSERT_EQ(difusion.h, 720) << "shot_broadcast.png";
-    EXPECT_GT(difusion.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
-    EXPECT_LT(plegado.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 100) << "not there before";
+    const PngPicture broadcast(dir + "/shot_broadcast.png");
+    ASSERT_EQ(broadcast.w, 1280) << "shot_broadcast.png";
+    ASSERT_EQ(broadcast.h, 720) << "shot_broadcast.png";
+    EXPECT_GT(broadcast.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 3000) << "the speaker's picture";
+    EXPECT_LT(folded.Near(793, 216, 993, 336, {224, 180, 140, 255}, 12), 100) << "not there before";
     // The speaker's name at the picture's foot, light letters on its dark plate.
-    EXPECT_GT(difusion.Near(852, 448, 986, 468, {16, 20, 34, 255}, 30), 134 * 20 / 2) << "the name's plate";
-    EXPECT_GT(difusion.Bright(852, 448, 986, 468, {150, 150, 150}), 30) << "the speaker's name";
+    EXPECT_GT(broadcast.Near(852, 448, 986, 468, {16, 20, 34, 255}, 30), 134 * 20 / 2) << "the name's plate";
+    EXPECT_GT(broadcast.Bright(852, 448, 986, 468, {150, 150, 150}), 30) << "the speaker's name";
     // Short of the avatar's balloon to the right of it.
-    EXPECT_GT(difusion.Bright(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
+    EXPECT_GT(broadcast.Bright(464, 271, 580, 311, {200, 200, 200}), 120) << "the broadcast's text";
 }

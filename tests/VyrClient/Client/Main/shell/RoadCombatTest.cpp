@@ -99,54 +99,54 @@ TEST_F(DemoRoads, Combat)
     // The boss's fall is announced at the territory notice's rate of the height, or above the name plates
     // that stand there, in its own colour.
     const int noticeText = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
-    const PngPicture caido(dir + "/shot_fallen.png");
-    const CRectangle anuncio = TextsRect(dir + "/shot_fallen.png", "CTerritoryNotifyGui");
-    ASSERT_GT(anuncio.bottom, anuncio.top) << "the banner's row is in the picture's layout";
-    EXPECT_LE(anuncio.top, noticeText);
-    EXPECT_GT(caido.Near(440, anuncio.top, 840, anuncio.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
+    const PngPicture fallen(dir + "/shot_fallen.png");
+    const CRectangle announcement = TextsRect(dir + "/shot_fallen.png", "CTerritoryNotifyGui");
+    ASSERT_GT(announcement.bottom, announcement.top) << "the banner's row is in the picture's layout";
+    EXPECT_LE(announcement.top, noticeText);
+    EXPECT_GT(fallen.Near(440, announcement.top, 840, announcement.top + 40, {0xF3, 0x6A, 0x7C, 255}, 40), 100)
         << "the boss's fall";
     // The server's fainting collapses the monster, then it dies: its body
     // fades from two seconds into its death, seen in the same view lying
     // whole, 3.5 s in, 5 s in and once it has gone.
     EXPECT_NE(registro.find("VYR game: monster 0x61 dies"), std::string::npos);
     const auto whole = OnScreen(registro, dir, "shot_fallen.png", "monster 0x61");
-    const auto mitad = OnScreen(registro, dir, "shot_death_half.png", "monster 0x61");
+    const auto half = OnScreen(registro, dir, "shot_death_half.png", "monster 0x61");
     const auto fin = OnScreen(registro, dir, "shot_death_end.png", "monster 0x61");
-    ASSERT_TRUE(whole && mitad && fin);
+    ASSERT_TRUE(whole && half && fin);
     EXPECT_EQ(whole->alpha, 255);
-    EXPECT_NEAR(mitad->alpha, 255 - static_cast<int>(85 * 1.5), 2);
+    EXPECT_NEAR(half->alpha, 255 - static_cast<int>(85 * 1.5), 2);
     EXPECT_EQ(fin->alpha, 1);
     EXPECT_FALSE(OnScreen(registro, dir, "shot_without_fallen.png", "monster 0x61"));
-    const PngPicture middle(dir + "/shot_death_half.png"), casi(dir + "/shot_death_end.png"),
+    const PngPicture middle(dir + "/shot_death_half.png"), almost(dir + "/shot_death_end.png"),
         blank(dir + "/shot_without_fallen.png");
     ASSERT_EQ(blank.w, 1280);
     // The box over the body, below the banner that covers the screen's top third.
     std::vector<double> part;
-    int cerca = 0, lejos = 0, total = 0;
+    int near = 0, far = 0, total = 0;
     for (int y = whole->sy - 100; y < whole->sy + 19; ++y)
         for (int x = whole->sx - 88; x < whole->sx + 88; ++x) {
-            const auto c = caido.At(x, y), m = middle.At(x, y), f = casi.At(x, y), g = blank.At(x, y);
-            int diferencia = 0, maxima = 0;
-            double hacia = 0, length = 0;
+            const auto c = fallen.At(x, y), m = middle.At(x, y), f = almost.At(x, y), g = blank.At(x, y);
+            int difference = 0, peak = 0;
+            double towards = 0, length = 0;
             for (std::size_t k = 0; k < 3; ++k) {
-                diferencia += std::abs(c[k] - g[k]);
-                maxima = std::max(maxima, std::abs(f[k] - g[k]));
-                hacia += double(m[k] - g[k]) * (c[k] - g[k]);
+                difference += std::abs(c[k] - g[k]);
+                peak = std::max(peak, std::abs(f[k] - g[k]));
+                towards += double(m[k] - g[k]) * (c[k] - g[k]);
                 length += double(c[k] - g[k]) * (c[k] - g[k]);
             }
             ++total;
-            cerca += maxima <= 2;
-            lejos = std::max(lejos, maxima);
-            if (diferencia > 60)
-                part.push_back(hacia / length);
+            near += peak <= 2;
+            far = std::max(far, peak);
+            if (difference > 60)
+                part.push_back(towards / length);
         }
     ASSERT_GT(part.size(), 470u) << "the body lying whole";
     std::nth_element(part.begin(), part.begin() + part.size() / 2, part.end());
     EXPECT_NEAR(part[part.size() / 2], 0.5, 0.1) << "half-way between the body and the ground";
     // Alpha 1 of 255 still blends each of the body's overlapping layers, and
     // each rounds a channel by up to a level.
-    EXPECT_GE(cerca, total * 98 / 100) << "the ground within 2";
-    EXPECT_LE(lejos, 4);
+    EXPECT_GE(near, total * 98 / 100) << "the ground within 2";
+    EXPECT_LE(far, 4);
     // The server's class-change notice as a banner centred near the top: 560
     // wide and 110 high on 720 lines, its orange bar down the left edge over
     // nearly all of that height.
@@ -160,26 +160,26 @@ TEST_F(DemoRoads, Combat)
     // nothing since, the monster still follows.
     const std::size_t follows = registro.find("VYR game: monster 0x62 follows");
     ASSERT_NE(follows, std::string::npos) << registro;
-    const std::size_t alcanza = registro.find("VYR game: monster 0x62 stops following", follows);
-    ASSERT_NE(alcanza, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: monster 0x62 follows", alcanza), std::string::npos) << "followed again";
-    const auto seguidorLejos = OnScreen(registro, dir, "shot_follows.png", "monster 0x62");
-    const auto seguidorCerca = OnScreen(registro, dir, "shot_followed.png", "monster 0x62");
-    const auto avatarLejos = OnScreen(registro, dir, "shot_follows.png", "avatar");
-    const auto avatarCerca = OnScreen(registro, dir, "shot_followed.png", "avatar");
-    ASSERT_TRUE(seguidorLejos && seguidorCerca && avatarLejos && avatarCerca);
-    EXPECT_GT(std::hypot(seguidorLejos->x - avatarLejos->x, seguidorLejos->z - avatarLejos->z), 8.0f)
+    const std::size_t reaches = registro.find("VYR game: monster 0x62 stops following", follows);
+    ASSERT_NE(reaches, std::string::npos);
+    EXPECT_NE(registro.find("VYR game: monster 0x62 follows", reaches), std::string::npos) << "followed again";
+    const auto followerFar = OnScreen(registro, dir, "shot_follows.png", "monster 0x62");
+    const auto followerNear = OnScreen(registro, dir, "shot_followed.png", "monster 0x62");
+    const auto avatarFar = OnScreen(registro, dir, "shot_follows.png", "avatar");
+    const auto avatarNear = OnScreen(registro, dir, "shot_followed.png", "avatar");
+    ASSERT_TRUE(followerFar && followerNear && avatarFar && avatarNear);
+    EXPECT_GT(std::hypot(followerFar->x - avatarFar->x, followerFar->z - avatarFar->z), 8.0f)
         << "where it stood";
-    EXPECT_LT(std::hypot(seguidorCerca->x - avatarCerca->x, seguidorCerca->z - avatarCerca->z), 2.5f)
+    EXPECT_LT(std::hypot(followerNear->x - avatarNear->x, followerNear->z - avatarNear->z), 2.5f)
         << "within its range";
     // On the pictures: its figure's cloth where it stands, in a box narrow enough to leave out the avatar
     // beside it, and drawn nearer the avatar once it has followed.
-    const PngPicture siguiendo(dir + "/shot_follows.png"), seguido(dir + "/shot_followed.png");
-    ASSERT_EQ(siguiendo.w, 1280) << "shot_follows.png";
-    ASSERT_EQ(seguido.w, 1280) << "shot_followed.png";
+    const PngPicture following(dir + "/shot_follows.png"), followed(dir + "/shot_followed.png");
+    ASSERT_EQ(following.w, 1280) << "shot_follows.png";
+    ASSERT_EQ(followed.w, 1280) << "shot_followed.png";
     // The avatar wears the same cloth: its own columns are left out.
-    const auto tela = [](const PngPicture& png, const SInScreen& p, const SInScreen& avatar) {
-        const auto& look = vyr_demo::kAspectoDemo;
+    const auto cloth = [](const PngPicture& png, const SInScreen& p, const SInScreen& avatar) {
+        const auto& look = vyr_demo::kDemoLook;
         int n = 0;
         for (int x = p.sx - 25; x < p.sx + 25; ++x) {
             if (std::abs(x - avatar.sx) < 50)
@@ -190,18 +190,18 @@ TEST_F(DemoRoads, Combat)
         }
         return n;
     };
-    const int farDrawn = tela(siguiendo, *seguidorLejos, *avatarLejos);
-    const int nearDrawn = tela(seguido, *seguidorCerca, *avatarCerca);
+    const int farDrawn = cloth(following, *followerFar, *avatarFar);
+    const int nearDrawn = cloth(followed, *followerNear, *avatarNear);
     EXPECT_GT(farDrawn, 150) << "the monster where it stood";
     EXPECT_GT(nearDrawn, 150) << "the monster beside the avatar";
-    EXPECT_LT(std::hypot(seguidorCerca->sx - avatarCerca->sx, seguidorCerca->sy - avatarCerca->sy),
-              0.75 * std::hypot(seguidorLejos->sx - avatarLejos->sx, seguidorLejos->sy - avatarLejos->sy))
+    EXPECT_LT(std::hypot(followerNear->sx - avatarNear->sx, followerNear->sy - avatarNear->sy),
+              0.75 * std::hypot(followerFar->sx - avatarFar->sx, followerFar->sy - avatarFar->sy))
         << "drawn nearer the avatar";
     EXPECT_GT(nearDrawn, farDrawn) << "and larger, nearer the camera";
 
     // The other player and the monster came, and both are deleted once their fades end.
-    const std::size_t llegan = registro.find("VYR game: players 1 monsters 1");
-    EXPECT_NE(llegan, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: players 0 monsters 0", llegan), std::string::npos)
+    const std::size_t arrive = registro.find("VYR game: players 1 monsters 1");
+    EXPECT_NE(arrive, std::string::npos);
+    EXPECT_NE(registro.find("VYR game: players 0 monsters 0", arrive), std::string::npos)
         << "both are deleted once their fades end";
 }

@@ -22,9 +22,9 @@ TEST_F(DemoRoads, Dice)
     ASSERT_EQ(rolls.size(), 1u);
     EXPECT_EQ(rolls[0], (vyr::netpeer::Bytes{0x41, 0x10}));
 
-    const PngPicture open(dir + "/shot_dice_open.png"), rodando(dir + "/shot_dice_rolling.png"),
-        result(dir + "/shot_dice_result.png"), cerrado(dir + "/shot_dice_closed.png");
-    for (const PngPicture* png : {&open, &rodando, &result, &cerrado})
+    const PngPicture open(dir + "/shot_dice_open.png"), rolling(dir + "/shot_dice_rolling.png"),
+        result(dir + "/shot_dice_result.png"), shut(dir + "/shot_dice_closed.png");
+    for (const PngPicture* png : {&open, &rolling, &result, &shut})
         ASSERT_EQ(png->w, 1024);
     const int dieX = kDiceLeft + 16, dieY = kDiceTop + 28, numX = kDiceLeft + 88, numY = kDiceTop + 50;
     // Shown above the bar, its die standing still, no number yet.
@@ -35,11 +35,11 @@ TEST_F(DemoRoads, Dice)
         << "its two lines";
     EXPECT_LT(open.Bright(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 10) << "no number yet";
     // Clicked, the die spins.
-    EXPECT_LT(rodando.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 200) << "the die spins";
+    EXPECT_LT(rolling.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 200) << "the die spins";
     // The server's number in the dice, and over the avatar in its balloon.
     EXPECT_GT(result.Bright(numX, numY, numX + 120, numY + 56, {220, 220, 220}), 150) << "\"73\"";
     EXPECT_GT(result.Near(dieX, dieY, dieX + 56, dieY + 56, kDieStill, 12), 2000) << "settled, still again";
     EXPECT_GT(result.Different(open, 520, 260, 630, 335), 1500) << "the balloon over the avatar";
     // Its X closes it.
-    EXPECT_LT(cerrado.Near(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 500);
+    EXPECT_LT(shut.Near(kDiceLeft + 4, kDiceTop + 4, kDiceLeft + 256, kDiceTop + 106, kDiceBack, 8), 500);
 }

@@ -25,30 +25,30 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(menu.Bright(600, 530, 670, 565, {200, 200, 200}), 60) << "the exit";
     // The board in the regular place, (37, top): its back, the coupon slot's picture, its words and stage line.
     const int top = 139;
-    const std::array<std::uint8_t, 4> background{36, 26, 30, 255}, cupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
-    const PngPicture tablero(dir + "/shot_dungeons_board.png");
-    ASSERT_EQ(tablero.w, 1024) << "shot_dungeons_board.png";
-    EXPECT_GT(tablero.Near(40, top + 120, 310, top + 210, background, 12), 270 * 90 * 9 / 10) << "the board's back";
+    const std::array<std::uint8_t, 4> background{36, 26, 30, 255}, coupon{90, 40, 40, 255}, boton{56, 70, 100, 255};
+    const PngPicture board(dir + "/shot_dungeons_board.png");
+    ASSERT_EQ(board.w, 1024) << "shot_dungeons_board.png";
+    EXPECT_GT(board.Near(40, top + 120, 310, top + 210, background, 12), 270 * 90 * 9 / 10) << "the board's back";
     // The empty coupon slot: its ground round the sunk slot the coupon goes in, and the writer's "Cupón" below.
-    const int couponBackground = tablero.Near(116, top + 219, 222, top + 305, cupon, 12);
+    const int couponBackground = board.Near(116, top + 219, 222, top + 305, coupon, 12);
     EXPECT_GT(couponBackground, 106 * 86 * 6 / 10) << "the empty coupon slot";
     EXPECT_LT(couponBackground, 106 * 86 * 9 / 10) << "the slot and its caption stand on it";
-    EXPECT_GT(tablero.Near(152, top + 247, 184, top + 279, {34, 34, 48, 255}, 10), 32 * 32 / 2) << "the sunk slot";
-    EXPECT_GE(ParecidoAlDibujo(tablero, 114, top + 217, 224, top + 307, {240, 225, 205}, "PicCouponSlot"), 0.7)
+    EXPECT_GT(board.Near(152, top + 247, 184, top + 279, {34, 34, 48, 255}, 10), 32 * 32 / 2) << "the sunk slot";
+    EXPECT_GE(LikeTheDrawing(board, 114, top + 217, 224, top + 307, {240, 225, 205}, "PicCouponSlot"), 0.7)
         << "its caption";
-    EXPECT_GT(tablero.Bright(45, top + 8, 200, top + 28, {200, 200, 200}), 80) << "the title";
-    EXPECT_GT(tablero.Bright(45, top + 60, 310, top + 115, {200, 200, 200}), 400) << "the explanation";
-    EXPECT_GT(tablero.Bright(45, top + 320, 200, top + 338, {200, 200, 200}), 80) << "the first stage's line";
-    EXPECT_GT(tablero.Near(40, top + 360, 310, top + 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
-    EXPECT_GT(tablero.Bright(150, top + 362, 210, top + 384, {200, 200, 200}), 40) << "\"Entrar\"";
+    EXPECT_GT(board.Bright(45, top + 8, 200, top + 28, {200, 200, 200}), 80) << "the title";
+    EXPECT_GT(board.Bright(45, top + 60, 310, top + 115, {200, 200, 200}), 400) << "the explanation";
+    EXPECT_GT(board.Bright(45, top + 320, 200, top + 338, {200, 200, 200}), 80) << "the first stage's line";
+    EXPECT_GT(board.Near(40, top + 360, 310, top + 386, boton, 12), 3 * 86 * 26 / 2) << "its three buttons";
+    EXPECT_GT(board.Bright(150, top + 362, 210, top + 384, {200, 200, 200}), 40) << "\"Entrar\"";
     // One entry request, for the keeper (0x1100) and no coupon.
     const std::vector<vyr::netpeer::Bytes> entries = peer.GameBodies(UG_BATTLE_DUNGEON_ENTER_REQ);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0], (vyr::netpeer::Bytes{0xBD, 0x10, 0x00, 0x11, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF}));
     // "Cancelar" closes it.
-    const PngPicture cerrado(dir + "/shot_dungeons_closed.png");
-    ASSERT_EQ(cerrado.w, 1024) << "shot_dungeons_closed.png";
-    EXPECT_LT(cerrado.Near(116, top + 219, 222, top + 305, cupon, 12), 200) << "the board is gone";
+    const PngPicture shut(dir + "/shot_dungeons_closed.png");
+    ASSERT_EQ(shut.w, 1024) << "shot_dungeons_closed.png";
+    EXPECT_LT(shut.Near(116, top + 219, 222, top + 305, coupon, 12), 200) << "the board is gone";
     // Inside the dungeon its status stands beside the screen: its title and the three icons of what the
     // dungeon forbids (items, recharge, experience).
     const PngPicture inside(dir + "/shot_dungeons_inside.png");
@@ -77,63 +77,63 @@ TEST_F(DemoRoads, Dungeons)
     EXPECT_GT(floor.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 12) << "the time's colon";
     EXPECT_LT(floor.Near(884, 262, 894, 284, {172, 250, 80, 255}, 30), 8 * 18 / 2) << "two dots, no bar";
     // The reward choice: the stage reached, the party's three rows choosing, the two buttons.
-    const std::array<std::uint8_t, 4> eligiendo{150, 150, 160, 255}, premio{250, 200, 60, 255};
+    const std::array<std::uint8_t, 4> choosing{150, 150, 160, 255}, prize{250, 200, 60, 255};
     const PngPicture choice(dir + "/shot_dungeons_prize.png"), chosen(dir + "/shot_dungeons_chosen.png");
     ASSERT_EQ(choice.w, 1024) << "shot_dungeons_prize.png";
     ASSERT_EQ(chosen.w, 1024) << "shot_dungeons_chosen.png";
     EXPECT_GT(choice.Bright(380, 158, 600, 176, {200, 200, 200}), 60) << "its title";
     EXPECT_GT(choice.Bright(380, 184, 600, 202, {200, 130, 40}), 60) << "the stage reached";
     for (int fila = 0; fila < 3; ++fila)
-        EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, eligiendo, 12), 80) << "row " << fila;
+        EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, choosing, 12), 80) << "row " << fila;
     // The choosing rows show their three dots, dark on the grey.
     for (int fila = 0; fila < 3; ++fila)
         EXPECT_GT(choice.Near(401, 343 + 30 * fila, 413, 355 + 30 * fila, {45, 45, 48, 255}, 20), 6)
             << "row " << fila << "'s dots";
-    EXPECT_LT(choice.Near(401, 433, 413, 445, eligiendo, 12), 10) << "no fourth member";
+    EXPECT_LT(choice.Near(401, 433, 413, 445, choosing, 12), 10) << "no fourth member";
     EXPECT_GT(choice.Bright(420, 536, 470, 554, {200, 200, 200}), 30) << "\"Premio\"";
     EXPECT_GT(choice.Bright(550, 536, 610, 554, {200, 200, 200}), 30) << "\"Seguir\"";
     // "Premio" asked for the reward once; the server's confirmation marks the avatar's row (the second)
     // and keeps the button down.
-    const std::vector<vyr::netpeer::Bytes> elecciones = peer.GameBodies(UG_PARTY_SELECT_STATE_REQ);
-    ASSERT_EQ(elecciones.size(), 1u);
-    EXPECT_EQ(elecciones[0], (vyr::netpeer::Bytes{0xBC, 0x10, 2})) << "the reward";
-    EXPECT_GT(chosen.Near(401, 373, 413, 385, premio, 12), 60) << "the avatar's row chose the reward";
+    const std::vector<vyr::netpeer::Bytes> choices = peer.GameBodies(UG_PARTY_SELECT_STATE_REQ);
+    ASSERT_EQ(choices.size(), 1u);
+    EXPECT_EQ(choices[0], (vyr::netpeer::Bytes{0xBC, 0x10, 2})) << "the reward";
+    EXPECT_GT(chosen.Near(401, 373, 413, 385, prize, 12), 60) << "the avatar's row chose the reward";
     EXPECT_GT(chosen.Near(401, 373, 413, 385, {75, 60, 18, 255}, 20), 8) << "its star";
-    EXPECT_GT(chosen.Near(401, 343, 413, 355, eligiendo, 12), 80) << "the others still choose";
+    EXPECT_GT(chosen.Near(401, 343, 413, 355, choosing, 12), 80) << "the others still choose";
     EXPECT_GT(chosen.Different(choice, 388, 534, 504, 556), 500) << "the reward's button stays down";
     // Out of the dungeon: the choice and the status are gone, and so is Garo.
     const PngPicture outside(dir + "/shot_dungeons_out.png");
     ASSERT_EQ(outside.w, 1024) << "shot_dungeons_out.png";
     EXPECT_LT(outside.Near(834, 310, 854, 330, icons[0], 16), 20) << "the status is gone";
-    EXPECT_LT(outside.Near(401, 343, 413, 355, eligiendo, 12), 10) << "the choice is gone";
+    EXPECT_LT(outside.Near(401, 343, 413, 355, choosing, 12), 10) << "the choice is gone";
     EXPECT_GT(outside.Different(inside, 580, 205, 760, 340), 5000) << "Garo is gone";
     // Duro's challenge asks in a box that names him, with its two answers; its OK accepts.
-    const PngPicture reto(dir + "/shot_dungeons_challenge.png");
-    ASSERT_EQ(reto.w, 1024) << "shot_dungeons_challenge.png";
-    EXPECT_GT(reto.Bright(260, 305, 660, 335, {220, 220, 220}), 300) << "the challenge naming Duro";
-    EXPECT_GT(reto.Near(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
-    EXPECT_GT(reto.Bright(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
-    const std::vector<vyr::netpeer::Bytes> respuestas = peer.GameBodies(UG_FREEBATTLE_ACCEPT_RES);
-    ASSERT_EQ(respuestas.size(), 1u);
-    EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x03, 0x10, 1})) << "accepted";
+    const PngPicture challenge(dir + "/shot_dungeons_challenge.png");
+    ASSERT_EQ(challenge.w, 1024) << "shot_dungeons_challenge.png";
+    EXPECT_GT(challenge.Bright(260, 305, 660, 335, {220, 220, 220}), 300) << "the challenge naming Duro";
+    EXPECT_GT(challenge.Near(290, 430, 510, 475, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(challenge.Bright(595, 440, 695, 465, {220, 220, 220}), 100) << "its Cancelar";
+    const std::vector<vyr::netpeer::Bytes> replies = peer.GameBodies(UG_FREEBATTLE_ACCEPT_RES);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0], (vyr::netpeer::Bytes{0x03, 0x10, 1})) << "accepted";
     // The server's end notice: the winner's words over the avatar and in the notice lines, which the
     // duel's start did not show.
-    const PngPicture duelo(dir + "/shot_dungeons_duel.png"), fin(dir + "/shot_dungeons_duel_end.png");
-    ASSERT_EQ(duelo.w, 1024) << "shot_dungeons_duel.png";
+    const PngPicture duel(dir + "/shot_dungeons_duel.png"), fin(dir + "/shot_dungeons_duel_end.png");
+    ASSERT_EQ(duel.w, 1024) << "shot_dungeons_duel.png";
     ASSERT_EQ(fin.w, 1024) << "shot_dungeons_duel_end.png";
     // The lines stack down from the first, 26 pixels apart, and stay: the win is the one below those the
     // duel's start shows (the party's and each loading's device notice).
-    const auto renglon = [](const PngPicture& p, int i) {
+    const auto line = [](const PngPicture& p, int i) {
         return p.Bright(12, 622 + 26 * i, 205, 642 + 26 * i, {200, 90, 80});
     };
     int before = 0;
-    while (before < 4 && renglon(duelo, before) >= 20)
+    while (before < 4 && line(duel, before) >= 20)
         ++before;
     EXPECT_GE(before, 1) << "the party's notice before the duel";
-    EXPECT_GT(renglon(fin, before), 100) << "the win in the notice lines, line " << before + 1;
-    EXPECT_LT(renglon(duelo, before), 20);
-    EXPECT_GT(fin.Different(duelo, 430, 468, 595, 492), 100) << "the win over the avatar";
+    EXPECT_GT(line(fin, before), 100) << "the win in the notice lines, line " << before + 1;
+    EXPECT_LT(line(duel, before), 20);
+    EXPECT_GT(fin.Different(duel, 430, 468, 595, 492), 100) << "the win over the avatar";
     // The referee's figure and its spot's light, and the arena's camera path, are the demo's data.
-    for (const char* falta : {"N_REF_A1", "N_REF_001", "NULL Param", "Battle_arena_001"})
-        EXPECT_EQ(Output().find(falta), std::string::npos) << falta;
+    for (const char* missing : {"N_REF_A1", "N_REF_001", "NULL Param", "Battle_arena_001"})
+        EXPECT_EQ(Output().find(missing), std::string::npos) << missing;
 }

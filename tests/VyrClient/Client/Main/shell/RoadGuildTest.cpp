@@ -24,24 +24,24 @@ TEST_F(DemoRoads, Guild)
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "guild"));
     // The invitation's question, its text naming the guild, with its two answers.
-    const PngPicture invitacion(dir + "/shot_guild_invitation.png");
-    ASSERT_EQ(invitacion.w, 1280) << "shot_guild_invitation.png";
-    ASSERT_EQ(invitacion.h, 720) << "shot_guild_invitation.png";
-    EXPECT_GT(invitacion.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
-    EXPECT_GT(invitacion.Near(418, 406, 638, 451, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
-    EXPECT_GT(invitacion.Bright(723, 416, 823, 441, {220, 220, 220}), 100) << "its Cancelar";
+    const PngPicture invitation(dir + "/shot_guild_invitation.png");
+    ASSERT_EQ(invitation.w, 1280) << "shot_guild_invitation.png";
+    ASSERT_EQ(invitation.h, 720) << "shot_guild_invitation.png";
+    EXPECT_GT(invitation.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
+    EXPECT_GT(invitation.Near(418, 406, 638, 451, {236, 130, 20, 255}, 40), 5000) << "its Aceptar";
+    EXPECT_GT(invitation.Bright(723, 416, 823, 441, {220, 220, 220}), 100) << "its Cancelar";
     // The answer the chat server read: one acceptance (0) of 3 bytes.
-    const std::vector<vyr::netpeer::Bytes> respuestas = peer.ChatBodies(6012);
-    ASSERT_EQ(respuestas.size(), 1u);
-    EXPECT_EQ(respuestas[0], (vyr::netpeer::Bytes{0x7C, 0x17, 0}));
+    const std::vector<vyr::netpeer::Bytes> replies = peer.ChatBodies(6012);
+    ASSERT_EQ(replies.size(), 1u);
+    EXPECT_EQ(replies[0], (vyr::netpeer::Bytes{0x7C, 0x17, 0}));
     // Joined: the guild tab marked, the guild's four members one to a card.
     // The chosen tab's mark: a brown rim round a face darker still.
     const std::array<std::uint8_t, 4> pestana{29, 20, 11, 255};
-    const PngPicture miembros(dir + "/shot_guild_members.png");
-    ASSERT_EQ(miembros.w, 1280) << "shot_guild_members.png";
-    ASSERT_EQ(miembros.h, 720) << "shot_guild_members.png";
-    EXPECT_GT(miembros.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
-    EXPECT_GT(miembros.Near(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
+    const PngPicture members(dir + "/shot_guild_members.png");
+    ASSERT_EQ(members.w, 1280) << "shot_guild_members.png";
+    ASSERT_EQ(members.h, 720) << "shot_guild_members.png";
+    EXPECT_GT(members.Near(640, 106, 830, 116, pestana, 10), 190 * 10 * 6 / 10) << "the guild tab marked";
+    EXPECT_GT(members.Near(630, 96, 850, 136, {78, 51, 17, 255}, 10), 300) << "and its rim";
     // The avatar's own card says the level its portrait does.
     {
         std::string nivel, card;
@@ -56,18 +56,18 @@ TEST_F(DemoRoads, Guild)
         EXPECT_NE(card.find("Nv " + nivel + " "), std::string::npos) << card << " for level " << nivel;
     }
     for (int i = 0; i < 4; ++i)
-        EXPECT_GT(miembros.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
-    EXPECT_GT(miembros.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
+        EXPECT_GT(members.Bright(226, 188 + 88 * i, 428, 212 + 88 * i, {150, 150, 150}), 60) << "member " << i;
+    EXPECT_GT(members.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the notice";
     // The changed notice stands where the first stood.
     const PngPicture noticeText(dir + "/shot_guild_notice.png");
     ASSERT_EQ(noticeText.w, 1280) << "shot_guild_notice.png";
     ASSERT_EQ(noticeText.h, 720) << "shot_guild_notice.png";
     EXPECT_GT(noticeText.Near(650, 480, 1088, 508, {255, 205, 130, 255}, 40), 150) << "the new notice";
-    EXPECT_GT(miembros.Different(noticeText, 650, 480, 1088, 508), 100) << "another text";
+    EXPECT_GT(members.Different(noticeText, 650, 480, 1088, 508), 100) << "another text";
     // The scene before the guild warehouse opens, to tell its pages from.
-    const PngPicture cerrado(dir + "/shot_guild_closed.png");
-    ASSERT_EQ(cerrado.w, 1280) << "shot_guild_closed.png";
-    ASSERT_EQ(cerrado.h, 720) << "shot_guild_closed.png";
+    const PngPicture shut(dir + "/shot_guild_closed.png");
+    ASSERT_EQ(shut.w, 1280) << "shot_guild_closed.png";
+    ASSERT_EQ(shut.h, 720) << "shot_guild_closed.png";
     // The banker's uniform window, at the row's head: its preview (the avatar from the waist up in `coat`)
     // and its palette's four rows, under their covers while no uniform lies in the slot.
     const int coat[4] = {160, 235, 235, 300}, rows[4] = {175, 450, 325, 520};
@@ -77,15 +77,15 @@ TEST_F(DemoRoads, Guild)
         EXPECT_EQ(p.h, 720) << name;
         return p;
     };
-    const PngPicture uniforme = png("shot_guild_uniform.png");
+    const PngPicture uniform = png("shot_guild_uniform.png");
     const PngPicture stall = png("shot_guild_uniform_stall.png");
     const PngPicture color = png("shot_guild_uniform_color.png");
     const PngPicture question = png("shot_guild_uniform_question.png");
     const PngPicture again = png("shot_guild_uniform_again.png");
-    for (const PngPicture* p : {&uniforme, &stall, &color, &question, &again})
+    for (const PngPicture* p : {&uniform, &stall, &color, &question, &again})
         ASSERT_TRUE(p->w == 1280 && p->h == 720);
     // The coat's cloth lit and in the shade, white until a colour is picked.
-    auto tela = [&](const PngPicture& p, std::array<std::uint8_t, 4> lit) {
+    auto cloth = [&](const PngPicture& p, std::array<std::uint8_t, 4> lit) {
         const std::array<std::uint8_t, 4> shade{static_cast<std::uint8_t>(lit[0] * 5 / 8),
                                                 static_cast<std::uint8_t>(lit[1] * 5 / 8),
                                                 static_cast<std::uint8_t>(lit[2] * 5 / 8), 255};
@@ -93,11 +93,11 @@ TEST_F(DemoRoads, Guild)
                p.Near(coat[0], coat[1], coat[2], coat[3], shade, 12);
     };
     const std::array<std::uint8_t, 4> white{235, 235, 235, 255};
-    EXPECT_LT(tela(uniforme, white), 50) << "the avatar's own jacket before";
+    EXPECT_LT(cloth(uniform, white), 50) << "the avatar's own jacket before";
     // The guild's uniform of 32 colours in the slot: the preview wears it, and all four rows are offered.
-    EXPECT_GT(tela(stall, white), 1500) << "the uniform's white cloth";
-    EXPECT_GT(stall.Different(uniforme, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
-    EXPECT_GT(stall.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
+    EXPECT_GT(cloth(stall, white), 1500) << "the uniform's white cloth";
+    EXPECT_GT(stall.Different(uniform, coat[0], coat[1], coat[2], coat[3]), 1500) << "over the jacket";
+    EXPECT_GT(stall.Different(uniform, rows[0], rows[1], rows[2], rows[3], 8), 5000) << "the rows uncovered";
     // Uncovered, the palette shows its 32 swatches, each cell in the uniform palette's colour of its index.
     {
         const CQelPLPalette palette;
@@ -114,30 +114,30 @@ TEST_F(DemoRoads, Guild)
         EXPECT_GE(shown.size(), 32u) << "distinct colours in the palette";
     }
     // The last row's third cell: the palette's colour 26 (172, 66, 0) on the white cloth.
-    const std::array<std::uint8_t, 4> pintado{172 * 235 / 255, 66 * 235 / 255, 0, 255};
-    EXPECT_GT(tela(color, pintado), 1500) << "the coat in the picked colour";
+    const std::array<std::uint8_t, 4> painted{172 * 235 / 255, 66 * 235 / 255, 0, 255};
+    EXPECT_GT(cloth(color, painted), 1500) << "the coat in the picked colour";
     EXPECT_GT(color.Different(stall, coat[0], coat[1], coat[2], coat[3]), 1500) << "the colour changed the preview";
     // OK asks the question, which no request follows: the server has none for a uniform's colour.
     EXPECT_GT(question.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the question";
     EXPECT_LT(color.Bright(388, 281, 678, 311, {220, 220, 220}), 50);
     // The window's X took the uniform off the preview: the next visit shows the jacket, as the first did.
-    const std::array<std::uint8_t, 4> chaqueta = vyr_demo::kAspectoDemo.top;
-    EXPECT_GT(tela(uniforme, chaqueta), 1500) << "the jacket at first";
-    EXPECT_GT(tela(again, chaqueta), tela(uniforme, chaqueta) * 9 / 10) << "the jacket again";
-    EXPECT_LT(tela(again, pintado), 50);
-    EXPECT_LT(again.Different(uniforme, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
+    const std::array<std::uint8_t, 4> jacket = vyr_demo::kDemoLook.top;
+    EXPECT_GT(cloth(uniform, jacket), 1500) << "the jacket at first";
+    EXPECT_GT(cloth(again, jacket), cloth(uniform, jacket) * 9 / 10) << "the jacket again";
+    EXPECT_LT(cloth(again, painted), 50);
+    EXPECT_LT(again.Different(uniform, rows[0], rows[1], rows[2], rows[3], 8), 40) << "the rows covered again";
     // Between the visits the window was gone, and after them the banker's menu stands as it first did.
     const PngPicture withoutWindow = png("shot_guild_uniform_closed.png");
     EXPECT_GT(withoutWindow.Different(color, 40, 120, 355, 550), 20000) << "the window closed";
-    const PngPicture banquero = png("shot_guild_banker.png");
+    const PngPicture banker = png("shot_guild_banker.png");
     const PngPicture bankerAgain = png("shot_guild_banker_again.png");
-    for (const PngPicture* p : {&withoutWindow, &banquero, &bankerAgain})
+    for (const PngPicture* p : {&withoutWindow, &banker, &bankerAgain})
         ASSERT_TRUE(p->w == 1280 && p->h == 720);
-    EXPECT_LT(bankerAgain.Different(banquero, 660, 390, 1195, 685), 300) << "the banker's menu again";
+    EXPECT_LT(bankerAgain.Different(banker, 660, 390, 1195, 685), 300) << "the banker's menu again";
     // The banker's guild warehouse entry asked the game server to open it at him (0x1400).
-    const std::vector<vyr::netpeer::Bytes> aperturas = peer.GameBodies(4146);
-    ASSERT_EQ(aperturas.size(), 1u);
-    EXPECT_EQ(aperturas[0], (vyr::netpeer::Bytes{0x32, 0x10, 0x00, 0x14, 0x00, 0x00}));
+    const std::vector<vyr::netpeer::Bytes> openings = peer.GameBodies(4146);
+    ASSERT_EQ(openings.size(), 1u);
+    EXPECT_EQ(openings[0], (vyr::netpeer::Bytes{0x32, 0x10, 0x00, 0x14, 0x00, 0x00}));
     // Opened: the first page with the guild's kolda, its ring in the first slot and its potions in the sixth.
     // The bar and its pages, the friend list and the community window stand in the row of regular windows,
     // `top` down.
@@ -149,33 +149,33 @@ TEST_F(DemoRoads, Guild)
     // The kolda's field shows the coin at its left (a flat block once), and the bar's fourth button every
     // page's leaves fanned on its face.
     EXPECT_GT(storage.Near(56, top + 69, 76, top + 89, {245, 200, 60, 255}, 30), 70) << "the kolda's coin";
-    EXPECT_GE(ParecidoAlDibujo(storage, 56, top + 69, 76, top + 89, {245, 200, 60}, "PicGuildKolda"), 0.7)
+    EXPECT_GE(LikeTheDrawing(storage, 56, top + 69, 76, top + 89, {245, 200, 60}, "PicGuildKolda"), 0.7)
         << "its round";
     EXPECT_GT(storage.Bright(144, top + 4, 176, top + 26, {220, 220, 220}), 60) << "every page's leaves";
-    EXPECT_GE(ParecidoAlDibujo(storage, 144, top + 4, 176, top + 26, {242, 242, 238}, "PicWarehouseAll"), 0.7)
+    EXPECT_GE(LikeTheDrawing(storage, 144, top + 4, 176, top + 26, {242, 242, 238}, "PicWarehouseAll"), 0.7)
         << "fanned";
     // By their colours, beyond what the scene showed there before: any page, full or empty, differs from it.
-    const std::array<std::uint8_t, 4> anillo{240, 190, 60, 255}, pocion{201, 35, 46, 255};
-    EXPECT_GT(storage.Near(56, top + 96, 88, top + 128, anillo, 40),
-              cerrado.Near(56, top + 96, 88, top + 128, anillo, 40) + 100)
+    const std::array<std::uint8_t, 4> ring{240, 190, 60, 255}, potion{201, 35, 46, 255};
+    EXPECT_GT(storage.Near(56, top + 96, 88, top + 128, ring, 40),
+              shut.Near(56, top + 96, 88, top + 128, ring, 40) + 100)
         << "the ring";
-    EXPECT_GT(storage.Near(96, top + 136, 128, top + 168, pocion, 30),
-              cerrado.Near(96, top + 136, 128, top + 168, pocion, 30) + 100)
+    EXPECT_GT(storage.Near(96, top + 136, 128, top + 168, potion, 30),
+              shut.Near(96, top + 136, 128, top + 168, potion, 30) + 100)
         << "the potions";
     // The bag's potions dropped on the second slot: the move the game server read, and the slot that took them.
-    const std::vector<vyr::netpeer::Bytes> guardados = peer.GameBodies(4147);
-    ASSERT_EQ(guardados.size(), 2u);
-    EXPECT_EQ(guardados[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
+    const std::vector<vyr::netpeer::Bytes> kept = peer.GameBodies(4147);
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 1, 0, 12, 1}));
     const PngPicture saved(dir + "/shot_guild_stored.png");
     ASSERT_EQ(saved.w, 1280) << "shot_guild_stored.png";
     ASSERT_EQ(saved.h, 720) << "shot_guild_stored.png";
     EXPECT_GT(saved.Different(storage, 96, top + 96, 128, top + 128), 60) << "the potions in the second slot";
     // Their right click sent them back to the main bag's first slot, which the later roads use.
-    EXPECT_EQ(guardados[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
-    const PngPicture devuelto(dir + "/shot_guild_returned.png");
-    ASSERT_EQ(devuelto.w, 1280) << "shot_guild_returned.png";
-    ASSERT_EQ(devuelto.h, 720) << "shot_guild_returned.png";
-    EXPECT_GT(devuelto.Different(saved, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
+    EXPECT_EQ(kept[1], (vyr::netpeer::Bytes{0x33, 0x10, 0x00, 0x14, 0x00, 0x00, 12, 1, 1, 0}));
+    const PngPicture returned(dir + "/shot_guild_returned.png");
+    ASSERT_EQ(returned.w, 1280) << "shot_guild_returned.png";
+    ASSERT_EQ(returned.h, 720) << "shot_guild_returned.png";
+    EXPECT_GT(returned.Different(saved, 96, top + 96, 128, top + 128), 60) << "the second slot empty again";
     // The bar's X ended the visit: its pages and the bags are gone.
     ASSERT_EQ(peer.GameBodies(4149).size(), 1u);
     const PngPicture fin(dir + "/shot_guild_warehouse_closed.png");
@@ -205,9 +205,9 @@ TEST_F(DemoRoads, Guild)
     EXPECT_GT(objetivo.Different(friends, 555, 3, 725, 45), 2000) << "the target plate";
     EXPECT_GT(objetivo.Bright(561, 8, 598, 22, {150, 150, 150}), 8) << "her name on it";
     // The block moved her: the request the chat server read carries her character id.
-    const std::vector<vyr::netpeer::Bytes> bloqueos = peer.ChatBodies(6020);
-    ASSERT_EQ(bloqueos.size(), 1u);
-    EXPECT_EQ(vyr::netpeer::Bytes(bloqueos[0].begin(), bloqueos[0].begin() + 6),
+    const std::vector<vyr::netpeer::Bytes> locks = peer.ChatBodies(6020);
+    ASSERT_EQ(locks.size(), 1u);
+    EXPECT_EQ(vyr::netpeer::Bytes(locks[0].begin(), locks[0].begin() + 6),
               (vyr::netpeer::Bytes{0x84, 0x17, 0x73, 0x01, 0x00, 0x00}));
     // The black list's tab: Zed and Lia, and the plate gone with her.
     const PngPicture blocked(dir + "/shot_guild_blocked.png");
@@ -235,18 +235,18 @@ TEST_F(DemoRoads, Guild)
          {std::tuple{53, "PicGuildNotice", "Aviso"}, std::tuple{214, "PicGuildDojo", "Dojo"},
           std::tuple{277, "PicGuildLeave", "Dejar"}}) {
         EXPECT_GT(pagina.Bright(x, top + 461, x + 62, top + 483, {220, 220, 220}), 25) << word;
-        EXPECT_GE(ParecidoAlDibujo(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, picture), 0.7)
+        EXPECT_GE(LikeTheDrawing(pagina, x, top + 461, x + 62, top + 483, {242, 242, 238}, picture), 0.7)
             << word << ": its letters";
     }
-    EXPECT_GE(ParecidoAlDibujo(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
+    EXPECT_GE(LikeTheDrawing(pagina, 314, top + 333, 336, top + 357, {150, 170, 210}, "PicHumanShape"), 0.7)
         << "the online members' person";
     // The emblem maker over the page: the shield and the band picked, the mark
     // painted with the palette's third colour in the preview.
-    const PngPicture emblema(dir + "/shot_guild_emblem.png");
-    ASSERT_EQ(emblema.w, 1280) << "shot_guild_emblem.png";
-    ASSERT_EQ(emblema.h, 720) << "shot_guild_emblem.png";
-    EXPECT_GT(emblema.Different(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
-    EXPECT_GT(emblema.Different(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
+    const PngPicture emblem(dir + "/shot_guild_emblem.png");
+    ASSERT_EQ(emblem.w, 1280) << "shot_guild_emblem.png";
+    ASSERT_EQ(emblem.h, 720) << "shot_guild_emblem.png";
+    EXPECT_GT(emblem.Different(pagina, 67, top + 128, 329, top + 450), 12000) << "the emblem maker";
+    EXPECT_GT(emblem.Different(pagina, 85, top + 345, 140, top + 400), 1000) << "its preview";
     // Its rows' steppers and the uniform's point their way, where flat blocks stood.
     struct Step {
         const PngPicture* png;
@@ -254,27 +254,27 @@ TEST_F(DemoRoads, Guild)
         const char* picture;
     };
     for (const Step& p :
-         {Step{&emblema, 92, top + 211, 20, "PicListPrev"}, Step{&emblema, 279, top + 211, 20, "PicListNext"},
-          Step{&emblema, 92, top + 251, 20, "PicListPrev"}, Step{&emblema, 279, top + 251, 20, "PicListNext"},
-          Step{&uniforme, 97, 365, 24, "PicArrowLeft"}, Step{&uniforme, 273, 365, 24, "PicArrowRight"}})
-        EXPECT_GE(ParecidoAlDibujo(*p.png, p.x, p.y, p.x + p.side, p.y + p.side, {242, 242, 238}, p.picture), 0.7)
+         {Step{&emblem, 92, top + 211, 20, "PicListPrev"}, Step{&emblem, 279, top + 211, 20, "PicListNext"},
+          Step{&emblem, 92, top + 251, 20, "PicListPrev"}, Step{&emblem, 279, top + 251, 20, "PicListNext"},
+          Step{&uniform, 97, 365, 24, "PicArrowLeft"}, Step{&uniform, 273, 365, 24, "PicArrowRight"}})
+        EXPECT_GE(LikeTheDrawing(*p.png, p.x, p.y, p.x + p.side, p.y + p.side, {242, 242, 238}, p.picture), 0.7)
             << p.picture << " at " << p.x << ", " << p.y;
     // The colour row's targets name the part they paint; the mark's, chosen, stands down.
     for (const int x : {164, 214, 264})
-        EXPECT_GT(emblema.Bright(x, top + 308, x + 46, top + 326, {150, 150, 150}), 20) << "the target's name at " << x;
-    EXPECT_GT(emblema.Near(164, top + 308, 210, top + 326, {30, 120, 190, 255}, 20), 46 * 18 / 2)
+        EXPECT_GT(emblem.Bright(x, top + 308, x + 46, top + 326, {150, 150, 150}), 20) << "the target's name at " << x;
+    EXPECT_GT(emblem.Near(164, top + 308, 210, top + 326, {30, 120, 190, 255}, 20), 46 * 18 / 2)
         << "the mark's, chosen";
-    EXPECT_LT(emblema.Near(214, top + 308, 310, top + 326, {30, 120, 190, 255}, 20), 20) << "the others not";
+    EXPECT_LT(emblem.Near(214, top + 308, 310, top + 326, {30, 120, 190, 255}, 20), 20) << "the others not";
     // OK asked the game server to change the emblem to those parts and colours.
-    const std::vector<vyr::netpeer::Bytes> marcas = peer.GameBodies(4152);
-    ASSERT_EQ(marcas.size(), 1u);
-    EXPECT_EQ(marcas[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
+    const std::vector<vyr::netpeer::Bytes> marks = peer.GameBodies(4152);
+    ASSERT_EQ(marks.size(), 1u);
+    EXPECT_EQ(marks[0], (vyr::netpeer::Bytes{0x38, 0x10, 0, 2, 0, 0, 0, 0}));
     EXPECT_TRUE(peer.GameBodies(4151).empty()) << "the guild had an emblem: a change, not a creation";
     // The server's answer: the maker gone and the new emblem on the page.
     const PngPicture done(dir + "/shot_guild_emblem_done.png");
     ASSERT_EQ(done.w, 1280) << "shot_guild_emblem_done.png";
     ASSERT_EQ(done.h, 720) << "shot_guild_emblem_done.png";
-    EXPECT_GT(done.Different(emblema, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
+    EXPECT_GT(done.Different(emblem, 67, top + 128, 329, top + 450), 5000) << "the maker closed";
     EXPECT_GT(done.Different(pagina, 48, top + 60, 112, top + 124), 500) << "the new emblem on the page";
     // Its X closed the window.
     const PngPicture closed(dir + "/shot_guild_page_closed.png");

@@ -19,22 +19,22 @@ TEST_F(DemoRoads, Indicator)
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
     ASSERT_GE(jumps.size(), 1u);
     const std::array<float, 3> jumped = AvatarAt(jumps[0], 2);
-    const std::size_t hacia = registro.find("VYR game: indicator toward ");
-    ASSERT_NE(hacia, std::string::npos) << registro;
+    const std::size_t towards = registro.find("VYR game: indicator toward ");
+    ASSERT_NE(towards, std::string::npos) << registro;
     float px = 0, pz = 0;
-    ASSERT_EQ(std::sscanf(registro.c_str() + hacia + 27, "%f %f", &px, &pz), 2);
+    ASSERT_EQ(std::sscanf(registro.c_str() + towards + 27, "%f %f", &px, &pz), 2);
     EXPECT_NEAR(std::hypot(px - jumped[0], pz - jumped[2]), 20.0f, 0.2f);
     // The arrival comes once, within five units of the point, and no other switch-off before it.
-    const std::size_t llegada = registro.find("VYR game: indicator arrived ");
-    ASSERT_NE(llegada, std::string::npos) << registro;
-    EXPECT_LT(std::atof(registro.c_str() + llegada + 31), 5.0f);
-    EXPECT_EQ(registro.find("VYR game: indicator arrived", llegada + 1), std::string::npos);
+    const std::size_t arrival = registro.find("VYR game: indicator arrived ");
+    ASSERT_NE(arrival, std::string::npos) << registro;
+    EXPECT_LT(std::atof(registro.c_str() + arrival + 31), 5.0f);
+    EXPECT_EQ(registro.find("VYR game: indicator arrived", arrival + 1), std::string::npos);
     EXPECT_EQ(registro.find("VYR game: indicator off"), std::string::npos);
 
     const auto beforeAvatar = OnScreen(registro, dir, "shot_indicator_before.png", "avatar");
     const auto conAvatar = OnScreen(registro, dir, "shot_indicator.png", "avatar");
-    const auto llegadaAvatar = OnScreen(registro, dir, "shot_indicator_arrival.png", "avatar");
-    ASSERT_TRUE(beforeAvatar && conAvatar && llegadaAvatar);
+    const auto avatarArrival = OnScreen(registro, dir, "shot_indicator_arrival.png", "avatar");
+    ASSERT_TRUE(beforeAvatar && conAvatar && avatarArrival);
     EXPECT_NEAR(conAvatar->x, beforeAvatar->x, 0.05f) << "it landed where it jumped";
     EXPECT_NEAR(conAvatar->z, beforeAvatar->z, 0.05f);
     const PngPicture before(dir + "/shot_indicator_before.png"), con(dir + "/shot_indicator.png"),
@@ -44,7 +44,7 @@ TEST_F(DemoRoads, Indicator)
     ASSERT_EQ(arrived.w, 1024);
     // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
     const int x0 = conAvatar->sx - 120, y0 = conAvatar->sy - 90, x1 = conAvatar->sx + 120, y1 = conAvatar->sy + 40;
-    const auto& arrow = vyr_demo::kColorIndicador;
+    const auto& arrow = vyr_demo::kIndicatorColor;
     const auto& marca = vyr_demo::kColorMarkDestination;
     EXPECT_GT(con.Different(before, x0, y0, x1, y1), 100) << "the arrow at the avatar";
     EXPECT_EQ(before.Cloth(x0, y0, x1, y1, arrow, 40), 0) << "no arrow before the notice";

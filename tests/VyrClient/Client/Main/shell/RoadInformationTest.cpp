@@ -25,12 +25,12 @@ TEST_F(DemoRoads, Information)
     EXPECT_GT(touchView.Near(340, 438, 430, 464, {148, 191, 234, 255}, 40), 30) << "10 / 20";
     // The desktop window beside the request's point (the corner here, 37 in), inside the screen, the
     // name first and brightest above the note.
-    const PngPicture escritorio(dir + "/shot_info_desktop.png");
-    ASSERT_EQ(escritorio.w, 1280) << "shot_info_desktop.png";
-    ASSERT_EQ(escritorio.h, 720) << "shot_info_desktop.png";
+    const PngPicture desktop(dir + "/shot_info_desktop.png");
+    ASSERT_EQ(desktop.w, 1280) << "shot_info_desktop.png";
+    ASSERT_EQ(desktop.h, 720) << "shot_info_desktop.png";
     // See-through: the HP panel shows a little through it.
-    EXPECT_GT(escritorio.Near(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 6 / 10) << "its back";
-    EXPECT_GT(escritorio.Bright(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
+    EXPECT_GT(desktop.Near(38, 38, 260, 160, {10, 12, 24, 255}, 14), 200 * 100 * 6 / 10) << "its back";
+    EXPECT_GT(desktop.Bright(45, 44, 105, 66, {230, 230, 230}), 50) << "the name first";
     // The potion's buff on the HP panel, its icon at (310, 81): resting on it shows its information beside
     // it, the buff's name in the buff blue over the window's back, and its time below; away, it goes.
     const PngPicture buff(dir + "/shot_info_buff.png"), outside(dir + "/shot_info_buff_out.png");
@@ -72,10 +72,10 @@ TEST_F(DemoRoads, Information)
         if (linea.rfind("juego ", 0) != 0)
             continue;
         const std::string rest = linea.substr(6);
-        const bool conocida = entryLine.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
+        const bool known = entryLine.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
                               rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
                               rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;
-        EXPECT_TRUE(conocida) << linea;
+        EXPECT_TRUE(known) << linea;
     }
     EXPECT_TRUE(peer.GameBodies(4054).empty() && peer.GameBodies(4055).empty() && peer.GameBodies(4060).empty());
 }

@@ -39,46 +39,46 @@ TEST_F(DemoRoads, Items)
     EXPECT_NE(registro.find("VYR game: countdown closed", cuenta), std::string::npos);
     const PngPicture questShot(dir + "/shot_quest.png"), withoutAccount(dir + "/shot_without_count.png");
     // Digits drawn as figures: flat blocks of their size would fill about 3400 points.
-    const int rojos = questShot.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30);
-    EXPECT_GT(rojos, 600) << "the countdown's digits";
-    EXPECT_LT(rojos, 1800) << "the countdown's digits as flat blocks";
+    const int red = questShot.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30);
+    EXPECT_GT(red, 600) << "the countdown's digits";
+    EXPECT_LT(red, 1800) << "the countdown's digits as flat blocks";
     EXPECT_EQ(withoutAccount.Near(585, 126, 695, 157, {255, 60, 60, 255}, 30), 0) << "gone once the time ran out";
     // Entering the world within its region starts the demo's first quest: each
     // step is asked of the peer, which confirms it; its action container
     // registers it, its goal is met at once and its end clears it. The
     // restored quest waits for its NPC and asks nothing.
     // The player trigger's steps carry system kind 1, the quest's kind 0.
-    const ConfirmedSteps confirmados = ConfirmedStepsOf(peer);
-    const std::vector<vyr::netpeer::Bytes>& steps = confirmados.firstQuest;
-    const std::vector<vyr::netpeer::Bytes>& stepsTrigger = confirmados.disparador;
-    EXPECT_TRUE(confirmados.encargo.empty()) << "no errand on this road";
+    const ConfirmedSteps confirmed = ConfirmedStepsOf(peer);
+    const std::vector<vyr::netpeer::Bytes>& steps = confirmed.firstQuest;
+    const std::vector<vyr::netpeer::Bytes>& stepsTrigger = confirmed.trigger;
+    EXPECT_TRUE(confirmed.errand.empty()) << "no errand on this road";
     ASSERT_EQ(steps.size(), 4u);
-    const std::uint8_t desde[] = {0, 1, 2, 254}, hacia[] = {1, 2, 254, 255};
+    const std::uint8_t desde[] = {0, 1, 2, 254}, towards[] = {1, 2, 254, 255};
     for (std::size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i][2], 0);
         EXPECT_EQ(steps[i][3] | steps[i][4] << 8, vyr_demo::kQuestFirstSteps);
         EXPECT_EQ(steps[i][5], desde[i]);
-        EXPECT_EQ(steps[i][6], hacia[i]);
+        EXPECT_EQ(steps[i][6], towards[i]);
     }
     EXPECT_EQ(steps[0][23], 9) << "the region's crossing travels with the first step";
     ASSERT_EQ(stepsTrigger.size(), 3u) << "the door's player trigger: start, actions, end";
-    const std::uint8_t fromD[] = {0, 1, 254}, haciaD[] = {1, 254, 255};
+    const std::uint8_t fromD[] = {0, 1, 254}, towardsD[] = {1, 254, 255};
     for (std::size_t i = 0; i < stepsTrigger.size(); ++i) {
-        EXPECT_EQ(stepsTrigger[i][3] | stepsTrigger[i][4] << 8, vyr_demo::kDisparadorPuerta);
+        EXPECT_EQ(stepsTrigger[i][3] | stepsTrigger[i][4] << 8, vyr_demo::kTriggerDoor);
         EXPECT_EQ(stepsTrigger[i][5], fromD[i]);
-        EXPECT_EQ(stepsTrigger[i][6], haciaD[i]);
+        EXPECT_EQ(stepsTrigger[i][6], towardsD[i]);
     }
     EXPECT_EQ(stepsTrigger[0][23], 7) << "the server's event travels with the first step";
-    const auto registrada = registro.find("VYR game: quest 1202 registered");
-    ASSERT_NE(registrada, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: quest 1202 ended and done", registrada), std::string::npos);
+    const auto registered = registro.find("VYR game: quest 1202 registered");
+    ASSERT_NE(registered, std::string::npos);
+    EXPECT_NE(registro.find("VYR game: quest 1202 ended and done", registered), std::string::npos);
     EXPECT_NE(registro.find("VYR game: quest 1201 registered"), std::string::npos);
     // Two seconds after the entry the field's zone and sector are announced, at the territory notice's
     // rate of the height or, where the name plates stand there, above them.
     const int noticeText = static_cast<int>(720.0f * SUIConfigNotify{}.fTerritoryNotify_YPosRate);
-    const PngPicture territorio(dir + "/shot_territory.png");
-    ASSERT_EQ(territorio.w, 1280);
-    ASSERT_EQ(territorio.h, 720);
+    const PngPicture territory(dir + "/shot_territory.png");
+    ASSERT_EQ(territory.w, 1280);
+    ASSERT_EQ(territory.h, 720);
     const CRectangle zone = TextsRect(dir + "/shot_territory.png", "CTerritoryNotifyGui");
     ASSERT_GT(zone.bottom, zone.top) << "the banner's rows are in the picture's layout";
     EXPECT_LE(zone.top, noticeText);
@@ -86,31 +86,31 @@ TEST_F(DemoRoads, Items)
     if (kael.bottom > kael.top && kael.top < noticeText + 40) {
         EXPECT_LT(zone.bottom, kael.top) << "above the avatar's name";
     }
-    EXPECT_GT(territorio.Bright(440, zone.top, 840, zone.top + 40, {150, 200, 200}), 200) << "the zone line";
+    EXPECT_GT(territory.Bright(440, zone.top, 840, zone.top + 40, {150, 200, 200}), 200) << "the zone line";
     // Up to the party's notice the banner's rise may have come under.
     const CRectangle grupo = TextsRect(dir + "/shot_territory.png", "CActionNotifyGui");
     const int up = grupo.bottom < zone.top ? std::max(zone.top - 30, grupo.bottom + 1) : zone.top - 30;
-    EXPECT_EQ(territorio.Bright(440, up, 840, zone.top - 2, {150, 200, 200}), 0) << "nothing above it";
+    EXPECT_EQ(territory.Bright(440, up, 840, zone.top - 2, {150, 200, 200}), 0) << "nothing above it";
     // The first item move opens the door by the house, the world's trigger object 0x100000: its leaf,
     // closed across the doorway in the zone's picture, has swung about its hinge by the house in the door's
     // picture, taken from the same place, and the doorway's part by the hinge (clear of the quest giver, who
     // stands before its other part by then) shows what lies behind; the frame stays in both.
     // The house's record carries a shadow map for its walls: the half on the start's left lies in its shade,
     // the other half keeps the walls' colour, and nothing but the walls takes the shade.
-    const std::array<std::uint8_t, 4> pared{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1],
-                                            vyr_demo::kColorCasa[2], 255};
-    std::array<std::uint8_t, 4> enSombra{0, 0, 0, 255};
+    const std::array<std::uint8_t, 4> wall{vyr_demo::kHouseColor[0], vyr_demo::kHouseColor[1],
+                                            vyr_demo::kHouseColor[2], 255};
+    std::array<std::uint8_t, 4> inShadow{0, 0, 0, 255};
     for (std::size_t i = 0; i < 3; ++i)
-        enSombra[i] = static_cast<std::uint8_t>(vyr_demo::kColorCasa[i] * vyr_demo::kSombraCasa / 255);
-    struct Mancha {
+        inShadow[i] = static_cast<std::uint8_t>(vyr_demo::kHouseColor[i] * vyr_demo::kHouseShadow / 255);
+    struct Stain {
         int n = 0, x0 = 1 << 20, x1 = -1, y0 = 1 << 20, y1 = -1;
         double x = 0;
     };
-    const auto mancha = [&territorio](std::array<std::uint8_t, 4> color) {
-        Mancha m;
-        for (int y = 0; y < territorio.h; ++y)
-            for (int x = 0; x < territorio.w; ++x)
-                if (territorio.Near(x, y, x + 1, y + 1, color, 6)) {
+    const auto stain = [&territory](std::array<std::uint8_t, 4> color) {
+        Stain m;
+        for (int y = 0; y < territory.h; ++y)
+            for (int x = 0; x < territory.w; ++x)
+                if (territory.Near(x, y, x + 1, y + 1, color, 6)) {
                     ++m.n;
                     m.x += x;
                     m.x0 = std::min(m.x0, x), m.x1 = std::max(m.x1, x);
@@ -120,13 +120,13 @@ TEST_F(DemoRoads, Items)
             m.x /= m.n;
         return m;
     };
-    const Mancha light = mancha(pared), sombra = mancha(enSombra);
+    const Stain light = stain(wall), shadow = stain(inShadow);
     EXPECT_GT(light.n, 3000) << "the walls' lit half";
-    EXPECT_GT(sombra.n, 3000) << "the walls' shaded half";
-    EXPECT_LT(sombra.x1, light.x0 + (light.x1 - light.x0) / 2) << "the shade on the left, the walls' colour on the right";
-    EXPECT_GE(sombra.y0, light.y0 - 2) << "the shade only on the walls";
-    EXPECT_LE(sombra.y1, light.y1 + 2) << "the shade only on the walls";
-    const int widthLight = light.x1 - light.x0, widthShadow = sombra.x1 - sombra.x0;
+    EXPECT_GT(shadow.n, 3000) << "the walls' shaded half";
+    EXPECT_LT(shadow.x1, light.x0 + (light.x1 - light.x0) / 2) << "the shade on the left, the walls' colour on the right";
+    EXPECT_GE(shadow.y0, light.y0 - 2) << "the shade only on the walls";
+    EXPECT_LE(shadow.y1, light.y1 + 2) << "the shade only on the walls";
+    const int widthLight = light.x1 - light.x0, widthShadow = shadow.x1 - shadow.x0;
     EXPECT_TRUE(widthShadow > widthLight / 2 && widthShadow < widthLight * 2) << "half of the walls each";
     const auto opens = registro.find("VYR game: object 0x100000 state 1");
     ASSERT_NE(opens, std::string::npos);
@@ -134,32 +134,32 @@ TEST_F(DemoRoads, Items)
     // The server's event as the door opens starts the player trigger 1000, which ends. Its steps are
     // checked where the peer confirmed them; the log samples the trigger once a frame, and two steps
     // confirmed within one frame show only the later.
-    const auto marcha = registro.find("VYR game: trigger 1000 running");
-    ASSERT_NE(marcha, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: trigger 1000 ended", marcha), std::string::npos);
+    const auto running = registro.find("VYR game: trigger 1000 running");
+    ASSERT_NE(running, std::string::npos);
+    EXPECT_NE(registro.find("VYR game: trigger 1000 ended", running), std::string::npos);
     const auto closed = OnScreen(registro, dir, "shot_territory.png", "object 0x100000");
     const auto abierta = OnScreen(registro, dir, "shot_door.png", "object 0x100000");
     ASSERT_TRUE(closed && abierta);
     EXPECT_EQ(closed->sx, abierta->sx) << "the same view";
     EXPECT_EQ(closed->sy, abierta->sy) << "the same view";
-    const PngPicture puerta(dir + "/shot_door.png");
-    const std::array<std::uint8_t, 4> hoja{vyr_demo::kColorHojaPuerta[0], vyr_demo::kColorHojaPuerta[1],
-                                           vyr_demo::kColorHojaPuerta[2], 255};
-    int hx0 = territorio.w, hx1 = -1, hy0 = territorio.h, hy1 = -1;
-    for (int y = std::max(0, closed->sy - 150); y < std::min(territorio.h, closed->sy + 5); ++y)
-        for (int x = std::max(0, closed->sx - 80); x < std::min(territorio.w, closed->sx + 80); ++x)
-            if (territorio.Near(x, y, x + 1, y + 1, hoja, 35)) {
+    const PngPicture doorModel(dir + "/shot_door.png");
+    const std::array<std::uint8_t, 4> sheet{vyr_demo::kDoorLeafColor[0], vyr_demo::kDoorLeafColor[1],
+                                           vyr_demo::kDoorLeafColor[2], 255};
+    int hx0 = territory.w, hx1 = -1, hy0 = territory.h, hy1 = -1;
+    for (int y = std::max(0, closed->sy - 150); y < std::min(territory.h, closed->sy + 5); ++y)
+        for (int x = std::max(0, closed->sx - 80); x < std::min(territory.w, closed->sx + 80); ++x)
+            if (territory.Near(x, y, x + 1, y + 1, sheet, 35)) {
                 hx0 = std::min(hx0, x);
                 hx1 = std::max(hx1, x);
                 hy0 = std::min(hy0, y);
                 hy1 = std::max(hy1, y);
             }
     ASSERT_GT(hx1 - hx0, 12) << "the closed leaf over the door's foot";
-    const int tercio = (hx1 - hx0 + 1) / 3;
-    const int sheetBefore = territorio.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35);
+    const int third = (hx1 - hx0 + 1) / 3;
+    const int sheetBefore = territory.Near(hx0, hy0, hx0 + third, hy1 + 1, sheet, 35);
     EXPECT_GT(sheetBefore, 150) << "the closed leaf by the hinge";
-    EXPECT_LT(puerta.Near(hx0, hy0, hx0 + tercio, hy1 + 1, hoja, 35), sheetBefore / 5) << "swung out of the doorway";
+    EXPECT_LT(doorModel.Near(hx0, hy0, hx0 + third, hy1 + 1, sheet, 35), sheetBefore / 5) << "swung out of the doorway";
     const std::array<std::uint8_t, 4> frame{70, 70, 70, 255};
-    for (const PngPicture* png : {&territorio, &puerta})
+    for (const PngPicture* png : {&territory, &doorModel})
         EXPECT_GT(png->Near(hx0 - 5, hy0 - 12, hx1 + 6, hy0 + 2, frame, 20), 20) << "the door's frame";
 }

@@ -14,20 +14,20 @@ TEST_F(DemoRoads, Notices)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Notices);
     // The session's closing is a road of its own, which the whole demo leaves out.
     ASSERT_TRUE(PlayRoad(peer, "notices+notices_disconnect"));
-    const PngPicture noticeText(dir + "/shot_notices_notice.png"), desconexion(dir + "/shot_notices_disconnect.png"),
-        withoutBox(dir + "/shot_notices_without_box.png"), regreso(dir + "/shot_notices_return.png");
-    for (const PngPicture* png : {&noticeText, &desconexion, &withoutBox, &regreso})
+    const PngPicture noticeText(dir + "/shot_notices_notice.png"), disconnect(dir + "/shot_notices_disconnect.png"),
+        withoutBox(dir + "/shot_notices_without_box.png"), returnTrip(dir + "/shot_notices_return.png");
+    for (const PngPicture* png : {&noticeText, &disconnect, &withoutBox, &returnTrip})
         ASSERT_EQ(png->w, 1024);
     // The operator's notice across the top middle, gone after the session came back.
     EXPECT_GT(noticeText.Bright(340, 100, 690, 128, {230, 230, 230}), 300) << "the public notice";
-    EXPECT_LT(regreso.Bright(340, 100, 690, 128, {230, 230, 230}), 20);
+    EXPECT_LT(returnTrip.Bright(340, 100, 690, 128, {230, 230, 230}), 20);
     // The emergency broadcast: its text and the system's picture (grey) beside the avatar.
     EXPECT_GT(noticeText.Bright(300, 285, 540, 322, {200, 200, 200}), 100) << "the emergency's text";
     EXPECT_GT(noticeText.Near(690, 260, 780, 345, {200, 200, 210, 255}, 16), 1000) << "the system's picture";
     // Back on the login screen, the reason in its box with "Aceptar"; Return closes it.
-    EXPECT_GT(desconexion.Bright(255, 305, 640, 335, {230, 230, 230}), 300) << "the reason";
-    EXPECT_GT(desconexion.Near(392, 420, 632, 484, {236, 130, 28, 255}, 30), 240 * 64 / 2) << "its button";
-    EXPECT_GT(desconexion.Near(392, 420, 436, 468, {236, 130, 28, 255}, 30), 44 * 48 / 2);
+    EXPECT_GT(disconnect.Bright(255, 305, 640, 335, {230, 230, 230}), 300) << "the reason";
+    EXPECT_GT(disconnect.Near(392, 420, 632, 484, {236, 130, 28, 255}, 30), 240 * 64 / 2) << "its button";
+    EXPECT_GT(disconnect.Near(392, 420, 436, 468, {236, 130, 28, 255}, 30), 44 * 48 / 2);
     EXPECT_LT(withoutBox.Near(392, 420, 436, 468, {236, 130, 28, 255}, 30), 50) << "the box is gone";
     // One box only: the lost connection's own box did not follow the reason's.
     const std::vector<std::string> requests = peer.Requests();

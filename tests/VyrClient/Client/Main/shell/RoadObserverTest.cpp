@@ -7,23 +7,23 @@
 
 namespace {
 
-using ObservadorColor = std::array<std::uint8_t, 4>;
-constexpr ObservadorColor kObserverIcon{150, 60, 220, 255};
+using ObserverColor = std::array<std::uint8_t, 4>;
+constexpr ObserverColor kObserverIcon{150, 60, 220, 255};
 // The bar's faces, a slot of 35 each from x 390 at the bottom centre.
-constexpr ObservadorColor kObservadorOcultar{40, 120, 70, 255}, kObserverShow{90, 200, 120, 255};
-constexpr ObservadorColor kObservadorTorneo{230, 150, 40, 255}, kObservadorPortal{60, 140, 240, 255};
-constexpr ObservadorColor kObservadorLibre{220, 220, 60, 255}, kObservadorNormal{150, 150, 40, 255};
-constexpr ObservadorColor kObserverRow{70, 50, 120, 255};
+constexpr ObserverColor kHiddenObserver{40, 120, 70, 255}, kObserverShow{90, 200, 120, 255};
+constexpr ObserverColor kTournamentObserver{230, 150, 40, 255}, kPortalObserver{60, 140, 240, 255};
+constexpr ObserverColor kFreeObserver{220, 220, 60, 255}, kNormalObserver{150, 150, 40, 255};
+constexpr ObserverColor kObserverRow{70, 50, 120, 255};
 
 // The pixels of that face in the bar's slot.
-int ObserverSlot(const PngPicture& png, int slot, ObservadorColor color)
+int ObserverSlot(const PngPicture& png, int slot, ObserverColor color)
 {
     const int x = 390 + 35 * slot;
     return png.Near(x + 2, 736, x + 30, 764, color, 12);
 }
 
 // The white of the symbol on that face: none on a flat swatch.
-int ObservadorSimbolo(const PngPicture& png, int slot)
+int ObserverSymbol(const PngPicture& png, int slot)
 {
     const int x = 390 + 35 * slot;
     return png.Bright(x + 2, 736, x + 30, 764, {230, 230, 230});
@@ -55,26 +55,26 @@ TEST_F(DemoRoads, Observer)
     const PngPicture icono(dir + "/shot_observer_icon.png");
     ASSERT_EQ(icono.w, 1024) << "shot_observer_icon.png";
     EXPECT_GT(icono.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the observer icon";
-    EXPECT_EQ(ObserverSlot(icono, 1, kObservadorTorneo), 0) << "no observer bar yet";
+    EXPECT_EQ(ObserverSlot(icono, 1, kTournamentObserver), 0) << "no observer bar yet";
     // Its click puts the observer bar's main group in place of the quick slots.
     const PngPicture barra(dir + "/shot_observer_bar.png");
     ASSERT_EQ(barra.w, 1024) << "shot_observer_bar.png";
-    EXPECT_GT(ObserverSlot(barra, 0, kObservadorOcultar), kFull) << "hide";
-    EXPECT_GT(ObserverSlot(barra, 1, kObservadorTorneo), kFull) << "the tournament group";
-    EXPECT_GT(ObserverSlot(barra, 2, kObservadorPortal), kFull) << "the portal";
-    EXPECT_GT(ObserverSlot(barra, 3, kObservadorLibre), kFull) << "the free camera";
+    EXPECT_GT(ObserverSlot(barra, 0, kHiddenObserver), kFull) << "hide";
+    EXPECT_GT(ObserverSlot(barra, 1, kTournamentObserver), kFull) << "the tournament group";
+    EXPECT_GT(ObserverSlot(barra, 2, kPortalObserver), kFull) << "the portal";
+    EXPECT_GT(ObserverSlot(barra, 3, kFreeObserver), kFull) << "the free camera";
     // Each face shows its symbol in white over its colour.
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_GT(ObservadorSimbolo(barra, slot), 50) << "the symbol on slot " << slot;
+        EXPECT_GT(ObserverSymbol(barra, slot), 50) << "the symbol on slot " << slot;
     EXPECT_GT(barra.Near(607, 17, 635, 45, kObserverIcon, 12), kFull) << "the icon stays";
     EXPECT_GT(icono.Different(barra, 300, 715, 388, 750), 500) << "the quick slots have gone";
     // The server hid the avatar: "show" instead of "hide"; the free camera's button gives the normal one.
     const PngPicture hidden(dir + "/shot_observer_hidden.png");
     ASSERT_EQ(hidden.w, 1024) << "shot_observer_hidden.png";
     EXPECT_GT(ObserverSlot(hidden, 0, kObserverShow), kFull) << "show";
-    EXPECT_GT(ObserverSlot(hidden, 3, kObservadorNormal), kFull) << "the normal camera";
-    EXPECT_GT(ObservadorSimbolo(hidden, 0), 50) << "the show button's figure";
-    EXPECT_GT(ObservadorSimbolo(hidden, 3), 50) << "the normal camera's camera";
+    EXPECT_GT(ObserverSlot(hidden, 3, kNormalObserver), kFull) << "the normal camera";
+    EXPECT_GT(ObserverSymbol(hidden, 0), 50) << "the show button's figure";
+    EXPECT_GT(ObserverSymbol(hidden, 3), 50) << "the normal camera's camera";
     // The portal menu: four entries and the cancel, each with its caption.
     const PngPicture portal(dir + "/shot_observer_portal.png");
     ASSERT_EQ(portal.w, 1024) << "shot_observer_portal.png";
@@ -84,37 +84,37 @@ TEST_F(DemoRoads, Observer)
         EXPECT_GT(ObserverRowHighlight(portal, k), 80) << "row " << k << " is a raised button";
     }
     // The peer's three team matches and the cancel; the finished one's caption greyed.
-    const PngPicture partidas(dir + "/shot_observer_matches.png");
-    ASSERT_EQ(partidas.w, 1024) << "shot_observer_matches.png";
+    const PngPicture matches(dir + "/shot_observer_matches.png");
+    ASSERT_EQ(matches.w, 1024) << "shot_observer_matches.png";
     for (int k = 0; k < 4; ++k)
-        EXPECT_GT(ObserverRow(partidas, k), 1500) << "row " << k;
-    EXPECT_LT(ObserverRow(partidas, 4), 100) << "four rows";
-    EXPECT_GT(portal.Different(partidas, 470, 603, 590, 695, 60), 100) << "other captions";
+        EXPECT_GT(ObserverRow(matches, k), 1500) << "row " << k;
+    EXPECT_LT(ObserverRow(matches, 4), 100) << "four rows";
+    EXPECT_GT(portal.Different(matches, 470, 603, 590, 695, 60), 100) << "other captions";
     // In the party match's arena: three rows a side, centred down the edges of the 768-pixel screen
     // (from 384 - 105, 83 apart), blue at the right, red at the left, each with its name and its life
     // gauge gliding up to full; the one-against-one panels stay away from the top corners.
-    const PngPicture equipos(dir + "/shot_observer_teams.png");
-    ASSERT_EQ(equipos.w, 1024) << "shot_observer_teams.png";
+    const PngPicture teams(dir + "/shot_observer_teams.png");
+    ASSERT_EQ(teams.w, 1024) << "shot_observer_teams.png";
     for (int i = 0; i < 3; ++i)
         for (const int x : {1024 - 127, 0}) {
             const int y = 279 + 83 * i;
-            EXPECT_GT(equipos.Near(x + 24, y + 25, x + 124, y + 32, {220, 50, 40, 255}, 16), 150)
+            EXPECT_GT(teams.Near(x + 24, y + 25, x + 124, y + 32, {220, 50, 40, 255}, 16), 150)
                 << "the life gauge of row " << i << " at x " << x;
-            EXPECT_GT(equipos.Bright(x + 25, y + 3, x + 95, y + 19, {200, 200, 200}), 10)
+            EXPECT_GT(teams.Bright(x + 25, y + 3, x + 95, y + 19, {200, 200, 200}), 10)
                 << "the name of row " << i << " at x " << x;
         }
-    EXPECT_LT(equipos.Near(0, 0, 260, 70, {220, 50, 40, 255}, 16) +
-                  equipos.Near(764, 0, 1024, 70, {220, 50, 40, 255}, 16),
+    EXPECT_LT(teams.Near(0, 0, 260, 70, {220, 50, 40, 255}, 16) +
+                  teams.Near(764, 0, 1024, 70, {220, 50, 40, 255}, 16),
               50)
         << "no single fighters' panels";
-    EXPECT_LT(equipos.Near(1024 - 127 + 24, 279 + 3 * 83 + 25, 1024 - 3, 279 + 3 * 83 + 32, {220, 50, 40, 255}, 16),
+    EXPECT_LT(teams.Near(1024 - 127 + 24, 279 + 3 * 83 + 25, 1024 - 3, 279 + 3 * 83 + 32, {220, 50, 40, 255}, 16),
               20)
         << "three rows, no fourth";
     // Observer mode ended: the bar gone, the quick slots back.
     const PngPicture fin(dir + "/shot_observer_end_mode.png");
     ASSERT_EQ(fin.w, 1024) << "shot_observer_end_mode.png";
     for (int slot = 0; slot < 4; ++slot)
-        EXPECT_LT(ObserverSlot(fin, slot, kObservadorTorneo) + ObserverSlot(fin, slot, kObservadorPortal), 20)
+        EXPECT_LT(ObserverSlot(fin, slot, kTournamentObserver) + ObserverSlot(fin, slot, kPortalObserver), 20)
             << slot;
     EXPECT_GT(barra.Different(fin, 300, 715, 388, 750), 500) << "the quick slots";
 
@@ -142,7 +142,7 @@ TEST_F(DemoRoads, ObserverNormal)
     ASSERT_EQ(normal.w, 1024) << "shot_observer_normal.png";
     EXPECT_LT(normal.Near(560, 10, 700, 50, kObserverIcon, 12), 20) << "no observer icon";
     for (int slot = 0; slot < 7; ++slot)
-        for (ObservadorColor face : {kObservadorOcultar, kObservadorTorneo, kObservadorPortal, kObservadorLibre})
+        for (ObserverColor face : {kHiddenObserver, kTournamentObserver, kPortalObserver, kFreeObserver})
             EXPECT_LT(ObserverSlot(normal, slot, face), 20) << "no observer bar, slot " << slot;
     for (std::uint16_t opcode = 4169; opcode <= 4173; ++opcode)
         EXPECT_TRUE(peer.GameBodies(opcode).empty()) << opcode;

@@ -17,17 +17,17 @@ namespace {
 // A touch options tab's picture and its rows' labels in their order.
 struct TabTouch {
     const char* png;
-    std::vector<std::wstring> etiquetas;
+    std::vector<std::wstring> labels;
 };
 
 // The box round a label's white letters.
-struct Tinta {
+struct Ink {
     int x0 = 1 << 20, y0 = 1 << 20, x1 = -1, y1 = -1;
 };
 
-Tinta TintaBlanca(const PngPicture& p, int x0, int y0, int x1, int y1)
+Ink WhiteInk(const PngPicture& p, int x0, int y0, int x1, int y1)
 {
-    Tinta t;
+    Ink t;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x)
             if (const auto c = p.At(x, y); c[0] >= 200 && c[1] >= 200 && c[2] >= 200) {
@@ -55,7 +55,7 @@ TEST_F(DemoRoads, Options)
     // column (from 42 in to 16 short of the column's end, 28 high) and its controls on the line below.
     // Every label stands whole: its letters (some 11 to 14 pixels a letter) as wide as its text needs,
     // clear of its line's edges, and nothing of it on the controls' line left of the controls.
-    const TabTouch pestanas[] = {
+    const TabTouch tabs[] = {
         {"graphics",
          {L"Calidad gr\u00E1fica", L"Distancia del terreno", L"Distancia de objetos", L"Calidad de texturas",
           L"Detalle de efectos", L"L\u00EDmite de FPS", L"Sombras del terreno", L"Sombras de personajes",
@@ -67,15 +67,15 @@ TEST_F(DemoRoads, Options)
         {"chat",
          {L"Chat normal", L"Susurros", L"Grupo", L"Buscar grupo", L"Gremio", L"Comercio", L"Gritos", L"Sistema"}},
     };
-    for (const TabTouch& pestana : pestanas) {
+    for (const TabTouch& pestana : tabs) {
         const PngPicture p(dir + "/shot_options_touch_" + pestana.png + ".png");
         ASSERT_EQ(p.w, 1280) << pestana.png;
         ASSERT_EQ(p.h, 720) << pestana.png;
-        for (std::size_t s = 0; s < pestana.etiquetas.size(); ++s) {
-            const std::wstring& etiqueta = pestana.etiquetas[s];
+        for (std::size_t s = 0; s < pestana.labels.size(); ++s) {
+            const std::wstring& etiqueta = pestana.labels[s];
             const int m = 24 + static_cast<int>(s / 6) * 604, y = 152 + static_cast<int>(s % 6) * 75;
             const int x0 = m + 42, x1 = m + 588, y0 = y + 2, y1 = y + 30;
-            const Tinta t = TintaBlanca(p, x0, y0, x1, y1);
+            const Ink t = WhiteInk(p, x0, y0, x1, y1);
             ASSERT_GE(t.x1, 0) << pestana.png << " " << etiqueta;
             EXPECT_GE(t.x1 - t.x0 + 1, 9 * static_cast<int>(etiqueta.size())) << pestana.png << " " << etiqueta;
             EXPECT_GT(t.y0, y0) << pestana.png << " " << etiqueta << ": cut at the top";
@@ -88,12 +88,12 @@ TEST_F(DemoRoads, Options)
     // puts the first of its row, over the world; the
     // graphics page's sliders in their amber.
     const int top = 115;
-    const std::array<std::uint8_t, 4> background{22, 28, 44, 255}, pulgar{240, 200, 90, 255};
+    const std::array<std::uint8_t, 4> background{22, 28, 44, 255}, thumb{240, 200, 90, 255};
     const PngPicture graficos(dir + "/shot_options_graphics.png");
     ASSERT_EQ(graficos.w, 1280) << "shot_options_graphics.png";
     ASSERT_EQ(graficos.h, 720) << "shot_options_graphics.png";
     EXPECT_GT(graficos.Near(39, top + 2, 395, top + 26, background, 6), 356 * 24 / 2) << "the window's back";
-    EXPECT_GT(graficos.Near(195, top + 84, 365, top + 390, pulgar, 12), 10 * 14 * 4) << "the graphics sliders";
+    EXPECT_GT(graficos.Near(195, top + 84, 365, top + 390, thumb, 12), 10 * 14 * 4) << "the graphics sliders";
     EXPECT_GT(graficos.Bright(373, top + 4, 391, top + 26, {140, 140, 140}), 6) << "the close button's X";
     // The resolution row under "Pantalla": its label, and its combo showing the window's 1280 x 720;
     // nothing stands between them.
@@ -110,35 +110,35 @@ TEST_F(DemoRoads, Options)
         return text;
     };
     EXPECT_EQ(comboText("shot_options_graphics.png"), "1280 x 720");
-    const PngPicture pequena(dir + "/shot_options_resolution_1024.png");
-    EXPECT_EQ(pequena.w, 1024) << "the window follows the row";
-    EXPECT_EQ(pequena.h, 768);
+    const PngPicture small(dir + "/shot_options_resolution_1024.png");
+    EXPECT_EQ(small.w, 1024) << "the window follows the row";
+    EXPECT_EQ(small.h, 768);
     EXPECT_EQ(comboText("shot_options_resolution_1024.png"), "1024 x 768");
     const PngPicture fin(dir + "/shot_end.png");
     EXPECT_EQ(fin.w, 1280) << "and back";
     EXPECT_EQ(fin.h, 720);
-    std::stringstream sistema;
-    sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
-    EXPECT_NE(sistema.str().find("VIDEO_WIDTH = 1280;"), std::string::npos) << sistema.str();
-    EXPECT_NE(sistema.str().find("VIDEO_HEIGHT = 720;"), std::string::npos) << sistema.str();
+    std::stringstream system;
+    system << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
+    EXPECT_NE(system.str().find("VIDEO_WIDTH = 1280;"), std::string::npos) << system.str();
+    EXPECT_NE(system.str().find("VIDEO_HEIGHT = 720;"), std::string::npos) << system.str();
     // The sound page: the main volume at 100, the music at the 90 the touch
     // window stored: its thumb 15 pixels short of the main volume's.
     const PngPicture soundName(dir + "/shot_options_sound_desktop.png");
     ASSERT_EQ(soundName.w, 1280) << "shot_options_sound_desktop.png";
     ASSERT_EQ(soundName.h, 720) << "shot_options_sound_desktop.png";
-    const auto thumbX = [&soundName, &pulgar](int y0, int y1) {
+    const auto thumbX = [&soundName, &thumb](int y0, int y1) {
         long sum = 0, n = 0;
         for (int x = 185; x < 385; ++x)
-            if (const int c = soundName.Near(x, y0, x + 1, y1, pulgar, 12); c > 0) {
+            if (const int c = soundName.Near(x, y0, x + 1, y1, thumb, 12); c > 0) {
                 sum += static_cast<long>(x) * c;
                 n += c;
             }
         return n ? static_cast<int>(sum / n) : -1;
     };
-    const int main = thumbX(top + 86, top + 116), musica = thumbX(top + 120, top + 150);
+    const int main = thumbX(top + 86, top + 116), music = thumbX(top + 120, top + 150);
     ASSERT_GT(main, 0) << "the main volume's thumb";
-    ASSERT_GT(musica, 0) << "the music's thumb";
-    EXPECT_NEAR(main - musica, 15, 2) << "music at 90 of 100";
+    ASSERT_GT(music, 0) << "the music's thumb";
+    EXPECT_NEAR(main - music, 15, 2) << "music at 90 of 100";
     // The control page waits for forward's key (its key cap amber, lifted off its darker skirt), then
     // shows it bound.
     const std::array<std::uint8_t, 4> waiting{200, 150, 40, 255};
@@ -149,27 +149,27 @@ TEST_F(DemoRoads, Options)
     ASSERT_EQ(keyCode.w, 1280) << "shot_options_key.png";
     ASSERT_EQ(keyCode.h, 720) << "shot_options_key.png";
     EXPECT_GT(wait.Near(205, top + 106, 405, top + 350, waiting, 10), 700) << "waiting for the key";
-    EXPECT_GE(ParecidoAlDibujo(
+    EXPECT_GE(LikeTheDrawing(
                   wait, 205, top + 106, 405, top + 350, {200, 150, 40},
                   vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicOptionKeyWaiting").draw()),
               0.7)
         << "its cap over its skirt";
     EXPECT_LT(keyCode.Near(205, top + 106, 405, top + 350, waiting, 10), 50) << "bound";
     // The chat page's check boxes, one a row from the page's first: sunk wells, the ones on ticked ("WriteFiles
-    // siempre" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
+    // always" and "Fijar el chat" off, the added chat window and the main window's channels on). A flat
     // block shows no well; a tick, unlike a block, leaves most of its box dark.
-    const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255};
+    const std::array<std::uint8_t, 4> well{44, 50, 70, 255}, tic{120, 235, 130, 255};
     const PngPicture chat(dir + "/shot_options_chat_desktop.png");
     ASSERT_EQ(chat.w, 1280) << "shot_options_chat_desktop.png";
     // The chat and control lists' bars show their thumbs.
     road_bars::CheckBarThumbs(dir + "/shot_options_chat_desktop.png", "COptionWindowGui", "");
     road_bars::CheckBarThumbs(dir + "/shot_options_controls.png", "COptionWindowGui", "");
-    for (const auto& [fila, marcada] :
+    for (const auto& [fila, marked] :
          {std::pair{0, false}, std::pair{1, false}, std::pair{2, true}, std::pair{6, true}, std::pair{7, true}}) {
         const int y = top + 113 + fila * 24;
-        EXPECT_GT(chat.Near(76, y, 92, y + 16, pozo, 14), 80) << "row " << fila << ": its box's well";
+        EXPECT_GT(chat.Near(76, y, 92, y + 16, well, 14), 80) << "row " << fila << ": its box's well";
         const int tics = chat.Near(76, y, 92, y + 16, tic, 30);
-        if (marcada) {
+        if (marked) {
             EXPECT_GT(tics, 8) << "row " << fila << ": ticked";
             EXPECT_LT(tics, 80) << "row " << fila << ": a tick, not a block";
         } else {

@@ -30,42 +30,42 @@ TEST_F(DemoRoads, Quests)
     vyr::netpeer::DemoRoadPeer peer(vyr::netpeer::DemoRoad::Quests);
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "quests"));
-    const std::array<std::uint8_t, 4> naranja{255, 170, 50, 255}, naranjaPalido{255, 205, 130, 255},
+    const std::array<std::uint8_t, 4> orange{255, 170, 50, 255}, paleOrange{255, 205, 130, 255},
         green{130, 255, 140, 255};
     const PngPicture lista(dir + "/shot_quests.png");
     ASSERT_EQ(lista.w, 1280) << "shot_quests.png";
-    EXPECT_GT(lista.Near(396, 30, 556, 74, naranja, 40), 300) << "the window's title";
+    EXPECT_GT(lista.Near(396, 30, 556, 74, orange, 40), 300) << "the window's title";
     EXPECT_GT(lista.Near(390, 116, 806, 190, {74, 47, 13, 255}, 20), 416 * 74 / 2) << "the errand's card selected";
     EXPECT_GT(lista.Near(404, 160, 726, 184, green, 50), 200) << "its area and \"Lista para entregar\"";
-    EXPECT_GT(lista.Near(404, 248, 686, 272, naranjaPalido, 50), 200) << "the timed quest's category below";
-    EXPECT_GT(lista.Near(828, 110, 986, 142, naranja, 40), 200) << "the errand's title in the detail";
-    EXPECT_GT(lista.Near(828, 184, 956, 206, naranjaPalido, 50), 100) << "its area";
+    EXPECT_GT(lista.Near(404, 248, 686, 272, paleOrange, 50), 200) << "the timed quest's category below";
+    EXPECT_GT(lista.Near(828, 110, 986, 142, orange, 40), 200) << "the errand's title in the detail";
+    EXPECT_GT(lista.Near(828, 184, 956, 206, paleOrange, 50), 100) << "its area";
     EXPECT_GT(lista.Bright(828, 278, 1161, 302, {200, 200, 200}), 200) << "its goal on the objectives tab";
     EXPECT_GT(lista.Bright(1082, 596, 1200, 622, {230, 230, 230}), 100) << "\"Compartir\": the avatar is in a party";
     // The party's menu at the left under its name: its first button folds the members away, a white - on its
     // face (a flat block once), the members' two people beside it.
     EXPECT_GT(lista.Near(0, 228, 20, 248, {90, 80, 60, 255}, 40), 150) << "the fold button's face";
-    EXPECT_GE(ParecidoAlDibujo(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
-    const PngPicture compartida(dir + "/shot_quests_shared.png");
-    ASSERT_EQ(compartida.w, 1280) << "shot_quests_shared.png";
-    EXPECT_GT(compartida.Near(828, 560, 1108, 582, green, 50), 150) << "shared with the party";
+    EXPECT_GE(LikeTheDrawing(lista, 0, 228, 20, 248, {255, 255, 255}, "PicPartyFold"), 0.7) << "its -";
+    const PngPicture shared(dir + "/shot_quests_shared.png");
+    ASSERT_EQ(shared.w, 1280) << "shot_quests_shared.png";
+    EXPECT_GT(shared.Near(828, 560, 1108, 582, green, 50), 150) << "shared with the party";
     EXPECT_EQ(lista.Near(828, 560, 1108, 582, green, 50), 0) << "not before";
     const PngPicture question(dir + "/shot_quests_abandon.png");
     ASSERT_EQ(question.w, 1280) << "shot_quests_abandon.png";
     EXPECT_GT(question.Bright(388, 281, 678, 311, {220, 220, 220}), 200) << "the give-up's question";
     const PngPicture outside(dir + "/shot_quests_abandoned.png");
     ASSERT_EQ(outside.w, 1280) << "shot_quests_abandoned.png";
-    EXPECT_GT(outside.Near(404, 160, 726, 184, naranjaPalido, 50), 200) << "the timed quest first";
-    EXPECT_LT(outside.Near(404, 248, 686, 272, naranjaPalido, 50), 20) << "and alone";
+    EXPECT_GT(outside.Near(404, 160, 726, 184, paleOrange, 50), 200) << "the timed quest first";
+    EXPECT_LT(outside.Near(404, 248, 686, 272, paleOrange, 50), 20) << "and alone";
     // One share, then one give-up, both of the errand.
-    const auto compartidas = peer.GameBodies(4096), abandonos = peer.GameBodies(4095);
-    ASSERT_EQ(compartidas.size(), 1u);
-    ASSERT_EQ(abandonos.size(), 1u);
-    EXPECT_EQ(QuestsIdAsked(compartidas[0]), vyr_demo::kQuestErrand);
-    EXPECT_EQ(QuestsIdAsked(abandonos[0]), vyr_demo::kQuestErrand);
-    const auto primero = [&](const char* nota) {
+    const auto sharedOnes = peer.GameBodies(4096), abandons = peer.GameBodies(4095);
+    ASSERT_EQ(sharedOnes.size(), 1u);
+    ASSERT_EQ(abandons.size(), 1u);
+    EXPECT_EQ(QuestsIdAsked(sharedOnes[0]), vyr_demo::kQuestErrand);
+    EXPECT_EQ(QuestsIdAsked(abandons[0]), vyr_demo::kQuestErrand);
+    const auto primero = [&](const char* note) {
         return std::find_if(m_requests.begin(), m_requests.end(),
-                            [nota](const std::string& l) { return l.find(nota) != std::string::npos; });
+                            [note](const std::string& l) { return l.find(note) != std::string::npos; });
     };
     EXPECT_LT(primero("opcode 4096 "), primero("opcode 4095 ")) << "the share first";
     // With the touch routes off, J: the desktop list on its dark back, the timed quest under its region,
@@ -73,17 +73,17 @@ TEST_F(DemoRoads, Quests)
     // regular windows, `top` down.
     const std::array<std::uint8_t, 4> background{30, 34, 48, 255}, region{250, 210, 69, 255};
     const int top = 115;
-    const PngPicture escritorio(dir + "/shot_quests_list.png");
-    ASSERT_EQ(escritorio.w, 1280) << "shot_quests_list.png";
-    EXPECT_GT(escritorio.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list's back";
-    EXPECT_GT(escritorio.Near(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
-    EXPECT_EQ(escritorio.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
+    const PngPicture desktop(dir + "/shot_quests_list.png");
+    ASSERT_EQ(desktop.w, 1280) << "shot_quests_list.png";
+    EXPECT_GT(desktop.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list's back";
+    EXPECT_GT(desktop.Near(70, top + 40, 210, top + 58, region, 60), 80) << "the region's line";
+    EXPECT_EQ(desktop.Near(396, 30, 556, 74, orange, 40), 0) << "no touch window";
     const PngPicture progreso(dir + "/shot_quests_progress.png");
     ASSERT_EQ(progreso.w, 1280) << "shot_quests_progress.png";
     EXPECT_GT(progreso.Near(310, top + 120, 720, top + 260, background, 30), 410 * 140 * 3 / 4)
         << "the progress window's back";
     EXPECT_GT(progreso.Bright(315, top + 36, 430, top + 54, {200, 200, 200}), 60) << "the quest's title";
-    EXPECT_EQ(progreso.Near(396, 30, 556, 74, naranja, 40), 0) << "no touch window";
+    EXPECT_EQ(progreso.Near(396, 30, 556, 74, orange, 40), 0) << "no touch window";
     // The timed quest's page: its goal text on the aim page, its goal's count against the monster, and its reward.
     std::map<std::string, std::string> progressTexts;
     CRectangle windowBox;
@@ -105,49 +105,49 @@ TEST_F(DemoRoads, Quests)
         << "the goal's text on the aim page";
     // Aldo's letter in the list's quest items: cream paper with its red seal in the first slot. Picked up, "Tirar"
     // asks; the question's OK asks the server to throw the first slot's item away, and the slot empties.
-    const std::array<std::uint8_t, 4> papel{236, 222, 176, 255}, sello{190, 36, 36, 255};
-    EXPECT_GT(escritorio.Near(50, top + 315, 82, top + 347, papel, 30), 200) << "the letter in the first slot";
-    EXPECT_GT(escritorio.Near(50, top + 315, 82, top + 347, sello, 40), 20) << "its seal";
+    const std::array<std::uint8_t, 4> paper{236, 222, 176, 255}, seal{190, 36, 36, 255};
+    EXPECT_GT(desktop.Near(50, top + 315, 82, top + 347, paper, 30), 200) << "the letter in the first slot";
+    EXPECT_GT(desktop.Near(50, top + 315, 82, top + 347, seal, 40), 20) << "its seal";
     // Under the items the next page's button, its arrow head pointing right on its face (one flat block stood
     // for both page buttons), the page before it; on the first page the previous page's button stands hidden.
     constexpr int siguiente = 37 + 103;
-    EXPECT_GT(escritorio.Near(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
+    EXPECT_GT(desktop.Near(siguiente, top + 430, siguiente + 20, top + 450, {90, 110, 150, 255}, 40), 150)
         << "the next page's face";
-    EXPECT_GE(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+    EXPECT_GE(LikeTheDrawing(desktop, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
                                "PicQuestPageNext"),
               0.7)
         << "the next page's arrow";
-    EXPECT_LT(ParecidoAlDibujo(escritorio, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
+    EXPECT_LT(LikeTheDrawing(desktop, siguiente, top + 430, siguiente + 20, top + 450, {255, 255, 255},
                                "PicQuestPagePrev"),
               0.7)
         << "not the previous page's";
     const PngPicture tirar(dir + "/shot_quests_throw.png");
     ASSERT_EQ(tirar.w, 1280) << "shot_quests_throw.png";
     EXPECT_GT(tirar.Bright(388, 281, 628, 311, {220, 220, 220}), 200) << "the discard's question";
-    const PngPicture tirada(dir + "/shot_quests_roll.png");
-    ASSERT_EQ(tirada.w, 1280) << "shot_quests_roll.png";
-    EXPECT_EQ(tirada.Near(50, top + 315, 82, top + 347, papel, 30), 0) << "the slot empty";
-    EXPECT_GT(tirada.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list still open";
-    const auto tiradas = peer.GameBodies(4094);
-    ASSERT_EQ(tiradas.size(), 1u);
-    ASSERT_EQ(tiradas[0].size(), 3u);
-    EXPECT_EQ(tiradas[0][2], 0) << "the first quest slot";
+    const PngPicture roll(dir + "/shot_quests_roll.png");
+    ASSERT_EQ(roll.w, 1280) << "shot_quests_roll.png";
+    EXPECT_EQ(roll.Near(50, top + 315, 82, top + 347, paper, 30), 0) << "the slot empty";
+    EXPECT_GT(roll.Near(40, top + 110, 290, top + 280, background, 30), 250 * 170 * 3 / 4) << "the list still open";
+    const auto rolls = peer.GameBodies(4094);
+    ASSERT_EQ(rolls.size(), 1u);
+    ASSERT_EQ(rolls[0].size(), 3u);
+    EXPECT_EQ(rolls[0][2], 0) << "the first quest slot";
     // The quest giver, clicked twice: the avatar walks up to it and its menu lists the timed quest and the exit.
     const PngPicture npc(dir + "/shot_quests_npc.png");
     ASSERT_EQ(npc.w, 1280) << "shot_quests_npc.png";
-    EXPECT_GT(npc.Near(80, 334, 160, 364, naranja, 40), 150) << "the NPC's name over its menu";
+    EXPECT_GT(npc.Near(80, 334, 160, 364, orange, 40), 150) << "the NPC's name over its menu";
     EXPECT_GT(npc.Bright(743, 410, 918, 438, {220, 220, 220}), 200) << "the timed quest's entry";
     EXPECT_GT(npc.Bright(743, 486, 968, 514, {220, 220, 220}), 200) << "the time-machine quest's entry";
     EXPECT_GT(npc.Bright(743, 562, 808, 590, {220, 220, 220}), 60) << "the exit";
     // Its time-machine entry: the board in the middle, the quest's name and story, its labels and "Entrar".
     const std::array<std::uint8_t, 4> etiqueta{255, 168, 68, 255}, entrar{200, 120, 40, 255};
-    const PngPicture tablero(dir + "/shot_quests_board.png");
-    ASSERT_EQ(tablero.w, 1280) << "shot_quests_board.png";
-    EXPECT_GT(tablero.Near(473, 266, 808, 346, background, 30), 335 * 80 * 3 / 4) << "the board's back";
-    EXPECT_GT(tablero.Bright(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
-    EXPECT_GT(tablero.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
-    EXPECT_GT(tablero.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
-    EXPECT_GT(tablero.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
+    const PngPicture board(dir + "/shot_quests_board.png");
+    ASSERT_EQ(board.w, 1280) << "shot_quests_board.png";
+    EXPECT_GT(board.Near(473, 266, 808, 346, background, 30), 335 * 80 * 3 / 4) << "the board's back";
+    EXPECT_GT(board.Bright(484, 200, 618, 218, {200, 200, 200}), 60) << "the quest's name";
+    EXPECT_GT(board.Bright(484, 222, 788, 258, {200, 200, 200}), 150) << "its story";
+    EXPECT_GT(board.Near(484, 356, 578, 448, etiqueta, 50), 100) << "the orange labels";
+    EXPECT_GT(board.Near(594, 522, 686, 542, entrar, 20), 1000) << "\"Entrar\"";
     const PngPicture entryLine(dir + "/shot_quests_entry.png");
     ASSERT_EQ(entryLine.w, 1280) << "shot_quests_entry.png";
     EXPECT_LT(entryLine.Near(594, 522, 686, 542, entrar, 20), 50) << "the board closes once the server lets it in";
@@ -163,9 +163,9 @@ TEST_F(DemoRoads, Quests)
     const int side = 208;
     const PngPicture time(dir + "/shot_quests_time.png");
     ASSERT_EQ(time.w, 1280) << "shot_quests_time.png";
-    constexpr std::array<std::uint8_t, 4> indicador{90, 200, 250, 255};
-    EXPECT_EQ(entryLine.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status before the entry";
-    const int full = time.Near(1006, side + 160, 1271, side + 178, indicador, 30);
+    constexpr std::array<std::uint8_t, 4> indicator{90, 200, 250, 255};
+    EXPECT_EQ(entryLine.Near(1006, side + 160, 1271, side + 178, indicator, 30), 0) << "no status before the entry";
+    const int full = time.Near(1006, side + 160, 1271, side + 178, indicator, 30);
     EXPECT_GT(full, 700) << "the gauge at 45%";
     EXPECT_LT(full, 1400) << "the gauge at 45%, not full";
     EXPECT_GT(time.Bright(1006, side + 10, 1126, side + 30, {200, 200, 200}), 20) << "\"Mazmorra\"";
@@ -183,8 +183,8 @@ TEST_F(DemoRoads, Quests)
         EXPECT_LT(time.Bright(x, side + 95, x + 33, side + 128, marca), 33 * 33 / 3) << what << ", not a block";
     }
     // Out in the open world again, as the road found it: the run's status gone.
-    const PngPicture afuera(dir + "/shot_quests_out.png");
-    ASSERT_EQ(afuera.w, 1280) << "shot_quests_out.png";
-    EXPECT_EQ(afuera.Near(1006, side + 160, 1271, side + 178, indicador, 30), 0) << "no status once out";
-    EXPECT_EQ(afuera.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 0) << "no \"45%\" once out";
+    const PngPicture outer(dir + "/shot_quests_out.png");
+    ASSERT_EQ(outer.w, 1280) << "shot_quests_out.png";
+    EXPECT_EQ(outer.Near(1006, side + 160, 1271, side + 178, indicator, 30), 0) << "no status once out";
+    EXPECT_EQ(outer.Bright(1216, side + 140, 1268, side + 158, {200, 200, 200}), 0) << "no \"45%\" once out";
 }

@@ -23,23 +23,23 @@ namespace {
 // ink is a glyph, matched against the digits the client's font (DejaVu Sans, drawn by the client's own font
 // layer) makes at the box's pixel size, as tall as they are there, which leaves out the lower letters; a
 // glyph that is no digit (a letter, a bracket, a space's gap past a digit's) ends a number.
-std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1, int pixeles, int tinta = 140)
+std::vector<long> Numbers(const PngPicture& png, int x0, int y0, int x1, int y1, int pixels, int inkLevel = 140)
 {
     const auto ink = [&](int x, int y) {
         if (x < x0 || x >= x1 || y < y0 || y >= y1)
             return false;
         const auto c = png.At(x, y);
-        return (c[0] + c[1] + c[2]) / 3 >= tinta;
+        return (c[0] + c[1] + c[2]) / 3 >= inkLevel;
     };
-    struct Cifra {
+    struct Digit {
         int w = 0, h = 0;
         std::vector<bool> mask;
     };
-    std::array<Cifra, 10> digits;
+    std::array<Digit, 10> digits;
     ftfont::Library library;
     library.RegisterFontFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
     ftfont::Font font;
-    EXPECT_TRUE(font.Load(&library, "DejaVu Sans", 0, pixeles * 10, 0, 72, 72)) << "the client's font";
+    EXPECT_TRUE(font.Load(&library, "DejaVu Sans", 0, pixels * 10, 0, 72, 72)) << "the client's font";
     for (int d = 0; d < 10; ++d) {
         ftfont::GlyphInfo info;
         if (!font.Glyph(static_cast<char32_t>(U'0' + d), info, true))
@@ -49,7 +49,7 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
         for (const std::uint8_t c : info.coverage)
             digits[d].mask.push_back(c >= 128);
     }
-    std::vector<long> numeros;
+    std::vector<long> numbers;
     long actual = -1;
     int endPrevious = x0;
     for (int x = x0; x < x1;) {
@@ -71,10 +71,10 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
             continue;
         }
         const int w = x - desde, h = bottom - top + 1;
-        int mejor = -1;
+        int better = -1;
         double points = 0.0;
         for (int d = 0; d < 10; ++d) {
-            const Cifra& c = digits[d];
+            const Digit& c = digits[d];
             if (std::abs(c.w - w) > 1 || c.h != h)
                 continue;
             // Where the edges' coverage falls either side of the threshold, the glyph may stand a pixel off.
@@ -93,23 +93,23 @@ std::vector<long> Numeros(const PngPicture& png, int x0, int y0, int x1, int y1,
                 const double p = total ? double(equal) / total : 0.0;
                 if (p > points) {
                     points = p;
-                    mejor = d;
+                    better = d;
                 }
             }
         }
-        const bool cifra = mejor >= 0 && points >= 0.75;
-        const bool junto = actual >= 0 && desde - endPrevious <= std::max(2, h / 2);
-        if (actual >= 0 && (!cifra || !junto)) {
-            numeros.push_back(actual);
+        const bool digit = better >= 0 && points >= 0.75;
+        const bool together = actual >= 0 && desde - endPrevious <= std::max(2, h / 2);
+        if (actual >= 0 && (!digit || !together)) {
+            numbers.push_back(actual);
             actual = -1;
         }
-        if (cifra)
-            actual = actual < 0 ? mejor : actual * 10 + mejor;
+        if (digit)
+            actual = actual < 0 ? better : actual * 10 + better;
         endPrevious = x;
     }
     if (actual >= 0)
-        numeros.push_back(actual);
-    return numeros;
+        numbers.push_back(actual);
+    return numbers;
 }
 
 } // namespace
@@ -125,54 +125,54 @@ TEST_F(DemoRoads, RankBattle)
               {{"VYR shot " + dir + "/shot_rank_battle_facing.png", [&peer] { peer.StartRankMatchStage(); }},
                {"VYR shot " + dir + "/shot_rank_battle_result.png", [&peer] { peer.EndRankMatch(); }}}));
     // At the world's entry and again in the arena the client said it was ready to appear.
-    const std::vector<std::string> pedidas = peer.Requests();
-    EXPECT_GE(std::count(pedidas.begin(), pedidas.end(), "juego UG_CHAR_SPAWN_READY"), 2);
+    const std::vector<std::string> asked = peer.Requests();
+    EXPECT_GE(std::count(asked.begin(), asked.end(), "juego UG_CHAR_SPAWN_READY"), 2);
     // The introduction opens with its title across the top.
     const std::array<std::uint8_t, 4> titulo{200, 160, 40, 255};
-    const PngPicture presentacion(dir + "/shot_rank_battle_presentation.png");
-    ASSERT_EQ(presentacion.w, 1024) << "shot_rank_battle_presentation.png";
-    EXPECT_GT(presentacion.Near(222, 80, 802, 170, titulo, 30), 40000) << "the title";
-    EXPECT_GT(presentacion.Bright(222, 80, 802, 170, {240, 240, 240}), 3000) << "the title's caption";
-    EXPECT_LT(presentacion.Bright(442, 570, 582, 670, {225, 225, 225}), 100) << "no versus yet";
+    const PngPicture presentation(dir + "/shot_rank_battle_presentation.png");
+    ASSERT_EQ(presentation.w, 1024) << "shot_rank_battle_presentation.png";
+    EXPECT_GT(presentation.Near(222, 80, 802, 170, titulo, 30), 40000) << "the title";
+    EXPECT_GT(presentation.Bright(222, 80, 802, 170, {240, 240, 240}), 3000) << "the title's caption";
+    EXPECT_LT(presentation.Bright(442, 570, 582, 670, {225, 225, 225}), 100) << "no versus yet";
     // It ends on the versus, each team's fighter named on its side: Rasca red, Kael blue.
-    const PngPicture frente(dir + "/shot_rank_battle_facing.png");
-    ASSERT_EQ(frente.w, 1024) << "shot_rank_battle_facing.png";
-    EXPECT_GT(frente.Bright(442, 570, 582, 670, {225, 225, 225}), 10000) << "the versus";
-    EXPECT_GT(frente.Near(442, 570, 582, 670, {30, 34, 52, 255}, 40), 1200) << "the versus' VS";
+    const PngPicture front(dir + "/shot_rank_battle_facing.png");
+    ASSERT_EQ(front.w, 1024) << "shot_rank_battle_facing.png";
+    EXPECT_GT(front.Bright(442, 570, 582, 670, {225, 225, 225}), 10000) << "the versus";
+    EXPECT_GT(front.Near(442, 570, 582, 670, {30, 34, 52, 255}, 40), 1200) << "the versus' VS";
     // Each team's movie says its name: "Rojos" and "Azules" in white over its colour.
-    EXPECT_GT(frente.Bright(70, 226, 430, 274, {240, 240, 240}), 400) << "the red team's name";
-    EXPECT_GT(frente.Bright(594, 226, 954, 274, {240, 240, 240}), 400) << "the blue team's name";
+    EXPECT_GT(front.Bright(70, 226, 430, 274, {240, 240, 240}), 400) << "the red team's name";
+    EXPECT_GT(front.Bright(594, 226, 954, 274, {240, 240, 240}), 400) << "the blue team's name";
     // The movies hide the world behind them: no grass, sky or name plate shows through their colour, where a
     // plate's letters would stand as a faint copy, red on red, beside the team's name.
-    EXPECT_EQ(frente.Near(62, 222, 180, 278, {200, 40, 40, 255}, 3), 118 * 56) << "the red team's movie";
-    EXPECT_EQ(frente.Near(586, 222, 700, 278, {40, 90, 210, 255}, 3), 114 * 56) << "the blue team's movie";
-    EXPECT_GT(frente.Near(70, 292, 430, 332, {146, 42, 42, 255}, 40), 5000) << "the red fighter's movie";
-    EXPECT_GT(frente.Near(594, 292, 954, 332, {36, 62, 150, 255}, 40), 5000) << "the blue fighter's movie";
-    EXPECT_GT(frente.Bright(75, 298, 170, 328, {220, 220, 220}), 60) << "Rasca's name";
-    EXPECT_GT(frente.Bright(599, 298, 680, 328, {220, 220, 220}), 60) << "Kael's name";
+    EXPECT_EQ(front.Near(62, 222, 180, 278, {200, 40, 40, 255}, 3), 118 * 56) << "the red team's movie";
+    EXPECT_EQ(front.Near(586, 222, 700, 278, {40, 90, 210, 255}, 3), 114 * 56) << "the blue team's movie";
+    EXPECT_GT(front.Near(70, 292, 430, 332, {146, 42, 42, 255}, 40), 5000) << "the red fighter's movie";
+    EXPECT_GT(front.Near(594, 292, 954, 332, {36, 62, 150, 255}, 40), 5000) << "the blue fighter's movie";
+    EXPECT_GT(front.Bright(75, 298, 170, 328, {220, 220, 220}), 60) << "Rasca's name";
+    EXPECT_GT(front.Bright(599, 298, 680, 328, {220, 220, 220}), 60) << "Kael's name";
     // In the fight the introduction is gone and the side dialog lists the rival, still standing.
-    const PngPicture lucha(dir + "/shot_rank_battle_fight.png");
-    ASSERT_EQ(lucha.w, 1024) << "shot_rank_battle_fight.png";
-    EXPECT_LT(lucha.Near(222, 80, 802, 170, titulo, 30), 100) << "no introduction";
+    const PngPicture fight(dir + "/shot_rank_battle_fight.png");
+    ASSERT_EQ(fight.w, 1024) << "shot_rank_battle_fight.png";
+    EXPECT_LT(fight.Near(222, 80, 802, 170, titulo, 30), 100) << "no introduction";
     const std::array<std::uint8_t, 4> enPie{131, 255, 143, 255};
-    EXPECT_GT(lucha.Near(856, 330, 940, 350, enPie, 60), 20) << "the rival's row";
-    EXPECT_GT(lucha.Near(836, 332, 856, 352, {230, 90, 50, 255}, 40), 150) << "the rival's class icon";
-    EXPECT_GT(lucha.Bright(832, 214, 970, 230, {200, 200, 200}), 40) << "the side dialog's title";
+    EXPECT_GT(fight.Near(856, 330, 940, 350, enPie, 60), 20) << "the rival's row";
+    EXPECT_GT(fight.Near(836, 332, 856, 352, {230, 90, 50, 255}, 40), 150) << "the rival's class icon";
+    EXPECT_GT(fight.Bright(832, 214, 970, 230, {200, 200, 200}), 40) << "the side dialog's title";
     // Over the fighters their battle gauges name them in their side's colour, where the layout puts each name:
     // the rival of the other team yellow, the avatar's teammate green, the avatar its own orange.
     const std::array<std::uint8_t, 4> otherEquipment{255, 255, 0, 255}, equipment{81, 231, 190, 255}, own{255, 185, 83, 255};
     const struct {
         const char* box;
         const char* name;
-        std::array<std::uint8_t, 4> color, otro;
-    } globos[] = {{"globo 0x1500", "Rasca", otherEquipment, equipment},
+        std::array<std::uint8_t, 4> color, another;
+    } balloons[] = {{"globo 0x1500", "Rasca", otherEquipment, equipment},
                     {"globo 0x1501", "Ria", equipment, otherEquipment},
                     {"globo 0x42", "Kael", own, otherEquipment}};
-    for (const auto& n : globos) {
+    for (const auto& n : balloons) {
         const CRectangle at = TextsRect(dir + "/shot_rank_battle_fight.png", "CBalloonManager", n.box);
         ASSERT_GT(at.GetWidth(), 0) << n.name << "'s gauge";
-        EXPECT_GT(lucha.Near(at.left, at.top, at.right, at.bottom, n.color, 40), 25) << n.name << " in its side's colour";
-        EXPECT_LT(lucha.Near(at.left, at.top, at.right, at.bottom, n.otro, 40), 5) << n.name << " not in the other's";
+        EXPECT_GT(fight.Near(at.left, at.top, at.right, at.bottom, n.color, 40), 25) << n.name << " in its side's colour";
+        EXPECT_LT(fight.Near(at.left, at.top, at.right, at.bottom, n.another, 40), 5) << n.name << " not in the other's";
     }
     // The result: the red team's row numbers on the left, the blue team's on the right, the names above.
     const PngPicture result(dir + "/shot_rank_battle_result.png");
@@ -199,10 +199,10 @@ TEST_F(DemoRoads, RankBattle)
     EXPECT_EQ(blueName, "Azules") << names;
     EXPECT_EQ(redName, "Rojos") << names;
     // The countdown's time-out movie stands at the screen's foot, in the layout where it shows its words.
-    const CRectangle agotado = TextsRect(dir + "/shot_rank_battle_result.png", "CCounterGui", "pelicula");
-    EXPECT_GT(agotado.bottom, agotado.top) << "the time-out movie is in the picture's layout";
-    EXPECT_EQ(agotado.left, 5);
-    EXPECT_GT(agotado.bottom, 768 - 125);
+    const CRectangle exhausted = TextsRect(dir + "/shot_rank_battle_result.png", "CCounterGui", "pelicula");
+    EXPECT_GT(exhausted.bottom, exhausted.top) << "the time-out movie is in the picture's layout";
+    EXPECT_EQ(exhausted.left, 5);
+    EXPECT_GT(exhausted.bottom, 768 - 125);
     // Each row reads as its number, glyph by glyph, where plain blocks of the team's colour once stood: the
     // result in the large figures, the score and the bonus in the smaller ones; the blue numbers start at
     // the centre's right, the red ones end at its left.
@@ -218,7 +218,7 @@ TEST_F(DemoRoads, RankBattle)
     ASSERT_EQ(fin.w, 1024) << "shot_rank_battle_end.png";
     EXPECT_LT(fin.Near(856, 330, 940, 350, enPie, 60), 5) << "no side dialog";
     EXPECT_LT(fin.Near(600, 440, 720, 560, blueColor, 40), 50) << "no result";
-    EXPECT_GT(lucha.Different(fin, 480, 280, 545, 300), 100) << "the rival's name is gone from over him";
+    EXPECT_GT(fight.Different(fin, 480, 280, 545, 300), 100) << "the rival's name is gone from over him";
     // The total score the server sent with the end, read off the honor tab's rank battles line by line, in
     // its 12-pixel text: "Combates: 11 (ganados 7," / "perdidos 3)" / "Puntos de rango: 1250" /
     // "Puntos de torneo: 0".
@@ -226,12 +226,12 @@ TEST_F(DemoRoads, RankBattle)
     ASSERT_EQ(honor.w, 1024) << "shot_rank_battle_honor.png";
     using vyr::netpeer::kDemoRankDrawn, vyr::netpeer::kDemoRankLost, vyr::netpeer::kDemoRankWon;
     const long battles = kDemoRankWon + kDemoRankDrawn + kDemoRankLost;
-    EXPECT_EQ(Numeros(honor, 85, 223, 312, 242, 12), (std::vector<long>{battles, kDemoRankWon}));
-    EXPECT_EQ(Numeros(honor, 85, 242, 312, 261, 12), (std::vector<long>{kDemoRankLost}));
-    EXPECT_EQ(Numeros(honor, 85, 261, 312, 280, 12),
+    EXPECT_EQ(Numbers(honor, 85, 223, 312, 242, 12), (std::vector<long>{battles, kDemoRankWon}));
+    EXPECT_EQ(Numbers(honor, 85, 242, 312, 261, 12), (std::vector<long>{kDemoRankLost}));
+    EXPECT_EQ(Numbers(honor, 85, 261, 312, 280, 12),
               (std::vector<long>{static_cast<long>(vyr::netpeer::kDemoRankPoints)}));
-    EXPECT_EQ(Numeros(honor, 85, 280, 312, 299, 12), (std::vector<long>{0}));
+    EXPECT_EQ(Numbers(honor, 85, 280, 312, 299, 12), (std::vector<long>{0}));
     // The referee's figure and its spot's light, and the arena's camera path, are the demo's data.
-    for (const char* falta : {"N_REF_A1", "N_REF_001", "NULL Param", "Battle_arena_001"})
-        EXPECT_EQ(Output().find(falta), std::string::npos) << falta;
+    for (const char* missing : {"N_REF_A1", "N_REF_001", "NULL Param", "Battle_arena_001"})
+        EXPECT_EQ(Output().find(missing), std::string::npos) << missing;
 }

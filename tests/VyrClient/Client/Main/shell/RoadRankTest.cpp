@@ -20,12 +20,12 @@ TEST_F(DemoRoads, Rank)
     // The board stands in the row of regular windows, `top` down.
     const int top = 115;
     // Gauge pixels of the valley's and the crag's rows.
-    const auto valle = [&](const PngPicture& png) { return png.Near(167, top + 135, 272, top + 146, icono, 30); };
-    const auto risco = [&](const PngPicture& png) { return png.Near(167, top + 159, 272, top + 170, icono, 30); };
+    const auto valley = [&](const PngPicture& png) { return png.Near(167, top + 135, 272, top + 146, icono, 30); };
+    const auto cliff = [&](const PngPicture& png) { return png.Near(167, top + 159, 272, top + 170, icono, 30); };
     // Both openings of the board asked for the single fighters' arenas: the board object's and the icon's.
-    const std::vector<vyr::netpeer::Bytes> tablero = peer.GameBodies(4117);
-    ASSERT_EQ(tablero.size(), 2u);
-    for (const vyr::netpeer::Bytes& asked : tablero)
+    const std::vector<vyr::netpeer::Bytes> board = peer.GameBodies(4117);
+    ASSERT_EQ(board.size(), 2u);
+    for (const vyr::netpeer::Bytes& asked : board)
         EXPECT_EQ(asked, (vyr::netpeer::Bytes{0x15, 0x10, 0}));
     // The board object stands before the avatar, its blue panel beside it; its board lists both arenas,
     // the valley's fuller, no application yet.
@@ -35,8 +35,8 @@ TEST_F(DemoRoads, Rank)
     EXPECT_GT(open.Near(525, 293, 700, 405, {50, 90, 210, 255}, 30), 3100) << "the board object's panel";
     EXPECT_GT(open.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(open.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
-    EXPECT_GT(valle(open), 400) << "seven applicants";
-    EXPECT_GT(valle(open), risco(open) + 300) << "more than the crag's three";
+    EXPECT_GT(valley(open), 400) << "seven applicants";
+    EXPECT_GT(valley(open), cliff(open) + 300) << "more than the crag's three";
     EXPECT_LT(open.Near(861, 15, 893, 47, icono, 12), 50) << "no icon before applying";
     // Applying at the board named the board object (handle 0x100003) and the crag's arena (81).
     const std::vector<vyr::netpeer::Bytes> solicitud = peer.GameBodies(4118);
@@ -44,38 +44,38 @@ TEST_F(DemoRoads, Rank)
     EXPECT_EQ(solicitud[0], (vyr::netpeer::Bytes{0x16, 0x10, 0x03, 0x00, 0x10, 0x00, 81, 0, 0, 0}));
     // The server took it: the side icon in the column at the top and its view naming the arena; the board
     // counts the avatar among the crag's applicants.
-    const PngPicture inscrito(dir + "/shot_rank_entered.png");
-    ASSERT_EQ(inscrito.w, 1280) << "shot_rank_entered.png";
-    ASSERT_EQ(inscrito.h, 720) << "shot_rank_entered.png";
+    const PngPicture entered(dir + "/shot_rank_entered.png");
+    ASSERT_EQ(entered.w, 1280) << "shot_rank_entered.png";
+    ASSERT_EQ(entered.h, 720) << "shot_rank_entered.png";
     // Tight enough to tell it from the cash shop's icon beside it (240, 180, 40).
-    EXPECT_GT(inscrito.Near(861, 15, 893, 47, icono, 12), 800) << "the side icon";
+    EXPECT_GT(entered.Near(861, 15, 893, 47, icono, 12), 800) << "the side icon";
     // Its box under the line: the bright sky there has as many light pixels as a line.
-    EXPECT_GT(inscrito.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 12000) << "the view";
+    EXPECT_GT(entered.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 12000) << "the view";
     EXPECT_LT(open.Near(495, 96, 815, 146, {40, 45, 56, 255}, 8), 100) << "no view before applying";
-    EXPECT_GT(inscrito.Bright(503, 108, 808, 130, {200, 200, 200}), 150) << "the view's line";
+    EXPECT_GT(entered.Bright(503, 108, 808, 130, {200, 200, 200}), 150) << "the view's line";
     // Its close button, the 44-pixel square of the top right corner: its face fills it, with its X on it.
-    EXPECT_GT(inscrito.Near(737, 100, 781, 144, {56, 70, 100, 255}, 10), 1700) << "the close button's face";
-    EXPECT_GT(inscrito.Bright(752, 115, 766, 129, {150, 150, 150}), 10) << "its X in the middle";
-    EXPECT_GT(risco(inscrito), risco(open) + 60) << "the avatar among the crag's applicants";
-    EXPECT_GT(open.Different(inscrito, 45, top + 250, 280, top + 290), 300) << "the application's line";
+    EXPECT_GT(entered.Near(737, 100, 781, 144, {56, 70, 100, 255}, 10), 1700) << "the close button's face";
+    EXPECT_GT(entered.Bright(752, 115, 766, 129, {150, 150, 150}), 10) << "its X in the middle";
+    EXPECT_GT(cliff(entered), cliff(open) + 60) << "the avatar among the crag's applicants";
+    EXPECT_GT(open.Different(entered, 45, top + 250, 280, top + 290), 300) << "the application's line";
     // The icon's board, the application standing: the crag's four applicants, the valley's seven.
     const PngPicture arenas(dir + "/shot_rank_arenas.png");
     ASSERT_EQ(arenas.w, 1280) << "shot_rank_arenas.png";
     ASSERT_EQ(arenas.h, 720) << "shot_rank_arenas.png";
     EXPECT_GT(arenas.Bright(45, top + 133, 160, top + 150, {180, 180, 180}), 60) << "the valley's arena";
     EXPECT_GT(arenas.Bright(45, top + 157, 160, top + 174, {180, 180, 180}), 60) << "the crag's arena";
-    EXPECT_GT(risco(arenas), risco(open) + 60) << "the avatar still counted";
-    EXPECT_GT(valle(arenas), risco(arenas) + 200) << "the valley's still fuller";
+    EXPECT_GT(cliff(arenas), cliff(open) + 60) << "the avatar still counted";
+    EXPECT_GT(valley(arenas), cliff(arenas) + 200) << "the valley's still fuller";
     EXPECT_GT(arenas.Bright(45, top + 250, 280, top + 290, {200, 200, 200}), 150) << "the application's line";
     // "Retirarse" withdrew the crag's application; the board and the icon are gone.
-    const std::vector<vyr::netpeer::Bytes> retiro = peer.GameBodies(4119);
-    ASSERT_EQ(retiro.size(), 1u);
-    EXPECT_EQ(retiro[0], (vyr::netpeer::Bytes{0x17, 0x10, 81, 0, 0, 0}));
-    const PngPicture retirado(dir + "/shot_rank_withdrawn.png");
-    ASSERT_EQ(retirado.w, 1280) << "shot_rank_withdrawn.png";
-    ASSERT_EQ(retirado.h, 720) << "shot_rank_withdrawn.png";
-    EXPECT_LT(retirado.Near(861, 15, 893, 47, icono, 12), 50) << "no icon";
-    EXPECT_GT(arenas.Different(retirado, 37, top, 287, top + 330), 5000) << "no board";
+    const std::vector<vyr::netpeer::Bytes> withdrawal = peer.GameBodies(4119);
+    ASSERT_EQ(withdrawal.size(), 1u);
+    EXPECT_EQ(withdrawal[0], (vyr::netpeer::Bytes{0x17, 0x10, 81, 0, 0, 0}));
+    const PngPicture withdrawn(dir + "/shot_rank_withdrawn.png");
+    ASSERT_EQ(withdrawn.w, 1280) << "shot_rank_withdrawn.png";
+    ASSERT_EQ(withdrawn.h, 720) << "shot_rank_withdrawn.png";
+    EXPECT_LT(withdrawn.Near(861, 15, 893, 47, icono, 12), 50) << "no icon";
+    EXPECT_GT(arenas.Different(withdrawn, 37, top, 287, top + 330), 5000) << "no board";
     // The board asked for page 0 on opening and page 1 on "Siguiente", each with compare day 1.
     const std::vector<vyr::netpeer::Bytes> paginas = peer.ChatBodies(6023);
     ASSERT_EQ(paginas.size(), 2u);

@@ -80,7 +80,7 @@ TEST_F(DemoRoads, Renewal)
     ASSERT_EQ(picture.w, 1024) << windowPng;
     const int left = title->rect.left - 12, top = title->rect.top - 8;
     constexpr int kKoldaHeight = 330 - 60;
-    const std::array<std::uint8_t, 4> borde{28, 34, 52, 255}, body{22, 28, 44, 255};
+    const std::array<std::uint8_t, 4> edge{28, 34, 52, 255}, body{22, 28, 44, 255};
     const int x0 = left + 238, x1 = left + 288; // right of every text and button
     const struct {
         const char* part;
@@ -88,9 +88,9 @@ TEST_F(DemoRoads, Renewal)
         std::array<std::uint8_t, 4> colour;
         bool drawn;
     } bands[] = {
-        {"the top part", 2, 14, borde, true},
+        {"the top part", 2, 14, edge, true},
         {"the stretched body", 194, 219, body, true},
-        {"the bottom part", kKoldaHeight - 14, kKoldaHeight - 2, borde, true},
+        {"the bottom part", kKoldaHeight - 14, kKoldaHeight - 2, edge, true},
         {"the form's full height, below the kolda mode's", kKoldaHeight + 10, 330 - 10, body, false},
     };
     for (const auto& band : bands) {

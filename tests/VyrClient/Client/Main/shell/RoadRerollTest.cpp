@@ -30,8 +30,8 @@ TEST_F(DemoRoads, Reroll)
     EXPECT_GT(stall.Bright(648, 158, 664, 174, {150, 150, 150}), 10) << "the close button's X";
     EXPECT_GT(stall.Near(648, 158, 664, 174, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // The sword's information in the bag before: its one option in the highlight's yellow.
-    const std::array<std::uint8_t, 4> amarillo{255, 218, 75, 255};
-    EXPECT_GT(before.Near(532, 452, 640, 472, amarillo, 50), 30) << "strength +5";
+    const std::array<std::uint8_t, 4> yellow{255, 218, 75, 255};
+    EXPECT_GT(before.Near(532, 452, 640, 472, yellow, 50), 30) << "strength +5";
     // The start asks first, in a box with its two answers.
     EXPECT_GT(question.Bright(260, 305, 740, 335, {230, 230, 230}), 300) << "the question";
     // One change-option request: the sword of the main bag's slot 4 (bag index 0, place 1) with the kits of
@@ -47,7 +47,7 @@ TEST_F(DemoRoads, Reroll)
     EXPECT_GT(done.Different(stall, 890, 556, 902, 570), 5) << "and the bag's";
     EXPECT_GT(done.Near(467, 514, 577, 540, gold, 30), 2000) << "armed again";
     // The sword's information in the bag: the new option in strength's place.
-    EXPECT_GT(info.Near(532, 452, 640, 472, amarillo, 50), 30) << "vigour +12";
+    EXPECT_GT(info.Near(532, 452, 640, 472, yellow, 50), 30) << "vigour +12";
     EXPECT_GT(info.Different(before, 532, 452, 640, 472), 30) << "another option than before";
     EXPECT_LT(info.Different(before, 532, 330, 840, 380), 20) << "the same sword";
 }

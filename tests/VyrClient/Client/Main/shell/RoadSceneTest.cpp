@@ -25,57 +25,57 @@ TEST_F(DemoRoads, Scene)
     EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 2u);
     EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
     const std::string output = Output();
-    int enCurva = 0;
+    int inCurve = 0;
     for (std::size_t at = output.find("VYR game: cinematic camera "); at != std::string::npos;
          at = output.find("VYR game: cinematic camera ", at + 1)) {
         float x = 0, y = 0, z = 0;
         ASSERT_EQ(std::sscanf(output.c_str() + at, "VYR game: cinematic camera %f %f %f", &x, &y, &z), 3);
         EXPECT_GE(x, vyr_demo::kSplineFromX - 1e-3f);
         EXPECT_LE(x, vyr_demo::kSplineUntilX + 1e-3f);
-        EXPECT_NEAR(y, vyr_demo::kSplineAltura, 1e-3f);
+        EXPECT_NEAR(y, vyr_demo::kSplineHeight, 1e-3f);
         EXPECT_NEAR(z, vyr_demo::kSplineBackground, 1e-3f);
-        ++enCurva;
+        ++inCurve;
     }
-    EXPECT_GE(enCurva, 3) << "the camera is on the spline while the scene plays";
+    EXPECT_GE(inCurve, 3) << "the camera is on the spline while the scene plays";
     float fovBefore = 0, distBefore = 0, fovAfter = 0, distAfter = 0;
     const std::size_t starts = output.find("VYR game: cinematic starts fov=");
-    const std::size_t termina = output.find("VYR game: cinematic ends fov=");
+    const std::size_t ends = output.find("VYR game: cinematic ends fov=");
     ASSERT_NE(starts, std::string::npos);
-    ASSERT_NE(termina, std::string::npos);
+    ASSERT_NE(ends, std::string::npos);
     ASSERT_EQ(
         std::sscanf(output.c_str() + starts, "VYR game: cinematic starts fov=%f dist=%f", &fovBefore, &distBefore),
         2);
-    ASSERT_EQ(std::sscanf(output.c_str() + termina, "VYR game: cinematic ends fov=%f dist=%f", &fovAfter,
+    ASSERT_EQ(std::sscanf(output.c_str() + ends, "VYR game: cinematic ends fov=%f dist=%f", &fovAfter,
                           &distAfter),
               2);
     EXPECT_FLOAT_EQ(fovAfter, fovBefore);
     EXPECT_FLOAT_EQ(distAfter, distBefore);
     // The scene's picture is taken once the monster's balloon shows whole: its words read in the scene's
     // window, beside the monster's portrait, which is a face (the road's own check finds a flat one).
-    bool words = false, retrato = false;
+    bool words = false, portrait = false;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_cinematic.png"))) {
         if (l.window != "CQelPLCinematicObject")
             continue;
         words = words || l.text == "¡Grrr! Esta llanura es mía.";
-        retrato = retrato || (l.Portrait() && l.rect.right - l.rect.left >= 100 && l.rect.bottom - l.rect.top >= 100);
+        portrait = portrait || (l.Portrait() && l.rect.right - l.rect.left >= 100 && l.rect.bottom - l.rect.top >= 100);
     }
     EXPECT_TRUE(words) << "the balloon's words are shown when its picture is taken";
-    EXPECT_TRUE(retrato) << "the speaker's portrait is shown beside them";
+    EXPECT_TRUE(portrait) << "the speaker's portrait is shown beside them";
     const auto [redScene, blueScene] = ColoursInTheMiddle(dir + "/shot_cinematic.png");
     EXPECT_EQ(blueScene, 0) << "the avatar is hidden in the middle of the screen";
     // The monster still fades in: what is not ground where it walks, its legs and feet between the pond and
     // the letterbox, the flat ground's colour taken beside it.
-    const PngPicture escena(dir + "/shot_cinematic.png");
-    ASSERT_EQ(escena.w, 1280);
-    ASSERT_EQ(escena.h, 720);
-    const auto suelo = escena.At(400, 600);
-    const std::array<std::uint8_t, 4> green{static_cast<std::uint8_t>(suelo[0]), static_cast<std::uint8_t>(suelo[1]),
-                                            static_cast<std::uint8_t>(suelo[2]), 255};
+    const PngPicture scene(dir + "/shot_cinematic.png");
+    ASSERT_EQ(scene.w, 1280);
+    ASSERT_EQ(scene.h, 720);
+    const auto ground = scene.At(400, 600);
+    const std::array<std::uint8_t, 4> green{static_cast<std::uint8_t>(ground[0]), static_cast<std::uint8_t>(ground[1]),
+                                            static_cast<std::uint8_t>(ground[2]), 255};
     const int zone = (372 - 312) * (600 - 534);
-    EXPECT_GT(zone - escena.Near(312, 534, 372, 600, green, 8), 600) << "the scene's monster walks in on the left";
+    EXPECT_GT(zone - scene.Near(312, 534, 372, 600, green, 8), 600) << "the scene's monster walks in on the left";
     // Left of the speaker's portrait, which stands over the bar on the right.
-    EXPECT_LT(escena.At(620, 694)[1], escena.At(620, 560)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
+    EXPECT_LT(scene.At(620, 694)[1], scene.At(620, 560)[1] * 3 / 4) << "the letterbox's lower bar over the ground";
     EXPECT_GT(ColoursInTheMiddle(dir + "/shot_after_cinematic.png").second, 1250) << "the avatar is back";
 
     // The avatar is there before the items its entry makes: their icons find it to read their cooling.

@@ -9,7 +9,7 @@ struct ScreenButton {
     const char* que;
     int x0, y0, x1, y1;
     std::array<std::uint8_t, 4> color;
-    int tolerancia, minimo;
+    int tolerance, least;
 };
 
 } // namespace
@@ -37,15 +37,15 @@ TEST_F(DemoRoads, Screen)
         const PngPicture p(dir + "/shot_screen_" + b.png + ".png");
         ASSERT_EQ(p.w, 1280) << b.png;
         ASSERT_EQ(p.h, 720) << b.png;
-        EXPECT_GT(p.Near(b.x0, b.y0, b.x1, b.y1, b.color, b.tolerancia), b.minimo) << b.png << " " << b.que;
+        EXPECT_GT(p.Near(b.x0, b.y0, b.x1, b.y1, b.color, b.tolerance), b.least) << b.png << " " << b.que;
         EXPECT_GT(p.Bright(b.x0, b.y0, b.x1, b.y1, {180, 180, 180}), 40) << b.png << " " << b.que << ": its word";
     }
     // The screens before the world at this size: the login's boxes and button, the chosen character in the
     // middle of the selection between its information box and the cards, the loading's tip under its title.
     using Rgb = std::array<int, 3>;
-    const PngPicture login(dir + "/shot_login.png"), personajes(dir + "/shot_characters.png"),
-        carga(dir + "/shot_loading.png");
-    for (const PngPicture* png : {&login, &personajes, &carga})
+    const PngPicture login(dir + "/shot_login.png"), characters(dir + "/shot_characters.png"),
+        loading(dir + "/shot_loading.png");
+    for (const PngPicture* png : {&login, &characters, &loading})
         ASSERT_EQ(png->w, 1280);
     // The account box's white at 240 over the dark panel, over the screen's background picture.
     for (int c : login.At(920, 283))
@@ -64,16 +64,16 @@ TEST_F(DemoRoads, Screen)
     EXPECT_GE(down - up, 14) << "\"alice\" in the large font";
     EXPECT_NE(Output().find("VYR_TEXTO arranque tipo=nombre autocorrect=0"), std::string::npos);
     EXPECT_EQ(Output().find("autocorrect=1"), std::string::npos) << "no box of the way in asks for it";
-    const auto& look = vyr_demo::kAspectoDemo;
-    EXPECT_GT(personajes.Near(560, 160, 720, 620, look.top, 40) +
-                  personajes.Near(560, 160, 720, 620, Shaded(look.top), 40),
+    const auto& look = vyr_demo::kDemoLook;
+    EXPECT_GT(characters.Near(560, 160, 720, 620, look.top, 40) +
+                  characters.Near(560, 160, 720, 620, Shaded(look.top), 40),
               7000)
         << "the model's shirt";
-    EXPECT_GT(personajes.Near(560, 160, 720, 620, look.legs, 30), 8000) << "its trousers";
-    EXPECT_EQ(personajes.At(640, 653), (Rgb{255, 140, 20})) << "Play";
-    EXPECT_GT(carga.Bright(30, 578, 130, 605, {200, 120, 0}), 120) << "the tip's title";
-    EXPECT_GT(carga.Bright(32, 636, 580, 664, {200, 200, 200}), 600) << "the tip";
-    EXPECT_GT(carga.Bright(670, 656, 760, 676, {200, 200, 200}), 30) << "\"Cargando...\"";
+    EXPECT_GT(characters.Near(560, 160, 720, 620, look.legs, 30), 8000) << "its trousers";
+    EXPECT_EQ(characters.At(640, 653), (Rgb{255, 140, 20})) << "Play";
+    EXPECT_GT(loading.Bright(30, 578, 130, 605, {200, 120, 0}), 120) << "the tip's title";
+    EXPECT_GT(loading.Bright(32, 636, 580, 664, {200, 200, 200}), 600) << "the tip";
+    EXPECT_GT(loading.Bright(670, 656, 760, 676, {200, 200, 200}), 30) << "\"Cargando...\"";
     // The time-machine quest's countdown at the top middle reads as digits, not as flat red blocks.
     const PngPicture world(dir + "/shot_screen_world.png");
     EXPECT_LT(world.Near(585, 126, 695, 158, {255, 60, 60, 255}, 30), 1800) << "the countdown as flat blocks";
@@ -104,7 +104,7 @@ TEST_F(DemoRoads, Screen)
     EXPECT_EQ(windows("shot_end.png"), Set{});
     // And the pictures show it: the bags' X in the first two, not after.
     const PngPicture a(dir + "/shot_screen_escape_one.png"),
-        ninguna(dir + "/shot_screen_escape_none.png");
+        none(dir + "/shot_screen_escape_none.png");
     EXPECT_GT(a.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 2000) << "the bags' X";
-    EXPECT_LT(ninguna.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the bags closed";
+    EXPECT_LT(none.Near(1180, 27, 1243, 80, {149, 57, 41, 255}, 12), 200) << "the bags closed";
 }

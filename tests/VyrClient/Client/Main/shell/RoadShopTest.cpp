@@ -65,17 +65,17 @@ TEST_F(DemoRoads, Shop)
     EXPECT_GT(ShopGreenTea(compra, 820, 190, 920, 270), 100) << "the chosen tea's large cup";
     EXPECT_GT(compra.Near(756, 540, 984, 604, {232, 190, 72, 255}, 40), 5000) << "Comprar";
     // The sale asks to be sure first, then sells one tea of the main bag's slot 1 (the potions in slot 0).
-    const PngPicture seguro(dir + "/shot_shop_sure.png");
-    ASSERT_EQ(seguro.w, 1024) << "shot_shop_sure.png";
-    EXPECT_GT(seguro.Near(360, 120, 452, 168, face, 20), 2000) << "Vender marked";
+    const PngPicture safe(dir + "/shot_shop_sure.png");
+    ASSERT_EQ(safe.w, 1024) << "shot_shop_sure.png";
+    EXPECT_GT(safe.Near(360, 120, 452, 168, face, 20), 2000) << "Vender marked";
     const std::vector<vyr::netpeer::Bytes> sales = peer.GameBodies(UG_SHOP_SELL_REQ);
     ASSERT_EQ(sales.size(), 1u);
     EXPECT_EQ(sales[0], (vyr::netpeer::Bytes{0xE2, 0x0F, 0x00, 0x0B, 0, 0, 1, 1, 1, 1}));
     // The sale's money back (670 and 10), and one tea cell fewer on the sale tab.
     const PngPicture sale(dir + "/shot_shop_sale.png");
     ASSERT_EQ(sale.w, 1024) << "shot_shop_sale.png";
-    EXPECT_GT(seguro.Different(sale, 380, 72, 470, 108), 30) << "the money earned";
-    EXPECT_GT(ShopGreenTea(seguro, 448, 190, 528, 270), 60) << "the second tea before the sale";
+    EXPECT_GT(safe.Different(sale, 380, 72, 470, 108), 30) << "the money earned";
+    EXPECT_GT(ShopGreenTea(safe, 448, 190, 528, 270), 60) << "the second tea before the sale";
     EXPECT_LT(ShopGreenTea(sale, 448, 190, 528, 270), 10) << "and not after";
     // The door's call asked for the NPC menu while the shop was open: the menu ended the shop (its one end
     // request), then opened by itself with the door's words, the shop gone.
@@ -117,10 +117,10 @@ TEST_F(DemoRoads, Shop)
     EXPECT_EQ(ShopBags(dir + "/shot_shop.png"), 2) << "the bags beside the shop";
     EXPECT_EQ(ShopBags(dir + "/shot_shop_end.png"), 2) << "the bags after the shop";
     EXPECT_EQ(ShopBags(dir + "/shot_shop_closed.png"), 0) << "the bags after Escape";
-    const PngPicture bolsa(dir + "/shot_shop_bag.png");
-    ASSERT_EQ(bolsa.w, 1024) << "shot_shop_bag.png";
-    EXPECT_GT(ShopGreenTea(bolsa, 352, 112, 432, 192), 60) << "the tea in the main bag";
-    EXPECT_LT(ShopGreenTea(bolsa, 448, 112, 528, 192), 10) << "one tea only";
+    const PngPicture bag(dir + "/shot_shop_bag.png");
+    ASSERT_EQ(bag.w, 1024) << "shot_shop_bag.png";
+    EXPECT_GT(ShopGreenTea(bag, 352, 112, 432, 192), 60) << "the tea in the main bag";
+    EXPECT_LT(ShopGreenTea(bag, 448, 112, 528, 192), 10) << "one tea only";
     // The merchant went with the shop's end, and the avatar's target with him: the roads after find no one
     // targeted.
     const auto last = std::find_if(m_requests.rbegin(), m_requests.rend(), [](const std::string& p) {

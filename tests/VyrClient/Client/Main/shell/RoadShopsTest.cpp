@@ -17,28 +17,28 @@ TEST_F(DemoRoads, Shops)
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "shops+shops_stall"));
     const PngPicture points(dir + "/shot_shops_points.png"), chosen(dir + "/shot_shops_points_chosen.png"),
-        comprado(dir + "/shot_shops_points_bought.png"), closed(dir + "/shot_shops_points_closed.png");
-    for (const PngPicture* png : {&points, &chosen, &comprado, &closed}) {
+        purchased(dir + "/shot_shops_points_bought.png"), closed(dir + "/shot_shops_points_closed.png");
+    for (const PngPicture* png : {&points, &chosen, &purchased, &closed}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // The shop's dark panel against the right edge, its "Puntos" tab (an orange rim round dark amber) and the tonic (a red flask)
     // in its first cell; the balance reads four digits, and nothing is chosen yet.
     const std::array<std::uint8_t, 4> background{16, 24, 33, 255}, pestana{80, 47, 9, 255}, red{200, 35, 46, 255},
-        naranja{236, 131, 21, 255};
+        orange{236, 131, 21, 255};
     const std::array<int, 3> digits{200, 170, 100};
     EXPECT_GT(points.Near(656, 450, 956, 580, background, 8), 300 * 130 * 8 / 10) << "the shop's panel";
     EXPECT_LT(points.Near(300, 450, 460, 580, background, 8), 160 * 130 / 10) << "the panel keeps to the right";
     EXPECT_GT(points.Near(516, 125, 651, 170, pestana, 20), 135 * 45 / 2) << "the tab, its face dark amber";
     EXPECT_GT(points.Near(526, 215, 576, 260, red, 25), 300) << "the tonic in the first cell";
     EXPECT_GT(points.Bright(701, 75, 746, 112, digits), 60) << "1,000 points";
-    EXPECT_LT(points.Near(1012, 540, 1240, 604, naranja, 30), 50) << "no buy button before a choice";
+    EXPECT_LT(points.Near(1012, 540, 1240, 604, orange, 30), 50) << "no buy button before a choice";
     // Chosen: the detail column's flask and its orange "Comprar".
     EXPECT_GT(chosen.Near(1098, 200, 1156, 270, red, 25), 300) << "the chosen tonic";
-    EXPECT_GT(chosen.Near(1012, 540, 1240, 604, naranja, 30), 228 * 64 / 2) << "the buy button";
+    EXPECT_GT(chosen.Near(1012, 540, 1240, 604, orange, 30), 228 * 64 / 2) << "the buy button";
     // Bought: three digits are left (700).
-    EXPECT_GT(comprado.Bright(634, 75, 701, 112, digits), 100) << "700 points";
-    EXPECT_LT(comprado.Bright(701, 75, 746, 112, digits), 20) << "no fourth digit";
+    EXPECT_GT(purchased.Bright(634, 75, 701, 112, digits), 100) << "700 points";
+    EXPECT_LT(purchased.Bright(701, 75, 746, 112, digits), 20) << "no fourth digit";
     // The visit's end closed the shop.
     EXPECT_LT(closed.Near(656, 450, 956, 580, background, 8), 300 * 130 / 20) << "the shop closed";
 
@@ -57,17 +57,17 @@ TEST_F(DemoRoads, Shops)
     // not pulled up further): its line of two tonics (a red flask in its first cell), their 600 points and
     // its orange "Comprar"; its purchase empties it and leaves 100 points.
     const int left = 177, top = 24;
-    const PngPicture carrito(dir + "/shot_shops_cart.png"),
-        carritoComprado(dir + "/shot_shops_cart_bought.png");
-    ASSERT_EQ(carrito.w, 1280);
-    EXPECT_GT(carrito.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 5) << "the cart's panel";
-    EXPECT_GT(carrito.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 300) << "the tonics' line";
-    EXPECT_LT(carrito.Near(left + 147, top + 60, left + 199, top + 112, red, 25), 20) << "one line only";
-    EXPECT_GT(carrito.Bright(left + 100, top + 596, left + 215, top + 626, digits), 40) << "600 points in the cart";
-    EXPECT_GT(carrito.Near(left + 35, top + 630, left + 211, top + 686, naranja, 30), 176 * 56 / 2) << "the cart's buy button";
-    EXPECT_LT(carritoComprado.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 20) << "the cart emptied";
-    EXPECT_LT(carritoComprado.Near(left + 35, top + 630, left + 211, top + 686, naranja, 30), 50) << "nothing to buy";
-    EXPECT_GT(carritoComprado.Bright(634, 75, 701, 112, digits), 100) << "100 points";
+    const PngPicture cart(dir + "/shot_shops_cart.png"),
+        cartBought(dir + "/shot_shops_cart_bought.png");
+    ASSERT_EQ(cart.w, 1280);
+    EXPECT_GT(cart.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 5) << "the cart's panel";
+    EXPECT_GT(cart.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 300) << "the tonics' line";
+    EXPECT_LT(cart.Near(left + 147, top + 60, left + 199, top + 112, red, 25), 20) << "one line only";
+    EXPECT_GT(cart.Bright(left + 100, top + 596, left + 215, top + 626, digits), 40) << "600 points in the cart";
+    EXPECT_GT(cart.Near(left + 35, top + 630, left + 211, top + 686, orange, 30), 176 * 56 / 2) << "the cart's buy button";
+    EXPECT_LT(cartBought.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 20) << "the cart emptied";
+    EXPECT_LT(cartBought.Near(left + 35, top + 630, left + 211, top + 686, orange, 30), 50) << "nothing to buy";
+    EXPECT_GT(cartBought.Bright(634, 75, 701, 112, digits), 100) << "100 points";
     EXPECT_LT(closed.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 20)
         << "the cart closed with the shop";
     ASSERT_EQ(compra.size(), 2u);
@@ -81,19 +81,19 @@ TEST_F(DemoRoads, Shops)
     // price, and the sale leaves it sold out; Escape closes it.
     // The stand's window stands in the row of regular windows, `up` down.
     const int up = 115;
-    const PngPicture own(dir + "/shot_shops_own.png"), conPocion(dir + "/shot_shops_own_potion.png"),
-        vendida(dir + "/shot_shops_own_sold.png"),
+    const PngPicture own(dir + "/shot_shops_own.png"), withPotion(dir + "/shot_shops_own_potion.png"),
+        sold(dir + "/shot_shops_own_sold.png"),
         closedOwn(dir + "/shot_shops_own_closed.png");
-    for (const PngPicture* png : {&own, &conPocion, &vendida, &closedOwn})
+    for (const PngPicture* png : {&own, &withPotion, &sold, &closedOwn})
         ASSERT_EQ(png->w, 1280);
-    const std::array<std::uint8_t, 4> cell{40, 52, 78, 255}, agotado{14, 17, 28, 255}, price{70, 60, 30, 255};
+    const std::array<std::uint8_t, 4> cell{40, 52, 78, 255}, exhausted{14, 17, 28, 255}, price{70, 60, 30, 255};
     EXPECT_GT(own.Near(60, up + 85, 340, up + 405, cell, 6), 283 * 48 * 6 / 2) << "six empty cells";
     EXPECT_LT(own.Near(60, up + 88, 100, up + 125, red, 25), 20) << "nothing on sale yet";
-    EXPECT_GT(conPocion.Near(60, up + 88, 100, up + 125, red, 25), 60) << "the potion in the first cell";
-    EXPECT_GT(conPocion.Bright(235, up + 105, 335, up + 122, digits), 20) << "its price";
-    EXPECT_GT(conPocion.Near(235, up + 105, 335, up + 122, price, 6), 500) << "the price button";
-    EXPECT_GT(vendida.Near(60, up + 192, 340, up + 288, agotado, 6), 283 * 96 / 2) << "sold out";
-    EXPECT_LT(vendida.Near(60, up + 88, 100, up + 125, red, 25), 20) << "the potion sold";
+    EXPECT_GT(withPotion.Near(60, up + 88, 100, up + 125, red, 25), 60) << "the potion in the first cell";
+    EXPECT_GT(withPotion.Bright(235, up + 105, 335, up + 122, digits), 20) << "its price";
+    EXPECT_GT(withPotion.Near(235, up + 105, 335, up + 122, price, 6), 500) << "the price button";
+    EXPECT_GT(sold.Near(60, up + 192, 340, up + 288, exhausted, 6), 283 * 96 / 2) << "sold out";
+    EXPECT_LT(sold.Near(60, up + 88, 100, up + 125, red, 25), 20) << "the potion sold";
     EXPECT_LT(closedOwn.Near(160, up + 130, 340, up + 200, cell, 6), 100) << "the window closed";
 
     // The stand's requests: made, the potion (main bag, slot 14) registered at position 0, the sale opened
@@ -102,11 +102,11 @@ TEST_F(DemoRoads, Shops)
     const auto registro = peer.GameBodies(4127);
     ASSERT_EQ(registro.size(), 1u);
     EXPECT_EQ(registro[0], (std::vector<std::uint8_t>{0x1F, 0x10, 0, 1, 13}));
-    const auto apertura = peer.GameBodies(4124);
-    ASSERT_EQ(apertura.size(), 1u);
-    ASSERT_GE(apertura[0].size(), 70u);
-    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(apertura[0].data() + 2), 4), u"Kael");
-    EXPECT_EQ(apertura[0][68], 0) << "not away";
+    const auto opening = peer.GameBodies(4124);
+    ASSERT_EQ(opening.size(), 1u);
+    ASSERT_GE(opening[0].size(), 70u);
+    EXPECT_EQ(std::u16string(reinterpret_cast<const char16_t*>(opening[0].data() + 2), 4), u"Kael");
+    EXPECT_EQ(opening[0][68], 0) << "not away";
     EXPECT_EQ(peer.GameBodies(4123).size(), 1u);
 
     // The sale's money in the touch inventory: "Kolda: 250", three digits; the potion left the bag, which
@@ -122,41 +122,41 @@ TEST_F(DemoRoads, Shops)
     EXPECT_LT(sale.Near(798, 110, 882, 195, cellInventory, 6), 200) << "no fourth: the sold potion is gone";
 
     // Mira's stall ahead on the right: its pink awning over the counter, its name's balloon above.
-    const PngPicture stall(dir + "/shot_shops_stall.png"), visita(dir + "/shot_shops_visit.png"),
-        marked(dir + "/shot_shops_visit_cart.png"), comprada(dir + "/shot_shops_visit_bought.png");
-    for (const PngPicture* png : {&stall, &visita, &marked, &comprada})
+    const PngPicture stall(dir + "/shot_shops_stall.png"), visit(dir + "/shot_shops_visit.png"),
+        marked(dir + "/shot_shops_visit_cart.png"), bought(dir + "/shot_shops_visit_bought.png");
+    for (const PngPicture* png : {&stall, &visit, &marked, &bought})
         ASSERT_EQ(png->w, 1280);
-    const std::array<std::uint8_t, 4> toldo{230, 90, 150, 255}, mostrador{140, 90, 50, 255}, globo{60, 40, 90, 255},
-        dorado{245, 194, 61, 255}, marca{255, 150, 30, 255}, green{120, 235, 130, 255};
-    EXPECT_GT(stall.Near(700, 250, 900, 285, toldo, 12), 300) << "the stand's awning";
-    EXPECT_GT(stall.Near(700, 280, 900, 420, mostrador, 12), 2000) << "its counter";
-    EXPECT_GT(stall.Near(700, 205, 900, 245, globo, 10), 1500) << "the balloon with the stall's name";
+    const std::array<std::uint8_t, 4> awning{230, 90, 150, 255}, counter{140, 90, 50, 255}, balloon{60, 40, 90, 255},
+        golden{245, 194, 61, 255}, marca{255, 150, 30, 255}, green{120, 235, 130, 255};
+    EXPECT_GT(stall.Near(700, 250, 900, 285, awning, 12), 300) << "the stand's awning";
+    EXPECT_GT(stall.Near(700, 280, 900, 420, counter, 12), 2000) << "its counter";
+    EXPECT_GT(stall.Near(700, 205, 900, 245, balloon, 10), 1500) << "the balloon with the stall's name";
     // The visit left, she has closed the stall and gone: neither its awning nor its balloon anywhere.
     const PngPicture ida(dir + "/shot_shops_stall_gone.png");
     ASSERT_EQ(ida.w, 1280);
-    EXPECT_LT(ida.Near(0, 0, 1280, 720, toldo, 12), 30) << "no awning";
-    EXPECT_LT(ida.Near(0, 0, 1280, 720, globo, 10), 100) << "no balloon";
+    EXPECT_LT(ida.Near(0, 0, 1280, 720, awning, 12), 30) << "no awning";
+    EXPECT_LT(ida.Near(0, 0, 1280, 720, balloon, 10), 100) << "no balloon";
 
     // The visit: the touch window lists the amulet (a gold ring) and the potion (a red flask); nothing is
     // marked and "Comprar (0)" is off.
-    EXPECT_GT(visita.Near(214, 207, 302, 295, dorado, 25), 300) << "the amulet in the first cell";
-    EXPECT_GT(visita.Near(310, 207, 398, 295, red, 25), 300) << "the potion in the second";
-    EXPECT_LT(visita.Near(214, 207, 302, 295, marca, 20), 100) << "nothing marked";
-    EXPECT_LT(visita.Near(806, 627, 1066, 691, naranja, 30), 50) << "nothing to buy";
+    EXPECT_GT(visit.Near(214, 207, 302, 295, golden, 25), 300) << "the amulet in the first cell";
+    EXPECT_GT(visit.Near(310, 207, 398, 295, red, 25), 300) << "the potion in the second";
+    EXPECT_LT(visit.Near(214, 207, 302, 295, marca, 20), 100) << "nothing marked";
+    EXPECT_LT(visit.Near(806, 627, 1066, 691, orange, 30), 50) << "nothing to buy";
     // Reserved: its cell marked, its price green, the total line and an orange "Comprar (1)".
     EXPECT_GT(marked.Near(214, 207, 302, 295, marca, 20), 2000) << "the amulet marked";
     EXPECT_GT(marked.Near(210, 297, 306, 325, green, 30), 40) << "its price green";
     EXPECT_LT(marked.Near(306, 297, 402, 325, green, 30), 10) << "the potion's price not";
     EXPECT_GT(marked.Bright(806, 589, 1066, 623, gold), 100) << "the total";
-    EXPECT_GT(marked.Near(806, 627, 1066, 691, naranja, 30), 260 * 64 / 2) << "the buy button";
+    EXPECT_GT(marked.Near(806, 627, 1066, 691, orange, 30), 260 * 64 / 2) << "the buy button";
     // Bought: the potion alone left on the stall, nothing marked, and the money down from 250 to 50.
-    EXPECT_LT(comprada.Near(214, 207, 398, 295, dorado, 25), 20) << "the amulet sold";
-    EXPECT_GT(comprada.Near(214, 207, 302, 295, red, 25), 300) << "the potion first";
-    EXPECT_LT(comprada.Near(806, 627, 1066, 691, naranja, 30), 50) << "nothing to buy";
-    EXPECT_GT(visita.Bright(378, 81, 403, 115, gold), 10) << "250 before";
-    EXPECT_LT(comprada.Bright(378, 81, 403, 115, gold), 3) << "two digits after";
+    EXPECT_LT(bought.Near(214, 207, 398, 295, golden, 25), 20) << "the amulet sold";
+    EXPECT_GT(bought.Near(214, 207, 302, 295, red, 25), 300) << "the potion first";
+    EXPECT_LT(bought.Near(806, 627, 1066, 691, orange, 30), 50) << "nothing to buy";
+    EXPECT_GT(visit.Bright(378, 81, 403, 115, gold), 10) << "250 before";
+    EXPECT_LT(bought.Bright(378, 81, 403, 115, gold), 3) << "two digits after";
     // In the bag: the amulet after the potions, and "Kolda: 50".
-    EXPECT_GT(purchaseInventory.Near(606, 110, 691, 195, dorado, 25), 300) << "the amulet in the bag";
+    EXPECT_GT(purchaseInventory.Near(606, 110, 691, 195, golden, 25), 300) << "the amulet in the bag";
     EXPECT_GT(purchaseInventory.Bright(836, 38, 876, 72, gold), 20) << "50";
     EXPECT_LT(purchaseInventory.Bright(878, 38, 901, 72, gold), 3) << "two digits";
 

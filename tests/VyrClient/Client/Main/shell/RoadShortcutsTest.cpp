@@ -24,9 +24,9 @@ TEST_F(DemoRoads, Shortcuts)
     // pixels apart from (572, 677).
     constexpr int x0 = 572, y0 = 677;
     // The potion (its red) on the bar's second slot and in the HUD's second slot button, a disc at (1040, 528).
-    const std::array<std::uint8_t, 4> pocion{199, 34, 46, 255};
-    EXPECT_GT(inicio.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the bar's potion";
-    EXPECT_GT(barra.Near(1010, 498, 1070, 558, pocion, 30), 600) << "the HUD button's potion";
+    const std::array<std::uint8_t, 4> potion{199, 34, 46, 255};
+    EXPECT_GT(inicio.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 50) << "the bar's potion";
+    EXPECT_GT(barra.Near(1010, 498, 1070, 558, potion, 30), 600) << "the HUD button's potion";
     // Its count, 10, under its icon, where the empty third slot has none; the keys' names over the slots.
     EXPECT_GT(inicio.Bright(x0 + 33, y0 + 22, x0 + 71, y0 + 35, {170, 170, 170}), 6) << "10";
     EXPECT_EQ(inicio.Bright(x0 + 68, y0 + 22, x0 + 106, y0 + 35, {170, 170, 170}), 0);
@@ -37,21 +37,21 @@ TEST_F(DemoRoads, Shortcuts)
     for (int y : {py + 2, py + 25})
         EXPECT_GT(inicio.Near(px, y, px + 14, y + 12, {140, 130, 110, 255}, 40), 60)
             << "the page button's face at " << y;
-    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotPrev"), 0.7)
+    EXPECT_GE(LikeTheDrawing(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotPrev"), 0.7)
         << "the previous page's arrow";
-    EXPECT_GE(ParecidoAlDibujo(inicio, px, py + 25, px + 14, py + 37, {255, 255, 255}, "PicSlotNext"), 0.7)
+    EXPECT_GE(LikeTheDrawing(inicio, px, py + 25, px + 14, py + 37, {255, 255, 255}, "PicSlotNext"), 0.7)
         << "the next page's arrow";
-    EXPECT_LT(ParecidoAlDibujo(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotNext"), 0.7)
+    EXPECT_LT(LikeTheDrawing(inicio, px, py + 2, px + 14, py + 14, {255, 255, 255}, "PicSlotNext"), 0.7)
         << "not the next page's";
     // With the HUD up the bar hides (it comes back with the skills window or a bag), so no button stands
     // on it; the chat's lines leave the stick for the room right of it (from x 300), short of the sixth
     // slot's button (its reach from x 838).
-    EXPECT_EQ(barra.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 0) << "the bar hidden";
+    EXPECT_EQ(barra.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 0) << "the bar hidden";
     EXPECT_EQ(barra.Bright(x0, y0, x0 + 17, y0 + 12, {170, 170, 170}), 0) << "its keys' names with it";
-    const std::array<std::uint8_t, 4> rosa{255, 119, 153, 255};
-    EXPECT_GT(inicio.Near(5, 552, 260, 642, rosa, 12), 100) << "the desktop's chat, at the left";
-    EXPECT_EQ(barra.Near(40, 420, 300, 720, rosa, 12), 0) << "nothing of the chat by the stick";
-    EXPECT_GT(barra.Near(300, 552, 838, 720, rosa, 12), 100) << "Bo se une al grupo";
+    const std::array<std::uint8_t, 4> pink{255, 119, 153, 255};
+    EXPECT_GT(inicio.Near(5, 552, 260, 642, pink, 12), 100) << "the desktop's chat, at the left";
+    EXPECT_EQ(barra.Near(40, 420, 300, 720, pink, 12), 0) << "nothing of the chat by the stick";
+    EXPECT_GT(barra.Near(300, 552, 838, 720, pink, 12), 100) << "Bo se une al grupo";
     // The skill on the first slot: its button's ring (top arc at y 564) is drawn as a held slot's,
     // brighter than an empty slot's (the third, its top arc at y 432).
     const std::array<std::uint8_t, 4> ringFull{60, 104, 176, 255};
@@ -71,29 +71,29 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_GT(step1.Different(step2, 300, 150, 840, 480, 40), 5000) << "the world round the avatar";
     // "Asignar a atajo" and "6" put the potion on the sixth slot: table id, quick-slot id 5, item,
     // the first bag (1) and its first slot.
-    const std::vector<vyr::netpeer::Bytes> puestos = peer.GameBodies(4100);
-    ASSERT_EQ(puestos.size(), 1u);
-    ASSERT_EQ(puestos[0].size(), 10u);
+    const std::vector<vyr::netpeer::Bytes> stalls = peer.GameBodies(4100);
+    ASSERT_EQ(stalls.size(), 1u);
+    ASSERT_EQ(stalls[0].size(), 10u);
     std::uint32_t tabla = 0;
-    std::memcpy(&tabla, puestos[0].data() + 2, sizeof tabla);
+    std::memcpy(&tabla, stalls[0].data() + 2, sizeof tabla);
     EXPECT_EQ(tabla, 3u) << "the potion's row";
-    EXPECT_EQ(puestos[0][6], 5) << "the sixth slot";
-    EXPECT_EQ(puestos[0][7], 0) << "an item";
-    EXPECT_EQ(puestos[0][8], 1) << "the first bag";
-    EXPECT_EQ(puestos[0][9], 0) << "its first slot";
+    EXPECT_EQ(stalls[0][6], 5) << "the sixth slot";
+    EXPECT_EQ(stalls[0][7], 0) << "an item";
+    EXPECT_EQ(stalls[0][8], 1) << "the first bag";
+    EXPECT_EQ(stalls[0][9], 0) << "its first slot";
     const PngPicture skill(dir + "/shot_shortcuts_skill.png");
     ASSERT_EQ(skill.w, 1280) << "shot_shortcuts_skill.png";
-    const PngPicture sexta(dir + "/shot_shortcuts_sixth.png");
-    ASSERT_EQ(sexta.w, 1280) << "shot_shortcuts_sixth.png";
-    EXPECT_EQ(inicio.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0);
-    EXPECT_EQ(barra.Near(840, 620, 900, 680, pocion, 30), 0);
-    EXPECT_GT(sexta.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 50) << "the bar's sixth slot";
-    EXPECT_GT(skill.Near(840, 620, 900, 680, pocion, 30), 600) << "the HUD's sixth slot button";
-    EXPECT_EQ(skill.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the bar hidden again";
+    const PngPicture sixth(dir + "/shot_shortcuts_sixth.png");
+    ASSERT_EQ(sixth.w, 1280) << "shot_shortcuts_sixth.png";
+    EXPECT_EQ(inicio.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 0);
+    EXPECT_EQ(barra.Near(840, 620, 900, 680, potion, 30), 0);
+    EXPECT_GT(sixth.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 50) << "the bar's sixth slot";
+    EXPECT_GT(skill.Near(840, 620, 900, 680, potion, 30), 600) << "the HUD's sixth slot button";
+    EXPECT_EQ(skill.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 0) << "the bar hidden again";
     // The chat's three messages stand in its room and none lies under a button.
-    EXPECT_GT(skill.Near(300, 552, 838, 720, rosa, 12), 300) << "the chat's lines";
-    EXPECT_EQ(skill.Near(40, 420, 300, 720, rosa, 12), 0);
-    EXPECT_EQ(skill.Near(838, 552, 1280, 720, rosa, 12), 0);
+    EXPECT_GT(skill.Near(300, 552, 838, 720, pink, 12), 300) << "the chat's lines";
+    EXPECT_EQ(skill.Near(40, 420, 300, 720, pink, 12), 0);
+    EXPECT_EQ(skill.Near(838, 552, 1280, 720, pink, 12), 0);
     // The slot 2 key uses the potion, which the full life refuses with its message.
     const std::array<std::uint8_t, 4> noticeText{254, 237, 86, 255};
     EXPECT_EQ(barra.Near(558, 155, 723, 170, noticeText, 10), 0);
@@ -116,32 +116,32 @@ TEST_F(DemoRoads, Shortcuts)
     EXPECT_EQ(target, 0x61u);
     // The mouse takes the desktop back: the bar shows again, and a control-click on its sixth slot
     // empties it and asks the server to (4101, quick-slot id 5); the potion stays on the second.
-    const PngPicture vaciado(dir + "/shot_shortcuts_emptied.png");
-    ASSERT_EQ(vaciado.w, 1280) << "shot_shortcuts_emptied.png";
-    const std::vector<vyr::netpeer::Bytes> vaciados = peer.GameBodies(4101);
-    ASSERT_EQ(vaciados.size(), 1u);
-    ASSERT_EQ(vaciados[0].size(), 3u);
-    EXPECT_EQ(vaciados[0][2], 5) << "the sixth slot";
-    EXPECT_GT(vaciado.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, pocion, 30), 50) << "the second slot keeps its potion";
-    EXPECT_EQ(vaciado.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, pocion, 30), 0) << "the sixth slot emptied";
-    EXPECT_GT(vaciado.Near(5, 552, 300, 652, rosa, 12), 100) << "the chat back on the desktop's place";
+    const PngPicture emptied(dir + "/shot_shortcuts_emptied.png");
+    ASSERT_EQ(emptied.w, 1280) << "shot_shortcuts_emptied.png";
+    const std::vector<vyr::netpeer::Bytes> emptiedAll = peer.GameBodies(4101);
+    ASSERT_EQ(emptiedAll.size(), 1u);
+    ASSERT_EQ(emptiedAll[0].size(), 3u);
+    EXPECT_EQ(emptiedAll[0][2], 5) << "the sixth slot";
+    EXPECT_GT(emptied.Near(x0 + 35, y0 + 2, x0 + 67, y0 + 34, potion, 30), 50) << "the second slot keeps its potion";
+    EXPECT_EQ(emptied.Near(x0 + 175, y0 + 2, x0 + 207, y0 + 34, potion, 30), 0) << "the sixth slot emptied";
+    EXPECT_GT(emptied.Near(5, 552, 300, 652, pink, 12), 100) << "the chat back on the desktop's place";
 
     // The struck skill's five seconds of cooling on the bar's first slot: the sweep covers less of its
     // icon frame by frame (the pixels that differ from the icon before any use), and none once they
     // have passed; the potion's slot beside it never changes.
-    const PngPicture enfriando1(dir + "/shot_shortcuts_cooling_1.png"),
-        enfriando2(dir + "/shot_shortcuts_cooling_2.png"), enfriado(dir + "/shot_shortcuts_cooled.png");
-    for (const PngPicture* png : {&enfriando1, &enfriando2, &enfriado})
+    const PngPicture cooling1(dir + "/shot_shortcuts_cooling_1.png"),
+        cooling2(dir + "/shot_shortcuts_cooling_2.png"), cooled(dir + "/shot_shortcuts_cooled.png");
+    for (const PngPicture* png : {&cooling1, &cooling2, &cooled})
         ASSERT_EQ(png->w, 1280);
-    const auto cubierto = [&](const PngPicture& png) {
+    const auto covered = [&](const PngPicture& png) {
         return png.Different(inicio, x0 + 1, y0 + 1, x0 + 31, y0 + 31, 30);
     };
-    const int primero = cubierto(enfriando1), second = cubierto(enfriando2), last = cubierto(enfriado);
+    const int primero = covered(cooling1), second = covered(cooling2), last = covered(cooled);
     EXPECT_GT(primero, 30 * 30 * 6 / 10) << "most of the icon covered just after the use";
     EXPECT_LT(second, primero - 30 * 30 / 10) << "the sweep has moved on";
     EXPECT_GT(second, 30 * 30 / 10) << "and has not yet ended";
     EXPECT_LT(last, 20) << "the cooling over";
-    for (const PngPicture* png : {&enfriando1, &enfriando2, &enfriado})
+    for (const PngPicture* png : {&cooling1, &cooling2, &cooled})
         EXPECT_LT(png->Different(inicio, x0 + 36, y0 + 1, x0 + 66, y0 + 31, 30), 20) << "the potion's slot";
     // With the fingers playing, the main-menu button and the bag bar stand in a row left of the minimap's top.
     CRectangle menu, bags(9999, 9999, -1, -1), map(9999, 9999, -1, -1);

@@ -22,87 +22,87 @@ TEST_F(DemoRoads, Skills)
     // The window hugs the right edge (368, 12). The strike's node at (402, 198): selected (white around
     // it), its frame the available green, its ki ball inside; the wave below it is blocked (grey-blue); the
     // learn button under the detail, no level-up button beside it.
-    const std::array<std::uint8_t, 4> disponible{90, 225, 110, 255}, aprendida{255, 170, 50, 255},
+    const std::array<std::uint8_t, 4> available{90, 225, 110, 255}, learned{255, 170, 50, 255},
         boton{47, 54, 69, 255};
     const PngPicture tree(dir + "/shot_skills_tree.png");
     ASSERT_EQ(tree.w, 1280) << "shot_skills_tree.png";
-    EXPECT_GT(tree.Near(402, 198, 405, 262, disponible, 10), 150) << "the strike is available";
+    EXPECT_GT(tree.Near(402, 198, 405, 262, available, 10), 150) << "the strike is available";
     EXPECT_GT(tree.Near(396, 192, 402, 268, {255, 255, 255, 255}, 10), 150) << "and selected";
     EXPECT_GT(tree.Near(408, 204, 460, 256, {255, 150, 40, 255}, 40), 500) << "its icon";
     EXPECT_GT(tree.Near(484, 278, 487, 342, {70, 74, 92, 255}, 8), 150) << "the wave is blocked";
-    EXPECT_GT(tree.Near(566, 198, 569, 262, disponible, 10), 150) << "the book kick is available";
-    EXPECT_EQ(tree.Near(470, 226, 562, 234, aprendida, 20), 0) << "the line from an unlearned node is grey";
+    EXPECT_GT(tree.Near(566, 198, 569, 262, available, 10), 150) << "the book kick is available";
+    EXPECT_EQ(tree.Near(470, 226, 562, 234, learned, 20), 0) << "the line from an unlearned node is grey";
     EXPECT_GT(tree.Near(828, 422, 1028, 478, boton, 12), 200 * 56 / 2) << "the learn button";
     EXPECT_GT(tree.Bright(856, 435, 1001, 465, {220, 220, 220}), 100) << "Aprender";
     EXPECT_LT(tree.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing to level up yet";
     // Learned: the node's frame turns orange, its line to the kick lights up, the level-up button shows
     // with its cost in green.
-    const PngPicture aprendido(dir + "/shot_skills_learned.png");
-    ASSERT_EQ(aprendido.w, 1280) << "shot_skills_learned.png";
-    EXPECT_GT(aprendido.Near(402, 198, 405, 262, aprendida, 10), 150) << "the strike is learned";
-    EXPECT_GT(aprendido.Near(470, 226, 562, 234, aprendida, 20), 100) << "its line to the kick";
-    EXPECT_GT(aprendido.Near(1040, 422, 1240, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
-    EXPECT_GT(aprendido.Near(828, 290, 976, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
+    const PngPicture learnedSkill(dir + "/shot_skills_learned.png");
+    ASSERT_EQ(learnedSkill.w, 1280) << "shot_skills_learned.png";
+    EXPECT_GT(learnedSkill.Near(402, 198, 405, 262, learned, 10), 150) << "the strike is learned";
+    EXPECT_GT(learnedSkill.Near(470, 226, 562, 234, learned, 20), 100) << "its line to the kick";
+    EXPECT_GT(learnedSkill.Near(1040, 422, 1240, 478, boton, 12), 200 * 56 / 2) << "the level-up button";
+    EXPECT_GT(learnedSkill.Near(828, 290, 976, 318, {130, 255, 140, 255}, 40), 40) << "its cost";
     // Levelled up to its last level: no level-up button, "Nivel máximo" in the plain cream.
-    const PngPicture subido(dir + "/shot_skills_up.png");
-    ASSERT_EQ(subido.w, 1280) << "shot_skills_up.png";
-    EXPECT_LT(subido.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing more to level up";
-    EXPECT_GT(subido.Near(828, 290, 976, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
-    EXPECT_EQ(subido.Near(828, 290, 976, 318, {130, 255, 140, 255}, 30), 0);
+    const PngPicture uploaded(dir + "/shot_skills_up.png");
+    ASSERT_EQ(uploaded.w, 1280) << "shot_skills_up.png";
+    EXPECT_LT(uploaded.Near(1040, 422, 1240, 478, boton, 12), 500) << "nothing more to level up";
+    EXPECT_GT(uploaded.Near(828, 290, 976, 318, {255, 205, 130, 255}, 40), 40) << "Nivel máximo";
+    EXPECT_EQ(uploaded.Near(828, 290, 976, 318, {130, 255, 140, 255}, 30), 0);
     // With the touch routes off, K opened the desktop tree in the row of regular windows, `top` down, its
     // tree area at (49, top + 76): the strike's node at (59, top + 86) learned (orange) with its icon, its
     // option line to the kick lit, the kick and the wave (a mastery node) not learned and greyed, the
     // upgrade bar down to the wave grey.
     const int top = 115;
-    const PngPicture escritorio(dir + "/shot_skills_desktop.png");
-    ASSERT_EQ(escritorio.w, 1280) << "shot_skills_desktop.png";
-    EXPECT_GT(escritorio.Near(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
-    EXPECT_GT(escritorio.Bright(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
+    const PngPicture desktop(dir + "/shot_skills_desktop.png");
+    ASSERT_EQ(desktop.w, 1280) << "shot_skills_desktop.png";
+    EXPECT_GT(desktop.Near(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 250) << "the strike is learned";
+    EXPECT_GT(desktop.Bright(76, top + 104, 95, top + 123, {240, 210, 120}), 30) << "its icon";
     // The option line to the kick is a lit band along the middle of its run, rimmed darker, the tree's back
     // showing above and below it (a flat block once filled the run's whole height).
     const std::array<std::uint8_t, 4> background{14, 18, 30, 255};
-    EXPECT_GT(escritorio.Near(136, top + 109, 228, top + 117, {255, 220, 60, 255}, 12), 92 * 8 * 9 / 10)
+    EXPECT_GT(desktop.Near(136, top + 109, 228, top + 117, {255, 220, 60, 255}, 12), 92 * 8 * 9 / 10)
         << "the lit line to the kick";
-    EXPECT_GT(escritorio.Near(136, top + 107, 228, top + 109, {127, 110, 30, 255}, 12), 150) << "its upper rim";
-    EXPECT_GT(escritorio.Near(136, top + 117, 228, top + 119, {127, 110, 30, 255}, 12), 150) << "its lower rim";
-    EXPECT_GT(escritorio.Near(136, top + 100, 228, top + 106, background, 4), 92 * 6 * 9 / 10) << "clear above the line";
-    EXPECT_GT(escritorio.Near(136, top + 120, 228, top + 126, background, 4), 92 * 6 * 9 / 10) << "clear below it";
-    const std::array<std::uint8_t, 4> gris{140, 140, 140, 255};
-    EXPECT_GT(escritorio.Near(156, top + 144, 196, top + 168, gris, 10), 300) << "the grey bar to the wave";
+    EXPECT_GT(desktop.Near(136, top + 107, 228, top + 109, {127, 110, 30, 255}, 12), 150) << "its upper rim";
+    EXPECT_GT(desktop.Near(136, top + 117, 228, top + 119, {127, 110, 30, 255}, 12), 150) << "its lower rim";
+    EXPECT_GT(desktop.Near(136, top + 100, 228, top + 106, background, 4), 92 * 6 * 9 / 10) << "clear above the line";
+    EXPECT_GT(desktop.Near(136, top + 120, 228, top + 126, background, 4), 92 * 6 * 9 / 10) << "clear below it";
+    const std::array<std::uint8_t, 4> gray{140, 140, 140, 255};
+    EXPECT_GT(desktop.Near(156, top + 144, 196, top + 168, gray, 10), 300) << "the grey bar to the wave";
     // The bar is a shaft down the middle ending in an arrow head on the wave (a flat block once): clear
     // beside the shaft, the head's top as wide as the line, its point narrow.
-    EXPECT_GT(escritorio.Near(170, top + 138, 183, top + 151, gris, 10), 120) << "its shaft";
-    EXPECT_EQ(escritorio.Near(153, top + 138, 168, top + 151, gris, 10), 0) << "clear left of the shaft";
-    EXPECT_EQ(escritorio.Near(185, top + 138, 200, top + 151, gris, 10), 0) << "clear right of it";
-    EXPECT_GT(escritorio.Near(153, top + 153, 200, top + 156, gris, 10), 90) << "the head's broad top";
-    const int punta = escritorio.Near(153, top + 164, 200, top + 167, gris, 10);
-    EXPECT_GT(punta, 3) << "its point";
-    EXPECT_LT(punta, 25) << "narrow";
-    EXPECT_GT(escritorio.Near(234, top + 88, 241, top + 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
-    EXPECT_GT(escritorio.Near(152, top + 171, 286, top + 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
-    EXPECT_GT(escritorio.Bright(49, top + 52, 200, top + 68, {200, 200, 200}), 40) << "the skill points";
+    EXPECT_GT(desktop.Near(170, top + 138, 183, top + 151, gray, 10), 120) << "its shaft";
+    EXPECT_EQ(desktop.Near(153, top + 138, 168, top + 151, gray, 10), 0) << "clear left of the shaft";
+    EXPECT_EQ(desktop.Near(185, top + 138, 200, top + 151, gray, 10), 0) << "clear right of it";
+    EXPECT_GT(desktop.Near(153, top + 153, 200, top + 156, gray, 10), 90) << "the head's broad top";
+    const int tip = desktop.Near(153, top + 164, 200, top + 167, gray, 10);
+    EXPECT_GT(tip, 3) << "its point";
+    EXPECT_LT(tip, 25) << "narrow";
+    EXPECT_GT(desktop.Near(234, top + 88, 241, top + 139, {71, 71, 78, 255}, 8), 250) << "the kick is not learned";
+    EXPECT_GT(desktop.Near(152, top + 171, 286, top + 177, {71, 71, 82, 255}, 8), 500) << "nor the wave";
+    EXPECT_GT(desktop.Bright(49, top + 52, 200, top + 68, {200, 200, 200}), 40) << "the skill points";
     // Its four tabs name their trees whole, the chosen one and the three others alike.
-    std::vector<std::string> pestanas;
+    std::vector<std::string> tabs;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_skills_desktop.png")))
         if (l.window == "CSkillCustomizeGui" && l.box.starts_with("tabSkill/"))
-            pestanas.push_back(l.text);
-    std::sort(pestanas.begin(), pestanas.end());
-    EXPECT_EQ(pestanas,
+            tabs.push_back(l.text);
+    std::sort(tabs.begin(), tabs.end());
+    EXPECT_EQ(tabs,
               (std::vector<std::string>{"Acciones", "Luchador", "Luchador callejero", "Maestro de la espada"}));
     // The title buttons say help and close; the strip under them (at y top + 28) shows its tabs' faces, the
     // chosen one lit, where a white bar once stood.
-    const auto texto = [this](const std::string& foto, const std::string& windowBox, const std::string& boxArea) {
-        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + foto)))
+    const auto texto = [this](const std::string& photo, const std::string& windowBox, const std::string& boxArea) {
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + photo)))
             if (l.window == windowBox && l.box == boxArea)
                 return l.text;
         return std::string("(none)");
     };
     EXPECT_EQ(texto("shot_skills_desktop.png", "CSkillCustomizeGui", "btnHelp/#0"), "?");
     EXPECT_EQ(texto("shot_skills_desktop.png", "CSkillCustomizeGui", "btnClose/#0"), "X");
-    EXPECT_LT(escritorio.Near(45, top + 28, 685, top + 48, {255, 255, 255, 255}, 10), 640 * 20 / 20) << "no white bar";
-    EXPECT_GT(escritorio.Near(45, top + 28, 685, top + 48, {44, 52, 76, 255}, 6), 640 * 20 / 2) << "the tabs' faces";
-    EXPECT_GT(escritorio.Near(45, top + 28, 685, top + 48, {70, 90, 140, 255}, 6), 2500) << "the chosen tab";
+    EXPECT_LT(desktop.Near(45, top + 28, 685, top + 48, {255, 255, 255, 255}, 10), 640 * 20 / 20) << "no white bar";
+    EXPECT_GT(desktop.Near(45, top + 28, 685, top + 48, {44, 52, 76, 255}, 6), 640 * 20 / 2) << "the tabs' faces";
+    EXPECT_GT(desktop.Near(45, top + 28, 685, top + 48, {70, 90, 140, 255}, 6), 2500) << "the chosen tab";
     // The strike's RP button opened the RP bonus setting to its lower right, at (165, top + 132): knock-down, the
     // lower EP cost (chosen, under the focus frame) and, from its second level, the shorter cool time.
     const PngPicture bonus(dir + "/shot_skills_bonus.png");
@@ -123,9 +123,9 @@ TEST_F(DemoRoads, Skills)
     EXPECT_EQ(bonus.Bright(180, top + 177, 192, top + 190, white), 0) << "clear beside it";
     EXPECT_GT(bonus.Bright(185, top + 206, 215, top + 210, white), 50) << "the floor";
     EXPECT_EQ(texto("shot_skills_bonus.png", "CSkillAbilitySetGui", "btnClose/#0"), "X");
-    const std::array<std::uint8_t, 4> seen{120, 235, 130, 255}, pozo{44, 50, 70, 255}, pie{96, 110, 154, 255};
+    const std::array<std::uint8_t, 4> seen{120, 235, 130, 255}, well{44, 50, 70, 255}, pie{96, 110, 154, 255};
     for (const auto& [x, what] : {std::pair{231, "Elegir"}, std::pair{313, "Ninguno"}}) {
-        EXPECT_GT(bonus.Near(x + 3, top + 277, x + 17, top + 291, pozo, 14), 150) << what << ": its well";
+        EXPECT_GT(bonus.Near(x + 3, top + 277, x + 17, top + 291, well, 14), 150) << what << ": its well";
         EXPECT_GT(bonus.Near(x + 2, top + 292, x + 20, top + 294, pie, 12), 12) << what << ": its lit foot";
         EXPECT_EQ(bonus.Near(x, top + 274, x + 20, top + 294, seen, 30), 0) << what << ": not ticked";
     }
@@ -135,12 +135,12 @@ TEST_F(DemoRoads, Skills)
     EXPECT_GT(choose.Near(231, top + 274, 251, top + 294, seen, 30), 20) << "Elegir ticked";
     EXPECT_EQ(choose.Near(313, top + 274, 333, top + 294, seen, 30), 0) << "Ninguno not";
     // Accepted: the dialog is gone and the strike carries the EP mark the server's answer set.
-    const PngPicture fijado(dir + "/shot_skills_bonus_pinned.png");
-    ASSERT_EQ(fijado.w, 1280) << "shot_skills_bonus_pinned.png";
-    EXPECT_LT(fijado.Near(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
+    const PngPicture pinned(dir + "/shot_skills_bonus_pinned.png");
+    ASSERT_EQ(pinned.w, 1280) << "shot_skills_bonus_pinned.png";
+    EXPECT_LT(pinned.Near(179, top + 172, 221, top + 214, {230, 90, 60, 255}, 12), 50) << "the dialog closed";
     // The mark is "EP" in white on the EP cost's blue.
-    EXPECT_GT(fijado.Near(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 40) << "the strike's EP mark";
-    EXPECT_GT(fijado.Bright(70, top + 98, 80, top + 108, {200, 200, 200}), 10) << "its EP";
+    EXPECT_GT(pinned.Near(70, top + 98, 80, top + 108, {70, 150, 240, 255}, 12), 40) << "the strike's EP mark";
+    EXPECT_GT(pinned.Bright(70, top + 98, 80, top + 108, {200, 200, 200}), 10) << "its EP";
     // Set back to a choice at each use, a long right press on the strike showed the row of its bonuses under
     // the middle of the screen, numbered 1 to 3: knock-down, the lower EP cost, the shorter cool time.
     const PngPicture fila(dir + "/shot_skills_bonus_row.png");
@@ -156,7 +156,7 @@ TEST_F(DemoRoads, Skills)
     // "Cerrar" closed it.
     const PngPicture fin(dir + "/shot_end.png");
     ASSERT_EQ(fin.w, 1280) << "shot_end.png";
-    EXPECT_EQ(fin.Near(402, 198, 405, 262, aprendida, 10), 0) << "the window is gone";
+    EXPECT_EQ(fin.Near(402, 198, 405, 262, learned, 10), 0) << "the window is gone";
     EXPECT_LT(fin.Near(60, top + 88, 67, top + 139, {240, 150, 50, 255}, 12), 20) << "and so is the desktop tree";
     // The lower EP cost, chosen with key 2, flashed white and its end closed the row: nothing stands there.
     EXPECT_LT(fin.Near(607, 474, 667, 534, {255, 255, 255, 255}, 12), 100) << "the bonus row closed";
@@ -173,9 +173,9 @@ TEST_F(DemoRoads, Skills)
     EXPECT_EQ(preset[0], (vyr::netpeer::Bytes{0xD0, 0x0F, 1, 2, 1})) << "the strike's slot, the EP bonus, automatic";
     EXPECT_EQ(preset[1], (vyr::netpeer::Bytes{0xD0, 0x0F, 1, 0xFF, 0})) << "then a choice at each use";
     // Key 2 in the row used the strike with the lower EP cost.
-    const std::vector<vyr::netpeer::Bytes> usos = peer.GameBodies(4244);
-    ASSERT_FALSE(usos.empty());
-    ASSERT_GE(usos.back().size(), 5u);
-    EXPECT_EQ(usos.back()[3], 1) << "the strike's slot";
-    EXPECT_EQ(usos.back()[4], 2) << "the lower EP cost";
+    const std::vector<vyr::netpeer::Bytes> uses = peer.GameBodies(4244);
+    ASSERT_FALSE(uses.empty());
+    ASSERT_GE(uses.back().size(), 5u);
+    EXPECT_EQ(uses.back()[3], 1) << "the strike's slot";
+    EXPECT_EQ(uses.back()[4], 2) << "the lower EP cost";
 }

@@ -19,20 +19,20 @@ using StateGlyph = std::vector<std::string>;
 // The glyphs of the text in a box, left to right: each a run of columns that hold a bright pixel.
 std::vector<StateGlyph> StateGlyphs(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
-    const auto claro = [&](int x, int y) {
+    const auto lightOne = [&](int x, int y) {
         const auto c = png.At(x, y);
         return std::max({c[0], c[1], c[2]}) > 150;
     };
-    std::vector<StateGlyph> glifos;
-    std::vector<int> columnas;
+    std::vector<StateGlyph> glyphs;
+    std::vector<int> columns;
     const auto close = [&] {
-        if (columnas.empty())
+        if (columns.empty())
             return;
         StateGlyph g;
         for (int y = y0; y < y1; ++y) {
             std::string fila;
-            for (int x : columnas)
-                fila += claro(x, y) ? '#' : '.';
+            for (int x : columns)
+                fila += lightOne(x, y) ? '#' : '.';
             g.push_back(fila);
         }
         const auto emptyOne = [](const std::string& f) { return f.find('#') == std::string::npos; };
@@ -40,43 +40,43 @@ std::vector<StateGlyph> StateGlyphs(const PngPicture& png, int x0, int y0, int x
             g.erase(g.begin());
         while (!g.empty() && emptyOne(g.back()))
             g.pop_back();
-        glifos.push_back(g);
-        columnas.clear();
+        glyphs.push_back(g);
+        columns.clear();
     };
     for (int x = x0; x < x1; ++x) {
-        bool alguno = false;
-        for (int y = y0; y < y1 && !alguno; ++y)
-            alguno = claro(x, y);
-        if (alguno)
-            columnas.push_back(x);
+        bool some = false;
+        for (int y = y0; y < y1 && !some; ++y)
+            some = lightOne(x, y);
+        if (some)
+            columns.push_back(x);
         else
             close();
     }
     close();
-    return glifos;
+    return glyphs;
 }
 
 // Reads the digits of a box by the glyphs of texts whose value the road knows, shown elsewhere in the
 // same font; a glyph it never learned reads '?'.
 struct StateReader {
-    std::map<StateGlyph, char> conocidos;
+    std::map<StateGlyph, char> known;
     // False when the box does not hold as many glyphs as the text has characters (spaces aside).
     bool Learn(const PngPicture& png, int x0, int y0, int x1, int y1, std::string texto)
     {
         texto.erase(std::remove(texto.begin(), texto.end(), ' '), texto.end());
-        const std::vector<StateGlyph> glifos = StateGlyphs(png, x0, y0, x1, y1);
-        if (glifos.size() != texto.size())
+        const std::vector<StateGlyph> glyphs = StateGlyphs(png, x0, y0, x1, y1);
+        if (glyphs.size() != texto.size())
             return false;
-        for (std::size_t i = 0; i < glifos.size(); ++i)
-            conocidos[glifos[i]] = texto[i];
+        for (std::size_t i = 0; i < glyphs.size(); ++i)
+            known[glyphs[i]] = texto[i];
         return true;
     }
     std::string ReadFile(const PngPicture& png, int x0, int y0, int x1, int y1) const
     {
         std::string texto;
         for (const StateGlyph& g : StateGlyphs(png, x0, y0, x1, y1)) {
-            const auto it = conocidos.find(g);
-            texto += it == conocidos.end() ? '?' : it->second;
+            const auto it = known.find(g);
+            texto += it == known.end() ? '?' : it->second;
         }
         return texto;
     }
@@ -105,7 +105,7 @@ TEST_F(DemoRoads, Status)
     EXPECT_GT(avatar.Blues(100, top + 150, 200, top + 310, 255), 400) << "the avatar's picture";
     // Under it its turn buttons, an arc and its head each (flat blocks once).
     for (const auto& [x, picture] : {std::pair{79, "PicSpinLeft"}, std::pair{191, "PicSpinRight"}})
-        EXPECT_GE(ParecidoAlDibujo(avatar, x, top + 304, x + 22, top + 324, {242, 242, 238}, picture), 0.7) << picture;
+        EXPECT_GE(LikeTheDrawing(avatar, x, top + 304, x + 22, top + 324, {242, 242, 238}, picture), 0.7) << picture;
     // The empty equipment slots each show faint what they take (flat squares once): the necklace, the jacket,
     // the trousers, the boots, the robe, the hair, the quest item's scroll.
     for (const auto& [x, y, picture] : {std::tuple{20, 105, "PicEquipNecklace"}, std::tuple{165, 105, "PicEquipJacket"},
@@ -113,7 +113,7 @@ TEST_F(DemoRoads, Status)
                                         std::tuple{207, 105, "PicEquipDogi"}, std::tuple{207, 147, "PicEquipHair"},
                                         std::tuple{118, 273, "PicEquipQuest"}})
         EXPECT_GE(
-            ParecidoAlDibujo(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122}, picture), 0.7)
+            LikeTheDrawing(avatar, 37 + x, top + 52 + y, 37 + x + 32, top + 52 + y + 32, {88, 96, 122}, picture), 0.7)
             << picture;
     EXPECT_GT(avatar.Bright(46, top + 368, 300, top + 500, {200, 200, 200}), 300) << "the stats and their labels";
     // The digits, learnt from the level (13), the LP (1000 / 1000) and the EP (400 / 400) the header shows: the
@@ -139,24 +139,24 @@ TEST_F(DemoRoads, Status)
     // click, its slot greys and the ring follows the pointer; a click on its slot puts it back, with no move
     // asked of the server.
     const std::array<std::uint8_t, 4> gold{244, 194, 61, 255};
-    const PngPicture anillo(dir + "/shot_status_ring.png"), stall(dir + "/shot_status_ring_stall.png");
-    ASSERT_EQ(anillo.w, 1280) << "shot_status_ring.png";
+    const PngPicture ring(dir + "/shot_status_ring.png"), stall(dir + "/shot_status_ring_stall.png");
+    ASSERT_EQ(ring.w, 1280) << "shot_status_ring.png";
     ASSERT_EQ(stall.w, 1280) << "shot_status_ring_stall.png";
     EXPECT_GT(avatar.Near(57, top + 325, 89, top + 357, gold, 40), 30) << "the ring in its slot";
-    EXPECT_LT(anillo.Near(57, top + 325, 89, top + 357, gold, 40), 5) << "its slot greyed";
-    EXPECT_GT(anillo.Near(400, 630, 442, 672, gold, 40), 30) << "the ring under the pointer";
+    EXPECT_LT(ring.Near(57, top + 325, 89, top + 357, gold, 40), 5) << "its slot greyed";
+    EXPECT_GT(ring.Near(400, 630, 442, 672, gold, 40), 30) << "the ring under the pointer";
     EXPECT_GT(stall.Near(57, top + 325, 89, top + 357, gold, 60), 30) << "back in its slot";
     EXPECT_EQ(stall.Near(400, 630, 442, 672, gold, 40), 0) << "and no longer under the pointer";
     EXPECT_TRUE(peer.GameBodies(4054).empty()) << "put back where it was: nothing to ask";
     // The honor tab's rank-battle text, the technic tab's crafting labels, the stats tab's two columns.
-    const PngPicture honor(dir + "/shot_status_honor.png"), oficios(dir + "/shot_status_crafts.png"),
+    const PngPicture honor(dir + "/shot_status_honor.png"), jobs(dir + "/shot_status_crafts.png"),
         values(dir + "/shot_status_values.png");
     ASSERT_EQ(honor.w, 1280) << "shot_status_honor.png";
-    ASSERT_EQ(oficios.w, 1280) << "shot_status_crafts.png";
+    ASSERT_EQ(jobs.w, 1280) << "shot_status_crafts.png";
     ASSERT_EQ(values.w, 1280) << "shot_status_values.png";
     EXPECT_GT(honor.Bright(86, top + 90, 310, top + 160, {200, 200, 200}), 60) << "the rank-battle record";
     EXPECT_EQ(honor.Bright(46, top + 368, 300, top + 500, {200, 200, 200}), 0) << "the avatar tab hidden";
-    EXPECT_GT(oficios.Bright(46, top + 86, 200, top + 124, {200, 200, 200}), 60)
+    EXPECT_GT(jobs.Bright(46, top + 86, 200, top + 124, {200, 200, 200}), 60)
         << "the crafting level and experience labels";
     EXPECT_GT(values.Bright(38, top + 60, 240, top + 330, {200, 200, 200}), 300) << "the names column";
     // The list's first lines hold whole numbers, narrower than the decimals further down.
@@ -199,7 +199,7 @@ TEST_F(DemoRoads, Status)
     EXPECT_LT(titulos.Near(350, top + 370, 620, top + 390, {255, 210, 0, 255}, 95), 5)
         << "no effect before a title is chosen";
     // Its apply button, down with the title applied, bears a tick where a flat block stood.
-    EXPECT_GE(ParecidoAlDibujo(chosen, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
+    EXPECT_GE(LikeTheDrawing(chosen, 547, top + 343, 625, top + 361, {242, 242, 238}, "PicTitleApplyDown"), 0.7)
         << "the apply button's tick";
     const PngPicture nombre(dir + "/shot_status_title_name.png"), entryLine(dir + "/shot_game.png");
     ASSERT_EQ(nombre.w, 1280) << "shot_status_title_name.png";
@@ -214,10 +214,10 @@ TEST_F(DemoRoads, Status)
     EXPECT_GT(nombre.Near(700, 230, 765, 265, colorParty, 50), 40) << "the avatar's name beside it";
     EXPECT_LT(entryLine.Near(500, 217, 775, 280, greenTitle, 50), 5) << "no title at the entry";
     // The title request the server read: the hunter's title (2), in a request of 6 bytes.
-    const std::vector<vyr::netpeer::Bytes> pedidos = peer.GameBodies(4282);
-    ASSERT_EQ(pedidos.size(), 1u);
-    ASSERT_EQ(pedidos[0].size(), 6u);
-    EXPECT_EQ(pedidos[0][2] | pedidos[0][3] << 8 | pedidos[0][4] << 16 | pedidos[0][5] << 24, 2);
+    const std::vector<vyr::netpeer::Bytes> orders = peer.GameBodies(4282);
+    ASSERT_EQ(orders.size(), 1u);
+    ASSERT_EQ(orders[0].size(), 6u);
+    EXPECT_EQ(orders[0][2] | orders[0][3] << 8 | orders[0][4] << 16 | orders[0][5] << 24, 2);
     // The chart tells what each of the five attributes does, each row its name and the effect's text with
     // its value, as the demo's system effects give them.
     std::vector<std::string> filas;
@@ -225,10 +225,10 @@ TEST_F(DemoRoads, Status)
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_status_attribute.png")))
         if (l.window == "CInfoWindowGui" && l.Row())
             filas.push_back(l.text);
-    for (const char* efecto : {"Bloqueo de golpe crítico +5%", "Defensa crítica de energía +5%",
+    for (const char* effectOne : {"Bloqueo de golpe crítico +5%", "Defensa crítica de energía +5%",
                                "Penetración física +5%", "Penetración de energía +5%", "Defensa crítica física +5%"})
         EXPECT_NE(std::find_if(filas.begin(), filas.end(),
-                               [&](const std::string& fila) { return fila.ends_with(efecto); }),
+                               [&](const std::string& fila) { return fila.ends_with(effectOne); }),
                   filas.end())
-            << efecto;
+            << effectOne;
 }

@@ -60,9 +60,9 @@ TEST_F(DemoRoads, Target)
     for (const char* lifeSpan :
          {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
         EXPECT_NE(registro.find(lifeSpan), std::string::npos) << lifeSpan;
-    const PngPicture full(dir + "/shot_target.png"), golpe(dir + "/shot_target_hit.png"),
-        golpe2(dir + "/shot_target_hit_2.png"), outside(dir + "/shot_target_out.png");
-    for (const PngPicture* png : {&full, &golpe, &golpe2, &outside})
+    const PngPicture full(dir + "/shot_target.png"), hit(dir + "/shot_target_hit.png"),
+        hit2(dir + "/shot_target_hit_2.png"), outside(dir + "/shot_target_out.png");
+    for (const PngPicture* png : {&full, &hit, &hit2, &outside})
         ASSERT_EQ(png->w, 1280);
     // The panel centred at the top at its drawn size: its name line (the monster known through the
     // avatar's power-reading device) and its LP gauge, full, then at 65 and 30 of 100.
@@ -72,15 +72,15 @@ TEST_F(DemoRoads, Target)
     EXPECT_EQ(full.Bright(kLifeLeft + 88, 7, kLifeLeft + 292, 34, {170, 170, 170}), 0)
         << "the name is short";
     EXPECT_NEAR(TargetEndOfRed(full), kLifeLeft + kLifeWidth - 1, 3);
-    EXPECT_NEAR(TargetEndOfRed(golpe), kLifeLeft + kLifeWidth * 65 / 100 - 1, 3);
-    EXPECT_NEAR(TargetEndOfRed(golpe2), kLifeLeft + kLifeWidth * 30 / 100 - 1, 3);
+    EXPECT_NEAR(TargetEndOfRed(hit), kLifeLeft + kLifeWidth * 65 / 100 - 1, 3);
+    EXPECT_NEAR(TargetEndOfRed(hit2), kLifeLeft + kLifeWidth * 30 / 100 - 1, 3);
     // The hit's 35 rises from the monster, a text of the picture's layout like the name plates it passes.
-    std::string numeros;
+    std::string numbers;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_target_hit.png")))
         if (l.window == "CQelPLDamageBox")
-            numeros += l.text + " ";
-    EXPECT_EQ(numeros, "35 ") << "the damage number in the layout";
+            numbers += l.text + " ";
+    EXPECT_EQ(numbers, "35 ") << "the damage number in the layout";
     // Gone with the monster.
     EXPECT_EQ(TargetEndOfRed(outside), -1);
     EXPECT_GT(TargetDark(full), kPanelWidth * kPanelHigh / 3) << "the panel's dark back over the sky";
@@ -101,12 +101,12 @@ TEST_F(DemoRoads, Target)
     // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
     EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
     EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
-    const PngPicture mascota(dir + "/shot_pet.png"), sinMascota(dir + "/shot_without_pet.png");
-    ASSERT_EQ(mascota.w, 1280);
-    ASSERT_EQ(sinMascota.w, 1280);
-    EXPECT_GT(mascota.Bright(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
+    const PngPicture pet(dir + "/shot_pet.png"), withoutPet(dir + "/shot_without_pet.png");
+    ASSERT_EQ(pet.w, 1280);
+    ASSERT_EQ(withoutPet.w, 1280);
+    EXPECT_GT(pet.Bright(60, 128, 170, 146, {200, 200, 200}), 20) << "the pet's name";
     // Its information button shows its "i" (it once drew nothing).
-    EXPECT_GE(ParecidoAlDibujo(mascota, 180, 130, 194, 144, {200, 180, 120}, "PicPetInfo"), 0.7) << "the info button";
+    EXPECT_GE(LikeTheDrawing(pet, 180, 130, 194, 144, {200, 180, 120}, "PicPetInfo"), 0.7) << "the info button";
     const auto endOfRed = [](const PngPicture& png) {
         int fin = -1;
         for (int x = 0; x < 200; ++x) {
@@ -116,29 +116,29 @@ TEST_F(DemoRoads, Target)
         }
         return fin;
     };
-    EXPECT_NEAR(endOfRed(mascota), 60 + 130 * 180 / 240 - 1, 3);
-    EXPECT_EQ(endOfRed(sinMascota), -1);
+    EXPECT_NEAR(endOfRed(pet), 60 + 130 * 180 / 240 - 1, 3);
+    EXPECT_EQ(endOfRed(withoutPet), -1);
 
     // Its skill bar stands 38 pixels above the quick slots (175 x 32 at 571, 636): the orange attack
     // button at its left, the three empty skill slots on the dark back, the red dismiss button; gone
     // with the pet.
-    const PngPicture ataque(dir + "/shot_pet_attack.png");
-    ASSERT_EQ(ataque.w, 1280);
+    const PngPicture attack(dir + "/shot_pet_attack.png");
+    ASSERT_EQ(attack.w, 1280);
     // The attack button shows its crossed blades in white over its orange (a flat block holds no white).
-    const int attackBackground = mascota.Near(573, 638, 601, 666, {230, 150, 40, 255}, 12);
+    const int attackBackground = pet.Near(573, 638, 601, 666, {230, 150, 40, 255}, 12);
     EXPECT_GT(attackBackground, 28 * 28 * 6 / 10) << "the attack button";
     EXPECT_LT(attackBackground, 28 * 28 * 9 / 10) << "the attack button's blades";
-    EXPECT_GT(mascota.Bright(573, 638, 601, 666, {230, 230, 230}), 60) << "the attack button's blades";
-    EXPECT_GT(mascota.Near(606, 638, 711, 666, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
-    EXPECT_GT(mascota.Near(718, 642, 740, 664, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
+    EXPECT_GT(pet.Bright(573, 638, 601, 666, {230, 230, 230}), 60) << "the attack button's blades";
+    EXPECT_GT(pet.Near(606, 638, 711, 666, {27, 54, 40, 255}, 20), 105 * 28 * 9 / 10) << "the empty slots";
+    EXPECT_GT(pet.Near(718, 642, 740, 664, {200, 60, 60, 255}, 12), 22 * 22 / 2) << "the dismiss button";
     for (const std::array<std::uint8_t, 4> color :
          {std::array<std::uint8_t, 4>{230, 150, 40, 255}, {27, 54, 40, 255}, {200, 60, 60, 255}})
-        EXPECT_LT(sinMascota.Near(571, 636, 746, 668, color, 12), 20) << "the bar closed with the pet";
+        EXPECT_LT(withoutPet.Near(571, 636, 746, 668, color, 12), 20) << "the bar closed with the pet";
     // Pointed at, the attack button glows under the focus and its tooltip rises over the bar.
-    EXPECT_GT(ataque.Near(573, 638, 601, 666, {236, 175, 91, 255}, 12), 28 * 28 * 6 / 10) << "the focus";
-    EXPECT_LT(mascota.Near(573, 638, 601, 666, {236, 175, 91, 255}, 12), 20) << "no focus before";
-    EXPECT_GT(ataque.Bright(611, 616, 786, 644, {200, 200, 200}), 40) << "the tooltip's words";
-    EXPECT_EQ(mascota.Bright(611, 616, 786, 644, {200, 200, 200}), 0) << "no tooltip before";
+    EXPECT_GT(attack.Near(573, 638, 601, 666, {236, 175, 91, 255}, 12), 28 * 28 * 6 / 10) << "the focus";
+    EXPECT_LT(pet.Near(573, 638, 601, 666, {236, 175, 91, 255}, 12), 20) << "no focus before";
+    EXPECT_GT(attack.Bright(611, 616, 786, 644, {200, 200, 200}), 40) << "the tooltip's words";
+    EXPECT_EQ(pet.Bright(611, 616, 786, 644, {200, 200, 200}), 0) << "no tooltip before";
     // Tab targets the monster beside the pet; the right click on the attack button sends the pet at
     // it, and the X asks the pet's dismissal: both name the pet by its index, 2, from its profile.
     bool quarryTargeted = false;
@@ -155,8 +155,8 @@ TEST_F(DemoRoads, Target)
     // party (Bea, then Bo, 300 of 300 LP each) drawn at half again its layout, a row of 48 + 1.5 - 32
     // + 38 apart: the name (the leader's golden, the other's white) over a full salmon LP bar 104 wide
     // from x 32 in the layout, 156 from x 48 as drawn.
-    for (const char* miembro : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
-        EXPECT_NE(registro.find(miembro), std::string::npos) << miembro;
+    for (const char* member : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
+        EXPECT_NE(registro.find(member), std::string::npos) << member;
     const auto partyEndOfRed = [](const PngPicture& png, int fila) {
         int fin = -1;
         for (int x = 0; x < 240; ++x) {

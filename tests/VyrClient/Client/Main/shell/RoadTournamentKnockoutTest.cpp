@@ -41,7 +41,7 @@ TEST_F(DemoRoads, TournamentKnockout)
     const PngPicture result(dir + "/shot_knockout_result.png");
     ASSERT_EQ(result.w, 1024) << "shot_knockout_result.png";
     const std::array<std::uint8_t, 4> panel{40, 22, 46, 255}, blueColor{141, 238, 255, 255}, red{255, 119, 119, 255},
-        pocion{199, 34, 46, 255};
+        potion{199, 34, 46, 255};
     EXPECT_GT(result.Near(60, 364, 964, 584, panel, 4), 120000) << "the result's panel";
     EXPECT_LT(side.Near(60, 364, 964, 584, panel, 4), 1000) << "no result before the match's end";
     EXPECT_GT(result.Bright(652, 376, 902, 412, {200, 200, 200}), 30) << "Lobos, blue's name";
@@ -60,19 +60,19 @@ TEST_F(DemoRoads, TournamentKnockout)
     EXPECT_EQ(ReadDigits(result, 200, 421, 390, 461, tintRed, 26, 36), "0") << "red's score";
     EXPECT_EQ(ReadDigits(result, 200, 463, 390, 493, tintRed, 18, 26), "300") << "red's points";
     EXPECT_EQ(ReadDigits(result, 200, 503, 390, 533, tintRed, 18, 26), "0") << "red's bonus";
-    EXPECT_GT(result.Near(341, 539, 373, 571, pocion, 30), 100) << "red's potions";
-    EXPECT_LT(result.Near(657, 539, 689, 571, pocion, 30), 10) << "blue's ring is no potion";
+    EXPECT_GT(result.Near(341, 539, 373, 571, potion, 30), 100) << "red's potions";
+    EXPECT_LT(result.Near(657, 539, 689, 571, potion, 30), 10) << "blue's ring is no potion";
     EXPECT_GT(result.Different(side, 657, 539, 689, 571), 500) << "blue's ring in its slot";
     EXPECT_GT(result.Bright(700, 536, 950, 574, {200, 200, 200}), 30) << "the avatar's level and record";
     EXPECT_GT(result.Bright(80, 536, 330, 574, {200, 200, 200}), 30) << "Sable's";
     // Shortly before its end the bracket board opens over it, its lines gold; at its end both are gone.
     const PngPicture frame(dir + "/shot_knockout_frame.png");
     ASSERT_EQ(frame.w, 1024) << "shot_knockout_frame.png";
-    const PngPicture cerrado(dir + "/shot_knockout_closed.png");
-    ASSERT_EQ(cerrado.w, 1024) << "shot_knockout_closed.png";
+    const PngPicture shut(dir + "/shot_knockout_closed.png");
+    ASSERT_EQ(shut.w, 1024) << "shot_knockout_closed.png";
     const std::array<std::uint8_t, 4> linea{200, 170, 90, 255};
     EXPECT_GT(frame.Near(130, 340, 890, 620, linea, 20), 3000) << "the bracket board";
     EXPECT_LT(result.Near(130, 340, 890, 620, linea, 20), 100) << "not yet with the result";
-    EXPECT_LT(cerrado.Near(130, 340, 890, 620, linea, 20), 100) << "the board closed at the end";
-    EXPECT_LT(cerrado.Near(60, 364, 964, 584, panel, 4), 1000) << "the result gone at its end";
+    EXPECT_LT(shut.Near(130, 340, 890, 620, linea, 20), 100) << "the board closed at the end";
+    EXPECT_LT(shut.Near(60, 364, 964, 584, panel, 4), 1000) << "the result gone at its end";
 }

@@ -15,32 +15,32 @@ TEST_F(DemoRoads, TournamentPreliminary)
                        {"VYR shot " + dir + "/shot_tournament_dice.png", [&peer] { peer.TourneyWinner(); }},
                        {"VYR shot " + dir + "/shot_tournament_result.png", [&peer] { peer.EndTourneyMatch(); }}}));
     // In the arena the wait plays in the middle of the screen.
-    const PngPicture previa(dir + "/shot_tournament_preview.png");
-    ASSERT_EQ(previa.w, 1024) << "shot_tournament_preview.png";
-    EXPECT_GT(previa.Near(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
-    EXPECT_GT(previa.Bright(222, 334, 802, 434, {235, 235, 235}), 1500) << "the wait's caption";
+    const PngPicture preview(dir + "/shot_tournament_preview.png");
+    ASSERT_EQ(preview.w, 1024) << "shot_tournament_preview.png";
+    EXPECT_GT(preview.Near(222, 334, 802, 434, {90, 90, 110, 255}, 20), 40000) << "the wait";
+    EXPECT_GT(preview.Bright(222, 334, 802, 434, {235, 235, 235}), 1500) << "the wait's caption";
     // The dice: the wait gone, Brasa's number over its head, the scores and the winner among the notices.
-    const PngPicture dados(dir + "/shot_tournament_dice.png");
-    ASSERT_EQ(dados.w, 1024) << "shot_tournament_dice.png";
-    EXPECT_LT(dados.Near(222, 334, 802, 434, {90, 90, 110, 255}, 20), 1000) << "no wait";
-    EXPECT_GT(dados.Near(440, 180, 700, 330, {229, 230, 223, 255}, 25), 1500) << "the dice's balloon";
-    EXPECT_GT(dados.Near(440, 180, 700, 330, {170, 40, 40, 255}, 30), 300) << "its number";
-    EXPECT_GT(previa.Different(dados, 10, 645, 460, 750), 400) << "the dice's notice lines";
+    const PngPicture dice(dir + "/shot_tournament_dice.png");
+    ASSERT_EQ(dice.w, 1024) << "shot_tournament_dice.png";
+    EXPECT_LT(dice.Near(222, 334, 802, 434, {90, 90, 110, 255}, 20), 1000) << "no wait";
+    EXPECT_GT(dice.Near(440, 180, 700, 330, {229, 230, 223, 255}, 25), 1500) << "the dice's balloon";
+    EXPECT_GT(dice.Near(440, 180, 700, 330, {170, 40, 40, 255}, 30), 300) << "its number";
+    EXPECT_GT(preview.Different(dice, 10, 645, 460, 750), 400) << "the dice's notice lines";
     // The stage made ready opened the preliminary's side dialog at the right: the enemy team Osos with its
     // kills and member bar, the one enemy standing on the left counter and the own team's kill on the right.
-    EXPECT_GT(previa.Different(dados, 826, 210, 1022, 446), 25000) << "the side dialog, absent before the stage";
-    EXPECT_GT(dados.Bright(830, 214, 920, 230, {200, 200, 200}), 40) << "its title";
-    EXPECT_GT(dados.Bright(830, 324, 900, 340, {200, 200, 200}), 6) << "Osos";
-    EXPECT_GT(dados.Near(830, 340, 900, 348, {80, 200, 110, 255}, 30), 10) << "Osos's member bar";
-    EXPECT_GT(dados.Near(846, 270, 878, 300, {140, 220, 255, 255}, 30), 25) << "one enemy standing";
-    EXPECT_GT(dados.Near(935, 270, 967, 300, {140, 220, 255, 255}, 30), 25) << "the own team's kill";
-    EXPECT_EQ(ReadDigits(dados, 836, 266, 900, 304, {140, 220, 255}, 14, 20), "1") << "the left counter's figure";
-    EXPECT_EQ(ReadDigits(dados, 920, 266, 990, 304, {140, 220, 255}, 14, 20), "1") << "the right counter's figure";
+    EXPECT_GT(preview.Different(dice, 826, 210, 1022, 446), 25000) << "the side dialog, absent before the stage";
+    EXPECT_GT(dice.Bright(830, 214, 920, 230, {200, 200, 200}), 40) << "its title";
+    EXPECT_GT(dice.Bright(830, 324, 900, 340, {200, 200, 200}), 6) << "Osos";
+    EXPECT_GT(dice.Near(830, 340, 900, 348, {80, 200, 110, 255}, 30), 10) << "Osos's member bar";
+    EXPECT_GT(dice.Near(846, 270, 878, 300, {140, 220, 255, 255}, 30), 25) << "one enemy standing";
+    EXPECT_GT(dice.Near(935, 270, 967, 300, {140, 220, 255, 255}, 30), 25) << "the own team's kill";
+    EXPECT_EQ(ReadDigits(dice, 836, 266, 900, 304, {140, 220, 255}, 14, 20), "1") << "the left counter's figure";
+    EXPECT_EQ(ReadDigits(dice, 920, 266, 990, 304, {140, 220, 255}, 14, 20), "1") << "the right counter's figure";
     // The winner: its gold band with the avatar's team's name across it.
-    const PngPicture ganador(dir + "/shot_tournament_winner.png");
-    ASSERT_EQ(ganador.w, 1024) << "shot_tournament_winner.png";
-    EXPECT_GT(ganador.Near(222, 314, 802, 454, {200, 170, 40, 255}, 20), 40000) << "the winner's band";
-    EXPECT_GT(ganador.Bright(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
+    const PngPicture winner(dir + "/shot_tournament_winner.png");
+    ASSERT_EQ(winner.w, 1024) << "shot_tournament_winner.png";
+    EXPECT_GT(winner.Near(222, 314, 802, 454, {200, 170, 40, 255}, 20), 40000) << "the winner's band";
+    EXPECT_GT(winner.Bright(412, 368, 612, 400, {220, 220, 220}), 80) << "Lobos";
     // The result in the middle: its bar, its panel with the points revealed, the total 155 in gold
     // and the bonuses in green at the panel's right edge.
     const PngPicture result(dir + "/shot_tournament_result.png");

@@ -26,20 +26,20 @@ TEST_F(DemoRoads, Tournament)
                        {"VYR shot " + dir + "/shot_tournament_spectator.png", [&peer] { peer.EndTourneyWatch(); }},
                        {"VYR shot " + dir + "/shot_tournament_ticket.png", [&peer] { peer.TourneyRoundEnds(); }}}));
     // The news board in the middle: its title, the registration picture and the red notice titles.
-    const PngPicture noticias(dir + "/shot_tournament_news.png");
-    ASSERT_EQ(noticias.w, 1024) << "shot_tournament_news.png";
-    EXPECT_GT(noticias.Bright(246, 159, 420, 175, {200, 200, 200}), 60) << "the title with the number";
-    EXPECT_GT(noticias.Near(250, 217, 492, 359, {90, 170, 110, 255}, 12), 20000) << "the registration picture";
+    const PngPicture news(dir + "/shot_tournament_news.png");
+    ASSERT_EQ(news.w, 1024) << "shot_tournament_news.png";
+    EXPECT_GT(news.Bright(246, 159, 420, 175, {200, 200, 200}), 60) << "the title with the number";
+    EXPECT_GT(news.Near(250, 217, 492, 359, {90, 170, 110, 255}, 12), 20000) << "the registration picture";
     // Its form and pen on it, and the adults' tag at the top right saying which tournament (flat blocks once).
-    EXPECT_GE(ParecidoAlDibujo(noticias, 250, 217, 492, 359, {242, 242, 238}, "PicNewsRequest"), 0.7)
+    EXPECT_GE(LikeTheDrawing(news, 250, 217, 492, 359, {242, 242, 238}, "PicNewsRequest"), 0.7)
         << "the entries' form and pen";
-    EXPECT_GT(noticias.Bright(708, 180, 776, 206, {220, 220, 220}), 30) << "Adultos";
-    EXPECT_GE(ParecidoAlDibujo(noticias, 708, 180, 776, 206, {242, 242, 238}, "PicNewsAdultTab"), 0.7) << "its letters";
-    EXPECT_GT(noticias.Near(246, 371, 776, 391, {255, 0, 0, 255}, 60), 30) << "the first notice title";
-    EXPECT_GT(noticias.Bright(252, 510, 372, 530, {200, 200, 200}), 40) << "the individual entry button";
+    EXPECT_GT(news.Bright(708, 180, 776, 206, {220, 220, 220}), 30) << "Adultos";
+    EXPECT_GE(LikeTheDrawing(news, 708, 180, 776, 206, {242, 242, 238}, "PicNewsAdultTab"), 0.7) << "its letters";
+    EXPECT_GT(news.Near(246, 371, 776, 391, {255, 0, 0, 255}, 60), 30) << "the first notice title";
+    EXPECT_GT(news.Bright(252, 510, 372, 530, {200, 200, 200}), 40) << "the individual entry button";
     // Beside the picture the registration's page the tournament table names: its gold headline and its line.
-    EXPECT_GT(noticias.Near(506, 212, 780, 366, {255, 210, 74, 255}, 40), 60) << "the page's headline";
-    EXPECT_GT(noticias.Bright(506, 212, 780, 366, {235, 235, 235}), 40) << "the page's line";
+    EXPECT_GT(news.Near(506, 212, 780, 366, {255, 210, 74, 255}, 40), 60) << "the page's headline";
+    EXPECT_GT(news.Bright(506, 212, 780, 366, {235, 235, 235}), 40) << "the page's line";
     // What the board says, by the layout beside its picture: the title with the number, the subtitle, the
     // page's rows in its html box beside the picture (the headline in its gold), the notice titles and
     // their dates, and the line that says the avatar is not yet entered.
@@ -74,19 +74,19 @@ TEST_F(DemoRoads, Tournament)
             EXPECT_GE(r.top, pagina[i - 1].rect.bottom) << "row " << i << " under the one before";
         }
     }
-    EXPECT_GT(noticias.Near(pagina[0].rect.left, pagina[0].rect.top, pagina[0].rect.right, pagina[0].rect.bottom,
+    EXPECT_GT(news.Near(pagina[0].rect.left, pagina[0].rect.top, pagina[0].rect.right, pagina[0].rect.bottom,
                              {255, 210, 74, 255}, 40),
               60)
         << "the headline's row in gold";
-    EXPECT_LT(noticias.Near(pagina[1].rect.left, pagina[1].rect.top, pagina[1].rect.right, pagina[1].rect.bottom,
+    EXPECT_LT(news.Near(pagina[1].rect.left, pagina[1].rect.top, pagina[1].rect.right, pagina[1].rect.bottom,
                              {255, 210, 74, 255}, 40),
               10)
         << "the line's rows are not";
     // The form with the avatar's name and level; the ticket with the entry number the server gave.
-    const PngPicture formulario(dir + "/shot_tournament_form.png");
-    ASSERT_EQ(formulario.w, 1024) << "shot_tournament_form.png";
-    EXPECT_GT(formulario.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the avatar's name";
-    EXPECT_GT(formulario.Bright(472, 310, 560, 328, {200, 200, 200}), 10) << "its level";
+    const PngPicture form(dir + "/shot_tournament_form.png");
+    ASSERT_EQ(form.w, 1024) << "shot_tournament_form.png";
+    EXPECT_GT(form.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the avatar's name";
+    EXPECT_GT(form.Bright(472, 310, 560, 328, {200, 200, 200}), 10) << "its level";
     const std::vector<vyr::netpeer::Bytes> entryLine = peer.GameBodies(4178);
     ASSERT_EQ(entryLine.size(), 1u);
     EXPECT_EQ(entryLine[0], (vyr::netpeer::Bytes{0x52, 0x10}));
@@ -95,7 +95,7 @@ TEST_F(DemoRoads, Tournament)
     // The entry number in the tournament's gold digits, centred 215, 192 from the ticket's corner.
     const auto numero = [](const PngPicture& p) { return p.Near(497, 396, 597, 436, {255, 210, 80, 255}, 40); };
     EXPECT_GT(numero(ticket), 60) << "the entry number";
-    EXPECT_GT(formulario.Different(ticket, 344, 268, 680, 488), 500) << "the form became the ticket";
+    EXPECT_GT(form.Different(ticket, 344, 268, 680, 488), 500) << "the form became the ticket";
     // The bracket board asked for the bracket with no result counted yet, and draws the first half.
     const std::vector<vyr::netpeer::Bytes> lista = peer.ChatBodies(6029);
     ASSERT_GE(lista.size(), 1u);
@@ -120,9 +120,9 @@ TEST_F(DemoRoads, Tournament)
         EXPECT_GT(frame.Bright(x, 613, x + 46, 629, {200, 200, 200}), 8) << "the name of entry " << i;
     }
     // The first fight's information asked for both fighters and shows them with the score.
-    const std::vector<vyr::netpeer::Bytes> combate = peer.ChatBodies(6030);
-    ASSERT_EQ(combate.size(), 1u);
-    EXPECT_EQ(combate[0], (vyr::netpeer::Bytes{0x8E, 0x17, 100, 0, 101, 0}));
+    const std::vector<vyr::netpeer::Bytes> combat = peer.ChatBodies(6030);
+    ASSERT_EQ(combat.size(), 1u);
+    EXPECT_EQ(combat[0], (vyr::netpeer::Bytes{0x8E, 0x17, 100, 0, 101, 0}));
     const PngPicture info(dir + "/shot_tournament_combat.png");
     ASSERT_EQ(info.w, 1024) << "shot_tournament_combat.png";
     EXPECT_GT(info.Bright(412, 244, 612, 260, {200, 200, 200}), 40) << "the match's name";
@@ -137,56 +137,56 @@ TEST_F(DemoRoads, Tournament)
                 out.push_back(l.text);
         return out;
     };
-    const std::vector<std::string> fichas = lineas("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
+    const std::vector<std::string> tiles = lineas("shot_tournament_combat.png", "CQVTTournamentMatchInfoGui");
     const auto registro = [](const std::string& t) { return t.starts_with("9 combates, 6-"); };
-    EXPECT_TRUE(std::any_of(fichas.begin(), fichas.end(), registro)) << "a fighter's record";
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(), registro)) << "a fighter's record";
     const std::vector<std::string> noticeText = lineas("shot_tournament_rest.png", "CTolvarSideViewGui");
     EXPECT_NE(std::find(noticeText.begin(), noticeText.end(), "Torneo: inscripciones abiertas."), noticeText.end());
-    for (const auto* grupo : {&fichas, &noticeText})
+    for (const auto* grupo : {&tiles, &noticeText})
         for (const std::string& t : *grupo)
             EXPECT_FALSE(t.ends_with("...")) << t;
     // Watching: the bar at the top centre, its red score 1 left and blue 2 right, the seconds under them.
-    const PngPicture espectador(dir + "/shot_tournament_spectator.png");
-    ASSERT_EQ(espectador.w, 1024) << "shot_tournament_spectator.png";
-    EXPECT_GT(espectador.Near(242, 0, 782, 110, {20, 24, 40, 255}, 30), 20000) << "the bar";
-    EXPECT_GT(espectador.Bright(400, 20, 480, 80, {240, 240, 240}), 120) << "red's 1";
-    EXPECT_GT(espectador.Bright(540, 20, 620, 80, {240, 240, 240}), 120) << "blue's 2";
-    EXPECT_GT(espectador.Near(470, 75, 550, 110, {255, 64, 2, 255}, 40), 60) << "the stage's seconds";
+    const PngPicture spectator(dir + "/shot_tournament_spectator.png");
+    ASSERT_EQ(spectator.w, 1024) << "shot_tournament_spectator.png";
+    EXPECT_GT(spectator.Near(242, 0, 782, 110, {20, 24, 40, 255}, 30), 20000) << "the bar";
+    EXPECT_GT(spectator.Bright(400, 20, 480, 80, {240, 240, 240}), 120) << "red's 1";
+    EXPECT_GT(spectator.Bright(540, 20, 620, 80, {240, 240, 240}), 120) << "blue's 2";
+    EXPECT_GT(spectator.Near(470, 75, 550, 110, {255, 64, 2, 255}, 40), 60) << "the stage's seconds";
     // They read as figures, not as blocks of their colour.
-    EXPECT_EQ(ReadDigits(espectador, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
-    EXPECT_EQ(ReadDigits(espectador, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
-    const std::string secondCount = ReadDigits(espectador, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
+    EXPECT_EQ(ReadDigits(spectator, 400, 4, 480, 80, {255, 255, 255}, 28, 40), "1") << "red's score";
+    EXPECT_EQ(ReadDigits(spectator, 540, 4, 620, 80, {255, 255, 255}, 28, 40), "2") << "blue's score";
+    const std::string secondCount = ReadDigits(spectator, 470, 64, 550, 110, {255, 64, 2}, 16, 22);
     EXPECT_TRUE(secondCount.size() == 2 &&
                 std::all_of(secondCount.begin(), secondCount.end(), [](char c) { return c >= '0' && c <= '9'; }))
         << secondCount;
     // Red's fighter Iker top-left, blue's Duna top-right, each with the name over the gauges.
     const PngPicture arena(dir + "/shot_tournament_arena.png");
     ASSERT_EQ(arena.w, 1024) << "shot_tournament_arena.png";
-    EXPECT_GT(arena.Different(espectador, 0, 0, 240, 70), 8000) << "red's panel";
-    EXPECT_GT(arena.Different(espectador, 784, 0, 1024, 70), 8000) << "blue's panel";
-    EXPECT_GT(espectador.Bright(10, 6, 190, 22, {200, 200, 200}), 15) << "Iker";
-    EXPECT_GT(espectador.Bright(774, 6, 954, 22, {200, 200, 200}), 15) << "Duna";
-    EXPECT_GT(espectador.Bright(10, 28, 78, 44, {200, 200, 200}), 15) << "red's life numbers";
-    EXPECT_GT(espectador.Near(80, 30, 250, 42, {10, 10, 14, 255}, 30) +
-                  espectador.Near(80, 30, 250, 42, {220, 50, 40, 255}, 30),
+    EXPECT_GT(arena.Different(spectator, 0, 0, 240, 70), 8000) << "red's panel";
+    EXPECT_GT(arena.Different(spectator, 784, 0, 1024, 70), 8000) << "blue's panel";
+    EXPECT_GT(spectator.Bright(10, 6, 190, 22, {200, 200, 200}), 15) << "Iker";
+    EXPECT_GT(spectator.Bright(774, 6, 954, 22, {200, 200, 200}), 15) << "Duna";
+    EXPECT_GT(spectator.Bright(10, 28, 78, 44, {200, 200, 200}), 15) << "red's life numbers";
+    EXPECT_GT(spectator.Near(80, 30, 250, 42, {10, 10, 14, 255}, 30) +
+                  spectator.Near(80, 30, 250, 42, {220, 50, 40, 255}, 30),
               1500)
         << "red's life gauge";
     // Back from the match the board's ticket still shows the entry number; the tournament at rest cleared
     // the entry, so opened again the board offers the form, with the avatar's name and no number.
-    const PngPicture boleto(dir + "/shot_tournament_ticket.png");
-    ASSERT_EQ(boleto.w, 1024) << "shot_tournament_ticket.png";
-    EXPECT_GT(numero(boleto), 60) << "the entry number";
-    const PngPicture reposo(dir + "/shot_tournament_rest.png");
-    ASSERT_EQ(reposo.w, 1024) << "shot_tournament_rest.png";
-    EXPECT_GT(boleto.Different(reposo, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
+    const PngPicture ticketShot(dir + "/shot_tournament_ticket.png");
+    ASSERT_EQ(ticketShot.w, 1024) << "shot_tournament_ticket.png";
+    EXPECT_GT(numero(ticketShot), 60) << "the entry number";
+    const PngPicture rest(dir + "/shot_tournament_rest.png");
+    ASSERT_EQ(rest.w, 1024) << "shot_tournament_rest.png";
+    EXPECT_GT(ticketShot.Different(rest, 344, 268, 680, 488), 20000) << "at rest the ticket and the board closed";
     const PngPicture withoutEntry(dir + "/shot_tournament_without_entry.png");
     ASSERT_EQ(withoutEntry.w, 1024) << "shot_tournament_without_entry.png";
     EXPECT_LT(numero(withoutEntry), 10) << "no entry number";
     EXPECT_GT(withoutEntry.Bright(472, 278, 560, 296, {200, 200, 200}), 20) << "the form's avatar name";
-    EXPECT_LT(withoutEntry.Different(formulario, 344, 268, 680, 488), 200) << "the form as before the entry";
+    EXPECT_LT(withoutEntry.Different(form, 344, 268, 680, 488), 200) << "the form as before the entry";
     // The end: every window closed and the icon gone.
     const PngPicture fin(dir + "/shot_tournament_end.png");
     ASSERT_EQ(fin.w, 1024) << "shot_tournament_end.png";
     EXPECT_LT(fin.Near(568, 15, 600, 47, {200, 160, 40, 255}, 12), 50) << "no icon";
-    EXPECT_GT(noticias.Different(fin, 232, 149, 792, 619), 20000) << "no board";
+    EXPECT_GT(news.Different(fin, 232, 149, 792, 619), 20000) << "no board";
 }

@@ -10,12 +10,12 @@
 #include "tools/netpeer/TradePackets.h"
 
 namespace {
-int EscritorioJade(const PngPicture& png, int x0, int y0, int x1, int y1)
+int DesktopJade(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
     return png.Near(x0, y0, x1, y1, {170, 70, 200, 255}, 40);
 }
 
-int EscritorioPocion(const PngPicture& png, int x0, int y0, int x1, int y1)
+int DesktopPotion(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
     return png.Near(x0, y0, x1, y1, {206, 36, 48, 255}, 40);
 }
@@ -51,13 +51,13 @@ TEST_F(DemoRoads, TradeDesktop)
         }
     EXPECT_GE(panelButtons, 1) << "the target panel's buttons in the picture's layout";
     // The cart at (37, 115): the amulet in the left column's first slot, the right column empty.
-    const PngPicture carro(dir + "/shot_trade_desktop_car.png");
-    ASSERT_EQ(carro.w, 1280) << "shot_trade_desktop_car.png";
-    EXPECT_GT(carro.Near(37, 115, 237, 585, {22, 26, 38, 255}, 12), 40000) << "the cart's page";
-    EXPECT_GT(EscritorioJade(carro, 55, 172, 87, 204), 60) << "his amulet";
-    EXPECT_EQ(EscritorioPocion(carro, 152, 172, 226, 204), 0) << "nothing offered yet";
+    const PngPicture cart(dir + "/shot_trade_desktop_car.png");
+    ASSERT_EQ(cart.w, 1280) << "shot_trade_desktop_car.png";
+    EXPECT_GT(cart.Near(37, 115, 237, 585, {22, 26, 38, 255}, 12), 40000) << "the cart's page";
+    EXPECT_GT(DesktopJade(cart, 55, 172, 87, 204), 60) << "his amulet";
+    EXPECT_EQ(DesktopPotion(cart, 152, 172, 226, 204), 0) << "nothing offered yet";
     // The money button shows the kolda's coin in the middle of its face.
-    EXPECT_GE(ParecidoAlDibujo(carro, 150, 521, 164, 535, {245, 200, 60}, "PicKoldaMark"), 0.7)
+    EXPECT_GE(LikeTheDrawing(cart, 150, 521, 164, 535, {245, 200, 60}, "PicKoldaMark"), 0.7)
         << "the kolda button's coin";
     // Each row's count steppers show their arrow heads, up then down (they were plain squares).
     for (const int y : {208, 265, 322, 379, 436, 493})
@@ -65,10 +65,10 @@ TEST_F(DemoRoads, TradeDesktop)
              {std::pair{150, true}, std::pair{169, false}, std::pair{192, true}, std::pair{211, false}}) {
             // The head's broad base two rows deep, its point in the rows at its other end, clear at the sides.
             const int base = up ? y + 9 : y + 4, tip = up ? y + 4 : y + 9;
-            EXPECT_GT(carro.Bright(x + 5, base, x + 13, base + 2, {200, 200, 200}), 10)
+            EXPECT_GT(cart.Bright(x + 5, base, x + 13, base + 2, {200, 200, 200}), 10)
                 << x << "," << y << ": its head's base";
-            EXPECT_GT(carro.Bright(x + 8, tip, x + 10, tip + 2, {180, 180, 180}), 0) << x << "," << y << ": its point";
-            EXPECT_EQ(carro.Bright(x + 1, tip, x + 6, tip + 2, {180, 180, 180}), 0) << x << "," << y << ": narrow";
+            EXPECT_GT(cart.Bright(x + 8, tip, x + 10, tip + 2, {180, 180, 180}), 0) << x << "," << y << ": its point";
+            EXPECT_EQ(cart.Bright(x + 1, tip, x + 6, tip + 2, {180, 180, 180}), 0) << x << "," << y << ": narrow";
         }
     // The right click on the potions offers the whole stack of ten to the trader.
     const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
@@ -77,11 +77,11 @@ TEST_F(DemoRoads, TradeDesktop)
     EXPECT_EQ((vyr::netpeer::Bytes(offers[0].begin() + 2, offers[0].begin() + 6)),
               (vyr::netpeer::Bytes{0x00, 0x12, 0, 0}));
     EXPECT_EQ(offers[0][10], 10);
-    const PngPicture oferta(dir + "/shot_trade_desktop_bid.png");
-    ASSERT_EQ(oferta.w, 1280) << "shot_trade_desktop_bid.png";
-    EXPECT_GT(EscritorioPocion(oferta, 152, 172, 184, 204), 60) << "the potions in the right column";
-    EXPECT_GT(oferta.Near(145, 190, 165, 205, {255, 255, 255, 255}, 60), 8) << "with their count";
-    EXPECT_GT(EscritorioJade(oferta, 55, 172, 87, 204), 60) << "beside the amulet";
+    const PngPicture offer(dir + "/shot_trade_desktop_bid.png");
+    ASSERT_EQ(offer.w, 1280) << "shot_trade_desktop_bid.png";
+    EXPECT_GT(DesktopPotion(offer, 152, 172, 184, 204), 60) << "the potions in the right column";
+    EXPECT_GT(offer.Near(145, 190, 165, 205, {255, 255, 255, 255}, 60), 8) << "with their count";
+    EXPECT_GT(DesktopJade(offer, 55, 172, 87, 204), 60) << "beside the amulet";
     // The basic bag's money popup takes out 100, and the cart's money button offers them to the trader;
     // the server's confirmation shows them under the avatar's column.
     EXPECT_EQ(peer.GameBodies(UG_TRADE_KOLDA_UPDATE_REQ),
@@ -89,18 +89,18 @@ TEST_F(DemoRoads, TradeDesktop)
     const PngPicture kolda(dir + "/shot_trade_desktop_kolda.png");
     ASSERT_EQ(kolda.w, 1280) << "shot_trade_desktop_kolda.png";
     const int offered = kolda.Near(166, 520, 215, 537, {255, 255, 255, 255}, 90);
-    EXPECT_GT(offered, oferta.Near(166, 520, 215, 537, {255, 255, 255, 255}, 90) + 10) << "100 where 0 stood";
+    EXPECT_GT(offered, offer.Near(166, 520, 215, 537, {255, 255, 255, 255}, 90) + 10) << "100 where 0 stood";
     // "Aceptar": one acceptance with the trader's one change counted; both accepted, the amulet in the bag.
     EXPECT_EQ(peer.GameBodies(UG_TRADE_END_REQ),
               (std::vector<vyr::netpeer::Bytes>{{0x0D, 0x10, 0x00, 0x12, 0, 0, 1, 0, 0, 0, 1}}));
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_CANCEL_REQ).empty());
     const PngPicture fin(dir + "/shot_trade_desktop_end.png");
     ASSERT_EQ(fin.w, 1280) << "shot_trade_desktop_end.png";
-    EXPECT_EQ(EscritorioJade(fin, 37, 115, 237, 585), 0) << "the cart closed";
-    EXPECT_GT(EscritorioJade(fin, 1108, 450, 1142, 484), 60) << "the amulet in the basic bag";
-    EXPECT_EQ(EscritorioPocion(fin, 1090, 420, 1280, 620), 0) << "the potions given";
+    EXPECT_EQ(DesktopJade(fin, 37, 115, 237, 585), 0) << "the cart closed";
+    EXPECT_GT(DesktopJade(fin, 1108, 450, 1142, 484), 60) << "the amulet in the basic bag";
+    EXPECT_EQ(DesktopPotion(fin, 1090, 420, 1280, 620), 0) << "the potions given";
     // The road ends with the bags shut and nothing targeted.
     const PngPicture last(dir + "/shot_end.png");
     ASSERT_EQ(last.w, 1280) << "shot_end.png";
-    EXPECT_EQ(EscritorioJade(last, 1090, 260, 1280, 620), 0) << "the bags closed";
+    EXPECT_EQ(DesktopJade(last, 1090, 260, 1280, 620), 0) << "the bags closed";
 }

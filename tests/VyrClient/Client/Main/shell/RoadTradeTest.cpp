@@ -11,18 +11,18 @@
 
 namespace {
 // The amulet's violet stone in a cell or icon of the screen.
-int ComercioJade(const PngPicture& png, int x0, int y0, int x1, int y1)
+int TradeJade(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
     return png.Near(x0, y0, x1, y1, {170, 70, 200, 255}, 40);
 }
 
 // The potion's red.
-int ComercioPocion(const PngPicture& png, int x0, int y0, int x1, int y1)
+int TradePotion(const PngPicture& png, int x0, int y0, int x1, int y1)
 {
     return png.Near(x0, y0, x1, y1, {206, 36, 48, 255}, 40);
 }
 
-std::uint32_t ComercioU32(const vyr::netpeer::Bytes& b, std::size_t at)
+std::uint32_t TradeU32(const vyr::netpeer::Bytes& b, std::size_t at)
 {
     return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16) | static_cast<std::uint32_t>(b[at + 3])
                                                                                       << 24;
@@ -53,23 +53,23 @@ TEST_F(DemoRoads, Trade)
     ASSERT_EQ(window.h, 720) << "shot_trade_window.png";
     EXPECT_GT(window.Near(48, 33, 438, 73, {255, 170, 50, 255}, 50), 300) << "Intercambio con Tarek";
     EXPECT_GT(window.Near(668, 148, 752, 232, {60, 64, 90, 255}, 30), 3000) << "the trader's first cell";
-    EXPECT_GT(ComercioJade(window, 668, 148, 752, 232), 150) << "his amulet";
-    EXPECT_EQ(ComercioPocion(window, 60, 148, 144, 232), 0) << "the avatar's offer empty";
+    EXPECT_GT(TradeJade(window, 668, 148, 752, 232), 150) << "his amulet";
+    EXPECT_EQ(TradePotion(window, 60, 148, 144, 232), 0) << "the avatar's offer empty";
     EXPECT_GT(window.Near(996, 610, 1236, 670, {240, 130, 20, 255}, 50), 5000) << "Aceptar";
     // The picker's first item, the potions, offered whole to the trader, and shown once the server took them.
     const std::vector<vyr::netpeer::Bytes> offers = peer.GameBodies(UG_TRADE_ADD_REQ);
     ASSERT_EQ(offers.size(), 1u);
     ASSERT_EQ(offers[0].size(), 11u);
-    EXPECT_EQ(ComercioU32(offers[0], 2), vyr::netpeer::kTrader);
-    EXPECT_NE(ComercioU32(offers[0], 6), vyr::netpeer::kTraderAmulet);
+    EXPECT_EQ(TradeU32(offers[0], 2), vyr::netpeer::kTrader);
+    EXPECT_NE(TradeU32(offers[0], 6), vyr::netpeer::kTraderAmulet);
     EXPECT_EQ(offers[0][10], 10) << "the whole stack of ten";
     const PngPicture selector(dir + "/shot_trade_selector.png");
     ASSERT_EQ(selector.w, 1280) << "shot_trade_selector.png";
-    EXPECT_GT(ComercioPocion(selector, 356, 176, 444, 264), 150) << "the potions first in the picker";
-    const PngPicture oferta(dir + "/shot_trade_bid.png");
-    ASSERT_EQ(oferta.w, 1280) << "shot_trade_bid.png";
-    EXPECT_GT(ComercioPocion(oferta, 60, 148, 144, 232), 150) << "the potions in the avatar's offer";
-    EXPECT_GT(ComercioJade(oferta, 668, 148, 752, 232), 150) << "beside the amulet";
+    EXPECT_GT(TradePotion(selector, 356, 176, 444, 264), 150) << "the potions first in the picker";
+    const PngPicture offer(dir + "/shot_trade_bid.png");
+    ASSERT_EQ(offer.w, 1280) << "shot_trade_bid.png";
+    EXPECT_GT(TradePotion(offer, 60, 148, 144, 232), 150) << "the potions in the avatar's offer";
+    EXPECT_GT(TradeJade(offer, 668, 148, 752, 232), 150) << "beside the amulet";
     // The acceptance of what both last saw: the trader's one change counted.
     const std::vector<vyr::netpeer::Bytes> accepts = peer.GameBodies(UG_TRADE_END_REQ);
     ASSERT_EQ(accepts.size(), 1u);
@@ -79,11 +79,11 @@ TEST_F(DemoRoads, Trade)
     // potions were.
     const PngPicture fin(dir + "/shot_trade_end.png");
     ASSERT_EQ(fin.w, 1280) << "shot_trade_end.png";
-    EXPECT_EQ(ComercioJade(fin, 668, 148, 752, 232), 0) << "the window closed";
-    const PngPicture bolsa(dir + "/shot_trade_bag.png");
-    ASSERT_EQ(bolsa.w, 1280) << "shot_trade_bag.png";
-    EXPECT_GT(ComercioJade(bolsa, 508, 110, 596, 196), 150) << "the amulet in the main bag";
-    EXPECT_EQ(ComercioPocion(bolsa, 508, 110, 876, 400), 0) << "the potions given away";
+    EXPECT_EQ(TradeJade(fin, 668, 148, 752, 232), 0) << "the window closed";
+    const PngPicture bag(dir + "/shot_trade_bag.png");
+    ASSERT_EQ(bag.w, 1280) << "shot_trade_bag.png";
+    EXPECT_GT(TradeJade(bag, 508, 110, 596, 196), 150) << "the amulet in the main bag";
+    EXPECT_EQ(TradePotion(bag, 508, 110, 876, 400), 0) << "the potions given away";
     // The banker's warehouse: its records asked as her menu opened, the visit started from its entry.
     const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(UG_BANK_LOAD_REQ);
     ASSERT_EQ(loads.size(), 1u);
@@ -99,11 +99,11 @@ TEST_F(DemoRoads, Trade)
     // The marked tab: an orange rim round a dark amber face.
     EXPECT_GT(storage.Near(98, 124, 188, 180, {76, 43, 10, 255}, 20), 90 * 56 / 2) << "the tab of container 1";
     EXPECT_GT(storage.Near(98, 124, 188, 180, {240, 130, 20, 255}, 50), 400) << "and its rim";
-    EXPECT_GT(ComercioJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
-    EXPECT_EQ(ComercioJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
+    EXPECT_GT(TradeJade(storage, 798, 196, 886, 284), 150) << "the amulet in the bags";
+    EXPECT_EQ(TradeJade(storage, 98, 196, 482, 580), 0) << "nothing stored yet";
     const PngPicture chosen(dir + "/shot_trade_chosen.png");
     ASSERT_EQ(chosen.w, 1280) << "shot_trade_chosen.png";
-    EXPECT_GT(ComercioJade(chosen, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";
+    EXPECT_GT(TradeJade(chosen, 592, 124, 690, 220), 300) << "the chosen amulet's large icon";
     EXPECT_GT(chosen.Near(506, 336, 774, 392, {240, 130, 20, 255}, 50), 268 * 56 / 2) << "Guardar";
     // "Guardar": the amulet from the main bag's first slot into the warehouse container's first (place 8).
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(UG_BANK_MOVE_REQ);
@@ -111,8 +111,8 @@ TEST_F(DemoRoads, Trade)
     EXPECT_EQ(moves[0], (vyr::netpeer::Bytes{0xF0, 0x0F, 0x01, 0x12, 0, 0, 1, 0, 8, 0}));
     const PngPicture saved(dir + "/shot_trade_stored.png");
     ASSERT_EQ(saved.w, 1280) << "shot_trade_stored.png";
-    EXPECT_GT(ComercioJade(saved, 98, 196, 186, 284), 150) << "the amulet in the warehouse";
-    EXPECT_EQ(ComercioJade(saved, 798, 196, 1182, 580), 0) << "and out of the bags";
+    EXPECT_GT(TradeJade(saved, 98, 196, 186, 284), 150) << "the amulet in the warehouse";
+    EXPECT_EQ(TradeJade(saved, 798, 196, 1182, 580), 0) << "and out of the bags";
     // The X ends the visit with one request; the road ends with nothing targeted and no window open.
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
     const PngPicture fin2(dir + "/shot_end.png");

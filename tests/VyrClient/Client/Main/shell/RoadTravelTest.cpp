@@ -41,14 +41,14 @@ TEST_F(DemoRoads, Travel)
     // The foot row's check boxes, "Piedra de regreso", "Portales" and "Rutas de autobús", are sunk wells lit
     // along their foot and right side; the bus routes' alone, shown, is ticked. A flat block has no lit rim,
     // and a ticked one no well round its tick.
-    const std::array<std::uint8_t, 4> pozo{44, 50, 70, 255}, tic{120, 235, 130, 255}, borde{96, 110, 154, 255};
-    for (const auto& [x, marcada, que] :
+    const std::array<std::uint8_t, 4> well{44, 50, 70, 255}, tic{120, 235, 130, 255}, edge{96, 110, 154, 255};
+    for (const auto& [x, marked, que] :
          {std::tuple{541, false, "the return stone's box"}, std::tuple{635, false, "the portals' box"},
           std::tuple{799, true, "the bus routes' box"}}) {
-        EXPECT_GT(map.Near(x, 629, x + 14, 643, pozo, 14), 60) << que << ": its well";
-        EXPECT_GT(map.Near(x, 629, x + 14, 643, borde, 20), 15) << que << ": its lit rim";
+        EXPECT_GT(map.Near(x, 629, x + 14, 643, well, 14), 60) << que << ": its well";
+        EXPECT_GT(map.Near(x, 629, x + 14, 643, edge, 20), 15) << que << ": its lit rim";
         const int tics = map.Near(x, 629, x + 14, 643, tic, 30);
-        if (marcada) {
+        if (marked) {
             EXPECT_GT(tics, 8) << que << ": ticked";
             EXPECT_LT(tics, 60) << que << ": a tick, not a block";
         } else {
@@ -69,10 +69,10 @@ TEST_F(DemoRoads, Travel)
     EXPECT_EQ(marca.Near(512, 250, 529, 260, {200, 50, 40, 255}, 20), 0);
     EXPECT_GT(marca.Bright(558, 301, 738, 333, {220, 220, 220}), 30) << "the landmark's line";
     // The map said it opened, and then that it closed.
-    const std::vector<vyr::netpeer::Bytes> estados = peer.GameBodies(4216);
-    ASSERT_EQ(estados.size(), 2u);
-    EXPECT_EQ(estados[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
-    EXPECT_EQ(estados[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
+    const std::vector<vyr::netpeer::Bytes> states = peer.GameBodies(4216);
+    ASSERT_EQ(states.size(), 2u);
+    EXPECT_EQ(states[0], (vyr::netpeer::Bytes{0x78, 0x10, 1, 0, 0, 0, 0}));
+    EXPECT_EQ(states[1], (vyr::netpeer::Bytes{0x78, 0x10, 0, 0, 0, 0, 0}));
     // The proposal's box with its two answers; "Viajar" accepted proposal 1 and the box went.
     const PngPicture offer(dir + "/shot_travel_offer.png");
     const PngPicture accepted(dir + "/shot_offer_accepted.png");
@@ -111,9 +111,9 @@ TEST_F(DemoRoads, Travel)
     for (const Place& l :
          {Place{632, 352, {255, 220, 60, 255}, "here"}, Place{526, 236, {255, 190, 150, 255}, "the mill, focused"},
           Place{756, 456, {80, 200, 255, 255}, "the ford's post"}}) {
-        const int marcador = portal.Near(l.x, l.y, l.x + 16, l.y + 16, l.color, 10);
-        EXPECT_GT(marcador, 50) << l.que;
-        EXPECT_LT(marcador, 200) << l.que << ": a round marker with its mark";
+        const int marker = portal.Near(l.x, l.y, l.x + 16, l.y + 16, l.color, 10);
+        EXPECT_GT(marker, 50) << l.que;
+        EXPECT_LT(marker, 200) << l.que << ": a round marker with its mark";
         EXPECT_GT(portal.Bright(l.x, l.y, l.x + 16, l.y + 16, {235, 235, 235}), 10) << l.que << "'s mark";
         EXPECT_LT(portal.Bright(l.x, l.y, l.x + 3, l.y + 3, {235, 235, 235}) +
                       portal.Near(l.x, l.y, l.x + 2, l.y + 2, l.color, 10),
@@ -126,42 +126,42 @@ TEST_F(DemoRoads, Travel)
     // has no kolda) in a box; the map's X then closes it.
     const PngPicture coste(dir + "/shot_portal_cost.png");
     const PngPicture done(dir + "/shot_portal_done.png");
-    const PngPicture cerrado(dir + "/shot_portal_closed.png");
+    const PngPicture shut(dir + "/shot_portal_closed.png");
     ASSERT_EQ(coste.w, 1280) << "shot_portal_cost.png";
     ASSERT_EQ(coste.h, 720) << "shot_portal_cost.png";
     ASSERT_EQ(done.w, 1280) << "shot_portal_done.png";
     ASSERT_EQ(done.h, 720) << "shot_portal_done.png";
-    ASSERT_EQ(cerrado.w, 1280) << "shot_portal_closed.png";
-    ASSERT_EQ(cerrado.h, 720) << "shot_portal_closed.png";
+    ASSERT_EQ(shut.w, 1280) << "shot_portal_closed.png";
+    ASSERT_EQ(shut.h, 720) << "shot_portal_closed.png";
     EXPECT_GT(coste.Bright(383, 276, 868, 316, {220, 220, 220}), 300) << "the question";
     EXPECT_GT(done.Bright(383, 276, 868, 316, {220, 220, 220}), 200) << "the refusal";
-    EXPECT_LT(cerrado.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
+    EXPECT_LT(shut.Near(386, 136, 894, 576, {70, 110, 70, 255}, 6), 2000) << "the map is gone";
     const std::vector<vyr::netpeer::Bytes> portalMoves = peer.GameBodies(4121);
     ASSERT_EQ(portalMoves.size(), 1u);
     EXPECT_EQ(portalMoves[0], (vyr::netpeer::Bytes{0x19, 0x10, 0x95, 0, 0, 0, 0}))
         << "the keeper, and the mill first of his portal's destinations";
     // The keeper's travel stone, used from the touch inventory: its saved places load from the server and
     // fill the quick teleport's first two slots over the dark window, the list cut at its bottom.
-    const PngPicture rapido(dir + "/shot_travel_quick.png");
+    const PngPicture quick(dir + "/shot_travel_quick.png");
     const PngPicture moveStep(dir + "/shot_travel_quick_move.png");
     const PngPicture quickDone(dir + "/shot_travel_quick_done.png");
-    ASSERT_EQ(rapido.w, 1280) << "shot_travel_quick.png";
-    ASSERT_EQ(rapido.h, 720) << "shot_travel_quick.png";
+    ASSERT_EQ(quick.w, 1280) << "shot_travel_quick.png";
+    ASSERT_EQ(quick.h, 720) << "shot_travel_quick.png";
     ASSERT_EQ(moveStep.w, 1280) << "shot_travel_quick_move.png";
     ASSERT_EQ(moveStep.h, 720) << "shot_travel_quick_move.png";
     ASSERT_EQ(quickDone.w, 1280) << "shot_travel_quick_done.png";
     ASSERT_EQ(quickDone.h, 720) << "shot_travel_quick_done.png";
     const std::array<std::uint8_t, 4> rowQuick{34, 40, 60, 255};
-    EXPECT_GT(rapido.Near(330, 172, 676, 556, rowQuick, 6), 340 * 300 * 6 / 10) << "the slots";
-    EXPECT_GT(rapido.Bright(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";
-    EXPECT_GT(rapido.Bright(390, 257, 660, 300, {200, 200, 200}), 150) << "the tower";
-    EXPECT_LT(rapido.Near(330, 640, 676, 700, rowQuick, 6), 200) << "nothing of the list below the window";
+    EXPECT_GT(quick.Near(330, 172, 676, 556, rowQuick, 6), 340 * 300 * 6 / 10) << "the slots";
+    EXPECT_GT(quick.Bright(390, 180, 660, 240, {200, 200, 200}), 150) << "the fainting place";
+    EXPECT_GT(quick.Bright(390, 257, 660, 300, {200, 200, 200}), 150) << "the tower";
+    EXPECT_LT(quick.Near(330, 640, 676, 700, rowQuick, 6), 200) << "nothing of the list below the window";
     // The window's close button in its corner: the light strokes of its X on its red face.
-    EXPECT_GT(rapido.Bright(688, 142, 704, 158, {150, 150, 150}), 10) << "the close button's X";
-    EXPECT_GT(rapido.Near(688, 142, 704, 158, {150, 60, 50, 255}, 20), 150) << "on its red face";
+    EXPECT_GT(quick.Bright(688, 142, 704, 158, {150, 150, 150}), 10) << "the close button's X";
+    EXPECT_GT(quick.Near(688, 142, 704, 158, {150, 60, 50, 255}, 20), 150) << "on its red face";
     // The question's box stands over the list, whose own lines are lit under it.
     EXPECT_GT(moveStep.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "the move's question";
-    EXPECT_LT(rapido.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
+    EXPECT_LT(quick.Bright(383, 276, 868, 316, {220, 220, 220}), 400) << "no question before the move";
     EXPECT_LT(quickDone.Near(330, 172, 676, 556, rowQuick, 6), 2000) << "closed by the move";
     const std::vector<vyr::netpeer::Bytes> loads = peer.GameBodies(4231);
     ASSERT_EQ(loads.size(), 1u);

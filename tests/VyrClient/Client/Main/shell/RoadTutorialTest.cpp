@@ -39,32 +39,32 @@ TEST_F(DemoRoads, Tutorial)
     for (const vyr::netpeer::Bytes& step : peer.GameBodies(4089))
         if (step.size() == 28 && (step[3] | step[4] << 8) == vyr_demo::kTutorialQuest)
             steps.emplace_back(step[5], step[6]);
-    const std::vector<std::pair<int, int>> esperados{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
-    EXPECT_EQ(steps, esperados) << "the start, the registration, the quest giver's click and the end";
-    const auto registrada = registro.find("VYR game: quest 1204 registered");
-    ASSERT_NE(registrada, std::string::npos);
-    EXPECT_NE(registro.find("VYR game: quest 1204 ended and done", registrada), std::string::npos);
+    const std::vector<std::pair<int, int>> wantedList{{0, 1}, {1, 2}, {2, 254}, {254, 255}};
+    EXPECT_EQ(steps, wantedList) << "the start, the registration, the quest giver's click and the end";
+    const auto registered = registro.find("VYR game: quest 1204 registered");
+    ASSERT_NE(registered, std::string::npos);
+    EXPECT_NE(registro.find("VYR game: quest 1204 ended and done", registered), std::string::npos);
 
     // The quest indicator shows the quest by its title, drawn plainly on the screen; the quest giver's menu has
     // a row for it; done, the quest leaves the indicator.
-    const auto muestra = [&](const char* picture, const char* window) {
+    const auto shows = [&](const char* picture, const char* window) {
         for (const gui::CTextLayout::SLine& l :
              gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + picture)))
             if (l.window == window && l.text == "La primera lecci\u00F3n")
                 return true;
         return false;
     };
-    EXPECT_TRUE(muestra("shot_tutorial_quest.png", "CQuestIndicatorGui")) << "the quest indicator";
+    EXPECT_TRUE(shows("shot_tutorial_quest.png", "CQuestIndicatorGui")) << "the quest indicator";
     EXPECT_GT(ContrastOf("shot_tutorial_quest.png", "La primera lecci\u00F3n", "CQuestIndicatorGui"), 40);
-    EXPECT_TRUE(muestra("shot_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
-    EXPECT_FALSE(muestra("shot_tutorial_done.png", "CQuestIndicatorGui")) << "the quest done";
+    EXPECT_TRUE(shows("shot_tutorial_aldo.png", "CMultiDialogGui")) << "the quest giver's menu";
+    EXPECT_FALSE(shows("shot_tutorial_done.png", "CQuestIndicatorGui")) << "the quest done";
 
     // The timeline's next step waited for the quest's completion: then the quest giver broadcasts his praise.
-    std::string words, quien;
+    std::string words, who;
     for (const gui::CTextLayout::SLine& l :
          gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_tutorial_done.png")))
         if (l.window == "CBroadCastGui")
-            (l.box == "stbNameBox" ? quien : words) += l.text;
-    EXPECT_EQ(quien, "Aldo");
+            (l.box == "stbNameBox" ? who : words) += l.text;
+    EXPECT_EQ(who, "Aldo");
     EXPECT_TRUE(words.starts_with("\u00A1Bien hecho!")) << words;
 }

@@ -14,23 +14,23 @@ TEST_F(DemoRoads, UpgradeDesktop)
     AtTheDemosSize();
     ASSERT_TRUE(PlayRoad(peer, "upgrade_desktop"));
     const PngPicture marca(dir + "/shot_upgrade_desktop_mark.png"),
-        puesta(dir + "/shot_upgrade_desktop_put.png"), guarda(dir + "/shot_upgrade_desktop_keeps.png"),
-        hecha(dir + "/shot_upgrade_desktop_made.png");
-    for (const PngPicture* png : {&marca, &puesta, &guarda, &hecha}) {
+        set(dir + "/shot_upgrade_desktop_put.png"), keeps(dir + "/shot_upgrade_desktop_keeps.png"),
+        made(dir + "/shot_upgrade_desktop_made.png");
+    for (const PngPicture* png : {&marca, &set, &keeps, &made}) {
         ASSERT_EQ(png->w, 1280);
         ASSERT_EQ(png->h, 720);
     }
     // The form's three slots, by their frames' corners on the screen: the item's, the stone's and the guard's.
     // An empty slot shows its frame's slate, a lit one the focus mark's lighter grey, a disabled one a dark one.
-    const std::array<std::uint8_t, 4> pizarra{60, 66, 84, 255}, light{106, 110, 124, 255}, apagada{30, 33, 42, 255};
+    const std::array<std::uint8_t, 4> board{60, 66, 84, 255}, light{106, 110, 124, 255}, off{30, 33, 42, 255};
     constexpr int kItemX = 221, kItemY = 175, kStoneX = 157, kGuardX = 285, kStonesY = 255;
-    const auto hueco = [](const PngPicture& png, int x, int y, const std::array<std::uint8_t, 4>& color) {
+    const auto hole = [](const PngPicture& png, int x, int y, const std::array<std::uint8_t, 4>& color) {
         return png.Near(x + 1, y + 1, x + 31, y + 31, color, 10);
     };
     // The sword in hand marks the item slot, the one it fits; the stone's and the guard's stay plain.
-    EXPECT_GT(hueco(marca, kItemX, kItemY, light), 800) << "the item slot marked";
-    EXPECT_GT(hueco(marca, kStoneX, kStonesY, pizarra), 800) << "the stone slot not";
-    EXPECT_GT(hueco(marca, kGuardX, kStonesY, pizarra), 800) << "the guard slot not";
+    EXPECT_GT(hole(marca, kItemX, kItemY, light), 800) << "the item slot marked";
+    EXPECT_GT(hole(marca, kStoneX, kStonesY, board), 800) << "the stone slot not";
+    EXPECT_GT(hole(marca, kGuardX, kStonesY, board), 800) << "the guard slot not";
     // Under them the button says what it does from the first look, before any stone left it: "Mejorar", in
     // the disabled button's grey while the slots wait.
     EXPECT_GT(marca.Bright(183, 566, 291, 594, {120, 120, 120}), 40) << "the upgrade button's caption";
@@ -38,19 +38,19 @@ TEST_F(DemoRoads, UpgradeDesktop)
     EXPECT_GT(marca.Bright(413, 123, 429, 139, {150, 150, 150}), 10) << "the close button's X";
     EXPECT_GT(marca.Near(413, 123, 429, 139, {200, 60, 60, 255}, 20), 150) << "on its red face";
     // Both in: the sword's bright blade in the item slot, the stone's green in its own with the count of 5.
-    EXPECT_GT(puesta.Bright(kItemX, kItemY, kItemX + 32, kItemY + 32, {150, 150, 150}), 60) << "the sword";
-    EXPECT_GT(puesta.Near(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";
-    EXPECT_GT(puesta.Bright(kStoneX, kStonesY + 19, kStoneX + 9, kStonesY + 33, {200, 200, 200}), 4) << "its count";
-    EXPECT_GT(hueco(puesta, kGuardX, kStonesY, pizarra), 800) << "the guard slot empty";
+    EXPECT_GT(set.Bright(kItemX, kItemY, kItemX + 32, kItemY + 32, {150, 150, 150}), 60) << "the sword";
+    EXPECT_GT(set.Near(kStoneX, kStonesY, kStoneX + 32, kStonesY + 32, {40, 190, 90, 255}, 50), 150) << "the stone";
+    EXPECT_GT(set.Bright(kStoneX, kStonesY + 19, kStoneX + 9, kStonesY + 33, {200, 200, 200}), 4) << "its count";
+    EXPECT_GT(hole(set, kGuardX, kStonesY, board), 800) << "the guard slot empty";
     // While the dialog holds it, the sword's own slot in the basic bag (its last row) shows it greyed: none
     // of the blade's bright texels the dialog's slot shows.
-    EXPECT_LT(puesta.Bright(1189, 572, 1221, 604, {150, 150, 150}), 10) << "the sword greyed in the bag";
+    EXPECT_LT(set.Bright(1189, 572, 1221, 604, {150, 150, 150}), 10) << "the sword greyed in the bag";
     // The pointer on the guard slot lights it and tells, beside it, what it takes.
-    EXPECT_GT(hueco(guarda, kGuardX, kStonesY, light), 800) << "the guard slot lit";
-    EXPECT_GT(guarda.Bright(330, 296, 690, 322, {220, 220, 220}), 150) << "what the guard slot takes";
+    EXPECT_GT(hole(keeps, kGuardX, kStonesY, light), 800) << "the guard slot lit";
+    EXPECT_GT(keeps.Bright(330, 296, 690, 322, {220, 220, 220}), 150) << "what the guard slot takes";
     // After the reply the three slots are disabled until the form is closed.
     for (const int x : {kStoneX, kGuardX})
-        EXPECT_GT(hueco(hecha, x, kStonesY, apagada), 300) << x;
+        EXPECT_GT(hole(made, x, kStonesY, off), 300) << x;
     // One upgrade request, to the smith, for the sword in the main bag's slot 14 with a stone of slot 15
     // and no guard stone: the touch road's bytes.
     const std::vector<vyr::netpeer::Bytes> upgrades = peer.GameBodies(UG_ITEM_UPGRADE_REQ);

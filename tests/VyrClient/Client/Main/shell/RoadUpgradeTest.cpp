@@ -10,13 +10,13 @@
 
 namespace {
 // The stone's marker over the grass, as bright as its blue says: the grass's is 60, the gem's about 90.
-int UpgradeMarkBetween(const PngPicture& png, int minimo, int maximo)
+int UpgradeMarkBetween(const PngPicture& png, int least, int maximo)
 {
     int n = 0;
     for (int y = 268; y < 312; ++y)
         for (int x = 467; x < 517; ++x) {
             const auto c = png.At(x, y);
-            n += c[1] > 160 && c[2] >= minimo && c[2] <= maximo ? 1 : 0;
+            n += c[1] > 160 && c[2] >= least && c[2] <= maximo ? 1 : 0;
         }
     return n;
 }
@@ -50,10 +50,10 @@ TEST_F(DemoRoads, Upgrade)
     ASSERT_EQ(menu.h, 720) << "shot_upgrade_menu.png";
     EXPECT_GT(menu.Bright(738, 407, 958, 442, {200, 200, 200}), 80) << "the upgrade entry";
     // Both slots filled, and the button asking once more: its gold face.
-    const PngPicture puesta(dir + "/shot_upgrade_put.png");
-    ASSERT_EQ(puesta.w, 1280) << "shot_upgrade_put.png";
-    ASSERT_EQ(puesta.h, 720) << "shot_upgrade_put.png";
-    EXPECT_GT(puesta.Near(780, 577, 1060, 642, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
+    const PngPicture set(dir + "/shot_upgrade_put.png");
+    ASSERT_EQ(set.w, 1280) << "shot_upgrade_put.png";
+    ASSERT_EQ(set.h, 720) << "shot_upgrade_put.png";
+    EXPECT_GT(set.Near(780, 577, 1060, 642, {232, 190, 72, 255}, 40), 2000) << "the button asks to be sure";
     // One upgrade request, to the smith, for the sword in the main bag's slot 14 with a stone of slot 15
     // and no guard stone.
     const std::vector<vyr::netpeer::Bytes> upgrades = peer.GameBodies(UG_ITEM_UPGRADE_REQ);
@@ -61,10 +61,10 @@ TEST_F(DemoRoads, Upgrade)
     EXPECT_EQ(upgrades[0], (vyr::netpeer::Bytes{0xDD, 0x0F, 0x93, 0, 0, 0, 1, 14, 1, 15, 255, 255}));
     // The reply's grade in the result's message, and the sword's information in the bag: its name first,
     // then its blow in the grade's violet (20, +2 for the grade, 22 in all), which a sword of grade 0 lacks.
-    const PngPicture hecha(dir + "/shot_upgrade_made.png");
-    ASSERT_EQ(hecha.w, 1280) << "shot_upgrade_made.png";
-    ASSERT_EQ(hecha.h, 720) << "shot_upgrade_made.png";
-    EXPECT_GT(hecha.Bright(420, 236, 740, 276, {230, 230, 230}), 200) << "the success's title";
+    const PngPicture made(dir + "/shot_upgrade_made.png");
+    ASSERT_EQ(made.w, 1280) << "shot_upgrade_made.png";
+    ASSERT_EQ(made.h, 720) << "shot_upgrade_made.png";
+    EXPECT_GT(made.Bright(420, 236, 740, 276, {230, 230, 230}), 200) << "the success's title";
     const PngPicture info(dir + "/shot_upgrade_info.png");
     ASSERT_EQ(info.w, 1280) << "shot_upgrade_info.png";
     ASSERT_EQ(info.h, 720) << "shot_upgrade_info.png";
@@ -93,9 +93,9 @@ TEST_F(DemoRoads, Upgrade)
     EXPECT_GT(done.Near(171, top + 196, 203, top + 228, {70, 120, 230, 255}, 40), 300)
         << "the sealed sword, the lock's picture";
     EXPECT_LT(done.Near(132, top + 354, 242, top + 384, {232, 190, 72, 255}, 40), 200) << "disarmed";
-    const PngPicture sellado(dir + "/shot_upgrade_sealed_info.png");
-    ASSERT_EQ(sellado.w, 1280) << "shot_upgrade_sealed_info.png";
-    ASSERT_EQ(sellado.h, 720) << "shot_upgrade_sealed_info.png";
-    EXPECT_GT(sellado.Bright(210, top + 236, 534, top + 262, {225, 225, 225}), 40) << "the sword's name";
-    EXPECT_GT(sellado.Near(216, top + 390, 400, top + 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
+    const PngPicture sealed(dir + "/shot_upgrade_sealed_info.png");
+    ASSERT_EQ(sealed.w, 1280) << "shot_upgrade_sealed_info.png";
+    ASSERT_EQ(sealed.h, 720) << "shot_upgrade_sealed_info.png";
+    EXPECT_GT(sealed.Bright(210, top + 236, 534, top + 262, {225, 225, 225}), 40) << "the sword's name";
+    EXPECT_GT(sealed.Near(216, top + 390, 400, top + 410, {235, 90, 90, 255}, 60), 20) << "its sealed line";
 }

@@ -28,25 +28,25 @@ TEST_F(DemoRoads, Vehicle)
     EXPECT_EQ(halt[21], 0) << "the release";
     EXPECT_GT(AvatarAt(halt)[2], AvatarAt(drive)[2] + 4.0f) << "three seconds on a ramp towards 8 a second";
     const std::string registro = Output();
-    const auto& look = vyr_demo::kAspectoDemo;
-    const std::array<std::uint8_t, 4> sombra = Shaded(look.top);
+    const auto& look = vyr_demo::kDemoLook;
+    const std::array<std::uint8_t, 4> shadow = Shaded(look.top);
     const auto colors = [&](const char* png) { return ColoursInTheMiddle(dir + "/" + png); };
     EXPECT_GT(colors("shot_vehicle.png").first, 1250) << "the vehicle is drawn once the avatar sits on it";
     // Neither the other player nor the fallen monster is there when the
     // vehicle comes: no shirt is left beside the rider (below the minimap's
     // zoom buttons, whose slate is near the shirt's blue).
-    const PngPicture montado(dir + "/shot_vehicle.png");
-    ASSERT_EQ(montado.w, 1280);
-    ASSERT_EQ(montado.h, 720);
-    EXPECT_LT(std::max(montado.Near(750, 80, 1280, 630, look.top, 40), montado.Near(750, 80, 1280, 630, sombra, 40)),
+    const PngPicture mounted(dir + "/shot_vehicle.png");
+    ASSERT_EQ(mounted.w, 1280);
+    ASSERT_EQ(mounted.h, 720);
+    EXPECT_LT(std::max(mounted.Near(750, 80, 1280, 630, look.top, 40), mounted.Near(750, 80, 1280, 630, shadow, 40)),
               5)
         << "the other player is gone";
     // Ground only: neither is there to be placed, and no shirt is drawn
     // anywhere under the panels, the rider's own hidden.
-    for (const char* quien : {"player 0x51", "monster 0x61"})
-        EXPECT_FALSE(OnScreen(registro, dir, "shot_vehicle.png", quien)) << quien;
+    for (const char* who : {"player 0x51", "monster 0x61"})
+        EXPECT_FALSE(OnScreen(registro, dir, "shot_vehicle.png", who)) << who;
     // (A few edge pixels of the rider's name plate come near those colours; a shirt would be hundreds.)
-    EXPECT_LT(montado.Near(0, 100, 1280, 720, look.top, 40) + montado.Near(0, 100, 1280, 720, sombra, 40), 20);
+    EXPECT_LT(mounted.Near(0, 100, 1280, 720, look.top, 40) + mounted.Near(0, 100, 1280, 720, shadow, 40), 20);
     const auto [red, blueColor] = colors("shot_driving.png");
     EXPECT_GT(red, 1250) << "the camera follows the vehicle";
     EXPECT_LT(blueColor, 50) << "its driver rides hidden";
@@ -56,28 +56,28 @@ TEST_F(DemoRoads, Vehicle)
 
     // The vehicle panel: the bag's right click offered the fuel in the main
     // bag's third slot, and the panel's exit asked for the ride's end.
-    const std::vector<vyr::netpeer::Bytes> combustible = peer.GameBodies(4290);
-    ASSERT_EQ(combustible.size(), 1u);
-    ASSERT_EQ(combustible[0].size(), 4u);
-    EXPECT_EQ(combustible[0][2], 1) << "the main bag";
-    EXPECT_EQ(combustible[0][3], 2) << "its third slot";
+    const std::vector<vyr::netpeer::Bytes> fuel = peer.GameBodies(4290);
+    ASSERT_EQ(fuel.size(), 1u);
+    ASSERT_EQ(fuel[0].size(), 4u);
+    EXPECT_EQ(fuel[0][2], 1) << "the main bag";
+    EXPECT_EQ(fuel[0][3], 2) << "its third slot";
     const std::vector<vyr::netpeer::Bytes> fin = peer.GameBodies(4187);
     ASSERT_EQ(fin.size(), 1u);
     EXPECT_EQ(fin[0].size(), 2u);
     // The panel at the bottom's middle, 190 pixels over the foot (at 578, 530): its exit button (a white
     // arrow down to the ground on its face), the fuel's icon (a red flask) in its slot, drawn where the
     // panel stands, and the fuel gauge standing at three quarters of its 74 pixels.
-    const std::array<std::uint8_t, 4> boton{150, 130, 80, 255}, gasolina{230, 190, 40, 255};
-    EXPECT_GT(montado.Near(664, 536, 698, 570, boton, 20), 400) << "the exit button's face";
-    EXPECT_GE(ParecidoAlDibujo(montado, 666, 538, 696, 568, {255, 255, 255}, "PicVehicleGetOff"), 0.7)
+    const std::array<std::uint8_t, 4> boton{150, 130, 80, 255}, petrol{230, 190, 40, 255};
+    EXPECT_GT(mounted.Near(664, 536, 698, 570, boton, 20), 400) << "the exit button's face";
+    EXPECT_GE(LikeTheDrawing(mounted, 666, 538, 696, 568, {255, 255, 255}, "PicVehicleGetOff"), 0.7)
         << "its arrow down";
-    const std::array<std::uint8_t, 4> frasco{210, 36, 49, 255};
-    EXPECT_GT(montado.Near(621, 536, 653, 568, frasco, 20), 100) << "the fuel's icon in its slot";
-    const int llena = montado.Near(598, 576, 684, 588, gasolina, 25);
+    const std::array<std::uint8_t, 4> flask{210, 36, 49, 255};
+    EXPECT_GT(mounted.Near(621, 536, 653, 568, flask, 20), 100) << "the fuel's icon in its slot";
+    const int llena = mounted.Near(598, 576, 684, 588, petrol, 25);
     EXPECT_GT(llena, 6 * 50) << "the fuel left";
     EXPECT_LT(llena, 6 * 62) << "a quarter of the hour gone";
     const PngPicture aPie(dir + "/shot_on_foot.png");
     ASSERT_EQ(aPie.h, 720);
-    EXPECT_EQ(aPie.Near(568, 522, 718, 602, boton, 20) + aPie.Near(568, 522, 718, 602, gasolina, 25), 0)
+    EXPECT_EQ(aPie.Near(568, 522, 718, 602, boton, 20) + aPie.Near(568, 522, 718, 602, petrol, 25), 0)
         << "the panel goes with the ride";
 }

@@ -28,42 +28,42 @@ TEST_F(DemoRoads, Walk)
     // drawn where its own position falls, nearer and larger.
     const std::string registro = Output();
     const auto before = OnScreen(registro, dir, "shot_step_0.png", "avatar");
-    const auto corriendo = OnScreen(registro, dir, "shot_step_1.png", "avatar");
-    ASSERT_TRUE(before && corriendo);
+    const auto running = OnScreen(registro, dir, "shot_step_1.png", "avatar");
+    ASSERT_TRUE(before && running);
     EXPECT_NEAR(before->z, 0.0f, 0.01f);
-    EXPECT_NEAR(corriendo->z - before->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
-    EXPECT_NEAR(corriendo->x, before->x, 0.01f);
-    EXPECT_EQ(before->animacion, 2u) << "idle";
-    EXPECT_EQ(corriendo->animacion, 16u) << "run";
-    EXPECT_NEAR(corriendo->sx, before->sx, 2);
-    EXPECT_NEAR(corriendo->sy, before->sy, 2);
-    std::array<FiguraDibujada, 2> monstruos;
+    EXPECT_NEAR(running->z - before->z, 8.0f * 59 * 0.016f, 0.01f) << "run speed for 59 frames";
+    EXPECT_NEAR(running->x, before->x, 0.01f);
+    EXPECT_EQ(before->animation, 2u) << "idle";
+    EXPECT_EQ(running->animation, 16u) << "run";
+    EXPECT_NEAR(running->sx, before->sx, 2);
+    EXPECT_NEAR(running->sy, before->sy, 2);
+    std::array<DrawnFigure, 2> monsters;
     for (std::size_t i = 0; i < 2; ++i) {
         const std::string png = i == 0 ? "shot_step_0.png" : "shot_step_1.png";
         const PngPicture step(dir + "/" + png);
         ASSERT_EQ(step.w, 1280) << png;
         ASSERT_EQ(step.h, 720) << png;
-        const auto& avatar = i == 0 ? before : corriendo;
-        const FiguraDibujada pies = Figura(step, avatar->sx, avatar->sy);
-        EXPECT_NEAR(pies.pies, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
-        const auto monstruo = OnScreen(registro, dir, png, "monster 0x61");
-        ASSERT_TRUE(monstruo) << png;
-        monstruos[i] = Figura(step, monstruo->sx, monstruo->sy);
-        ExpectFiguraEn(monstruos[i], *monstruo, png + ", the monster");
+        const auto& avatar = i == 0 ? before : running;
+        const DrawnFigure feet = Figure(step, avatar->sx, avatar->sy);
+        EXPECT_NEAR(feet.feet, avatar->sy, 8) << "the avatar's lowest foot at its position, " << png;
+        const auto monster = OnScreen(registro, dir, png, "monster 0x61");
+        ASSERT_TRUE(monster) << png;
+        monsters[i] = Figure(step, monster->sx, monster->sy);
+        ExpectFigureIn(monsters[i], *monster, png + ", the monster");
         // The monster's growl, which the server sent as its own words, hangs in a
         // card above its head (as high as the banner and the name plates leave it room), the words in
         // the card's ink.
-        const CRectangle globo = TextsRect(dir + "/" + png, "CBalloonManager", "globo 0x61");
-        ASSERT_GT(globo.bottom, globo.top) << png << ", the balloon is in the picture's layout";
-        EXPECT_LT(globo.bottom, monstruo->sy) << png;
-        EXPECT_GT(globo.right, monstruo->sx - 280) << png;
-        EXPECT_LT(globo.left, monstruo->sx + 280) << png;
-        EXPECT_GT(step.Near(globo.left, globo.top, globo.right, globo.bottom, {250, 246, 228, 255}, 8), 4000)
+        const CRectangle balloon = TextsRect(dir + "/" + png, "CBalloonManager", "globo 0x61");
+        ASSERT_GT(balloon.bottom, balloon.top) << png << ", the balloon is in the picture's layout";
+        EXPECT_LT(balloon.bottom, monster->sy) << png;
+        EXPECT_GT(balloon.right, monster->sx - 280) << png;
+        EXPECT_LT(balloon.left, monster->sx + 280) << png;
+        EXPECT_GT(step.Near(balloon.left, balloon.top, balloon.right, balloon.bottom, {250, 246, 228, 255}, 8), 4000)
             << png << ", the card of the monster's balloon";
-        EXPECT_GT(step.Near(globo.left, globo.top, globo.right, globo.bottom, {140, 60, 20, 255}, 30), 40)
+        EXPECT_GT(step.Near(balloon.left, balloon.top, balloon.right, balloon.bottom, {140, 60, 20, 255}, 30), 40)
             << png << ", its words";
     }
-    EXPECT_GT(monstruos[1].n, monstruos[0].n * 3 / 2) << "nearer, larger";
+    EXPECT_GT(monsters[1].n, monsters[0].n * 3 / 2) << "nearer, larger";
     // Then a jump: its take-off where the walk ended, and its landing.
     const std::vector<vyr::netpeer::Bytes> jumps = peer.GameBodies(4006);
     ASSERT_EQ(jumps.size(), 1u);
@@ -76,15 +76,15 @@ TEST_F(DemoRoads, Walk)
     // After the jump the other player stands farther ahead, facing the avatar: its shirt
     // shows above the avatar's head, where the avatar itself has none. The monster stands
     // to the left; a click on it targets it, a second one attacks it.
-    const PngPicture monstruo(dir + "/shot_monster.png");
-    ASSERT_EQ(monstruo.w, 1280) << "shot_monster.png";
-    const auto& look = vyr_demo::kAspectoDemo;
-    const std::array<std::uint8_t, 4> sombra = Shaded(look.top);
-    const auto camisa = [&](int x0, int y0, int x1, int y1) {
-        return std::max(monstruo.Near(x0, y0, x1, y1, look.top, 40), monstruo.Near(x0, y0, x1, y1, sombra, 40));
+    const PngPicture monster(dir + "/shot_monster.png");
+    ASSERT_EQ(monster.w, 1280) << "shot_monster.png";
+    const auto& look = vyr_demo::kDemoLook;
+    const std::array<std::uint8_t, 4> shadow = Shaded(look.top);
+    const auto shirt = [&](int x0, int y0, int x1, int y1) {
+        return std::max(monster.Near(x0, y0, x1, y1, look.top, 40), monster.Near(x0, y0, x1, y1, shadow, 40));
     };
-    EXPECT_GT(camisa(550, 130, 731, 324), 80) << "the other player's shirt";
-    EXPECT_GT(camisa(350, 242, 438, 418), 80) << "the monster's shirt";
+    EXPECT_GT(shirt(550, 130, 731, 324), 80) << "the other player's shirt";
+    EXPECT_GT(shirt(350, 242, 438, 418), 80) << "the monster's shirt";
     // The right drags turn the camera and the avatar and back: the server hears
     // the turned heading, 10 degrees off north, and the other player walks four
     // units off to the right of the screen.
@@ -98,21 +98,21 @@ TEST_F(DemoRoads, Walk)
         turned = turned || std::abs(std::abs(packed[0]) - 1736) < 30;
     }
     EXPECT_TRUE(turned) << "a heading 10 degrees off north";
-    const PngPicture movido(dir + "/shot_other_moved.png");
-    ASSERT_EQ(movido.w, 1280) << "shot_other_moved.png";
-    const auto camisaMovida = [&](int x0, int y0, int x1, int y1) {
-        return std::max(movido.Cloth(x0, y0, x1, y1, look.top, 40), movido.Cloth(x0, y0, x1, y1, sombra, 40));
+    const PngPicture moved(dir + "/shot_other_moved.png");
+    ASSERT_EQ(moved.w, 1280) << "shot_other_moved.png";
+    const auto movedShirt = [&](int x0, int y0, int x1, int y1) {
+        return std::max(moved.Cloth(x0, y0, x1, y1, look.top, 40), moved.Cloth(x0, y0, x1, y1, shadow, 40));
     };
-    EXPECT_LT(camisaMovida(550, 130, 731, 324), 20) << "the other player has left the middle";
-    EXPECT_GT(camisaMovida(875, 192, 1062, 380), 80) << "and stands to the right";
+    EXPECT_LT(movedShirt(550, 130, 731, 324), 20) << "the other player has left the middle";
+    EXPECT_GT(movedShirt(875, 192, 1062, 380), 80) << "and stands to the right";
     // Each where its position falls: the monster before and after the other
     // player's walk, the other player after it (the avatar hides it before).
-    for (const auto& [png, quien] : {std::pair{"shot_monster.png", "monster 0x61"},
+    for (const auto& [png, who] : {std::pair{"shot_monster.png", "monster 0x61"},
                                      {"shot_other_moved.png", "monster 0x61"},
                                      {"shot_other_moved.png", "player 0x51"}}) {
-        const auto en = OnScreen(registro, dir, png, quien);
-        ASSERT_TRUE(en) << png << " " << quien;
-        ExpectFiguraEn(Figura(PngPicture(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + quien);
+        const auto en = OnScreen(registro, dir, png, who);
+        ASSERT_TRUE(en) << png << " " << who;
+        ExpectFigureIn(Figure(PngPicture(dir + "/" + png), en->sx, en->sy), *en, std::string(png) + ", " + who);
     }
     const auto otherBefore = OnScreen(registro, dir, "shot_monster.png", "player 0x51");
     const auto otherAfter = OnScreen(registro, dir, "shot_other_moved.png", "player 0x51");
@@ -129,21 +129,21 @@ TEST_F(DemoRoads, Walk)
         // Its box takes in the minimap's corner (the window's 192 x 192, 10 px off the right edge) and the
         // mark's lights, which rise and fade over its head: the figure is measured without either, the
         // mark's rows down to its lowest light and a few rows of its glow.
-        std::vector<std::array<int, 4>> outside{{movido.w - 10 - 192, 0, movido.w, 192}};
-        for (int y = std::min(movido.h, giver->sy + 20) - 1; y >= std::max(0, giver->sy - 250); --y)
-            if (movido.Near(giver->sx - 70, y, giver->sx + 70, y + 1, marca, 40) > 0) {
-                outside.push_back({0, 0, movido.w, y + 8});
+        std::vector<std::array<int, 4>> outside{{moved.w - 10 - 192, 0, moved.w, 192}};
+        for (int y = std::min(moved.h, giver->sy + 20) - 1; y >= std::max(0, giver->sy - 250); --y)
+            if (moved.Near(giver->sx - 70, y, giver->sx + 70, y + 1, marca, 40) > 0) {
+                outside.push_back({0, 0, moved.w, y + 8});
                 break;
             }
-        const FiguraDibujada figura = Figura(movido, giver->sx, giver->sy, vyr_demo::kAspectoNpc, outside);
+        const DrawnFigure figure = Figure(moved, giver->sx, giver->sy, vyr_demo::kNpcLook, outside);
         // The corner of the house in front hides the edge of its left arm, more or less as the camera settles:
         // what shows of it leans right by up to 3 px.
-        ExpectFiguraEn(figura, *giver, "shot_other_moved.png, the quest giver", 5.0);
-        const int encima =
-            movido.Near(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
-        const int todo = movido.Near(0, 0, movido.w, movido.h, marca, 40);
-        EXPECT_GT(encima, 40) << "the mark over its head";
-        EXPECT_LT(todo - encima, encima / 4) << "and only there";
+        ExpectFigureIn(figure, *giver, "shot_other_moved.png, the quest giver", 5.0);
+        const int above =
+            moved.Near(giver->sx - 50, std::max(0, giver->sy - 400), giver->sx + 50, giver->sy - 60, marca, 40);
+        const int everything = moved.Near(0, 0, moved.w, moved.h, marca, 40);
+        EXPECT_GT(above, 40) << "the mark over its head";
+        EXPECT_LT(everything - above, above / 4) << "and only there";
     }
 
     // Then a click on the ground to the right of the avatar walks it there, the server told of the walk
@@ -152,9 +152,9 @@ TEST_F(DemoRoads, Walk)
     const std::vector<vyr::netpeer::Bytes> walks = peer.GameBodies(4027);
     ASSERT_EQ(walks.size(), 2u);
     const auto desde = OnScreen(registro, dir, "shot_other_moved.png", "avatar");
-    const auto llegada = OnScreen(registro, dir, "shot_click.png", "avatar");
-    const auto vuelta = OnScreen(registro, dir, "shot_click_back.png", "avatar");
-    ASSERT_TRUE(desde && llegada && vuelta);
+    const auto arrival = OnScreen(registro, dir, "shot_click.png", "avatar");
+    const auto turnBack = OnScreen(registro, dir, "shot_click_back.png", "avatar");
+    ASSERT_TRUE(desde && arrival && turnBack);
     for (const auto& walk : walks) {
         ASSERT_EQ(walk.size(), 31u);
         EXPECT_EQ(walk[2], 0) << "the avatar's own walk";
@@ -165,25 +165,25 @@ TEST_F(DemoRoads, Walk)
     EXPECT_LT(destino[0], desde->x - 1.0f) << "to the right of the screen";
     EXPECT_NEAR(destino[2], desde->z, 0.05f) << "on its row";
     EXPECT_NEAR(destino[1], 0.0f, 0.05f) << "on the ground";
-    EXPECT_NEAR(llegada->x, destino[0], 0.05f) << "and stopped on the clicked point";
-    EXPECT_NEAR(llegada->z, destino[2], 0.05f);
-    EXPECT_EQ(llegada->animacion, 2u) << "standing there";
-    const std::array<float, 3> regreso = AvatarAt(walks[1], 3), origen = AvatarAt(walks[1], 15);
-    EXPECT_NEAR(regreso[0], destino[0], 0.05f);
-    EXPECT_NEAR(regreso[2], destino[2], 0.05f);
+    EXPECT_NEAR(arrival->x, destino[0], 0.05f) << "and stopped on the clicked point";
+    EXPECT_NEAR(arrival->z, destino[2], 0.05f);
+    EXPECT_EQ(arrival->animation, 2u) << "standing there";
+    const std::array<float, 3> returnTrip = AvatarAt(walks[1], 3), origen = AvatarAt(walks[1], 15);
+    EXPECT_NEAR(returnTrip[0], destino[0], 0.05f);
+    EXPECT_NEAR(returnTrip[2], destino[2], 0.05f);
     EXPECT_NEAR(origen[0], desde->x, 0.1f) << "back where it stood";
     EXPECT_NEAR(origen[2], desde->z, 0.05f);
-    EXPECT_NEAR(vuelta->x, origen[0], 0.05f);
+    EXPECT_NEAR(turnBack->x, origen[0], 0.05f);
     // X sits the avatar down where it stands, as the server grants it: the sitting animation holds and its
     // figure is drawn folded; a second X stands it up again in the same place.
     EXPECT_EQ(peer.GameBodies(4009).size(), 2u) << "a sit and a stand asked";
-    const auto sentado = OnScreen(registro, dir, "shot_seated.png", "avatar");
+    const auto seated = OnScreen(registro, dir, "shot_seated.png", "avatar");
     const auto dePie = OnScreen(registro, dir, "shot_standing.png", "avatar");
-    ASSERT_TRUE(sentado && dePie);
-    EXPECT_EQ(sentado->animacion, 8u) << "sitting";
-    EXPECT_EQ(dePie->animacion, 2u) << "standing again";
-    EXPECT_NEAR(sentado->x, vuelta->x, 0.05f);
-    EXPECT_NEAR(dePie->x, vuelta->x, 0.05f);
+    ASSERT_TRUE(seated && dePie);
+    EXPECT_EQ(seated->animation, 8u) << "sitting";
+    EXPECT_EQ(dePie->animation, 2u) << "standing again";
+    EXPECT_NEAR(seated->x, turnBack->x, 0.05f);
+    EXPECT_NEAR(dePie->x, turnBack->x, 0.05f);
     const PngPicture sitting(dir + "/shot_seated.png"), standing(dir + "/shot_standing.png");
     ASSERT_EQ(sitting.w, 1280);
     ASSERT_EQ(standing.w, 1280);

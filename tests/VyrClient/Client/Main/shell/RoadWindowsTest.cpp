@@ -23,17 +23,17 @@ TEST_F(DemoRoads, Windows)
     EXPECT_GT(help.Near(1227, 140, 1229, 520, {166, 117, 44, 255}, 16), 2 * 380 * 9 / 10) << "the thumb";
     // The collection season's view, centred at the top of the screen: its back,
     // 290 x 100, a dark fill through which the sky shows a little, and the headline in cyan.
-    const PngPicture coleccion(dir + "/shot_collection.png");
-    ASSERT_EQ(coleccion.w, 1280) << "shot_collection.png";
-    ASSERT_EQ(coleccion.h, 720) << "shot_collection.png";
-    EXPECT_GT(coleccion.Near(498, 100, 778, 190, {31, 38, 53, 255}, 20), 280 * 90 * 8 / 10) << "the view's back";
-    EXPECT_GT(coleccion.Near(498, 100, 778, 140, {34, 253, 253, 255}, 40), 30) << "its headline";
-    const PngPicture tema(dir + "/shot_help_theme.png");
-    ASSERT_EQ(tema.w, 1280) << "shot_help_theme.png";
-    ASSERT_EQ(tema.h, 720) << "shot_help_theme.png";
-    EXPECT_EQ(tema.Near(600, 195, 1150, 245, {40, 46, 66, 255}, 6), 0) << "no cards on a page";
-    EXPECT_GT(tema.Near(906, 45, 1136, 100, {50, 56, 72, 255}, 10), 230 * 55 / 2) << "the way back to the list";
-    EXPECT_GT(tema.Bright(128, 150, 1152, 220, {200, 200, 200}), 300) << "the page's text";
+    const PngPicture collection(dir + "/shot_collection.png");
+    ASSERT_EQ(collection.w, 1280) << "shot_collection.png";
+    ASSERT_EQ(collection.h, 720) << "shot_collection.png";
+    EXPECT_GT(collection.Near(498, 100, 778, 190, {31, 38, 53, 255}, 20), 280 * 90 * 8 / 10) << "the view's back";
+    EXPECT_GT(collection.Near(498, 100, 778, 140, {34, 253, 253, 255}, 40), 30) << "its headline";
+    const PngPicture theme(dir + "/shot_help_theme.png");
+    ASSERT_EQ(theme.w, 1280) << "shot_help_theme.png";
+    ASSERT_EQ(theme.h, 720) << "shot_help_theme.png";
+    EXPECT_EQ(theme.Near(600, 195, 1150, 245, {40, 46, 66, 255}, 6), 0) << "no cards on a page";
+    EXPECT_GT(theme.Near(906, 45, 1136, 100, {50, 56, 72, 255}, 10), 230 * 55 / 2) << "the way back to the list";
+    EXPECT_GT(theme.Bright(128, 150, 1152, 220, {200, 200, 200}), 300) << "the page's text";
 
     // Escape's "Opciones": the touch options window over the world with its
     // graphics tab marked and twelve rows; on the sound tab four rows, all in
@@ -52,9 +52,9 @@ TEST_F(DemoRoads, Windows)
     EXPECT_LT(soundName.Near(52, 82, 284, 92, marca, 10), 100);
     EXPECT_LT(options.Near(658, 162, 1246, 582, background, 8), 588 * 420 / 2) << "rows on the right";
     EXPECT_GT(soundName.Near(658, 162, 1246, 582, background, 8), 588 * 420 * 9 / 10) << "none on the right";
-    std::stringstream sistema;
-    sistema << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
-    EXPECT_NE(sistema.str().find("BACK_VOLUME = 0.45;"), std::string::npos) << sistema.str();
+    std::stringstream system;
+    system << std::ifstream(Data() + "/user/SystemEnv.txt").rdbuf();
+    EXPECT_NE(system.str().find("BACK_VOLUME = 0.45;"), std::string::npos) << system.str();
 
     // The menu button's touch menu: thirteen cards on its panel, three rows
     // of four and the last alone, each seen at its foot, below the caption and
@@ -119,16 +119,16 @@ TEST_F(DemoRoads, Windows)
                   map.Near(164, 110, 1116, 720, {84, 194, 84, 255}, 2),
               area * 9 / 10)
         << "the fields";
-    const std::array<std::uint8_t, 4> avatarMark{255, 70, 50, 255}, estanque{60, 120, 150, 255};
+    const std::array<std::uint8_t, 4> avatarMark{255, 70, 50, 255}, pond{60, 120, 150, 255};
     for (const PngPicture* p : {&map, &zoom, &world})
         EXPECT_GT(p->Near(615, 452, 665, 502, avatarMark, 8), 150) << "the avatar's mark";
-    EXPECT_GT(zoom.Near(164, 110, 1116, 720, estanque, 2), 2 * map.Near(164, 110, 1116, 720, estanque, 2))
+    EXPECT_GT(zoom.Near(164, 110, 1116, 720, pond, 2), 2 * map.Near(164, 110, 1116, 720, pond, 2))
         << "zoomed in";
     EXPECT_GT(world.Near(164, 110, 1116, 720, {200, 180, 120, 255}, 2) +
                   world.Near(164, 110, 1116, 720, {224, 204, 144, 255}, 2),
               area * 8 / 10)
         << "the overview";
-    EXPECT_EQ(world.Near(164, 110, 1116, 720, estanque, 2), 0);
+    EXPECT_EQ(world.Near(164, 110, 1116, 720, pond, 2), 0);
 
     // Its "Estado": the equipment window whole on the screen, drawn at
     // 1280 / 1452 of its size from (0, 53), the avatar turned on its
@@ -146,9 +146,9 @@ TEST_F(DemoRoads, Windows)
         << "the close button on the screen";
     // The worn ring in its slot, the second ring finger's (right of the first, the second row on the right):
     // its gold band and blue stone drawn there, nothing of it in the first.
-    const std::array<std::uint8_t, 4> gold{232, 184, 58, 255}, piedra{60, 120, 230, 255};
+    const std::array<std::uint8_t, 4> gold{232, 184, 58, 255}, stone{60, 120, 230, 255};
     EXPECT_GT(equipment.Near(591, 266, 664, 340, gold, 60), 150) << "the ring's band";
-    EXPECT_GT(equipment.Near(591, 266, 664, 340, piedra, 60), 30) << "the ring's stone";
+    EXPECT_GT(equipment.Near(591, 266, 664, 340, stone, 60), 30) << "the ring's stone";
     EXPECT_EQ(equipment.Near(510, 266, 583, 340, gold, 60), 0) << "the first ring slot empty";
 
     // Its "Inventario": the bags' items in cells from the window's top left,

@@ -28,12 +28,12 @@ namespace {
 
 // A boot without download into a folder of its own holding the demo's tables
 // and start files; the folder and the settings go with it.
-struct ArranqueSinDescarga {
-    explicit ArranqueSinDescarga(const char* nombre)
+struct BootWithoutDownload {
+    explicit BootWithoutDownload(const char* nombre)
         : home(fs::current_path()), dir(fs::temp_directory_path() / (nombre + std::to_string(::getpid())))
     {
         fs::create_directories(dir / "docs");
-        listos = vyr_demo::WriteTablesDemo((dir / "elegida" / "data").string()) &&
+        ready = vyr_demo::WriteTablesDemo((dir / "elegida" / "data").string()) &&
                  vyr_demo::WriteBootDemo((dir / "elegida").string());
         // A folder the download worked in, as the start plays no other.
         vyr::MarkDownloadFolder((dir / "elegida").string());
@@ -44,7 +44,7 @@ struct ArranqueSinDescarga {
         datos = "datos=" + (dir / "elegida").string();
         argv[2] = datos.data();
     }
-    ~ArranqueSinDescarga()
+    ~BootWithoutDownload()
     {
         fs::current_path(home);
         fs::remove_all(dir);
@@ -54,18 +54,18 @@ struct ArranqueSinDescarga {
     }
     const fs::path home;
     const fs::path dir;
-    bool listos = false;
+    bool ready = false;
     std::string a0 = "vyrclient", a1 = "sin_descarga=1", datos;
     char* argv[4] = {a0.data(), a1.data(), nullptr, nullptr};
 };
 
 TEST(SdlAppCallbacks, BootIterateSuspendQuit)
 {
-    ArranqueSinDescarga arranque("vyr_callbacks_");
-    ASSERT_TRUE(arranque.listos);
-    const fs::path& home = arranque.home;
-    const fs::path& dir = arranque.dir;
-    char** argv = arranque.argv;
+    BootWithoutDownload startup("vyr_callbacks_");
+    ASSERT_TRUE(startup.ready);
+    const fs::path& home = startup.home;
+    const fs::path& dir = startup.dir;
+    char** argv = startup.argv;
 
     void* appstate = nullptr;
     ASSERT_EQ(SDL_AppInit(&appstate, 3, argv), SDL_APP_CONTINUE);
@@ -117,9 +117,9 @@ TEST(SdlAppCallbacks, BootIterateSuspendQuit)
 // its keys is a duplicate of the first boot's, and the texts are the files'.
 TEST(SdlAppCallbacks, ASecondBootInTheProcessStartsFromNoTexts)
 {
-    ArranqueSinDescarga arranque("vyr_callbacks_twice_");
-    ASSERT_TRUE(arranque.listos);
-    char** argv = arranque.argv;
+    BootWithoutDownload startup("vyr_callbacks_twice_");
+    ASSERT_TRUE(startup.ready);
+    char** argv = startup.argv;
     for (int boot = 0; boot < 2; ++boot) {
         SCOPED_TRACE(boot);
         rwstest::ReportCapture reports;
@@ -128,7 +128,7 @@ TEST(SdlAppCallbacks, ASecondBootInTheProcessStartsFromNoTexts)
         EXPECT_EQ(reports.Text().find("Duplicate ID"), std::string::npos);
         SDL_AppQuit(appstate, SDL_APP_SUCCESS);
         SDL_Quit();
-        fs::current_path(arranque.home);
+        fs::current_path(startup.home);
     }
 }
 
@@ -141,13 +141,13 @@ std::int64_t ClockStopped()
 
 // Frames as SDL's main callbacks run them, each after its events, until one
 // ends the run or `limit` have run: how many ran and how the run ended.
-struct SFinDeCorrida {
+struct SEndOfRun {
     int frameCount = 0;
     SDL_AppResult result = SDL_APP_CONTINUE;
 };
-SFinDeCorrida RunApp(void* appstate, int limit)
+SEndOfRun RunApp(void* appstate, int limit)
 {
-    SFinDeCorrida fin;
+    SEndOfRun fin;
     while (fin.frameCount < limit) {
         for (SDL_Event e; SDL_PollEvent(&e);)
             if (const SDL_AppResult r = SDL_AppEvent(appstate, &e); r != SDL_APP_CONTINUE) {
@@ -184,16 +184,16 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     ::setenv("VYR_PREF_DIR", (dir / "prefs").c_str(), 1);
     ::setenv("VYR_SESSION_DIR", (dir / "sesion").c_str(), 1);
     ::setenv("VYR_QUIT_AFTER_MS", "20000", 1);
-    const std::string script = (dir / "guion.txt").string();
+    const std::string script = (dir / "script.txt").string();
     const std::string png = (dir / "ultimo.png").string();
     const struct {
-        const char* caso;
+        const char* testCase;
         const char* frameMs; // null: on the clock
         const char* steps;    // null: no script
         int frameCount;
         SDL_AppResult result;
         std::string linea;
-    } casos[] = {
+    } caseRows[] = {
         {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
         {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR script finished (1 steps)"},
         {"a script waiting", "1000", "frames 5\nwait VYR nunca\n", 20, SDL_APP_FAILURE,
@@ -206,8 +206,8 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         {"quit", "1000", "frames 3\nquit\n", 4, SDL_APP_SUCCESS, "VYR script " + script + ":2 quit"},
         {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR script finished (2 steps)"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
         fs::remove(datos / "vyrlog.txt");
         fs::remove(png);
         ::setenv("VYR_FRAME_MS", c.frameMs, 1);
@@ -226,7 +226,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         void* appstate = nullptr;
         ASSERT_EQ(SDL_AppInit(&appstate, static_cast<int>(args.size()), argv.data()), SDL_APP_CONTINUE);
         CQelApplication::m_uiFrameRate = 0;
-        const SFinDeCorrida fin = RunApp(appstate, 200);
+        const SEndOfRun fin = RunApp(appstate, 200);
         SDL_AppQuit(appstate, fin.result);
         SDL_Quit();
         CQelTimer::SetClock(nullptr);
@@ -235,8 +235,8 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         std::ifstream in(datos / "vyrlog.txt");
         const std::string log{std::istreambuf_iterator<char>(in), {}};
         EXPECT_NE(log.find(c.linea), std::string::npos) << log;
-        const bool byTerm = std::string(c.caso) != "quit" && std::string(c.caso) != "a pause, then quit" &&
-                              std::string(c.caso) != "a stopped step";
+        const bool byTerm = std::string(c.testCase) != "quit" && std::string(c.testCase) != "a pause, then quit" &&
+                              std::string(c.testCase) != "a stopped step";
         EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, byTerm) << log;
 #if VYR_HAS_ENGINE
         EXPECT_TRUE(fs::exists(png)) << "the last frame, however the run ended";
@@ -255,7 +255,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     CQelApplication::m_uiFrameRate = 0;
     EXPECT_EQ(RunApp(appstate, 100).result, SDL_APP_CONTINUE);
     g_clockStopped = 20'000'000'000;
-    const SFinDeCorrida fin = RunApp(appstate, 100);
+    const SEndOfRun fin = RunApp(appstate, 100);
     EXPECT_EQ(fin.frameCount, 1);
     EXPECT_EQ(fin.result, SDL_APP_SUCCESS);
     SDL_AppQuit(appstate, fin.result);

@@ -525,7 +525,7 @@ protected:
         gui::RegisterGuiComponentTypes();
         CQelPLGuiManager::GetInstance()->Create(1024, 768);
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         GameStageGate::Open() = false;
         GameStageGate::Done() = false;
         CGameStage::LinkLoadingWork(&GameStageGate::Work);

@@ -51,7 +51,7 @@ TEST(VyrBoot, LaunchArgumentRules)
     for (const Case& c : cases) {
         Args a(c.args);
         EXPECT_EQ(vyrDataFolder(a.argc(), a.argv(), "/doc"), c.folder) << testing::PrintToString(c.args);
-        EXPECT_EQ(vyrSinDescarga(a.argc(), a.argv()), c.skip) << testing::PrintToString(c.args);
+        EXPECT_EQ(vyrWithoutDownload(a.argc(), a.argv()), c.skip) << testing::PrintToString(c.args);
     }
 }
 
@@ -178,7 +178,7 @@ TEST_F(BundleCopy, WriteErrorsAreFailures)
 
 TEST_F(BundleCopy, AFailedWriteOrRenameKeepsTheOldCopy)
 {
-    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Renombrar}) {
+    for (vyr_fs::ReplaceStep step : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
         Write(root / "datos/ffp.pak", "old!");
         Write(root / "bundle/ffp.pak", "new!");
@@ -223,8 +223,8 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
         std::vector<std::string> errors;
         std::string carpeta;
         bool conCreateFail;
-        std::string esperado;
-    } casos[] = {
+        std::string wanted;
+    } caseRows[] = {
         {"before the folder, the cause alone", {"VYR " + cause}, "", false, cause + "\n"},
         {"a step that failed in the folder",
          {"VYR CVyrApplication::Create fallo: paso", "VYR " + cause},
@@ -238,8 +238,8 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
          false,
          cause + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.carpeta, c.conCreateFail), c.esperado) << c.nombre;
+    for (const auto& c : caseRows)
+        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.carpeta, c.conCreateFail), c.wanted) << c.nombre;
 }
 
 // The start-up box's lines are broken where a reader expects it, never past
@@ -250,8 +250,8 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
         const char* nombre;
         std::string texto;
         std::size_t ancho;
-        std::string esperado;
-    } casos[] = {
+        std::string wanted;
+    } caseRows[] = {
         {"a short line stays", "No se puede jugar.", 20, "No se puede jugar."},
         {"at the last blank within the width", "uno dos tres cuatro", 9, "uno dos\ntres\ncuatro"},
         {"a line of exactly the width stays", "uno dos tres", 12, "uno dos tres"},
@@ -261,8 +261,8 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
         {"letters of two bytes count once", "más más más", 7, "más más\nmás"},
         {"a blank at the line's start is no place to break", " abcdefgh", 4, " abc\ndefg\nh"},
     };
-    for (const auto& c : casos)
-        EXPECT_EQ(vyrWrapNotice(c.texto, c.ancho), c.esperado) << c.nombre;
+    for (const auto& c : caseRows)
+        EXPECT_EQ(vyrWrapNotice(c.texto, c.ancho), c.wanted) << c.nombre;
 
     // The box of a folder that is not the game's, with a long name: every line within the box's width.
     const std::string carpeta = "/home/alguien/Documentos de la familia con un nombre bastante largo/fotos de las "
@@ -271,23 +271,23 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
                               " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
                               "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";
     const std::string noticeText = vyrNoticeText(cause, {"VYR " + cause}, carpeta, false);
-    const std::string partido = vyrWrapNotice(noticeText, kNoticeLineChars);
+    const std::string match = vyrWrapNotice(noticeText, kNoticeLineChars);
     std::size_t lineas = 0;
-    for (std::size_t from = 0; from <= partido.size(); ++lineas) {
-        const std::size_t end = std::min(partido.find('\n', from), partido.size());
-        std::size_t letras = 0;
+    for (std::size_t from = 0; from <= match.size(); ++lineas) {
+        const std::size_t end = std::min(match.find('\n', from), match.size());
+        std::size_t letters = 0;
         for (std::size_t i = from; i < end; ++i)
-            letras += (static_cast<unsigned char>(partido[i]) & 0xC0) != 0x80;
-        EXPECT_LE(letras, kNoticeLineChars) << partido.substr(from, end - from);
+            letters += (static_cast<unsigned char>(match[i]) & 0xC0) != 0x80;
+        EXPECT_LE(letters, kNoticeLineChars) << match.substr(from, end - from);
         from = end + 1;
     }
-    EXPECT_GT(lineas, 4u) << partido;
+    EXPECT_GT(lineas, 4u) << match;
     // Only blanks became breaks, or breaks went in before a folder or inside a name.
     std::string sin, con;
     for (char ch : noticeText)
         if (ch != ' ' && ch != '\n')
             sin += ch;
-    for (char ch : partido)
+    for (char ch : match)
         if (ch != ' ' && ch != '\n')
             con += ch;
     EXPECT_EQ(con, sin);

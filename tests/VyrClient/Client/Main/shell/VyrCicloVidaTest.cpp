@@ -42,8 +42,8 @@ protected:
             ++infos;
             return true;
         };
-        s.gpuSuspender = [this] { log.push_back("gpu-"); };
-        s.gpuReanudar = [this] { log.push_back("gpu+"); };
+        s.gpuSuspend = [this] { log.push_back("gpu-"); };
+        s.gpuResume = [this] { log.push_back("gpu+"); };
         s.soundSuspend = [this] { log.push_back("snd-"); };
         s.soundResume = [this] { log.push_back("snd+"); };
         s.textureFloor = [this] { return floor; };
@@ -59,7 +59,7 @@ protected:
         };
         s.currentLoginState = [this] { return loginState; };
         s.changeLoginState = [this](int st) { loginState = st; };
-        s.intentarToken = [this] { ++tokenTries; };
+        s.tryToken = [this] { ++tokenTries; };
         s.retryExpired = [this] { return retryDue; };
         VyrLifecycle_SetServices(s);
         VyrCicloVida_Init();

@@ -91,23 +91,23 @@ TEST_F(VyrClientProcess, HelpListsArgumentsAndVariables)
 // demo's roads take.
 TEST(VyrReadme, EveryScreenshotItNamesIsOneTheDemoTakes)
 {
-    std::set<std::string> tomadas = {"shot.png"};
+    std::set<std::string> taken = {"shot.png"};
     for (const char* screen :
          {"download", "login", "contract", "servers", "characters", "creation", "loading", "game", "failure"})
-        tomadas.insert(std::string("shot_") + screen + ".png");
+        taken.insert(std::string("shot_") + screen + ".png");
     // The failure screen, which a run that cannot go on leaves.
-    tomadas.insert("shot_failure.png");
+    taken.insert("shot_failure.png");
     const std::regex picture("shot_[a-z0-9_]+\\.png");
     for (const auto& road : fs::directory_iterator(RoadsFolder())) {
         const std::string texto = ReadFile(road.path());
         for (std::sregex_iterator it(texto.begin(), texto.end(), picture), fin; it != fin; ++it)
-            tomadas.insert(it->str());
+            taken.insert(it->str());
     }
     const std::string readme = ReadFile(fs::path(VYR_SOURCE_DIR) / "README.md");
-    int nombradas = 0;
-    for (std::sregex_iterator it(readme.begin(), readme.end(), picture), fin; it != fin; ++it, ++nombradas)
-        EXPECT_TRUE(tomadas.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
-    EXPECT_GT(nombradas, 20) << "the README's screenshots";
+    int named = 0;
+    for (std::sregex_iterator it(readme.begin(), readme.end(), picture), fin; it != fin; ++it, ++named)
+        EXPECT_TRUE(taken.count(it->str())) << it->str() << " is in the README, and no screen or road takes it";
+    EXPECT_GT(named, 20) << "the README's screenshots";
 }
 
 TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
@@ -115,18 +115,18 @@ TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
     // The manifest is sent in part and then nothing: the download phase waits.
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
     ASSERT_TRUE(server.Launch(dir + "/www"));
-    server.AddRule(vyr_pruebas::ServerFailures::New("manifiesto.json", Falla::Detener, -1, 100));
+    server.AddRule(vyr_tests::ServerFailures::New("manifiesto.json", Falla::Halt, -1, 100));
     const struct {
         const char* phase;
         std::vector<std::string> arguments;
         std::string url;
         const char* listo;
-    } fases[] = {
+    } phases[] = {
         {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
         {"download", {}, server.Url("/"), "Revisando datos del juego"},
         {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR DESCARGA reintento 1 de 7"},
     };
-    for (const auto& phase : fases)
+    for (const auto& phase : phases)
         for (int signal : {SIGINT, SIGTERM}) {
             SCOPED_TRACE(std::string(phase.phase) + (signal == SIGINT ? " SIGINT" : " SIGTERM"));
             fs::remove_all(Data());
@@ -159,10 +159,10 @@ TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
 {
     std::ofstream(dir + "/www/manifiesto.json") << std::string(4000, ' ') << "{}";
     ASSERT_TRUE(server.Launch(dir + "/www"));
-    server.AddRule(vyr_pruebas::ServerFailures::New("manifiesto.json", Falla::Detener, -1, 100));
-    const std::string script = dir + "/guion.txt";
-    const std::vector<std::string> bucle{"sin_descarga=1"}, conDescarga;
-    const std::string descarga = server.Url("/"), retry = "http://127.0.0.1:1/";
+    server.AddRule(vyr_tests::ServerFailures::New("manifiesto.json", Falla::Halt, -1, 100));
+    const std::string script = dir + "/script.txt";
+    const std::vector<std::string> loop{"sin_descarga=1"}, withDownload;
+    const std::string download = server.Url("/"), retry = "http://127.0.0.1:1/";
     const struct {
         const char* phase;
         std::vector<std::string> arguments;
@@ -171,19 +171,19 @@ TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
         const char* steps;    // null: no script
         int codigo;
         std::string texto;
-    } fases[] = {
-        {"frame loop", bucle, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
-        {"frame loop, fixed frames", bucle, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
-        {"frame loop, its script done", bucle, "", "16", "frames 2\n", 0, "VYR script finished"},
-        {"frame loop, its script waiting", bucle, "", "16", "frames 2\nwait VYR nunca\n", 1,
+    } phases[] = {
+        {"frame loop", loop, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
+        {"frame loop, fixed frames", loop, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
+        {"frame loop, its script done", loop, "", "16", "frames 2\n", 0, "VYR script finished"},
+        {"frame loop, its script waiting", loop, "", "16", "frames 2\nwait VYR nunca\n", 1,
          "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
-        {"download", conDescarga, descarga, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
-        {"download, a script", conDescarga, descarga, "16", "frames 2\n", 1,
+        {"download", withDownload, download, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"download, a script", withDownload, download, "16", "frames 2\n", 1,
          "VYR script unfinished: " + script + ":1: frames 2"},
-        {"wait before a retry", conDescarga, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"wait before a retry", withDownload, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
     };
     ::setenv("VYR_QUIT_AFTER_MS", "1500", 1);
-    for (const auto& phase : fases) {
+    for (const auto& phase : phases) {
         SCOPED_TRACE(phase.phase);
         fs::remove_all(Data());
         WriteTables();
@@ -239,8 +239,8 @@ TEST_F(VyrClientProcess, AScriptEndsTheRunWithQuit)
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
     ::setenv("VYR_SHOT", (dir + "/ultimo.png").c_str(), 1);
-    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
-    Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+    std::ofstream(dir + "/script.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
+    Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
     EXPECT_EQ(Finish(), 0) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR script finished (3 steps)"), std::string::npos) << s;
@@ -262,13 +262,13 @@ TEST_F(VyrClientProcess, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
     const struct {
         const char* screen;
         int w, h;
-        bool dicho;
-    } casos[] = {{"1920x1080", 1280, 720, false},
+        bool stated;
+    } caseRows[] = {{"1920x1080", 1280, 720, false},
                  {"1280x800", 1152, 720, false},
                  {nullptr, 1024, 768, false},
                  {"1920*1080", 1024, 768, true}};
     int n = 0;
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(c.screen ? c.screen : "(none)");
         if (c.screen)
             ::setenv("VYR_SCREEN", c.screen, 1);
@@ -278,12 +278,12 @@ TEST_F(VyrClientProcess, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         fs::remove(Data() + "/user/SystemEnv.txt"); // and no stored mode, which the login screen would apply
         const std::string png = dir + "/ultimo" + std::to_string(n++) + ".png";
         ::setenv("VYR_SHOT", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
-        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+        std::ofstream(dir + "/script.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
         ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
-        EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.dicho) << s;
+        EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.stated) << s;
 #if VYR_HAS_ENGINE
         const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
@@ -299,24 +299,24 @@ TEST_F(VyrClientProcess, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
-    const fs::path sistema = fs::path(Data()) / "user" / "SystemEnv.txt";
+    const fs::path system = fs::path(Data()) / "user" / "SystemEnv.txt";
     const struct {
-        const char* caso;
+        const char* testCase;
         const char* file; // nullptr: none
         bool complete;
-    } casos[] = {{"no file", nullptr, false},
+    } caseRows[] = {{"no file", nullptr, false},
                  {"the demo's window", "", false},
                  {"the player's full screen",
                   "[GRAPHIC]\nWINDOW_MODE = false;\nVIDEO_WIDTH = 1024;\nVIDEO_HEIGHT = 768;\n", true}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        fs::remove(sistema);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
+        fs::remove(system);
         if (c.file && !*c.file) {
             // Written over the weather's line, twice: each key once, the weather's kept.
             ASSERT_TRUE(vyr_demo::WriteWeatherOff(Data()));
             ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), 1280, 720));
             ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), 1024, 768));
-            const std::string written = ReadFile(sistema);
+            const std::string written = ReadFile(system);
             for (const char* linea : {"[GRAPHIC]\n", "WEATHER_EFFECT = 1;\n", "WINDOW_MODE = true;\n",
                                       "VIDEO_WIDTH = 1024;\n", "SHOW_FPS = false;\n"}) {
                 const std::size_t at = written.find(linea);
@@ -324,10 +324,10 @@ TEST_F(VyrClientProcess, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
                 EXPECT_EQ(written.find(linea, at + 1), std::string::npos) << linea << written;
             }
         } else if (c.file) {
-            std::ofstream(sistema, std::ios::binary) << c.file;
+            std::ofstream(system, std::ios::binary) << c.file;
         }
-        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
-        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+        std::ofstream(dir + "/script.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
         ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
         EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.complete) << s;
@@ -344,22 +344,22 @@ TEST_F(VyrClientProcess, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
     const struct {
-        const char* caso;
+        const char* testCase;
         int stored[2], w, h;
         bool clamped;
-    } casos[] = {{"the demo's 1024 x 768", {1024, 768}, 1024, 768, false},
+    } caseRows[] = {{"the demo's 1024 x 768", {1024, 768}, 1024, 768, false},
                  {"larger than the screen", {20000, 20000}, 1920, 1080, true},
                  {"smaller than the window's least", {100, 100}, 1024, 720, true},
                  {"the window's own", {1280, 720}, 1280, 720, false}};
     int n = 0;
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
         fs::remove_all(dir + "/prefs"); // no window kept from the case before
         ASSERT_TRUE(vyr_demo::WriteScreenDemo(Data(), c.stored[0], c.stored[1]));
         const std::string png = dir + "/modo" + std::to_string(n++) + ".png";
         ::setenv("VYR_SHOT", png.c_str(), 1);
-        std::ofstream(dir + "/guion.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
-        Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+        std::ofstream(dir + "/script.txt") << "wait VYR stage LogIn created\nframes 3\nquit\n";
+        Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
         ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
         EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
@@ -390,36 +390,36 @@ TEST_F(VyrClientProcess, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     fs::create_directories(Data() + "/rwvs_ffp");
     fs::create_directories(Data() + "/cache_des");
     fs::create_directories(user + "/cuenta/Gaugel.opt.tmp"); // a folder, never removed as a file
-    const std::vector<std::string> propios = {
+    const std::vector<std::string> own = {
         dir + "/prefs/vyr.ini.tmp",          user + "/SystemEnv.txt.tmp",    user + "/cuenta/Account.opt.tmp",
         user + "/cuenta/GameEnv.txt.tmp",    personaje + "/Gaugel.opt.tmp",  personaje + "/QuestIndicator.opt.tmp",
         personaje + "/CharacterEnv.txt.tmp", dir + "/sesion/sesion.bin.tmp", dir + "/sesion/dispositivo.bin.tmp",
         user + "/cuenta/KeyBind.txt.tmp",    Data() + "/datos_estado.txt.tmp", Data() + "/ffp_ps_glsl.pak.tmp",
         Data() + "/rwvs_ffp/ffp.vs.tmp",     Data() + "/cache_des/0a1b2c.tmp",
     };
-    const std::vector<std::string> ajenos = {
+    const std::vector<std::string> notOurs = {
         user + "/notas.txt.tmp",       personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
         Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
         Data() + "/notas.txt.tmp",
     };
     // The file a cut save was replacing keeps its old contents whole.
     const std::string keyBind = user + "/cuenta/KeyBind.txt";
-    for (const std::string& ruta : propios)
+    for (const std::string& ruta : own)
         std::ofstream(ruta) << "a medias";
-    for (const std::string& ruta : ajenos)
+    for (const std::string& ruta : notOurs)
         std::ofstream(ruta) << "de otro";
     std::ofstream(keyBind) << "antes entero";
-    std::ofstream(dir + "/guion.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
-    Launch({"sin_descarga=1", "script=" + dir + "/guion.txt"});
+    std::ofstream(dir + "/script.txt") << "wait VYR cliente iniciado\nframes 1\nquit\n";
+    Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
     EXPECT_EQ(Finish(), 0) << Output();
-    for (const std::string& ruta : propios)
+    for (const std::string& ruta : own)
         EXPECT_FALSE(fs::exists(ruta)) << ruta;
-    for (const std::string& ruta : ajenos)
+    for (const std::string& ruta : notOurs)
         EXPECT_TRUE(fs::is_regular_file(ruta)) << ruta;
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
     std::ifstream read(keyBind);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "antes entero");
-    EXPECT_NE(Output().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(propios.size())),
+    EXPECT_NE(Output().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(own.size())),
               std::string::npos)
         << Output();
 }
@@ -441,8 +441,8 @@ TEST_F(VyrClientProcess, ServerDownWithoutInputRetriesThenFails)
         std::string::npos)
         << s;
     // The player's words only: the network library's own English is not passed on.
-    for (const char* ingles : {"Failed", "Couldn't", "connect to"})
-        EXPECT_EQ(s.find(ingles), std::string::npos) << ingles << "\n" << s;
+    for (const char* english : {"Failed", "Couldn't", "connect to"})
+        EXPECT_EQ(s.find(english), std::string::npos) << english << "\n" << s;
 }
 
 // A data folder that cannot be played is named with its cause, in the
@@ -454,12 +454,12 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
     std::ofstream(file) << "no soy una carpeta";
     const std::string emptyOne = dir + "/vacia";
     fs::create_directories(emptyOne);
-    const std::string ajena = dir + "/ajena";
-    fs::create_directories(ajena + "/fotos");
-    std::ofstream(ajena + "/notas.txt") << "la compra";
-    std::ofstream(ajena + "/fotos/playa.jpg") << "jpg";
-    std::ofstream(ajena + "/zz.txt") << "z";
-    std::ofstream(ajena + "/agenda.txt") << "a";
+    const std::string foreign = dir + "/ajena";
+    fs::create_directories(foreign + "/fotos");
+    std::ofstream(foreign + "/notas.txt") << "la compra";
+    std::ofstream(foreign + "/fotos/playa.jpg") << "jpg";
+    std::ofstream(foreign + "/zz.txt") << "z";
+    std::ofstream(foreign + "/agenda.txt") << "a";
     // Every file and folder under a place with its size: what the start may not change.
     const auto content = [](const std::string& root) {
         std::vector<std::string> lineas;
@@ -474,16 +474,16 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
     };
     const std::string never = ": la carpeta nunca recibió datos (falta datos_version.txt)";
     const std::string isFile = "La carpeta de datos " + file + " no es una carpeta: es un archivo.";
-    const std::string esAjena =
-        "La carpeta de datos " + ajena +
+    const std::string isForeign =
+        "La carpeta de datos " + foreign +
         " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y 1 "
         "más) y ni datos_manifiesto.json ni el estado de una descarga.";
     const struct {
         const char* nombre;
         std::vector<std::string> arguments;
         std::string dice;
-        std::string intacta; // a place the start leaves as it was
-    } casos[] = {
+        std::string intact; // a place the start leaves as it was
+    } caseRows[] = {
         {"a file, downloading", {"datos=" + file}, isFile, file},
         {"a file, without download", {"datos=" + file, "sin_descarga=1"}, isFile, file},
         {"a folder inside a file",
@@ -494,12 +494,12 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
          {"datos=" + emptyOne, "sin_descarga=1"},
          "No se puede jugar con la carpeta de datos " + emptyOne + never + ". Quita sin_descarga=1 para bajarlos.",
          emptyOne},
-        {"a folder of other files, downloading", {"datos=" + ajena}, esAjena, ajena},
-        {"a folder of other files, without download", {"datos=" + ajena, "sin_descarga=1"}, esAjena, ajena},
+        {"a folder of other files, downloading", {"datos=" + foreign}, isForeign, foreign},
+        {"a folder of other files, without download", {"datos=" + foreign, "sin_descarga=1"}, isForeign, foreign},
     };
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
-    for (const auto& c : casos) {
-        const std::vector<std::string> before = content(c.intacta);
+    for (const auto& c : caseRows) {
+        const std::vector<std::string> before = content(c.intact);
         Launch(c.arguments);
         EXPECT_EQ(Finish(), 1) << c.nombre;
         const std::string s = Output();
@@ -511,15 +511,15 @@ TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
         EXPECT_EQ(s.find("Not a directory"), std::string::npos) << c.nombre << "\n" << s;
         EXPECT_EQ(s.find("[ASSERT]"), std::string::npos) << c.nombre << ": no developer's line\n" << s;
         EXPECT_EQ(s.find("VYR DESCARGA"), std::string::npos) << c.nombre << ": nothing is downloaded\n" << s;
-        if (!c.intacta.empty()) {
-            EXPECT_EQ(content(c.intacta), before) << c.nombre << ": nothing written there";
+        if (!c.intact.empty()) {
+            EXPECT_EQ(content(c.intact), before) << c.nombre << ": nothing written there";
         }
     }
 }
 
 TEST_F(VyrClientProcess, AFullDiskIsSaidOnceAndNotRetried)
 {
-    vyr_pruebas::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    vyr_tests::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(server.Launch(dir + "/www"));
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     // Writes to /dev/full fail for lack of space, as on a full disk.
@@ -543,7 +543,7 @@ TEST_F(VyrClientProcess, AFullDiskIsSaidOnceAndNotRetried)
 // screen's line on standard error of a run without a window.
 TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
 {
-    vyr_pruebas::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
+    vyr_tests::WriteSet(dir + "/www", {{"uno.bin", 300000, 1, false}}, "v1");
     ASSERT_TRUE(server.Launch(dir + "/www"));
     const std::string carpeta = "Carpeta de datos: " + Data();
     const std::string setting = "(lo dan VYR_DATA_URL o urlDatos en [Descarga] de vyr.ini)";
@@ -553,7 +553,7 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         std::function<bool()> preparar; // false: the case cannot be made here
         std::string cause, dice;
         int lineas; // the detail's lines the screen draws
-    } casos[] = {
+    } caseRows[] = {
         {"no data server", "http://127.0.0.1:1/", [] { return true; }, "No se pudo conectar con el servidor de datos.",
          "Servidor de datos: http://127.0.0.1:1/ " + setting, 4},
         {"a full disk", server.Url("/"),
@@ -568,18 +568,18 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
          [this] {
              fs::create_directories(Data());
              if (::geteuid() != 0 ||
-                 vyr_pruebas::Ejecutar("mount -t tmpfs -o size=1m vyrprueba '" + Data() + "' 2>/dev/null") != 0)
+                 vyr_tests::Ejecutar("mount -t tmpfs -o size=1m vyrprueba '" + Data() + "' 2>/dev/null") != 0)
                  return false;
              vyr::MarkDownloadFolder(Data());
-             return vyr_pruebas::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
+             return vyr_tests::Ejecutar("mount -o remount,ro '" + Data() + "' 2>/dev/null") == 0;
          },
          "disco de solo lectura al escribir uno.bin", carpeta, 3},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         fs::remove_all(Data());
         const bool done = c.preparar();
         if (!done) {
-            vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+            vyr_tests::Ejecutar("umount '" + Data() + "' 2>/dev/null");
             std::cout << "[ SKIPPED  ] " << c.nombre << ": no read-only disk can be made here\n";
             continue;
         }
@@ -588,7 +588,7 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         fs::remove(dir + "/shot_download.png");
         Launch();
         EXPECT_EQ(Finish(), 1) << c.nombre;
-        vyr_pruebas::Ejecutar("umount '" + Data() + "' 2>/dev/null");
+        vyr_tests::Ejecutar("umount '" + Data() + "' 2>/dev/null");
         const std::string s = Output();
         const std::size_t display = s.find("No se pudieron descargar los datos - ");
         ASSERT_NE(display, std::string::npos) << c.nombre << "\n" << s;
@@ -599,14 +599,14 @@ TEST_F(VyrClientProcess, TheDownloadsFailureScreenNamesTheFolderOrTheSetting)
         // error and under it the line that names the place (the server's, long, takes two).
         const PngPicture png(dir + "/shot_download.png");
         ASSERT_EQ(png.w, 1280) << c.nombre;
-        int bandas = 0;
-        bool enBanda = false;
+        int bands = 0;
+        bool inBand = false;
         for (int y = 0; y < png.h; ++y) {
             const bool texto = png.Near(0, y, png.w, y + 1, {255, 205, 130, 255}, 30) > 0;
-            bandas += texto && !enBanda ? 1 : 0;
-            enBanda = texto;
+            bands += texto && !inBand ? 1 : 0;
+            inBand = texto;
         }
-        EXPECT_EQ(bandas, c.lineas) << c.nombre;
+        EXPECT_EQ(bands, c.lineas) << c.nombre;
     }
 }
 
@@ -645,20 +645,20 @@ TEST_F(VyrClientProcess, AMissingTableStopsTheStart)
     const struct {
         const char* file;
         const char* kind;
-    } casos[] = {
+    } caseRows[] = {
         {"Table_Item_Data", "CItemTable"},
         {"Table_Text_All_Data", "CTextAllTable"},
         {"table_object_demo", "CObjectTable"}, // named by the demo world's record
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.file);
+    for (const auto& testCase : caseRows) {
+        SCOPED_TRACE(testCase.file);
         fs::remove_all(Data());
-        WriteTables(caso.file);
+        WriteTables(testCase.file);
         Launch({"sin_descarga=1"});
         EXPECT_EQ(Finish(), 1) << Output();
         EXPECT_EQ(ReadFile(Data() + "/create_fail.txt"), "CreateSubSystem failed at VyrApplication:627\n");
         const std::string s = Output();
-        EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + caso.kind + ")"),
+        EXPECT_NE(s.find(std::string("VYR TABLA: InitializeTable() failed.(Table : ") + testCase.kind + ")"),
                   std::string::npos)
             << s;
         EXPECT_NE(s.find("VYR CVyrApplication::Create fallo: CreateSubSystem failed at VyrApplication:627"),
@@ -725,7 +725,7 @@ TEST_F(VyrClientProcess, AClosedLoginServerIsShownInAnAlarmBox)
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/cerrado.png";
     ::setenv("VYR_SHOT", png.c_str(), 1);
-    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PortFree())});
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_tests::PortFree())});
     EXPECT_EQ(Finish(), 0) << Output();
     ::unsetenv("VYR_SHOT");
     EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos) << Output();
@@ -746,17 +746,17 @@ TEST_F(VyrClientProcess, AnAlarmWithoutItsTextStillHasItsButton)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    const std::string idioma = Data() + "/language/local_data.dat";
+    const std::string language = Data() + "/language/local_data.dat";
     std::vector<std::pair<std::string, std::wstring>> textList;
-    const CDisplayParser writtenOnes(idioma);
+    const CDisplayParser writtenOnes(language);
     for (const auto& [clave, texto] : writtenOnes.GetDataMap())
         if (clave != "DST_ACCOUNT_SERVER_CONNECT_FAIL")
             textList.emplace_back(clave, texto);
-    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(idioma, textList));
+    ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(language, textList));
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
     const std::string png = dir + "/sin_texto.png";
     ::setenv("VYR_SHOT", png.c_str(), 1);
-    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_pruebas::PortFree())});
+    Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_tests::PortFree())});
     EXPECT_EQ(Finish(), 0) << Output();
     ::unsetenv("VYR_SHOT");
     EXPECT_NE(Output().find("Couldnt find text for key: DST_ACCOUNT_SERVER_CONNECT_FAIL"), std::string::npos)
@@ -777,7 +777,7 @@ struct SLoginLayout {
     std::array<int, 4> cuenta;      // x0, y0, x1, y1
     int accountLeast;
     std::array<int, 4> version;
-    int versionMinima;
+    int minimumVersion;
 };
 
 // The client in a real window on an X server (Xvfb at 1280 x 800), driven
@@ -791,7 +791,7 @@ protected:
 #if !VYR_HAS_ENGINE
         VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
-        const bool haveTools = vyr_pruebas::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
+        const bool haveTools = vyr_tests::Ejecutar("command -v Xvfb && command -v xdotool && command -v import") == 0;
         VYR_SKIP_UNLESS_INSTALLED(haveTools, "needs Xvfb, xdotool and ImageMagick's import");
         // The server picks a free display itself and writes its number on a line of its own: a display
         // chosen here could be another run's, whose server these tests would then drive.
@@ -818,16 +818,16 @@ protected:
         ::setenv("SDL_VIDEO_DRIVER", "x11", 1);
         // The X server's own picture of the window is read: every frame is drawn.
         ::unsetenv("RWGPU_READS_ONLY");
-        if (!conGestor) {
+        if (!withManager) {
             // No window manager to place it: the window opens where these tests read it, at the
             // screen's corner and at 1024 x 768, as the player left it.
             fs::create_directories(dir + "/prefs");
             std::ofstream(dir + "/prefs/vyr.ini") << "[Ventana]\nX=0\nY=0\nAncho=1024\nAlto=768\n";
             return;
         }
-        const bool haveWm = vyr_pruebas::Ejecutar("command -v openbox && command -v xprop") == 0;
+        const bool haveWm = vyr_tests::Ejecutar("command -v openbox && command -v xprop") == 0;
         VYR_SKIP_UNLESS_INSTALLED(haveWm, "needs openbox and xprop");
-        ASSERT_TRUE(gestor.Launch({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
+        ASSERT_TRUE(manager.Launch({"/usr/bin/openbox", "--sm-disable"}, "/dev/null", dir + "/openbox.txt"));
         bool listo = false;
         for (int i = 0; i < 200 && !listo; ++i) {
             listo = X("xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'") == 0;
@@ -838,9 +838,9 @@ protected:
     }
     void TearDown() override
     {
-        if (gestor.Pid() > 0) {
-            gestor.Signal(SIGTERM);
-            gestor.Wait();
+        if (manager.Pid() > 0) {
+            manager.Signal(SIGTERM);
+            manager.Wait();
         }
         if (xvfb.Pid() > 0) {
             xvfb.Signal(SIGTERM);
@@ -850,7 +850,7 @@ protected:
     }
     int X(const std::string& orden, std::string* output = nullptr)
     {
-        return vyr_pruebas::Ejecutar("DISPLAY=" + screen + " " + orden, output);
+        return vyr_tests::Ejecutar("DISPLAY=" + screen + " " + orden, output);
     }
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
     PngPicture WaitScreen(const std::function<bool(const PngPicture&)>& listo)
@@ -872,10 +872,10 @@ protected:
     // The X server's screen, as large as the largest window a test makes.
     int ancho = 1280, alto = 800;
     // Whether a window manager runs on the X server (it frames and places the windows).
-    bool conGestor = false;
+    bool withManager = false;
     std::string screen;
-    vyr_pruebas::Process xvfb;
-    vyr_pruebas::Process gestor;
+    vyr_tests::Process xvfb;
+    vyr_tests::Process manager;
 };
 
 // The same on a 1920 x 1080 screen.
@@ -900,18 +900,18 @@ protected:
 class VyrClientWindowWithManager : public VyrClientWindow
 {
 protected:
-    VyrClientWindowWithManager() { conGestor = true; }
+    VyrClientWindowWithManager() { withManager = true; }
     // One number of an X tool's output line that begins with `clave` (-1 when absent).
-    static std::vector<int> Numeros(const std::string& texto, const std::string& clave)
+    static std::vector<int> Numbers(const std::string& texto, const std::string& clave)
     {
-        std::vector<int> numeros;
+        std::vector<int> numbers;
         const std::size_t at = texto.find(clave);
         if (at == std::string::npos)
-            return numeros;
+            return numbers;
         std::istringstream linea(texto.substr(at + clave.size(), texto.find('\n', at) - at - clave.size()));
         for (std::string piece; std::getline(linea, piece, ',');)
-            numeros.push_back(std::atoi(piece.c_str()));
-        return numeros;
+            numbers.push_back(std::atoi(piece.c_str()));
+        return numbers;
     }
 };
 
@@ -929,24 +929,24 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     id = id.substr(0, id.find('\n'));
     ASSERT_FALSE(id.empty());
     // The frame the manager put around the window: its extents, once it has set them, and where the window is.
-    std::vector<int> bordes;
-    for (int i = 0; i < 200 && bordes.size() != 4; ++i) {
+    std::vector<int> edges;
+    for (int i = 0; i < 200 && edges.size() != 4; ++i) {
         std::string extents;
         X("xprop -id " + id + " _NET_FRAME_EXTENTS", &extents);
-        bordes = Numeros(extents, "= ");
-        if (bordes.size() != 4)
+        edges = Numbers(extents, "= ");
+        if (edges.size() != 4)
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
-    ASSERT_EQ(bordes.size(), 4u) << "no frame from the window manager";
+    ASSERT_EQ(edges.size(), 4u) << "no frame from the window manager";
     std::string info;
     ASSERT_EQ(X("xwininfo -id " + id, &info), 0);
-    const std::vector<int> x = Numeros(info, "Absolute upper-left X:");
-    const std::vector<int> y = Numeros(info, "Absolute upper-left Y:");
-    const std::vector<int> w = Numeros(info, "Width:");
-    const std::vector<int> h = Numeros(info, "Height:");
+    const std::vector<int> x = Numbers(info, "Absolute upper-left X:");
+    const std::vector<int> y = Numbers(info, "Absolute upper-left Y:");
+    const std::vector<int> w = Numbers(info, "Width:");
+    const std::vector<int> h = Numbers(info, "Height:");
     ASSERT_TRUE(x.size() == 1 && y.size() == 1 && w.size() == 1 && h.size() == 1) << info;
-    const int izquierda = x[0] - bordes[0], rightSide = x[0] + w[0] + bordes[1];
-    const int up = y[0] - bordes[2], bottom = y[0] + h[0] + bordes[3];
+    const int izquierda = x[0] - edges[0], rightSide = x[0] + w[0] + edges[1];
+    const int up = y[0] - edges[2], bottom = y[0] + h[0] + edges[3];
     // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
     // 720), then takes the demo's stored 1024 x 768.
     EXPECT_NE(Output().find("VYR ventana 1152x720"), std::string::npos) << Output();
@@ -956,9 +956,9 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     EXPECT_GE(izquierda, 0);
     EXPECT_LE(rightSide, ancho);
     EXPECT_LE(bottom, alto);
-    ASSERT_GT(bordes[2], 8) << "a title bar";
+    ASSERT_GT(edges[2], 8) << "a title bar";
     // The title bar drawn where the frame says: across its width, not the screen's black.
-    const int rowTitle = up + bordes[2] / 2;
+    const int rowTitle = up + edges[2] / 2;
     const PngPicture shot = WaitScreen([&](const PngPicture& p) {
         return p.At((izquierda + rightSide) / 2, rowTitle) != std::array<int, 3>{0, 0, 0};
     });
@@ -988,19 +988,19 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
         X("xdotool search --sync --name Vyr windowsize %@ " + std::to_string(l.ancho) + " " + std::to_string(l.alto)),
         0);
     // The exit button, drawn in its grey.
-    const std::array<int, 3> gris{90, 90, 110};
+    const std::array<int, 3> gray{90, 90, 110};
     const PngPicture shot = WaitScreen([&](const PngPicture& p) {
-        return p.At(l.cornerOutput[0], l.cornerOutput[1]) == gris &&
-               p.At(l.otherCornerOutput[0], l.otherCornerOutput[1]) == gris;
+        return p.At(l.cornerOutput[0], l.cornerOutput[1]) == gray &&
+               p.At(l.otherCornerOutput[0], l.otherCornerOutput[1]) == gray;
     });
     ASSERT_EQ(shot.w, l.ancho);
-    EXPECT_EQ(shot.At(l.centerOutput[0], l.centerOutput[1]), gris) << "the exit button at its place";
+    EXPECT_EQ(shot.At(l.centerOutput[0], l.centerOutput[1]), gray) << "the exit button at its place";
     if (l.outOutput[0] >= 0) {
-        EXPECT_NE(shot.At(l.outOutput[0], l.outOutput[1]), gris) << "and no wider";
+        EXPECT_NE(shot.At(l.outOutput[0], l.outOutput[1]), gray) << "and no wider";
     }
     EXPECT_GT(shot.Bright(l.cuenta[0], l.cuenta[1], l.cuenta[2], l.cuenta[3], {230, 230, 230}), l.accountLeast)
         << "the account box, 480 wide";
-    EXPECT_GT(shot.Bright(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.versionMinima)
+    EXPECT_GT(shot.Bright(l.version[0], l.version[1], l.version[2], l.version[3], {150, 150, 150}), l.minimumVersion)
         << "the version at the bottom right";
     X("xdotool mousemove " + std::to_string(l.centerOutput[0]) + " " + std::to_string(l.centerOutput[1]) + " click 1");
     if (!WaitForText("VYR salida resultado"))
@@ -1012,13 +1012,13 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
 // as its longest line, stands whole on the screen, its OK button in it.
 void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
 {
-    const std::string ajena = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
+    const std::string foreign = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
                               "del verano pasado/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio";
-    fs::create_directories(ajena + "/fotos");
-    std::ofstream(ajena + "/notas.txt") << "la compra";
-    std::ofstream(ajena + "/agenda.txt") << "a";
+    fs::create_directories(foreign + "/fotos");
+    std::ofstream(foreign + "/notas.txt") << "la compra";
+    std::ofstream(foreign + "/agenda.txt") << "a";
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
-    Launch({"datos=" + ajena});
+    Launch({"datos=" + foreign});
     ASSERT_TRUE(WaitForText("no es la de los datos del juego")) << Output();
     // The box's window, by its title (which xdotool does not read, SDL writing it as UTF-8): its size
     // and where it stands on the screen, as the X server's tree of windows gives them.
@@ -1042,7 +1042,7 @@ void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
         WaitScreen([&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; });
     EXPECT_GT(shot.Near(std::max(x, 0), std::max(y, 0), std::min(x + w, ancho), std::min(y + h, alto), boton, 0), 1500)
         << "the OK button";
-    EXPECT_TRUE(client.Vivo()) << "the box waits for the player";
+    EXPECT_TRUE(client.Alive()) << "the box waits for the player";
     client.Signal(SIGKILL);
     Finish();
 }
@@ -1158,8 +1158,8 @@ TEST_F(VyrClientWindow, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnte
     X("xdotool mousemove 441 557 click 1");
     ASSERT_TRUE(WaitForText("VYR character state=14")) << Output();
     // The character screen's Play, once drawn; then, once asked, no tutorial (Cancelar).
-    const std::array<int, 3> jugar{255, 140, 20};
-    WaitScreen([&](const PngPicture& p) { return p.At(511, 701) == jugar; });
+    const std::array<int, 3> play{255, 140, 20};
+    WaitScreen([&](const PngPicture& p) { return p.At(511, 701) == play; });
     X("xdotool mousemove 511 701 click 1");
     const PngPicture question = WaitScreen([](const PngPicture& p) {
         return p.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16) > 10000;
@@ -1167,8 +1167,8 @@ TEST_F(VyrClientWindow, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnte
     EXPECT_GT(question.Near(280, 420, 520, 484, {237, 131, 21, 255}, 16), 10000) << "the question's Aceptar";
     X("xdotool mousemove 643 451 click 1");
     ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
-    const std::vector<std::string> pedidos = peer.Requests();
-    EXPECT_NE(std::find(pedidos.begin(), pedidos.end(), "juego UG_ENTER_WORLD"), pedidos.end());
+    const std::vector<std::string> orders = peer.Requests();
+    EXPECT_NE(std::find(orders.begin(), orders.end(), "juego UG_ENTER_WORLD"), orders.end());
     client.Signal(SIGTERM);
     EXPECT_EQ(Finish(), -SIGTERM) << Output();
 }
@@ -1182,14 +1182,14 @@ TEST_F(VyrClientWindow, AStartThatCannotGoOnShowsWhyInAWindow)
     ASSERT_TRUE(WaitForText("VYR CVyrApplication::Create fallo")) << Output();
     // SDL's own box, drawn by its X11 driver: its dark grey face and its lighter OK button, placed
     // by the length of its lines in the machine's default font.
-    const std::array<int, 3> cara{56, 54, 53};
+    const std::array<int, 3> face{56, 54, 53};
     const std::array<std::uint8_t, 4> boton{105, 102, 99, 255};
     const auto withButton = [&](const PngPicture& p) { return p.Near(0, 0, p.w, p.h, boton, 0) > 1500; };
-    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.At(640, 200) == cara && withButton(p); });
+    const PngPicture shot = WaitScreen([&](const PngPicture& p) { return p.At(640, 200) == face && withButton(p); });
     ASSERT_EQ(shot.w, 1280);
-    EXPECT_EQ(shot.At(640, 200), cara);
+    EXPECT_EQ(shot.At(640, 200), face);
     EXPECT_TRUE(withButton(shot)) << "the OK button";
-    EXPECT_TRUE(client.Vivo()) << "the box waits for the player";
+    EXPECT_TRUE(client.Alive()) << "the box waits for the player";
     client.Signal(SIGKILL);
     Finish();
     EXPECT_NE(Output().find("VYR TABLA: InitializeTable() failed.(Table : CItemTable)"), std::string::npos);
@@ -1213,11 +1213,11 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     ::setenv("VYR_FRAME_MS", "16", 1);
     // The demo's road, then a second picture of the world half a second after the first, and a
     // third once the avatar's spawn is over.
-    std::ofstream(dir + "/camino.txt") << EntryScript()
+    std::ofstream(dir + "/road.txt") << EntryScript()
                                        << "wait shot_game.png\nframes 31\nshot shot_game_2.png\n"
                                           "frames 156\nshot shot_game_3.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "script=" + dir + "/camino.txt"});
+            "script=" + dir + "/road.txt"});
     const bool arrived = WaitForText("VYR shot " + dir + "/shot_game_3.png");
     client.Signal(SIGTERM);
     Finish();
@@ -1241,27 +1241,27 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
-    const std::vector<std::string> pedidos = peer.Requests();
+    const std::vector<std::string> orders = peer.Requests();
     at = 0;
     for (const char* asked : {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ",
                                "personajes UC_CHARACTER_SERVERLIST_REQ", "personajes UC_CHARACTER_LOAD_REQ",
                                "personajes UC_CONNECT_WAIT_CHECK_REQ", "personajes UC_CHARACTER_SELECT_REQ",
                                "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD", "juego opcode 4025"}) {
         // A request without a name of its own is logged with its opcode and size.
-        const auto it = std::find_if(pedidos.begin() + static_cast<std::ptrdiff_t>(at), pedidos.end(),
+        const auto it = std::find_if(orders.begin() + static_cast<std::ptrdiff_t>(at), orders.end(),
                                      [asked](const std::string& seen) {
                                          return seen == asked || seen.starts_with(std::string(asked) + " size ");
                                      });
-        ASSERT_NE(it, pedidos.end()) << "in order: " << asked;
-        at = static_cast<std::size_t>(it - pedidos.begin());
+        ASSERT_NE(it, orders.end()) << "in order: " << asked;
+        at = static_cast<std::size_t>(it - orders.begin());
     }
     // The simulation's requests are named by their builder, with their bytes, and their sizes agree.
-    EXPECT_NE(std::find_if(pedidos.begin(), pedidos.end(),
+    EXPECT_NE(std::find_if(orders.begin(), orders.end(),
                            [](const std::string& seen) {
                                return seen.starts_with("juego opcode 4025 size 3 SendCharReady b90f");
                            }),
-              pedidos.end());
-    for (const std::string& seen : pedidos)
+              orders.end());
+    for (const std::string& seen : orders)
         EXPECT_EQ(seen.find("(expected"), std::string::npos) << seen;
 
     using Rgb = std::array<int, 3>;
@@ -1272,39 +1272,39 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     for (int c : login.At(680, 307))
         EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(680, 507), (Rgb{255, 140, 20})) << "the login button";
-    const PngPicture servidores(dir + "/shot_servers.png");
-    ASSERT_EQ(servidores.w, 1024) << "shot_servers.png";
+    const PngPicture servers(dir + "/shot_servers.png");
+    ASSERT_EQ(servers.w, 1024) << "shot_servers.png";
     // The name column's marker, an arrow pointing down in its 10 x 8 box at (474, 253).
-    EXPECT_EQ(servidores.At(479, 254), (Rgb{120, 180, 255})) << "a sort marker's wide top";
-    const Rgb tip = servidores.At(478, 259);
+    EXPECT_EQ(servers.At(479, 254), (Rgb{120, 180, 255})) << "a sort marker's wide top";
+    const Rgb tip = servers.At(478, 259);
     EXPECT_TRUE(std::abs(tip[0] - 120) <= 4 && std::abs(tip[1] - 180) <= 4 && std::abs(tip[2] - 255) <= 4)
         << "its tip, filtered at its edge: " << tip[0] << "," << tip[1] << "," << tip[2];
-    EXPECT_NE(servidores.At(474, 259), (Rgb{120, 180, 255})) << "clear beside the tip";
-    EXPECT_GT(servidores.Bright(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
-    const PngPicture personajes(dir + "/shot_characters.png");
-    ASSERT_EQ(personajes.w, 1024) << "shot_characters.png";
+    EXPECT_NE(servers.At(474, 259), (Rgb{120, 180, 255})) << "clear beside the tip";
+    EXPECT_GT(servers.Bright(340, 285, 700, 355, {150, 150, 150}), 100) << "three farm rows";
+    const PngPicture characters(dir + "/shot_characters.png");
+    ASSERT_EQ(characters.w, 1024) << "shot_characters.png";
     // The cards are seen through over the backdrop's sky.
-    EXPECT_EQ(personajes.At(600, 220), (Rgb{76, 50, 17})) << "the first card, selected";
-    EXPECT_EQ(personajes.At(700, 420), (Rgb{40, 51, 81})) << "the third card";
-    EXPECT_EQ(personajes.At(511, 701), (Rgb{255, 140, 20})) << "Play";
-    const PngPicture carga(dir + "/shot_loading.png");
-    ASSERT_EQ(carga.w, 1024) << "shot_loading.png";
-    EXPECT_GT(carga.Bright(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
-    EXPECT_GT(carga.Bright(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
+    EXPECT_EQ(characters.At(600, 220), (Rgb{76, 50, 17})) << "the first card, selected";
+    EXPECT_EQ(characters.At(700, 420), (Rgb{40, 51, 81})) << "the third card";
+    EXPECT_EQ(characters.At(511, 701), (Rgb{255, 140, 20})) << "Play";
+    const PngPicture loading(dir + "/shot_loading.png");
+    ASSERT_EQ(loading.w, 1024) << "shot_loading.png";
+    EXPECT_GT(loading.Bright(540, 705, 640, 722, {200, 200, 200}), 30) << "\"Cargando...\"";
+    EXPECT_GT(loading.Bright(30, 625, 130, 650, {200, 120, 0}), 30) << "the tip's title";
     // The page's movie behind them, the dusk over the camp, and under the title the tip itself in white.
-    EXPECT_GT(carga.At(300, 300)[0], 60) << "the movie";
-    EXPECT_GT(carga.Bright(32, 668, 496, 730, {200, 200, 200}), 300) << "the tip";
+    EXPECT_GT(loading.At(300, 300)[0], 60) << "the movie";
+    EXPECT_GT(loading.Bright(32, 668, 496, 730, {200, 200, 200}), 300) << "the tip";
     EXPECT_EQ(s.find("invalid world resource version"), std::string::npos) << "the demo world's header is read";
     // The first frame in the world: the flat ground in its base colour below the horizon, the sky's
     // blue above it.
     const PngPicture gameScreen(dir + "/shot_game.png");
     ASSERT_EQ(gameScreen.w, 1024) << "shot_game.png";
-    const Rgb suelo{vyr_demo::kColorTerreno[0], vyr_demo::kColorTerreno[1], vyr_demo::kColorTerreno[2]};
+    const Rgb ground{vyr_demo::kTerrainColor[0], vyr_demo::kTerrainColor[1], vyr_demo::kTerrainColor[2]};
     for (const auto& [x, y] : {std::pair{20, 740}, std::pair{512, 650}, std::pair{1000, 600}})
-        EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground at " << x << ", " << y;
+        EXPECT_EQ(gameScreen.At(x, y), ground) << "the ground at " << x << ", " << y;
     // The game camera looks down 10 degrees at the avatar: the horizon lies near the top.
     EXPECT_GT(gameScreen.Blues(320, 60, 800, 120, 255), 480 * 60 / 2) << "above the horizon";
-    EXPECT_EQ(gameScreen.At(300, 300), suelo) << "below the horizon";
+    EXPECT_EQ(gameScreen.At(300, 300), ground) << "below the horizon";
     // White there is no text: the clouds never reach it over the blue.
     EXPECT_EQ(gameScreen.Bright(320, 0, 800, 200, {250, 250, 250}), 0) << "no developer overlay for a player";
     EXPECT_GT(gameScreen.Near(642, 15, 674, 47, {255, 215, 60, 255}, 30), 80) << "the season's icon: its star";
@@ -1312,54 +1312,54 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The avatar stands in the middle of the view in the demo figure's colours, toon-shaded by the
     // ramp's lit or shaded half: its head above its shirt, its trousers down to the ground, the
     // ground either side of its feet.
-    const auto& look = vyr_demo::kAspectoDemo;
-    auto tonoEn = [](const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color,
-                     int tolerancia) {
-        std::array<std::uint8_t, 4> sombra = color;
+    const auto& look = vyr_demo::kDemoLook;
+    auto toneIn = [](const PngPicture& png, int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color,
+                     int tolerance) {
+        std::array<std::uint8_t, 4> shadow = color;
         for (std::size_t i = 0; i < 3; ++i)
-            sombra[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kSombraDemo / 255);
-        return std::max(png.Near(x0, y0, x1, y1, color, tolerancia), png.Near(x0, y0, x1, y1, sombra, tolerancia));
+            shadow[i] = static_cast<std::uint8_t>(color[i] * vyr_demo::kDemoShadow / 255);
+        return std::max(png.Near(x0, y0, x1, y1, color, tolerance), png.Near(x0, y0, x1, y1, shadow, tolerance));
     };
-    auto tono = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerancia) {
-        return tonoEn(gameScreen, x0, y0, x1, y1, color, tolerancia);
+    auto tone = [&](int x0, int y0, int x1, int y1, std::array<std::uint8_t, 4> color, int tolerance) {
+        return toneIn(gameScreen, x0, y0, x1, y1, color, tolerance);
     };
-    EXPECT_GT(tono(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
-    EXPECT_GT(tono(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
-    EXPECT_GT(tono(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
-    EXPECT_EQ(tono(0, 300, 440, 768, look.top, 40) + tono(590, 300, 1024, 768, look.top, 40), 0);
+    EXPECT_GT(tone(490, 300, 535, 360, look.skin, 40), 200) << "the avatar's head";
+    EXPECT_GT(tone(480, 360, 545, 410, look.top, 40), 800) << "its shirt";
+    EXPECT_GT(tone(490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    EXPECT_EQ(tone(0, 300, 440, 768, look.top, 40) + tone(590, 300, 1024, 768, look.top, 40), 0);
     for (const auto& [x, y] : {std::pair{362, 490}, std::pair{662, 490}, std::pair{512, 520}})
-        EXPECT_EQ(gameScreen.At(x, y), suelo) << "the ground beside the avatar at " << x << ", " << y;
+        EXPECT_EQ(gameScreen.At(x, y), ground) << "the ground beside the avatar at " << x << ", " << y;
     EXPECT_EQ(s.find("Find not animation"), std::string::npos) << "the avatar plays its own animations";
     // Ahead on the right the start sector's "demo_fx" lays its cyan circle on the ground from the first frame.
-    std::array<std::uint8_t, 4> circulo{};
+    std::array<std::uint8_t, 4> circle{};
     for (std::size_t i = 0; i < 3; ++i)
-        circulo[i] = static_cast<std::uint8_t>((vyr_demo::kColorCirculoDemoFx[i] * vyr_demo::kColorCirculoDemoFx[3] +
-                                                suelo[i] * (255 - vyr_demo::kColorCirculoDemoFx[3]) + 127) /
+        circle[i] = static_cast<std::uint8_t>((vyr_demo::kDemoFxCircleColor[i] * vyr_demo::kDemoFxCircleColor[3] +
+                                                ground[i] * (255 - vyr_demo::kDemoFxCircleColor[3]) + 127) /
                                                255);
-    EXPECT_GT(gameScreen.Near(620, 350, 780, 385, circulo, 12), 1000) << "demo_fx's circle";
-    EXPECT_EQ(gameScreen.Near(0, 0, 1024, 768, circulo, 12), gameScreen.Near(620, 350, 780, 385, circulo, 12))
+    EXPECT_GT(gameScreen.Near(620, 350, 780, 385, circle, 12), 1000) << "demo_fx's circle";
+    EXPECT_EQ(gameScreen.Near(0, 0, 1024, 768, circle, 12), gameScreen.Near(620, 350, 780, 385, circle, 12))
         << "and nowhere else";
     EXPECT_EQ(s.find("Entity create failed."), std::string::npos);
     // The start sector places the brook's murmur by the pond, and the sound layer plays it.
-    char arroyo[160];
-    std::snprintf(arroyo, sizeof arroyo, "VYR game: sound %s at %.3f %.3f %.3f playing 1", vyr_demo::kSoundStream,
+    char stream[160];
+    std::snprintf(stream, sizeof stream, "VYR game: sound %s at %.3f %.3f %.3f playing 1", vyr_demo::kSoundStream,
                   vyr_demo::kPositionStream[0], vyr_demo::kPositionStream[1], vyr_demo::kPositionStream[2]);
-    EXPECT_LT(s.find(arroyo), s.find("VYR shot " + dir + "/shot_game.png")) << arroyo;
+    EXPECT_LT(s.find(stream), s.find("VYR shot " + dir + "/shot_game.png")) << stream;
     // Ahead on the left the ground sinks into a pond: the lake's colour at the water's alpha over the ground.
-    std::array<std::uint8_t, 4> agua{};
-    const unsigned alpha = vyr_demo::kColorAgua >> 24;
+    std::array<std::uint8_t, 4> water{};
+    const unsigned alpha = vyr_demo::kWaterColor >> 24;
     for (std::size_t i = 0; i < 3; ++i)
-        agua[i] = static_cast<std::uint8_t>((vyr_demo::kColorLagoDemo[i] * alpha + suelo[i] * (255 - alpha) + 127) / 255);
-    EXPECT_GT(gameScreen.Near(0, 320, 400, 400, agua, 6), 8000) << "the pond";
+        water[i] = static_cast<std::uint8_t>((vyr_demo::kDemoLakeColor[i] * alpha + ground[i] * (255 - alpha) + 127) / 255);
+    EXPECT_GT(gameScreen.Near(0, 320, 400, 400, water, 6), 8000) << "the pond";
     // Its foam, lighter than the water, where water meets the shore.
     EXPECT_GT(gameScreen.Bright(0, 300, 420, 400, {70, 140, 125}), 300) << "the shore's foam";
     // (The minimap in the top right corner draws the pond too, its edge blended with the grass.)
-    EXPECT_EQ(gameScreen.Near(440, 0, 1024, 768, agua, 6) - gameScreen.Near(1024 - 192 - 10, 0, 1024, 200, agua, 6), 0)
+    EXPECT_EQ(gameScreen.Near(440, 0, 1024, 768, water, 6) - gameScreen.Near(1024 - 192 - 10, 0, 1024, 200, water, 6), 0)
         << "and no water to the right";
     // Half a second later the idle has moved the figure within its box, and nothing else.
     const PngPicture after(dir + "/shot_game_2.png");
     ASSERT_EQ(after.w, 1024) << "shot_game_2.png";
-    int movidos = 0, outside = 0;
+    int moved = 0, outside = 0;
     for (int y = 250; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
             // The territory notice fades in its own box meanwhile.
@@ -1375,50 +1375,50 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
             if ((x >= 620 && x < 780 && y < 395) || (x < 420 && y < 400))
                 continue;
             const bool inBox = x >= 470 && x < 555 && y >= 290 && y < 510;
-            const bool distinto = gameScreen.At(x, y) != after.At(x, y);
-            movidos += inBox && distinto ? 1 : 0;
-            outside += !inBox && distinto ? 1 : 0;
+            const bool distinct = gameScreen.At(x, y) != after.At(x, y);
+            moved += inBox && distinct ? 1 : 0;
+            outside += !inBox && distinct ? 1 : 0;
         }
-    EXPECT_GT(movidos, 10) << "the avatar's idle moves it";
+    EXPECT_GT(moved, 10) << "the avatar's idle moves it";
     EXPECT_EQ(outside, 0) << "the ground stays still";
     // The spawn's fade is still running (a quarter of its two seconds), but a player's figure is drawn by the
     // toon pipes with vertex alpha off: whole, in its own colours, from its first frame on.
-    EXPECT_GT(tonoEn(after, 480, 360, 545, 410, look.top, 40), 800) << "its shirt, not blended into the ground";
-    EXPECT_GT(tonoEn(after, 490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
+    EXPECT_GT(toneIn(after, 480, 360, 545, 410, look.top, 40), 800) << "its shirt, not blended into the ground";
+    EXPECT_GT(toneIn(after, 490, 410, 535, 500, look.legs, 30), 800) << "its trousers";
     // By then the sparks of light rise from the circle in their colour, and only there.
     const std::array<std::uint8_t, 4> lights{vyr_demo::kColorLightsDemoFx[0], vyr_demo::kColorLightsDemoFx[1],
                                             vyr_demo::kColorLightsDemoFx[2], 255};
     EXPECT_GT(after.Near(660, 280, 740, 365, lights, 20), 100) << "demo_fx's sparks";
     EXPECT_EQ(after.Near(0, 0, 1024, 768, lights, 20), after.Near(620, 200, 780, 395, lights, 20));
     // Once faded in, the house near the start stands ahead and to the right, drawn in its walls' colour.
-    const PngPicture tercera(dir + "/shot_game_3.png");
-    ASSERT_EQ(tercera.w, 1024) << "shot_game_3.png";
-    const std::array<std::uint8_t, 4> casa{vyr_demo::kColorCasa[0], vyr_demo::kColorCasa[1], vyr_demo::kColorCasa[2],
+    const PngPicture third(dir + "/shot_game_3.png");
+    ASSERT_EQ(third.w, 1024) << "shot_game_3.png";
+    const std::array<std::uint8_t, 4> house{vyr_demo::kHouseColor[0], vyr_demo::kHouseColor[1], vyr_demo::kHouseColor[2],
                                            255};
-    EXPECT_GT(tercera.Near(560, 190, 840, 350, casa, 20), 2000) << "the house's walls";
+    EXPECT_GT(third.Near(560, 190, 840, 350, house, 20), 2000) << "the house's walls";
     // The party's gauges under the party menu are a window over the world: their class icons' red is none of the
     // house's.
-    EXPECT_EQ(tercera.Near(0, 250, 440, 768, casa, 20) - tercera.Near(0, 274, 226, 430, casa, 20), 0)
+    EXPECT_EQ(third.Near(0, 250, 440, 768, house, 20) - third.Near(0, 274, 226, 430, house, 20), 0)
         << "and nowhere else";
     // Of the two crates ahead on the left, the one wholly behind the occluder quad is not drawn.
     const std::array<std::uint8_t, 4> crateColor{vyr_demo::kColorBox[0], vyr_demo::kColorBox[1],
                                                  vyr_demo::kColorBox[2], 255};
-    EXPECT_GT(tercera.Near(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
-    EXPECT_EQ(tercera.Near(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
+    EXPECT_GT(third.Near(30, 230, 140, 310, crateColor, 20), 500) << "the crate beside the quad";
+    EXPECT_EQ(third.Near(280, 230, 400, 310, crateColor, 20), 0) << "the crate behind it";
     // Beyond the house the dojo stands with the model of the level the server gave it (2).
     const std::array<std::uint8_t, 4> dojo{vyr_demo::kColorDojo[0], vyr_demo::kColorDojo[1], vyr_demo::kColorDojo[2],
                                            255};
-    EXPECT_GT(tercera.Near(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
+    EXPECT_GT(third.Near(760, 220, 910, 300, dojo, 20), 1500) << "the level 2 dojo";
     // Aldo's name plate stands there, its letters' edges grey; the level 1 model would be a block.
-    EXPECT_LT(tercera.Near(760, 220, 910, 300, {90, 90, 90, 255}, 10), 100) << "not the level 1 one";
+    EXPECT_LT(third.Near(760, 220, 910, 300, {90, 90, 90, 255}, 10), 100) << "not the level 1 one";
     // Above the ground the sky's gradient dome: blue above, turning to the fields' fog colour at the
     // horizon, so the far ground meets it; white clouds cross it.
-    EXPECT_GT(tercera.Blues(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
+    EXPECT_GT(third.Blues(320, 0, 800, 120, 255), 480 * 120 / 2) << "the sky's blue";
     // The field's sun, drawn between the dome and the clouds up there, its solid core in its colour.
     const std::array<std::uint8_t, 4> sol{vyr_demo::kColorSolDemo[0], vyr_demo::kColorSolDemo[1],
                                           vyr_demo::kColorSolDemo[2], 255};
-    EXPECT_GT(tercera.Near(330, 0, 490, 120, sol, 12), 600) << "the sun";
-    const std::array<std::uint8_t, 4> bruma{vyr_demo::kFogDemo.red, vyr_demo::kFogDemo.green,
+    EXPECT_GT(third.Near(330, 0, 490, 120, sol, 12), 600) << "the sun";
+    const std::array<std::uint8_t, 4> haze{vyr_demo::kFogDemo.red, vyr_demo::kFogDemo.green,
                                             vyr_demo::kFogDemo.blue, 255};
     // The zone banner, risen above the name plates, may stand over the horizon: where its rows lie (by the
     // picture's layout, with their letters' outline) the sky is not looked at.
@@ -1433,62 +1433,62 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     const auto enBanner = [&banner](int x, int y) {
         return x >= banner.left && x < banner.right && y >= banner.top && y < banner.bottom;
     };
-    int horizonte = 0, fog = 0;
+    int horizon = 0, fog = 0;
     for (int y = 205; y < 230; ++y)
         for (int x = 320; x < 560; ++x)
             if (!enBanner(x, y)) {
-                ++horizonte;
-                fog += tercera.Near(x, y, x + 1, y + 1, bruma, 8);
+                ++horizon;
+                fog += third.Near(x, y, x + 1, y + 1, haze, 8);
             }
-    EXPECT_GT(horizonte, 240 * 25 / 4) << "enough of the horizon is clear of the banner";
-    EXPECT_GT(fog, horizonte * 8 / 10) << "the horizon in the fog's colour";
+    EXPECT_GT(horizon, 240 * 25 / 4) << "enough of the horizon is clear of the banner";
+    EXPECT_GT(fog, horizon * 8 / 10) << "the horizon in the fog's colour";
     // Clouds only lighten, so the darkest of a row is the dome's own colour there.
-    auto redLeast = [&tercera, &enBanner](int y) {
-        int menor = 255;
+    auto redLeast = [&third, &enBanner](int y) {
+        int smaller = 255;
         for (int x = 320; x < 800; ++x)
             if (!enBanner(x, y))
-                menor = std::min(menor, tercera.At(x, y)[0]);
-        return menor;
+                smaller = std::min(smaller, third.At(x, y)[0]);
+        return smaller;
     };
     EXPECT_LT(redLeast(5) + 30, redLeast(200)) << "deeper blue higher up";
-    EXPECT_GT(tercera.Bright(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
+    EXPECT_GT(third.Bright(320, 0, 800, 120, {190, 205, 235}), 500) << "the clouds";
     // Beyond the crates on the left, the field's patch of grass, its blades and flowers in their colours.
-    const std::array<std::uint8_t, 4> hierba{vyr_demo::kColorHierba[0], vyr_demo::kColorHierba[1],
-                                             vyr_demo::kColorHierba[2], 255};
-    const std::array<std::uint8_t, 4> flor{vyr_demo::kColorFlor[0], vyr_demo::kColorFlor[1], vyr_demo::kColorFlor[2],
+    const std::array<std::uint8_t, 4> grass{vyr_demo::kGrassColor[0], vyr_demo::kGrassColor[1],
+                                             vyr_demo::kGrassColor[2], 255};
+    const std::array<std::uint8_t, 4> flower{vyr_demo::kFlowerColor[0], vyr_demo::kFlowerColor[1], vyr_demo::kFlowerColor[2],
                                            255};
-    EXPECT_GT(tercera.Near(40, 240, 520, 290, hierba, 30), 300) << "the grass";
-    EXPECT_GT(tercera.Near(40, 240, 520, 290, flor, 40), 30) << "its flowers";
+    EXPECT_GT(third.Near(40, 240, 520, 290, grass, 30), 300) << "the grass";
+    EXPECT_GT(third.Near(40, 240, 520, 290, flower, 40), 30) << "its flowers";
     // The avatar's shadow darkens the ground at its feet to about the grass's green; nowhere else has it.
-    const int sombra = tercera.Near(440, 460, 590, 515, hierba, 30);
-    EXPECT_GT(sombra, 150) << "the avatar's shadow";
-    EXPECT_EQ(tercera.Near(0, 400, 1024, 736, hierba, 30), sombra) << "only there, above the quick slot bar";
+    const int shadow = third.Near(440, 460, 590, 515, grass, 30);
+    EXPECT_GT(shadow, 150) << "the avatar's shadow";
+    EXPECT_EQ(third.Near(0, 400, 1024, 736, grass, 30), shadow) << "only there, above the quick slot bar";
     // The HP panel in the top left corner: the character's name, the full LP and EP gauges the
     // server's count gave, and the live portrait of the avatar: its shirt in the portrait's light.
-    EXPECT_GT(tercera.Bright(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
-    EXPECT_GT(tercera.Near(106, 27, 280, 39, {220, 50, 40, 255}, 30), 1500) << "the LP gauge";
-    EXPECT_GT(tercera.Near(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
-    EXPECT_GT(tercera.Near(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
-    EXPECT_EQ(tercera.Near(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
+    EXPECT_GT(third.Bright(105, 6, 245, 22, {200, 200, 200}), 20) << "the name";
+    EXPECT_GT(third.Near(106, 27, 280, 39, {220, 50, 40, 255}, 30), 1500) << "the LP gauge";
+    EXPECT_GT(third.Near(106, 45, 280, 53, {60, 120, 230, 255}, 30), 1000) << "the EP gauge";
+    EXPECT_GT(third.Near(15, 10, 96, 88, {40, 60, 140, 255}, 30), 200) << "the portrait";
+    EXPECT_EQ(third.Near(106, 59, 206, 66, {255, 120, 40, 255}, 20), 0) << "no RP gathered yet";
     // The minimap in the top right corner (1024 - 192 - 10): the fields' tiles through the round
     // mask, lighter and darker by field, the avatar's white mark in the middle, the region's name.
     const int map = 1024 - 192 - 10;
     const auto channel = [](int value) { return static_cast<std::uint8_t>(value); };
-    const std::array<std::uint8_t, 4> tesela{channel(suelo[0]), channel(suelo[1]), channel(suelo[2]), 255};
-    const std::array<std::uint8_t, 4> clara{channel(suelo[0] + 30), channel(suelo[1] + 30), channel(suelo[2] + 30), 255};
-    EXPECT_GT(tercera.Near(map + 20, 35, map + 170, 185, tesela, 6), 4000) << "the darker tiles";
-    EXPECT_GT(tercera.Near(map + 20, 35, map + 170, 185, clara, 6), 4000) << "the lighter tiles";
-    EXPECT_EQ(tercera.Near(map + 20, 35, map + 35, 50, tesela, 20) +
-                  tercera.Near(map + 20, 35, map + 35, 50, clara, 20),
+    const std::array<std::uint8_t, 4> tile{channel(ground[0]), channel(ground[1]), channel(ground[2]), 255};
+    const std::array<std::uint8_t, 4> bright{channel(ground[0] + 30), channel(ground[1] + 30), channel(ground[2] + 30), 255};
+    EXPECT_GT(third.Near(map + 20, 35, map + 170, 185, tile, 6), 4000) << "the darker tiles";
+    EXPECT_GT(third.Near(map + 20, 35, map + 170, 185, bright, 6), 4000) << "the lighter tiles";
+    EXPECT_EQ(third.Near(map + 20, 35, map + 35, 50, tile, 20) +
+                  third.Near(map + 20, 35, map + 35, 50, bright, 20),
               0)
         << "cut round by the mask";
-    EXPECT_EQ(tercera.At(map + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
-    EXPECT_GT(tercera.Bright(map + 8, 4, map + 128, 22, {200, 200, 200}), 20) << "the region's name";
+    EXPECT_EQ(third.At(map + 96, 109), (Rgb{255, 255, 255})) << "the avatar's mark";
+    EXPECT_GT(third.Bright(map + 8, 4, map + 128, 22, {200, 200, 200}), 20) << "the region's name";
     // The avatar is in Bea's party, which Bo joins from out of sight, 60 units ahead and 60 to the right: his
     // party mark stands there on the minimap (Bea's, 12 units ahead, lies under the avatar's).
-    EXPECT_GT(tercera.Near(map + 112, 70, map + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
-    EXPECT_EQ(tercera.Near(map + 60, 70, map + 82, 92, {120, 255, 120, 255}, 20) +
-                  tercera.Near(map + 112, 126, map + 134, 148, {120, 255, 120, 255}, 20),
+    EXPECT_GT(third.Near(map + 112, 70, map + 134, 92, {120, 255, 120, 255}, 20), 60) << "Bo's party mark";
+    EXPECT_EQ(third.Near(map + 60, 70, map + 82, 92, {120, 255, 120, 255}, 20) +
+                  third.Near(map + 112, 126, map + 134, 148, {120, 255, 120, 255}, 20),
               0)
         << "not mirrored to the left or behind";
     EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
@@ -1508,13 +1508,13 @@ TEST_F(VyrClientProcess, TheWorldIsEnteredThreeTimesInARowAndEachEndsCleanly)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait VYR loading: in game\nframes 30\n";
+    std::ofstream(dir + "/road.txt") << EntryScript() << "wait VYR loading: in game\nframes 30\n";
     for (int vez = 1; vez <= 3; ++vez) {
         SCOPED_TRACE("entry " + std::to_string(vez));
         vyr::netpeer::DemoRoadPeer peer;
         ASSERT_TRUE(peer.Start());
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                "script=" + dir + "/camino.txt"});
+                "script=" + dir + "/road.txt"});
         const bool arrived = WaitForText("VYR script finished");
         client.Signal(SIGTERM);
         EXPECT_EQ(Finish(), -SIGTERM) << Output();
@@ -1539,27 +1539,27 @@ TEST_F(VyrClientProcess, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     ASSERT_TRUE(peer.Start());
     WriteTables();
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
-    std::ofstream(dir + "/camino.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot noche.png\n";
+    std::ofstream(dir + "/road.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot noche.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-            "script=" + dir + "/camino.txt"});
+            "script=" + dir + "/road.txt"});
     const bool arrived = WaitForText("VYR shot " + dir + "/noche.png");
     client.Signal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(arrived) << Output();
-    const PngPicture noche(dir + "/noche.png");
-    ASSERT_EQ(noche.w, 1024);
-    auto noche155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
+    const PngPicture night(dir + "/noche.png");
+    ASSERT_EQ(night.w, 1024);
+    auto night155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
     auto less100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
-    const std::array<std::uint8_t, 4> oscuro{less100(vyr_demo::kColorTerreno[0]), less100(vyr_demo::kColorTerreno[1]),
-                                             less100(vyr_demo::kColorTerreno[2]), 255};
-    EXPECT_GT(noche.Near(100, 600, 300, 700, oscuro, 6), 200 * 100 * 9 / 10) << "the near ground at night";
+    const std::array<std::uint8_t, 4> dark{less100(vyr_demo::kTerrainColor[0]), less100(vyr_demo::kTerrainColor[1]),
+                                             less100(vyr_demo::kTerrainColor[2]), 255};
+    EXPECT_GT(night.Near(100, 600, 300, 700, dark, 6), 200 * 100 * 9 / 10) << "the near ground at night";
     // The night brings the event sky over the normal one, its dome darkened by the same level.
-    const std::array<std::uint8_t, 4> evento{noche155(vyr_demo::kSkyEventDemo[0]),
-                                             noche155(vyr_demo::kSkyEventDemo[1]),
-                                             noche155(vyr_demo::kSkyEventDemo[2]), 255};
-    EXPECT_GT(noche.Near(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
-    EXPECT_EQ(noche.Blues(320, 0, 800, 120, 255), 0) << "which hides the day's";
+    const std::array<std::uint8_t, 4> evento{night155(vyr_demo::kSkyEventDemo[0]),
+                                             night155(vyr_demo::kSkyEventDemo[1]),
+                                             night155(vyr_demo::kSkyEventDemo[2]), 255};
+    EXPECT_GT(night.Near(320, 0, 800, 120, evento, 6), 480 * 120 * 3 / 10) << "the event sky";
+    EXPECT_EQ(night.Blues(320, 0, 800, 120, 255), 0) << "which hides the day's";
 }
 
 // The start field's first weather id is the rain, and its sun casts a lens flare. At the default weather detail
@@ -1579,34 +1579,34 @@ TEST_F(VyrClientProcess, RainAndTheSunsFlareShowOverTheBareWorld)
     ASSERT_TRUE(vyr_demo::WriteWeatherOff(Data()));
     ASSERT_TRUE(vyr_demo::WriteWorldDemo(Data()));
     ASSERT_TRUE(CaptureInWorld("destello.png", 60)) << Output();
-    const PngPicture sin(dir + "/mundo.png"), lluvia(dir + "/lluvia.png"), destello(dir + "/destello.png");
+    const PngPicture sin(dir + "/mundo.png"), rain(dir + "/lluvia.png"), flare(dir + "/destello.png");
     ASSERT_EQ(sin.w, 1024);
-    ASSERT_EQ(lluvia.w, 1024);
-    ASSERT_EQ(destello.w, 1024);
+    ASSERT_EQ(rain.w, 1024);
+    ASSERT_EQ(flare.w, 1024);
 
     EXPECT_EQ(registro.find("Entity create failed."), std::string::npos) << "the rain and its splashes are made";
-    const std::size_t clima = registro.rfind("VYR game: weather rain drops ");
-    ASSERT_NE(clima, std::string::npos) << registro;
-    int vivas = 0, dibujadas = 0, choques = 0;
-    ASSERT_EQ(std::sscanf(registro.c_str() + clima, "VYR game: weather rain drops %d drawn %d hits %d", &vivas,
-                          &dibujadas, &choques),
+    const std::size_t weather = registro.rfind("VYR game: weather rain drops ");
+    ASSERT_NE(weather, std::string::npos) << registro;
+    int alive = 0, drawnOnes = 0, collisions = 0;
+    ASSERT_EQ(std::sscanf(registro.c_str() + weather, "VYR game: weather rain drops %d drawn %d hits %d", &alive,
+                          &drawnOnes, &collisions),
               3);
     // Where the drops fall is random (the seed is the clock's) and the rain begins once its texture is in, so
     // the count drawn in the captured frame varies from run to run (about 100 to 165 over 60 frames); half of
     // it still says the rain is drawn, and the pixels below say where.
-    EXPECT_GT(dibujadas, 50) << "live drops " << vivas;
-    EXPECT_GT(choques, 20) << "drops that meet the ground and splash";
+    EXPECT_GT(drawnOnes, 50) << "live drops " << alive;
+    EXPECT_GT(collisions, 20) << "drops that meet the ground and splash";
     // Over the sky, in the upper half: pixels the rain moved part of the way towards its own colour, along
     // the line from the bare sky's colour (the clouds, which turned on meanwhile, move them elsewhere).
-    int gotas = 0;
+    int drops = 0;
     for (int y = 0; y < 384; ++y)
         for (int x = 0; x < 1024; ++x) {
-            const auto a = sin.At(x, y), b = lluvia.At(x, y);
+            const auto a = sin.At(x, y), b = rain.At(x, y);
             if (a[2] < a[0] + 60)
                 continue; // not the sky's blue
             float d[3], m[3], dd = 0, dm = 0;
             for (std::size_t i = 0; i < 3; ++i) {
-                d[i] = static_cast<float>(vyr_demo::kColorLluvia[i] - a[i]);
+                d[i] = static_cast<float>(vyr_demo::kRainColor[i] - a[i]);
                 m[i] = static_cast<float>(b[i] - a[i]);
                 dd += d[i] * d[i];
                 dm += d[i] * m[i];
@@ -1615,30 +1615,30 @@ TEST_F(VyrClientProcess, RainAndTheSunsFlareShowOverTheBareWorld)
             float outside = 0;
             for (std::size_t i = 0; i < 3; ++i)
                 outside = std::max(outside, std::fabs(m[i] - t * d[i]));
-            gotas += t >= 0.15f && t <= 1.05f && outside <= 8.0f ? 1 : 0;
+            drops += t >= 0.15f && t <= 1.05f && outside <= 8.0f ? 1 : 0;
         }
-    EXPECT_GT(gotas, 1500) << "rain over the sky";
+    EXPECT_GT(drops, 1500) << "rain over the sky";
 
     // The sun stands above the horizon left of the middle: below the horizon, away from the avatar (whose idle
     // moves it between the runs), the flare's spots lighten the ground on the far side of the middle.
-    int claros = 0, rightSide = 0;
+    int lightOnes = 0, rightSide = 0;
     for (int y = 384; y < 768; ++y)
         for (int x = 0; x < 1024; ++x) {
             if (x >= 440 && x < 590 && y < 560)
                 continue;
-            const auto a = sin.At(x, y), b = destello.At(x, y);
+            const auto a = sin.At(x, y), b = flare.At(x, y);
             if (b[0] + b[1] + b[2] < a[0] + a[1] + a[2] + 12)
                 continue;
-            ++claros;
+            ++lightOnes;
             rightSide += x >= 480 ? 1 : 0;
         }
-    EXPECT_GT(claros, 5000) << "the flare's spots over the ground";
-    EXPECT_GT(rightSide, claros * 3 / 4) << "along the line from the sun through the middle";
+    EXPECT_GT(lightOnes, 5000) << "the flare's spots over the ground";
+    EXPECT_GT(rightSide, lightOnes * 3 / 4) << "along the line from the sun through the middle";
     // And its largest spots between the sun and the middle lighten the view there as a whole.
     long before = 0, after = 0;
     for (int y = 150; y < 300; ++y)
         for (int x = 300; x < 440; ++x) {
-            const auto a = sin.At(x, y), b = destello.At(x, y);
+            const auto a = sin.At(x, y), b = flare.At(x, y);
             before += a[0] + a[1] + a[2];
             after += b[0] + b[1] + b[2];
         }
@@ -1699,11 +1699,11 @@ TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
     const std::string script = dir + "/token.txt";
     std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick 680 507\n";
     Launch({"sin_descarga=1", server, "script=" + script});
-    const bool entro = WaitForText("VYR stage create Character");
+    const bool entered = WaitForText("VYR stage create Character");
     client.Signal(SIGTERM);
     Finish();
     peer.Stop();
-    ASSERT_TRUE(entro) << Output();
+    ASSERT_TRUE(entered) << Output();
     const std::string s = Output();
     std::size_t at = 0;
     for (const char* linea : {"VYR sesion: login con token (intento 1)", "VYR login state=6", "VYR login state=8",
@@ -1711,11 +1711,11 @@ TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
-    const std::vector<std::string> pedidos = peer.Requests();
-    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_REQ"), 1)
+    const std::vector<std::string> orders = peer.Requests();
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), "login UA_LOGIN_REQ"), 1)
         << "the password only the first time";
-    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_LOGIN_SESSION_TOKEN_REQ"), 1);
-    EXPECT_EQ(std::count(pedidos.begin(), pedidos.end(), "login UA_SESSION_TOKEN_REQ"), 2) << "a new token each login";
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), "login UA_LOGIN_SESSION_TOKEN_REQ"), 1);
+    EXPECT_EQ(std::count(orders.begin(), orders.end(), "login UA_SESSION_TOKEN_REQ"), 2) << "a new token each login";
 }
 
 TEST_F(VyrClientProcess, TheLoginScreensExitButtonEndsTheClientCleanly)
@@ -1760,7 +1760,7 @@ TEST_F(VyrClientProcess, ALostGameServerIsShownAndItsBoxLeadsBackToTheLogin)
         const std::string t = Output();
         return t.rfind("VYR stage LogIn created") > t.find("VYR volver_a_login");
     };
-    for (int i = 0; i < 3000 && !again() && client.Vivo(); ++i)
+    for (int i = 0; i < 3000 && !again() && client.Alive(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_TRUE(again()) << Output();
     client.Signal(SIGTERM);
@@ -1820,7 +1820,7 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
         fs::copy_file(e.path(), fs::path(www) / ruta);
         vyr::AnotarEstado(vyr::JoinPath(Data(), vyr::kStateFile), a, vyr::FileStampOf(vyr::JoinPath(Data(), ruta)));
     }
-    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_pruebas::TextManifest(m);
+    std::ofstream(www + "/manifiesto.json", std::ios::binary) << vyr_tests::TextManifest(m);
     ASSERT_TRUE(server.Launch(www));
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     const fs::path page = fs::path(Data()) / "gui" / "TradeCart.frm";
@@ -1869,7 +1869,7 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     // The next start: the page is fetched again and the world has its interface.
     const auto fetched = [&] {
         int n = 0;
-        for (const auto& p : server.Peticiones())
+        for (const auto& p : server.RequestList())
             n += p.ruta == "gui/TradeCart.frm";
         return n;
     };
@@ -1891,7 +1891,7 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
 
 TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
 {
-    const std::string script = dir + "/guion.txt";
+    const std::string script = dir + "/script.txt";
     std::ofstream(script) << "wait VYR login state=4\nskip 3\n";
     Launch({"sin_descarga=1", "script=" + script});
     EXPECT_EQ(Finish(), 1);
@@ -1923,13 +1923,13 @@ TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
         // The road types the password: a saved session's token would skip that screen.
         ::setenv("VYR_SESSION_DIR", (dir + "/" + sesion).c_str(), 1);
         std::string road = EntryScript();
-        const std::size_t jugar = road.find("click 511 701\n");
-        if (jugar == std::string::npos)
+        const std::size_t play = road.find("click 511 701\n");
+        if (play == std::string::npos)
             return std::string("the demo road has no \"Jugar\"");
-        road.insert(jugar, enLobby);
-        std::ofstream(dir + "/camino.txt") << road << openChat << steps;
+        road.insert(play, enLobby);
+        std::ofstream(dir + "/road.txt") << road << openChat << steps;
         Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                "script=" + dir + "/camino.txt"});
+                "script=" + dir + "/road.txt"});
         const bool ended = WaitForText("VYR script finished", 120);
         if (!ended)
             client.Signal(SIGTERM);
@@ -1956,31 +1956,31 @@ TEST_F(VyrClientProcess, AnAppliedSettingIsShownAgainAtTheNextStart)
     ASSERT_EQ(second, "");
 
     // The character played last, the second card, is the one chosen when the lobby opens again.
-    const PngPicture personajes(dir + "/shot_characters_back.png");
-    ASSERT_EQ(personajes.w, 1024) << "shot_characters_back.png";
+    const PngPicture characters(dir + "/shot_characters_back.png");
+    ASSERT_EQ(characters.w, 1024) << "shot_characters_back.png";
     const std::array<int, 3> chosen{76, 50, 17}; // over the backdrop's sky
-    EXPECT_EQ(personajes.At(600, 320), chosen) << "the second card, selected";
-    EXPECT_NE(personajes.At(600, 220), chosen) << "the first card";
+    EXPECT_EQ(characters.At(600, 320), chosen) << "the second card, selected";
+    EXPECT_NE(characters.At(600, 220), chosen) << "the first card";
     // A row's value on its switch: "Sí" in gold, "No" in grey. The third row is the control: the zone's
     // name crosses the second as the world is entered.
     const std::array<std::uint8_t, 4> si{0xFF, 0xCD, 0x64, 255}, no{0x96, 0x9B, 0xAA, 255};
-    struct Caso {
+    struct Row {
         const char* png;
         int fila;
-        bool encendida;
-    } casos[] = {
+        bool lit;
+    } caseRows[] = {
         {"shot_chat_before.png", 0, true},     {"shot_chat_before.png", 1, true},
         {"shot_chat_applied.png", 0, false}, {"shot_chat_applied.png", 1, true},
         {"shot_chat_after.png", 0, false},  {"shot_chat_after.png", 1, true},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         const PngPicture png(dir + "/" + c.png);
         ASSERT_EQ(png.w, 1024) << c.png;
         const int y = 184 + 74 * c.fila;
-        const int blueColor = png.Near(210, y, 420, y + 40, si, 30), gris = png.Near(210, y, 420, y + 40, no, 20);
+        const int blueColor = png.Near(210, y, 420, y + 40, si, 30), gray = png.Near(210, y, 420, y + 40, no, 20);
         SCOPED_TRACE(std::string(c.png) + " row " + std::to_string(c.fila) + " blue " + std::to_string(blueColor) +
-                     " grey " + std::to_string(gris));
-        EXPECT_GT(c.encendida ? blueColor : gris, 20);
-        EXPECT_LT(c.encendida ? gris : blueColor, 5);
+                     " grey " + std::to_string(gray));
+        EXPECT_GT(c.lit ? blueColor : gray, 20);
+        EXPECT_LT(c.lit ? gray : blueColor, 5);
     }
 }

@@ -27,7 +27,7 @@ protected:
         ::unsetenv("VYR_PREF_DIR");
     }
     // The store as the next process finds it.
-    static SVyrWindow Releer()
+    static SVyrWindow Reread()
     {
         vyr_config_detail::Download();
         return VyrWindow_Read();
@@ -43,14 +43,14 @@ TEST_F(WindowSaved, TheWindowComesBackAsItWasLeft)
     EXPECT_FALSE(nothing.full);
 
     VyrWindow_Save(1280, 800, false);
-    SVyrWindow v = Releer();
+    SVyrWindow v = Reread();
     EXPECT_EQ(v.ancho, 1280);
     EXPECT_EQ(v.alto, 800);
     EXPECT_FALSE(v.full);
 
     // Full screen: the mode is kept, the size stays the windowed one.
     VyrWindow_Save(1920, 1080, true);
-    v = Releer();
+    v = Reread();
     EXPECT_EQ(v.ancho, 1280);
     EXPECT_EQ(v.alto, 800);
     EXPECT_TRUE(v.full);
@@ -61,18 +61,18 @@ TEST_F(WindowSaved, ASizeThatNoWindowCanHaveIsNotKeptNorRead)
     const struct {
         const char* ancho;
         const char* alto;
-    } casos[] = {{"100", "800"}, {"1280", "-5"}, {"99999", "800"}, {"ancho", "800"}, {"", ""}};
-    for (const auto& c : casos) {
+    } caseRows[] = {{"100", "800"}, {"1280", "-5"}, {"99999", "800"}, {"ancho", "800"}, {"", ""}};
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(std::string(c.ancho) + "x" + c.alto);
         vyr_config::Set("Ventana", "Ancho", c.ancho);
         vyr_config::Set("Ventana", "Alto", c.alto);
-        const SVyrWindow v = Releer();
+        const SVyrWindow v = Reread();
         EXPECT_EQ(v.ancho, 1024);
         EXPECT_EQ(v.alto, 768);
     }
     VyrWindow_Save(1280, 800, false);
     VyrWindow_Save(320, 200, false);
-    EXPECT_EQ(Releer().ancho, 1280) << "a size too small to use is not written over a good one";
+    EXPECT_EQ(Reread().ancho, 1280) << "a size too small to use is not written over a good one";
 }
 
 // The place is kept with the size and given back only while the window's top
@@ -84,23 +84,23 @@ TEST_F(WindowSaved, TheSavedPlaceIsUsedOnlyWhileItsTopEdgeIsOnAScreen)
     EXPECT_FALSE(VyrWindow_UsablePosition(VyrWindow_Read(), {{0, 0, 1920, 1080}}));
 
     VyrWindow_Save(1024, 768, false, 200, 120);
-    SVyrWindow v = Releer();
+    SVyrWindow v = Reread();
     ASSERT_TRUE(v.hasPosition);
     EXPECT_EQ(v.x, 200);
     EXPECT_EQ(v.y, 120);
     VyrWindow_Save(1920, 1080, true, 0, 0);
-    EXPECT_EQ(Releer().x, 200) << "full screen keeps the windowed place";
+    EXPECT_EQ(Reread().x, 200) << "full screen keeps the windowed place";
 
     const std::vector<SVyrDisplay> dos{{0, 0, 1920, 1080}, {1920, 0, 1280, 1024}};
     const struct {
         int x, y;
         bool usable;
-    } casos[] = {
+    } caseRows[] = {
         {0, 0, true},       {200, 120, true},   {2000, 300, true}, {-1, -20, false},
         {100, -5, false},   {-980, 100, false}, {-900, 100, true}, {3150, 100, false},
         {100, 1070, false}, {5000, 100, false}, {100, 1040, true},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(std::to_string(c.x) + "," + std::to_string(c.y));
         SVyrWindow w;
         w.hasPosition = true;
@@ -119,28 +119,28 @@ TEST_F(WindowSaved, APlaceThatNoScreenCanHaveIsNotRead)
         SCOPED_TRACE(valor);
         vyr_config::Set("Ventana", "X", valor);
         vyr_config::Set("Ventana", "Y", "10");
-        EXPECT_FALSE(Releer().hasPosition);
+        EXPECT_FALSE(Reread().hasPosition);
     }
 }
 
 TEST_F(WindowSaved, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
 {
-    const std::vector<SVyrDisplay> fullHd{{0, 0, 1920, 1050}}, pequena{{0, 0, 1024, 740}}, portatil{{0, 0, 1366, 740}},
+    const std::vector<SVyrDisplay> fullHd{{0, 0, 1920, 1050}}, small{{0, 0, 1024, 740}}, portable{{0, 0, 1366, 740}},
         dos{{0, 0, 1920, 1050}, {1920, 0, 2560, 1410}};
     const struct {
-        const char* caso;
+        const char* testCase;
         bool saved;
         int ancho, alto;
         std::vector<SVyrDisplay> displays;
         int ruleWidth, ruleHeight;
         int expectedWidth, expectedHigh;
-    } casos[] = {
+    } caseRows[] = {
         {"1920 x 1080, nothing kept", false, 0, 0, fullHd, 1280, 720, 1280, 720},
         {"a kept size that fits stays", true, 1100, 800, fullHd, 1280, 720, 1100, 800},
         {"kept on the second screen only", true, 2400, 1300, dos, 1280, 720, 2400, 1300},
         {"a kept size larger than every screen", true, 2400, 1300, fullHd, 1280, 720, 1280, 720},
-        {"a display no larger than the default", false, 0, 0, pequena, 1024, 768, 1024, 768},
-        {"the ruled size taller than the usable area", false, 0, 0, portatil, 1366, 768, 1024, 768},
+        {"a display no larger than the default", false, 0, 0, small, 1024, 768, 1024, 768},
+        {"the ruled size taller than the usable area", false, 0, 0, portable, 1366, 768, 1024, 768},
         {"a 5:4 display: 900 x 720 is narrower than the default",
          false,
          0,
@@ -154,12 +154,12 @@ TEST_F(WindowSaved, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
         {"no display mode", false, 0, 0, fullHd, 0, 0, 1024, 768},
         {"no screen known", false, 0, 0, {}, 1280, 720, 1024, 768},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
         SVyrWindow v;
         if (c.saved) {
             VyrWindow_Save(c.ancho, c.alto, false);
-            v = Releer();
+            v = Reread();
             EXPECT_TRUE(v.hasSize);
         } else {
             EXPECT_FALSE(v.hasSize);
@@ -173,7 +173,7 @@ TEST_F(WindowSaved, WithoutAKeptSizeOnAScreenTheWindowTakesTheDisplaysRuledSize)
     std::error_code error;
     std::filesystem::remove_all(prefs.Path(), error);
     std::filesystem::create_directories(prefs.Path());
-    EXPECT_FALSE(Releer().hasSize) << "nothing kept: nothing read";
+    EXPECT_FALSE(Reread().hasSize) << "nothing kept: nothing read";
 }
 
 } // namespace

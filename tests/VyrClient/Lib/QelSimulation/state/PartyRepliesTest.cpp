@@ -116,15 +116,15 @@ TEST_F(PartyRepliesTest, ThePartysInformationBuildsItWholeAndAddsTheAvatarLast)
 TEST_F(PartyRepliesTest, TheProfileAfterThePartyRecordFillsTheAvatarsRow)
 {
     const struct {
-        const char* caso;
+        const char* testCase;
         std::wstring avatarName; // the avatar's name when the party record comes
         std::wstring row;        // the avatar's row after the profile
-    } casos[] = {
+    } caseRows[] = {
         {"no name yet", L"", L"Kael"},
         {"a name already", L"Ayo", L"Ayo"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.testCase);
         told.clear();
         dynamic_cast<CQelSobPlayerAttr*>(avatar->GetSobAttr())->m_wstrName = c.avatarName;
         Dispatch(np::PartyInfo({u"Band", 90, 0, 0, {}, 0, {Member(90, u"Rin")}}), &PacketHandler_GSPartyInfo);

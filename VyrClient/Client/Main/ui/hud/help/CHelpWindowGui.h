@@ -129,11 +129,11 @@ private:
     bool m_bListDragged = false;
     int m_nListPressY = 0;
     int m_nListPressScroll = 0;
-    bool m_bHtmlPulsado = false;
-    int m_nHtmlPulsoY = 0;
+    bool m_bHtmlPressed = false;
+    int m_nHtmlPulseY = 0;
     int m_nHtmlPressValue = 0;
 
-    CSurfaceGui m_surRelleno;
+    CSurfaceGui m_surFill;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bHintLinked = false;
     bool m_bLinked = false;

@@ -50,7 +50,7 @@ void CHelpWindowGui::CrearMovil()
     ClearFrame(m_pMain);
     ClearFrame(m_pListDialog);
     ClearFrame(m_pContent);
-    m_surRelleno.SetSurface(GuiColor(18, 22, 34, 245, 1, 1));
+    m_surFill.SetSurface(GuiColor(18, 22, 34, 245, 1, 1));
     m_vecSlots.push_back(m_pMain->SigPaint().Connect(this, &CHelpWindowGui::OnPaintMovil));
     for (gui::CComponent* hidden : std::initializer_list<gui::CComponent*>{
              m_pTitle, m_pListTopTitle, m_pHelpContents, m_pContentParent, m_pContentChild, m_pGoListText, m_pBtnGoList,
@@ -209,28 +209,28 @@ void CHelpWindowGui::OnPaintMovil()
 {
     using namespace chelpmovil_detail;
     const CRectangle screen = m_pMain->GetScreenRect();
-    Fill(m_surRelleno, screen.left, screen.top, screen.right, screen.bottom, 18, 22, 34, 245);
+    Fill(m_surFill, screen.left, screen.top, screen.right, screen.bottom, 18, 22, 34, 245);
     if (m_eType != HELPWINDOW_LIST || !m_pPanel || !m_pPanel->IsVisible())
         return;
     const CRectangle panel = m_pPanel->GetScreenRect();
-    m_surRelleno.SetClippingRect(panel);
-    m_surRelleno.SetClippingMode(1);
+    m_surFill.SetClippingRect(panel);
+    m_surFill.SetClippingMode(1);
     for (const SFilaAyuda& fila : m_vecFilas) {
         const int top = panel.top + fila.top - m_nScroll, bottom = top + fila.alto;
         if (bottom < panel.top || top > panel.bottom)
             continue;
         if (fila.byHeader)
-            Fill(m_surRelleno, panel.left, bottom - 3, panel.right - 12, bottom - 1, 255, 170, 50, 255);
+            Fill(m_surFill, panel.left, bottom - 3, panel.right - 12, bottom - 1, 255, 170, 50, 255);
         else
-            Fill(m_surRelleno, panel.left + 12, top, panel.right - 12, bottom, 40, 46, 66, 235);
+            Fill(m_surFill, panel.left + 12, top, panel.right - 12, bottom, 40, 46, 66, 235);
     }
     const int h = panel.GetHeight(), total = m_nListHeight;
     if (total > h) {
         const int length = h * h / total;
         const int thumb = panel.top + m_nScroll * (h - length) / (total - h);
-        Fill(m_surRelleno, panel.right - 6, thumb, panel.right - 2, thumb + length, 255, 170, 50, 160);
+        Fill(m_surFill, panel.right - 6, thumb, panel.right - 2, thumb + length, 255, 170, 50, 160);
     }
-    m_surRelleno.SetClippingMode(0);
+    m_surFill.SetClippingMode(0);
 }
 
 void CHelpWindowGui::OnListaDown(const CKey& key)
@@ -271,20 +271,20 @@ void CHelpWindowGui::OnListaUp(const CKey&)
 void CHelpWindowGui::OnHtmlDown(const CKey& key)
 {
     gui::CScrollBar* bar = m_pHtml->GetScrollBar();
-    m_bHtmlPulsado = true;
-    m_nHtmlPulsoY = static_cast<int>(key.m_fY);
+    m_bHtmlPressed = true;
+    m_nHtmlPulseY = static_cast<int>(key.m_fY);
     m_nHtmlPressValue = bar ? bar->GetValue() : 0;
 }
 
 void CHelpWindowGui::OnHtmlMove(int, int, int nY)
 {
     gui::CScrollBar* bar = m_pHtml->GetScrollBar();
-    if (!m_bHtmlPulsado || !bar)
+    if (!m_bHtmlPressed || !bar)
         return;
-    bar->SetValue(std::clamp(m_nHtmlPressValue + m_nHtmlPulsoY - nY, 0, bar->GetMaxValue()), 1);
+    bar->SetValue(std::clamp(m_nHtmlPressValue + m_nHtmlPulseY - nY, 0, bar->GetMaxValue()), 1);
 }
 
 void CHelpWindowGui::OnHtmlUp(const CKey&)
 {
-    m_bHtmlPulsado = false;
+    m_bHtmlPressed = false;
 }

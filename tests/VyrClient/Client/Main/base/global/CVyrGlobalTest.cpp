@@ -3,7 +3,7 @@
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/global/CVyrExtraErrorReport.h"
 
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/download/StateFiles.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"

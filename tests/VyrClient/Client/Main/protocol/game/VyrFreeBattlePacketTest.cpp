@@ -31,7 +31,7 @@ namespace freebattlepackets {
 using prottest::Bytes;
 using prottest::DispatchExact;
 
-constexpr std::uint32_t kDuro = 0x1101;
+constexpr std::uint32_t kHard = 0x1101;
 
 Bytes FreeBattleResult(std::uint16_t opcode, std::size_t at, std::uint16_t result)
 {
@@ -90,11 +90,11 @@ protected:
 
 TEST_F(FreeBattlePacketTest, AChallengeAsksAndTheDuelRunsFromItsStartToItsEnd)
 {
-    DispatchExact(vyr::netpeer::FreeBattleAcceptReq(kDuro));
-    EXPECT_EQ(global.m_hTradeRequester, kDuro) << "kept for the box's answer";
-    DispatchExact(vyr::netpeer::FreeBattleStartNfy(kDuro, {1.0f, 2.0f, 3.0f}));
+    DispatchExact(vyr::netpeer::FreeBattleAcceptReq(kHard));
+    EXPECT_EQ(global.m_hTradeRequester, kHard) << "kept for the box's answer";
+    DispatchExact(vyr::netpeer::FreeBattleStartNfy(kHard, {1.0f, 2.0f, 3.0f}));
     ASSERT_NE(Duel(), nullptr);
-    EXPECT_EQ(Duel()->GetFreePvpTarget(), kDuro);
+    EXPECT_EQ(Duel()->GetFreePvpTarget(), kHard);
     EXPECT_EQ(Duel()->GetFreePvpStage().z, 3.0f);
     EXPECT_EQ(seen, (std::vector<std::string>{"box DST_FREEPVP_CHALLENGE"}));
 
@@ -124,12 +124,12 @@ TEST_F(FreeBattlePacketTest, EachOutcomeAndFailureTellsItsOwnWords)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        global.m_hTradeRequester = kDuro;
+        global.m_hTradeRequester = kHard;
         seen.clear();
         DispatchExact(c.body);
         EXPECT_EQ(seen, c.heard);
     }
-    EXPECT_EQ(global.m_hTradeRequester, kDuro) << "only an end or a cancel forgets the challenger";
+    EXPECT_EQ(global.m_hTradeRequester, kHard) << "only an end or a cancel forgets the challenger";
     DispatchExact(FreeBattleResult(5211, 2, 500));
     EXPECT_EQ(global.m_hTradeRequester, 0xFFFFFFFFu);
 }
@@ -155,15 +155,15 @@ TEST_F(FreeBattlePacketTest, TheFreePvpZonesNoticesFlagWhoIsInsideAndTheAvatarsR
     EXPECT_TRUE(seen.empty());
     DispatchExact(zone(5558, 70));
     EXPECT_TRUE(seen.empty()) << "leaving a zone not entered";
-    CQelSob* other = CQelSLEventGenerator::SobPlayerCreate(2, kDuro, {0, 0, 12}, {0, 0, -1}, nullptr, nullptr, 0);
+    CQelSob* other = CQelSLEventGenerator::SobPlayerCreate(2, kHard, {0, 0, 12}, {0, 0, -1}, nullptr, nullptr, 0);
     ASSERT_NE(other, nullptr);
     auto* his = dynamic_cast<CQelSobPlayerAttr*>(other->GetSobAttr());
     ASSERT_NE(his, nullptr);
-    DispatchExact(zone(5557, kDuro));
+    DispatchExact(zone(5557, kHard));
     EXPECT_EQ(his->m_byFreePvpZone, 1) << "another player inside";
     EXPECT_EQ(running(), -1) << "his entry starts nothing for the avatar";
     EXPECT_TRUE(seen.empty());
-    DispatchExact(zone(5558, kDuro));
+    DispatchExact(zone(5558, kHard));
     EXPECT_EQ(his->m_byFreePvpZone, 0);
 
     DispatchExact(zone(5557, 70));

@@ -259,8 +259,8 @@ TEST_F(AuctionHouseTest, TheListRequestCarriesTheProfilesIdOrTheEnteredCharacter
     const struct {
         std::uint32_t inProfile;
         std::uint32_t sent;
-    } casos[] = {{0, kEntered}, {0x0A0B0C0D, 0x0A0B0C0D}};
-    for (const auto& c : casos) {
+    } caseRows[] = {{0, kEntered}, {0x0A0B0C0D, 0x0A0B0C0D}};
+    for (const auto& c : caseRows) {
         SCOPED_TRACE(c.inProfile);
         vyr::netpeer::AvatarDescription profile;
         profile.handle = 70;

@@ -75,7 +75,7 @@ protected:
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::CashShopScriptWriter::WriteCashShopSet("."));
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         // Eleven products in category 0, one in 1, one off sale and one in an inactive category. Product 53
         // sells five red tonics, with their name, description and icon.
         vyr_tables::TableData items{

@@ -675,7 +675,7 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
     }
     // The window hears the popup once it is made, as the game's dialog set makes it.
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     auto* made = new CCommunityGui("Community");
     ASSERT_EQ(made->Create(), 1);
     CQelPLGuiManager::GetInstance()->AddGui(made);

@@ -31,7 +31,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_COMMU_TARGET_FRIEND", L"Amigo"},
                    {"DST_COMMU_TARGET_GUILD", L"Gremio"},
                    {"DST_COMMU_TARGET_PARTY", L"Grupo"}});

@@ -69,7 +69,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_COMMUNITY_NAME", L"Comunidad"},
                    {"DST_TAB_GUILD", L"Gremio"},
                    {"DST_GUILD_MAX_POINT", L"Puntos máximos"},
@@ -91,7 +91,7 @@ protected:
         GuiFixture::TearDown();
     }
     // The guild Lobos: Kael (the avatar) its master, Orin a second master; Ulla and Orin offline.
-    void JoinLobos()
+    void JoinWolves()
     {
         world->slGlobal.GetAvatarInfo()->sCharPf.charId = 101;
         auto info = CommunityPacket(7015, 653);
@@ -124,7 +124,7 @@ protected:
 
 TEST_F(CommunityWindowTest, TheFirstOpenShowsTheGuildPageWithItsMembers)
 {
-    JoinLobos();
+    JoinWolves();
     EXPECT_EQ(window->GetPageType(), CCommunityGui::kPageNone);
     EXPECT_FALSE(window->GuildPage().Row(0).Name()->IsVisible()) << "hidden until the tab is activated";
     ASSERT_EQ(CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId), 1);
@@ -160,7 +160,7 @@ TEST_F(CommunityWindowTest, TheFirstOpenShowsTheGuildPageWithItsMembers)
 
 TEST_F(CommunityWindowTest, TheOpenPageFollowsTheGuildAndEmptiesWhenItIsGone)
 {
-    JoinLobos();
+    JoinWolves();
     CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
     CCommunityGuild& page = window->GuildPage();
     auto offline = CommunityPacket(7042, 6);
@@ -183,7 +183,7 @@ TEST_F(CommunityWindowTest, TheOpenPageFollowsTheGuildAndEmptiesWhenItIsGone)
 
 TEST_F(CommunityWindowTest, TheLevelHeaderSortsUpThenDownKeepingEqualsInOrder)
 {
-    JoinLobos();
+    JoinWolves();
     CommunityMember(204, u"Ria", 8, true); // Bea's level: stays after her
     CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
     CCommunityGuild& page = window->GuildPage();
@@ -196,7 +196,7 @@ TEST_F(CommunityWindowTest, TheLevelHeaderSortsUpThenDownKeepingEqualsInOrder)
 
 TEST_F(CommunityWindowTest, ClosingHidesTheWindowAndTheNextOpenShowsTheSameGuild)
 {
-    JoinLobos();
+    JoinWolves();
     CDialogManager* dialogs = CDialogManager::GetInstance();
     dialogs->OpenDialog(CCommunityGui::kDialogId);
     dialogs->CloseDialog(CCommunityGui::kDialogId);
@@ -210,7 +210,7 @@ TEST_F(CommunityWindowTest, ClosingHidesTheWindowAndTheNextOpenShowsTheSameGuild
 
 TEST_F(CommunityWindowTest, AMembersRowShowsWhereTheMemberIsAsATooltip)
 {
-    JoinLobos();
+    JoinWolves();
     auto* kael =
         static_cast<sGuildMember*>(static_cast<CQelSLCommunityGroup*>(world->avatar->GetGuild())->GetMemberbyKey(101));
     ASSERT_NE(kael, nullptr);
@@ -240,7 +240,7 @@ TEST_F(CommunityWindowTest, TheNoticeWindowSendsTheTextAndClosesOnTheChange)
     dlgtest::RecordingSender sender;
     CChatPacketGenerator chat{&sender};
     global->SetChatPacketGenerator(&chat);
-    JoinLobos();
+    JoinWolves();
     CDialogManager::GetInstance()->OpenDialog(CCommunityGui::kDialogId);
     CCommunityGuild& page = window->GuildPage();
     page.OnClickedNotice(nullptr);

@@ -62,7 +62,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("common pages",
                                                        &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
         ASSERT_TRUE(vyr_dialogs_tools::DojoScriptWriter::WriteDogi("."));

@@ -55,7 +55,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_FRIEND_TAB_FRIEND", L"Amigos"},
                    {"DST_FRIEND_TAB_BLACKLIST", L"Bloqueados"},
                    {"DST_FRIEND_OFFLINE", L"Desconectado"},

@@ -57,7 +57,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_GUILD_EMBLEM_TITLE", L"Emblema"}, {"DST_LOBBY_OK", L"Aceptar"}});
         // Marks 1-6, frames 7-9.
         g_emblemMakerList = "x;1;2;3;4;5;6;<EmblemTypeB>;7;8;9;<EmblemTypeC>;7;8;9;<End>;";
@@ -88,7 +88,7 @@ protected:
         GuiFixture::TearDown();
     }
     // The avatar masters the guild Lobos, with every function; `emblem` gives it one already.
-    void JoinLobos(bool emblem)
+    void JoinWolves(bool emblem)
     {
         world->slGlobal.GetAvatarInfo()->sCharPf.charId = 101;
         std::vector<std::uint8_t> info(653, 0);
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(GuildEmblemMakerTest, TheRowsScrollRoundTheirPartLists)
 {
-    JoinLobos(false);
+    JoinWolves(false);
     CGuildEmblemMakerGui* maker = Open();
     ASSERT_NE(maker, nullptr);
     EXPECT_EQ(Row(*maker, 0), (std::vector<int>{1, 2, 3, 4})) << "from the lowest part";
@@ -164,7 +164,7 @@ TEST_F(GuildEmblemMakerTest, TheRowsScrollRoundTheirPartLists)
 
 TEST_F(GuildEmblemMakerTest, APressAndReleaseOnTheSameSlotOrSwatchPicksIt)
 {
-    JoinLobos(false);
+    JoinWolves(false);
     CGuildEmblemMakerGui* maker = Open();
     ASSERT_NE(maker, nullptr);
     using M = CGuildEmblemMakerGui;
@@ -208,7 +208,7 @@ TEST_F(GuildEmblemMakerTest, OKSendsTheCreateOrTheChangeRequest)
     using M = CGuildEmblemMakerGui;
     for (const bool has : {false, true}) {
         SCOPED_TRACE(has ? "with an emblem" : "without one");
-        JoinLobos(has);
+        JoinWolves(has);
         CGuildEmblemMakerGui* maker = Open();
         ASSERT_NE(maker, nullptr);
         sender.packets.clear();
@@ -240,7 +240,7 @@ TEST_F(GuildEmblemMakerTest, OKSendsTheCreateOrTheChangeRequest)
 // for the modify button; leaving the guild swaps them back.
 TEST_F(GuildEmblemMakerTest, AChangedEmblemSwitchesThePagesEmblemButtons)
 {
-    JoinLobos(false);
+    JoinWolves(false);
     CCommunityGuild& page = window->GuildPage();
     gui::CButton* create = page.EmblemButton();
     ASSERT_TRUE(create->IsVisible());
@@ -259,7 +259,7 @@ TEST_F(GuildEmblemMakerTest, AChangedEmblemSwitchesThePagesEmblemButtons)
 
 TEST_F(GuildEmblemMakerTest, TheGuildPageOpensItOverItselfAndACancelClosesIt)
 {
-    JoinLobos(false);
+    JoinWolves(false);
     CGuildEmblemMakerGui* maker = Open();
     ASSERT_NE(maker, nullptr);
     EXPECT_TRUE(maker->IsShow());
@@ -294,7 +294,7 @@ TEST_F(GuildEmblemMakerTest, TheGuildPageOpensItOverItselfAndACancelClosesIt)
 // A press on the emblem maker brings the community window up with it, as the two stand linked.
 TEST_F(GuildEmblemMakerTest, APressOnTheMakerRaisesTheCommunityWindowWithIt)
 {
-    JoinLobos(false);
+    JoinWolves(false);
     CGuildEmblemMakerGui* maker = Open();
     ASSERT_NE(maker, nullptr);
     const CRectangle page = window->GetRoot()->GetScreenRect(), at = maker->GetRoot()->GetScreenRect();

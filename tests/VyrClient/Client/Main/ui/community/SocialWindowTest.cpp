@@ -33,7 +33,7 @@
 namespace {
 
 // A chat-server packet of the given size with its opcode.
-std::vector<std::uint8_t> Paquete(std::uint16_t opcode, std::size_t size)
+std::vector<std::uint8_t> Packet(std::uint16_t opcode, std::size_t size)
 {
     std::vector<std::uint8_t> b(size, 0);
     b[0] = static_cast<std::uint8_t>(opcode);
@@ -57,7 +57,7 @@ void U32(std::vector<std::uint8_t>& b, std::size_t at, std::uint32_t v)
 
 std::vector<std::uint8_t> MemberGuild(std::uint32_t id, const std::u16string& name, std::uint8_t level, bool online)
 {
-    auto b = Paquete(7016, 51);
+    auto b = Packet(7016, 51);
     U32(b, 2, id);
     Text(b, 6, name);
     b[42] = level;
@@ -74,7 +74,7 @@ protected:
         // The class every character here has; a class the language lacks would read "String not found".
         LoadTexts({{"DST_HUMAN_FIGHTER", L"Luchador"}});
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         global->SetGamePacketGenerator(&game);
@@ -103,7 +103,7 @@ protected:
         m->byChannel = 2;
         ASSERT_TRUE(world->avatar->GetFriendList()->AddMember(id, std::move(m)));
     }
-    void Miembro(std::uint32_t handle, const wchar_t* name, std::uint16_t lp, std::uint16_t maxLp)
+    void Member(std::uint32_t handle, const wchar_t* name, std::uint16_t lp, std::uint16_t maxLp)
     {
         auto m = std::make_unique<sPartyMember>();
         std::wcscpy(m->wszMemberName, name);
@@ -120,7 +120,7 @@ protected:
             names.push_back(f.wstrNombre);
         return names;
     }
-    std::vector<int> Codigos() const
+    std::vector<int> Codes() const
     {
         std::vector<int> codes;
         for (const auto& a : social->GetActions())
@@ -199,17 +199,17 @@ TEST_F(SocialWindowTest, ASelectedFriendsActionsAndTheConfirmationThatDeletes)
     Friend(2, L"Bo", true);
     Friend(3, L"Cid", false);
     MovilVentanas_Alternar(EGameTouchWindow::SocialFriends);
-    EXPECT_TRUE(Codigos().empty());
+    EXPECT_TRUE(Codes().empty());
     Press(social->GetAction(0));
     EXPECT_TRUE(sender.packets.empty()) << "an empty slot does nothing";
 
     Press(social->GetCard(1));
-    EXPECT_EQ(Codigos(), (std::vector<int>{2, 4, 5})) << "offline: mail, block, delete";
+    EXPECT_EQ(Codes(), (std::vector<int>{2, 4, 5})) << "offline: mail, block, delete";
     EXPECT_TRUE(social->GetDetailTitle()->IsVisible());
     EXPECT_EQ(social->GetDetailA()->GetText(), L"Desconectado");
     EXPECT_TRUE(social->GetRowMark()->IsVisible());
     Press(social->GetCard(0));
-    EXPECT_EQ(Codigos(), (std::vector<int>{1, 3, 2, 4, 5}));
+    EXPECT_EQ(Codes(), (std::vector<int>{1, 3, 2, 4, 5}));
     EXPECT_EQ(social->GetDetailB()->GetText(), L"Canal 2");
     EXPECT_EQ(social->GetActions()[0].wstrTexto, L"Susurrar");
     Press(social->GetAction(1));
@@ -246,9 +246,9 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     CQelParty* party = world->avatar->GetParty();
     party->SetPartyName(L"Campo");
     party->SetLeaderHandle(70);
-    Miembro(81, L"Bo", 50, 200);
-    Miembro(70, L"Kael", 1000, 1000);
-    Miembro(82, L"Cid", 10, 0);
+    Member(81, L"Bo", 50, 200);
+    Member(70, L"Kael", 1000, 1000);
+    Member(82, L"Cid", 10, 0);
     EXPECT_TRUE(MovilVentanas_Alternar(EGameTouchWindow::SocialParty));
     EXPECT_EQ(social->GetTab(), CMovilSocialGui::TAB_PARTY);
     EXPECT_EQ(MapNames(), (std::vector<std::wstring>{L"Kael", L"Bo", L"Cid"})) << "the leader first";
@@ -258,12 +258,12 @@ TEST_F(SocialWindowTest, TheLeadersPartyRowsAndTheLootSchemes)
     EXPECT_EQ(social->GetLine(2)->GetText(), L"Nv 12  Luchador   LP 0%") << "no maximum: 0 %";
     EXPECT_EQ(social->GetCount()->GetText(), L"Campo  (3)");
     EXPECT_FALSE(social->GetFieldB()->IsVisible()) << "no party to create while in one";
-    EXPECT_EQ(Codigos(), (std::vector<int>{10, 11, 9}));
+    EXPECT_EQ(Codes(), (std::vector<int>{10, 11, 9}));
     EXPECT_EQ(social->GetActions()[0].wstrTexto, L"Kold: ?") << "no scheme from the server yet";
     EXPECT_EQ(social->GetActions()[1].wstrTexto, L"Botin: Otro");
 
     Press(social->GetCard(1));
-    EXPECT_EQ(Codigos(), (std::vector<int>{1, 7, 8, 10, 11, 9}));
+    EXPECT_EQ(Codes(), (std::vector<int>{1, 7, 8, 10, 11, 9}));
     Press(social->GetAction(3));
     Press(social->GetAction(4));
     ASSERT_EQ(sender.packets.size(), 2u);
@@ -285,7 +285,7 @@ TEST_F(SocialWindowTest, TheAvatarsPartyRowShowsTheAvatarsOwnLevelAndLife)
     CQelParty* party = world->avatar->GetParty();
     party->SetPartyName(L"Campo");
     party->SetLeaderHandle(81);
-    Miembro(81, L"Bo", 50, 200);
+    Member(81, L"Bo", 50, 200);
     auto own = std::make_unique<sPartyMember>();
     std::wcscpy(own->wszMemberName, L"Kael");
     own->hSerial = 70;
@@ -353,7 +353,7 @@ TEST_F(SocialWindowTest, TheNameFieldTrimsAndRefusesWhatTheListsForbid)
 TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
 {
     world->slGlobal.GetAvatarInfo()->sCharPf.charId = 101;
-    auto info = Paquete(7015, 653);
+    auto info = Packet(7015, 653);
     U32(info, 2, 7);
     Text(info, 6, u"Lobos");
     U32(info, 42, 101);
@@ -380,20 +380,20 @@ TEST_F(SocialWindowTest, TheChatServersGuildRecordsFillTheGuildTab)
     EXPECT_EQ(social->GetLine(0)->GetText(), L"Maestro  Nv 12  Luchador");
     EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado");
     EXPECT_EQ(social->GetInfo(0)->GetText(), L"Aviso: Cazamos al alba.") << "the notice, not the hint";
-    EXPECT_EQ(Codigos(), (std::vector<int>{16})) << "nothing selected: leave";
+    EXPECT_EQ(Codes(), (std::vector<int>{16})) << "nothing selected: leave";
     Press(social->GetCard(1));
-    EXPECT_EQ(Codigos(), (std::vector<int>{2, 12, 14, 15, 16})) << "the master on a second master";
+    EXPECT_EQ(Codes(), (std::vector<int>{2, 12, 14, 15, 16})) << "the master on a second master";
 
-    auto offline = Paquete(7042, 6);
+    auto offline = Packet(7042, 6);
     U32(offline, 2, 201);
     PacketHandler_TUGuild_MemberOfflineNfy(offline.data(), 6);
     EXPECT_EQ(guild->GetOnlineMemberCount(), 1u);
     EXPECT_EQ(social->GetState(3)->GetText(), L"Desconectado") << "the shown window follows the guild";
-    auto left = Paquete(7028, 6);
+    auto left = Packet(7028, 6);
     U32(left, 2, 203);
     PacketHandler_TUGuild_Member_Left_Nfy(left.data(), 6);
     EXPECT_EQ(social->GetRows().size(), 3u);
-    auto gone = Paquete(7021, 2);
+    auto gone = Packet(7021, 2);
     PacketHandler_TUGuild_Disband_Nfy(gone.data(), 2);
     EXPECT_FALSE(guild->IsHaveGroup());
     EXPECT_EQ(guild->GetMemberCount(), 0u);

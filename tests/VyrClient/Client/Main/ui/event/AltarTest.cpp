@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("common pages",
                                                        &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteAltar("."));
         ASSERT_TRUE(vyr_dialogs_tools::AltarScriptWriter::WriteRewardChoice("."));

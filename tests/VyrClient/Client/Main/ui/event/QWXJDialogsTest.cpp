@@ -43,7 +43,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("common pages",
                                                        &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DungeonScriptWriter::WriteDungeonSet("."));
         LoadTexts({{"DST_QWXJ_AGREE_CHALLENGE_STAGE", L"Piso %d"},

@@ -10,7 +10,7 @@
 
 namespace {
 
-class RestiloPrueba : public CMovilRestilo
+class RestyleTest : public CMovilRestilo
 {
 public:
     void Disponer() override
@@ -59,7 +59,7 @@ protected:
     gui::CPanel* shown = nullptr;
     gui::CPanel* hidden = nullptr;
     gui::CPanel* touch = nullptr;
-    RestiloPrueba restyle;
+    RestyleTest restyle;
 };
 
 TEST_F(TouchRestyleTest, EnteringSwapsTheDesktopWidgetsForTheTouchOnesAndLeavingPutsThemBack)

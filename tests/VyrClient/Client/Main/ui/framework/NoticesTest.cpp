@@ -57,7 +57,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         config.GetNotify()->fPublicNotify_YPosRate = 0.2f;
         config.GetNotify()->fTerritoryNotify_YPosRate = 0.25f;

@@ -283,7 +283,7 @@ TEST_F(DialogScreenTest, TheHandInPanelShowsItsCardsAndFramesTheChosenOne)
 TEST_F(DialogScreenTest, EscapeClosesTheTouchWindowsFrontFirstThenOpensTheMenu)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(vyr_dialogs_tools::HudScriptWriter::WriteEscMenu("."));
     CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     CDialogManager* dialogs = CDialogManager::GetInstance();

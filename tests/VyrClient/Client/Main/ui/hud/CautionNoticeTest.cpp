@@ -25,7 +25,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         CDisplayStringManager::GetInstance()->AddString(0, "DST_FREEPVP_OUTSIDE_STAGE", L"Vuelve en %d");
         CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());
         ASSERT_EQ(column.Create(), 1);

@@ -33,7 +33,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         LoadTexts({{"DST_DOJO_SCRAMBLE_STATE_NORMAL", L"La guerra empieza a las %d:%02d"},
                    {"DST_DOJO_SCRAMBLE_STATE_NORMAL2", L"La guerra empieza a las %d"},
                    {"DST_DOJO_SCRAMBLE_STATE_STANDBY", L"Los bandos esperan"},

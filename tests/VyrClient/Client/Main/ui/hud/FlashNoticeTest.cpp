@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("flash notify",
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("flash notify",
                                                        &vyr_dialogs_tools::HudScriptWriter::WriteFlashNotify, "."));
         for (const char* name : {"fn005012", "fs007", "rankbattle_round_1", "rankbattle_round_4", "rankbattle_round_5",
                                  "level_up", "quest_fail"})

@@ -51,7 +51,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         vyr_tables::TableData rows{{"Help_Tblidx", "Category", "Help_Title", "Help_HTML_Name", "Condition_Check"}, {}};
         vyr_tables::TextData texts;
         texts.categories[14] = {{1, "Primeros pasos"}, {2, "Combate"}, {6, "Misiones"}};

@@ -54,7 +54,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         // Topics for the level milestones 0 to 8, and for the two skill milestones.
         vyr_tables::TableData rows{{"Help_Tblidx", "Condition_Check"}, {}};
         for (int n = 0; n <= 8; ++n)

@@ -104,7 +104,7 @@ protected:
         dlgtest::GuiFixture::SetUp();
         // The column makes every side icon and view; the set has the observer pages.
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         global->SetGamePacketGenerator(&game);
         CSideIconGui::LinkMakers(Vyr_GameSideIconMakers());

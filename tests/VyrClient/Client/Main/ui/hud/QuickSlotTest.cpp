@@ -355,7 +355,7 @@ TEST_F(QuickSlotTest, TheTouchWindowsSayWhereAnObjectIsAssigned)
 TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     auto* number = dynamic_cast<gui::CStaticBox*>(bar->GetComponent("stbNum"));
     ASSERT_NE(number, nullptr);
@@ -383,7 +383,7 @@ TEST_F(QuickSlotTest, TheBarGrowsByRowsAndShowsTheCurrentBarsNumber)
 TEST_F(QuickSlotTest, TheMouseShowsASlotsTooltipAndDragsItsIconToAnotherSlot)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
@@ -478,7 +478,7 @@ struct QuickSlotCoolAction {
 TEST_F(QuickSlotTest, ACoolingSlotShowsItsSecondsLeftAndRefusesAUseUntilTheyRunOut)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -530,7 +530,7 @@ namespace {
 TEST_F(QuickSlotTest, AControlClickEmptiesASlotUnlessTheBarIsLocked)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CInfoWndManager::CreateInstance());
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     ASSERT_EQ(bar->Create(), 1);
@@ -714,7 +714,7 @@ struct QuickSlotRpHeard : RWS::CEventHandler {
 TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheUse)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -768,7 +768,7 @@ TEST_F(QuickSlotTest, HoldingASkillsKeyOrRightButtonTakesItsRpBonusInsteadOfTheU
 TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheKeysAndClicksFromTheSlots)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -897,7 +897,7 @@ void QuickSlotSend(CQuickSlotGui& bar, RWS::CEventId& id, Payload payload)
 TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -941,7 +941,7 @@ TEST_F(QuickSlotTest, AnItemSlotFollowsTheStacksTheBagsGainAndLose)
 TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();
@@ -971,7 +971,7 @@ TEST_F(QuickSlotTest, ADraggedSkillLightsTheSlotsItMayLandOn)
 TEST_F(QuickSlotTest, ASkillSlotGraysWhatCannotBePaidFlashesInSelectModeAndSweepsItsCoolDown)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
@@ -1072,7 +1072,7 @@ struct QuickSlotTutorial {
 TEST_F(QuickSlotTest, TheCoolDownSweepAdvancesWithTheGuiManagersFrames)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
@@ -1128,7 +1128,7 @@ TEST_F(QuickSlotTest, ASkillInTheFirstSlotTellsTheTutorial)
 TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheBarFromChanging)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     Load();
     QuickSlotTutorial tutorial;
@@ -1170,7 +1170,7 @@ TEST_F(QuickSlotTest, TheTutorialsLocksKeepTheBarFromChanging)
 TEST_F(QuickSlotTest, AChangeOfRowsLaysTheDialogsOutAgain)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     CVyrGlobal::GetInstance()->m_iClientWidth = 1024;
     CVyrGlobal::GetInstance()->m_iClientHeight = 768;
@@ -1193,7 +1193,7 @@ TEST_F(QuickSlotTest, AChangeOfRowsLaysTheDialogsOutAgain)
 TEST_F(QuickSlotTest, ASlotTheMouseHoldsIgnoresItsKeyUntilTheButtonIsReleasedAnywhere)
 {
     ASSERT_TRUE(
-        vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     ASSERT_EQ(bar->Create(), 1);
     bar->SwitchDialog(true);
     Load();

@@ -29,7 +29,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         // Pooled objects: made after the engine opens, gone before it closes.
         equipment = std::make_unique<SEquipment>();

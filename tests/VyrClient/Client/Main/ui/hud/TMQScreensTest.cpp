@@ -13,7 +13,7 @@ namespace {
 using dlgtest::DialogScreenTest;
 using dlgtest::kScreenH;
 using dlgtest::kScreenW;
-using vyr_pruebas::ReadPixel;
+using vyr_tests::ReadPixel;
 
 // The time-machine quest's status draws its window 1.4 times its size: the point gauge, 180 wide
 // in its script, fills 455 of 1000 of its scaled width; 1000 points come round to an empty gauge.
@@ -77,7 +77,7 @@ TEST_F(DialogScreenTest, TheQuestResultShowsTheExperienceLeftOfTheMiddleAndTheCo
         std::pair<int, int> span{kScreenW, -1};
         for (int x = 0; x < kScreenW; ++x)
             for (int y = y0; y < y1; ++y)
-                if (vyr_pruebas::reading_digits::EsTinta(pixel(x, y), green)) {
+                if (vyr_tests::reading_digits::IsInk(pixel(x, y), green)) {
                     span = {std::min(span.first, x), std::max(span.second, x)};
                     break;
                 }
@@ -97,7 +97,7 @@ TEST_F(DialogScreenTest, TheQuestResultShowsTheExperienceLeftOfTheMiddleAndTheCo
     // The label above the middle (24 high, from 40 above it): the writer's "EXP", centred on the middle.
     const vyr_guiscript::GuiPictureWriter label =
         vyr_dialogs_tools::GamePictureNamed(vyr_dialogs_tools::GamePictures(), "PicExpLabel").draw();
-    EXPECT_GE(ParecidoAlDibujo(pixel, 512 - 40, 384 - 44, 512 + 40, 384 - 12, green, label), 0.8) << "the label";
+    EXPECT_GE(LikeTheDrawing(pixel, 512 - 40, 384 - 44, 512 + 40, 384 - 12, green, label), 0.8) << "the label";
     const auto [labelLeft, labelRight] = inked(384 - 44, 384 - 12);
     EXPECT_NEAR(labelLeft + labelRight, 2 * 512, 3) << "the label, centred above the middle";
     EXPECT_LE(labelRight - labelLeft, 48) << "the label";

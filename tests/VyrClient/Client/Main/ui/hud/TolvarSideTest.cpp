@@ -25,7 +25,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         LoadTexts({{"DST_TOLVAR_TYPE_CHILD_TITLE", L"infantil"},
                    {"DST_TOLVAR_TYPE_ADULT_TITLE", L"adulto"},
                    {"DST_TOLVAR_NOTICE_OPEN_NOTICE", L"Abre el torneo %s"},

@@ -38,7 +38,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("hud set", &vyr_dialogs_tools::HudScriptWriter::WriteHudSet, "."));
         vyr_tables::TableData items{{"Tblidx", "Validity_Able", "Item_Type", "Equip_Type", "Max_Stack", "Bag_Size"},
                                     {{std::to_string(kBag), "1", "27", "255", "1", "16"}}};
         for (std::uint32_t ball = kFirstBall; ball < kFirstBall + 7; ++ball)

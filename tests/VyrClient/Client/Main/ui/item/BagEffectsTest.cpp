@@ -88,7 +88,7 @@ protected:
         GuiFixture::SetUp();
         // The game's common page holds the slots' overlays and the cooling sweep.
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::BagScriptWriter::WriteBagWindows("."));
         CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");
         // The demo's particle script, whose ItemEffect group is the identification's sparks.

@@ -80,7 +80,7 @@ protected:
         ASSERT_TRUE(gui::g_FontMgr.Initialize("gui/Font/GuiFont.def"));
         fontsUp = true;
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         strings = CDisplayStringManager::GetInstance();
@@ -447,7 +447,7 @@ TEST_F(InfoWindowTest, ThePotionsTouchPanelIsCentredWithoutALimitAndKeepsLeftOfT
         for (const gui::CSurface& surface : *surfaces)
             EXPECT_EQ(surface.m_DrawShot.rtRect, r);
     EXPECT_EQ(panel->GetEquipped(), CMovilInfoItemGui::kNone) << "a potion is compared with nothing";
-    EXPECT_FALSE(panel->GetComparacion(panel->GetLevel())->IsVisible());
+    EXPECT_FALSE(panel->GetComparison(panel->GetLevel())->IsVisible());
     ASSERT_NE(panel->GetBox(panel->GetLevel())->FindItem("ItemName"), nullptr);
     EXPECT_TRUE(panel->GetBox(panel->GetLevel())->IsVisible());
     // Beside the inventory on a narrow screen the panel goes to x 16.

@@ -31,7 +31,7 @@ protected:
     void SetUp() override
     {
         dlgtest::GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
         global->m_iClientWidth = 1280;
         global->m_iClientHeight = 720;
     }

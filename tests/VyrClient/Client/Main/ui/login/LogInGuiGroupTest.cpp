@@ -40,7 +40,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         CMoviePlayer::CreateInstance();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
     }
     void TearDown() override
     {

@@ -46,7 +46,7 @@ protected:
     {
         old = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
         RwBgfxSetBackend(1);
         ASSERT_NE(RwEngineInit(nullptr, 1, 0x400000), 0);
         RwEngineOpenParams params{nullptr};

@@ -68,7 +68,7 @@ protected:
     {
         old = std::filesystem::current_path();
         std::filesystem::current_path(folder.Path());
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("login screens", &vyr_guiscript::WriteGuiLoginScreens, "."));
         setenv("RWGPU_FFP_PS_DIR", (VYR_BUILD_DIR + "/bundle").c_str(), 1);
         ASSERT_TRUE(SDL_InitSubSystem(SDL_INIT_VIDEO));
         window = SDL_CreateWindow("login", kW, kH, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);

@@ -80,7 +80,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
         LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
                    {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
@@ -149,7 +149,7 @@ protected:
         return ids;
     }
     // Past the list's refresh time.
-    void Frame() { touch->Actualizar(CMailBuzonMovil::kRefresco + 0.01f); }
+    void Frame() { touch->Actualizar(CMailBuzonMovil::kRefresh + 0.01f); }
     bool Said(const std::wstring& text) const { return std::find(lines.begin(), lines.end(), text) != lines.end(); }
 
     CTableContainer tables;
@@ -237,7 +237,7 @@ TEST_F(MailTouchWindowTest, ChecksRefuseAnAttachmentAndALockAndTheCheckedGoInOne
     Frame();
     ASSERT_EQ(Cards(), (std::vector<std::uint32_t>{12, 11, 10, 9}));
     EXPECT_EQ(touch->Estado(2)->GetText(), L"NUEVO + ADJUNTO");
-    EXPECT_EQ(touch->Resta(1)->GetText(), L"Guardado");
+    EXPECT_EQ(touch->Subtracts(1)->GetText(), L"Guardado");
     EXPECT_EQ(touch->Lock(1)->GetTextComponent()->GetText(), L"Bloq.");
     touch->OnCheck(touch->CheckButton(2));
     EXPECT_TRUE(Said(L"Tiene adjunto"));

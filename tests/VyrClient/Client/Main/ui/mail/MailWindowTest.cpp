@@ -76,7 +76,7 @@ protected:
             ASSERT_TRUE(gui_test::LoadGameFonts());
         }
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_MAILSYSTEM_TAB_MAILBOX", L"Buzón"},
                    {"DST_MAILSYSTEM_TAB_SENDMAIL", L"Escribir"},
                    {"DST_MAILSYSTEM_MSG_NOTFIND_SELECTED_MAIL", L"Marca un correo"},

@@ -31,7 +31,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         LoadTexts({{"DST_WORLDMAP_RECOMMENDED_LEVEL", L"Nivel %d - %d"}});
@@ -125,13 +125,13 @@ TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)
     EXPECT_FALSE(map->CargarMapa(1, 1, 3)) << "no picture for that type";
     EXPECT_FALSE(map->CargarMapa(1, 5, 1)) << "no record";
     EXPECT_FALSE(map->CargarMapa(2, 1, 1)) << "a folder that leaves the GUI textures";
-    EXPECT_FALSE(map->IsCargado());
+    EXPECT_FALSE(map->IsLoaded());
     ASSERT_TRUE(map->CargarMapa(1, 1, 1));
     map->CambiarZoom(1.5f);
 
     map->OnClickModo(map->GetModeButton());
     EXPECT_EQ(map->GetType(), 1) << "no overview picture: the zone again";
-    EXPECT_TRUE(map->IsCargado());
+    EXPECT_TRUE(map->IsLoaded());
 
     Png("mapas/world.png");
     map->OnClickModo(map->GetModeButton());
@@ -141,7 +141,7 @@ TEST_F(MapWindowTest, TheOverviewNeedsItsPictureAndAFailedSwitchKeepsTheZone)
     EXPECT_EQ(map->GetSubtitulo()->GetText(), L"") << "no levels on the overview";
 
     map->Cerrar();
-    EXPECT_FALSE(map->IsCargado()) << "closing lets the picture go";
+    EXPECT_FALSE(map->IsLoaded()) << "closing lets the picture go";
 }
 
 } // namespace

@@ -28,7 +28,7 @@
 
 namespace {
 
-float g_fPelicula = -1.0f;
+float g_fMovie = -1.0f;
 
 class MobileWindowsTest : public dlgtest::GuiFixture
 {
@@ -44,7 +44,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         std::filesystem::create_directories("sound/System");
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         LinkTouch(&TouchWindows_Taker());
@@ -55,7 +55,7 @@ protected:
             CQelStorageManager::GetInstance()->Reset(group);
         vyr_autobattle_detail::Forget();
         vyr_shell_settings::SLinks links;
-        links.setMovieVolume = [](float v) { g_fPelicula = v; };
+        links.setMovieVolume = [](float v) { g_fMovie = v; };
         vyr_shell_settings::Link(links);
         soundName = CQelSoundManager::GetInstance()->Init("sound\\");
     }
@@ -118,19 +118,19 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
 {
     CMovilOpcionesGui* w = AbrirOpciones();
     ASSERT_NE(w, nullptr);
-    struct Caso {
+    struct Row {
         int ancho, alto;
         CRectangle window;
         int step;
-        bool dobles; // below 1334 wide a row's label takes its top line, its arrows the rest
+        bool doubles; // below 1334 wide a row's label takes its top line, its arrows the rest
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {1024, 768, {24, 34, 1000, 734}, 77, true},  // 700 high: rows (700 - 236) / 6 apart
         {1600, 720, {40, 16, 1560, 704}, 75, false}, // 1520 wide from 1568 on
         {1334, 650, {24, 16, 1310, 634}, 74, false}, // below 680 high: 74
         {1500, 712, {24, 16, 1476, 696}, 74, false}, // 680 high: (680 - 236) / 6 is 74 too
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         SQelPLEventResize resize{c.ancho, c.alto, 0};
         RWS::CMsg msg(g_EventResize, &resize);
         RWS::_SendMsg(msg);
@@ -143,18 +143,18 @@ TEST_F(MobileWindowsTest, TheOptionsWindowFillsTheScreenLessItsMargins)
         // Slot 6 starts the right column on the first line; "Aplicar" sits 264 in from the right edge.
         const int C = (r.GetWidth() - 72) / 2;
         EXPECT_EQ(w->GetRight(6)->GetScreenRect().left, r.left + 2 * C + 48 - 80) << c.ancho;
-        EXPECT_EQ(w->GetDoubleRows(), c.dobles) << c.ancho;
-        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().top, r.top + 136 + c.step + (c.dobles ? 30 : 8)) << c.ancho;
-        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().GetHeight(), c.dobles ? 40 : 56) << c.ancho;
+        EXPECT_EQ(w->GetDoubleRows(), c.doubles) << c.ancho;
+        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().top, r.top + 136 + c.step + (c.doubles ? 30 : 8)) << c.ancho;
+        EXPECT_EQ(w->GetLeft(1)->GetScreenRect().GetHeight(), c.doubles ? 40 : 56) << c.ancho;
         // The label beside the arrows, or above them across the column.
         const CRectangle etiqueta = w->GetLabel(1)->GetScreenRect();
-        EXPECT_EQ(etiqueta.right, c.dobles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
-        if (c.dobles) {
+        EXPECT_EQ(etiqueta.right, c.doubles ? r.left + C + 24 - 16 : r.left + 42 + C - 380) << c.ancho;
+        if (c.doubles) {
             EXPECT_LE(etiqueta.bottom, w->GetLeft(1)->GetScreenRect().top) << c.ancho;
         }
         // The last tab inside the window: 240 wide 252 apart where they fit, sharing the room where not.
         EXPECT_LE(w->GetTab(3)->GetScreenRect().right, r.right - 24) << c.ancho;
-        EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.dobles ? 235 : 252)) << c.ancho;
+        EXPECT_EQ(w->GetTab(1)->GetScreenRect().left, r.left + 24 + (c.doubles ? 235 : 252)) << c.ancho;
         EXPECT_EQ(w->GetApplyButton()->GetScreenRect().left, r.right - 264) << c.ancho;
     }
 }
@@ -224,12 +224,12 @@ TEST_F(MobileWindowsTest, VolumesAreHeardAtOnceAndPutBackWhenClosedUnapplied)
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(2), 0.45f);
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(1), 0.9f) << "the jingles end at the effects' volume";
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(0), 0.9f);
-    EXPECT_FLOAT_EQ(g_fPelicula, 0.9f) << "the movies follow the main volume";
+    EXPECT_FLOAT_EQ(g_fMovie, 0.9f) << "the movies follow the main volume";
 
     Press(w->GetCloseButton());
     EXPECT_FALSE(w->EstaAbierta());
     EXPECT_FLOAT_EQ(sound->GetGroupVolume(3), 0.5f);
-    EXPECT_FLOAT_EQ(g_fPelicula, 1.0f);
+    EXPECT_FLOAT_EQ(g_fMovie, 1.0f);
     EXPECT_FLOAT_EQ(CQelStorageManager::GetInstance()->GetFloatData(4001), 0.5f);
 
     w = AbrirOpciones();
@@ -309,12 +309,12 @@ TEST_F(MobileWindowsTest, DefaultsWaitForApplyAndApplySendsTheThresholdBeforeThe
     const SAutoBattleConfig& config = AutoBattle_Config();
     EXPECT_EQ(config.bAutoLoot, 1);
     EXPECT_EQ(config.iLifePotionPercent, 5);
-    EXPECT_EQ(config.bAutoPocion, 0) << "the threshold turns the potion on; the switch comes after it";
+    EXPECT_EQ(config.bAutoPotion, 0) << "the threshold turns the potion on; the switch comes after it";
     CQelStorageManager* store = CQelStorageManager::GetInstance();
     EXPECT_FLOAT_EQ(store->GetFloatData(6006), 5.0f);
     EXPECT_TRUE(store->GetBoolData(7011));
-    EXPECT_FALSE(w->GetSucia(2));
-    EXPECT_FALSE(w->GetSucia(3));
+    EXPECT_FALSE(w->GetDirty(2));
+    EXPECT_FALSE(w->GetDirty(3));
     EXPECT_TRUE(HasFileOfOptions()) << "the option files written";
 }
 

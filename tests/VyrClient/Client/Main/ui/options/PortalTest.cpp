@@ -126,7 +126,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         portal = new CPortalGui("PortalGui");
         ASSERT_EQ(portal->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(portal);
@@ -160,7 +160,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const CDisplayParser parser = LoadTexts({{"DST_PORTAL_CONFIRM", L"%s por %s"}});
         LoadAlarms(parser, {{"DST_PORTAL_CONFIRM", 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}}}});
         ASSERT_TRUE(testtables::WriteTable(

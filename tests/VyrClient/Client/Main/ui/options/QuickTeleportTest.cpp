@@ -46,7 +46,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const CDisplayParser parser = LoadTexts({{"DST_SLOT_EMPTY", L"Vac\u00EDo"},
                                                  {"DST_QUICK_TELEPORT_SAVE_POS", L"En %s"},
                                                  {"DST_QUICK_TELEPORT_SAVE_TIME", L"%d-%d-%d %d:%02d"}});

@@ -90,7 +90,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         map = new CWorldMapGui("CWorldMapGui");
         ASSERT_EQ(map->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(map);

@@ -29,7 +29,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         // Three potions with pictures (one no longer valid), one without, and a sword.
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Icon_Name", "Item_Type"},

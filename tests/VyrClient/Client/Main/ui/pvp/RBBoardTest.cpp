@@ -44,7 +44,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_RB_INFO_1", L"Faltan %s"},
                    {"DST_RB_INFO_2", L"%s en %s, faltan %s"},
                    {"DST_RB_BTN_INDIVIDUAL", L"Individual"},

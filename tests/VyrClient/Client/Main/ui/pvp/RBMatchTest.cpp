@@ -40,7 +40,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(
             dlgtest::WriteTable("CRankBattleTable", "table_rankbattle_data",
                                 {{"Tblidx", "Rule_Type", "Battle_Mode", "Name", "Info_Index", "MatchFinishTime"},

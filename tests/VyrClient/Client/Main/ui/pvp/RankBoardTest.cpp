@@ -33,7 +33,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_RANKBOARD_BOARD_MSGBOX_TOPPAGE", L"primera"},
                    {"DST_RANKBOARD_BOARD_MSGBOX_NODATA", L"sin datos"},
                    {"DST_RANKBOARD_BOARD_MSGBOX_NOTPAGE", L"sin p\u00E1gina"},

@@ -59,7 +59,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(dlgtest::WriteTable("CDojoTable", "table_dojo_data",
                                         {{"Tblidx", "Charge_Point_Goal"}, {{"330", "1000"}, {"331", "1000"}}}));
         tables = std::make_unique<CTableContainer>();

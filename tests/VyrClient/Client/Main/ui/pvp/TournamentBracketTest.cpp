@@ -35,7 +35,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_TEAMINFO_MATCH_NAME_COMMON", L"Ronda de %d, combate %d"},
                    {"DST_TOLVAR_TEAMINFO_GUILD_NAME", L"Gremio"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());

@@ -53,10 +53,10 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "entry dialog", &vyr_dialogs_tools::TournamentScriptWriter::WriteEntryDialog, "."));
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_INDI_DOJO_RECOMMNED", L"Recomendado por su dojo"}});
         // Part 0 of each kind, as the demo's data has them.
         std::filesystem::create_directories("texture/gui/emblem");

@@ -142,7 +142,7 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "final match", &vyr_dialogs_tools::TournamentScriptWriter::WriteFinalMatch, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         for (const auto& [movie, frames] : kMarks) {

@@ -55,11 +55,11 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "individual observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers, "."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "team observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBalloon("."));
         LoadTexts({{"DST_TOLVAR_MINOR_WAIT_FOR_KO", L"KO %d"},

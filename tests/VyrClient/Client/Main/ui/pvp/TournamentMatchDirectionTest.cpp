@@ -112,10 +112,10 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "match directions", &vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "observer versus", &vyr_dialogs_tools::TournamentScriptWriter::WriteObserverVersus, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
         for (const auto& [movie, frames] : kMarks) {

@@ -59,11 +59,11 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_guiscript::GuiScriptWriter().Write(vyr_guiscript::GuiPagePath(".", "Observer.rsr")));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "individual observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteIndividualObservers, "."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "team observers", &vyr_dialogs_tools::TournamentScriptWriter::WriteTeamObservers, "."));
         // Match 80 is fought by parties.
         ASSERT_NO_FATAL_FAILURE(UsePartyArena());
@@ -422,26 +422,26 @@ TEST_F(TournamentMatchPanelsTest, APartyMatchsSpectatorGetsARowPerFighterDownEac
         }
     EXPECT_EQ(blue->GetMemberGui(3), nullptr);
     // The gauges glide to their values: the holder's Update moves its rows too.
-    CQVTMatchTeamMemberGui* duna = blue->GetMemberGui(0);
+    CQVTMatchTeamMemberGui* dune = blue->GetMemberGui(0);
     for (int i = 0; i < 600; ++i)
         blue->Update(0.05f);
-    EXPECT_EQ(duna->GetLpBar()->GetPos(), 181);
-    EXPECT_EQ(duna->GetEpBar()->GetPos(), 101);
+    EXPECT_EQ(dune->GetLpBar()->GetPos(), 181);
+    EXPECT_EQ(dune->GetEpBar()->GetPos(), 101);
 
     // Only the row's own fighter's attribute change refreshes it.
     Fighter(81, 50, 500, 10, 200, 40);
     Attributes(91);
     Attributes(81, 0x400);
-    EXPECT_EQ(Text(duna->GetLevelBox()), L"31");
+    EXPECT_EQ(Text(dune->GetLevelBox()), L"31");
     Attributes(81);
-    EXPECT_EQ(Text(duna->GetLevelBox()), L"40");
-    EXPECT_EQ(MaxOf(duna->GetLpBar()), 500);
+    EXPECT_EQ(Text(dune->GetLevelBox()), L"40");
+    EXPECT_EQ(MaxOf(dune->GetLpBar()), 500);
     EXPECT_EQ(Text(red->GetMemberGui(0)->GetLevelBox()), L"41") << "the other side's row is unchanged";
 
     // Stage run and stage finish keep the rows; match finish removes them; the next match makes them anew.
     Major(5, 0, true);
     Major(6, 0, true);
-    EXPECT_EQ(blue->GetMemberGui(0), duna);
+    EXPECT_EQ(blue->GetMemberGui(0), dune);
     Major(7, 0, true);
     EXPECT_FALSE(blue->IsMemberCreated());
     EXPECT_FALSE(red->IsMemberCreated());

@@ -47,9 +47,9 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "match result", &vyr_dialogs_tools::TournamentScriptWriter::WriteMatchResult, "."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "bracket board", &vyr_dialogs_tools::TournamentScriptWriter::WriteBracketBoard, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"},

@@ -46,9 +46,9 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "match directions", &vyr_dialogs_tools::TournamentScriptWriter::WriteMatchDirections, "."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "minor result", &vyr_dialogs_tools::TournamentScriptWriter::WriteMinorResult, "."));
         ASSERT_TRUE(vyr_dialogs_tools::GameScriptWriter::WriteResultNarration("."));
         LoadTexts({{"DST_TOLVAR_RESULT_MESSAGE", L"fin"}});

@@ -38,8 +38,8 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "news board", &vyr_dialogs_tools::TournamentScriptWriter::WriteNewsBoard, "."));
         LoadTexts({{"DST_TOLVAR_NEWS_NOTICE_PRIZE_WINNER", L"Campe\u00F3n %s"},
                    {"DST_TOLVAR_NEWS_NOTICE_PRIZE_SECOND_WINNER", L"segundo %s"},

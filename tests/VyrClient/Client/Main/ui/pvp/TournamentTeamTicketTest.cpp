@@ -26,10 +26,10 @@ protected:
     void SetUp() override
     {
         GuiFixture::SetUp();
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto(
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto(
             "entry dialog", &vyr_dialogs_tools::TournamentScriptWriter::WriteEntryDialog, "."));
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_TOLVAR_TEAM_REQ_TEAMLEVEL", L"Nv %d"}});
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         ASSERT_EQ(request.Create(), 1);

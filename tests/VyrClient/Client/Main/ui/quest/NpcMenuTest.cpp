@@ -419,18 +419,18 @@ TEST_F(NpcMenuTest, TheGuildMenusFollowTheGuildsFunctionsAndTheirAnswersSendTheR
     // The desk was clicked: it is the avatar's target.
     world->avatar->SetTargetID(kGuildSerial);
     const auto build = [this] { Menu().GetCommandList()->OnClear(); };
-    struct Caso {
+    struct Row {
         const char* name;
         std::uint64_t functions;
         std::vector<int> guildMenu;
         std::vector<int> functionMenu;
     };
     const int exit = CCommandNode::kExit;
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"the four first functions", 0x0F, {10, 12, 14, exit}, {33, 34, 35, 39, 46, exit}},
         {"with the members and the uniform", 0x0F | 1u << 5 | 1u << 17, {10, 12, 14, 23, exit}, {33, 35, 36, 39, exit}},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         const std::uint64_t mask = c.functions;
         const unsigned char function = 0;
         CQelSLEventGenerator::SLGuildEvent(19, 0, &mask, &function);
@@ -574,18 +574,18 @@ TEST_F(NpcMenuTest, TheGuildWarehouseEntryFollowsTheRightsAndTheTalkLoadsTheWare
     guild->SetGuildName(L"Lobos");
     const std::uint32_t me = CQelSLGlobal::GetInstance()->GetAvatarInfo()->sCharPf.charId;
     const int exit = CCommandNode::kExit;
-    struct Caso {
+    struct Row {
         const char* name;
         std::uint32_t master;
         std::uint64_t functions;
         bool offered;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"the master, with the warehouse", me, 0x1F, true},
         {"the master, without it", me, 0x0F, false},
         {"a member, with it", me + 1, 0x1F, false},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         guild->SetMasterID(c.master);
         const std::uint64_t mask = c.functions;
         const unsigned char function = 0;
@@ -707,13 +707,13 @@ TEST_F(NpcMenuTest, AGambleMachineOffersItsDrawAtItsPriceAndEveryResultBringsThe
     Card(exit)->OnClickCommand(nullptr);
     EXPECT_FALSE(IsOpen());
 
-    struct Caso {
+    struct Row {
         const char* name;
         std::uint16_t result;
         bool reason;
     };
-    const Caso casos[] = {{"a draw won", 500, false}, {"a draw refused", 501, true}};
-    for (const Caso& c : casos) {
+    const Row caseRows[] = {{"a draw won", 500, false}, {"a draw refused", 501, true}};
+    for (const Row& c : caseRows) {
         const std::size_t before = lines.size();
         CVyrEventGenerator::ShopGambleBuyRes(c.result, kGambleSerial, 0x900);
         ASSERT_TRUE(IsOpen()) << c.name;
@@ -737,7 +737,7 @@ TEST_F(NpcMenuTest, TheTournamentAreasAndTheGamblesDrawAreAskedForByTheirMessage
     dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     global->SetGamePacketGenerator(&game);
-    struct Caso {
+    struct Row {
         const char* name;
         std::function<void()> raise;
         std::vector<std::uint8_t> request;
@@ -745,11 +745,11 @@ TEST_F(NpcMenuTest, TheTournamentAreasAndTheGamblesDrawAreAskedForByTheirMessage
     sTS_KEY key;
     key.byKind = 0;
     key.tID = kQuest;
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"the tournament areas", [&] { CQelSLEventGenerator::TSTrevikTeleport_Req(key); }, {0x44, 0x10}},
         {"the gamble's draw", [] { CQelSLEventGenerator::GambleAniEnd(kShopSerial); }, {0x57, 0x10, 0x01, 0x03, 0, 0}},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         sender.packets.clear();
         c.raise();
         ASSERT_EQ(sender.packets.size(), 1u) << c.name;

@@ -429,7 +429,7 @@ TEST_F(QuestDialogsTest, TheTouchPanelScalesWithTheScreenAndPacksTheShownCards)
     EXPECT_EQ(touchView.m_artRewardSlot[6].left, x + 118) << "packed to the left";
     EXPECT_EQ(touchView.m_artRewardSlot[6].top, 134 + 36 + 34);
     EXPECT_EQ(offer.GetSlotRect(6).left, x + 118) << "the window hits the cards";
-    EXPECT_FALSE(touchView.m_abMostrada[5]);
+    EXPECT_FALSE(touchView.m_abShown[5]);
     offer.OnClickedBtnReject(nullptr);
 }
 

@@ -56,7 +56,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::QuestScriptWriter::WriteList("."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("common pages",
                                                        &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteMsgBox("."));
         CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf");

@@ -61,9 +61,9 @@ public:
     void HandleEvents(RWS::CMsg& msg) override
     {
         if (msg.Id == g_EventQuestShare_Nfy && msg.pData)
-            compartidas.push_back(static_cast<const SQelEventQuestShare_Nfy*>(msg.pData)->sTSKey.tID);
+            sharedOnes.push_back(static_cast<const SQelEventQuestShare_Nfy*>(msg.pData)->sTSKey.tID);
     }
-    std::vector<std::uint16_t> compartidas;
+    std::vector<std::uint16_t> sharedOnes;
 };
 
 class QuestWindowTest : public dlgtest::GuiFixture
@@ -73,7 +73,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
             "table_quest_text_data.rdf",
             vyr_tables::CTableWriter::QuestTextToBinary({{100, "Bosque [font color=\"FF0000\"]Alto[/font]"},
@@ -167,7 +167,7 @@ TEST_F(QuestWindowTest, QuestsListedFromWorldEntryInTheirCategoriesOrder)
 
 TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
 {
-    struct Caso {
+    struct Row {
         const char* nombre;
         std::uint32_t estado;
         std::int32_t tipo;
@@ -175,7 +175,7 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
         std::wstring texto;
         std::uint32_t color;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {"failed", 0x1, -1, {}, L"Fallida", 0x6478FF},
         {"blocked by an error", 0x2, 5, {400, 0, 3, 1}, L"Fallida", 0x6478FF},
         {"ready to hand in", 0x10000, 5, {400, 0, 3, 1}, L"Lista para entregar", 0x8CFF82},
@@ -186,7 +186,7 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
         {"one of three done", 0, 6, {1, 0, 0, 400, 0, 0, 0, 0, 0, 401, 0, 0, 0, 0, 0, 400}, L"Avance 1/3", 0x82CDFF},
         {"no event data", 0, -1, {}, L"En curso", 0x82CDFF},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         CMovilMisionesGui::SMision m;
         m.estado = c.estado;
         m.tipoEvento = c.tipo;
@@ -202,18 +202,18 @@ TEST_F(QuestWindowTest, StateTextsFromTheFlagsAndTheObjectives)
 
 TEST_F(QuestWindowTest, WrappingAndCutting)
 {
-    struct Caso {
+    struct Row {
         std::wstring texto;
         std::size_t ancho;
         std::vector<std::wstring> lineas;
     };
-    const Caso casos[] = {
+    const Row caseRows[] = {
         {L"abc def", 3, {L"abc", L"def"}},
         {std::wstring(100, L'x'), 44, {std::wstring(44, L'x'), std::wstring(44, L'x'), std::wstring(12, L'x')}},
         {L"uno\n\n  \ndos\ttres\n", 20, {L"uno", L"dos tres"}},
         {L"  ", 5, {}},
     };
-    for (const Caso& c : casos) {
+    for (const Row& c : caseRows) {
         std::vector<std::wstring> lineas;
         CMovilMisionesGui::Envolver(c.texto, c.ancho, lineas);
         EXPECT_EQ(lineas, c.lineas) << c.ancho;
@@ -227,12 +227,12 @@ TEST_F(QuestWindowTest, WrappingAndCutting)
 
 TEST_F(QuestWindowTest, PagesFollowTheScreensHeight)
 {
-    struct Caso {
+    struct Row {
         int alto;
         int window;
         int filas;
     };
-    for (const Caso c : {Caso{768, 696, 5}, Caso{500, 476, 3}, Caso{400, 400, 2}}) {
+    for (const Row c : {Row{768, 696, 5}, Row{500, 476, 3}, Row{400, 400, 2}}) {
         global->m_iClientHeight = c.alto;
         SQelPLEventResize resize{1024, c.alto, 0};
         RWS::CMsg msg(g_EventResize, &resize);
@@ -273,10 +273,10 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
         SCOPED_TRACE(c.touchRoutes ? "touch routes on" : "touch routes off");
         window->Cerrar();
         CDialogManager::GetInstance()->SetTouchRoutesOn(c.touchRoutes);
-        SQelQuestRewards ninguna;
+        SQelQuestRewards none;
         uSTOC_EVT_DATA evento{};
         CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300,
-                                                  401, ninguna, ninguna, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
+                                                  401, none, none, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                                   evento, 0xFFFFFFFF, 0, 0, 0);
         EXPECT_EQ(window->EstaAbierta(), c.opens);
     }
@@ -285,13 +285,13 @@ TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnlyWhileTheTouchRoutesAreOn)
 
 TEST_F(QuestWindowTest, ADetailReplyOpensTheWindowOnItsQuestWithItsRewards)
 {
-    SQelQuestRewards fixed, elegibles;
+    SQelQuestRewards fixed, eligible;
     fixed[1] = {2, 0, 150};
-    elegibles[0] = {4, 0, 200};
-    elegibles[2] = {7, 0, 1};
+    eligible[0] = {4, 0, 200};
+    eligible[2] = {7, 0, 1};
     uSTOC_EVT_DATA evento{};
     CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(20), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
-                                              fixed, elegibles, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
+                                              fixed, eligible, 150, 200, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF),
                                               evento, 3725000, 0, 0, 0);
     ASSERT_TRUE(window->EstaAbierta()) << "a detail asked elsewhere opens the window";
     const CMovilMisionesGui::SMision* m = window->Selected();
@@ -330,12 +330,12 @@ TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
                                     {{"Tblidx", "Validity_Able", "Icon_Name"}, {{"5100", "1", "combo.png"}}}));
     ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_SKILL, "table_skill_data"},
                                               {CTableContainer::TABLE_QZB_SET, "table_qzb_set_data"}}));
-    SQelQuestRewards fixed, elegibles;
+    SQelQuestRewards fixed, eligible;
     fixed[0] = {3, 5000, 1};
     fixed[1] = {6, 5100, 1};
     uSTOC_EVT_DATA evento{};
     CQelSLEventGenerator::ShowQuestWindow_Nfy(QuestsKey(21), 100, 201, 0, 1, static_cast<eGRADE_TYPE>(-1), 300, 401,
-                                              fixed, elegibles, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento,
+                                              fixed, eligible, 0, 0, static_cast<eSTOC_EVT_DATA_TYPE>(0xFF), evento,
                                               0xFFFFFFFF, 0, 0, 0);
     ASSERT_TRUE(window->EstaAbierta());
     const struct {
@@ -353,12 +353,12 @@ TEST_F(QuestWindowTest, ASkillRewardShowsItsIconAndAComboSkillItsSetsIcon)
 
 TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
 {
-    QuestsListener oyente;
+    QuestsListener listener;
     Registrar(30, 101, 200, 0, true);
     MovilVentanas_Alternar(EGameTouchWindow::Quests);
     EXPECT_FALSE(window->GetShare()->IsVisible()) << "alone: nobody to share with";
     Press(window->GetShare());
-    EXPECT_TRUE(oyente.compartidas.empty());
+    EXPECT_TRUE(listener.sharedOnes.empty());
 
     CQelParty* party = world->avatar->GetParty();
     for (std::uint32_t handle : {70u, 81u}) {
@@ -375,17 +375,17 @@ TEST_F(QuestWindowTest, ASharesWaitAndTheGiveUpQuestion)
     };
     // 5000 ms after the last share is still too soon; 5001 ms is not.
     const Step steps[] = {{1000, true}, {6000, false}, {6001, true}, {11001, false}};
-    std::size_t esperadas = 0;
+    std::size_t expected = 0;
     for (const Step& p : steps) {
         g_questsClockNs = p.ms * 1000000;
         Press(window->GetShare());
-        esperadas += p.enviada ? 1 : 0;
-        EXPECT_EQ(oyente.compartidas.size(), esperadas) << p.ms;
+        expected += p.enviada ? 1 : 0;
+        EXPECT_EQ(listener.sharedOnes.size(), expected) << p.ms;
         EXPECT_EQ(window->GetNotice()->GetText(),
                   p.enviada ? L"Misi\u00F3n compartida con el grupo" : L"Espera unos segundos para volver a compartir")
             << p.ms;
     }
-    EXPECT_EQ(oyente.compartidas.back(), 30);
+    EXPECT_EQ(listener.sharedOnes.back(), 30);
 
     EXPECT_TRUE(window->GetAbandon()->IsVisible());
     Press(window->GetAbandon());

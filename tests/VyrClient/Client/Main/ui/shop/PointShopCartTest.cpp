@@ -309,16 +309,16 @@ TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
 {
     const struct {
         int screen, height;
-    } kCasos[] = {{768, CZinTorShopCartGui::kHeight}, {720, 696}};
-    for (const auto& caso : kCasos) {
-        global->m_iClientHeight = caso.screen;
+    } kCases[] = {{768, CZinTorShopCartGui::kHeight}, {720, 696}};
+    for (const auto& testCase : kCases) {
+        global->m_iClientHeight = testCase.screen;
         cart->SwitchDialog(true);
         const CRectangle root = cart->GetComponent("dlgMain")->GetScreenRect();
         const CRectangle buy = cart->GetBuyButton()->GetScreenRect();
-        EXPECT_EQ(root.GetHeight(), caso.height) << caso.screen;
-        EXPECT_LE(root.GetHeight(), caso.screen - 24) << caso.screen;
-        EXPECT_GE(buy.top, root.top) << caso.screen;
-        EXPECT_LE(buy.bottom, root.bottom) << caso.screen << ": Comprar inside the cart";
+        EXPECT_EQ(root.GetHeight(), testCase.height) << testCase.screen;
+        EXPECT_LE(root.GetHeight(), testCase.screen - 24) << testCase.screen;
+        EXPECT_GE(buy.top, root.top) << testCase.screen;
+        EXPECT_LE(buy.bottom, root.bottom) << testCase.screen << ": Comprar inside the cart";
         cart->SwitchDialog(false);
     }
 }
@@ -334,12 +334,12 @@ TEST_F(PointShopCartTest, TheCartBesideTheShopKeepsItsFootOnTheScreen)
     ASSERT_EQ(cart->GetHeight(), 696);
     const struct {
         int shopTop, cartTop;
-    } kCasos[] = {{0, 0}, {12, 12}, {115, 24}};
-    for (const auto& caso : kCasos) {
-        shop->SetPosition(484, caso.shopTop);
+    } kCases[] = {{0, 0}, {12, 12}, {115, 24}};
+    for (const auto& testCase : kCases) {
+        shop->SetPosition(484, testCase.shopTop);
         CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
-        EXPECT_EQ(cart->GetPosition().top, caso.cartTop) << caso.shopTop;
-        EXPECT_LE(cart->GetPosition().top + cart->GetHeight(), 720) << caso.shopTop;
+        EXPECT_EQ(cart->GetPosition().top, testCase.cartTop) << testCase.shopTop;
+        EXPECT_LE(cart->GetPosition().top + cart->GetHeight(), 720) << testCase.shopTop;
     }
 }
 

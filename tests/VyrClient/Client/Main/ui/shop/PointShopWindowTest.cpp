@@ -145,12 +145,12 @@ TEST_F(PointShopWindowTest, TheCartButtonStandsInsideThePanelOnTheDemosScreen)
     EXPECT_GE(boton.top, panel.top);
     EXPECT_LE(boton.right, panel.right);
     EXPECT_LE(boton.bottom, panel.bottom) << "cut by the panel's foot";
-    const auto aparte = [&boton](const CRectangle& otro) {
-        return boton.right <= otro.left || otro.right <= boton.left || boton.bottom <= otro.top ||
-               otro.bottom <= boton.top;
+    const auto apart = [&boton](const CRectangle& another) {
+        return boton.right <= another.left || another.right <= boton.left || boton.bottom <= another.top ||
+               another.bottom <= boton.top;
     };
-    EXPECT_TRUE(aparte(shop->GetMvBuy()->GetScreenRect()));
-    EXPECT_TRUE(aparte(shop->GetMvClose()->GetScreenRect()));
+    EXPECT_TRUE(apart(shop->GetMvBuy()->GetScreenRect()));
+    EXPECT_TRUE(apart(shop->GetMvClose()->GetScreenRect()));
 }
 
 } // namespace

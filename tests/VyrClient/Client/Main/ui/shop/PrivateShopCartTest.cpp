@@ -37,7 +37,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Icon_Name"},
                                          {{"310", "1", "310", "10", "20", "objeto_pocion.png"}}}));

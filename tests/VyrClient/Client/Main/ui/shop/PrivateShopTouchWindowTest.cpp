@@ -105,7 +105,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WriteBackboard("."));
         LoadTexts({{"DST_PRIVATESHOP_SHOPNAME_EMPTY", L" (tienda)"},
                    {"DST_PRIVATESHOP_MSG_ITEM_NOT_REG", L"Este objeto no se puede vender."},

@@ -77,7 +77,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         ASSERT_TRUE(dlgtest::WriteTable("CItemTable", "table_item_data",
                                         {{"Tblidx", "Validity_Able", "Name", "Item_Type", "Max_Stack", "Cost",
                                           "Sell_Price", "Icon_Name", "Bag_Size", "Common_Point", "Duration_Type"},

@@ -59,7 +59,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         static_cast<CQelSobAvatarAttr*>(world->avatar->GetSobAttr())->m_uiKolda = 500;

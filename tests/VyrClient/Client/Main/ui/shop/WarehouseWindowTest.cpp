@@ -230,7 +230,7 @@ TEST_F(WarehouseWindowTest, TheQuantityKeypadStaysWithinTheStack)
     EXPECT_EQ(storage->GetCurrentValue(), 20u);
     key(9); // <
     EXPECT_EQ(storage->GetCurrentValue(), 2u);
-    key(11); // Todo
+    key(11); // All
     EXPECT_EQ(storage->GetCurrentValue(), 20u);
     key(9);
     key(9);

@@ -42,12 +42,12 @@ TEST_F(SkillTreeScriptTest, TheWritersTreeReadsBackWhole)
     CSkillCustomizeParser parser(text.data(), text.size());
     EXPECT_EQ(parser.GetErrorText(), "");
     ASSERT_EQ(parser.GetSkillRecords().size(), 3u);
-    const auto& onda = *parser.GetSkillRecords().at("onda");
-    EXPECT_EQ(onda.m_nX, 97);
-    EXPECT_EQ(onda.m_nY, 90);
-    EXPECT_TRUE(onda.m_bMastery);
-    EXPECT_EQ(onda.m_tblidxBaseSkill, 2020u);
-    EXPECT_EQ(onda.m_byKind, stSKILLCUSTOMIZEPARSEDSKILL::KIND_SKILL);
+    const auto& wave = *parser.GetSkillRecords().at("onda");
+    EXPECT_EQ(wave.m_nX, 97);
+    EXPECT_EQ(wave.m_nY, 90);
+    EXPECT_TRUE(wave.m_bMastery);
+    EXPECT_EQ(wave.m_tblidxBaseSkill, 2020u);
+    EXPECT_EQ(wave.m_byKind, stSKILLCUSTOMIZEPARSEDSKILL::KIND_SKILL);
     ASSERT_EQ(parser.GetLineRecords().size(), 2u);
     const auto& option = *parser.GetLineRecords().at("golpe_patada");
     EXPECT_EQ(option.m_byKind, stSKILLCUSTOMIZEPARSEDLINE::KIND_OPTION);

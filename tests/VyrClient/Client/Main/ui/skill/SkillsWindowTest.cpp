@@ -35,7 +35,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
     }
@@ -153,7 +153,7 @@ TEST_F(SkillsTreeWindowTest, TheBranchsNodesSitOnTheGridInRowOrder)
     CMovilHabilidadesGui* window = Open();
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->GetTab(), 0);
-    const auto& shown = window->GetMostradas();
+    const auto& shown = window->GetShown();
     ASSERT_EQ(shown.size(), 3u);
     const struct {
         std::uint32_t tblidx, column, row;
@@ -195,7 +195,7 @@ TEST_F(SkillsTreeWindowTest, EachEntrySaysWhetherItCanBeLearnedAndWhy)
 {
     CMovilHabilidadesGui* window = Open();
     ASSERT_NE(window, nullptr);
-    ASSERT_EQ(window->GetMostradas().size(), 3u);
+    ASSERT_EQ(window->GetShown().size(), 3u);
     const struct {
         const char* name;
         int entry;
@@ -221,7 +221,7 @@ TEST_F(SkillsTreeWindowTest, EachEntrySaysWhetherItCanBeLearnedAndWhy)
         pc.dwClass_Bit_Flag = row.classBits;
         attr->m_byLevel = row.level;
         CMovilHabilidadesGui::SEval eval;
-        CMovilHabilidadesGui::Evaluar(window->GetMostradas()[row.entry], eval);
+        CMovilHabilidadesGui::Evaluar(window->GetShown()[row.entry], eval);
         EXPECT_EQ(eval.estado, row.state);
         EXPECT_EQ(eval.linea, row.line);
         EXPECT_EQ(eval.detalle, row.detail);
@@ -305,7 +305,7 @@ TEST_F(SkillsWindowTest, TheShortcutChooserNumbersTheTenthPositionZero)
     ASSERT_NE(window, nullptr);
     window->GetTabButton(3)->SigClicked().Call(window->GetTabButton(3));
     ASSERT_EQ(window->GetTab(), 3);
-    ASSERT_EQ(window->GetMostradas().size(), 1u);
+    ASSERT_EQ(window->GetShown().size(), 1u);
     ASSERT_EQ(window->GetSelection(), 0);
     window->GetAssign()->SigClicked().Call(window->GetAssign());
     ASSERT_TRUE(window->GetShortcut(0)->IsVisible()) << "the tap opens the chooser";

@@ -42,7 +42,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         viewer = new CGaugelPCInfoViewerGui("GaugelPCInfoViewer");
         ASSERT_EQ(viewer->Create(), 1);
         CQelPLGuiManager::GetInstance()->AddGui(viewer);

@@ -51,7 +51,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(vyr_dialogs_tools::DialogScriptWriter::WritePetBars("."));
-        ASSERT_TRUE(vyr_pruebas::WrittenOnce::CopyInto("common pages",
+        ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("common pages",
                                                        &vyr_dialogs_tools::GameScriptWriter::WriteCommonPages, "."));
         ASSERT_TRUE(CQelPLGuiManager::GetInstance()->GetSurfaceManager()->AddPage("gui\\GameCommon.srf"));
         ASSERT_TRUE(RwImageRegisterImageFormat("png", RtPNGImageRead, RtPNGImageWrite));

@@ -27,7 +27,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CItemMixExpTable");
         ASSERT_NE(schema, nullptr);
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(

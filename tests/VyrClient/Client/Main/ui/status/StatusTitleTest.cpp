@@ -37,7 +37,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         LoadTexts({{"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"}});
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CCharTitleTable");
         ASSERT_NE(schema, nullptr);

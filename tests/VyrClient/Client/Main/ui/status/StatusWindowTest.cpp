@@ -77,7 +77,7 @@ protected:
     {
         GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         ASSERT_NE(world->avatar, nullptr);
         window = new CStatusWindowGui("StatusWindowGui");
@@ -295,7 +295,7 @@ protected:
             GTEST_SKIP() << "the game's fonts are not on this machine";
         fonts = true;
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         world = std::make_unique<dlgtest::AvatarWorld>();
         window = new CStatusWindowGui("StatusWindowGui");
         ASSERT_EQ(window->Create(), 1);

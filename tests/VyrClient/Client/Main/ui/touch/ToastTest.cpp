@@ -24,7 +24,7 @@ protected:
     {
         dlgtest::GuiFixture::SetUp();
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         world = std::make_unique<dlgtest::AvatarWorld>();
         MovilVentanas_EntrarMundo();
@@ -70,13 +70,13 @@ protected:
 
 TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
 {
-    const std::wstring sinEspacios(60, L'x');
+    const std::wstring withoutSpaces(60, L'x');
     const std::wstring length =
         L"La carta de Kael ha llegado a tu buz\u00F3n y te espera en la oficina de correos del pueblo";
     const struct {
         std::wstring texto, line1, line2;
-    } casos[] = {
-        {sinEspacios, std::wstring(46, L'x'), std::wstring(14, L'x')},
+    } caseRows[] = {
+        {withoutSpaces, std::wstring(46, L'x'), std::wstring(14, L'x')},
         {L"  \r\nUno.\nDos.\nTres.", L"Uno.", L"Dos...."},
         {length, L"La carta de Kael ha llegado a tu buz\u00F3n y te", L"espera en la oficina de correos del pueblo"},
         {length + L"\n" + length, L"La carta de Kael ha llegado a tu buz\u00F3n y te",
@@ -84,7 +84,7 @@ TEST(ToastText, TheBodyTakesTwoLinesOfAtMost46Characters)
         {L"Uno\n" + std::wstring(50, L'y') + L"\nTres", L"Uno", std::wstring(43, L'y') + L"..."},
         {L"", L"", L""},
     };
-    for (const auto& c : casos) {
+    for (const auto& c : caseRows) {
         std::wstring l1, l2;
         CMovilAvisoGui::SplitText(c.texto, l1, l2);
         EXPECT_EQ(l1, c.line1) << std::string(c.texto.begin(), c.texto.end());

@@ -110,7 +110,7 @@ protected:
                                   "fonts-dejavu, fonts-unifont or fonts-wqy-zenhei not installed");
         ASSERT_TRUE(gui_test::LoadGameFonts());
         ASSERT_TRUE(
-            vyr_pruebas::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+            vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
         CDialogManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
         // The slot names as the demo's texts give them.
         LoadTexts({{"DST_EQUIP_SLOT_TYPE_HAND", L"Mano"},

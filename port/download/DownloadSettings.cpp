@@ -1,5 +1,5 @@
 // Where the download's settings come from.
-#include "port/download/AjustesDescarga.h"
+#include "port/download/DownloadSettings.h"
 #include "port/basics/VyrConfig.h"
 #include <cstdlib>
 

@@ -22,7 +22,7 @@ std::string Recortar(const std::string& s)
     return s.substr(a, b - a);
 }
 
-std::string Minusculas(std::string s)
+std::string LowerCase(std::string s)
 {
     for (char& c : s)
         c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -67,7 +67,7 @@ const FloatKey kFloats[] = {
     {{"camera_sensitivity", "sensibilidad_camara"}, &SVyrGamepadMapping::camera_sensitivity, 5000.0f},
 };
 
-bool Nombra(const char* const (&names)[2], const std::string& clave)
+bool Names(const char* const (&names)[2], const std::string& clave)
 {
     return (names[0] && clave == names[0]) || (names[1] && clave == names[1]);
 }
@@ -75,13 +75,13 @@ bool Nombra(const char* const (&names)[2], const std::string& clave)
 void Apply(SVyrGamepadMapping& m, const std::string& clave, const std::string& valor)
 {
     for (const FloatKey& r : kFloats)
-        if (Nombra(r.names, clave)) {
+        if (Names(r.names, clave)) {
             const float v = static_cast<float>(std::atof(valor.c_str()));
             m.*r.field = std::clamp(std::isnan(v) ? 0.0f : v, 0.0f, r.maximo);
             return;
         }
     for (const IntegerKey& e : kKeys)
-        if (Nombra(e.names, clave)) {
+        if (Names(e.names, clave)) {
             m.*e.field = VyrGamepad_ClaveDesdeNombre(valor.c_str());
             return;
         }
@@ -127,7 +127,7 @@ std::uint32_t VyrGamepad_ClaveDesdeNombre(const char* name)
         if (fin && *fin == '\0' && v < 0x10000)
             return static_cast<std::uint32_t>(v);
     }
-    const std::string l = Minusculas(t);
+    const std::string l = LowerCase(t);
     if (l.size() >= 2 && l.size() <= 3 && l[0] == 'f' && std::isdigit(static_cast<unsigned char>(l[1])) &&
         (l.size() == 2 || std::isdigit(static_cast<unsigned char>(l[2])))) {
         const int n = std::atoi(l.c_str() + 1);
@@ -162,7 +162,7 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
         if (linea[0] == '[') {
             const size_t closeTimer = linea.find(']');
             if (closeTimer != std::string::npos) {
-                section = Minusculas(Recortar(linea.substr(1, closeTimer - 1)));
+                section = LowerCase(Recortar(linea.substr(1, closeTimer - 1)));
                 hasSection = true;
             }
             continue;
@@ -172,7 +172,7 @@ bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
             continue;
         if (hasSection && section != "gamepad" && section != "botones" && section != "buttons")
             continue;
-        Apply(mapping, Minusculas(Recortar(linea.substr(0, same))), Recortar(linea.substr(same + 1)));
+        Apply(mapping, LowerCase(Recortar(linea.substr(0, same))), Recortar(linea.substr(same + 1)));
     }
     std::fclose(f);
     return true;
@@ -182,12 +182,12 @@ std::int32_t VyrGamepad_StickToMoveFlags(float x, float y, float deadzone)
 {
     if (x * x + y * y <= deadzone * deadzone)
         return 0;
-    static constexpr std::int32_t kCodigos[8] = {1, 15, 13, 17, 2, 16, 12, 14};
-    double angulo = std::atan2(static_cast<double>(x), static_cast<double>(y)) * 180.0 / 3.14159265358979323846;
-    if (angulo < 0)
-        angulo += 360.0;
-    const int sector = static_cast<int>(std::floor((angulo + 22.5) / 45.0)) % 8;
-    return kCodigos[sector];
+    static constexpr std::int32_t kCodes[8] = {1, 15, 13, 17, 2, 16, 12, 14};
+    double angle = std::atan2(static_cast<double>(x), static_cast<double>(y)) * 180.0 / 3.14159265358979323846;
+    if (angle < 0)
+        angle += 360.0;
+    const int sector = static_cast<int>(std::floor((angle + 22.5) / 45.0)) % 8;
+    return kCodes[sector];
 }
 
 std::uint32_t VyrGamepad_ButtonKey(const SVyrGamepadMapping& m, int button)

@@ -10,22 +10,22 @@
 
 namespace vyr_fs {
 
-// Calls `job(i)` once for every i below `cuantos`, on one thread for every
+// Calls `job(i)` once for every i below `howMany`, on one thread for every
 // `perThread` items and at most `maximo`; returns when every call has returned.
 template <class Job>
-void RepartirEnHilos(std::size_t cuantos, std::size_t perThread, std::size_t maximo, const Job& job)
+void ShareInThreads(std::size_t howMany, std::size_t perThread, std::size_t maximo, const Job& job)
 {
-    const std::size_t hilos = std::min(maximo, (cuantos + perThread - 1) / perThread);
+    const std::size_t hilos = std::min(maximo, (howMany + perThread - 1) / perThread);
     std::atomic<std::size_t> siguiente{0};
-    const auto trabajar = [&] {
-        for (std::size_t i; (i = siguiente.fetch_add(1)) < cuantos;)
+    const auto work = [&] {
+        for (std::size_t i; (i = siguiente.fetch_add(1)) < howMany;)
             job(i);
     };
-    std::vector<std::thread> ayudantes;
+    std::vector<std::thread> helpers;
     for (std::size_t h = 1; h < hilos; ++h)
-        ayudantes.emplace_back(trabajar);
-    trabajar();
-    for (std::thread& t : ayudantes)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& t : helpers)
         t.join();
 }
 
