@@ -5,7 +5,7 @@
 
 namespace vyr {
 
-namespace ajustesdescarga_detail {
+namespace downloadsettings_detail {
 
 // The stored setting: section "Descarga", key "urlDatos" of the preferences.
 std::string SavedUrl()
@@ -15,18 +15,18 @@ std::string SavedUrl()
     return url;
 }
 
-} // namespace ajustesdescarga_detail
+} // namespace downloadsettings_detail
 
 std::string ServerDataUrl()
 {
     const char* env = std::getenv("VYR_DATA_URL");
     if (env && *env)
         return env;
-    const std::string saved = ajustesdescarga_detail::SavedUrl();
+    const std::string saved = downloadsettings_detail::SavedUrl();
     return saved.empty() ? std::string(kDefaultDataUrl) : saved;
 }
 
-namespace ajustesdescarga_detail {
+namespace downloadsettings_detail {
 
 // A value from the environment, else its default. The download's threads
 // write the default configuration, so this reads no preference store (that
@@ -38,26 +38,26 @@ std::string Setting(const char* env, const char* defaults)
     return defaults;
 }
 
-} // namespace ajustesdescarga_detail
+} // namespace downloadsettings_detail
 
 std::string DefaultServerHost()
 {
-    return ajustesdescarga_detail::Setting("VYR_SERVER_HOST", "127.0.0.1");
+    return downloadsettings_detail::Setting("VYR_SERVER_HOST", "127.0.0.1");
 }
 
 std::string DefaultServerPort()
 {
-    return ajustesdescarga_detail::Setting("VYR_SERVER_PORT", "20200");
+    return downloadsettings_detail::Setting("VYR_SERVER_PORT", "20200");
 }
 
 std::string DefaultReportHost()
 {
-    return ajustesdescarga_detail::Setting("VYR_REPORTS_HOST", "127.0.0.1");
+    return downloadsettings_detail::Setting("VYR_REPORTS_HOST", "127.0.0.1");
 }
 
 std::string DefaultReportPort()
 {
-    return ajustesdescarga_detail::Setting("VYR_REPORTS_PORT", "9999");
+    return downloadsettings_detail::Setting("VYR_REPORTS_PORT", "9999");
 }
 
 } // namespace vyr

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <string>
 
-namespace vyrgamepadmapeo_detail {
+namespace vyrgamepadmapping_detail {
 
 std::string Recortar(const std::string& s)
 {
@@ -100,11 +100,11 @@ const Nombre kNames[] = {
     {"plus", 0xBB},   {"lbutton", 0xDB}, {"rbutton", 0xDD},
 };
 
-} // namespace vyrgamepadmapeo_detail
+} // namespace vyrgamepadmapping_detail
 
 std::uint32_t VyrGamepad_ClaveDesdeNombre(const char* name)
 {
-    using namespace vyrgamepadmapeo_detail;
+    using namespace vyrgamepadmapping_detail;
     if (!name)
         return 0;
     std::string t = Recortar(name);
@@ -143,7 +143,7 @@ std::uint32_t VyrGamepad_ClaveDesdeNombre(const char* name)
 
 bool VyrGamepad_CargarMapeoIni(const char* path, SVyrGamepadMapping& mapping)
 {
-    using namespace vyrgamepadmapeo_detail;
+    using namespace vyrgamepadmapping_detail;
     if (!path || !*path)
         return false;
     FILE* f = nullptr;

@@ -225,7 +225,7 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
     if (!f)
         return E_FAIL;
     vyrxml::EscritorArchivo writer(f.get());
-    unsigned flags = m_context->sangria ? (pugi::format_indent | pugi::format_no_declaration)
+    unsigned flags = m_context->indent ? (pugi::format_indent | pugi::format_no_declaration)
                                         : (pugi::format_raw | pugi::format_no_declaration);
     for (pugi::xml_node child = m_context->document.first_child(); child; child = child.next_sibling())
         if (child != m_context->limbo && !vyrxml::IsWhitespaceText(child))
@@ -235,7 +235,7 @@ HRESULT IXMLDOMDocument::save(const VyrXmlVariant& ruta)
 
 void IXMLDOMDocument::PedirSangria()
 {
-    m_context->sangria = true;
+    m_context->indent = true;
 }
 
 void IXMLDOMDocument::SkipWhitespaceText()

@@ -15,7 +15,7 @@ struct Contexto {
     std::string source; // the text a file load parsed in place; outlives the tree
     pugi::xml_document document;
     pugi::xml_node limbo; // where created nodes wait until appended
-    bool sangria = false;
+    bool indent = false;
     std::optional<FlatTable> flat; // the rows and cells of a table load that made no tree
 };
 

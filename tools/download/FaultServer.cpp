@@ -12,7 +12,7 @@
 
 namespace vyr_tests {
 
-namespace servidorfallos_detail {
+namespace faultserver_detail {
 
 bool SendAll(int s, const char* p, size_t n)
 {
@@ -68,7 +68,7 @@ const char* TextState(int codigo)
     }
 }
 
-} // namespace servidorfallos_detail
+} // namespace faultserver_detail
 
 bool ServerFailures::Launch(const std::string& root)
 {
@@ -159,7 +159,7 @@ void ServerFailures::AcceptStep()
 
 void ServerFailures::Serve(int c)
 {
-    using namespace servidorfallos_detail;
+    using namespace faultserver_detail;
     std::string head;
     char chunk[4096];
     while (head.find("\r\n\r\n") == std::string::npos && head.size() < 65536) {

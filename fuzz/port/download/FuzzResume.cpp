@@ -19,7 +19,7 @@
 #include "port/download/Trabajador.h"
 #include "shared/crypto/Sha256.h"
 
-namespace fuzzreanudar_detail {
+namespace fuzzresume_detail {
 
 constexpr int32_t kCodes[] = {200, 206, 206, 404, 503, 0};
 
@@ -58,11 +58,11 @@ std::string Digest(const std::vector<uint8_t>& bytes)
     return sha.Hex();
 }
 
-} // namespace fuzzreanudar_detail
+} // namespace fuzzresume_detail
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    using namespace fuzzreanudar_detail;
+    using namespace fuzzresume_detail;
     if (size < 4)
         return 0;
     const uint8_t cut = data[0], estado = data[1], flags = data[2], chunk = data[3];

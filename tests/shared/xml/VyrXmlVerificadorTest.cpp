@@ -144,7 +144,7 @@ TEST_F(XmlAgainstXmllint, AcceptsWhatXmllintAcceptsAndRejectsWithTheMsxmlText)
     }
 }
 
-std::string Decodificado(const std::string& bytes)
+std::string Decoded(const std::string& bytes)
 {
     std::string texto;
     vyrxml::ErrorXml error;
@@ -158,22 +158,22 @@ TEST(VyrXmlDecode, Utf16SurrogatesPairedOrAlone)
     std::string le("\xFF\xFE<\0\x3D\xD8\x00\xDE\x00\xD8"
                    "a\0",
                    12);
-    EXPECT_EQ(Decodificado(le), "<\xF0\x9F\x98\x80\xED\xA0\x80"
+    EXPECT_EQ(Decoded(le), "<\xF0\x9F\x98\x80\xED\xA0\x80"
                                 "a");
     std::string be("\xFE\xFF\0<\xD8\x3D\xDE\x00\0", 9); // odd last byte is ignored
-    EXPECT_EQ(Decodificado(be), "<\xF0\x9F\x98\x80");
-    EXPECT_EQ(Decodificado(std::string("\xFF\xFE<", 3)), "");
+    EXPECT_EQ(Decoded(be), "<\xF0\x9F\x98\x80");
+    EXPECT_EQ(Decoded(std::string("\xFF\xFE<", 3)), "");
 }
 
 TEST(VyrXmlDecode, DeclaredEncodings)
 {
-    EXPECT_EQ(Decodificado("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80</a>"),
+    EXPECT_EQ(Decoded("<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\x80</a>"),
               "<?xml version=\"1.0\" encoding=\"windows-1252\"?><a>\xC2\x80</a>");
-    EXPECT_EQ(Decodificado("<?xml version='1.0' encoding='EUC-KR'?><a>\xB0\xA1</a>"),
+    EXPECT_EQ(Decoded("<?xml version='1.0' encoding='EUC-KR'?><a>\xB0\xA1</a>"),
               "<?xml version='1.0' encoding='EUC-KR'?><a>\xEF\xBF\xBD</a>");
-    EXPECT_EQ(Decodificado("\xEF\xBB\xBF<a/>"), "<a/>");
+    EXPECT_EQ(Decoded("\xEF\xBB\xBF<a/>"), "<a/>");
     // The encoding name must stand inside the declaration, else the text is UTF-8.
-    EXPECT_EQ(Decodificado("<?xml version='1.0'?><a encoding='latin1'/>"),
+    EXPECT_EQ(Decoded("<?xml version='1.0'?><a encoding='latin1'/>"),
               "<?xml version='1.0'?><a encoding='latin1'/>");
 }
 

@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-namespace cvyrcapturapantallas_detail {
+namespace cvyrscreencaptures_detail {
 
 const char* LoginScreen(int state)
 {
@@ -39,9 +39,9 @@ const char* GameScreen(const CGameStage* game)
     return game->GetLoadingMode() == CGameStage::LOADING_PLAY ? "game" : "";
 }
 
-} // namespace cvyrcapturapantallas_detail
+} // namespace cvyrscreencaptures_detail
 
-using namespace cvyrcapturapantallas_detail;
+using namespace cvyrscreencaptures_detail;
 
 CVyrScreenCaptures::CVyrScreenCaptures() : m_bActive(!VyrCapturePath("probe").empty()) {}
 

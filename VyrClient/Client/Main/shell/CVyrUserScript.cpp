@@ -188,7 +188,7 @@ void PushKey(Uint32 eventType, SDL_Keycode keyCode)
     SDL_PushEvent(&e);
 }
 
-} // namespace cvyrguionusuario_detail
+} // namespace cvyruserscript_detail
 
 using namespace cvyruserscript_detail;
 
@@ -592,7 +592,7 @@ bool Place(const std::string& word, int slotIndex, SPlace* placeOut)
     return false;
 }
 
-} // namespace vyrguion_detail
+} // namespace vyruserscript_place
 
 // The drag's own two calls: a refusal is the player's message, not a fault of the script.
 bool CVyrUserScript::Move(const SStep& step)
@@ -798,7 +798,7 @@ gui::CComponent* ButtonShowing(gui::CComponent* root, const std::wstring& text)
     return nullptr;
 }
 
-} // namespace cvyrguionusuario_detail
+} // namespace cvyruserscript_detail
 
 bool CVyrUserScript::ObjectNotShownYet(const std::string& rest) const
 {

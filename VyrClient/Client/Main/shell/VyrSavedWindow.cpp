@@ -6,7 +6,7 @@
 
 #include "port/basics/VyrConfig.h"
 
-namespace vyrventana_detail {
+namespace vyrsavedwindow_detail {
 
 constexpr char kSection[] = "Ventana";
 // Smaller than the layout's own size nothing fits; larger than any screen is a damaged value.
@@ -39,11 +39,11 @@ bool ReadCoordinate(const char* clave, int& v)
     return true;
 }
 
-} // namespace vyrventana_detail
+} // namespace vyrsavedwindow_detail
 
 SVyrWindow VyrWindow_Read()
 {
-    using namespace vyrventana_detail;
+    using namespace vyrsavedwindow_detail;
     SVyrWindow v;
     const int ancho = vyr_config::GetInt(kSection, "Ancho", 0);
     const int alto = vyr_config::GetInt(kSection, "Alto", 0);
@@ -64,7 +64,7 @@ SVyrWindow VyrWindow_Read()
 
 void VyrWindow_Save(int ancho, int alto, bool full)
 {
-    using namespace vyrventana_detail;
+    using namespace vyrsavedwindow_detail;
     if (!full && Usable(ancho, alto)) {
         vyr_config::Set(kSection, "Ancho", std::to_string(ancho));
         vyr_config::Set(kSection, "Alto", std::to_string(alto));
@@ -74,7 +74,7 @@ void VyrWindow_Save(int ancho, int alto, bool full)
 
 void VyrWindow_Save(int ancho, int alto, bool full, int x, int y)
 {
-    using namespace vyrventana_detail;
+    using namespace vyrsavedwindow_detail;
     VyrWindow_Save(ancho, alto, full);
     if (!full && Coordinate(x) && Coordinate(y)) {
         vyr_config::Set(kSection, "X", std::to_string(x));
@@ -84,7 +84,7 @@ void VyrWindow_Save(int ancho, int alto, bool full, int x, int y)
 
 void VyrWindow_InitialSize(SVyrWindow& v, const std::vector<SVyrDisplay>& displays, int ruleWidth, int ruleHeight)
 {
-    using namespace vyrventana_detail;
+    using namespace vyrsavedwindow_detail;
     const auto fits = [](const SVyrDisplay& p, int ancho, int alto) { return ancho <= p.ancho && alto <= p.alto; };
     if (v.hasSize)
         for (const SVyrDisplay& p : displays)
@@ -104,7 +104,7 @@ void VyrWindow_InitialSize(SVyrWindow& v, const std::vector<SVyrDisplay>& displa
 
 bool VyrWindow_UsablePosition(const SVyrWindow& v, const std::vector<SVyrDisplay>& displays)
 {
-    using namespace vyrventana_detail;
+    using namespace vyrsavedwindow_detail;
     if (!v.hasPosition)
         return false;
     const int needed = std::min(kEdgeVisible, v.ancho);
