@@ -573,22 +573,22 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
         }
     }
     std::vector<uint32_t>& idx = e.scratchImmediate;
-    bool conIndices = false;
+    bool withIndices = false;
     if (indices) {
         expandir(prim, indices, indexCount, idx);
         if (idx.empty())
             return 0;
-        conIndices = true;
+        withIndices = true;
     } else if (needsExpansion(prim)) {
         expandir<uint16_t>(prim, nullptr, vertexCount, idx);
         if (idx.empty())
             return 0;
-        conIndices = true;
+        withIndices = true;
     }
     bool indices32 = vertexCount >= 65536;
     if (bgfx::getAvailTransientVertexBuffer(vertexCount, *layout) < vertexCount)
         return 0;
-    if (conIndices && bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), indices32) < idx.size())
+    if (withIndices && bgfx::getAvailTransientIndexBuffer(static_cast<uint32_t>(idx.size()), indices32) < idx.size())
         return 0;
     bgfx::TransientVertexBuffer tvb;
     bgfx::allocTransientVertexBuffer(&tvb, vertexCount, *layout);
@@ -601,7 +601,7 @@ int rwgpuDrawImmediate(RwGpuPrim prim, const RwGpuVertexFormat* format, const vo
     else
         ffp::convertir(*format, vertices, vertexCount, tvb.data);
     bgfx::setVertexBuffer(0, &tvb);
-    if (conIndices) {
+    if (withIndices) {
         bgfx::TransientIndexBuffer tib;
         bgfx::allocTransientIndexBuffer(&tib, static_cast<uint32_t>(idx.size()), indices32);
         if (!tib.data)

@@ -31,14 +31,14 @@ struct ConstantInputs {
     uint32_t stage[RWGPU_STAGES][RWGPU_STAGE_STATES];
     uint32_t render[7]; // 24 (fog colour) to 30 (texture factor)
     float projection[4];
-    uint32_t conVs;
+    uint32_t withVs;
 };
 
 bool sameInputs(const ConstantInputs& a, const RwGpuShadow& s)
 {
     const float* proy = s.transform[2];
     const float corner[4] = {proy[3], proy[7], proy[11], proy[15]};
-    return a.conVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[24], sizeof(a.render)) == 0 &&
+    return a.withVs == (s.vertexProgram != 0) && std::memcmp(a.render, &s.render[24], sizeof(a.render)) == 0 &&
            std::memcmp(a.projection, corner, sizeof(corner)) == 0 &&
            std::memcmp(a.stage, s.stage, sizeof(a.stage)) == 0;
 }
@@ -52,7 +52,7 @@ void storeInputs(ConstantInputs& a, const RwGpuShadow& s)
     a.projection[1] = proy[7];
     a.projection[2] = proy[11];
     a.projection[3] = proy[15];
-    a.conVs = s.vertexProgram != 0;
+    a.withVs = s.vertexProgram != 0;
 }
 
 // Every state the key reads.

@@ -127,7 +127,7 @@ void modePlanar(uint64_t v, uint8_t out[16][4])
                 (x * (gh - go) + y * (gv - go) + 4 * go + 2) >> 2, (x * (bh - bo) + y * (bv - bo) + 4 * bo + 2) >> 2);
 }
 
-int conSigno3(uint32_t x)
+int signed3(uint32_t x)
 {
     return x >= 4 ? int(x) - 8 : int(x);
 }
@@ -142,8 +142,8 @@ void colorEtc2(const uint8_t* b, uint8_t out[16][4])
         return;
     }
     const int r = int(bits(v, 63, 59)), g = int(bits(v, 55, 51)), bl = int(bits(v, 47, 43));
-    const int r2 = r + conSigno3(bits(v, 58, 56)), g2 = g + conSigno3(bits(v, 50, 48)),
-              b2 = bl + conSigno3(bits(v, 42, 40));
+    const int r2 = r + signed3(bits(v, 58, 56)), g2 = g + signed3(bits(v, 50, 48)),
+              b2 = bl + signed3(bits(v, 42, 40));
     if (r2 < 0 || r2 > 31)
         return modeT(v, out);
     if (g2 < 0 || g2 > 31)

@@ -13,7 +13,7 @@ struct JuntaTexto {
     std::string texto;
     bool pendingSpace = false;
     std::optional<size_t> cdataStart;
-    size_t finCdata = 0;
+    size_t cdataEnd = 0;
 };
 
 void Join(pugi::xml_node child, JuntaTexto& joins)
@@ -31,7 +31,7 @@ void Join(pugi::xml_node child, JuntaTexto& joins)
         joins.cdataStart = joins.texto.size();
     joins.texto += child.value();
     if (child.type() == pugi::node_cdata)
-        joins.finCdata = joins.texto.size();
+        joins.cdataEnd = joins.texto.size();
 }
 
 // Depth first in document order without recursion, so deep nesting cannot exhaust the stack.
@@ -101,7 +101,7 @@ std::string TextoRecortado(pugi::xml_node xmlNode)
     size_t inicio = 0, fin = t.size();
     while (inicio < fin && IsXmlSpace(t[inicio]) && (!joins.cdataStart || inicio < *joins.cdataStart))
         ++inicio;
-    while (fin > inicio && IsXmlSpace(t[fin - 1]) && fin > joins.finCdata)
+    while (fin > inicio && IsXmlSpace(t[fin - 1]) && fin > joins.cdataEnd)
         --fin;
     return t.substr(inicio, fin - inicio);
 }

@@ -281,7 +281,7 @@ std::vector<vyr::tools::SectorObject> ObjectsOfSector(float x0, float z0, float 
     return objects;
 }
 
-std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float side)
+std::vector<vyr::tools::SectorDojo> SectorDojos(float x0, float z0, float side)
 {
     if (!Inside(kPositionDojo, x0, z0, side))
         return {};

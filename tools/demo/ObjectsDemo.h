@@ -69,7 +69,7 @@ std::vector<std::vector<std::uint8_t>> RecordsObjectsDemo();
 // The objects of the sector that holds the point (x, z); none elsewhere.
 std::vector<vyr::tools::SectorObject> ObjectsOfSector(float x0, float z0, float side);
 // The dojos of that sector.
-std::vector<vyr::tools::SectorDojo> DojosDelSector(float x0, float z0, float side);
+std::vector<vyr::tools::SectorDojo> SectorDojos(float x0, float z0, float side);
 // The occluders of that sector.
 std::vector<vyr::tools::SectorOccluder> SectorOccluders(float x0, float z0, float side);
 

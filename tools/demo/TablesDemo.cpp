@@ -135,7 +135,7 @@ TableData WithSkillsOfTree(TableData filas)
                       {"Transform_Use_Info_Bit_Flag", "1"}};
     };
     // The strike's RP bonuses: knock-down and a lower EP cost, and at its second level a shorter cool time too.
-    const auto conBonus = [](Cells celdas, std::vector<const char*> tipos) {
+    const auto withBonus = [](Cells celdas, std::vector<const char*> tipos) {
         for (std::size_t i = 0; i < 6; ++i) {
             celdas.emplace_back("RP_Effect_" + std::to_string(i + 1), i < tipos.size() ? tipos[i] : "255");
             celdas.emplace_back("RP_Effect_Value_" + std::to_string(i + 1), i < tipos.size() ? "10" : "0");
@@ -143,10 +143,10 @@ TableData WithSkillsOfTree(TableData filas)
         return celdas;
     };
     const Cells fresh[] = {
-        conBonus(common(kTreeHit, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
-        conBonus(common(kTreeHit2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
-        conBonus(common(kTreeKick, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
-        conBonus(common(kTreeWave, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
+        withBonus(common(kTreeHit, "1", "2011", "1", "1", "habilidad_puno.png", "20"), {"0", "2"}),
+        withBonus(common(kTreeHit2, "2", "4294967295", "1", "1", "habilidad_puno.png", "28"), {"0", "2", "5"}),
+        withBonus(common(kTreeKick, "1", "4294967295", "0", "1", "habilidad_patada.png", "24"), {}),
+        withBonus(common(kTreeWave, "1", "4294967295", "1", "60", "habilidad_onda.png", "60"), {})};
     for (const auto& [columna, valor] : fresh[0])
         if (std::find(filas.columns.begin(), filas.columns.end(), columna) == filas.columns.end())
             filas.columns.push_back(columna);

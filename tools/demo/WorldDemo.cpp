@@ -78,7 +78,7 @@ std::vector<std::uint8_t> FlatSectors(const sQelWorldParam& world, int field)
         sector.baseTexture = "base";
         sector.objects = ObjectsOfSector(xs, zs, side);
         sector.occluders = SectorOccluders(xs, zs, side);
-        sector.dojos = DojosDelSector(xs, zs, side);
+        sector.dojos = SectorDojos(xs, zs, side);
         sector.effects = SectorEffects(xs, zs, side);
         sector.sounds = SectorSounds(xs, zs, side);
         sector.plants = SectorPlants(xs, zs, side, static_cast<float>(kSizeTile));

@@ -225,7 +225,7 @@ void ServerFailures::Serve(int c)
         std::string everything((std::istreambuf_iterator<char>(f)), {});
         const std::string etag = "\"" + std::to_string(st.st_size) + "-" + std::to_string(st.st_mtime) + "\"";
         const std::string cabEtag =
-            withFails && rule.fails == Falla::SinEtag ? std::string() : "ETag: " + etag + "\r\n";
+            withFails && rule.fails == Falla::NoEtag ? std::string() : "ETag: " + etag + "\r\n";
         int64_t desde = 0;
         if (!pet.rank.empty() && pet.rank.rfind("bytes=", 0) == 0)
             desde = std::stoll(pet.rank.substr(6));

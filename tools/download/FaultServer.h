@@ -16,7 +16,7 @@ class ServerFailures
 public:
     // Halt sends the bytes before posicion and then nothing more, holding
     // the connection open until the client gives up.
-    enum class Falla { Cut, Code, BadBytes, Leftover, IgnoreRange, Redirect, SinEtag, Halt };
+    enum class Falla { Cut, Code, BadBytes, Leftover, IgnoreRange, Redirect, NoEtag, Halt };
 
     struct Rule {
         std::string ruta; // decoded path below the root, e.g. "a/b.bin"

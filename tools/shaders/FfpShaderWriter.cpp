@@ -502,7 +502,7 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
     // case of the full and the reduced pipe, the far-away silhouette and the highlight pass.
     constexpr uint32_t TEMP = 5;
     const FfpStage base = stage(2, TEXTURE, CURRENT, 2, TEXTURE, CURRENT);
-    const FfpStage baseSinAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
+    const FfpStage baseWithoutAlpha = stage(2, TEXTURE, CURRENT, 1, TEXTURE, CURRENT);
     const FfpStage ramp = stage(4, TEXTURE, CURRENT, 4, TEXTURE, CURRENT);
     const FfpStage factor = stage(4, TFACTOR, CURRENT, 4, TFACTOR, CURRENT);
     const FfpStage blend = stage(13, TEXTURE, CURRENT, 2, CURRENT, CURRENT);
@@ -517,15 +517,15 @@ void keysOfPack(std::vector<FfpConfig>& ps, std::vector<FfpConfig>& pipe)
         {base, ramp, factor},
         {base, skin, blend, ramp, factor},
         {base, skin, blend, save, shine, ramp, factor},
-        {baseSinAlpha, uniform, blend, mask, ramp, factor},
-        {baseSinAlpha, uniform, mask, ramp, factor},
+        {baseWithoutAlpha, uniform, blend, mask, ramp, factor},
+        {baseWithoutAlpha, uniform, mask, ramp, factor},
         {base, ramp, sum, factor},
         {base, ramp},
         {base, stage(4, TEXTURE, CURRENT, 2, CURRENT, CURRENT), blend, ramp},
-        {baseSinAlpha, factor, blend, ramp},
-        {baseSinAlpha, factor, ramp},
+        {baseWithoutAlpha, factor, blend, ramp},
+        {baseWithoutAlpha, factor, ramp},
         {base, ramp, sum},
-        {baseSinAlpha, ramp},
+        {baseWithoutAlpha, ramp},
         {stage(2, TFACTOR, CURRENT, 1, TEXTURE, CURRENT)},
         {stage(5, TFACTOR, TEXTURE, 2, TEXTURE, CURRENT)},
         {stage(4, TEXTURE, CURRENT, 2, DIFFUSE, CURRENT)},

@@ -310,7 +310,7 @@ TEST_F(DownloadFailures, ReplyWithoutEtagDeletesFileOfEtag)
     archivos[1].seed = 99;
     // (a longer version text gives the manifest a new size, so a new ETag)
     m = vyr_tests::WriteSet(root, archivos, "f2-nuevo");
-    server.AddRule(Rule("manifiesto.json", Falla::SinEtag, 1));
+    server.AddRule(Rule("manifiesto.json", Falla::NoEtag, 1));
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_EQ(c.result.faltan, 5000);

@@ -92,7 +92,7 @@ struct DdsHeaderCase {
     int expected;
 };
 
-DdsDescription conCaps2(DdsDescription d, uint32_t caps2, uint32_t depth = 0)
+DdsDescription withCaps2(DdsDescription d, uint32_t caps2, uint32_t depth = 0)
 {
     d.caps2 = caps2;
     d.depth = depth;
@@ -126,11 +126,11 @@ TEST(TexLoadOpen, DdsHeaderRules)
         {"short last mip", dxt("DXT5", 8, 8, 4), 64 + 16 + 16 + 15, TEXLOAD_TRUNCATED},
         {"DX10", dxt("DX10", 4, 4), 16, TEXLOAD_UNSUPPORTED},
         {"unknown code", dxt("ATI2", 4, 4), 16, TEXLOAD_FORMAT},
-        {"volume", conCaps2(dxt("DXT1", 4, 4), 0x200000, 2), 16, TEXLOAD_UNSUPPORTED},
-        {"five cube faces", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0x7C00), 48, TEXLOAD_UNSUPPORTED},
-        {"non-square cube", conCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_HEADER},
-        {"cube", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 48, TEXLOAD_OK},
-        {"cube short", conCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCATED},
+        {"volume", withCaps2(dxt("DXT1", 4, 4), 0x200000, 2), 16, TEXLOAD_UNSUPPORTED},
+        {"five cube faces", withCaps2(dxt("DXT1", 4, 4), 0x200 | 0x7C00), 48, TEXLOAD_UNSUPPORTED},
+        {"non-square cube", withCaps2(dxt("DXT1", 256, 128), 0x200 | 0xFC00), 6 * 16384, TEXLOAD_HEADER},
+        {"cube", withCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 48, TEXLOAD_OK},
+        {"cube short", withCaps2(dxt("DXT1", 4, 4), 0x200 | 0xFC00), 47, TEXLOAD_TRUNCATED},
         {"odd masks", withMasks(0x40, 32, 0xFF, 0xFF, 0xFF, 0), 16, TEXLOAD_FORMAT},
         {"no flags", withMasks(0, 8, 0, 0, 0, 0xFF), 4, TEXLOAD_FORMAT},
     };

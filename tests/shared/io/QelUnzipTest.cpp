@@ -159,7 +159,7 @@ TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
     EXPECT_STREQ(zip.GetName(), "e");
     sUZ_FILEINFO info;
     // The extension walk gives, in archive order, the entries whose names end in ".t" in any case.
-    std::vector<std::string> allOf, conT;
+    std::vector<std::string> allOf, withT;
     for (bool has = zip.GotoFirstFile(nullptr); has; has = zip.GotoNextFile(nullptr)) {
         zip.GetFileInfo(info);
         std::string n = info.szFileName;
@@ -168,13 +168,13 @@ TEST_F(CQelUnzipTest, ExtensionsNamesAndFolders)
     }
     for (bool has = zip.GotoFirstFile("t"); has; has = zip.GotoNextFile("t")) {
         zip.GetFileInfo(info);
-        conT.push_back(info.szFileName);
+        withT.push_back(info.szFileName);
     }
-    EXPECT_EQ(conT, allOf);
-    ASSERT_EQ(conT.size(), 5u) << "a star spans folders";
-    EXPECT_EQ(conT[0], "b.t");
-    EXPECT_EQ(conT[1], "C.T");
-    EXPECT_EQ(conT[2], "12.t");
+    EXPECT_EQ(withT, allOf);
+    ASSERT_EQ(withT.size(), 5u) << "a star spans folders";
+    EXPECT_EQ(withT[0], "b.t");
+    EXPECT_EQ(withT[1], "C.T");
+    EXPECT_EQ(withT[2], "12.t");
     EXPECT_TRUE(zip.GotoFirstFile("*"));
 
     EXPECT_TRUE(zip.GotoFile("12.T", false));

@@ -175,12 +175,12 @@ void ReportStartupFailure(const char* titulo)
         return;
     }
     std::error_code ec;
-    const bool conCreateFail = !g_logFolder.empty() &&
+    const bool withCreateFail = !g_logFolder.empty() &&
                                std::filesystem::is_regular_file(g_logFolder + "/create_fail.txt", ec);
     // SDL's box is as wide as its longest line and no wider than that; a long folder name
     // made it wider than the screen.
     const std::string texto =
-        vyrWrapNotice(vyrNoticeText(titulo, g_lastErrors, g_logFolder, conCreateFail), kNoticeLineChars);
+        vyrWrapNotice(vyrNoticeText(titulo, g_lastErrors, g_logFolder, withCreateFail), kNoticeLineChars);
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "VYR", texto.c_str(), nullptr);
 }
 
@@ -392,7 +392,7 @@ std::string vyrDataFailureText(const std::string& carpeta)
 }
 
 std::string vyrNoticeText(const std::string& cause, const std::vector<std::string>& errors,
-                             const std::string& logFolder, bool conCreateFail)
+                             const std::string& logFolder, bool withCreateFail)
 {
     std::string texto = cause + "\n";
     for (const std::string& error : errors)
@@ -400,7 +400,7 @@ std::string vyrNoticeText(const std::string& cause, const std::vector<std::strin
             texto += "\n" + error;
     if (!logFolder.empty())
         texto += "\n\nEl registro completo está en vyrlog.txt" +
-                 std::string(conCreateFail ? " y create_fail.txt" : "") + ", en la carpeta de datos " +
+                 std::string(withCreateFail ? " y create_fail.txt" : "") + ", en la carpeta de datos " +
                  logFolder + ".";
     return texto;
 }

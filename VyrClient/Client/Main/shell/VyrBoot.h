@@ -64,7 +64,7 @@ std::string vyrDataFailureText(const std::string& carpeta);
 // that do not say it again, and where the log is, only once it was written
 // there (`logFolder` empty before).
 std::string vyrNoticeText(const std::string& cause, const std::vector<std::string>& errors,
-                             const std::string& logFolder, bool conCreateFail);
+                             const std::string& logFolder, bool withCreateFail);
 // The start-up box's text with every line broken at a blank (or, in a name
 // without one, before a folder or at the width) so that none has more than
 // `width` characters.

@@ -123,8 +123,8 @@ bool CMovilMapaGui::Create()
     m_slotClose = m_pClose->SigClicked().Connect(this, &CMovilMapaGui::OnClickCerrar);
     m_pMode = TextButton(m_pRoot, L"Mundo");
     m_slotMode = m_pMode->SigClicked().Connect(this, &CMovilMapaGui::OnClickModo);
-    m_pMas = ZoomButton(m_pRoot, L"+");
-    m_slotMas = m_pMas->SigClicked().Connect(this, &CMovilMapaGui::OnClickMas);
+    m_pPlus = ZoomButton(m_pRoot, L"+");
+    m_slotPlus = m_pPlus->SigClicked().Connect(this, &CMovilMapaGui::OnClickMas);
     m_pMinus = ZoomButton(m_pRoot, L"-");
     m_slotMinus = m_pMinus->SigClicked().Connect(this, &CMovilMapaGui::OnClickMenos);
 
@@ -153,12 +153,12 @@ void CMovilMapaGui::Destroy()
         m_bUpdating = false;
     }
     ReleaseMap();
-    m_slotClose = m_slotMode = m_slotMas = m_slotMinus = gui::CSlot();
+    m_slotClose = m_slotMode = m_slotPlus = m_slotMinus = gui::CSlot();
     m_slotPaint = m_slotDown = m_slotUp = m_slotMove = m_slotLeave = gui::CSlot();
     DestroyComponents();
     m_pHeader = nullptr;
     m_pTitle = m_pSubtitulo = nullptr;
-    m_pClose = m_pMode = m_pMas = m_pMinus = nullptr;
+    m_pClose = m_pMode = m_pPlus = m_pMinus = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -180,7 +180,7 @@ void CMovilMapaGui::Colocar(int w, int h)
     m_pSubtitulo->SetPosition((w - 580) / 2, 70);
     m_pClose->SetPosition(w - 216, 16);
     m_pMode->SetPosition(w - 216, 84);
-    m_pMas->SetPosition(w - 88, h / 2 - 80);
+    m_pPlus->SetPosition(w - 88, h / 2 - 80);
     m_pMinus->SetPosition(w - 88, h / 2 + 8);
     FitMap();
 }

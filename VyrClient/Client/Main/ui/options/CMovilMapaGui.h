@@ -62,7 +62,7 @@ public:
     gui::CStaticBox* GetTitle() const { return m_pTitle; }
     gui::CStaticBox* GetSubtitulo() const { return m_pSubtitulo; }
     gui::CButton* GetModeButton() const { return m_pMode; }
-    gui::CButton* GetPlusButton() const { return m_pMas; }
+    gui::CButton* GetPlusButton() const { return m_pPlus; }
     gui::CButton* GetMinusButton() const { return m_pMinus; }
 
 private:
@@ -83,7 +83,7 @@ private:
     gui::CStaticBox* m_pSubtitulo = nullptr;
     gui::CButton* m_pClose = nullptr;
     gui::CButton* m_pMode = nullptr;
-    gui::CButton* m_pMas = nullptr;
+    gui::CButton* m_pPlus = nullptr;
     gui::CButton* m_pMinus = nullptr;
 
     bool m_bLoaded = false;
@@ -101,6 +101,6 @@ private:
     bool m_bLinked = false;
     bool m_bUpdating = false;
 
-    gui::CSlot m_slotClose, m_slotMode, m_slotMas, m_slotMinus;
+    gui::CSlot m_slotClose, m_slotMode, m_slotPlus, m_slotMinus;
     gui::CSlot m_slotPaint, m_slotDown, m_slotUp, m_slotMove, m_slotLeave;
 };

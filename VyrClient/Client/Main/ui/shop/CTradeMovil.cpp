@@ -138,8 +138,8 @@ void CTradeMovil::Crear()
     click(m_pRemove, &CTradeMovil::OnQuitar);
     m_pMinus = track(MovilW::NuevoBoton(root, 60, 48, L"-1", 170, kSel, kSelDown, 50, 56, 72));
     click(m_pMinus, &CTradeMovil::OnMenos);
-    m_pMas = track(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelDown, 50, 56, 72));
-    click(m_pMas, &CTradeMovil::OnMas);
+    m_pPlus = track(MovilW::NuevoBoton(root, 60, 48, L"+1", 170, kSel, kSelDown, 50, 56, 72));
+    click(m_pPlus, &CTradeMovil::OnMas);
     m_strAccept = L"Aceptar";
     HideTouch();
 }
@@ -217,7 +217,7 @@ void CTradeMovil::Disponer()
         if (tradeSide == kMine) {
             const int by = beside ? dy + 156 : dy + 54;
             m_pMinus->SetPosition(beside ? dx : x + 236, by);
-            m_pMas->SetPosition(beside ? dx + 68 : x + 304, by);
+            m_pPlus->SetPosition(beside ? dx + 68 : x + 304, by);
             m_pRemove->SetPosition(beside ? dx + 136 : x + C - 116, by);
             m_pKolda->SetPosition(x + C - 136, H - 160);
         }
@@ -326,7 +326,7 @@ void CTradeMovil::Actualizar(float dt)
             if (const sITEM_TBLDAT* record = attr->GetItemTbl())
                 stackable = record->byMax_Stack > 1;
     MovilW::ShowIf(m_pMinus, stackable);
-    MovilW::ShowIf(m_pMas, stackable);
+    MovilW::ShowIf(m_pPlus, stackable);
 
     const std::int64_t mine = m_pCart->GetGiveKolda(), theirs = m_pCart->GetTakeKolda();
     if (mine != m_iKoldaMine) {

@@ -78,7 +78,7 @@ public:
     gui::CButton* Kolda() const { return m_pKolda; }
     gui::CButton* Quitar() const { return m_pRemove; }
     gui::CButton* Minus() const { return m_pMinus; }
-    gui::CButton* Mas() const { return m_pMas; }
+    gui::CButton* Mas() const { return m_pPlus; }
     gui::CPanel* Selection() const { return m_pSelection; }
     const std::wstring& AcceptText() const { return m_strAccept; }
 
@@ -115,6 +115,6 @@ private:
         m_apName2{}, m_apDetailCount{}, m_apChoose{};
     std::array<gui::CButton*, 2> m_apInfo{};
     gui::CButton *m_pClose = nullptr, *m_pCancel = nullptr, *m_pAccept = nullptr, *m_pAdd = nullptr,
-                 *m_pKolda = nullptr, *m_pRemove = nullptr, *m_pMinus = nullptr, *m_pMas = nullptr;
+                 *m_pKolda = nullptr, *m_pRemove = nullptr, *m_pMinus = nullptr, *m_pPlus = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
 };

@@ -18,7 +18,7 @@
 #include "presentation/core/QelPLEvent.h"
 
 namespace cmovilmenu_detail {
-constexpr std::uint32_t kSinSerial = 0xFFFFFFFF;
+constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr int kChannelDialog = 84;
 
 enum EAction { OPEN, INVENTORY, MAIL, CHANNEL, PERSONAJE, SESSION };
@@ -161,7 +161,7 @@ void CMovilMenuGui::OnClickOpcion(gui::CComponent* pComponent)
     switch (o.accion) {
     case OPEN:
         if (dialogs)
-            dialogs->OpenDialog(o.dialog, kSinSerial, 1);
+            dialogs->OpenDialog(o.dialog, kNoSerial, 1);
         break;
     case INVENTORY: MovilVentanas_Inventario(true); break;
     case MAIL: SendMail(); break;

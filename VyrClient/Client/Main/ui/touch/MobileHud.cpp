@@ -734,12 +734,12 @@ bool ButtonHeld(int index)
 void Fan(gui::CTexture* textura, float cx, float cy, float r, float desde, float until, int points,
              std::uint8_t gray, std::uint8_t alpha)
 {
-    constexpr float kDosPi = 6.28318530718f;
+    constexpr float kTwoPi = 6.28318530718f;
     TriSnapShot tri;
     tri.uRed = tri.uGreen = tri.uBlue = gray;
     tri.uAlpha = alpha;
     auto point = [&](float fraccion, int v) {
-        const float a = kDosPi * fraccion - kDosPi / 4.0f;
+        const float a = kTwoPi * fraccion - kTwoPi / 4.0f;
         tri.nX[v] = static_cast<int>(std::lround(cx + r * std::cos(a)));
         tri.nY[v] = static_cast<int>(std::lround(cy + r * std::sin(a)));
         tri.fU[v] = 0.5f + 0.5f * std::cos(a);

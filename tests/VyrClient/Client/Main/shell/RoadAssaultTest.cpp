@@ -83,10 +83,10 @@ TEST_F(DemoRoads, Assault)
     EXPECT_GT(shut.Bright(606, 460, 770, 486, {220, 220, 220}), 300) << "Probar suerte";
     EXPECT_GT(shut.Bright(606, 534, 664, 562, {220, 220, 220}), 100) << "Salir";
     // "Salir" closes the menu.
-    const PngPicture sinMenu(dir + "/shot_assault_without_menu.png");
-    ASSERT_EQ(sinMenu.w, 1024) << "shot_assault_without_menu.png";
-    EXPECT_LT(sinMenu.Near(84, 384, 176, 412, titulo, 12), 20) << "no menu";
-    EXPECT_LT(sinMenu.Bright(606, 460, 770, 486, {220, 220, 220}), 20) << "no entries";
+    const PngPicture withoutMenu(dir + "/shot_assault_without_menu.png");
+    ASSERT_EQ(withoutMenu.w, 1024) << "shot_assault_without_menu.png";
+    EXPECT_LT(withoutMenu.Near(84, 384, 176, 412, titulo, 12), 20) << "no menu";
+    EXPECT_LT(withoutMenu.Bright(606, 460, 770, 486, {220, 220, 220}), 20) << "no entries";
     // The prize names the machine it came from, which the menu finds in the world and in the tables.
     EXPECT_EQ(Output().find("Invalid NPC SerialID"), std::string::npos);
     EXPECT_EQ(Output().find("[GAMBLE]"), std::string::npos);

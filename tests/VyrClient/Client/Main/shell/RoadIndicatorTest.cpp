@@ -32,18 +32,18 @@ TEST_F(DemoRoads, Indicator)
     EXPECT_EQ(registro.find("VYR game: indicator off"), std::string::npos);
 
     const auto beforeAvatar = OnScreen(registro, dir, "shot_indicator_before.png", "avatar");
-    const auto conAvatar = OnScreen(registro, dir, "shot_indicator.png", "avatar");
+    const auto withAvatar = OnScreen(registro, dir, "shot_indicator.png", "avatar");
     const auto avatarArrival = OnScreen(registro, dir, "shot_indicator_arrival.png", "avatar");
-    ASSERT_TRUE(beforeAvatar && conAvatar && avatarArrival);
-    EXPECT_NEAR(conAvatar->x, beforeAvatar->x, 0.05f) << "it landed where it jumped";
-    EXPECT_NEAR(conAvatar->z, beforeAvatar->z, 0.05f);
+    ASSERT_TRUE(beforeAvatar && withAvatar && avatarArrival);
+    EXPECT_NEAR(withAvatar->x, beforeAvatar->x, 0.05f) << "it landed where it jumped";
+    EXPECT_NEAR(withAvatar->z, beforeAvatar->z, 0.05f);
     const PngPicture before(dir + "/shot_indicator_before.png"), con(dir + "/shot_indicator.png"),
         arrived(dir + "/shot_indicator_arrival.png");
     ASSERT_EQ(before.w, 1024);
     ASSERT_EQ(con.w, 1024);
     ASSERT_EQ(arrived.w, 1024);
     // The arrow's box round the avatar's feet, below its name plate: the same view, but for the arrow.
-    const int x0 = conAvatar->sx - 120, y0 = conAvatar->sy - 90, x1 = conAvatar->sx + 120, y1 = conAvatar->sy + 40;
+    const int x0 = withAvatar->sx - 120, y0 = withAvatar->sy - 90, x1 = withAvatar->sx + 120, y1 = withAvatar->sy + 40;
     const auto& arrow = vyr_demo::kIndicatorColor;
     const auto& marca = vyr_demo::kColorMarkDestination;
     EXPECT_GT(con.Different(before, x0, y0, x1, y1), 100) << "the arrow at the avatar";
@@ -54,7 +54,7 @@ TEST_F(DemoRoads, Indicator)
     const int vx0 = 150, vy0 = 110, vx1 = 820, vy1 = 720;
     // The mark stands ahead on the point, further up the screen than the feet.
     EXPECT_EQ(before.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark before the notice";
-    EXPECT_GT(con.Cloth(vx0, vy0, vx1, conAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
+    EXPECT_GT(con.Cloth(vx0, vy0, vx1, withAvatar->sy - 20, marca, 40), 10) << "the mark ahead";
     // Arrived: neither the arrow nor the mark is drawn anywhere.
     EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, arrow, 40), 0) << "no arrow";
     EXPECT_EQ(arrived.Cloth(vx0, vy0, vx1, vy1, marca, 40), 0) << "no mark";

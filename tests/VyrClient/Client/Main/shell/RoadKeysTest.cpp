@@ -40,10 +40,10 @@ TEST_F(DemoRoads, Keys)
     const std::array<std::uint8_t, 4> menuBackground{18, 22, 34, 255}, menuStripe{255, 170, 50, 255};
     EXPECT_LT(chat.Near(400, 94, 880, 97, menuStripe, 20), 100) << "no menu's top line";
     // The next Escape opened the menu, over the bar: painted after it, its top line and back drawn.
-    std::map<std::string, int> conMenu = windows("shot_keys_chat_menu.png");
-    ASSERT_EQ(conMenu.count("CESCMenuGui"), 1u);
+    std::map<std::string, int> withMenu = windows("shot_keys_chat_menu.png");
+    ASSERT_EQ(withMenu.count("CESCMenuGui"), 1u);
     EXPECT_TRUE(barOpen("shot_keys_chat_menu.png")) << "escape does not close the chat";
-    EXPECT_GT(conMenu["CESCMenuGui"], conMenu["CChatGui"]) << "the menu over the bar";
+    EXPECT_GT(withMenu["CESCMenuGui"], withMenu["CChatGui"]) << "the menu over the bar";
     EXPECT_GT(chatMenu.Near(400, 94, 880, 97, menuStripe, 20), 480 * 3 * 8 / 10) << "the menu's top line";
     EXPECT_GT(chatMenu.Near(410, 600, 870, 620, menuBackground, 16), 460 * 20 * 8 / 10) << "the menu's back";
     // The bags opened under the menu open beneath it; the next Escape closed them and left the menu.

@@ -115,10 +115,10 @@ TEST_F(DemoRoads, Trade)
     EXPECT_EQ(TradeJade(saved, 798, 196, 1182, 580), 0) << "and out of the bags";
     // The X ends the visit with one request; the road ends with nothing targeted and no window open.
     EXPECT_EQ(peer.GameBodies(UG_BANK_END_REQ).size(), 1u);
-    const PngPicture fin2(dir + "/shot_end.png");
-    ASSERT_EQ(fin2.w, 1280) << "shot_end.png";
-    EXPECT_EQ(fin2.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
-    EXPECT_EQ(fin2.Near(420, 110, 530, 160, {255, 170, 50, 255}, 50), 0) << "no menu opened";
+    const PngPicture end2(dir + "/shot_end.png");
+    ASSERT_EQ(end2.w, 1280) << "shot_end.png";
+    EXPECT_EQ(end2.Near(102, 60, 300, 106, {255, 170, 50, 255}, 50), 0) << "the warehouse closed";
+    EXPECT_EQ(end2.Near(420, 110, 530, 160, {255, 170, 50, 255}, 50), 0) << "no menu opened";
     // The touch warehouse's four tabs read whole, the common warehouse's "Común" too.
     std::vector<std::string> tabs;
     for (const gui::CTextLayout::SLine& l :

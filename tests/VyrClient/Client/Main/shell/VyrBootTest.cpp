@@ -222,7 +222,7 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
         const char* nombre;
         std::vector<std::string> errors;
         std::string carpeta;
-        bool conCreateFail;
+        bool withCreateFail;
         std::string wanted;
     } caseRows[] = {
         {"before the folder, the cause alone", {"VYR " + cause}, "", false, cause + "\n"},
@@ -239,7 +239,7 @@ TEST(VyrBootNotice, TheBoxSaysItsCauseOnceAndNamesOnlyTheLogsWritten)
          cause + "\n\nVYR TABLA: falta\n\nEl registro completo está en vyrlog.txt, en la carpeta de datos /d."},
     };
     for (const auto& c : caseRows)
-        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.carpeta, c.conCreateFail), c.wanted) << c.nombre;
+        EXPECT_EQ(vyrNoticeText(cause, c.errors, c.carpeta, c.withCreateFail), c.wanted) << c.nombre;
 }
 
 // The start-up box's lines are broken where a reader expects it, never past
