@@ -24,7 +24,7 @@ std::vector<FileData> PlanSet(const OptionsSet& op)
         archivos.push_back(a);
     }
     archivos.push_back({"gui/fuente con espacio ñ.dat", 3000, uint32_t(chance()), false});
-    archivos.push_back({"terreno/cola_ceros.bin", 3 * 4096 + 100, uint32_t(chance()), true});
+    archivos.push_back({"terreno/zero_tail.bin", 3 * 4096 + 100, uint32_t(chance()), true});
     for (int i = 0; i < op.large; ++i) {
         FileData a;
         a.ruta = "paquetes/grande" + std::to_string(i) + ".pak";

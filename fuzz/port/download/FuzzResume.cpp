@@ -79,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int32_t codigo = kCodes[estado % std::size(kCodes)];
 
     vyr::ArchivoManifiesto file;
-    file.ruta = "datos/archivo.bin";
+    file.ruta = "datos/file.bin";
     file.tamano = std::max<int64_t>(0, int64_t(complete.size()) + int(flags & 7) - 3);
     file.sha = (flags & 8) ? std::string(64, '0') : Digest(complete);
 

@@ -131,9 +131,9 @@ TEST(QelFile, RelativeNamesFromDataCannotClimbOutOfTheFolder)
         EXPECT_NE(testing::internal::GetCapturedStderr().find("[vyr_fs] "), std::string::npos);
     }
     testing::internal::CaptureStderr();
-    EXPECT_EQ(qel_fopen("..\\creado.bin", "wb"), nullptr);
+    EXPECT_EQ(qel_fopen("..\\created.bin", "wb"), nullptr);
     testing::internal::GetCapturedStderr();
-    EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "creado.bin"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.Path() / "created.bin"));
 
     // Staying inside, and absolute paths the program builds, keep working.
     FILE* f = qel_fopen("sub\\..\\sub\\Inside.txt", "rb");

@@ -139,8 +139,8 @@ TEST_F(VyrConfigTest, LegacySectionIsImportedOnceWithoutOverwriting)
 
 TEST_F(VyrConfigTest, LegacyLinesWithANulByteAreLeftOut)
 {
-    TempFolder::Write("legado.ini", std::string("[AutoBatalla]\n\0clave=x\nbien=1\nmal=a\0b\n", 38));
-    EXPECT_EQ(vyr_config::ImportarIni("legado.ini", "AutoBatalla"), 1);
+    TempFolder::Write("legacy.ini", std::string("[AutoBatalla]\n\0clave=x\nbien=1\nmal=a\0b\n", 38));
+    EXPECT_EQ(vyr_config::ImportarIni("legacy.ini", "AutoBatalla"), 1);
     EXPECT_EQ(Get("AutoBatalla", "bien"), "1");
     EXPECT_EQ(Get("AutoBatalla", ""), "<missing>");
     EXPECT_EQ(Get("AutoBatalla", "mal"), "<missing>");
@@ -151,11 +151,11 @@ TEST_F(VyrConfigTest, LegacyLinesWithANulByteAreLeftOut)
 
 TEST_F(VyrConfigTest, MissingLegacyFileStillMarksTheImport)
 {
-    EXPECT_EQ(vyr_config::ImportarIni("no_existe.ini", "AutoBatalla"), 0);
+    EXPECT_EQ(vyr_config::ImportarIni("missing.ini", "AutoBatalla"), 0);
     EXPECT_NE(Ini().find("ini:AutoBatalla=1\n"), std::string::npos);
-    TempFolder::Write("no_existe.ini", "[AutoBatalla]\na=1\n");
+    TempFolder::Write("missing.ini", "[AutoBatalla]\na=1\n");
     vyr_config_detail::Download();
-    EXPECT_EQ(vyr_config::ImportarIni("no_existe.ini", "AutoBatalla"), 0);
+    EXPECT_EQ(vyr_config::ImportarIni("missing.ini", "AutoBatalla"), 0);
 }
 
 TEST_F(VyrConfigTest, FailedWriteLeavesTheOldFileIntact)

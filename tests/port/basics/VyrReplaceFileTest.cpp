@@ -71,7 +71,7 @@ TEST_F(VyrReplaceFile, ACacheWriteIsNeverSynced)
 
 TEST_F(VyrReplaceFile, AnInjectedFailureHitsOnlyFilesOfItsName)
 {
-    const std::string otra = m_tmp.File("otro.txt");
+    const std::string otra = m_tmp.File("other.txt");
     vyr_fs::FailReplace(ReplaceStep::Rename, "estado.txt");
     EXPECT_FALSE(vyr_fs::ReplaceFile(Path(), "nuevo", Durability::Cache).Ok());
     EXPECT_TRUE(vyr_fs::ReplaceFile(otra, "nuevo", Durability::Cache).Ok());
@@ -154,7 +154,7 @@ void Leave(Rest rest, const std::string& temporal, const std::string& neighbour)
 // through: a hard link to another file keeps that file's bytes.
 TEST_F(VyrReplaceFile, ALeftOverTemporaryFileIsRemovedBeforeTheWrite)
 {
-    const std::string neighbour = m_tmp.File("vecino.txt");
+    const std::string neighbour = m_tmp.File("neighbour.txt");
     for (Rest rest : {Rest::Nothing, Rest::OwnedFile, Rest::HardLink}) {
         TempFolder::Write(neighbour, "del vecino");
         Leave(rest, Path() + ".tmp", neighbour);

@@ -38,8 +38,8 @@ protected:
         ASSERT_TRUE(server.Launch(root));
         archivos = {{"uno.bin", 300000, 1, false},
                     {"sub/dos.bin", 5000, 2, false},
-                    {"vacio.bin", 0, 3, false},
-                    {"sub/tres.bin", 70000, 4, false}};
+                    {"empty.bin", 0, 3, false},
+                    {"sub/three.bin", 70000, 4, false}};
         m = vyr_tests::WriteSet(root, archivos, "f1");
     }
     void TearDown() override
@@ -102,12 +102,12 @@ TEST_F(DownloadFailures, CutAHalfResumesWithRange)
 
 TEST_F(DownloadFailures, OverloadRetriesWithPauses)
 {
-    server.AddRule(Rule("sub/tres.bin", Falla::Code, 2, 0, 503));
-    server.AddRule(Rule("sub/tres.bin", Falla::Code, 1, 0, 429));
+    server.AddRule(Rule("sub/three.bin", Falla::Code, 2, 0, 503));
+    server.AddRule(Rule("sub/three.bin", Falla::Code, 1, 0, 429));
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_EQ(c.waits, (std::vector<int32_t>{1000, 2000, 3000}));
-    EXPECT_TRUE(c.Log("reintento 3: HTTP 429 en sub/tres.bin")) << c.All();
+    EXPECT_TRUE(c.Log("reintento 3: HTTP 429 en sub/three.bin")) << c.All();
     EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 
     // Overload that never ends: the run fails after the attempts, the reason kept.
@@ -132,7 +132,7 @@ TEST_F(DownloadFailures, PauseAskedRespected)
     for (const auto& testCase : caseRows) {
         fs::remove_all(datos);
         server.Clear();
-        auto rule = Rule("sub/tres.bin", Falla::Code, 1, 0, 429);
+        auto rule = Rule("sub/three.bin", Falla::Code, 1, 0, 429);
         rule.retryAfter = testCase.valor;
         server.AddRule(rule);
         DownloadRun c = RunDownload(red, Options());
@@ -152,15 +152,15 @@ TEST_F(DownloadFailures, BytesWrongNeverAccept)
 
     fs::remove_all(datos);
     server.Clear();
-    server.AddRule(Rule("sub/tres.bin", Falla::BadBytes, -1, 10));
+    server.AddRule(Rule("sub/three.bin", Falla::BadBytes, -1, 10));
     DownloadRun bad = RunDownload(red, Options(2, 3));
     EXPECT_FALSE(bad.result.ok);
     EXPECT_EQ(bad.result.error,
-              "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/tres.bin");
+              "La descarga se cortó; al reintentar sigue donde quedó.\narchivo dañado tras 3 intentos: sub/three.bin");
     EXPECT_EQ(bad.waits, (std::vector<int32_t>{1000})) << "a copy that is wrong again waits before the next";
-    EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin"));
-    EXPECT_FALSE(fs::exists(datos + "/sub/tres.bin.part"));
-    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").count("sub/tres.bin"), 0u);
+    EXPECT_FALSE(fs::exists(datos + "/sub/three.bin"));
+    EXPECT_FALSE(fs::exists(datos + "/sub/three.bin.part"));
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").count("sub/three.bin"), 0u);
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
 
@@ -200,17 +200,17 @@ TEST_F(DownloadFailures, FilesPartialOfOtherRun)
 {
     fs::create_directories(datos + "/sub");
     const std::string one = LeerArchivo(root + "/uno.bin");
-    const std::string three = LeerArchivo(root + "/sub/tres.bin");
+    const std::string three = LeerArchivo(root + "/sub/three.bin");
     // Complete and right: moved into place without a request.
     std::ofstream(datos + "/uno.bin.part", std::ios::binary) << one;
     // Ends in 4096 zero bytes, as a preallocating writer leaves it: from 0.
-    std::ofstream(datos + "/sub/tres.bin.part", std::ios::binary) << three.substr(0, 100) << std::string(5000, '\0');
+    std::ofstream(datos + "/sub/three.bin.part", std::ios::binary) << three.substr(0, 100) << std::string(5000, '\0');
     // Longer than the entry: from 0.
     std::ofstream(datos + "/sub/dos.bin.part", std::ios::binary) << std::string(6000, 'x');
     DownloadRun c = RunDownload(red, Options());
     ASSERT_TRUE(c.result.ok) << c.All();
     EXPECT_TRUE(RequestsOf("uno.bin").empty());
-    EXPECT_EQ(RequestsOf("sub/tres.bin").at(0).rank, "");
+    EXPECT_EQ(RequestsOf("sub/three.bin").at(0).rank, "");
     EXPECT_EQ(RequestsOf("sub/dos.bin").at(0).rank, "");
     EXPECT_EQ(CheckWithSha256sum(datos, m), "");
     EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(one.size()));

@@ -139,7 +139,7 @@ TEST_F(DownloadNginx, FolderNewThen304ThenOnlyChanged)
     EXPECT_TRUE(first.Log("DESCARGA_OK version=v1 bytes=" + std::to_string(Sum(m1))));
     EXPECT_TRUE(fs::exists(datos + "/ConfigOptions.local.xml"));
     EXPECT_EQ(vyr::LeerEstado(datos + "/datos_estado.txt").size(), m1.archivos.size());
-    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/cola_ceros.bin"), 1u);
+    EXPECT_EQ(vyr::LeerEstado(datos + "/datos_ceros_ok.txt").count("terreno/zero_tail.bin"), 1u);
     AccessesNewAfterWait(m1.archivos.size() + 1);
 
     DownloadRun secondRun = RunDownload(red, Options());
@@ -236,7 +236,7 @@ TEST_F(DownloadNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
                                                        {"d.dat", 300, 4, false}};
     Publish(archivos, "v1");
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
-    std::ofstream(datos + "/mio.txt") << "del jugador";
+    std::ofstream(datos + "/mine.txt") << "del jugador";
     std::ofstream(datos + "/c.dat.part") << "resto";
     const auto keys = [this] {
         std::set<std::string> k;
@@ -245,7 +245,7 @@ TEST_F(DownloadNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
         return k;
     };
     const std::set<std::string> estado = {"datos_version.txt", "datos_etag.txt", "datos_estado.txt",
-                                          "datos_manifiesto.json", "datos_ceros_ok.txt", vyr::kConfigFile, "mio.txt"};
+                                          "datos_manifiesto.json", "datos_ceros_ok.txt", vyr::kConfigFile, "mine.txt"};
     const auto con = [&](std::initializer_list<std::string> mas) {
         std::set<std::string> k = estado;
         k.insert(mas.begin(), mas.end());
@@ -298,7 +298,7 @@ TEST_F(DownloadNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
                     << filePath;
         }
     }
-    EXPECT_EQ(LeerArchivo(datos + "/mio.txt"), "del jugador");
+    EXPECT_EQ(LeerArchivo(datos + "/mine.txt"), "del jugador");
 }
 
 TEST_F(DownloadNginx, A304WithoutManifestSavedValidAsksManifestAgain)
@@ -485,7 +485,7 @@ TEST_F(DownloadNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
         shaDe[a.ruta] = a.sha;
     ::setenv("VYR_DATA_URL", nginx.Url("/movil/").c_str(), 1);
     std::mt19937 chance(20261216);
-    const std::string output = carpeta + "/hijo.log";
+    const std::string output = carpeta + "/child.log";
     int finished = 0;
     for (int i = 0; i < 20; ++i) {
         vyr_tests::Process child;

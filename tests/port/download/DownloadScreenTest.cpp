@@ -87,7 +87,7 @@ TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
     vc.titulo.texto = "Descargando datos del juego";
     vc.detalle.texto = vyr::FormatearAvance(40 << 20, 100 << 20, 8.0);
     vc.barra.progreso = 0.4f;
-    const std::string png = carpeta + "/pantalla.png";
+    const std::string png = carpeta + "/screen.png";
     ASSERT_TRUE(vc.SavePng(png, 1280, 720));
     std::string formato;
     if (vyr_tests::Ejecutar("command -v identify") == 0) {
@@ -214,7 +214,7 @@ TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
     ASSERT_TRUE(server.Launch(carpeta + "/www"));
     const vyr::Manifiesto m =
         vyr_tests::WriteSet(carpeta + "/www", vyr_tests::PlanSet({10, 0, 0, 4096, 6}), "p2");
-    std::ofstream(carpeta + "/entrada.txt") << "e\n\nd\n";
+    std::ofstream(carpeta + "/input.txt") << "e\n\nd\n";
     const std::string output = carpeta + "/output.txt";
     ::setenv("VYR_DATA_URL", server.Url("/").c_str(), 1);
     ::setenv("VYR_LIMITED_NETWORK", "1", 1);
@@ -222,7 +222,7 @@ TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
     ::setenv("SDL_VIDEO_DRIVER", "ninguno", 1);
     vyr_tests::Process child;
     ASSERT_TRUE(
-        child.Launch({vyr_tests::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/entrada.txt", output));
+        child.Launch({vyr_tests::Program("vyrdownload"), carpeta + "/datos"}, carpeta + "/input.txt", output));
     ::unsetenv("VYR_DATA_URL");
     ::unsetenv("VYR_LIMITED_NETWORK");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);

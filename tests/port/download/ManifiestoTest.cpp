@@ -39,7 +39,7 @@ TEST(Manifiesto, Valid)
     EXPECT_EQ(m.archivos.at(0).ruta, inLimit);
 
     ASSERT_TRUE(vyr::LeerManifiesto(
-        Manifiesto(Entry("vacio.bin", "0", kShaEmpty) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
+        Manifiesto(Entry("empty.bin", "0", kShaEmpty) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
     ASSERT_EQ(m.archivos.size(), 2u);
     EXPECT_EQ(m.archivos[0].tamano, 0);
@@ -49,7 +49,7 @@ TEST(Manifiesto, Valid)
                                     m, &error))
         << error;
     ASSERT_TRUE(vyr::LeerManifiesto(
-        Manifiesto(Entry("vacio.bin", "0", kShaEmpty) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
+        Manifiesto(Entry("empty.bin", "0", kShaEmpty) + "," + Entry("con espacio/ñandú.dat", "5")), m, &error))
         << error;
     EXPECT_EQ(m.archivos[1].ruta, "con espacio/\xC3\xB1"
                                   "and\xC3\xBA.dat");

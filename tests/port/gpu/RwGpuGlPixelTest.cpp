@@ -189,7 +189,7 @@ TEST_F(GlGpu, ScreenVerticesDrawAsTheSameVerticesInAnyOtherFormat)
     EXPECT_LT(background, 64 * 64 / 2); // the quads cover most of the window
     for (size_t i = 0; i < screen.size(); i += 4)
         std::swap(screen[i], screen[i + 2]); // B, G, R, A to R, G, B, A for the file
-    EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_pantalla.png").c_str(), 64, 64, 4, screen.data(), 64 * 4), 0);
+    EXPECT_NE(stbi_write_png((VYR_BUILD_DIR + "/rwgpu_screen.png").c_str(), 64, 64, 4, screen.data(), 64 * 4), 0);
     rwgpuSetTexture(0, 0);
     rwgpuTextureDestroy(t);
 }
@@ -286,7 +286,7 @@ TEST_F(GlGpu, OneFrameOfTheTestSceneSavedAsPng)
     // B, G, R, A to R, G, B, A for the file.
     for (size_t i = 0; i < px.size(); i += 4)
         std::swap(px[i], px[i + 2]);
-    std::string ruta = VYR_BUILD_DIR + "/rwgpu_escena.png";
+    std::string ruta = VYR_BUILD_DIR + "/rwgpu_scene.png";
     ASSERT_NE(stbi_write_png(ruta.c_str(), 64, 64, 4, px.data(), 64 * 4), 0);
     FILE* f = std::fopen(ruta.c_str(), "rb");
     ASSERT_NE(f, nullptr);

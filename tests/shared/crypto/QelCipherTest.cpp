@@ -63,11 +63,11 @@ TEST_F(DesAgainstOpenssl, SameBytesAsOpensslUnderTheFoldedKey)
         CDes des;
         ASSERT_EQ(des.SetKey(reinterpret_cast<unsigned char*>(const_cast<char*>(clave)), int(std::strlen(clave))), 1);
         std::vector<char> lightOne = Random(4096, unsigned(std::strlen(clave)));
-        std::ofstream("claro.bin", std::ios::binary).write(lightOne.data(), std::streamsize(lightOne.size()));
+        std::ofstream("plain.bin", std::ios::binary).write(lightOne.data(), std::streamsize(lightOne.size()));
         std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " +
-                            Hex(des.FoldedKey(), 8) + " -in claro.bin -out cifrado.bin 2>/dev/null";
+                            Hex(des.FoldedKey(), 8) + " -in plain.bin -out ciphered.bin 2>/dev/null";
         ASSERT_EQ(std::system(orden.c_str()), 0) << orden;
-        std::vector<char> deOpenssl = Read("cifrado.bin");
+        std::vector<char> deOpenssl = Read("ciphered.bin");
         ASSERT_EQ(deOpenssl.size(), lightOne.size());
 
         std::vector<char> our(lightOne.size() + 8);

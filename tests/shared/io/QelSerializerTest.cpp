@@ -253,7 +253,7 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     std::string lightOne(4000, '\0');
     for (size_t i = 0; i < lightOne.size(); ++i)
         lightOne[i] = char(i * 7 + 3);
-    std::ofstream(Path("claro.bin"), std::ios::binary) << lightOne;
+    std::ofstream(Path("plain.bin"), std::ios::binary) << lightOne;
     CDes des;
     unsigned char clave[] = "tabla de datos";
     des.SetKey(clave, 14);
@@ -261,14 +261,14 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
     for (int i = 0; i < 8; ++i)
         std::snprintf(hex + 2 * i, 3, "%02x", des.FoldedKey()[i]);
     std::string orden = "openssl enc -des-ecb -nopad -provider legacy -provider default -K " + std::string(hex) +
-                        " -in " + Path("claro.bin") + " -out " + Path("cifrado.bin") + " 2>/dev/null";
+                        " -in " + Path("plain.bin") + " -out " + Path("ciphered.bin") + " 2>/dev/null";
     ASSERT_EQ(std::system(orden.c_str()), 0);
     Viewer s;
-    ASSERT_TRUE(s.LoadFile(Path("cifrado.bin").c_str(), true, "tabla de datos"));
+    ASSERT_TRUE(s.LoadFile(Path("ciphered.bin").c_str(), true, "tabla de datos"));
     ASSERT_EQ(s.GetDataSize(), 4000);
     EXPECT_EQ(std::memcmp(s.Data(), lightOne.data(), lightOne.size()), 0);
 
-    std::vector<char> encrypted = Read(Path("cifrado.bin"));
+    std::vector<char> encrypted = Read(Path("ciphered.bin"));
     Viewer m;
     ASSERT_TRUE(m.LoadFile(encrypted.data(), int(encrypted.size()), true, "tabla de datos"));
     EXPECT_EQ(std::memcmp(m.Data(), lightOne.data(), lightOne.size()), 0);
@@ -276,13 +276,13 @@ TEST_F(CQelFileSerializerTest, DeciphersWhatOpensslEnciphered)
 
 TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
 {
-    std::ofstream(Path("vacio.bin"), std::ios::binary);
+    std::ofstream(Path("empty.bin"), std::ios::binary);
     Viewer s;
     s << 5 << 6;
     int read;
     s >> read;
-    EXPECT_FALSE(s.LoadFile(Path("vacio.bin").c_str(), false, nullptr));
-    EXPECT_FALSE(s.LoadFile(Path("no existe.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.LoadFile(Path("empty.bin").c_str(), false, nullptr));
+    EXPECT_FALSE(s.LoadFile(Path("no exists.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.LoadFile(static_cast<const char*>(nullptr), false, nullptr));
     EXPECT_FALSE(s.LoadFile("abc", 0, false, nullptr));
     EXPECT_FALSE(s.LoadFile("abc", -3, false, nullptr));
@@ -292,18 +292,18 @@ TEST_F(CQelFileSerializerTest, FailuresLoseNothing)
 
     // A refused key (over 40 characters) fails the save and the old file stays whole.
     std::string previous = "contenido anterior";
-    std::ofstream(Path("guardado.bin"), std::ios::binary) << previous;
+    std::ofstream(Path("saved.bin"), std::ios::binary) << previous;
     std::string longText(41, 'k');
-    EXPECT_FALSE(s.SaveFile(Path("guardado.bin").c_str(), true, longText.c_str()));
-    std::vector<char> left = Read(Path("guardado.bin"));
+    EXPECT_FALSE(s.SaveFile(Path("saved.bin").c_str(), true, longText.c_str()));
+    std::vector<char> left = Read(Path("saved.bin"));
     EXPECT_EQ(std::string(left.begin(), left.end()), previous);
-    EXPECT_FALSE(fs::exists(Path("guardado.bin.tmp")));
+    EXPECT_FALSE(fs::exists(Path("saved.bin.tmp")));
     EXPECT_FALSE(s.SaveFile(Path("no/such/folder/x.bin").c_str(), false, nullptr));
     EXPECT_FALSE(s.SaveFile(nullptr, false, nullptr));
 
     // A plain save writes the unread count from the buffer start.
-    ASSERT_TRUE(s.SaveFile(Path("guardado.bin").c_str(), false, nullptr));
-    EXPECT_EQ(fs::file_size(Path("guardado.bin")), 4u);
+    ASSERT_TRUE(s.SaveFile(Path("saved.bin").c_str(), false, nullptr));
+    EXPECT_EQ(fs::file_size(Path("saved.bin")), 4u);
 }
 
 TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFile)
@@ -312,14 +312,14 @@ TEST_F(CQelFileSerializerTest, AFailedWriteOrRenameFailsTheSaveAndKeepsTheOldFil
     s << 1 << 2;
     for (vyr_fs::ReplaceStep replaceStep : {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(replaceStep));
-        std::ofstream(Path("guardado.bin"), std::ios::binary) << "anterior";
-        vyr_fs::FailReplace(replaceStep, "guardado.bin");
-        EXPECT_FALSE(s.SaveFile(Path("guardado.bin").c_str(), false, nullptr));
-        EXPECT_FALSE(s.SaveFile(Path("guardado.bin").c_str(), true, "clave"));
+        std::ofstream(Path("saved.bin"), std::ios::binary) << "anterior";
+        vyr_fs::FailReplace(replaceStep, "saved.bin");
+        EXPECT_FALSE(s.SaveFile(Path("saved.bin").c_str(), false, nullptr));
+        EXPECT_FALSE(s.SaveFile(Path("saved.bin").c_str(), true, "clave"));
         vyr_fs::FailReplace(vyr_fs::ReplaceStep::None);
-        std::vector<char> left = Read(Path("guardado.bin"));
+        std::vector<char> left = Read(Path("saved.bin"));
         EXPECT_EQ(std::string(left.begin(), left.end()), "anterior");
-        EXPECT_FALSE(fs::exists(Path("guardado.bin.tmp")));
+        EXPECT_FALSE(fs::exists(Path("saved.bin.tmp")));
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(CQelUnzipTest, EveryEntryMatchesUnzipFromFileAndFromMemory)
     WriteFiles(m_dir / "src/top.txt", "top level\n");
     WriteFiles(m_dir / "src/vacio.dat", "");
     WriteFiles(m_dir / "src/dir/sub/a.t", "nested entry");
-    WriteFiles(m_dir / "src/dir/sub/binario.bin", binaryData);
+    WriteFiles(m_dir / "src/dir/sub/binary.bin", binaryData);
     WriteFiles(m_dir / "src/dir/otro/ruido.bin", std::string(5000, 'x') + binaryData.substr(0, 3000));
     fs::create_directories(m_dir / "src/dir/empty_folder");
 

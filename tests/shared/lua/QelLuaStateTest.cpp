@@ -224,7 +224,7 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
 {
     namespace fs = std::filesystem;
     TempFolder tmp{"vyr_luahostil_", TempFolder::Stay};
-    const fs::path witness = tmp.Path() / "testigo.txt";
+    const fs::path witness = tmp.Path() / "witness.txt";
     TempFolder::Write(witness, "intacto");
     fs::create_directories(tmp.Path() / "script");
     m_lua.SetScriptFolder((tmp.Path() / "script").c_str());
@@ -247,7 +247,7 @@ TEST_F(CQelLuaStateTest, HostileScriptsEndWithAnErrorAndTheStateLivesOn)
         {"debug.getupvalue(load, 1)", "global 'debug'"},
         {"package.loadlib('libc.so.6', 'system')", "global 'package'"},
         {"dofile(" + t + ")", "not a file of the script folder"},
-        {"assert(loadfile('../testigo.txt'))", "not a file of the script folder"},
+        {"assert(loadfile('../witness.txt'))", "not a file of the script folder"},
         {"require('io')", "not found"},
         {"dofile()", "bad argument"},
         {"load(string.dump(function() end))()", "attempt to call a nil value"},

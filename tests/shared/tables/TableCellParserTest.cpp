@@ -120,13 +120,13 @@ TEST(TableCellParser, HexToDec)
 TEST(TableCellParser, ReportsAreFormattedAndCut)
 {
     table_test::ReportSink sink;
-    CTable::CallErrorCallbackFunction("[File] : %S (%d/%u) %s", u"tabla.xml", -3, 7u, "narrow");
-    CTable::CallErrorCallbackFunction(L"[File] : %s id %u", u"ancho.xml", 12u);
+    CTable::CallErrorCallbackFunction("[File] : %S (%d/%u) %s", u"table.xml", -3, 7u, "narrow");
+    CTable::CallErrorCallbackFunction(L"[File] : %s id %u", u"width.xml", 12u);
     const std::string longText(3000, 'x');
     CTable::CallErrorCallbackFunction("%s", longText.c_str());
     ASSERT_EQ(sink.Reports().size(), 3u);
-    EXPECT_EQ(sink.Reports()[0], "[File] : tabla.xml (-3/7) narrow");
-    EXPECT_EQ(sink.Reports()[1], "[File] : ancho.xml id 12");
+    EXPECT_EQ(sink.Reports()[0], "[File] : table.xml (-3/7) narrow");
+    EXPECT_EQ(sink.Reports()[1], "[File] : width.xml id 12");
     EXPECT_EQ(sink.Reports()[2].size(), 1024u);
 }
 

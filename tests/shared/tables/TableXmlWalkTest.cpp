@@ -26,13 +26,13 @@ TEST(TableXmlWalk, ReadsRowsByPositionAndKeepsFirstDuplicate)
                    {{"1", "10", "Norte", "1"}, {"2", "@", "Sur", "0"}, {"1", "99", "Otro", "0"}}};
     CWorldZoneTable table;
     table.Create(65001);
-    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data), u"zona.xml"));
+    ASSERT_TRUE(LoadXmlText(table, CTableWriter::ToXml(data), u"zone.xml"));
     ASSERT_EQ(table.GetNumberOfTables(), 2u);
     EXPECT_EQ(zone(table, 1)->worldTblidx, 10u);
     EXPECT_EQ(std::u16string(zone(table, 1)->wszName_Text), u"Norte");
     EXPECT_TRUE(zone(table, 1)->bForbidden_Vehicle);
     EXPECT_EQ(zone(table, 2)->worldTblidx, 0xFFFFFFFFu);
-    EXPECT_TRUE(sink.Contains("[File] : zona.xml\r\n Table Tblidx[1] is Duplicated "));
+    EXPECT_TRUE(sink.Contains("[File] : zone.xml\r\n Table Tblidx[1] is Duplicated "));
     EXPECT_EQ(table.GetCodePage(), 65001u);
 }
 
@@ -140,7 +140,7 @@ TEST(TableXmlWalk, CellTextsAsTheDomGivesThem)
         const bool ascii = std::all_of(c.cell.begin(), c.cell.end(), [](char b) { return b >= 0; });
         CCharTitleTable fromText;
         ASSERT_TRUE(!ascii || LoadXmlText(fromText, xml)) << c.cell;
-        const std::string path = (tmp.Path() / "titulos.xml").string();
+        const std::string path = (tmp.Path() / "titles.xml").string();
         CTableWriter::WriteFile(path, xml);
         const std::u16string widePath(path.begin(), path.end());
         CCharTitleTable fromFile;
@@ -209,7 +209,7 @@ TEST(TableXmlWalk, FileLoadsWalkRowsAndCellsAsTheTree)
     TempFolder tmp{"vyr_table_tests_flatwalk_", TempFolder::Stay};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string path = (tmp.Path() / "zona.xml").string();
+        const std::string path = (tmp.Path() / "zone.xml").string();
         CTableWriter::WriteFile(path, c.xml);
         const std::u16string widePath(path.begin(), path.end());
 

@@ -416,17 +416,17 @@ TEST(CVyrUserScript, QuitPushesTheQuitAfterTheFramesCapture)
     ASSERT_TRUE(SDL_Init(SDL_INIT_EVENTS)) << SDL_GetError();
     for (SDL_Event e; SDL_PollEvent(&e);) {
     }
-    ::setenv("VYR_SHOT", "/tmp/ultimo.png", 1);
+    ::setenv("VYR_SHOT", "/tmp/last.png", 1);
     CVyrUserScript script;
-    ASSERT_TRUE(script.LoadText("shot /tmp/antes.png\nquit\n", "g.txt")) << script.Error();
+    ASSERT_TRUE(script.LoadText("shot /tmp/before.png\nquit\n", "g.txt")) << script.Error();
     script.Advance();
-    EXPECT_EQ(script.TakeCapture(), "/tmp/antes.png");
+    EXPECT_EQ(script.TakeCapture(), "/tmp/before.png");
     SDL_Event e{};
     EXPECT_FALSE(SDL_PollEvent(&e)) << "the close waits for the frame's capture";
     EXPECT_FALSE(script.Complete());
     script.Advance();
     EXPECT_TRUE(script.Complete());
-    EXPECT_EQ(script.TakeCapture(), "/tmp/ultimo.png");
+    EXPECT_EQ(script.TakeCapture(), "/tmp/last.png");
     ASSERT_TRUE(SDL_PollEvent(&e));
     EXPECT_EQ(e.type, SDL_EVENT_QUIT);
     ::unsetenv("VYR_SHOT");
@@ -470,7 +470,7 @@ TEST(CVyrUserScript, ReplyAfterFramesCountsFromTheStepTheUserDidBeforeThem)
     CPacketProc* pump = CPacketProc::GetInstance();
     const std::uint8_t body[] = {0xC6, 0x14, 0};
     CVyrUserScript script;
-    ASSERT_TRUE(script.LoadText("shot /tmp/antes.png\nframes 3\nreply 5318\nframes 1\n", "g.txt"))
+    ASSERT_TRUE(script.LoadText("shot /tmp/before.png\nframes 3\nreply 5318\nframes 1\n", "g.txt"))
         << script.Error();
     script.Advance(); // the picture, then the first frame
     pump->CountReceived(body, sizeof body);
@@ -479,7 +479,7 @@ TEST(CVyrUserScript, ReplyAfterFramesCountsFromTheStepTheUserDidBeforeThem)
     EXPECT_TRUE(script.Complete()) << script.Pending();
     // With none read after the picture it still waits.
     CVyrUserScript sin;
-    ASSERT_TRUE(sin.LoadText("shot /tmp/antes.png\nframes 3\nreply 5318\nframes 1\n", "g.txt"));
+    ASSERT_TRUE(sin.LoadText("shot /tmp/before.png\nframes 3\nreply 5318\nframes 1\n", "g.txt"));
     for (int i = 0; i < 7; ++i)
         sin.Advance();
     EXPECT_EQ(sin.CurrentStep(), 2u) << sin.Pending();

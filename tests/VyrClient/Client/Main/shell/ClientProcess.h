@@ -167,7 +167,7 @@ protected:
         server.StopServing();
         // A failed run leaves its screens beside the build, for whoever reads the failure.
         if (HasFailure()) {
-            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
+            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "failures" /
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
             std::error_code error;
             fs::create_directories(kept, error);

@@ -244,11 +244,11 @@ protected:
     void TearDown() override
     {
         if (HasFailure()) {
-            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "fallos" /
+            const fs::path kept = fs::path(VYR_BUILD_DIR) / "tests" / "failures" /
                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
             fs::create_directories(kept);
             std::ofstream(kept / "output.txt") << Output();
-            std::ofstream requests(kept / "peticiones.txt");
+            std::ofstream requests(kept / "requests.txt");
             for (const std::string& linea : m_requests)
                 requests << linea << "\n";
         }

@@ -185,7 +185,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
     ::setenv("VYR_SESSION_DIR", (dir / "sesion").c_str(), 1);
     ::setenv("VYR_QUIT_AFTER_MS", "20000", 1);
     const std::string script = (dir / "script.txt").string();
-    const std::string png = (dir / "ultimo.png").string();
+    const std::string png = (dir / "last.png").string();
     const struct {
         const char* testCase;
         const char* frameMs; // null: on the clock

@@ -266,7 +266,7 @@ TEST(VyrBootNotice, TheBoxsLinesAreBrokenWithinTheirWidth)
 
     // The box of a folder that is not the game's, with a long name: every line within the box's width.
     const std::string carpeta = "/home/alguien/Documentos de la familia con un nombre bastante largo/fotos de las "
-                                "vacaciones/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio_del_todo";
+                                "vacaciones/a_folder_with_a_very_long_name_and_not_one_blank_anywhere_in_it_at_all";
     const std::string cause = "La carpeta de datos " + carpeta +
                               " no es la de los datos del juego: tiene otros archivos (agenda.txt, fotos, notas.txt y "
                               "1 más) y ni datos_manifiesto.json ni el estado de una descarga.";

@@ -209,7 +209,7 @@ TEST_F(VyrClientProcess, EachFrameWritesItsStageAndWorkTimeWhenAsked)
 {
     WriteTables();
     const SavedEnvironment environment({"VYR_FRAME_TIMES"});
-    const std::string times = dir + "/tiempos.txt";
+    const std::string times = dir + "/times.txt";
     ::setenv("VYR_FRAME_TIMES", times.c_str(), 1);
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "800", 1);
@@ -238,7 +238,7 @@ TEST_F(VyrClientProcess, AScriptEndsTheRunWithQuit)
     WriteTables();
     ::setenv("VYR_FRAME_MS", "16", 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard
-    ::setenv("VYR_SHOT", (dir + "/ultimo.png").c_str(), 1);
+    ::setenv("VYR_SHOT", (dir + "/last.png").c_str(), 1);
     std::ofstream(dir + "/script.txt") << "wait VYR cliente iniciado\nframes 3\nquit\n";
     Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
     EXPECT_EQ(Finish(), 0) << Output();
@@ -247,7 +247,7 @@ TEST_F(VyrClientProcess, AScriptEndsTheRunWithQuit)
     EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
 #if VYR_HAS_ENGINE
-    EXPECT_TRUE(fs::exists(dir + "/ultimo.png")) << s;
+    EXPECT_TRUE(fs::exists(dir + "/last.png")) << s;
 #endif
 }
 
@@ -399,7 +399,7 @@ TEST_F(VyrClientProcess, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     };
     const std::vector<std::string> notOurs = {
         user + "/notas.txt.tmp",       personaje + "/Otro.opt.tmp", Data() + "/Account.opt.tmp",
-        Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/otra.bin.tmp",
+        Data() + "/data/mapa.tbl.tmp", personaje + "/Gaugel.opt",   dir + "/sesion/another.bin.tmp",
         Data() + "/notas.txt.tmp",
     };
     // The file a cut save was replacing keeps its old contents whole.
@@ -450,7 +450,7 @@ TEST_F(VyrClientProcess, ServerDownWithoutInputRetriesThenFails)
 // folder that is not the game's is left as it was found.
 TEST_F(VyrClientProcess, AnUnusableDataFolderIsNamedWithItsCause)
 {
-    const std::string file = dir + "/un_archivo";
+    const std::string file = dir + "/a_file";
     std::ofstream(file) << "no soy una carpeta";
     const std::string emptyOne = dir + "/vacia";
     fs::create_directories(emptyOne);
@@ -723,7 +723,7 @@ TEST_F(VyrClientProcess, AClosedLoginServerIsShownInAnAlarmBox)
 #endif
     WriteTables();
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
-    const std::string png = dir + "/cerrado.png";
+    const std::string png = dir + "/closed.png";
     ::setenv("VYR_SHOT", png.c_str(), 1);
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_tests::PortFree())});
     EXPECT_EQ(Finish(), 0) << Output();
@@ -754,7 +754,7 @@ TEST_F(VyrClientProcess, AnAlarmWithoutItsTextStillHasItsButton)
             textList.emplace_back(clave, texto);
     ASSERT_TRUE(vyr_dialogs_tools::LanguageFileWriter::WriteDisplayTexts(language, textList));
     ::setenv("VYR_QUIT_AFTER_MS", "5000", 1);
-    const std::string png = dir + "/sin_texto.png";
+    const std::string png = dir + "/no_text.png";
     ::setenv("VYR_SHOT", png.c_str(), 1);
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(vyr_tests::PortFree())});
     EXPECT_EQ(Finish(), 0) << Output();
@@ -855,7 +855,7 @@ protected:
     // Captures the screen until `listo` holds of it (a guard of 10 s, not a measure); the last capture.
     PngPicture WaitScreen(const std::function<bool(const PngPicture&)>& listo)
     {
-        const std::string png = dir + "/pantalla.png";
+        const std::string png = dir + "/screen.png";
         for (int i = 0; i < 200; ++i) {
             X("import -window root " + png);
             PngPicture shot(png);
@@ -1013,7 +1013,7 @@ void VyrClientWindow::LoginLaidOutForItsSize(const SLoginLayout& l)
 void VyrClientWindow::TheBoxOfAFolderNotTheGamesFitsTheScreen()
 {
     const std::string foreign = dir + "/Documentos de la familia con un nombre bastante largo/fotos de las vacaciones " +
-                              "del verano pasado/una_carpeta_con_un_nombre_muy_largo_y_sin_un_solo_blanco_en_medio";
+                              "del verano pasado/a_folder_with_a_very_long_name_and_not_one_blank_anywhere_in_it";
     fs::create_directories(foreign + "/fotos");
     std::ofstream(foreign + "/notas.txt") << "la compra";
     std::ofstream(foreign + "/agenda.txt") << "a";
@@ -1111,8 +1111,8 @@ TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
 {
     WriteTables();
     const auto geometry = [&] {
-        X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometria.txt");
-        return ReadFile(dir + "/geometria.txt");
+        X("xdotool search --sync --name Vyr getwindowgeometry > " + dir + "/geometry.txt");
+        return ReadFile(dir + "/geometry.txt");
     };
     Launch({"sin_descarga=1"});
     ASSERT_TRUE(WaitForText("VYR stage LogIn created")) << Output();
@@ -1539,15 +1539,15 @@ TEST_F(VyrClientProcess, AWorldEnteredAtNightDarkensByItsScriptsLevel)
     ASSERT_TRUE(peer.Start());
     WriteTables();
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
-    std::ofstream(dir + "/road.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot noche.png\n";
+    std::ofstream(dir + "/road.txt") << EntryScript() << "wait shot_game.png\npause 3000\nshot night.png\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
             "script=" + dir + "/road.txt"});
-    const bool arrived = WaitForText("VYR shot " + dir + "/noche.png");
+    const bool arrived = WaitForText("VYR shot " + dir + "/night.png");
     client.Signal(SIGTERM);
     Finish();
     peer.Stop();
     ASSERT_TRUE(arrived) << Output();
-    const PngPicture night(dir + "/noche.png");
+    const PngPicture night(dir + "/night.png");
     ASSERT_EQ(night.w, 1024);
     auto night155 = [](unsigned char c) { return static_cast<std::uint8_t>(c * 155 / 255); };
     auto less100 = [](unsigned char c) { return static_cast<std::uint8_t>(c > 100 ? c - 100 : 0); };
@@ -1572,14 +1572,14 @@ TEST_F(VyrClientProcess, RainAndTheSunsFlareShowOverTheBareWorld)
     VYR_SKIP_UNLESS_INSTALLED(false, "the screens need the engine");
 #endif
     WriteTables();
-    ASSERT_TRUE(CaptureInWorld("mundo.png", 60)) << Output();
+    ASSERT_TRUE(CaptureInWorld("world.png", 60)) << Output();
     fs::remove(Data() + "/user/SystemEnv.txt");
-    ASSERT_TRUE(CaptureInWorld("lluvia.png", 60, "seen VYR game: weather rain starts\n")) << Output();
+    ASSERT_TRUE(CaptureInWorld("rain.png", 60, "seen VYR game: weather rain starts\n")) << Output();
     const std::string registro = Output();
     ASSERT_TRUE(vyr_demo::WriteWeatherOff(Data()));
     ASSERT_TRUE(vyr_demo::WriteWorldDemo(Data()));
-    ASSERT_TRUE(CaptureInWorld("destello.png", 60)) << Output();
-    const PngPicture sin(dir + "/mundo.png"), rain(dir + "/lluvia.png"), flare(dir + "/destello.png");
+    ASSERT_TRUE(CaptureInWorld("flare.png", 60)) << Output();
+    const PngPicture sin(dir + "/world.png"), rain(dir + "/rain.png"), flare(dir + "/flare.png");
     ASSERT_EQ(sin.w, 1024);
     ASSERT_EQ(rain.w, 1024);
     ASSERT_EQ(flare.w, 1024);
@@ -1689,8 +1689,8 @@ TEST_F(VyrClientProcess, TheNextStartLogsInWithTheSavedSessionsToken)
     ASSERT_TRUE(peer.Start());
     WriteTables();
     const std::string server = "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login));
-    std::ofstream(dir + "/entrada.txt") << EntryScript();
-    Launch({"sin_descarga=1", server, "script=" + dir + "/entrada.txt"});
+    std::ofstream(dir + "/input.txt") << EntryScript();
+    Launch({"sin_descarga=1", server, "script=" + dir + "/input.txt"});
     const bool saved = WaitForText("VYR sesion: token guardado=1");
     client.Signal(SIGTERM);
     Finish();
@@ -1726,7 +1726,7 @@ TEST_F(VyrClientProcess, TheLoginScreensExitButtonEndsTheClientCleanly)
     vyr::netpeer::DemoRoadPeer peer;
     ASSERT_TRUE(peer.Start());
     WriteTables();
-    const std::string script = dir + "/salir.txt";
+    const std::string script = dir + "/quit.txt";
     std::ofstream(script) << "wait VYR login state=4\nframes 5\nclick LogInGui ExitButton\n";
     Launch({"sin_descarga=1", "server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)), "script=" + script});
     // Nothing else ends this run: without the button it would go on.
@@ -1841,9 +1841,9 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     ASSERT_TRUE(peer.Start());
     ::setenv("VYR_SHOTS", dir.c_str(), 1);
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: without the fault handled the run would stay in the world
-    std::ofstream(dir + "/entrada.txt") << EntryScript();
+    std::ofstream(dir + "/input.txt") << EntryScript();
     const std::vector<std::string> args{"server=127.0.0.1:" + std::to_string(peer.Port(peer.Login)),
-                                        "script=" + dir + "/entrada.txt"};
+                                        "script=" + dir + "/input.txt"};
     Launch(args);
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
@@ -1896,9 +1896,9 @@ TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
     Launch({"sin_descarga=1", "script=" + script});
     EXPECT_EQ(Finish(), 1);
     EXPECT_NE(Output().find("VYR script: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
-    Launch({"sin_descarga=1", "script=" + dir + "/no_hay.txt"});
+    Launch({"sin_descarga=1", "script=" + dir + "/none_here.txt"});
     EXPECT_EQ(Finish(), 1);
-    EXPECT_NE(Output().find("VYR script: no se pudo leer " + dir + "/no_hay.txt"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR script: no se pudo leer " + dir + "/none_here.txt"), std::string::npos) << Output();
 }
 
 // A chat filter turned off and applied in the options window, then the
