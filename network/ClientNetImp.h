@@ -104,22 +104,18 @@ public:
         std::uint64_t sendCapacity = std::uint64_t{kDefaultMaxPacketSize} * kDefaultMaxPacketCount;
         RecvBytes recvBuffer;
         std::uint64_t parseOffset = 0;
-        // The send side, down to ioSend, is guarded by the engine's push lock
-        // (m_pushLock), not its lock, so the I/O thread's other bookkeeping
-        // never stalls a push; it sits on cache lines apart from what the I/O
-        // thread writes. pushOpen: connected, no disconnect asked for.
+        // The pushing side, pushOpen and sendSequence and the pushing half
+        // of sendBuffer, is guarded by the engine's push lock (m_pushLock),
+        // which the I/O thread takes only to queue a keep-alive or to change
+        // pushOpen: pushes never wait for its sending, which reads the other
+        // half of sendBuffer without a lock. pushOpen: connected, no
+        // disconnect asked for.
         alignas(kCacheLine) bool pushOpen = false;
         std::uint32_t sendSequence = 0;
         CNetSendBuffer sendBuffer;
-        // Bytes the I/O thread took from sendBuffer and writes to the socket
-        // without a lock; inFlight and inFlightHeld mirror them for the
-        // capacity check and the statistics.
-        std::uint64_t inFlight = 0;
-        std::uint64_t inFlightHeld = 0;
-        // The I/O thread's own: its writing buffer, the kept packets it draws
-        // on without the lock and the frames of one read.
-        alignas(kCacheLine) CNetSendBuffer ioSend;
-        std::uint32_t recvSequence = 0;
+        // The I/O thread's own: the kept packets it draws on without the lock
+        // and the frames of one read.
+        alignas(kCacheLine) std::uint32_t recvSequence = 0;
         std::vector<CQelPacket*> ioFree;
         std::uint64_t ioFreeDrawn = 0;
         std::vector<CQelPacket*> staged;
@@ -177,7 +173,7 @@ public:
         bool listed = false;
 
         // With m_pushLock held.
-        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent() + inFlight; }
+        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent(); }
         bool RecvFull() const { return recvQueuedBytes >= recvBound; }
     };
 
@@ -289,6 +285,7 @@ private:
     // Without the lock: the whole frames of the receive buffer that the
     // reading rules let through, as packets in record.staged.
     static void StageFrames(SConn& record);
+    static void PrefetchKeptPackets(const std::vector<CQelPacket*>& kept);
     // Under the lock: queues the staged packets.
     static void CommitStaged(SConn& record);
     static void SeenByPump(SConn& record);
@@ -297,8 +294,8 @@ private:
     static bool MayReceive(SConn& record);
     bool FrameReceived(SConn& record);
     // With m_pushLock held; the length is checked by the caller.
-    static void AppendFrame(SConn& record, const unsigned char* body, int length);
-    std::uint64_t LockedUnsentBytes(const SConn& record) const;
+    // False without memory for it.
+    static bool AppendFrame(SConn& record, const unsigned char* body, int length);
     // With the engine lock held, after state or disconnectPhase changed.
     void UpdatePushOpen(SConn& record);
     void QueueEvent(SConn& record, int code);

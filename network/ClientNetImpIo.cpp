@@ -74,7 +74,7 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
                     record->recvPaused = true;
                 else
                     events |= POLLIN;
-                if (LockedUnsentBytes(*record) > 0) {
+                if (!record->sendBuffer.Drained()) {
                     events |= POLLOUT;
                     sending.push_back(polls.size());
                 }
@@ -139,16 +139,19 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
     if (record.state != STATE_CONNECTED)
         return;
 
-    if (keepAliveDue)
+    if (keepAliveDue) {
         TrimFreePackets(record);
-    if (keepAliveDue && record.disconnectPhase == PHASE_NONE) {
-        bool queued = false;
+        bool queued = true;
         {
             std::lock_guard<CNetLock> send(m_pushLock);
-            if (record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity) {
+            // A burst's blocks are let go once it is over, however long the
+            // pushes stay away.
+            record.sendBuffer.Reclaim();
+            record.sendBuffer.TrimSpares();
+            if (record.disconnectPhase == PHASE_NONE) {
                 const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
-                AppendFrame(record, body, sizeof(body));
-                queued = true;
+                queued = record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity &&
+                         AppendFrame(record, body, sizeof(body));
             }
         }
         if (!queued)
@@ -167,7 +170,7 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
             CloseConn(record, "Disconnect");
         return;
     }
-    if (record.disconnectPhase == PHASE_REQUESTED && (LockedUnsentBytes(record) == 0 || now >= record.deadline)) {
+    if (record.disconnectPhase == PHASE_REQUESTED && (record.sendBuffer.Drained() || now >= record.deadline)) {
         ::shutdown(record.socket, SHUT_WR);
         record.disconnectPhase = PHASE_LINGERING;
         record.deadline = now + kLingerTime;
@@ -264,29 +267,19 @@ void CClientNetImp::CloseConn(SConn& record, const char* reason)
 }
 
 // Only this thread sends on, closes or changes the state of a socket, so the
-// bytes already taken from the pushers' buffer are written without a lock,
-// and the engine lock is taken only on an error; until the socket has taken
-// them they still count against the send capacity.
+// send buffer is read and the socket written without a lock; the engine lock
+// is taken only on an error. Bytes count against the send capacity until the
+// socket has taken them.
 bool CClientNetImp::SendUnlocked(SConn& record)
 {
     if (record.state != STATE_CONNECTED)
         return true;
     const int fd = record.socket;
-    // Held blocks stay within the capacity and a partly filled block in each
-    // buffer.
-    const std::uint64_t block = CNetSendBuffer::kBlockSize;
-    const auto maxBlocks = static_cast<std::size_t>((record.sendCapacity + block - 1) / block + 2);
-    {
-        std::lock_guard<CNetLock> send(m_pushLock);
-        record.sendBuffer.MoveInto(record.ioSend, maxBlocks);
-        record.inFlight = record.ioSend.Unsent();
-        // Its spares are beyond the bound and dropped at once, below.
-        record.inFlightHeld = record.ioSend.BytesInUse();
-    }
-    record.ioSend.DropSpares();
     int error = 0;
-    while (record.ioSend.Unsent() > 0) {
-        const std::span<const unsigned char> front = record.ioSend.Front();
+    for (;;) {
+        const std::span<const unsigned char> front = record.sendBuffer.Front();
+        if (front.empty())
+            break;
         const ssize_t sent = ::send(fd, front.data(), std::min(front.size(), kIoChunk), MSG_NOSIGNAL);
         if (sent < 0) {
             if (errno == EINTR)
@@ -295,24 +288,17 @@ bool CClientNetImp::SendUnlocked(SConn& record)
                 error = errno;
             break;
         }
-        record.ioSend.Consume(static_cast<std::size_t>(sent));
+        record.sendBuffer.Consume(static_cast<std::size_t>(sent));
     }
     if (error != 0) {
         std::lock_guard<CNetLock> guard(m_lock);
         Log("send: error %d", error);
+        // Closed, the record takes no more pushes: what is left is dropped.
         CloseConn(record, "error de send");
-        record.ioSend.Clear();
+        for (auto rest = record.sendBuffer.Front(); !rest.empty(); rest = record.sendBuffer.Front())
+            record.sendBuffer.Consume(rest.size());
     }
-    bool drained = false;
-    {
-        std::lock_guard<CNetLock> send(m_pushLock);
-        record.ioSend.GiveSparesTo(record.sendBuffer, maxBlocks);
-        record.inFlight = record.ioSend.Unsent();
-        record.inFlightHeld = record.ioSend.BytesInUse();
-        drained = record.UnsentBytes() == 0;
-    }
-    record.ioSend.DropSpares();
-    return drained;
+    return record.sendBuffer.Drained();
 }
 
 // The receive buffer belongs to this thread: reads land in it and become
@@ -395,6 +381,7 @@ void CClientNetImp::StageFrames(SConn& record)
         if (size - offset < frameSize || static_cast<unsigned>(frame[2] | (frame[3] << 8)) != (sequence & 0xFFFFu))
             break;
         CQelPacket* packet = nullptr;
+        PrefetchKeptPackets(record.ioFree);
         if (!record.ioFree.empty()) {
             packet = record.ioFree.back();
             record.ioFree.pop_back();
@@ -415,6 +402,24 @@ void CClientNetImp::StageFrames(SConn& record)
         queued += packet->GetQueuedCost();
         ++sequence;
         offset += frameSize;
+    }
+}
+
+void CClientNetImp::PrefetchKeptPackets(const std::vector<CQelPacket*>& kept)
+{
+    // Kept packets were last read by the pumping thread and are many: one
+    // refilled cold would stall on its object and again on its bytes. So the
+    // objects some frames ahead are asked for, and the bytes of those nearer,
+    // whose objects have arrived by now.
+    constexpr std::size_t kObjectsAhead = 16;
+    constexpr std::size_t kBytesAhead = 8;
+    const std::size_t count = kept.size();
+    if (count > kObjectsAhead)
+        __builtin_prefetch(kept[count - 1 - kObjectsAhead], 1);
+    if (count > kBytesAhead) {
+        const unsigned char* bytes = kept[count - 1 - kBytesAhead]->GetPacketBuffer();
+        __builtin_prefetch(bytes, 1);
+        __builtin_prefetch(bytes + 64, 1);
     }
 }
 
