@@ -276,8 +276,11 @@ bool CClientNetImp::SendUnlocked(SConn& record)
         return true;
     const int fd = record.socket;
     int error = 0;
+    // What was pushed by now: chasing the pushes that come meanwhile would
+    // send them a few at a time, a system call each.
+    const std::uint64_t published = record.sendBuffer.Published();
     for (;;) {
-        const std::span<const unsigned char> front = record.sendBuffer.Front();
+        const std::span<const unsigned char> front = record.sendBuffer.Front(published);
         if (front.empty())
             break;
         const ssize_t sent = ::send(fd, front.data(), std::min(front.size(), kIoChunk), MSG_NOSIGNAL);

@@ -6,6 +6,21 @@
 #include <cstring>
 #include <new>
 
+namespace netsendbuffer_detail {
+
+// Asks for a line in the state a store needs: a plain prefetch would fetch
+// a line the sending thread shares as shared, and the store would still wait.
+inline void PrefetchForWrite(const unsigned char* p)
+{
+#if defined(__x86_64__) || defined(__i386__)
+    asm volatile("prefetchw %0" : : "m"(*p));
+#else
+    __builtin_prefetch(p, 1);
+#endif
+}
+
+} // namespace netsendbuffer_detail
+
 CNetSendBuffer::~CNetSendBuffer()
 {
     for (SBlock* block = m_oldest; block;) {
@@ -119,21 +134,32 @@ void CNetSendBuffer::Write(std::span<const unsigned char> data)
         const std::size_t at = static_cast<std::size_t>(m_writtenHere - m_tailAt);
         const std::size_t take = std::min(data.size(), kBlockSize - at);
         std::memcpy(m_tail->bytes + at, data.data(), take);
-        // A block's lines were last read by the sending thread: written cold,
-        // each would hold the push up until it is taken back from that
-        // thread's cache, so the lines some pushes ahead are asked for now.
-        const std::size_t ahead = (at + take + kWriteAhead) & ~(kLine - 1);
-        for (std::size_t line = ahead; line < ahead + kWriteAheadLines * kLine && line < kBlockSize; line += kLine)
-            __builtin_prefetch(m_tail->bytes + line, 1);
+        PrefetchAhead(at + kWriteAhead, at + take + kWriteAhead);
         m_writtenHere += take;
         data = data.subspan(take);
     }
 }
 
-std::span<const unsigned char> CNetSendBuffer::Front()
+void CNetSendBuffer::PrefetchAhead(std::size_t from, std::size_t to) const
 {
-    const std::uint64_t written = m_written.load(std::memory_order_acquire);
-    if (written == m_sentHere)
+    // A block's lines were last read by the sending thread, in another
+    // core's cache: a push writing them cold would wait at its lock's release
+    // for each line to be taken back. So the lines the pushes will write
+    // kWriteAhead bytes on are asked for as each push writes; past the
+    // block's end they lie in the block the next push takes.
+    const SBlock* next = m_tail->next ? m_tail->next : m_spare;
+    std::size_t line = from & ~(kLine - 1);
+    for (std::size_t n = 0; line < to && n < kWriteAheadLines; line += kLine, ++n) {
+        if (line < kBlockSize)
+            netsendbuffer_detail::PrefetchForWrite(m_tail->bytes + line);
+        else if (next)
+            netsendbuffer_detail::PrefetchForWrite(next->bytes + (line - kBlockSize));
+    }
+}
+
+std::span<const unsigned char> CNetSendBuffer::Front(std::uint64_t written)
+{
+    if (written <= m_sentHere)
         return {};
     if (!m_head) {
         m_head = m_first;

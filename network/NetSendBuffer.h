@@ -56,9 +56,13 @@ public:
     void TrimSpares();
     std::uint64_t BytesHeld() const { return m_blocksHeld * static_cast<std::uint64_t>(kBlockSize); }
 
-    // Sending side. The next unsent bytes, up to the end of their block;
-    // empty when everything published has been taken.
-    std::span<const unsigned char> Front();
+    // Sending side. How far the pushes have published: the bytes below it
+    // may be read.
+    std::uint64_t Published() const { return m_written.load(std::memory_order_acquire); }
+    // The next unsent bytes below `published` (a value Published() gave), up
+    // to the end of their block; empty when all of them have been taken.
+    std::span<const unsigned char> Front(std::uint64_t published);
+    std::span<const unsigned char> Front() { return Front(Published()); }
     // The socket took `size` bytes of Front().
     void Consume(std::size_t size);
     bool Drained() const { return m_written.load(std::memory_order_acquire) == m_sentHere; }
@@ -66,7 +70,8 @@ public:
 private:
     static constexpr std::size_t kLine = 64;
     static constexpr std::size_t kWriteAhead = 4096;
-    static constexpr std::size_t kWriteAheadLines = 3;
+    // Most lines asked for by one write: the rest of a long one is written cold.
+    static constexpr std::size_t kWriteAheadLines = 16;
 
     struct SBlock {
         SBlock* next = nullptr;
@@ -76,6 +81,7 @@ private:
     SBlock* TakeBlock();
     void Recycle(SBlock* block);
     void Write(std::span<const unsigned char> data);
+    void PrefetchAhead(std::size_t from, std::size_t to) const;
 
     // Pushing side: the oldest block not yet taken back and its stream
     // position, the block being written and the stream position written to.
