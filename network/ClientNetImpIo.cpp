@@ -3,6 +3,7 @@
 // only around the buffers, never across send or recv.
 #include "network/ClientNetImp.h"
 
+#include "network/NetPrefetch.h"
 #include "network/QelPacket.h"
 
 #include <algorithm>
@@ -418,11 +419,11 @@ void CClientNetImp::PrefetchKeptPackets(const std::vector<CQelPacket*>& kept)
     constexpr std::size_t kBytesAhead = 8;
     const std::size_t count = kept.size();
     if (count > kObjectsAhead)
-        __builtin_prefetch(kept[count - 1 - kObjectsAhead], 1);
+        NetPrefetchForWrite(kept[count - 1 - kObjectsAhead]);
     if (count > kBytesAhead) {
         const unsigned char* bytes = kept[count - 1 - kBytesAhead]->GetPacketBuffer();
-        __builtin_prefetch(bytes, 1);
-        __builtin_prefetch(bytes + 64, 1);
+        NetPrefetchForWrite(bytes);
+        NetPrefetchForWrite(bytes + 64);
     }
 }
 

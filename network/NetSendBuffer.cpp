@@ -2,24 +2,11 @@
 // side, read on the sending side.
 #include "network/NetSendBuffer.h"
 
+#include "network/NetPrefetch.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
-
-namespace netsendbuffer_detail {
-
-// Asks for a line in the state a store needs: a plain prefetch would fetch
-// a line the sending thread shares as shared, and the store would still wait.
-inline void PrefetchForWrite(const unsigned char* p)
-{
-#if defined(__x86_64__) || defined(__i386__)
-    asm volatile("prefetchw %0" : : "m"(*p));
-#else
-    __builtin_prefetch(p, 1);
-#endif
-}
-
-} // namespace netsendbuffer_detail
 
 CNetSendBuffer::~CNetSendBuffer()
 {
@@ -151,9 +138,9 @@ void CNetSendBuffer::PrefetchAhead(std::size_t from, std::size_t to) const
     std::size_t line = from & ~(kLine - 1);
     for (std::size_t n = 0; line < to && n < kWriteAheadLines; line += kLine, ++n) {
         if (line < kBlockSize)
-            netsendbuffer_detail::PrefetchForWrite(m_tail->bytes + line);
+            NetPrefetchForWrite(m_tail->bytes + line);
         else if (next)
-            netsendbuffer_detail::PrefetchForWrite(next->bytes + (line - kBlockSize));
+            NetPrefetchForWrite(next->bytes + (line - kBlockSize));
     }
 }
 
