@@ -29,10 +29,6 @@ CClientNetImp::SConn::~SConn()
         delete packet;
     for (CQelPacket* packet : freePackets)
         delete packet;
-    for (CQelPacket* packet : ioFree)
-        delete packet;
-    for (CQelPacket* packet : staged)
-        delete packet;
     for (CQelPacket* packet : poppedInHand)
         delete packet;
     if (socket >= 0)
@@ -304,7 +300,7 @@ bool CClientNetImp::GetConnStats(std::uint64_t handle, SConnStats& stats) const
     }
     stats.sendCapacity = record.sendCapacity;
     stats.recvQueuedBytes = record.recvQueuedBytes;
-    stats.recvQueuedPackets = record.recvPackets.size();
+    stats.recvQueuedPackets = record.recvPackets.size() + record.rawFrameCount;
     stats.recvBufferBytes = record.recvBufferSeen;
     stats.recvUnframedBytes = record.recvUnframedSeen;
     stats.recvPaused = record.recvPaused;

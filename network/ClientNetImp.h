@@ -47,6 +47,8 @@ public:
     static constexpr std::size_t kIoChunk = 65536;
     static constexpr int kReadsPerCycle = 16;
     static constexpr std::size_t kDeliveryBatch = 32;
+    // Emptied reads kept for the reads to come.
+    static constexpr std::size_t kFreeReads = 2;
     static constexpr std::uint64_t kFreePacketBytes = 256 * 1024;
     static constexpr std::size_t kMaxWaitingEvents = 255;
     static constexpr std::size_t kLogLineSize = 1024;
@@ -85,6 +87,14 @@ public:
         std::uint32_t length = 0;
     };
 
+    // Checked frames as one read brought them: `frames` whole frames from
+    // `offset` on.
+    struct SRawFrames {
+        RecvBytes bytes;
+        std::size_t offset = 0;
+        std::size_t frames = 0;
+    };
+
     struct SConn {
         SConn() = default;
         ~SConn();
@@ -113,12 +123,12 @@ public:
         alignas(kCacheLine) bool pushOpen = false;
         std::uint32_t sendSequence = 0;
         CNetSendBuffer sendBuffer;
-        // The I/O thread's own: the kept packets it draws on without the lock
-        // and the frames of one read.
+        // The I/O thread's own: what StageFrames found in one read, the
+        // frames checked, their cost and where they end in recvBuffer.
         alignas(kCacheLine) std::uint32_t recvSequence = 0;
-        std::vector<CQelPacket*> ioFree;
-        std::uint64_t ioFreeDrawn = 0;
-        std::vector<CQelPacket*> staged;
+        std::size_t stagedFrames = 0;
+        std::uint64_t stagedCost = 0;
+        std::uint64_t stagedEnd = 0;
 
         // The pumping thread's own, on a line the I/O thread never writes.
         // Packets popped so far: a pass knows its front is still its own
@@ -148,14 +158,23 @@ public:
         std::uint64_t freePacketBytes = 0;
         bool freePacketsDrawn = false;
 
-        // Shared under the lock. The I/O thread's own share of kept packets
-        // (ioFree above) is traded for freePackets when empty; ioFreeBytes is
-        // what it holds. What other threads may read of the I/O thread's
-        // receive buffer and what it last saw of the queue are set here too.
+        // Shared under the lock. The received frames are queued as packets
+        // (recvPackets) and, behind them, as the reads the I/O thread checked
+        // them in (rawFrames, rawFrameCount frames in all), which become
+        // packets as the pumping thread hands them out; the emptied reads go
+        // back to the I/O thread (freeReads). recvQueuedBytes counts both.
+        // What other threads may read of the I/O thread's receive buffer and
+        // what it last saw of the queue are set here too.
+        // Departure [frames-made-packets-when-handed-out]: the I/O thread checks each frame
+        // and queues the read it came in; the pumping thread copies it into its packet when
+        // it hands it out, where the I/O thread made every packet itself, so that the one
+        // I/O thread is not also the one that copies every frame.
         alignas(kCacheLine) std::deque<CQelPacket*> recvPackets;
+        std::deque<SRawFrames> rawFrames;
+        std::uint64_t rawFrameCount = 0;
+        std::vector<RecvBytes> freeReads;
         std::uint64_t recvQueuedBytes = 0;
         bool recvPaused = false;
-        std::uint64_t ioFreeBytes = 0;
         std::uint64_t recvQueuedSeen = 0;
         std::uint64_t recvBufferSeen = 0;
         std::uint64_t recvUnframedSeen = 0;
@@ -249,6 +268,9 @@ public:
     // true when that lets a paused reader go on.
     bool PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead) const;
     static std::size_t TakeBatch(SConn& record, std::array<CQelPacket*, kDeliveryBatch>& batch);
+    // Under the lock: makes packets of the oldest queued frames until
+    // `upTo` packets are queued; false without memory for one.
+    static bool MakePackets(SConn& record, std::size_t upTo);
 
 protected:
     // Connects a record whose addresses are already known, as the synchronous
@@ -283,10 +305,9 @@ private:
     bool SendUnlocked(SConn& record);
     void ReceiveUnlocked(SConn& record);
     // Without the lock: the whole frames of the receive buffer that the
-    // reading rules let through, as packets in record.staged.
+    // reading rules let through, counted in record.staged*.
     static void StageFrames(SConn& record);
-    static void PrefetchKeptPackets(const std::vector<CQelPacket*>& kept);
-    // Under the lock: queues the staged packets.
+    // Under the lock: queues the staged frames.
     static void CommitStaged(SConn& record);
     static void SeenByPump(SConn& record);
     // Under the lock: false when the record is closed or its queue is full
