@@ -421,6 +421,7 @@ void CClientNetImp::CommitStaged(SConn& record)
                 next = std::move(record.freeReads.back());
                 record.freeReads.pop_back();
             }
+            // Room for one read behind the longest rest, so reads never move it.
             next.reserve(kIoChunk + static_cast<std::size_t>(record.maxPacketSize));
             next.assign(record.recvBuffer.begin() + end, record.recvBuffer.end());
             raw.offset = static_cast<std::size_t>(begin);
