@@ -120,6 +120,11 @@ public:
         // pushOpen: pushes never wait for its sending, which reads the other
         // half of sendBuffer without a lock. pushOpen: connected, no
         // disconnect asked for.
+        // Departure [send-buffer-without-lock]: pushes and the I/O thread share a connection's
+        // send buffer through the two counts it publishes (written, taken by the socket) and
+        // its blocks go back to the pushes once sent, where one engine lock guarded the buffer
+        // and it was emptied when all was sent: a push never waits for the I/O thread's
+        // sending, nor the sending for a push.
         alignas(kCacheLine) bool pushOpen = false;
         std::uint32_t sendSequence = 0;
         CNetSendBuffer sendBuffer;

@@ -276,8 +276,10 @@ bool CClientNetImp::SendUnlocked(SConn& record)
         return true;
     const int fd = record.socket;
     int error = 0;
-    // What was pushed by now: chasing the pushes that come meanwhile would
-    // send them a few at a time, a system call each.
+    // Departure [send-what-was-pushed]: a flush sends what was pushed when it began; pushes
+    // that come meanwhile go in the next cycle's (the poll asks for output while bytes remain),
+    // where chasing them would send them a few at a time, a system call each, and leave the
+    // received bytes waiting.
     const std::uint64_t published = record.sendBuffer.Published();
     for (;;) {
         const std::span<const unsigned char> front = record.sendBuffer.Front(published);
