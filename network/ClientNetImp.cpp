@@ -29,10 +29,6 @@ CClientNetImp::SConn::~SConn()
         delete packet;
     for (CQelPacket* packet : freePackets)
         delete packet;
-    for (CQelPacket* packet : ioFree)
-        delete packet;
-    for (CQelPacket* packet : staged)
-        delete packet;
     for (CQelPacket* packet : poppedInHand)
         delete packet;
     if (socket >= 0)
@@ -134,6 +130,9 @@ void CClientNetImp::EmptyWake()
     while (::recv(m_wakeSocket, scratch, sizeof(scratch), 0) > 0) {
     }
     m_wakePending.store(false);
+    // Against PushPacket's fence: the next look at the send buffers sees a
+    // frame whose push found the flag still set.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
 }
 
 void CClientNetImp::Log(const char* format, ...)
@@ -203,19 +202,13 @@ void CClientNetImp::LogRefusedPush()
         Log("PushPacket: buffer de envio lleno");
 }
 
-std::uint64_t CClientNetImp::LockedUnsentBytes(const SConn& record) const
-{
-    std::lock_guard<CNetLock> push(m_pushLock);
-    return record.UnsentBytes();
-}
-
 void CClientNetImp::UpdatePushOpen(SConn& record)
 {
     std::lock_guard<CNetLock> push(m_pushLock);
     record.pushOpen = record.state == STATE_CONNECTED && record.disconnectPhase == PHASE_NONE;
 }
 
-void CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int length)
+bool CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int length)
 {
     // The frame is written straight into the send buffer: a header of the
     // body's length word and the sequence, zero elsewhere, then the body.
@@ -224,16 +217,10 @@ void CClientNetImp::AppendFrame(SConn& record, const unsigned char* body, int le
     header[1] = static_cast<unsigned char>((length >> 8) & 0xFF);
     header[2] = static_cast<unsigned char>(record.sendSequence & 0xFF);
     header[3] = static_cast<unsigned char>((record.sendSequence >> 8) & 0xFF);
+    if (!record.sendBuffer.Append(header, {body, static_cast<std::size_t>(length)}))
+        return false;
     ++record.sendSequence;
-    const auto size = static_cast<std::size_t>(length);
-    if (unsigned char* at = record.sendBuffer.AppendInPlace(sizeof(header) + size)) {
-        std::memcpy(at, header, sizeof(header));
-        std::memcpy(at + sizeof(header), body, size);
-        return;
-    }
-    record.sendBuffer.Append(header, sizeof(header));
-    if (length > 0)
-        record.sendBuffer.Append(body, size);
+    return true;
 }
 
 bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int length)
@@ -263,8 +250,14 @@ bool CClientNetImp::PushPacket(std::uint64_t handle, const void* body, int lengt
     if (length < 2 || length > CQelPacket::kMaxBodyLength || CQelPacket::kHeaderSize + length >= record.maxPacketSize)
         return false;
     if (record.UnsentBytes() + static_cast<std::uint64_t>(length) + CQelPacket::kHeaderSize <= record.sendCapacity) {
-        AppendFrame(record, static_cast<const unsigned char*>(body), length);
+        // Without memory for a block the push fails like any other refusal.
+        if (!AppendFrame(record, static_cast<const unsigned char*>(body), length))
+            return false;
         push.unlock();
+        // The frame's publication comes before the look at the wake flag,
+        // against the I/O thread's clearing the flag before it looks for
+        // frames (EmptyWake): one of the two sees the other.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
         Wake();
         return true;
     }
@@ -303,11 +296,11 @@ bool CClientNetImp::GetConnStats(std::uint64_t handle, SConnStats& stats) const
     {
         std::lock_guard<CNetLock> send(m_pushLock);
         stats.unsentBytes = record.UnsentBytes();
-        stats.sendBufferBytes = record.sendBuffer.BytesHeld() + record.inFlightHeld;
+        stats.sendBufferBytes = record.sendBuffer.BytesHeld();
     }
     stats.sendCapacity = record.sendCapacity;
     stats.recvQueuedBytes = record.recvQueuedBytes;
-    stats.recvQueuedPackets = record.recvPackets.size();
+    stats.recvQueuedPackets = record.recvPackets.size() + record.rawFrameCount;
     stats.recvBufferBytes = record.recvBufferSeen;
     stats.recvUnframedBytes = record.recvUnframedSeen;
     stats.recvPaused = record.recvPaused;

@@ -47,6 +47,8 @@ public:
     static constexpr std::size_t kIoChunk = 65536;
     static constexpr int kReadsPerCycle = 16;
     static constexpr std::size_t kDeliveryBatch = 32;
+    // Emptied reads kept for the reads to come.
+    static constexpr std::size_t kFreeReads = 2;
     static constexpr std::uint64_t kFreePacketBytes = 256 * 1024;
     static constexpr std::size_t kMaxWaitingEvents = 255;
     static constexpr std::size_t kLogLineSize = 1024;
@@ -85,6 +87,14 @@ public:
         std::uint32_t length = 0;
     };
 
+    // Checked frames as one read brought them: `frames` whole frames from
+    // `offset` on.
+    struct SRawFrames {
+        RecvBytes bytes;
+        std::size_t offset = 0;
+        std::size_t frames = 0;
+    };
+
     struct SConn {
         SConn() = default;
         ~SConn();
@@ -104,25 +114,26 @@ public:
         std::uint64_t sendCapacity = std::uint64_t{kDefaultMaxPacketSize} * kDefaultMaxPacketCount;
         RecvBytes recvBuffer;
         std::uint64_t parseOffset = 0;
-        // The send side, down to ioSend, is guarded by the engine's push lock
-        // (m_pushLock), not its lock, so the I/O thread's other bookkeeping
-        // never stalls a push; it sits on cache lines apart from what the I/O
-        // thread writes. pushOpen: connected, no disconnect asked for.
+        // The pushing side, pushOpen and sendSequence and the pushing half
+        // of sendBuffer, is guarded by the engine's push lock (m_pushLock),
+        // which the I/O thread takes only to queue a keep-alive or to change
+        // pushOpen: pushes never wait for its sending, which reads the other
+        // half of sendBuffer without a lock. pushOpen: connected, no
+        // disconnect asked for.
+        // Departure [send-buffer-without-lock]: pushes and the I/O thread share a connection's
+        // send buffer through the two counts it publishes (written, taken by the socket) and
+        // its blocks go back to the pushes once sent, where one engine lock guarded the buffer
+        // and it was emptied when all was sent: a push never waits for the I/O thread's
+        // sending, nor the sending for a push.
         alignas(kCacheLine) bool pushOpen = false;
         std::uint32_t sendSequence = 0;
         CNetSendBuffer sendBuffer;
-        // Bytes the I/O thread took from sendBuffer and writes to the socket
-        // without a lock; inFlight and inFlightHeld mirror them for the
-        // capacity check and the statistics.
-        std::uint64_t inFlight = 0;
-        std::uint64_t inFlightHeld = 0;
-        // The I/O thread's own: its writing buffer, the kept packets it draws
-        // on without the lock and the frames of one read.
-        alignas(kCacheLine) CNetSendBuffer ioSend;
-        std::uint32_t recvSequence = 0;
-        std::vector<CQelPacket*> ioFree;
-        std::uint64_t ioFreeDrawn = 0;
-        std::vector<CQelPacket*> staged;
+        // The I/O thread's own: what StageFrames found in one read, the
+        // frames checked, their cost and where they end in recvBuffer.
+        alignas(kCacheLine) std::uint32_t recvSequence = 0;
+        std::size_t stagedFrames = 0;
+        std::uint64_t stagedCost = 0;
+        std::uint64_t stagedEnd = 0;
 
         // The pumping thread's own, on a line the I/O thread never writes.
         // Packets popped so far: a pass knows its front is still its own
@@ -152,14 +163,23 @@ public:
         std::uint64_t freePacketBytes = 0;
         bool freePacketsDrawn = false;
 
-        // Shared under the lock. The I/O thread's own share of kept packets
-        // (ioFree above) is traded for freePackets when empty; ioFreeBytes is
-        // what it holds. What other threads may read of the I/O thread's
-        // receive buffer and what it last saw of the queue are set here too.
+        // Shared under the lock. The received frames are queued as packets
+        // (recvPackets) and, behind them, as the reads the I/O thread checked
+        // them in (rawFrames, rawFrameCount frames in all), which become
+        // packets as the pumping thread hands them out; the emptied reads go
+        // back to the I/O thread (freeReads). recvQueuedBytes counts both.
+        // What other threads may read of the I/O thread's receive buffer and
+        // what it last saw of the queue are set here too.
+        // Departure [frames-made-packets-when-handed-out]: the I/O thread checks each frame
+        // and queues the read it came in; the pumping thread copies it into its packet when
+        // it hands it out, where the I/O thread made every packet itself, so that the one
+        // I/O thread is not also the one that copies every frame.
         alignas(kCacheLine) std::deque<CQelPacket*> recvPackets;
+        std::deque<SRawFrames> rawFrames;
+        std::uint64_t rawFrameCount = 0;
+        std::vector<RecvBytes> freeReads;
         std::uint64_t recvQueuedBytes = 0;
         bool recvPaused = false;
-        std::uint64_t ioFreeBytes = 0;
         std::uint64_t recvQueuedSeen = 0;
         std::uint64_t recvBufferSeen = 0;
         std::uint64_t recvUnframedSeen = 0;
@@ -177,7 +197,7 @@ public:
         bool listed = false;
 
         // With m_pushLock held.
-        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent() + inFlight; }
+        std::uint64_t UnsentBytes() const { return sendBuffer.Unsent(); }
         bool RecvFull() const { return recvQueuedBytes >= recvBound; }
     };
 
@@ -253,6 +273,9 @@ public:
     // true when that lets a paused reader go on.
     bool PopDelivered(SConn& record, std::uint64_t count, std::vector<CQelPacket*>& dead) const;
     static std::size_t TakeBatch(SConn& record, std::array<CQelPacket*, kDeliveryBatch>& batch);
+    // Under the lock: makes packets of the oldest queued frames until
+    // `upTo` packets are queued; false without memory for one.
+    static bool MakePackets(SConn& record, std::size_t upTo);
 
 protected:
     // Connects a record whose addresses are already known, as the synchronous
@@ -287,9 +310,9 @@ private:
     bool SendUnlocked(SConn& record);
     void ReceiveUnlocked(SConn& record);
     // Without the lock: the whole frames of the receive buffer that the
-    // reading rules let through, as packets in record.staged.
+    // reading rules let through, counted in record.staged*.
     static void StageFrames(SConn& record);
-    // Under the lock: queues the staged packets.
+    // Under the lock: queues the staged frames.
     static void CommitStaged(SConn& record);
     static void SeenByPump(SConn& record);
     // Under the lock: false when the record is closed or its queue is full
@@ -297,8 +320,8 @@ private:
     static bool MayReceive(SConn& record);
     bool FrameReceived(SConn& record);
     // With m_pushLock held; the length is checked by the caller.
-    static void AppendFrame(SConn& record, const unsigned char* body, int length);
-    std::uint64_t LockedUnsentBytes(const SConn& record) const;
+    // False without memory for it.
+    static bool AppendFrame(SConn& record, const unsigned char* body, int length);
     // With the engine lock held, after state or disconnectPhase changed.
     void UpdatePushOpen(SConn& record);
     void QueueEvent(SConn& record, int code);

@@ -50,6 +50,10 @@ std::shared_ptr<CClientNetImp::SConn> CClientNetImp::MakeRecord(const char* host
     const int count = maxPacketCount < 1 ? kDefaultMaxPacketCount : maxPacketCount;
     record->sendCapacity = static_cast<std::uint64_t>(record->maxPacketSize) * static_cast<std::uint64_t>(count);
     record->recvBound = record->sendCapacity;
+    // The blocks the capacity fills, a partly sent one in front and one the
+    // socket has just finished.
+    const std::uint64_t block = CNetSendBuffer::kBlockSize;
+    record->sendBuffer.SetBlockLimit(static_cast<std::size_t>((record->sendCapacity + block - 1) / block + 2));
     return record;
 }
 

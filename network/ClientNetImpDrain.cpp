@@ -26,7 +26,8 @@ bool CClientNetImp::TakeDeliverable(SEvent& event)
         // busy client is still working through.
         if (it->kind == 0 && it->code == EVENT_DISCONNECTED) {
             const auto conn = m_conns.find(it->handle);
-            if (conn != m_conns.end() && !conn->second->recvPackets.empty() &&
+            if (conn != m_conns.end() &&
+                (!conn->second->recvPackets.empty() || conn->second->rawFrameCount > 0) &&
                 now - std::max(it->time, conn->second->lastPop) <= kHoldBackTime)
                 continue;
         }
@@ -104,11 +105,12 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
     if (processor.IsActivePop()) {
         std::lock_guard<CNetLock> guard(m_lock);
         const auto it = m_conns.find(processor.GetHandle());
-        if (it != m_conns.end() && !it->second->recvPackets.empty()) {
+        if (it != m_conns.end() && (!it->second->recvPackets.empty() || it->second->rawFrameCount > 0)) {
             record = it->second;
             if (record->owedPops > 0 && record->owedBase == record->recvPopped)
                 wake = PopDelivered(*record, record->owedPops, dead) || wake;
             record->owedPops = 0;
+            MakePackets(*record, kDeliveryBatch);
             count = TakeBatch(*record, batch);
             base = record->recvPopped;
         }
@@ -142,6 +144,8 @@ void CClientNetImp::RecvPacketProcess(CRecvPacketProcess& processor)
         record->owedPops = 0;
         count = 0;
         next = 0;
+        if (more)
+            MakePackets(*record, kDeliveryBatch);
         if (more && !record->recvPackets.empty()) {
             count = TakeBatch(*record, batch);
             base = record->recvPopped;

@@ -74,7 +74,7 @@ void CClientNetImp::RunCycle(std::vector<pollfd>& polls, std::vector<std::shared
                     record->recvPaused = true;
                 else
                     events |= POLLIN;
-                if (LockedUnsentBytes(*record) > 0) {
+                if (!record->sendBuffer.Drained()) {
                     events |= POLLOUT;
                     sending.push_back(polls.size());
                 }
@@ -139,16 +139,19 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
     if (record.state != STATE_CONNECTED)
         return;
 
-    if (keepAliveDue)
+    if (keepAliveDue) {
         TrimFreePackets(record);
-    if (keepAliveDue && record.disconnectPhase == PHASE_NONE) {
-        bool queued = false;
+        bool queued = true;
         {
             std::lock_guard<CNetLock> send(m_pushLock);
-            if (record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity) {
+            // A burst's blocks are let go once it is over, however long the
+            // pushes stay away.
+            record.sendBuffer.Reclaim();
+            record.sendBuffer.TrimSpares();
+            if (record.disconnectPhase == PHASE_NONE) {
                 const unsigned char body[2] = {clientnetimpio_detail::kKeepAliveOpcode, 0};
-                AppendFrame(record, body, sizeof(body));
-                queued = true;
+                queued = record.UnsentBytes() + clientnetimpio_detail::kKeepAliveFrame <= record.sendCapacity &&
+                         AppendFrame(record, body, sizeof(body));
             }
         }
         if (!queued)
@@ -167,7 +170,7 @@ void CClientNetImp::PrepareRecord(SConn& record, bool keepAliveDue, NetTimePoint
             CloseConn(record, "Disconnect");
         return;
     }
-    if (record.disconnectPhase == PHASE_REQUESTED && (LockedUnsentBytes(record) == 0 || now >= record.deadline)) {
+    if (record.disconnectPhase == PHASE_REQUESTED && (record.sendBuffer.Drained() || now >= record.deadline)) {
         ::shutdown(record.socket, SHUT_WR);
         record.disconnectPhase = PHASE_LINGERING;
         record.deadline = now + kLingerTime;
@@ -264,29 +267,24 @@ void CClientNetImp::CloseConn(SConn& record, const char* reason)
 }
 
 // Only this thread sends on, closes or changes the state of a socket, so the
-// bytes already taken from the pushers' buffer are written without a lock,
-// and the engine lock is taken only on an error; until the socket has taken
-// them they still count against the send capacity.
+// send buffer is read and the socket written without a lock; the engine lock
+// is taken only on an error. Bytes count against the send capacity until the
+// socket has taken them.
 bool CClientNetImp::SendUnlocked(SConn& record)
 {
     if (record.state != STATE_CONNECTED)
         return true;
     const int fd = record.socket;
-    // Held blocks stay within the capacity and a partly filled block in each
-    // buffer.
-    const std::uint64_t block = CNetSendBuffer::kBlockSize;
-    const auto maxBlocks = static_cast<std::size_t>((record.sendCapacity + block - 1) / block + 2);
-    {
-        std::lock_guard<CNetLock> send(m_pushLock);
-        record.sendBuffer.MoveInto(record.ioSend, maxBlocks);
-        record.inFlight = record.ioSend.Unsent();
-        // Its spares are beyond the bound and dropped at once, below.
-        record.inFlightHeld = record.ioSend.BytesInUse();
-    }
-    record.ioSend.DropSpares();
     int error = 0;
-    while (record.ioSend.Unsent() > 0) {
-        const std::span<const unsigned char> front = record.ioSend.Front();
+    // Departure [send-what-was-pushed]: a flush sends what was pushed when it began; pushes
+    // that come meanwhile go in the next cycle's (the poll asks for output while bytes remain),
+    // where chasing them would send them a few at a time, a system call each, and leave the
+    // received bytes waiting.
+    const std::uint64_t published = record.sendBuffer.Published();
+    for (;;) {
+        const std::span<const unsigned char> front = record.sendBuffer.Front(published);
+        if (front.empty())
+            break;
         const ssize_t sent = ::send(fd, front.data(), std::min(front.size(), kIoChunk), MSG_NOSIGNAL);
         if (sent < 0) {
             if (errno == EINTR)
@@ -295,28 +293,22 @@ bool CClientNetImp::SendUnlocked(SConn& record)
                 error = errno;
             break;
         }
-        record.ioSend.Consume(static_cast<std::size_t>(sent));
+        record.sendBuffer.Consume(static_cast<std::size_t>(sent));
     }
     if (error != 0) {
         std::lock_guard<CNetLock> guard(m_lock);
         Log("send: error %d", error);
+        // Closed, the record takes no more pushes: what is left is dropped.
         CloseConn(record, "error de send");
-        record.ioSend.Clear();
+        for (auto rest = record.sendBuffer.Front(); !rest.empty(); rest = record.sendBuffer.Front())
+            record.sendBuffer.Consume(rest.size());
     }
-    bool drained = false;
-    {
-        std::lock_guard<CNetLock> send(m_pushLock);
-        record.ioSend.GiveSparesTo(record.sendBuffer, maxBlocks);
-        record.inFlight = record.ioSend.Unsent();
-        record.inFlightHeld = record.ioSend.BytesInUse();
-        drained = record.UnsentBytes() == 0;
-    }
-    record.ioSend.DropSpares();
-    return drained;
+    return record.sendBuffer.Drained();
 }
 
-// The receive buffer belongs to this thread: reads land in it and become
-// packets without the lock; the lock is taken once per read to queue them.
+// The receive buffer belongs to this thread: reads land in it and their
+// frames are checked without the lock; the lock is taken once per read to
+// queue them.
 void CClientNetImp::ReceiveUnlocked(SConn& record)
 {
     int fd = -1;
@@ -383,6 +375,8 @@ void CClientNetImp::StageFrames(SConn& record)
     // Read once: the pumping thread may write beside them while the frames are cut.
     const std::uint64_t bound = record.recvBound;
     const int maxPacketSize = record.maxPacketSize;
+    record.stagedFrames = 0;
+    record.stagedCost = 0;
     // Anything these rules stop at is left to TakeFrames under the lock,
     // which reports it; the queue only shrinks meanwhile, so what is staged
     // within the bound last seen is within the bound.
@@ -394,62 +388,97 @@ void CClientNetImp::StageFrames(SConn& record)
         const std::uint64_t frameSize = CQelPacket::kHeaderSize + static_cast<std::uint64_t>(length);
         if (size - offset < frameSize || static_cast<unsigned>(frame[2] | (frame[3] << 8)) != (sequence & 0xFFFFu))
             break;
-        CQelPacket* packet = nullptr;
-        if (!record.ioFree.empty()) {
-            packet = record.ioFree.back();
-            record.ioFree.pop_back();
-            record.ioFreeDrawn += packet->GetQueuedCost();
-        } else {
-            packet = new (std::nothrow) CQelPacket(static_cast<unsigned short>(length));
-        }
-        if (!packet || !packet->Refill(frame, static_cast<unsigned short>(length))) {
-            delete packet;
-            break;
-        }
-        try {
-            record.staged.push_back(packet);
-        } catch (const std::bad_alloc&) {
-            delete packet;
-            break;
-        }
-        queued += packet->GetQueuedCost();
+        const std::uint64_t cost = CQelPacket::QueuedCostOf(static_cast<unsigned short>(length));
+        ++record.stagedFrames;
+        record.stagedCost += cost;
+        queued += cost;
         ++sequence;
         offset += frameSize;
     }
+    record.stagedEnd = offset;
 }
 
 void CClientNetImp::CommitStaged(SConn& record)
 {
-    std::uint64_t offset = record.parseOffset;
-    std::size_t committed = 0;
-    for (; committed < record.staged.size(); ++committed) {
-        CQelPacket* packet = record.staged[committed];
+    if (record.stagedFrames == 0)
+        return;
+    const auto begin = static_cast<std::ptrdiff_t>(record.parseOffset);
+    const auto end = static_cast<std::ptrdiff_t>(record.stagedEnd);
+    // Whatever fails for want of memory leaves the frames in the buffer,
+    // where TakeFrames takes them.
+    try {
+        record.rawFrames.emplace_back();
+    } catch (const std::bad_alloc&) {
+        record.stagedFrames = 0;
+        return;
+    }
+    SRawFrames& raw = record.rawFrames.back();
+    raw.frames = record.stagedFrames;
+    try {
+        if (static_cast<std::size_t>(end - begin) * 2 >= record.recvBuffer.capacity()) {
+            // A read mostly of whole frames is queued as it lies; its rest
+            // goes to the front of the next read's buffer.
+            RecvBytes next;
+            if (!record.freeReads.empty()) {
+                next = std::move(record.freeReads.back());
+                record.freeReads.pop_back();
+            }
+            // Room for one read behind the longest rest, so reads never move it.
+            next.reserve(kIoChunk + static_cast<std::size_t>(record.maxPacketSize));
+            next.assign(record.recvBuffer.begin() + end, record.recvBuffer.end());
+            raw.offset = static_cast<std::size_t>(begin);
+            record.recvBuffer.resize(static_cast<std::size_t>(end));
+            raw.bytes = std::move(record.recvBuffer);
+            record.recvBuffer = std::move(next);
+        } else {
+            // A few frames are copied out, so that a queue of small reads
+            // holds no more memory than the frames it counts.
+            raw.bytes.assign(record.recvBuffer.begin() + begin, record.recvBuffer.begin() + end);
+            record.recvBuffer.erase(record.recvBuffer.begin(), record.recvBuffer.begin() + end);
+        }
+    } catch (const std::bad_alloc&) {
+        record.rawFrames.pop_back();
+        record.stagedFrames = 0;
+        return;
+    }
+    record.rawFrameCount += record.stagedFrames;
+    record.recvQueuedBytes += record.stagedCost;
+    record.recvSequence += static_cast<std::uint32_t>(record.stagedFrames);
+    record.parseOffset = 0;
+    record.stagedFrames = 0;
+}
+
+bool CClientNetImp::MakePackets(SConn& record, std::size_t upTo)
+{
+    while (record.recvPackets.size() < upTo && !record.rawFrames.empty()) {
+        SRawFrames& raw = record.rawFrames.front();
+        const unsigned char* frame = raw.bytes.data() + raw.offset;
+        const auto length = static_cast<unsigned short>((frame[0] | (frame[1] << 8)) & CQelPacket::kLengthMask);
+        CQelPacket* packet = NewRecvPacket(record, frame, length);
+        if (!packet)
+            return false;
         try {
             record.recvPackets.push_back(packet);
         } catch (const std::bad_alloc&) {
-            break;
+            delete packet;
+            return false;
         }
-        record.recvQueuedBytes += packet->GetQueuedCost();
-        offset += packet->GetUsedSize();
+        raw.offset += CQelPacket::kHeaderSize + length;
+        --record.rawFrameCount;
+        if (--raw.frames == 0) {
+            // A whole read's bytes serve a later read, unless enough wait already.
+            if (raw.bytes.capacity() >= kIoChunk && record.freeReads.size() < kFreeReads) {
+                raw.bytes.clear();
+                try {
+                    record.freeReads.push_back(std::move(raw.bytes));
+                } catch (const std::bad_alloc&) {
+                    // Not kept: freed with the read.
+                }
+            }
+            record.rawFrames.pop_front();
+        }
     }
-    // Frames whose packets found no room stay in the buffer for TakeFrames.
-    for (std::size_t i = committed; i < record.staged.size(); ++i)
-        delete record.staged[i];
-    record.staged.clear();
-    if (committed > 0) {
-        record.recvSequence += static_cast<std::uint32_t>(committed);
-        record.recvBuffer.erase(record.recvBuffer.begin(),
-                                record.recvBuffer.begin() + static_cast<std::ptrdiff_t>(offset));
-        record.parseOffset = 0;
-    }
-    record.ioFreeBytes -= std::min(record.ioFreeBytes, record.ioFreeDrawn);
-    record.ioFreeDrawn = 0;
-    if (record.ioFree.empty() && !record.freePackets.empty()) {
-        std::swap(record.ioFree, record.freePackets);
-        record.ioFreeBytes += record.freePacketBytes;
-        record.freePacketBytes = 0;
-        record.freePacketsDrawn = true;
-    }
+    return true;
 }
 
 void CClientNetImp::SeenByPump(SConn& record)
@@ -518,8 +547,11 @@ CClientNetImp::STakeResult CClientNetImp::TakeFrames(SConn& record)
             break;
         }
         // Without memory for the packet the frame stays in the buffer, ahead
-        // of the parse offset, and is taken on a later pass.
-        CQelPacket* packet = NewRecvPacket(record, frame, static_cast<unsigned short>(length));
+        // of the parse offset, and is taken on a later pass. Frames handed
+        // over before it become packets first, so the order holds.
+        CQelPacket* packet = MakePackets(record, ~std::size_t{0})
+                                 ? NewRecvPacket(record, frame, static_cast<unsigned short>(length))
+                                 : nullptr;
         if (!packet) {
             result.kind = STakeResult::PAUSED;
             break;
@@ -566,7 +598,7 @@ CQelPacket* CClientNetImp::NewRecvPacket(SConn& record, const unsigned char* fra
 CQelPacket* CClientNetImp::KeepPacket(SConn& record, CQelPacket* packet)
 {
     const std::uint64_t cost = packet->GetQueuedCost();
-    if (record.freePacketBytes + record.ioFreeBytes + record.recvQueuedBytes + cost > record.recvBound)
+    if (record.freePacketBytes + record.recvQueuedBytes + cost > record.recvBound)
         return packet;
     try {
         record.freePackets.push_back(packet);
@@ -580,16 +612,10 @@ CQelPacket* CClientNetImp::KeepPacket(SConn& record, CQelPacket* packet)
 void CClientNetImp::TrimFreePackets(SConn& record)
 {
     if (!record.freePacketsDrawn) {
-        while (record.freePacketBytes + record.ioFreeBytes > kFreePacketBytes && !record.freePackets.empty()) {
+        while (record.freePacketBytes > kFreePacketBytes && !record.freePackets.empty()) {
             CQelPacket* packet = record.freePackets.back();
             record.freePackets.pop_back();
             record.freePacketBytes -= packet->GetQueuedCost();
-            delete packet;
-        }
-        while (record.ioFreeBytes > kFreePacketBytes && !record.ioFree.empty()) {
-            CQelPacket* packet = record.ioFree.back();
-            record.ioFree.pop_back();
-            record.ioFreeBytes -= std::min(record.ioFreeBytes, packet->GetQueuedCost());
             delete packet;
         }
     }

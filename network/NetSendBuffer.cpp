@@ -1,135 +1,169 @@
-// Block-wise send buffer of one connection.
+// The send buffer's block chain: appended and taken back on the pushing
+// side, read on the sending side.
 #include "network/NetSendBuffer.h"
+
+#include "network/NetPrefetch.h"
 
 #include <algorithm>
 #include <cstring>
-#include <iterator>
 #include <new>
 
-void CNetSendBuffer::AppendInBlocks(const unsigned char* data, std::size_t size)
+CNetSendBuffer::~CNetSendBuffer()
 {
-    while (size > 0) {
-        if (m_blocks.empty() || m_blocks.back().used == kBlockSize) {
-            SBlock block;
-            if (!m_spares.empty()) {
-                block.bytes = std::move(m_spares.back());
-                m_spares.pop_back();
-            } else {
-                block.bytes.reset(new unsigned char[kBlockSize]);
+    for (SBlock* block = m_oldest; block;) {
+        SBlock* next = block->next;
+        delete block;
+        block = next;
+    }
+    for (SBlock* block = m_spare; block;) {
+        SBlock* next = block->next;
+        delete block;
+        block = next;
+    }
+}
+
+CNetSendBuffer::SBlock* CNetSendBuffer::TakeBlock()
+{
+    if (m_spare) {
+        SBlock* block = m_spare;
+        m_spare = block->next;
+        --m_spares;
+        block->next = nullptr;
+        return block;
+    }
+    // The bytes are left as they are: pushes write them before they are published.
+    SBlock* block = new (std::nothrow) SBlock;
+    if (block)
+        ++m_blocksHeld;
+    return block;
+}
+
+void CNetSendBuffer::Recycle(SBlock* block)
+{
+    if (m_spares < kMaxSpareBlocks && m_blocksHeld <= m_maxBlocks) {
+        block->next = m_spare;
+        m_spare = block;
+        ++m_spares;
+        return;
+    }
+    delete block;
+    --m_blocksHeld;
+}
+
+void CNetSendBuffer::Reclaim()
+{
+    const std::uint64_t sent = m_sent.load(std::memory_order_acquire);
+    while (m_oldest != m_tail && sent > m_oldestAt + kBlockSize) {
+        SBlock* done = m_oldest;
+        m_oldest = done->next;
+        m_oldestAt += kBlockSize;
+        Recycle(done);
+    }
+}
+
+void CNetSendBuffer::TrimSpares()
+{
+    while (m_spares > kIdleSpareBlocks) {
+        SBlock* block = m_spare;
+        m_spare = block->next;
+        --m_spares;
+        delete block;
+        --m_blocksHeld;
+    }
+}
+
+bool CNetSendBuffer::Append(std::span<const unsigned char> first, std::span<const unsigned char> second)
+{
+    const std::uint64_t size = first.size() + second.size();
+    if (size == 0)
+        return true;
+    Reclaim();
+    // The blocks the bytes need beyond the tail's room are had first, so
+    // that a push without memory writes nothing.
+    const std::uint64_t room = m_tail ? m_tailAt + kBlockSize - m_writtenHere : 0;
+    SBlock* added = nullptr;
+    SBlock* addedLast = nullptr;
+    for (std::uint64_t have = room; have < size; have += kBlockSize) {
+        SBlock* block = TakeBlock();
+        if (!block) {
+            while (added) {
+                SBlock* next = added->next;
+                Recycle(added);
+                added = next;
             }
-            m_blocks.push_back(std::move(block));
+            return false;
         }
-        SBlock& back = m_blocks.back();
-        const std::size_t take = std::min(size, kBlockSize - back.used);
-        std::memcpy(back.bytes.get() + back.used, data, take);
-        back.used += take;
-        data += take;
-        size -= take;
-        m_unsent += take;
+        (addedLast ? addedLast->next : added) = block;
+        addedLast = block;
+    }
+    if (added) {
+        if (m_tail) {
+            m_tail->next = added;
+        } else {
+            // The first block: the sending side starts from it.
+            m_first = m_oldest = m_tail = added;
+            m_oldestAt = m_tailAt = 0;
+        }
+    }
+    Write(first);
+    Write(second);
+    m_written.store(m_writtenHere, std::memory_order_release);
+    return true;
+}
+
+void CNetSendBuffer::Write(std::span<const unsigned char> data)
+{
+    while (!data.empty()) {
+        if (m_writtenHere == m_tailAt + kBlockSize) {
+            m_tail = m_tail->next;
+            m_tailAt += kBlockSize;
+        }
+        const std::size_t at = static_cast<std::size_t>(m_writtenHere - m_tailAt);
+        const std::size_t take = std::min(data.size(), kBlockSize - at);
+        std::memcpy(m_tail->bytes + at, data.data(), take);
+        PrefetchAhead(at + kWriteAhead, at + take + kWriteAhead);
+        m_writtenHere += take;
+        data = data.subspan(take);
     }
 }
 
-std::span<const unsigned char> CNetSendBuffer::Front() const
+void CNetSendBuffer::PrefetchAhead(std::size_t from, std::size_t to) const
 {
-    if (m_blocks.empty())
+    // A block's lines were last read by the sending thread, in another
+    // core's cache: a push writing them cold would wait at its lock's release
+    // for each line to be taken back. So the lines the pushes will write
+    // kWriteAhead bytes on are asked for as each push writes; past the
+    // block's end they lie in the block the next push takes.
+    const SBlock* next = m_tail->next ? m_tail->next : m_spare;
+    std::size_t line = from & ~(kLine - 1);
+    for (std::size_t n = 0; line < to && n < kWriteAheadLines; line += kLine, ++n) {
+        if (line < kBlockSize)
+            NetPrefetchForWrite(m_tail->bytes + line);
+        else if (next)
+            NetPrefetchForWrite(next->bytes + (line - kBlockSize));
+    }
+}
+
+std::span<const unsigned char> CNetSendBuffer::Front(std::uint64_t written)
+{
+    if (written <= m_sentHere)
         return {};
-    const SBlock& front = m_blocks.front();
-    return {front.bytes.get() + m_sentInFront, front.used - m_sentInFront};
-}
-
-void CNetSendBuffer::Keep(Bytes bytes)
-{
-    try {
-        m_spares.push_back(std::move(bytes));
-    } catch (const std::bad_alloc&) {
-        // Not kept: the block is freed with `bytes`.
+    if (!m_head) {
+        m_head = m_first;
+        m_headAt = 0;
     }
+    // Bytes lie beyond the block's end, so its link is published.
+    while (m_sentHere >= m_headAt + kBlockSize) {
+        m_head = m_head->next;
+        m_headAt += kBlockSize;
+    }
+    const std::size_t at = static_cast<std::size_t>(m_sentHere - m_headAt);
+    const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(written - m_sentHere, kBlockSize - at));
+    return {m_head->bytes + at, size};
 }
 
 void CNetSendBuffer::Consume(std::size_t size)
 {
-    m_sentInFront += size;
-    m_unsent -= size;
-    SBlock& front = m_blocks.front();
-    if (m_sentInFront < front.used)
-        return;
-    // A block that is full (more may follow) or the last one is done with.
-    Keep(std::move(front.bytes));
-    m_blocks.pop_front();
-    m_sentInFront = 0;
-}
-
-void CNetSendBuffer::MoveInto(CNetSendBuffer& target, std::size_t maxBlocks)
-{
-    const std::size_t handed = m_blocks.size();
-    if (target.m_unsent > 0 && m_unsent < kBlockSize / 2) {
-        // A little behind a slow socket: copied into the target's last block.
-        while (m_unsent > 0) {
-            const std::span<const unsigned char> front = Front();
-            target.Append(front.data(), front.size());
-            Consume(front.size());
-        }
-    } else {
-        // The blocks move, the bytes stay.
-        if (m_sentInFront > 0) {
-            const std::span<const unsigned char> front = Front();
-            target.Append(front.data(), front.size());
-            Consume(front.size());
-        }
-        MoveFullBlocksInto(target);
-    }
-    // The pushes to come get as many blocks as this hand-over took.
-    const std::size_t inUse = m_blocks.size() + target.m_blocks.size();
-    const std::size_t want = std::min(std::max(handed, kMinSpareBlocks), maxBlocks - std::min(maxBlocks, inUse));
-    while (m_spares.size() < want && !target.m_spares.empty()) {
-        m_spares.push_back(std::move(target.m_spares.back()));
-        target.m_spares.pop_back();
-    }
-    while (m_spares.size() > want) {
-        target.Keep(std::move(m_spares.back()));
-        m_spares.pop_back();
-    }
-}
-
-void CNetSendBuffer::MoveFullBlocksInto(CNetSendBuffer& target)
-{
-    // A partly filled block followed by others would hold memory for bytes
-    // that never come, once per hand-over. So an empty target takes every
-    // block; one whose last block is full takes the full blocks, and the last
-    // stays for the pushes to come; one whose last block is partly filled
-    // takes nothing until the socket has taken it.
-    std::size_t moving = m_blocks.size();
-    if (!target.m_blocks.empty()) {
-        if (target.m_blocks.back().used < kBlockSize)
-            moving = 0;
-        else if (moving > 0 && m_blocks.back().used < kBlockSize)
-            --moving;
-    }
-    const auto end = m_blocks.begin() + static_cast<std::ptrdiff_t>(moving);
-    for (auto it = m_blocks.begin(); it != end; ++it) {
-        target.m_unsent += it->used;
-        m_unsent -= it->used;
-        target.m_blocks.push_back(std::move(*it));
-    }
-    m_blocks.erase(m_blocks.begin(), end);
-}
-
-void CNetSendBuffer::GiveSparesTo(CNetSendBuffer& pushers, std::size_t maxBlocks)
-{
-    while (!m_spares.empty() && pushers.m_blocks.size() + pushers.m_spares.size() + m_blocks.size() < maxBlocks) {
-        pushers.Keep(std::move(m_spares.back()));
-        m_spares.pop_back();
-    }
-}
-
-void CNetSendBuffer::Clear()
-{
-    m_blocks.clear();
-    m_sentInFront = 0;
-    m_unsent = 0;
-}
-
-std::uint64_t CNetSendBuffer::BytesHeld() const
-{
-    return (m_blocks.size() + m_spares.size()) * static_cast<std::uint64_t>(kBlockSize);
+    m_sentHere += size;
+    m_sent.store(m_sentHere, std::memory_order_release);
 }

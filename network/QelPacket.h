@@ -39,6 +39,7 @@ public:
     bool Refill(const unsigned char* frame, unsigned short length);
     // What the packet costs against a connection's receive bound while queued.
     std::uint64_t GetQueuedCost() const { return m_wUsedSize + sizeof(CQelPacket); }
+    static std::uint64_t QueuedCostOf(unsigned short length) { return kHeaderSize + length + sizeof(CQelPacket); }
 
     unsigned char* GetPacketBuffer() const { return m_pFrame; }
     unsigned char* GetPacketHeader() const { return m_pHeader; }

@@ -56,6 +56,51 @@ TEST_F(ClientNetStream, SplitAndBatchedWritesArriveWholeAndInOrder)
     EXPECT_EQ(LogCount(), 0);
 }
 
+TEST_F(ClientNetStream, AQueueHeldAtItsBoundHandsOutEveryFrameInOrder)
+{
+    // A bound of 20 packets of 4,095 bytes, and a client that takes one
+    // packet a pass: the reads before the bound are queued as they came,
+    // and each packet taken lets one more frame in from behind the bound;
+    // all come out in the order they were sent (sizes change from frame to
+    // frame, so reads are cut anywhere).
+    conn.reset();
+    conn = ConnectTo(peer, handle, 20, 0);
+    ASSERT_TRUE(conn);
+    collector.SetHandle(handle);
+    collector.active = false;
+    std::vector<Bytes> bodies;
+    for (int i = 0; i < 1200; ++i)
+        bodies.push_back(MakeBody(0x2000, static_cast<std::uint32_t>(i), 2 + (i * 37) % 400));
+    ASSERT_TRUE(conn->SendBodies(bodies, Split::OneWrite));
+    CClientNetImp::SConnStats stats;
+    const auto heldOrAllIn = [&] {
+        return Imp().GetConnStats(handle, stats) &&
+               (stats.recvPaused || collector.bodies.size() + stats.recvQueuedPackets == bodies.size());
+    };
+    ASSERT_TRUE(PumpUntil(heldOrAllIn));
+    EXPECT_TRUE(stats.recvPaused);
+
+    // Between two packets the queue may run dry until the I/O thread lets
+    // the next frames in.
+    const auto queuedOrAllTaken = [&] {
+        return Imp().GetConnStats(handle, stats) &&
+               (stats.recvQueuedPackets > 0 || collector.bodies.size() == bodies.size());
+    };
+    collector.active = true;
+    collector.stopAfterEach = true;
+    ASSERT_TRUE(PumpUntil(queuedOrAllTaken));
+    while (collector.bodies.size() < bodies.size()) {
+        const std::size_t had = collector.bodies.size();
+        net.RecvPacketProcess(collector);
+        ASSERT_EQ(collector.bodies.size(), had + 1);
+        ASSERT_TRUE(PumpUntil(queuedOrAllTaken));
+    }
+    for (std::size_t i = 0; i < bodies.size(); ++i)
+        ASSERT_EQ(collector.bodies[i], bodies[i]) << i;
+    EXPECT_EQ(ConnState(handle), CClientNetImp::STATE_CONNECTED);
+    EXPECT_FALSE(HasLog(Closed(handle, "paquete invalido")));
+}
+
 TEST_F(ClientNetStream, WrongSequenceClosesAfterTheGoodFrames)
 {
     ASSERT_TRUE(conn->SendBodies(Bodies(2, 12)));

@@ -1,172 +1,209 @@
-// The send buffer hands its bytes to the socket's buffer in order, whether
-// that buffer is empty (traded whole) or still waiting (copied behind, or
-// its blocks moved behind full ones).
+// The send buffer gives the socket every byte in the order it was appended,
+// across block ends, while the pushing side takes back the blocks the socket
+// is done with; and it does so with the two sides on two threads.
 #include "network/NetSendBuffer.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace {
 
-std::vector<unsigned char> SendBufferDrain(CNetSendBuffer& buffer)
+constexpr std::size_t kBlock = CNetSendBuffer::kBlockSize;
+
+unsigned char SendBufferByteAt(std::uint64_t position)
+{
+    return static_cast<unsigned char>((position * 7) ^ (position >> 16));
+}
+
+std::vector<unsigned char> SendBufferCounting(std::uint64_t from, std::size_t count)
+{
+    std::vector<unsigned char> bytes(count);
+    for (std::size_t i = 0; i < count; ++i)
+        bytes[i] = SendBufferByteAt(from + i);
+    return bytes;
+}
+
+// Takes at most `room` bytes, in pieces of at most `piece`, as a socket would.
+std::vector<unsigned char> SendBufferTake(CNetSendBuffer& buffer, std::size_t room, std::size_t piece)
 {
     std::vector<unsigned char> out;
-    while (buffer.Unsent() > 0) {
+    while (room > 0) {
         const auto front = buffer.Front();
-        out.insert(out.end(), front.begin(), front.end());
-        buffer.Consume(front.size());
+        if (front.empty())
+            break;
+        const std::size_t take = std::min({room, piece, front.size()});
+        out.insert(out.end(), front.begin(), front.begin() + static_cast<std::ptrdiff_t>(take));
+        buffer.Consume(take);
+        room -= take;
     }
     return out;
 }
 
-std::vector<unsigned char> SendBufferCounting(std::size_t from, std::size_t count)
-{
-    std::vector<unsigned char> bytes(count);
-    for (std::size_t i = 0; i < count; ++i)
-        bytes[i] = static_cast<unsigned char>((from + i) * 7);
-    return bytes;
-}
-
 } // namespace
 
-TEST(NetSendBuffer, MoveIntoKeepsTheOrderOfEveryByte)
+TEST(NetSendBuffer, EveryByteComesOutInOrderAcrossBlockEnds)
 {
     struct Case {
-        std::size_t waiting, sentOfWaiting, moved;
+        const char* what;
+        std::vector<std::size_t> appends; // header and body sizes, in turn
+        std::size_t piece;                // most the socket takes a call
+        std::size_t room;                 // taken between rounds of appends
     };
     const Case cases[] = {
-        {0, 0, 100},                                // empty target: traded whole
-        {0, 0, 3 * CNetSendBuffer::kBlockSize + 5}, // several blocks traded
-        {1000, 10, 100},                            // a waiting target: copied behind
-        {CNetSendBuffer::kBlockSize + 1, CNetSendBuffer::kBlockSize - 1, 2 * CNetSendBuffer::kBlockSize},
+        {"small frames, drained at once", {16, 100}, kBlock, 10 * kBlock},
+        {"a frame across each block end", {16, kBlock - 20}, kBlock, 10 * kBlock},
+        {"a header across a block end", {kBlock - 8, 0, 16, 40}, kBlock, 10 * kBlock},
+        {"largest bodies, a slow socket", {16, 32767}, 1000, 20000},
+        {"socket takes a byte at a time", {16, 300}, 1, 400},
+        {"more than a block at once", {2 * kBlock + 5, 3}, 7000, kBlock},
     };
     for (const Case& c : cases) {
-        CNetSendBuffer socket;
-        CNetSendBuffer pushed;
-        const auto first = SendBufferCounting(0, c.waiting);
-        socket.Append(first.data(), first.size());
-        if (c.sentOfWaiting > 0)
-            socket.Consume(std::min(c.sentOfWaiting, socket.Front().size()));
-        const std::size_t sent = c.waiting - socket.Unsent();
-        const auto second = SendBufferCounting(c.waiting, c.moved);
-        pushed.Append(second.data(), second.size());
-
-        pushed.MoveInto(socket, 64);
-
-        EXPECT_EQ(pushed.Unsent() + socket.Unsent(), c.waiting - sent + c.moved);
-        // Blocks wait behind a partly filled last block until it is sent.
-        auto out = SendBufferDrain(socket);
-        pushed.MoveInto(socket, 64);
-        const auto rest = SendBufferDrain(socket);
+        CNetSendBuffer buffer;
+        std::uint64_t written = 0;
+        std::vector<unsigned char> out;
+        for (int round = 0; round < 40; ++round) {
+            for (std::size_t i = 0; i + 1 < c.appends.size(); i += 2) {
+                const auto first = SendBufferCounting(written, c.appends[i]);
+                const auto second = SendBufferCounting(written + first.size(), c.appends[i + 1]);
+                ASSERT_TRUE(buffer.Append(first, second));
+                written += first.size() + second.size();
+            }
+            ASSERT_EQ(buffer.Unsent(), written - out.size()) << c.what;
+            const auto taken = SendBufferTake(buffer, c.room, c.piece);
+            out.insert(out.end(), taken.begin(), taken.end());
+        }
+        const auto rest = SendBufferTake(buffer, ~std::size_t{0}, c.piece);
         out.insert(out.end(), rest.begin(), rest.end());
-        EXPECT_EQ(pushed.Unsent(), 0u);
-        EXPECT_EQ(out, SendBufferCounting(sent, c.waiting - sent + c.moved)) << c.waiting;
-        // The emptied buffer takes pushes again.
-        pushed.Append(second.data(), 1);
-        EXPECT_EQ(pushed.Unsent(), 1u);
+        EXPECT_TRUE(buffer.Drained()) << c.what;
+        EXPECT_EQ(buffer.Unsent(), 0u) << c.what;
+        EXPECT_EQ(out, SendBufferCounting(0, written)) << c.what;
     }
 }
 
-TEST(NetSendBuffer, SentBlocksComeBackForThePushesWithinTheBound)
+TEST(NetSendBuffer, BlocksTheSocketIsDoneWithServeTheNextPushes)
 {
-    // Rounds of pushing `blocks` blocks, trading them and sending them all.
-    // At a trade the pushers take back the blocks sent since the last one, as
-    // many as the trade took (two at least) while both buffers stay within
-    // `maxBlocks`: then two sets of blocks take turns, and from the third
-    // round on no block is new. A trade of nothing leaves two.
+    // Rounds of `blocks` blocks pushed and all sent: from the second round on
+    // the pushes write into the blocks sent before, as far as the limit lets
+    // them be kept, so no round holds more than the one before; the blocks
+    // held never exceed the limit beyond what the unsent bytes need, and a
+    // trim leaves one spare.
     struct Case {
-        std::size_t blocks, maxBlocks, heldAfterTrade;
+        std::size_t blocks, limit;
         bool reused;
     };
     const Case cases[] = {
-        {1, 64, 1 + 1, true},     // one block sent since the last trade
-        {5, 64, 5 + 5, true},     // as many spares as the trade took
-        {20, 30, 20 + 10, false}, // the bound leaves room for ten
-        {5, 3, 5, false},         // nothing kept beyond the bound
+        {1, 130, true},
+        {5, 130, true},
+        {20, 130, true},
+        {20, 10, false}, // the limit lets go of what a burst took beyond it
     };
-    const std::size_t block = CNetSendBuffer::kBlockSize;
     for (const Case& c : cases) {
-        CNetSendBuffer pushed;
-        CNetSendBuffer socket;
-        const auto bytes = SendBufferCounting(0, c.blocks * block);
-        std::vector<std::vector<const unsigned char*>> rounds;
-        for (int round = 0; round < 4; ++round) {
-            pushed.Append(bytes.data(), bytes.size());
-            pushed.MoveInto(socket, c.maxBlocks);
-            socket.DropSpares();
-            if (round > 0) {
-                EXPECT_EQ(pushed.BytesHeld() + socket.BytesHeld(), c.heldAfterTrade * block) << c.blocks;
+        CNetSendBuffer buffer;
+        buffer.SetBlockLimit(c.limit);
+        const auto bytes = SendBufferCounting(0, c.blocks * kBlock - 100);
+        std::uint64_t before = 0;
+        for (int round = 0; round < 5; ++round) {
+            ASSERT_TRUE(buffer.Append(bytes));
+            EXPECT_LE(buffer.BytesHeld(), std::max(c.limit, c.blocks + 2) * kBlock) << c.blocks;
+            if (c.reused && round >= 2) {
+                EXPECT_LE(buffer.BytesHeld(), before) << c.blocks << " round " << round;
             }
-            std::vector<const unsigned char*> seen;
+            before = buffer.BytesHeld();
             std::vector<unsigned char> out;
-            while (socket.Unsent() > 0) {
-                const auto front = socket.Front();
-                seen.push_back(front.data());
+            for (auto front = buffer.Front(); !front.empty(); front = buffer.Front()) {
                 out.insert(out.end(), front.begin(), front.end());
-                socket.Consume(front.size());
+                buffer.Consume(front.size());
             }
             EXPECT_EQ(out, bytes);
-            if (round >= 2 && c.reused) {
-                EXPECT_EQ(seen, rounds[round - 2]) << c.blocks << " round " << round;
-            }
-            rounds.push_back(seen);
         }
-        pushed.MoveInto(socket, c.maxBlocks);
-        socket.DropSpares();
-        EXPECT_EQ(pushed.BytesHeld() + socket.BytesHeld(), 2 * block) << c.blocks;
+        // The next push takes back what the socket finished.
+        ASSERT_TRUE(buffer.Append({bytes.data(), 1}));
+        EXPECT_LE(buffer.BytesHeld(), std::min(c.limit, CNetSendBuffer::kMaxSpareBlocks + 2) * kBlock);
+        buffer.TrimSpares();
+        EXPECT_LE(buffer.BytesHeld(), (CNetSendBuffer::kIdleSpareBlocks + 2) * kBlock) << c.blocks;
     }
 }
 
-TEST(NetSendBuffer, ASlowSocketHoldsNoPartlyFilledBlockBetweenOthers)
+TEST(NetSendBuffer, ASlowSocketHoldsTheUnsentBytesInBlocksAndTwoMore)
 {
-    // Frames of 4,016 bytes pushed in rounds while the socket takes less than
-    // was pushed: whatever the trades do, the blocks in use are the unsent
-    // bytes rounded up to blocks and three more at most (a partly sent
-    // front, a partly filled last block in each buffer), every byte arrives
-    // in order, and sent blocks that go back to the pushers keep both
-    // buffers within the bound.
-    const std::size_t block = CNetSendBuffer::kBlockSize;
-    const std::size_t maxBlocks = 40;
+    // Frames of 4,016 bytes while the socket takes less than was pushed, and
+    // now and then all: the blocks held stay within the unsent bytes rounded
+    // up to blocks, one partly sent in front and one just finished, plus the
+    // limit's spares.
     const std::size_t frame = 4016;
-    CNetSendBuffer pushed;
-    CNetSendBuffer socket;
+    const std::size_t capacity = 30 * kBlock;
+    const std::size_t limit = capacity / kBlock + 2;
+    CNetSendBuffer buffer;
+    buffer.SetBlockLimit(limit);
     std::vector<unsigned char> out;
-    std::size_t written = 0;
+    std::uint64_t written = 0;
     for (int round = 0; round < 400; ++round) {
         const std::size_t frames = 1 + (round * 7) % 23;
-        for (std::size_t i = 0; i < frames && pushed.Unsent() + socket.Unsent() + frame <= 30 * block; ++i) {
+        for (std::size_t i = 0; i < frames && buffer.Unsent() + frame <= capacity; ++i) {
             const auto bytes = SendBufferCounting(written, frame);
-            pushed.Append(bytes.data(), bytes.size());
+            ASSERT_TRUE(buffer.Append({bytes.data(), 16}, {bytes.data() + 16, frame - 16}));
             written += frame;
+            EXPECT_LE(buffer.BytesHeld(),
+                      std::max<std::uint64_t>(limit, (buffer.Unsent() + kBlock - 1) / kBlock + 2) * kBlock)
+                << "round " << round;
         }
-        pushed.MoveInto(socket, maxBlocks);
-        socket.DropSpares();
-        const std::uint64_t unsent = pushed.Unsent() + socket.Unsent();
-        EXPECT_LE(pushed.BytesInUse() + socket.BytesInUse(), ((unsent + block - 1) / block + 3) * block)
-            << "round " << round;
-        // The socket takes a share that changes from round to round.
-        std::size_t room = (round % 50 == 49) ? 40 * block : (1 + round % 3) * block / 4;
-        while (room > 0 && socket.Unsent() > 0) {
-            const auto front = socket.Front();
-            const std::size_t take = std::min(room, front.size());
-            out.insert(out.end(), front.begin(), front.begin() + static_cast<std::ptrdiff_t>(take));
-            socket.Consume(take);
-            room -= take;
-        }
-        socket.GiveSparesTo(pushed, maxBlocks);
-        socket.DropSpares();
-        EXPECT_LE(pushed.BytesHeld() + socket.BytesInUse(),
-                  std::max<std::uint64_t>(maxBlocks * block, pushed.BytesInUse() + socket.BytesInUse()))
-            << "round " << round;
+        const std::size_t room = (round % 50 == 49) ? 40 * kBlock : (1 + round % 3) * kBlock / 4;
+        const auto taken = SendBufferTake(buffer, room, kBlock);
+        out.insert(out.end(), taken.begin(), taken.end());
     }
-    pushed.MoveInto(socket, maxBlocks);
-    while (socket.Unsent() > 0 || pushed.Unsent() > 0) {
-        out.insert(out.end(), socket.Front().begin(), socket.Front().end());
-        socket.Consume(socket.Front().size());
-        if (socket.Unsent() == 0)
-            pushed.MoveInto(socket, maxBlocks);
-    }
+    const auto rest = SendBufferTake(buffer, ~std::size_t{0}, kBlock);
+    out.insert(out.end(), rest.begin(), rest.end());
     EXPECT_EQ(out, SendBufferCounting(0, written));
+}
+
+TEST(NetSendBuffer, APushingAndASendingThreadPassEveryByteInOrder)
+{
+    // The pushing thread appends frames of changing sizes (a header and a
+    // body, some across block ends) while at most `window` bytes are unsent;
+    // the sending thread takes them in changing pieces and checks each byte
+    // against its stream position. Neither waits on the clock: each yields
+    // while the other has work to do.
+    const std::uint64_t total = 40 * kBlock + 12345;
+    const std::uint64_t window = 3 * kBlock;
+    CNetSendBuffer buffer;
+    buffer.SetBlockLimit(window / kBlock + 2);
+    std::uint64_t wrong = 0;
+    std::uint64_t received = 0;
+    std::thread sender([&] {
+        std::size_t piece = 1;
+        while (received < total) {
+            const auto front = buffer.Front();
+            if (front.empty()) {
+                std::this_thread::yield();
+                continue;
+            }
+            piece = piece * 5 % 9001 + 1;
+            const std::size_t take = std::min(front.size(), piece);
+            for (std::size_t i = 0; i < take; ++i)
+                wrong += front[i] != SendBufferByteAt(received + i) ? 1 : 0;
+            buffer.Consume(take);
+            received += take;
+        }
+    });
+    std::uint64_t written = 0;
+    std::size_t size = 2;
+    std::vector<unsigned char> frame;
+    while (written < total) {
+        size = size * 3 % 7001 + 2;
+        const std::size_t length = static_cast<std::size_t>(std::min<std::uint64_t>(16 + size, total - written));
+        while (buffer.Unsent() + length > window)
+            std::this_thread::yield();
+        frame = SendBufferCounting(written, length);
+        const std::size_t header = std::min<std::size_t>(16, length);
+        ASSERT_TRUE(buffer.Append({frame.data(), header}, {frame.data() + header, length - header}));
+        written += length;
+        EXPECT_LE(buffer.BytesHeld(), (window / kBlock + 3) * kBlock);
+    }
+    sender.join();
+    EXPECT_EQ(received, total);
+    EXPECT_EQ(wrong, 0u);
+    EXPECT_TRUE(buffer.Drained());
 }
