@@ -4,6 +4,7 @@
 // empty worlds, the world of a sector and the iterators.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>

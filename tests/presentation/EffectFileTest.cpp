@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RpAtomic.h"
+#include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
 #include "engine/RwVectorOps.h"

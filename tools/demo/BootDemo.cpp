@@ -14,6 +14,7 @@
 #include "tools/demo/TextsDemo.h"
 #include "tools/demo/TouchTexturesDemo.h"
 
+#include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 #include "tools/dialogs/DialogScriptWriter.h"
 #include "tools/dialogs/GamePictureSet.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -365,26 +366,19 @@ bool WriteLanguageDemo(const std::string& root)
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_OVERWRITE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_DELETE",
                                  "DST_COMMERCIAL_MB_QUICK_TELEPORT_SLOT_MOVE",
-                                 "DST_QUEST_GIVEUP_MESSAGE",
-                                 "DST_MAILSYSTEM_MSG_SEND_BASIC",
-                                 "DST_MAILSYSTEM_MSG_SEND_ITEM",
-                                 "DST_MAILSYSTEM_MSG_SEND_KOLDA",
-                                 "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA",
-                                 "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA_REQ",
-                                 "DST_MAILSYSTEM_MSG_SEND_KOLDA_REQ",
-                                 "DST_MAILSYSTEM_MSG_AWAY_ON",
-                                 "DST_MAILSYSTEM_MSG_AWAY_OFF",
-                                 "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_ACCEPT",
-                                 "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT",
-                                 "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_ACCEPT",
-                                 "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_REQ_ACCEPT",
-                                 "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ_ACCEPT",
-                                 "DST_MAILSYSTEM_MSG_DELETE",
-                                 "DST_MAILSYSTEM_MSG_RETURN",
-                                 "DST_GUILD_INVITE_REQ",
-                                 "DST_MARKET_BUY",
-                                 "DST_MARKET_SELL",
-                                 "DST_MARKET_SELL_CANCEL"})
+                                 "DST_QUEST_GIVEUP_MESSAGE"})
+        alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // The mail window's questions, from sending to returning, by the keys the mail words name.
+    for (int kind = CMailSystemMsg::BOX_SEND_BASIC; kind <= CMailSystemMsg::BOX_RETURN; ++kind)
+        alarms.push_back({CMailSystemMsg::BoxKey(kind),
+                          1,
+                          1,
+                          0,
+                          0,
+                          0,
+                          0,
+                          {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    for (const char* question : {"DST_GUILD_INVITE_REQ", "DST_MARKET_BUY", "DST_MARKET_SELL", "DST_MARKET_SELL_CANCEL"})
         alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // An item thrown away asks first; an expired one that may be renewed offers its renewal between the two.
     for (const char* question : {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP"})

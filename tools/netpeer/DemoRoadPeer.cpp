@@ -9,6 +9,7 @@
 #include "tools/netpeer/PetitionPackets.h"
 #include "tools/netpeer/SimRequestRows.h"
 
+#include "tools/netpeer/PacketBytes.h"
 #include "tools/netpeer/RoadPackets.h"
 #include "tools/netpeer/DirectPlayPackets.h"
 #include "tools/netpeer/AltarPackets.h"

@@ -6,9 +6,11 @@
 #include "QelLib/Shared/QelTrigger/QelTSAction.h"
 #include "QelLib/Shared/QelTrigger/QelTSControlFactoryType_CQelTSController.h"
 #include "VyrShared/VyrTrigger/VyrTSCtrlFactory.h"
+#include "VyrShared/VyrTrigger/VyrTSEntityFactory.h"
 #include "VyrShared/VyrTrigger/VyrTSTAgency.h"
 #include "VyrShared/VyrTrigger/VyrTSTCtrl.h"
 #include "VyrShared/VyrTrigger/VyrTSTRunParam.h"
+#include "VyrShared/VyrTrigger/VyrTSUIFactory.h"
 #include "core/QelTimer.h"
 #include "tests/VyrShared/VyrTrigger/VyrTSTestSupport.h"
 

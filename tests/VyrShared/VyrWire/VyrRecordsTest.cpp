@@ -30,9 +30,9 @@
 #include <cstring>
 #include <vector>
 
-namespace records_test {
-
 using wire_test::CheckLayout;
+
+namespace records_test {
 
 TEST(VyrRecords, TheOptionSetIsTwoIndexesThenEightRandomOptions)
 {

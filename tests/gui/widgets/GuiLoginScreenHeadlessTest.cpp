@@ -14,6 +14,7 @@
 
 #include <stb_image_write.h>
 
+#include "gui/widgets/CStaticBox.h"
 #include "tests/gui/GuiHeadlessScreen.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "engine/RtPortImage.h"

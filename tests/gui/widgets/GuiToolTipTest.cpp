@@ -2,6 +2,7 @@
 // and forgetting an owner that is destroyed, visible or not.
 #include <gtest/gtest.h>
 
+#include "gui/widgets/CStaticBox.h"
 #include "tests/gui/GuiEngineFixture.h"
 #include "tests/gui/GuiTestSupport.h"
 #include "gui/core/CComponentManager.h"

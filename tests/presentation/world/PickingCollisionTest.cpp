@@ -19,6 +19,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
+#include "engine/types/RwMatrixRules.h"
 #include "presentation/world/QelCollisionQuery.h"
 #include "presentation/character/QelPLCharacter.h"
 #include "presentation/core/QelPLGlobal.h"

@@ -24,6 +24,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
 #include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
 #include "port/bgfx/NoopLog.h"
 #include "port/gpu/rwgpu.h"
 #include "core/QelLog.h"

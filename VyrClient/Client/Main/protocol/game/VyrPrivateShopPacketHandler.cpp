@@ -17,6 +17,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_System.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
+#include "VyrShared/VyrWire/VyrResultCode.h"
 #include "VyrShared/VyrWire/packets/VyrPrivateShopPackets.h"
 #include "VyrShared/VyrWire/records/VyrPacketHeadRecords.h"
 #include "shared/rules/VyrPrivateShopData.h"

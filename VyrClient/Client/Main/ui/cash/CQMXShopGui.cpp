@@ -25,6 +25,7 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "presentation/core/QelPLEvent.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/QMXItemTable.h"
 #include "shared/tables/TableContainer.h"

@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLTableRecord.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
 #include "core/RwsDebugStream.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/core/CTexture.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/richtext/CHtmlDoc.h"

@@ -1,6 +1,8 @@
 #include "VyrClient/Client/Main/ui/chat/CDeveloperPreviewGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CComponent.h"
+#include "gui/core/CGUIManager.h"
 
 bool CDeveloperPreviewGui::Create()
 {

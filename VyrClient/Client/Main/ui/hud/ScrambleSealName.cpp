@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/hud/ScrambleSealName.h"
 
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "core/RwsDebugStream.h"
 #include "shared/tables/ObjectTable.h"

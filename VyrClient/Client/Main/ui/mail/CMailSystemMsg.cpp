@@ -1,5 +1,5 @@
-// CMailSystemMsg: the keys of each kind, their formatting with typed
-// arguments, and the texts of replies and returns.
+// CMailSystemMsg: each kind's text formatted with typed arguments, and the
+// texts of replies and returns.
 #include "VyrClient/Client/Main/ui/mail/CMailSystemMsg.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -16,39 +16,8 @@
 #include <cstddef>
 #include <cstring>
 #include <cwchar>
-#include <iterator>
 
 namespace cmailsystemmsg_detail {
-
-constexpr const char* kSayKeys[] = {
-    "DST_MAILSYSTEM_MSG_SEND_SUCCEED",        "DST_MAILSYSTEM_MSG_ATTACH_KOLDA",
-    "DST_MAILSYSTEM_MSG_MAIL_NOT_LOCK",       "DST_MAILSYSTEM_MSG_RECEIVE_ITEM",
-    "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA",       "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ",
-    "DST_MAILSYSTEM_MSG_RECEIVE_ACCEPT_MAIL", "DST_MAILSYSTEM_MSG_ATTACH_ITEM_NOT",
-};
-constexpr const char* kBoxKeys[] = {
-    "DST_MAILSYSTEM_MSG_PLEASE_TARGETNAME",
-    "DST_MAILSYSTEM_MSG_PLEASE_MAILCONTENT",
-    "DST_MAILSYSTEM_MSG_SEND_BASIC",
-    "DST_MAILSYSTEM_MSG_SEND_ITEM",
-    "DST_MAILSYSTEM_MSG_SEND_KOLDA",
-    "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA",
-    "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA_REQ",
-    "DST_MAILSYSTEM_MSG_SEND_KOLDA_REQ",
-    "DST_MAILSYSTEM_MSG_AWAY_ON",
-    "DST_MAILSYSTEM_MSG_AWAY_OFF",
-    "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_ACCEPT",
-    "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT",
-    "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_ACCEPT",
-    "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_REQ_ACCEPT",
-    "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ_ACCEPT",
-    "DST_MAILSYSTEM_MSG_DELETE",
-    "DST_MAILSYSTEM_MSG_RETURN",
-    "DST_MAILSYSTEM_MSG_SELECT_REQ_OR_SEND",
-    "DST_MAILSYSTEM_MSG_MAIL_CONTENT_SLANGDER",
-};
-static_assert(std::size(kSayKeys) == CMailSystemMsg::SAY_COUNT);
-static_assert(std::size(kBoxKeys) == CMailSystemMsg::BOX_COUNT);
 
 constexpr std::uint32_t kNoItem = 0xFFFFFFFF;
 constexpr std::size_t kChatMost = 256;
@@ -72,16 +41,6 @@ void Copy(wchar_t* out, unsigned int size, const std::wstring& text)
 } // namespace cmailsystemmsg_detail
 
 namespace msd = cmailsystemmsg_detail;
-
-const char* CMailSystemMsg::SayKey(int kind)
-{
-    return kind >= 0 && kind < SAY_COUNT ? msd::kSayKeys[kind] : nullptr;
-}
-
-const char* CMailSystemMsg::BoxKey(int kind)
-{
-    return kind >= 0 && kind < BOX_COUNT ? msd::kBoxKeys[kind] : nullptr;
-}
 
 std::wstring CMailSystemMsg::SayText(int kind, std::span<const SVyrFormatArg> args)
 {

@@ -6,6 +6,7 @@
 #include "shared/text/SVyrFormatArg.h"
 
 #include <cstdint>
+#include <iterator>
 #include <span>
 #include <string>
 #include <vector>
@@ -62,8 +63,9 @@ public:
     // The buffer the callers give the machine-written texts.
     static constexpr unsigned int kTextBuffer = 129;
 
-    static const char* SayKey(int kind);
-    static const char* BoxKey(int kind);
+    // Inline with their tables, so the demo writer writes the mail's alarms from the same keys.
+    static constexpr const char* SayKey(int kind) { return kind >= 0 && kind < SAY_COUNT ? kSayKeys[kind] : nullptr; }
+    static constexpr const char* BoxKey(int kind) { return kind >= 0 && kind < BOX_COUNT ? kBoxKeys[kind] : nullptr; }
 
     // A system line in the chat; a kind outside the table posts an empty one.
     template <class... A>
@@ -93,4 +95,35 @@ public:
     static std::wstring GetItemName(const sMAIL_PROFILE* mail, int longForm);
     static std::wstring SenderName(const sMAIL_PROFILE& mail);
     static std::wstring Content(const sMAIL_PROFILE& mail);
+
+private:
+    static constexpr const char* kSayKeys[] = {
+        "DST_MAILSYSTEM_MSG_SEND_SUCCEED",        "DST_MAILSYSTEM_MSG_ATTACH_KOLDA",
+        "DST_MAILSYSTEM_MSG_MAIL_NOT_LOCK",       "DST_MAILSYSTEM_MSG_RECEIVE_ITEM",
+        "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA",       "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ",
+        "DST_MAILSYSTEM_MSG_RECEIVE_ACCEPT_MAIL", "DST_MAILSYSTEM_MSG_ATTACH_ITEM_NOT",
+    };
+    static constexpr const char* kBoxKeys[] = {
+        "DST_MAILSYSTEM_MSG_PLEASE_TARGETNAME",
+        "DST_MAILSYSTEM_MSG_PLEASE_MAILCONTENT",
+        "DST_MAILSYSTEM_MSG_SEND_BASIC",
+        "DST_MAILSYSTEM_MSG_SEND_ITEM",
+        "DST_MAILSYSTEM_MSG_SEND_KOLDA",
+        "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA",
+        "DST_MAILSYSTEM_MSG_SEND_ITEM_KOLDA_REQ",
+        "DST_MAILSYSTEM_MSG_SEND_KOLDA_REQ",
+        "DST_MAILSYSTEM_MSG_AWAY_ON",
+        "DST_MAILSYSTEM_MSG_AWAY_OFF",
+        "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_ACCEPT",
+        "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_ACCEPT",
+        "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_ACCEPT",
+        "DST_MAILSYSTEM_MSG_RECEIVE_ITEM_KOLDA_REQ_ACCEPT",
+        "DST_MAILSYSTEM_MSG_RECEIVE_KOLDA_REQ_ACCEPT",
+        "DST_MAILSYSTEM_MSG_DELETE",
+        "DST_MAILSYSTEM_MSG_RETURN",
+        "DST_MAILSYSTEM_MSG_SELECT_REQ_OR_SEND",
+        "DST_MAILSYSTEM_MSG_MAIL_CONTENT_SLANGDER",
+    };
+    static_assert(std::size(kSayKeys) == SAY_COUNT);
+    static_assert(std::size(kBoxKeys) == BOX_COUNT);
 };

@@ -34,6 +34,7 @@
 #include "gui/widgets/CInputBox.h"
 #include "gui/widgets/CStaticBox.h"
 #include "gui/widgets/CTabButton.h"
+#include "shared/text/VyrTextFormat.h"
 
 #include <cstring>
 #include <string>

@@ -9,6 +9,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CComboBox.h"
+#include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 
 namespace crankboardgui_detail {

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Quest.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
 #include "gui/widgets/CProgressBar.h"
 

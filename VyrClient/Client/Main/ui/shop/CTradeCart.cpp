@@ -38,6 +38,7 @@
 #include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/NPCTable.h"

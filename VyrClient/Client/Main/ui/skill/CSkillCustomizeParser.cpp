@@ -8,6 +8,7 @@
 
 #include "VyrClient/Client/Main/ui/skill/CSkillCustomizeSkillItem.h"
 #include "VyrClient/Client/Main/ui/skill/SkillTreeLineGeometry.h"
+#include "gui/core/CComponent.h"
 #include "gui/core/CComponentTokenizer.h"
 #include "shared/tables/ActionTable.h"
 #include "shared/tables/QZBSetTable.h"

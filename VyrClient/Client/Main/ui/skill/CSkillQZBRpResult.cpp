@@ -7,6 +7,7 @@
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CFlash.h"
 
 CSkillQZBRpResult::CSkillQZBRpResult(const char* name) : CQelPLGui(name) {}

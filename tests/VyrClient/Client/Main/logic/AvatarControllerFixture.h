@@ -10,6 +10,7 @@
 #include "core/QelCoreApi.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace invtest {
 

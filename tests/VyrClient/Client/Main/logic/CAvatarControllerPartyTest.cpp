@@ -15,6 +15,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <string>
 #include <vector>

@@ -19,6 +19,7 @@
 #include "presentation/world/QelPicking.h"
 #include "shared/rules/QelCompress.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <array>
 #include <cstdint>

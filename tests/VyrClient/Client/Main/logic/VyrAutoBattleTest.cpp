@@ -5,8 +5,10 @@
 #include "VyrClient/Client/Main/logic/VyrAutoBattle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
+#include "core/QelCoreApi.h"
 #include "port/basics/VyrConfig.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/support/TempFolder.h"
 
 #include <string>

@@ -16,6 +16,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <string>
 #include <vector>

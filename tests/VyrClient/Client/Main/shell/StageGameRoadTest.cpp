@@ -56,6 +56,7 @@
 #include "presentation/QelPLVisualManager.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"
 #include "presentation/core/QelWorldParam.h"
+#include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/TempFolder.h"
 #include "tools/demo/TriggersDemo.h"

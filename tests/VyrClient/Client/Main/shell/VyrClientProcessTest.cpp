@@ -9,6 +9,7 @@
 #include "tests/support/SkipUnlessInstalled.h"
 #include "shared/crypto/Sha256.h"
 
+#include <cmath>
 #include <regex>
 #include <set>
 #include <sstream>

@@ -1,5 +1,6 @@
 // The states that end or pose an actor: despawns of each kind, a portal
 // despawn whose NPC never nods, and the turn on the spot.
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMSummonPetController.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActTurning.h"

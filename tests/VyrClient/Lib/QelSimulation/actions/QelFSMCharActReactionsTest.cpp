@@ -28,6 +28,7 @@
 #include "core/QelEventQueue.h"
 #include "presentation/character/QelCharacterAnimId.h"
 #include "presentation/character/QelPLCharacter.h"
+#include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelTypeAnimData.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelPLWorldEntity.h"

@@ -2,6 +2,7 @@
 // aspect to the seated driver, driving by keys with the speed ramp, the
 // hover, falls from edges, stunts, the dismount, and the vehicle machine's
 // answers to the server.
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleKeyboardMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelBehaviorVehicleMouseMove.h"
 #include "VyrClient/Lib/QelSimulation/actions/vehicle/QelVehicleHelper.h"

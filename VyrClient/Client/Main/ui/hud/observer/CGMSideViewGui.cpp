@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/hud/observer/CGMSideViewGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
 
 CGMSideViewGui::CGMSideViewGui(const char* name) : CSideViewBase(name) {}
 

@@ -1,6 +1,7 @@
 #include "VyrClient/Client/Main/ui/hud/sideicon/CTutorialSideViewGui.h"
 
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
+#include "gui/core/CGUIManager.h"
 
 CTutorialSideViewGui::CTutorialSideViewGui(const char* name) : CSideViewBase(name) {}
 

@@ -8,6 +8,7 @@
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/concepts/QelWorldConceptQVT.h"
 #include "core/RwsDebugStream.h"
+#include "gui/core/CGUIManager.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CFlash.h"
 #include "gui/widgets/CPanel.h"

@@ -3,6 +3,7 @@
 // notice wears the equipment, a delete takes the item away.
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
 #include "VyrClient/Lib/QelSimulation/core/QelPacketHandler.h"
+#include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 #include "tests/VyrClient/Lib/QelSimulation/InventoryTestSupport.h"
 #include "tools/netpeer/ItemPackets.h"
 

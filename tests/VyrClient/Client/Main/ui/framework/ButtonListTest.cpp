@@ -16,6 +16,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CStaticBox.h"
 
 namespace {
 

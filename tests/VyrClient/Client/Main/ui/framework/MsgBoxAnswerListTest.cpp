@@ -12,6 +12,7 @@
 #include <string>
 
 #include "VyrClient/Client/Main/ui/framework/VyrMsgBoxAnswerTable.h"
+#include "tests/support/VyrTestPaths.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelClock.h"
 #include "gui/CTextLayout.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CMDStaticBox.h"
 #include "gui/widgets/CMDStaticBox_Item.h"

@@ -5,6 +5,7 @@
 
 #include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/rules/QelBitFlagManager.h"
 #include "shared/tables/TableContainer.h"

@@ -26,6 +26,7 @@
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconBase.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideViewBase.h"
 #include "VyrClient/Client/Main/ui/framework/sideicon/CSideIconGui.h"
+#include "gui/widgets/CDialog.h"
 #include "tests/support/VyrTestPaths.h"
 #include "VyrClient/Client/Main/ui/hud/observer/CGMGuiGroup.h"
 #include "VyrClient/Client/Main/ui/item/CMovilInventarioGui.h"

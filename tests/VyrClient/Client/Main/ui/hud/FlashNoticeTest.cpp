@@ -18,6 +18,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLQuestEventId.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "gui/widgets/CFlash.h"
 #include "presentation/core/QelPLEvent.h"
 #include "tools/dialogs/HudScriptWriter.h"

@@ -32,6 +32,7 @@
 #include "core/RwsMsg.h"
 #include "gui/core/CKey.h"
 #include "gui/widgets/CButton.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
