@@ -56,6 +56,16 @@ void GuildText(const wchar_t* guild, wchar_t (&out)[CQelPLPlayerName::kGuildText
     std::swprintf(out, CQelPLPlayerName::kGuildTextSize, L"<%.*ls>", kRoom, guild);
 }
 
+// An emblem is its six numbers: the same numbers make the same emblem wherever they are kept.
+bool SameEmblem(const std::optional<sEmblemFactor>& drawn, const sEmblemFactor* wanted)
+{
+    if (!drawn || !wanted)
+        return !drawn && !wanted;
+    return drawn->byTypeA == wanted->byTypeA && drawn->byTypeB == wanted->byTypeB &&
+           drawn->byTypeC == wanted->byTypeC && drawn->byTypeAColor == wanted->byTypeAColor &&
+           drawn->byTypeBColor == wanted->byTypeBColor && drawn->byTypeCColor == wanted->byTypeCColor;
+}
+
 } // namespace qel_player_name_detail
 
 using namespace qel_player_name_detail;
@@ -107,6 +117,7 @@ int CQelPLPlayerName::Create(const _SPLEntityCreateParam* pParam)
     m_wstrTitleName = param->pwcTitleName ? param->pwcTitleName : L"";
     m_uiTitleColor = param->uiTitleColor;
     m_pEmblemFactor = param->pEmblemFactor;
+    m_DrawnEmblem = param->pEmblemFactor ? std::optional<sEmblemFactor>(*param->pEmblemFactor) : std::nullopt;
     if (!CreateNameTexture(param->pwcName))
         return 0;
     if (!Empty(param->pwcTitleName) && CreateTitleNameTexture(param->pwcTitleName))
@@ -295,14 +306,16 @@ void CQelPLPlayerName::SetNameColor(const wchar_t* pwcName, std::uint32_t uiName
                                     const wchar_t* pwcTitleName, std::uint32_t uiTitleColor)
 {
     if (m_uiDrawCount != 0 && m_bWholePlate && Same(m_wstrName, pwcName) && uiNameColor == m_uiNameColor &&
-        Same(m_wstrGuildName, pwcGuildName) && uiGuildColor == m_uiGuildColor && pEmblemFactor == m_pEmblemFactor &&
-        Same(m_wstrTitleName, pwcTitleName) && uiTitleColor == m_uiTitleColor)
+        Same(m_wstrGuildName, pwcGuildName) && uiGuildColor == m_uiGuildColor &&
+        SameEmblem(m_DrawnEmblem, pEmblemFactor) && Same(m_wstrTitleName, pwcTitleName) &&
+        uiTitleColor == m_uiTitleColor)
         return;
     m_wstrName = pwcName ? pwcName : L"";
     m_uiNameColor = uiNameColor;
     m_wstrGuildName = pwcGuildName ? pwcGuildName : L"";
     m_uiGuildColor = uiGuildColor;
     m_pEmblemFactor = pEmblemFactor;
+    m_DrawnEmblem = pEmblemFactor ? std::optional<sEmblemFactor>(*pEmblemFactor) : std::nullopt;
     m_wstrTitleName = pwcTitleName ? pwcTitleName : L"";
     m_uiTitleColor = uiTitleColor;
     m_bWholePlate = true;
@@ -332,7 +345,7 @@ void CQelPLPlayerName::DrawPlate()
         GuildText(guild, text);
         if (CreateGuildNameTexture(text)) {
             m_uiContent |= CONTENT_GUILD;
-            MakeEmblem(m_pEmblemFactor);
+            MakeEmblem(m_DrawnEmblem ? &*m_DrawnEmblem : nullptr);
         }
     } else {
         if (CreateNameTexture(name)) {

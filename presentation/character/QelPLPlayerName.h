@@ -7,14 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/RwIm3D.h"
 #include "engine/types/RwMatrix.h"
+#include "presentation/character/QelPLEmblemFactor.h"
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 
-struct sEmblemFactor;
 struct RwTexture;
 namespace gui {
 class CGuiFont;
@@ -166,6 +167,8 @@ private:
     std::wstring m_wstrNickName;
     std::uint32_t m_uiNickNameColor = 0xFFFFFFFF;
     sEmblemFactor* m_pEmblemFactor = nullptr;
+    // The emblem's numbers the plate was last drawn with: its owner may rewrite them where they are kept.
+    std::optional<sEmblemFactor> m_DrawnEmblem;
     bool m_bWholePlate = false; // the last drawing was the character form
 };
 

@@ -380,8 +380,10 @@ bool WriteLanguageDemo(const std::string& root)
                           {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     for (const char* question : {"DST_GUILD_INVITE_REQ", "DST_MARKET_BUY", "DST_MARKET_SELL", "DST_MARKET_SELL_CANCEL"})
         alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
-    // An item thrown away asks first; an expired one that may be renewed offers its renewal between the two.
-    for (const char* question : {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP"})
+    // An item thrown away, or the bead set in one broken, asks first; an expired one that may be renewed
+    // offers its renewal between the two.
+    for (const char* question :
+         {"DST_ITEM_CONFIRM_DROP", "DST_STACKITEM_CONFIRM_DROP", "DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE"})
         alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     alarms.push_back({"DST_COMMERCIAL_MB_DELETE_TERM_LIMETED_ITEM_MSG",
                        1,

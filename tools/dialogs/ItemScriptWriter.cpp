@@ -4,6 +4,8 @@
 #include "tools/dialogs/SizedButtonScript.h"
 #include "tools/guiscript/GuiScriptWriter.h"
 
+#include <utility>
+
 namespace vyr_dialogs_tools {
 
 using vyr_guiscript::GuiPagePath;
@@ -218,6 +220,10 @@ bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
     surfaces.ColourSurface("srfImageKolda", 16, 16, 240, 200, 60);
     surfaces.ColourSurface("srfPannelZintor", 16, 16, 90, 200, 255);
     surfaces.ColourSurface("srfPannelCash", 16, 16, 120, 230, 120);
+    // The buttons' faces, up, pressed and under the pointer, as the other windows' buttons have theirs.
+    for (const auto& [w, h] : {std::pair{100L, 28L}, std::pair{84L, 28L}})
+        SizedButtonSurfaces(surfaces, w, h);
+    constexpr const char* kPage = "CommercialExtend.srf";
     GuiScriptWriter form;
     const auto text = [](vyr_guiscript::GuiScriptBlock& block) -> vyr_guiscript::GuiScriptBlock& {
         return block.Text("font_name", "Default");
@@ -242,11 +248,11 @@ bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
     text(warn.Child("outputbox", "opbDescriptDetail").Rect(0, 0, 276, 60));
     text(main.Child("staticbox", "stbDescript1").Rect(16, 236, 268, 18));
     text(main.Child("staticbox", "stbDescript2").Rect(16, 256, 268, 18));
-    main.Child("button", "btnConfirm").Rect(40, 286, 100, 28);
-    main.Child("button", "btnBuyDuration").Rect(16, 286, 84, 28);
-    main.Child("button", "btnRefillCash").Rect(108, 286, 84, 28);
-    main.Child("button", "btnCancel").Rect(160, 286, 100, 28);
-    return surfaces.Write(GuiPagePath(folder, "CommercialExtend.srf")) &&
+    SizedButton(main, kPage, "btnConfirm", 40, 286, 100, 28);
+    SizedButton(main, kPage, "btnBuyDuration", 16, 286, 84, 28);
+    SizedButton(main, kPage, "btnRefillCash", 108, 286, 84, 28);
+    SizedButton(main, kPage, "btnCancel", 160, 286, 100, 28);
+    return surfaces.Write(GuiPagePath(folder, kPage)) &&
            form.Write(GuiPagePath(folder, "CommercialExtend.frm"));
 }
 

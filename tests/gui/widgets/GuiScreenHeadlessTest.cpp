@@ -2,7 +2,10 @@
 // buttons, cut from a PNG texture page made by ImageMagick) built through
 // the resource, surface and component pages, painted headless on the
 // OpenGL renderer, written as gui_screen.png and checked by its pixels.
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -11,6 +14,9 @@
 
 #include "tests/gui/GuiHeadlessScreen.h"
 #include "tests/gui/GuiTestSupport.h"
+#include "tests/gui/GuiFontFixture.h"
+#include "gui/core/CFontManager.h"
+#include "gui/core/CGuiRenderer.h"
 #include "engine/RtPortImage.h"
 #include "engine/RwImage.h"
 #include "gui/widgets/CButton.h"
@@ -162,4 +168,68 @@ TEST_F(GuiScreen, DialogWithOutlineAndTwoButtonsFromATexturePage)
     EXPECT_EQ(At(28 + 120 - 2, 36 + 80 + 12), centre) << "left of the other";
     EXPECT_EQ(At(28 + 201, 60), back) << "right of the dialog";
     EXPECT_EQ(At(128, 36 + 121), back) << "below it";
+}
+
+// A 14 x 14 button's caption, a mark narrower than the button, stands on the button: the caption box is the
+// button's own rectangle and centres the mark in it, for the corner buttons' "X" and "–" alike.
+TEST_F(GuiScreen, ASmallButtonsCaptionStandsOnIt)
+{
+    VYR_SKIP_UNLESS_INSTALLED(gui_test::LoadGameFonts(), "the game fonts are not on this machine");
+    ASSERT_TRUE(WriteTexturePage());
+    GuiScriptWriter rsr;
+    rsr.Resource("Page", "screen.png");
+    ASSERT_TRUE(rsr.Write("gui/Screen.rsr"));
+    GuiScriptWriter srf;
+    srf.Surface("ok_up", "Screen.rsr", "Page", 0, 0, 14, 14, {33, 1, 47, 15});
+    ASSERT_TRUE(srf.Write("gui/Screen.srf"));
+    GuiScriptWriter frm;
+    auto& dialog = frm.Block("dialog", "Main").Rect(28, 36, 200, 120);
+    const char* const captions[] = {"X", "\xE2\x80\x93"};
+    for (int i = 0; i < 2; ++i)
+        dialog.Child("button", "Small" + std::to_string(i))
+            .Rect(20 + 40 * i, 20, 14, 14)
+            .Text("surface_file", "Screen.srf")
+            .Text("surface_up", "ok_up")
+            .Text("text", captions[i])
+            .Text("font_name", "Default")
+            .Number("font_height", 90);
+    ASSERT_TRUE(frm.Write("gui/Screen.frm"));
+    m_resources->AddPage("gui\\Screen.rsr");
+    m_surfaces.AddPage("gui\\Screen.srf");
+    m_root = std::make_unique<gui::CGUIManager>(CRectangle(0, 0, kWidth, kHeight));
+    m_page = m_components.AddPage("gui\\Screen.frm");
+    m_components.CreateComponents(m_page, m_root.get(), &m_surfaces);
+    BeginFrame({16, 16, 16, 255});
+    gui::g_GuiRenderer.ResetRender();
+    m_root->Show();
+    gui::g_GuiRenderer.Render();
+    EndFrame();
+    WritePng(VYR_BUILD_DIR + "/tests/gui/gui_small_buttons.png");
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(captions[i]);
+        // The caption's white pixels, looked for in a band three buttons wide round the button.
+        const int bx = 28 + 20 + 40 * i, by = 36 + 20;
+        int left = kWidth, top = kHeight, right = -1, bottom = -1;
+        for (int y = by - 14; y < by + 28; ++y)
+            for (int x = bx - 14; x < bx + 28; ++x) {
+                const uint32_t c = At(x, y);
+                if ((c & 0xFF) > 150 && ((c >> 8) & 0xFF) > 150 && ((c >> 16) & 0xFF) > 150) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        ASSERT_GE(right, left) << "the caption is drawn";
+        EXPECT_GE(left, bx);
+        EXPECT_LT(right, bx + 14);
+        EXPECT_GE(top, by);
+        EXPECT_LT(bottom, by + 14);
+        EXPECT_LE(std::abs((left + right) / 2 - (bx + 7)), 2) << "centred across";
+    }
+    m_components.DestroyComponents(m_page);
+    m_components.RemovePage(m_page);
+    m_page = 0;
+    m_root.reset();
+    gui::g_FontMgr.Terminate();
 }

@@ -153,7 +153,7 @@ bool Logic_ItemBeadDestroyProc(std::uint8_t bagIdx, std::uint8_t slot)
     info.nPlaceIdx = bagIdx;
     info.nSlotIdx = slot;
     info.Write(box);
-    CVyrEventGenerator::MsgBoxShow("DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE", nullptr, 1, 0, 0.0f, &box, nullptr, 0, 0);
+    CVyrAlarmLink::FormattedKeyBox("DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE", 0, &box, {});
     return true;
 }
 

@@ -583,7 +583,7 @@ struct SVyrEventTournamentList {
     std::uint16_t wResultCode;
     std::uint8_t byValue;
     std::uint16_t wValue;
-    sVARIABLE_DATA* pData;
+    const sVARIABLE_DATA* pData;
     bool operator==(const SVyrEventTournamentList&) const = default;
 };
 using SVyrEventTournamentIndividualList = SVyrEventTournamentList;
@@ -591,7 +591,7 @@ using SVyrEventTournamentTeamList = SVyrEventTournamentList;
 
 struct SVyrEventTournamentInfo {
     std::uint16_t awValue[2];
-    sVARIABLE_DATA* pData;
+    const sVARIABLE_DATA* pData;
     bool operator==(const SVyrEventTournamentInfo&) const = default;
 };
 using SVyrEventTournamentIndividualInfo = SVyrEventTournamentInfo;

@@ -151,15 +151,15 @@ VYR_EVENT_SENDER(TolvarPrizeWinnerName, g_EventTolvarPrizeWinnerName,
                  (std::uint8_t type, std::uint16_t value1, std::uint16_t value2, void* data), type, value1, value2,
                  data)
 VYR_EVENT_SENDER(TolvarTournamentIndividualList, g_EventTolvarTournamentIndividualList,
-                 (std::uint16_t result, std::uint8_t value, std::uint16_t wValue, sVARIABLE_DATA* data), result, value,
-                 wValue, data)
+                 (std::uint16_t result, std::uint8_t value, std::uint16_t wValue, const sVARIABLE_DATA* data), result,
+                 value, wValue, data)
 VYR_EVENT_SENDER(TolvarTournamentIndividualInfo, g_EventTolvarTournamentIndividualInfo,
-                 (const std::uint16_t* values, sVARIABLE_DATA* data), {values[0], values[1]}, data)
+                 (const std::uint16_t* values, const sVARIABLE_DATA* data), {values[0], values[1]}, data)
 VYR_EVENT_SENDER(TolvarTournamentTeamList, g_EventTolvarTournamentTeamList,
-                 (std::uint16_t result, std::uint8_t value, std::uint16_t wValue, sVARIABLE_DATA* data), result, value,
-                 wValue, data)
+                 (std::uint16_t result, std::uint8_t value, std::uint16_t wValue, const sVARIABLE_DATA* data), result,
+                 value, wValue, data)
 VYR_EVENT_SENDER(TolvarTournamentTeamInfo, g_EventTolvarTournamentTeamInfo,
-                 (const std::uint16_t* values, sVARIABLE_DATA* data), {values[0], values[1]}, data)
+                 (const std::uint16_t* values, const sVARIABLE_DATA* data), {values[0], values[1]}, data)
 VYR_EVENT_SENDER(DiceStart, g_EventDiceStart, (std::uint8_t workId, void* exData), workId, exData)
 VYR_EVENT_SENDER(DiceResult, g_EventDiceResult, (std::uint32_t handle, std::uint8_t workId, std::uint8_t number),
                  handle, workId, number)

@@ -99,10 +99,11 @@ std::wstring StrictText(std::span<const std::uint8_t> bytes, std::size_t units)
     return text;
 }
 
+// The block where the read packet holds it: the board reads it while the event is raised.
 template <std::size_t N>
-sVARIABLE_DATA* Block(WireRest<N>& rest)
+const sVARIABLE_DATA* Block(const WireRest<N>& rest)
 {
-    return reinterpret_cast<sVARIABLE_DATA*>(rest.bytes.data());
+    return reinterpret_cast<const sVARIABLE_DATA*>(rest.bytes.data());
 }
 
 // The chat server's success (300), else the reply's result shown under the
@@ -217,24 +218,21 @@ void PacketHandler_TUTolvar_Notice_Nfy(void* data, int length)
 void PacketHandler_TUTolvarTournamentIndividualListRes(const sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_LIST_RES& p)
 {
     vch::ChatSucceeded(p);
-    auto block = p.sData;
-    CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(block));
+    CVyrEventGenerator::TolvarTournamentIndividualList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
 }
 
 void PacketHandler_TUTolvarTournamentIndividualInfoRes(const sTU_TOLVAR_TOURNAMENT_INDIVIDUAL_INFO_RES& p)
 {
     if (!vch::ChatSucceeded(p))
         return;
-    auto block = p.sData;
-    CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(block));
+    CVyrEventGenerator::TolvarTournamentIndividualInfo(p.awValue.items.data(), vch::Block(p.sData));
 }
 
 void PacketHandler_TUTolvarTournamentTeamListRes(const sTU_TOLVAR_TOURNAMENT_TEAM_LIST_RES& p)
 {
     if (!vch::ChatSucceeded(p))
         return;
-    auto block = p.sData;
-    CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(block));
+    CVyrEventGenerator::TolvarTournamentTeamList(p.wListValue, p.byValue, p.wValue, vch::Block(p.sData));
 }
 
 // A failure shows under the team list's name.
@@ -242,8 +240,7 @@ void PacketHandler_TUTolvarTournamentTeamInfoRes(const sTU_TOLVAR_TOURNAMENT_TEA
 {
     if (!vch::ChatSucceeded(p, TU_TOLVAR_TOURNAMENT_TEAM_LIST_RES))
         return;
-    auto block = p.sData;
-    CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(block));
+    CVyrEventGenerator::TolvarTournamentTeamInfo(p.awValue.items.data(), vch::Block(p.sData));
 }
 
 void PacketHandler_CharNameChangedNfy(const sTU_CHAR_NAME_CHANGED_NFY& p)

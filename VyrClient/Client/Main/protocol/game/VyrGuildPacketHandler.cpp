@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
@@ -330,7 +331,7 @@ void PacketHandler_GSGuild_WarehouseStart_Res(const sGU_GUILD_BANK_START_RES& p)
 {
     if (p.wResultCode != kVyrResultOk) {
         Logic_CancelNpcFacing();
-        CVyrEventGenerator::DialogEvent(7, 0, 106, 0, 0, vgh::kNone, vgh::kNone);
+        CVyrEventGenerator::DialogEvent(DIALOG_EVENT_REFUSED, 0, 106, 0, 0, vgh::kNone, vgh::kNone);
         Vyr_ShowResult(p.wResultCode, "GU_GUILD_BANK_START_RES");
         return;
     }

@@ -9,6 +9,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/base/items/VyrContainerPos.h"
 #include "VyrClient/Client/Main/base/text/VyrLogicText.h"
@@ -293,7 +294,7 @@ void PacketHandler_GSItemRepair(const sGU_ITEM_REPAIR_RES& p)
         ip::Notice("DST_REPAIR_ITEM", Logic_FormatKold(p.dwSpendedKolda), Logic_GetItemName(record->tblidx));
     else
         RWS_WARNING(false, "Not exist item table of item handle : " << p.hItem);
-    CVyrEventGenerator::DialogEvent(14, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
+    CVyrEventGenerator::DialogEvent(DIALOG_EVENT_REPAIR_DONE, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
 void PacketHandler_GSItemRepairAll(const sGU_ITEM_EQUIP_REPAIR_RES& p)
@@ -303,7 +304,7 @@ void PacketHandler_GSItemRepairAll(const sGU_ITEM_EQUIP_REPAIR_RES& p)
         return;
     }
     ip::Notice("DST_REPAIR_ALL_ITEM", Logic_FormatKold(p.dwSpendedKolda));
-    CVyrEventGenerator::DialogEvent(15, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
+    CVyrEventGenerator::DialogEvent(DIALOG_EVENT_REPAIR_ALL_DONE, 255, 100, 0, 0, ip::kNoSerial, ip::kNoSerial);
 }
 
 void PacketHandler_GSItemUseRes(const sGU_ITEM_USE_RES& p)

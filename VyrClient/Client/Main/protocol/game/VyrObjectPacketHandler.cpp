@@ -10,6 +10,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -523,7 +524,7 @@ void PacketHandler_GSCharTeleportRes(const sGU_CHAR_TELEPORT_RES& p)
     if (p.wResultCode != kVyrResultOk)
         return;
     if (const int dialog = Vyr_OpenNpcDialog(); dialog != 255)
-        CVyrEventGenerator::DialogEvent(0, 255, dialog, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+        CVyrEventGenerator::DialogEvent(DIALOG_EVENT_CLOSE_REQUEST, 255, dialog, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
     Logic_SobTarget(kNoHandle, 255);
     if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
         camera->EnableUpdateData(0);

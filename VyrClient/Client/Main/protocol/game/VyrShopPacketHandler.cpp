@@ -5,6 +5,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -36,7 +37,7 @@ template <class Reply>
 bool Opened(const Reply& reply)
 {
     if (reply.wResultCode != kVyrResultOk) {
-        CVyrEventGenerator::DialogEvent(7, 0, kShopDialog, 0, 0);
+        CVyrEventGenerator::DialogEvent(DIALOG_EVENT_REFUSED, 0, kShopDialog, 0, 0);
         Vyr_ShowResult(reply.wResultCode, Vyr_OpcodeName(Reply::kOpcode));
         return false;
     }

@@ -8,6 +8,7 @@
 #include "VyrClient/Client/Main/protocol/core/VyrReplyResult.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/items/CVyrItemMoveLink.h"
 #include "VyrClient/Client/Main/protocol/core/VyrPacketRead.h"
 #include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
@@ -45,7 +46,7 @@ void PacketHandler_GSBankStartRes(const sGU_BANK_START_RES& p)
 {
     if (p.wResultCode != kVyrResultOk) {
         // The warehouse window that waited for the opening closes first.
-        CVyrEventGenerator::DialogEvent(7, 0, 103, 0, 0);
+        CVyrEventGenerator::DialogEvent(DIALOG_EVENT_REFUSED, 0, 103, 0, 0);
         Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_BANK_START_RES));
         return;
     }

@@ -353,7 +353,7 @@ void CChatGui::OnESCKeyUp()
 {
     FocusRoot();
     m_bIgnoreNextOpen = true;
-    CVyrEventGenerator::DialogEvent(8, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    CVyrEventGenerator::DialogEvent(DIALOG_EVENT_SKIP_ESCAPE, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
 }
 
 void CChatGui::OnInputSpaceUp()

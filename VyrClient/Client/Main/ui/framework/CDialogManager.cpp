@@ -305,7 +305,8 @@ int CDialogManager::IsTriggerSystemDialogOpen()
 
 void CDialogManager::RaiseNPCDialogEnd(int iDialog)
 {
-    CVyrEventGenerator::DialogEvent(0, DIALOG_UNKNOWN, iDialog, 0, 0, INVALID_SERIAL, INVALID_SERIAL);
+    CVyrEventGenerator::DialogEvent(DIALOG_EVENT_CLOSE_REQUEST, DIALOG_UNKNOWN, iDialog, 0, 0, INVALID_SERIAL,
+                                    INVALID_SERIAL);
 }
 
 void CDialogManager::OpenDefaultDialog()

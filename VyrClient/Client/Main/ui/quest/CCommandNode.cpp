@@ -14,6 +14,7 @@
 #include "VyrClient/Client/Main/ui/quest/CCommandList.h"
 #include "VyrClient/Client/Main/ui/quest/CMultiDialogGui.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
+#include "VyrClient/Client/Main/base/events/VyrEventDef.h"
 #include "VyrClient/Client/Main/base/events/VyrMsgBoxRecords.h"
 #include "VyrClient/Client/Main/base/global/CVyrGlobal.h"
 #include "VyrClient/Client/Main/base/items/VyrInventorySearch.h"
@@ -102,7 +103,7 @@ void Alarm(const char* key)
 // The dojo information, uniform and upgrade dialogs, made by the game group when first asked for.
 void DojoDialogs()
 {
-    CVyrEventGenerator::DialogEvent(16, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
+    CVyrEventGenerator::DialogEvent(DIALOG_EVENT_CREATE_DOJO_DIALOGS, 0, 0, 0, 0, 0xFFFFFFFF, 0xFFFFFFFF);
 }
 
 } // namespace ccommandnode_detail

@@ -126,6 +126,23 @@ TEST_F(ItemProcTest, TheBeadOfTheBeadDialogGoesIntoASocketedItem)
     CVyrItemMoveLink::UnLink();
 }
 
+// Breaking an inserted bead asks first, through the alarm manager, so the box gets its buttons from its
+// definition and carries the item; an item without a bead asks nothing.
+TEST_F(ItemProcTest, BreakingABeadAsksThroughTheAlarmsWithTheItem)
+{
+    EXPECT_FALSE(Logic_ItemBeadDestroyProc(1, 1)) << "no bead in it";
+    EXPECT_TRUE(g_procBoxes.empty());
+    Item(204)->GetItemAttr()->m_byRestrictState = 120;
+    EXPECT_TRUE(Logic_ItemBeadDestroyProc(1, 1));
+    ASSERT_EQ(g_procBoxes.size(), 1u);
+    EXPECT_EQ(g_procBoxes[0].first, "DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE");
+    const sMsgVyrItemInfo& asked = g_procBoxes[0].second;
+    EXPECT_EQ(asked.hItem, 204u);
+    EXPECT_EQ(asked.ePlace, PLACE_BAGCHILD);
+    EXPECT_EQ(asked.nPlaceIdx, 1);
+    EXPECT_EQ(asked.nSlotIdx, 1);
+}
+
 TEST_F(ItemProcTest, ADeleteNamesWhereTheItemLiesAndRefusesWhatMustStay)
 {
     int pending = 7;

@@ -102,6 +102,20 @@ TEST_F(DemoRoads, Renewal)
             EXPECT_LT(near, area / 10) << band.part;
     }
 
+    // Its two buttons stand on their faces, up or under the pointer, not as flat blocks of the frame.
+    for (const char* button : {"btnConfirm", "btnCancel"}) {
+        const gui::CTextLayout::SLine* face = nullptr;
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(windowPng)))
+            if (l.window == "CCommercialExtendGui" && l.Face() && l.box.ends_with(button))
+                face = &l;
+        ASSERT_NE(face, nullptr) << button;
+        const CRectangle r = face->rect;
+        const int area = r.GetWidth() * r.GetHeight();
+        const int faced = picture.Near(r.left, r.top, r.right, r.bottom, {56, 70, 100, 255}, 8) +
+                          picture.Near(r.left, r.top, r.right, r.bottom, {80, 94, 126, 255}, 8);
+        EXPECT_GT(faced, area / 2) << button << " shows its face";
+    }
+
     // "Aceptar" asks for the lantern's renewal by its handle and its own row; nothing is thrown away, and
     // the server's answer closes the window.
     const std::vector<vyr::netpeer::Bytes> renew = peer.GameBodies(4221);

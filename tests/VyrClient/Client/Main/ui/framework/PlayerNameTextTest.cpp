@@ -15,6 +15,7 @@
 #include "engine/RwTexture.h"
 #include "gui/core/CFontManager.h"
 #include "gui/core/CTexture.h"
+#include "presentation/character/QelPLEmblemFactor.h"
 #include "presentation/character/QelPLNameTextLink.h"
 #include "presentation/character/QelPLPlayerName.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -185,6 +186,41 @@ TEST_F(PlayerNameTextTest, TextsAreDrawnAgainOnlyWhenTheyChange)
     plate->SetNameColor(L"Vyr", 0x0000FF, nullptr, kGuildColour, nullptr, L"Hunter", kTitleColour);
     EXPECT_EQ(plate->GetDrawCount(), drawn + 2) << "a new colour draws once";
     EXPECT_GT(Find(plate->GetTextTexture(), 0x0000FF).count, 10);
+}
+
+// The decoration keeps one emblem record and rewrites it when the guild changes its emblem: the plate
+// goes by the emblem's six numbers, not by where they are kept.
+TEST_F(PlayerNameTextTest, AGuildPlateIsDrawnAgainWhenItsEmblemChangesInPlace)
+{
+    VYR_SKIP_UNLESS_INSTALLED(fonts, "the game fonts are not on this machine");
+    CQelPLPlayerName* plate = Character(L"Vyr", L"Wolves", nullptr);
+    sEmblemFactor kept{1, 2, 3, 4, 5, 6};
+    const auto show = [&] { plate->SetNameColor(L"Vyr", kNameColour, L"Wolves", kGuildColour, &kept, nullptr, 0); };
+    show();
+    const unsigned int drawn = plate->GetDrawCount();
+    const struct {
+        const char* what;
+        sEmblemFactor emblem;
+        unsigned int draws;
+    } steps[] = {
+        {"the same emblem again", {1, 2, 3, 4, 5, 6}, 0},
+        {"another part image", {1, 7, 3, 4, 5, 6}, 1},
+        {"another colour", {1, 7, 3, 4, 5, 9}, 1},
+        {"that one again", {1, 7, 3, 4, 5, 9}, 0},
+    };
+    unsigned int expected = drawn;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.what);
+        kept = step.emblem;
+        show();
+        expected += step.draws;
+        EXPECT_EQ(plate->GetDrawCount(), expected);
+    }
+    sEmblemFactor other = kept;
+    plate->SetNameColor(L"Vyr", kNameColour, L"Wolves", kGuildColour, &other, nullptr, 0);
+    EXPECT_EQ(plate->GetDrawCount(), expected) << "the same emblem kept elsewhere draws nothing";
+    plate->SetNameColor(L"Vyr", kNameColour, L"Wolves", kGuildColour, nullptr, nullptr, 0);
+    EXPECT_EQ(plate->GetDrawCount(), expected + 1) << "the emblem gone draws once";
 }
 
 TEST_F(PlayerNameTextTest, AnObjectsNameIsCentredAndANicknameHangsUnderThePlate)

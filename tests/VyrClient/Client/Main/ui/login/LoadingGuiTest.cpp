@@ -5,6 +5,9 @@
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/login/CLoadingGui.h"
+#include "VyrClient/Client/Main/base/global/CLobby.h"
+#include "VyrClient/Client/Main/base/global/CLobbyManager.h"
+#include "core/QelTimer.h"
 #include "VyrClient/Client/Main/shell/stage/CGameLoadingScene.h"
 #include "VyrClient/Client/Main/shell/stage/ILoadingDialog.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -13,6 +16,7 @@
 #include "presentation/core/QelPLEvent.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include "tools/guiscript/FlashMovieWriter.h"
@@ -225,6 +229,65 @@ TEST_F(LoadingGuiTest, RandomPicturesAreChosenByTheirPrefix)
     }
     EXPECT_EQ(GuiArteAlAzar("qirna_login_fondo"), "qirna_login_fondo1.png");
     EXPECT_EQ(GuiArteAlAzar("qirna_none"), "");
+}
+
+} // namespace
+
+namespace {
+
+// The tip page of a character of level 30 chosen in the lobby: choosing its tip, at whatever time, leaves the
+// game's random draws after the page as they would have been.
+TEST_F(LoadingGuiTest, ChoosingATipLeavesTheGamesRandomDrawsAlone)
+{
+    ASSERT_TRUE(CLobbyManager::CreateInstance());
+    sVYR_GAME_SERVER_FARM_INFO farm;
+    farm.serverFarmId = 2;
+    CLobbyManager::GetInstance()->SetServerInfo(&farm);
+    CLobbyManager::GetInstance()->SetSelectedServerHandle(2);
+    sPC_SUMMARY summary[1];
+    summary[0].charId = 1;
+    std::memcpy(summary[0].awchName, u"Kael", 8);
+    summary[0].byLevel = 30;
+    CLobbyManager::GetInstance()->GetLobby(2)->SetCharacterInfo(1, summary);
+    CLobbyManager::GetInstance()->GetLobby(2)->SetSelectedCharacterIndex(0);
+    // Every tip page's movie, so the page the draw picks is shown and its tip chosen.
+    for (const char* movie : {"loading_vehicle", "loading_dojo", "loading_qzb1", "loading_class_change1",
+                              "loading_transform1", "loading_rp_ability", "loading_quibo_mix", "loading_rb1",
+                              "loading_ud1", "loading_qzb2", "loading_kestrin_milage1", "loading_oskaru1"}) {
+        vyr_guiscript::FlashMovieWriter written(8, 4, 10.0f);
+        written.AddImage(40, 80, 120);
+        ASSERT_TRUE(written.Map({0}).Write(std::string("flash_cuadros/") + movie));
+    }
+    // A seed whose first draw tries the tip page (below 0.7) and whose second picks one of its twelve movies.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::srand(seed);
+        const int first = std::rand(), second = std::rand();
+        if (first / (RAND_MAX + 1.0) < 0.7 && second % 16 < 12)
+            break;
+    }
+    const std::uint32_t num = vyr_time_detail::num, den = vyr_time_detail::den;
+    const std::uint64_t frames = vyr_time_detail::frames;
+    std::vector<int> after;
+    for (std::uint64_t at : {1000u, 4321u}) {
+        vyr_time_detail::num = 1;
+        vyr_time_detail::den = 1000;
+        vyr_time_detail::frames = at;
+        CLoadingGui loading("LoadingGui");
+        ASSERT_EQ(loading.Create(), 1);
+        std::srand(seed);
+        loading.Load_LoadingPage(LOADING_PAGE_LOADING);
+        after.push_back(std::rand());
+        EXPECT_NE(loading.GetFirstTipId(), -1) << "the tip page was shown and its tip chosen";
+        EXPECT_NE(loading.GetLastTipId(), -1);
+        loading.Destroy();
+    }
+    vyr_time_detail::num = num;
+    vyr_time_detail::den = den;
+    vyr_time_detail::frames = frames;
+    CLobbyManager::DestoryInstance();
+    ASSERT_EQ(after.size(), 2u);
+    EXPECT_EQ(after[0], after[1]) << "the clock reached the game's generator";
 }
 
 } // namespace
