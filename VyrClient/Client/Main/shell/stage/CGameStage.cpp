@@ -1063,10 +1063,13 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
 
 void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
 {
-    if (m_pWorldEntity)
-        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
+    // Departure [world-left-to-its-loading]: while the loading thread runs, the world entity is its own (it
+    // makes it, and on a failure deletes it again): the frame hands it the position only once the thread is
+    // joined, where the design hands it every frame and the two threads wrote it at once.
     if (m_pLoadingThread)
         return;
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     // Without a scene manager there is no terrain to wait for: the world is ready at once.
     if (!m_bWorldReady) {
         m_bWorldReady = !m_pWorldEntity || m_pWorldEntity->GetWorldReady();
