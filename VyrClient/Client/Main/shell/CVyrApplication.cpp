@@ -54,6 +54,7 @@
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
 #include "sound/QelSoundLogic.h"
+#include "port/audio/FmodShimHooks.h"
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/protocol/login/CLoginPacketGenerator.h"
@@ -100,6 +101,7 @@
 #include "port/input/CSdlInputSource.h"
 #include "port/input/CSdlTextInput.h"
 #include "sound/QelSoundManager.h"
+#include "sound/QelSoundGlobal.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CGlobalComponent.h"
 #include "gui/core/CStringLocalConverter.h"
@@ -515,6 +517,10 @@ bool CVyrApplication::CreateSubSystem(int width, int height, bool zBuffer)
         return false;
     // A failed start leaves the manager unusable: the client runs silent.
     CQelSoundManager::GetInstance()->Init(".\\sound\\", 1.0f, 1.0f, 1.0f, 0.5f);
+    // Under fixed frames the silent output mixes one frame's samples a frame, not what the wall clock
+    // says went by: which frame a sound ends in is then the same on a loaded machine as on an idle one.
+    if (m_fFixedFrame > 0.0f && CQelSoundManager::IsUsableSound())
+        FMODSHIM_System_SetClock(CQelSoundGlobal::m_pFMODSystem, [this] { return m_dFixedFrameTime; });
     Vyr_LinkMoodManager();
     LinkCallback_GetNPCJobName(&Logic_GetNPCJobName);
     if (!API_SLInit(0, m_pCamera, 1, 1)) {
@@ -849,6 +855,8 @@ void CVyrApplication::LinkLifecycleServices()
 bool CVyrApplication::Update(float, float elapsedTime)
 {
     const float dt = m_fFixedFrame > 0.0f ? m_fFixedFrame : elapsedTime;
+    if (m_fFixedFrame > 0.0f)
+        m_dFixedFrameTime += m_fFixedFrame;
     const std::int64_t startNs = m_pFrameTimes ? vyr_time_detail::real_ns() : 0;
     bool drawn = false;
     VyrCicloVida_Update();

@@ -132,6 +132,8 @@ private:
     std::string m_strCapture;
     // Headless runs may fix the frame time (VYR_FRAME_MS); 0 runs on the clock.
     float m_fFixedFrame = 0.0f;
+    // The game time of those frames, this one included: the silent sound output mixes by it.
+    double m_dFixedFrameTime = 0.0;
     int m_iDrawEvery = 1;
     float m_fUndrawnTime = 0.0f;
     // With fixed frames the deadline counts frames; -1 when it is on the clock.

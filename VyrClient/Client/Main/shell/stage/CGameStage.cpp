@@ -309,7 +309,13 @@ void CGameStage::MutiThreadLoading()
 {
     // On the loading thread: the world and the client triggers join here.
     // No avatar yet: the position held by the simulation global.
-    CreateWorld(GetUpdateWorldPosition());
+    {
+        // The world's managers make cameras and frames from the engine's shared pools, and a new frame joins
+        // the engine's one dirty list, which the main thread's camera walks as it draws the loading scene:
+        // the world is built under the frame's loading lock, never beside a frame.
+        const std::unique_lock<std::recursive_mutex> lock = CQelLoadingController::GetInstance().Lock();
+        CreateWorld(GetUpdateWorldPosition());
+    }
     if (m_pfnLoadingWork)
         m_pfnLoadingWork();
     // Its result is not needed: a trigger system that did not load stays inert.
@@ -1063,10 +1069,13 @@ void CGameStage::UpdateGameEnterLoading(float elapsed)
 
 void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
 {
-    if (m_pWorldEntity)
-        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
+    // Departure [world-left-to-its-loading]: while the loading thread runs, the world entity is its own (it
+    // makes it, and on a failure deletes it again): the frame hands it the position only once the thread is
+    // joined, where the design hands it every frame and the two threads wrote it at once.
     if (m_pLoadingThread)
         return;
+    if (m_pWorldEntity)
+        m_pWorldEntity->SetPlayerPosition(GetUpdateWorldPosition());
     // Without a scene manager there is no terrain to wait for: the world is ready at once.
     if (!m_bWorldReady) {
         m_bWorldReady = !m_pWorldEntity || m_pWorldEntity->GetWorldReady();

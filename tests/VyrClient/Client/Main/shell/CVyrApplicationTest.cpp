@@ -54,6 +54,8 @@
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "presentation/world/QelPLPropertyContainer.h"
 #include "sound/QelSoundManager.h"
+#include "sound/QelSoundGlobal.h"
+#include "port/audio/FmodShimHooks.h"
 #include "tests/core/RwsTestSupport.h"
 #include "tests/support/SkipUnlessInstalled.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
@@ -262,6 +264,42 @@ TEST_F(InFolder, CreateRunsTheStepsThatExistAndDestroyUndoesThem)
     EXPECT_EQ(CQelApplication::m_pInstance, nullptr);
     EXPECT_EQ(CQelPLPropertyContainer::GetInstance(), nullptr);
     SDL_Quit();
+}
+
+// A headless run on fixed frames mixes its silent sound output by game time: each frame mixes one
+// frame's samples (16 ms at 48 kHz) however long the machine took over it, so a sound ends in the same
+// frame of every run. The frames run back to back, far faster than the time they stand for.
+TEST_F(InFolder, FixedFramesMixTheSilentSoundByGameTimeNotTheWallClock)
+{
+    ::setenv("VYR_FRAME_MS", "16", 1);
+    ::setenv("FMODSHIM_OUTPUT", "null", 1);
+    ASSERT_TRUE(SDL_Init(SDL_INIT_VIDEO)) << SDL_GetError();
+    {
+#if VYR_HAS_ENGINE
+        RwBgfxSetBackend(RWGPU_BACKEND_GL);
+#endif
+        CVyrApplication app;
+        ASSERT_TRUE(app.Create(nullptr, 50, 50, 640, 480, false));
+        ASSERT_TRUE(CQelSoundManager::IsUsableSound());
+        bool silent = false;
+        ASSERT_EQ(FMODSHIM_System_IsSilent(CQelSoundGlobal::m_pFMODSystem, &silent), FMOD_OK);
+        ASSERT_TRUE(silent);
+        std::uint64_t mixed = 0;
+        FMODSHIM_System_SetMixTap(CQelSoundGlobal::m_pFMODSystem,
+                                  [&mixed](const float*, std::uint64_t frames, std::uint32_t) { mixed += frames; });
+        app.SetBackToBackFrames(true);
+        CQelApplication::m_uiFrameRate = 0;
+        for (std::uint64_t frame = 1; frame <= 6; ++frame) {
+            ASSERT_TRUE(app.Iterate());
+            EXPECT_EQ(mixed, frame * 768) << "frame " << frame;
+        }
+        FMODSHIM_System_SetMixTap(CQelSoundGlobal::m_pFMODSystem, nullptr);
+        CQelApplication::m_uiFrameRate = 1000;
+        app.Destroy();
+    }
+    SDL_Quit();
+    ::unsetenv("FMODSHIM_OUTPUT");
+    ::unsetenv("VYR_FRAME_MS");
 }
 
 // A property file the start cannot read stops it before the camera, with its

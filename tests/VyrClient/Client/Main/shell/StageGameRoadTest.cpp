@@ -44,6 +44,7 @@
 #include "VyrClient/Lib/QelSimulation/triggers/VyrTSCMain.h"
 #include "core/CWorkTreadMgr.h"
 #include "core/QelCharsetPrint.h"
+#include "core/QelLoadingController.h"
 #include "engine/RwEngine.h"
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
@@ -989,6 +990,66 @@ TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
     EXPECT_EQ(g_sQelWorldParam.WorldFieldNum, header.WorldFieldNum);
     EXPECT_EQ(reports.Text().find("invalid world resource version"), std::string::npos);
     EXPECT_NE(std::string(g_sQelWorldParam.CurDefaultTexPath).find("\\texture\\verav\\"), std::string::npos);
+
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(Active(), nullptr);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    g_sQelWorldParam = sQelWorldParam{};
+}
+
+// Whether the loading lock was held, by another thread than the one asking, when the world's
+// header read reported its version: a second thread that can take the lock proves it free.
+struct LockAtVersionReport {
+    static std::atomic<int>& Seen()
+    {
+        static std::atomic<int> seen{-1};
+        return seen;
+    }
+    static void Collect(const char* text)
+    {
+        if (Seen().load() != -1 || std::string_view(text).find("invalid world resource version") == std::string_view::npos)
+            return;
+        std::recursive_mutex* mutex = CQelLoadingController::GetInstance().GetMutex();
+        bool held = false;
+        if (mutex)
+            std::thread([&] {
+                held = !mutex->try_lock();
+                if (!held)
+                    mutex->unlock();
+            }).join();
+        Seen() = held ? 1 : 0;
+    }
+};
+
+// The loading thread builds the world under the frame's loading lock: the world's managers make cameras and
+// frames in the engine's shared pools and dirty list, which the main thread's drawing walks.
+TEST_F(GameStageLoading, TheLoadingThreadBuildsTheWorldUnderTheLoadingLock)
+{
+    TempFolder here{"vyr_stage_world_lock_"};
+    sQelWorldParam header = vyr::tools::WorldHeaderWriter::Outdoor(16);
+    std::snprintf(header.WorldVer, sizeof header.WorldVer, "%s", "0.9");
+    ASSERT_TRUE(vyr::tools::WorldHeaderWriter::Write("world/#######.gwp", header));
+    g_sQelWorldParam = sQelWorldParam{};
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    static const bool added = [] {
+        RWS::cdbg().GetBuffer().AddOutputCallback(&LockAtVersionReport::Collect);
+        return true;
+    }();
+    (void)added;
+    LockAtVersionReport::Seen() = -1;
+    rwstest::ReportCapture reports;
+    GameStageGate::Open() = true;
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    EXPECT_EQ(LockAtVersionReport::Seen().load(), 1) << reports.Text();
 
     CVyrEventGenerator::StageDelete("Game");
     Frame(0.0f, false);
