@@ -4,6 +4,8 @@
 // the lantern, nothing thrown away.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
+#include <optional>
+
 namespace {
 
 std::vector<gui::CTextLayout::SLine> TextsOf(const std::string& png, const std::string& window)
@@ -104,12 +106,12 @@ TEST_F(DemoRoads, Renewal)
 
     // Its two buttons stand on their faces, up or under the pointer, not as flat blocks of the frame.
     for (const char* button : {"btnConfirm", "btnCancel"}) {
-        const gui::CTextLayout::SLine* face = nullptr;
+        std::optional<CRectangle> face;
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(windowPng)))
             if (l.window == "CCommercialExtendGui" && l.Face() && l.box.ends_with(button))
-                face = &l;
-        ASSERT_NE(face, nullptr) << button;
-        const CRectangle r = face->rect;
+                face = l.rect;
+        ASSERT_TRUE(face) << button;
+        const CRectangle r = *face;
         const int area = r.GetWidth() * r.GetHeight();
         const int faced = picture.Near(r.left, r.top, r.right, r.bottom, {56, 70, 100, 255}, 8) +
                           picture.Near(r.left, r.top, r.right, r.bottom, {80, 94, 126, 255}, 8);
