@@ -46,9 +46,9 @@ public:
 using Texts = std::vector<std::pair<std::string, std::wstring>>;
 
 // The lobby of server farm 2, selected, with one character "Kael" (id 1) chosen:
-// what the game stage's dialogs read the player's name from.
+// what the game stage's dialogs read the player's name from; a level when the screen reads it too.
 struct ChosenCharacter {
-    ChosenCharacter()
+    explicit ChosenCharacter(int level = -1)
     {
         CLobbyManager::CreateInstance();
         sVYR_GAME_SERVER_FARM_INFO farm;
@@ -59,6 +59,8 @@ struct ChosenCharacter {
         summary[0].charId = 1;
         const char16_t name[] = u"Kael";
         std::copy(std::begin(name), std::end(name), summary[0].awchName);
+        if (level >= 0)
+            summary[0].byLevel = static_cast<std::uint8_t>(level);
         Lobby()->SetCharacterInfo(1, summary);
         Lobby()->SetSelectedCharacterIndex(0);
     }

@@ -1,6 +1,7 @@
 // The loading screen at 1280 x 720: the bar at (672, 680), 560 wide, its fill
 // by time on the clock the test hands it (337 pixels after 6 seconds), a resize.
 #include "tests/VyrClient/Client/Main/ui/framework/DialogGuiSupport.h"
+#include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
 #include "VyrClient/Client/Main/VyrScreensLink.h"
 #include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
@@ -239,17 +240,7 @@ namespace {
 // game's random draws after the page as they would have been.
 TEST_F(LoadingGuiTest, ChoosingATipLeavesTheGamesRandomDrawsAlone)
 {
-    ASSERT_TRUE(CLobbyManager::CreateInstance());
-    sVYR_GAME_SERVER_FARM_INFO farm;
-    farm.serverFarmId = 2;
-    CLobbyManager::GetInstance()->SetServerInfo(&farm);
-    CLobbyManager::GetInstance()->SetSelectedServerHandle(2);
-    sPC_SUMMARY summary[1];
-    summary[0].charId = 1;
-    std::memcpy(summary[0].awchName, u"Kael", 8);
-    summary[0].byLevel = 30;
-    CLobbyManager::GetInstance()->GetLobby(2)->SetCharacterInfo(1, summary);
-    CLobbyManager::GetInstance()->GetLobby(2)->SetSelectedCharacterIndex(0);
+    const dlgtest::ChosenCharacter chosen(30);
     // Every tip page's movie, so the page the draw picks is shown and its tip chosen.
     for (const char* movie : {"loading_vehicle", "loading_dojo", "loading_qzb1", "loading_class_change1",
                               "loading_transform1", "loading_rp_ability", "loading_quibo_mix", "loading_rb1",
@@ -285,7 +276,6 @@ TEST_F(LoadingGuiTest, ChoosingATipLeavesTheGamesRandomDrawsAlone)
     vyr_time_detail::num = num;
     vyr_time_detail::den = den;
     vyr_time_detail::frames = frames;
-    CLobbyManager::DestoryInstance();
     ASSERT_EQ(after.size(), 2u);
     EXPECT_EQ(after[0], after[1]) << "the clock reached the game's generator";
 }
