@@ -178,7 +178,7 @@ TEST_F(DownloadScreen, ButtonRetryAndQuestion)
     EXPECT_EQ(vc.Answer(), 1);
 }
 
-TEST(VisibleText, AccentsWithoutMarks)
+TEST(VisibleText, AccentsLoseTheirMarks)
 {
     EXPECT_EQ(vyr::VisibleText("Conéctate ñandú · ¿sí? ÁÉÍÓÚ"), "Conectate nandu - si? AEIOU");
     EXPECT_EQ(vyr::VisibleText("\xE2\x82\xAC"), "?");

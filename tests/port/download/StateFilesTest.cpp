@@ -42,9 +42,9 @@ const std::string kB = std::string(64, 'b');
 
 } // namespace
 
-using Estado = FolderTest;
+using StateFiles = FolderTest;
 
-TEST_F(Estado, ReadLineRemovesOnlySpacesAndEndsOfLine)
+TEST_F(StateFiles, ReadLineRemovesOnlySpacesAndEndsOfLine)
 {
     std::string l;
     WriteFile("v1", "v20\r\n  ");
@@ -63,7 +63,7 @@ TEST_F(Estado, ReadLineRemovesOnlySpacesAndEndsOfLine)
     EXPECT_FALSE(vyr::LeerTexto(Path("carpeta"), l));
 }
 
-TEST_F(Estado, ReadStateTakesOnlyLinesWellFormed)
+TEST_F(StateFiles, ReadStateTakesOnlyLinesWellFormed)
 {
     WriteFile("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
                       "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
@@ -77,7 +77,7 @@ TEST_F(Estado, ReadStateTakesOnlyLinesWellFormed)
     EXPECT_TRUE(vyr::LeerEstado(Path("falta")).empty());
 }
 
-TEST_F(Estado, NoteAndCompact)
+TEST_F(StateFiles, NoteAndCompact)
 {
     vyr::Manifiesto m;
     m.archivos = {{"a", 1, kA}, {"b", 1, kB}};
@@ -94,7 +94,7 @@ TEST_F(Estado, NoteAndCompact)
 
 // A page the game found damaged loses its line, named as the game names it;
 // the other lines stay as they were, times included.
-TEST_F(Estado, ForgettingALineDropsOnlyThatFile)
+TEST_F(StateFiles, ForgettingALineDropsOnlyThatFile)
 {
     const struct {
         const char* name;
@@ -127,7 +127,7 @@ TEST_F(Estado, ForgettingALineDropsOnlyThatFile)
 
 // Lines with the file's time and lines of older folders without it are read
 // side by side, and compaction keeps each as it was, or as a change says.
-TEST_F(Estado, LinesWithAndWithoutHourReadAndCompact)
+TEST_F(StateFiles, LinesWithAndWithoutHourReadAndCompact)
 {
     WriteFile("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
                       "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
@@ -164,7 +164,7 @@ TEST_F(Estado, LinesWithAndWithoutHourReadAndCompact)
 // A file is read again exactly when its stamp (modification time, change time
 // and inode) is not its line's; its bytes then decide. A line of the client
 // before change times were kept is taken on its modification time.
-TEST_F(Estado, CheckFileReadsOnlyThatChangeOfMark)
+TEST_F(StateFiles, CheckFileReadsOnlyThatChangeOfMark)
 {
     const std::string contents(3000, 'q');
     const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
@@ -224,7 +224,7 @@ TEST_F(Estado, CheckFileReadsOnlyThatChangeOfMark)
     EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
 }
 
-TEST_F(Estado, WriteSafeReplacesWhole)
+TEST_F(StateFiles, WriteSafeReplacesWhole)
 {
     WriteFile("v", "viejo contenido largo");
     ASSERT_TRUE(vyr::WriteTextSafely(Path("v"), "nuevo"));
@@ -233,7 +233,7 @@ TEST_F(Estado, WriteSafeReplacesWhole)
     EXPECT_FALSE(vyr::WriteTextSafely(Path("no/existe/v"), "x"));
 }
 
-TEST_F(Estado, WriteSafeFailedKeepsOld)
+TEST_F(StateFiles, WriteSafeFailedKeepsOld)
 {
     for (vyr_fs::ReplaceStep step :
          {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Synchronise, vyr_fs::ReplaceStep::Rename}) {
@@ -247,7 +247,7 @@ TEST_F(Estado, WriteSafeFailedKeepsOld)
     }
 }
 
-TEST_F(Estado, ColaEsCeros)
+TEST_F(StateFiles, ColaEsCeros)
 {
     WriteFile("ceros", std::string(10, '\0'));
     EXPECT_TRUE(vyr::ColaEsCeros(Path("ceros"), 10));
@@ -262,7 +262,7 @@ TEST_F(Estado, ColaEsCeros)
     EXPECT_FALSE(vyr::ColaEsCeros(Path("grande"), 4096));
 }
 
-TEST_F(Estado, FileGoodBySizeAndTail)
+TEST_F(StateFiles, FileGoodBySizeAndTail)
 {
     const vyr::StateMap withoutZeros;
     WriteFile("d/bien", std::string(5000, 'x'));
@@ -277,7 +277,7 @@ TEST_F(Estado, FileGoodBySizeAndTail)
     EXPECT_TRUE(vyr::ArchivoBien(carpeta, {"cola", 5001, kA}, {{"cola", kA}}));
 }
 
-TEST_F(Estado, EnsureConfigOnlyReplacesUnusable)
+TEST_F(StateFiles, EnsureConfigOnlyReplacesUnusable)
 {
     vyr::AsegurarConfig(carpeta);
     const std::string defaults = Read("ConfigOptions.local.xml");
@@ -302,7 +302,7 @@ TEST_F(Estado, EnsureConfigOnlyReplacesUnusable)
     }
 }
 
-TEST_F(Estado, ConfigDefaultTakesItsAddressesOfSettings)
+TEST_F(StateFiles, ConfigDefaultTakesItsAddressesOfSettings)
 {
     const char* names[] = {"VYR_SERVER_HOST", "VYR_SERVER_PORT", "VYR_REPORTS_HOST", "VYR_REPORTS_PORT"};
     const char* values[] = {"juego.example\"x", "30300", "informes.example", "8080"};
@@ -316,7 +316,7 @@ TEST_F(Estado, ConfigDefaultTakesItsAddressesOfSettings)
         << contents;
 }
 
-TEST_F(Estado, PathsOfSandbox)
+TEST_F(StateFiles, PathsOfSandbox)
 {
     const char* before[] = {"VYR_DOCUMENTS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::vector<std::pair<std::string, std::string>> savedOnes;
@@ -340,7 +340,7 @@ TEST_F(Estado, PathsOfSandbox)
         v.empty() ? ::unsetenv(n.c_str()) : ::setenv(n.c_str(), v.c_str(), 1);
 }
 
-TEST_F(Estado, ExclusionOfBackupIsAAttributeThatReads)
+TEST_F(StateFiles, BackupExclusionIsAnAttributeReadBack)
 {
     bool marked = true;
     const std::string datos = Path("a/b/datos");
@@ -360,7 +360,7 @@ TEST_F(Estado, ExclusionOfBackupIsAAttributeThatReads)
     EXPECT_FALSE(marked);
 }
 
-TEST_F(Estado, AddressOfServerOfData)
+TEST_F(StateFiles, AddressOfServerOfData)
 {
     const char* before = std::getenv("VYR_PREF_DIR");
     const std::string saved = before ? before : "";
