@@ -1453,12 +1453,13 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
             if (const auto renew = Exactly<sUG_DURATION_RENEW_REQ>(body); renew && renew->hItem == kDemoLantern) {
                 const auto lantern = std::find_if(m_items.begin(), m_items.end(),
                                                   [](const ItemRecord& item) { return item.handle == kDemoLantern; });
-                if (lantern == m_items.end())
-                    return {DurationRenewRes(kVyrResultOk)};
-                const std::int64_t now = std::time(nullptr);
-                lantern->useEndTime = std::max(now, lantern->useEndTime) + kLanternDay;
-                const std::uint32_t money = m_kolda -= std::min<std::uint32_t>(m_kolda, kLanternRenewal);
-                return {DurationRenewRes(kVyrResultOk), ItemUpdate(*lantern), CharUpdateKolda(money, false, kRenewalPaid)};
+                if (lantern != m_items.end()) {
+                    const std::int64_t now = std::time(nullptr);
+                    lantern->useEndTime = std::max(now, lantern->useEndTime) + kLanternDay;
+                    const std::uint32_t money = m_kolda -= std::min<std::uint32_t>(m_kolda, kLanternRenewal);
+                    return {DurationRenewRes(kVyrResultOk), ItemUpdate(*lantern),
+                            CharUpdateKolda(money, false, kRenewalPaid)};
+                }
             }
         // A quest item thrown away leaves its slot.
         if (Plays(DemoRoad::Quests))
