@@ -1,7 +1,7 @@
 // The renewal road: the hired lantern, expired, thrown out of the desktop bag asks with its renewal
 // offered; "Renovar" opens the renewal window on the lantern with what the item table says of it, drawn
-// on its three-part frame at the height its kolda mode gives, and its "Aceptar" asks the server to renew
-// the lantern, nothing thrown away.
+// on its three-part frame at the height its kolda mode gives, with its close button's face, and its
+// "Aceptar" asks the server to renew the lantern, nothing thrown away; the server's update shows it renewed.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 #include <optional>
