@@ -378,6 +378,11 @@ bool WriteLanguageDemo(const std::string& root)
                           0,
                           0,
                           {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
+    // Its other words are notices over the screen: a mail without recipient or text, money with neither way
+    // chosen, a text with a banned word.
+    for (const int kind : {CMailSystemMsg::BOX_PLEASE_TARGETNAME, CMailSystemMsg::BOX_PLEASE_MAILCONTENT,
+                           CMailSystemMsg::BOX_SELECT_REQ_OR_SEND, CMailSystemMsg::BOX_MAIL_CONTENT_SLANGDER})
+        alarms.push_back({CMailSystemMsg::BoxKey(kind), 0x10});
     for (const char* question : {"DST_GUILD_INVITE_REQ", "DST_MARKET_BUY", "DST_MARKET_SELL", "DST_MARKET_SELL_CANCEL"})
         alarms.push_back({question, 1, 1, 0, 0, 0, 0, {{1, "DST_MSG_BTN_OK", ""}, {1, "DST_MSG_BTN_CANCEL", ""}}});
     // An item thrown away, or the bead set in one broken, asks first; an expired one that may be renewed

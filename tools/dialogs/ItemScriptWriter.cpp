@@ -14,9 +14,10 @@ using vyr_guiscript::GuiScriptWriter;
 
 namespace {
 // The window's 16-pixel close button on a face of its own, pressed or not, with its X.
-GuiScriptBlock& ExitButton(GuiScriptBlock& parent, const char* page, const char* face, long x, long y)
+GuiScriptBlock& ExitButton(GuiScriptBlock& parent, const char* page, const char* face, long x, long y,
+                           const char* name = "btnExit")
 {
-    return ButtonCaption(parent.Child("button", "btnExit")
+    return ButtonCaption(parent.Child("button", name)
                              .Rect(x, y, 16, 16)
                              .Text("surface_file", page)
                              .Text("surface_up", face)
@@ -220,6 +221,7 @@ bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
     surfaces.ColourSurface("srfImageKolda", 16, 16, 240, 200, 60);
     surfaces.ColourSurface("srfPannelZintor", 16, 16, 90, 200, 255);
     surfaces.ColourSurface("srfPannelCash", 16, 16, 120, 230, 120);
+    surfaces.ColourSurface("srfExtendExit", 16, 16, 200, 60, 60);
     // The buttons' faces, up, pressed and under the pointer, as the other windows' buttons have theirs.
     for (const auto& [w, h] : {std::pair{100L, 28L}, std::pair{84L, 28L}})
         SizedButtonSurfaces(surfaces, w, h);
@@ -230,7 +232,7 @@ bool ItemScriptWriter::WriteCommercialExtend(const std::string& folder)
     };
     auto& main = form.Block("dialog", "dlgMain").Rect(362, 200, 300, 330);
     text(main.Child("staticbox", "stbTitle").Rect(12, 8, 250, 18));
-    main.Child("button", "btnClose").Rect(276, 8, 16, 16);
+    ExitButton(main, kPage, "srfExtendExit", 276, 8, "btnClose");
     main.Child("panel", "pnlItemButt").Rect(16, 40, 32, 32);
     text(main.Child("staticbox", "stbItemName").Rect(56, 48, 230, 18));
     main.Child("panel", "pnlPanelName").Rect(52, 40, 236, 32);

@@ -252,9 +252,11 @@ constexpr std::uint8_t kSceneSkippable = 3;
 // and the power-reading device in its slot.
 constexpr std::uint32_t kBasicBag = 1, kBag = 2, kPotion = 3, kRing = 4, kPowerDevice = 10;
 constexpr std::uint32_t kDemoPotionStack = 0x7003;
-// The renewal road's hired lantern (row 54), expired, and what a day's renewal of it costs; the money the
-// avatar comes with, and the change reason of the renewal's payment (none to settle).
+// The renewal road's hired lantern (row 54), expired, and what a day's renewal of it costs and adds (its
+// row's use duration); the money the avatar comes with, and the change reason of the renewal's payment (none
+// to settle).
 constexpr std::uint32_t kLantern = 54, kDemoLantern = 0x7013, kLanternRenewal = 500, kRenewalKolda = 2'000;
+constexpr std::int64_t kLanternDay = 86'400;
 constexpr std::uint8_t kRenewalPaid = 0;
 // The action table's row of the private shop action.
 constexpr std::uint32_t kDemoShopAction = 310;
@@ -1445,11 +1447,19 @@ std::vector<Bytes> DemoRoadPeer::Answer(Server server, const Bytes& body)
                 return {RankBattleLeaveRes()};
             }
         }
-        // The lantern's renewal is granted: its day's price leaves the avatar's money.
+        // The lantern's renewal is granted: its day's price leaves the avatar's money, and the lantern comes
+        // back with a day from now (its time had run out) as its new use end.
         if (Plays(DemoRoad::Renewal))
             if (const auto renew = Exactly<sUG_DURATION_RENEW_REQ>(body); renew && renew->hItem == kDemoLantern) {
-                const std::uint32_t money = m_kolda -= std::min<std::uint32_t>(m_kolda, kLanternRenewal);
-                return {DurationRenewRes(kVyrResultOk), CharUpdateKolda(money, false, kRenewalPaid)};
+                const auto lantern = std::find_if(m_items.begin(), m_items.end(),
+                                                  [](const ItemRecord& item) { return item.handle == kDemoLantern; });
+                if (lantern != m_items.end()) {
+                    const std::int64_t now = std::time(nullptr);
+                    lantern->useEndTime = std::max(now, lantern->useEndTime) + kLanternDay;
+                    const std::uint32_t money = m_kolda -= std::min<std::uint32_t>(m_kolda, kLanternRenewal);
+                    return {DurationRenewRes(kVyrResultOk), ItemUpdate(*lantern),
+                            CharUpdateKolda(money, false, kRenewalPaid)};
+                }
             }
         // A quest item thrown away leaves its slot.
         if (Plays(DemoRoad::Quests))

@@ -195,6 +195,14 @@ Bytes CharUpdateKolda(std::uint32_t money, bool pickUp, std::uint8_t reason)
     return Wire(p);
 }
 
+Bytes ItemUpdate(const ItemRecord& item)
+{
+    sGU_ITEM_UPDATE p;
+    p.hItem = item.handle;
+    p.sItemData = Data(item);
+    return Wire(p);
+}
+
 Bytes DurationRenewRes(std::uint16_t result)
 {
     sGU_DURATION_RENEW_RES p;

@@ -54,6 +54,8 @@ Bytes ItemUseRes(std::uint16_t result, std::uint32_t tblidx, std::uint8_t place,
 Bytes ItemIdentifyRes(std::uint16_t result, const ItemRecord& item);
 Bytes MoneyDrop(std::uint32_t handle, std::uint32_t amount, const float (&at)[3], bool fresh);
 Bytes KoldaPickRes(std::uint16_t result, std::uint32_t received, std::uint32_t before);
+// GU_ITEM_UPDATE: the item's data as it now stands (a renewed item's new use end time, say).
+Bytes ItemUpdate(const ItemRecord& item);
 // GU_DURATION_RENEW_RES: a time-limited item's renewal granted or refused.
 Bytes DurationRenewRes(std::uint16_t result);
 // GU_UPDATE_CHAR_KOLDA: the avatar's money is now `money`; `pickUp` has the client tell the gain itself.

@@ -198,6 +198,14 @@ TEST_F(DemoRoads, Mail)
     EXPECT_EQ(written[0][11], 1) << "in the main bag";
     EXPECT_EQ(written[0][12], 12) << "at its slot";
     EXPECT_EQ(written[0][18], 'K');
+    // "Enviar" on the desktop page before a recipient is named sends nothing (the one mail above) and asks for
+    // the name in a notice that reads plainly over the screen, not as a line of the chat.
+    const std::string unaddressed = "Escribe a qui\u00E9n va el correo.";
+    EXPECT_GE(ContrastOf("shot_mail_unaddressed.png", unaddressed, "CActionNotifyGui"), 100);
+    for (const gui::CTextLayout::SLine& l :
+         gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/shot_mail_unaddressed.png")))
+        EXPECT_FALSE(l.window != "CActionNotifyGui" && l.text.find(unaddressed) != std::string::npos)
+            << l.window << " " << l.box;
     // A press on the mail window's frame painted it over the read window that stood above it.
     const auto painted = [&](const char* png, const char* window) {
         for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(dir + "/" + png)))

@@ -1,7 +1,7 @@
 // The renewal road: the hired lantern, expired, thrown out of the desktop bag asks with its renewal
 // offered; "Renovar" opens the renewal window on the lantern with what the item table says of it, drawn
-// on its three-part frame at the height its kolda mode gives, and its "Aceptar" asks the server to renew
-// the lantern, nothing thrown away.
+// on its three-part frame at the height its kolda mode gives, with its close button's face, and its
+// "Aceptar" asks the server to renew the lantern, nothing thrown away; the server's update shows it renewed.
 #include "tests/VyrClient/Client/Main/shell/DemoRoads.h"
 
 #include <optional>
@@ -83,7 +83,7 @@ TEST_F(DemoRoads, Renewal)
     const int left = title->rect.left - 12, top = title->rect.top - 8;
     constexpr int kKoldaHeight = 330 - 60;
     const std::array<std::uint8_t, 4> edge{28, 34, 52, 255}, body{22, 28, 44, 255};
-    const int x0 = left + 238, x1 = left + 288; // right of every text and button
+    const int x0 = left + 238, x1 = left + 272; // right of every text and button, left of the close button
     const struct {
         const char* part;
         int from, to; // rows, from the window's top
@@ -103,6 +103,35 @@ TEST_F(DemoRoads, Renewal)
         else
             EXPECT_LT(near, area / 10) << band.part;
     }
+
+    // The avatar's name plate, standing behind the window, stays under its back: right of the item's name,
+    // where the window draws nothing else, only the body's colour shows, the plate's letters dimmed into it.
+    const gui::CTextLayout::SLine* itemName = Box(windowBox, "stbItemName");
+    ASSERT_NE(itemName, nullptr);
+    std::optional<CRectangle> plate;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(windowPng)))
+        if (l.window == "CQelPLPlayerName" && l.text == "Kael")
+            plate = l.rect;
+    ASSERT_TRUE(plate) << "the avatar's name plate";
+    const int plateLeft = std::max<int>(plate->left, itemName->rect.right + 2);
+    ASSERT_LT(plateLeft, plate->right) << "the plate stands right of the item's name, under the window";
+    ASSERT_GT(plate->top, top + 16) << "and below its top part";
+    const int plateArea = (plate->right - plateLeft) * (plate->bottom - plate->top);
+    EXPECT_EQ(picture.Near(plateLeft, plate->top, plate->right, plate->bottom, body, 20), plateArea)
+        << "the name plate drawn over the window";
+
+    // Its close button in the corner: the light strokes of its X on its red face, not a bare spot of the
+    // frame.
+    std::optional<CRectangle> close;
+    for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(windowPng)))
+        if (l.window == "CCommercialExtendGui" && l.box == "btnClose" && !l.Bare())
+            close = l.rect;
+    ASSERT_TRUE(close) << "the close button has a face";
+    EXPECT_EQ(close->GetWidth(), 16);
+    EXPECT_EQ(close->GetHeight(), 16);
+    EXPECT_GT(picture.Near(close->left, close->top, close->right, close->bottom, {200, 60, 60, 255}, 20), 16 * 16 / 2)
+        << "its red face";
+    EXPECT_GT(picture.Bright(close->left, close->top, close->right, close->bottom, {150, 150, 150}), 10) << "its X";
 
     // Its two buttons stand on their faces, up or under the pointer, not as flat blocks of the frame.
     for (const char* button : {"btnConfirm", "btnCancel"}) {
@@ -133,4 +162,19 @@ TEST_F(DemoRoads, Renewal)
     };
     EXPECT_EQ(money("shot_renew_question.png"), "2,000");
     EXPECT_EQ(money("shot_renew_done.png"), "1,500") << "the day's 500 kolda paid";
+    // The lantern's cell, the main bag's second, lies under the red cover of a used-up item while its time is
+    // out, beside the renewal window; the server's update of the renewed lantern takes the cover off.
+    const auto expiredCover = [&](const char* png) {
+        const std::string file = dir + "/" + png;
+        const PngPicture shot(file);
+        for (const gui::CTextLayout::SLine& l : gui::CTextLayout::Read(gui::CTextLayout::PathBeside(file)))
+            if (l.window == "CBasicBagGui" && l.Cover() && l.box.empty()) {
+                const int x = l.rect.left + 59, y = l.rect.top + 61;
+                return shot.Near(x, y, x + 32, y + 32, {125, 35, 37, 255}, 12);
+            }
+        ADD_FAILURE() << "no bag in " << png;
+        return -1;
+    };
+    EXPECT_GT(expiredCover("shot_renew_window.png"), 32 * 32 / 3) << "expired before the renewal";
+    EXPECT_EQ(expiredCover("shot_renew_done.png"), 0) << "renewed";
 }
