@@ -8,6 +8,7 @@
 #include <sstream>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 namespace vyr_tests {
@@ -152,6 +153,9 @@ void ServerFailures::AcceptStep()
         const int c = ::accept(listens_, nullptr, nullptr);
         if (c < 0)
             continue;
+        // A client that stops reading fails the answer's send, where it would hold StopServing's join for ever.
+        const timeval bound{30, 0};
+        ::setsockopt(c, SOL_SOCKET, SO_SNDTIMEO, &bound, sizeof bound);
         std::lock_guard<std::mutex> l(mutex_);
         connections_.emplace_back([this, c] { Serve(c); });
     }

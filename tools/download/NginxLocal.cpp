@@ -1,15 +1,29 @@
 // Starts Debian's nginx in the foreground (daemon off) with every path in a
 // temporary folder; the access log records status, range and If-None-Match.
 #include "tools/download/NginxLocal.h"
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 namespace vyr_tests {
 
 namespace nginxlocal_detail {
 constexpr const char* kBinary = "/usr/sbin/nginx";
+// Guards against a hang, not measures: a start or a stop on a loaded machine takes a second at most.
+constexpr int kStartMs = 30000;
+constexpr int kStopMs = 10000;
+
+// nginx writes its pid file once its listening socket is bound: a port another program took in the
+// meantime answers a connection but never leads to this file.
+bool PidFileNames(const std::string& file, pid_t pid)
+{
+    std::ifstream in(file);
+    long written = 0;
+    return pid > 0 && (in >> written) && written == pid;
 }
+} // namespace nginxlocal_detail
 
 NginxLocal::~NginxLocal()
 {
@@ -82,11 +96,23 @@ bool NginxLocal::Launch(const Options& op)
              << "  }\n"
              << "}\n";
         conf.close();
-        if (!process_.Launch({nginxlocal_detail::kBinary, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"}))
+        std::error_code ec;
+        std::filesystem::remove(c + "/nginx.pid", ec);
+        // Its output goes to its folder: a worker holding the test program's output open would keep the
+        // test running, for whoever reads that output, long after the program ended.
+        if (!process_.LaunchServer(
+                {nginxlocal_detail::kBinary, "-p", c, "-c", c + "/nginx.conf", "-e", c + "/error.log"},
+                c + "/nginx.out"))
             return false;
-        if (WaitPort(port_, 3000) && process_.Alive())
-            return true;
-        process_.Signal(SIGKILL);
+        const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(nginxlocal_detail::kStartMs);
+        while (process_.Alive() && std::chrono::steady_clock::now() < limit) {
+            if (nginxlocal_detail::PidFileNames(c + "/nginx.pid", process_.Pid()) && WaitPort(port_, 100))
+                return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        // Still starting at the limit: a master killed alone would leave its workers serving, so the whole
+        // group goes. One that ended by itself failed before it started any.
+        process_.KillGroup();
         process_.Wait();
     }
     return false;
@@ -96,7 +122,9 @@ void NginxLocal::StopServing()
 {
     if (process_.Pid() > 0) {
         process_.Signal(SIGTERM);
-        process_.Wait();
+        // The fast shutdown ends the workers before the master; a master still there at the limit goes
+        // with its whole group.
+        process_.Wait(nginxlocal_detail::kStopMs);
     }
 }
 

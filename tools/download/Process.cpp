@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <thread>
@@ -17,21 +18,43 @@ namespace vyr_tests {
 Process::~Process()
 {
     if (pid_ > 0) {
-        ::kill(pid_, SIGKILL);
+        if (group_ > 0)
+            KillGroup();
+        else
+            ::kill(pid_, SIGKILL);
         Wait();
     }
 }
 
 bool Process::Launch(const std::vector<std::string>& argv, const std::string& entryLine, const std::string& output)
 {
+    return Start(argv, entryLine, output, false);
+}
+
+bool Process::LaunchServer(const std::vector<std::string>& argv, const std::string& output)
+{
+    return Start(argv, "", output, true);
+}
+
+bool Process::Start(const std::vector<std::string>& argv, const std::string& entryLine, const std::string& output,
+                    bool server)
+{
     std::vector<char*> args;
     for (const std::string& a : argv)
         args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    group_ = -1;
     pid_ = ::fork();
     if (pid_ < 0)
         return false;
     if (pid_ == 0) {
+        if (server) {
+            ::setpgid(0, 0);
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (::getppid() != parent)
+                ::_exit(127);
+        }
         if (!entryLine.empty()) {
             const int fd = ::open(entryLine.c_str(), O_RDONLY);
             if (fd >= 0)
@@ -47,7 +70,19 @@ bool Process::Launch(const std::vector<std::string>& argv, const std::string& en
         ::execv(args[0], args.data());
         ::_exit(127);
     }
+    if (server) {
+        // Also here: a KillGroup right after the start must find the group made.
+        ::setpgid(pid_, pid_);
+        group_ = pid_;
+    }
     return true;
+}
+
+void Process::KillGroup()
+{
+    // Only before the leader is reaped: until then its number cannot name another group.
+    if (group_ > 0 && pid_ > 0)
+        ::kill(-group_, SIGKILL);
 }
 
 void Process::Signal(int signal)
@@ -63,9 +98,37 @@ int Process::Wait()
     int estado = 0;
     ::waitpid(pid_, &estado, 0);
     pid_ = -1;
+    group_ = -1;
     if (WIFSIGNALED(estado))
         return -WTERMSIG(estado);
     return WEXITSTATUS(estado);
+}
+
+int Process::Wait(int waitMs)
+{
+    if (pid_ <= 0)
+        return -1;
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(waitMs);
+    for (;;) {
+        int estado = 0;
+        const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
+        if (r == pid_ || r < 0) {
+            pid_ = -1;
+            group_ = -1;
+            if (r < 0)
+                return -1;
+            return WIFSIGNALED(estado) ? -WTERMSIG(estado) : WEXITSTATUS(estado);
+        }
+        if (std::chrono::steady_clock::now() >= limit)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (group_ > 0)
+        KillGroup();
+    else
+        ::kill(pid_, SIGKILL);
+    Wait();
+    return kStillRunning;
 }
 
 bool Process::Alive()
@@ -76,6 +139,7 @@ bool Process::Alive()
     const pid_t r = ::waitpid(pid_, &estado, WNOHANG);
     if (r == pid_) {
         pid_ = -1;
+        group_ = -1;
         return false;
     }
     return true;

@@ -440,8 +440,9 @@ TEST_F(DownloadFailures, FolderWithoutWritePermission)
                               vyr_tests::Program("vyrdownload"), "--engine", datos},
                              "/dev/null", carpeta + "/output.txt"));
     ::unsetenv("VYR_DATA_URL");
-    EXPECT_EQ(child.Wait(), 1);
+    const std::string ended = HowItEnded(child.Wait(kChildMs));
     const std::string output = LeerArchivo(carpeta + "/output.txt");
+    EXPECT_EQ(ended, "exit 1") << output;
     EXPECT_NE(output.find("error=No se pudieron guardar los datos del juego.\nsin permiso de escritura al escribir "),
               std::string::npos)
         << output;

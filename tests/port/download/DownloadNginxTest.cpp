@@ -16,6 +16,7 @@
 #include <random>
 #include <set>
 #include <thread>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace download_test;
@@ -396,6 +397,35 @@ TEST_F(DownloadNginx, ManifestsMalformedNoChangeNothing)
     }
 }
 
+namespace {
+
+std::string FileOfDescriptor(pid_t pid, int fd)
+{
+    std::error_code ec;
+    return fs::read_symlink("/proc/" + std::to_string(pid) + "/fd/" + std::to_string(fd), ec).string();
+}
+
+} // namespace
+
+// A worker holding the test program's output open would keep the test
+// running, for whoever reads that output, after the program ended: neither
+// the master nor its workers write where the program does.
+TEST_F(DownloadNginx, NginxWritesNothingWhereTheTestProgramWrites)
+{
+    ASSERT_TRUE(StartNginx());
+    const pid_t master = std::stoi(LeerArchivo(nginx.Folder() + "/nginx.pid"));
+    std::vector<pid_t> processes{master};
+    std::ifstream children("/proc/" + std::to_string(master) + "/task/" + std::to_string(master) + "/children");
+    for (pid_t worker; children >> worker;)
+        processes.push_back(worker);
+    EXPECT_GE(processes.size(), 2u) << "its worker";
+    for (const pid_t p : processes)
+        for (const int fd : {1, 2}) {
+            const std::string own = FileOfDescriptor(::getpid(), fd);
+            EXPECT_NE(FileOfDescriptor(p, fd), own) << "process " << p << ", descriptor " << fd;
+        }
+}
+
 TEST_F(DownloadNginx, PathsInLimitDownloaded)
 {
     ASSERT_TRUE(StartNginx());
@@ -520,7 +550,7 @@ TEST_F(DownloadNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
     ::setenv("VYR_DATA_URL", quick.Url("/movil/").c_str(), 1);
     vyr_tests::Process lastRun;
     ASSERT_TRUE(lastRun.Launch({vyr_tests::Program("vyrdownload"), "--engine", datos}, "", output));
-    EXPECT_EQ(lastRun.Wait(), 0) << LeerArchivo(output);
+    EXPECT_EQ(HowItEnded(lastRun.Wait(kChildMs)), "exit 0") << LeerArchivo(output);
     ::unsetenv("VYR_DATA_URL");
     EXPECT_EQ(CheckWithSha256sum(datos, m), "");
     EXPECT_EQ(LeerArchivo(datos + "/datos_version.txt"), "k1");

@@ -226,8 +226,9 @@ TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
     ::unsetenv("VYR_DATA_URL");
     ::unsetenv("VYR_LIMITED_NETWORK");
     video.empty() ? ::unsetenv("SDL_VIDEO_DRIVER") : ::setenv("SDL_VIDEO_DRIVER", video.c_str(), 1);
-    EXPECT_EQ(child.Wait(), 0);
+    const std::string ended = HowItEnded(child.Wait(kChildMs));
     const std::string texto = LeerArchivo(output);
+    EXPECT_EQ(ended, "exit 0") << texto;
     EXPECT_NE(texto.find("Descarga grande: Faltan 0.0 GB de datos del juego y no estás en WiFi."), std::string::npos)
         << texto;
     EXPECT_NE(

@@ -93,6 +93,17 @@ inline std::string CheckWithSha256sum(const std::string& carpeta, const vyr::Man
     return r == 0 ? std::string() : output.empty() ? std::string("sha256sum fallo") : output;
 }
 
+// A guard against a hung child (the downloader, its driver), many times what a run takes on a loaded machine.
+constexpr int kChildMs = 120000;
+
+// How a child ended, as a failure reads it.
+inline std::string HowItEnded(int status)
+{
+    if (status == vyr_tests::Process::kStillRunning)
+        return "still running after " + std::to_string(kChildMs / 1000) + " s, killed";
+    return status < 0 ? "signal " + std::to_string(-status) : "exit " + std::to_string(status);
+}
+
 inline std::string LeerArchivo(const std::string& ruta)
 {
     std::string t;

@@ -343,7 +343,7 @@ bool CVyrUserScript::LineEverSeen(const std::string& text)
 
 void CVyrUserScript::Advance()
 {
-    const std::uint64_t now = SDL_GetTicks();
+    const std::uint64_t now = m_pfnClock();
     if (m_uiFrames++ == 0)
         m_uiStart = now;
     while (!Finished()) {
@@ -358,8 +358,10 @@ void CVyrUserScript::Advance()
                     m_RepliesSince[k] = CPacketProc::GetInstance()->ReceivedCount(m_Steps[k].opcode);
         }
         const bool wait = IsWait(step.verb);
-        if (wait && now + 1 - m_uiStepSince >= kWaitGuardMs) {
-            Fail(step, "nada en " + std::to_string(kWaitGuardMs / 1000) + " s");
+        if (const std::uint64_t frames = m_uiFrames - m_uiStepFrame;
+            wait && WaitOverdue(now + 1 - m_uiStepSince, frames)) {
+            Fail(step, "nada en " + std::to_string((now + 1 - m_uiStepSince) / 1000) + " s y " +
+                           std::to_string(frames) + " cuadros");
             return;
         }
         if (!Run(step))
@@ -458,8 +460,8 @@ bool CVyrUserScript::Run(const SStep& step)
         int ms = 0;
         Integer(step.rest, &ms);
         if (m_uiPauseUntil == 0)
-            m_uiPauseUntil = SDL_GetTicks() + static_cast<std::uint64_t>(ms);
-        if (SDL_GetTicks() < m_uiPauseUntil)
+            m_uiPauseUntil = m_pfnClock() + static_cast<std::uint64_t>(ms);
+        if (m_pfnClock() < m_uiPauseUntil)
             return false;
         m_uiPauseUntil = 0;
         return true;
@@ -949,6 +951,11 @@ bool CVyrUserScript::ClickPoint(const std::string& rest, float* x, float* y) con
 }
 
 // A step that cannot be done ends the script: what follows assumes it was.
+bool CVyrUserScript::WaitOverdue(std::uint64_t ms, std::uint64_t frames)
+{
+    return (frames >= kWaitGuardFrames && ms >= kWaitGuardMs) || ms >= kWaitBoundMs;
+}
+
 void CVyrUserScript::Fail(const SStep& step, const std::string& reason)
 {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script %s:%d: %s; el guion se detiene", m_strName.c_str(),

@@ -41,12 +41,14 @@
 //
 // A run whose VYR_QUIT_AFTER_MS guard comes before the script's end is a
 // failure: the boot logs "VYR script unfinished:" and the step (Pending).
-// A wait (wait, seen, wait_items, reply) still unmet after
-// kWaitGuardMs of the clock stops the script there, naming its step.
+// A wait (wait, seen, wait_items, reply) still unmet after kWaitGuardFrames
+// frames and kWaitGuardMs of the clock, or after kWaitBoundMs of the clock
+// however few frames ran, stops the script there, naming its step.
 // Each wait logs how long it took, and the end the run's frames and times.
 #pragma once
 
 #include <SDL3/SDL_log.h>
+#include <SDL3/SDL_timer.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -69,7 +71,14 @@ public:
     };
 
     // Far beyond what any wait takes on a loaded machine (a few seconds at most): only a hang reaches it.
+    // Counted in frames, so a client slowed down whole (a sanitizer's run at a few frames a second) gets
+    // as many of them as a full-speed one, and on the clock too, so frames run back to back do not end a
+    // wait on a loading thread early; the bound ends a wait even when frames hardly run, before the
+    // road's own guards.
+    static constexpr std::uint64_t kWaitGuardFrames = 3600;
     static constexpr std::uint64_t kWaitGuardMs = 60000;
+    static constexpr std::uint64_t kWaitBoundMs = 600000;
+    using Clock = std::uint64_t (*)();
 
     CVyrUserScript() = default;
     ~CVyrUserScript();
@@ -87,6 +96,8 @@ public:
     void ListenToLog();
     // Fixed frames (VYR_FRAME_MS, in seconds): a pause counts frames, not the clock.
     void UseFixedFrame(float seconds) { m_fFixedFrame = seconds; }
+    // The clock in milliseconds (SDL's ticks unless told).
+    void UseClock(Clock clock) { m_pfnClock = clock; }
     // Runs the steps of one frame, until one has to wait.
     void Advance();
     // No step left to run: the end reached, or a step that could not be done stopped it.
@@ -118,6 +129,8 @@ private:
     // A thing in the world named by its handle that is there but not drawn yet: its models are still loading.
     bool ObjectNotShownYet(const std::string& rest) const;
     void Fail(const SStep& step, const std::string& reason);
+    // A wait begun `ms` and `frames` ago that has lasted past its guard.
+    static bool WaitOverdue(std::uint64_t ms, std::uint64_t frames);
 
     std::vector<SStep> m_Steps;
     std::string m_strName;
@@ -147,6 +160,7 @@ private:
     std::uint64_t m_uiStart = 0, m_uiStepSince = 0;
     std::uint64_t m_uiFrames = 0, m_uiStepFrame = 0;
     std::uint64_t m_uiMsWaiting = 0, m_uiMsInFrames = 0;
+    Clock m_pfnClock = &SDL_GetTicks;
 
     bool m_bListening = false;
     SDL_LogOutputFunction m_pfnPrevious = nullptr;

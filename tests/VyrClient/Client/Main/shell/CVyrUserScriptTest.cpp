@@ -8,6 +8,7 @@
 #include <SDL3/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -78,6 +79,52 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
         EXPECT_EQ(script.Pending(), c.pendiente);
         EXPECT_EQ(script.Finished(), c.finished);
         EXPECT_EQ(script.Complete(), std::string(c.pendiente).empty());
+    }
+}
+
+std::uint64_t g_clockMs = 0;
+std::uint64_t TestClock()
+{
+    return g_clockMs;
+}
+
+// A wait lasts as many frames as a full-speed run's minute, however slowly they come, and a minute of the
+// clock however fast; a wait whose frames hardly come still ends, before the road's own guards.
+TEST(CVyrUserScript, AWaitsGuardCountsItsFramesAndTheClock)
+{
+    const struct {
+        const char* pace;
+        std::uint64_t msPerFrame;
+        int lineAt;    // the frame its line is logged at, -1 never
+        int stopsAt;   // the frame the script is finished at
+        const char* reason; // why it stopped, empty when it went on
+    } caseRows[] = {
+        {"full speed", 16, -1, 3750, "nada en 60 s y 3750 cuadros"},
+        {"twelve frames a second", 83, -1, 3600, "nada en 298 s y 3600 cuadros"},
+        {"twelve frames a second, answered after two minutes", 83, 1446, 1446, ""},
+        {"frames back to back", 1, -1, 60000, "nada en 60 s y 60000 cuadros"},
+        {"frames back to back, answered after twenty seconds", 1, 20000, 20000, ""},
+        {"a frame a second", 1000, -1, 600, "nada en 600 s y 600 cuadros"},
+    };
+    for (const auto& c : caseRows) {
+        SCOPED_TRACE(c.pace);
+        CVyrUserScript script;
+        ASSERT_TRUE(script.LoadText("wait VYR the world is built\n", "g.txt")) << script.Error();
+        script.ListenToLog();
+        script.UseClock(&TestClock);
+        g_clockMs = 5000;
+        int frame = 0;
+        for (; frame <= 100000; ++frame, g_clockMs += c.msPerFrame) {
+            if (frame == c.lineAt)
+                SDL_Log("VYR the world is built");
+            script.Advance();
+            if (script.Finished())
+                break;
+        }
+        EXPECT_EQ(frame, c.stopsAt);
+        EXPECT_EQ(script.Complete(), !*c.reason);
+        EXPECT_EQ(script.Pending(),
+                  *c.reason ? std::string("g.txt:1: wait VYR the world is built (se detuvo: ") + c.reason + ")" : "");
     }
 }
 

@@ -312,11 +312,15 @@ protected:
         return arrived;
     }
 
+    // A guard against a client that never ends (its own VYR_QUIT_AFTER_MS guards come well before).
+    static constexpr int kEndMs = 300000;
     // Exit status (or -signal), and how long the end took.
     int Finish(double* secondCount = nullptr)
     {
         const auto t0 = std::chrono::steady_clock::now();
-        const int r = client.Wait();
+        const int r = client.Wait(kEndMs);
+        if (r == vyr_tests::Process::kStillRunning)
+            ADD_FAILURE() << "the client still ran " << kEndMs / 1000 << " s on: killed\n" << Output();
         if (secondCount)
             *secondCount = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         return r;

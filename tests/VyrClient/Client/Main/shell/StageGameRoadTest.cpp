@@ -545,8 +545,9 @@ protected:
     void TearDown() override
     {
         GameStageGate::Open() = true;
-        CGameStage::LinkLoadingWork(nullptr);
+        // The stages go first: the game stage's end joins its loading thread, which reads the hook.
         GameRoad::TearDown();
+        CGameStage::LinkLoadingWork(nullptr);
         CQelPLGuiManager::GetInstance()->Destroy();
         gui::UnregisterGuiComponentTypes();
         if (engineStarted) {

@@ -841,11 +841,11 @@ protected:
     {
         if (manager.Pid() > 0) {
             manager.Signal(SIGTERM);
-            manager.Wait();
+            EXPECT_NE(manager.Wait(kEndMs), vyr_tests::Process::kStillRunning) << "the window manager never ended";
         }
         if (xvfb.Pid() > 0) {
             xvfb.Signal(SIGTERM);
-            xvfb.Wait();
+            EXPECT_NE(xvfb.Wait(kEndMs), vyr_tests::Process::kStillRunning) << "the X server never ended";
         }
         VyrClientProcess::TearDown();
     }
