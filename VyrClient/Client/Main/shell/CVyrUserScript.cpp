@@ -950,12 +950,12 @@ bool CVyrUserScript::ClickPoint(const std::string& rest, float* x, float* y) con
     return true;
 }
 
-// A step that cannot be done ends the script: what follows assumes it was.
 bool CVyrUserScript::WaitOverdue(std::uint64_t ms, std::uint64_t frames)
 {
     return (frames >= kWaitGuardFrames && ms >= kWaitGuardMs) || ms >= kWaitBoundMs;
 }
 
+// A step that cannot be done ends the script: what follows assumes it was.
 void CVyrUserScript::Fail(const SStep& step, const std::string& reason)
 {
     SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script %s:%d: %s; el guion se detiene", m_strName.c_str(),
