@@ -84,7 +84,7 @@ protected:
 
 } // namespace
 
-TEST_F(DownloadFailures, CutAHalfResumesWithRange)
+TEST_F(DownloadFailures, ACutHalfwayResumesWithARange)
 {
     server.AddRule(Rule("uno.bin", Falla::Cut, 2, 100000));
     DownloadRun c = RunDownload(red, Options());
@@ -123,7 +123,7 @@ TEST_F(DownloadFailures, OverloadRetriesWithPauses)
 
 // The pause a 429 or 503 asks for is kept, in seconds or as a date, up to a
 // minute; the attempts still bound the run.
-TEST_F(DownloadFailures, PauseAskedRespected)
+TEST_F(DownloadFailures, AnAskedPauseIsRespected)
 {
     const struct {
         const char* valor;
@@ -141,7 +141,7 @@ TEST_F(DownloadFailures, PauseAskedRespected)
     }
 }
 
-TEST_F(DownloadFailures, BytesWrongNeverAccept)
+TEST_F(DownloadFailures, WrongBytesAreNeverAccepted)
 {
     server.AddRule(Rule("uno.bin", Falla::BadBytes, 1, 123456));
     DownloadRun c = RunDownload(red, Options());
@@ -164,7 +164,7 @@ TEST_F(DownloadFailures, BytesWrongNeverAccept)
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
 
-TEST_F(DownloadFailures, BodyOfMoreShortAndRepeats)
+TEST_F(DownloadFailures, ABodyTooLongIsCutAndRetried)
 {
     server.AddRule(Rule("sub/dos.bin", Falla::Leftover, 1));
     DownloadRun c = RunDownload(red, Options());
@@ -173,7 +173,7 @@ TEST_F(DownloadFailures, BodyOfMoreShortAndRepeats)
     EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 }
 
-TEST_F(DownloadFailures, StateFinalWithoutRetry)
+TEST_F(DownloadFailures, FinalStateWithoutRetry)
 {
     server.AddRule(Rule("sub/dos.bin", Falla::Code, -1, 0, 404));
     DownloadRun c = RunDownload(red, Options(2));
@@ -184,7 +184,7 @@ TEST_F(DownloadFailures, StateFinalWithoutRetry)
     EXPECT_FALSE(fs::exists(datos + "/datos_version.txt"));
 }
 
-TEST_F(DownloadFailures, RangeIgnoredRewritesFromZero)
+TEST_F(DownloadFailures, AnIgnoredRangeRewritesFromZero)
 {
     fs::create_directories(datos);
     const std::string complete = LeerArchivo(root + "/uno.bin");
@@ -196,7 +196,7 @@ TEST_F(DownloadFailures, RangeIgnoredRewritesFromZero)
     EXPECT_EQ(CheckWithSha256sum(datos, m), "");
 }
 
-TEST_F(DownloadFailures, FilesPartialOfOtherRun)
+TEST_F(DownloadFailures, PartialFilesOfAnotherRun)
 {
     fs::create_directories(datos + "/sub");
     const std::string one = LeerArchivo(root + "/uno.bin");
@@ -216,7 +216,7 @@ TEST_F(DownloadFailures, FilesPartialOfOtherRun)
     EXPECT_EQ(c.result.bajados, c.result.faltan - int64_t(one.size()));
 }
 
-TEST_F(DownloadFailures, CutAlwaysEightTriesWithPausesGrowing)
+TEST_F(DownloadFailures, ACutEveryTimeGivesEightTriesWithGrowingPauses)
 {
     server.AddRule(Rule("uno.bin", Falla::Cut, -1, 10000));
     DownloadRun c = RunDownload(red, Options(1, 8));
@@ -231,7 +231,7 @@ TEST_F(DownloadFailures, CutAlwaysEightTriesWithPausesGrowing)
     EXPECT_EQ(fs::file_size(datos + "/uno.bin.part"), 80000u) << "the partial file stays for the next run";
 }
 
-TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
+TEST_F(DownloadFailures, AFailureStopsTheOtherWorkerWithTheFirstMessage)
 {
     server.AddRule(Rule("uno.bin", Falla::Cut, -1, 50000));
     server.AddRule(Rule("sub/dos.bin", Falla::Code, -1, 0, 410));
@@ -264,7 +264,7 @@ TEST_F(DownloadFailures, AFailureStopsToOtherWorkerWithFirstMessage)
         << "only the first failure is logged";
 }
 
-TEST_F(DownloadFailures, RepliesOfManifestThatNoAreManifest)
+TEST_F(DownloadFailures, ManifestRepliesThatAreNotManifests)
 {
     server.AddRule(Rule("manifiesto.json", Falla::Code, 1, 0, 500));
     DownloadRun withoutData = RunDownload(red, Options());
@@ -292,7 +292,7 @@ TEST_F(DownloadFailures, RepliesOfManifestThatNoAreManifest)
     EXPECT_GT(sinRed.result.error.size(), std::string("No se pudo conectar con el servidor de datos.\n").size());
 }
 
-TEST_F(DownloadFailures, ConfirmationRefusedNoWritesNothing)
+TEST_F(DownloadFailures, ARefusedConfirmationWritesNothing)
 {
     DownloadRun c = RunDownload(red, Options(), false);
     EXPECT_FALSE(c.result.ok);
@@ -302,7 +302,7 @@ TEST_F(DownloadFailures, ConfirmationRefusedNoWritesNothing)
     EXPECT_TRUE(Photo(datos).empty());
 }
 
-TEST_F(DownloadFailures, ReplyWithoutEtagDeletesFileOfEtag)
+TEST_F(DownloadFailures, AReplyWithoutEtagDeletesTheEtagFile)
 {
     ASSERT_TRUE(RunDownload(red, Options()).result.ok);
     EXPECT_FALSE(LeerArchivo(datos + "/datos_etag.txt").empty());
@@ -338,7 +338,7 @@ void Dismount(const std::string& carpeta)
 }
 } // namespace
 
-TEST_F(DownloadFailures, DiskFullSaysOnceAndNoRetries)
+TEST_F(DownloadFailures, AFullDiskIsToldOnceAndNotRetried)
 {
     // Writes to /dev/full fail for lack of space, as on a full disk.
     fs::create_directories(datos);
@@ -379,7 +379,7 @@ TEST_F(DownloadFailures, FolderFullOrReadOnly)
 // Complete data in a folder that can no longer be written plays as it is;
 // without an ETag the server answers the manifest in full, so the engine
 // checks every file and then cannot save the state it would rewrite.
-TEST_F(DownloadFailures, DataCompleteInAFolderOfReadOnlyPlay)
+TEST_F(DownloadFailures, CompleteDataInAReadOnlyFolderIsPlayed)
 {
     if (!Mount(datos, "size=4m"))
         GTEST_SKIP() << "no tmpfs can be mounted here";
@@ -403,7 +403,7 @@ TEST_F(DownloadFailures, DataCompleteInAFolderOfReadOnlyPlay)
     EXPECT_TRUE(c.result.errorLocal) << c.All();
 }
 
-TEST_F(DownloadFailures, TransferStoppedFailsAfterLimitAndTextsNameFile)
+TEST_F(DownloadFailures, AStalledTransferFailsAfterTheLimitAndTheTextsNameTheFile)
 {
     server.AddRule(Rule("uno.bin", Falla::Halt, -1, 0));
     red.Red().secondsWithoutData = 1;

@@ -120,7 +120,7 @@ int64_t Sum(const vyr::Manifiesto& m)
 
 } // namespace
 
-TEST_F(DownloadNginx, FolderNewThen304ThenOnlyChanged)
+TEST_F(DownloadNginx, ANewFolderThen304ThenOnlyWhatChanged)
 {
     ASSERT_TRUE(StartNginx());
     auto archivos = vyr_tests::PlanSet(SmallSet());
@@ -180,7 +180,7 @@ TEST_F(DownloadNginx, FolderNewThen304ThenOnlyChanged)
 // The manifest and the version are what the next run trusts: a download
 // whose finishing write of either fails is a failed download, the old files
 // stay, and the next run finishes the job.
-TEST_F(DownloadNginx, AWriteFinalFailedIsADownloadFailed)
+TEST_F(DownloadNginx, AFailedFinalWriteIsAFailedDownload)
 {
     ASSERT_TRUE(StartNginx());
     vyr_tests::OptionsSet fileSet;
@@ -228,7 +228,7 @@ TEST_F(DownloadNginx, AWriteFinalFailedIsADownloadFailed)
 // Files a new manifest no longer lists leave the data folder with the
 // download that brings it, and only then: a failed one keeps them, and files
 // no manifest listed (the player's own) stay.
-TEST_F(DownloadNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
+TEST_F(DownloadNginx, WhatTheManifestNoLongerListsGoesAfterAGoodDownload)
 {
     ASSERT_TRUE(StartNginx());
     std::vector<vyr_tests::FileData> archivos = {{"quedan/a.dat", 1000, 1, false},
@@ -302,7 +302,7 @@ TEST_F(DownloadNginx, ThatManifestAlreadyNoListRemovesAfterADownloadGood)
     EXPECT_EQ(LeerArchivo(datos + "/mine.txt"), "del jugador");
 }
 
-TEST_F(DownloadNginx, A304WithoutManifestSavedValidAsksManifestAgain)
+TEST_F(DownloadNginx, A304WithNoValidSavedManifestAsksForItAgain)
 {
     ASSERT_TRUE(StartNginx());
     const vyr::Manifiesto m = Publish(vyr_tests::PlanSet({20, 1, 100000, 4096, 5}), "v1");
@@ -332,7 +332,7 @@ TEST_F(DownloadNginx, A304WithoutManifestSavedValidAsksManifestAgain)
     }
 }
 
-TEST_F(DownloadNginx, ManifestsMalformedNoChangeNothing)
+TEST_F(DownloadNginx, MalformedManifestsChangeNothing)
 {
     ASSERT_TRUE(StartNginx());
     const std::string sha(64, 'a');
@@ -426,7 +426,7 @@ TEST_F(DownloadNginx, NginxWritesNothingWhereTheTestProgramWrites)
         }
 }
 
-TEST_F(DownloadNginx, PathsInLimitDownloaded)
+TEST_F(DownloadNginx, PathsAtTheLimitAreDownloaded)
 {
     ASSERT_TRUE(StartNginx());
     // 1024 bytes in all, three 255-byte folders and a 250-byte name, whose partial file takes 255.
@@ -498,7 +498,7 @@ TEST_F(DownloadNginx, TlsVerifiedAndNoRedirectToHttp)
 
 // The downloader process killed at random points always converges, resumes
 // with ranges and never records a file whose digest is wrong.
-TEST_F(DownloadNginx, KilledWithSigkillTwentyTimesAlwaysEndsGood)
+TEST_F(DownloadNginx, KilledTwentyTimesWithSigkillItAlwaysEndsWell)
 {
     vyr_tests::NginxLocal::Options op;
     // Slow enough that all twenty kills land while files are in flight
@@ -597,7 +597,7 @@ void RemoveTimes(const std::string& ruta)
 // A file changed on disk after a complete download is read again because its
 // time is not its line's, and fetched again when its bytes no longer match;
 // a start after an untouched one reads no file at all.
-TEST_F(DownloadNginx, AFileChangedInDiskReadsAgainAndLowIfAlreadyNoMatches)
+TEST_F(DownloadNginx, AFileChangedOnDiskIsReadAgainAndDownloadedIfItNoLongerMatches)
 {
     ASSERT_TRUE(StartNginx());
     auto archivos = vyr_tests::PlanSet({20, 1, 100000, 4096, 7});

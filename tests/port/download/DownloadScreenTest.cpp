@@ -117,7 +117,7 @@ TEST_F(DownloadScreen, PngWithoutScreenShowsLabelsAndBar)
     EXPECT_GT(amber, 200) << "the detail below the bar";
 }
 
-TEST_F(DownloadScreen, TextLongPartInsideOfSeventyPercent)
+TEST_F(DownloadScreen, ALongTextIsSplitWithinSeventyPercent)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
@@ -147,7 +147,7 @@ TEST_F(DownloadScreen, TextLongPartInsideOfSeventyPercent)
     EXPECT_GT(vc.reintentar.frame.w, 0);
 }
 
-TEST_F(DownloadScreen, ButtonRetryAndQuestion)
+TEST_F(DownloadScreen, TheRetryButtonAndTheQuestion)
 {
     vyr::VyrDescargaVC vc;
     vc.viewDidLoad();
@@ -184,7 +184,7 @@ TEST(VisibleText, AccentsLoseTheirMarks)
     EXPECT_EQ(vyr::VisibleText("\xE2\x82\xAC"), "?");
 }
 
-TEST_F(DownloadScreen, ControllerOnlyFromThreadMain)
+TEST_F(DownloadScreen, TheControllerRunsOnlyFromTheMainThread)
 {
     bool r = true;
     std::thread t([&] { r = vyr::DescargarDatosIos(carpeta + "/datos"); });
@@ -193,7 +193,7 @@ TEST_F(DownloadScreen, ControllerOnlyFromThreadMain)
     EXPECT_FALSE(fs::exists(carpeta + "/datos"));
 }
 
-TEST_F(DownloadScreen, ControllerDownloadWithItsWindow)
+TEST_F(DownloadScreen, TheControllerDownloadsWithItsWindow)
 {
     vyr_tests::ServerFailures server;
     ASSERT_TRUE(server.Launch(carpeta + "/www"));
@@ -208,7 +208,7 @@ TEST_F(DownloadScreen, ControllerDownloadWithItsWindow)
 
 // Without video the question and the retry are answered on standard input:
 // first "wait for WiFi", then retry, then "download".
-TEST_F(DownloadScreen, WithoutVideoQuestionAndRetryByEntry)
+TEST_F(DownloadScreen, WithoutVideoTheQuestionAndRetryAreAnsweredOnInput)
 {
     vyr_tests::ServerFailures server;
     ASSERT_TRUE(server.Launch(carpeta + "/www"));

@@ -7,7 +7,7 @@ constexpr int64_t MiB = 1048576;
 const std::string kPoint = "  \xC2\xB7  ";
 } // namespace
 
-TEST(FormatearAvance, PartsOfText)
+TEST(FormatearAvance, TextParts)
 {
     EXPECT_EQ(vyr::FormatearAvance(50 * MiB, 100 * MiB, 10.0),
               "50 de 100 MB" + kPoint + "5.0 MB/s" + kPoint + "faltan 10 s");
@@ -28,7 +28,7 @@ TEST(FormatearAvance, TimeLeft)
     }
 }
 
-TEST(FormatearAvance, WithoutProgressSpeedLeastIsABytePerSecond)
+TEST(FormatearAvance, WithoutProgressTheLeastSpeedIsOneBytePerSecond)
 {
     EXPECT_TRUE(vyr::FormatearAvance(0, 45, 0.0).ends_with("faltan 45 s"));
     EXPECT_TRUE(vyr::FormatearAvance(0, 7200, 3.0).ends_with("faltan 2 h 0 min"));

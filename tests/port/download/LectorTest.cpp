@@ -86,7 +86,7 @@ TEST(Lector, DepthAtMostThirtyTwo)
     EXPECT_EQ(ErrorDe(std::string(100000, '[')), "JSON: anidado en 32");
 }
 
-TEST(Lector, NumbersAsWholeInitial)
+TEST(Lector, NumbersKeepTheirLeadingInteger)
 {
     const struct {
         const char* texto;
@@ -136,7 +136,7 @@ TEST(Lector, EscapesAndRawBytes)
     EXPECT_EQ(Read("\"a\tb\xFF\"").texto, "a\tb\xFF");
 }
 
-TEST(Lector, KeysRepeatedKeepInOrder)
+TEST(Lector, RepeatedKeysAreKeptInOrder)
 {
     const Json v = Read("{\"a\": 1, \"b\": [true, null, \"x\"], \"a\": 2}");
     ASSERT_EQ(v.campos.size(), 3u);
@@ -153,7 +153,7 @@ TEST(Lector, KeysRepeatedKeepInOrder)
 
 // Every case of the outside suite reads or fails with a reader message, never
 // anything else; every case it marks as valid JSON reads with nothing left over.
-TEST(Lector, SuiteOfAnalysisJson)
+TEST(Lector, JsonParsingSuite)
 {
     const std::filesystem::path carpeta = std::filesystem::path(VYR_SHARED_DIR) / "testsuites/json/test_parsing";
     if (!std::filesystem::is_directory(carpeta))

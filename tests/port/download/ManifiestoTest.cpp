@@ -65,7 +65,7 @@ TEST(Manifiesto, Valid)
     EXPECT_EQ(m.version, "a");
 }
 
-TEST(Manifiesto, MalformedRefuseWithoutTouchPrevious)
+TEST(Manifiesto, MalformedOnesAreRefusedLeavingThePreviousOne)
 {
     const struct {
         std::string texto;

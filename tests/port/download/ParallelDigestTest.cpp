@@ -16,7 +16,7 @@ std::string InLine(const std::vector<uint8_t>& datos)
 
 } // namespace
 
-TEST(ParallelDigest, EqualToDigestInLine)
+TEST(ParallelDigest, EqualToTheSequentialDigest)
 {
     const size_t bloque = 262144;
     const size_t longOnes[] = {0, 1, 64, 16384, bloque - 1, bloque, bloque + 1, 2 * bloque, 5 * bloque + 12345};

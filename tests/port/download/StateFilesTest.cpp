@@ -63,7 +63,7 @@ TEST_F(StateFiles, ReadLineRemovesOnlySpacesAndEndsOfLine)
     EXPECT_FALSE(vyr::LeerTexto(Path("carpeta"), l));
 }
 
-TEST_F(StateFiles, ReadStateTakesOnlyLinesWellFormed)
+TEST_F(StateFiles, ReadStateTakesOnlyWellFormedLines)
 {
     WriteFile("e", kA + " uno\n" + std::string(63, 'a') + " corta\n" + std::string(63, 'a') + "A mayuscula\n" + kA +
                       "xsin_espacio\n" + kB + " con espacio/dos\r\n" + kA + " uno\n" + kB + " cr\r\r\n" + kB +
@@ -127,7 +127,7 @@ TEST_F(StateFiles, ForgettingALineDropsOnlyThatFile)
 
 // Lines with the file's time and lines of older folders without it are read
 // side by side, and compaction keeps each as it was, or as a change says.
-TEST_F(StateFiles, LinesWithAndWithoutHourReadAndCompact)
+TEST_F(StateFiles, LinesWithAndWithoutATimeAreReadAndCompacted)
 {
     WriteFile("e", kA + " viejo con espacio\n" + kB + "@-1234567 nuevo con espacio\n" + kA + "@ sin numero\n" + kA +
                       "@12x letra\n" + kA + "@99999999999999999999 desborde\n" + kA + "@5 \n" + kB + "@0 cero\r\n");
@@ -164,7 +164,7 @@ TEST_F(StateFiles, LinesWithAndWithoutHourReadAndCompact)
 // A file is read again exactly when its stamp (modification time, change time
 // and inode) is not its line's; its bytes then decide. A line of the client
 // before change times were kept is taken on its modification time.
-TEST_F(StateFiles, CheckFileReadsOnlyThatChangeOfMark)
+TEST_F(StateFiles, CheckFileReadsOnlyFilesWhoseStampChanged)
 {
     const std::string contents(3000, 'q');
     const std::string sha = "d27fcc5259c0a4e01682799f30b4666816eb165b1c1d01702279e1379622cf20";
@@ -224,7 +224,7 @@ TEST_F(StateFiles, CheckFileReadsOnlyThatChangeOfMark)
     EXPECT_FALSE(vyr::CheckFile(carpeta, {"f", 2999, sha}, {{"f", {sha, stamp}}}, {}).ok) << "size";
 }
 
-TEST_F(StateFiles, WriteSafeReplacesWhole)
+TEST_F(StateFiles, ASafeWriteReplacesTheWhole)
 {
     WriteFile("v", "viejo contenido largo");
     ASSERT_TRUE(vyr::WriteTextSafely(Path("v"), "nuevo"));
@@ -233,7 +233,7 @@ TEST_F(StateFiles, WriteSafeReplacesWhole)
     EXPECT_FALSE(vyr::WriteTextSafely(Path("no/existe/v"), "x"));
 }
 
-TEST_F(StateFiles, WriteSafeFailedKeepsOld)
+TEST_F(StateFiles, AFailedSafeWriteKeepsTheOld)
 {
     for (vyr_fs::ReplaceStep step :
          {vyr_fs::ReplaceStep::Write, vyr_fs::ReplaceStep::Synchronise, vyr_fs::ReplaceStep::Rename}) {
@@ -262,7 +262,7 @@ TEST_F(StateFiles, ColaEsCeros)
     EXPECT_FALSE(vyr::ColaEsCeros(Path("grande"), 4096));
 }
 
-TEST_F(StateFiles, FileGoodBySizeAndTail)
+TEST_F(StateFiles, AFileIsGoodByItsSizeAndTail)
 {
     const vyr::StateMap withoutZeros;
     WriteFile("d/bien", std::string(5000, 'x'));
@@ -302,7 +302,7 @@ TEST_F(StateFiles, EnsureConfigOnlyReplacesUnusable)
     }
 }
 
-TEST_F(StateFiles, ConfigDefaultTakesItsAddressesOfSettings)
+TEST_F(StateFiles, DefaultConfigTakesItsAddressesFromTheSettings)
 {
     const char* names[] = {"VYR_SERVER_HOST", "VYR_SERVER_PORT", "VYR_REPORTS_HOST", "VYR_REPORTS_PORT"};
     const char* values[] = {"juego.example\"x", "30300", "informes.example", "8080"};
@@ -316,7 +316,7 @@ TEST_F(StateFiles, ConfigDefaultTakesItsAddressesOfSettings)
         << contents;
 }
 
-TEST_F(StateFiles, PathsOfSandbox)
+TEST_F(StateFiles, SandboxPaths)
 {
     const char* before[] = {"VYR_DOCUMENTS", "VYR_BUNDLE", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
     std::vector<std::pair<std::string, std::string>> savedOnes;
@@ -360,7 +360,7 @@ TEST_F(StateFiles, BackupExclusionIsAnAttributeReadBack)
     EXPECT_FALSE(marked);
 }
 
-TEST_F(StateFiles, AddressOfServerOfData)
+TEST_F(StateFiles, DataServerAddress)
 {
     const char* before = std::getenv("VYR_PREF_DIR");
     const std::string saved = before ? before : "";

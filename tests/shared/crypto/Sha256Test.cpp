@@ -28,7 +28,7 @@ TEST(Sha256, KnownVectors)
     EXPECT_EQ(Digest(std::string(1000000, 'a')), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
 }
 
-TEST(Sha256, AnyPartitionGivesSame)
+TEST(Sha256, AnyPartitionGivesTheSame)
 {
     std::mt19937 chance(7);
     std::string datos(5000, '\0');
@@ -50,7 +50,7 @@ TEST(Sha256, AnyPartitionGivesSame)
     EXPECT_EQ(irregular.Hex(), integer);
 }
 
-TEST(Sha256, InstructionsOfCpuAndPortableMatch)
+TEST(Sha256, CpuInstructionsAndPortableCodeMatch)
 {
     if (!vyr::sha256_detail::CpuHasSha())
         GTEST_SKIP() << "la CPU no tiene instrucciones SHA";
