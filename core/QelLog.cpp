@@ -116,7 +116,7 @@ void PrintOfCause(const char* cause, const char* text)
         AppendEntry(g_chLogPath, text);
         return;
     }
-    const std::string line = std::string(text) + " (" + std::to_string(skipped) + " más como esta desde la anterior)";
+    const std::string line = std::string(text) + " (" + std::to_string(skipped) + " more like this since the last one)";
     AppendEntry(g_chLogPath, line.c_str());
 }
 } // namespace qellog_detail

@@ -197,7 +197,7 @@ void CClientNetImp::LogRefusedPush()
     if (!m_refusalLog.Admit("PushPacket", skipped))
         return;
     if (skipped > 0)
-        Log("PushPacket: buffer de envio lleno (%u rechazos mas desde la linea anterior)", skipped);
+        Log("PushPacket: buffer de envio lleno (%u more refusals since the last line)", skipped);
     else
         Log("PushPacket: buffer de envio lleno");
 }

@@ -74,7 +74,7 @@ bool CClientNetImp::Connect(const char* host, unsigned short port, std::uint64_t
         StartResolver(record);
     } catch (const std::system_error&) {
         // Without a resolver the record would stay connecting for ever.
-        Log("Connect: no se puede iniciar la resolucion");
+        Log("Connect: name resolution cannot start");
         Unlist(record->handle);
         *handle = kInvalidHandle;
         return false;

@@ -85,7 +85,7 @@ FILE* qel_fopen(const char* path, const char* mode)
     // Departure [path-climb-refused]: a relative name whose ".." climbs above the working folder
     // fails with EACCES instead of being opened, so game data cannot reach files outside the data folder.
     if (!plain && vyr_fs_detail::LeavesFolder(ruta)) {
-        vyr_fs_detail::Aviso(std::string("ruta rechazada, sale de la carpeta: '") + path + "'");
+        vyr_fs_detail::Aviso(std::string("path refused, it leaves the folder: '") + path + "'");
         errno = EACCES;
         return nullptr;
     }

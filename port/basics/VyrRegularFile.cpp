@@ -8,8 +8,8 @@
 namespace {
 void Refuse(const std::string& name, const struct stat& st)
 {
-    const char* what = S_ISDIR(st.st_mode) ? "una carpeta" : "otra cosa";
-    vyr_fs_detail::Aviso("no es un archivo, es " + std::string(what) + ": '" + name + "'");
+    const char* what = S_ISDIR(st.st_mode) ? "a folder" : "something else";
+    vyr_fs_detail::Aviso("not a file, it is " + std::string(what) + ": '" + name + "'");
 }
 } // namespace
 

@@ -1283,7 +1283,7 @@ void RendererGl::writeFragments(uint32_t frameNumber, unsigned long long copied)
         if (f.blended)
             blended += n;
     }
-    std::fprintf(m_pFragments, "%u %llu pantalla:%llu/%llu destinos:%llu/%llu copia:%llu mezcla:%llu\n", frameNumber,
+    std::fprintf(m_pFragments, "%u %llu screen:%llu/%llu targets:%llu/%llu copy:%llu blend:%llu\n", frameNumber,
                  total + copied, counts[0][1], counts[0][0], counts[1][1], counts[1][0], copied, blended);
     std::fflush(m_pFragments);
     m_fragmentDraws.clear();

@@ -377,7 +377,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
     Screen p;
     p.vc.viewDidLoad();
     if (!p.Abrir())
-        SystemLog("VYR DESCARGA sin video: el avance va a la salida de errores");
+        SystemLog("VYR DESCARGA no video: the progress goes to the error output");
     RedIos red;
     red.Red().cancelar = Finish;
     std::atomic<bool> accepted{false};
@@ -387,7 +387,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
         // Departure [download-ends-on-quit]: a window close or a quit signal ends the download and
         // the call answers false, so the program can end cleanly in this phase too.
         if (Finish()) {
-            SystemLog("VYR DESCARGA interrumpida: salida pedida");
+            SystemLog("VYR DESCARGA interrupted: quit asked");
             p.Cerrar();
             return false;
         }
@@ -434,7 +434,7 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
             break;
         }
         if (Finish()) {
-            SystemLog("VYR DESCARGA interrumpida: salida pedida");
+            SystemLog("VYR DESCARGA interrupted: quit asked");
             p.Cerrar();
             return false;
         }
@@ -473,14 +473,14 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
                 if (c == '\n')
                     c = ' ';
             if (result.errorLocal || unanswered >= op.intentos) {
-                SystemLog("VYR DESCARGA sin reintentos tras " + std::to_string(unanswered) +
-                          (unanswered == 1 ? " intento: " : " intentos: ") + reason);
+                SystemLog("VYR DESCARGA no more retries after " + std::to_string(unanswered) +
+                          (unanswered == 1 ? " try: " : " tries: ") + reason);
                 p.Capture();
                 p.Cerrar();
                 return false;
             }
-            SystemLog("VYR DESCARGA reintento " + std::to_string(unanswered) + " de " +
-                            std::to_string(op.intentos - 1) + " en 1 s: " + reason);
+            SystemLog("VYR DESCARGA retry " + std::to_string(unanswered) + " of " +
+                            std::to_string(op.intentos - 1) + " in 1 s: " + reason);
             const auto fin = std::chrono::steady_clock::now() + std::chrono::duration<double>(kPauseWithoutAnswer);
             while (!Finish() && std::chrono::steady_clock::now() < fin)
                 p.Bombear(kPumpStep);
@@ -493,13 +493,13 @@ bool DescargarDatosIos(const std::string& carpeta, bool* closedOnFailure)
                 p.vc.tocado();
             };
         } else
-            SystemLog("VYR DESCARGA fallo en pantalla, espera Reintentar");
+            SystemLog("VYR DESCARGA failure on screen, waiting for Reintentar");
         while (!p.vc.pulsado && !Finish())
             p.Bombear(kPumpStep);
         if (!p.vc.pulsado && VyrExit_Requested() && VyrExit_Signal() == 0 && closedOnFailure) {
             // Departure [closed-failure-fails]: a window closed on the failure screen ends a run that
             // could not get its data, which is no clean end.
-            SystemLog("VYR DESCARGA ventana cerrada tras el fallo");
+            SystemLog("VYR DESCARGA window closed after the failure");
             *closedOnFailure = true;
             p.Cerrar();
             return false;

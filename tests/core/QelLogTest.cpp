@@ -121,8 +121,8 @@ TEST(QelLog, RepeatedLinesOfOneCauseAreWrittenOnceASecond)
         {0ms, 1000, 1000, 0, "]\tserial 999 gone\n"},
         {500ms, 10, 10, 1, "]\tother\n"},
         {499ms, 1, 0, 0, "]\tother\n"},
-        {1ms, 1, 0, 0, "]\tsame (1010 más como esta desde la anterior)\n"},
-        {1000ms, 0, 1, 0, "]\tserial 0 gone (1009 más como esta desde la anterior)\n"},
+        {1ms, 1, 0, 0, "]\tsame (1010 more like this since the last one)\n"},
+        {1000ms, 0, 1, 0, "]\tserial 0 gone (1009 more like this since the last one)\n"},
         {1000ms, 1, 0, 0, "]\tsame\n"},
     };
     const int expectedLines[] = {2, 3, 3, 4, 5, 6};

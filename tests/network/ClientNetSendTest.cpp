@@ -109,7 +109,7 @@ TEST_F(ClientNetSend, RefusedPushesAreLoggedAtMostOnceASecond)
     net.NetMsgProc(0, 0);
     EXPECT_EQ(LogCount(), 2);
     EXPECT_TRUE(HasLog("PushPacket: buffer de envio lleno (" + std::to_string(refused) +
-                       " rechazos mas desde la linea anterior)"))
+                       " more refusals since the last line)"))
         << Logs();
 }
 

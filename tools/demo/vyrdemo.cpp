@@ -26,7 +26,7 @@ extern "C" void PassToClient(int signalNumber)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "uso: vyrdemo CARPETA CLIENTE [GENERADOR_SHADERS] [-- argumentos del cliente]\n");
+        std::fprintf(stderr, "usage: vyrdemo FOLDER CLIENT [SHADER_GENERATOR] [-- client arguments]\n");
         return 2;
     }
     const std::string carpeta = std::filesystem::absolute(argv[1]).string();
@@ -41,16 +41,16 @@ int main(int argc, char** argv)
             args.emplace_back(argv[i]);
 
     if (!vyr_tests::NginxLocal::Available()) {
-        std::fprintf(stderr, "vyrdemo: nginx no esta instalado\n");
+        std::fprintf(stderr, "vyrdemo: nginx is not installed\n");
         return 1;
     }
     vyr_tests::NginxLocal nginx;
     if (!nginx.Launch()) {
-        std::fprintf(stderr, "vyrdemo: nginx no arranco\n");
+        std::fprintf(stderr, "vyrdemo: nginx did not start\n");
         return 1;
     }
     const vyr::Manifiesto m = vyr_demo::WriteDataDemo(nginx.Root());
-    std::fprintf(stderr, "vyrdemo: %zu archivos, %lld bytes servidos en %s\n", m.archivos.size(),
+    std::fprintf(stderr, "vyrdemo: %zu files, %lld bytes served at %s\n", m.archivos.size(),
                  static_cast<long long>(m.total), nginx.Url("/").c_str());
     const std::string bundle = carpeta + "/bundle";
     vyr_demo::PrepareBundle(bundle, generator);
@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     ::setenv("VYR_SESSION_DIR", (carpeta + "/sesion").c_str(), 1);
     vyr_tests::Process process;
     if (!process.Launch(args)) {
-        std::fprintf(stderr, "vyrdemo: no se pudo iniciar %s\n", client.c_str());
+        std::fprintf(stderr, "vyrdemo: cannot start %s\n", client.c_str());
         return 1;
     }
     g_client = process.Pid();

@@ -20,7 +20,7 @@ int main(int argc, char** argv)
             carpeta = argv[i];
     }
     if (carpeta.empty()) {
-        std::fprintf(stderr, "uso: vyrdownload [--engine] CARPETA   (servidor: VYR_DATA_URL)\n");
+        std::fprintf(stderr, "usage: vyrdownload [--engine] FOLDER   (server: VYR_DATA_URL)\n");
         return 2;
     }
     if (!motor)
@@ -32,7 +32,7 @@ int main(int argc, char** argv)
     op.urlBase = vyr::ServerDataUrl();
     op.registro = [](const std::string& linea) { std::fprintf(stderr, "VYR DESCARGA %s\n", linea.c_str()); };
     const vyr::ResultadoDescarga r = vyr::DescargarDatos(red, op);
-    std::fprintf(stderr, "resultado ok=%d bajados=%lld faltan=%lld error=%s\n", r.ok ? 1 : 0,
+    std::fprintf(stderr, "result ok=%d fetched=%lld missing=%lld error=%s\n", r.ok ? 1 : 0,
                  static_cast<long long>(r.bajados), static_cast<long long>(r.faltan), r.error.c_str());
     return r.ok ? 0 : 1;
 }

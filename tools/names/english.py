@@ -11,6 +11,7 @@ applied line finds nothing the second time):
 - texts.map: "old<TAB>new" a line. Every tracked text file outside tools/names/ has
   the old text replaced where it stands as a whole (no letter, digit or '_' against
   it): launch keys, environment variables, log lines the tools read, pictures' names.
+- logs.map: the project's own log lines, in the form of texts.map, applied with it.
 - picture_words.txt: the words of the pictures' names, "spanish english" a line (a
   "spanish_words english_words" line takes a run of words together). Every
   captura_<words> (a picture the demo writes, its layout file, a prefix of a family of
@@ -153,7 +154,7 @@ def main():
             stems.append((old_name, new_name))
     print(f"files: {moved} moved")
 
-    texts = read_pairs(os.path.join(HERE, "texts.map"), "\t")
+    texts = read_pairs(os.path.join(HERE, "texts.map"), "\t") + read_pairs(os.path.join(HERE, "logs.map"), "\t")
     picture, unknown = picture_namer(dict(read_pairs(os.path.join(HERE, "picture_words.txt"))))
     print(f"texts: {replace_texts(root, stems + texts, args.dry_run, picture)} files changed")
     if unknown:

@@ -76,7 +76,7 @@ int main(int argc, char** argv)
         } else if (arg.starts_with("road=") && vyr::netpeer::DemoRoadFromName(arg.substr(5))) {
             road = *vyr::netpeer::DemoRoadFromName(arg.substr(5));
         } else {
-            std::fprintf(stderr, "vyrpeer: argumento no valido: %s (night, road=<camino>, log=<archivo>)\n",
+            std::fprintf(stderr, "vyrpeer: invalid argument: %s (night, road=<road>, log=<file>)\n",
                          argv[i]);
             return 2;
         }
@@ -85,7 +85,7 @@ int main(int argc, char** argv)
     peer.SetNight(night);
     peer.SetRequestObserver([](const std::string& line) { std::fprintf(stderr, "vyrpeer %s\n", line.c_str()); });
     if (!peer.Start()) {
-        std::fprintf(stderr, "vyrpeer: no se pudo escuchar en loopback\n");
+        std::fprintf(stderr, "vyrpeer: cannot listen on loopback\n");
         return 1;
     }
     std::printf("vyrpeer login %s:%u\n", peer.Host(), peer.Port(vyr::netpeer::DemoRoadPeer::Login));

@@ -179,7 +179,7 @@ void DownloadComplete(benchmark::State& estado)
     }
     estado.SetBytesProcessed(estado.iterations() * Total(s));
     estado.counters["pico_extra_MiB"] = double(peakExtra) / 1048576.0;
-    std::printf("descarga: memoria residente maxima sobre la de arranque: %.1f MiB\n", double(peakExtra) / 1048576.0);
+    std::printf("download: peak resident memory over the start's: %.1f MiB\n", double(peakExtra) / 1048576.0);
 }
 
 void CurlAndOpensslInParallel(benchmark::State& estado)

@@ -299,7 +299,7 @@ TEST(QelFile, AFolderWhereAFileShouldBeIsRefusedWithALineNamingIt)
         if (f)
             std::fclose(f);
         EXPECT_EQ(errno, EISDIR);
-        EXPECT_NE(err.find(std::string("no es un archivo, es una carpeta: '") + r.asked + "'"), std::string::npos)
+        EXPECT_NE(err.find(std::string("not a file, it is a folder: '") + r.asked + "'"), std::string::npos)
             << err;
         FILE* g = reinterpret_cast<FILE*>(1);
         EXPECT_EQ(qel_fopen_s(&g, r.asked, r.mode), EISDIR);
@@ -321,7 +321,7 @@ TEST(QelFile, ADeviceNamedForReadingIsRefused)
     if (f)
         std::fclose(f);
     EXPECT_EQ(errno, EISDIR);
-    EXPECT_NE(err.find("no es un archivo, es otra cosa: '/dev/null'"), std::string::npos) << err;
+    EXPECT_NE(err.find("not a file, it is something else: '/dev/null'"), std::string::npos) << err;
 }
 
 // Every way of writing the same name reaches the same file: plain names open as given, the others normalised.

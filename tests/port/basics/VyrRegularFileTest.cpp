@@ -36,7 +36,7 @@ TEST(VyrRegularFile, OnlyARegularFileHasALengthAndOnlyWhatIsThereButIsNoFileIsSa
             std::fclose(f);
         }
         const std::string err = testing::internal::GetCapturedStderr();
-        const std::string line = std::string("[vyr_fs] no es un archivo, es una carpeta: '") + r.path + "'\n";
+        const std::string line = std::string("[vyr_fs] not a file, it is a folder: '") + r.path + "'\n";
         EXPECT_EQ(err, r.said ? line + line + line : "");
     }
     EXPECT_EQ(vyr_fs::RegularFileSize(nullptr, "none"), -1);

@@ -430,7 +430,7 @@ TEST_F(BgfxGlFragments, EachFrameWritesItsFragmentsByTargetAndDepthTest)
     std::ifstream in(m_path);
     std::string line;
     ASSERT_TRUE(std::getline(in, line));
-    EXPECT_EQ(line.substr(line.find(' ') + 1), "8224 pantalla:4096/0 destinos:0/32 copia:4096 mezcla:0") << frame;
+    EXPECT_EQ(line.substr(line.find(' ') + 1), "8224 screen:4096/0 targets:0/32 copy:4096 blend:0") << frame;
 }
 
 // A backdrop drawn first without a depth test (the sky) is shaded only where the opaque draws after it leave
@@ -482,7 +482,7 @@ TEST_F(BgfxGlFragments, ABackdropIsShadedOnlyWhereOpaqueDrawsLeaveItInView)
     // Red sky, then the left half green at half strength: the sky is shaded on the right half alone.
     quad(-1, 1, 0xff0000ff, full, 0);
     quad(-1, 0, 0xff00ff00, half, opaque);
-    EXPECT_EQ(frame(pixels), "4160 pantalla:0/0 destinos:32/32 copia:4096 mezcla:0");
+    EXPECT_EQ(frame(pixels), "4160 screen:0/0 targets:32/32 copy:4096 blend:0");
     EXPECT_EQ((std::vector<int>{pixels[0], pixels[1], pixels[2]}), (std::vector<int>{0, 128, 0}));
     EXPECT_EQ((std::vector<int>{pixels[7 * 4], pixels[7 * 4 + 1], pixels[7 * 4 + 2]}), (std::vector<int>{255, 0, 0}));
     // A see-through left half first: the sky must be under it, so all of it is drawn before; its 32 fragments
@@ -490,7 +490,7 @@ TEST_F(BgfxGlFragments, ABackdropIsShadedOnlyWhereOpaqueDrawsLeaveItInView)
     quad(-1, 1, 0xff0000ff, full, 0);
     quad(-1, 0, 0xff00ff00, half, seeThrough);
     quad(0, 1, 0xff00ff00, full, opaque);
-    EXPECT_EQ(frame(pixels), "4224 pantalla:0/0 destinos:64/64 copia:4096 mezcla:32");
+    EXPECT_EQ(frame(pixels), "4224 screen:0/0 targets:64/64 copy:4096 blend:32");
     EXPECT_NEAR(pixels[0], 128, 1);
     EXPECT_NEAR(pixels[1], 64, 1);
     EXPECT_EQ((std::vector<int>{pixels[7 * 4], pixels[7 * 4 + 1], pixels[7 * 4 + 2]}), (std::vector<int>{0, 255, 0}));

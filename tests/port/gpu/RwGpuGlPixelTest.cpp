@@ -533,7 +533,7 @@ protected:
         unsigned frame = 0;
         unsigned long long withTest = 0, withoutTest = 0;
         for (std::string linea; std::getline(f, linea);)
-            if (std::sscanf(linea.c_str(), "%u %*u pantalla:%*u/%*u destinos:%llu/%llu", &frame, &withTest,
+            if (std::sscanf(linea.c_str(), "%u %*u screen:%*u/%*u targets:%llu/%llu", &frame, &withTest,
                             &withoutTest) == 3)
                 byFrame[frame] = withTest + withoutTest;
         return byFrame;

@@ -330,7 +330,7 @@ bool CQelApplication::ToggleFullMode()
     m_bFullScreen = (current.flags & 1) ? 1 : 0;
     if (hasSize)
         Resize(0, 0, 1, 0);
-    SDL_Log("VYR pantalla completa=%d", m_bFullScreen);
+    SDL_Log("VYR fullscreen=%d", m_bFullScreen);
     API_CoreToggleFullScreenNotify(toFullScreen);
     return true;
 #else
@@ -376,7 +376,7 @@ constexpr int kMinWindowWidth = 640, kMinWindowHeight = 480;
 
 void SayClamped(const char* what, int width, int height, int w, int h)
 {
-    SDL_Log("VYR modo %dx%d ajustado a %dx%d: %s", width, height, w, h, what);
+    SDL_Log("VYR mode %dx%d fitted to %dx%d: %s", width, height, w, h, what);
 }
 
 } // namespace cqelapplication_detail
@@ -403,7 +403,7 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
             w = std::clamp(width, minW, maxW);
             h = std::clamp(height, minH, maxH);
             if (w != width || h != height)
-                SayClamped("lo que la ventana puede tener en su pantalla", width, height, w, h);
+                SayClamped("what the window can hold on its display", width, height, w, h);
             int x = 0, y = 0;
             if (SDL_GetWindowPosition(m_pSdlWindow, &x, &y)) {
                 // The whole window on the screen, its frame included.
@@ -419,7 +419,7 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
         if (m_pSdlWindow) {
             SDL_SetWindowSize(m_pSdlWindow, w, h);
             SDL_SyncWindow(m_pSdlWindow);
-            SDL_Log("VYR modo de ventana %dx%d", w, h);
+            SDL_Log("VYR windowed mode %dx%d", w, h);
         }
         return Resize(0, 0, 1, 0);
     }
@@ -445,7 +445,7 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
     }
     if (mode.w != width || mode.h != height) {
         RWS_WARNING(false, "Monitor does not support resolution : " << width << "*" << height << "," << depth);
-        SayClamped("el modo más cercano de la pantalla", width, height, mode.w, mode.h);
+        SayClamped("the display's nearest mode", width, height, mode.w, mode.h);
     }
     m_iModeWidth = mode.w;
     m_iModeHeight = mode.h;
@@ -456,7 +456,7 @@ bool CQelApplication::ChangeVideoMode(int width, int height, int depth)
     if (!SDL_SetWindowFullscreenMode(m_pSdlWindow, isDesktop ? nullptr : &mode))
         return false;
     SDL_SyncWindow(m_pSdlWindow);
-    SDL_Log("VYR pantalla completa %dx%d", mode.w, mode.h);
+    SDL_Log("VYR fullscreen %dx%d", mode.w, mode.h);
     return Resize(0, 0, 1, 0);
 }
 

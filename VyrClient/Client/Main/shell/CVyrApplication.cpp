@@ -195,14 +195,14 @@ CVyrAlarmLink::SHooks AlarmHooks()
     CVyrAlarmLink::SHooks hooks;
     // Each message named by its key also goes to the log, for a run without a screen.
     hooks.pKeyAlarm = [](const std::string& key, int type) {
-        SDL_Log("VYR aviso %s", key.c_str());
+        SDL_Log("VYR alarm %s", key.c_str());
         CAlarmManager::GetInstance()->AlarmMessage(key, type);
     };
     hooks.pTextAlarm = [](const wchar_t* text, unsigned int kind) {
         CAlarmManager::GetInstance()->AlarmMessage(text, kind, nullptr, 1, 0, 0.0f, nullptr, nullptr);
     };
     hooks.pFormattedKeyAlarm = [](const std::string& key, int type, std::span<const SVyrFormatArg> args) {
-        SDL_Log("VYR aviso %s", key.c_str());
+        SDL_Log("VYR alarm %s", key.c_str());
         std::string copy = key;
         CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, nullptr, args);
     };
@@ -211,7 +211,7 @@ CVyrAlarmLink::SHooks AlarmHooks()
     };
     hooks.pFormattedKeyBox = [](const std::string& key, int type, sMsgBoxData* data,
                                 std::span<const SVyrFormatArg> args) {
-        SDL_Log("VYR aviso %s", key.c_str());
+        SDL_Log("VYR alarm %s", key.c_str());
         std::string copy = key;
         CAlarmManager::GetInstance()->vFormattedAlarmMessage(copy, type, 0.0f, data, args);
     };
@@ -246,7 +246,7 @@ CVyrApplication::CVyrApplication()
     if (const char* timings = std::getenv("VYR_FRAME_TIMES"); timings && *timings) {
         m_pFrameTimes = std::fopen(timings, "w");
         if (!m_pFrameTimes)
-            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_FRAME_TIMES=%s no se puede escribir", timings);
+            SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_FRAME_TIMES=%s cannot be written", timings);
     }
     if (IInputSource* source = VyrGetInputSource())
         source->SetListener(CVyrInputEventListener::GetInstance());
@@ -901,7 +901,7 @@ bool CVyrApplication::Update(float, float elapsedTime)
     if (!m_bDeadlinePassed && DeadlineReached()) {
         m_bDeadlinePassed = true;
         const double gameTime = m_fFixedFrame > 0.0f ? static_cast<double>(m_uiUpdates + 1) * m_fFixedFrame : m_fAppTime;
-        SDL_Log("VYR plazo cumplido: %llu cuadros, %.3f s", static_cast<unsigned long long>(m_uiUpdates + 1), gameTime);
+        SDL_Log("VYR time up: %llu frames, %.3f s", static_cast<unsigned long long>(m_uiUpdates + 1), gameTime);
         if (!m_strCapture.empty() && m_pCamera)
             CaptureEngineFrame(m_strCapture);
         SetQuit(1);

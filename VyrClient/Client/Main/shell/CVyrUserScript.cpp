@@ -205,7 +205,7 @@ bool CVyrUserScript::Load(const std::string& file)
     if (vyr_fs::IsRegularFilePath(file))
         in.open(file, std::ios::binary);
     if (!in.is_open()) {
-        m_strError = "no se pudo leer " + file;
+        m_strError = "cannot read " + file;
         return false;
     }
     std::ostringstream text;
@@ -279,7 +279,7 @@ bool CVyrUserScript::LoadText(const std::string& text, const std::string& script
             (step.verb == "reply" && (args.size() == 1 || args.size() == 2) && Opcode(args[0], &op) &&
              (args.size() == 1 || (Integer(args[1], &n) && n >= 1)));
         if (!valid) {
-            m_strError = scriptName + ":" + std::to_string(lineNumber) + ": paso no válido: " + line;
+            m_strError = scriptName + ":" + std::to_string(lineNumber) + ": invalid step: " + line;
             m_Steps.clear();
             return false;
         }
@@ -360,8 +360,8 @@ void CVyrUserScript::Advance()
         const bool wait = IsWait(step.verb);
         if (const std::uint64_t frames = m_uiFrames - m_uiStepFrame;
             wait && WaitOverdue(now + 1 - m_uiStepSince, frames)) {
-            Fail(step, "nada en " + std::to_string((now + 1 - m_uiStepSince) / 1000) + " s y " +
-                           std::to_string(frames) + " cuadros");
+            Fail(step, "nothing in " + std::to_string((now + 1 - m_uiStepSince) / 1000) + " s and " +
+                           std::to_string(frames) + " frames");
             return;
         }
         if (!Run(step))
@@ -423,10 +423,10 @@ bool CVyrUserScript::Run(const SStep& step)
     if (step.verb == "point") {
         float x = 0.0f, y = 0.0f;
         if (!ClickPoint(step.rest, &x, &y)) {
-            Fail(step, "no hay en pantalla " + step.rest);
+            Fail(step, "not on screen: " + step.rest);
             return false;
         }
-        SDL_Log("VYR script %s:%d point %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), x, y);
+        SDL_Log("VYR script %s:%d point %s at (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), x, y);
         PushMotion(x, y);
         return true;
     }
@@ -509,7 +509,7 @@ bool CVyrUserScript::Run(const SStep& step)
     }
     const SDL_Keycode keyCode = SDL_GetKeyFromName(step.rest.c_str());
     if (keyCode == SDLK_UNKNOWN) {
-        Fail(step, "tecla desconocida");
+        Fail(step, "unknown key");
         return false;
     }
     if (step.verb != "release")
@@ -547,7 +547,7 @@ bool CVyrUserScript::Skill(const SStep& step)
     CQelSob* skill = avatar ? avatar->GetSkillContainer()->GetSkill(slotIndex - 1) : nullptr;
     CQelSobIcon* iconSob = skill ? skill->GetIcon() : nullptr;
     if (!iconSob) {
-        Fail(step, "no hay habilidad en esa ranura");
+        Fail(step, "no skill in that slot");
         return false;
     }
     const int used = iconSob->Use(avatar->GetTargetID(), 255);
@@ -605,13 +605,13 @@ bool CVyrUserScript::Move(const SStep& step)
     vyruserscript_place::SPlace source, destination;
     if (args.size() < 4 || !Integer(args[1], &since) || !Integer(args[3], &until) ||
         !vyruserscript_place::Place(args[0], since, &source) || !vyruserscript_place::Place(args[2], until, &destination)) {
-        Fail(step, "lugares no válidos: " + step.rest);
+        Fail(step, "invalid places: " + step.rest);
         return false;
     }
     auto* item = dynamic_cast<CQelSobItem*>(CQelSobManager::Find(source.item));
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     if (!item || !drag) {
-        Fail(step, "no hay objeto en " + args[0] + " " + args[1]);
+        Fail(step, "no item at " + args[0] + " " + args[1]);
         return false;
     }
     const CQelSobItemAttr* attr = item->GetItemAttr();
@@ -646,10 +646,10 @@ bool CVyrUserScript::Click(const SStep& step)
     if (ObjectNotShownYet(where))
         return false;
     if (!ClickPoint(where, &m_fReleaseX, &m_fReleaseY)) {
-        Fail(step, "no hay en pantalla " + where);
+        Fail(step, "not on screen: " + where);
         return false;
     }
-    SDL_Log("VYR script %s:%d click %s en (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), m_fReleaseX,
+    SDL_Log("VYR script %s:%d click %s at (%.0f,%.0f)", m_strName.c_str(), step.line, step.rest.c_str(), m_fReleaseX,
             m_fReleaseY);
     if (withControl) {
         m_uiModBefore = SDL_GetModState();
@@ -678,7 +678,7 @@ bool CVyrUserScript::Drag(const SStep& step)
         // Found once, at the press: the release stays where the press was even if the window moves.
         float x = 0.0f, y = 0.0f;
         if (!ClickPoint(step.rest.substr(step.rest.find_first_of(" \t")), &x, &y)) {
-            Fail(step, "no hay en pantalla " + step.rest);
+            Fail(step, "not on screen: " + step.rest);
             return false;
         }
         m_iDragX = static_cast<int>(x);
@@ -718,10 +718,10 @@ bool CVyrUserScript::Wheel(const SStep& step)
     Integer(rest.substr(lastGap + 1), &notches);
     float x = 0.0f, y = 0.0f;
     if (!ClickPoint(where, &x, &y)) {
-        Fail(step, "no hay en pantalla " + where);
+        Fail(step, "not on screen: " + where);
         return false;
     }
-    SDL_Log("VYR script %s:%d wheel %s en (%.0f,%.0f)", m_strName.c_str(), step.line, rest.c_str(), x, y);
+    SDL_Log("VYR script %s:%d wheel %s at (%.0f,%.0f)", m_strName.c_str(), step.line, rest.c_str(), x, y);
     PushMotion(x, y);
     for (int i = 0; i < std::abs(notches); ++i)
         PushWheel(x, y, notches > 0 ? 1.0f : -1.0f);
@@ -958,7 +958,7 @@ bool CVyrUserScript::WaitOverdue(std::uint64_t ms, std::uint64_t frames)
 // A step that cannot be done ends the script: what follows assumes it was.
 void CVyrUserScript::Fail(const SStep& step, const std::string& reason)
 {
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script %s:%d: %s; el guion se detiene", m_strName.c_str(),
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR script %s:%d: %s; the script stops", m_strName.c_str(),
                  step.line, reason.c_str());
     m_bStopped = true;
     m_strStopReason = reason;
@@ -971,18 +971,18 @@ std::string CVyrUserScript::Pending() const
     const SStep& step = m_Steps[m_iStep];
     const std::string where = m_strName + ":" + std::to_string(step.line) + ": " + step.text;
     if (m_bStopped)
-        return where + " (se detuvo: " + m_strStopReason + ")";
+        return where + " (stopped: " + m_strStopReason + ")";
     if (step.verb == "wait")
-        return where + " (esperaba una línea con \"" + step.rest + "\")";
+        return where + " (waiting for a line with \"" + step.rest + "\")";
     if (step.verb == "seen")
-        return where + " (esperaba una línea VYR con \"" + step.rest + "\")";
+        return where + " (waiting for a VYR line with \"" + step.rest + "\")";
     if (step.verb == "wait_items")
-        return where + " (esperaba la respuesta del servidor a un objeto)";
+        return where + " (waiting for the server's answer about an item)";
     if (step.verb == "reply")
-        return where + " (esperaba esa respuesta del servidor)";
+        return where + " (waiting for that answer from the server)";
     if (m_iFramesAwaited >= 0)
-        return where + " (quedaban " + std::to_string(m_iFramesAwaited + 1) + " de " +
-               std::to_string(m_iStepFrames) + " cuadros)";
+        return where + " (" + std::to_string(m_iFramesAwaited + 1) + " of " +
+               std::to_string(m_iStepFrames) + " frames left)";
     return where;
 }
 

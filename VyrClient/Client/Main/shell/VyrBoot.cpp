@@ -767,7 +767,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             return SDL_APP_FAILURE;
         }
         if (Finish()) {
-            SDL_Log("VYR salida pedida durante la descarga");
+            SDL_Log("VYR quit asked during the download");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
         }
         // Departure [download-failure-names-no-cause]: the line leaves out "y sin red": the cause (the network,
@@ -785,7 +785,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
         vyr::AsegurarConfig(carpeta);
         const std::string faltan = vyrMissingData(carpeta);
         if (!faltan.empty())
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 pero faltan datos en %s: %s", carpeta.c_str(),
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin_descarga=1 but data is missing in %s: %s", carpeta.c_str(),
                         faltan.c_str());
     }
     // Departure [remove-own-temporaries]: a save cut short left its temporary beside the file it was replacing.
@@ -793,7 +793,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     const std::string ini = vyr_config::CarpetaPrefs().empty() ? std::string() : vyr_config::RutaIni();
     if (const int removed = vyrRemoveOwnTemporaries(carpeta, ini);
         removed > 0)
-        SDL_Log("VYR temporales de guardados interrumpidos quitados: %d", removed);
+        SDL_Log("VYR temporary files of interrupted saves removed: %d", removed);
     if (!vyr_fs::ChangeCurrentFolder(carpeta))
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR chdir(%s) fallo", carpeta.c_str());
     else
@@ -829,11 +829,11 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     }
     // Departure [sound-optional]: sound is optional here: without a device the client plays silent.
     if (!SDL_InitSubSystem(SDL_INIT_AUDIO)) {
-        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR sin dispositivo de sonido (%s): se sigue sin sonido",
+        SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR no sound device (%s): going on without sound",
                     SDL_GetError());
         SDL_SetHintWithPriority(SDL_HINT_AUDIO_DRIVER, "dummy", SDL_HINT_OVERRIDE);
         if (!SDL_InitSubSystem(SDL_INIT_AUDIO))
-            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR ni el sonido nulo arranca: %s", SDL_GetError());
+            SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "VYR not even the null sound starts: %s", SDL_GetError());
     }
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     // Departure [render-at-window-size]: the frame is drawn at the window's size (the application sets it as the
@@ -845,7 +845,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     const char* requested = std::getenv("VYR_SCREEN");
     const bool hasRequested = vyrRequestedDisplay(requested, &requestedWidth, &requestedHeight);
     if (requested && *requested && !hasRequested)
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_SCREEN=%s no es <ancho>x<alto>; se usa la pantalla",
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR VYR_SCREEN=%s is not <width>x<height>; the display is used",
                      requested);
     if (hasRequested) {
         SDL_Log("VYR pantalla %dx%d (VYR_SCREEN)", requestedWidth, requestedHeight);
@@ -859,9 +859,9 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     int port = 0;
     if (vyrRequestedServer(argc, argv, &host, &port)) {
         CVyrGlobal::SetLoginServer(host, port);
-        SDL_Log("VYR servidor de login %s:%d", host.c_str(), port);
+        SDL_Log("VYR login server %s:%d", host.c_str(), port);
     } else if (vyrboot_detail::ArgumentValue(argc, argv, "server")) {
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR server=%s no es <host>:<puerto>; se usa el de %s",
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR server=%s is not <host>:<port>; the one in %s is used",
                      vyrboot_detail::ArgumentValue(argc, argv, "server"), "ConfigOptions.local.xml");
     }
     SVyrLifecycleServices services;
@@ -888,7 +888,7 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
     VyrWindow_InitialSize(window, displays, ruleWidth, ruleHeight);
     const bool keptWindow =
         saved.hasSize && !saved.full && window.ancho == saved.ancho && window.alto == saved.alto;
-    SDL_Log("VYR ventana %dx%d", window.ancho, window.alto);
+    SDL_Log("VYR window %dx%d", window.ancho, window.alto);
     // Departure [window-place-kept]: a window put at a fixed corner has its frame off the screen under a window
     // manager: the saved place is kept only while it is still on a screen, otherwise the manager places it.
     // Departure [saved-window-size]: the size is the one the player left, else the screen's ruled size, not a

@@ -15,7 +15,7 @@ float VyrFixedFrame_Read()
     const double ms = std::strtod(texto, &fin);
     // Up to a second a frame: longer frames would skip whole fades.
     if (errno != 0 || *fin != '\0' || !(ms > 0.0) || ms > 1000.0) {
-        std::fprintf(stderr, "VYR_FRAME_MS=%s no es un tiempo de cuadro (milisegundos, de 0 a 1000); se usa el real\n",
+        std::fprintf(stderr, "VYR_FRAME_MS=%s is not a frame time (milliseconds, from 0 to 1000); the real one is used\n",
                      texto);
         return 0.0f;
     }

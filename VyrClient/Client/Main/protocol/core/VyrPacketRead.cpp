@@ -33,7 +33,7 @@ void Vyr_LogPacketFault(std::uint16_t opcode, int length, std::string_view cause
     if (!detail.empty())
         line << ", " << detail;
     if (skipped)
-        line << " (" << skipped << " más como esta desde la anterior)";
+        line << " (" << skipped << " more like this since the last one)";
     RWS_WARNING(false, line.str());
 }
 

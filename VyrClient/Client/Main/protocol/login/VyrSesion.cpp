@@ -89,7 +89,7 @@ bool EscribirArchivo(const char* nombre, const void* data, std::size_t size)
 {
     const std::string ruta = RutaSesion(nombre);
     if (ruta.empty()) {
-        LogLine("VYR sesion: sin carpeta privada, %s no se guarda", nombre);
+        LogLine("VYR sesion: no private folder, %s is not saved", nombre);
         return false;
     }
     return vyr_fs::ReplaceFile(ruta, std::string_view(static_cast<const char*>(data), size),

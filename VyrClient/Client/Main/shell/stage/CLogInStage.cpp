@@ -204,7 +204,7 @@ void CLogInStage::EnterServerConnect()
     _SConnectRecord& record = global->GetConnectData().sAuthCon;
     // A new road has its own character server to reach.
     global->CloseConnection(global->GetConnectData().sCharCon);
-    SDL_Log("VYR login: conectando a %s:%d", config.strAddr.c_str(), config.dwPort);
+    SDL_Log("VYR login: connecting to %s:%d", config.strAddr.c_str(), config.dwPort);
     if (!cloginstage_detail::ConnectRecord(record, config.strAddr.c_str(), static_cast<unsigned short>(config.dwPort)))
         CVyrEventGenerator::LogInServerConnect(VYR_CONNECT_FAIL);
 }
@@ -251,7 +251,7 @@ void CLogInStage::EnterCharServerConnect()
         m_pState->ChangeState(LOGIN_STATE_SERVER_CONNECT_FAIL);
         return;
     }
-    SDL_Log("VYR login: servidor de personajes %s:%u", info.chAddress, unsigned(info.wPort));
+    SDL_Log("VYR login: character server %s:%u", info.chAddress, unsigned(info.wPort));
     if (!cloginstage_detail::ConnectRecord(connect.sCharCon, info.chAddress, info.wPort))
         CVyrEventGenerator::LobbyServerConnect(VYR_CONNECT_FAIL);
 }

@@ -79,15 +79,15 @@ void CStageManager::ReportStageFailure(const std::string& stage)
     // the run ends: a client left with no stage shows the player nothing to act on.
     CQelPLGuiManager* gui = CQelPLGuiManager::GetInstance();
     const std::string page = gui ? gui->GetLastFailedPage() : std::string();
-    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR la pantalla %s no se pudo crear%s%s", stage.c_str(),
-                 page.empty() ? "" : ": falta o está dañado ", page.c_str());
+    SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR the screen %s could not be made%s%s", stage.c_str(),
+                 page.empty() ? "" : ": missing or damaged ", page.c_str());
     std::string text = "La pantalla " + stage + " no se pudo crear";
     // Departure [damaged-page-fetched-again]: the download vouches for a file by its time, so a page damaged
     // in place would be trusted at every start: its state line goes and the next start fetches it again.
     if (!page.empty()) {
         text += ": falta o está dañado " + page + ".";
         if (vyr::ForgetStateLine(".", page)) {
-            SDL_Log("VYR %s se bajará de nuevo al iniciar", page.c_str());
+            SDL_Log("VYR %s will be fetched again at the next start", page.c_str());
             text += " Se bajará de nuevo al iniciar otra vez.";
         }
     } else

@@ -181,7 +181,7 @@ bool CQWXJNotifyGui::LoadFlash(gui::CFlash* flash, const char* file)
         flash->SetFrameCallback(0);
         flash->PlayMovie(1);
         m_strFlashFile = file;
-        SDL_Log("VYR mazmorra aviso: %s", file);
+        SDL_Log("VYR dungeon notice: %s", file);
         return true;
     }
     RWS_WARNING(false, "Not eixst file : " << (file ? file : "NULL"));

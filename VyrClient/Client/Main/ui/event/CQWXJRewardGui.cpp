@@ -289,7 +289,7 @@ void CQWXJRewardGui::Open(bool lastStage)
         LoadPartyMembers();
     }
     OnMove(0, 0);
-    SDL_Log("VYR mazmorra premio: %s", lastStage ? "final" : "eleccion");
+    SDL_Log("VYR dungeon reward: %s", lastStage ? "final" : "choice");
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->OpenDialog(kDialogId, 0xFFFFFFFF, 1);
 }

@@ -93,7 +93,7 @@ void CDialogManager::OnMode(eDialogMode eMode)
         CloseAll();
         for (IVyrNarrationListener* listener : m_listNarration)
             listener->OnNarration(true);
-        SDL_Log("VYR dialogos: narracion empieza");
+        SDL_Log("VYR dialogs: narration starts");
         CVyrEventGenerator::ChatGuiMode(0);
         // Keys held when the story began would go on moving or charging the avatar.
         if (CInputActionMap* actions = CInputActionMap::GetInstance())
@@ -126,7 +126,7 @@ void CDialogManager::OffMode()
             sides->OpenDialog(CSideDialogManager::SDIALOG_QUEST_INDICATOR, 1);
         for (IVyrNarrationListener* listener : m_listNarration)
             listener->OnNarration(false);
-        SDL_Log("VYR dialogos: narracion termina");
+        SDL_Log("VYR dialogs: narration ends");
         // Replayed in order; a request the replay itself queues again is not lost.
         std::list<sDialogRequest> queued;
         queued.swap(m_listRequestedOpenDialog);

@@ -227,7 +227,7 @@ void CQelPLCinematicGui::SetBalloonState(BALLOONSTATE eState)
     case BALLOON_SHOWN:
         // The balloon, its picture and its text all at full: what a player reads from here on.
         if (m_eBalloonState != BALLOON_SHOWN)
-            SDL_Log("VYR dialogos: globo de la escena mostrado");
+            SDL_Log("VYR dialogs: scene balloon shown");
         m_eBalloonState = BALLOON_SHOWN;
         break;
     default: m_eBalloonState = eState; break;

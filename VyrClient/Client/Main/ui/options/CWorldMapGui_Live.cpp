@@ -124,7 +124,7 @@ void CWorldMapGui::UpdateBusPosition()
     // Said when the count changes, so a script can wait for the buses the server sent.
     if (m_mapBus.size() != m_uiBusesSaid) {
         m_uiBusesSaid = m_mapBus.size();
-        SDL_Log("VYR mapa: %u autobuses", static_cast<unsigned>(m_uiBusesSaid));
+        SDL_Log("VYR map: %u buses", static_cast<unsigned>(m_uiBusesSaid));
     }
 }
 

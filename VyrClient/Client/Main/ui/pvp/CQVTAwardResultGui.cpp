@@ -244,7 +244,7 @@ void CQVTAwardResultGui::Show(bool show)
         m_pflaAward->RestartMovie();
         m_pflaEffect->RestartMovie();
         qvt_result::Narrate("DST_TOLVAR_RESULT_MESSAGE");
-        SDL_Log("VYR torneo: premios");
+        SDL_Log("VYR tournament: prizes");
         return;
     }
     qvt_result::EndResult(false);

@@ -272,7 +272,7 @@ void CQVTGambleResultGui::SetGambleItem(int itemHandle)
     if (record) {
         const wchar_t* name = Logic_GetItemName(record->tblidx);
         PonerTextos(L"\u00A1Premio!", name ? name : L"", L"", qgd::Rgb(255, 255, 255));
-        SDL_Log("VYR gacha: premio %u", record->tblidx);
+        SDL_Log("VYR gacha: prize %u", record->tblidx);
     }
 }
 

@@ -324,7 +324,7 @@ int CQVTMatchResultGui::SetResultData(const void* payload)
     const sRANKBATTLE_TBLDAT* table = match ? match->GetMatchTbl() : nullptr;
     m_fRemainTime = (table ? static_cast<float>(table->dwMatchFinishTime) : 0.0f) + 0.99f;
     m_bOpenBracket = 1;
-    SDL_Log("VYR torneo: marcador %d", static_cast<int>(m_eFlashResult));
+    SDL_Log("VYR tournament: score %d", static_cast<int>(m_eFlashResult));
     return 1;
 }
 

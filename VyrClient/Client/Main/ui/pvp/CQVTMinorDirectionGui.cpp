@@ -239,7 +239,7 @@ void CQVTMinorDirectionGui::MatchFinish(std::uint16_t teamKey)
 void CQVTMinorDirectionGui::OnWinnerMovieEnd(gui::CComponent*)
 {
     Show(false);
-    SDL_Log("VYR torneo: ganador visto");
+    SDL_Log("VYR tournament: winner shown");
     CVyrEventGenerator::FlashFinishNotify(0, 0, 0, "MinorMatchResult", nullptr);
 }
 
@@ -325,5 +325,5 @@ void CQVTMinorDirectionGui::OnShowDiceResult()
     }
     if (winner)
         qminor::Alarm("DST_TOLVAR_MINOR_DICE_WIN_NOTIFY", winner->wstrTeamName.c_str(), static_cast<int>(winnerNumber));
-    SDL_Log("VYR torneo: dados a la vista");
+    SDL_Log("VYR tournament: dice shown");
 }

@@ -223,7 +223,7 @@ void CQVTMinorMatchResultGui::HandleEvents(RWS::CMsg& msg)
             Show(true);
             m_pflaResult->PlayMovie(1);
             m_pflaBar->PlayMovie(1);
-            SDL_Log("VYR torneo: resultado");
+            SDL_Log("VYR tournament: result");
         }
     }
 }

@@ -171,7 +171,7 @@ void CRBDirectionGui::StartDirection()
     m_pDirection->Show(true);
     for (const Placed& movie : AllMovies())
         crbdirection_detail::Stop(movie.pFlash);
-    SDL_Log("VYR batalla de rango: presentacion");
+    SDL_Log("VYR rank battle: introduction");
     Play(m_pTitle);
 }
 
@@ -240,7 +240,7 @@ void CRBDirectionGui::OnTavoTeamMemberMovieEnd(gui::CComponent* component)
         if (TeamSize(true) > k + 1 && k + 1 < kMembers) {
             Play(m_aTavoMember[k + 1]);
         } else {
-            SDL_Log("VYR batalla de rango: frente a frente");
+            SDL_Log("VYR rank battle: face to face");
             Play(m_pVS);
         }
         return;

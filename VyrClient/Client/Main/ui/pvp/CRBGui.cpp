@@ -170,7 +170,7 @@ void CRBGui::HandleEvents(RWS::CMsg& msg)
         case 3: DirectionMode(0); break;
         case 4: BattleGauges(false); break;
         case 5:
-            SDL_Log("VYR batalla de rango: combate");
+            SDL_Log("VYR rank battle: fight");
             BattleGauges(false);
             break;
         case 6: BattleGauges(true); break;

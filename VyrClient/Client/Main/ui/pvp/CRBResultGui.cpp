@@ -219,7 +219,7 @@ void CRBResultGui::SetResultData(const void* payload)
                                                                  : FLASHRESULT_NONE);
     m_pResult->RestartMovie();
     m_pResult->PlayMovie(1);
-    SDL_Log("VYR batalla de rango: resultado %d", static_cast<int>(m_eFlashResult));
+    SDL_Log("VYR rank battle: result %d", static_cast<int>(m_eFlashResult));
 }
 
 void CRBResultGui::SetFlashResult(FLASHRESULT result)

@@ -216,7 +216,7 @@ bool CScrambleNotifyGui::LoadFlash(gui::CFlash* movie, const char* file)
         movie->SetFrameCallback(0);
         movie->PlayMovie(1);
         m_strMovie = file;
-        SDL_Log("VYR asalto aviso: %s", file);
+        SDL_Log("VYR scramble notice: %s", file);
         return true;
     }
     RWS_WARNING(false, "Not eixst file : " << (file ? file : "NULL") << ". You can continue the game.");

@@ -240,7 +240,7 @@ void CPartyMenu::AddMember(const sPartyMember* member)
     gauge->SetPosition(0, m_pRoot->GetScreenRect().bottom + kFirstGaugeGap + count * (gauge->GetHeight() + kRowGap));
     gauge->Show(m_bShowMember);
     gauge->ShowBuff(m_bShowBuff);
-    SDL_Log("VYR grupo: miembro %s lp %u/%u", cpartymenu_detail::Utf8(member->wszMemberName).c_str(),
+    SDL_Log("VYR party: member %s lp %u/%u", cpartymenu_detail::Utf8(member->wszMemberName).c_str(),
             unsigned{member->wCurLP}, unsigned{member->wMaxLP});
     m_listMember.push_back(std::move(gauge));
 }

@@ -238,7 +238,7 @@ void CPetStatusBarGui::UpdatePetInfo()
     m_pEPText->Format(L"%u/%u", ep, maxEp);
     const wchar_t* name = Logic_GetName(pet);
     m_pNickName->SetText(name ? name : L"");
-    SDL_Log("VYR mascota: %s lp %u/%u", cpetstatusbar_detail::Utf8(m_pNickName->GetText()).c_str(), lp, maxLp);
+    SDL_Log("VYR pet: %s lp %u/%u", cpetstatusbar_detail::Utf8(m_pNickName->GetText()).c_str(), lp, maxLp);
     const sNPC_TBLDAT* record = attr->GetNpcTbl();
     const unsigned int offence =
         record && record->byAttackType != 0 ? attr->m_wEnergyOffence : attr->m_wPhysicalOffence;
@@ -340,7 +340,7 @@ void CPetStatusBarGui::HandleEvents(RWS::CMsg& msg)
         if (summon.bSummon || summon.uiSerial != m_uiPetID || m_uiPetID == INVALID_SERIAL)
             return;
         m_uiPetID = INVALID_SERIAL;
-        SDL_Log("VYR mascota: ninguna");
+        SDL_Log("VYR pet: none");
         if (m_pBuff)
             m_pBuff->ClearBuff();
         if (CDialogManager* dialogs = CDialogManager::GetInstance())

@@ -365,7 +365,7 @@ void CTargetHpGui::RefreshGauges(CQelSob* target)
     m_pEpGauge->SetPos(static_cast<int>(ep));
     m_pLpText->Format(L"%u / %u  (%u%%)", lp, maxLp, maxLp ? lp * 100 / maxLp : 0u);
     m_pEpText->Format(L"%u / %u", ep, maxEp);
-    SDL_Log("VYR objetivo: %s lp %u/%u", Utf8(Logic_GetName(target)).c_str(), lp, maxLp);
+    SDL_Log("VYR target: %s lp %u/%u", Utf8(Logic_GetName(target)).c_str(), lp, maxLp);
 }
 
 bool CTargetHpGui::TargetUpdateProc()

@@ -174,7 +174,7 @@ void CMovilAvisoGui::MostrarActual()
         return;
     const SAviso& toast = m_deqNotices.front();
     // Scripted runs wait for a banner by this line.
-    SDL_Log("VYR aviso movil: %zu letras", toast.titulo.size());
+    SDL_Log("VYR mobile notice: %zu letters", toast.titulo.size());
     m_pTitle->SetText(toast.titulo.c_str());
     std::wstring line1, line2;
     SplitText(toast.texto, line1, line2);
@@ -196,7 +196,7 @@ void CMovilAvisoGui::ShowNext()
         return;
     }
     Show(false);
-    SDL_Log("VYR aviso movil: ninguno");
+    SDL_Log("VYR mobile notice: none");
 }
 
 void CMovilAvisoGui::Update(float fElapsed)
@@ -210,7 +210,7 @@ void CMovilAvisoGui::Update(float fElapsed)
         Show(visible);
         // Scripted runs look at a banner once it is drawn, not when it was raised.
         if (visible)
-            SDL_Log("VYR aviso movil: a la vista");
+            SDL_Log("VYR mobile notice: shown");
     }
     if (!visible)
         return;

@@ -175,7 +175,7 @@ void CQelFSMCharActStateBase::Enter()
         return;
     RWS::debug_ostream& out = RWS::cdbg();
     std::lock_guard<std::recursive_mutex> lock(out.GetBuffer().GetMutex());
-    out << "estado del avatar " << m_chName << std::endl << std::flush;
+    out << "avatar state " << m_chName << std::endl << std::flush;
 }
 
 int CQelFSMCharActStateBase::ChangeTo(std::uint32_t nextId)

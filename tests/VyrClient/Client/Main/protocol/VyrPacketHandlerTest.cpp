@@ -315,7 +315,7 @@ TEST_F(CountPastBodyTest, RepeatsAreFoldedIntoTheNextLineNotLost)
                          "Packet cut, a count runs past the records present: 5620 GU_CASHITEM_INFO, 3 bytes, 255 "
                          "announced, 0 read",
                          "Packet cut, a count runs past the records present: 5154 GU_PARTY_INFO, 56 bytes, 255 "
-                         "announced, 0 read (2 más como esta desde la anterior)",
+                         "announced, 0 read (2 more like this since the last one)",
                          "Packet refused, its body does not fit its layout: 5154 GU_PARTY_INFO, 10 bytes",
                          "Packet refused, its body does not fit its layout: 5154 GU_PARTY_INFO, 10 bytes",
                      }));

@@ -55,17 +55,17 @@ TEST(CVyrUserScript, AnUnfinishedScriptNamesItsStepAsWrittenAndWhatItWaitsFor)
         bool finished;
     } caseRows[] = {
         {"frames 1\nwait   VYR login  estado=4\n", 3,
-         "g.txt:2: wait   VYR login  estado=4 (esperaba una línea con \"VYR login  estado=4\")", false},
+         "g.txt:2: wait   VYR login  estado=4 (waiting for a line with \"VYR login  estado=4\")", false},
         {"seen VYR game: avatar ready\n", 1,
-         "g.txt:1: seen VYR game: avatar ready (esperaba una línea VYR con "
+         "g.txt:1: seen VYR game: avatar ready (waiting for a VYR line with "
          "\"VYR game: avatar ready\")",
          false},
         // Without an item manager no item request ever clears.
-        {"wait_items\n", 1, "g.txt:1: wait_items (esperaba la respuesta del servidor a un objeto)", false},
-        {"# a comment\n\nframes 5\n", 3, "g.txt:3: frames 5 (quedaban 3 de 5 cuadros)", false},
+        {"wait_items\n", 1, "g.txt:1: wait_items (waiting for the server's answer about an item)", false},
+        {"# a comment\n\nframes 5\n", 3, "g.txt:3: frames 5 (3 of 5 frames left)", false},
         {"frames 2\n", 0, "g.txt:1: frames 2", false},
         // A step that cannot be done stops the script there: it never reaches its end.
-        {"frames 1\nkey NoEsUnaTecla\nframes 1\n", 5, "g.txt:2: key NoEsUnaTecla (se detuvo: tecla desconocida)",
+        {"frames 1\nkey NotAKey\nframes 1\n", 5, "g.txt:2: key NotAKey (stopped: unknown key)",
          true},
         {"frames 2\n", 3, "", true},
     };
@@ -99,12 +99,12 @@ TEST(CVyrUserScript, AWaitsGuardCountsItsFramesAndTheClock)
         int stopsAt;   // the frame the script is finished at
         const char* reason; // why it stopped, empty when it went on
     } caseRows[] = {
-        {"full speed", 16, -1, 3750, "nada en 60 s y 3750 cuadros"},
-        {"twelve frames a second", 83, -1, 3600, "nada en 298 s y 3600 cuadros"},
+        {"full speed", 16, -1, 3750, "nothing in 60 s and 3750 frames"},
+        {"twelve frames a second", 83, -1, 3600, "nothing in 298 s and 3600 frames"},
         {"twelve frames a second, answered after two minutes", 83, 1446, 1446, ""},
-        {"frames back to back", 1, -1, 60000, "nada en 60 s y 60000 cuadros"},
+        {"frames back to back", 1, -1, 60000, "nothing in 60 s and 60000 frames"},
         {"frames back to back, answered after twenty seconds", 1, 20000, 20000, ""},
-        {"a frame a second", 1000, -1, 600, "nada en 600 s y 600 cuadros"},
+        {"a frame a second", 1000, -1, 600, "nothing in 600 s and 600 frames"},
     };
     for (const auto& c : caseRows) {
         SCOPED_TRACE(c.pace);
@@ -138,7 +138,7 @@ TEST(CVyrUserScript, QuitIsAStepWithoutArguments)
         CVyrUserScript script;
         EXPECT_EQ(script.LoadText(c.texto, "g.txt"), c.ok) << c.texto;
         if (!c.ok) {
-            EXPECT_NE(script.Error().find("paso no válido: quit"), std::string::npos) << script.Error();
+            EXPECT_NE(script.Error().find("invalid step: quit"), std::string::npos) << script.Error();
         }
     }
 }
@@ -235,7 +235,7 @@ TEST(CVyrUserScript, ClickAndPointTakeAWorldObjectByItsHandle)
         script.Advance();
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(script.Complete());
-    EXPECT_NE(script.Pending().find("no hay en pantalla item 0x93 100"), std::string::npos) << script.Pending();
+    EXPECT_NE(script.Pending().find("not on screen: item 0x93 100"), std::string::npos) << script.Pending();
 }
 
 // A bag window's cell by the handle of the item it holds, wherever the earlier roads left it.
@@ -268,7 +268,7 @@ TEST(CVyrUserScript, ClickPointAndDragTakeABagCellByItsItemsHandle)
             script.Advance();
         EXPECT_TRUE(script.Finished()) << step;
         EXPECT_FALSE(script.Complete()) << step;
-        EXPECT_NE(script.Pending().find("no hay en pantalla"), std::string::npos) << script.Pending();
+        EXPECT_NE(script.Pending().find("not on screen:"), std::string::npos) << script.Pending();
         EXPECT_NE(script.Pending().find(" item 0x8500"), std::string::npos) << script.Pending();
     }
 }
@@ -283,7 +283,7 @@ TEST(CVyrUserScript, ADragOnAComponentThatIsNotThereStopsTheScript)
         script.Advance();
     EXPECT_TRUE(script.Finished());
     EXPECT_FALSE(script.Complete());
-    EXPECT_NE(script.Pending().find("no hay en pantalla"), std::string::npos) << script.Pending();
+    EXPECT_NE(script.Pending().find("not on screen:"), std::string::npos) << script.Pending();
 }
 
 TEST(CVyrUserScript, FingerAndTapTakeAPoint)
@@ -505,7 +505,7 @@ TEST(CVyrUserScript, ReplyWaitsForTheServersBodiesOfItsOpcodeReadFromItsStepOn)
     pump->CountReceived(body, sizeof body);
     pump->CountReceived(another, sizeof another);
     script.Advance();
-    EXPECT_EQ(script.Pending(), "g.txt:1: reply 0x14C6 2 (esperaba esa respuesta del servidor)");
+    EXPECT_EQ(script.Pending(), "g.txt:1: reply 0x14C6 2 (waiting for that answer from the server)");
     pump->CountReceived(body, sizeof body);
     script.Advance();
     EXPECT_EQ(script.CurrentStep(), 1u) << script.Pending();

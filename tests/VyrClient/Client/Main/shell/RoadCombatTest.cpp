@@ -84,7 +84,7 @@ TEST_F(DemoRoads, Combat)
     ASSERT_EQ(koldaPicks.size(), 1u);
     EXPECT_EQ(koldaPicks[0], (vyr::netpeer::Bytes{0xDF, 0x0F, 0, 0x81, 0, 0, 0}));
     EXPECT_TRUE(peer.GameBodies(4058).empty()) << "no item request";
-    EXPECT_NE(Output().find("VYR aviso DST_NOTIFY_GET_KOLDA"), std::string::npos);
+    EXPECT_NE(Output().find("VYR alarm DST_NOTIFY_GET_KOLDA"), std::string::npos);
 
     // Half a second into the level-up, its sparks of light rise round the avatar, below the movie's box.
     const PngPicture nivel(dir + "/shot_level_2.png");

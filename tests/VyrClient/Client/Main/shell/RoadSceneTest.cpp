@@ -82,8 +82,8 @@ TEST_F(DemoRoads, Scene)
     EXPECT_EQ(Output().find("Not exist sob avatar instance"), std::string::npos);
 
     // The two moves the rules refuse, each told with its message, neither asked of the server.
-    EXPECT_NE(Output().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
-    EXPECT_NE(Output().find("VYR aviso DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
+    EXPECT_NE(Output().find("VYR alarm DST_ITEM_CAN_NOT_MOVE_BASICBAG"), std::string::npos);
+    EXPECT_NE(Output().find("VYR alarm DST_ITEM_CAN_NOT_MOVE_NOT_EQUIAL_EQUIPTYPE"), std::string::npos);
     EXPECT_TRUE(peer.GameBodies(4054).empty());
     EXPECT_TRUE(peer.GameBodies(4055).empty());
 }

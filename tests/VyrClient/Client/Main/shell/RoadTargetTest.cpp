@@ -58,7 +58,7 @@ TEST_F(DemoRoads, Target)
     EXPECT_EQ(peer.GameBodies(4011).size(), 1u);
     // The panel reads the monster's life as the server gave it, then as each blow left it.
     for (const char* lifeSpan :
-         {"VYR objetivo: Grul lp 100/100", "VYR objetivo: Grul lp 65/100", "VYR objetivo: Grul lp 30/100"})
+         {"VYR target: Grul lp 100/100", "VYR target: Grul lp 65/100", "VYR target: Grul lp 30/100"})
         EXPECT_NE(registro.find(lifeSpan), std::string::npos) << lifeSpan;
     const PngPicture full(dir + "/shot_target.png"), hit(dir + "/shot_target_hit.png"),
         hit2(dir + "/shot_target_hit_2.png"), outside(dir + "/shot_target_out.png");
@@ -99,8 +99,8 @@ TEST_F(DemoRoads, Target)
 
     // The avatar's pet the server summons: its bar under the HP panel (200 x 64 at 0, 126) names it and
     // draws its LP, 180 of 240, on a gauge 130 wide from x 60; dismissed from its skill bar, the bar closes.
-    EXPECT_NE(registro.find("VYR mascota: Pipo lp 180/240"), std::string::npos);
-    EXPECT_NE(registro.find("VYR mascota: ninguna"), std::string::npos);
+    EXPECT_NE(registro.find("VYR pet: Pipo lp 180/240"), std::string::npos);
+    EXPECT_NE(registro.find("VYR pet: none"), std::string::npos);
     const PngPicture pet(dir + "/shot_pet.png"), withoutPet(dir + "/shot_without_pet.png");
     ASSERT_EQ(pet.w, 1280);
     ASSERT_EQ(withoutPet.w, 1280);
@@ -155,7 +155,7 @@ TEST_F(DemoRoads, Target)
     // party (Bea, then Bo, 300 of 300 LP each) drawn at half again its layout, a row of 48 + 1.5 - 32
     // + 38 apart: the name (the leader's golden, the other's white) over a full salmon LP bar 104 wide
     // from x 32 in the layout, 156 from x 48 as drawn.
-    for (const char* member : {"VYR grupo: miembro Bea lp 300/300", "VYR grupo: miembro Bo lp 300/300"})
+    for (const char* member : {"VYR party: member Bea lp 300/300", "VYR party: member Bo lp 300/300"})
         EXPECT_NE(registro.find(member), std::string::npos) << member;
     const auto partyEndOfRed = [](const PngPicture& png, int fila) {
         int fin = -1;

@@ -34,7 +34,7 @@ TEST_F(DemoRoads, TradeDesktop)
               (std::vector<vyr::netpeer::Bytes>{{0x02, 0x10, 0x00, 0x12, 0, 0}}));
     // His refusal is the server's answer for a turned-down duel, and its box says it in words: no box of
     // the road shows a result's bare key.
-    EXPECT_NE(Output().find("VYR aviso GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"), std::string::npos);
+    EXPECT_NE(Output().find("VYR alarm GAME_FREEBATTLE_CHALLENGE_ACCEPT_DENIED"), std::string::npos);
     EXPECT_EQ(Output().find("Couldnt find text for key"), std::string::npos);
     EXPECT_EQ(peer.GameBodies(UG_TRADE_START_REQ), (std::vector<vyr::netpeer::Bytes>{{0x07, 0x10, 0x00, 0x12, 0, 0}}));
     EXPECT_TRUE(peer.GameBodies(UG_TRADE_OK_REQ).empty()) << "the avatar asked, nobody asked it";

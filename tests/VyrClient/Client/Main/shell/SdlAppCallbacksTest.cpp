@@ -194,15 +194,15 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         SDL_AppResult result;
         std::string linea;
     } caseRows[] = {
-        {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR plazo cumplido: 20 cuadros, 20.000 s"},
+        {"no script", "1000", nullptr, 20, SDL_APP_SUCCESS, "VYR time up: 20 frames, 20.000 s"},
         {"a script done", "1000", "frames 5\n", 20, SDL_APP_SUCCESS, "VYR script finished (1 steps)"},
-        {"a script waiting", "1000", "frames 5\nwait VYR nunca\n", 20, SDL_APP_FAILURE,
-         "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
+        {"a script waiting", "1000", "frames 5\nwait VYR never\n", 20, SDL_APP_FAILURE,
+         "VYR script unfinished: " + script + ":2: wait VYR never (waiting for a line with \"VYR never\")"},
         {"a script counting frames", "250", "frames 100\n", 80, SDL_APP_FAILURE,
-         "VYR script unfinished: " + script + ":1: frames 100 (quedaban 21 de 100 cuadros)"},
+         "VYR script unfinished: " + script + ":1: frames 100 (21 of 100 frames left)"},
         // A step that cannot be done ends an unwatched run there, not at its guard.
         {"a stopped step", "1000", "frames 2\nkey Nada\nframes 5\n", 3, SDL_APP_FAILURE,
-         "VYR script unfinished: " + script + ":2: key Nada (se detuvo: tecla desconocida)"},
+         "VYR script unfinished: " + script + ":2: key Nada (stopped: unknown key)"},
         {"quit", "1000", "frames 3\nquit\n", 4, SDL_APP_SUCCESS, "VYR script " + script + ":2 quit"},
         {"a pause, then quit", "1000", "pause 3000\nquit\n", 4, SDL_APP_SUCCESS, "VYR script finished (2 steps)"},
     };
@@ -237,7 +237,7 @@ TEST(SdlAppCallbacks, TheGuardCountsFixedFramesAndFailsAScriptItCutsShort)
         EXPECT_NE(log.find(c.linea), std::string::npos) << log;
         const bool byTerm = std::string(c.testCase) != "quit" && std::string(c.testCase) != "a pause, then quit" &&
                               std::string(c.testCase) != "a stopped step";
-        EXPECT_EQ(log.find("VYR plazo cumplido: ") != std::string::npos, byTerm) << log;
+        EXPECT_EQ(log.find("VYR time up: ") != std::string::npos, byTerm) << log;
 #if VYR_HAS_ENGINE
         EXPECT_TRUE(fs::exists(png)) << "the last frame, however the run ended";
 #endif

@@ -125,7 +125,7 @@ TEST_F(VyrClientProcess, SignalsEndEveryPhaseCleanly)
     } phases[] = {
         {"frame loop", {"sin_descarga=1"}, "", "VYR cliente iniciado"},
         {"download", {}, server.Url("/"), "Revisando datos del juego"},
-        {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR DESCARGA reintento 1 de 7"},
+        {"wait before a retry", {}, "http://127.0.0.1:1/", "VYR DESCARGA retry 1 of 7"},
     };
     for (const auto& phase : phases)
         for (int signal : {SIGINT, SIGTERM}) {
@@ -174,14 +174,14 @@ TEST_F(VyrClientProcess, DeadlineEndsEveryPhase)
         std::string texto;
     } phases[] = {
         {"frame loop", loop, "", nullptr, nullptr, 0, "VYR cliente iniciado"},
-        {"frame loop, fixed frames", loop, "", "16", nullptr, 0, "VYR plazo cumplido: 94 cuadros, 1.504 s"},
+        {"frame loop, fixed frames", loop, "", "16", nullptr, 0, "VYR time up: 94 frames, 1.504 s"},
         {"frame loop, its script done", loop, "", "16", "frames 2\n", 0, "VYR script finished"},
-        {"frame loop, its script waiting", loop, "", "16", "frames 2\nwait VYR nunca\n", 1,
-         "VYR script unfinished: " + script + ":2: wait VYR nunca (esperaba una línea con \"VYR nunca\")"},
-        {"download", withDownload, download, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"frame loop, its script waiting", loop, "", "16", "frames 2\nwait VYR never\n", 1,
+         "VYR script unfinished: " + script + ":2: wait VYR never (waiting for a line with \"VYR never\")"},
+        {"download", withDownload, download, nullptr, nullptr, 0, "VYR quit asked during the download"},
         {"download, a script", withDownload, download, "16", "frames 2\n", 1,
          "VYR script unfinished: " + script + ":1: frames 2"},
-        {"wait before a retry", withDownload, retry, nullptr, nullptr, 0, "VYR salida pedida durante la descarga"},
+        {"wait before a retry", withDownload, retry, nullptr, nullptr, 0, "VYR quit asked during the download"},
     };
     ::setenv("VYR_QUIT_AFTER_MS", "1500", 1);
     for (const auto& phase : phases) {
@@ -218,7 +218,7 @@ TEST_F(VyrClientProcess, EachFrameWritesItsStageAndWorkTimeWhenAsked)
     EXPECT_EQ(Finish(), 0) << Output();
     std::smatch term;
     const std::string s = Output();
-    ASSERT_TRUE(std::regex_search(s, term, std::regex("VYR plazo cumplido: ([0-9]+) cuadros"))) << s;
+    ASSERT_TRUE(std::regex_search(s, term, std::regex("VYR time up: ([0-9]+) frames"))) << s;
     std::ifstream in(times);
     const std::regex linea("[A-Za-z-]+ ([01]) ([0-9]+) ([01])");
     int frames = 0, drawn = 0;
@@ -245,7 +245,7 @@ TEST_F(VyrClientProcess, AScriptEndsTheRunWithQuit)
     EXPECT_EQ(Finish(), 0) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR script finished (3 steps)"), std::string::npos) << s;
-    EXPECT_EQ(s.find("VYR plazo cumplido"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR time up"), std::string::npos) << s;
     EXPECT_NE(s.find("VYR salida resultado=1"), std::string::npos) << s;
 #if VYR_HAS_ENGINE
     EXPECT_TRUE(fs::exists(dir + "/last.png")) << s;
@@ -283,8 +283,8 @@ TEST_F(VyrClientProcess, ARunWithoutAScreenTakesTheWindowOfTheScreenItNames)
         Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
         ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
-        EXPECT_NE(s.find("VYR ventana " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
-        EXPECT_EQ(s.find("no es <ancho>x<alto>") != std::string::npos, c.stated) << s;
+        EXPECT_NE(s.find("VYR window " + std::to_string(c.w) + "x" + std::to_string(c.h)), std::string::npos) << s;
+        EXPECT_EQ(s.find("is not <width>x<height>") != std::string::npos, c.stated) << s;
 #if VYR_HAS_ENGINE
         const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
@@ -331,7 +331,7 @@ TEST_F(VyrClientProcess, TheFirstLoginScreenTakesTheStoredDisplayModeOrKeepsTheW
         Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
         ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
-        EXPECT_EQ(s.find("VYR pantalla completa=1") != std::string::npos, c.complete) << s;
+        EXPECT_EQ(s.find("VYR fullscreen=1") != std::string::npos, c.complete) << s;
     }
 }
 
@@ -363,13 +363,13 @@ TEST_F(VyrClientProcess, TheFirstLoginScreenSizesTheWindowToTheStoredModeWithinI
         Launch({"sin_descarga=1", "script=" + dir + "/script.txt"});
         ASSERT_EQ(Finish(), 0) << Output();
         const std::string s = Output();
-        EXPECT_NE(s.find("VYR ventana 1280x720"), std::string::npos) << s;
-        const std::string line = "VYR modo " + std::to_string(c.stored[0]) + "x" + std::to_string(c.stored[1]) +
-                                 " ajustado a " + std::to_string(c.w) + "x" + std::to_string(c.h);
+        EXPECT_NE(s.find("VYR window 1280x720"), std::string::npos) << s;
+        const std::string line = "VYR mode " + std::to_string(c.stored[0]) + "x" + std::to_string(c.stored[1]) +
+                                 " fitted to " + std::to_string(c.w) + "x" + std::to_string(c.h);
         const std::size_t at = s.find(line);
         EXPECT_EQ(at != std::string::npos, c.clamped) << s;
-        EXPECT_EQ(s.find("ajustado a", at == std::string::npos ? 0 : at + line.size()), std::string::npos) << "one line: " << s;
-        EXPECT_EQ(s.find("VYR pantalla completa"), std::string::npos) << "windowed, as stored";
+        EXPECT_EQ(s.find("fitted to", at == std::string::npos ? 0 : at + line.size()), std::string::npos) << "one line: " << s;
+        EXPECT_EQ(s.find("VYR fullscreen"), std::string::npos) << "windowed, as stored";
 #if VYR_HAS_ENGINE
         const PngPicture frame(png);
         EXPECT_EQ(frame.w, c.w) << s;
@@ -420,7 +420,7 @@ TEST_F(VyrClientProcess, TheStartRemovesTheTemporariesOfItsOwnFilesOnly)
     EXPECT_TRUE(fs::is_directory(user + "/cuenta/Gaugel.opt.tmp"));
     std::ifstream read(keyBind);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(read), {}), "antes entero");
-    EXPECT_NE(Output().find("VYR temporales de guardados interrumpidos quitados: " + std::to_string(own.size())),
+    EXPECT_NE(Output().find("VYR temporary files of interrupted saves removed: " + std::to_string(own.size())),
               std::string::npos)
         << Output();
 }
@@ -431,8 +431,8 @@ TEST_F(VyrClientProcess, ServerDownWithoutInputRetriesThenFails)
     Launch();
     EXPECT_EQ(Finish(), 1);
     const std::string s = Output();
-    EXPECT_NE(s.find("VYR DESCARGA reintento 7 de 7"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR DESCARGA sin reintentos tras 8 intentos: No se pudo conectar con el servidor de datos. "
+    EXPECT_NE(s.find("VYR DESCARGA retry 7 of 7"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR DESCARGA no more retries after 8 tries: No se pudo conectar con el servidor de datos. "
                      "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
               std::string::npos)
         << s;
@@ -533,10 +533,10 @@ TEST_F(VyrClientProcess, AFullDiskIsSaidOnceAndNotRetried)
     const std::string s = Output();
     const std::string cause = "sin espacio en disco al escribir uno.bin";
     EXPECT_NE(
-        s.find("VYR DESCARGA sin reintentos tras 1 intento: No se pudieron guardar los datos del juego. " + cause),
+        s.find("VYR DESCARGA no more retries after 1 try: No se pudieron guardar los datos del juego. " + cause),
         std::string::npos)
         << s;
-    EXPECT_EQ(s.find("VYR DESCARGA reintento "), std::string::npos) << "not retried as a network fault: " << s;
+    EXPECT_EQ(s.find("VYR DESCARGA retry "), std::string::npos) << "not retried as a network fault: " << s;
 }
 
 // The download's failure screen names what the player can change: the folder a refused write was
@@ -633,9 +633,9 @@ TEST_F(VyrClientProcess, StartsWithoutSoundAndNamesMissingData)
     Launch({"sin_descarga=1"});
     EXPECT_EQ(Finish(), 0) << Output();
     const std::string s = Output();
-    EXPECT_NE(s.find("VYR sin dispositivo de sonido ("), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR no sound device ("), std::string::npos) << s;
     EXPECT_NE(s.find("VYR cliente iniciado"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR sin_descarga=1 pero faltan datos en " + Data() + ": datos_version.txt"), std::string::npos)
+    EXPECT_NE(s.find("VYR sin_descarga=1 but data is missing in " + Data() + ": datos_version.txt"), std::string::npos)
         << s;
 }
 
@@ -685,7 +685,7 @@ TEST_F(VyrClientProcess, LogsItsStagesAgainstTheLoginServerItIsNamed)
     ::unsetenv("VYR_SHOT");
     const std::string s = Output();
     for (const char* line : {"VYR stage create LogIn", "VYR stage LogIn created", "VYR login state=2",
-                             "VYR login: conectando a 127.0.0.1:"})
+                             "VYR login: connecting to 127.0.0.1:"})
         EXPECT_NE(s.find(line), std::string::npos) << line << "\n" << s;
 #if VYR_HAS_ENGINE
     EXPECT_TRUE(fs::exists(png)) << s;
@@ -712,7 +712,7 @@ TEST_F(VyrClientProcess, AMalformedServerArgumentIsSaidAndTheFileKept)
     ::setenv("VYR_QUIT_AFTER_MS", "500", 1);
     Launch({"sin_descarga=1", "server=nohaypuerto"});
     EXPECT_EQ(Finish(), 0) << Output();
-    EXPECT_NE(Output().find("server=nohaypuerto no es <host>:<puerto>"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("server=nohaypuerto is not <host>:<port>"), std::string::npos) << Output();
 }
 
 // A login server that is not there: the screen says so in a box the player
@@ -950,7 +950,7 @@ TEST_F(VyrClientWindowWithManager, TheTitleBarIsOnTheScreenAndItsCloseButtonEnds
     const int up = y[0] - edges[2], bottom = y[0] + h[0] + edges[3];
     // Nothing kept: the window opens at the size the 1280 x 800 screen is drawn at (its short side scaled to
     // 720), then takes the demo's stored 1024 x 768.
-    EXPECT_NE(Output().find("VYR ventana 1152x720"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR window 1152x720"), std::string::npos) << Output();
     EXPECT_EQ(w[0], 1024);
     EXPECT_EQ(h[0], 768);
     EXPECT_GE(up, 0) << "the title bar below the screen's top";
@@ -1065,14 +1065,14 @@ TEST_F(VyrClientWindowWithManager, ClosingTheDownloadsFailureScreenEndsTheClient
     ::setenv("VYR_QUIT_AFTER_MS", "120000", 1); // a guard: the close ends the run
     ::setenv("VYR_DATA_URL", "http://127.0.0.1:1/", 1);
     Launch();
-    ASSERT_TRUE(WaitForText("VYR DESCARGA fallo en pantalla, espera Reintentar")) << Output();
+    ASSERT_TRUE(WaitForText("VYR DESCARGA failure on screen, waiting for Reintentar")) << Output();
     ASSERT_EQ(X("wmctrl -c Vyr"), 0);
     if (!WaitForText("VYR salida resultado", 30))
         client.Signal(SIGKILL);
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
-    EXPECT_NE(s.find("VYR DESCARGA ventana cerrada tras el fallo"), std::string::npos) << s;
-    EXPECT_EQ(s.find("VYR salida pedida durante la descarga"), std::string::npos) << "not a clean quit: " << s;
+    EXPECT_NE(s.find("VYR DESCARGA window closed after the failure"), std::string::npos) << s;
+    EXPECT_EQ(s.find("VYR quit asked during the download"), std::string::npos) << "not a clean quit: " << s;
 }
 
 // A real window made larger is laid out again at the new size.
@@ -1129,7 +1129,7 @@ TEST_F(VyrClientWindow, TheNextStartOpensTheWindowAsItWasLeft)
     EXPECT_NE(geometry().find("Geometry: 1200x800"), std::string::npos) << geometry();
     // No window manager: the window is given the keyboard by hand.
     ASSERT_EQ(X("xdotool search --sync --name Vyr windowfocus --sync key F11"), 0);
-    ASSERT_TRUE(WaitForText("VYR pantalla completa=1")) << Output();
+    ASSERT_TRUE(WaitForText("VYR fullscreen=1")) << Output();
     client.Signal(SIGTERM);
     Finish();
     const std::string after = ReadFile(dir + "/prefs/vyr.ini");
@@ -1238,7 +1238,7 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The avatar is made hidden while the world loads, appears, then stands.
     at = 0;
     for (const char* linea :
-         {"estado del avatar State_Create", "estado del avatar State_Spawn", "estado del avatar State_Idle"}) {
+         {"avatar state State_Create", "avatar state State_Spawn", "avatar state State_Idle"}) {
         at = s.find(linea, at);
         ASSERT_NE(at, std::string::npos) << "in order: " << linea << "\n" << s;
     }
@@ -1492,7 +1492,7 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
                   third.Near(map + 112, 126, map + 134, 148, {120, 255, 120, 255}, 20),
               0)
         << "not mirrored to the left or behind";
-    EXPECT_NE(s.find("VYR aviso DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
+    EXPECT_NE(s.find("VYR alarm DST_PARTY_NEW_MEMBER"), std::string::npos) << "Bo's joining is told";
 }
 
 // In the world the scripted user holds W for 60 frames of a fixed 16 ms: the
@@ -1784,7 +1784,7 @@ TEST_F(VyrClientProcess, AScreenFileCutShortIsNamedAndEndsTheClient)
     ::setenv("VYR_QUIT_AFTER_MS", "60000", 1); // a guard: without the fault handled the run would wait here
     Launch({"sin_descarga=1", "server=127.0.0.1:1"});
     EXPECT_EQ(Finish(), 1) << Output();
-    EXPECT_NE(Output().find("VYR la pantalla LogIn no se pudo crear: falta o está dañado gui\\Login.frm"),
+    EXPECT_NE(Output().find("VYR the screen LogIn could not be made: missing or damaged gui\\Login.frm"),
               std::string::npos)
         << Output();
 }
@@ -1849,10 +1849,10 @@ TEST_F(VyrClientProcess, ADamagedInterfacePageEndsTheRunAndIsFetchedAgain)
     EXPECT_EQ(Finish(), 1) << Output();
     const std::string s = Output();
     EXPECT_NE(s.find("VYR DESCARGA OK version=demo-1"), std::string::npos) << s;
-    EXPECT_NE(s.find("VYR la pantalla Game no se pudo crear: falta o está dañado gui\\TradeCart.frm"),
+    EXPECT_NE(s.find("VYR the screen Game could not be made: missing or damaged gui\\TradeCart.frm"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("VYR gui\\TradeCart.frm se bajará de nuevo al iniciar"), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR gui\\TradeCart.frm will be fetched again at the next start"), std::string::npos) << s;
     EXPECT_EQ(vyr::ReadStateLines(vyr::JoinPath(Data(), vyr::kStateFile)).count("gui/TradeCart.frm"), 0u);
     // The failure screen: its texts beside it, and the reason drawn in its amber under the white title.
     const std::string texts = ReadFile(dir + "/shot_failure.txt");
@@ -1896,10 +1896,10 @@ TEST_F(VyrClientProcess, AScriptThatIsNoScriptStopsTheStart)
     std::ofstream(script) << "wait VYR login state=4\nskip 3\n";
     Launch({"sin_descarga=1", "script=" + script});
     EXPECT_EQ(Finish(), 1);
-    EXPECT_NE(Output().find("VYR script: " + script + ":2: paso no válido: skip 3"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR script: " + script + ":2: invalid step: skip 3"), std::string::npos) << Output();
     Launch({"sin_descarga=1", "script=" + dir + "/none_here.txt"});
     EXPECT_EQ(Finish(), 1);
-    EXPECT_NE(Output().find("VYR script: no se pudo leer " + dir + "/none_here.txt"), std::string::npos) << Output();
+    EXPECT_NE(Output().find("VYR script: cannot read " + dir + "/none_here.txt"), std::string::npos) << Output();
 }
 
 // A chat filter turned off and applied in the options window, then the

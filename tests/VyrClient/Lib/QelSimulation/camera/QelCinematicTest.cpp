@@ -620,7 +620,7 @@ TEST_F(SimulationScript, UnbalancedTransformEndsDoNotGrowTheLogWithoutBound)
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const auto lines = std::count(log.begin(), log.end(), '\n');
     EXPECT_EQ(lines, 10) << log;
-    EXPECT_NE(log.find("EndTransform function (9999 más como esta desde la anterior)"), std::string::npos) << log;
+    EXPECT_NE(log.find("EndTransform function (9999 more like this since the last one)"), std::string::npos) << log;
 }
 
 TEST_F(SimulationScript, AFadesDelayIsTakenAsWholeSeconds)

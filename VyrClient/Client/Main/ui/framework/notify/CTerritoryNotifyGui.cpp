@@ -216,7 +216,7 @@ void CTerritoryNotifyGui::Start(const char* sound)
     m_pText->DrawItem();
     CQelPLGuiManager::GetInstance()->AddUpdateFunc(this);
     Show(true);
-    SDL_Log("VYR aviso territorio");
+    SDL_Log("VYR territory notice");
     m_fElapsed = 0.0f;
     m_eState = NOTICE_STATE_FADE_IN;
     m_pfnUpdate = &CTerritoryNotifyGui::Update_FadeIn;
@@ -244,6 +244,6 @@ void CTerritoryNotifyGui::Advance()
     if (ended) {
         Show(false);
         CQelPLGuiManager::GetInstance()->RemoveUpdateFuncWithoutRefCheck(this);
-        SDL_Log("VYR aviso territorio: ninguno");
+        SDL_Log("VYR territory notice: none");
     }
 }

@@ -122,7 +122,7 @@ bool CFlashNotifyGui::LoadFlash(const char* name, int frameCallback)
 {
     if (name && m_pFlash->Load(name, 0)) {
         m_strFlash = name;
-        SDL_Log("VYR aviso flash: %s", name);
+        SDL_Log("VYR flash notice: %s", name);
         Centre();
         m_pFlash->SetFrameCallback(frameCallback);
         m_pFlash->PlayMovie(1);

@@ -237,7 +237,7 @@ void CGMPopupGui::SetTolvarInfo(std::uint8_t matchType, std::uint8_t stage1, std
     m_byCount = states ? std::min(count, kMaxStates) : 0;
     std::memcpy(m_asState, states ? states : reinterpret_cast<const std::uint8_t*>(m_asState),
                 states ? m_byCount * sizeof(sTOLVAR_GM_MATCH_PROGRESS_STATE) : 0);
-    SDL_Log("VYR observador: %u partidas", static_cast<unsigned>(m_byCount));
+    SDL_Log("VYR observer: %u matches", static_cast<unsigned>(m_byCount));
 }
 
 void CGMPopupGui::OnScrollChanged(int value)
