@@ -167,7 +167,7 @@ TEST_F(GuiTextures, AnUnreadableTextureOrAFolderIsRefusedNamingIt)
         const char* line;
     } cases[] = {
         {"unreadable.png", "unreadable.png refused: unreadable: reading it failed"},
-        {"folder.png", "es una carpeta: '.\\texture\\gui\\folder.png'"},
+        {"folder.png", "it is a folder: '.\\texture\\gui\\folder.png'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -124,7 +124,7 @@ TEST(CVyrUserScript, AWaitsGuardCountsItsFramesAndTheClock)
         EXPECT_EQ(frame, c.stopsAt);
         EXPECT_EQ(script.Complete(), !*c.reason);
         EXPECT_EQ(script.Pending(),
-                  *c.reason ? std::string("g.txt:1: wait VYR the world is built (se detuvo: ") + c.reason + ")" : "");
+                  *c.reason ? std::string("g.txt:1: wait VYR the world is built (stopped: ") + c.reason + ")" : "");
     }
 }
 
