@@ -579,7 +579,7 @@ DemoRoadPeer::~DemoRoadPeer()
 
 const char* DemoRoadPeer::ServerName(Server server)
 {
-    static const char* const names[kServers] = {"login", "personajes", "juego", "chat"};
+    static const char* const names[kServers] = {"login", "character", "game", "chat"};
     return names[server];
 }
 

@@ -70,7 +70,7 @@ TEST_F(DemoRoads, Combat)
     EXPECT_GT((facing[0] * ahead[0] + facing[2] * ahead[1]) / reach, 0.98f) << "facing the monster";
     const auto sent = [&](const std::string& what, std::size_t from = 0) {
         for (std::size_t i = from; i < m_requests.size(); ++i)
-            if (m_requests[i].starts_with("juego opcode " + what))
+            if (m_requests[i].starts_with("game opcode " + what))
                 return i;
         return m_requests.size();
     };

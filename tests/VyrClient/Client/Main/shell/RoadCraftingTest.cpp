@@ -27,7 +27,7 @@ TEST_F(DemoRoads, Crafting)
         ASSERT_EQ(png->h, 720);
     }
     // The jump brought the server's move back to the entry: the client entered the world there again.
-    EXPECT_EQ(std::count(m_requests.begin(), m_requests.end(), "juego UG_ENTER_WORLD"), 2)
+    EXPECT_EQ(std::count(m_requests.begin(), m_requests.end(), "game UG_ENTER_WORLD"), 2)
         << "the world entered twice";
     // The table stands ahead on the left, its top in its own colour, clear of the party panel.
     const std::array<std::uint8_t, 4> board{vyr_demo::kCraftingTableColor[0], vyr_demo::kCraftingTableColor[1],

@@ -68,10 +68,11 @@ TEST_F(DemoRoads, Information)
     // Every request the servers read is one of the world entry's: no item, use or chat request.
     const std::set<std::string> entryLine{"UG_GAME_ENTER_REQ", "UG_ENTER_WORLD", "UG_LOADING_COMPLETE_NFY",
                                         "UG_CHAR_SPAWN_READY"};
+    const std::string gameServer = "game ";
     for (const std::string& linea : m_requests) {
-        if (linea.rfind("juego ", 0) != 0)
+        if (linea.rfind(gameServer, 0) != 0)
             continue;
-        const std::string rest = linea.substr(6);
+        const std::string rest = linea.substr(gameServer.size());
         const bool known = entryLine.count(rest) || rest.rfind("opcode 4325 ", 0) == 0 ||
                               rest.rfind("opcode 4023 ", 0) == 0 || rest.rfind("opcode 4089 ", 0) == 0 ||
                               rest.rfind("opcode 4025 ", 0) == 0 || rest.rfind("opcode 4039 ", 0) == 0;

@@ -31,7 +31,7 @@ TEST_F(DemoRoads, Notices)
     EXPECT_LT(withoutBox.Near(392, 420, 436, 468, {236, 130, 28, 255}, 30), 50) << "the box is gone";
     // One box only: the lost connection's own box did not follow the reason's.
     const std::vector<std::string> requests = peer.Requests();
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string("juego UG_GAME_ENTER_REQ")), 2)
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string("game UG_GAME_ENTER_REQ")), 2)
         << "logged in again";
-    EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string("juego UG_ENTER_WORLD")), 2);
+    EXPECT_EQ(std::count(requests.begin(), requests.end(), std::string("game UG_ENTER_WORLD")), 2);
 }

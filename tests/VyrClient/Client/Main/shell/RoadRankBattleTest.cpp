@@ -126,7 +126,7 @@ TEST_F(DemoRoads, RankBattle)
                {"VYR shot " + dir + "/shot_rank_battle_result.png", [&peer] { peer.EndRankMatch(); }}}));
     // At the world's entry and again in the arena the client said it was ready to appear.
     const std::vector<std::string> asked = peer.Requests();
-    EXPECT_GE(std::count(asked.begin(), asked.end(), "juego UG_CHAR_SPAWN_READY"), 2);
+    EXPECT_GE(std::count(asked.begin(), asked.end(), "game UG_CHAR_SPAWN_READY"), 2);
     // The introduction opens with its title across the top.
     const std::array<std::uint8_t, 4> titulo{200, 160, 40, 255};
     const PngPicture presentation(dir + "/shot_rank_battle_presentation.png");

@@ -96,9 +96,9 @@ TEST_F(DemoRoads, Shop)
     std::size_t movesBeforeWalk = 0;
     bool shopEnded = false;
     for (const std::string& request : m_requests)
-        if (request.starts_with("juego opcode " + std::to_string(UG_SHOP_END_REQ) + " "))
+        if (request.starts_with("game opcode " + std::to_string(UG_SHOP_END_REQ) + " "))
             shopEnded = true;
-        else if (!shopEnded && request.starts_with("juego opcode 4026 "))
+        else if (!shopEnded && request.starts_with("game opcode 4026 "))
             ++movesBeforeWalk;
     ASSERT_TRUE(shopEnded);
     const std::vector<vyr::netpeer::Bytes> moves = peer.GameBodies(4026);

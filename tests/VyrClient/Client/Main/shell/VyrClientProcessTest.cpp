@@ -1169,7 +1169,7 @@ TEST_F(VyrClientWindow, APlayerAtTheWindowLogsInPicksAServerAndACharacterAndEnte
     X("xdotool mousemove 643 451 click 1");
     ASSERT_TRUE(WaitForText("VYR loading: in game", 120)) << Output();
     const std::vector<std::string> orders = peer.Requests();
-    EXPECT_NE(std::find(orders.begin(), orders.end(), "juego UG_ENTER_WORLD"), orders.end());
+    EXPECT_NE(std::find(orders.begin(), orders.end(), "game UG_ENTER_WORLD"), orders.end());
     client.Signal(SIGTERM);
     EXPECT_EQ(Finish(), -SIGTERM) << Output();
 }
@@ -1244,10 +1244,10 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     }
     const std::vector<std::string> orders = peer.Requests();
     at = 0;
-    for (const char* asked : {"login UA_LOGIN_REQ", "personajes UC_LOGIN_REQ",
-                               "personajes UC_CHARACTER_SERVERLIST_REQ", "personajes UC_CHARACTER_LOAD_REQ",
-                               "personajes UC_CONNECT_WAIT_CHECK_REQ", "personajes UC_CHARACTER_SELECT_REQ",
-                               "juego UG_GAME_ENTER_REQ", "juego UG_ENTER_WORLD", "juego opcode 4025"}) {
+    for (const char* asked : {"login UA_LOGIN_REQ", "character UC_LOGIN_REQ",
+                               "character UC_CHARACTER_SERVERLIST_REQ", "character UC_CHARACTER_LOAD_REQ",
+                               "character UC_CONNECT_WAIT_CHECK_REQ", "character UC_CHARACTER_SELECT_REQ",
+                               "game UG_GAME_ENTER_REQ", "game UG_ENTER_WORLD", "game opcode 4025"}) {
         // A request without a name of its own is logged with its opcode and size.
         const auto it = std::find_if(orders.begin() + static_cast<std::ptrdiff_t>(at), orders.end(),
                                      [asked](const std::string& seen) {
@@ -1259,7 +1259,7 @@ TEST_F(VyrClientProcess, TheScriptedUserPlaysFromTheLoginIntoTheWorld)
     // The simulation's requests are named by their builder, with their bytes, and their sizes agree.
     EXPECT_NE(std::find_if(orders.begin(), orders.end(),
                            [](const std::string& seen) {
-                               return seen.starts_with("juego opcode 4025 size 3 SendCharReady b90f");
+                               return seen.starts_with("game opcode 4025 size 3 SendCharReady b90f");
                            }),
               orders.end());
     for (const std::string& seen : orders)
