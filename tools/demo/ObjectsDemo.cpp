@@ -207,52 +207,30 @@ bool WriteObjectsDemo(const std::string& carpeta)
 
 std::vector<std::vector<std::uint8_t>> RecordsObjectsDemo()
 {
-    vyr_property::ObjectRecord house;
-    house.name = "house";
-    house.meshFile = "house.dff";
-    vyr_property::ObjectRecord doorModel;
-    doorModel.name = "door";
-    doorModel.meshFile = "door.dff";
+    // Pickable: a click on it uses it.
+    constexpr std::uint32_t kPickable = 0x2;
+    const auto object = [](const std::string& name, const std::string& mesh, std::uint32_t flag = 0) {
+        vyr_property::ObjectRecord record;
+        record.name = name;
+        record.meshFile = mesh;
+        record.flag = flag;
+        return record;
+    };
+    vyr_property::ObjectRecord doorModel = object("door", "door.dff");
     doorModel.animPath = "object\\anim\\";
     doorModel.animations.push_back({"door_open.anm", kDoorOpening, 1.0f, 0, {}});
     doorModel.animations.push_back({"door_opened.anm", kDoorOpen, 1.0f, 0, {}});
     doorModel.animations.push_back({"door_closed.anm", kDoorClosed, 1.0f, 0, {}});
-    vyr_property::ObjectRecord crateBox;
-    crateBox.name = "crate";
-    crateBox.meshFile = "crate.dff";
-    vyr_property::ObjectRecord mesa;
-    mesa.name = "craft_table";
-    mesa.meshFile = "craft_table.dff";
-    // Pickable: a click on it uses it.
-    mesa.flag = 0x2;
-    vyr_property::ObjectRecord altar;
-    altar.name = "wish_altar";
-    altar.meshFile = "wish_altar.dff";
-    altar.flag = 0x2;
-    vyr_property::ObjectRecord board;
-    board.name = "rank_board";
-    board.meshFile = "rank_board.dff";
-    board.flag = 0x2;
-    vyr_property::ObjectRecord auction;
-    auction.name = "auction_board";
-    auction.meshFile = "auction_board.dff";
-    auction.flag = 0x2;
-    // The stand of a player's private shop, which a click visits.
-    vyr_property::ObjectRecord worn;
-    worn.name = "PC_SHOP_001";
-    worn.meshFile = "pc_shop.dff";
-    worn.flag = 0x2;
-    std::vector<std::vector<std::uint8_t>> records = {
-        vyr_property::CModelRecordWriter::Object(house),    vyr_property::CModelRecordWriter::Object(doorModel),
-        vyr_property::CModelRecordWriter::Object(crateBox),    vyr_property::CModelRecordWriter::Object(mesa),
-        vyr_property::CModelRecordWriter::Object(altar),   vyr_property::CModelRecordWriter::Object(worn),
-        vyr_property::CModelRecordWriter::Object(board), vyr_property::CModelRecordWriter::Object(auction)};
-    for (const char* nivel : {"dojo_l1", "dojo_l2"}) {
-        vyr_property::ObjectRecord dojo;
-        dojo.name = nivel;
-        dojo.meshFile = std::string(nivel) + ".dff";
-        records.push_back(vyr_property::CModelRecordWriter::Object(dojo));
-    }
+    std::vector<std::vector<std::uint8_t>> records;
+    // The stand of a player's private shop (PC_SHOP_001) is one a click visits.
+    for (const vyr_property::ObjectRecord& record :
+         {object("house", "house.dff"), doorModel, object("crate", "crate.dff"),
+          object("craft_table", "craft_table.dff", kPickable), object("wish_altar", "wish_altar.dff", kPickable),
+          object("PC_SHOP_001", "pc_shop.dff", kPickable), object("rank_board", "rank_board.dff", kPickable),
+          object("auction_board", "auction_board.dff", kPickable)})
+        records.push_back(vyr_property::CModelRecordWriter::Object(record));
+    for (const std::string level : {"dojo_l1", "dojo_l2"})
+        records.push_back(vyr_property::CModelRecordWriter::Object(object(level, level + ".dff")));
     return records;
 }
 
