@@ -56,9 +56,9 @@ bool NameAccepted(const wchar_t* text, std::size_t least, std::size_t most, cons
     return true;
 }
 
-void SendChecked(ESendResult result)
+void SendChecked(ESendResult result, EHeldAnswer whileHeld)
 {
-    if (result == ESendResult::Failed)
+    if (result == ESendResult::Failed || (result == ESendResult::Held && whileHeld == EHeldAnswer::False))
         Alarm("DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND");
 }
 

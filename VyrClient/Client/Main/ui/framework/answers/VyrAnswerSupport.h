@@ -21,8 +21,12 @@ CLobbyPacketGenerator* Lobby();
 void Alarm(const char* key);
 // False (after the rule's alarm) when the typed name may not be sent.
 bool NameAccepted(const wchar_t* text, std::size_t least, std::size_t most, const char* ruleKey);
-// A request held by its lock is already on its way; only a failed one is told.
-void SendChecked(ESendResult result);
+// What a request held back by its lock answers: most answer true (the earlier
+// one is on its way), a few answer false, and their callers tell it as a failure.
+enum class EHeldAnswer { True, False };
+// Tells the player of a request that answered false: a failed one, or one held
+// back where its lock answers false.
+void SendChecked(ESendResult result, EHeldAnswer whileHeld = EHeldAnswer::True);
 // Ends the conversation pose with the NPC the question came from.
 void EndNpcTalk();
 // The NPC the question was about, captured in the record when it was asked.

@@ -110,13 +110,13 @@ void AnswerActivationMove(const SMsgBoxAnswer& answer, const sMsgBoxMoveView& mo
 void AnswerSkillReset(const SMsgBoxAnswer& answer, const sMsgBoxNpcView& npc)
 {
     if (CGamePacketGenerator* game = Game(); answer.bOk && game)
-        SendChecked(game->SendSkillInitReq(npc.hNpc));
+        SendChecked(game->SendSkillInitReq(npc.hNpc), EHeldAnswer::False);
 }
 
 void AnswerSkillResetPlus(const SMsgBoxAnswer& answer, const sMsgVyrItemInfo& item)
 {
     if (CGamePacketGenerator* game = Game(); answer.bOk && game)
-        SendChecked(game->SendSkillResetPlusReq(Bag(item), Slot(item)));
+        SendChecked(game->SendSkillResetPlusReq(Bag(item), Slot(item)), EHeldAnswer::False);
 }
 
 void AnswerBeadDestroy(const SMsgBoxAnswer& answer, const sMsgVyrItemInfo& item)

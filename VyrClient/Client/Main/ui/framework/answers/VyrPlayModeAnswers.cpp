@@ -76,7 +76,7 @@ void AnswerBattleDungeonLeave(const SMsgBoxAnswer& answer, const sMsgBoxNoView&)
 void AnswerPortal(const SMsgBoxAnswer& answer, const sMsgBoxNpcView& portal)
 {
     if (CGamePacketGenerator* game = Game(); answer.bOk && game)
-        SendChecked(game->SendPortalReq(portal.hNpc, portal.byIndex));
+        SendChecked(game->SendPortalReq(portal.hNpc, portal.byIndex), EHeldAnswer::False);
 }
 
 void AnswerBusGetOn(const SMsgBoxAnswer& answer, const sMsgBoxBusView& bus)

@@ -10,6 +10,7 @@
 #include "shared/tables/TextAllTable.h"
 #include "shared/tables/ChattingFilterTable.h"
 #include "VyrClient/Client/Main/ui/framework/CFilterManager.h"
+#include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxManager.h"
 #include "VyrClient/Client/Main/ui/framework/CMsgBoxGui.h"
 #include "VyrClient/Client/Main/ui/framework/EIconPopupWork.h"
@@ -30,6 +31,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/core/QelPacketLockManager.h"
+#include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -399,6 +403,58 @@ TEST_F(AnswersTest, RenameSeedActivationAndSwapRowsSendWhatTheirQuestionCarried)
     EXPECT_EQ(sender.packets[0][8], 0);
 }
 
+// A request its lock holds back answers what its lock row gives: the skill
+// resets and the portal answer false, and the player is told it was not sent;
+// the others answer true, the earlier request being on its way.
+TEST_F(AnswersTest, AHeldRequestIsToldWhereItsLockAnswersFalse)
+{
+    LoadTexts({{"DST_ITEM_CAN_NOT_MOVE_ERROR_PACKET_SEND", L"not sent"}});
+    CQelPacketLockManager lockManager;
+    g_pPacketLocker = &lockManager;
+    sltest::Recorder said({&g_EventSayMessage});
+    // Item view: handle, place, bag index, slot; NPC view: handle, index.
+    const std::vector<std::uint8_t> item = {9, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0};
+    const std::vector<std::uint8_t> npc = {0x21, 0, 0, 0, 2};
+    struct Case {
+        const char* name;
+        const char* key;
+        std::vector<std::uint8_t> keyData;
+        int held;             // the reply whose lock is held, or 0
+        std::uint16_t opcode; // 0: nothing sent
+        bool told;
+    };
+    const Case cases[] = {
+        {"skill reset", "DST_NPC_SKILL_POINT_RESET_MSG", npc, 0, 4190, false},
+        {"skill reset held", "DST_NPC_SKILL_POINT_RESET_MSG", npc, GU_SKILL_INIT_RES, 0, true},
+        {"skill reset by item", "DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG", item, 0, 4191, false},
+        {"skill reset by item held", "DST_COMMERCIAL_SKILL_POINT_RESET_PLUS_MSG", item, GU_SKILL_RESET_PLUS_RES, 0,
+         true},
+        {"portal", "DST_PORTAL_CONFIRM", npc, 0, 4121, false},
+        {"portal held", "DST_PORTAL_CONFIRM", npc, GU_PORTAL_RES, 0, true},
+        {"bead", "DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE", item, 0, 4300, false},
+        {"bead held", "DST_ITEM_BEAD_DESTROY_CONFIR_MESSAGE", item, GU_ITEM_SOCKET_DESTROY_BEAD_RES, 0, false},
+    };
+    for (const Case& c : cases) {
+        sender.packets.clear();
+        said.got.clear();
+        CAlarmManager::GetInstance()->ResetRepeatCheck();
+        lockManager = CQelPacketLockManager();
+        if (c.held)
+            lockManager.Lock(c.held);
+        sMsgBoxData data;
+        std::copy(c.keyData.begin(), c.keyData.end(), data.acKeyData);
+        CVyrEventGenerator::MsgBoxResult(1, c.key, &data);
+        if (c.opcode) {
+            ASSERT_EQ(sender.packets.size(), 1u) << c.name;
+            EXPECT_EQ(sender.Opcode(0), c.opcode) << c.name;
+        } else {
+            EXPECT_TRUE(sender.packets.empty()) << c.name;
+        }
+        EXPECT_EQ(said.Count(g_EventSayMessage), c.told ? 1 : 0) << c.name;
+    }
+    g_pPacketLocker = nullptr;
+}
+
 // A typed name the chat word filter rejects is not sent, whatever its length.
 TEST_F(AnswersTest, NamesTheWordFilterRejectsAreNotSent)
 {
@@ -674,8 +730,7 @@ TEST_F(AnswersTest, TheGuildPagesQuestionSendsTheMemberItWasAskedAbout)
         ASSERT_TRUE(guild->AddMember(id, member));
     }
     // The window hears the popup once it is made, as the game's dialog set makes it.
-    ASSERT_TRUE(
-        vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
+    ASSERT_TRUE(vyr_tests::WrittenOnce::CopyInto("game set", &vyr_dialogs_tools::GameScriptWriter::WriteGameSet, "."));
     auto* made = new CCommunityGui("Community");
     ASSERT_EQ(made->Create(), 1);
     CQelPLGuiManager::GetInstance()->AddGui(made);
