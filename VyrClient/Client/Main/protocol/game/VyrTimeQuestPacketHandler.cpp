@@ -80,8 +80,8 @@ void PacketHandler_GUTimeQuest_Start_Exception_Nfy(const sGU_TIMEQUEST_START_EXC
     Vyr_ShowResult(p.wResultCode, Vyr_OpcodeName(GU_TIMEQUEST_START_EXCEPTION_NFY));
 }
 
-// A member who left: by name from the quest's party, which keeps no members
-// yet, so only the avatar's own leaving (no handle) is shown.
+// Who left: without a handle the avatar itself, told by the result; otherwise
+// a member of the party the avatar plays the quest with, told by name.
 void PacketHandler_GUTimeQuest_Leave_Nfy(const sGU_TIMEQUEST_LEAVE_NFY& p)
 {
     if (p.wResultCode == kVyrResultOk)
