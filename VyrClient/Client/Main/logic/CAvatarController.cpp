@@ -435,9 +435,12 @@ int CAvatarController::ActionMapJump(unsigned int moveFlags)
         Logic_IsTransformSpinAttack(avatar) || Logic_IsTransformRollingAttack(avatar))
         return 1;
     if (Logic_IsVehicleDriver(avatar)) {
-        if (moveFlags != 255)
+        if (moveFlags != 255) {
             if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
                 generator->SendVehicleStuntNfy();
+            // The driver's own vehicle plays the stunt at the press.
+            CQelSLEventGenerator::SobVehicleStunt(avatar->GetSerialID());
+        }
         return 1;
     }
     m_bAutoRunTurning = 0;
