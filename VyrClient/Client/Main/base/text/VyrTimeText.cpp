@@ -5,6 +5,7 @@
 #include "core/RwsDebugStream.h"
 #include "shared/text/VyrTextFormat.h"
 
+#include <cmath>
 #include <cwchar>
 #include <string>
 
@@ -85,15 +86,17 @@ const wchar_t* Logic_GetCoolTimeString(float seconds)
 {
     static std::wstring text;
     text.clear();
-    const auto whole = static_cast<unsigned int>(seconds > 0.0f ? seconds : 0.0f);
-    if (whole <= 60) {
+    // The unit goes by the time itself, so 60.5 s is past a minute.
+    const float s = seconds > 0.0f ? seconds : 0.0f;
+    const auto whole = static_cast<unsigned int>(s);
+    if (s <= 60.0f) {
         AppendPart(text, whole, "DST_TIME_SECOND");
-    } else if (whole < 3600) {
+    } else if (s < 3600.0f) {
         // Departure [cool-time-whole-minutes]: only a part of a minute rounds
         // up, so 120 s reads 2 minutes; adding one to every count would show
         // a two-minute cool-down as three.
-        AppendPart(text, whole / 60 + (whole % 60 ? 1 : 0), "DST_TIME_MINUTE");
-    } else if (whole <= 86400) {
+        AppendPart(text, static_cast<unsigned int>(std::ceil(s / 60.0f)), "DST_TIME_MINUTE");
+    } else if (s <= 86400.0f) {
         AppendPart(text, whole / 3600, "DST_TIME_AN_HOUR");
         if (const unsigned int minutes = whole % 3600 / 60)
             AppendPart(text, minutes, "DST_TIME_MINUTE");

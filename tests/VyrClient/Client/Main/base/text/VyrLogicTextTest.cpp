@@ -96,6 +96,31 @@ TEST_F(LogicText, DurationTextsPickTheirUnitsByTheirSize)
     EXPECT_STREQ(Logic_GetTimeTotalString(3599), L"");
 }
 
+// A cool-down takes its unit from the time itself: a part of a second past
+// an edge is past it.
+TEST_F(LogicText, ACoolDownJustPastAUnitsEdgeReadsInTheNextUnit)
+{
+    struct Case {
+        float seconds;
+        const wchar_t* text;
+    };
+    const Case cases[] = {
+        {-5.0f, L"0DST_TIME_SECOND"},
+        {59.5f, L"59DST_TIME_SECOND"},
+        {60.0f, L"60DST_TIME_SECOND"},
+        {60.5f, L"2DST_TIME_MINUTE"},
+        {119.5f, L"2DST_TIME_MINUTE"},
+        {120.5f, L"3DST_TIME_MINUTE"},
+        {3599.5f, L"60DST_TIME_MINUTE"},
+        {3600.5f, L"1DST_TIME_AN_HOUR"},
+        {86399.5f, L"23DST_TIME_AN_HOUR 59DST_TIME_MINUTE"},
+        {86400.0f, L"24DST_TIME_AN_HOUR"},
+        {86400.5f, L"1DST_TIME_DAY"},
+    };
+    for (const Case& c : cases)
+        EXPECT_STREQ(Logic_GetCoolTimeString(c.seconds), c.text) << c.seconds;
+}
+
 // The mail's formats as a language file has them, one integer each.
 const wchar_t* MailFormats(const char* key)
 {
