@@ -201,8 +201,7 @@ void PartyRefreshHeadName(std::uint32_t handle)
 std::uint32_t PrivateShopBagChild(std::uint8_t place, std::uint8_t pos)
 {
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    auto* bag = avatar ? dynamic_cast<CQelSobItem*>(Sob_Find(avatar->GetInventory()->GetBagItem(place - 1)))
-                       : nullptr;
+    auto* bag = avatar ? dynamic_cast<CQelSobItem*>(Sob_Find(avatar->GetInventory()->GetBagItem(place - 1))) : nullptr;
     CQelSobItem* child = bag ? bag->GetChildItem(pos) : nullptr;
     return child ? child->GetSerialID() : 0xFFFFFFFF;
 }
@@ -315,8 +314,7 @@ int CQelSobAvatar::CreateContents()
     m_pGuildWarehouse->Create();
     m_pOtherParam->Create();
     m_pPrivateShop->Create();
-    // The guild keeps its own member map, no community group, so it is not handed over.
-    m_pVUR->Create({m_pParty.get(), nullptr, m_pBlackList.get(), m_pFriendList.get()});
+    m_pVUR->Create({m_pParty.get(), m_pGuild.get(), m_pBlackList.get(), m_pFriendList.get()});
     m_pQWXJ->Create();
     m_pMailSystem->Create();
     if (m_pRankBattlePart)

@@ -5,6 +5,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Content.h"
 #include "VyrClient/Lib/QelSimulation/state/QelGuild.h"
+#include "VyrClient/Lib/QelSimulation/state/QelSLTMQ.h"
 #include "presentation/core/QelPLEvent.h"
 #include "presentation/core/QelPLEventHandler.h"
 #include "tests/VyrClient/Lib/QelSimulation/PartyFixture.h"
@@ -57,13 +58,13 @@ protected:
             AddMember(id, 0);
         told.clear();
     }
-    static void AddMember(std::uint32_t id, std::uint8_t byte38)
+    static void AddMember(std::uint32_t id, std::uint8_t byte38, std::uint8_t level = 10)
     {
         std::array<std::uint8_t, 49> record{};
         std::memcpy(record.data(), &id, 4);
         record[4] = 'M';
         record[38] = byte38;
-        record[40] = 10;
+        record[40] = level;
         record[48] = 1;
         CQelSLEventGenerator::SLGuildEvent(1, kNone, record.data(), nullptr);
     }
@@ -124,6 +125,28 @@ TEST_F(GuildTest, TheContentsEndLeavesTheGuild)
     EXPECT_EQ(Guild().GetGuildID(), kNone);
     EXPECT_EQ(Guild().GetMemberbyKey(kBea), nullptr);
     avatar->ServerChangeIn();
+}
+
+// The avatar's time-machine quest record, set to act for the guild, sorts
+// the avatar's own guild: by level upward, then downward.
+TEST_F(GuildTest, AGuildAgentSortsTheGuildByLevel)
+{
+    JoinGuild();
+    AddMember(902, 0, 30);
+    AddMember(903, 0, 5);
+    CQelVUR* agent = avatar->GetVUR();
+    ASSERT_NE(agent, nullptr);
+    agent->SetAgentType(COMMUNITY_AGENT_GUILD);
+    const auto levels = [&] {
+        std::vector<int> seen;
+        for (auto it = Guild().Begin(); it != Guild().End(); ++it)
+            seen.push_back(static_cast<const sGuildMember*>(it->get())->byLevel);
+        return seen;
+    };
+    agent->Sort(1, 1);
+    EXPECT_EQ(levels(), (std::vector<int>{5, 10, 10, 30}));
+    agent->Sort(1, 0);
+    EXPECT_EQ(levels(), (std::vector<int>{30, 10, 10, 5}));
 }
 
 TEST(GuildWithoutGlobals, IsNotCreated)
