@@ -262,6 +262,8 @@ public:
     static int GetSkipSimpleMaterial() { return m_SkipSimpleMaterial; }
     static inline int m_SkipAdge = 0;
     static inline int m_SkipAnimUpdate = 0;
+    // Departure [far-away-pipe-skip-off-at-start]: off at start like the other
+    // switches, so distant characters may take the flat pipe until a cinematic turns it on.
     static inline int m_SkipSimpleMaterial = 0;
 
 private:

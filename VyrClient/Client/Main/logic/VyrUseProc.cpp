@@ -153,6 +153,8 @@ int Logic_UseProcSubForSpecialTypeItem(CQelSob* object)
     if (!record)
         return kOrdinary;
     std::uint8_t container = 0, slot = 0;
+    // Departure [item-outside-bags-not-used]: every item outside the five bags is
+    // refused, a worn one of no special type too.
     if (!Logic_GetItemContainerPosFromHandle(item->GetSerialID(), container, slot))
         return kRefused;
     if (Logic_GetItemSystemEffectValue(record, kLearnSkillEffect) != 0.0f) {

@@ -377,6 +377,8 @@ void CQelGuild::ApplyGuildEvent(const SQelEventSLGuild& event)
 }
 
 // The avatar information holds no guild id of its own: the guild information (kind 0) brings it.
+// Departure [guild-id-from-guild-notice]: the id is not taken from the avatar's
+// information, which carries none; the guild information notice sets it.
 int CQelGuild::Create()
 {
     return CQelSLGlobal::GetInstance() ? 1 : 0;
