@@ -73,8 +73,11 @@ void RunHook(EHook hook, const char* format, Numbers... numbers)
     g_pLuaState->RunString(call);
 }
 
+// Without a state no hook runs, so the stack the script edits stays as it was.
 void ResetStack()
 {
+    if (!g_pLuaState)
+        return;
     if (CQelLuaGlueStack* stack = CQelLuaGlueStack::GetInstance())
         stack->Reset();
 }

@@ -47,6 +47,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -522,6 +523,32 @@ TEST_F(SimulationScript, AHookTheScriptDidNotRegisterRunsNothing)
     const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
     EXPECT_NE(log.find("syntax error near <eof>"), std::string::npos) << log;
+}
+
+// Before the script's state exists (or after it is released) the hooks do
+// nothing at all: not even the stack the script edits is reset.
+TEST_F(SimulationScript, WithoutAStateAHookLeavesTheScriptsStackAlone)
+{
+    SLLua_Release();
+    CQelLuaGlueStack* stack = CQelLuaGlueStack::GetInstance();
+    ASSERT_NE(stack, nullptr);
+    const std::pair<const char*, std::function<void()>> hooks[] = {
+        {"casting enter", [] { LuaExec_SkillCastingEnter(1, 2); }},
+        {"casting exit", [] { LuaExec_SkillCastingExit(1, 2, 0); }},
+        {"action enter", [] { LuaExec_SkillActionEnter(1, 2); }},
+        {"action exit", [] { LuaExec_SkillActionExit(1, 2); }},
+        {"step enter", [] { LuaExec_QZBSkillStepEnter(1, 2, 3, 4); }},
+        {"step exit", [] { LuaExec_QZBSkillStepExit(1, 2, 3, 4); }},
+        {"camera start", [] { LuaExec_QZBCameraStart(1, 2, 3); }},
+    };
+    for (const auto& [name, hook] : hooks) {
+        stack->SetEditMode(CQelLuaGlueStack::EDIT_OBJECT);
+        stack->SetSkillSerials(7, 8);
+        hook();
+        EXPECT_EQ(stack->GetEditMode(), CQelLuaGlueStack::EDIT_OBJECT) << name;
+        EXPECT_EQ(stack->GetSkillAttackSerialId(), 7u) << name;
+    }
+    stack->Reset();
 }
 
 TEST_F(SimulationScript, QueriesAndTheTransformStackWorkOnActorsBySerial)
