@@ -94,6 +94,8 @@ constexpr std::uint32_t kVehicleClass = 25, kMonsterClass = 4, kPlayerClass = 2;
 constexpr std::int32_t kGaugelUse = 1;
 constexpr int kPopupPlayerPlace = 25;
 constexpr unsigned int kTutorialObjectClick = 0;
+// The tutorial's keyboard kinds of the move keys (jump and sit among them) and of auto-run.
+constexpr unsigned int kTutorialMoveKeys = 0, kTutorialAutoRunKey = 37;
 // The place the quick slots give the icons dragged from them.
 constexpr std::uint32_t kQuickSlotPlace = 6;
 
@@ -329,7 +331,8 @@ int CAvatarController::ActionMapKeyboardMove(unsigned int moveFlags)
 {
     CQelSobAvatar* avatar = Avatar();
 
-    if (!avatar || Logic_IsDirectMode(avatar) || !ActionAllowed(E_ACTION_MOVE) || MoveRefused(AvatarState()))
+    if (!avatar || Logic_IsDirectMode(avatar) || !ActionAllowed(E_ACTION_MOVE) ||
+        !Logic_CanKeybaordInput_in_Tutorial(kTutorialMoveKeys) || MoveRefused(AvatarState()))
         return 1;
     const auto flags = static_cast<std::uint8_t>(moveFlags);
     // The free camera takes the keys: it flies by them and the avatar stays.
@@ -404,8 +407,8 @@ int CAvatarController::ActionMapKeyboardDashMove(unsigned int direction)
 int CAvatarController::ActionMapAutoRun()
 {
     CQelSobAvatar* avatar = Avatar();
-    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || m_byMoveFlags != 0 || Logic_IsDirectMode(avatar) ||
-        MoveRefused(AvatarState()))
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || !Logic_CanKeybaordInput_in_Tutorial(kTutorialAutoRunKey) ||
+        m_byMoveFlags != 0 || Logic_IsDirectMode(avatar) || MoveRefused(AvatarState()))
         return 1;
     if (CQelGameCameraManager* camera = Camera())
         avatar->SetAngleY(camera->GetYaw());
@@ -432,7 +435,8 @@ int CAvatarController::ActionMapJump(unsigned int moveFlags)
 {
     CQelSobAvatar* avatar = Avatar();
     if (!avatar || !ActionAllowed(E_ACTION_MOVE) || Logic_IsTransformGreatVurevo(avatar) ||
-        Logic_IsTransformSpinAttack(avatar) || Logic_IsTransformRollingAttack(avatar))
+        Logic_IsTransformSpinAttack(avatar) || Logic_IsTransformRollingAttack(avatar) ||
+        !Logic_CanKeybaordInput_in_Tutorial(kTutorialMoveKeys))
         return 1;
     if (Logic_IsVehicleDriver(avatar)) {
         if (moveFlags != 255) {
@@ -477,7 +481,8 @@ int CAvatarController::ActionMapJump(unsigned int moveFlags)
 int CAvatarController::ActionMapSitAndStand(unsigned int down)
 {
     CQelSobAvatar* avatar = Avatar();
-    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || Logic_IsVehicleDriver(avatar))
+    if (!avatar || !ActionAllowed(E_ACTION_MOVE) || !Logic_CanKeybaordInput_in_Tutorial(kTutorialMoveKeys) ||
+        Logic_IsVehicleDriver(avatar))
         return 1;
     if (Flying()) {
         if (!down) {

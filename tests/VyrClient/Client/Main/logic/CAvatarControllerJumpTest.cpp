@@ -1,14 +1,23 @@
 // The jump key while the avatar drives a vehicle: a press is a stunt, told to
 // the server and played by the avatar's own vehicle; the release does nothing.
+// And the move keys (jump and sit among them) and auto-run while a tutorial
+// step locks their keyboard kind: nothing moves, and the player is told why.
 #include "VyrClient/Client/Main/logic/CAvatarController.h"
 #include "VyrClient/Client/Main/logic/CInputActionMap.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLTutorialEventId.h"
+#include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
+#include "VyrClient/Lib/QelSimulation/triggers/QelWorldConceptTutorial.h"
 #include "tests/VyrClient/Client/Main/logic/AvatarControllerFixture.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 extern CQelSLPacketGenerator* g_pSLPacketGenerator;
@@ -74,6 +83,52 @@ TEST_F(VehicleJumpTest, APressWhileDrivingIsAStuntForTheServerAndTheAvatarsVehic
         EXPECT_EQ(notices, c.stunt ? 1 : 0) << c.name;
         EXPECT_EQ(played, c.stunt ? std::vector<std::uint32_t>{kAvatar} : std::vector<std::uint32_t>{}) << c.name;
     }
+}
+
+TEST_F(VehicleJumpTest, ATutorialStepThatLocksTheMoveKeysKeepsTheAvatarStill)
+{
+    // The simulation's own world concepts, as the session made them.
+    CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
+    ASSERT_NE(concepts, nullptr);
+    CQelWorldConceptTutorial::LinkMaker();
+    concepts->AddWorldPlayConcept(WORLD_PLAY_TUTORIAL);
+    ASSERT_TRUE(concepts->IsActivePlayConcept(WORLD_PLAY_TUTORIAL));
+    const auto lock = [&](std::uint32_t kind, bool on) {
+        SQelEventTLMouseInputLockUnlock data{kind, on ? 1 : 0};
+        RWS::CMsg msg(g_EventTLKeyboardInputLockUnlock, &data);
+        concepts->HandleEvents(msg);
+    };
+    struct Case {
+        const char* name;
+        unsigned int action;
+        std::uint32_t kind;
+        RWS::CEventId* raised;
+        std::size_t calls; // the callbacks the press and release make, each told once
+    };
+    // Sit before jump and jump before the walk, so that each finds the avatar on the ground.
+    const Case cases[] = {
+        {"sit", 4, 0, &g_EventActionMapSitAndStand, 2},
+        {"jump", 5, 0, &g_EventActionMapJump, 2},
+        {"forward", 0, 0, &g_EventKeyboardMove, 2},
+        {"auto-run", 6, 37, &g_EventKeyboardMove, 1},
+    };
+    for (const Case& c : cases) {
+        for (bool locked : {true, false}) {
+            lock(c.kind, locked);
+            std::vector<std::string> told;
+            sltest::Recorder seen({c.raised, &g_EventSysMsg});
+            seen.onMessage = [&](RWS::CMsg& msg) {
+                if (msg.Id == g_EventSysMsg.GetRegisteredMsgs())
+                    told.push_back(static_cast<const SQelEventSysMsg*>(msg.pData)->strMsg);
+            };
+            map.InjectAction(c.action, 1);
+            map.InjectAction(c.action, 0);
+            EXPECT_EQ(seen.Count(*c.raised) > 0, !locked) << c.name << (locked ? " locked" : " free");
+            EXPECT_EQ(told, std::vector<std::string>(locked ? c.calls : 0, "DST_TUTORIAL_CAN_NOT_WORK"))
+                << c.name << (locked ? " locked" : " free");
+        }
+    }
+    concepts->RemoveWorldPlayConcept(WORLD_PLAY_TUTORIAL);
 }
 
 } // namespace
