@@ -755,12 +755,6 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         NotifyUpdateStateAttackRangeCheck(oldId, newId);
         if (oldId == CHARACT_STATE_TRIGGEROPERATE)
             CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
-        // Departure [skill-cut-short-tells-position]: a skill's action cut short by
-        // the next order tells the server where it left the avatar, as one that
-        // runs out does, so the server does not keep the avatar where the skill began.
-        if (oldId == CHARACT_STATE_SKILLACTION)
-            if (CQelSLPacketGenerator* generator = Generator())
-                generator->SendChangePosition(m_pActor->GetPosition(), m_pActor->GetDirection());
     }
     using Notify = void (CQelFSMPlayerController::*)(RWS::CMsg&, std::uint32_t, std::uint32_t, std::uint32_t);
     static const std::pair<RWS::CEventId*, Notify> kNotifies[] = {
