@@ -338,10 +338,11 @@ TEST_F(PlayerControllerTest, TheAttackBeginsWithinReachAndEndsOnlyWellBeyondIt)
     monster->Destroy();
 }
 
-// Standing to fight, a target that steps beyond reach + 0.1 is chased: one
-// request, though the check, the controller and the chase state each ask for
-// it; within reach + 0.1 nothing is asked; a chase half a second later is asked again.
-TEST_F(PlayerControllerTest, ATargetBeyondReachIsChasedWithOneFollowRequest)
+// Standing to fight, a target whose distance differs from the reach by 0.1 or
+// more, beyond it or nearer, is chased: one request, though the check, the
+// controller and the chase state each ask for it; within 0.1 of the reach
+// nothing is asked; a chase half a second later is asked again.
+TEST_F(PlayerControllerTest, ATargetOffTheReachIsChasedWithOneFollowRequest)
 {
     Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int) { return true; });
     CQelSobActor* monster = Make(2, {start.x, start.y, start.z + 1.0f});
@@ -362,6 +363,15 @@ TEST_F(PlayerControllerTest, ATargetBeyondReachIsChasedWithOneFollowRequest)
         return std::count(all.begin(), all.end(), std::uint16_t{4036});
     };
     EXPECT_EQ(chases(), 0) << "within reach + 0.1";
+    place(range - 0.05f);
+    controller->Update(0.1f);
+    EXPECT_EQ(chases(), 0) << "within reach - 0.1";
+    ASSERT_GT(range, 0.2f);
+    place(range - 0.15f);
+    controller->Update(0.1f);
+    EXPECT_EQ(chases(), 1) << "nearer than the reach by more than 0.1";
+    sender.packets.clear();
+    generator.Update(CQelSLPacketGenerator::kFollowRepeatInterval);
     place(range + 0.5f);
     controller->Update(0.1f);
     controller->NotifyUpdateChangeState(kFightingPoseState, CHARACT_STATE_FIGHTINGFOLLOW);
