@@ -424,15 +424,10 @@ int g_iShareSlot = 0;
 unsigned int g_uiTargetMarking = INVALID_SERIAL_ID;
 
 constexpr float kAutoTargetRange = 35.0f;
-constexpr std::uint32_t kFaintingState = 40, kDieState = 41;
 
 bool Pickable(CQelSobActor* monster)
 {
     if (monster->IsDie())
-        return false;
-    // Departure [falling-monster-not-auto-targeted]: a monster already fainting or dying on the client is
-    // not picked either; its life may be gone before the server says so, and it is shown falling.
-    if (const unsigned int state = Logic_GetActorStateId(monster); state == kFaintingState || state == kDieState)
         return false;
     if (monster->GetFlags() & kUntargetableFlag)
         return false;
