@@ -104,6 +104,7 @@ EnemyTargetRule g_pfnEnemyTarget = nullptr;
 SkillUseRule g_pfnSkillUse = nullptr;
 TutorialAttackRule g_pfnTutorialAttack = nullptr;
 WishSummonEndRule g_pfnWishSummonEnd = nullptr;
+PlayConceptRule g_pfnPlayConcept = nullptr;
 } // namespace
 
 void Logic_LinkEnemyTargetRule(EnemyTargetRule rule)
@@ -236,6 +237,16 @@ void Logic_EndWishSummon()
 {
     if (g_pfnWishSummonEnd)
         g_pfnWishSummonEnd();
+}
+
+void Logic_LinkPlayConceptRule(PlayConceptRule rule)
+{
+    g_pfnPlayConcept = rule;
+}
+
+bool Logic_IsActivePlayConcept(unsigned int playConcept)
+{
+    return g_pfnPlayConcept && g_pfnPlayConcept(playConcept);
 }
 
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob)
