@@ -8,7 +8,5 @@
 int GetByte(const wchar_t* text);
 // Appends the tokens of text separated by any character of delimiters.
 void StringTokenize(std::vector<std::string>& tokens, const std::string& text, const std::string& delimiters);
-// The six bytes of the hardware address the log-in request carries. The
-// platform has no real one: it comes from the setting [red] direccion_mac
-// (twelve hex digits, separators allowed), default 00:11:22:33:44:55.
+// The six bytes of the hardware address the log-in request carries: always 00:11:22:33:44:55.
 const unsigned char* GetSystemMacAddress();

@@ -8,9 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 #include <string>
-#include <unordered_set>
 
 #include "port/basics/VyrRegularFile.h"
 #include "port/basics/VyrFs.h"
@@ -52,21 +50,6 @@ bool PlainName(const char* path)
     return true;
 }
 
-// The data names a file the same way every time it opens it: one line says so, a line an open would flood the
-// log and cost more than the open.
-// Departure [case-warning-once]: the letter-case warning is written once for each name and the spelling found,
-// not on every open of it.
-void WarnOnce(const std::string& message)
-{
-    static std::mutex guardLock;
-    static std::unordered_set<std::string> said;
-    {
-        const std::lock_guard<std::mutex> lock(guardLock);
-        if (!said.insert(message).second)
-            return;
-    }
-    vyr_fs_detail::Aviso(message);
-}
 } // namespace
 
 FILE* qel_fopen(const char* path, const char* mode)
@@ -111,7 +94,7 @@ FILE* qel_fopen(const char* path, const char* mode)
     if (!f && errno == ENOENT && !absent)
         f = vyr_fs_detail::OpenResolving(normalised, mode, resolved);
     if (f)
-        WarnOnce(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resolved + "'");
+        vyr_fs_detail::Aviso(std::string("aviso: ruta con otras mayusculas: '") + path + "' -> '" + resolved + "'");
     return SoloRegular(f, path);
 }
 

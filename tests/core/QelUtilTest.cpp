@@ -105,21 +105,10 @@ TEST(QelUtil, StringTokenize)
     }
 }
 
-TEST(QelUtil, HardwareAddressFromSettingsWithTheOldDefault)
+TEST(QelUtil, HardwareAddressIsTheFixedOne)
 {
-    TempFolder tmp{"vyr_mac_", TempFolder::Stay};
-    const auto& dir = tmp.Path();
-    ::setenv("VYR_PREF_DIR", dir.c_str(), 1);
-    vyr_config_detail::Download();
-    const unsigned char def[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
-    EXPECT_EQ(std::memcmp(GetSystemMacAddress(), def, 6), 0);
-    vyr_config::Set("red", "direccion_mac", "02:AB:cd-ef:01:9F");
-    const unsigned char set[6] = {0x02, 0xAB, 0xCD, 0xEF, 0x01, 0x9F};
-    EXPECT_EQ(std::memcmp(GetSystemMacAddress(), set, 6), 0);
-    vyr_config::Set("red", "direccion_mac", "02:AB:cd"); // malformed: the default stays
-    EXPECT_EQ(std::memcmp(GetSystemMacAddress(), def, 6), 0);
-    ::unsetenv("VYR_PREF_DIR");
-    vyr_config_detail::Download();
+    const unsigned char fixed[6] = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55};
+    EXPECT_EQ(std::memcmp(GetSystemMacAddress(), fixed, 6), 0);
 
     CQelWorldMouse mouse;
     EXPECT_EQ(mouse.GetPosClicked()->x, 0);

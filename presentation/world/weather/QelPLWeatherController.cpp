@@ -217,16 +217,10 @@ void CQelPLWeatherController::UpdateEmitterPos()
                            -e.vOffset.x * sine + e.vOffset.z * cosine};
         m_vEmitterPos = wcd::Add(camera.pos, turned);
     }
-    // A moving camera pulls the box ahead of it; the lead dies away. A jump farther than the box reaches
-    // (a teleport, the camera's first place) is no movement to lead: the box goes with the camera.
-    // Departure [weather-lead-ignores-jumps]: a camera jump farther than the box reaches clears the lead, where the
-    // design adds every move to it; after a teleport the box would otherwise stand far ahead for many frames.
+    // A moving camera pulls the box ahead of it, by every move; the lead dies away.
     if (!wcd::Same(camera.pos, m_vLastCameraPos)) {
         const RwV3d moved = wcd::Sub(camera.pos, m_vLastCameraPos);
-        if (std::sqrt(moved.x * moved.x + moved.y * moved.y + moved.z * moved.z) > e.fAreaLength)
-            m_vLeadOffset = RwV3d{0, 0, 0};
-        else
-            m_vLeadOffset = wcd::Add(m_vLeadOffset, wcd::Times(moved, e.vArea));
+        m_vLeadOffset = wcd::Add(m_vLeadOffset, wcd::Times(moved, e.vArea));
         m_vLastCameraPos = camera.pos;
     }
     m_vLeadOffset = wcd::Scale(m_vLeadOffset, 0.9f);

@@ -36,11 +36,11 @@ TEST(QelFile, WrongCaseNameOpensTheFileOnDiskAndWarnsOnce)
     std::fclose(f);
     EXPECT_EQ(err, "[vyr_fs] aviso: ruta con otras mayusculas: '.\\Language\\Local_Data.DAT' -> "
                    "'./language/local_data.dat'\n");
-    // The same name again opens the file without a second line; another wrong spelling has its own.
+    // Nothing is remembered: the same name warns again at every open, and another wrong spelling has its own.
     for (int again = 0; again < 2; ++again) {
         testing::internal::CaptureStderr();
         FILE* g = qel_fopen(".\\Language\\Local_Data.DAT", "rb");
-        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), err);
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(ReadAll(g), "local");
         std::fclose(g);

@@ -414,10 +414,17 @@ TEST_F(DownloadNginx, NginxWritesNothingWhereTheTestProgramWrites)
 {
     ASSERT_TRUE(StartNginx());
     const pid_t master = std::stoi(LeerArchivo(nginx.Folder() + "/nginx.pid"));
-    std::vector<pid_t> processes{master};
-    std::ifstream children("/proc/" + std::to_string(master) + "/task/" + std::to_string(master) + "/children");
-    for (pid_t worker; children >> worker;)
-        processes.push_back(worker);
+    // The pid file is written before the master forks its workers: wait for one to be there, a guard only
+    // catching a master that never makes any.
+    std::vector<pid_t> processes;
+    for (int tries = 0; tries < 3000 && processes.size() < 2u; ++tries) {
+        if (tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        processes = {master};
+        std::ifstream children("/proc/" + std::to_string(master) + "/task/" + std::to_string(master) + "/children");
+        for (pid_t worker; children >> worker;)
+            processes.push_back(worker);
+    }
     EXPECT_GE(processes.size(), 2u) << "its worker";
     for (const pid_t p : processes)
         for (const int fd : {1, 2}) {

@@ -270,8 +270,8 @@ TEST_F(WeatherTank, TheTankHoldsTheFirstNearParticlesUpToRenderMax)
     EXPECT_EQ(refused.Create(&property, &nothing), 0);
 }
 
-// The box leads a camera that moves, and follows one that jumps farther than the box reaches at once.
-TEST_F(WeatherTank, TheBoxLeadsAMovingCameraAndFollowsAJump)
+// The box leads a camera by every move it makes, a step or a jump, and the lead dies away.
+TEST_F(WeatherTank, TheBoxLeadsTheCameraByEveryMove)
 {
     RwCamera* camera = RwCameraCreate();
     RwFrame* frame = RwFrameCreate();
@@ -298,7 +298,9 @@ TEST_F(WeatherTank, TheBoxLeadsAMovingCameraAndFollowsAJump)
     at = cameraAt(RwV3d{1, 0, 0});
     EXPECT_NEAR(at.x, 1.0f + 2.0f * 0.9f, 1e-4f) << "a step of 1 leads by the box's width, dying away";
     at = cameraAt(RwV3d{500, 0, 0});
-    EXPECT_FLOAT_EQ(at.x, 500.0f) << "a jump leaves no lead: the box goes with the camera";
+    EXPECT_NEAR(at.x, 500.0f + (1.8f + 499.0f * 2.0f) * 0.9f, 1e-2f) << "a jump is led as a step is";
+    at = cameraAt(RwV3d{500, 0, 0});
+    EXPECT_NEAR(at.x, 500.0f + (1.8f + 499.0f * 2.0f) * 0.81f, 1e-2f) << "and dies away";
     controller.Destroy();
     CQelPLGlobal::m_RwCamera = previous;
     RwCameraSetFrame(camera, nullptr);

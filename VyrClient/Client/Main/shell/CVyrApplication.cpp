@@ -893,8 +893,6 @@ bool CVyrApplication::Update(float, float elapsedTime)
         }
         if (CQelPacketLockManager* locks = API_GetSLPacketLockManager())
             locks->Update(dt);
-        if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
-            generator->Update(dt);
         if (CMoviePlayer* movie = CMoviePlayer::GetInstance())
             movie->Render();
     }

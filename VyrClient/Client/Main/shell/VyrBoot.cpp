@@ -770,9 +770,8 @@ SDL_AppResult vyrboot_detail::Launch(void** appstate, int argc, char* argv[])
             SDL_Log("VYR quit asked during the download");
             return VyrExit_Requested() ? SDL_APP_SUCCESS : EndOnDeadline(*estado);
         }
-        // Departure [download-failure-names-no-cause]: the line leaves out "y sin red": the cause (the network,
-        // the server or the disk) is the download's last line above.
-        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s: no se puede jugar", carpeta.c_str());
+        SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR sin datos completos en %s y sin red: no se puede jugar",
+                     carpeta.c_str());
         g_failureCause =
             "No se pudieron bajar los datos del juego de " + vyr::ServerDataUrl() + " a la carpeta " + carpeta + ".";
         SDL_LogError(SDL_LOG_CATEGORY_APPLICATION, "VYR %s", g_failureCause.c_str());

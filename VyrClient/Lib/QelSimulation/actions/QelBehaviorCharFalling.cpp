@@ -91,12 +91,8 @@ void CQelBehaviorCharFalling::Update(float elapsed)
     Logic_GetWorldHeight(&next, stand, nullptr);
     RwV3d corrected = next;
     int refused = 0;
-    // As on the ground, only actors that collide meet the world's walls.
-    // Departure [fall-collides-only-colliding-actors]: the fall runs the character collision only for an
-    // actor whose collision bit is set, where it would run it for every falling actor.
-    const int result = (m_pActor->GetFlags() & SLFLAG_CHAR_COLLISION)
-                           ? Logic_CharacterCollisionEx(m_pActor, &next, step, corrected, refused, elapsed, 0)
-                           : 0;
+    // Every falling actor meets the world's walls.
+    const int result = Logic_CharacterCollisionEx(m_pActor, &next, step, corrected, refused, elapsed, 0);
     if (result == 2) {
         next.x = pos.x;
         next.z = pos.z;

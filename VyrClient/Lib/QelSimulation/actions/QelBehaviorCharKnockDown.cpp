@@ -126,7 +126,6 @@ void CQelBehaviorCharKnockDown::Enter()
     m_pLanding = CQelDistTimeSequence::CreateChain(kd::kLandingKeys);
     m_fElapsed = 0.0f;
     m_fScale = 1.0f;
-    m_bBlockSent = 0;
     PlayAnim(BTL_DEF_KD_FLYING, BTL_STAFF_KD_FLYING);
     m_uiPhase = FLYING;
     m_bStanding = m_bFainting = 0;
@@ -142,8 +141,7 @@ RwV3d CQelBehaviorCharKnockDown::Collide(const RwV3d& candidate, float horizonta
     const float speed = elapsed > 0.0f ? horizontalStep / elapsed : 0.0f;
     if (Logic_CharacterCollisionEx(m_pActor, &candidate, speed, out, blocked, elapsed, 0) == 0)
         out = candidate;
-    if (blocked && kd::IsAvatar(m_pActor) && !m_bBlockSent) {
-        m_bBlockSent = 1;
+    if (blocked && kd::IsAvatar(m_pActor)) {
         if (CQelSLPacketGenerator* generator = API_GetSLPacketGenerator())
             generator->SendCharLocAfterKnockdownNfy(out, m_pActor->GetDirection());
     }

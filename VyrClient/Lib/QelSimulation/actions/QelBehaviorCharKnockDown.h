@@ -55,7 +55,4 @@ private:
     float m_fScale = 1.0f;
     CQel2DTimeSequence* m_pFlight = nullptr;
     CQelDistTimeSequence* m_pLanding = nullptr;
-    // Departure [knockdown-wall-told-once]: a wall is told to the server once a knock-down, where every
-    // frame it stops the body would send the notice again.
-    std::int32_t m_bBlockSent = 0;
 };

@@ -377,12 +377,10 @@ void CQelBehaviorCharNormalAttack::EventProcHit(int atExit)
     }
     if (!(m_pActor->GetFlags() & SLFLAG_CLIENT_CONTROLLED) && !Logic_IsCreateHitEffect())
         first->bCreateHitStuffEffect = 0;
-    // Departure [each-target-hp-at-its-blow]: every target's HP change is applied at the blow that carries it,
-    // not the first target's alone, so the other targets' bars do not wait for the end of the animation.
-    if (CQelSobStatusAnimSyncManager* sync = nad::SyncManager())
-        for (int t = 0; t < m_iTargetCount; ++t)
-            if (const SHitStuff* hit = m_pHitStuff[t][m_iHitIdx]; hit && hit->uiSyncEventId != INVALID_SERIAL_ID)
-                sync->PopLPAnimSyncUnit(hit->hTargetSerialId, hit->uiSyncEventId);
+    // The first target's HP change comes with the blow; the others' wait for the animation's end.
+    if (first->uiSyncEventId != INVALID_SERIAL_ID)
+        if (CQelSobStatusAnimSyncManager* sync = nad::SyncManager())
+            sync->PopLPAnimSyncUnit(first->hTargetSerialId, first->uiSyncEventId);
     const std::uint64_t delivery = nad::Bits(first->uiHitWord, 4, 0x3);
     if (delivery == 0 && nad::Bits(first->uiHitWord, 6, 0xF) == 1)
         CreatePushFollow(atExit);

@@ -755,12 +755,6 @@ void CQelFSMPlayerController::NotifyEvents(RWS::CMsg& msg, std::uint32_t result,
         NotifyUpdateStateAttackRangeCheck(oldId, newId);
         if (oldId == CHARACT_STATE_TRIGGEROPERATE)
             CQelSLEventGenerator::OperateObjectTimeBar(false, 0);
-        // Departure [skill-cut-short-tells-position]: a skill's action cut short by
-        // the next order tells the server where it left the avatar, as one that
-        // runs out does, so the server does not keep the avatar where the skill began.
-        if (oldId == CHARACT_STATE_SKILLACTION)
-            if (CQelSLPacketGenerator* generator = Generator())
-                generator->SendChangePosition(m_pActor->GetPosition(), m_pActor->GetDirection());
     }
     using Notify = void (CQelFSMPlayerController::*)(RWS::CMsg&, std::uint32_t, std::uint32_t, std::uint32_t);
     static const std::pair<RWS::CEventId*, Notify> kNotifies[] = {
@@ -1132,10 +1126,6 @@ void CQelFSMPlayerController::NotifySobAnimPlayEventHandler(RWS::CMsg& msg, std:
         generator->SendTolvarSocialAction(Payload<SQelEventSobAnimPlay>(msg)->uiAnimId);
 }
 
-// Departure [fighting-follow-only-beyond-reach]: the fighting follow is sent
-// again only once the target has got beyond reach, not whenever range and
-// distance differ: a target standing nearer than the reach would otherwise
-// be chased every tenth of a second while it is not being attacked.
 void CQelFSMPlayerController::UpdateFollowCheck(float elapsed)
 {
     if (m_pAttackBegin->IsAttacking() || !m_bRangeCheck || !m_pActor)
@@ -1153,7 +1143,8 @@ void CQelFSMPlayerController::UpdateFollowCheck(float elapsed)
         return;
     ctrl.fTargetRange = Logic_GetAttackRange(m_pActor, ctrl.hTargetSerialId);
     const float distance = Distance(target->GetPosition(), m_pActor->GetPosition());
-    if (distance < ctrl.fTargetRange + 0.1f)
+    // Either way: a target too near is followed into reach as one too far is.
+    if (std::fabs(distance - ctrl.fTargetRange) < 0.1f)
         return;
     CQelSLEventGenerator::SobStateTransition(m_pActor->GetSerialID(), CHARACT_STATE_FIGHTINGFOLLOW);
     FightingOn();

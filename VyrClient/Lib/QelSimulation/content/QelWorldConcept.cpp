@@ -89,6 +89,9 @@ CQelWorldConcept::CQelWorldConcept()
         if (auto* wishes = dynamic_cast<CQelWorldConceptZRX*>(controller))
             wishes->SetSummoned(false);
     });
+    Logic_LinkPlayConceptRule([](unsigned int playConcept) {
+        return m_pInstance && m_pInstance->IsActivePlayConcept(static_cast<EWorldPlayConcept>(playConcept));
+    });
 }
 
 CQelWorldConcept::~CQelWorldConcept()
@@ -99,6 +102,7 @@ CQelWorldConcept::~CQelWorldConcept()
         Logic_LinkEnemyTargetRule(nullptr);
         Logic_LinkSkillUseRule(nullptr);
         Logic_LinkWishSummonEndRule(nullptr);
+        Logic_LinkPlayConceptRule(nullptr);
     }
     m_controllers.clear();
 }

@@ -283,21 +283,12 @@ ESendResult CQelSLPacketGenerator::SendChangeDirectionFloating(std::uint8_t key,
 ESendResult CQelSLPacketGenerator::SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason,
                                                       std::uint8_t actorByte)
 {
-    // Departure [follow-request-once]: the same chase asked again within half a second is not sent again and
-    // counts as sent; the target check, the controller and the chase state each ask for one chase.
-    SLastFollow& last = m_LastFollow;
-    if (last.time >= 0.0f && m_fTime - last.time < kFollowRepeatInterval && last.target == target &&
-        last.range == range && last.reason == reason && last.actorByte == actorByte)
-        return ESendResult::Sent;
     sUG_CHAR_FOLLOW_MOVE p;
     p.byAvatarType = actorByte;
     p.hTarget = target;
     p.fDistance = range;
     p.byMovementReason = reason;
-    if (const ESendResult sent = Send(p.Body()); sent != ESendResult::Sent)
-        return sent;
-    last = {target, range, reason, actorByte, m_fTime};
-    return ESendResult::Sent;
+    return Send(p.Body());
 }
 
 ESendResult CQelSLPacketGenerator::SendLoadingCompleteNfy()

@@ -33,12 +33,7 @@ public:
     ESendResult SendChangeHeading(RwV3d dir);
     ESendResult SendChangePosition(RwV3d loc, RwV3d dir);
     ESendResult SendChangeDirectionFloating(std::uint8_t key, RwV3d dir);
-    // The same chase asked for again within kFollowRepeatInterval is already
-    // the server's: it is not sent again, and counts as sent.
     ESendResult SendCharFollowMove(std::uint32_t target, float range, std::uint8_t reason, std::uint8_t actorByte);
-    static constexpr float kFollowRepeatInterval = 0.5f;
-    // The frame's time, for the requests that may not repeat too soon.
-    void Update(float elapsedSeconds) { m_fTime += elapsedSeconds; }
     ESendResult SendKeyboardAirMove(RwV3d loc, RwV3d dir, std::uint8_t key);
     ESendResult SendAirJump(std::uint8_t key, RwV3d loc, RwV3d dir);
     ESendResult SendAirDashMove(RwV3d loc, RwV3d dir, std::uint8_t key);
@@ -132,11 +127,4 @@ private:
     ESendResult SendLocked(const CQelBodyWriter& body, int replyOpcode);
 
     CQelPacketLockManager* m_pLocks;
-    float m_fTime = 0.0f;
-    struct SLastFollow {
-        std::uint32_t target = 0xFFFFFFFF;
-        float range = 0.0f;
-        std::uint8_t reason = 0, actorByte = 0;
-        float time = -1.0f;
-    } m_LastFollow;
 };

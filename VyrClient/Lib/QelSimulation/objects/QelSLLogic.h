@@ -263,6 +263,10 @@ bool Logic_IsWishgemNPCActor(unsigned int handle);
 using WishSummonEndRule = void (*)();
 void Logic_LinkWishSummonEndRule(WishSummonEndRule rule);
 void Logic_EndWishSummon();
+// Whether a world play concept is active; the world's play concepts answer here (false while none is linked).
+using PlayConceptRule = bool (*)(unsigned int playConcept);
+void Logic_LinkPlayConceptRule(PlayConceptRule rule);
+bool Logic_IsActivePlayConcept(unsigned int playConcept);
 // The trigger ids of an NPC (its record's index) and of a trigger object; 0xFFFFFFFF without one.
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob);
 unsigned int Logic_GetTriggerObjectId(CQelSob* sob);

@@ -59,15 +59,6 @@ public:
     bool IsLastCharApplied() const { return m_bLastCharApplied; }
     void SetLastCharApplied(bool applied) { m_bLastCharApplied = applied; }
 
-    // The device state the HP panel last told the player of, and for whose character (-1: none yet). The panel
-    // is made anew at each entry into the world; the player has heard of the device already.
-    int GetGaugelNotice(std::uint32_t charId) const { return charId == m_uiGaugelNoticeChar ? m_iGaugelNotice : -1; }
-    void SetGaugelNotice(std::uint32_t charId, int state)
-    {
-        m_uiGaugelNoticeChar = charId;
-        m_iGaugelNotice = state;
-    }
-
     // The deletion countdown of one frame (the manager's Update).
     void CountDown(float elapsed);
 
@@ -83,6 +74,4 @@ private:
     std::uint8_t m_byCharacterCount;
     sLOBBY_CHARACTER m_Characters[VYR_MAX_LOBBY_CHARACTER];
     bool m_bLastCharApplied = false;
-    std::uint32_t m_uiGaugelNoticeChar = 0xFFFFFFFFu;
-    int m_iGaugelNotice = -1;
 };

@@ -226,11 +226,8 @@ int CGameStage::KeyboardDownHandler(unsigned long keyData)
 {
     const auto* key = reinterpret_cast<const SKeyData*>(keyData);
     const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    // Departure [enter-answers-open-question]: Enter opens the chat only while no question box is shown, where it
-    // would open the chat under a question that the same key answers.
-    const CMsgBoxManager* boxes = CMsgBoxManager::GetInstance();
     if (key && key->uiChar == cgamestage_detail::kEnterKey && key->uiRepCount == 1 && global &&
-        !global->m_bTextInputFocus && !(boxes && boxes->IsShowMsgBox()))
+        !global->m_bTextInputFocus)
         CVyrEventGenerator::ChatGuiMode(1);
     return 1;
 }

@@ -114,7 +114,6 @@ bool CDeliberationRankContainer::Create()
     m_bGameStage = InGameStage() ? 1 : 0;
     m_fWaitTime = kWaitSeconds;
     m_fShowTime = kShowSeconds;
-    m_bAlarmed = false;
     if (!m_bGameStage && !m_pDeliberationRankGui)
         m_pDeliberationRankGui = MakePanel(0);
     LinkMsg(g_EventUpdateTick, nullptr, kRankPriority);
@@ -156,15 +155,12 @@ void CDeliberationRankContainer::Update(float elapsed)
         m_pDeliberationRankGui = MakePanel(1);
         if (m_pDeliberationRankGui)
             m_pDeliberationRankGui->Show(true);
-        if (!m_bAlarmed)
-            CAlarmManager::GetInstance()->AlarmMessage("DST_DELIBERATION_RANK_MESSAGE");
-        m_bAlarmed = true;
+        CAlarmManager::GetInstance()->AlarmMessage("DST_DELIBERATION_RANK_MESSAGE");
     }
     m_fShowTime -= elapsed;
     if (m_fShowTime > 0.0f)
         return;
     m_fWaitTime = kWaitSeconds;
     m_fShowTime = kShowSeconds;
-    m_bAlarmed = false;
     DestroyPanel();
 }

@@ -51,8 +51,5 @@ private:
     int m_bGameStage = 0;
     float m_fWaitTime = kWaitSeconds;
     float m_fShowTime = kShowSeconds;
-    // Departure [deliberation-alarm-once]: a showing raises its alarm once, even while the panel cannot be
-    // made; retried on every tick of the showing, the alarm would repeat each frame for three seconds.
-    bool m_bAlarmed = false;
     bool m_bLinked = false;
 };

@@ -50,13 +50,12 @@ void PlaceCell(gui::CButton* cell, gui::CPanel* icon, gui::CStaticBox* count, in
     count->SetPosition(x + 2, y + 60);
 }
 
-void ShowCell(gui::CButton* cell, gui::CPanel* icon, gui::CStaticBox* count, const CQelSobItem* item, bool shown,
-              bool greyed)
+void ShowCell(gui::CButton* cell, gui::CPanel* icon, gui::CStaticBox* count, const CQelSobItem* item, bool shown)
 {
     cell->Show(shown);
     gui::CTexture* texture = touch_items::Icon(item);
     if (texture)
-        touch_items::SetIcon(icon, texture, kIcon, kIcon, greyed);
+        touch_items::SetIcon(icon, texture, kIcon, kIcon);
     icon->Show(shown && texture != nullptr);
     const CQelSobItemAttr* a = touch_items::Attributes(item);
     const bool counted = shown && item && item->IsStackable() && a && a->m_byStackCount >= 2;

@@ -29,10 +29,9 @@ gui::CPanel* NewMark(gui::CComponent* root);
 // A cell with its top left corner at (x, y), its icon and count within it.
 void PlaceCell(gui::CButton* cell, gui::CPanel* icon, gui::CStaticBox* count, int x, int y);
 
-// A cell's button shown or not, with the item's icon (greyed where asked)
-// and its count from two up.
-void ShowCell(gui::CButton* cell, gui::CPanel* icon, gui::CStaticBox* count, const CQelSobItem* item, bool shown,
-              bool greyed = false);
+// A cell's button shown or not, with the item's icon on white and its count
+// from two up.
+void ShowCell(gui::CButton* cell, gui::CPanel* icon, gui::CStaticBox* count, const CQelSobItem* item, bool shown);
 
 // The number of pages of `perPage` for `count` items, at least one, with
 // `page` kept within them.

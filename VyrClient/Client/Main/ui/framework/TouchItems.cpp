@@ -41,10 +41,9 @@ gui::CTexture* Icon(const CQelSobItem* item)
     return icon ? icon->GetImage() : nullptr;
 }
 
-void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h, bool greyed)
+void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h)
 {
-    const unsigned char shade = greyed ? 110 : 255;
-    gui::CSurface surface = GuiColor(shade, shade, shade, 255, w, h);
+    gui::CSurface surface = GuiColor(255, 255, 255, 255, w, h);
     surface.m_pTexture = texture;
     panel->ClearSurface();
     panel->AddSurface(surface);

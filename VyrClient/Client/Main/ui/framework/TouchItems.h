@@ -26,9 +26,8 @@ CQelSobItem* Item(std::uint32_t serial);
 CQelSobItemAttr* Attributes(const CQelSobItem* item);
 gui::CTexture* Icon(const CQelSobItem* item);
 
-// A panel's one image, the icon on white; an expired item's icon is drawn
-// greyed, as the desktop bag draws it.
-void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h, bool greyed = false);
+// A panel's one image, the icon on white.
+void SetIcon(gui::CPanel* panel, gui::CTexture* texture, int w, int h);
 // A panel's one image of `size`, the icon on white; without a texture the
 // panel is emptied and hidden. With `show` a panel given one is shown too.
 void PutIcon(gui::CPanel* panel, gui::CTexture* texture, int size, bool show = false);

@@ -650,10 +650,8 @@ void CGameGuiGroup::HandleEvents(RWS::CMsg& msg)
             EndConceptWindow(GAMEGUI_CONCEPT_GUILD_WAREHOUSE_BAR);
         }
     } else if (msg.Id == g_EventNotifyGuild) {
-        // Departure [guild-leave-keeps-bags]: out of the guild, out of its warehouse; without the
-        // warehouse bar there is nothing to leave, and the player's open bags stay open.
-        if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType != NOTIFY_GUILD_AVATAR_LEFT ||
-            !CGuildWarehouseBar::GetInstance())
+        // Out of the guild, out of its warehouse, and the bags close with it, whether a visit was on or not.
+        if (static_cast<const SQelEventNotifyGuild*>(msg.pData)->iType != NOTIFY_GUILD_AVATAR_LEFT)
             return;
         if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
             dialogs->CloseDialog(CGuildWarehouseBar::kDialogId, 1);

@@ -507,23 +507,6 @@ void CHpGui::OnMailStatus()
     m_pPostButton->SetToolTip(text.substr(0, 1023));
 }
 
-int CHpGui::GaugelNotice() const
-{
-    CLobbyManager* lobbies = CLobbyManager::GetInstance();
-    CLobby* lobby = lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
-    CQelSobAvatar* avatar = chpgui_detail::Avatar();
-    return lobby && avatar ? lobby->GetGaugelNotice(avatar->GetCharID()) : m_iGaugelAnnounced;
-}
-
-void CHpGui::SetGaugelNotice(int state)
-{
-    m_iGaugelAnnounced = state;
-    CLobbyManager* lobbies = CLobbyManager::GetInstance();
-    CLobby* lobby = lobbies ? lobbies->GetLobby(lobbies->GetSelectedServerHandle()) : nullptr;
-    if (CQelSobAvatar* avatar = chpgui_detail::Avatar(); lobby && avatar)
-        lobby->SetGaugelNotice(avatar->GetCharID(), state);
-}
-
 void CHpGui::OnGaugel(int userRequest, int switchOn)
 {
     CQelSobAvatar* avatar = chpgui_detail::Avatar();
@@ -540,17 +523,10 @@ void CHpGui::OnGaugel(int userRequest, int switchOn)
         } else {
             on = storage ? storage->GetBoolData(chpgui_detail::kGaugelOption) : true;
         }
-        // Departure [device-notice-once]: every loading's end applies the stored switch again, and the
-        // notice is said once, again only when the device's state changes, across entries into the world too
-        // (the session's lobby keeps what was said), where each application would say it.
-        if (GaugelNotice() != (on ? 1 : 0))
-            CAlarmManager::GetInstance()->AlarmMessage(on ? "DST_GAUGELITEM_ON_EQUIPMENT"
-                                                          : "DST_GAUGELITEM_OFF_EQUIPMENT");
-        SetGaugelNotice(on ? 1 : 0);
+        CAlarmManager::GetInstance()->AlarmMessage(on ? "DST_GAUGELITEM_ON_EQUIPMENT" : "DST_GAUGELITEM_OFF_EQUIPMENT");
         m_pGaugelButton->SetToolTip(
             DisplayText(on ? "DST_GAUGEL_BUTTON_EXPLANATION_ON" : "DST_GAUGEL_BUTTON_EXPLANATION_OFF"));
     } else {
-        SetGaugelNotice(-1);
         m_pGaugelButton->SetToolTip(DisplayText("DST_GAUGEL_BUTTON_EXPLANATION_NON"));
     }
     m_pGaugelButton->ClickEnable(on ? 1 : 0);

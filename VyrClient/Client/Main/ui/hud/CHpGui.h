@@ -67,8 +67,6 @@ private:
     void OnUpdateRP(int current, int max);
     void OnUpdateRpStock(int count, int max, bool converted);
     void OnMailStatus();
-    int GaugelNotice() const;
-    void SetGaugelNotice(int state);
     void OnGaugel(int userRequest, int switchOn);
     void PlacePortrait();
     // The RP charge rate and the drain per second, as the avatar's attributes give them.
@@ -114,9 +112,6 @@ private:
     std::unique_ptr<CBuffDispGui> m_pBuff;
     bool m_bAirPossible = false;
     bool m_bLinked = false;
-    // The device state the last notice told the player: -1 none yet, 0 off, 1 on; held by the session's lobby
-    // for the character, and here where there is none.
-    int m_iGaugelAnnounced = -1;
     gui::CSlot m_slotMove;
     gui::CSlot m_slotResize;
     gui::CSlot m_slotPaint;

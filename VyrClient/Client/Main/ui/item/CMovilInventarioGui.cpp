@@ -237,10 +237,7 @@ void CMovilInventarioGui::Refrescar()
         const int j = kCells * m_iPagina + i;
         CQelSobItem* item = j < n ? Item(m_vecItems[static_cast<std::size_t>(j)]) : nullptr;
         m_auiCells[i] = item ? item->GetSerialID() : kNone;
-        const CQelSobItemAttr* a = Attributes(item);
-        // Departure [touch-expired-icon-grey]: an expired item's icon is drawn greyed, as the desktop bag draws
-        // it, where the design draws every icon on white: otherwise nothing in the grid tells the expired one.
-        touch_grid::ShowCell(m_apCell[i], m_apIcon[i], m_apCount[i], item, item != nullptr, a && Expired(a));
+        touch_grid::ShowCell(m_apCell[i], m_apIcon[i], m_apCount[i], item, item != nullptr);
         if (item && m_auiCells[i] == m_uiSeleccion) {
             GuiPanelRect(m_pMark, 24 + 96 * (i % 5), 96 + 96 * (i / 5), 88, 88);
             m_pMark->Show(true);

@@ -493,16 +493,13 @@ void CLoadingGui::SetGameTipText()
     if (m_iFirstTip == -1)
         return;
     m_iLastTip = m_iFirstTip + 1;
-    // Departure [tip-own-generator]: the tip is drawn from the screen's own generator, seeded from the clock as
-    // the C library's is meant to be; reseeding the C library's generator would change every later rand() of
-    // the game, the loading page's own choices and the other windows' among them.
-    m_TipDraw.seed(vyr_time_detail::clock_ms());
+    std::srand(static_cast<unsigned>(vyr_time_detail::clock_ms()));
     std::wstring text;
-    if (!FindTip(m_iFirstTip, m_iLastTip, m_iFirstTip + static_cast<int>(m_TipDraw() % 2), text)) {
+    if (!FindTip(m_iFirstTip, m_iLastTip, m_iFirstTip + std::rand() % 2, text)) {
         m_iFirstTip = 1;
         m_iLastTip = 10;
-        m_TipDraw.seed(vyr_time_detail::clock_ms());
-        if (!FindTip(1, 10, 1 + static_cast<int>(m_TipDraw() % 10), text))
+        std::srand(static_cast<unsigned>(vyr_time_detail::clock_ms()));
+        if (!FindTip(1, 10, 1 + std::rand() % 10, text))
             return;
     }
     WrapTip(text);

@@ -7,7 +7,6 @@
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSlot.h"
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -91,7 +90,5 @@ private:
     int m_iArtHeight = 0;
     int m_iFirstTip = -1;
     int m_iLastTip = -1;
-    // The tip's draw: the screen's own, so choosing a tip leaves the game's other random draws as they were.
-    std::minstd_rand m_TipDraw;
     bool m_bLinked = false;
 };

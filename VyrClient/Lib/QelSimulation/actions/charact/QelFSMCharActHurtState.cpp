@@ -2,6 +2,8 @@
 
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharHurt.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
@@ -20,10 +22,8 @@ CQelFSMCharActHurtState::CQelFSMCharActHurtState()
 void CQelFSMCharActHurtState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    // Departure [npc-talk-close-unasked]: the avatar's hit asks for the NPC talk to close whether or not a
-    // talk is open, since the world concept that knows lies in a layer above; the dialogs close one only when
-    // it is open.
-    if (m_pActor->GetClassID() == 1)
+    // A hit ends the avatar's talk with an NPC.
+    if (m_pActor->GetClassID() == 1 && Logic_IsActivePlayConcept(WORLD_PLAY_NPC_COMMU))
         CQelSLEventGenerator::NPCCommuExit();
     const SHitStuff& hit = m_pActor->GetBehaviorData()->sHitStuff;
     const std::uint32_t result = HitResult(hit);

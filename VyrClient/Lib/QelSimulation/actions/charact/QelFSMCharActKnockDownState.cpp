@@ -5,6 +5,8 @@
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActEventProc.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLHitStuff.h"
+#include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Battle.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
@@ -23,10 +25,8 @@ CQelFSMCharActKnockDownState::CQelFSMCharActKnockDownState()
 void CQelFSMCharActKnockDownState::Enter()
 {
     CQelFSMCharActStateBase::Enter();
-    // Departure [npc-talk-close-unasked]: the avatar's hit asks for the NPC talk to close whether or not a
-    // talk is open, since the world concept that knows lies in a layer above; the dialogs close one only when
-    // it is open.
-    if (m_pActor->GetClassID() == 1)
+    // A hit ends the avatar's talk with an NPC.
+    if (m_pActor->GetClassID() == 1 && Logic_IsActivePlayConcept(WORLD_PLAY_NPC_COMMU))
         CQelSLEventGenerator::NPCCommuExit();
     auto* knockDown = new CQelBehaviorCharKnockDown;
     const RwV3d dir = m_bCreateKnockDown ? m_pActor->GetDirection() : m_pActor->GetBehaviorData()->sHitStuff.vPushDir;

@@ -14,8 +14,6 @@ public:
 
     // The number of the scene being built or played; echoes of another are old.
     virtual std::uint32_t GetScene() const = 0;
-    // The acknowledgement was sent; breaking the scene off sends no second one.
-    virtual void ClearServerAck() = 0;
     virtual void RegisterSob(std::uint32_t serial) = 0;
     virtual void UnRegisterSob(std::uint32_t serial) = 0;
     virtual void RegisterPLEntity(std::uint32_t id, std::int32_t attached, std::uint32_t owner,

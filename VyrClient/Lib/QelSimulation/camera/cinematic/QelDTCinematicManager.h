@@ -56,7 +56,6 @@ public:
     void SetSkippable(std::uint8_t skippable) { m_bySkippable = skippable; }
     std::int32_t IsCameraAsync() const { return m_bCameraAsync; }
     // The acknowledgement was sent; breaking the scene off sends no second one.
-    void ClearServerAck() override { m_bServerAck = 0; }
     // The number of the scene being built or played; echoes of another are old.
     std::uint32_t GetScene() const override { return m_uiScene; }
     std::size_t GetSobCount() const { return m_listSob.size(); }

@@ -104,6 +104,7 @@ EnemyTargetRule g_pfnEnemyTarget = nullptr;
 SkillUseRule g_pfnSkillUse = nullptr;
 TutorialAttackRule g_pfnTutorialAttack = nullptr;
 WishSummonEndRule g_pfnWishSummonEnd = nullptr;
+PlayConceptRule g_pfnPlayConcept = nullptr;
 } // namespace
 
 void Logic_LinkEnemyTargetRule(EnemyTargetRule rule)
@@ -236,6 +237,16 @@ void Logic_EndWishSummon()
 {
     if (g_pfnWishSummonEnd)
         g_pfnWishSummonEnd();
+}
+
+void Logic_LinkPlayConceptRule(PlayConceptRule rule)
+{
+    g_pfnPlayConcept = rule;
+}
+
+bool Logic_IsActivePlayConcept(unsigned int playConcept)
+{
+    return g_pfnPlayConcept && g_pfnPlayConcept(playConcept);
 }
 
 unsigned int Logic_GetNPCTriggerId(CQelSob* sob)
@@ -424,15 +435,10 @@ int g_iShareSlot = 0;
 unsigned int g_uiTargetMarking = INVALID_SERIAL_ID;
 
 constexpr float kAutoTargetRange = 35.0f;
-constexpr std::uint32_t kFaintingState = 40, kDieState = 41;
 
 bool Pickable(CQelSobActor* monster)
 {
     if (monster->IsDie())
-        return false;
-    // Departure [falling-monster-not-auto-targeted]: a monster already fainting or dying on the client is
-    // not picked either; its life may be gone before the server says so, and it is shown falling.
-    if (const unsigned int state = Logic_GetActorStateId(monster); state == kFaintingState || state == kDieState)
         return false;
     if (monster->GetFlags() & kUntargetableFlag)
         return false;

@@ -19,10 +19,11 @@ TEST_F(DemoRoads, Scene)
     }
     // The server's scene, twice. The first plays whole: the camera pans along
     // the spline, the scene's monster drawn and the avatar hidden; it ends
-    // acknowledged, the player's camera back as it was. The second is
+    // acknowledged, the player's camera back as it was, and the server's end
+    // sends its acknowledgement again, as it is still pending. The second is
     // skipped: one cancel, and the server's end breaks it off with its
-    // pending acknowledgement; the end after the first one sends nothing.
-    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 2u);
+    // pending acknowledgement.
+    EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_ACK).size(), 3u);
     EXPECT_EQ(peer.GameBodies(UG_CHAR_DIRECT_PLAY_CANCEL).size(), 1u);
     const std::string output = Output();
     int inCurve = 0;

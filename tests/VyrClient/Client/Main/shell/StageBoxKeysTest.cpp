@@ -77,7 +77,9 @@ TEST_F(StageBoxKeysTest, ReturnAndEscapeAnswerTheQuestionOverTheCharacterScreens
     EXPECT_TRUE(results.empty());
 }
 
-TEST_F(StageBoxKeysTest, ReturnInTheWorldOpensTheChatOnlyWithNoQuestionShown)
+// Return opens the chat whenever no text box has the focus, a question shown or not (the question takes the
+// key through its own handler as well).
+TEST_F(StageBoxKeysTest, ReturnInTheWorldOpensTheChatWhenNoTextBoxHasTheFocus)
 {
     int chatOpened = 0;
     sltest::Recorder recorder({&g_EventChatGuiMode});
@@ -89,7 +91,7 @@ TEST_F(StageBoxKeysTest, ReturnInTheWorldOpensTheChatOnlyWithNoQuestionShown)
     Ask("DST_GAME_EXIT");
     ASSERT_TRUE(CMsgBoxManager::GetInstance()->IsShowMsgBox());
     stage.KeyboardDownHandler(reinterpret_cast<unsigned long>(&enter));
-    EXPECT_EQ(chatOpened, 1) << "the question takes Return: the chat stays shut";
+    EXPECT_EQ(chatOpened, 2) << "a question shown: Return opens the chat too";
     CMsgBoxManager::GetInstance()->DeleteAllMsgBox();
 }
 

@@ -436,7 +436,7 @@ TEST_F(VyrClientProcess, ServerDownWithoutInputRetriesThenFails)
                      "no se pudo conectar con el servidor (http://127.0.0.1:1) en manifiesto.json"),
               std::string::npos)
         << s;
-    EXPECT_NE(s.find("VYR sin datos completos en " + Data()), std::string::npos) << s;
+    EXPECT_NE(s.find("VYR sin datos completos en " + Data() + " y sin red: no se puede jugar"), std::string::npos) << s;
     EXPECT_NE(
         s.find("VYR No se pudieron bajar los datos del juego de http://127.0.0.1:1/ a la carpeta " + Data() + "."),
         std::string::npos)

@@ -487,7 +487,7 @@ TEST_F(CharStatesTest, TheAutomaticTargetPassesOverTheFallen)
     SQelEventSobServerUpdateState update{living->GetSerialID(), state.get()};
     Send(living, g_EventSobServerUpdateState, &update);
     EXPECT_EQ(Logic_GetAutoTarget(from), nullptr);
-    // The client's own faint (its life gone before the server says so) counts too.
+    // The client's own faint (its life gone before the server says so) is not death yet: it stays a target.
     CQelSobActor* hit = Make(2, {0, 0, 9});
     Run(hit, 3, 0.1f);
     ASSERT_EQ(Logic_GetAutoTarget(from), hit);
@@ -495,7 +495,8 @@ TEST_F(CharStatesTest, TheAutomaticTargetPassesOverTheFallen)
     Send(hit, g_EventSobFainting, &fainting);
     Run(hit, 2, 0.1f);
     ASSERT_EQ(StateId(hit), CHARACT_STATE_FAINTING);
-    EXPECT_EQ(Logic_GetAutoTarget(from), nullptr);
+    ASSERT_FALSE(hit->IsDie());
+    EXPECT_EQ(Logic_GetAutoTarget(from), hit);
     CQelPLGlobal::SetActiveCamera(before);
 }
 

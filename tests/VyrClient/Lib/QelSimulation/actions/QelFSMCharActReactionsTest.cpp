@@ -351,6 +351,35 @@ protected:
     const RwV3d start{3.0f, 2.0f, 4.0f};
 };
 
+// A hit that makes the avatar flinch ends its talk with an NPC, only while that talk's play concept is on.
+TEST_F(AvatarReactionsTest, AFlinchEndsTheAvatarsTalkWithAnNpcOnlyWhileOneIsOn)
+{
+    CQelSobActor* attacker = Make(2, {start.x, start.y, start.z + 1.5f});
+    int exits = 0;
+    sltest::Recorder recorder({&g_EventNPCCommuExit});
+    recorder.onMessage = [&](RWS::CMsg&) { ++exits; };
+    static bool talking = false;
+    Logic_LinkPlayConceptRule([](unsigned int playConcept) { return talking && playConcept == 0x20001u; });
+    for (const bool on : {false, true}) {
+        SCOPED_TRACE(on);
+        talking = on;
+        SQelEventSobHit hit{};
+        hit.hDefenderSerialId = kAvatar;
+        hit.sHitStuff.hAttackerSerialId = attacker->GetSerialID();
+        hit.sHitStuff.hTargetSerialId = kAvatar;
+        hit.sHitStuff.uiHitWord = 255ull << 21; // no guard
+        Send(avatar, g_EventSobHit, &hit);
+        Frames(1);
+        ASSERT_EQ(StateId(avatar), CHARACT_STATE_HURT);
+        EXPECT_EQ(exits, on ? 1 : 0);
+        SQelEventSobStateTransition toIdle{kAvatar, CHARACT_STATE_IDLE};
+        Send(avatar, g_EventSobStateTransition, &toIdle);
+        Frames(1);
+    }
+    Logic_LinkPlayConceptRule(nullptr);
+    attacker->Destroy();
+}
+
 // The auto-follow key follows the chosen player in Follow; the same player
 // again goes on as it is, another one starts a new follow towards it, and
 // choosing a target stops it.

@@ -338,10 +338,10 @@ TEST_F(PlayerControllerTest, TheAttackBeginsWithinReachAndEndsOnlyWellBeyondIt)
     monster->Destroy();
 }
 
-// Standing to fight, a target that steps beyond reach + 0.1 is chased: one
-// request, though the check, the controller and the chase state each ask for
-// it; within reach + 0.1 nothing is asked; a chase half a second later is asked again.
-TEST_F(PlayerControllerTest, ATargetBeyondReachIsChasedWithOneFollowRequest)
+// Standing to fight, a target whose distance differs from the reach by 0.1 or
+// more, beyond it or nearer, is chased; within 0.1 of the reach nothing is
+// asked. Every request of the check, the controller and the chase state is sent.
+TEST_F(PlayerControllerTest, ATargetOffTheReachIsChased)
 {
     Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int) { return true; });
     CQelSobActor* monster = Make(2, {start.x, start.y, start.z + 1.0f});
@@ -362,13 +362,20 @@ TEST_F(PlayerControllerTest, ATargetBeyondReachIsChasedWithOneFollowRequest)
         return std::count(all.begin(), all.end(), std::uint16_t{4036});
     };
     EXPECT_EQ(chases(), 0) << "within reach + 0.1";
+    place(range - 0.05f);
+    controller->Update(0.1f);
+    EXPECT_EQ(chases(), 0) << "within reach - 0.1";
+    ASSERT_GT(range, 0.2f);
+    place(range - 0.15f);
+    controller->Update(0.1f);
+    EXPECT_EQ(chases(), 1) << "nearer than the reach by more than 0.1";
+    sender.packets.clear();
+    controller->NotifyUpdateChangeState(CHARACT_STATE_FIGHTINGFOLLOW, kFightingPoseState);
     place(range + 0.5f);
     controller->Update(0.1f);
+    EXPECT_EQ(chases(), 2) << "beyond the reach, from the chase already on: the check's request and the chase's own";
     controller->NotifyUpdateChangeState(kFightingPoseState, CHARACT_STATE_FIGHTINGFOLLOW);
-    EXPECT_EQ(chases(), 1) << "one chase";
-    generator.Update(CQelSLPacketGenerator::kFollowRepeatInterval);
-    controller->NotifyUpdateChangeState(kFightingPoseState, CHARACT_STATE_FIGHTINGFOLLOW);
-    EXPECT_EQ(chases(), 2) << "asked again later";
+    EXPECT_EQ(chases(), 3) << "and the chase state's: each is sent";
     Logic_LinkEnemyTargetRule(nullptr);
     monster->Destroy();
 }

@@ -904,10 +904,10 @@ TEST_F(SkillPipelineTest, TheCastRunsItsBarAndTheActionPlaysOneAttackPerResult)
     EXPECT_EQ(State(), 19u) << "FightingPose";
 }
 
-// However the skill's action ends, by its own animation or by the player's
-// next order once it may be cancelled, the server hears once where the
-// action left the avatar and the heading it goes on with.
-TEST_F(SkillPipelineTest, TheEndOfASkillsActionTellsTheServerWhereTheAvatarStands)
+// A skill's action that runs out tells the server once where it left the
+// avatar and the heading it goes on with; one the player's next order cuts
+// short sends nothing of its own: the order's move speaks for it.
+TEST_F(SkillPipelineTest, OnlyASkillsActionThatRunsOutTellsTheServerWhereTheAvatarStands)
 {
     Logic_LinkEnemyTargetRule([](CQelSobActor*, unsigned int serial) { return serial >= 600 && serial < 700; });
     const auto animationEnds = [this] {
@@ -918,14 +918,16 @@ TEST_F(SkillPipelineTest, TheEndOfASkillsActionTellsTheServerWhereTheAvatarStand
     const struct {
         const char* how;
         std::function<void()> end;
+        bool told;
     } endings[] = {
-        {"its animation ends", animationEnds},
+        {"its animation ends", animationEnds, true},
         {"a walk by a click",
          [] {
              CQelSLEventGenerator::TerrainClick({4, 0, 6}, 1);
-         }},
-        {"a walk on the keys", [] { CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f); }},
-        {"the target attacked", [] { CQelSLEventGenerator::SobAttackSelect(601); }},
+         },
+         false},
+        {"a walk on the keys", [] { CQelSLEventGenerator::KeyboardMove(1, 0, 0.0f); }, false},
+        {"the target attacked", [] { CQelSLEventGenerator::SobAttackSelect(601); }, false},
     };
     Enter();
     Monster(601, {0, 0, 2});
@@ -955,7 +957,12 @@ TEST_F(SkillPipelineTest, TheEndOfASkillsActionTellsTheServerWhereTheAvatarStand
         for (const auto& packet : sender.packets)
             if ((packet[0] | packet[1] << 8) == 4033)
                 positions.push_back(packet);
-        EXPECT_EQ(positions.size(), 1u);
+        EXPECT_EQ(positions.size(), ending.told ? 1u : 0u);
+        if (!ending.told) {
+            CQelSLEventGenerator::KeyboardMoveStop();
+            Run(10);
+            continue;
+        }
         if (positions.size() != 1 || positions[0].size() != 20) {
             ADD_FAILURE() << "no position change of its size";
             CQelSLEventGenerator::KeyboardMoveStop();

@@ -240,7 +240,7 @@ TEST_F(Cinematic, AnEchoFromAnEndedSceneFinishesNothing)
     EXPECT_FALSE(camera.IsFinishLock());
 }
 
-TEST_F(Cinematic, ClearingAPlayingSceneRemovesWhatItMadeAndAcknowledgesOnlyOnce)
+TEST_F(Cinematic, ClearingAPlayingSceneRemovesWhatItMadeAndAcknowledgesAgain)
 {
     sltest::Recorder breaks({&g_EventCinematicBreak});
     sltest::Recorder gui({&g_EventCinematicGuiCommand});
@@ -260,7 +260,7 @@ TEST_F(Cinematic, ClearingAPlayingSceneRemovesWhatItMadeAndAcknowledgesOnlyOnce)
     EXPECT_EQ(Sent(kAck), 1) << "the acknowledgement command";
     cinematic.Clear();
     EXPECT_EQ(breaks.Count(g_EventCinematicBreak), 1);
-    EXPECT_EQ(Sent(kAck), 1) << "no second acknowledgement when the scene is broken off";
+    EXPECT_EQ(Sent(kAck), 2) << "the scene's pending acknowledgement is sent again when it is broken off";
     EXPECT_EQ(CQelSobManager::Find(mob), nullptr);
     EXPECT_EQ(gui.Count(g_EventCinematicGuiCommand), 2) << "the command left on is switched off";
     EXPECT_EQ(TicksToEnd(), 1);

@@ -109,23 +109,26 @@ TEST_F(DeliberationRankTest, AStallPastBothLimitsShowsAndHidesItInOneTick)
     EXPECT_EQ(container.GetPanel(), nullptr) << "a new hour starts";
 }
 
-// A panel whose page cannot be read is tried again on every tick of its three
-// seconds, but the showing still tells its alarm only once.
-TEST_F(DeliberationRankTest, APanelThatCannotBeMadeStillAlarmsOnceAShowing)
+// A panel whose page cannot be read is tried again, with its alarm, on every
+// tick of its three seconds; the hour after starts as usual.
+TEST_F(DeliberationRankTest, APanelThatCannotBeMadeIsTriedWithItsAlarmEveryTick)
 {
     Vyr_LinkActiveStageName(&DeliberationGameStage);
     ASSERT_TRUE(container.Create());
     ASSERT_TRUE(std::filesystem::remove("gui/DeliberationRank.frm"));
     container.Update(3599.5f);
+    EXPECT_EQ(Alarms(), 0);
     for (int tick = 0; tick < 5; ++tick)
         container.Update(0.5f);
     EXPECT_EQ(container.GetPanel(), nullptr) << "no page, no panel";
-    EXPECT_EQ(Alarms(), 1) << "one alarm a showing";
+    EXPECT_EQ(Alarms(), 5) << "an alarm with each try";
     container.Update(1.0f);
+    EXPECT_EQ(Alarms(), 6);
     EXPECT_FLOAT_EQ(container.GetWaitTime(), CDeliberationRankContainer::kWaitSeconds) << "the next hour starts";
     container.Update(3599.5f);
+    EXPECT_EQ(Alarms(), 6);
     container.Update(0.5f);
-    EXPECT_EQ(Alarms(), 2) << "the next showing tells it again";
+    EXPECT_EQ(Alarms(), 7) << "the next showing tries again";
 }
 
 TEST_F(DeliberationRankTest, OutsidePlayOnlyTheLoginsFifthMessageShowsItAtTheRightEdge)

@@ -20,6 +20,8 @@
 #include "VyrClient/Client/Main/ui/chat/CBalloonManager.h"
 #include "VyrClient/Client/Main/ui/event/CDiceManager.h"
 #include "VyrClient/Client/Main/ui/game/CGameGuiGroup.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventDef.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLCommunityEventId.h"
 #include "VyrClient/Client/Main/ui/game/GameGuiRows.h"
 #include "VyrClient/Client/Main/ui/game/VyrGameDialogsLink.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogLifetime.h"
@@ -558,6 +560,24 @@ TEST_F(GameGuiGroupTest, PetitionAndPetMessagesAddOpenAndRemoveTheirDialogs)
     group.Destroy();
     ExpectAllGone();
     CPetitionManager::DestroyInstance();
+}
+
+// Leaving the guild closes its warehouse and the bags, a visit or none; other guild news leaves the bags open.
+TEST_F(GameGuiGroupTest, LeavingTheGuildClosesTheBagsWithItsWarehouse)
+{
+    dlgtest::AvatarWorld world;
+    CGameGuiGroup group;
+    ASSERT_EQ(group.Create(), 1);
+    Dialogs()->SwitchBag(1);
+    ASSERT_NE(CMovilInventarioGui::Existing(), nullptr);
+    ASSERT_TRUE(CMovilInventarioGui::Existing()->EstaAbierta());
+    Send(g_EventNotifyGuild, SQelEventNotifyGuild{NOTIFY_GUILD_AVATAR_LEFT - 1, 0});
+    EXPECT_TRUE(CMovilInventarioGui::Existing()->EstaAbierta());
+    Send(g_EventNotifyGuild, SQelEventNotifyGuild{NOTIFY_GUILD_AVATAR_LEFT, 0});
+    EXPECT_FALSE(CMovilInventarioGui::Existing()->EstaAbierta());
+    group.Destroy();
+    MovilVentanas_Destruir();
+    ExpectAllGone();
 }
 
 // The skill bar does not link the transformation itself: the group hands the avatar's over, and the

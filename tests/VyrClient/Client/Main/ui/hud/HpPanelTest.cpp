@@ -422,10 +422,9 @@ TEST_F(HpPanelTest, ThePlayersDeviceSwitchIsStoredAsItReadsBack)
     store->SetData(9010, held);
 }
 
-// Each loading's end applies the stored switch again: the device's notice is said once, across entries into
-// the world too, and again only when the player turns the device the other way or puts it on after taking it
-// off.
-TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
+// Every application of the switch tells the player the device's state, the loading's own as well as a
+// request, on each panel the entries into the world make.
+TEST_F(HpPanelTest, EveryApplicationOfTheSwitchTellsTheDevicesState)
 {
     LoadTexts(
         {{"DST_GAUGELITEM_ON_EQUIPMENT", L"Medidor encendido"}, {"DST_GAUGELITEM_OFF_EQUIPMENT", L"Medidor apagado"}});
@@ -453,31 +452,29 @@ TEST_F(HpPanelTest, TheDevicesNoticeIsSaidOnceUntilItsStateChanges)
     chat.onMessage = [&lines](RWS::CMsg& msg) {
         lines.push_back(static_cast<const SVyrEventSayMessage*>(msg.pData)->pwcMessage);
     };
-    // Five loadings, the stored switch on at each: one notice.
-    for (int loading = 0; loading < 5; ++loading)
-        CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
+    // A request on, then three loadings that apply the stored switch: four notices.
+    CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
+    for (int loading = 0; loading < 3; ++loading)
+        CQelSLEventGenerator::GaugelEvent(0, 0, 0, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lines, std::vector<std::wstring>(4, L"Medidor encendido"));
     EXPECT_TRUE(world->avatar->GetOtherParam()->IsGaugelOn());
-    // The next entry into the world makes a new panel: the player has heard of the device already.
+    // The next entry into the world makes a new panel, and its loading says it again.
     panel.Destroy();
+    lines.clear();
     {
         CHpGui next{"HpGui"};
         ASSERT_TRUE(next.Create());
-        CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
+        CQelSLEventGenerator::GaugelEvent(0, 0, 0, 0, 0, 0, 0, 0, 0);
         next.Destroy();
     }
     EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
     ASSERT_TRUE(panel.Create());
-    // The player turns it off, and the next loading keeps it off: one more notice.
+    // Off by request, and the loading after keeps it off: two notices of off.
     lines.clear();
     CQelSLEventGenerator::GaugelEvent(0, 1, 0, 0, 0, 0, 0, 0, 0);
-    CQelSLEventGenerator::GaugelEvent(0, 1, 0, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor apagado"}));
+    CQelSLEventGenerator::GaugelEvent(0, 0, 1, 0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(lines, std::vector<std::wstring>(2, L"Medidor apagado"));
     EXPECT_FALSE(world->avatar->GetOtherParam()->IsGaugelOn());
-    // On again: said again.
-    lines.clear();
-    CQelSLEventGenerator::GaugelEvent(0, 1, 1, 0, 0, 0, 0, 0, 0);
-    EXPECT_EQ(lines, (std::vector<std::wstring>{L"Medidor encendido"}));
     store->SetData(9010, held);
 }
 
