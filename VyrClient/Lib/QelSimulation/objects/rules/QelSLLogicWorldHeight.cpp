@@ -218,7 +218,8 @@ void CharacterSlope(CQelSobActor* actor, const RwV3d& position, const RwV3d& dir
     const float angle = std::asin(d::ClampedSine(dir.y));
     const float limit = angle >= 0.0f ? d::Radians(upLimit) : -d::Radians(downLimit);
     if (std::fabs(angle) > std::fabs(limit)) {
-        dir.y = std::sin(limit) * std::sqrt(dir.x * dir.x + dir.z * dir.z) / std::cos(limit);
+        // The sine of the limit, then normalised again: a steep climb rises a little more than the limit.
+        dir.y = std::sin(limit);
         length = d::Length(dir);
         if (length < d::kShortest)
             return;

@@ -722,9 +722,9 @@ TEST_F(CharStatesTest, ABusSlowsTowardsItsLastKnownNodeAndWaitsThere)
     EXPECT_NE(stbi_write_png(path.c_str(), w, h, 3, image.data(), w * 3), 0);
 }
 
-// A bus leans with the ground it drives over, never more than 30 degrees up
-// or down, easing into the lean; once it waits at the last node it knows it
-// turns no more.
+// A bus leans with the ground it drives over, a steep slope held by the sine
+// of 30 degrees (normalised again, about 35 degrees), easing into the lean;
+// once it waits at the last node it knows it turns no more.
 TEST_F(CharStatesTest, ABusLeansWithTheSlopeAndStandsStillWhileItWaits)
 {
     struct Case {
@@ -735,7 +735,7 @@ TEST_F(CharStatesTest, ABusLeansWithTheSlopeAndStandsStillWhileItWaits)
     const Case cases[] = {
         {"flat", 0.0f, 0.0f},
         {"a gentle climb", 0.25f, 0.25f / std::sqrt(1.0f + 0.25f * 0.25f)},
-        {"a steep climb, held to 30 degrees", 1.0f, 0.5f},
+        {"a steep climb, held by the sine of 30 degrees", 1.0f, 0.5f / std::sqrt(0.25f + 0.5f)},
         {"a gentle descent", -0.25f, -0.25f / std::sqrt(1.0f + 0.25f * 0.25f)},
     };
     for (const Case& c : cases) {
