@@ -33,7 +33,8 @@ public:
 protected:
     // Sends only while no earlier request waits for the same reply. The lock
     // is taken before the send, so a reply the send itself brings in finds it
-    // to release; a send that fails gives it back and holds nothing back.
+    // to release; a send that fails leaves it held (the connection is gone
+    // with it) until the lock manager's own timeout frees it.
     template <class Send>
     static ESendResult SendUnderLock(CQelPacketLockManager* locks, int reply, Send send)
     {
@@ -41,12 +42,7 @@ protected:
             return ESendResult::Held;
         if (locks)
             locks->Lock(reply);
-        if (SendResultOf(send()) != ESendResult::Sent) {
-            if (locks)
-                locks->Unlock(reply);
-            return ESendResult::Failed;
-        }
-        return ESendResult::Sent;
+        return SendResultOf(send()) == ESendResult::Sent ? ESendResult::Sent : ESendResult::Failed;
     }
 
     CQelNetSender* m_pNetSender;

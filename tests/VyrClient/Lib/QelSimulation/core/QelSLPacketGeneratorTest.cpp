@@ -55,17 +55,19 @@ TEST(QelSLPacketGeneratorTest, BusLeavingAndVehicleEndAreOpcodesHeldByTheirRepli
     }
 }
 
-TEST(QelSLPacketGeneratorTest, NoSenderSendsNothingAndTakesNoLock)
+// Without a sender, or with one that refuses (the connection is gone), the
+// request does not leave and the lock it took stays until the timeout.
+TEST(QelSLPacketGeneratorTest, NoSenderSendsNothingAndKeepsItsLock)
 {
     CQelPacketLockManager locks;
     CQelSLPacketGenerator generator(nullptr, &locks);
     EXPECT_EQ(generator.SendRideOnBus(1), ESendResult::Failed);
+    EXPECT_TRUE(locks.IsLock(5522));
+    locks.Update(10.0f);
     EXPECT_FALSE(locks.IsLock(5522));
 }
 
-// A sender that refuses (the connection is gone): the request did not leave,
-// so no reply is awaited and the next request may go.
-TEST(QelSLPacketGeneratorTest, ARefusedSendTakesNoLock)
+TEST(QelSLPacketGeneratorTest, ARefusedSendKeepsItsLockUntilTheTimeout)
 {
     struct RefusingSender : CQelNetSender {
         bool SendPacket(int, void*) override { return false; }
@@ -73,7 +75,10 @@ TEST(QelSLPacketGeneratorTest, ARefusedSendTakesNoLock)
     CQelPacketLockManager locks;
     CQelSLPacketGenerator generator(&refusing, &locks);
     EXPECT_EQ(generator.SendRideOnBus(1), ESendResult::Failed);
-    EXPECT_EQ(generator.SendRideOffBus(), ESendResult::Failed);
+    EXPECT_EQ(generator.SendRideOffBus(), ESendResult::Held) << "its group is the one the failed boarding holds";
+    EXPECT_TRUE(locks.IsLock(5522));
+    EXPECT_TRUE(locks.IsLock(5523));
+    locks.Update(10.0f);
     EXPECT_FALSE(locks.IsLock(5522));
     EXPECT_FALSE(locks.IsLock(5523));
 }

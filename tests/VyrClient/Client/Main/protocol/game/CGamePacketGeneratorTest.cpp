@@ -709,14 +709,19 @@ TEST_F(GamePacketLockTest, ASecondWarFogRequestWaitsForTheReplyOrTheTimeOut)
     EXPECT_EQ(sender.packets[2][2], 6);
 }
 
-// A request that could not leave takes no lock: the next one is sent.
-TEST_F(GamePacketLockTest, AFailedRequestHoldsNothingBack)
+// A request that could not leave keeps the lock it took: the next one is held until the lock manager's
+// ten seconds free it (the failed send has unbound the connection anyway).
+TEST_F(GamePacketLockTest, AFailedRequestKeepsItsLockUntilTheTimeout)
 {
     CGamePacketGenerator unconnected(nullptr);
     EXPECT_EQ(unconnected.SendWarFogUpdateReq(1), ESendResult::Failed);
     EXPECT_EQ(unconnected.SendItemMoveReq(1, 2, 3, 4), ESendResult::Failed);
     GamePacketRecordingSender sender;
     CGamePacketGenerator generator(&sender);
+    EXPECT_EQ(generator.SendWarFogUpdateReq(2), ESendResult::Held);
+    EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 4), ESendResult::Held);
+    EXPECT_TRUE(sender.packets.empty());
+    locks.Update(10.0f);
     EXPECT_EQ(generator.SendWarFogUpdateReq(2), ESendResult::Sent);
     EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 4), ESendResult::Sent);
     EXPECT_EQ(generator.SendItemMoveReq(1, 2, 3, 5), ESendResult::Held) << "the first move still waits for its reply";
@@ -849,7 +854,7 @@ TEST_F(GamePacketLockTest, SocialAndDungeonRequestsLockTheirReplyBeforeTheyLeave
         refusing.accept = false;
         G failing(&refusing);
         EXPECT_EQ(c.send(failing), ESendResult::Failed) << c.name;
-        EXPECT_FALSE(locks.IsLockType(c.groups)) << c.name << ": a failed send holds nothing back";
+        EXPECT_TRUE(locks.IsLockType(c.groups)) << c.name << ": a failed send leaves its lock to the timeout";
     }
 }
 
