@@ -145,9 +145,7 @@ void CIconMoveManager::IconMoveEnd()
 
 void CIconMoveManager::Render()
 {
-    // Departure [blank-drag-icon-not-drawn]: an icon carried without its picture is not drawn; it
-    // would be a blank square under the pointer.
-    if (!m_bPickedUp || !m_surIcon.GetTexture())
+    if (!m_bPickedUp)
         return;
     m_surIcon.SetCenterPosition(CMouse::m_nX, CMouse::m_nY);
     m_surIcon.Render(false);
