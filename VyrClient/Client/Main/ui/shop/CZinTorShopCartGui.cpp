@@ -12,6 +12,7 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
@@ -67,11 +68,14 @@ int ScreenHeight()
     return global && global->m_iClientHeight > 0 ? global->m_iClientHeight : 768;
 }
 
-void HideOwnInfo()
+// True when the information window was the cart's and is now hidden.
+bool HideOwnInfo()
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && (info->GetRequestGui() == kInfoOwner || info->GetRequestGui() == kTradeOwner))
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+    if (!info || (info->GetRequestGui() != kInfoOwner && info->GetRequestGui() != kTradeOwner))
+        return false;
+    info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+    return true;
 }
 
 // A good that lasts a while is bought through the extension dialog, not the cart.
@@ -176,7 +180,8 @@ void CZinTorShopCartGui::Place()
 
 void CZinTorShopCartGui::Destroy()
 {
-    zcc::HideOwnInfo();
+    if (zcc::HideOwnInfo())
+        m_byHoverSlot = 255;
     ShopCartSlot::ReleaseLines(m_aSlot);
     if (m_bLinked) {
         UnLinkMsg(g_EventZinTorShopEvent);
@@ -201,7 +206,8 @@ int CZinTorShopCartGui::SwitchDialog(bool open)
         return 1;
     }
     Show(false);
-    zcc::HideOwnInfo();
+    if (zcc::HideOwnInfo())
+        m_byHoverSlot = 255;
     return 1;
 }
 
@@ -389,12 +395,17 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
     const auto& event = *static_cast<const SVyrEventZinTorShopEvent*>(msg.pData);
     switch (event.byEventType) {
     case zcc::kOpened:
+        // The shop's own layout: it buys, and its exit is the shop's.
+        if (m_pBuy)
+            m_pBuy->SetText(DisplayText("DST_TRADECART_BUY").c_str());
         zcc::Clickable(m_pBuy, false);
+        zcc::ShowIf(m_pExit, false);
         zcc::ShowIf(m_pBuy, true);
         for (sSlot& slot : m_aSlot) {
             zcc::ShowIf(slot.pUp, true);
             zcc::ShowIf(slot.pDown, true);
         }
+        SetMovable(false);
         break;
     case zcc::kRegisterOne: {
         for (int i = 0; i < kSlots; ++i) {
@@ -432,7 +443,8 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
         for (int i = 0; i < kSlots; ++i)
             EmptySlot(i);
         CalcTotalBuyPrice();
-        zcc::HideOwnInfo();
+        if (zcc::HideOwnInfo())
+            m_byHoverSlot = 255;
         break;
     case zcc::kClosed:
         Clear();

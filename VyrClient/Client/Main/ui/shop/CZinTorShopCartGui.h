@@ -80,6 +80,7 @@ public:
     std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].uiSerial; }
     std::uint32_t GetTotal() const { return m_uiTotal; }
     gui::CButton* GetBuyButton() const { return m_pBuy; }
+    gui::CButton* GetExitButton() const { return m_pExit; }
     gui::CButton* GetUpButton(int slot) const { return m_aSlot[slot].pUp; }
     gui::CButton* GetDownButton(int slot) const { return m_aSlot[slot].pDown; }
     // A slot's cell, in the page's coordinates.

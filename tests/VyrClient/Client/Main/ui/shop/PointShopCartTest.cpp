@@ -20,6 +20,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -341,6 +342,67 @@ TEST_F(PointShopCartTest, TheCartBesideTheShopKeepsItsFootOnTheScreen)
         EXPECT_EQ(cart->GetPosition().top, testCase.cartTop) << testCase.shopTop;
         EXPECT_LE(cart->GetPosition().top + cart->GetHeight(), 720) << testCase.shopTop;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The shop's opening gives the cart its shop layout: it buys under the shop's caption, has no exit of its
+// own (the shop's ends both) and stays where the shop put it.
+TEST_F(PointShopCartTest, TheShopsOpeningGivesTheCartItsBuyCaptionAndNoExit)
+{
+    LoadTexts({{"DST_TRADECART_BUY", L"Adquirir"}});
+    CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
+    ASSERT_NE(cart->GetBuyButton()->GetTextComponent(), nullptr);
+    EXPECT_EQ(cart->GetBuyButton()->GetTextComponent()->GetText(), L"Adquirir");
+    EXPECT_FALSE(cart->GetBuyButton()->IsClickEnable()) << "nothing to buy yet";
+    EXPECT_TRUE(cart->GetBuyButton()->IsVisible());
+    EXPECT_FALSE(cart->GetExitButton()->IsVisible());
+    const auto* root = dynamic_cast<gui::CDialog*>(cart->GetRoot());
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->IsMovable());
+}
+
+// A line filled again under a resting pointer shows its good once the pointer stirs: the purchase and the
+// cart's close forget the line the pointer was on along with its information.
+TEST_F(PointShopCartTest, ALineRefilledUnderTheRestingPointerShowsItsGood)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    cart->SwitchDialog(true);
+    const auto at = [this] {
+        const CRectangle dialog = cart->GetRoot()->GetScreenRect();
+        const CRectangle cell = cart->GetSlotRect(0);
+        return std::pair{dialog.left + (cell.left + cell.right) / 2, dialog.top + (cell.top + cell.bottom) / 2};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> empty;
+    };
+    const Case cases[] = {
+        {"the purchase", [] { CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0); }},
+        {"the cart closed and opened", [this] {
+             cart->SwitchDialog(false);
+             cart->SwitchDialog(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        Register(1, kTonic);
+        screen->OnMouseMove(0, at().first, at().second);
+        ASSERT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM) << c.what;
+        c.empty();
+        EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NONE) << c.what;
+        CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0);
+        Register(1, kCharm);
+        ASSERT_EQ(cart->GetSerial(0), kIndex[kCharm]) << c.what;
+        screen->OnMouseMove(0, at().first, at().second);
+        EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM) << c.what << ": the charm shown";
+        EXPECT_EQ(info->GetRequestGui(), 18) << c.what;
+        CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0);
+    }
+    CInfoWndManager::DeleteInstance();
 }
 
 } // namespace
