@@ -95,8 +95,7 @@ bool PointShopScriptWriter::WriteExchange(const std::string& folder)
     ButtonCaption(SizedButton(cart, kCartPage, "SellButton", 12, 434, 96, 24), "");
     const GuiScriptWriter empty;
     return shopSurfaces.Write(GuiPagePath(folder, kShopPage)) && shopForm.Write(GuiPagePath(folder, "ItemSwap.frm")) &&
-           empty.Write(GuiPagePath(folder, "ItemSwapCart.rsr")) &&
-           cartSurfaces.Write(GuiPagePath(folder, kCartPage)) &&
+           empty.Write(GuiPagePath(folder, "ItemSwapCart.rsr")) && cartSurfaces.Write(GuiPagePath(folder, kCartPage)) &&
            cartForm.Write(GuiPagePath(folder, "ItemSwapCart.frm"));
 }
 

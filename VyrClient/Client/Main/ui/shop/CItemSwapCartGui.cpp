@@ -140,9 +140,9 @@ bool CItemSwapCartGui::Create()
         m_aSlot[i].Create(m_pDlgMain, kDialogId, REGULAR_SLOT_ITEM_SOB, CSlotGui::FLAG_COUNT);
         m_aSlot[i].SetPosition_fromParent(csc::SlotX(i), csc::SlotY(i));
     }
-    m_pTotal = new gui::CStaticBox(CRectangle(12, 407, 92, 423), m_pDlgMain,
-                                   CQelPLGuiManager::GetInstance()->GetSurfaceManager(),
-                                   gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
+    m_pTotal =
+        new gui::CStaticBox(CRectangle(12, 407, 92, 423), m_pDlgMain,
+                            CQelPLGuiManager::GetInstance()->GetSurfaceManager(), gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
     m_pTotal->CreateFontStd(const_cast<char*>("Default"), 90, 0);
     m_pTotal->Enable(false);
     m_FocusEffect.SetSurface(csc::Surface("GameCommon.srf", "srfSlotFocusEffect"));

@@ -104,7 +104,10 @@ protected:
         return {at.left + 120, at.top + 10};
     }
     static gui::CGUIManager* Screen() { return CQelPLGuiManager::GetInstance()->GetGuiManager(); }
-    static void Press(int button, std::pair<int, int> at) { Screen()->OnMouseDown(button, at.first, at.second, 0, false); }
+    static void Press(int button, std::pair<int, int> at)
+    {
+        Screen()->OnMouseDown(button, at.first, at.second, 0, false);
+    }
     static void Release(int button, std::pair<int, int> at) { Screen()->OnMouseUp(button, at.first, at.second, 0); }
     // A click of that button on panel k's good, pressed and let go on it.
     void ClickGood(int button, int panel) const
@@ -166,7 +169,12 @@ TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
         {"the pendant", 0, [&] { ClickGood(1, 0); }, 1, 0},
         {"the first good of the third page", 2, [&] { ClickGood(1, 0); }, 1, 12},
         {"a left click", 0, [&] { ClickGood(0, 0); }, 0, 0},
-        {"released over another good", 0, [&] { Press(1, good(0)); Release(1, good(1)); }, 0, 0},
+        {"released over another good", 0,
+         [&] {
+             Press(1, good(0));
+             Release(1, good(1));
+         },
+         0, 0},
         {"released off the goods, then a release on the good", 0,
          [&] {
              Press(1, good(0));
@@ -604,7 +612,8 @@ TEST_F(ExchangeShopTest, ThePointerOnAGoodOrItsNeededItemShowsWhatItIs)
     const Case cases[] = {
         {"the pendant", Centre(shop->GetGoodsSlot(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
         {"the shards it asks for", Centre(shop->GetNeedSlot(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
-        {"the title", {shop->GetRoot()->GetScreenRect().left + 20, shop->GetRoot()->GetScreenRect().top + 10},
+        {"the title",
+         {shop->GetRoot()->GetScreenRect().left + 20, shop->GetRoot()->GetScreenRect().top + 10},
          CInfoWndManager::INFOWND_STATE_NONE},
     };
     for (const Case& c : cases) {
@@ -635,11 +644,9 @@ protected:
         cart = new CItemSwapCartGui("ItemSwapCartGui");
         ASSERT_TRUE(cart->Create());
         CQelPLGuiManager::GetInstance()->AddGui(cart);
-        CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart,
-                                                    &CItemSwapCartGui::SwitchDialog);
+        CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
         shop->Link(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
-        CQelSob* exchanger =
-            CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
         static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
     }
     void TearDown() override

@@ -225,9 +225,7 @@ TEST_F(PointShopCartTest, ThePointerEmptiesFillsCountsAndTellsTheLines)
         screen->OnMouseDown(button, at(from).first, at(from).second, 0, false);
         screen->OnMouseUp(button, at(to).first, at(to).second, 0);
     };
-    const auto wheel = [&](int slot, short delta) {
-        screen->OnMouseWheel(0, delta, at(slot).first, at(slot).second);
-    };
+    const auto wheel = [&](int slot, short delta) { screen->OnMouseWheel(0, delta, at(slot).first, at(slot).second); };
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -253,7 +251,8 @@ TEST_F(PointShopCartTest, ThePointerEmptiesFillsCountsAndTellsTheLines)
          },
          {210, 0xFFFFFFFF, 213},
          {1, 0, 3}},
-        {"a gem dragged onto its own line", [&] {
+        {"a gem dragged onto its own line",
+         [&] {
              ASSERT_TRUE(drag->IconMovePickUp(kIndex[kGem], 9, kGem, 1, nullptr, 0, 7));
              screen->OnMouseUp(0, at(2).first, at(2).second, 0);
          },
@@ -383,7 +382,8 @@ TEST_F(PointShopCartTest, ALineRefilledUnderTheRestingPointerShowsItsGood)
     };
     const Case cases[] = {
         {"the purchase", [] { CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0); }},
-        {"the cart closed and opened", [this] {
+        {"the cart closed and opened",
+         [this] {
              cart->SwitchDialog(false);
              cart->SwitchDialog(true);
          }},
