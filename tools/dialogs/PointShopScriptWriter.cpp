@@ -22,13 +22,23 @@ bool PointShopScriptWriter::WritePointShop(const std::string& folder)
         .Rect(228, 12, 780, 744)
         .Text("surface_file", "ZinTorShopGui.srf")
         .Text("surface", "srfBack");
+    // The cart: its exit and buy buttons; the slots and their arrows are the cart's own.
+    constexpr const char* kCartPage = "ZinTorShopCartGui.srf";
     GuiScriptWriter cartSurfaces;
-    cartSurfaces.ColourSurface("srfBack", 200, 744, 20, 24, 40, 240);
+    cartSurfaces.ColourSurface("srfBack", 110, 470, 20, 24, 40, 240);
+    for (const std::string arrow : {"Up", "Down"})
+        for (const std::string look : {"Up", "Down", "Dis", "Focus"})
+            PictureSurface(cartSurfaces, "srf" + arrow + "Button" + look, "Game.rsr",
+                           GamePictureNamed(GamePictures(), "PicCartStep" + arrow + (look == "Up" ? "" : look)));
+    SizedButtonSurfaces(cartSurfaces, 16, 16);
+    SizedButtonSurfaces(cartSurfaces, 94, 24);
     GuiScriptWriter cartForm;
-    cartForm.Block("dialog", "dlgMain")
-        .Rect(23, 12, 200, 744)
-        .Text("surface_file", "ZinTorShopCartGui.srf")
-        .Text("surface", "srfBack");
+    auto& cart = cartForm.Block("dialog", "dlgMain")
+                     .Rect(23, 12, 110, 470)
+                     .Text("surface_file", kCartPage)
+                     .Text("surface", "srfBack");
+    ButtonCaption(SizedButton(cart, kCartPage, "ExitButton", 90, 4, 16, 16), "X");
+    ButtonCaption(SizedButton(cart, kCartPage, "BuyButton", 8, 436, 94, 24), "");
     return surfaces.Write(GuiPagePath(folder, "ZinTorShopGui.srf")) &&
            form.Write(GuiPagePath(folder, "ZinTorShopGui.frm")) &&
            cartSurfaces.Write(GuiPagePath(folder, "ZinTorShopCartGui.srf")) &&

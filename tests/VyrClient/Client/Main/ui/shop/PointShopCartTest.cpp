@@ -303,13 +303,13 @@ TEST_F(PointShopCartTest, APressOnTheShopRaisesTheCartWithIt)
     cover.Destroy();
 }
 
-// Taller in its art than a 720-high screen, the cart opens there whole: its rows close up and "Comprar"
-// stays inside it, on the screen; a 768-high screen keeps the art's height.
+// The cart opens whole on a 720-high screen as on a 768-high one: its script's height, its buy button
+// inside it.
 TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
 {
     const struct {
         int screen, height;
-    } kCases[] = {{768, CZinTorShopCartGui::kHeight}, {720, 696}};
+    } kCases[] = {{768, CZinTorShopCartGui::kHeight}, {720, CZinTorShopCartGui::kHeight}};
     for (const auto& testCase : kCases) {
         global->m_iClientHeight = testCase.screen;
         cart->SwitchDialog(true);
@@ -318,23 +318,23 @@ TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
         EXPECT_EQ(root.GetHeight(), testCase.height) << testCase.screen;
         EXPECT_LE(root.GetHeight(), testCase.screen - 24) << testCase.screen;
         EXPECT_GE(buy.top, root.top) << testCase.screen;
-        EXPECT_LE(buy.bottom, root.bottom) << testCase.screen << ": Comprar inside the cart";
+        EXPECT_LE(buy.bottom, root.bottom) << testCase.screen << ": the buy button inside the cart";
         cart->SwitchDialog(false);
     }
 }
 
 // The cart opens beside the shop, level with its top; a shop standing lower than the cart's height leaves
-// room for lifts the cart so that its foot, with "Comprar", stays on the screen.
+// room for lifts the cart so that its foot, with the buy button, stays on the screen.
 TEST_F(PointShopCartTest, TheCartBesideTheShopKeepsItsFootOnTheScreen)
 {
     global->m_iClientWidth = 1280;
     global->m_iClientHeight = 720;
     cart->SwitchDialog(true);
     cart->SwitchDialog(false);
-    ASSERT_EQ(cart->GetHeight(), 696);
+    ASSERT_EQ(cart->GetHeight(), CZinTorShopCartGui::kHeight);
     const struct {
         int shopTop, cartTop;
-    } kCases[] = {{0, 0}, {12, 12}, {115, 24}};
+    } kCases[] = {{0, 0}, {12, 12}, {300, 720 - CZinTorShopCartGui::kHeight}};
     for (const auto& testCase : kCases) {
         shop->SetPosition(484, testCase.shopTop);
         CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
