@@ -229,7 +229,6 @@ int CItemSwapGui::SwitchDialog(bool open)
         Show(true);
         return 1;
     }
-    Logic_SetActorAnimation(m_hNPCSerial, 2, 1);
     // The shop stays shown until the server confirms its end.
     if (ShopTouchParts::KeptForTalk(m_hNPCSerial, kNone, [this] { ClickedCloseButton(); }))
         return 1;
