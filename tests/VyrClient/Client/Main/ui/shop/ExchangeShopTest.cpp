@@ -40,6 +40,7 @@
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/support/WrittenOnce.h"
 
 #include <functional>
@@ -756,6 +757,56 @@ TEST_F(ExchangeShopWithCartTest, APressOnTheShopOrItsCartRaisesBoth)
         EXPECT_EQ(root->GetChildComponentReverseAt(cartAt.left + 10, cartAt.top + 10), cart->GetRoot()) << c.what;
         cover.Destroy();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The cart opened with no shop to stand by still opens, on its own, and says why; a count change for an item
+// the tables do not know leaves the line as it was and says so.
+TEST_F(ExchangeShopTest, TheCartSaysWhatItCannotFindAndLeavesItsLinesAlone)
+{
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    CQelSLEventGenerator::SobItemAdd(70, 500, 1000, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7E01, 322, &options, CONTAINER_TYPE_BAG1, 2, 5, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                     0, 0, 0);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapGui::kDialogId);
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* said;
+        int count;
+    };
+    const Step steps[] = {
+        {"opened with no shop", [] { CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0); },
+         "[ASSERT] CItemSwapCartGui::ResetCartTexture, Not exist NPCShop gui", 0},
+        {"the shards put up for sale", [] { CVyrEventGenerator::ShopEvent(4, 0x7E01, 0, nullptr, 2, 2, 3, 0); },
+         nullptr, 3},
+        {"one more of an item no table knows", [cart] { cart->AddItem(0, 1, 999); },
+         "[ASSERT] CItemSwapCartGui::AddItemCount, Unknown tblidx 999", 3},
+        {"one more of the shards", [cart] { cart->AddItem(0, 1, 322); }, nullptr, 4},
+    };
+    for (const Step& s : steps) {
+        rwstest::ReportCapture reports;
+        s.act();
+        if (s.said) {
+            EXPECT_NE(reports.Text().find(s.said), std::string::npos) << s.what;
+        }
+        EXPECT_TRUE(cart->IsShow()) << s.what;
+        EXPECT_EQ(cart->GetNPCHandle(), kExchangeNpc) << s.what;
+        EXPECT_EQ(cart->GetLine(0).byStack, s.count) << s.what;
+    }
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapGui::kDialogId, shop, &CItemSwapGui::SwitchDialog);
 }
 
 } // namespace
