@@ -405,4 +405,40 @@ TEST_F(PointShopCartTest, ALineRefilledUnderTheRestingPointerShowsItsGood)
     CInfoWndManager::DeleteInstance();
 }
 
+// The arrows stand where the player finds them under each slot, two columns of six: a click on the up
+// arrow of a line adds a piece, on its down arrow takes one, at the first line and at the last.
+TEST_F(PointShopCartTest, TheArrowsUnderEachSlotCountItsLine)
+{
+    for (int i = 0; i < CZinTorShopCartGui::kSlots; ++i)
+        Register(2, kTonic, 2);
+    ASSERT_EQ(cart->GetLine(11).byStack, 2);
+    cart->SwitchDialog(true);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const CRectangle at = cart->GetRoot()->GetScreenRect();
+    const auto click = [&](int x, int y) {
+        screen->OnMouseDown(0, at.left + x, at.top + y, 0, false);
+        screen->OnMouseUp(0, at.left + x, at.top + y, 0);
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        bool up;
+        int count;
+    };
+    const Case cases[] = {
+        {"up under the first slot", 0, true, 3},
+        {"down under the first slot", 0, false, 2},
+        {"up under the last slot", 11, true, 3},
+        {"down under the last slot", 11, false, 2},
+    };
+    for (const Case& c : cases) {
+        const int column = c.slot % 2, row = c.slot / 2;
+        // The up arrow from 16 + 42 column, the down arrow from 35 + 42 column, 93 + 57 row down, 15 high.
+        click((c.up ? 16 : 35) + 42 * column + 9, 93 + 57 * row + 7);
+        EXPECT_EQ(cart->GetLine(c.slot).byStack, c.count) << c.what;
+    }
+    EXPECT_EQ(cart->GetSlotRect(10).top, 342) << "the last row";
+    cart->SwitchDialog(false);
+}
+
 } // namespace
