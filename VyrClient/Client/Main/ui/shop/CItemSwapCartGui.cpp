@@ -16,7 +16,7 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogicNames.h"
@@ -30,7 +30,7 @@
 #include "gui/core/CPos.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
-#include "gui/widgets/CPanel.h"
+#include "gui/widgets/CDialog.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 
@@ -39,10 +39,6 @@
 
 namespace citemswapcart_detail {
 
-using MovilW::Clickable;
-using MovilW::SetText;
-using MovilW::ShowIf;
-
 // The shop's messages the cart follows.
 constexpr int kSwapOpened = 1, kExchangeAsked = 2, kPutOnSale = 4, kBought = 5, kSold = 6, kClosed = 7;
 constexpr std::uint8_t kSealed = 100;
@@ -50,8 +46,44 @@ constexpr std::uint8_t kSealed = 100;
 constexpr int kCartPlace = 10, kBagPlace = 2, kGrey = 1, kRestore = 2;
 constexpr std::uint8_t kFirstBag = 1, kLastBag = 5;
 constexpr int kLeftButton = 0, kRightButton = 1;
-constexpr int kCellSize = 40;
-constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 62, kCellGap = 4;
+constexpr int kSlotSize = 32;
+constexpr const char* kPage = "ItemSwapCart.srf";
+
+// Slot i stands in column i % 2 and row i / 2, its arrows under it.
+int SlotX(int i)
+{
+    return i % 2 == 0 ? 23 : 70;
+}
+int SlotY(int i)
+{
+    return 57 + 57 * (i / 2);
+}
+
+gui::CSurface Surface(const char* page, const char* name)
+{
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
+}
+
+gui::CButton* Arrow(gui::CComponent* parent, bool up, int x, int y)
+{
+    auto* button = new gui::CButton(CRectangle(x, y, x + 18, y + 15), parent,
+                                    CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    const char* const names[2][4] = {{"srfDownButtonUp", "srfDownButtonDown", "srfDownButtonDis", "srfDownButtonFocus"},
+                                     {"srfUpButtonUp", "srfUpButtonDown", "srfUpButtonDis", "srfUpButtonFocus"}};
+    const auto& n = names[up ? 1 : 0];
+    button->AddSurfaceUp(Surface(kPage, n[0]));
+    button->AddSurfaceDown(Surface(kPage, n[1]));
+    button->AddSurfaceDisabled(Surface(kPage, n[2]));
+    button->AddSurfaceFocus(Surface(kPage, n[3]));
+    return button;
+}
+
+void SetText(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}
 
 CQelSobItemAttr* ItemAttr(std::uint32_t handle)
 {
@@ -86,78 +118,91 @@ CItemSwapCartGui::~CItemSwapCartGui()
 
 bool CItemSwapCartGui::Create()
 {
-    m_pDlgMain =
-        ShopTouchParts::OpenScript(*this, "gui\\ItemSwapCart.rsr", "gui\\ItemSwapCart.srf", "gui\\ItemSwapCart.frm");
-    if (!m_pDlgMain)
+    if (!CQelPLGui::Create("gui\\ItemSwapCart.rsr", "gui\\ItemSwapCart.srf", "gui\\ItemSwapCart.frm"))
+        return false;
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CreateComponents(manager);
+    m_pDlgMain = GetComponent("dlgMain");
+    m_pExitButton = dynamic_cast<gui::CButton*>(GetComponent("ExitButton"));
+    m_pSellButton = dynamic_cast<gui::CButton*>(GetComponent("SellButton"));
+    if (!m_pDlgMain || !m_pExitButton || !m_pSellButton)
         return false;
     m_pRoot = m_pDlgMain;
-    gui::CComponent* root = m_pDlgMain;
-    const auto connect = [this](gui::CButton* button, void (CItemSwapCartGui::*handler)(gui::CComponent*)) {
-        m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
-    };
-    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = ShopTouchParts::Label(root, kWidth - 16, 30, 180, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
-    csc::SetText(m_pTitle, L"Para vender");
-    for (sSlot& slot : m_aSlot) {
-        // Cell, icon, count box and font, arrows and their font.
-        slot.Make(root, {40, 36, 30, 18, 120, 24, 19, 160});
-        connect(slot.pUp, &CItemSwapCartGui::ClickUpButton);
-        connect(slot.pDown, &CItemSwapCartGui::ClickDownButton);
+    m_vecSlots.push_back(m_pSellButton->SigClicked().Connect(this, &CItemSwapCartGui::ClickedSellButton));
+    for (int i = 0; i < kSlots; ++i) {
+        const int x = csc::SlotX(i) - 3, y = csc::SlotY(i) + 36;
+        m_apUp[i] = csc::Arrow(m_pDlgMain, true, x, y);
+        m_apDown[i] = csc::Arrow(m_pDlgMain, false, x + 19, y);
+        m_vecSlots.push_back(m_apUp[i]->SigClicked().Connect(this, &CItemSwapCartGui::ClickUpButton));
+        m_vecSlots.push_back(m_apDown[i]->SigClicked().Connect(this, &CItemSwapCartGui::ClickDownButton));
     }
-    m_pTotal = ShopTouchParts::Label(root, kWidth - 24, 26, 150, ShopTouchParts::kBlue, ShopTouchParts::kRight);
-    m_pSell = MovilW::NuevoBoton(root, kWidth - 24, 40, L"Vender", 170, "qirna_crear_sig.png",
-                                 "qirna_crear_sig_abajo.png", 255, 140, 20);
-    connect(m_pSell, &CItemSwapCartGui::ClickedSellButton);
+    for (int i = 0; i < kSlots; ++i) {
+        m_aSlot[i].Create(m_pDlgMain, kDialogId, REGULAR_SLOT_ITEM_SOB, CSlotGui::FLAG_COUNT);
+        m_aSlot[i].SetPosition_fromParent(csc::SlotX(i), csc::SlotY(i));
+    }
+    m_pTotal =
+        new gui::CStaticBox(CRectangle(12, 407, 92, 423), m_pDlgMain,
+                            CQelPLGuiManager::GetInstance()->GetSurfaceManager(), gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
+    m_pTotal->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    m_pTotal->Enable(false);
+    m_FocusEffect.SetSurface(csc::Surface("GameCommon.srf", "srfSlotFocusEffect"));
+    m_SellBar.SetSurface(csc::Surface(csc::kPage, "srfSellbar"));
+    m_SellBar.SetPositionfromParent(16, 28);
     m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CItemSwapCartGui::OnMouseDown));
     m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CItemSwapCartGui::OnMouseUp));
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CItemSwapCartGui::OnMove));
     m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CItemSwapCartGui::OnMouseMove));
     m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CItemSwapCartGui::OnMouseLeave));
     m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CItemSwapCartGui::OnPaint));
-    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
     m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CItemSwapCartGui::OnCaptureWheelMove));
     m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CItemSwapCartGui::OnCaptureMouseDown));
-    if (gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager())
-        m_FocusEffect.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
-    Place();
-    if (!m_bLinked) {
-        LinkMsg(g_EventShop, nullptr, 0x8000);
-        LinkMsg(g_EventCharObjDelete, nullptr, 0x8000);
-        m_bLinked = true;
-    }
+    LinkMsg(g_EventShop, nullptr, 0x8000);
+    LinkMsg(g_EventCharObjDelete, nullptr, 0x8000);
+    m_bLinked = true;
     Show(false);
     Clear();
+    OnMove(0, 0);
     return true;
-}
-
-void CItemSwapCartGui::Place()
-{
-    GuiPanelRect(m_pBack, 0, 0, kWidth, kHeight);
-    m_pTitle->SetPosition(8, 12);
-    for (int i = 0; i < kSlots; ++i) {
-        const int x = csc::kCellX + (csc::kCellW + csc::kCellGap) * (i % 2), y = csc::kCellY + csc::kCellH * (i / 2);
-        sSlot& slot = m_aSlot[i];
-        slot.pCell->SetPosition(x, y);
-        slot.pIcon->SetPosition(x + 2, y + 2);
-        slot.pCount->SetPosition(x + 8, y + 22);
-        slot.pUp->SetPosition(x + 44, y);
-        slot.pDown->SetPosition(x + 44, y + 21);
-    }
-    m_pTotal->SetPosition(12, kHeight - 80);
-    m_pSell->SetPosition(12, kHeight - 50);
 }
 
 void CItemSwapCartGui::Destroy()
 {
     csc::HideOwnInfo();
-    ShopCartSlot::ReleaseLines(m_aSlot);
+    for (CRegularSlotGui& slot : m_aSlot)
+        slot.Destroy();
     if (m_bLinked) {
         UnLinkMsg(g_EventShop);
         UnLinkMsg(g_EventCharObjDelete);
         m_bLinked = false;
     }
-    ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
+    m_vecSlots.clear();
+    m_apUp.fill(nullptr);
+    m_apDown.fill(nullptr);
+    m_pTotal = nullptr;
+    m_pExitButton = m_pSellButton = nullptr;
+    if (m_pDlgMain)
+        DestroyComponents();
+    m_pDlgMain = nullptr;
     CQelPLGui::Destroy();
+}
+
+void CItemSwapCartGui::ResetCartTexture()
+{
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    CQelPLGui* shop = dialogs ? dialogs->GetDialog(kShopDialog) : nullptr;
+    if (!shop)
+        RWS_ASSERT(false, "CItemSwapCartGui::ResetCartTexture, Not exist NPCShop gui");
+    if (shop && m_pDlgMain)
+        shop->UnLink(dynamic_cast<gui::CDialog*>(m_pDlgMain));
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
+    const bool placed = m_pDlgMain != nullptr;
+    Destroy();
+    if (!Create())
+        return;
+    if (placed)
+        m_pDlgMain->SetPosition(at);
+    if (auto* root = dynamic_cast<gui::CDialog*>(m_pDlgMain); shop && root)
+        shop->Link(root);
 }
 
 int CItemSwapCartGui::SwitchDialog(bool open)
@@ -174,8 +219,18 @@ void CItemSwapCartGui::Opened(std::uint32_t npcHandle)
         RWS_ASSERT(false, "Not exist npc table of sob handle : " << npcHandle);
         return;
     }
-    Clear();
-    csc::Clickable(m_pSell, false);
+    ResetCartTexture();
+    if (!m_pDlgMain)
+        return;
+    // The shop's cart only sells, and the shop's exit ends both.
+    m_pSellButton->SetText(DisplayText("DST_TRADECART_SELL").c_str());
+    m_pSellButton->ClickEnable(false);
+    m_pExitButton->Show(false);
+    for (int i = 0; i < kSlots; ++i) {
+        m_apUp[i]->Show(true);
+        m_apDown[i]->Show(true);
+    }
+    SetMovable(false);
     m_hNPCSerial = npcHandle;
     if (CDialogManager* dialogs = CDialogManager::GetInstance()) {
         dialogs->OpenDialog(kDialogId, kNone, false);
@@ -272,24 +327,27 @@ void CItemSwapCartGui::RegSellItemByDrag(int slot)
         return;
     const std::uint32_t serial = moves->GetSrcSerial();
     sITEM_TBLDAT* record = csc::SellableRecord(serial, "RegSellItemByDrag");
-    if (!record || moves->GetSrcStackCount() == 0)
+    if (!record)
         return;
     for (int i = 0; i < kSlots; ++i)
-        if (i != slot && m_aSlot[i].hItem == serial)
+        if (i != slot && m_aSlot[i].GetSerial() == serial)
             return;
-    sSlot& s = m_aSlot[slot];
-    if (s.hItem != kNone) {
+    CRegularSlotGui& s = m_aSlot[slot];
+    if (s.GetSerial() != kNone) {
         // Its own line takes one more; another item's line is left alone.
-        if (s.hItem == serial)
-            AddItem(slot, 1);
+        if (s.GetSerial() == serial)
+            AddItem(slot, 1, record->tblidx);
         return;
     }
-    s.hItem = serial;
-    s.pItem = record;
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    s.SetParentPosition(at.left, at.top);
+    if (!s.SetIcon(serial, moves->GetSrcStackCount()))
+        return;
+    s.SetPrice(record->dwSell_Price);
     m_aLine[slot].byPlace = Logic_WhichBagHasItem(serial);
     m_aLine[slot].byPos = static_cast<std::uint8_t>(moves->GetSrcSlotIdx());
     m_aLine[slot].byStack = 0;
-    SetCount(slot, static_cast<int>(moves->GetSrcStackCount()));
+    AddItemCount(slot, static_cast<int>(moves->GetSrcStackCount()), record->tblidx);
     CalcTotalSellPrice();
     CVyrEventGenerator::DialogEvent(csc::kGrey, csc::kCartPlace, csc::kBagPlace,
                                     Logic_ConvertContainerTypeToBagIdx(m_aLine[slot].byPlace), m_aLine[slot].byPos,
@@ -303,85 +361,93 @@ void CItemSwapCartGui::RegSellItemByEvent(int slot, const SVyrEventShop& event)
     sITEM_TBLDAT* record = csc::SellableRecord(event.uiSerial, "RegSellItemByEvent");
     if (!record)
         return;
-    sSlot& s = m_aSlot[slot];
-    s.hItem = event.uiSerial;
-    s.pItem = record;
+    CRegularSlotGui& s = m_aSlot[slot];
+    s.SetSerialType(REGULAR_SLOT_ITEM_SOB);
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    s.SetParentPosition(at.left, at.top);
+    if (!s.SetIcon(event.uiSerial, static_cast<unsigned int>(event.nOverlapCount)))
+        return;
+    s.SetPrice(record->dwSell_Price);
     m_aLine[slot].byPlace = Logic_WhichBagHasItem(event.uiSerial);
     m_aLine[slot].byPos = static_cast<std::uint8_t>(event.nSlotIdx);
-    m_aLine[slot].byStack = static_cast<std::uint8_t>(std::clamp<int>(event.nOverlapCount, 1, record->byMax_Stack));
-    ShowSlot(slot);
+    m_aLine[slot].byStack = static_cast<std::uint8_t>(std::min<int>(event.nOverlapCount, record->byMax_Stack));
+    s.SetCount(m_aLine[slot].byStack);
     CalcTotalSellPrice();
     CVyrEventGenerator::DialogEvent(csc::kGrey, csc::kCartPlace, csc::kBagPlace,
                                     Logic_ConvertContainerTypeToBagIdx(m_aLine[slot].byPlace), m_aLine[slot].byPos,
                                     event.uiSerial, kNone);
 }
 
-void CItemSwapCartGui::ShowSlot(int slot)
+std::uint32_t CItemSwapCartGui::ItemIndexOf(int slot) const
 {
-    sSlot& s = m_aSlot[slot];
-    s.ShowLine(s.pItem, s.hItem != kNone && s.pItem, m_aLine[slot].byStack, 36);
+    const sITEM_TBLDAT* record = m_aSlot[slot].GetItemTable();
+    return record ? record->tblidx : kNone;
 }
 
-void CItemSwapCartGui::SetCount(int slot, int count)
+void CItemSwapCartGui::AddItemCount(int slot, int delta, std::uint32_t itemIndex)
 {
-    const sSlot& s = m_aSlot[slot];
-    const int most = s.pItem ? s.pItem->byMax_Stack : 1;
-    count = std::min(count, most);
+    const sITEM_TBLDAT* record = Logic_GetItemDataFromTable(itemIndex);
+    if (!record) {
+        RWS_ASSERT(false, "CItemSwapCartGui::AddItemCount, Unknown tblidx " << itemIndex);
+        return;
+    }
+    const int count = std::min(m_aLine[slot].byStack + delta, static_cast<int>(record->byMax_Stack));
     if (count <= 0) {
         ClearSlot(slot);
         return;
     }
     m_aLine[slot].byStack = static_cast<std::uint8_t>(count);
-    ShowSlot(slot);
+    m_aSlot[slot].SetCount(static_cast<unsigned int>(count));
 }
 
-void CItemSwapCartGui::AddItem(int slot, int n)
+void CItemSwapCartGui::AddItem(int slot, int n, std::uint32_t itemIndex)
 {
     if (slot < 0 || slot >= kSlots) {
         RWS_ASSERT(false, "CItemSwapCartGui::AddItem, Unknown index " << slot);
         return;
     }
-    if (m_aSlot[slot].hItem == kNone)
+    if (m_aSlot[slot].GetSerial() == kNone)
         return;
     // No more than the bag's stack holds.
-    const CQelSobItemAttr* attr = csc::ItemAttr(m_aSlot[slot].hItem);
-    if (!attr || m_aLine[slot].byStack + n > attr->m_byStackCount)
+    const CQelSobItemAttr* attr = csc::ItemAttr(m_aSlot[slot].GetSerial());
+    if (!attr || m_aSlot[slot].GetCount() + n > attr->m_byStackCount)
         return;
-    SetCount(slot, m_aLine[slot].byStack + n);
+    AddItemCount(slot, n, itemIndex);
     CalcTotalSellPrice();
 }
 
-void CItemSwapCartGui::SubItem(int slot, int n)
+void CItemSwapCartGui::SubItem(int slot, int n, std::uint32_t itemIndex)
 {
     if (slot < 0 || slot >= kSlots) {
         RWS_ASSERT(false, "CItemSwapCartGui::SubItem, Unknown index " << slot);
         return;
     }
-    if (m_aSlot[slot].hItem == kNone)
+    if (m_aSlot[slot].GetSerial() == kNone)
         return;
-    SetCount(slot, m_aLine[slot].byStack - n);
+    AddItemCount(slot, -n, itemIndex);
     CalcTotalSellPrice();
 }
 
 void CItemSwapCartGui::ClearSlot(int slot)
 {
-    sSlot& s = m_aSlot[slot];
+    CRegularSlotGui& s = m_aSlot[slot];
     const sLine& line = m_aLine[slot];
     // However a line empties, its item is given back in the bag, out of any drag.
-    if (s.hItem != kNone && line.byPlace >= csc::kFirstBag && line.byPlace <= csc::kLastBag) {
+    if (line.byPlace >= csc::kFirstBag && line.byPlace <= csc::kLastBag) {
         if (CIconMoveManager* moves = CIconMoveManager::GetInstance())
             moves->IconMoveEnd();
         CVyrEventGenerator::DialogEvent(csc::kRestore, csc::kCartPlace, csc::kBagPlace,
-                                        Logic_ConvertContainerTypeToBagIdx(line.byPlace), line.byPos, s.hItem, kNone);
+                                        Logic_ConvertContainerTypeToBagIdx(line.byPlace), line.byPos, s.GetSerial(),
+                                        kNone);
     }
-    s.hItem = kNone;
-    s.pItem = nullptr;
+    s.Clear();
     m_aLine[slot] = sLine{};
-    ShowSlot(slot);
+    m_iPressed = -1;
 }
 
 void CItemSwapCartGui::Clear()
 {
+    m_iPressed = -1;
     m_hNPCSerial = kNone;
     for (int i = 0; i < kSlots; ++i)
         ClearSlot(i);
@@ -392,23 +458,19 @@ void CItemSwapCartGui::CalcTotalSellPrice()
 {
     std::uint32_t total = 0;
     for (int i = 0; i < kSlots; ++i)
-        if (m_aSlot[i].hItem != kNone && m_aSlot[i].pItem)
-            total += m_aSlot[i].pItem->dwSell_Price * m_aLine[i].byStack;
+        if (m_aSlot[i].GetSerial() != kNone)
+            total += m_aSlot[i].GetPrice() * m_aLine[i].byStack;
     m_uiTotal = total;
     csc::SetText(m_pTotal, Logic_FormatKold(total));
-    csc::Clickable(m_pSell, total != 0);
+    if (m_pSellButton)
+        m_pSellButton->ClickEnable(total != 0);
 }
 
 int CItemSwapCartGui::PtinSlot(int x, int y) const
 {
-    for (int i = 0; i < kSlots; ++i) {
-        const gui::CPanel* cell = m_aSlot[i].pCell;
-        if (!cell)
-            continue;
-        const CRectangle r = cell->GetPosition();
-        if (x >= r.left && x < r.left + csc::kCellSize && y >= r.top && y < r.top + csc::kCellSize)
+    for (int i = 0; i < kSlots; ++i)
+        if (m_aSlot[i].PtInRect(x, y))
             return i;
-    }
     return -1;
 }
 
@@ -435,7 +497,7 @@ void CItemSwapCartGui::OnMouseUp(const CKey& key)
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     const bool dragging = moves && moves->IsPickedUp();
     if (key.m_nID == csc::kRightButton) {
-        if (pressed == slot && !dragging && m_aSlot[slot].hItem != kNone) {
+        if (pressed == slot && !dragging && m_aSlot[slot].GetSerial() != kNone) {
             ClearSlot(slot);
             CalcTotalSellPrice();
         }
@@ -459,9 +521,9 @@ void CItemSwapCartGui::OnCaptureWheelMove(int, short delta, CPos& pos)
     if (slot < 0)
         return;
     if (delta >= 1)
-        AddItem(slot, 1);
+        AddItem(slot, 1, ItemIndexOf(slot));
     else
-        SubItem(slot, 1);
+        SubItem(slot, 1, ItemIndexOf(slot));
 }
 
 void CItemSwapCartGui::OnMouseMove(int, int x, int y)
@@ -473,16 +535,16 @@ void CItemSwapCartGui::OnMouseMove(int, int x, int y)
         csc::HideOwnInfo();
         return;
     }
-    const CRectangle screen = m_pDlgMain->GetScreenRect();
-    const CRectangle cell = m_aSlot[slot].pCell->GetPosition();
-    m_FocusEffect.SetRectWH(screen.left + cell.left, screen.top + cell.top, csc::kCellSize, csc::kCellSize);
+    const CRegularSlotGui& s = m_aSlot[slot];
+    const int sx = s.GetParentX() + s.GetX_fromParent(), sy = s.GetParentY() + s.GetY_fromParent();
+    m_FocusEffect.SetRectWH(sx, sy, csc::kSlotSize, csc::kSlotSize);
     m_bFocus = true;
     CIconMoveManager* moves = CIconMoveManager::GetInstance();
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if ((moves && moves->IsPickedUp()) || !info || m_aSlot[slot].hItem == kNone || slot == m_byInfoSlot)
+    if ((moves && moves->IsPickedUp()) || !info || s.GetSerial() == kNone || slot == m_byInfoSlot)
         return;
-    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, screen.left + cell.left, screen.top + cell.top,
-                         dynamic_cast<CQelSobItem*>(CQelSobManager::Find(m_aSlot[slot].hItem)), kDialogId);
+    info->ShowInfoWindow(true, CInfoWndManager::INFOWND_STATE_ITEM, sx, sy,
+                         dynamic_cast<CQelSobItem*>(CQelSobManager::Find(s.GetSerial())), kDialogId);
     m_byInfoSlot = static_cast<std::uint8_t>(slot);
 }
 
@@ -493,16 +555,25 @@ void CItemSwapCartGui::OnMouseLeave(gui::CComponent*)
     csc::HideOwnInfo();
 }
 
-// A moved cart leaves its hover as the pointer leaving it does.
 void CItemSwapCartGui::OnMove(int, int)
 {
-    OnMouseLeave(nullptr);
+    if (!m_pDlgMain)
+        return;
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    for (CRegularSlotGui& slot : m_aSlot)
+        slot.SetParentPosition(at.left, at.top);
+    m_SellBar.SetPositionbyParent(at.left, at.top);
+    m_bFocus = false;
+    csc::HideOwnInfo();
 }
 
 void CItemSwapCartGui::OnPaint()
 {
+    for (CRegularSlotGui& slot : m_aSlot)
+        slot.Paint(false);
     if (m_bFocus)
         m_FocusEffect.Render(false);
+    m_SellBar.Render(false);
 }
 
 void CItemSwapCartGui::OnCaptureMouseDown(const CKey& key)
@@ -532,15 +603,15 @@ void CItemSwapCartGui::ClickedSellButton(gui::CComponent*)
 void CItemSwapCartGui::ClickUpButton(gui::CComponent* button)
 {
     for (int i = 0; i < kSlots; ++i)
-        if (m_aSlot[i].pUp == button)
-            AddItem(i, 1);
+        if (m_apUp[i] == button)
+            AddItem(i, 1, ItemIndexOf(i));
 }
 
 void CItemSwapCartGui::ClickDownButton(gui::CComponent* button)
 {
     for (int i = 0; i < kSlots; ++i)
-        if (m_aSlot[i].pDown == button)
-            SubItem(i, 1);
+        if (m_apDown[i] == button)
+            SubItem(i, 1, ItemIndexOf(i));
 }
 
 void CItemSwapCartGui::HandleEvents(RWS::CMsg& msg)
@@ -567,7 +638,7 @@ void CItemSwapCartGui::HandleEvents(RWS::CMsg& msg)
     case csc::kPutOnSale: {
         int slot = -1;
         for (int i = 0; i < kSlots && slot < 0; ++i)
-            if (m_aSlot[i].hItem == shop.uiSerial)
+            if (m_aSlot[i].GetSerial() == shop.uiSerial)
                 slot = i;
         if (slot < 0)
             slot = FindEmptySlot();

@@ -1,10 +1,11 @@
 // The exchange shop's cart (dialog 47), beside the shop: it asks the player
 // to confirm each exchange the shop raises and sends it, and it gathers up to
-// twelve bag items to sell to the merchant, sold together.
+// twelve bag items to sell to the merchant, sold together. Its face comes
+// from its scripts, on every device.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/shop/ShopCartSlot.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -19,9 +20,7 @@ struct sITEM_TBLDAT;
 namespace gui {
 class CButton;
 class CComponent;
-class CPanel;
 class CStaticBox;
-class CTexture;
 } // namespace gui
 
 class CItemSwapCartGui : public CQelPLGui, public RWS::CEventHandler
@@ -31,7 +30,6 @@ public:
     static constexpr int kShopDialog = 112;
     static constexpr int kSlots = 12;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    static constexpr int kWidth = 200, kHeight = 476;
 
     // One sale line: the bag container (1 to 5), the slot in it and how many.
     struct sLine {
@@ -45,6 +43,8 @@ public:
 
     bool Create();
     void Destroy() override;
+    // The cart built again from its scripts where it stood, linked to the shop again.
+    void ResetCartTexture();
     int SwitchDialog(bool open);
     void HandleEvents(RWS::CMsg& msg) override;
 
@@ -53,14 +53,15 @@ public:
     void RegSellItemByEvent(int slot, const SVyrEventShop& event);
     // A bag item dragged onto slot `slot`: a new line for it, or one more of it on its own line.
     void RegSellItemByDrag(int slot);
-    void AddItem(int slot, int n);
-    void SubItem(int slot, int n);
+    void AddItem(int slot, int n, std::uint32_t itemIndex);
+    void SubItem(int slot, int n, std::uint32_t itemIndex);
+    void AddItemCount(int slot, int delta, std::uint32_t itemIndex);
     void ClearSlot(int slot);
     void Clear();
     void CalcTotalSellPrice();
     int FindEmptySlot() const;
 
-    // The slot whose cell holds the point (the dialog's own coordinates), -1 for none.
+    // The slot that holds the point (the dialog's own coordinates), -1 for none.
     int PtinSlot(int x, int y) const;
 
     void OnMouseDown(const CKey& key);
@@ -79,37 +80,36 @@ public:
 
     std::uint32_t GetNPCHandle() const { return m_hNPCSerial; }
     const sLine& GetLine(int slot) const { return m_aLine[slot]; }
-    std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].hItem; }
+    std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].GetSerial(); }
+    const CRegularSlotGui& GetSlot(int slot) const { return m_aSlot[slot]; }
     std::uint32_t GetTotal() const { return m_uiTotal; }
-    gui::CButton* GetSellButton() const { return m_pSell; }
+    gui::CButton* GetSellButton() const { return m_pSellButton; }
+    gui::CButton* GetExitButton() const { return m_pExitButton; }
+    gui::CButton* GetUpButton(int slot) const { return m_apUp[slot]; }
+    gui::CButton* GetDownButton(int slot) const { return m_apDown[slot]; }
     bool IsFocusShown() const { return m_bFocus; }
 
 private:
-    struct sSlot : ShopCartSlot {
-        std::uint32_t hItem = kNone;
-        sITEM_TBLDAT* pItem = nullptr;
-    };
-
     void Opened(std::uint32_t npcHandle);
     void Closed();
-    void ShowSlot(int slot);
-    void SetCount(int slot, int count);
-    void Place();
+    std::uint32_t ItemIndexOf(int slot) const;
 
     std::uint32_t m_hNPCSerial = kNone;
     std::array<sLine, kSlots> m_aLine{};
-    std::array<sSlot, kSlots> m_aSlot{};
+    std::array<CRegularSlotGui, kSlots> m_aSlot{};
+    std::array<gui::CButton*, kSlots> m_apUp{};
+    std::array<gui::CButton*, kSlots> m_apDown{};
     std::uint32_t m_uiTotal = 0;
     int m_iPressed = -1; // the slot a press began on, -1 for none
     std::uint8_t m_byInfoSlot = 255;
     bool m_bFocus = false;
     CSurfaceGui m_FocusEffect;
+    CSurfaceGui m_SellBar;
 
     gui::CComponent* m_pDlgMain = nullptr;
-    gui::CPanel* m_pBack = nullptr;
-    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pTotal = nullptr;
-    gui::CButton* m_pSell = nullptr;
+    gui::CButton* m_pExitButton = nullptr;
+    gui::CButton* m_pSellButton = nullptr;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -1,6 +1,6 @@
 // The exchange shop's entries from the NPC's merchant records, its tabs and
-// pages, the right click that asks for an exchange, and its opening and
-// closing with the server.
+// pages, its face from its scripts, the right click that asks for an
+// exchange, and its opening and closing with the server.
 #include "VyrClient/Client/Main/ui/shop/CItemSwapGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -18,7 +18,6 @@
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
-#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
@@ -33,9 +32,10 @@
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/core/CKey.h"
+#include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
-#include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
 #include "presentation/core/QelPLEvent.h"
 #include "shared/tables/ItemTable.h"
 #include "shared/tables/MerchantTable.h"
@@ -46,51 +46,60 @@
 
 namespace citemswap_detail {
 
-using MovilW::Clickable;
-using MovilW::SetText;
-using MovilW::ShowIf;
-
 constexpr int kItemTexts = 3, kMerchantTexts = 4, kNpcTexts = 6;
 // The shop's messages: the exchange shop opened, an exchange asked, bought, sold, ended.
 constexpr int kSwapOpened = 1, kExchangeAsked = 2, kBought = 5, kSold = 6, kClosed = 7;
 constexpr std::uint8_t kExchangeShop = 1;
-constexpr std::uint32_t kMoneyChanged = 0x1;
 constexpr int kRightButton = 1;
-constexpr unsigned int kGrey = 0xCACACA, kPage = 0x00C0FF;
-constexpr int kPanelTop = 68, kPanelStep = 54;
+constexpr std::uint8_t kNoInfo = 255, kNeededInfo = 100;
+// Where panel k's pieces stand from the dialog's corner, `kPanelStep` k lower.
+constexpr int kPanelTop = 68, kPanelStep = 54, kSlotX = 27, kSlotSize = 32, kNeedX = 135, kNeedSize = 15;
+constexpr unsigned int kWhite = 0xFFFFFF, kCount = 0xFEFEFE, kGrey = 0xCACACA, kPage = 0x00C0FF;
+constexpr unsigned int kLeft = gui::CStaticBox::TEXT_STYLE_LEFT, kCentre = gui::CStaticBox::TEXT_STYLE_CENTER,
+                       kRight = gui::CStaticBox::TEXT_STYLE_RIGHT;
 
 void HideOwnInfo()
 {
     ShopTouchParts::HideInfoOf(CItemSwapGui::kDialogId);
 }
 
-// The item's icon on the panel, or nothing; the texture made is returned for its release.
-gui::CTexture* PutIcon(gui::CPanel* panel, const sITEM_TBLDAT* item, int size)
-{
-    if (!panel)
-        return nullptr;
-    panel->ClearSurface();
-    gui::CTexture* texture = item ? Logic_CreateTexture(item->szIcon_Name, TEXTTYPE_ICON) : nullptr;
-    if (texture) {
-        gui::CSurface surface = GuiColor(255, 255, 255, 255, size, size);
-        surface.m_pTexture = texture;
-        panel->AddSurface(surface);
-    }
-    panel->Show(texture != nullptr);
-    return texture;
-}
-
-void Release(gui::CTexture*& texture)
-{
-    if (texture)
-        Logic_DeleteTexture(texture);
-    texture = nullptr;
-}
-
 bool NpcTalkActive()
 {
     CQelWorldConcept* concepts = CQelWorldConcept::GetInstance();
     return concepts && concepts->IsActivePlayConcept(WORLD_PLAY_NPC_COMMU);
+}
+
+gui::CSurfaceManager* Surfaces()
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    return guis ? guis->GetSurfaceManager() : nullptr;
+}
+
+gui::CSurface Surface(const char* page, const char* name)
+{
+    gui::CSurfaceManager* surfaces = Surfaces();
+    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
+}
+
+gui::CStaticBox* Label(gui::CComponent* parent, const CRectangle& rect, unsigned int style, unsigned int colour)
+{
+    auto* label = new gui::CStaticBox(rect, parent, Surfaces(), style, 0);
+    label->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    label->SetTextColor(colour, 1);
+    label->Enable(false);
+    return label;
+}
+
+void SetText(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}
+
+bool IconDragged()
+{
+    const CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    return drag && drag->IsPickedUp();
 }
 
 } // namespace citemswap_detail
@@ -109,117 +118,93 @@ CItemSwapGui::~CItemSwapGui()
 
 bool CItemSwapGui::Create()
 {
-    m_pDlgMain = ShopTouchParts::OpenScript(*this, "gui\\OskaruShop.rsr", "gui\\ItemSwap.srf", "gui\\ItemSwap.frm");
-    if (!m_pDlgMain)
+    if (!CQelPLGui::Create("gui\\OskaruShop.rsr", "gui\\ItemSwap.srf", "gui\\ItemSwap.frm"))
+        return false;
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    CreateComponents(guis->GetGuiManager());
+    m_pDlgMain = GetComponent("dlgMain");
+    m_pTabButton = dynamic_cast<gui::CTabButton*>(GetComponent("TabButton"));
+    m_pExitButton = dynamic_cast<gui::CButton*>(GetComponent("ExitButton"));
+    m_pRepairButton = dynamic_cast<gui::CButton*>(GetComponent("RepairButton"));
+    m_pRepairAllButton = dynamic_cast<gui::CButton*>(GetComponent("RepairAllButton"));
+    m_pIdentifyButton = dynamic_cast<gui::CButton*>(GetComponent("IdentifyItemButton"));
+    m_pPrePageButton = dynamic_cast<gui::CButton*>(GetComponent("PrePageButton"));
+    m_pNextPageButton = dynamic_cast<gui::CButton*>(GetComponent("NextPageButton"));
+    if (!m_pDlgMain || !m_pTabButton || !m_pExitButton || !m_pRepairButton || !m_pRepairAllButton ||
+        !m_pIdentifyButton || !m_pPrePageButton || !m_pNextPageButton)
         return false;
     m_pRoot = m_pDlgMain;
-    gui::CComponent* root = m_pDlgMain;
-    const auto connect = [this](gui::CButton* button, void (CItemSwapGui::*handler)(gui::CComponent*)) {
-        m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
-    };
-    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = ShopTouchParts::Label(root, 250, 30, 190, ShopTouchParts::kTitle, ShopTouchParts::kLeft);
-    m_pExit = MovilW::NuevoBoton(root, 40, 40, L"X", 200, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
-                                 160, 60, 40);
-    connect(m_pExit, &CItemSwapGui::ClickedCloseButton);
-    for (gui::CButton*& tab : m_apTab) {
-        tab = MovilW::NuevoTab(root, 100, 30, L"", 150);
-        connect(tab, &CItemSwapGui::OnTab);
-        tab->Show(false);
-    }
+    m_vecSlots.push_back(m_pTabButton->SigSelectChanged().Connect(this, &CItemSwapGui::OnSelectChangeTabButton));
+    m_vecSlots.push_back(m_pExitButton->SigClicked().Connect(this, &CItemSwapGui::ClickedCloseButton));
+    m_vecSlots.push_back(m_pRepairButton->SigClicked().Connect(this, &CItemSwapGui::ClickedRepairButton));
+    m_vecSlots.push_back(m_pRepairAllButton->SigClicked().Connect(this, &CItemSwapGui::ClickedRepairAllButton));
+    m_vecSlots.push_back(m_pIdentifyButton->SigClicked().Connect(this, &CItemSwapGui::ClickedIdentifyButton));
+    m_vecSlots.push_back(m_pPrePageButton->SigClicked().Connect(this, &CItemSwapGui::ClickedPrePageButton));
+    m_vecSlots.push_back(m_pNextPageButton->SigClicked().Connect(this, &CItemSwapGui::ClickedNextPageButton));
+
     for (int k = 0; k < kPanels; ++k) {
-        sPanel& panel = m_aPanel[k];
-        panel.pBack =
-            ShopTouchParts::Flat(root, {"qirna_inv_celda.png", 30, 36, 58, 215}, kWidth - 24, cis::kPanelStep - 4);
-        panel.pGoods = dynamic_cast<gui::CPanel*>(GetComponent("GoodsSlot" + std::to_string(k)));
-        if (!panel.pGoods)
-            panel.pGoods = GuiTouchPanel(root, {nullptr, 255, 255, 255, 255}, 40, 40);
-        // Drawn over its panel's back.
-        panel.pGoods->Raise();
-        m_vecSlots.push_back(panel.pGoods->SigMouseDown().Connect(this, &CItemSwapGui::OnGoodsDown, k));
-        m_vecSlots.push_back(panel.pGoods->SigMouseUp().Connect(this, &CItemSwapGui::OnGoodsUp, k));
-        m_vecSlots.push_back(panel.pGoods->SigMouseEnter().Connect(this, &CItemSwapGui::OnGoodsEnter, k));
-        m_vecSlots.push_back(panel.pGoods->SigMouseLeave().Connect(this, &CItemSwapGui::OnIconLeave));
-        panel.pName = ShopTouchParts::Label(root, 250, 22, 150, ShopTouchParts::kWhite, ShopTouchParts::kCentre);
-        panel.pNeed = ShopTouchParts::Flat(root, {nullptr, 255, 255, 255, 255}, 20, 20);
-        // The needed item's icon takes the pointer for its information.
-        panel.pNeed->Enable(true);
-        m_vecSlots.push_back(panel.pNeed->SigMouseEnter().Connect(this, &CItemSwapGui::OnNeedEnter, k));
-        m_vecSlots.push_back(panel.pNeed->SigMouseLeave().Connect(this, &CItemSwapGui::OnIconLeave));
-        panel.pNeedCount = ShopTouchParts::Label(root, 60, 20, 130, ShopTouchParts::kWhite, ShopTouchParts::kLeft);
-        panel.pPrice = ShopTouchParts::Label(root, 90, 20, 130, cis::kGrey, ShopTouchParts::kRight);
+        ItemPanel& panel = m_aPanel[k];
+        const int y = cis::kPanelTop + cis::kPanelStep * k;
+        panel.pBackPanel = GetComponent("ItemPanel" + std::to_string(k));
+        if (panel.pBackPanel)
+            panel.pBackPanel->Enable(false);
+        panel.slot.Create(m_pDlgMain, kDialogId, REGULAR_SLOT_ITEM_TABLE, 0);
+        panel.slot.SetPosition_fromParent(cis::kSlotX, y);
+        panel.pName = cis::Label(m_pDlgMain, CRectangle(68, y - 4, 268, y + 12), cis::kCentre, cis::kWhite);
+        panel.needSlot.Create(m_pDlgMain, kDialogId, REGULAR_SLOT_ITEM_TABLE, 0);
+        panel.needSlot.SetSize(cis::kNeedSize);
+        panel.needSlot.SetPosition_fromParent(cis::kNeedX, y + 19);
+        panel.pNeedCount = cis::Label(m_pDlgMain, CRectangle(159, y + 18, 227, y + 34), cis::kLeft, cis::kCount);
+        panel.pPrice = cis::Label(m_pDlgMain, CRectangle(204, y + 18, 272, y + 34), cis::kRight, cis::kGrey);
     }
-    m_pHint = ShopTouchParts::Label(root, kWidth - 176, 20, 120, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
-    cis::SetText(m_pHint, L"Clic derecho: cambiar");
-    m_pPrev = MovilW::NuevoBoton(root, 40, 28, L"<", 200, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50,
-                                 56, 72);
-    connect(m_pPrev, &CItemSwapGui::ClickedPrePageButton);
-    m_pNext = MovilW::NuevoBoton(root, 40, 28, L">", 200, "qirna_crear_flecha.png", "qirna_crear_flecha_abajo.png", 50,
-                                 56, 72);
-    connect(m_pNext, &CItemSwapGui::ClickedNextPageButton);
-    m_pPageLabel = ShopTouchParts::Label(root, 70, 24, 140, cis::kPage, ShopTouchParts::kCentre);
-    m_pRepairAll = MovilW::NuevoBoton(root, 130, 30, L"Reparar todo", 140, "qirna_sel_boton2.png",
-                                      "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    connect(m_pRepairAll, &CItemSwapGui::ClickedRepairAllButton);
-    m_pRepairAll->SetClickSound("System\\SYSTEM_ITEM_REPAIR.wav");
-    m_pRepair = MovilW::NuevoBoton(root, 70, 24, L"Reparar", 120, "qirna_sel_boton2.png", "qirna_sel_boton2_abajo.png",
-                                   50, 56, 72);
-    m_pRepair->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_REPAIR"));
-    connect(m_pRepair, &CItemSwapGui::ClickedRepairButton);
-    m_pIdentify = MovilW::NuevoBoton(root, 70, 24, L"Revelar", 120, "qirna_sel_boton2.png",
-                                     "qirna_sel_boton2_abajo.png", 50, 56, 72);
-    m_pIdentify->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_IDENTIFY"));
-    connect(m_pIdentify, &CItemSwapGui::ClickedIdentifyButton);
-    m_pMoneyName = ShopTouchParts::Label(root, 90, 24, 140, ShopTouchParts::kCaption, ShopTouchParts::kLeft);
-    m_pMoneyValue = ShopTouchParts::Label(root, 120, 24, 150, cis::kGrey, ShopTouchParts::kRight);
-    Place();
-    if (!m_bLinked) {
-        for (RWS::CEventId* id :
-             {&g_EventShop, &g_EventDialog, &g_EventNPCDialogOpen, &g_EventSobInfoUpdate, &g_EventCharObjDelete})
-            LinkMsg(*id, nullptr, 0x8000);
-        m_bLinked = true;
-    }
+    m_pTitle = cis::Label(m_pDlgMain, CRectangle(30, 2, 205, 18), cis::kLeft, cis::kWhite);
+    m_pMoneyName = cis::Label(m_pDlgMain, CRectangle(90, 441, 188, 458), cis::kCentre, cis::kWhite);
+    m_pMoneyValue = cis::Label(m_pDlgMain, CRectangle(185, 441, 280, 458), cis::kRight, cis::kGrey);
+    m_pPageLabel = cis::Label(m_pDlgMain, CRectangle(217, 409, 263, 425), cis::kCentre, cis::kPage);
+
+    m_BackLineSurface.SetType(CWindowby3::WT_VERTICAL);
+    m_BackLineSurface.SetSurface(0, cis::Surface("ItemSwap.srf", "srfBackLineTop"));
+    m_BackLineSurface.SetSurface(1, cis::Surface("ItemSwap.srf", "srfBackLineCenter"));
+    m_BackLineSurface.SetSurface(2, cis::Surface("ItemSwap.srf", "srfBackLineBottom"));
+    m_BackLineSurface.SetSize(303, 351);
+    m_BackLineSurface.SetPositionfromParent(9, 50);
+    m_srfPageBack.SetSurface(cis::Surface("ItemSwap.srf", "PageBackPanel"));
+    m_srfPageBack.SetPositionfromParent(203, 406);
+    m_srfMoneyBack.SetSurface(cis::Surface("ItemSwap.srf", "MoneyBackPanel"));
+    m_srfMoneyBack.SetPositionfromParent(194, 439);
+    m_srfFocus.SetSurface(cis::Surface("GameCommon.srf", "srfSlotFocusEffect"));
+
+    m_pRepairButton->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_REPAIR"));
+    m_pIdentifyButton->SetToolTip(DisplayText("DST_NPCSHOP_ITEM_IDENTIFY"));
+    m_pRepairAllButton->SetClickSound("System\\SYSTEM_ITEM_REPAIR.wav");
+
+    m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CItemSwapGui::OnMouseDown));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CItemSwapGui::OnMouseUp));
+    m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CItemSwapGui::OnMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CItemSwapGui::OnMouseMove));
+    m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CItemSwapGui::OnMouseLeave));
+    m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CItemSwapGui::OnPaint));
+    m_vecSlots.push_back(m_pNextPageButton->SigPaint().Connect(this, &CItemSwapGui::OnPostPaint));
+    m_vecSlots.push_back(guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CItemSwapGui::OnCaptureMouseDown));
+
+    for (RWS::CEventId* id :
+         {&g_EventShop, &g_EventDialog, &g_EventNPCDialogOpen, &g_EventSobInfoUpdate, &g_EventCharObjDelete})
+        LinkMsg(*id, nullptr, 0x8000);
+    m_bLinked = true;
     ClearShop();
+    OnMove(100, 100);
     Show(false);
     return true;
-}
-
-void CItemSwapGui::Place()
-{
-    GuiPanelRect(m_pBack, 0, 0, kWidth, kHeight);
-    m_pTitle->SetPosition(16, 4);
-    m_pExit->SetPosition(kWidth - 48, 6);
-    for (int i = 0; i < kTabs; ++i)
-        GuiButtonRect(m_apTab[i], 12 + 104 * (i % 3), 34, 100, 26);
-    for (int k = 0; k < kPanels; ++k) {
-        const int y = cis::kPanelTop + cis::kPanelStep * k;
-        sPanel& panel = m_aPanel[k];
-        panel.pBack->SetPosition(12, y - 6);
-        panel.pGoods->SetPosition(22, y - 1);
-        panel.pName->SetPosition(68, y - 4);
-        panel.pNeed->SetPosition(135, y + 19);
-        panel.pNeedCount->SetPosition(159, y + 18);
-        panel.pPrice->SetPosition(230, y + 18);
-    }
-    m_pHint->SetPosition(12, 392);
-    // The single repair and the identification stand beside the hint, over the page row.
-    m_pRepair->SetPosition(kWidth - 158, 388);
-    m_pIdentify->SetPosition(kWidth - 82, 388);
-    m_pPrev->SetPosition(190, 414);
-    m_pPageLabel->SetPosition(232, 416);
-    m_pNext->SetPosition(296, 414);
-    m_pRepairAll->SetPosition(12, 414);
-    m_pMoneyName->SetPosition(16, 448);
-    m_pMoneyValue->SetPosition(204, 448);
 }
 
 void CItemSwapGui::Destroy()
 {
     cis::HideOwnInfo();
-    for (sPanel& panel : m_aPanel) {
-        cis::Release(panel.pGoodsTex);
-        cis::Release(panel.pNeedTex);
-        panel = sPanel{};
+    for (ItemPanel& panel : m_aPanel) {
+        panel.slot.Destroy();
+        panel.needSlot.Destroy();
+        panel.pName = panel.pNeedCount = panel.pPrice = nullptr;
+        panel.pBackPanel = nullptr;
     }
     if (m_bLinked) {
         for (RWS::CEventId* id :
@@ -227,7 +212,14 @@ void CItemSwapGui::Destroy()
             UnLinkMsg(*id);
         m_bLinked = false;
     }
-    ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
+    m_vecSlots.clear();
+    m_pTitle = m_pMoneyName = m_pMoneyValue = m_pPageLabel = nullptr;
+    if (m_pDlgMain)
+        DestroyComponents();
+    m_pDlgMain = nullptr;
+    m_pTabButton = nullptr;
+    m_pExitButton = m_pRepairButton = m_pRepairAllButton = m_pIdentifyButton = nullptr;
+    m_pPrePageButton = m_pNextPageButton = nullptr;
     CQelPLGui::Destroy();
 }
 
@@ -235,7 +227,6 @@ int CItemSwapGui::SwitchDialog(bool open)
 {
     if (open) {
         Show(true);
-        RaiseTop();
         return 1;
     }
     // The shop stays shown until the server confirms its end.
@@ -272,7 +263,14 @@ void CItemSwapGui::OpenShopFromReply(std::uint32_t npcHandle)
         Logic_CancelNpcFacing();
         return;
     }
-    ClearShop();
+    // Every opening builds the face again from its scripts, where the player left it.
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
+    const bool placed = m_pDlgMain != nullptr;
+    Destroy();
+    if (!Create())
+        return;
+    if (placed)
+        m_pDlgMain->SetPosition(at);
     OpenShop(npcHandle, npc);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         if (CQelPLGui* cart = dialogs->GetDialog(kCartDialog))
@@ -292,14 +290,13 @@ void CItemSwapGui::OpenShop(std::uint32_t npcHandle, sNPC_TBLDAT* npc)
             npc->amerchant_Tblidx[s] ? Logic_GetMerchantDataFromTable(npc->amerchant_Tblidx[s]) : nullptr;
         if (!merchant)
             continue;
-        m_abTab[s] = 1;
         // Tab names are kept to single-byte characters and 255 of them.
-        std::wstring name = ShopTouchParts::TableText(cis::kMerchantTexts, merchant->dwTab_Name);
-        for (wchar_t& c : name)
-            c = static_cast<wchar_t>(c & 0xFF);
-        if (name.size() > 255)
-            name.resize(255);
-        GuiTouchButtonText(m_apTab[s], name.c_str(), 150, 0x5AC8FF);
+        const std::wstring name = ShopTouchParts::TableText(cis::kMerchantTexts, merchant->dwTab_Name);
+        std::string narrow;
+        for (wchar_t c : name.substr(0, 255))
+            narrow += static_cast<char>(c & 0xFF);
+        if (m_pTabButton)
+            m_pTabButton->AddTab(narrow.c_str(), 1);
         for (int p = 0; p < kPositions; ++p) {
             sITEM_TBLDAT* record = Logic_GetItemDataFromTable(merchant->adwItem_Tblidx[p]);
             if (!record)
@@ -308,22 +305,22 @@ void CItemSwapGui::OpenShop(std::uint32_t npcHandle, sNPC_TBLDAT* npc)
             goods.uiIndex = merchant->adwItem_Tblidx[p] == 0 ? kNone : merchant->adwItem_Tblidx[p];
             goods.wstrName = ShopTouchParts::TableText(cis::kItemTexts, record->dwName);
             goods.pItemData = record;
-            goods.uiPrice = merchant->adwNeed_Kolda[p] == kNone ? 0 : merchant->adwNeed_Kolda[p];
-            goods.uiNeedCount = merchant->abyNeed_Item_Stack[p] == 255 ? 0 : merchant->abyNeed_Item_Stack[p];
+            goods.uiPrice = merchant->adwNeed_Kolda[p];
+            goods.uiNeedCount = merchant->abyNeed_Item_Stack[p];
             goods.pNeedItemData = Logic_GetItemDataFromTable(merchant->adwNeed_Item_Tindex[p]);
             if (goods.pNeedItemData)
                 goods.wstrNeedName = ShopTouchParts::TableText(cis::kItemTexts, goods.pNeedItemData->dwName);
         }
     }
-    for (int s = 0; s < kTabs; ++s)
-        cis::ShowIf(m_apTab[s], m_abTab[s] != 0);
-    cis::SetText(m_pMoneyName, L"Tu kolda:");
     SetMoney();
+    cis::SetText(m_pMoneyName, DisplayText("DST_NPCSHOP_MYKOLDA"));
+    if (m_pTabButton)
+        m_pTabButton->SelectTab(0, 0);
     m_iCurTab = 0;
-    for (int s = 0; s < kTabs; ++s)
-        cis::Clickable(m_apTab[s], s != m_iCurTab);
+    ClearPanels();
     m_iCurPage = 0;
-    ShowPage();
+    ShowPageLabel();
+    SetPanel(0);
     if (CDialogManager* dialogs = CDialogManager::GetInstance())
         dialogs->OpenDialog(kDialogId, npcHandle, true);
 }
@@ -342,61 +339,65 @@ int CItemSwapGui::GetPageCount_of_CurTab() const
     return last + 1;
 }
 
-void CItemSwapGui::ShowPage()
+void CItemSwapGui::ShowPageLabel()
 {
-    ClearPanels();
     wchar_t page[32];
     std::swprintf(page, 32, L"%d / %d", m_iCurPage + 1, GetPageCount_of_CurTab());
-    m_wstrPage = page;
-    cis::SetText(m_pPageLabel, m_wstrPage);
-    SetPanel(m_iCurPage);
+    cis::SetText(m_pPageLabel, page);
+}
+
+std::wstring CItemSwapGui::GetPageText() const
+{
+    return m_pPageLabel ? m_pPageLabel->GetText() : std::wstring();
+}
+
+std::wstring CItemSwapGui::GetMoneyName() const
+{
+    return m_pMoneyName ? m_pMoneyName->GetText() : std::wstring();
 }
 
 void CItemSwapGui::SetPanel(int page)
 {
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
     for (int k = 0; k < kPanels; ++k) {
         const int e = page * kPanels + k;
         if (e < 0 || e >= kPositions)
             continue;
         const ShopItem& goods = m_aShopItem[m_iCurTab][e];
-        sPanel& panel = m_aPanel[k];
-        if (goods.uiIndex == kNone || !goods.pItemData)
+        ItemPanel& panel = m_aPanel[k];
+        panel.slot.SetParentPosition(at.left, at.top);
+        if (!panel.slot.SetIcon(goods.uiIndex, 1))
             continue;
-        panel.pGoodsTex = cis::PutIcon(panel.pGoods, goods.pItemData, 40);
-        panel.pGoods->Show(true);
+        panel.slot.SetPrice(goods.uiPrice);
         cis::SetText(panel.pName, goods.wstrName);
-        cis::ShowIf(panel.pBack, true);
+        if (panel.pBackPanel)
+            panel.pBackPanel->Show(true);
         wchar_t count[16];
         std::swprintf(count, 16, L"x %u", goods.uiNeedCount);
         cis::SetText(panel.pNeedCount, count);
-        panel.pNeedTex = cis::PutIcon(panel.pNeed, goods.pNeedItemData, 20);
-        // A needed item whose picture is missing still takes the pointer for its information.
-        panel.pNeed->Show(goods.pNeedItemData != nullptr);
+        panel.needSlot.SetParentPosition(at.left, at.top);
+        if (goods.pNeedItemData)
+            panel.needSlot.SetIcon(goods.pNeedItemData->tblidx, 1);
         cis::SetText(panel.pPrice, Logic_FormatKold(goods.uiPrice));
     }
     const int pages = GetPageCount_of_CurTab();
-    cis::Clickable(m_pPrev, page != 0);
-    cis::Clickable(m_pNext, page != pages - 1);
+    if (m_pPrePageButton)
+        m_pPrePageButton->ClickEnable(page != 0);
+    if (m_pNextPageButton)
+        m_pNextPageButton->ClickEnable(page != pages - 1);
 }
 
 void CItemSwapGui::ClearPanels()
 {
-    m_iPressedPanel = -1;
-    for (sPanel& panel : m_aPanel) {
-        cis::Release(panel.pGoodsTex);
-        cis::Release(panel.pNeedTex);
-        if (panel.pGoods) {
-            panel.pGoods->ClearSurface();
-            panel.pGoods->Show(false);
-        }
-        if (panel.pNeed) {
-            panel.pNeed->ClearSurface();
-            panel.pNeed->Show(false);
-        }
+    m_iMouseDownSlot = -1;
+    for (ItemPanel& panel : m_aPanel) {
+        panel.slot.Clear();
+        panel.needSlot.Clear();
         cis::SetText(panel.pName, L"");
         cis::SetText(panel.pPrice, L"");
         cis::SetText(panel.pNeedCount, L"");
-        cis::ShowIf(panel.pBack, false);
+        if (panel.pBackPanel)
+            panel.pBackPanel->Show(false);
     }
 }
 
@@ -406,14 +407,12 @@ void CItemSwapGui::ClearShop()
     cis::SetText(m_pTitle, L"");
     cis::SetText(m_pMoneyValue, L"");
     cis::SetText(m_pPageLabel, L"");
-    m_wstrPage.clear();
     ClearPanels();
     for (auto& tab : m_aShopItem)
         for (ShopItem& goods : tab)
             goods = ShopItem{};
-    m_abTab.fill(0);
-    for (gui::CButton* tab : m_apTab)
-        cis::ShowIf(tab, false);
+    if (m_pTabButton)
+        m_pTabButton->ClearTab();
     m_iCurTab = 0;
     m_iCurPage = -1;
 }
@@ -424,18 +423,15 @@ void CItemSwapGui::CloseShop()
     ClearShop();
 }
 
-void CItemSwapGui::OnTab(gui::CComponent* button)
+void CItemSwapGui::OnSelectChangeTabButton(int selected, int)
 {
-    for (int s = 0; s < kTabs; ++s) {
-        if (m_apTab[s] != button || !m_abTab[s])
-            continue;
-        m_iCurTab = s;
-        for (int t = 0; t < kTabs; ++t)
-            cis::Clickable(m_apTab[t], t != s);
-        m_iCurPage = 0;
-        ShowPage();
-        return;
-    }
+    m_iCurTab = selected & 0xFF;
+    if (m_iCurTab >= kTabs)
+        m_iCurTab = 0;
+    ClearPanels();
+    m_iCurPage = 0;
+    ShowPageLabel();
+    SetPanel(0);
 }
 
 void CItemSwapGui::ClickedPrePageButton(gui::CComponent*)
@@ -443,7 +439,9 @@ void CItemSwapGui::ClickedPrePageButton(gui::CComponent*)
     if (m_iCurPage <= 0)
         return;
     --m_iCurPage;
-    ShowPage();
+    ClearPanels();
+    ShowPageLabel();
+    SetPanel(m_iCurPage);
 }
 
 void CItemSwapGui::ClickedNextPageButton(gui::CComponent*)
@@ -451,7 +449,9 @@ void CItemSwapGui::ClickedNextPageButton(gui::CComponent*)
     if (m_iCurPage >= GetPageCount_of_CurTab() - 1)
         return;
     ++m_iCurPage;
-    ShowPage();
+    ClearPanels();
+    ShowPageLabel();
+    SetPanel(m_iCurPage);
 }
 
 // The shop stays open until the server confirms its end.
@@ -503,71 +503,166 @@ void CItemSwapGui::SetRepairAllTooltip()
                                  : DisplayText("DST_NPCSHOP_ITEM_ALL_REPAIR") + L" : " + Logic_FormatKold(cost) + L" K";
     if (tip.size() > 511)
         tip.resize(511);
-    if (m_pRepairAll)
-        m_pRepairAll->SetToolTip(tip);
+    if (m_pRepairAllButton)
+        m_pRepairAllButton->SetToolTip(tip);
 }
 
-void CItemSwapGui::ShowItemInfo(int panel, bool needed)
+int CItemSwapGui::PtinSlot(int x, int y) const
 {
-    CInfoWndManager* info = CInfoWndManager::GetInstance();
-    const int position = m_iCurPage * kPanels + panel;
-    if (!info || m_iCurPage < 0 || position >= kPositions)
+    for (int k = 0; k < kPanels; ++k)
+        if (m_aPanel[k].slot.PtInRect(x, y))
+            return k;
+    return -1;
+}
+
+int CItemSwapGui::PtinSlot_of_SmallIcon_in_panel(int x, int y) const
+{
+    for (int k = 0; k < kPanels; ++k)
+        if (m_aPanel[k].needSlot.PtInRect(x, y))
+            return k;
+    return -1;
+}
+
+void CItemSwapGui::HideInfo()
+{
+    m_byInfoWindowIndex = cis::kNoInfo;
+    cis::HideOwnInfo();
+}
+
+void CItemSwapGui::ShowInfo(const CRegularSlotGui& slot, sITEM_TBLDAT* record, std::uint8_t target)
+{
+    if (m_byInfoWindowIndex == target)
         return;
-    const ShopItem& goods = m_aShopItem[m_iCurTab][position];
-    sITEM_TBLDAT* record = needed ? goods.pNeedItemData : (goods.uiIndex == kNone ? nullptr : goods.pItemData);
-    if (!record) {
-        cis::HideOwnInfo();
-        m_byInfoTarget = 255;
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    if (!info)
+        return;
+    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, slot.GetParentX() + slot.GetX_fromParent(),
+                         slot.GetParentY() + slot.GetY_fromParent(), record, kDialogId);
+    m_byInfoWindowIndex = target;
+}
+
+void CItemSwapGui::OnMouseDown(const CKey& key)
+{
+    CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance();
+    gui::CGUIManager* manager = guis ? guis->GetGuiManager() : nullptr;
+    if (manager && manager->GetFocus() == m_pDlgMain)
+        RaiseLinked();
+    const CDialogManager* dialogs = CDialogManager::GetInstance();
+    if (cis::IconDragged() || (dialogs && !dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN)))
+        return;
+    const int x = static_cast<int>(key.m_fX), y = static_cast<int>(key.m_fY);
+    for (int k = 0; k < kPanels; ++k) {
+        CRegularSlotGui& slot = m_aPanel[k].slot;
+        if (slot.GetSerial() == CRegularSlotGui::INVALID_SERIAL || !slot.PtInRect(x, y))
+            continue;
+        m_iMouseDownSlot = m_iClickEffectedSlot = k;
+        slot.ClickEffect(1);
         return;
     }
-    const auto target = static_cast<std::uint8_t>(needed ? 100 + panel : panel);
-    if (m_byInfoTarget == target && info->GetRequestGui() == kDialogId)
+}
+
+void CItemSwapGui::OnMouseUp(const CKey& key)
+{
+    if (m_pDlgMain)
+        m_pDlgMain->ReleaseMouse();
+    if (m_iClickEffectedSlot >= 0 && m_iClickEffectedSlot < kPanels)
+        m_aPanel[m_iClickEffectedSlot].slot.ClickEffect(0);
+    m_iClickEffectedSlot = -1;
+    const int pressed = m_iMouseDownSlot;
+    // A release anywhere ends the press: only a press and a release on the same good ask for it.
+    m_iMouseDownSlot = -1;
+    if (!IsShow() || pressed < 0 || pressed >= kPanels || key.m_nID != cis::kRightButton || m_iCurPage < 0)
         return;
-    const CRectangle at = (needed ? m_aPanel[panel].pNeed : m_aPanel[panel].pGoods)->GetScreenRect();
-    info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, at.left, at.top, record, kDialogId);
-    m_byInfoTarget = target;
-}
-
-void CItemSwapGui::OnGoodsEnter(gui::CComponent*, int panel)
-{
-    ShowItemInfo(panel, false);
-}
-
-void CItemSwapGui::OnNeedEnter(gui::CComponent*, int panel)
-{
-    ShowItemInfo(panel, true);
-}
-
-void CItemSwapGui::OnIconLeave(gui::CComponent*)
-{
-    cis::HideOwnInfo();
-    m_byInfoTarget = 255;
-}
-
-void CItemSwapGui::OnGoodsDown(const CKey&, int panel)
-{
-    m_iPressedPanel = -1;
-    const CIconMoveManager* drag = CIconMoveManager::GetInstance();
-    const CDialogManager* dialogs = CDialogManager::GetInstance();
-    if ((drag && drag->IsPickedUp()) || (dialogs && !dialogs->IsMode(CDialogManager::DIALOGMODE_UNKNOWN)))
+    const CRegularSlotGui& slot = m_aPanel[pressed].slot;
+    if (slot.GetSerial() == CRegularSlotGui::INVALID_SERIAL ||
+        !slot.PtInRect(static_cast<int>(key.m_fX), static_cast<int>(key.m_fY)))
         return;
-    const int position = m_iCurPage * kPanels + panel;
-    if (m_iCurPage >= 0 && position < kPositions && m_aShopItem[m_iCurTab][position].uiIndex != kNone)
-        m_iPressedPanel = panel;
-}
-
-void CItemSwapGui::OnGoodsUp(const CKey& key, int panel)
-{
-    const int pressed = m_iPressedPanel;
-    m_iPressedPanel = -1;
-    if (!IsShow() || pressed != panel || key.m_nID != cis::kRightButton || m_iCurPage < 0)
+    const int position = m_iCurPage * kPanels + pressed;
+    if (position >= kPositions)
         return;
-    const int position = m_iCurPage * kPanels + panel;
     const ShopItem& goods = m_aShopItem[m_iCurTab][position];
-    if (goods.uiIndex == kNone)
-        return;
     CVyrEventGenerator::ShopEvent(cis::kExchangeAsked, goods.uiIndex, goods.uiPrice, goods.wstrNeedName.c_str(),
                                   m_iCurTab, position, 1, goods.uiNeedCount);
+}
+
+void CItemSwapGui::OnMouseMove(int, int x, int y)
+{
+    const int position = m_iCurPage >= 0 ? m_iCurPage * kPanels : -1;
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
+    if (const int k = PtinSlot(x, y); k >= 0) {
+        if (m_iClickEffectedSlot >= 0 && m_iClickEffectedSlot < kPanels)
+            m_aPanel[m_iClickEffectedSlot].slot.ClickEffect(k == m_iClickEffectedSlot);
+        const CRegularSlotGui& slot = m_aPanel[k].slot;
+        if (slot.GetSerial() == CRegularSlotGui::INVALID_SERIAL || position < 0) {
+            HideInfo();
+            return;
+        }
+        m_srfFocus.SetRectWH(at.left + cis::kSlotX, at.top + cis::kPanelTop + cis::kPanelStep * k, cis::kSlotSize,
+                             cis::kSlotSize);
+        m_bFocus = true;
+        ShowInfo(slot, m_aShopItem[m_iCurTab][position + k].pItemData, static_cast<std::uint8_t>(k));
+        return;
+    }
+    if (const int k = PtinSlot_of_SmallIcon_in_panel(x, y); k >= 0) {
+        const CRegularSlotGui& slot = m_aPanel[k].needSlot;
+        if (slot.GetSerial() == CRegularSlotGui::INVALID_SERIAL || position < 0) {
+            HideInfo();
+            return;
+        }
+        ShowInfo(slot, m_aShopItem[m_iCurTab][position + k].pNeedItemData,
+                 static_cast<std::uint8_t>(cis::kNeededInfo + k));
+        return;
+    }
+    m_bFocus = false;
+    if (m_iClickEffectedSlot >= 0 && m_iClickEffectedSlot < kPanels)
+        m_aPanel[m_iClickEffectedSlot].slot.ClickEffect(0);
+    HideInfo();
+}
+
+void CItemSwapGui::OnMouseLeave(gui::CComponent*)
+{
+    m_bFocus = false;
+    HideInfo();
+}
+
+void CItemSwapGui::OnMove(int oldX, int oldY)
+{
+    if (!m_pDlgMain)
+        return;
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    m_BackLineSurface.SetPositionbyParent(at.left, at.top);
+    m_srfPageBack.SetPositionbyParent(at.left, at.top);
+    m_srfMoneyBack.SetPositionbyParent(at.left, at.top);
+    for (ItemPanel& panel : m_aPanel) {
+        panel.slot.SetParentPosition(at.left, at.top);
+        panel.needSlot.SetParentPosition(at.left, at.top);
+    }
+    const CRectangle from = m_pDlgMain->GetPosition();
+    MoveLinkedPLGui(from.left - oldX, from.top - oldY);
+    cis::HideOwnInfo();
+}
+
+void CItemSwapGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
+}
+
+void CItemSwapGui::OnPaint()
+{
+    m_BackLineSurface.Render();
+    m_srfMoneyBack.Render();
+    m_srfPageBack.Render();
+}
+
+// Drawn after "NextPageButton", the face's last component, so over the panels.
+void CItemSwapGui::OnPostPaint()
+{
+    for (ItemPanel& panel : m_aPanel) {
+        panel.slot.Paint(false);
+        panel.needSlot.Paint(false);
+    }
+    if (m_bFocus)
+        m_srfFocus.Render();
 }
 
 void CItemSwapGui::HandleEvents(RWS::CMsg& msg)

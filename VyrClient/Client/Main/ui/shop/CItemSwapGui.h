@@ -1,9 +1,13 @@
 // The exchange merchant's shop (dialog 112): his entries by tab and by page
 // of six, each the good the player gets, the item and count given for it and
 // a price in kolda. A right click on a good asks the cart (dialog 47) to
-// confirm the exchange; the server opens and ends the shop.
+// confirm the exchange; the server opens and ends the shop. Its face comes
+// from its scripts, on every device.
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
+#include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
+#include "VyrClient/Client/Main/ui/framework/CWindowby3.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -18,9 +22,8 @@ struct sNPC_TBLDAT;
 namespace gui {
 class CButton;
 class CComponent;
-class CPanel;
 class CStaticBox;
-class CTexture;
+class CTabButton;
 } // namespace gui
 
 class CItemSwapGui : public CQelPLGui, public RWS::CEventHandler
@@ -32,7 +35,6 @@ public:
     static constexpr int kPositions = 36;
     static constexpr int kPanels = 6;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    static constexpr int kWidth = 340, kHeight = 476;
 
     struct ShopItem {
         std::uint32_t uiIndex = kNone;
@@ -58,7 +60,12 @@ public:
     void ClearPanels();
     void SetPanel(int page);
     int GetPageCount_of_CurTab() const;
+    void SetRepairAllTooltip();
+    // The first panel whose good's slot, or needed item's slot, holds the point (dialog coordinates); -1 none.
+    int PtinSlot(int x, int y) const;
+    int PtinSlot_of_SmallIcon_in_panel(int x, int y) const;
 
+    void OnSelectChangeTabButton(int selected, int previous);
     void ClickedCloseButton(gui::CComponent* = nullptr);
     void ClickedPrePageButton(gui::CComponent* = nullptr);
     void ClickedNextPageButton(gui::CComponent* = nullptr);
@@ -66,76 +73,80 @@ public:
     // The single repair and the identification: each dialog mode takes over from the other.
     void ClickedRepairButton(gui::CComponent* = nullptr);
     void ClickedIdentifyButton(gui::CComponent* = nullptr);
-    void SetRepairAllTooltip();
-    void OnTab(gui::CComponent* button);
-    // A right click on panel k's good, pressed and released on it, asks for its exchange.
-    void OnGoodsDown(const CKey& key, int panel);
-    void OnGoodsUp(const CKey& key, int panel);
+
+    void OnMouseDown(const CKey& key);
+    void OnMouseUp(const CKey& key);
+    void OnMove(int oldX, int oldY);
+    void OnMouseMove(int flags, int x, int y);
+    void OnMouseLeave(gui::CComponent*);
+    void OnPaint();
+    void OnPostPaint();
+    void OnCaptureMouseDown(const CKey& key);
 
     std::uint32_t GetNPCHandle() const { return m_hNPCSerial; }
     const ShopItem& GetGoods(int tab, int pos) const { return m_aShopItem[tab][pos]; }
     int GetCurTab() const { return m_iCurTab; }
     int GetCurPage() const { return m_iCurPage; }
-    bool IsTabPresent(int tab) const { return m_abTab[tab] != 0; }
-    gui::CButton* GetPrePageButton() const { return m_pPrev; }
-    gui::CButton* GetNextPageButton() const { return m_pNext; }
-    gui::CButton* GetTabButton(int tab) const { return m_apTab[tab]; }
-    gui::CPanel* GetGoodsPanel(int panel) const { return m_aPanel[panel].pGoods; }
-    gui::CPanel* GetNeedPanel(int panel) const { return m_aPanel[panel].pNeed; }
-    gui::CButton* GetRepairButton() const { return m_pRepair; }
-    gui::CButton* GetIdentifyButton() const { return m_pIdentify; }
-    gui::CButton* GetRepairAllButton() const { return m_pRepairAll; }
+    gui::CTabButton* GetTabButton() const { return m_pTabButton; }
+    gui::CButton* GetPrePageButton() const { return m_pPrePageButton; }
+    gui::CButton* GetNextPageButton() const { return m_pNextPageButton; }
+    gui::CButton* GetRepairButton() const { return m_pRepairButton; }
+    gui::CButton* GetIdentifyButton() const { return m_pIdentifyButton; }
+    gui::CButton* GetRepairAllButton() const { return m_pRepairAllButton; }
+    const CRegularSlotGui& GetGoodsSlot(int panel) const { return m_aPanel[panel].slot; }
+    const CRegularSlotGui& GetNeedSlot(int panel) const { return m_aPanel[panel].needSlot; }
+    gui::CComponent* GetItemPanel(int panel) const { return m_aPanel[panel].pBackPanel; }
     // What the information window shows for the shop: k for panel k's good, 100 + k for its needed item.
-    int InfoTarget() const { return m_byInfoTarget; }
-    const std::wstring& GetPageText() const { return m_wstrPage; }
+    int InfoTarget() const { return m_byInfoWindowIndex; }
+    bool IsFocusShown() const { return m_bFocus; }
+    int PressedPanel() const { return m_iMouseDownSlot; }
+    std::wstring GetPageText() const;
+    std::wstring GetMoneyName() const;
 
 private:
-    struct sPanel {
-        gui::CPanel* pBack = nullptr;
-        gui::CPanel* pGoods = nullptr;
-        gui::CPanel* pNeed = nullptr;
+    struct ItemPanel {
+        CRegularSlotGui slot;
+        CRegularSlotGui needSlot;
         gui::CStaticBox* pName = nullptr;
         gui::CStaticBox* pNeedCount = nullptr;
         gui::CStaticBox* pPrice = nullptr;
-        gui::CTexture* pGoodsTex = nullptr;
-        gui::CTexture* pNeedTex = nullptr;
+        gui::CComponent* pBackPanel = nullptr;
     };
 
     void EnterItemMode(int mode, int other);
-    void ShowItemInfo(int panel, bool needed);
-    void OnGoodsEnter(gui::CComponent*, int panel);
-    void OnNeedEnter(gui::CComponent*, int panel);
-    void OnIconLeave(gui::CComponent*);
     void StartShopFor(std::uint32_t npcHandle);
     void OpenShopFromReply(std::uint32_t npcHandle);
-    void ShowPage();
+    void ShowPageLabel();
     void SetMoney();
-    void Place();
+    void ShowInfo(const CRegularSlotGui& slot, sITEM_TBLDAT* record, std::uint8_t target);
+    void HideInfo();
 
     std::uint32_t m_hNPCSerial = kNone;
     std::array<std::array<ShopItem, kPositions>, kTabs> m_aShopItem{};
-    std::array<std::uint8_t, kTabs> m_abTab{};
     int m_iCurTab = 0;
     int m_iCurPage = -1;
-    int m_iPressedPanel = -1;
-    std::wstring m_wstrPage;
+    int m_iMouseDownSlot = -1;
+    int m_iClickEffectedSlot = -1;
+    std::uint8_t m_byInfoWindowIndex = 255;
+    bool m_bFocus = false;
 
     gui::CComponent* m_pDlgMain = nullptr;
-    gui::CPanel* m_pBack = nullptr;
+    gui::CTabButton* m_pTabButton = nullptr;
+    gui::CButton* m_pExitButton = nullptr;
+    gui::CButton* m_pRepairButton = nullptr;
+    gui::CButton* m_pRepairAllButton = nullptr;
+    gui::CButton* m_pIdentifyButton = nullptr;
+    gui::CButton* m_pPrePageButton = nullptr;
+    gui::CButton* m_pNextPageButton = nullptr;
     gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pMoneyName = nullptr;
     gui::CStaticBox* m_pMoneyValue = nullptr;
     gui::CStaticBox* m_pPageLabel = nullptr;
-    gui::CStaticBox* m_pHint = nullptr;
-    std::array<gui::CButton*, kTabs> m_apTab{};
-    std::array<sPanel, kPanels> m_aPanel{};
-    gui::CButton* m_pExit = nullptr;
-    gui::CButton* m_pPrev = nullptr;
-    gui::CButton* m_pNext = nullptr;
-    gui::CButton* m_pRepairAll = nullptr;
-    gui::CButton* m_pRepair = nullptr;
-    gui::CButton* m_pIdentify = nullptr;
-    std::uint8_t m_byInfoTarget = 255;
+    std::array<ItemPanel, kPanels> m_aPanel{};
+    CWindowby3 m_BackLineSurface;
+    CSurfaceGui m_srfPageBack;
+    CSurfaceGui m_srfMoneyBack;
+    CSurfaceGui m_srfFocus;
     std::vector<gui::CSlot> m_vecSlots;
     bool m_bLinked = false;
 };

@@ -1,6 +1,6 @@
 // The point shop cart's lines, counts and total, the purchase of all its
-// lines at once, and its page: two columns of six cells beside the shop, each
-// with its good's icon, its count and the arrows that change it.
+// lines at once, and its face from its scripts: two columns of six slots
+// beside the shop, each with the arrows that change its count.
 #include "VyrClient/Client/Main/ui/shop/CZinTorShopCartGui.h"
 
 #include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
@@ -12,11 +12,11 @@
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CAlarmManager.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CDisplayStringManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
 #include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/framework/CQelPLGuiManager.h"
 #include "VyrClient/Client/Main/ui/framework/VyrDialogPlacement.h"
-#include "VyrClient/Client/Main/ui/framework/VyrGuiTouch.h"
 #include "VyrClient/Client/Main/ui/shop/ShopTouchParts.h"
 #include "VyrClient/Lib/QelSimulation/content/QelWorldConcept.h"
 #include "VyrClient/Lib/QelSimulation/core/QelWorldPlayConcept.h"
@@ -30,7 +30,6 @@
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
-#include "gui/widgets/CPanel.h"
 #include "gui/widgets/CStaticBox.h"
 #include "shared/tables/ItemTable.h"
 
@@ -38,10 +37,6 @@
 #include <string>
 
 namespace czintorcart_detail {
-
-using MovilW::Clickable;
-using MovilW::SetText;
-using MovilW::ShowIf;
 
 // The point shop's messages the cart follows.
 constexpr std::uint8_t kOpened = 0, kRegisterOne = 1, kRegisterStack = 2, kBought = 3, kClosed = 4;
@@ -51,27 +46,64 @@ constexpr std::uint32_t kPlaceShop = 9;
 constexpr int kTabs = 4;
 constexpr std::uint32_t kFirstMerchant = 1001;
 constexpr int kInfoOwner = 18, kTradeOwner = 19;
-constexpr int kCellX = 8, kCellY = 56, kCellW = 92, kCellH = 98, kCellGap = 4;
-// The total and "Comprar" under the rows; the least height whose rows still hold cells and arrows apart.
-constexpr int kFoot = 100, kLowest = kCellY + 6 * 90 + kFoot;
+constexpr const char* kPage = "ZinTorShopCartGui.srf";
+constexpr int kSlotSize = 32;
 
-// The cart's height: its art's, or the screen's less a margin on a lower screen.
-int HeightFor(int screenHeight)
+// Slot i stands in column i % 2 and row i / 2, its up and down arrows under it.
+int SlotX(int i)
 {
-    return std::clamp(screenHeight - 24, kLowest, CZinTorShopCartGui::kHeight);
+    return 18 + 42 * (i % 2);
+}
+int SlotY(int i)
+{
+    return 57 + 57 * (i / 2);
 }
 
-int ScreenHeight()
+gui::CSurface Surface(const char* page, const char* name)
 {
-    const CVyrGlobal* global = CVyrGlobal::GetInstance();
-    return global && global->m_iClientHeight > 0 ? global->m_iClientHeight : 768;
+    gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager();
+    return surfaces ? surfaces->GetSurface(page, name) : gui::CSurface();
 }
 
-void HideOwnInfo()
+gui::CButton* Arrow(gui::CComponent* parent, bool up, const CRectangle& rect)
+{
+    auto* button = new gui::CButton(rect, parent, CQelPLGuiManager::GetInstance()->GetSurfaceManager(), false);
+    const char* const names[2][4] = {{"srfDownButtonUp", "srfDownButtonDown", "srfDownButtonDis", "srfDownButtonFocus"},
+                                     {"srfUpButtonUp", "srfUpButtonDown", "srfUpButtonDis", "srfUpButtonFocus"}};
+    const auto& n = names[up ? 1 : 0];
+    button->AddSurfaceUp(Surface(kPage, n[0]));
+    button->AddSurfaceDown(Surface(kPage, n[1]));
+    button->AddSurfaceDisabled(Surface(kPage, n[2]));
+    button->AddSurfaceFocus(Surface(kPage, n[3]));
+    return button;
+}
+
+void SetText(gui::CStaticBox* label, const std::wstring& text)
+{
+    if (label)
+        label->SetText(text.c_str());
+}
+
+void Clickable(gui::CButton* button, bool clickable)
+{
+    if (button)
+        button->ClickEnable(clickable);
+}
+
+void ShowIf(gui::CComponent* component, bool shown)
+{
+    if (component)
+        component->Show(shown);
+}
+
+// True when the information window was the cart's and is now hidden.
+bool HideOwnInfo()
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && (info->GetRequestGui() == kInfoOwner || info->GetRequestGui() == kTradeOwner))
-        info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+    if (!info || (info->GetRequestGui() != kInfoOwner && info->GetRequestGui() != kTradeOwner))
+        return false;
+    info->ShowInfoWindow(false, 0, 0, 0, nullptr, kInfoOwner);
+    return true;
 }
 
 // A good that lasts a while is bought through the extension dialog, not the cart.
@@ -101,87 +133,67 @@ CZinTorShopCartGui::~CZinTorShopCartGui()
 
 bool CZinTorShopCartGui::Create()
 {
-    m_pDlgMain = ShopTouchParts::OpenScript(*this, "", "gui\\ZinTorShopCartGui.srf", "gui\\ZinTorShopCartGui.frm");
-    if (!m_pDlgMain)
+    if (!CQelPLGui::Create("", "gui\\ZinTorShopCartGui.srf", "gui\\ZinTorShopCartGui.frm"))
+        return false;
+    gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CreateComponents(manager);
+    m_pDlgMain = GetComponent("dlgMain");
+    m_pExit = dynamic_cast<gui::CButton*>(GetComponent("ExitButton"));
+    m_pBuy = dynamic_cast<gui::CButton*>(GetComponent("BuyButton"));
+    if (!m_pDlgMain || !m_pExit || !m_pBuy)
         return false;
     m_pRoot = m_pDlgMain;
-    gui::CComponent* root = m_pDlgMain;
-    m_pBack = ShopTouchParts::Flat(root, {"qirna_crear_panel.png", 14, 18, 32, 235}, kWidth, kHeight);
-    m_pTitle = ShopTouchParts::Label(root, kWidth - 16, 32, 190, ShopTouchParts::kCaption, ShopTouchParts::kCentre);
-    zcc::SetText(m_pTitle, L"Carrito");
-    const auto connect = [this](gui::CButton* button, void (CZinTorShopCartGui::*handler)(gui::CComponent*)) {
-        m_vecSlots.push_back(button->SigClicked().Connect(this, handler));
-    };
-    for (sSlot& slot : m_aSlot) {
-        // Cell, icon, count box and font, arrows and their font.
-        slot.Make(root, {60, 52, 40, 22, 140, 44, 30, 220});
-        connect(slot.pUp, &CZinTorShopCartGui::ClickUpButton);
-        connect(slot.pDown, &CZinTorShopCartGui::ClickDownButton);
+    m_vecSlots.push_back(m_pExit->SigClicked().Connect(this, &CZinTorShopCartGui::ClickedCloseButton));
+    m_vecSlots.push_back(m_pBuy->SigClicked().Connect(this, &CZinTorShopCartGui::ClickedBuyButton));
+    for (int i = 0; i < kSlots; ++i) {
+        sSlot& s = m_aSlot[i];
+        const int x = zcc::SlotX(i) - 2, y = zcc::SlotY(i) + 36;
+        s.pUp = zcc::Arrow(m_pDlgMain, true, CRectangle(x, y, x + 18, y + 15));
+        s.pDown = zcc::Arrow(m_pDlgMain, false, CRectangle(x + 19, y, x + 37, y + 15));
+        m_vecSlots.push_back(s.pUp->SigClicked().Connect(this, &CZinTorShopCartGui::ClickUpButton));
+        m_vecSlots.push_back(s.pDown->SigClicked().Connect(this, &CZinTorShopCartGui::ClickDownButton));
     }
-    m_pTotal = ShopTouchParts::Label(root, kWidth - 24, 30, 170, ShopTouchParts::kBlue, ShopTouchParts::kRight);
-    zcc::SetText(m_pTotal, L"0");
-    m_pBuy = MovilW::NuevoBoton(root, kWidth - 24, 56, L"Comprar", 190, "qirna_crear_sig.png",
-                                "qirna_crear_sig_abajo.png", 255, 140, 20);
-    connect(m_pBuy, &CZinTorShopCartGui::ClickedBuyButton);
-    m_pExit = MovilW::NuevoBoton(root, 40, 40, L"X", 200, "qirna_boton_redondo.png", "qirna_boton_redondo_abajo.png",
-                                 160, 60, 40);
-    connect(m_pExit, &CZinTorShopCartGui::ClickedCloseButton);
-    if (gui::CSurfaceManager* surfaces = CQelPLGuiManager::GetInstance()->GetSurfaceManager())
-        m_FocusEffect.SetSurface(surfaces->GetSurface("GameCommon.srf", "srfSlotFocusEffect"));
+    for (int i = 0; i < kSlots; ++i) {
+        m_aSlot[i].slot.Create(m_pDlgMain, zcc::kInfoOwner, REGULAR_SLOT_ITEM_TABLE, CSlotGui::FLAG_COUNT);
+        m_aSlot[i].slot.SetPosition_fromParent(zcc::SlotX(i), zcc::SlotY(i));
+    }
+    m_pTotal =
+        new gui::CStaticBox(CRectangle(14, 411, 75, 427), m_pDlgMain,
+                            CQelPLGuiManager::GetInstance()->GetSurfaceManager(), gui::CStaticBox::TEXT_STYLE_RIGHT, 0);
+    m_pTotal->CreateFontStd(const_cast<char*>("Default"), 90, 0);
+    m_pTotal->SetText(L"0");
+    m_pTotal->Enable(false);
+    m_FocusEffect.SetSurface(zcc::Surface("GameCommon.srf", "srfSlotFocusEffect"));
     m_vecSlots.push_back(m_pDlgMain->SigMouseDown().Connect(this, &CZinTorShopCartGui::OnMouseDown));
     m_vecSlots.push_back(m_pDlgMain->SigMouseUp().Connect(this, &CZinTorShopCartGui::OnMouseUp));
     m_vecSlots.push_back(m_pDlgMain->SigMove().Connect(this, &CZinTorShopCartGui::OnMove));
     m_vecSlots.push_back(m_pDlgMain->SigMouseMove().Connect(this, &CZinTorShopCartGui::OnMouseMove));
     m_vecSlots.push_back(m_pDlgMain->SigMouseLeave().Connect(this, &CZinTorShopCartGui::OnMouseLeave));
     m_vecSlots.push_back(m_pDlgMain->SigPaint().Connect(this, &CZinTorShopCartGui::OnPaint));
-    if (gui::CGUIManager* manager = CQelPLGuiManager::GetInstance()->GetGuiManager()) {
-        m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CZinTorShopCartGui::OnCaptureWheelMove));
-        m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CZinTorShopCartGui::OnCaptureMouseDown));
-    }
-    Place();
-    if (!m_bLinked) {
-        LinkMsg(g_EventZinTorShopEvent, nullptr, 0x8000);
-        m_bLinked = true;
-    }
+    m_vecSlots.push_back(manager->SigCaptureWheelMove().Connect(this, &CZinTorShopCartGui::OnCaptureWheelMove));
+    m_vecSlots.push_back(manager->SigCaptureMouseDown().Connect(this, &CZinTorShopCartGui::OnCaptureMouseDown));
+    LinkMsg(g_EventZinTorShopEvent, nullptr, 0x8000);
+    m_bLinked = true;
     Show(false);
     Clear();
+    OnMove(0, 0);
     return true;
-}
-
-void CZinTorShopCartGui::Place()
-{
-    // A screen lower than the cart's art keeps its foot, the total and "Comprar", on the screen: the rows
-    // close up and their arrows grow thinner.
-    const int height = zcc::HeightFor(zcc::ScreenHeight());
-    const int pitch = std::min(zcc::kCellH, (height - zcc::kCellY - zcc::kFoot) / (kSlots / 2));
-    // The art's 4 pixels above and under the arrows, down to 2 with arrows 4 lower.
-    const int gap = 2 + std::max(0, pitch - 90) / 4, arrows = std::max(1, pitch - 60 - 2 * gap);
-    const CRectangle at = m_pDlgMain->GetPosition();
-    m_pDlgMain->SetPosition(CRectangle(at.left, at.top, at.left + kWidth, at.top + height));
-    GuiPanelRect(m_pBack, 0, 0, kWidth, height);
-    m_pTitle->SetPosition(8, 12);
-    m_pExit->SetPosition(kWidth - 48, 8);
-    for (int i = 0; i < kSlots; ++i) {
-        const int x = zcc::kCellX + (zcc::kCellW + zcc::kCellGap) * (i % 2), y = zcc::kCellY + pitch * (i / 2);
-        sSlot& slot = m_aSlot[i];
-        slot.pCell->SetPosition(x + 16, y);
-        slot.pIcon->SetPosition(x + 20, y + 4);
-        slot.pCount->SetPosition(x + 34, y + 38);
-        GuiButtonRect(slot.pUp, x + 2, y + 60 + gap, 44, arrows);
-        GuiButtonRect(slot.pDown, x + 46, y + 60 + gap, 44, arrows);
-    }
-    m_pTotal->SetPosition(12, height - 100);
-    m_pBuy->SetPosition(12, height - 66);
 }
 
 void CZinTorShopCartGui::Destroy()
 {
-    zcc::HideOwnInfo();
-    ShopCartSlot::ReleaseLines(m_aSlot);
+    if (zcc::HideOwnInfo())
+        m_byHoverSlot = 255;
+    for (sSlot& s : m_aSlot) {
+        s.slot.Destroy();
+        s.pUp = s.pDown = nullptr;
+    }
     if (m_bLinked) {
         UnLinkMsg(g_EventZinTorShopEvent);
         m_bLinked = false;
     }
+    m_pTotal = nullptr;
+    m_pBuy = m_pExit = nullptr;
     ShopTouchParts::DropScript(*this, m_vecSlots, m_pDlgMain, m_pRoot);
     CQelPLGui::Destroy();
 }
@@ -189,7 +201,6 @@ void CZinTorShopCartGui::Destroy()
 int CZinTorShopCartGui::SwitchDialog(bool open)
 {
     if (open) {
-        Place();
         Show(true);
         RaiseTop();
         return 1;
@@ -201,7 +212,8 @@ int CZinTorShopCartGui::SwitchDialog(bool open)
         return 1;
     }
     Show(false);
-    zcc::HideOwnInfo();
+    if (zcc::HideOwnInfo())
+        m_byHoverSlot = 255;
     return 1;
 }
 
@@ -216,7 +228,14 @@ bool CZinTorShopCartGui::SlotIndexOk(int slot, const char* what) const
 void CZinTorShopCartGui::ShowSlot(int slot)
 {
     sSlot& s = m_aSlot[slot];
-    s.ShowLine(s.pItem, s.uiSerial != kNone && s.pItem, m_aLine[slot].byStack, 52);
+    if (s.uiSerial == kNone || !s.pItem) {
+        s.slot.Clear();
+        return;
+    }
+    const CRectangle at = m_pDlgMain ? m_pDlgMain->GetScreenRect() : CRectangle();
+    s.slot.SetParentPosition(at.left, at.top);
+    s.slot.SetIcon(s.uiSerial, m_aLine[slot].byStack);
+    s.slot.SetPrice(s.uiPrice);
 }
 
 void CZinTorShopCartGui::EmptySlot(int slot)
@@ -306,8 +325,9 @@ void CZinTorShopCartGui::RegBuyItemByDrag(int slot)
 
 CRectangle CZinTorShopCartGui::GetSlotRect(int slot) const
 {
-    const gui::CComponent* cell = m_aSlot[slot].pCell;
-    return cell ? cell->GetPosition() : CRectangle();
+    const CRegularSlotGui& s = m_aSlot[slot].slot;
+    return CRectangle(s.GetX_fromParent(), s.GetY_fromParent(), s.GetX_fromParent() + s.GetWidth(),
+                      s.GetY_fromParent() + s.GetHeight());
 }
 
 int CZinTorShopCartGui::PtinSlot(int side, int x, int y) const
@@ -389,12 +409,17 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
     const auto& event = *static_cast<const SVyrEventZinTorShopEvent*>(msg.pData);
     switch (event.byEventType) {
     case zcc::kOpened:
+        // The shop's own layout: it buys, and its exit is the shop's.
+        if (m_pBuy)
+            m_pBuy->SetText(DisplayText("DST_TRADECART_BUY").c_str());
         zcc::Clickable(m_pBuy, false);
+        zcc::ShowIf(m_pExit, false);
         zcc::ShowIf(m_pBuy, true);
         for (sSlot& slot : m_aSlot) {
             zcc::ShowIf(slot.pUp, true);
             zcc::ShowIf(slot.pDown, true);
         }
+        SetMovable(false);
         break;
     case zcc::kRegisterOne: {
         for (int i = 0; i < kSlots; ++i) {
@@ -432,7 +457,8 @@ void CZinTorShopCartGui::HandleEvents(RWS::CMsg& msg)
         for (int i = 0; i < kSlots; ++i)
             EmptySlot(i);
         CalcTotalBuyPrice();
-        zcc::HideOwnInfo();
+        if (zcc::HideOwnInfo())
+            m_byHoverSlot = 255;
         break;
     case zcc::kClosed:
         Clear();
@@ -510,14 +536,22 @@ void CZinTorShopCartGui::OnMouseLeave(gui::CComponent*)
     zcc::HideOwnInfo();
 }
 
-// A moved cart leaves its hover as the pointer leaving it does.
 void CZinTorShopCartGui::OnMove(int, int)
 {
-    OnMouseLeave(nullptr);
+    if (!m_pDlgMain)
+        return;
+    const CRectangle at = m_pDlgMain->GetScreenRect();
+    for (sSlot& s : m_aSlot)
+        s.slot.SetParentPosition(at.left, at.top);
+    m_bFocus = false;
+    if (zcc::HideOwnInfo())
+        m_byHoverSlot = 255;
 }
 
 void CZinTorShopCartGui::OnPaint()
 {
+    for (sSlot& s : m_aSlot)
+        s.slot.Paint(false);
     if (m_bFocus)
         m_FocusEffect.Render(false);
 }

@@ -5,7 +5,7 @@
 #pragma once
 #include "VyrClient/Client/Main/ui/framework/CQelPLGui.h"
 #include "VyrClient/Client/Main/ui/framework/CSurfaceGui.h"
-#include "VyrClient/Client/Main/ui/shop/ShopCartSlot.h"
+#include "VyrClient/Client/Main/ui/framework/CRegularSlotGui.h"
 #include "core/RwsEventHandler.h"
 #include "gui/core/CSignal.h"
 
@@ -20,9 +20,7 @@ struct SVyrEventZinTorShopEvent;
 namespace gui {
 class CButton;
 class CComponent;
-class CPanel;
 class CStaticBox;
-class CTexture;
 } // namespace gui
 
 class CZinTorShopCartGui : public CQelPLGui, public RWS::CEventHandler
@@ -33,7 +31,8 @@ public:
     static constexpr int kMostPieces = 20;
     static constexpr std::uint8_t kEmptyPos = 255;
     static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-    static constexpr int kWidth = 200, kHeight = 744;
+    // The face of its script: two columns of six slots, the total and the buy button under them.
+    static constexpr int kWidth = 110, kHeight = 470;
 
     // Sent as stored: the tab, the position in it (255 = empty) and the count.
     struct sLine {
@@ -78,16 +77,21 @@ public:
     // What the cart holds and shows, for tests.
     const sLine& GetLine(int slot) const { return m_aLine[slot]; }
     std::uint32_t GetSerial(int slot) const { return m_aSlot[slot].uiSerial; }
+    const CRegularSlotGui& GetSlot(int slot) const { return m_aSlot[slot].slot; }
     std::uint32_t GetTotal() const { return m_uiTotal; }
     gui::CButton* GetBuyButton() const { return m_pBuy; }
+    gui::CButton* GetExitButton() const { return m_pExit; }
     gui::CButton* GetUpButton(int slot) const { return m_aSlot[slot].pUp; }
     gui::CButton* GetDownButton(int slot) const { return m_aSlot[slot].pDown; }
-    // A slot's cell, in the page's coordinates.
+    // A slot's square, in the dialog's coordinates.
     CRectangle GetSlotRect(int slot) const;
     bool IsFocusShown() const { return m_bFocus; }
 
 private:
-    struct sSlot : ShopCartSlot {
+    struct sSlot {
+        CRegularSlotGui slot;
+        gui::CButton* pUp = nullptr;
+        gui::CButton* pDown = nullptr;
         std::uint32_t uiSerial = kNone;
         std::uint32_t uiPrice = 0;
         sITEM_TBLDAT* pItem = nullptr;
@@ -97,7 +101,6 @@ private:
     void SetCount(int slot, int count);
     void ShowSlot(int slot);
     bool SlotIndexOk(int slot, const char* what) const;
-    void Place();
     // The point shop's good set on an empty slot with its count; a timed good goes to its own dialog.
     void FillSlot(int slot, sITEM_TBLDAT* record, std::uint32_t price, int tab, int pos, int count);
 
@@ -111,8 +114,6 @@ private:
     CSurfaceGui m_FocusEffect;
 
     gui::CComponent* m_pDlgMain = nullptr;
-    gui::CPanel* m_pBack = nullptr;
-    gui::CStaticBox* m_pTitle = nullptr;
     gui::CStaticBox* m_pTotal = nullptr;
     gui::CButton* m_pBuy = nullptr;
     gui::CButton* m_pExit = nullptr;

@@ -33,14 +33,19 @@
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
 #include "gui/widgets/CPanel.h"
+#include "gui/widgets/CStaticBox.h"
+#include "gui/widgets/CTabButton.h"
 #include "shared/tables/NPCTable.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
 #include "tools/tables/TableWriter.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/support/WrittenOnce.h"
 
+#include <functional>
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -73,9 +78,10 @@ protected:
             merchant.columns.push_back("Need_Item_Tindex_" + std::to_string(p));
             merchant.rows[0].push_back(p == 1 ? "322" : "4294967295");
             merchant.columns.push_back("Need_Item_Stack_" + std::to_string(p));
-            merchant.rows[0].push_back(p == 1 ? "2" : "0");
+            // Position 14 asks the most of both a record holds.
+            merchant.rows[0].push_back(p == 1 ? "2" : p == 14 ? "255" : "0");
             merchant.columns.push_back("Need_Kolda_" + std::to_string(p));
-            merchant.rows[0].push_back(p == 1 ? "30" : "5");
+            merchant.rows[0].push_back(p == 1 ? "30" : p == 14 ? "4294967295" : "5");
         }
         ASSERT_TRUE(dlgtest::WriteTable("CMerchantTable", "table_merchant_data", merchant));
         ASSERT_TRUE(StartWorld({{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
@@ -86,11 +92,29 @@ protected:
         npc.amerchant_Tblidx[0] = 320;
         npc.amerchant_Tblidx[1] = 999; // names no merchant record
     }
-    static CKey Button(int id)
+    // A slot's centre on the screen.
+    static std::pair<int, int> Centre(const CRegularSlotGui& slot)
     {
-        CKey key;
-        key.m_nID = id;
-        return key;
+        return {slot.GetParentX() + slot.GetX_fromParent() + slot.GetWidth() / 2,
+                slot.GetParentY() + slot.GetY_fromParent() + slot.GetHeight() / 2};
+    }
+    // A point of the shop's face clear of its slots and buttons (its title).
+    std::pair<int, int> Title() const
+    {
+        const CRectangle at = shop->GetRoot()->GetScreenRect();
+        return {at.left + 120, at.top + 10};
+    }
+    static gui::CGUIManager* Screen() { return CQelPLGuiManager::GetInstance()->GetGuiManager(); }
+    static void Press(int button, std::pair<int, int> at)
+    {
+        Screen()->OnMouseDown(button, at.first, at.second, 0, false);
+    }
+    static void Release(int button, std::pair<int, int> at) { Screen()->OnMouseUp(button, at.first, at.second, 0); }
+    // A click of that button on panel k's good, pressed and let go on it.
+    void ClickGood(int button, int panel) const
+    {
+        Press(button, Centre(shop->GetGoodsSlot(panel)));
+        Release(button, Centre(shop->GetGoodsSlot(panel)));
     }
 
     CItemSwapGui* shop = nullptr;
@@ -99,10 +123,11 @@ protected:
 
 TEST_F(ExchangeShopTest, TheMerchantsColumnsGiveTheEntriesAndThePagesRunToTheLastFilledOne)
 {
+    LoadTexts({{"DST_NPCSHOP_MYKOLDA", L"Mis kolda"}});
     shop->OpenShop(kExchangeNpc, &npc);
     EXPECT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CItemSwapGui::kDialogId));
-    EXPECT_TRUE(shop->IsTabPresent(0));
-    EXPECT_FALSE(shop->IsTabPresent(1)) << "a column that names no merchant";
+    EXPECT_EQ(shop->GetTabButton()->GetButtonCount(), 1) << "a column that names no merchant gives no tab";
+    EXPECT_EQ(shop->GetMoneyName(), L"Mis kolda");
     const CItemSwapGui::ShopItem& pendant = shop->GetGoods(0, 0);
     EXPECT_EQ(pendant.uiIndex, 320u);
     EXPECT_EQ(pendant.uiNeedCount, 2u);
@@ -112,6 +137,8 @@ TEST_F(ExchangeShopTest, TheMerchantsColumnsGiveTheEntriesAndThePagesRunToTheLas
     EXPECT_EQ(shard.uiNeedCount, 0u) << "a free exchange";
     EXPECT_EQ(shard.pNeedItemData, nullptr);
     EXPECT_EQ(shop->GetGoods(0, 2).uiIndex, CItemSwapGui::kNone) << "an empty position";
+    EXPECT_EQ(shop->GetGoods(0, 13).uiNeedCount, 255u) << "the most pieces a record asks";
+    EXPECT_EQ(shop->GetGoods(0, 13).uiPrice, 0xFFFFFFFFu) << "the highest price";
 
     EXPECT_EQ(shop->GetPageCount_of_CurTab(), 3) << "the empty second page counts";
     EXPECT_EQ(shop->GetPageText(), L"1 / 3");
@@ -129,19 +156,41 @@ TEST_F(ExchangeShopTest, TheMerchantsColumnsGiveTheEntriesAndThePagesRunToTheLas
 TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
 {
     shop->OpenShop(kExchangeNpc, &npc);
+    CIconMoveManager::CreateInstance(Screen());
+    CIconMoveManager* drag = CIconMoveManager::GetInstance();
+    const auto good = [this](int panel) { return Centre(shop->GetGoodsSlot(panel)); };
     struct Case {
         const char* what;
         int page;
-        int pressed;
-        int released;
-        int button;
+        std::function<void()> act;
         int asked;
         int position;
     };
     const Case cases[] = {
-        {"the pendant", 0, 0, 0, 1, 1, 0},    {"the first good of the third page", 2, 0, 0, 1, 1, 12},
-        {"a left click", 0, 0, 0, 0, 0, 0},   {"released over another good", 0, 0, 1, 1, 0, 0},
-        {"an empty panel", 0, 3, 3, 1, 0, 0},
+        {"the pendant", 0, [&] { ClickGood(1, 0); }, 1, 0},
+        {"the first good of the third page", 2, [&] { ClickGood(1, 0); }, 1, 12},
+        {"a left click", 0, [&] { ClickGood(0, 0); }, 0, 0},
+        {"released over another good", 0,
+         [&] {
+             Press(1, good(0));
+             Release(1, good(1));
+         },
+         0, 0},
+        {"released off the goods, then a release on the good", 0,
+         [&] {
+             Press(1, good(0));
+             Release(1, Title());
+             Release(1, good(0));
+         },
+         0, 0},
+        {"an empty panel", 0, [&] { ClickGood(1, 3); }, 0, 0},
+        {"while an icon is dragged", 0,
+         [&] {
+             ASSERT_TRUE(drag->IconMovePickUp(0x7E01, 2, 2, 1, nullptr));
+             ClickGood(1, 0);
+             drag->IconMoveEnd();
+         },
+         0, 0},
     };
     for (const Case& c : cases) {
         while (shop->GetCurPage() > c.page)
@@ -151,8 +200,8 @@ TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
         sltest::Recorder asked({&g_EventShop});
         SVyrEventShop event{};
         asked.onMessage = [&event](RWS::CMsg& msg) { event = *static_cast<const SVyrEventShop*>(msg.pData); };
-        shop->OnGoodsDown(Button(c.button), c.pressed);
-        shop->OnGoodsUp(Button(c.button), c.released);
+        c.act();
+        EXPECT_EQ(shop->PressedPanel(), -1) << c.what << ": a release ends the press";
         ASSERT_EQ(asked.Count(g_EventShop), c.asked) << c.what;
         if (!c.asked)
             continue;
@@ -163,6 +212,7 @@ TEST_F(ExchangeShopTest, ARightClickOnAGoodAsksForItsExchange)
         EXPECT_EQ(event.uiValue, c.position == 0 ? 2u : 0u) << c.what << ": the shards asked";
     }
     EXPECT_TRUE(sender.packets.empty()) << "the cart sends the exchange once the player confirms it";
+    CIconMoveManager::DeleteInstance();
 }
 
 TEST_F(ExchangeShopTest, TheShopEndsOnlyOnTheServersEnd)
@@ -226,8 +276,7 @@ TEST_F(ExchangeShopTest, TheCartAsksToConfirmEachExchangeAndItsOkSendsIt)
     };
     for (const Case& c : cases) {
         sender.packets.clear();
-        shop->OnGoodsDown(Button(1), c.panel);
-        shop->OnGoodsUp(Button(1), c.panel);
+        ClickGood(1, c.panel);
         CMsgBoxGui* box = CMsgBoxManager::GetInstance()->GetMsgBox(c.key);
         ASSERT_NE(box, nullptr) << c.what;
         EXPECT_EQ(box->GetText(), c.text) << c.what;
@@ -297,14 +346,14 @@ TEST_F(ExchangeShopTest, TheCartSellsBagItemsGreyedInTheBagUntilTheirLinesEmpty)
     EXPECT_EQ(greyed(1).back(), kShards) << "the shards greyed in the bag";
 
     // No more than the bag holds; down to nothing empties the line and gives the item back.
-    cart->AddItem(0, 1);
+    cart->AddItem(0, 1, 322);
     EXPECT_EQ(cart->GetLine(0).byStack, 5);
-    cart->SubItem(0, 1);
+    cart->SubItem(0, 1, 322);
     EXPECT_EQ(cart->GetLine(0).byStack, 4);
     EXPECT_EQ(cart->GetTotal(), 12u);
     CVyrEventGenerator::ShopEvent(4, kPendant, 0, nullptr, 2, 3, 1, 0);
     EXPECT_EQ(cart->GetTotal(), 52u);
-    cart->SubItem(1, 1);
+    cart->SubItem(1, 1, 320);
     EXPECT_EQ(cart->GetSerial(1), CItemSwapCartGui::kNone);
     EXPECT_EQ(greyed(2), (std::vector<std::uint32_t>{kPendant}));
     EXPECT_EQ(cart->GetTotal(), 12u);
@@ -361,8 +410,11 @@ TEST_F(ExchangeShopTest, DraggedBagItemsLandOnTheCartsSlotsTheRightButtonTakesTh
         if (e && e->iSrcDialog == 10 && e->iDestDialog == 2)
             (e->iType == 1 ? greyed : restored) += 1;
     };
-    // A slot's cell, in the dialog's own coordinates and on the screen.
-    const auto cell = [](int slot) { return CPos{8 + 96 * (slot % 2) + 20, 56 + 62 * (slot / 2) + 20}; };
+    // A slot's centre, in the dialog's own coordinates.
+    const auto cell = [cart](int slot) {
+        const CRegularSlotGui& s = cart->GetSlot(slot);
+        return CPos{s.GetX_fromParent() + 16, s.GetY_fromParent() + 16};
+    };
     const auto key = [&cell](int button, int slot) {
         CKey k;
         k.m_nID = button;
@@ -470,7 +522,8 @@ TEST_F(ExchangeShopTest, ThePointerOnASaleLineShowsItsItemAndAPressRaisesTheShop
     gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
     const CRectangle at = cart->GetRoot()->GetScreenRect();
     const auto over = [&](int slot) {
-        return std::pair{at.left + 8 + 96 * (slot % 2) + 20, at.top + 56 + 62 * (slot / 2) + 20};
+        const CRegularSlotGui& s = cart->GetSlot(slot);
+        return std::pair{at.left + s.GetX_fromParent() + 16, at.top + s.GetY_fromParent() + 16};
     };
     struct Case {
         const char* what;
@@ -551,10 +604,6 @@ TEST_F(ExchangeShopTest, ThePointerOnAGoodOrItsNeededItemShowsWhatItIs)
     CInfoWndManager* info = CInfoWndManager::GetInstance();
     shop->OpenShop(kExchangeNpc, &npc);
     gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
-    const auto centre = [](const gui::CComponent* c) {
-        const CRectangle r = c->GetScreenRect();
-        return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    };
     const CItemSwapGui::ShopItem& pendant = shop->GetGoods(0, 0);
     struct Case {
         const char* what;
@@ -562,9 +611,10 @@ TEST_F(ExchangeShopTest, ThePointerOnAGoodOrItsNeededItemShowsWhatItIs)
         int state;
     };
     const Case cases[] = {
-        {"the pendant", centre(shop->GetGoodsPanel(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
-        {"the shards it asks for", centre(shop->GetNeedPanel(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
-        {"the title", {shop->GetRoot()->GetScreenRect().left + 20, shop->GetRoot()->GetScreenRect().top + 10},
+        {"the pendant", Centre(shop->GetGoodsSlot(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
+        {"the shards it asks for", Centre(shop->GetNeedSlot(0)), CInfoWndManager::INFOWND_STATE_TABLE_ITEM},
+        {"the title",
+         {shop->GetRoot()->GetScreenRect().left + 20, shop->GetRoot()->GetScreenRect().top + 10},
          CInfoWndManager::INFOWND_STATE_NONE},
     };
     for (const Case& c : cases) {
@@ -572,12 +622,191 @@ TEST_F(ExchangeShopTest, ThePointerOnAGoodOrItsNeededItemShowsWhatItIs)
         EXPECT_EQ(info->GetInfoWndState(), c.state) << c.what;
         EXPECT_EQ(info->GetRequestGui(), CItemSwapGui::kDialogId) << c.what;
     }
-    screen->OnMouseMove(0, centre(shop->GetGoodsPanel(0)).first, centre(shop->GetGoodsPanel(0)).second);
+    screen->OnMouseMove(0, Centre(shop->GetGoodsSlot(0)).first, Centre(shop->GetGoodsSlot(0)).second);
     EXPECT_EQ(shop->InfoTarget(), 0) << "the pendant's record";
-    screen->OnMouseMove(0, centre(shop->GetNeedPanel(0)).first, centre(shop->GetNeedPanel(0)).second);
+    screen->OnMouseMove(0, Centre(shop->GetNeedSlot(0)).first, Centre(shop->GetNeedSlot(0)).second);
     EXPECT_EQ(shop->InfoTarget(), 100) << "the shards' record";
     EXPECT_NE(pendant.pNeedItemData, nullptr);
     CInfoWndManager::DeleteInstance();
+}
+
+} // namespace
+
+namespace {
+
+// The shop opened by the server's yes, with its cart registered and linked to it as the game's window group
+// does it.
+class ExchangeShopWithCartTest : public ExchangeShopTest
+{
+protected:
+    void SetUp() override
+    {
+        ExchangeShopTest::SetUp();
+        cart = new CItemSwapCartGui("ItemSwapCartGui");
+        ASSERT_TRUE(cart->Create());
+        CQelPLGuiManager::GetInstance()->AddGui(cart);
+        CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+        shop->Link(dynamic_cast<gui::CDialog*>(cart->GetRoot()));
+        CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    }
+    void TearDown() override
+    {
+        if (cart)
+            CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+        ExchangeShopTest::TearDown();
+    }
+    static void Opened() { CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0); }
+    bool CartLinked() const
+    {
+        for (const gui::CDialog* linked : shop->GetLinked())
+            if (linked == cart->GetRoot())
+                return true;
+        return false;
+    }
+
+    CItemSwapCartGui* cart = nullptr;
+};
+
+// The opening builds the cart again from its scripts beside the shop: it sells under the cart's caption, has
+// no exit of its own (the shop's ends both), stays where the shop puts it and is linked to the shop again.
+TEST_F(ExchangeShopWithCartTest, TheOpeningGivesTheCartItsSellCaptionNoExitAndItsPlaceBesideTheShop)
+{
+    LoadTexts({{"DST_TRADECART_SELL", L"Vender todo"}});
+    Opened();
+    ASSERT_TRUE(cart->IsShow());
+    ASSERT_NE(cart->GetSellButton()->GetTextComponent(), nullptr);
+    EXPECT_EQ(cart->GetSellButton()->GetTextComponent()->GetText(), L"Vender todo");
+    EXPECT_FALSE(cart->GetSellButton()->IsClickEnable()) << "nothing to sell yet";
+    EXPECT_FALSE(cart->GetExitButton()->IsVisible());
+    EXPECT_TRUE(cart->GetUpButton(11)->IsVisible());
+    EXPECT_TRUE(cart->GetDownButton(11)->IsVisible());
+    const auto* root = dynamic_cast<gui::CDialog*>(cart->GetRoot());
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->IsMovable());
+    EXPECT_TRUE(CartLinked()) << "the rebuilt cart still follows the shop";
+    const CRectangle shopAt = shop->GetRoot()->GetScreenRect(), cartAt = cart->GetRoot()->GetScreenRect();
+    EXPECT_EQ(cartAt.left, shopAt.right + 5);
+    EXPECT_EQ(cartAt.top, shopAt.top);
+    // A second opening finds the same: one link, no second cart face.
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    Opened();
+    EXPECT_TRUE(CartLinked());
+    EXPECT_EQ(shop->GetLinked().size(), 1u);
+}
+
+// Moving the shop takes its cart along by the same offset and puts away what the information window showed.
+TEST_F(ExchangeShopWithCartTest, MovingTheShopMovesItsCartAndHidesTheInformation)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    Opened();
+    const struct {
+        int dx, dy;
+    } moves[] = {{40, 30}, {-25, 12}};
+    for (const auto& m : moves) {
+        // The pointer comes to the good across the face, as from the title the shop was dragged by.
+        const auto [tx, ty] = Title();
+        Screen()->OnMouseMove(0, tx, ty);
+        const auto [x, y] = Centre(shop->GetGoodsSlot(0));
+        Screen()->OnMouseMove(0, x, y);
+        ASSERT_EQ(info->GetRequestGui(), CItemSwapGui::kDialogId);
+        ASSERT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM);
+        const CRectangle shopAt = shop->GetRoot()->GetScreenRect(), cartAt = cart->GetRoot()->GetScreenRect();
+        shop->SetPosition(shopAt.left + m.dx, shopAt.top + m.dy);
+        const CRectangle movedCart = cart->GetRoot()->GetScreenRect();
+        EXPECT_EQ(movedCart.left, cartAt.left + m.dx) << m.dx;
+        EXPECT_EQ(movedCart.top, cartAt.top + m.dy) << m.dx;
+        EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NONE) << m.dx;
+        // The slots went with the face: the good is still where the pointer finds it.
+        EXPECT_EQ(shop->GetGoodsSlot(0).GetParentX(), shopAt.left + m.dx);
+    }
+    CInfoWndManager::DeleteInstance();
+}
+
+// A press on either window brings the shop and its cart up together over a window that covered both.
+TEST_F(ExchangeShopWithCartTest, APressOnTheShopOrItsCartRaisesBoth)
+{
+    Opened();
+    dlgtest::WriteDialogPage("gui/Plain.frm", 900, 600);
+    const CRectangle shopAt = shop->GetRoot()->GetScreenRect(), cartAt = cart->GetRoot()->GetScreenRect();
+    const CRectangle tabsAt = shop->GetTabButton()->GetScreenRect();
+    gui::CComponent* root = shop->GetRoot()->GetParent();
+    struct Case {
+        const char* what;
+        std::pair<int, int> at;
+    };
+    const Case cases[] = {
+        {"the shop's title", {shopAt.left + 120, shopAt.top + 10}},
+        {"the shop's tab strip", {tabsAt.left + 20, (tabsAt.top + tabsAt.bottom) / 2}},
+        {"the cart's foot", {cartAt.left + 6, cartAt.bottom - 6}},
+    };
+    for (const Case& c : cases) {
+        dlgtest::PlainDialog cover("ExchangeCover");
+        ASSERT_EQ(cover.Create(), 1);
+        cover.SetPosition(0, 0);
+        cover.RaiseTop();
+        ASSERT_EQ(root->GetChildComponentReverseAt(shopAt.left + 10, shopAt.top + 10), cover.GetRoot()) << c.what;
+        ASSERT_EQ(root->GetChildComponentReverseAt(cartAt.left + 10, cartAt.top + 10), cover.GetRoot()) << c.what;
+        // Under the cover a press lands on it; the press that counts is the one on the window itself.
+        cover.Show(false);
+        Press(0, c.at);
+        Release(0, c.at);
+        cover.Show(true);
+        EXPECT_EQ(root->GetChildComponentReverseAt(shopAt.left + 10, shopAt.top + 10), shop->GetRoot()) << c.what;
+        EXPECT_EQ(root->GetChildComponentReverseAt(cartAt.left + 10, cartAt.top + 10), cart->GetRoot()) << c.what;
+        cover.Destroy();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The cart opened with no shop to stand by still opens, on its own, and says why; a count change for an item
+// the tables do not know leaves the line as it was and says so.
+TEST_F(ExchangeShopTest, TheCartSaysWhatItCannotFindAndLeavesItsLinesAlone)
+{
+    sITEM_OPTION_SET options = CQelSobItemAttr::AllBitsOptionSet();
+    CQelSLEventGenerator::SobItemAdd(70, 500, 1000, &options, CONTAINER_TYPE_BAGSLOT, 0, 1, 0, 0, 9, 9, 0, 0, 0,
+                                     nullptr, 0, 0, 0);
+    CQelSLEventGenerator::SobItemAdd(70, 0x7E01, 322, &options, CONTAINER_TYPE_BAG1, 2, 5, 0, 0, 9, 9, 0, 0, 0, nullptr,
+                                     0, 0, 0);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapGui::kDialogId);
+    auto* cart = new CItemSwapCartGui("ItemSwapCartGui");
+    ASSERT_TRUE(cart->Create());
+    CQelPLGuiManager::GetInstance()->AddGui(cart);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapCartGui::kDialogId, cart, &CItemSwapCartGui::SwitchDialog);
+    CQelSob* exchanger = CQelSLEventGenerator::SobNpcCreate(3, kExchangeNpc, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+    static_cast<CQelSobNpcAttr*>(exchanger->GetSobAttr())->SetNpcTbl(&npc);
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* said;
+        int count;
+    };
+    const Step steps[] = {
+        {"opened with no shop", [] { CVyrEventGenerator::ShopEvent(1, kExchangeNpc, 0, nullptr, 0, 0, 0, 0); },
+         "[ASSERT] CItemSwapCartGui::ResetCartTexture, Not exist NPCShop gui", 0},
+        {"the shards put up for sale", [] { CVyrEventGenerator::ShopEvent(4, 0x7E01, 0, nullptr, 2, 2, 3, 0); },
+         nullptr, 3},
+        {"one more of an item no table knows", [cart] { cart->AddItem(0, 1, 999); },
+         "[ASSERT] CItemSwapCartGui::AddItemCount, Unknown tblidx 999", 3},
+        {"one more of the shards", [cart] { cart->AddItem(0, 1, 322); }, nullptr, 4},
+    };
+    for (const Step& s : steps) {
+        rwstest::ReportCapture reports;
+        s.act();
+        if (s.said) {
+            EXPECT_NE(reports.Text().find(s.said), std::string::npos) << s.what;
+        }
+        EXPECT_TRUE(cart->IsShow()) << s.what;
+        EXPECT_EQ(cart->GetNPCHandle(), kExchangeNpc) << s.what;
+        EXPECT_EQ(cart->GetLine(0).byStack, s.count) << s.what;
+    }
+    CVyrEventGenerator::ShopEvent(7, 0, 0, nullptr, 0, 0, 0, 0);
+    CDialogManager::GetInstance()->UnRegistDialog(CItemSwapCartGui::kDialogId);
+    CDialogManager::GetInstance()->RegistDialog(CItemSwapGui::kDialogId, shop, &CItemSwapGui::SwitchDialog);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "gui/core/CGUIManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
+#include "gui/widgets/CStaticBox.h"
 #include "shared/tables/TableContainer.h"
 #include "tests/VyrClient/Lib/QelSimulation/SLTestSupport.h"
 #include "tools/dialogs/GameScriptWriter.h"
@@ -224,9 +225,7 @@ TEST_F(PointShopCartTest, ThePointerEmptiesFillsCountsAndTellsTheLines)
         screen->OnMouseDown(button, at(from).first, at(from).second, 0, false);
         screen->OnMouseUp(button, at(to).first, at(to).second, 0);
     };
-    const auto wheel = [&](int slot, short delta) {
-        screen->OnMouseWheel(0, delta, at(slot).first, at(slot).second);
-    };
+    const auto wheel = [&](int slot, short delta) { screen->OnMouseWheel(0, delta, at(slot).first, at(slot).second); };
     struct Case {
         const char* what;
         std::function<void()> act;
@@ -252,7 +251,8 @@ TEST_F(PointShopCartTest, ThePointerEmptiesFillsCountsAndTellsTheLines)
          },
          {210, 0xFFFFFFFF, 213},
          {1, 0, 3}},
-        {"a gem dragged onto its own line", [&] {
+        {"a gem dragged onto its own line",
+         [&] {
              ASSERT_TRUE(drag->IconMovePickUp(kIndex[kGem], 9, kGem, 1, nullptr, 0, 7));
              screen->OnMouseUp(0, at(2).first, at(2).second, 0);
          },
@@ -303,13 +303,13 @@ TEST_F(PointShopCartTest, APressOnTheShopRaisesTheCartWithIt)
     cover.Destroy();
 }
 
-// Taller in its art than a 720-high screen, the cart opens there whole: its rows close up and "Comprar"
-// stays inside it, on the screen; a 768-high screen keeps the art's height.
+// The cart opens whole on a 720-high screen as on a 768-high one: its script's height, its buy button
+// inside it.
 TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
 {
     const struct {
         int screen, height;
-    } kCases[] = {{768, CZinTorShopCartGui::kHeight}, {720, 696}};
+    } kCases[] = {{768, CZinTorShopCartGui::kHeight}, {720, CZinTorShopCartGui::kHeight}};
     for (const auto& testCase : kCases) {
         global->m_iClientHeight = testCase.screen;
         cart->SwitchDialog(true);
@@ -318,29 +318,127 @@ TEST_F(PointShopCartTest, TheCartFitsTheScreensHeight)
         EXPECT_EQ(root.GetHeight(), testCase.height) << testCase.screen;
         EXPECT_LE(root.GetHeight(), testCase.screen - 24) << testCase.screen;
         EXPECT_GE(buy.top, root.top) << testCase.screen;
-        EXPECT_LE(buy.bottom, root.bottom) << testCase.screen << ": Comprar inside the cart";
+        EXPECT_LE(buy.bottom, root.bottom) << testCase.screen << ": the buy button inside the cart";
         cart->SwitchDialog(false);
     }
 }
 
 // The cart opens beside the shop, level with its top; a shop standing lower than the cart's height leaves
-// room for lifts the cart so that its foot, with "Comprar", stays on the screen.
+// room for lifts the cart so that its foot, with the buy button, stays on the screen.
 TEST_F(PointShopCartTest, TheCartBesideTheShopKeepsItsFootOnTheScreen)
 {
     global->m_iClientWidth = 1280;
     global->m_iClientHeight = 720;
     cart->SwitchDialog(true);
     cart->SwitchDialog(false);
-    ASSERT_EQ(cart->GetHeight(), 696);
+    ASSERT_EQ(cart->GetHeight(), CZinTorShopCartGui::kHeight);
     const struct {
         int shopTop, cartTop;
-    } kCases[] = {{0, 0}, {12, 12}, {115, 24}};
+    } kCases[] = {{0, 0}, {12, 12}, {300, 720 - CZinTorShopCartGui::kHeight}};
     for (const auto& testCase : kCases) {
         shop->SetPosition(484, testCase.shopTop);
         CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
         EXPECT_EQ(cart->GetPosition().top, testCase.cartTop) << testCase.shopTop;
         EXPECT_LE(cart->GetPosition().top + cart->GetHeight(), 720) << testCase.shopTop;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The shop's opening gives the cart its shop layout: it buys under the shop's caption, has no exit of its
+// own (the shop's ends both) and stays where the shop put it.
+TEST_F(PointShopCartTest, TheShopsOpeningGivesTheCartItsBuyCaptionAndNoExit)
+{
+    LoadTexts({{"DST_TRADECART_BUY", L"Adquirir"}});
+    CVyrEventGenerator::ZinTorShopEvent(0, 0, 0, nullptr, 0, 0, 0);
+    ASSERT_NE(cart->GetBuyButton()->GetTextComponent(), nullptr);
+    EXPECT_EQ(cart->GetBuyButton()->GetTextComponent()->GetText(), L"Adquirir");
+    EXPECT_FALSE(cart->GetBuyButton()->IsClickEnable()) << "nothing to buy yet";
+    EXPECT_TRUE(cart->GetBuyButton()->IsVisible());
+    EXPECT_FALSE(cart->GetExitButton()->IsVisible());
+    const auto* root = dynamic_cast<gui::CDialog*>(cart->GetRoot());
+    ASSERT_NE(root, nullptr);
+    EXPECT_FALSE(root->IsMovable());
+}
+
+// A line filled again under a resting pointer shows its good once the pointer stirs: the purchase and the
+// cart's close forget the line the pointer was on along with its information.
+TEST_F(PointShopCartTest, ALineRefilledUnderTheRestingPointerShowsItsGood)
+{
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    cart->SwitchDialog(true);
+    const auto at = [this] {
+        const CRectangle dialog = cart->GetRoot()->GetScreenRect();
+        const CRectangle cell = cart->GetSlotRect(0);
+        return std::pair{dialog.left + (cell.left + cell.right) / 2, dialog.top + (cell.top + cell.bottom) / 2};
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> empty;
+    };
+    const Case cases[] = {
+        {"the purchase", [] { CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0); }},
+        {"the cart closed and opened",
+         [this] {
+             cart->SwitchDialog(false);
+             cart->SwitchDialog(true);
+         }},
+    };
+    for (const Case& c : cases) {
+        Register(1, kTonic);
+        screen->OnMouseMove(0, at().first, at().second);
+        ASSERT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM) << c.what;
+        c.empty();
+        EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_NONE) << c.what;
+        CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0);
+        Register(1, kCharm);
+        ASSERT_EQ(cart->GetSerial(0), kIndex[kCharm]) << c.what;
+        screen->OnMouseMove(0, at().first, at().second);
+        EXPECT_EQ(info->GetInfoWndState(), CInfoWndManager::INFOWND_STATE_TABLE_ITEM) << c.what << ": the charm shown";
+        EXPECT_EQ(info->GetRequestGui(), 18) << c.what;
+        CVyrEventGenerator::ZinTorShopEvent(3, 0, 0, nullptr, 0, 0, 0);
+    }
+    CInfoWndManager::DeleteInstance();
+}
+
+// The arrows stand where the player finds them under each slot, two columns of six: a click on the up
+// arrow of a line adds a piece, on its down arrow takes one, at the first line and at the last.
+TEST_F(PointShopCartTest, TheArrowsUnderEachSlotCountItsLine)
+{
+    for (int i = 0; i < CZinTorShopCartGui::kSlots; ++i)
+        Register(2, kTonic, 2);
+    ASSERT_EQ(cart->GetLine(11).byStack, 2);
+    cart->SwitchDialog(true);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const CRectangle at = cart->GetRoot()->GetScreenRect();
+    const auto click = [&](int x, int y) {
+        screen->OnMouseDown(0, at.left + x, at.top + y, 0, false);
+        screen->OnMouseUp(0, at.left + x, at.top + y, 0);
+    };
+    struct Case {
+        const char* what;
+        int slot;
+        bool up;
+        int count;
+    };
+    const Case cases[] = {
+        {"up under the first slot", 0, true, 3},
+        {"down under the first slot", 0, false, 2},
+        {"up under the last slot", 11, true, 3},
+        {"down under the last slot", 11, false, 2},
+    };
+    for (const Case& c : cases) {
+        const int column = c.slot % 2, row = c.slot / 2;
+        // The up arrow from 16 + 42 column, the down arrow from 35 + 42 column, 93 + 57 row down, 15 high.
+        click((c.up ? 16 : 35) + 42 * column + 9, 93 + 57 * row + 7);
+        EXPECT_EQ(cart->GetLine(c.slot).byStack, c.count) << c.what;
+    }
+    EXPECT_EQ(cart->GetSlotRect(10).top, 342) << "the last row";
+    cart->SwitchDialog(false);
 }
 
 } // namespace
