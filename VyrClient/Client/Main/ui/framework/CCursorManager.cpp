@@ -132,7 +132,8 @@ CCursorManager::STATE CCursorManager::NpcCursor(CQelSobActor* npc)
         return CS_TALK;
     // The ride's serial shares its place with other states' values, so it counts only on a bus.
     CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
-    const CQelBeCharData* ride = avatar && FSMUtil_IsOnBus(avatar->GetCurrentState()) ? avatar->GetBehaviorData() : nullptr;
+    const CQelBeCharData* ride =
+        avatar && FSMUtil_IsOnBus(avatar->GetCurrentState()) ? avatar->GetBehaviorData() : nullptr;
     const std::uint32_t bus = ride ? ride->sCtrlStuff.uExtra.sRide.hTargetSerialId : kNoBus;
     if (bus != kNoBus)
         return bus == npc->GetSerialID() ? CS_BUS_OFF : CS_TALK;
