@@ -46,7 +46,7 @@ struct sUT_DOJO_TOLVAR_SEED_ADD_REQ : CVyrWirePacket<sUT_DOJO_TOLVAR_SEED_ADD_RE
     static auto Fields(auto& p) { return std::tie(p.awchCharName); }
 };
 
-// The length is the caller's count of characters, sent as it is.
+// The length counts the notice's characters, at most the 64 units the notice holds.
 struct sUT_DOJO_NOTICE_CHANGE_REQ : CVyrWirePacket<sUT_DOJO_NOTICE_CHANGE_REQ, UT_DOJO_NOTICE_CHANGE_REQ> {
     std::uint16_t wNoticeLength = 0;
     WireText<65> awchNotice;

@@ -347,7 +347,9 @@ ESendResult CChatPacketGenerator::SendDojo_NoticeChangeReq(std::uint16_t length,
     if ((locks && locks->IsLock(TU_DOJO_NOTICE_CHANGE_RES)) || !text || std::wcslen(text) > cpg::kDojoNoticeCharacters)
         return ESendResult::Failed;
     sUT_DOJO_NOTICE_CHANGE_REQ p;
-    p.wNoticeLength = length;
-    vyr_text::formatear(p.awchNotice.units.data(), p.awchNotice.units.size(), L"%s", text);
+    const int carried = vyr_text::formatear(p.awchNotice.units.data(), p.awchNotice.units.size(), L"%s", text);
+    // Departure [dojo-notice-length-carried]: a notice cut to the request's 64 units is sent with the count
+    // of units it carries, where the caller's count goes as it is: that count would claim text the request lacks.
+    p.wNoticeLength = std::min<std::uint16_t>(length, static_cast<std::uint16_t>(std::max(carried, 0)));
     return SendLocked(TU_DOJO_NOTICE_CHANGE_RES, p.Body());
 }

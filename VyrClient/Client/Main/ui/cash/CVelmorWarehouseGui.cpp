@@ -132,6 +132,7 @@ void CVelmorWarehouseGui::Destroy()
     }
     if (CQelPLGuiManager* guis = CQelPLGuiManager::GetInstance())
         guis->RemoveUpdateFunc(this);
+    HideInfo();
     ReleaseCells();
     m_pBackground = nullptr;
     for (auto& tab : m_aTabItems)
@@ -412,8 +413,11 @@ void CVelmorWarehouseGui::OnClickedBtnExit(gui::CComponent*)
 void CVelmorWarehouseGui::HideInfo()
 {
     CInfoWndManager* info = CInfoWndManager::GetInstance();
-    if (info && info->GetRequestGui() == vyr_cash::kWarehouseDialog)
+    if (!info)
+        return;
+    if (info->GetRequestGui() == vyr_cash::kWarehouseDialog)
         info->ShowInfoWindow(0, 0, 0, 0, nullptr, 255);
+    info->CloseTouchItemInfo();
 }
 
 void CVelmorWarehouseGui::MovilCrear()

@@ -7,7 +7,10 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLGlobal.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelSobAvatar.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
 #include "core/RwsDebugStream.h"
 #include "VyrClient/Lib/QelSimulation/content/QelSLLogicConcept.h"
@@ -127,8 +130,14 @@ CCursorManager::STATE CCursorManager::NpcCursor(CQelSobActor* npc)
 {
     if (!Logic_IsBus(npc))
         return CS_TALK;
-    // The avatar rides no bus until riding exists, and the NPC record names no fare yet:
-    // a bus within reach can be boarded.
+    // The ride's serial shares its place with other states' values, so it counts only on a bus.
+    CQelSobAvatar* avatar = CQelSLGlobal::FindAvatar();
+    const CQelBeCharData* ride =
+        avatar && FSMUtil_IsOnBus(avatar->GetCurrentState()) ? avatar->GetBehaviorData() : nullptr;
+    const std::uint32_t bus = ride ? ride->sCtrlStuff.uExtra.sRide.hTargetSerialId : kNoBus;
+    if (bus != kNoBus)
+        return bus == npc->GetSerialID() ? CS_BUS_OFF : CS_TALK;
+    // The NPC record names no fare yet: a bus within reach can be boarded.
     return Logic_InFollowRange(Logic_GetAvatarActor(), npc, 20.0f) ? CS_BUS_ON : CS_BUS_DISABLE;
 }
 

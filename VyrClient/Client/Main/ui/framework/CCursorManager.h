@@ -57,6 +57,7 @@ public:
 private:
     CCursorManager() = default;
     void WorldCursorProc(CQelSob* sob);
+    static constexpr std::uint32_t kNoBus = 0xFFFFFFFF;
     static STATE NpcCursor(CQelSobActor* npc);
 
     std::uint8_t m_byRace = 0;

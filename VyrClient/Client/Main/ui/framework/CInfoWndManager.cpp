@@ -124,6 +124,12 @@ void CInfoWndManager::SetTouchItemLimit(int x)
         touch->SetItemLimit(x);
 }
 
+void CInfoWndManager::CloseTouchItemInfo()
+{
+    if (IVyrTouchItemInfo* touch = s_makers.pfnTouchItemInfo ? s_makers.pfnTouchItemInfo(false) : nullptr)
+        touch->CloseItemInfo();
+}
+
 void CInfoWndManager::HideFromEvent()
 {
     if (infowndmanager_detail::PopupShown())

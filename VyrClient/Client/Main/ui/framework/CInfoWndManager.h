@@ -92,6 +92,8 @@ public:
     void ShowInfoWindow(int bShow, int iState, int iX, int iY, void* pData, int iRequestGui);
     // The touch item window, made when needed, keeps to the screen left of x.
     void SetTouchItemLimit(int x);
+    // Closes the touch item window, whoever opened it; the desktop window is left as it is.
+    void CloseTouchItemInfo();
     int GetInfoWndState() const { return m_eWndState; }
     int GetRequestGui() const { return m_iRequestGui; }
     void HandleEvents(RWS::CMsg& msg) override;

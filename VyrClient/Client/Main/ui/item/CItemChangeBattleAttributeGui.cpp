@@ -360,6 +360,9 @@ bool CItemChangeBattleAttributeGui::SetItemSlot(std::uint32_t serial, std::uint3
         SetOfferItem(static_cast<int>(slot), item);
         if (m_eState == STATE_ITEMIN)
             SetState(STATE_ITEMIN);
+        // The window under the pointer may be the slot the offer just left or reached.
+        if (m_iHovered >= 0)
+            ShowInfoWnd(1, m_iHovered);
         endTheDrag();
         return true;
     }

@@ -28,6 +28,7 @@
 #include "VyrShared/VyrWire/records/VyrRecordBytes.h"
 #include "gui/core/CComponent.h"
 #include "gui/core/CGUIManager.h"
+#include "gui/core/CKey.h"
 #include "gui/core/CSurfaceManager.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CDialog.h"
@@ -143,6 +144,8 @@ int CMailSystemReadGui::Create()
     m_vecSlots.push_back(m_pAttach->SigMove().Connect(this, &CMailSystemReadGui::OnMoveDlgAttach));
     m_vecSlots.push_back(m_pAttachAction->SigMove().Connect(this, &CMailSystemReadGui::OnMoveBtnAttachAction));
     m_vecSlots.push_back(m_pAttachAction->SigPaint().Connect(this, &CMailSystemReadGui::OnPaintBtnAttachAction));
+    m_vecSlots.push_back(
+        guis->GetGuiManager()->SigCaptureMouseDown().Connect(this, &CMailSystemReadGui::OnCaptureMouseDown));
 
     m_pContent->SetMultilineMode(1);
     m_pContent->SetMaxLength(kContentMost);
@@ -612,4 +615,9 @@ void CMailSystemReadGui::OnMouseEnterDlgAttachItem(gui::CComponent*)
 void CMailSystemReadGui::OnMouseLeaveDlgAttachItem(gui::CComponent*)
 {
     ShowInfoWindow(0);
+}
+
+void CMailSystemReadGui::OnCaptureMouseDown(const CKey& key)
+{
+    RaiseOnUserPress(key.m_fX, key.m_fY, kDialogId);
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CMailLeerMovil;
+class CKey;
 class CRegularSlotGui;
 namespace gui {
 class CButton;
@@ -68,6 +69,7 @@ public:
     void OnPaintBtnAttachAction();
     void OnMouseEnterDlgAttachItem(gui::CComponent*);
     void OnMouseLeaveDlgAttachItem(gui::CComponent*);
+    void OnCaptureMouseDown(const CKey& key);
 
     const sMAIL_PROFILE& Mail() const { return m_sMail; }
     std::uint32_t PendingMail() const { return m_uiPendingMail; }

@@ -76,9 +76,7 @@ void CSkillAbilityUseIcon::Place(std::uint8_t position, bool enabled)
     const int x = CSkillAbilityUseGui::kIconWidth * position;
     if (m_pMovie)
         m_pMovie->SetPosition(x, 0);
-    // Departure [rp-number-at-icon-corner]: the number keeps its place at the icon's lower right (44, 44 within
-    // it), where the design moves it to the icon's top left corner: there it would stand on the bonus's symbol.
-    m_pLabel->SetPosition(x + 44, 44);
+    m_pLabel->SetPosition(x, 0);
     m_bCloseOnEnd = false;
     m_bEnabled = enabled;
     if (m_pMovie) {
@@ -259,7 +257,7 @@ void CSkillAbilityUseGui::Auto(std::uint8_t type)
     icon.SetPosition(0);
     if (icon.GetMovie())
         icon.GetMovie()->SetPosition(0, 0);
-    icon.GetLabel()->SetPosition(44, 44);
+    icon.GetLabel()->SetPosition(0, 0);
     icon.Show(true);
     AdjustLayout();
     icon.PlayAuto();

@@ -249,12 +249,13 @@ void CPlayerTitleGui::UpdateTitleInfo(std::uint32_t titleId)
         if (titleId != 0 && titleId != row.uiTitle)
             continue;
         gui::CButton* button = m_apRows[static_cast<std::size_t>(r)];
+        // Toggled, not set: a row coming back into sight is chosen again, with what it now shows.
         if (m_iTop + r == m_iSelectedRow) {
             if (!button->IsDown())
-                button->SetDown(true);
+                button->Toggle();
         } else if (button->IsDown()) {
             const int selected = m_iSelectedRow;
-            button->SetDown(false);
+            button->Toggle();
             m_iSelectedRow = selected;
         }
         const unsigned int colour = row.bOwned ? kOwnedColour : kNotOwnedColour;

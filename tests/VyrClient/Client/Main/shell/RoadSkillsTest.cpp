@@ -148,8 +148,9 @@ TEST_F(DemoRoads, Skills)
     EXPECT_GT(fila.Near(537, 474, 597, 534, {230, 90, 60, 255}, 12), 2500) << "knock-down";
     EXPECT_GT(fila.Near(607, 474, 667, 534, {70, 150, 240, 255}, 12), 2500) << "the lower EP cost";
     EXPECT_GT(fila.Near(677, 474, 737, 534, {80, 220, 220, 255}, 12), 2500) << "the shorter cool time";
-    EXPECT_GT(fila.Bright(647, 517, 668, 535, {170, 170, 170}), 6) << "its number";
-    // Each shows its symbol in white above its number, where a flat square once stood.
+    EXPECT_GT(fila.Bright(609, 476, 620, 492, {170, 170, 170}), 6) << "its number, at the icon's top left";
+    EXPECT_EQ(fila.Bright(647, 517, 668, 535, {170, 170, 170}), 0) << "nothing at its lower right";
+    // Each shows its symbol in white, where a flat square once stood.
     for (const auto& [x, what, least] : {std::tuple{541, "knock-down's arrow", 300}, std::tuple{611, "EP", 200},
                                          std::tuple{681, "the cool time's clock", 300}})
         EXPECT_GT(fila.Bright(x, 478, x + 44, 520, white), least) << what;

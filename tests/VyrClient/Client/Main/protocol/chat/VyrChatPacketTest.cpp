@@ -257,10 +257,10 @@ TEST_F(ChatPacketTest, ChatRequestsCarryAtMost256UnitsAndWaitForTheirReplies)
     EXPECT_EQ(u16(sender.sent[0], 4 + 2 * 255), 'a');
     EXPECT_EQ(u16(sender.sent[0], 4 + 2 * 256), 0);
     locks.Unlock(7057);
-    // A dojo notice of 100 characters sends 64 units; one of 257 is not sent.
+    // A dojo notice of 100 characters sends 64 units and says so; one of 257 is not sent.
     EXPECT_EQ(chat.SendDojo_NoticeChangeReq(100, std::wstring(100, L'c').c_str()), ESendResult::Sent);
     EXPECT_EQ(sender.sent[1].size(), 134u);
-    EXPECT_EQ(u16(sender.sent[1], 2), 100);
+    EXPECT_EQ(u16(sender.sent[1], 2), 64);
     EXPECT_EQ(u16(sender.sent[1], 4 + 2 * 63), 'c');
     EXPECT_EQ(u16(sender.sent[1], 4 + 2 * 64), 0);
     locks.Unlock(7084);

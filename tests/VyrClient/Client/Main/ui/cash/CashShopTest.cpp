@@ -882,3 +882,84 @@ TEST_F(CashShopTest, TheWarehouseCardKeepsLeftOfThePanel)
 }
 
 } // namespace
+
+namespace {
+
+// A touch item card that counts its openings and closings.
+class CashShopCardCount : public IVyrTouchItemInfo
+{
+public:
+    bool ShowItemState(IVyrInfoWindow*, int, void*) override
+    {
+        open = true;
+        return true;
+    }
+    void CloseItemInfo() override { open = false; }
+    static IVyrTouchItemInfo* Make(bool) { return &s_card; }
+    bool open = false;
+    static CashShopCardCount s_card;
+};
+CashShopCardCount CashShopCardCount::s_card;
+
+// However the warehouse ends, by the server's end notice or by its windows going, the touch item card
+// goes with it, whoever opened it; a desktop tip another window owns stays.
+TEST_F(CashShopTest, TheWarehousesEndClosesTheTouchItemCard)
+{
+    CInfoWndManager::LinkMakers({nullptr, &CashShopCardCount::Make});
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    CInfoWndManager* info = CInfoWndManager::GetInstance();
+    global->m_iClientWidth = 1024;
+    global->m_iClientHeight = 768;
+    sGU_CASHITEM_INFO list;
+    list.aInfo.Add({CashShopStored(1, 50)});
+    static sITEM_TBLDAT shown{};
+    const struct {
+        const char* what;
+        bool byDestroy;
+        int opener; // 116: the warehouse's own card; 255: a card nobody asked for; else another window's tip
+        int ownerAfter;
+    } rows[] = {
+        {"its own card, at the end notice", false, vyr_cash::kWarehouseDialog, CInfoWndManager::kNoRequester},
+        {"a card it did not open, at the end notice", false, CInfoWndManager::kNoRequester,
+         CInfoWndManager::kNoRequester},
+        {"another window's tip, at the end notice", false, 40, 40},
+        {"its own card, as its windows go", true, vyr_cash::kWarehouseDialog, CInfoWndManager::kNoRequester},
+        {"a card it did not open, as its windows go", true, CInfoWndManager::kNoRequester,
+         CInfoWndManager::kNoRequester},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        auto* store = new CVelmorWarehouseGui("CVelmorWarehouseGui");
+        ASSERT_TRUE(store->Create());
+        CDialogManager::GetInstance()->RegistDialog(vyr_cash::kWarehouseDialog, store,
+                                                    &CVelmorWarehouseGui::SwitchDialog);
+        CashShopFeed(&PacketHandler_GUCashItemInfo, list);
+        CVyrEventGenerator::QMXShopEvent(0, 5000);
+        ASSERT_TRUE(store->IsShow());
+        if (row.opener == vyr_cash::kWarehouseDialog) {
+            store->MovilOnTab(store->Tab(1));
+            store->MovilOnCelda(store->Cell(0));
+            ASSERT_EQ(info->GetRequestGui(), vyr_cash::kWarehouseDialog);
+        } else {
+            info->ShowInfoWindow(1, CInfoWndManager::INFOWND_STATE_TABLE_ITEM, 0, 0, &shown, row.opener);
+        }
+        CashShopCardCount::s_card.open = true; // the touch card on screen
+        if (row.byDestroy) {
+            store->Destroy();
+        } else {
+            CVyrEventGenerator::QMXShopEvent(2, 0);
+            EXPECT_FALSE(store->IsShow());
+        }
+        EXPECT_FALSE(CashShopCardCount::s_card.open) << "the touch card closed";
+        EXPECT_EQ(info->GetRequestGui(), row.ownerAfter);
+        CDialogManager::GetInstance()->UnRegistDialog(vyr_cash::kWarehouseDialog);
+        if (!row.byDestroy)
+            store->Destroy();
+        delete store;
+        info->ShowInfoWindow(0, 0, 0, 0, nullptr, CInfoWndManager::kNoRequester);
+    }
+    CInfoWndManager::DeleteInstance();
+    CInfoWndManager::LinkMakers({});
+}
+
+} // namespace

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "VyrClient/Client/Main/protocol/core/VyrPacketHandler.h"
+#include "VyrClient/Client/Main/protocol/core/VyrResultAlarm.h"
+#include "VyrShared/VyrWire/VyrChatOpcodes.h"
 #include "VyrClient/Client/Main/ui/community/CCommunityGui.h"
 #include "VyrClient/Client/Main/ui/community/CGuildNoticeGui.h"
 #include "VyrClient/Client/Main/protocol/chat/CChatPacketGenerator.h"
@@ -263,6 +265,47 @@ TEST_F(CommunityWindowTest, TheNoticeWindowSendsTheTextAndClosesOnTheChange)
     CQelEventQueue::GetInstance()->Process(0.0f);
     EXPECT_EQ(page.NoticeWindow(), nullptr);
     EXPECT_TRUE(page.EmblemButton()->IsEnabled());
+    global->SetChatPacketGenerator(nullptr);
+}
+
+// The dojo notice window's OK sends at most the request's 64 units, and the length it sends counts the
+// units carried, a pair above U+FFFF never split.
+TEST_F(CommunityWindowTest, TheDojoNoticeSendsTheLengthOfWhatItCarries)
+{
+    dlgtest::RecordingSender sender;
+    CChatPacketGenerator chat{&sender};
+    global->SetChatPacketGenerator(&chat);
+    const struct {
+        const char* what;
+        std::wstring text;
+        std::uint16_t length;
+        std::size_t lastUnit; // the units carried before the 0 unit
+    } rows[] = {
+        {"a short notice", L"aviso", 5, 5},
+        {"exactly the 64 units", std::wstring(64, L'd'), 64, 64},
+        {"100 characters, cut", std::wstring(100, L'd'), 64, 64},
+        {"the window's 256, cut", std::wstring(256, L'd'), 64, 64},
+        {"a pair that would not fit", std::wstring(63, L'd') + L"\U0001F600", 63, 63},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        sender.packets.clear();
+        auto* notice = new CGuildNoticeGui("DojoNoticeGui");
+        ASSERT_TRUE(notice->Create(CGuildNoticeGui::NOTICE_TYPE_DOJO));
+        notice->Input()->SetText(row.text.c_str());
+        notice->OnReturn();
+        ASSERT_EQ(sender.packets.size(), 1u);
+        const std::vector<std::uint8_t>& bytes = sender.packets[0];
+        ASSERT_EQ(bytes.size(), 134u);
+        EXPECT_EQ(sender.Opcode(0), 6043);
+        EXPECT_EQ(bytes[2] | bytes[3] << 8, row.length) << "the length names what is carried";
+        const std::size_t end = 4 + 2 * row.lastUnit;
+        EXPECT_EQ(bytes[end] | bytes[end + 1] << 8, 0) << "the 0 unit after the text";
+        EXPECT_NE(bytes[end - 2] | bytes[end - 1] << 8, 0);
+        Vyr_UnlockReply(TU_DOJO_NOTICE_CHANGE_RES);
+        notice->Destroy();
+        delete notice;
+    }
     global->SetChatPacketGenerator(nullptr);
 }
 

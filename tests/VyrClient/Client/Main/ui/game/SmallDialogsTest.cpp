@@ -10,6 +10,10 @@
 
 #include "VyrClient/Client/Main/ui/framework/CBackboardGui.h"
 #include "VyrClient/Client/Main/ui/framework/CCursorManager.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMCharActAgent.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMLayer.h"
+#include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/objects/actors/QelBeCharData.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobCharacterAttrs.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSobManager.h"
@@ -561,6 +565,73 @@ TEST_F(SmallDialogsTest, PlayersAndPetsAreNoEnemiesOutsideAFightAndABusNeedsTheA
 } // namespace
 
 namespace {
+
+// An avatar whose layer holds the state the test sets, carried by what the test says.
+class CursorRidingAvatar : public CQelSobAvatar
+{
+public:
+    CQelFSMLayer* CreateFSM() override
+    {
+        auto* layer = new CQelFSMLayer;
+        layer->SetFSMAgent(std::make_unique<CQelFSMCharActAgent>(this));
+        return layer;
+    }
+    void Ride(std::uint32_t stateId, std::uint32_t carrier)
+    {
+        auto state = std::make_unique<CQelFSMStateBase>();
+        state->SetStateId(stateId);
+        static_cast<CQelFSMLayer*>(m_pFSMLayer)->SetCurrState(std::move(state));
+        GetBehaviorData()->sCtrlStuff.uExtra.sRide.hTargetSerialId = carrier;
+    }
+};
+
+// Over a bus: boarding on foot, getting off over the bus the avatar rides, talking over another bus.
+TEST_F(SmallDialogsTest, OverABusTheCursorFollowsTheBusTheAvatarRides)
+{
+    CCursorManager* cursor = CCursorManager::GetInstance();
+    CQelSobManager objects;
+    objects.Create();
+    CQelSLGlobal sl;
+    sl.GetAvatarInfo()->uiSerialID = 70;
+    CursorRidingAvatar avatar;
+    avatar.SetClassID(1);
+    avatar.SetSerialID(70);
+    ASSERT_TRUE(avatar.Create());
+    objects.AddObject(1, &avatar);
+    sNPC_TBLDAT busRecord{};
+    busRecord.dwFunc_Bit_Flag = 1u << 12;
+    for (std::uint32_t bus : {0x500u, 0x501u}) {
+        CQelSob* npc = CQelSLEventGenerator::SobNpcCreate(3, bus, {}, {0, 0, 1}, nullptr, nullptr, 0, 0);
+        ASSERT_NE(npc, nullptr);
+        static_cast<CQelSobNpcAttr*>(npc->GetSobAttr())->SetNpcTbl(&busRecord);
+    }
+    const struct {
+        const char* what;
+        std::uint32_t state, riding;
+        CCursorManager::STATE expected;
+    } rows[] = {
+        {"on foot", 3, 0xFFFFFFFF, CCursorManager::CS_BUS_ON},
+        {"on this bus", 49, 0x500, CCursorManager::CS_BUS_OFF},
+        {"on another bus", 49, 0x501, CCursorManager::CS_TALK},
+        {"in a vehicle, whose serial is not a bus ride", 50, 0x500, CCursorManager::CS_BUS_ON},
+    };
+    cursor->SetDesignatedCursor(CCursorManager::CS_INVALID);
+    CQelSob plain;
+    plain.SetClassID(40);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        avatar.Ride(row.state, row.riding);
+        sWorldPickInfo_for_Cursor before{1, &plain};
+        cursor->Update(0.1f, &before);
+        sWorldPickInfo_for_Cursor pick{1, objects.GetSobObject(0x500)};
+        cursor->Update(0.1f, &pick);
+        EXPECT_EQ(cursor->GetCursorState(), row.expected);
+    }
+    objects.RemoveObject(1, &avatar);
+    avatar.Destroy();
+    objects.RemoveAllObject();
+    objects.Destroy();
+}
 
 TEST_F(SmallDialogsTest, OnlyChatLinesNamingTheAvatarRaiseTheBanner)
 {

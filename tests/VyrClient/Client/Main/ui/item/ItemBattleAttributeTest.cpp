@@ -8,11 +8,14 @@
 #include "VyrClient/Client/Main/base/events/VyrEventId.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
+#include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
+#include "VyrClient/Client/Main/ui/framework/CInfoWndManager.h"
 #include "VyrClient/Client/Main/ui/item/CItemChangeBattleAttributeGui.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Item.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLItemEventDef.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobAvatarAttr.h"
 #include "VyrClient/Lib/QelSimulation/objects/attributes/QelSobItemAttr.h"
+#include "VyrClient/Lib/QelSimulation/objects/items/QelSobItem.h"
 #include "gui/core/CGUIManager.h"
 #include "gui/richtext/CHtmlBox.h"
 #include "gui/widgets/CDialog.h"
@@ -321,6 +324,73 @@ TEST_F(ItemBattleAttributeTest, TheWheelScrollsTheInformationAndAPressRaisesTheL
     dialog->UnLink(dynamic_cast<gui::CDialog*>(linked.GetRoot()));
     linked.Destroy();
     cover.Destroy();
+}
+
+// An information window that keeps the last state and piece it was asked to show.
+class BattleAttributeInfoWindow : public dlgtest::PlainDialog, public IVyrInfoWindow
+{
+public:
+    BattleAttributeInfoWindow() : PlainDialog("InfoWndGui") {}
+    CQelPLGui* AsGui() override { return this; }
+    bool CreateWindow() override { return Create() == 1; }
+    void DestroyWindow() override { Destroy(); }
+    void ShowWindow(bool show) override { Show(show); }
+    void CalcPos(int, int) override {}
+    bool FillState(int state, void* data) override
+    {
+        filled = state;
+        piece = data;
+        return true;
+    }
+    static IVyrInfoWindow* Make(const char*)
+    {
+        made = new BattleAttributeInfoWindow();
+        return made;
+    }
+    int filled = 0;
+    const void* piece = nullptr;
+    static BattleAttributeInfoWindow* made;
+};
+BattleAttributeInfoWindow* BattleAttributeInfoWindow::made = nullptr;
+
+// The offer dragged by the mouse from one attribute slot to another: the window under the pointer,
+// which named no piece for the empty slot, now names the offer there.
+TEST_F(ItemBattleAttributeTest, MovingTheOfferToAnotherSlotRefreshesTheInformationWindow)
+{
+    dlgtest::WriteDialogPage("gui/Plain.frm", 40, 40);
+    SInfoWndMakers makers;
+    makers.pfnMakeWindow = &BattleAttributeInfoWindow::Make;
+    CInfoWndManager::LinkMakers(makers);
+    ASSERT_TRUE(CInfoWndManager::CreateInstance());
+    ASSERT_NE(BattleAttributeInfoWindow::made, nullptr);
+    CIconMoveManager::CreateInstance(nullptr);
+    Open();
+    ASSERT_TRUE(Put(kBaSwordSerial, CItemChangeBattleAttributeGui::kTargetSlot));
+    ASSERT_TRUE(Put(kBaOfferSerial, 1));
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    dialog->GetRoot()->Raise();
+    const CRectangle at = dialog->GetComponent("dlgMain")->GetScreenRect();
+    const auto press = [&](int x, int y) {
+        screen->OnMouseMove(0, at.left + x, at.top + y);
+        screen->OnMouseDown(0, at.left + x, at.top + y, 0, false);
+        screen->OnMouseUp(0, at.left + x, at.top + y, 0);
+    };
+    const void* offer = dynamic_cast<CQelSobItem*>(world->sobs.GetSobObject(kBaOfferSerial));
+    ASSERT_NE(offer, nullptr);
+    press(195, 343); // attribute 2 (slot 1): the offer is picked up
+    ASSERT_TRUE(CIconMoveManager::GetInstance()->IsPickedUp());
+    screen->OnMouseMove(0, at.left + 92, at.top + 279); // attribute 5 (slot 4), still empty
+    EXPECT_EQ(BattleAttributeInfoWindow::made->filled, CInfoWndManager::INFOWND_STATE_ITEM);
+    EXPECT_EQ(BattleAttributeInfoWindow::made->piece, nullptr);
+    press(92, 279);
+    EXPECT_EQ(dialog->ChosenSlot(), 4);
+    EXPECT_FALSE(CIconMoveManager::GetInstance()->IsPickedUp());
+    EXPECT_EQ(CInfoWndManager::GetInstance()->GetRequestGui(), CItemChangeBattleAttributeGui::kDialogId);
+    EXPECT_EQ(BattleAttributeInfoWindow::made->piece, offer) << "the window names the offer where it now sits";
+    CDialogManager::GetInstance()->CloseDialog(CItemChangeBattleAttributeGui::kDialogId);
+    CIconMoveManager::DeleteInstance();
+    CInfoWndManager::DeleteInstance();
+    BattleAttributeInfoWindow::made = nullptr;
 }
 
 } // namespace

@@ -535,6 +535,38 @@ TEST_F(MailWindowTest, TheReadWindowClosesWhenItsMailGoes)
     }
 }
 
+// A press on the read window raises it over the mail window the player brought up last; a press beside it
+// leaves the order as it was.
+TEST_F(MailWindowTest, APressOnTheReadWindowRaisesIt)
+{
+    CQelSLEventGenerator::MailStart(kMailBox, false, true);
+    CQelSLEventGenerator::MailLoadInfo(MailOf(7));
+    CQelSLEventGenerator::MailRead(kMailBox, 7, 0);
+    ASSERT_TRUE(ReaderOpen());
+    gui::CGUIManager* guis = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    CDialogManager* dialogs = CDialogManager::GetInstance();
+    reader->GetRoot()->SetPosition(100, 100);
+    window->GetRoot()->SetPosition(700, 100);
+    const CRectangle frame = reader->GetRoot()->GetScreenRect();
+    const struct {
+        const char* what;
+        int x, y;
+        int top;
+    } rows[] = {
+        {"on the read window", frame.left + 3, frame.top + 3, CMailSystemReadGui::kDialogId},
+        {"beside it", frame.right + 4, frame.bottom + 4, CMailSystemGui::kDialogId},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        window->Show(true);
+        dialogs->RaiseDialogbyUser(CMailSystemGui::kDialogId);
+        ASSERT_EQ(dialogs->GetTopDialog(), CMailSystemGui::kDialogId);
+        guis->OnMouseDown(0, row.x, row.y, 1, false);
+        guis->OnMouseUp(0, row.x, row.y, 1);
+        EXPECT_EQ(dialogs->GetTopDialog(), row.top);
+    }
+}
+
 TEST_F(MailWindowTest, TheSendPagesFriendListFollowsTheFriendMessagesAndAChoiceNamesTheRecipient)
 {
     gui::CComboBox* friends = window->FriendList();

@@ -8,6 +8,7 @@
 #include "gui/widgets/CScrollBar.h"
 #include "tests/VyrClient/Client/Main/ui/framework/DialogsTestSupport.h"
 
+#include "VyrClient/Client/Main/base/events/CVyrEventGenerator.h"
 #include "VyrClient/Client/Main/protocol/game/CGamePacketGenerator.h"
 #include "VyrClient/Client/Main/ui/framework/CDialogManager.h"
 #include "VyrClient/Client/Main/ui/framework/CIconMoveManager.h"
@@ -362,6 +363,37 @@ TEST_F(SkillTreeWindowTest, TheRPBonusRowTakesANumberKeyWithinTwoSeconds)
         user->Update(r.waited);
         EXPECT_EQ(user->IsChosen(), r.chosen);
         EXPECT_EQ(CDialogManager::GetInstance()->IsOpenDialog(CSkillAbilityUseGui::kDialogId) != 0, r.open);
+        CDialogManager::GetInstance()->CloseDialog(CSkillAbilityUseGui::kDialogId);
+    }
+}
+
+// Each bonus's number stands at the top left of its icon, 70 pixels a place, on the chosen row and on the
+// automatic one alike.
+TEST_F(SkillTreeWindowTest, TheRPBonusNumbersStandAtTheirIconsTopLeft)
+{
+    CQelSob* skill = LearnStrike();
+    ASSERT_NE(skill, nullptr);
+    const struct {
+        const char* what;
+        bool automatic;
+        int icon, left;
+    } rows[] = {
+        {"the chosen row's first place", false, 0, 0},
+        {"the chosen row's fourth place", false, 3, 210},
+        {"the automatic bonus", true, 2, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        if (row.automatic)
+            CVyrEventGenerator::RpBonusAuto(static_cast<std::uint8_t>(row.icon));
+        else
+            CVyrEventGenerator::RpBonusSelect(skill->GetIcon());
+        ASSERT_TRUE(CDialogManager::GetInstance()->IsOpenDialog(CSkillAbilityUseGui::kDialogId));
+        const CRectangle at = user->GetIcon(row.icon).GetLabel()->GetPosition();
+        EXPECT_EQ(at.left, row.left);
+        EXPECT_EQ(at.top, 0);
+        EXPECT_EQ(at.GetWidth(), 20);
+        EXPECT_EQ(at.GetHeight(), 30);
         CDialogManager::GetInstance()->CloseDialog(CSkillAbilityUseGui::kDialogId);
     }
 }

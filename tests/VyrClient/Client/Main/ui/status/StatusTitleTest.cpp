@@ -41,14 +41,17 @@ protected:
         LoadTexts({{"DST_CHARTITLE_NOSELECT", L"Sin t\u00EDtulo"}});
         const vyr_tables::TableSchema* schema = vyr_tables::FindTableSchema("CCharTitleTable");
         ASSERT_NE(schema, nullptr);
-        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile(
-            "table_char_title_data.rdf",
-            vyr_tables::CTableWriter::ToRdf(
-                *schema, {{"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Tblidx2", "System_Effect_Tblidx3"},
-                          {{"1", "1", "4294967295", "4294967295", "4294967295"},
-                           {"2", "2", "4294967295", "4294967295", "4294967295"}}})));
+        vyr_tables::TableData rows{
+            {"Tblidx", "Name", "System_Effect_Tblidx1", "System_Effect_Tblidx2", "System_Effect_Tblidx3"}, {}};
         vyr_tables::TextData texts;
         texts.categories[27] = {{1, "Explorador"}, {2, "Cazador"}};
+        for (int id = 1; id <= titleCount; ++id) {
+            rows.rows.push_back({std::to_string(id), std::to_string(id), "4294967295", "4294967295", "4294967295"});
+            if (id > 2)
+                texts.categories[27].push_back({static_cast<std::uint32_t>(id), "Viajero " + std::to_string(id)});
+        }
+        ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_char_title_data.rdf",
+                                                        vyr_tables::CTableWriter::ToRdf(*schema, rows)));
         ASSERT_TRUE(vyr_tables::CTableWriter::WriteFile("table_text_all_data.rdf",
                                                         vyr_tables::CTableWriter::TextToBinary(texts)));
         tables = std::make_unique<CTableContainer>();
@@ -95,12 +98,20 @@ protected:
         return line ? line->GetText() : L"?";
     }
 
+    int titleCount = 2;
     std::unique_ptr<CTableContainer> tables;
     std::unique_ptr<dlgtest::AvatarWorld> world;
     dlgtest::RecordingSender sender;
     CGamePacketGenerator game{&sender};
     CStatusWindowGui* window = nullptr;
     CPlayerTitleGui* titles = nullptr;
+};
+
+// More titles than the list's thirteen rows.
+class StatusTitleScrollTest : public StatusTitleTest
+{
+protected:
+    StatusTitleScrollTest() { titleCount = 15; }
 };
 
 } // namespace
@@ -174,4 +185,36 @@ TEST_F(StatusTitleTest, ApplyAsksForTheChosenOwnedTitleAndOnlyTheAnswerRaisesIt)
     Press(true);
     ASSERT_EQ(sender.packets.size(), 2u);
     EXPECT_EQ(sender.packets[1], (std::vector<std::uint8_t>{0xBA, 0x10, 0xFF, 0xFF, 0xFF, 0xFF}));
+}
+
+// The chosen row scrolled out of the list and back is chosen again: a title granted while it was out of
+// sight can then be applied.
+TEST_F(StatusTitleScrollTest, TheChosenRowScrolledBackIsChosenAgain)
+{
+    ASSERT_EQ(titles->ItemCount(), 16u);
+    titles->SwitchDialog(true);
+    gui::CGUIManager* screen = CQelPLGuiManager::GetInstance()->GetGuiManager();
+    const auto centre = [](gui::CComponent* c) {
+        const CRectangle r = c->GetScreenRect();
+        return std::pair{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    };
+    titles->GetRoot()->Raise();
+    const auto [x, y] = centre(titles->RowButton(2));
+    screen->OnMouseDown(0, x, y, 1, false);
+    screen->OnMouseUp(0, x, y, 1);
+    ASSERT_EQ(titles->SelectedTitle(), 2u) << "the hunter's row chosen";
+    EXPECT_FALSE(titles->ApplyButton()->IsVisible()) << "not owned yet";
+    const auto [lx, ly] = centre(titles->GetRoot());
+    for (int step = 0; step < 3; ++step)
+        screen->OnMouseWheel(0, -120, lx, ly);
+    ASSERT_EQ(titles->Top(), 3) << "the hunter's row out of sight";
+    CVyrEventGenerator::CharTitleUpdate(2, false);
+    for (int step = 0; step < 3; ++step)
+        screen->OnMouseWheel(0, 120, lx, ly);
+    ASSERT_EQ(titles->Top(), 0);
+    EXPECT_EQ(titles->SelectedRow(), 2);
+    EXPECT_TRUE(titles->RowButton(2)->IsDown());
+    EXPECT_FALSE(titles->RowButton(5)->IsDown()) << "one row down at a time";
+    EXPECT_TRUE(titles->ApplyButton()->IsVisible()) << "the granted title can now be applied";
+    EXPECT_FALSE(titles->ApplyButton()->IsDown());
 }
