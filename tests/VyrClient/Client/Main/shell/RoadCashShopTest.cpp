@@ -103,9 +103,9 @@ TEST_F(DemoRoads, CashShop)
     EXPECT_LT(closed.Near(856, 300, 1246, 560, background, 14), 390 * 260 / 10) << "the warehouse closed";
     // The server put the moved tonics in the bag's first free cell, after the road's potions.
     EXPECT_GT(bag.Bright(606, 110, 691, 195, {180, 20, 20}), 300) << "the tonics in the bag";
-    // Beside them the lent amulet, whose expiry followed it: greyed, no bright gold left in its cell.
-    EXPECT_EQ(bag.Bright(701, 110, 786, 195, {180, 20, 20}), 0) << "the tonics in one cell only, the amulet greyed";
-    EXPECT_GT(bag.Bright(701, 110, 786, 195, {70, 60, 10}), 100) << "the greyed amulet is there";
+    // Beside them the lent amulet, whose expiry followed it, in its own gold as every cell's icon is drawn.
+    EXPECT_LT(bag.Near(701, 110, 786, 195, red, 50), 30) << "the tonics in one cell only";
+    EXPECT_GT(bag.Bright(701, 110, 786, 195, {200, 150, 0}), 100) << "the amulet is there";
     const PngPicture expired(dir + "/shot_cashshop_expired.png"),
         amulet(dir + "/shot_cashshop_amulet.png");
     EXPECT_GT(expired.Bright(383, 281, 828, 311, {235, 235, 235}), 300) << "the expiry's notice";
