@@ -149,8 +149,9 @@ void CZinTorShopGui::HandleEvents(RWS::CMsg& msg)
         if (event.byEventType == zsg::kOpened) {
             CDialogManager* dialogs = CDialogManager::GetInstance();
             if (CQelPLGui* cart = dialogs ? dialogs->GetDialog(zsg::kCart) : nullptr) {
-                // Beside the shop: at its right where the screen has room, else at its left; level with its
-                // top, but no lower than keeps the cart's foot, where "Comprar" is, on the screen.
+                // Departure [point-shop-cart-on-screen]: beside the shop at its right where the screen has room,
+                // else at its left; level with its top, but no lower than keeps the cart's foot, where its buy
+                // button is, on the screen, where the cart always stands at the shop's right + 5.
                 const CRectangle here = GetPosition();
                 const int right = here.left + GetWidth() + 5;
                 const int left = here.left - cart->GetWidth() - 5;
