@@ -1,6 +1,7 @@
 // The character machine's states: the registry, the first states of a new
 // character from its server state, its creation, spawn and idle, and the
 // base reactions every state shares.
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharShock.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
@@ -52,10 +53,14 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
+#include "core/QelDumpTarget.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 #include <stb_image_write.h>
 
 namespace {
@@ -189,6 +194,65 @@ TEST_F(CharStatesTest, ABehaviourDeletesTheEntitiesItOwnsOnExitOrWhenItGoes)
         behaviour.AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_Owned_B", &at, 0));
     }
     EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before);
+}
+
+std::vector<std::string> g_stateHooks;
+
+// A state owns its entities until it exits; its clone takes its fields and
+// behaviours but leaves the entities with it; the script hooks see each entry
+// and exit; the layer's dump names the current state.
+TEST_F(CharStatesTest, AStateOwnsItsEntitiesClonesWithoutThemAndShowsInTheDump)
+{
+    SQelActionScriptHooks hooks;
+    hooks.pfnCharStateEnter = [](unsigned int serial, CQelFSMStateBase* state) {
+        g_stateHooks.push_back("enter " + std::to_string(serial) + " " + state->GetStateName());
+    };
+    hooks.pfnCharStateExit = [](unsigned int serial, CQelFSMStateBase* state) {
+        g_stateHooks.push_back("exit " + std::to_string(serial) + " " + state->GetStateName());
+    };
+    API_LinkActionScriptHooks(hooks);
+    g_stateHooks.clear();
+
+    CQelSobActor* actor = Make(2);
+    Run(actor, 3, 0.1f);
+    ASSERT_EQ(StateId(actor), 3u);
+    const std::string serial = std::to_string(actor->GetSerialID());
+    EXPECT_NE(std::find(g_stateHooks.begin(), g_stateHooks.end(), "enter " + serial + " State_Idle"), g_stateHooks.end());
+
+    CQelDumpTarget dump(256);
+    static_cast<CQelFSMLayer*>(actor->GetFSMLayer())->Dump(dump);
+    EXPECT_NE(std::string(dump.GetBuffer()).find("state name : State_Idle\n"), std::string::npos) << dump.GetBuffer();
+
+    CQelFSMStateBase* idle = actor->GetCurrentState();
+    const RwV3d at{0.0f, 2.0f, 0.0f};
+    const int before = scene.Live(PLENTITY_EFFECT);
+    idle->AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_State_Owned", &at, 0));
+    idle->AddPLEntity(nullptr);
+    scene.finite["GME_State_Passing"] = 3;
+    idle->AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_State_Passing", &at, 0));
+    EXPECT_EQ(idle->GetPLEntityCount(), 1u) << "an effect that ends by itself is not kept";
+    idle->AddBehavior(new CQelBehaviorCharShock);
+
+    CQelFSMStateBase* copy = machines.GetCharAct()->Find(7)->CreateStateFactory();
+    idle->Clone(copy);
+    EXPECT_STREQ(copy->GetStateName(), "State_Idle");
+    EXPECT_EQ(copy->GetStateId(), 3u);
+    EXPECT_EQ(copy->GetFlags(), idle->GetFlags());
+    EXPECT_EQ(copy->GetActor(), actor);
+    EXPECT_EQ(copy->GetBehaviorCount(), idle->GetBehaviorCount());
+    EXPECT_EQ(copy->GetPLEntityCount(), 0u);
+    EXPECT_EQ(idle->GetPLEntityCount(), 1u) << "the cloned state keeps its entities";
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before + 2);
+    copy->DestroyStateFactory(copy);
+
+    g_stateHooks.clear();
+    SQelEventSobStateTransition to{actor->GetSerialID(), 4};
+    Send(actor, g_EventSobStateTransition, &to);
+    ASSERT_EQ(StateId(actor), 4u);
+    EXPECT_EQ(scene.Find(PLENTITY_EFFECT, "GME_State_Owned"), nullptr) << "gone with the state's exit";
+    EXPECT_EQ(g_stateHooks, (std::vector<std::string>{"exit " + serial + " State_Idle",
+                                                      "enter " + serial + " State_Move"}));
+    API_LinkActionScriptHooks({});
 }
 
 TEST_F(CharStatesTest, EachServerStateGivesANewCharacterItsFirstState)
