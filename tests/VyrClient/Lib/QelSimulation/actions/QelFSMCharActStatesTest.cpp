@@ -11,7 +11,14 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActDieState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActHurtState.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActItemCastingState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActItemReadyState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSitDownState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSitState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSocialActionState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
@@ -54,6 +61,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
 #include "core/QelDumpTarget.h"
+#include "engine/memory/RwFreeList.h"
 
 #include <algorithm>
 #include <cmath>
@@ -174,6 +182,31 @@ TEST_F(CharStatesTest, ANewStateStartsWithItsClassFlagsWhateverTheLastOneOfItsPo
     EXPECT_EQ(sequela->GetIdleState(), STATE_IDLE_NONE);
     EXPECT_GE(sequela->GetIdleInterval(), 10.0f);
     EXPECT_LT(sequela->GetIdleInterval(), 20.0f);
+}
+
+// The rarer states come from pools of ten a block, the common ones fifty.
+TEST_F(CharStatesTest, EachStatePoolTakesTheBlockOfItsClass)
+{
+    struct Case {
+        std::uint32_t id;
+        RwFreeList** list;
+        RwUInt32 block;
+    };
+    const Case cases[] = {
+        {12, &CQelFSMCharActSitDownState::m_pCQelFSMCharActSitDownStateFreeList, 10},
+        {13, &CQelFSMCharActSitState::m_pCQelFSMCharActSitStateFreeList, 50},
+        {22, &CQelFSMCharActHurtState::m_pCQelFSMCharActHurtStateFreeList, 50},
+        {33, &CQelFSMCharActSocialActionState::m_pCQelFSMCharActSocialActionStateFreeList, 10},
+        {38, &CQelFSMCharActItemReadyState::m_pCQelFSMCharActItemReadyStateFreeList, 10},
+        {39, &CQelFSMCharActItemCastingState::m_pCQelFSMCharActItemCastingStateFreeList, 10},
+        {41, &CQelFSMCharActDieState::m_pCQelFSMCharActDieStateFreeList, 10},
+    };
+    for (const Case& c : cases) {
+        CQelFSMStateBase* state = machines.GetCharAct()->Find(c.id)->CreateStateFactory();
+        ASSERT_NE(*c.list, nullptr) << c.id;
+        EXPECT_EQ((*c.list)->entriesPerBlock, c.block) << c.id;
+        state->DestroyStateFactory(state);
+    }
 }
 
 // Entities a behaviour owns go with its exit, or with the behaviour when it never exits.
