@@ -1108,6 +1108,32 @@ TEST_F(HitReactionTest, ASlidingHitSlidesFourUnitsWhileGuardingThenHoldsHalfASec
     EXPECT_NE(StateId(actor), 24u) << "the slide is over";
 }
 
+// A further sliding hit restarts the running part: one that comes while the
+// slide holds holds again for half a second without sliding anew.
+TEST_F(HitReactionTest, AFurtherSlidingHitWhileHoldingHoldsAgainWithoutANewSlide)
+{
+    CQelSobActor* attacker = Make(2, {0.0f, 2.0f, -5.0f});
+    CQelSobActor* actor = Make(2);
+    SQelEventSobHit hit = Hit(actor, 3, {0.0f, 0.0f, 1.0f}, attacker->GetSerialID());
+    Send(actor, g_EventSobHit, &hit);
+    ASSERT_EQ(StateId(actor), 24u);
+    for (int i = 0; i < 10; ++i)
+        Layer(actor)->Update(0.0667f);
+    Layer(actor)->Update(0.01f);
+    Layer(actor)->Update(0.3f);
+    ASSERT_EQ(StateId(actor), 24u) << "holding";
+    const RwV3d held = actor->GetPosition();
+    actor->GetBehaviorData()->sHitStuff.hAttackerSerialId = attacker->GetSerialID();
+    actor->GetCurrentState()->UpdateBehavior();
+    for (int i = 0; i < 4; ++i) {
+        Layer(actor)->Update(0.1f);
+        EXPECT_NEAR(actor->GetPosition().z, held.z, 1e-4f) << "no new slide, frame " << i;
+    }
+    EXPECT_EQ(StateId(actor), 24u) << "half a second again from the hit";
+    Layer(actor)->Update(0.11f);
+    EXPECT_NE(StateId(actor), 24u);
+}
+
 TEST_F(HitReactionTest, TheAvatarTellsTheServerWhereAPushLeftItEvenWhenNothingBlockedIt)
 {
     CQelSLGlobal global;
