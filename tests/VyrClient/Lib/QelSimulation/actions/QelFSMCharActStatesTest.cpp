@@ -781,6 +781,10 @@ TEST_F(CharStatesTest, StandingOnATriggerObjectTheGroundIsMeasuredTwiceASecondAn
     under.SetSerialID(900);
     CQelPLGlobal::m_pWHEntity = &under;
     CQelSobActor* actor = Make(2);
+    // An actor that stands on the ground: it collides, and so lands.
+    actor->SetFlags(actor->GetFlags() | SLFLAG_CHAR_COLLISION);
+    SQelEventSobStateTransition standing{actor->GetSerialID(), CHARACT_STATE_IDLE};
+    Send(actor, g_EventSobStateTransition, &standing);
     Run(actor, 20, 0.1f);
     ASSERT_EQ(StateId(actor), 3u) << "the same ground under it: it stands";
     scene.ground = [](const RwV3d&) { return 1.0f; }; // the door has swung away
@@ -791,6 +795,31 @@ TEST_F(CharStatesTest, StandingOnATriggerObjectTheGroundIsMeasuredTwiceASecondAn
     }
     EXPECT_LE(frames, 6) << "measured every half second";
     EXPECT_EQ(StateId(actor), 9u) << "the ground went: falling";
+    CQelPLGlobal::m_pWHEntity = nullptr;
+    manager.RemoveObject(23, &door);
+}
+
+// An actor that does not stand on the ground (it never lands, or hovers)
+// does not watch a trigger object under it: a ground far below is not a fall.
+TEST_F(CharStatesTest, AnActorOffTheGroundOverATriggerObjectIsNotSentFalling)
+{
+    CQelSobTriggerObject door;
+    door.SetClassID(23);
+    door.SetSerialID(901);
+    manager.AddObject(23, &door);
+    CQelPLObject under;
+    under.SetSerialID(901);
+    CQelSobActor* actor = Make(2, {0.0f, 3.0f, 0.0f});
+    Run(actor, 20, 0.1f);
+    ASSERT_EQ(StateId(actor), 3u);
+    actor->SetFlags(actor->GetFlags() & ~SLFLAG_CHAR_COLLISION); // it never lands
+    const RwV3d above{0.0f, 3.0f, 0.0f};
+    actor->SetPosition(&above);
+    CQelPLGlobal::m_pWHEntity = &under;
+    SQelEventSobStateTransition again{actor->GetSerialID(), CHARACT_STATE_IDLE};
+    Send(actor, g_EventSobStateTransition, &again);
+    Run(actor, 12, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u) << "a metre above the ground is where it belongs";
     CQelPLGlobal::m_pWHEntity = nullptr;
     manager.RemoveObject(23, &door);
 }
