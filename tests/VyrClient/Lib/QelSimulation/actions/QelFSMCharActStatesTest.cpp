@@ -288,6 +288,36 @@ TEST_F(CharStatesTest, AStateOwnsItsEntitiesClonesWithoutThemAndShowsInTheDump)
     API_LinkActionScriptHooks({});
 }
 
+// A rule's animation order plays from its start, looped when asked: an NPC's
+// idle kept during a talk runs on, a gesture once.
+TEST_F(CharStatesTest, ARuleAnimationOrderPlaysFromItsStartLoopedWhenAsked)
+{
+    struct Case {
+        int loop;
+        bool ends;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.loop);
+        CQelSobActor* actor = Make(2);
+        scene.LoadAll();
+        auto* proxy = dynamic_cast<CQelSobCharProxy*>(actor->GetSobProxy());
+        ASSERT_NE(proxy, nullptr);
+        CQelPLCharacter* figure = proxy->GetCharacter();
+        ASSERT_NE(figure, nullptr);
+        Logic_SetActorAnimation(actor->GetSerialID(), vyr::tools::FigureModelWriter::kIdle, c.loop);
+        EXPECT_EQ(figure->GetCurBaseAnimKey(), vyr::tools::FigureModelWriter::kIdle);
+        EXPECT_NEAR(figure->GetBaseCurrentAnimTime(), 0.0f, 1e-4f) << "from its start";
+        const float length = figure->GetBaseDurationAnimTime();
+        ASSERT_GT(length, 0.0f);
+        bool ended = false;
+        for (float t = 0.0f; t < 2.5f * length; t += 0.05f) {
+            figure->Update(0.05f);
+            ended = ended || figure->GetBaseCurrentAnimEnd();
+        }
+        EXPECT_EQ(ended, c.ends);
+    }
+}
+
 TEST_F(CharStatesTest, EachServerStateGivesANewCharacterItsFirstState)
 {
     // Server state -> first client state; a destination move without destinations stands.
