@@ -37,7 +37,12 @@ void CQelFSMVehicleActAgent::ServerStateCreateAnalysis(const sCHARSTATE* state)
     }
     if (id == d::kKeepingEffect || id > d::kLastState)
         RWS_ASSERT(false, "CQelFSMVehicleActAgent::ServerStateCreateAnalysis => not process server state");
+    // A new vehicle always gets a state: one the machine does not handle starts it in Idle.
     SetNextStateId(3);
+    if (!state || !m_pActor)
+        return;
+    SetFightingMode((state->sCharStateBase.wMode & 1) != 0);
+    KeepCreatedState(*state);
 }
 
 void CQelFSMVehicleActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& state)

@@ -532,6 +532,33 @@ TEST_F(VehicleTest, TheVehicleMachineStartsInIdleForStatesItDoesNotHandleAndSnap
     EXPECT_EQ(StateId(other), unsigned{CHARACT_STATE_IDLE});
 }
 
+// Whatever state the server gives a new vehicle, the agent keeps it and reads
+// its conditions: a vehicle made in a state its machine does not handle is
+// still transparent when the server says so.
+TEST_F(VehicleTest, ANewVehicleKeepsItsServerStateAndConditionsWhateverItsState)
+{
+    for (std::uint8_t server : {0, 2, 18}) {
+        SCOPED_TRACE(int{server});
+        auto state = std::make_unique<sCHARSTATE>();
+        std::memset(state.get(), 0, sizeof(sCHARSTATE));
+        state->sCharStateBase.byStateID = server;
+        state->sCharStateBase.qwCharCondition = 1ull << 5;
+        state->sCharStateBase.wMode = 1;
+        state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+        CQelSob* sob = CQelSLEventGenerator::SobVehicleCreate(25, state.get(), {0, 0, 0}, {0, 0, 1}, kBike, 0, 0);
+        auto* vehicle = dynamic_cast<CQelSobVehicle*>(sob);
+        ASSERT_NE(vehicle, nullptr);
+        auto* agent = dynamic_cast<CQelFSMCharActAgent*>(
+            static_cast<CQelFSMLayer*>(vehicle->GetFSMLayer())->GetFSMAgent());
+        ASSERT_NE(agent, nullptr);
+        EXPECT_EQ(StateId(vehicle), unsigned{CHARACT_STATE_IDLE});
+        EXPECT_EQ(agent->GetServerState(), server);
+        EXPECT_TRUE(agent->GetAgentFlags() & FSMAGENTFLAG_TRANSPARENT);
+        EXPECT_TRUE(agent->IsFightingMode());
+        CQelSLEventGenerator::SobDelete(vehicle->GetSerialID());
+    }
+}
+
 // A click straight behind: the path runs through the point 2 towards the
 // click and 1 along the old heading, and the vehicle turns round at its
 // limited rate; a click to the side swings out through that point. Both
