@@ -53,4 +53,8 @@ void CQelFSMVehicleActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& state)
         CQelFSMCharActAgent::ServerStateUpdateAnalysis(state);
     else if (id == d::kKeepingEffect || id > d::kLastState)
         RWS_ASSERT(false, "CQelFSMVehicleActAgent::ServerStateUpdateAnalysis => not process server state");
+    // Every update keeps the fighting mode and leaves the air: a vehicle drives, it never flies.
+    SetFightingMode((state.sCharStateBase.wMode & 1) != 0);
+    SetAirMode(0);
+    SetAgentFlags(static_cast<std::uint16_t>(GetAgentFlags() & ~FSMAGENTFLAG_AIR_MODE));
 }

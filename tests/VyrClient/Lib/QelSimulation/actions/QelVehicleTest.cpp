@@ -559,6 +559,36 @@ TEST_F(VehicleTest, ANewVehicleKeepsItsServerStateAndConditionsWhateverItsState)
     }
 }
 
+// A server update never puts a vehicle in the air, whatever the record's air
+// flag, and keeps its fighting mode; a state it does not handle moves nothing.
+TEST_F(VehicleTest, AServerUpdateLeavesTheVehicleOnTheGroundAndKeepsItsFightingMode)
+{
+    auto state = std::make_unique<sCHARSTATE>();
+    std::memset(state.get(), 0, sizeof(sCHARSTATE));
+    state->sCharStateBase.byStateID = 2;
+    state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+    CQelSob* sob = CQelSLEventGenerator::SobVehicleCreate(25, state.get(), {0, 0, 0}, {0, 0, 1}, kBike, 0, 0);
+    auto* vehicle = dynamic_cast<CQelSobVehicle*>(sob);
+    ASSERT_NE(vehicle, nullptr);
+    auto* agent =
+        dynamic_cast<CQelFSMCharActAgent*>(static_cast<CQelFSMLayer*>(vehicle->GetFSMLayer())->GetFSMAgent());
+    ASSERT_NE(agent, nullptr);
+    for (std::uint8_t server : {2, 5}) {
+        SCOPED_TRACE(int{server});
+        sCHARSTATE update{};
+        update.sCharStateBase.byStateID = server;
+        update.sCharStateBase.byAirState = 1;
+        update.sCharStateBase.wMode = 1;
+        update.sCharStateBase.vCurDir[2] = 1.0f;
+        CQelSLEventGenerator::SobServerUpdateState(vehicle->GetSerialID(), &update);
+        EXPECT_FALSE(agent->IsAirMode());
+        EXPECT_FALSE(agent->GetAgentFlags() & FSMAGENTFLAG_AIR_MODE);
+        EXPECT_TRUE(agent->IsFightingMode());
+        EXPECT_EQ(agent->GetServerState(), server);
+    }
+    CQelSLEventGenerator::SobDelete(vehicle->GetSerialID());
+}
+
 // A click straight behind: the path runs through the point 2 towards the
 // click and 1 along the old heading, and the vehicle turns round at its
 // limited rate; a click to the side swings out through that point. Both
