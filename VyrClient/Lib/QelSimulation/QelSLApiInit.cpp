@@ -234,6 +234,8 @@ int API_LoadSLDevMasterInformation(const char* path)
 static void LinkActionScriptHooks()
 {
     SQelActionScriptHooks hooks;
+    hooks.pfnCharStateEnter = &LuaExec_CharStateEnter;
+    hooks.pfnCharStateExit = &LuaExec_CharStateExit;
     hooks.pfnSkillCastingEnter = &LuaExec_SkillCastingEnter;
     hooks.pfnSkillCastingExit = &LuaExec_SkillCastingExit;
     hooks.pfnSkillActionEnter = &LuaExec_SkillActionEnter;

@@ -3,10 +3,14 @@
 // direction camera. The simulation's start links them; unlinked, nothing runs.
 #pragma once
 
+class CQelFSMStateBase;
 class CQelSobActor;
 struct SHitStuff;
 
 struct SQelActionScriptHooks {
+    // Every state's entry and exit, given the actor's serial.
+    void (*pfnCharStateEnter)(unsigned int actor, CQelFSMStateBase* state) = nullptr;
+    void (*pfnCharStateExit)(unsigned int actor, CQelFSMStateBase* state) = nullptr;
     void (*pfnSkillCastingEnter)(unsigned int actor, unsigned int skill) = nullptr;
     void (*pfnSkillCastingExit)(unsigned int actor, unsigned int skill, unsigned int value) = nullptr;
     void (*pfnSkillActionEnter)(unsigned int actor, unsigned int skill) = nullptr;

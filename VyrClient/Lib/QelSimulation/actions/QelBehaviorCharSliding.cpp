@@ -101,6 +101,7 @@ int CQelBehaviorCharSliding::HandleEvents(RWS::CMsg& msg)
 }
 
 // The stored destination stays: each further hit bends the slide from it.
+// The phase stays too: a hit while holding holds again from the start.
 void CQelBehaviorCharSliding::UpdateData()
 {
     const CQelBeCharData* data = m_pActor->GetBehaviorData();
@@ -118,7 +119,6 @@ void CQelBehaviorCharSliding::UpdateData()
     m_vSlidingDir = length > 0.0f ? RwV3d{dir.x / length, 0.0f, dir.z / length} : RwV3d{};
     m_fPrevValue = 0.0f;
     m_fElapsedTime = 0.0f;
-    m_iPhase = 0;
 }
 
 void CQelBehaviorCharSliding::Exit()

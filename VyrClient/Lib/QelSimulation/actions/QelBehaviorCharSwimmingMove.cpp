@@ -169,10 +169,12 @@ int CQelBehaviorCharSwimmingMove::UpdateLocationMove(float elapsed)
             ProgressCheck(elapsed);
         return 0;
     }
-    RwV3d there{m_sMoveStuff.vDest.x, pos.y, m_sMoveStuff.vDest.z};
-    there.y = StandHeight(there);
-    m_pActor->SetPosition(&there);
+    // A long frame is checked at the destination itself; otherwise the swimmer
+    // stays where this frame found it, at the height the water gives there.
     if (collides && elapsed >= 0.5f) {
+        RwV3d there{m_sMoveStuff.vDest.x, pos.y, m_sMoveStuff.vDest.z};
+        there.y = StandHeight(there);
+        m_pActor->SetPosition(&there);
         RwV3d corrected = there;
         int refused = 0;
         if (Logic_CharacterCollisionEx(m_pActor, &there, speed, corrected, refused, elapsed, 0) == 1 && refused &&
@@ -181,6 +183,10 @@ int CQelBehaviorCharSwimmingMove::UpdateLocationMove(float elapsed)
             return 1;
         }
         ProgressCheck(elapsed);
+    } else {
+        RwV3d here = pos;
+        here.y = StandHeight(here);
+        m_pActor->SetPosition(&here);
     }
     RwV3d node;
     if (!PopPathNode(node))

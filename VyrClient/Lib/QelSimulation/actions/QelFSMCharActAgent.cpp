@@ -740,8 +740,14 @@ void CQelFSMCharActAgent::ServerStateCreateAnalysis(const sCHARSTATE* record)
     default: RWS_ASSERT(false, "CQelFSMCharActAgent::ServerStateCreateAnalysis => not process server state"); break;
     }
     m_uiNextStateId = next;
+    KeepCreatedState(*record);
+}
+
+void CQelFSMCharActAgent::KeepCreatedState(const sCHARSTATE& record)
+{
+    const sCHARSTATE_BASE& base = record.sCharStateBase;
     m_byServerState = base.byStateID;
-    m_vServerPos = pos;
+    m_vServerPos = {base.vCurLoc[0], base.vCurLoc[1], base.vCurLoc[2]};
     m_vServerDir = {base.vCurDir[0], base.vCurDir[1], base.vCurDir[2]};
     ServerConditionUpdateAnalysis(base.byStateID, base.qwCharCondition);
     ServerAspectUpdateAnalysis(base.sAspectState, 1);

@@ -80,6 +80,9 @@ public:
     void SetStandingReceived(int received) { m_bStandingReceived = received; }
 
 protected:
+    // What every creation analysis ends with: the record's state, place and
+    // heading kept, its conditions and its aspect read.
+    void KeepCreatedState(const sCHARSTATE& record);
     void ConditionVisualColorFlickering(std::uint64_t flags);
     void ConditionVisualColorFlickeringPop();
     void ConditionDiff(std::uint64_t flags);

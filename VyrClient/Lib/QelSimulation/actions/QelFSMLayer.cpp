@@ -148,6 +148,8 @@ void CQelFSMLayer::Dump(CQelDumpTarget& target)
            << "\n";
     if (m_pAgent)
         m_pAgent->Dump(target);
+    if (m_pCurrState)
+        m_pCurrState->Dump(target);
     target << "\n"
            << "=== fsm dump(end) ==="
            << "\n";

@@ -6,11 +6,14 @@
 #include "VyrClient/Lib/QelSimulation/core/QelNodeAllocator.h"
 #include "core/RwsMsg.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <list>
 
 class CQelBehaviorBase;
+class CQelDumpTarget;
 class CQelFSMAgent;
+class CQelPLEntity;
 class CQelSobActor;
 
 // Bits of a state's flag word that the rule functions test.
@@ -45,13 +48,19 @@ public:
     virtual void DestroyStateFactory(CQelFSMStateBase* state) { delete state; }
     virtual int Create() { return 1; }
     virtual void Destroy();
-    virtual void Enter() {}
-    virtual void Exit() {}
+    virtual void Enter();
+    virtual void Exit();
     virtual void Update(float elapsed);
     virtual int HandleEvents(RWS::CMsg& msg);
+    virtual void Dump(CQelDumpTarget& target);
+    virtual void Clone(CQelFSMStateBase* destination);
     virtual int IsActorActiveState() { return 1; }
 
     void AddBehavior(CQelBehaviorBase* behavior);
+    // The state owns the entity from then on: it goes when the state exits.
+    void AddPLEntity(CQelPLEntity* entity);
+    std::size_t GetPLEntityCount() const { return m_listPLEntity.size(); }
+    std::size_t GetBehaviorCount() const { return m_listBehavior.size(); }
     void RemoveAllBehavior();
     void UpdateBehavior();
     CQelFSMAgent* GetFSMAgent() const;
@@ -73,6 +82,7 @@ public:
 
 protected:
     void SetStateName(const char* name);
+    void DeletePLEntities();
 
     char m_chName[32] = {};
     std::uint32_t m_uiStateId = 0;
@@ -80,6 +90,7 @@ protected:
     std::uint32_t m_uiFlags = 0;
     std::int32_t m_bFinish = 0;
     std::list<CQelBehaviorBase*, CQelNodeAllocator<CQelBehaviorBase*>> m_listBehavior;
+    std::list<CQelPLEntity*, CQelNodeAllocator<CQelPLEntity*>> m_listPLEntity;
     CQelSobActor* m_pActor = nullptr;
 
 private:

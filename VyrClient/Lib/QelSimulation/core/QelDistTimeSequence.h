@@ -9,6 +9,12 @@
 class CQelDistTimeSequence : public CQelTimeSequence
 {
 public:
+    static void* operator new(std::size_t size) { return PoolAlloc(m_pFreeList, m_iAddRef, size); }
+    static void operator delete(void* key) { PoolFree(m_pFreeList, m_iAddRef, key); }
+    // The kind's pool and its count of keys taken.
+    static inline RwFreeList* m_pFreeList = nullptr;
+    static inline std::int32_t m_iAddRef = 0;
+
     void SetTime(float time) { m_fTime = time; }
     float GetTime() const { return m_fTime; }
     void SetDistance(float distance) { m_Value = distance; }

@@ -3,6 +3,11 @@
 // from zero at time 0 before the first key and held after the last.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+
+struct RwFreeList;
+
 class CQelTimeSequence
 {
 public:
@@ -21,6 +26,11 @@ public:
     CQelTimeSequence* GetPrev() const { return m_pPrev; }
 
 protected:
+    // The key kinds' pools: an engine free list of 50 keys a block, made
+    // with the first key taken and destroyed with the last one returned.
+    static void* PoolAlloc(RwFreeList*& pool, std::int32_t& count, std::size_t size);
+    static void PoolFree(RwFreeList*& pool, std::int32_t& count, void* key);
+
     // The value of a chain of Key (time, value, Lerp(a, b, share)) at a time, asked of its head.
     template <class Key>
     static auto Interpolate(const Key* key, float time)

@@ -629,6 +629,11 @@ void PacketHandler_GSAvatarWorldInfo(const sGU_AVATAR_WORLD_INFO& p)
         CQelSLEventGenerator::WorldChange(changed ? 1 : 0);
         return;
     }
+    // The character screen goes into the world only while it waits for the
+    // game server's answer or for its turn at the tutorial.
+    const int waiting = Vyr_CharStageCurrentState();
+    if (waiting != CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE && waiting != CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL)
+        return;
     Vyr_CharStageChangeState(CHAR_STAGE_STATE_STATE_END);
     CVyrEventGenerator::StageDelete("Character");
     KeepSelectedCharacterName();

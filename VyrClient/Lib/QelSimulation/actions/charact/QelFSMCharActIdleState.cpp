@@ -89,11 +89,6 @@ void CQelFSMCharActIdleState::Enter()
         m_IdlePattern.emplace();
         m_IdlePattern->SetActor(m_pActor);
     }
-    if (const CQelPLEntity* under = CQelPLGlobal::m_pWHEntity) {
-        CQelSobManager* manager = CQelSobManager::GetInstance();
-        const CQelSob* owner = manager ? manager->GetSobObject(under->GetSerialID()) : nullptr;
-        m_bOnTriggerObject = owner && owner->GetClassID() == kTriggerObjectClass;
-    }
     if (CheckSwimming())
         return;
     if (const CQelSobProxy* proxy = m_pActor->GetSobProxy(); !proxy || !(proxy->GetAnimHoldFlag() & 1))
@@ -111,6 +106,12 @@ void CQelFSMCharActIdleState::Enter()
     } else {
         RWS_WARNING(false, "GO IDLE 1");
         ChangeIdleState(STATE_IDLE_TOPDOWN);
+    }
+    // Only an actor that stands on the ground watches a trigger object under it.
+    if (const CQelPLEntity* under = CQelPLGlobal::m_pWHEntity) {
+        CQelSobManager* manager = CQelSobManager::GetInstance();
+        const CQelSob* owner = manager ? manager->GetSobObject(under->GetSerialID()) : nullptr;
+        m_bOnTriggerObject = owner && owner->GetClassID() == kTriggerObjectClass;
     }
 }
 

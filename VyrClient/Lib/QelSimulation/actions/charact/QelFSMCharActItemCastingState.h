@@ -9,7 +9,7 @@ struct sUSE_ITEM_TBLDAT;
 
 class CQelFSMCharActItemCastingState : public CQelFSMCharActStateBase
 {
-    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActItemCastingState, 50)
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActItemCastingState, 10)
 public:
     CQelFSMCharActItemCastingState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActItemCastingState; }

@@ -6,7 +6,7 @@
 
 class CQelFSMCharActItemReadyState : public CQelFSMCharActStateBase
 {
-    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActItemReadyState, 50)
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActItemReadyState, 10)
 public:
     CQelFSMCharActItemReadyState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActItemReadyState; }

@@ -6,7 +6,7 @@
 
 class CQelFSMCharActSocialActionState : public CQelFSMCharActStateBase
 {
-    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActSocialActionState, 50)
+    QEL_DECLARE_FREELIST_BLOCK(CQelFSMCharActSocialActionState, 10)
 public:
     CQelFSMCharActSocialActionState();
     CQelFSMStateBase* CreateStateFactory() override { return new CQelFSMCharActSocialActionState; }

@@ -947,8 +947,8 @@ bool CQelFSMCharActStateBase::RideFall(RwV3d& position, float& speed, float elap
 void CQelFSMCharActStateBase::ShowDisappearEffect()
 {
     constexpr std::uint32_t kPlayerClass = 2;
-    constexpr std::uint64_t kTransparent = 1ull << 9;
-    if (m_pActor->GetClassID() == kPlayerClass && (m_pActor->GetServerFullState()->qwCharCondition & kTransparent))
+    const CQelFSMCharActAgent* agent = m_pActor->GetCharActAgent();
+    if (m_pActor->GetClassID() == kPlayerClass && agent && (agent->GetAgentFlags() & FSMAGENTFLAG_TRANSPARENT))
         return;
     if (CQelSobProxy* proxy = m_pActor->GetSobProxy())
         proxy->CreatePLEffect("GME_Disappear", nullptr, 1);

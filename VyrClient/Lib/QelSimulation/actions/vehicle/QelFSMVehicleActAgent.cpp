@@ -37,7 +37,12 @@ void CQelFSMVehicleActAgent::ServerStateCreateAnalysis(const sCHARSTATE* state)
     }
     if (id == d::kKeepingEffect || id > d::kLastState)
         RWS_ASSERT(false, "CQelFSMVehicleActAgent::ServerStateCreateAnalysis => not process server state");
+    // A new vehicle always gets a state: one the machine does not handle starts it in Idle.
     SetNextStateId(3);
+    if (!state || !m_pActor)
+        return;
+    SetFightingMode((state->sCharStateBase.wMode & 1) != 0);
+    KeepCreatedState(*state);
 }
 
 void CQelFSMVehicleActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& state)
@@ -48,4 +53,8 @@ void CQelFSMVehicleActAgent::ServerStateUpdateAnalysis(const sCHARSTATE& state)
         CQelFSMCharActAgent::ServerStateUpdateAnalysis(state);
     else if (id == d::kKeepingEffect || id > d::kLastState)
         RWS_ASSERT(false, "CQelFSMVehicleActAgent::ServerStateUpdateAnalysis => not process server state");
+    // Every update keeps the fighting mode and leaves the air: a vehicle drives, it never flies.
+    SetFightingMode((state.sCharStateBase.wMode & 1) != 0);
+    SetAirMode(0);
+    SetAgentFlags(static_cast<std::uint16_t>(GetAgentFlags() & ~FSMAGENTFLAG_AIR_MODE));
 }

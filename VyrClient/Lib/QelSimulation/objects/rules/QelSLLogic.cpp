@@ -901,7 +901,7 @@ void Logic_SetActorAnimation(unsigned int handle, unsigned int animationId, int 
     CQelSobManager* manager = CQelSobManager::GetInstance();
     CQelSob* sob = manager ? manager->GetSobObject(handle) : nullptr;
     if (sob && sob->GetSobProxy())
-        sob->GetSobProxy()->SetBaseAnimation(animationId, 0.0f, loop);
+        sob->GetSobProxy()->SetBaseAnimation(animationId, loop, 0.0f);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // loopback: each request the client sends is parsed by the peer from its own
 // table, each reply moves the client one step. The stages' parts of the road
 // (popping a candidate, sending 2001, 2006 and 4038) are played by the test.
+#include "VyrClient/Client/Main/base/global/VyrStageLink.h"
 #include "tests/VyrClient/Client/Main/ui/framework/AvatarWorld.h"
 #include "tests/VyrClient/Client/Main/protocol/ProtocolTestSupport.h"
 
@@ -147,12 +148,17 @@ TEST_F(RoadTest, FromLoginToTheWorld)
     EXPECT_EQ(request->name, "UG_ENTER_WORLD");
     EXPECT_EQ(sl.GetAvatarInfo()->uiSerialID, 0x42u);
     global.m_uiServerMove = 1;
+    // The character screen waits for the game server's answer meanwhile.
+    SVyrStageStateLink waiting;
+    waiting.pfnGetCurrentState = [] { return int{CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE}; };
+    Vyr_LinkCharStageState(waiting);
     ASSERT_TRUE(gameConn->SendBodies({AvatarWorldInfo(), GameEnterWorldComplete()}));
     ASSERT_TRUE(PumpUntil([&] {
         RunQueue();
         return !stages.got.empty();
     }));
     EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
+    Vyr_LinkCharStageState({});
     for (int i = 0; i < 20; ++i)
         CPacketProc::GetInstance()->RecvPacketProc();
     EXPECT_EQ(global.m_uiServerMove, 1u) << "5019 waits while the world loads";

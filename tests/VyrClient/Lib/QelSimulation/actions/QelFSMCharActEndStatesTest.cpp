@@ -477,4 +477,81 @@ TEST_F(CharStatesTest, TheAvatarsOwnPetIsDismissedFromItsSlotOnceItsBodyHasFaded
     g_pSLPacketGenerator = nullptr;
 }
 
+
+// A passenger rides its bus hidden and glued to it, cannot be sent to Idle,
+// is set down 2 m above the ground, falls for about 0.6 s, lands with the
+// short landing and stands when it ends; a transparent player boards without
+// the vanishing effect.
+TEST_F(CharStatesTest, APassengerRidesTheBusFallsWhenSetDownAndLandsAndATransparentOneBoardsUnseen)
+{
+    struct Case {
+        const char* who;
+        std::uint64_t condition;
+        int disappear;
+    };
+    const Case cases[] = {{"a plain player", 0, 1}, {"a transparent player", 1ull << 5, 0}};
+    std::uint32_t passenger = 7000;
+    constexpr float dt = 1.0f / 60.0f;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.who);
+        CQelSobActor* bus = Make(2, {10.0f, 2.0f, 0.0f});
+        sCHARSTATE record{};
+        record.sCharStateBase.byStateID = 2;
+        record.sCharStateBase.vCurLoc[1] = 2.0f;
+        record.sCharStateBase.vCurDir[2] = 1.0f;
+        auto* player = static_cast<CQelSobActor*>(
+            CQelSLEventGenerator::SobPlayerCreate(2, ++passenger, {0, 2, 0}, {0, 0, 1}, nullptr, &record, 0));
+        ASSERT_NE(player, nullptr);
+        Run(player, 3, 0.1f);
+        ASSERT_EQ(StateId(player), 3u);
+
+        record.sCharStateBase.qwCharCondition = c.condition;
+        CQelSLEventGenerator::SobServerUpdateState(passenger, &record);
+        const int vanished = scene.Count(PLENTITY_EFFECT, "GME_Disappear");
+        record.sCharStateBase.byStateID = 30;
+        const std::uint32_t busSerial = bus->GetSerialID();
+        std::memcpy(record.abyCharStateDetail, &busSerial, sizeof busSerial);
+        CQelSLEventGenerator::SobServerUpdateState(passenger, &record);
+        if (StateId(player) != 49u)
+            Run(player, 1, 0.0f);
+        ASSERT_EQ(StateId(player), 49u);
+        EXPECT_EQ(scene.Count(PLENTITY_EFFECT, "GME_Disappear") - vanished, c.disappear);
+
+        const RwV3d busAt{12.0f, 2.0f, 3.0f};
+        bus->SetPosition(&busAt);
+        Run(player, 1, dt);
+        EXPECT_FLOAT_EQ(player->GetPosition().x, busAt.x) << "carried by the bus";
+        EXPECT_FLOAT_EQ(player->GetPosition().z, busAt.z);
+        SQelEventSobStateTransition idle{passenger, CHARACT_STATE_IDLE};
+        Send(player, g_EventSobStateTransition, &idle);
+        Run(player, 1, dt);
+        EXPECT_EQ(StateId(player), 49u) << "no Idle while riding";
+
+        record.sCharStateBase.byStateID = 2;
+        record.sCharStateBase.vCurLoc[0] = 20.0f;
+        record.sCharStateBase.vCurLoc[2] = 5.0f;
+        std::memset(record.abyCharStateDetail, 0, sizeof record.abyCharStateDetail);
+        CQelSLEventGenerator::SobServerUpdateState(passenger, &record);
+        ASSERT_EQ(StateId(player), 49u);
+        EXPECT_FLOAT_EQ(player->GetPosition().x, 20.0f);
+        EXPECT_FLOAT_EQ(player->GetPosition().y, 4.0f) << "set down 2 m above the ground";
+
+        float fell = 0.0f;
+        while (player->GetPosition().y > 2.0f && fell < 2.0f) {
+            Run(player, 1, dt);
+            fell += dt;
+        }
+        EXPECT_FLOAT_EQ(player->GetPosition().y, 2.0f) << "on the ground";
+        EXPECT_NEAR(fell, 0.6f, 0.05f);
+        Run(player, 5, dt);
+        EXPECT_EQ(StateId(player), 49u) << "until the landing ends";
+        SQelEventAnimEnd landed{passenger, 13, 0};
+        Send(player, g_EventAnimEnd, &landed);
+        Run(player, 1, dt);
+        EXPECT_EQ(StateId(player), 3u);
+        CQelSLEventGenerator::SobDelete(passenger);
+        CQelSLEventGenerator::SobDelete(busSerial);
+    }
+}
+
 } // namespace endstates

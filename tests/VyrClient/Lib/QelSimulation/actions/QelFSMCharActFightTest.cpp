@@ -621,6 +621,45 @@ TEST_F(CharStatesTest, SwimmingGoesAtHalfThePaceAndStopsShortOfAFollowedTarget)
     follow.Exit();
 }
 
+// A swimmer whose frame would carry it past its destination stops where the
+// frame found it; only a long frame is checked, and set, at the destination.
+TEST_F(CharStatesTest, ASwimmerArrivingStaysWhereTheFrameFoundItUnlessTheFrameIsLong)
+{
+    struct Case {
+        const char* what;
+        float dt;
+        std::uint32_t collisionFlag;
+        bool onDestination;
+    };
+    const Case cases[] = {{"an ordinary frame", 0.1f, 0, false},
+                          {"a long frame without collision", 0.5f, 0, false},
+                          {"a long frame with collision", 0.5f, SLFLAG_CHAR_COLLISION, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CQelSobActor* swimmer = Make(2, {0, 2, 0});
+        Run(swimmer, 3, 0.1f);
+        const float step = 0.5f * Logic_GetFrontRunSpeed(swimmer) * c.dt;
+        ASSERT_GT(step, 0.0f);
+        const RwV3d from{0, 2, 0};
+        swimmer->SetPosition(&from);
+        swimmer->SetFlags(c.collisionFlag ? (swimmer->GetFlags() | c.collisionFlag)
+                                          : (swimmer->GetFlags() & ~SLFLAG_CHAR_COLLISION));
+        SMoveStuff& move = swimmer->GetBehaviorData()->sMoveStuff;
+        move.byType = QEL_MOVE_TYPE_DESTINATION;
+        move.byForm = QEL_MOVE_FORM_SWIMMING;
+        move.byPathNodeNum = 0;
+        move.vDest = {0, 2, 2.3f * step};
+        CQelBehaviorCharSwimmingMove swim;
+        swim.SetActor(swimmer);
+        swim.Enter();
+        for (int i = 0; i < 3 && !swim.IsFinish(); ++i)
+            swim.Update(c.dt);
+        EXPECT_TRUE(swim.IsFinish());
+        EXPECT_NEAR(swimmer->GetPosition().z, c.onDestination ? 2.3f * step : 2.0f * step, 1e-4f);
+        swim.Exit();
+    }
+}
+
 // Flying level into rising ground lands the body on it and hands it to a fall
 // at 8 u/s; the air effect hangs (0.6 x, 0.5, 0.5 z) of the heading off it.
 TEST_F(CharStatesTest, FlyingLevelIntoARisingSlopeLandsOnIt)

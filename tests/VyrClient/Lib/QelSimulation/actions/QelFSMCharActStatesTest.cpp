@@ -1,6 +1,7 @@
 // The character machine's states: the registry, the first states of a new
 // character from its server state, its creation, spawn and idle, and the
 // base reactions every state shares.
+#include "VyrClient/Lib/QelSimulation/actions/QelActionScriptHooks.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharIdlePattern.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelBehaviorCharShock.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMCharAct.h"
@@ -10,7 +11,14 @@
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMLookAtManager.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMUtil.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelSLActionLink.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActDieState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActHurtState.h"
 #include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActIdleState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActItemCastingState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActItemReadyState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSitDownState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSitState.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActSocialActionState.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLBattleEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventDef.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSerialId.h"
@@ -52,10 +60,15 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLSkillEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
 
+#include "core/QelDumpTarget.h"
+#include "engine/memory/RwFreeList.h"
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 #include <stb_image_write.h>
 
 namespace {
@@ -171,6 +184,31 @@ TEST_F(CharStatesTest, ANewStateStartsWithItsClassFlagsWhateverTheLastOneOfItsPo
     EXPECT_LT(sequela->GetIdleInterval(), 20.0f);
 }
 
+// The rarer states come from pools of ten a block, the common ones fifty.
+TEST_F(CharStatesTest, EachStatePoolTakesTheBlockOfItsClass)
+{
+    struct Case {
+        std::uint32_t id;
+        RwFreeList** list;
+        RwUInt32 block;
+    };
+    const Case cases[] = {
+        {12, &CQelFSMCharActSitDownState::m_pCQelFSMCharActSitDownStateFreeList, 10},
+        {13, &CQelFSMCharActSitState::m_pCQelFSMCharActSitStateFreeList, 50},
+        {22, &CQelFSMCharActHurtState::m_pCQelFSMCharActHurtStateFreeList, 50},
+        {33, &CQelFSMCharActSocialActionState::m_pCQelFSMCharActSocialActionStateFreeList, 10},
+        {38, &CQelFSMCharActItemReadyState::m_pCQelFSMCharActItemReadyStateFreeList, 10},
+        {39, &CQelFSMCharActItemCastingState::m_pCQelFSMCharActItemCastingStateFreeList, 10},
+        {41, &CQelFSMCharActDieState::m_pCQelFSMCharActDieStateFreeList, 10},
+    };
+    for (const Case& c : cases) {
+        CQelFSMStateBase* state = machines.GetCharAct()->Find(c.id)->CreateStateFactory();
+        ASSERT_NE(*c.list, nullptr) << c.id;
+        EXPECT_EQ((*c.list)->entriesPerBlock, c.block) << c.id;
+        state->DestroyStateFactory(state);
+    }
+}
+
 // Entities a behaviour owns go with its exit, or with the behaviour when it never exits.
 TEST_F(CharStatesTest, ABehaviourDeletesTheEntitiesItOwnsOnExitOrWhenItGoes)
 {
@@ -189,6 +227,95 @@ TEST_F(CharStatesTest, ABehaviourDeletesTheEntitiesItOwnsOnExitOrWhenItGoes)
         behaviour.AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_Owned_B", &at, 0));
     }
     EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before);
+}
+
+std::vector<std::string> g_stateHooks;
+
+// A state owns its entities until it exits; its clone takes its fields and
+// behaviours but leaves the entities with it; the script hooks see each entry
+// and exit; the layer's dump names the current state.
+TEST_F(CharStatesTest, AStateOwnsItsEntitiesClonesWithoutThemAndShowsInTheDump)
+{
+    SQelActionScriptHooks hooks;
+    hooks.pfnCharStateEnter = [](unsigned int serial, CQelFSMStateBase* state) {
+        g_stateHooks.push_back("enter " + std::to_string(serial) + " " + state->GetStateName());
+    };
+    hooks.pfnCharStateExit = [](unsigned int serial, CQelFSMStateBase* state) {
+        g_stateHooks.push_back("exit " + std::to_string(serial) + " " + state->GetStateName());
+    };
+    API_LinkActionScriptHooks(hooks);
+    g_stateHooks.clear();
+
+    CQelSobActor* actor = Make(2);
+    Run(actor, 3, 0.1f);
+    ASSERT_EQ(StateId(actor), 3u);
+    const std::string serial = std::to_string(actor->GetSerialID());
+    EXPECT_NE(std::find(g_stateHooks.begin(), g_stateHooks.end(), "enter " + serial + " State_Idle"), g_stateHooks.end());
+
+    CQelDumpTarget dump(256);
+    static_cast<CQelFSMLayer*>(actor->GetFSMLayer())->Dump(dump);
+    EXPECT_NE(std::string(dump.GetBuffer()).find("state name : State_Idle\n"), std::string::npos) << dump.GetBuffer();
+
+    CQelFSMStateBase* idle = actor->GetCurrentState();
+    const RwV3d at{0.0f, 2.0f, 0.0f};
+    const int before = scene.Live(PLENTITY_EFFECT);
+    idle->AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_State_Owned", &at, 0));
+    idle->AddPLEntity(nullptr);
+    scene.finite["GME_State_Passing"] = 3;
+    idle->AddPLEntity(actor->GetSobProxy()->CreatePLEffect("GME_State_Passing", &at, 0));
+    EXPECT_EQ(idle->GetPLEntityCount(), 1u) << "an effect that ends by itself is not kept";
+    idle->AddBehavior(new CQelBehaviorCharShock);
+
+    CQelFSMStateBase* copy = machines.GetCharAct()->Find(7)->CreateStateFactory();
+    idle->Clone(copy);
+    EXPECT_STREQ(copy->GetStateName(), "State_Idle");
+    EXPECT_EQ(copy->GetStateId(), 3u);
+    EXPECT_EQ(copy->GetFlags(), idle->GetFlags());
+    EXPECT_EQ(copy->GetActor(), actor);
+    EXPECT_EQ(copy->GetBehaviorCount(), idle->GetBehaviorCount());
+    EXPECT_EQ(copy->GetPLEntityCount(), 0u);
+    EXPECT_EQ(idle->GetPLEntityCount(), 1u) << "the cloned state keeps its entities";
+    EXPECT_EQ(scene.Live(PLENTITY_EFFECT), before + 2);
+    copy->DestroyStateFactory(copy);
+
+    g_stateHooks.clear();
+    SQelEventSobStateTransition to{actor->GetSerialID(), 4};
+    Send(actor, g_EventSobStateTransition, &to);
+    ASSERT_EQ(StateId(actor), 4u);
+    EXPECT_EQ(scene.Find(PLENTITY_EFFECT, "GME_State_Owned"), nullptr) << "gone with the state's exit";
+    EXPECT_EQ(g_stateHooks, (std::vector<std::string>{"exit " + serial + " State_Idle",
+                                                      "enter " + serial + " State_Move"}));
+    API_LinkActionScriptHooks({});
+}
+
+// A rule's animation order plays from its start, looped when asked: an NPC's
+// idle kept during a talk runs on, a gesture once.
+TEST_F(CharStatesTest, ARuleAnimationOrderPlaysFromItsStartLoopedWhenAsked)
+{
+    struct Case {
+        int loop;
+        bool ends;
+    };
+    for (const Case& c : {Case{1, false}, Case{0, true}}) {
+        SCOPED_TRACE(c.loop);
+        CQelSobActor* actor = Make(2);
+        scene.LoadAll();
+        auto* proxy = dynamic_cast<CQelSobCharProxy*>(actor->GetSobProxy());
+        ASSERT_NE(proxy, nullptr);
+        CQelPLCharacter* figure = proxy->GetCharacter();
+        ASSERT_NE(figure, nullptr);
+        Logic_SetActorAnimation(actor->GetSerialID(), vyr::tools::FigureModelWriter::kIdle, c.loop);
+        EXPECT_EQ(figure->GetCurBaseAnimKey(), vyr::tools::FigureModelWriter::kIdle);
+        EXPECT_NEAR(figure->GetBaseCurrentAnimTime(), 0.0f, 1e-4f) << "from its start";
+        const float length = figure->GetBaseDurationAnimTime();
+        ASSERT_GT(length, 0.0f);
+        bool ended = false;
+        for (float t = 0.0f; t < 2.5f * length; t += 0.05f) {
+            figure->Update(0.05f);
+            ended = ended || figure->GetBaseCurrentAnimEnd();
+        }
+        EXPECT_EQ(ended, c.ends);
+    }
 }
 
 TEST_F(CharStatesTest, EachServerStateGivesANewCharacterItsFirstState)
@@ -684,6 +811,10 @@ TEST_F(CharStatesTest, StandingOnATriggerObjectTheGroundIsMeasuredTwiceASecondAn
     under.SetSerialID(900);
     CQelPLGlobal::m_pWHEntity = &under;
     CQelSobActor* actor = Make(2);
+    // An actor that stands on the ground: it collides, and so lands.
+    actor->SetFlags(actor->GetFlags() | SLFLAG_CHAR_COLLISION);
+    SQelEventSobStateTransition standing{actor->GetSerialID(), CHARACT_STATE_IDLE};
+    Send(actor, g_EventSobStateTransition, &standing);
     Run(actor, 20, 0.1f);
     ASSERT_EQ(StateId(actor), 3u) << "the same ground under it: it stands";
     scene.ground = [](const RwV3d&) { return 1.0f; }; // the door has swung away
@@ -694,6 +825,31 @@ TEST_F(CharStatesTest, StandingOnATriggerObjectTheGroundIsMeasuredTwiceASecondAn
     }
     EXPECT_LE(frames, 6) << "measured every half second";
     EXPECT_EQ(StateId(actor), 9u) << "the ground went: falling";
+    CQelPLGlobal::m_pWHEntity = nullptr;
+    manager.RemoveObject(23, &door);
+}
+
+// An actor that does not stand on the ground (it never lands, or hovers)
+// does not watch a trigger object under it: a ground far below is not a fall.
+TEST_F(CharStatesTest, AnActorOffTheGroundOverATriggerObjectIsNotSentFalling)
+{
+    CQelSobTriggerObject door;
+    door.SetClassID(23);
+    door.SetSerialID(901);
+    manager.AddObject(23, &door);
+    CQelPLObject under;
+    under.SetSerialID(901);
+    CQelSobActor* actor = Make(2, {0.0f, 3.0f, 0.0f});
+    Run(actor, 20, 0.1f);
+    ASSERT_EQ(StateId(actor), 3u);
+    actor->SetFlags(actor->GetFlags() & ~SLFLAG_CHAR_COLLISION); // it never lands
+    const RwV3d above{0.0f, 3.0f, 0.0f};
+    actor->SetPosition(&above);
+    CQelPLGlobal::m_pWHEntity = &under;
+    SQelEventSobStateTransition again{actor->GetSerialID(), CHARACT_STATE_IDLE};
+    Send(actor, g_EventSobStateTransition, &again);
+    Run(actor, 12, 0.1f);
+    EXPECT_EQ(StateId(actor), 3u) << "a metre above the ground is where it belongs";
     CQelPLGlobal::m_pWHEntity = nullptr;
     manager.RemoveObject(23, &door);
 }
@@ -1009,6 +1165,32 @@ TEST_F(HitReactionTest, ASlidingHitSlidesFourUnitsWhileGuardingThenHoldsHalfASec
     EXPECT_NEAR(actor->GetPosition().z, 4.0f, 1e-3f);
     Layer(actor)->Update(0.11f);
     EXPECT_NE(StateId(actor), 24u) << "the slide is over";
+}
+
+// A further sliding hit restarts the running part: one that comes while the
+// slide holds holds again for half a second without sliding anew.
+TEST_F(HitReactionTest, AFurtherSlidingHitWhileHoldingHoldsAgainWithoutANewSlide)
+{
+    CQelSobActor* attacker = Make(2, {0.0f, 2.0f, -5.0f});
+    CQelSobActor* actor = Make(2);
+    SQelEventSobHit hit = Hit(actor, 3, {0.0f, 0.0f, 1.0f}, attacker->GetSerialID());
+    Send(actor, g_EventSobHit, &hit);
+    ASSERT_EQ(StateId(actor), 24u);
+    for (int i = 0; i < 10; ++i)
+        Layer(actor)->Update(0.0667f);
+    Layer(actor)->Update(0.01f);
+    Layer(actor)->Update(0.3f);
+    ASSERT_EQ(StateId(actor), 24u) << "holding";
+    const RwV3d held = actor->GetPosition();
+    actor->GetBehaviorData()->sHitStuff.hAttackerSerialId = attacker->GetSerialID();
+    actor->GetCurrentState()->UpdateBehavior();
+    for (int i = 0; i < 4; ++i) {
+        Layer(actor)->Update(0.1f);
+        EXPECT_NEAR(actor->GetPosition().z, held.z, 1e-4f) << "no new slide, frame " << i;
+    }
+    EXPECT_EQ(StateId(actor), 24u) << "half a second again from the hit";
+    Layer(actor)->Update(0.11f);
+    EXPECT_NE(StateId(actor), 24u);
 }
 
 TEST_F(HitReactionTest, TheAvatarTellsTheServerWhereAPushLeftItEvenWhenNothingBlockedIt)

@@ -532,6 +532,63 @@ TEST_F(VehicleTest, TheVehicleMachineStartsInIdleForStatesItDoesNotHandleAndSnap
     EXPECT_EQ(StateId(other), unsigned{CHARACT_STATE_IDLE});
 }
 
+// Whatever state the server gives a new vehicle, the agent keeps it and reads
+// its conditions: a vehicle made in a state its machine does not handle is
+// still transparent when the server says so.
+TEST_F(VehicleTest, ANewVehicleKeepsItsServerStateAndConditionsWhateverItsState)
+{
+    for (std::uint8_t server : {0, 2, 18}) {
+        SCOPED_TRACE(int{server});
+        auto state = std::make_unique<sCHARSTATE>();
+        std::memset(state.get(), 0, sizeof(sCHARSTATE));
+        state->sCharStateBase.byStateID = server;
+        state->sCharStateBase.qwCharCondition = 1ull << 5;
+        state->sCharStateBase.wMode = 1;
+        state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+        CQelSob* sob = CQelSLEventGenerator::SobVehicleCreate(25, state.get(), {0, 0, 0}, {0, 0, 1}, kBike, 0, 0);
+        auto* vehicle = dynamic_cast<CQelSobVehicle*>(sob);
+        ASSERT_NE(vehicle, nullptr);
+        auto* agent = dynamic_cast<CQelFSMCharActAgent*>(
+            static_cast<CQelFSMLayer*>(vehicle->GetFSMLayer())->GetFSMAgent());
+        ASSERT_NE(agent, nullptr);
+        EXPECT_EQ(StateId(vehicle), unsigned{CHARACT_STATE_IDLE});
+        EXPECT_EQ(agent->GetServerState(), server);
+        EXPECT_TRUE(agent->GetAgentFlags() & FSMAGENTFLAG_TRANSPARENT);
+        EXPECT_TRUE(agent->IsFightingMode());
+        CQelSLEventGenerator::SobDelete(vehicle->GetSerialID());
+    }
+}
+
+// A server update never puts a vehicle in the air, whatever the record's air
+// flag, and keeps its fighting mode; a state it does not handle moves nothing.
+TEST_F(VehicleTest, AServerUpdateLeavesTheVehicleOnTheGroundAndKeepsItsFightingMode)
+{
+    auto state = std::make_unique<sCHARSTATE>();
+    std::memset(state.get(), 0, sizeof(sCHARSTATE));
+    state->sCharStateBase.byStateID = 2;
+    state->sCharStateBase.sAspectState.byAspectStateId = ASPECTSTATE_INVALID;
+    CQelSob* sob = CQelSLEventGenerator::SobVehicleCreate(25, state.get(), {0, 0, 0}, {0, 0, 1}, kBike, 0, 0);
+    auto* vehicle = dynamic_cast<CQelSobVehicle*>(sob);
+    ASSERT_NE(vehicle, nullptr);
+    auto* agent =
+        dynamic_cast<CQelFSMCharActAgent*>(static_cast<CQelFSMLayer*>(vehicle->GetFSMLayer())->GetFSMAgent());
+    ASSERT_NE(agent, nullptr);
+    for (std::uint8_t server : {2, 5}) {
+        SCOPED_TRACE(int{server});
+        sCHARSTATE update{};
+        update.sCharStateBase.byStateID = server;
+        update.sCharStateBase.byAirState = 1;
+        update.sCharStateBase.wMode = 1;
+        update.sCharStateBase.vCurDir[2] = 1.0f;
+        CQelSLEventGenerator::SobServerUpdateState(vehicle->GetSerialID(), &update);
+        EXPECT_FALSE(agent->IsAirMode());
+        EXPECT_FALSE(agent->GetAgentFlags() & FSMAGENTFLAG_AIR_MODE);
+        EXPECT_TRUE(agent->IsFightingMode());
+        EXPECT_EQ(agent->GetServerState(), server);
+    }
+    CQelSLEventGenerator::SobDelete(vehicle->GetSerialID());
+}
+
 // A click straight behind: the path runs through the point 2 towards the
 // click and 1 along the old heading, and the vehicle turns round at its
 // limited rate; a click to the side swings out through that point. Both

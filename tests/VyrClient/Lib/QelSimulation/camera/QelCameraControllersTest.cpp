@@ -11,6 +11,7 @@
 #include "VyrClient/Lib/QelSimulation/core/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraShakeController.h"
 #include "VyrClient/Lib/QelSimulation/camera/controllers/QelCameraWishgemController.h"
+#include "engine/memory/RwFreeList.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Camera.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
@@ -624,6 +625,10 @@ TEST_F(CameraControllers, TheWishGemCameraRisesAroundTheActorHoldsScattersAndRes
     auto* wishgem =
         dynamic_cast<CQelCameraWishgemController*>(camera.FindController(CQelCameraWishgemController::kType));
     ASSERT_NE(wishgem, nullptr);
+    // Its paths' keys come from the shared pool of point keys, fifty a block.
+    ASSERT_NE(CQel3DTimeSequence::m_pFreeList, nullptr);
+    EXPECT_EQ(CQel3DTimeSequence::m_pFreeList->entriesPerBlock, 50u);
+    EXPECT_GT(CQel3DTimeSequence::m_iAddRef, 0);
     EXPECT_FLOAT_EQ(application.GetFov(), 45.0f);
     EXPECT_EQ(camera.GetActiveController(), nullptr);
     camera.Update(0.5f);
@@ -648,6 +653,7 @@ TEST_F(CameraControllers, TheWishGemCameraRisesAroundTheActorHoldsScattersAndRes
     EXPECT_FLOAT_EQ(application.GetFov(), 55.0f) << "the field of view of before, not 60";
     camera.Update(0.1f);
     EXPECT_EQ(camera.FindController(CQelCameraWishgemController::kType), nullptr);
+    EXPECT_EQ(CQel3DTimeSequence::m_pFreeList, nullptr) << "the last key back ends the pool";
 }
 
 TEST(CameraTimeSequence, APointPathInterpolatesFromZeroAndHoldsItsLastKey)

@@ -1,6 +1,11 @@
+#include "VyrClient/Lib/QelSimulation/core/Qel2DTimeSequence.h"
+#include "VyrClient/Lib/QelSimulation/core/Qel3DTimeSequence.h"
 #include "VyrClient/Lib/QelSimulation/core/QelDistTimeSequence.h"
+#include "engine/memory/RwFreeList.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 namespace {
 
@@ -78,6 +83,41 @@ TEST(DistTimeSequence, DestroyingAMiddleKeyJoinsItsNeighbours)
     EXPECT_EQ(chain.head->GetNext(), last);
     EXPECT_EQ(last->GetPrev(), chain.head);
     EXPECT_NEAR(chain.At(0.2f), 0.9f, 1e-5f) << "now halfway from 0.8 at 0.1 to 1.0 at 0.3";
+}
+
+} // namespace
+
+namespace {
+
+// Each key kind takes its keys from a free list of its own, fifty a block,
+// made with the first key and gone with the last.
+template <class Key>
+void ExpectKeysFromTheirPool(const char* kind)
+{
+    ASSERT_EQ(Key::m_pFreeList, nullptr) << kind;
+    auto* first = new Key;
+    ASSERT_NE(Key::m_pFreeList, nullptr) << kind;
+    RwFreeList* pool = Key::m_pFreeList;
+    EXPECT_EQ(pool->entriesPerBlock, 50u) << kind;
+    EXPECT_EQ(pool->alignment, 16u) << kind;
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(first) % 16, 0u) << kind;
+    auto* second = new Key;
+    first->Add(second);
+    EXPECT_EQ(Key::m_pFreeList, pool) << kind;
+    EXPECT_EQ(Key::m_iAddRef, 2) << kind;
+    delete first;
+    EXPECT_EQ(Key::m_iAddRef, 1) << kind;
+    EXPECT_EQ(second->GetPrev(), nullptr) << kind;
+    delete second;
+    EXPECT_EQ(Key::m_pFreeList, nullptr) << kind;
+    EXPECT_EQ(Key::m_iAddRef, 0) << kind;
+}
+
+TEST(TimeSequencePools, EachKeyKindTakesItsKeysFromItsOwnPool)
+{
+    ExpectKeysFromTheirPool<CQelDistTimeSequence>("distance");
+    ExpectKeysFromTheirPool<CQel2DTimeSequence>("two values");
+    ExpectKeysFromTheirPool<CQel3DTimeSequence>("point");
 }
 
 } // namespace

@@ -270,11 +270,15 @@ TEST_F(GameEntryTest, TheInformationEndEntersTheWorldAndTheWorldPausesThePump)
     Dispatch(Body(5001, 2));
     ASSERT_EQ(gameSender.sent.size(), 1u);
     EXPECT_EQ(gameSender.sent[0], Body(4041, 2));
+    SVyrStageStateLink waiting;
+    waiting.pfnGetCurrentState = [] { return int{CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE}; };
+    Vyr_LinkCharStageState(waiting);
     prottest::StageRequests stages;
     Dispatch(Body(5005, 51));
     EXPECT_FALSE(CPacketProc::GetInstance()->IsActivePop());
     RunQueue();
     EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
+    Vyr_LinkCharStageState({});
     CPacketProc::GetInstance()->ActivePop(1);
 }
 
@@ -653,13 +657,52 @@ TEST_F(WorldInfoTest, EnteringFromTheCharacterScreenKeepsTheCharactersName)
     sLOBBY_CHARACTER* character = prottest::SelectLobbyCharacter(2, 0, 5);
     ASSERT_NE(character, nullptr);
     std::memcpy(character->tSummary.awchName, u"Kaya", 8);
+    SVyrStageStateLink link;
+    link.pfnGetCurrentState = [] { return int{CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE}; };
+    Vyr_LinkCharStageState(link);
     GameEntryStage = "Character";
     prottest::StageRequests stages;
     Dispatch(WorldInfo(7, 0, 0, {}));
     RunQueue();
     EXPECT_EQ(stages.got, (std::vector<std::string>{"delete Character", "create Game"}));
     EXPECT_EQ(GetQelStorageManager()->GetStringData(1000), "Kaya");
+    Vyr_LinkCharStageState({});
     CLobbyManager::DestoryInstance();
+}
+
+int g_charStageState = 0;
+std::vector<int> g_charStageChanges;
+
+// The character screen goes into the world only from the two states that
+// wait for it: the game server's answer and the tutorial's queue.
+TEST_F(WorldInfoTest, OnlyACharacterScreenWaitingForTheWorldGoesIntoIt)
+{
+    struct Case {
+        int state;
+        bool enters;
+    };
+    const Case cases[] = {{CHAR_STAGE_STATE_WAITING_GAME_SERVER_RESPONSE, true},
+                          {CHAR_STAGE_STATE_WAIT_FOR_TUTORIAL, true},
+                          {CHAR_STAGE_STATE_SELECT_IDLE, false},
+                          {CHAR_STAGE_STATE_SUCCESS_ENTER_GAME, false},
+                          {CHAR_STAGE_STATE_READY_ENTER_TUTORIAL, false}};
+    SVyrStageStateLink link;
+    link.pfnGetCurrentState = [] { return g_charStageState; };
+    link.pfnChangeState = [](int state) { g_charStageChanges.push_back(state); };
+    Vyr_LinkCharStageState(link);
+    GameEntryStage = "Character";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        g_charStageState = c.state;
+        g_charStageChanges.clear();
+        prottest::StageRequests stages;
+        Dispatch(WorldInfo(7, 0, 0, {}));
+        RunQueue();
+        EXPECT_EQ(g_charStageChanges, c.enters ? std::vector<int>{CHAR_STAGE_STATE_STATE_END} : std::vector<int>{});
+        EXPECT_EQ(stages.got, c.enters ? (std::vector<std::string>{"delete Character", "create Game"})
+                                       : std::vector<std::string>{});
+    }
+    Vyr_LinkCharStageState({});
 }
 
 // Each world rule enters its world concept, after the concepts of the last
