@@ -359,15 +359,15 @@ TEST_F(SmallDialogsTest, IconDragDropsOnRightClickAndOnItsObjectsDeletion)
     CIconMoveManager::DeleteInstance();
 }
 
-// A held icon whose item has no picture follows the pointer unseen, never as a blank square.
-TEST_F(SmallDialogsTest, AHeldIconWithoutAPictureDrawsNothing)
+// A held icon is drawn under the pointer whether or not its item has a picture.
+TEST_F(SmallDialogsTest, AHeldIconWithoutAPictureIsStillDrawn)
 {
     CIconMoveManager::CreateInstance(CQelPLGuiManager::GetInstance()->GetGuiManager());
     CIconMoveManager* drag = CIconMoveManager::GetInstance();
     ASSERT_EQ(drag->IconMovePickUp(500, 7, 3, 1, nullptr), 1);
     const int before = gui::g_GuiRenderer.m_nDrawCalls;
     drag->Render();
-    EXPECT_EQ(gui::g_GuiRenderer.m_nDrawCalls, before);
+    EXPECT_EQ(gui::g_GuiRenderer.m_nDrawCalls, before + 1);
     EXPECT_TRUE(drag->IsPickedUp()) << "still held";
     CIconMoveManager::DeleteInstance();
 }
