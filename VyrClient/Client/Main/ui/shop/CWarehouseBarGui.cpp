@@ -352,7 +352,7 @@ void CWarehouseBarGui::HandleEvents(RWS::CMsg& msg)
         const auto& dialog = *static_cast<const SVyrEventDialog*>(msg.pData);
         if (dialog.iDestDialog != kDialogId)
             return;
-        if (dialog.iType == cwb::kCloseAsked && m_hNPCSerial != kNone) {
+        if (dialog.iType == cwb::kCloseAsked) {
             SendEnd();
         } else if (dialog.iType == cwb::kStartFailed) {
             Logic_CancelNpcFacing();

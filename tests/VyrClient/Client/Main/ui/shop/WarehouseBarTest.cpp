@@ -100,7 +100,7 @@ TEST_F(WarehouseBarTest, AVisitRunsFromTheTalksEntryToTheServersEnd)
     CQelSLEventGenerator::SobUpdate(0xFFFFFFFF, 0x4000, 5);
     EXPECT_EQ(bar.GetNPCSerial(), CWarehouseBarGui::kNone);
     CVyrEventGenerator::DialogEvent(0, 0, CWarehouseBarGui::kDialogId, 0, 0);
-    EXPECT_EQ(Sent(UG_BANK_END_REQ), 1u) << "no visit, nothing to end";
+    EXPECT_EQ(Sent(UG_BANK_END_REQ), 2u) << "every close request asks the server, a visit on or not";
 }
 
 TEST_F(WarehouseBarTest, AFailedStartForgetsTheNpcSoThatItCanBeAskedAgain)
