@@ -7,17 +7,21 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
+#include "engine/RpLtMap.h"
 #include "engine/RpMaterial.h"
 #include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
 #include "engine/types/RwMatrixRules.h"
@@ -25,7 +29,10 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/world/terrain/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
+#include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/world/object/QelPLObjectTypeHasProperty.h"
@@ -500,6 +507,115 @@ TEST_F(PlacedObjectTest, AShadowNamingAnEmblemAtomicLeavesItsTextureInPlace)
     EXPECT_EQ(pObject->GetAtomicShadow(pWall), nullptr);
     RpQelAtomicSetUserDat(pWall, nullptr);
     g_sQelWorldParam = saved;
+}
+
+std::vector<std::uint8_t> placedObjectBytesOf(FILE* pFile)
+{
+    std::vector<std::uint8_t> bytes;
+    std::rewind(pFile);
+    for (int c; (c = std::fgetc(pFile)) != EOF;)
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    return bytes;
+}
+
+// A saved object names each atomic's lightmap from its serial id and the atomic, writes the image under
+// that name beside the world, and stores the flags the atomics carry now, not those it read.
+TEST_F(PlacedObjectTest, ASavedObjectNamesItsLightmapsAfterItsSerialIdAndWritesTheirImages)
+{
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "1.4");
+    g_sQelWorldParam.WorldResourceID = 3;
+    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, sizeof g_sQelWorldParam.CurWorkingFolderName, "%s",
+                  world.Root().string().c_str());
+    const std::filesystem::path folder = world.Root() / "texture" / "verav" / "ltmap" / "3" / "Objlm";
+    std::filesystem::create_directories(folder);
+
+    vyr::tools::SectorObject record;
+    record.values[1] = 7;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    const std::vector<std::uint8_t> bytes = vyr::tools::SectorRecordWriter(8).ObjectOwnData(record, true);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    TestObject* pObject = Make(houseProperty);
+    ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_RWWORLD), 1);
+    RpAtomic* pWall = pObject->GetAtomics()[0];
+    RwTexture* pLightmap = RwTextureCreate(RwRasterCreate(4, 4, 32, rwRASTERTYPETEXTURE | 0x500));
+    ASSERT_NE(pLightmap, nullptr);
+    ASSERT_NE(RpLtMapAtomicSetLightMap(pWall, pLightmap), nullptr) << "the atomic holds the texture from here";
+    RtLtMapAtomicSetFlags(pWall, 5);
+    RtLtMapMaterialSetFlags(RpGeometryGetMaterial(RpAtomicGetGeometry(pWall), 0), 3);
+
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
+    ASSERT_EQ(pObject->SaveIntoFile(out.get(), AW_RWWORLD), 1);
+
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pWall);
+    vyr::tools::SectorLightmapAtomic wall{true, "wall", "7wall", {}};
+    if (pGeometry->numTexCoordSets >= 2 && pGeometry->texCoords[1] != nullptr)
+        for (int v = 0; v < pGeometry->numVertices; ++v)
+            wall.uvs.push_back({pGeometry->texCoords[1][v].u, pGeometry->texCoords[1][v].v});
+    vyr::tools::SectorObject expected = record;
+    expected.atomicLightmapFlags = 5;
+    expected.materialLightmapFlags = 3;
+    expected.lightmapAtomics = {wall, vyr::tools::SectorLightmapAtomic{false}};
+    EXPECT_EQ(placedObjectBytesOf(out.get()), vyr::tools::SectorRecordWriter(8).ObjectOwnData(expected, true));
+    EXPECT_TRUE(std::filesystem::exists(folder / "7wall.png")) << "the lightmap image under its record name";
+    EXPECT_FALSE(std::filesystem::exists(folder / "7chimney.png")) << "an atomic without a lightmap writes none";
+    g_sQelWorldParam = saved;
+}
+
+// The lights written are those hanging on the object's bones now, from their own values; one whose bone the
+// clump lacks was never attached and is not written. Only an event object keeps its tooltip text.
+TEST_F(PlacedObjectTest, ASavedObjectWritesItsAttachedLightsAndAnEventObjectsNameText)
+{
+    CQelPLVisualManager scene;
+    CQelPLEntityFreeList::AllocFreeList();
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "1.4");
+
+    vyr::tools::SectorLightValues lamp;
+    lamp.position = {0.5f, 1.5f, -2.0f};
+    lamp.rotation = {10.0f, 90.0f, 0.0f};
+    lamp.colour = {255, 128, 0, 255};
+    lamp.radius = 6.5f;
+    lamp.angle = 40.0f;
+    lamp.worldLight = 1;
+    struct Case {
+        int objectType;
+        std::uint32_t nameText;
+        bool written;
+    };
+    for (const Case& c : {Case{1, 42, true}, Case{0, 42, false}, Case{1, 0, false}}) {
+        SCOPED_TRACE("object type " + std::to_string(c.objectType) + ", text " + std::to_string(c.nameText));
+        doorProperty.m_eObjectType = c.objectType;
+        vyr::tools::SectorObject record;
+        record.values[1] = 9;
+        record.hasExtra = true;
+        record.nameText = c.nameText;
+        record.lights = {vyr::tools::SectorLightAttach{"door_hinge", lamp},
+                         vyr::tools::SectorLightAttach{"no_such_bone", lamp}};
+        std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+        const std::vector<std::uint8_t> bytes = vyr::tools::SectorRecordWriter(8).ObjectOwnData(record, false);
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+        std::rewind(file.get());
+        TestObject* pObject = Make(doorProperty);
+        ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_HEIGHTFIELD), 1);
+        std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
+        ASSERT_EQ(pObject->SaveIntoFile(out.get(), AW_HEIGHTFIELD), 1);
+
+        vyr::tools::SectorObject expected = record;
+        expected.hasExtra = c.written;
+        expected.lights = {vyr::tools::SectorLightAttach{"door_hinge", lamp}};
+        EXPECT_EQ(placedObjectBytesOf(out.get()), vyr::tools::SectorRecordWriter(8).ObjectOwnData(expected, false));
+        pObject->Destroy();
+    }
+    doorProperty.m_eObjectType = 0;
+    g_sQelWorldParam = saved;
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    CQelPLEntityFreeList::DeAllocFreeList();
 }
 
 } // namespace
