@@ -311,7 +311,7 @@ void CQelPLObject::Destroy()
     DestroyAtomicShadows();
     m_vecPendingShadow.clear();
     DestroyEmblemMap();
-    StopEffectsAndSounds();
+    StopEffectsAndSounds(true);
     m_pLinkEffect.reset();
     m_pUVAnim.reset();
     m_pAnimLayer.reset();

@@ -262,7 +262,8 @@ private:
     void SetAtomicsBlended(bool bBlended);
     void SetUpToon(RpClump* pClump);
     void StartObjectSound();
-    void StopEffectsAndSounds();
+    // The effects the animations made are finished (and, for a going object, let go); the loop sounds stop.
+    void StopEffectsAndSounds(bool bDetach = false);
     void JoinUpdateIfFading();
     void LeaveUpdateUnlessKept();
     bool KeepsUpdate() const;

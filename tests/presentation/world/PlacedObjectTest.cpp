@@ -29,10 +29,14 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/world/terrain/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
-#include "presentation/core/QelPLEntityFreeList.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/records/QelResourceLineSystem.h"
 #include "presentation/core/QelPLGlobal.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelTypeAnimData.h"
+#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/world/object/QelPLObjectTypeHasProperty.h"
@@ -569,7 +573,6 @@ TEST_F(PlacedObjectTest, ASavedObjectNamesItsLightmapsAfterItsSerialIdAndWritesT
 TEST_F(PlacedObjectTest, ASavedObjectWritesItsAttachedLightsAndAnEventObjectsNameText)
 {
     CQelPLVisualManager scene;
-    CQelPLEntityFreeList::AllocFreeList();
     CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
     const sQelWorldParam saved = g_sQelWorldParam;
     std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
@@ -615,7 +618,66 @@ TEST_F(PlacedObjectTest, ASavedObjectWritesItsAttachedLightsAndAnEventObjectsNam
     g_sQelWorldParam = saved;
     scene.Destroy();
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
-    CQelPLEntityFreeList::DeAllocFreeList();
+}
+
+std::size_t attachedOfType(CQelPLObject* pObject, EQelPLEntityType eType)
+{
+    std::size_t n = 0;
+    for (const _SPLAttachAttr* pAttr : pObject->GetAttachAttrList())
+        n += pAttr->pPLEntity != nullptr && pAttr->pPLEntity->GetClassType() == eType ? 1 : 0;
+    return n;
+}
+
+// The effects an animation's events make hang on their bones once each; a new trigger animation finishes
+// them, so they wind down and end by themselves rather than vanish at once.
+TEST_F(PlacedObjectTest, AnimationEffectsComeOnceAndANewTriggerAnimationFinishesThem)
+{
+    // An effect that runs until its owner ends it: one part without an end.
+    CQelPLPropertyContainer properties;
+    auto* pSparkRecord = new CQelResourceEffect("spark");
+    auto part = std::make_unique<CQelResourceLineSystem>("lines");
+    part->m_bEternity = 1;
+    pSparkRecord->AddResourceSystem(std::move(part));
+    properties.AddProp(PLENTITY_EFFECT, pSparkRecord);
+    ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    STypeAnimData* open = doorProperty.m_TypeAnimTable.Get(1);
+    ASSERT_NE(open, nullptr);
+    auto* spark = new SEventVisualEffect;
+    spark->fTime = 0.1f;
+    std::snprintf(spark->chEffectName, sizeof spark->chEffectName, "spark");
+    std::snprintf(spark->chBoneName, sizeof spark->chBoneName, "door_hinge");
+    spark->bAttachBone = 1;
+    // The same effect on the same bone again while the first still plays, and one without a name.
+    auto* again = new SEventVisualEffect(*spark);
+    again->fTime = 0.3f;
+    auto* nameless = new SEventVisualEffect;
+    nameless->fTime = 0.4f;
+    open->vecAnimEvent = {spark, again, nameless};
+    auto* close = new STypeAnimData;
+    close->strAnimName = "door_open.anm";
+    close->fPlayTime = 1.0f;
+    doorProperty.m_TypeAnimTable.Add(2, close);
+
+    TestObject* pObject = Make(doorProperty);
+    ASSERT_EQ(pObject->SetTriggerAnimation(1, FLT_MAX, 0), 1);
+    for (int i = 0; i < 6; ++i)
+        pObject->Update(0.1f);
+    EXPECT_EQ(pObject->GetAnimEffectCount(), 1u) << "one effect for the name and bone";
+    ASSERT_EQ(attachedOfType(pObject, PLENTITY_EFFECT), 1u) << "on the hinge";
+
+    ASSERT_EQ(pObject->SetTriggerAnimation(2, FLT_MAX, 0), 1);
+    EXPECT_EQ(pObject->GetAnimEffectCount(), 0u) << "the object lets go of it";
+    EXPECT_EQ(attachedOfType(pObject, PLENTITY_EFFECT), 1u) << "finished, it winds down where it was";
+    scene.Update(0.1f);
+    EXPECT_EQ(attachedOfType(pObject, PLENTITY_EFFECT), 0u) << "and ends at the next update";
+
+    pObject->Destroy();
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    properties.Destroy();
+    CQelEffectSystemFreeList::Destroy();
 }
 
 } // namespace
