@@ -526,7 +526,10 @@ RwBBox CQelPLObject::GetTriggerAABBInfo(const RwV3d& vPos, const RwV3d& vRot, co
 
 void CQelPLObject::CalcBoundingSphere()
 {
-    // A true union: each atomic's sphere grows the one so far to hold both.
+    // Departure [object-sphere-holds-every-atomic]: a true union, each atomic's sphere growing the one so far to
+    // hold both, where the design moves the centre half way to each atomic's and adds half the distance left
+    // to the larger radius, a sphere that leaves part of the atomic outside, so the object would be culled while
+    // still in view.
     bool bAny = false;
     RwV3d centre = m_vPos;
     float radius = 0.0f;
