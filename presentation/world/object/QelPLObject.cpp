@@ -188,6 +188,9 @@ int CQelPLObject::Create(const _SPLEntityCreateParam* pParam)
     }
     if (m_pProperty == nullptr || m_pProperty->m_strMeshFileName.empty())
         return 1;
+    // Departure [object-kind-keeps-folders]: the model comes from the folders its kind was read with, where the
+    // design joins the class's folders, which follow the last object script read, so objects of an earlier
+    // script with other folders would look for their models in the wrong place.
     const std::string path = m_pProperty->m_strOwnMeshPath + m_pProperty->m_strMeshFileName;
     CQelPLResourceManager::GetInstance()->LoadSchedulingClump(path.c_str(), m_pProperty->m_strOwnTexPath.c_str(), this);
     return 1;
