@@ -390,6 +390,18 @@ TEST_F(PlacedObjectTest, ShellTypesCarryTheirEnvironmentAndSettleAfterTwoSeconds
     pType->SetObjectProperty(prop, eFIELD_PROP_WEATHER);
     pType->GetObjectProperty(out);
     EXPECT_EQ(out.m_aiWeatherId[0], 3);
+    // The fog group takes the colour, near and far, and leaves the shell's own fog alpha.
+    const unsigned char ownAlpha = out.m_FogColor.alpha;
+    prop.m_FogColor = RwRGBA{10, 20, 30, static_cast<unsigned char>(ownAlpha ^ 0xFF)};
+    prop.m_fFogNear = 4.0f;
+    pType->SetObjectProperty(prop, eFIELD_PROP_FOG);
+    pType->GetObjectProperty(out);
+    EXPECT_EQ(out.m_FogColor.red, 10);
+    EXPECT_EQ(out.m_FogColor.green, 20);
+    EXPECT_EQ(out.m_FogColor.blue, 30);
+    EXPECT_EQ(out.m_FogColor.alpha, ownAlpha);
+    EXPECT_FLOAT_EQ(out.m_fFogNear, 4.0f);
+    EXPECT_FLOAT_EQ(out.m_fFogFar, 77.0f);
 
     // The 429 bytes of a world record round-trip through the field groups.
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
