@@ -236,6 +236,11 @@ CQelPLEntity* CQelPLVisualManager::CreateEntity(EQelPLEntityType eType, const ch
     return entity;
 }
 
+bool CQelPLVisualManager::GetWorldObjVisionCheck(unsigned int uiBit)
+{
+    return CQelWorldObjVisionAnalyzer::GetInstance()->GetCheck(uiBit);
+}
+
 void CQelPLVisualManager::DeleteEntity(CQelPLEntity* pEntity)
 {
     if (pEntity == nullptr) {

@@ -83,6 +83,7 @@ public:
     CQelPLEntity* GetRwWorld() override { return m_pRWWorld; }
     CQelPLEntity* GetWater() override { return m_pWater; }
     CQelPicking* GetPickingObject() override { return m_pPickingObject.get(); }
+    bool GetWorldObjVisionCheck(unsigned int uiBit) override;
 
     void UpdateSound(float fElapsed);
 

@@ -224,12 +224,14 @@ void CQelSoundManager::Update(float elapsedSeconds)
         if (!waiting)
             continue;
         // Out of the list first: a replay either stores it, releases it, or
-        // leaves it to wait again.
-        // Departure [environment-sound-waits-out-of-range]: a sound the replay did not take goes back to wait.
+        // leaves it to wait again. Any answer but success ends the round.
+        // Departure [environment-sound-waits-out-of-range]: a sound the replay did not take goes back to wait;
+        // one the group refused was released by the replay and is gone.
         objects->SuccessRelay();
         unsigned int result = ReplayEnvironmentSound(waiting);
-        if (result != SOUNDRESULT_OK && result != SOUNDRESULT_REFUSED_BY_GROUP) {
-            objects->StoreReleasedSound(waiting);
+        if (result != SOUNDRESULT_OK) {
+            if (result != SOUNDRESULT_REFUSED_BY_GROUP)
+                objects->StoreReleasedSound(waiting);
             break;
         }
     }
@@ -440,6 +442,9 @@ unsigned int CQelSoundManager::ReplayEnvironmentSound(CQelSound* sound)
     request.iChannelGroup = CHANNEL_GROUP_OBJECT_MUSIC;
     request.pcFileName = sound->m_strFileName.c_str();
     request.bLoop = sound->m_bLoop;
+    // Departure [environment-replay-through-packs]: the stream is opened as Play opens it, through the pack hook
+    // when one is linked, where the design opens the path directly; a sound kept in a pack would otherwise never
+    // come back once it has slept or lost its channel.
     FMOD_RESULT result = API_Create_Stream(sound, &request, kMode3D, path);
     if (result != FMOD_OK) {
         sound->FreeMemoryData();
@@ -615,10 +620,9 @@ bool CQelSoundManager::IsValidGroupRange(int group, float, float, float)
 {
     if (!IsUsableSound())
         return false;
-    if (!IsValidChannelGroup(group)) {
+    // The groups' ranges are kept but not consulted; a bad group is only reported, CanPlay refuses it before.
+    if (!IsValidChannelGroup(group))
         RWS_ASSERT(false, "CQelSoundManager::IsValidGroupRange, Invalid sound channel group type : " << group);
-        return false;
-    }
     return true;
 }
 

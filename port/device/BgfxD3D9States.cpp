@@ -430,9 +430,7 @@ void RwD3D9GetRenderState(DWORD state, void* out)
 void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value)
 {
     BrwInit();
-    if (const D3D9Tables& c = tables(); stage <= 7 && state <= 32 && c.stageMap[state] >= 0 &&
-                                        rwgpuGetShadow()->stage[stage][c.stageMap[state]] == value)
-        return;
+    // The emulated device is offered every call, the value in force included.
     if (_rwBgfxD3D9DispatchSetTextureStageState(stage, state, value))
         return;
     D3D9Tables& t = tables();
@@ -440,6 +438,9 @@ void RwD3D9SetTextureStageState(DWORD stage, DWORD state, DWORD value)
         ++t.errors;
         return;
     }
+    // The value in force changes nothing in the GPU layer, which is not asked.
+    if (rwgpuGetShadow()->stage[stage][t.stageMap[state]] == value)
+        return;
     rwgpuSetState(RWGPU_KIND_STAGE, stage, static_cast<unsigned>(t.stageMap[state]), value);
 }
 

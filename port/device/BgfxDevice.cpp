@@ -269,7 +269,8 @@ int32_t BgfxSystem(int32_t request, void* out, void* in, int32_t number)
         return 1;
     // Departure [device-fullscreen-mode]: the device lists two video modes, the
     // window (0) and the same size in full screen (1, flags bit 0 exclusive),
-    // and remembers the one in use, so the client can switch to full screen.
+    // and remembers the one in use, so the client on a desktop can switch to
+    // full screen; the ruling of issue 179 keeps both.
     case 5:
         if (out)
             *static_cast<int32_t*>(out) = 2;

@@ -3,8 +3,9 @@
 // next buffer when the current one is full so a buffer is rewritten only
 // frames after its last use.
 #include <array>
-#include <list>
 
+#include "engine/memory/RwFreeList.h"
+#include "engine/memory/RwMemory.h"
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxVertexBufferManager.h"
 
@@ -14,12 +15,16 @@ constexpr uint32_t kRingBytes = 0x40000;
 constexpr DWORD kLockNoOverwrite = 0x1800;
 constexpr DWORD kLockDiscard = 0x2800;
 
+// A pool entry, from the engine's free list and linked through itself.
 struct Node {
     uint32_t size;
     bool inUse;
     void* buffer;
     void** owner;
+    Node* next;
 };
+
+static_assert(sizeof(Node) <= 32);
 
 struct RingSlot {
     void* buffer = nullptr;
@@ -28,7 +33,8 @@ struct RingSlot {
 };
 
 struct Dynamic {
-    std::list<Node> nodes;
+    RwFreeList* nodeList = nullptr;
+    Node* nodes = nullptr;
     std::array<RingSlot, 4> ring{};
     uint32_t current = 0;
 };
@@ -41,19 +47,39 @@ Dynamic& dynamic()
 
 Node* freeNodeOfSize(uint32_t size)
 {
-    for (Node& n : dynamic().nodes)
-        if (!n.inUse && n.size == size)
-            return &n;
+    for (Node* n = dynamic().nodes; n; n = n->next)
+        if (!n->inUse && n->size == size)
+            return n;
     return nullptr;
 }
 
 Node* largestFreeNode()
 {
     Node* best = nullptr;
-    for (Node& n : dynamic().nodes)
-        if (!n.inUse && (!best || n.size > best->size))
-            best = &n;
+    for (Node* n = dynamic().nodes; n; n = n->next)
+        if (!n->inUse && (!best || n->size > best->size))
+            best = n;
     return best;
+}
+
+// Made by the open; a buffer asked for before it makes it then.
+bool nodeListReady()
+{
+    Dynamic& d = dynamic();
+    if (!d.nodeList)
+        d.nodeList = RwFreeListCreate(32, 42, 8, 0);
+    return d.nodeList != nullptr;
+}
+
+void eraseNode(Node* gone)
+{
+    Dynamic& d = dynamic();
+    for (Node** at = &d.nodes; *at; at = &(*at)->next)
+        if (*at == gone) {
+            *at = gone->next;
+            RwFreeListFree(d.nodeList, gone);
+            return;
+        }
 }
 
 void setRetired(void* handle, uint32_t retired)
@@ -115,6 +141,7 @@ using namespace bgfxdynamicvertexbuffers_detail;
 void BgfxDynamicBuffersOpen()
 {
     Dynamic& d = dynamic();
+    nodeListReady();
     d.current = 0;
     for (RingSlot& s : d.ring) {
         s = RingSlot{};
@@ -133,12 +160,17 @@ void BgfxDynamicBuffersClose()
         s = RingSlot{};
     }
     d.current = 0;
-    for (Node& n : d.nodes) {
-        _rwBgfxBufferRelease(n.buffer);
-        if (n.owner)
-            *n.owner = nullptr;
+    while (Node* n = d.nodes) {
+        _rwBgfxBufferRelease(n->buffer);
+        if (n->owner)
+            *n->owner = nullptr;
+        d.nodes = n->next;
+        RwFreeListFree(d.nodeList, n);
     }
-    d.nodes.clear();
+    if (d.nodeList) {
+        RwFreeListDestroy(d.nodeList);
+        d.nodeList = nullptr;
+    }
 }
 
 extern "C" {
@@ -161,12 +193,17 @@ int RwD3D9DynamicVertexBufferCreate(uint32_t size, void** out)
     if (n) {
         _rwBgfxBufferRelease(n->buffer);
     } else {
-        d.nodes.push_front(Node{});
-        n = &d.nodes.front();
+        n = nodeListReady() ? static_cast<Node*>(RwFreeListAlloc(d.nodeList, 0)) : nullptr;
+        if (!n) {
+            *out = nullptr;
+            return 0;
+        }
+        n->next = d.nodes;
+        d.nodes = n;
     }
-    *n = Node{size, true, nullptr, out};
+    *n = Node{size, true, nullptr, out, n->next};
     if (_rwBgfxCreateVertexBuffer(size, kBgfxUsageDynamic | kBgfxUsageWriteOnly, 0, 0, &n->buffer) != 0) {
-        d.nodes.remove_if([n](const Node& x) { return &x == n; });
+        eraseNode(n);
         *out = nullptr;
         return 0;
     }
@@ -176,10 +213,10 @@ int RwD3D9DynamicVertexBufferCreate(uint32_t size, void** out)
 
 void RwD3D9DynamicVertexBufferDestroy(void* handle)
 {
-    for (Node& n : dynamic().nodes) {
-        if (n.inUse && n.buffer == handle && handle) {
-            n.inUse = false;
-            n.owner = nullptr;
+    for (Node* n = dynamic().nodes; n; n = n->next) {
+        if (n->inUse && n->buffer == handle && handle) {
+            n->inUse = false;
+            n->owner = nullptr;
             setRetired(handle, 1);
             return;
         }

@@ -2,10 +2,8 @@
 // the index-buffer creator, and the managers' open and close.
 #include "port/device/BgfxVertexBufferManager.h"
 
-#include <iterator>
-#include <list>
-#include <vector>
-
+#include "engine/memory/RwFreeList.h"
+#include "engine/memory/RwMemory.h"
 #include "port/device/BgfxD3D9Buffer.h"
 #include "port/device/BgfxD3D9Draw.h"
 
@@ -13,23 +11,58 @@ namespace bgfxvertexbuffermanager_detail {
 
 constexpr uint32_t kStaticBufferBytes = 131072;
 
-struct StrideRecord {
-    uint32_t stride;
-    std::list<BgfxFreeSegment> free;
-    std::vector<void*> created;
+// The records live in the engine's free lists, linked through themselves.
+struct SegmentRecord {
+    BgfxFreeSegment segment;
+    SegmentRecord* prev;
+    SegmentRecord* next;
 };
 
-std::list<StrideRecord>& strides()
+struct CreatedRecord {
+    void* buffer;
+    CreatedRecord* next;
+};
+
+struct StrideRecord {
+    uint32_t stride;
+    SegmentRecord* free;
+    CreatedRecord* created;
+    StrideRecord* next;
+};
+
+static_assert(sizeof(SegmentRecord) <= 32 && sizeof(CreatedRecord) <= 16 && sizeof(StrideRecord) <= 32);
+
+struct Lists {
+    RwFreeList* strides = nullptr;
+    RwFreeList* segments = nullptr;
+    RwFreeList* created = nullptr;
+    StrideRecord* head = nullptr;
+};
+
+Lists& lists()
 {
-    static std::list<StrideRecord> s;
-    return s;
+    static Lists l;
+    return l;
+}
+
+// Made by the manager's open; a buffer asked for before it makes them then.
+bool listsReady()
+{
+    Lists& l = lists();
+    if (!l.strides)
+        l.strides = RwFreeListCreate(32, 16, 8, 0);
+    if (!l.segments)
+        l.segments = RwFreeListCreate(32, 100, 8, 0);
+    if (!l.created)
+        l.created = RwFreeListCreate(16, 100, 8, 0);
+    return l.strides && l.segments && l.created;
 }
 
 StrideRecord* findStride(uint32_t stride)
 {
-    for (StrideRecord& r : strides())
-        if (r.stride == stride)
-            return &r;
+    for (StrideRecord* r = lists().head; r; r = r->next)
+        if (r->stride == stride)
+            return r;
     return nullptr;
 }
 
@@ -44,15 +77,39 @@ void absorb(BgfxFreeSegment& into, const BgfxFreeSegment& other)
     into.size += other.size;
 }
 
+// A new segment at the head of the stride's free list; null when the list has no room.
+SegmentRecord* pushSegment(StrideRecord& r, const BgfxFreeSegment& segment)
+{
+    auto* s = static_cast<SegmentRecord*>(RwFreeListAlloc(lists().segments, 0));
+    if (!s)
+        return nullptr;
+    *s = SegmentRecord{segment, nullptr, r.free};
+    if (r.free)
+        r.free->prev = s;
+    r.free = s;
+    return s;
+}
+
+void eraseSegment(StrideRecord& r, SegmentRecord* s)
+{
+    if (s->prev)
+        s->prev->next = s->next;
+    else
+        r.free = s->next;
+    if (s->next)
+        s->next->prev = s->prev;
+    RwFreeListFree(lists().segments, s);
+}
+
 // Folds every free neighbour of the segment into it.
-void mergeNeighbours(std::list<BgfxFreeSegment>& free, std::list<BgfxFreeSegment>::iterator grown)
+void mergeNeighbours(StrideRecord& r, SegmentRecord* grown)
 {
     for (bool merged = true; merged;) {
         merged = false;
-        for (auto it = free.begin(); it != free.end(); ++it) {
-            if (it != grown && touching(*grown, *it)) {
-                absorb(*grown, *it);
-                free.erase(it);
+        for (SegmentRecord* s = r.free; s; s = s->next) {
+            if (s != grown && touching(grown->segment, s->segment)) {
+                absorb(grown->segment, s->segment);
+                eraseSegment(r, s);
                 merged = true;
                 break;
             }
@@ -70,9 +127,9 @@ int BgfxStaticFreeSegments(uint32_t stride, BgfxFreeSegment* out, int capacity)
     if (!r)
         return 0;
     int n = 0;
-    for (const BgfxFreeSegment& s : r->free) {
+    for (const SegmentRecord* s = r->free; s; s = s->next) {
         if (n < capacity && out)
-            out[n] = s;
+            out[n] = s->segment;
         ++n;
     }
     return n;
@@ -93,32 +150,42 @@ int RwD3D9IndexBufferCreate(int32_t indexCount, void** out)
 
 int RwD3D9CreateVertexBuffer(uint32_t stride, uint32_t size, void** buffer, uint32_t* offset)
 {
-    if (!buffer || !offset || stride == 0)
+    if (!buffer || !offset || stride == 0 || !listsReady())
         return 0;
     StrideRecord* r = findStride(stride);
     if (!r) {
-        strides().push_front(StrideRecord{stride, {}, {}});
-        r = &strides().front();
+        r = static_cast<StrideRecord*>(RwFreeListAlloc(lists().strides, 0));
+        if (!r)
+            return 0;
+        *r = StrideRecord{stride, nullptr, nullptr, lists().head};
+        lists().head = r;
     }
-    auto fit = r->free.begin();
-    while (fit != r->free.end() && fit->size < size)
-        ++fit;
-    if (fit == r->free.end()) {
+    SegmentRecord* fit = r->free;
+    while (fit && fit->segment.size < size)
+        fit = fit->next;
+    if (!fit) {
         uint64_t rounded = uint64_t(stride) * ((kStaticBufferBytes + stride - 1) / stride);
         uint64_t bytes = size > rounded ? size : rounded;
         void* made = nullptr;
         if (bytes > 0xFFFFFFFFu || _rwBgfxCreateVertexBuffer(uint32_t(bytes), kBgfxUsageWriteOnly, 0, 1, &made) != 0)
             return 0;
-        r->created.push_back(made);
-        r->free.push_front(BgfxFreeSegment{0, uint32_t(bytes), made});
-        fit = r->free.begin();
+        auto* c = static_cast<CreatedRecord*>(RwFreeListAlloc(lists().created, 0));
+        fit = c ? pushSegment(*r, BgfxFreeSegment{0, uint32_t(bytes), made}) : nullptr;
+        if (!fit) {
+            if (c)
+                RwFreeListFree(lists().created, c);
+            _rwBgfxBufferRelease(made);
+            return 0;
+        }
+        *c = CreatedRecord{made, r->created};
+        r->created = c;
     }
-    *buffer = fit->buffer;
-    *offset = fit->offset;
-    fit->offset += size;
-    fit->size -= size;
-    if (fit->size == 0)
-        r->free.erase(fit);
+    *buffer = fit->segment.buffer;
+    *offset = fit->segment.offset;
+    fit->segment.offset += size;
+    fit->segment.size -= size;
+    if (fit->segment.size == 0)
+        eraseSegment(*r, fit);
     return 1;
 }
 
@@ -128,19 +195,20 @@ void RwD3D9DestroyVertexBuffer(uint32_t stride, uint32_t size, void* buffer, uin
     if (!r)
         return;
     const BgfxFreeSegment freed{offset, size, buffer};
-    for (auto it = r->free.begin(); it != r->free.end(); ++it) {
-        if (touching(*it, freed)) {
-            absorb(*it, freed);
-            mergeNeighbours(r->free, it);
+    for (SegmentRecord* s = r->free; s; s = s->next) {
+        if (touching(s->segment, freed)) {
+            absorb(s->segment, freed);
+            mergeNeighbours(*r, s);
             return;
         }
     }
-    r->free.push_front(freed);
+    pushSegment(*r, freed);
 }
 
 int _rwD3D9VertexBufferManagerOpen(void)
 {
     _rwD3D9VertexBufferManagerClose();
+    listsReady();
     BgfxDynamicBuffersOpen();
     return 1;
 }
@@ -149,10 +217,26 @@ void _rwD3D9VertexBufferManagerClose(void)
 {
     BgfxDeviceBindingsRelease();
     BgfxDynamicBuffersClose();
-    for (StrideRecord& r : strides())
-        for (void* b : r.created)
-            _rwBgfxBufferRelease(b);
-    strides().clear();
+    Lists& l = lists();
+    for (StrideRecord* r = l.head; r;) {
+        while (r->free)
+            eraseSegment(*r, r->free);
+        for (CreatedRecord* c = r->created; c;) {
+            CreatedRecord* next = c->next;
+            _rwBgfxBufferRelease(c->buffer);
+            RwFreeListFree(l.created, c);
+            c = next;
+        }
+        StrideRecord* next = r->next;
+        RwFreeListFree(l.strides, r);
+        r = next;
+    }
+    l.head = nullptr;
+    for (RwFreeList** list : {&l.strides, &l.segments, &l.created})
+        if (*list) {
+            RwFreeListDestroy(*list);
+            *list = nullptr;
+        }
     BgfxBuffersDropGpu();
 }
 

@@ -55,44 +55,6 @@ public:
     virtual int PostCreate() { return 1; }
     virtual void Destroy() = 0;
     virtual int Update(float fElapsed);
-    // Asks for the memory the next Update walks, so a crowd's cache misses
-    // overlap with the work before them.
-    virtual void PrefetchUpdate() const {}
-    // PrefetchUpdate in kPrefetchStages steps, step 0 one entity ahead of the update and each step one entity
-    // before the next: a step reads only what the step before it asked for, so none waits on memory as one
-    // call would along a chain of records. An entity without steps asks for all at step 0.
-    static constexpr int kPrefetchStages = 4;
-    virtual void PrefetchUpdateStage(int stage) const
-    {
-        if (stage == 0)
-            PrefetchUpdate();
-    }
-    // The same steps for the memory the next Render reads; an entity asks for none unless it says so.
-    virtual void PrefetchRenderStage(int stage) const { (void)stage; }
-    // The walk's rule: before the walk's entry at is handled, entry at + 1 + s is asked for step s; the walk
-    // starts with at = -kPrefetchStages .. -1. entityAt(k) is the walk's k-th entity, or null where there is
-    // none to ask.
-    template <class EntityAt>
-    static void PrefetchAhead(std::size_t count, std::ptrdiff_t at, EntityAt entityAt,
-                              void (CQelPLEntity::*step)(int) const)
-    {
-        for (int stage = 0; stage < kPrefetchStages; ++stage) {
-            const std::ptrdiff_t k = at + 1 + stage;
-            if (k < 0 || k >= static_cast<std::ptrdiff_t>(count))
-                continue;
-            if (const CQelPLEntity* pEntity = entityAt(static_cast<std::size_t>(k)))
-                (pEntity->*step)(stage);
-        }
-    }
-    // The rule over a walk of entities, present(k) saying whether walk[k] is still there to be asked.
-    template <class Entity, class Present>
-    static void PrefetchAhead(std::span<Entity* const> walk, std::ptrdiff_t at, Present present,
-                              void (CQelPLEntity::*step)(int) const = &CQelPLEntity::PrefetchUpdateStage)
-    {
-        PrefetchAhead(
-            walk.size(), at, [&](std::size_t k) -> const CQelPLEntity* { return present(k) ? walk[k] : nullptr; },
-            step);
-    }
     virtual int CullingTest(RwCamera* pCamera, unsigned short uiFrame);
     virtual void Finish() {}
     virtual int Render() = 0;
@@ -144,6 +106,46 @@ public:
     virtual void OnLostFocus() {}
     virtual RwBBox GetTriggerAABBInfo() { return RwBBox{}; }
     virtual RwBBox GetTriggerAABBInfo(const RwV3d& vPos, const RwV3d& vRot, const RwV3d& vScale);
+
+    // The prefetch steps come after the operations every entity class is laid out by.
+    // Asks for the memory the next Update walks, so a crowd's cache misses
+    // overlap with the work before them.
+    virtual void PrefetchUpdate() const {}
+    // PrefetchUpdate in kPrefetchStages steps, step 0 one entity ahead of the update and each step one entity
+    // before the next: a step reads only what the step before it asked for, so none waits on memory as one
+    // call would along a chain of records. An entity without steps asks for all at step 0.
+    static constexpr int kPrefetchStages = 4;
+    virtual void PrefetchUpdateStage(int stage) const
+    {
+        if (stage == 0)
+            PrefetchUpdate();
+    }
+    // The same steps for the memory the next Render reads; an entity asks for none unless it says so.
+    virtual void PrefetchRenderStage(int stage) const { (void)stage; }
+    // The walk's rule: before the walk's entry at is handled, entry at + 1 + s is asked for step s; the walk
+    // starts with at = -kPrefetchStages .. -1. entityAt(k) is the walk's k-th entity, or null where there is
+    // none to ask.
+    template <class EntityAt>
+    static void PrefetchAhead(std::size_t count, std::ptrdiff_t at, EntityAt entityAt,
+                              void (CQelPLEntity::*step)(int) const)
+    {
+        for (int stage = 0; stage < kPrefetchStages; ++stage) {
+            const std::ptrdiff_t k = at + 1 + stage;
+            if (k < 0 || k >= static_cast<std::ptrdiff_t>(count))
+                continue;
+            if (const CQelPLEntity* pEntity = entityAt(static_cast<std::size_t>(k)))
+                (pEntity->*step)(stage);
+        }
+    }
+    // The rule over a walk of entities, present(k) saying whether walk[k] is still there to be asked.
+    template <class Entity, class Present>
+    static void PrefetchAhead(std::span<Entity* const> walk, std::ptrdiff_t at, Present present,
+                              void (CQelPLEntity::*step)(int) const = &CQelPLEntity::PrefetchUpdateStage)
+    {
+        PrefetchAhead(
+            walk.size(), at, [&](std::size_t k) -> const CQelPLEntity* { return present(k) ? walk[k] : nullptr; },
+            step);
+    }
 
     EQelPLEntityType GetClassType() const { return static_cast<EQelPLEntityType>(m_uiClassType); }
     void SetClassType(EQelPLEntityType eType) { m_uiClassType = static_cast<unsigned int>(eType); }

@@ -85,4 +85,6 @@ public:
     virtual CQelPLRenderGroup* FindInstanceGroup(int /*iType*/) { return nullptr; }
     // Whether the scene still holds the entity; one that keeps no record of its entities holds all.
     virtual bool HoldsEntity(CQelPLEntity* /*pEntity*/, int /*iType*/) { return true; }
+    // One of the world's vision checks, for the libraries below the world; a scene without a world has all on.
+    virtual bool GetWorldObjVisionCheck(unsigned int /*uiBit*/) { return true; }
 };

@@ -42,6 +42,13 @@ void fileManagerScan(CQelResourceFileManager& manager, const std::filesystem::pa
 
 } // namespace
 
+bool CQelResourceFileManager::SNameLess::operator()(const std::string& a, const std::string& b) const
+{
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
+        return std::toupper(x) < std::toupper(y);
+    });
+}
+
 void CQelResourceFileManager::AddExt(const char* pExt)
 {
     if (pExt != nullptr)

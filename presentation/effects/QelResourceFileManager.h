@@ -21,7 +21,13 @@ public:
     std::size_t GetFileCount() const { return m_mapFile.size(); }
 
 private:
-    std::map<std::string, std::string> m_mapFile;
+    // Departure [file-index-ignores-case]: names are ordered and found with each character upper-cased, as the
+    // effect system's own description has it, where the presentation's interface asks for an exact match; the
+    // ruling of issue 179.
+    struct SNameLess {
+        bool operator()(const std::string& a, const std::string& b) const;
+    };
+    std::map<std::string, std::string, SNameLess> m_mapFile;
     std::string m_strRootPath;
     std::vector<std::string> m_vecExt;
 };

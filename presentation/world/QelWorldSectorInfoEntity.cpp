@@ -103,12 +103,16 @@ unsigned int entityDecalPlacement(std::uint32_t uiKind)
     return uiKind < 4 ? kPlacement[uiKind] : 0x300000u;
 }
 
+// Departure [decal-prefix-two-letters]: only "w_" wraps and only "c_" clamps without a word; any other name
+// is reported and clamps, where the sector loader's own reading went by the first letter ("w" or "_" wrap,
+// "c" clamps quietly). The decal's own rule holds, by the ruling of issue 179.
 int entityDecalAddressMode(const std::string& texture)
 {
-    const char first = texture.empty() ? '\0' : texture[0];
-    if (first != 'w' && first != '_' && first != 'c')
+    if (texture.rfind("w_", 0) == 0)
+        return 1;
+    if (texture.rfind("c_", 0) != 0)
         RWS_WARNING(false, "Decal textures should've got prefix; w_, c_");
-    return first == 'w' || first == '_' ? 1 : 3;
+    return 3;
 }
 
 // A random 31-bit integer over 2^31: in [0, 1), also where a float would round it up to 1.

@@ -30,6 +30,7 @@
 #include "presentation/core/QelPLAttach.h"
 #include "presentation/core/QelPLEntityFreeList.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "engine/RpLtMap.h"
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLResourceManager.h"
 #include "tests/engine/EngineDevice.h"
@@ -61,7 +62,7 @@ public:
                      RpHAnimPluginAttach() && RpSkinPluginAttach() && RpToonPluginAttach() &&
                      RpUserDataPluginAttach() && RpQelAtomicPluginAttach() && QelMatExtPluginAttach() &&
                      RpCollisionPluginAttach() && RpPTankPluginAttach() && RpPrtStdPluginAttach() &&
-                     RpPrtAdvPluginAttach() && RpUVAnimPluginAttach();
+                     RpPrtAdvPluginAttach() && RpUVAnimPluginAttach() && RpLtMapPluginAttach();
         RwEngineOpenParams params{pWindow};
         m_bStarted = m_bStarted && RwEngineOpen(&params) == 1 && RwEngineStart() == 1;
         if (!m_bStarted) {

@@ -96,7 +96,10 @@ TEST(ResourceFileManagerTest, ExtensionsMatchAnywhereInTheName)
     uva.InsertFile("a.uva", "first");
     uva.InsertFile("a.uva", "second");
     EXPECT_STREQ(uva.GetPathName("a.uva"), "first");
-    EXPECT_EQ(uva.GetPathName("A.uva"), nullptr) << "names match exactly";
+    EXPECT_STREQ(uva.GetPathName("A.UVA"), "first") << "names match without regard to case";
+    uva.InsertFile("A.uva", "third");
+    EXPECT_STREQ(uva.GetPathName("a.uva"), "first") << "a name differing in case only is the same name";
+    EXPECT_EQ(uva.GetPathName("b.uva"), nullptr);
 }
 
 TEST(OptionManagerTest, DistancesLevelsAndTextureQualityKeepTheirBounds)

@@ -1,12 +1,14 @@
 // The sound layer's helpers: pack hooks, the once-per-text log with its
 // escaping and bound, volume and pitch rules, knock-down and the distance rate.
 #include "sound/QelChannelGroup.h"
+#include "sound/QelObjectGroup.h"
 #include "sound/QelSound.h"
 #include "sound/QelSoundEventGenerator.h"
 #include "sound/QelSoundLogic.h"
 #include "tests/sound/SoundTestSupport.h"
 
 #include <cstring>
+#include <filesystem>
 
 using soundtest::SoundManagerTest;
 
@@ -40,6 +42,14 @@ void FromDisk(const char* path, void** data, int* size)
     std::memcpy(buffer, bytes.data(), bytes.size());
     *data = buffer;
     *size = static_cast<int>(bytes.size());
+}
+
+// Serves the files as a pack would, from pack/ rather than sound/, where nothing is on the disk.
+void FromPack(const char* path, void** data, int* size)
+{
+    std::string name(path);
+    const std::string::size_type slash = name.find_last_of("\\/");
+    FromDisk(("pack/" + (slash == std::string::npos ? name : name.substr(slash + 1))).c_str(), data, size);
 }
 
 class HookTest : public SoundManagerTest
@@ -102,6 +112,49 @@ TEST_F(HookTest, SoundsAndStreamsComeThroughTheHook)
     EXPECT_EQ(g_hookCalls, 2);
     EXPECT_EQ(manager->GetSound(ui)->m_pMemoryData, nullptr) << "a sound frees the buffer at once";
     EXPECT_NE(manager->GetSound(piece)->m_pMemoryData, nullptr) << "a stream keeps it";
+}
+
+// A placed sound kept in a pack sleeps while the listener is away and plays again when it comes back: the
+// replay opens it through the pack hook as its first play did.
+TEST_F(HookTest, AnObjectSoundInAPackComesBackAfterSleeping)
+{
+    Wave("fountain.wav", 3.0);
+    std::filesystem::create_directories("pack");
+    std::filesystem::rename("sound/fountain.wav", "pack/fountain.wav");
+    ASSERT_TRUE(Start());
+    LinkLoadSound_from_Memory(&FromPack);
+    sQelSoundPlayParameta request = Request(CHANNEL_GROUP_OBJECT_MUSIC, "fountain.wav", 0, true);
+    request.fXPos = 10.0f;
+    request.fMaxDistance = 50.0f;
+    ASSERT_EQ(manager->Play(&request), SOUNDRESULT_OK);
+    CQelSound* sound = manager->GetSound(request.hHandle);
+    ASSERT_NE(sound, nullptr);
+    ASSERT_NE(sound->m_pFMODChannel, nullptr);
+    auto* objects = static_cast<CQelObjectGroup*>(manager->GetChannelGroup(CHANNEL_GROUP_OBJECT_MUSIC));
+
+    manager->SetListenerPosition(200.0f, 0.0f, 0.0f);
+    Run(0.1);
+    EXPECT_EQ(objects->GetSleepingCount(), 1u);
+    EXPECT_EQ(sound->m_pFMODChannel, nullptr);
+
+    manager->SetListenerPosition(0.0f, 0.0f, 0.0f);
+    Run(0.1);
+    EXPECT_EQ(objects->GetSleepingCount(), 0u) << LogText();
+    ASSERT_EQ(manager->GetSound(request.hHandle), sound);
+    EXPECT_EQ(sound->m_eState, SOUND_STATE_PLAYING);
+    EXPECT_NE(sound->m_pFMODChannel, nullptr);
+    manager->Stop(request.hHandle);
+}
+
+// The groups' ranges are not consulted: the answer is yes whenever sound is usable, and a group outside
+// 0-12 is only reported (the play request refuses it before it gets here).
+TEST_F(SoundManagerTest, EveryGroupIsInRangeWhileSoundIsUsable)
+{
+    EXPECT_FALSE(manager->IsValidGroupRange(CHANNEL_GROUP_UI_SOUND, 0.0f, 0.0f, 0.0f)) << "before the start";
+    ASSERT_TRUE(Start());
+    for (int group : {int(CHANNEL_GROUP_UI_SOUND), int(CHANNEL_GROUP_OBJECT_MUSIC), 13, -1})
+        EXPECT_TRUE(manager->IsValidGroupRange(group, 1000.0f, 0.0f, 0.0f)) << group;
+    EXPECT_EQ(Play(13, "a.wav"), SOUNDRESULT_INVALID_CHANNEL_GROUP);
 }
 
 TEST_F(SoundManagerTest, FileNamesAreLoggedEscapedAndTheTextSetIsBounded)

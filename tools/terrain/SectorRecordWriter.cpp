@@ -118,19 +118,33 @@ void writeObjectOwn(SectorOut& out, const SectorObject& o, const std::string& at
     }
     out.bytes.U32(o.hasExtra ? 1 : 0);
     if (o.hasExtra)
-        out.bytes.I32(42);
+        out.bytes.U32(o.nameText);
     out.Count(at + ".lights", o.lights.size());
     for (std::size_t i = 0; i < o.lights.size(); ++i) {
         out.Name(at + ".light[" + std::to_string(i) + "].name", o.lights[i].name);
-        out.Filler(52, 3);
+        if (!o.lights[i].values) {
+            out.Filler(52, 3);
+            continue;
+        }
+        const SectorLightValues& v = *o.lights[i].values;
+        out.bytes.I32(v.type);
+        out.bytes.I32(v.realLight);
+        out.Vec(v.position);
+        out.Vec(v.rotation);
+        for (std::uint8_t c : v.colour)
+            out.bytes.U8(c);
+        out.bytes.F32(v.radius);
+        out.bytes.F32(v.angle);
+        out.bytes.I32(v.decal);
+        out.bytes.I32(v.worldLight);
     }
     if (!indoor) {
         out.bytes.U32(o.hasLightmap ? 1 : 0);
         if (!o.hasLightmap)
             return;
     }
-    out.bytes.U32(1);
-    out.bytes.U32(2);
+    out.bytes.U32(o.atomicLightmapFlags);
+    out.bytes.U32(o.materialLightmapFlags);
     out.Count(at + ".lightmaps", o.lightmapAtomics.size());
     for (std::size_t i = 0; i < o.lightmapAtomics.size(); ++i) {
         const SectorLightmapAtomic& a = o.lightmapAtomics[i];

@@ -30,8 +30,19 @@ struct SectorShadowEntry {
     std::vector<float> projection;
 };
 
+// A light's values after its bone name, as the record stores them.
+struct SectorLightValues {
+    std::int32_t type = 1, realLight = 1;
+    Vec3 position{0, 0, 0}, rotation{0, 0, 0};
+    std::array<std::uint8_t, 4> colour{255, 255, 255, 255};
+    float radius = 5.0f, angle = 30.0f;
+    std::int32_t decal = 0, worldLight = 0;
+};
+
 struct SectorLightAttach {
     std::string name;
+    // Without values the record holds filler bytes there.
+    std::optional<SectorLightValues> values;
 };
 
 struct SectorLightmapAtomic {
@@ -51,9 +62,11 @@ struct SectorObject {
     std::array<std::int32_t, 5> values{0, 0, 0, 0, 0};
     std::vector<SectorShadowEntry> shadows;
     bool hasExtra = false;
+    std::uint32_t nameText = 42; // the tooltip text behind hasExtra
     std::vector<SectorLightAttach> lights;
     bool hasLightmap = false; // outdoor: behind a flag; indoor: always written
     std::vector<SectorLightmapAtomic> lightmapAtomics;
+    std::uint32_t atomicLightmapFlags = 1, materialLightmapFlags = 2;
 };
 
 // How a sector's water looks; without one the record holds filler bytes there.

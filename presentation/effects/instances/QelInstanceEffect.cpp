@@ -14,6 +14,8 @@
 #include "engine/types/RwMatrixRules.h"
 #include "presentation/core/CQelCamera.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
 #include "presentation/core/QelPrefetch.h"
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
@@ -27,6 +29,14 @@
 #include <algorithm>
 
 #include <strings.h>
+
+namespace {
+
+// The world's effect vision check, and how far effects are drawn while it is off.
+constexpr unsigned int kEffectVisionCheck = 0x40;
+constexpr float kEffectUncheckedDistance = 512.0f;
+
+} // namespace
 
 CQelInstanceEffect::CQelInstanceEffect()
 {
@@ -219,7 +229,10 @@ int CQelInstanceEffect::Render()
     if (!m_bEffectVisible)
         return 1;
     RwSphere sphere = m_EffectSphere;
-    float fFar = GetVisibleCullingDistance();
+    // With the world's effect check off every effect reaches as far as the longest view distance.
+    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    float fFar = pScene == nullptr || pScene->GetWorldObjVisionCheck(kEffectVisionCheck) ? GetVisibleCullingDistance()
+                                                                                        : kEffectUncheckedDistance;
     const auto* pCamera =
         static_cast<const RwCamera*>(RwEngineInstance != nullptr ? RwEngineInstance->currentCamera : nullptr);
     if (pCamera != nullptr && !RpQelCameraFrustumTestSphere(pCamera, &sphere, &fFar))

@@ -188,6 +188,9 @@ int CQelPLObject::Create(const _SPLEntityCreateParam* pParam)
     }
     if (m_pProperty == nullptr || m_pProperty->m_strMeshFileName.empty())
         return 1;
+    // Departure [object-kind-keeps-folders]: the model comes from the folders its kind was read with, where the
+    // design joins the class's folders, which follow the last object script read, so objects of an earlier
+    // script with other folders would look for their models in the wrong place.
     const std::string path = m_pProperty->m_strOwnMeshPath + m_pProperty->m_strMeshFileName;
     CQelPLResourceManager::GetInstance()->LoadSchedulingClump(path.c_str(), m_pProperty->m_strOwnTexPath.c_str(), this);
     return 1;
@@ -311,7 +314,7 @@ void CQelPLObject::Destroy()
     DestroyAtomicShadows();
     m_vecPendingShadow.clear();
     DestroyEmblemMap();
-    StopEffectsAndSounds();
+    StopEffectsAndSounds(true);
     m_pLinkEffect.reset();
     m_pUVAnim.reset();
     m_pAnimLayer.reset();
@@ -526,7 +529,10 @@ RwBBox CQelPLObject::GetTriggerAABBInfo(const RwV3d& vPos, const RwV3d& vRot, co
 
 void CQelPLObject::CalcBoundingSphere()
 {
-    // A true union: each atomic's sphere grows the one so far to hold both.
+    // Departure [object-sphere-holds-every-atomic]: a true union, each atomic's sphere growing the one so far to
+    // hold both, where the design moves the centre half way to each atomic's and adds half the distance left
+    // to the larger radius, a sphere that leaves part of the atomic outside, so the object would be culled while
+    // still in view.
     bool bAny = false;
     RwV3d centre = m_vPos;
     float radius = 0.0f;

@@ -235,6 +235,8 @@ public:
     int SaveLightObjectAttachData(FILE* pFile, bool bCurrent);
     int LoadLightmap(CQelRecordReader& in, bool bCurrent);
     int LoadSchedulingLightmapProp(CQelRecordReader& in, bool bCurrent);
+    // The atomics' lightmaps, each named from the serial id and the atomic and written as an image.
+    int SaveLightmap(FILE* pFile, bool bCurrent);
     // Pending light records become light objects on their bones.
     void AttachLightObject();
     // The shadow in the atomic's user-data slot, if it holds one of this object's.
@@ -260,7 +262,8 @@ private:
     void SetAtomicsBlended(bool bBlended);
     void SetUpToon(RpClump* pClump);
     void StartObjectSound();
-    void StopEffectsAndSounds();
+    // The effects the animations made are finished (and, for a going object, let go); the loop sounds stop.
+    void StopEffectsAndSounds(bool bDetach = false);
     void JoinUpdateIfFading();
     void LeaveUpdateUnlessKept();
     bool KeepsUpdate() const;

@@ -70,8 +70,13 @@ long CQelPLObjectTypeHasProperty::SkipToFile(FILE* pFile)
 
 int CQelPLObjectTypeHasProperty::SetObjectProperty(sQEL_FIELD_PROP& prop, eQEL_FIELD_PROPID eId)
 {
-    if (m_pProperty)
+    if (m_pProperty) {
+        // A shell's fog takes the colour of the settings given but keeps its own alpha.
+        const unsigned char byFogAlpha = m_pProperty->m_FogColor.alpha;
         QelFieldPropCopyGroup(*m_pProperty, prop, eId);
+        if (eId == eFIELD_PROP_FOG)
+            m_pProperty->m_FogColor.alpha = byFogAlpha;
+    }
     CQelPLWorldState::InitSpace();
     return m_pProperty ? 1 : 0;
 }

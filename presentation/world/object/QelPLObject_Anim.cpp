@@ -265,13 +265,13 @@ void CQelPLObject::StartObjectSound()
     QelPLPlayEventSound(sound, m_vPos, m_vecLoopSound);
 }
 
-void CQelPLObject::StopEffectsAndSounds()
+void CQelPLObject::StopEffectsAndSounds(bool bDetach)
 {
-    CQelPLSceneManager* pScene = CQelPLSceneManagerFactory::GetInstance();
+    // A finished effect winds down and ends by itself; the visual manager then deletes it.
     for (const SAnimEffect& effect : m_vecAnimEffect) {
-        Detach(static_cast<CQelPLAttach*>(effect.pEntity));
-        if (pScene != nullptr)
-            pScene->DeleteEntity(effect.pEntity);
+        if (bDetach)
+            Detach(static_cast<CQelPLAttach*>(effect.pEntity));
+        effect.pEntity->Finish();
     }
     m_vecAnimEffect.clear();
     if (CQelSoundManager* pSound = CQelSoundManager::GetInstance())

@@ -1,8 +1,7 @@
 // CQelPLObject's world record: type properties, identifiers, projected
 // shadows, light attachments and lightmaps, read, written and skipped by the
-// same rules. What was read is kept as read, so a record is written back byte
-// for byte; the shadows, lights and lightmaps it names are applied to the
-// clump once it is there.
+// same rules. The shadow maps are written back as they were read; the lights
+// and lightmaps as the object has them, each lightmap image beside the world.
 #include "presentation/world/object/QelPLObject.h"
 
 #include <cstring>
@@ -16,6 +15,7 @@
 #include "engine/RwTexture.h"
 #include "presentation/character/QelPLMaterialExtWrapper.h"
 #include "presentation/world/environment/QelPLLightObject.h"
+#include "presentation/world/terrain/QelWorldLTManager.h"
 #include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
 #include "presentation/core/QelPLRenderHelpers.h"
@@ -25,6 +25,7 @@
 #include "presentation/core/QelRecordReader.h"
 #include "presentation/core/QelRecordWriter.h"
 #include "presentation/core/QelWorldParam.h"
+#include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/world/object/QelPLObjectType.h"
 #include "presentation/world/object/QelPLObjectTypeHasProperty.h"
 
@@ -76,6 +77,12 @@ float objectBitsToFloat(std::uint32_t uiBits)
     float f = 0.0f;
     std::memcpy(&f, &uiBits, 4);
     return f;
+}
+
+std::uint8_t objectColourByte(float f)
+{
+    const float scaled = f * 255.0f + 0.5f;
+    return static_cast<std::uint8_t>(scaled <= 0.0f ? 0.0f : (scaled >= 255.0f ? 255.0f : scaled));
 }
 
 RpAtomic* objectAtomicNamed(const std::vector<RpAtomic*>& atomics, const std::string& name)
@@ -383,19 +390,72 @@ int CQelPLObject::SavePSMap(FILE* pFile, bool bCurrent)
 
 int CQelPLObject::SaveLightObjectAttachData(FILE* pFile, bool bCurrent)
 {
+    // The lights as they hang on the object now: one that found no bone when read is not written.
+    std::vector<const _SPLAttachAttr*> lights;
+    for (const _SPLAttachAttr* pAttr : m_listAttachAttr)
+        if (pAttr != nullptr && pAttr->pPLEntity != nullptr &&
+            pAttr->pPLEntity->GetClassType() == PLENTITY_LIGHT_OBJECT)
+            lights.push_back(pAttr);
     CQelRecordWriter out(pFile);
-    out.U32(static_cast<std::uint32_t>(m_vecLightAttach.size()));
-    for (const sQEL_OBJECT_LIGHT_ATTACH& light : m_vecLightAttach) {
+    out.U32(static_cast<std::uint32_t>(lights.size()));
+    for (const _SPLAttachAttr* pAttr : lights) {
+        auto* pLight = static_cast<CQelPLLightObject*>(pAttr->pPLEntity);
         if (bCurrent)
-            out.Name(light.strName, kObjectMaxName);
-        out.U32(light.uiValue[0]);
-        out.U32(light.uiValue[1]);
-        out.Vec(light.vFirst);
-        out.Vec(light.vSecond);
-        if (bCurrent)
-            out.Bytes(light.byColor, 4);
-        for (std::uint32_t v : light.uiParam)
-            out.U32(v);
+            out.Name(pAttr->chBoneName, kObjectMaxName);
+        out.I32(pLight->GetLightType());
+        out.I32(pLight->IsRealLight());
+        out.Vec(pLight->GetPosition());
+        out.Vec(*pLight->GetRotate());
+        if (bCurrent) {
+            const RwRGBAReal& colour = pLight->GetColor();
+            const std::uint8_t bytes[4] = {objectColourByte(colour.red), objectColourByte(colour.green),
+                                           objectColourByte(colour.blue), objectColourByte(colour.alpha)};
+            out.Bytes(bytes, 4);
+        }
+        out.F32(pLight->GetRadius());
+        out.F32(pLight->GetConeAngle());
+        out.I32(pLight->IsEnabledDecal());
+        out.I32(pLight->IsEnabledWorldLight());
+    }
+    return 1;
+}
+
+int CQelPLObject::SaveLightmap(FILE* pFile, bool bCurrent)
+{
+    std::uint32_t uiAtomicFlags = m_vecAtomic.empty() ? 0u : RtLtMapAtomicGetFlags(m_vecAtomic.front());
+    std::uint32_t uiMaterialFlags = 0;
+    for (RpAtomic* pAtomic : m_vecAtomic)
+        if (RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic); pGeometry && RpGeometryGetNumMaterials(pGeometry) > 0) {
+            uiMaterialFlags = RtLtMapMaterialGetFlags(RpGeometryGetMaterial(pGeometry, 0));
+            break;
+        }
+    CQelRecordWriter out(pFile);
+    out.U32(uiAtomicFlags);
+    out.U32(uiMaterialFlags);
+    out.U32(static_cast<std::uint32_t>(m_vecAtomic.size()));
+    for (RpAtomic* pAtomic : m_vecAtomic) {
+        RwTexture* pLightmap = RpLtMapAtomicGetLightMap(pAtomic);
+        out.U32(pLightmap != nullptr ? 1u : 0u);
+        if (pLightmap == nullptr)
+            continue;
+        const char* pName = Helper_AtomicName(pAtomic);
+        const std::string atomic = pName != nullptr ? pName : "";
+        char texture[kObjectMaxLightmapName + 1] = {};
+        std::snprintf(texture, sizeof texture, "%u%s", m_uiObjectSerialID, atomic.c_str());
+        if (bCurrent) {
+            out.Name(atomic, kObjectMaxLightmapName);
+            out.Name(texture, kObjectMaxLightmapName);
+        }
+        CQelWorldLTManager::SaveLightmap(pLightmap, texture);
+        // Without a second coordinate set there is nothing to store for the atomic's vertices.
+        RpGeometry* pGeometry = RpAtomicGetGeometry(pAtomic);
+        const bool bCoordinates = pGeometry != nullptr && pGeometry->numTexCoordSets >= 2 && pGeometry->texCoords[1];
+        const int vertices = bCoordinates ? pGeometry->numVertices : 0;
+        out.I32(vertices);
+        for (int v = 0; v < vertices; ++v) {
+            out.F32(pGeometry->texCoords[1][v].u);
+            out.F32(pGeometry->texCoords[1][v].v);
+        }
     }
     return 1;
 }
@@ -417,8 +477,10 @@ int CQelPLObject::SaveIntoFile(FILE* pFile, EActiveWorldType eWorldType)
     out.F32(GetVisibleCullingDistance());
     out.U32(m_uiFlags & kRecordFlags);
     SavePSMap(pFile, bCurrent);
-    out.U32(m_bHasNameIdx ? 1u : 0u);
-    if (m_bHasNameIdx)
+    // Only an event object keeps a tooltip text.
+    const bool bNameText = m_pProperty != nullptr && m_pProperty->m_eObjectType == 1 && m_uiObjectNameIdx != 0;
+    out.U32(bNameText ? 1u : 0u);
+    if (bNameText)
         out.U32(m_uiObjectNameIdx);
     SaveLightObjectAttachData(pFile, bCurrent);
     // Departure [outdoor-lightmaps-kept]: an outdoor object read with lightmaps writes them back behind their
@@ -428,24 +490,7 @@ int CQelPLObject::SaveIntoFile(FILE* pFile, EActiveWorldType eWorldType)
         if (!m_bLightmap)
             return 1;
     }
-    out.U32(m_uiAtomicLightmapFlags);
-    out.U32(m_uiMaterialLightmapFlags);
-    out.U32(static_cast<std::uint32_t>(m_vecLightmapAtomic.size()));
-    for (const sQEL_OBJECT_LIGHTMAP_ATOMIC& atomic : m_vecLightmapAtomic) {
-        out.U32(atomic.bPresent ? 1u : 0u);
-        if (!atomic.bPresent)
-            continue;
-        if (bCurrent) {
-            out.Name(atomic.strAtomic, kObjectMaxName);
-            out.Name(atomic.strTexture, kObjectMaxName);
-        }
-        out.U32(static_cast<std::uint32_t>(atomic.vecUV.size() / 2));
-        for (std::size_t i = 0; i + 1 < atomic.vecUV.size(); i += 2) {
-            out.F32(atomic.vecUV[i]);
-            out.F32(atomic.vecUV[i + 1]);
-        }
-    }
-    return 1;
+    return SaveLightmap(pFile, bCurrent);
 }
 
 // ---- skipping --------------------------------------------------------------

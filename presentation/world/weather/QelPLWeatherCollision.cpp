@@ -3,10 +3,14 @@
 // only when the line comes near its bounding sphere.
 #include "presentation/world/weather/QelPLWeatherCollision.h"
 
+#include <vector>
+
 #include "engine/RpAtomic.h"
 #include "engine/RpQelAtomic.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/environment/QelTestLineSphere.h"
+#include "presentation/world/terrain/QelPLWorldState.h"
+#include "presentation/world/terrain/QelWorldFieldManager.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/RpQelWorld.h"
 #include "presentation/core/QelPLGlobal.h"
@@ -99,6 +103,19 @@ RpWorldSector* CollisionWeatherWaterOutdoor(RpIntersection*, RpWorldSector* sect
     return sector;
 }
 
+RpWorldSector* CollisionWeatherWaterIndoor(RpIntersection*, RpWorldSector* sector, void* data)
+{
+    auto& record = *static_cast<SWeatherCollision*>(data);
+    if (record.pFields == nullptr)
+        return sector;
+    std::vector<CQelWorldSector*> sectors;
+    record.pFields->GetSectopMap(sector, sectors);
+    for (const CQelWorldSector* terrain : sectors)
+        if (terrain != nullptr && terrain->m_pWater)
+            wcol::SearchAtomic(terrain->m_pWater->pAtomic, record, CollisionWeatherTriangle);
+    return sector;
+}
+
 // Only visible placed objects stop the weather, and no atomic flagged to let it through.
 RpAtomic* CollisionWeatherAtomic(RpIntersection*, RpWorldSector*, RpAtomic* atomic, float, void* data)
 {
@@ -128,9 +145,10 @@ bool WeatherCollisionSearch(std::uint32_t uiKind, bool bIndoor, const RwV3d& vSt
         else
             RpWorldForAllWorldSectorIntersections(world, &record.intersection, CollisionWeatherTerrainOutdoor, &record);
     } else if (uiKind == SPLWeatherParticle::HIT_WATER) {
-        // Indoor water is not searched: indoor fields keep no water atomics of their own here.
-        if (!bIndoor)
-            RpWorldForAllWorldSectorIntersections(world, &record.intersection, CollisionWeatherWaterOutdoor, &record);
+        record.pFields = bIndoor ? GetActiveFieldManager() : nullptr;
+        RpWorldForAllWorldSectorIntersections(world, &record.intersection,
+                                              bIndoor ? CollisionWeatherWaterIndoor : CollisionWeatherWaterOutdoor,
+                                              &record);
     } else if (uiKind == SPLWeatherParticle::HIT_OBJECT) {
         RpWorldForAllAtomicIntersections(world, &record.intersection, CollisionWeatherAtomic, &record);
     }

@@ -9,6 +9,8 @@
 #include "engine/RpCollisionQuery.h"
 #include "engine/types/RwV3d.h"
 
+class CQelWorldFieldManager;
+
 // The intersection comes first, so that the object callback can hand the
 // record on as the intersection of its triangle search.
 struct SWeatherCollision {
@@ -16,6 +18,8 @@ struct SWeatherCollision {
     float fMinRatio = FLT_MAX;
     RwV3d vPos{};
     int bFound = 0;
+    // The field manager whose sector records an indoor water search asks for.
+    const CQelWorldFieldManager* pFields = nullptr;
 };
 
 RpCollisionTriangle* CollisionWeatherTriangle(RpIntersection* intersection, RpCollisionTriangle* triangle,
@@ -27,6 +31,8 @@ RpCollisionTriangle* CollisionWeatherTerrainIndoor(RpIntersection* intersection,
                                                    RpCollisionTriangle* triangle, float distance, void* data);
 RpWorldSector* CollisionWeatherTerrainOutdoor(RpIntersection* intersection, RpWorldSector* sector, void* data);
 RpWorldSector* CollisionWeatherWaterOutdoor(RpIntersection* intersection, RpWorldSector* sector, void* data);
+// The water atomics of the terrain sector records the indoor field manager maps to the engine sector.
+RpWorldSector* CollisionWeatherWaterIndoor(RpIntersection* intersection, RpWorldSector* sector, void* data);
 RpAtomic* CollisionWeatherAtomic(RpIntersection* intersection, RpWorldSector* sector, RpAtomic* atomic, float distance,
                                  void* data);
 

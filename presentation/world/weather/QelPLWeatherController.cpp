@@ -396,10 +396,16 @@ void CQelPLWeatherController::UpdateParticleColor(SPLWeatherParticle* pParticle,
     const SPLWeatherEmitter& e = *m_pEmitter;
     float f = pParticle->fLifeRatio;
     float life = pParticle->fLife;
-    // The colours run out at the collision.
-    if (pParticle->IsCollisionComputed() && pParticle->fHitRatio != 1.0f && pParticle->fHitRatio > 0.0f) {
-        f /= pParticle->fHitRatio;
-        life *= pParticle->fHitRatio;
+    // The colours run out at the collision: one met now (a ratio of 0) shows the end colour, one behind the
+    // particle's birth (below 0) the start colour.
+    if (pParticle->IsCollisionComputed() && pParticle->fHitRatio != 1.0f) {
+        if (pParticle->fHitRatio == 0.0f) {
+            f = 1.0f;
+            life = 0.0f;
+        } else {
+            f /= pParticle->fHitRatio;
+            life *= pParticle->fHitRatio;
+        }
     }
     f = wcd::Clamp01(f);
     if (e.eBlendType == 0) {
@@ -407,7 +413,9 @@ void CQelPLWeatherController::UpdateParticleColor(SPLWeatherParticle* pParticle,
     } else if (e.eBlendType == 1) {
         pParticle->rgbaVertex[2] = pParticle->rgbaVertex[3] = wcd::ColourAt(e, f);
         const float fall = std::fabs(pParticle->vVelocity.y);
-        const float ahead = fall > 0.0f && life > 0.0f ? e.vHalfSize.y / fall / life : 1.0f;
+        // The sprite's height over no fall or no life runs past an end of the life: forwards, or backwards
+        // for a life made negative by a collision behind the birth.
+        const float ahead = fall > 0.0f && life != 0.0f ? e.vHalfSize.y / fall / life : (life < 0.0f ? -1.0f : 1.0f);
         pParticle->rgbaVertex[0] = pParticle->rgbaVertex[1] = wcd::ColourAt(e, wcd::Clamp01(f + ahead));
     }
 }

@@ -9,7 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/RwCamera.h"
+#include "engine/RwFrame.h"
 #include "engine/RwMatrixOps.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/world/terrain/QelWorldObjVisionAnalyzer.h"
 #include "presentation/effects/QelEffectSystemFreeList.h"
 #include "presentation/effects/instances/QelInstanceComponentSystem.h"
 #include "presentation/effects/instances/QelInstanceEffect.h"
@@ -283,8 +288,13 @@ public:
         clock += dt;
         return alive && !m_bFinishing;
     }
-    int Render() override { return 1; }
+    int Render() override
+    {
+        ++renders;
+        return 1;
+    }
     int updates = 0;
+    int renders = 0;
     float clock = 0.0f;
     bool alive = true;
 };
@@ -351,6 +361,49 @@ TEST(InstanceEffect, ItsMatrixPlacesItsSystemsWithTheirOwnScaleKeptOut)
     effect.SetPosition(&moved);
     EXPECT_FLOAT_EQ(system->GetRenderMatrix().pos.x, 4.0f);
     EXPECT_EQ(effect.GetBoundingSphere(), nullptr) << "no sphere until a radius is known";
+}
+
+using InstanceEffectDraw = FigureWorldTest;
+
+// An effect is drawn within its view distance, or within 512 while the world's effect vision check is off.
+TEST_F(InstanceEffectDraw, ItIsDrawnWithinItsViewDistanceOr512WithTheEffectCheckOff)
+{
+    RwCamera* pCamera = RwCameraCreate();
+    ASSERT_NE(pCamera, nullptr);
+    RwFrame* pFrame = RwFrameCreate();
+    RwCameraSetFrame(pCamera, pFrame);
+    RwCameraSetFarClipPlane(pCamera, 2000.0f);
+    void* pBefore = RwEngineInstance->currentCamera;
+    RwEngineInstance->currentCamera = pCamera;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    CQelWorldObjVisionAnalyzer* pVision = CQelWorldObjVisionAnalyzer::GetInstance();
+    const bool bCheck = pVision->GetCheck(eQEL_WORLD_OBJ_VISION_EFFECT);
+    struct Case {
+        bool check;
+        float distance;
+        bool drawn;
+    };
+    for (const Case& c : {Case{true, 495.0f, true}, Case{true, 505.0f, false}, Case{false, 505.0f, true},
+                          Case{false, 515.0f, false}}) {
+        SCOPED_TRACE(std::string(c.check ? "check on, " : "check off, ") + std::to_string(c.distance));
+        pVision->SetCheck(eQEL_WORLD_OBJ_VISION_EFFECT, c.check);
+        CQelInstanceEffect effect;
+        auto* system = new CountingSystem;
+        effect.AddComponentSystem(system);
+        effect.SetVisibleCullingDistance(500.0f);
+        const RwV3d at{0.0f, 0.0f, c.distance};
+        effect.SetPosition(&at);
+        effect.Render();
+        EXPECT_EQ(system->renders, c.drawn ? 1 : 0);
+    }
+    pVision->SetCheck(eQEL_WORLD_OBJ_VISION_EFFECT, bCheck);
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    RwEngineInstance->currentCamera = pBefore;
+    RwCameraSetFrame(pCamera, nullptr);
+    RwFrameDestroy(pFrame);
+    RwCameraDestroy(pCamera);
 }
 
 } // namespace

@@ -23,6 +23,14 @@
 #include "engine/RpWorldSector.h"
 #include "presentation/core/QelPLGameProperty.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLResourceManager.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/world/environment/QelPLWater.h"
+#include "presentation/world/terrain/QelPLWorldEntity.h"
+#include "presentation/world/weather/QelPLWeatherController.h"
+#include "presentation/world/weather/QelPLWeatherParticle.h"
+#include "presentation/world/weather/QelPLWeatherProperty.h"
 #include "presentation/world/object/QelPLObject.h"
 #include "presentation/world/terrain/QelWorldBlockMananger.h"
 #include "presentation/world/terrain/QelWorldFieldManager4RWWorld.h"
@@ -287,6 +295,76 @@ TEST_F(IndoorWorldTest, WorldsWithoutTheirFileOrWithPathsTooLongRunEmpty)
         EXPECT_EQ(empty.Pick(RwV3d{0, 50, 0}, RwV3d{0, -50, 0}, hit, nullptr), 0u);
         empty.Free();
     }
+}
+
+// Rain in an indoor world meets the water the grid sectors under the engine's leaves keep, nearer than the
+// floor below it; with only the floor asked for, it goes on to the floor.
+TEST_F(IndoorWorldTest, RainStopsOnTheWaterOfTheSectorsUnderTheLeaves)
+{
+    CQelPLGlobal::Init();
+    CQelPLResourceManager::GetInstance()->Create();
+    CQelPLVisualManager manager;
+    ASSERT_EQ(manager.Create(), 1);
+    CQelPLSceneManagerFactory::ActiveSceneManager(&manager);
+    CQelPLWorldEntity world;
+    ASSERT_TRUE(world.CreateWorld(RwV3d{0.0f, 0.0f, 0.0f}));
+    manager.AddPLEntity(&world);
+    auto* indoor = static_cast<CQelWorldFieldManager4RWWorld*>(world.GetFieldManager());
+    ASSERT_NE(indoor->GetWorld(), nullptr);
+    CQelPLGlobal::m_pRpWorld = indoor->GetWorld();
+    ASSERT_EQ(manager.GetActiveWorldType(), 1);
+    CQelWorldSector* pSector = indoor->GetSector(indoor->GetSectorIdx(RwV3d{-50.0f, 0.0f, -50.0f}));
+    ASSERT_NE(pSector, nullptr);
+    CQelPLWater water;
+    sSECTOR_WATER_ATTR attr;
+    attr.fHeight = 6.0f;
+    ASSERT_EQ(water.OnCreate(pSector, attr), 1);
+    _rwFrameSyncDirty();
+
+    ASSERT_TRUE(CQelPLWeatherParticleFreeList::Create());
+    struct Case {
+        std::uint32_t collisions;
+        std::uint32_t hit;
+        float height;
+    };
+    for (const Case& c : {Case{SPLWeatherEmitter::COLLISION_WATER | SPLWeatherEmitter::COLLISION_TERRAIN,
+                               SPLWeatherParticle::HIT_WATER, 6.0f},
+                          Case{SPLWeatherEmitter::COLLISION_TERRAIN, SPLWeatherParticle::HIT_TERRAIN, 3.0f}}) {
+        SCOPED_TRACE(c.collisions);
+        // One drop falling from 20 above (-50, -50) for 3 s at 10 a second: its flight ends at -10.
+        CQelPLWeatherProperty property;
+        SPLWeatherEmitter emitter;
+        emitter.vOffset = RwV3d{-50.0f, 20.0f, -50.0f};
+        emitter.vDirection = RwV3d{0.0f, -1.0f, 0.0f};
+        emitter.fVelocity = 10.0f;
+        emitter.eMotionType = 2;
+        emitter.fLifeTime = 3.0f;
+        emitter.fLineScale = 1.0f;
+        emitter.fCreateTime = 100.0f;
+        emitter.iCreateNum = 1;
+        emitter.iMaxParticle = 10;
+        emitter.fRenderLengthSq = 100000.0f;
+        emitter.fUpdateFast = 5.0f;
+        emitter.uiCollisionFlags = c.collisions;
+        CQelPLWeatherController rain;
+        ASSERT_EQ(rain.Create(&property, &emitter), 1);
+        rain.Update(0.01f, 1.0f);
+        ASSERT_EQ(rain.GetCountParticle(), 1);
+        const SPLWeatherParticle* drop = rain.GetParticles().front();
+        EXPECT_EQ(drop->uiHitFlags & (SPLWeatherParticle::HIT_WATER | SPLWeatherParticle::HIT_TERRAIN), c.hit);
+        EXPECT_LT(drop->fHitRatio, 1.0f);
+        EXPECT_NEAR(drop->vHitPos.y, c.height, 1e-3f);
+        rain.Destroy();
+    }
+    CQelPLWeatherParticleFreeList::Destroy();
+    CQelWorldSector::DestroyWater(*pSector->m_pWater);
+    pSector->m_pWater.reset();
+    manager.RemovePLEntity(&world);
+    world.Destroy();
+    manager.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    CQelPLGlobal::m_pRpWorld = nullptr;
+    CQelPLResourceManager::GetInstance()->Destroy();
 }
 
 } // namespace

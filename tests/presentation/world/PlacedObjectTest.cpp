@@ -7,17 +7,21 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "engine/RpAtomic.h"
 #include "engine/RpClump.h"
 #include "engine/RpGeometry.h"
+#include "engine/RpLtMap.h"
 #include "engine/RpMaterial.h"
 #include "engine/RpQelAtomic.h"
 #include "engine/RpQelMaterialExt.h"
 #include "engine/RwCamera.h"
 #include "engine/RwFrame.h"
+#include "engine/RwRaster.h"
+#include "engine/RwTexture.h"
 #include "core/RwsEventHandler.h"
 #include "core/RwsMsg.h"
 #include "engine/types/RwMatrixRules.h"
@@ -25,7 +29,14 @@
 #include "presentation/core/QelPLEventHandler.h"
 #include "presentation/world/terrain/QelPLWorldState.h"
 #include "presentation/world/terrain/QelWorldShadow.h"
+#include "presentation/effects/QelEffectSystemFreeList.h"
+#include "presentation/effects/records/QelResourceLineSystem.h"
 #include "presentation/core/QelPLGlobal.h"
+#include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/QelPLVisualManager.h"
+#include "presentation/core/QelTypeAnimData.h"
+#include "presentation/effects/records/QelResourceEffect.h"
+#include "presentation/world/QelPLPropertyContainer.h"
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/object/QelPLObjectProperty.h"
 #include "presentation/world/object/QelPLObjectTypeHasProperty.h"
@@ -379,6 +390,18 @@ TEST_F(PlacedObjectTest, ShellTypesCarryTheirEnvironmentAndSettleAfterTwoSeconds
     pType->SetObjectProperty(prop, eFIELD_PROP_WEATHER);
     pType->GetObjectProperty(out);
     EXPECT_EQ(out.m_aiWeatherId[0], 3);
+    // The fog group takes the colour, near and far, and leaves the shell's own fog alpha.
+    const unsigned char ownAlpha = out.m_FogColor.alpha;
+    prop.m_FogColor = RwRGBA{10, 20, 30, static_cast<unsigned char>(ownAlpha ^ 0xFF)};
+    prop.m_fFogNear = 4.0f;
+    pType->SetObjectProperty(prop, eFIELD_PROP_FOG);
+    pType->GetObjectProperty(out);
+    EXPECT_EQ(out.m_FogColor.red, 10);
+    EXPECT_EQ(out.m_FogColor.green, 20);
+    EXPECT_EQ(out.m_FogColor.blue, 30);
+    EXPECT_EQ(out.m_FogColor.alpha, ownAlpha);
+    EXPECT_FLOAT_EQ(out.m_fFogNear, 4.0f);
+    EXPECT_FLOAT_EQ(out.m_fFogFar, 77.0f);
 
     // The 429 bytes of a world record round-trip through the field groups.
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
@@ -500,6 +523,173 @@ TEST_F(PlacedObjectTest, AShadowNamingAnEmblemAtomicLeavesItsTextureInPlace)
     EXPECT_EQ(pObject->GetAtomicShadow(pWall), nullptr);
     RpQelAtomicSetUserDat(pWall, nullptr);
     g_sQelWorldParam = saved;
+}
+
+std::vector<std::uint8_t> placedObjectBytesOf(FILE* pFile)
+{
+    std::vector<std::uint8_t> bytes;
+    std::rewind(pFile);
+    for (int c; (c = std::fgetc(pFile)) != EOF;)
+        bytes.push_back(static_cast<std::uint8_t>(c));
+    return bytes;
+}
+
+// A saved object names each atomic's lightmap from its serial id and the atomic, writes the image under
+// that name beside the world, and stores the flags the atomics carry now, not those it read.
+TEST_F(PlacedObjectTest, ASavedObjectNamesItsLightmapsAfterItsSerialIdAndWritesTheirImages)
+{
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "1.4");
+    g_sQelWorldParam.WorldResourceID = 3;
+    std::snprintf(g_sQelWorldParam.CurWorkingFolderName, sizeof g_sQelWorldParam.CurWorkingFolderName, "%s",
+                  world.Root().string().c_str());
+    const std::filesystem::path folder = world.Root() / "texture" / "verav" / "ltmap" / "3" / "Objlm";
+    std::filesystem::create_directories(folder);
+
+    vyr::tools::SectorObject record;
+    record.values[1] = 7;
+    std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+    const std::vector<std::uint8_t> bytes = vyr::tools::SectorRecordWriter(8).ObjectOwnData(record, true);
+    std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+    std::rewind(file.get());
+    TestObject* pObject = Make(houseProperty);
+    ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_RWWORLD), 1);
+    RpAtomic* pWall = pObject->GetAtomics()[0];
+    RwTexture* pLightmap = RwTextureCreate(RwRasterCreate(4, 4, 32, rwRASTERTYPETEXTURE | 0x500));
+    ASSERT_NE(pLightmap, nullptr);
+    ASSERT_NE(RpLtMapAtomicSetLightMap(pWall, pLightmap), nullptr) << "the atomic holds the texture from here";
+    RtLtMapAtomicSetFlags(pWall, 5);
+    RtLtMapMaterialSetFlags(RpGeometryGetMaterial(RpAtomicGetGeometry(pWall), 0), 3);
+
+    std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
+    ASSERT_EQ(pObject->SaveIntoFile(out.get(), AW_RWWORLD), 1);
+
+    RpGeometry* pGeometry = RpAtomicGetGeometry(pWall);
+    vyr::tools::SectorLightmapAtomic wall{true, "wall", "7wall", {}};
+    if (pGeometry->numTexCoordSets >= 2 && pGeometry->texCoords[1] != nullptr)
+        for (int v = 0; v < pGeometry->numVertices; ++v)
+            wall.uvs.push_back({pGeometry->texCoords[1][v].u, pGeometry->texCoords[1][v].v});
+    vyr::tools::SectorObject expected = record;
+    expected.atomicLightmapFlags = 5;
+    expected.materialLightmapFlags = 3;
+    expected.lightmapAtomics = {wall, vyr::tools::SectorLightmapAtomic{false}};
+    EXPECT_EQ(placedObjectBytesOf(out.get()), vyr::tools::SectorRecordWriter(8).ObjectOwnData(expected, true));
+    EXPECT_TRUE(std::filesystem::exists(folder / "7wall.png")) << "the lightmap image under its record name";
+    EXPECT_FALSE(std::filesystem::exists(folder / "7chimney.png")) << "an atomic without a lightmap writes none";
+    g_sQelWorldParam = saved;
+}
+
+// The lights written are those hanging on the object's bones now, from their own values; one whose bone the
+// clump lacks was never attached and is not written. Only an event object keeps its tooltip text.
+TEST_F(PlacedObjectTest, ASavedObjectWritesItsAttachedLightsAndAnEventObjectsNameText)
+{
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    const sQelWorldParam saved = g_sQelWorldParam;
+    std::snprintf(g_sQelWorldParam.WorldLoadVer, sizeof g_sQelWorldParam.WorldLoadVer, "1.4");
+    std::snprintf(g_sQelWorldParam.WorldSaveVer, sizeof g_sQelWorldParam.WorldSaveVer, "1.4");
+
+    vyr::tools::SectorLightValues lamp;
+    lamp.position = {0.5f, 1.5f, -2.0f};
+    lamp.rotation = {10.0f, 90.0f, 0.0f};
+    lamp.colour = {255, 128, 0, 255};
+    lamp.radius = 6.5f;
+    lamp.angle = 40.0f;
+    lamp.worldLight = 1;
+    struct Case {
+        int objectType;
+        std::uint32_t nameText;
+        bool written;
+    };
+    for (const Case& c : {Case{1, 42, true}, Case{0, 42, false}, Case{1, 0, false}}) {
+        SCOPED_TRACE("object type " + std::to_string(c.objectType) + ", text " + std::to_string(c.nameText));
+        doorProperty.m_eObjectType = c.objectType;
+        vyr::tools::SectorObject record;
+        record.values[1] = 9;
+        record.hasExtra = true;
+        record.nameText = c.nameText;
+        record.lights = {vyr::tools::SectorLightAttach{"door_hinge", lamp},
+                         vyr::tools::SectorLightAttach{"no_such_bone", lamp}};
+        std::unique_ptr<FILE, int (*)(FILE*)> file(std::tmpfile(), &std::fclose);
+        const std::vector<std::uint8_t> bytes = vyr::tools::SectorRecordWriter(8).ObjectOwnData(record, false);
+        std::fwrite(bytes.data(), 1, bytes.size(), file.get());
+        std::rewind(file.get());
+        TestObject* pObject = Make(doorProperty);
+        ASSERT_EQ(pObject->LoadFromFile(file.get(), AW_HEIGHTFIELD), 1);
+        std::unique_ptr<FILE, int (*)(FILE*)> out(std::tmpfile(), &std::fclose);
+        ASSERT_EQ(pObject->SaveIntoFile(out.get(), AW_HEIGHTFIELD), 1);
+
+        vyr::tools::SectorObject expected = record;
+        expected.hasExtra = c.written;
+        expected.lights = {vyr::tools::SectorLightAttach{"door_hinge", lamp}};
+        EXPECT_EQ(placedObjectBytesOf(out.get()), vyr::tools::SectorRecordWriter(8).ObjectOwnData(expected, false));
+        pObject->Destroy();
+    }
+    doorProperty.m_eObjectType = 0;
+    g_sQelWorldParam = saved;
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+}
+
+std::size_t attachedOfType(CQelPLObject* pObject, EQelPLEntityType eType)
+{
+    std::size_t n = 0;
+    for (const _SPLAttachAttr* pAttr : pObject->GetAttachAttrList())
+        n += pAttr->pPLEntity != nullptr && pAttr->pPLEntity->GetClassType() == eType ? 1 : 0;
+    return n;
+}
+
+// The effects an animation's events make hang on their bones once each; a new trigger animation finishes
+// them, so they wind down and end by themselves rather than vanish at once.
+TEST_F(PlacedObjectTest, AnimationEffectsComeOnceAndANewTriggerAnimationFinishesThem)
+{
+    // An effect that runs until its owner ends it: one part without an end.
+    CQelPLPropertyContainer properties;
+    auto* pSparkRecord = new CQelResourceEffect("spark");
+    auto part = std::make_unique<CQelResourceLineSystem>("lines");
+    part->m_bEternity = 1;
+    pSparkRecord->AddResourceSystem(std::move(part));
+    properties.AddProp(PLENTITY_EFFECT, pSparkRecord);
+    ASSERT_EQ(CQelEffectSystemFreeList::Create(), 1);
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    STypeAnimData* open = doorProperty.m_TypeAnimTable.Get(1);
+    ASSERT_NE(open, nullptr);
+    auto* spark = new SEventVisualEffect;
+    spark->fTime = 0.1f;
+    std::snprintf(spark->chEffectName, sizeof spark->chEffectName, "spark");
+    std::snprintf(spark->chBoneName, sizeof spark->chBoneName, "door_hinge");
+    spark->bAttachBone = 1;
+    // The same effect on the same bone again while the first still plays, and one without a name.
+    auto* again = new SEventVisualEffect(*spark);
+    again->fTime = 0.3f;
+    auto* nameless = new SEventVisualEffect;
+    nameless->fTime = 0.4f;
+    open->vecAnimEvent = {spark, again, nameless};
+    auto* close = new STypeAnimData;
+    close->strAnimName = "door_open.anm";
+    close->fPlayTime = 1.0f;
+    doorProperty.m_TypeAnimTable.Add(2, close);
+
+    TestObject* pObject = Make(doorProperty);
+    ASSERT_EQ(pObject->SetTriggerAnimation(1, FLT_MAX, 0), 1);
+    for (int i = 0; i < 6; ++i)
+        pObject->Update(0.1f);
+    EXPECT_EQ(pObject->GetAnimEffectCount(), 1u) << "one effect for the name and bone";
+    ASSERT_EQ(attachedOfType(pObject, PLENTITY_EFFECT), 1u) << "on the hinge";
+
+    ASSERT_EQ(pObject->SetTriggerAnimation(2, FLT_MAX, 0), 1);
+    EXPECT_EQ(pObject->GetAnimEffectCount(), 0u) << "the object lets go of it";
+    EXPECT_EQ(attachedOfType(pObject, PLENTITY_EFFECT), 1u) << "finished, it winds down where it was";
+    scene.Update(0.1f);
+    EXPECT_EQ(attachedOfType(pObject, PLENTITY_EFFECT), 0u) << "and ends at the next update";
+
+    pObject->Destroy();
+    scene.Destroy();
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    properties.Destroy();
+    CQelEffectSystemFreeList::Destroy();
 }
 
 } // namespace

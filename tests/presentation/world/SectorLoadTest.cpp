@@ -39,6 +39,7 @@
 #include "presentation/core/QelWorldParam.h"
 #include "presentation/world/terrain/QelWorldSector.h"
 #include "presentation/world/terrain/QelWorldSectorInfo.h"
+#include "tests/core/RwsTestSupport.h"
 #include "tests/engine/SceneModelFixture.h"
 #include "tools/terrain/SectorRecordWriter.h"
 #include "tools/terrain/WorldHeaderWriter.h"
@@ -174,7 +175,15 @@ TEST_F(SectorLoadTest, ALoadedRecordIsWrittenBackByteForByte)
             ASSERT_EQ(indoor ? info->IndoorSectorSaveIntoFile(out.get(), &sector)
                              : info->OutdoorSectorSaveIntoFile(out.get(), &sector),
                       1);
-            EXPECT_EQ(sectorLoadBytesOf(out.get()), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + end));
+            // The tree has no model: its light finds no bone and it has no atomics to carry lightmaps,
+            // so it is written without them.
+            SectorRecord written = record;
+            for (SectorObject& object : written.objects) {
+                object.lights.clear();
+                object.lightmapAtomics.clear();
+                object.atomicLightmapFlags = object.materialLightmapFlags = 0;
+            }
+            EXPECT_EQ(sectorLoadBytesOf(out.get()), writer.Bytes(written));
             sector.MaterialDestructor(0);
         }
     }
@@ -381,15 +390,33 @@ TEST_F(SectorLoadTest, DecalTexturePrefixesChooseTheKindAndOccludersMarkedOffAre
     if (IsSkipped())
         return;
     SectorRecord record;
-    record.decals = {{"c_mud", {}}, {"w_leaf", {}}, {"_spot", {}}, {"rock", {}}};
+    // Only "w_" wraps and "c_" clamps; any other name is reported and clamps.
+    struct Case {
+        const char* name;
+        int mode;
+        bool reported;
+    };
+    const Case cases[] = {{"c_mud", 3, false}, {"w_leaf", 1, false}, {"_spot", 3, true},
+                          {"rock", 3, true},   {"wet", 3, true},     {"cw_x", 3, true}};
+    for (const Case& c : cases)
+        record.decals.push_back({c.name, {}});
     record.occluders = {SectorOccluder{1, "hidden"}, SectorOccluder{2, "shown"}};
     const std::vector<std::uint8_t> bytes = writer.Bytes(record);
     SectorLoadFile file;
+    rwstest::ReportCapture reports;
     ASSERT_EQ(load(bytes, false, file), static_cast<long>(bytes.size()));
-    ASSERT_EQ(sector.m_vecQelPLEntityDecal.size(), 4u);
-    const int expected[] = {3, 1, 1, 3};
-    for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(sector.m_vecQelPLEntityDecal[i]->GetAddressMode(), expected[i]) << i;
+    ASSERT_EQ(sector.m_vecQelPLEntityDecal.size(), std::size(cases));
+    std::size_t reported = 0;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        EXPECT_EQ(sector.m_vecQelPLEntityDecal[i]->GetAddressMode(), cases[i].mode) << cases[i].name;
+        reported += cases[i].reported ? 1 : 0;
+    }
+    std::size_t lines = 0;
+    for (std::size_t at = 0; (at = reports.Text().find("Decal textures should've got prefix; w_, c_", at)) !=
+                             std::string::npos;
+         ++at)
+        ++lines;
+    EXPECT_EQ(lines, reported);
     ASSERT_EQ(sector.m_vecQelPLEntityOccluder.size(), 1u);
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetTriggerName(), "shown");
     EXPECT_EQ(sector.m_vecQelPLEntityOccluder[0]->GetOccluderFuncFlag(), 0xEu) << "a loaded occluder hides every kind";

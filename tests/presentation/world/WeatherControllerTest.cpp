@@ -172,6 +172,51 @@ TEST_F(WeatherController, ColoursRunThroughTheirKeys)
     EXPECT_NEAR(particle->rgbaVertex[2].red, 50, 1);
 }
 
+// A sprite that survives what it meets: its colours run out at the collision, so a hit met now shows the end
+// colour and one behind the particle's birth the start colour.
+class HitAt : public CQelPLWeatherController
+{
+public:
+    explicit HitAt(float ratio) : m_fRatio(ratio) {}
+    int CalcParticleCollisionXRayOutdoor(SPLWeatherParticle* pParticle) override
+    {
+        pParticle->uiHitFlags = SPLWeatherParticle::HIT_COMPUTED | SPLWeatherParticle::HIT_TERRAIN;
+        pParticle->fHitRatio = m_fRatio;
+        return 1;
+    }
+
+private:
+    float m_fRatio;
+};
+
+TEST_F(WeatherController, ASpritesColoursRunOutAtItsCollision)
+{
+    emitter.iCreateNum = 1;
+    emitter.eMotionType = 1;
+    emitter.uiCollisionFlags = SPLWeatherEmitter::COLLISION_TERRAIN;
+    emitter.vOffset = RwV3d{0, 0, 0};
+    emitter.rgbaStart = RwRGBA{0, 0, 0, 0};
+    emitter.rgbaMiddle = RwRGBA{100, 100, 100, 100};
+    emitter.rgbaEnd = RwRGBA{200, 200, 200, 200};
+    emitter.fStartTime = 0.0f;
+    emitter.fMiddleTime = 0.5f;
+    emitter.fEndTime = 1.0f;
+    struct Case {
+        float ratio;
+        int red;
+    };
+    // A quarter of the way through the life.
+    for (const Case& c : {Case{1.0f, 50}, Case{0.5f, 100}, Case{0.0f, 200}, Case{-0.5f, 0}}) {
+        SCOPED_TRACE(c.ratio);
+        HitAt sprite(c.ratio);
+        ASSERT_EQ(sprite.Create(&property, &emitter), 1);
+        sprite.Update(0.25f, 1.0f);
+        ASSERT_EQ(sprite.GetCountParticle(), 1) << "it survives the hit";
+        EXPECT_NEAR(sprite.GetParticles().front()->rgbaVertex[0].red, c.red, 1);
+        sprite.Destroy();
+    }
+}
+
 TEST_F(WeatherController, StandingSpritesTurnTowardsTheCamera)
 {
     emitter.iCreateNum = 1;
