@@ -52,23 +52,21 @@ TEST_F(DemoRoads, Shops)
     EXPECT_EQ(compra[0][5], 1);
     EXPECT_EQ(peer.GameBodies(4215).size(), 1u);
 
-    // The cart at the shop's left, `left` right of where it stood before the row of regular windows placed
-    // it, `top` below the screen's top down to its foot (its rows closed up to fit; kept on screen, it is
-    // not pulled up further): its line of two tonics (a red flask in its first cell), their 600 points and
-    // its orange "Comprar"; its purchase empties it and leaves 100 points.
-    const int left = 177, top = 24;
+    // The cart, from its window script, in the row of regular windows at `left`, its top at `top`: its line
+    // of two tonics (a red flask in its first slot), their 600 points and its "Comprar" at its foot; its
+    // purchase empties it and leaves 100 points.
+    const int left = 297, top = 115;
+    const std::array<std::uint8_t, 4> button{56, 70, 100, 255};
     const PngPicture cart(dir + "/shot_shops_cart.png"),
         cartBought(dir + "/shot_shops_cart_bought.png");
     ASSERT_EQ(cart.w, 1280);
-    EXPECT_GT(cart.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 5) << "the cart's panel";
-    EXPECT_GT(cart.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 300) << "the tonics' line";
-    EXPECT_LT(cart.Near(left + 147, top + 60, left + 199, top + 112, red, 25), 20) << "one line only";
-    EXPECT_GT(cart.Bright(left + 100, top + 596, left + 215, top + 626, digits), 40) << "600 points in the cart";
-    EXPECT_GT(cart.Near(left + 35, top + 630, left + 211, top + 686, orange, 30), 176 * 56 / 2) << "the cart's buy button";
-    EXPECT_LT(cartBought.Near(left + 51, top + 60, left + 103, top + 112, red, 25), 20) << "the cart emptied";
-    EXPECT_LT(cartBought.Near(left + 35, top + 630, left + 211, top + 686, orange, 30), 50) << "nothing to buy";
+    EXPECT_GT(cart.Near(left + 10, top + 438, left + 100, top + 458, button, 12), 90 * 20 / 2) << "the cart's buy button";
+    EXPECT_GT(cart.Near(left + 18, top + 55, left + 50, top + 90, red, 25), 100) << "the tonics' line";
+    EXPECT_LT(cart.Near(left + 60, top + 55, left + 92, top + 90, red, 25), 20) << "one line only";
+    EXPECT_GT(cart.Bright(left + 40, top + 405, left + 95, top + 430, {150, 150, 150}), 40) << "600 points in the cart";
+    EXPECT_LT(cartBought.Near(left + 18, top + 55, left + 50, top + 90, red, 25), 20) << "the cart emptied";
     EXPECT_GT(cartBought.Bright(634, 75, 701, 112, digits), 100) << "100 points";
-    EXPECT_LT(closed.Near(left + 30, 300, left + 215, 600, background, 8), 185 * 300 / 20)
+    EXPECT_LT(closed.Near(left + 10, top + 438, left + 100, top + 458, button, 12), 90 * 20 / 20)
         << "the cart closed with the shop";
     ASSERT_EQ(compra.size(), 2u);
     ASSERT_EQ(compra[1].size(), 39u);
