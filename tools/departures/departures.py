@@ -3,10 +3,13 @@
 
 A departure's comment starts "Departure [slug]:" and says what the code does instead and why;
 the README's table "Where it departs from the design" has one row per slug, its first cell
-the slug in backticks. The check fails on a comment whose slug has no row and on a row that no
-comment names, so the table and the code cannot drift apart.
-    tools/departures/departures.py --root .          # the check (exit 1 on either fault)
+the slug in backticks and its last the kind of its reason: a fault it mends, a limit of this
+machine, a ruling it follows, or a layout that keeps texts and controls off each other and on the
+screen. The check fails on a comment whose slug has no row, on a row that no comment names and on
+a row without one of the four kinds, so the table and the code cannot drift apart.
+    tools/departures/departures.py --root .          # the check (exit 1 on any fault)
     tools/departures/departures.py --root . --list   # each slug with the places that make it
+    tools/departures/departures.py --root . --kinds  # how many rows of each kind
 """
 import argparse
 import os
@@ -19,6 +22,8 @@ COMMENT = re.compile(r"(?://|#|\*|--)\s*Departure \[([a-z0-9]+(?:-[a-z0-9]+)*)\]
 LOOSE = re.compile(r"Departure\s*\[")
 HEADING = "## Where it departs from the design"
 ROW = re.compile(r"^\|\s*`([^`]+)`\s*\|")
+KIND = re.compile(r"\|\s*([a-z]+)\s*\|\s*$")
+KINDS = ("fault", "machine", "ruling", "layout")
 SOURCES = (".cpp", ".h", ".hpp", ".c", ".py", ".sh", ".cmake", ".txt", ".lua")
 
 
@@ -49,7 +54,7 @@ def code_slugs(root):
 
 
 def readme_rows(root):
-    rows, faults, inside = {}, [], False
+    rows, kinds, faults, inside = {}, {}, [], False
     with open(os.path.join(root, "README.md"), encoding="utf-8") as f:
         for number, line in enumerate(f, 1):
             if line.startswith("## "):
@@ -63,22 +68,33 @@ def readme_rows(root):
                 if slug in rows:
                     faults.append(f"README.md:{number}: the row `{slug}` is there twice")
                 rows[slug] = number
+                kind = KIND.search(line)
+                kinds[slug] = kind.group(1) if kind else ""
+                if kinds[slug] not in KINDS:
+                    faults.append(f"README.md:{number}: the row `{slug}` ends in no kind of reason "
+                                  f"({', '.join(KINDS)})")
     if not rows:
         faults.append(f"README.md: no table under '{HEADING}'")
-    return rows, faults
+    return rows, kinds, faults
 
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--root", default=".")
     parser.add_argument("--list", action="store_true")
+    parser.add_argument("--kinds", action="store_true")
     args = parser.parse_args()
     slugs, faults = code_slugs(args.root)
     if args.list:
         for slug in sorted(slugs):
             print(f"{slug}: {', '.join(slugs[slug])}")
         return 0
-    rows, row_faults = readme_rows(args.root)
+    rows, kinds, row_faults = readme_rows(args.root)
+    if args.kinds:
+        for kind in KINDS:
+            print(f"{kind}: {sum(1 for k in kinds.values() if k == kind)}")
+        print(f"in all: {len(kinds)}")
+        return 0
     faults += row_faults
     for slug in sorted(set(slugs) - set(rows)):
         faults.append(f"{slugs[slug][0]}: the departure `{slug}` has no row in the README's table "
