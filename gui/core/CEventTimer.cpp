@@ -16,8 +16,8 @@ uint32_t PlatformClock()
 
 uint32_t (*g_pClock)() = PlatformClock;
 uint64_t g_uNextGeneration = 1;
-// A callback may remove every timer (a stage created from a timer does):
-// the running tick then only marks them, and the next tick deletes them.
+// Departure [timer-remove-all-in-tick]: a callback may remove every timer (a stage created
+// from a timer does); the running tick then only marks them, and the next tick deletes them.
 bool g_bTicking = false;
 
 std::list<CEventTimerSlot*>::iterator Find(const CTimerHandle& handle)

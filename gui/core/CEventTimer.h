@@ -56,8 +56,6 @@ public:
     // The GUI millisecond clock; tests replace it.
     static int32_t Now();
     static void SetClock(uint32_t (*clock)());
-    // How many late intervals one tick still catches up before re-basing.
-    static constexpr int32_t kMaxCatchUp = 10;
 
     static std::list<CEventTimerSlot*> m_CallbackTimer;
     static std::list<CTimerHandle> m_RemoveTimer;
@@ -73,23 +71,18 @@ void CEventTimerMethod<T>::Call()
     const int32_t now = CEventTimer::Now();
     if (int32_t(now - m_nLast) < 0)
         m_nLast = now;
-    // Departure [timer-catch-up-bounded]: an interval of 0 fires once a tick; the catch-up loop
+    // Departure [timer-zero-interval]: an interval of 0 fires once a tick; the catch-up loop
     // would never end.
     if (m_uInterval == 0) {
         m_nLast = now;
         (m_pObject->*m_pMethod)();
         return;
     }
-    const uint32_t behind = uint32_t(now - m_nLast);
-    // After a long suspension fire once and keep the phase, rather than
-    // replaying every missed interval in one frame.
-    // Departure [timer-catch-up-bounded]: more than kMaxCatchUp intervals behind, the missed ones
-    // are dropped instead of all fired in this tick.
-    if (behind / m_uInterval > uint32_t(CEventTimer::kMaxCatchUp))
-        m_nLast = int32_t(uint32_t(now) - m_uInterval - behind % m_uInterval);
     while (int32_t(now - (m_nLast + int32_t(m_uInterval))) >= 0) {
         (m_pObject->*m_pMethod)();
         m_nLast += int32_t(m_uInterval);
+        // Departure [timer-removed-stops-catch-up]: a callback that removed its timer (its owner
+        // may be gone with it) is not called again in the same catch-up.
         if (m_bRemoved)
             break;
     }

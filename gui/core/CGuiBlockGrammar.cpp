@@ -43,6 +43,8 @@ std::string EvaluateExpression(const std::vector<std::string>& tokens)
 {
     if (tokens.empty())
         return FormatNumber(0.0f);
+    // Departure [lone-script-value-kept]: a value of one token is kept as written; the tokenizer has
+    // already dropped its quotes, so a caption "100" would show 100.00 and an empty tooltip 0.00.
     if (tokens.size() == 1 && !IsArithmeticOperator(tokens[0]))
         return tokens[0];
     for (const std::string& token : tokens)

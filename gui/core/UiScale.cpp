@@ -34,18 +34,47 @@ std::string LowerCase(std::string text)
     return text;
 }
 
+// The length of the decimal number at the start of text: a sign, digits with
+// at most one point (one digit at least), and an exponent when digits follow it.
+size_t DecimalLength(const std::string& text)
+{
+    auto digit = [&](size_t i) { return i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); };
+    size_t i = 0;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+        ++i;
+    size_t digits = 0;
+    for (; digit(i); ++i)
+        ++digits;
+    if (i < text.size() && text[i] == '.')
+        for (++i; digit(i); ++i)
+            ++digits;
+    if (digits == 0)
+        return 0;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < text.size() && (text[j] == '+' || text[j] == '-'))
+            ++j;
+        if (digit(j)) {
+            while (digit(j))
+                ++j;
+            i = j;
+        }
+    }
+    return i;
+}
+
 bool ReadNumber(const std::string& raw, float& value)
 {
     std::string text = Recortar(raw);
     if (text.empty())
         return false;
     std::replace(text.begin(), text.end(), ',', '.');
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    const double parsed = std::strtod(begin, &end);
-    if (end == begin)
+    // Decimal only: the C conversion would also take hexadecimal, "inf" and "nan".
+    const size_t length = DecimalLength(text);
+    if (length == 0)
         return false;
-    for (; *end; ++end)
+    const double parsed = std::strtod(text.substr(0, length).c_str(), nullptr);
+    for (const char* end = text.c_str() + length; *end; ++end)
         if (*end != ' ' && *end != '\t')
             return false;
     value = float(parsed);

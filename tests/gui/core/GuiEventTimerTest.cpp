@@ -96,16 +96,36 @@ TEST_F(EventTimer, ClockGoingBackRebases)
     EXPECT_EQ(counter.calls, 1);
 }
 
-TEST_F(EventTimer, LongSuspensionIsNotReplayed)
+TEST_F(EventTimer, LateTickFiresEveryElapsedIntervalAndKeepsTheRest)
 {
-    Counter counter;
-    counter.handle = CEventTimer::AddTimer(100, &counter, &Counter::Fire);
-    g_now += 3600 * 1000 + 30; // an hour in the background
-    CEventTimer::KeepAlive();
-    EXPECT_EQ(counter.calls, 1);
-    g_now += 70;
-    CEventTimer::KeepAlive();
-    EXPECT_EQ(counter.calls, 2) << "the phase is kept";
+    struct Case {
+        uint32_t interval;
+        uint32_t pause;
+        int calls;
+        uint32_t toNext; // what is left of the interval after the late tick
+    };
+    const Case cases[] = {
+        {100, 350, 3, 50},
+        {100, 3600 * 1000 + 30, 36000, 70}, // an hour in the background is replayed whole
+        {500, 499, 0, 1},
+        {0, 1000, 1, 0},
+    };
+    for (const Case& c : cases) {
+        CEventTimer::RemoveAll();
+        Counter counter;
+        counter.handle = CEventTimer::AddTimer(c.interval, &counter, &Counter::Fire);
+        g_now += c.pause;
+        CEventTimer::KeepAlive();
+        EXPECT_EQ(counter.calls, c.calls) << "interval " << c.interval << " pause " << c.pause;
+        if (c.toNext > 1) {
+            g_now += c.toNext - 1;
+            CEventTimer::KeepAlive();
+            EXPECT_EQ(counter.calls, c.calls) << "no drift, interval " << c.interval;
+        }
+        g_now += 1;
+        CEventTimer::KeepAlive();
+        EXPECT_EQ(counter.calls, c.calls + 1) << "the phase is kept, interval " << c.interval;
+    }
 }
 
 TEST_F(EventTimer, StaleAndDuplicateHandlesAreRefused)

@@ -58,6 +58,14 @@ TEST_F(UiScale, FileLines)
         {"ui_escala = 10\n", true, 4.0f},
         {"ui_escala = 0.05\n", true, 0.1f},
         {"[ GRAFICOS ]\n ui_escala = 1.5 \r\n", true, 1.5f},
+        // Only decimal numbers count.
+        {"ui_escala = 0x2\n", false, 1.0f},
+        {"ui_escala = nan\n", false, 1.0f},
+        {"ui_escala = inf\n", false, 1.0f},
+        {"ui_escala = .\n", false, 1.0f},
+        {"ui_escala = 2e0\n", true, 2.0f},
+        {"ui_escala = 2e\n", false, 1.0f},
+        {"ui_escala = +1.5\n", true, 1.5f},
     };
     for (const auto& c : cases) {
         Reset();

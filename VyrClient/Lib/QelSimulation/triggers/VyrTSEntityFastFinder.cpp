@@ -8,6 +8,8 @@ CVyrTSWorldMng* CVyrTSEntityFastFinder::CreateWorldMng(const sWORLD_TBLDAT& worl
 {
     if (const auto found = m_mapWorld.find(world.tblidx); found != m_mapWorld.end())
         return found->second.get();
+    // Departure [trigger-grid-bounded]: a field corner that is not finite makes no grid; the cell
+    // count would be undefined.
     const float corners[4] = {world.vStart.x, world.vStart.z, world.vEnd.x, world.vEnd.z};
     for (const float value : corners) {
         if (!std::isfinite(value))

@@ -18,7 +18,8 @@ class CVyrTSWorldMng
 {
 public:
     static constexpr float CELL_SIZE = 512.0f;
-    // The grid's side in cells at the most, whatever the table says.
+    // Departure [trigger-grid-bounded]: the grid's side in cells at the most, whatever the table
+    // says; a vast field would ask for a cell array beyond the memory there is.
     static constexpr int MAX_CELLS = 512;
 
     // A grid over the two corners (in either order); no cells along an axis
