@@ -363,7 +363,7 @@ TEST_F(BalloonManagerTest, AServerLineNamedByIdIsReadFromItsTextCategory)
     vyr_tables::TextData texts;
     texts.categories[5] = {{9001, "Grrr, fuera de aqu\xC3\xAD"}};
     texts.categories[6] = {{9002, "Bienvenido al valle"}};
-    texts.categories[22] = {{9300, "\xC2\xA1" "A las armas!"}};
+    texts.categories[22] = {{9300, "\u00A1A las armas!"}};
     ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
     ASSERT_TRUE(dlgtest::WriteTable(
         "CNpcSpeechTable", "table_npc_speech_data",
