@@ -62,6 +62,8 @@ namespace balloonmanager_detail {
 constexpr std::uint32_t kNoSerial = 0xFFFFFFFF;
 constexpr std::uint32_t kNpcClass = 3, kMonsterClass = 4, kTriggerObjectClass = 23, kDynamicObjectClass = 26;
 constexpr int kObjectClickDialog = 105;
+// Text categories: the speech table's lines, and the monsters' and the NPCs' own texts.
+constexpr int kSpeechTexts = 22, kMonsterTexts = 5, kNpcTexts = 6;
 
 bool IsSpeech(int type)
 {
@@ -572,19 +574,23 @@ void CBalloonManager::OnServerCharDialog(RWS::CMsg& msg)
     if (kind == balloonmanager_detail::kMonsterClass && dialog->iValue) {
         const auto* speech = SLFindTableRecord<sNPC_SPEECH_TBLDAT>(CTableContainer::TABLE_NPC_SPEECH, dialog->uiValue);
         if (speech) {
-            AddNPCBalloon(object, balloonmanager_detail::GameText(23, speech->dwText_Index).c_str(),
-                          static_cast<float>(speech->dwDisplay_Time) / 1000.0f, 1, 1, speech->byBallon_Type);
+            AddNPCBalloon(
+                object,
+                balloonmanager_detail::GameText(balloonmanager_detail::kSpeechTexts, speech->dwText_Index).c_str(),
+                static_cast<float>(speech->dwDisplay_Time) / 1000.0f, 1, 1, speech->byBallon_Type);
         } else if (Logic_IsUIDevInfoVisible()) {
             wchar_t text[256];
             std::swprintf(text, 256, L"%u SpeechTableIndex Error", dialog->uiValue);
             AddNPCBalloon(object, text, 10.0f, 1, 1, 0);
         }
     } else if (kind == balloonmanager_detail::kMonsterClass || kind == balloonmanager_detail::kNpcClass) {
-        AddNPCBalloon(
-            object,
-            balloonmanager_detail::GameText(kind == balloonmanager_detail::kMonsterClass ? 6 : 7, dialog->uiValue)
-                .c_str(),
-            10.0f, 1, 1, 3);
+        AddNPCBalloon(object,
+                      balloonmanager_detail::GameText(kind == balloonmanager_detail::kMonsterClass
+                                                          ? balloonmanager_detail::kMonsterTexts
+                                                          : balloonmanager_detail::kNpcTexts,
+                                                      dialog->uiValue)
+                          .c_str(),
+                      10.0f, 1, 1, 3);
     }
 }
 

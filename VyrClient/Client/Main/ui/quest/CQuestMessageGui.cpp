@@ -273,7 +273,7 @@ void CQuestMessageGui::SetPageInfo()
     wchar_t text[32];
     std::swprintf(text, 32, L"%d / %d", page + 1, pages);
     m_pstbPageInfo->SetText(text);
-    m_pPrev->Enable(page != 0);
+    m_pPrev->ClickEnable(page != 0);
     m_pNext->SetText(page + 1 < pages ? L"Siguiente" : L"Continuar");
 }
 

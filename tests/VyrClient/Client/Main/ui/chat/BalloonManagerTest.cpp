@@ -354,6 +354,54 @@ TEST_F(BalloonManagerTest, MessagesMakeAndRemoveBalloons)
         EXPECT_NE(manager->GetRendered(i) ? manager->GetRendered(i)->GetSob() : nullptr, npc);
 }
 
+// A character's line the server names by id: a monster's line of the speech
+// table is an NPC speech balloon text, with that line's movie and time; a
+// monster's and an NPC's own text ids are texts of their names' categories.
+TEST_F(BalloonManagerTest, AServerLineNamedByIdIsReadFromItsTextCategory)
+{
+    using vyr_tables::CTableWriter;
+    vyr_tables::TextData texts;
+    texts.categories[5] = {{9001, "Grrr, fuera de aqu\xC3\xAD"}};
+    texts.categories[6] = {{9002, "Bienvenido al valle"}};
+    texts.categories[22] = {{9300, "\u00A1A las armas!"}};
+    ASSERT_TRUE(CTableWriter::WriteFile("table_text_all_data.rdf", CTableWriter::TextToBinary(texts)));
+    ASSERT_TRUE(dlgtest::WriteTable(
+        "CNpcSpeechTable", "table_npc_speech_data",
+        {{"Tblidx", "Dialog_Group", "Dialog_Type", "Rate", "Text_Index", "Ballon_Type", "Display_Time"},
+         {{"300", "1", "Fighting", "100", "9300", "2", "4000"}}}));
+    auto tables = std::make_unique<CTableContainer>();
+    ASSERT_TRUE(dlgtest::LoadTables(*tables, {{CTableContainer::TABLE_TEXT_ALL, "table_text_all_data"},
+                                              {CTableContainer::TABLE_NPC_SPEECH, "table_npc_speech_data"}}));
+    g_pTableContainer = tables.get();
+    CQelSob* npc = Npc(90);
+    const RwV3d at{0, 0, 7};
+    CQelSob* monster = CQelSLEventGenerator::SobMonsterCreate(4, 95, at, {0, 0, 1}, nullptr, nullptr, 0);
+    ASSERT_NE(monster, nullptr);
+    monster->SetPosition(&at);
+    struct Case {
+        CQelSob* speaker;
+        std::uint32_t serial, textId;
+        std::int32_t speechTable;
+        const wchar_t* said;
+        unsigned char style;
+    };
+    for (const Case c : {Case{monster, 95, 300, 1, L"\u00A1A las armas!", 2},
+                         Case{monster, 95, 9001, 0, L"Grrr, fuera de aqu\u00ED", 3},
+                         Case{npc, 90, 9002, 0, L"Bienvenido al valle", 3}}) {
+        manager->RemoveAllBalloonData();
+        SVyrEventServerCharDialog dialog{c.serial, 0, c.textId, c.speechTable, 0, nullptr};
+        RWS::CMsg line(g_EventServerCharDialog, &dialog);
+        RWS::_SendMsg(line);
+        auto* balloon = dynamic_cast<CNPCBalloonGui*>(Only(c.speaker));
+        ASSERT_NE(balloon, nullptr) << c.textId;
+        EXPECT_EQ(balloon->GetType(), BALLOON_TYPE_SERVER_SPEECH) << c.textId;
+        EXPECT_EQ(balloon->GetText(), c.said) << c.textId;
+        EXPECT_EQ(balloon->GetStyle(), c.style) << c.textId;
+    }
+    manager->RemoveAllBalloonData();
+    g_pTableContainer = nullptr;
+}
+
 // The quest texts that the trigger system names: a mark's start dialog and the
 // avatar's own line, shown as their plain text, or the missing id's notice.
 TEST_F(BalloonManagerTest, QuestTextsShowTheirPlainTextOrTheMissingIdAndNoIdShowsNothing)

@@ -512,7 +512,7 @@ TEST_F(QuestDialogsTest, AProposalsTextIsReadFirstAndItsLastPageOpensTheProposal
     EXPECT_EQ(message.GetMode(), CQuestMessageGui::MODE_PROPOSAL);
     EXPECT_EQ(std::wstring(message.GetTitle()->GetText()), L"Primeros pasos");
     EXPECT_EQ(std::wstring(message.GetPageInfo()->GetText()), L"1 / 1");
-    EXPECT_FALSE(message.GetPrevButton()->IsEnabled());
+    EXPECT_FALSE(message.GetPrevButton()->IsClickEnable()) << "not clickable on the first page";
     EXPECT_EQ(std::wstring(message.GetNextButton()->GetTextComponent()->GetText()), L"Continuar");
 
     sQUEST_INFO other{};
