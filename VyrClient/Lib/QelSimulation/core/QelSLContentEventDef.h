@@ -352,6 +352,8 @@ using SQelFinalMatchMatchFinish = SQelMajorMatchMatchFinish;
 // block, which is borrowed for the delivery, and the bytes of the block the
 // notice carried, its head included (0 when the sender gives none: the
 // largest block a notice carries).
+// Departure [match-team-block-bytes]: the payload also carries the block's
+// size, so that the server's offsets and counts are read only inside it.
 struct sVARIABLE_DATA;
 struct SQelMinorMatchTeamInfo {
     std::uint8_t byMatchIndex;

@@ -49,6 +49,8 @@ void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own, 
                                                  std::uint8_t count)
 {
     SQelEventPrivateShopItemBuying payload{buyer, own ? 1 : 0, count, {}};
+    // Departure [shop-purchase-reads-counted]: only the counted records are
+    // read; the rest keep their defaults.
     const std::size_t copied = items ? std::min<std::size_t>(count, kPrivateShopSlots) : 0;
     std::copy(items, items + copied, std::begin(payload.asPrivateShopItemData));
     qelsl_detail::Send(g_EventPrivateShopItemBuying, payload);
