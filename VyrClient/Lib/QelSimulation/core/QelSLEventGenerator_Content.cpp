@@ -318,7 +318,8 @@ void CopyMembers(Payload& payload, std::uint8_t count, const sTOLVAR_TEAM_POINT_
         std::memcpy(payload.asMember, members, payload.byCount * sizeof(sTOLVAR_TEAM_POINT_INFO));
 }
 
-// Up to the name's terminator and no further: a caller's name may be shorter than the field.
+// Departure [tournament-team-name-ended]: the name is copied up to its first
+// zero and at most 20 characters, and the field always ends with a zero.
 void CopyTeamName(wchar_t (&to)[kTeamNameUnits], const wchar_t* name)
 {
     std::fill(std::begin(to), std::end(to), L'\0');
