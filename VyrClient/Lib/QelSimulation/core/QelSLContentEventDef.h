@@ -280,11 +280,15 @@ struct sMATCH_SCORE {
     std::uint8_t abyScore[2]; // the two sides'
 };
 
-// Filled from the notice's record field by field.
+// Filled from the notice's record field by field; packed, three bytes as the
+// server lays it.
+#pragma pack(push, 1)
 struct sMATCH_MINORMATCH_TEAM_SCORE {
     std::uint16_t wTeamIndex;
     std::uint8_t byScore;
 };
+#pragma pack(pop)
+static_assert(sizeof(sMATCH_MINORMATCH_TEAM_SCORE) == 3);
 
 // The flag is non-zero when the state is entered; the time is the state's, in seconds.
 struct SQelMinorMatchStateUpdate {
@@ -352,6 +356,8 @@ using SQelFinalMatchMatchFinish = SQelMajorMatchMatchFinish;
 // block, which is borrowed for the delivery, and the bytes of the block the
 // notice carried, its head included (0 when the sender gives none: the
 // largest block a notice carries).
+// Departure [match-team-block-bytes]: the payload also carries the block's
+// size, so that the server's offsets and counts are read only inside it.
 struct sVARIABLE_DATA;
 struct SQelMinorMatchTeamInfo {
     std::uint8_t byMatchIndex;

@@ -13,7 +13,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <cwchar>
 #include <memory>
 
 namespace slcontentevents_detail {
@@ -25,14 +24,13 @@ void Join(std::uint32_t kind)
     qelsl_detail::Send(g_EventRBJoin, payload);
 }
 
-// A name that fits the field is copied whole, nine characters without an end
-// (readers bound the field); a longer one leaves it empty.
-void Name(wchar_t (&to)[SQelEventRBBattleTeamInfo::kNameUnits], const wchar_t* from)
+// A name whose bytes fit the field is copied whole, nine characters without
+// an end (readers bound the field); a longer one leaves it empty.
+void Name(wchar_t (&to)[SQelEventRBBattleTeamInfo::kNameUnits], const wchar_t* from, std::uint32_t bytes)
 {
     std::fill(std::begin(to), std::end(to), L'\0');
-    const std::size_t length = from ? std::wcslen(from) : 0;
-    if (length <= std::size(to))
-        std::copy_n(from ? from : L"", length, to);
+    if (from && bytes <= sizeof to)
+        std::memcpy(to, from, bytes);
 }
 
 } // namespace slcontentevents_detail
@@ -49,6 +47,8 @@ void CQelSLEventGenerator::PrivateShopItemBuying(std::uint32_t buyer, bool own, 
                                                  std::uint8_t count)
 {
     SQelEventPrivateShopItemBuying payload{buyer, own ? 1 : 0, count, {}};
+    // Departure [shop-purchase-reads-counted]: only the counted records are
+    // read; the rest keep their defaults.
     const std::size_t copied = items ? std::min<std::size_t>(count, kPrivateShopSlots) : 0;
     std::copy(items, items + copied, std::begin(payload.asPrivateShopItemData));
     qelsl_detail::Send(g_EventPrivateShopItemBuying, payload);
@@ -89,11 +89,12 @@ void CQelSLEventGenerator::RBStart(std::int16_t result)
 }
 
 void CQelSLEventGenerator::RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount,
-                                            const void* members, const wchar_t* ownName, const wchar_t* enemyName)
+                                            const void* members, const wchar_t* ownName, const wchar_t* enemyName,
+                                            std::uint32_t ownBytes, std::uint32_t enemyBytes)
 {
     SQelEventRBBattleTeamInfo payload{first, second, memberCount, members, {}, {}};
-    slcontentevents_detail::Name(payload.wszOwnTeamName, ownName);
-    slcontentevents_detail::Name(payload.wszEnemyTeamName, enemyName);
+    slcontentevents_detail::Name(payload.wszOwnTeamName, ownName, ownBytes);
+    slcontentevents_detail::Name(payload.wszEnemyTeamName, enemyName, enemyBytes);
     qelsl_detail::Send(g_EventRBBattleTeamInfo, payload);
 }
 
@@ -317,7 +318,8 @@ void CopyMembers(Payload& payload, std::uint8_t count, const sTOLVAR_TEAM_POINT_
         std::memcpy(payload.asMember, members, payload.byCount * sizeof(sTOLVAR_TEAM_POINT_INFO));
 }
 
-// Up to the name's terminator and no further: a caller's name may be shorter than the field.
+// Departure [tournament-team-name-ended]: the name is copied up to its first
+// zero and at most 20 characters, and the field always ends with a zero.
 void CopyTeamName(wchar_t (&to)[kTeamNameUnits], const wchar_t* name)
 {
     std::fill(std::begin(to), std::end(to), L'\0');

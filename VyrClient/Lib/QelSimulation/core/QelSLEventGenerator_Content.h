@@ -38,9 +38,11 @@ void RBJoinFail();
 void RBLeave();
 void RBCancled();
 void RBStart(std::int16_t result);
-// The names are cut to the payload's 8 characters.
+// Each name comes with its length in bytes; one longer than its field's nine
+// characters leaves the field empty.
 void RBBattleTeamInfo(std::uint16_t first, std::uint16_t second, std::uint8_t memberCount, const void* members,
-                      const wchar_t* ownName, const wchar_t* enemyName);
+                      const wchar_t* ownName, const wchar_t* enemyName, std::uint32_t ownBytes,
+                      std::uint32_t enemyBytes);
 void RBForcedEnd();
 void SLTMQEnterRes();
 // The three match kinds' notices; the score records are borrowed for the delivery.

@@ -114,8 +114,11 @@ void PacketHandler_GSRBBattleTeamInfoNfy(const sGU_RANKBATTLE_BATTLE_TEAM_INFO_N
         count = members ? static_cast<std::uint8_t>(members->size() / rb::kMemberEntryBytes) : 0;
     const std::wstring own = ownName ? Vyr_FromWireText(*ownName) : std::wstring();
     const std::wstring enemy = enemyName ? Vyr_FromWireText(*enemyName) : std::wstring();
+    const auto bytes = [](const std::wstring& name) {
+        return static_cast<std::uint32_t>(name.size() * sizeof(wchar_t));
+    };
     CQelSLEventGenerator::RBBattleTeamInfo(p.wFirstValue, p.wSecondValue, count, members ? members->data() : nullptr,
-                                           own.c_str(), enemy.c_str());
+                                           own.c_str(), enemy.c_str(), bytes(own), bytes(enemy));
 }
 
 void PacketHandler_GSRBBattlePlayerStateNfy(const sGU_RANKBATTLE_BATTLE_PLAYER_STATE_NFY& p)

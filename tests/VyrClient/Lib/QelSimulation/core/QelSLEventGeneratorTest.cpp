@@ -343,6 +343,39 @@ static_assert(std::is_same_v<QelSLPayload<g_EventSobSit>, SQelEventSobSit>);
 static_assert(std::is_same_v<QelSLPayload<g_EventSobCreate>, SQelEventSobCreate>);
 static_assert(std::is_void_v<QelSLPayload<g_EventActionMapHalt>>);
 
+// A team name is taken by the length its caller gives in bytes: one that fits
+// the nine characters' field is copied as long as it says, one that does not
+// leaves the field empty, as does a missing name.
+TEST_F(GeneratorTest, TeamNamesAreTakenByTheirLengthInBytes)
+{
+    constexpr std::uint32_t kUnit = sizeof(wchar_t);
+    const struct {
+        const wchar_t* name;
+        std::uint32_t bytes;
+        std::wstring field;
+    } cases[] = {
+        {L"Rojo", 4 * kUnit, L"Rojo"},
+        {L"Halconera", 9 * kUnit, L"Halconera"},
+        {L"Halconeras", 9 * kUnit, L"Halconera"},
+        {L"Halconeras", 10 * kUnit, L""},
+        {L"Rojo", 2 * kUnit, L"Ro"},
+        {nullptr, 4 * kUnit, L""},
+    };
+    Recorder recorder({&g_EventRBBattleTeamInfo});
+    SQelEventRBBattleTeamInfo seen{};
+    recorder.onMessage = [&](RWS::CMsg& msg) { seen = *static_cast<const SQelEventRBBattleTeamInfo*>(msg.pData); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.name ? c.name : L"(none)") << " in " << c.bytes << " bytes");
+        seen = {};
+        CQelSLEventGenerator::RBBattleTeamInfo(1, 2, 0, nullptr, c.name, L"Azul", c.bytes, 4 * kUnit);
+        const auto field = [](const wchar_t (&units)[SQelEventRBBattleTeamInfo::kNameUnits]) {
+            return std::wstring(units, std::find(std::begin(units), std::end(units), L'\0'));
+        };
+        EXPECT_EQ(field(seen.wszOwnTeamName), c.field);
+        EXPECT_EQ(field(seen.wszEnemyTeamName), L"Azul");
+    }
+}
+
 TEST_F(GeneratorTest, EachSenderListRaisesTheListedPayloadToItsHandler)
 {
     const SRaiseCase cases[] = {

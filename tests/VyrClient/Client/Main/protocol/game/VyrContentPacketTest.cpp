@@ -206,6 +206,42 @@ TEST_F(ContentPacketTest, ATeamNameFillsItsNineCharactersOrNothing)
     }
 }
 
+// A tournament team's name fills its field up to its end; a name of all 21
+// characters arrives cut to 20 with its end, in the reply and the notice.
+TEST_F(ContentPacketTest, ATournamentTeamNameAlwaysEndsInItsField)
+{
+    std::vector<std::wstring> names;
+    sltest::Recorder teams({&g_EventTolvarJoinTeamRes, &g_EventTolvarJoinTeamNfy});
+    const auto field = [](const wchar_t (&units)[21]) {
+        EXPECT_EQ(units[20], L'\0') << "the field ends";
+        return std::wstring(std::begin(units), std::find(std::begin(units), std::end(units), L'\0'));
+    };
+    teams.onMessage = [&](RWS::CMsg& msg) {
+        if (msg.Id == g_EventTolvarJoinTeamRes)
+            names.push_back(field(static_cast<const SQelEventTolvarJoinTeamRes*>(msg.pData)->awchTeamName));
+        else
+            names.push_back(field(static_cast<const SQelEventTolvarJoinTeamNfy*>(msg.pData)->awchTeamName));
+    };
+    const std::wstring whole = L"TigresDelNorteDelValle"; // 22: the name's 21 units hold its first 21
+    const struct {
+        std::uint16_t opcode;
+        std::size_t nameAt, countAt;
+        std::wstring name;
+    } cases[] = {
+        {5342, 14, 56, L"Tigres"},
+        {5342, 14, 56, whole.substr(0, 21)},
+        {5343, 8, 50, L"Leones"},
+        {5343, 8, 50, whole.substr(0, 21)},
+    };
+    for (const auto& c : cases) {
+        Bytes packet = prottest::Body(c.opcode, c.countAt + 1);
+        for (std::size_t i = 0; i < c.name.size(); ++i)
+            Put16(packet, c.nameAt + 2 * i, static_cast<std::uint16_t>(c.name[i]));
+        Dispatch(packet);
+    }
+    EXPECT_EQ(names, (std::vector<std::wstring>{L"Tigres", whole.substr(0, 20), L"Leones", whole.substr(0, 20)}));
+}
+
 // The avatar (70) in a rank-battle room: 80 a solo room, 81 a party room.
 class RankBattleRoomTest : public ContentPacketTest
 {

@@ -219,7 +219,7 @@ TEST_F(BalloonManagerTest, ThePlateIsCentredOnItsNameAndTheGaugeNameTakesItsSide
         members.push_back(static_cast<std::uint8_t>(team));
         members.push_back(2);
     }
-    CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 3, members.data(), L"", L"");
+    CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 3, members.data(), L"", L"", 0, 0);
     EXPECT_EQ(CBattleGaugeGui::NameColor(ally), 0xBEE751u) << "the avatar's team";
     EXPECT_EQ(CBattleGaugeGui::NameColor(Player(82)), 0x00FFFFu) << "the other team";
     EXPECT_EQ(CBattleGaugeGui::NameColor(Npc(90)), 0xFFFFFFu);

@@ -273,7 +273,7 @@ TEST_F(RBBoardTest, TheWheelOverTheBoardScrollsItsRowsWithinTheirRange)
 TEST_F(RBBoardTest, AMatchBeingFoughtKeepsTheBoardShut)
 {
     const std::uint8_t members[6] = {70, 0, 0, 0, 1, 0};
-    CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 1, members, L"", L"");
+    CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 1, members, L"", L"", 0, 0);
     EXPECT_EQ(Rb().GetRBState(), CQelRankBattle::RB_STATE_BATTLE);
     CVyrEventGenerator::NPCDialogOpen(kArenaNpc, CRBBoardGui::kDialogId);
     EXPECT_FALSE(IsOpen());

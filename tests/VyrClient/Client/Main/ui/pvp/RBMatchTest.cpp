@@ -81,7 +81,7 @@ protected:
         for (const auto& [serial, team, state] : others)
             add(serial, team, state);
         CQelSLEventGenerator::RBBattleTeamInfo(0, 0, static_cast<std::uint8_t>(members.size() / 6), members.data(), L"",
-                                               L"");
+                                               L"", 0, 0);
     }
     void ArenaStarts() { concepts->AddWorldPlayConcept(WORLD_PLAY_RANK_BATTLE); }
     CQelRankBattle& Rb() const { return *world->avatar->GetRankBattle(); }
@@ -273,7 +273,8 @@ TEST_F(RBMatchTest, APartyRoomsResultNamesBothTeams)
             members.push_back(team);
             members.push_back(2);
         }
-        CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 2, members.data(), L"Rojos", L"Azules");
+        CQelSLEventGenerator::RBBattleTeamInfo(0, 0, 2, members.data(), L"Rojos", L"Azules", 5 * sizeof(wchar_t),
+                                               6 * sizeof(wchar_t));
         std::uint8_t record[12] = {1, 0, 2, 1};
         CQelSLEventGenerator::RBBattleMatchFinish(record);
         CRBResultGui& result = *Hub().GetResultGui();
