@@ -30,6 +30,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
@@ -141,6 +142,13 @@ void RunLoading(CGameStage* stage)
 {
     if (stage)
         stage->MutiThreadLoading();
+}
+
+// A developer may have the loading run on the main thread (devmaster.xml's "thread_load" 0), to step through it.
+bool ThreadLoadingEnabled()
+{
+    const SDevMasterInfo* dev = API_GetSLDevMasterInformation();
+    return !Logic_IsDevUser() || !dev || dev->iThreadLoad != 0;
 }
 
 CGamePacketGenerator* Game()
@@ -301,6 +309,7 @@ void CGameStage::PreMutiThreadLoading()
     if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bFirstEntry)
         m_pLoadingScene->SetFirstEnterMode(1);
     CGameLoadingThread::LinkMutiThreadLoading(&cgamestage_detail::RunLoading);
+    CGameLoadingThread::LinkThreadLoadingEnabled(&cgamestage_detail::ThreadLoadingEnabled);
     m_pLoadingThread = std::make_unique<CGameLoadingThread>(this);
     gui::LinkGuiInputBoxFocus(&CallbackGuiInputBoxFocus);
 }

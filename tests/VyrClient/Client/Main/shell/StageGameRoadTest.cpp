@@ -23,6 +23,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -78,6 +81,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -658,6 +662,64 @@ TEST_F(GameStageLoading, AFirstEntryWaitsForItsMovieBeforePlay)
     Frame(0.1f);
     EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
+}
+
+// Which thread ran the loading's work.
+struct LoadingThreadSeen {
+    static std::thread::id& Id()
+    {
+        static std::thread::id id;
+        return id;
+    }
+    static void Work() { Id() = std::this_thread::get_id(); }
+};
+
+// A developer whose devmaster.xml says "thread_load" 0 has the loading run on the main thread, inside the
+// stage's creation; any other user, and a developer without that value, loads on the loading thread.
+TEST_F(GameStageLoading, ADeveloperMayHaveTheLoadingRunOnTheMainThread)
+{
+    struct Case {
+        const char* name;
+        const char* threadLoad; // null: a user without developer options
+        bool onMainThread;
+    };
+    CGameStage::LinkLoadingWork(&LoadingThreadSeen::Work);
+    API_SetSLDevMasterCode("Stage_Code_7");
+    for (const Case& c : {Case{"developer, thread_load 0", " thread_load=\"0\"", true},
+                          Case{"developer, thread_load 1", " thread_load=\"1\"", false},
+                          Case{"developer, no thread_load", "", false}, Case{"player", nullptr, false}}) {
+        SCOPED_TRACE(c.name);
+        delete g_pDevMasterInfo;
+        g_pDevMasterInfo = nullptr;
+        if (c.threadLoad) {
+            const std::string path = (pages.Path() / "devmaster.xml").string();
+            {
+                std::ofstream out(path);
+                out << "<master_options><op key=\"Stage_Code_7\"/><cheat cool_time_factor=\"1\" data_file_xml=\"0\""
+                    << " pack_file_use=\"1\"" << c.threadLoad << "/>"
+                    << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
+                    << "<screen modechange=\"0\"/></master_options>";
+            }
+            ASSERT_EQ(API_LoadSLDevMasterInformation(path.c_str()), 0);
+            ASSERT_TRUE(Logic_IsDevUser());
+        }
+        LoadingThreadSeen::Id() = {};
+        StartStage("Game");
+        CGameStage* game = Game();
+        ASSERT_NE(game, nullptr);
+        if (c.onMainThread) {
+            EXPECT_EQ(LoadingThreadSeen::Id(), std::this_thread::get_id()) << "done inside the creation";
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !game->IsActiveLoadingScene(); }));
+        EXPECT_NE(LoadingThreadSeen::Id(), std::thread::id{});
+        EXPECT_EQ(LoadingThreadSeen::Id() == std::this_thread::get_id(), c.onMainThread);
+        CVyrEventGenerator::StageDelete("Game");
+        Frame(0.0f, false);
+        ASSERT_EQ(Active(), nullptr);
+    }
+    delete g_pDevMasterInfo;
+    g_pDevMasterInfo = nullptr;
+    API_SetSLDevMasterCode("");
 }
 
 TEST_F(GameStageLoading, AStageWithoutItsCharacterIsNotCreated)
