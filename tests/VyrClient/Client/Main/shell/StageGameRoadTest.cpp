@@ -49,6 +49,8 @@
 #include "core/QelCharsetPrint.h"
 #include "core/QelLoadingController.h"
 #include "engine/RwEngine.h"
+#include "engine/RpToon.h"
+#include "engine/RwStream.h"
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -1122,6 +1124,41 @@ TEST_F(GameStageLoading, TheLoadingThreadBuildsTheWorldUnderTheLoadingLock)
     if (ownPools)
         CQelPLEntityFreeList::DeAllocFreeList();
     g_sQelWorldParam = sQelWorldParam{};
+}
+
+} // namespace
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The crash report tells which toon geometry the renderer refused to read; none refused, the item is empty.
+TEST_F(GameStageLoading, TheCrashReportNamesTheToonChunkTheRendererRefused)
+{
+    VyrExceptionHandler(nullptr);
+    const std::string before = ReadWhole("VyrErrorInfo.xml");
+    EXPECT_NE(before.find("<CLIENT_VER>1.20</CLIENT_VER>"), std::string::npos) << before;
+    const std::string geometryText = RpToonGetGeometryErrorText();
+    if (geometryText.empty()) {
+        EXPECT_EQ(before.find("<TOON_GEOMS>I"), std::string::npos) << before;
+    }
+
+    // A toon geometry chunk of an older export, as a model file read on the way would carry it.
+    std::uint8_t chunk[4] = {0x01, 0x00, 0xCD, 0xAB};
+    RwMemory memory{chunk, sizeof chunk};
+    RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(_rpToonGeoRead(stream, sizeof chunk, 8), nullptr);
+    RwStreamClose(stream, &memory);
+    VyrExceptionHandler(nullptr);
+    const std::string after = ReadWhole("VyrErrorInfo.xml");
+    EXPECT_NE(after.find("<TOON_GEOMS>Incompatible toon geometry stream version: re-export required</TOON_GEOMS>"),
+              std::string::npos)
+        << after;
 }
 
 } // namespace
