@@ -1066,6 +1066,48 @@ TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
     g_sQelWorldParam = sQelWorldParam{};
 }
 
+// A world header that is missing or cut short builds no world: the record keeps the sizes of the world read
+// before it (here the backdrop's) and none of them is used for this world's fields; the entry goes on.
+TEST_F(GameStageLoading, AnUnreadWorldHeaderBuildsNoWorld)
+{
+    struct Case {
+        const char* name;
+        std::uintmax_t bytes; // 0: no file
+    };
+    const sQelWorldParam before = vyr::tools::WorldHeaderWriter::Outdoor(16);
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    GameStageGate::Open() = true;
+    for (const Case& c : {Case{"missing", 0}, Case{"cut short", 100}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder here{"vyr_stage_world_"};
+        if (c.bytes) {
+            sQelWorldParam other = vyr::tools::WorldHeaderWriter::Outdoor(8);
+            ASSERT_TRUE(vyr::tools::WorldHeaderWriter::Write("world/#######.gwp", other));
+            std::filesystem::resize_file("world/#######.gwp", c.bytes);
+        }
+        g_sQelWorldParam = before;
+        rwstest::ReportCapture reports;
+        StartStage("Game");
+        CGameStage* game = Game();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+        EXPECT_EQ(game->GetWorldEntity(), nullptr);
+        EXPECT_NE(reports.Text().find("#######.gwp"), std::string::npos) << reports.Text();
+        EXPECT_EQ(g_sQelWorldParam.WorldFieldNum, before.WorldFieldNum);
+        EXPECT_EQ(g_sQelWorldParam.WorldSize, before.WorldSize);
+        CVyrEventGenerator::StageDelete("Game");
+        Frame(0.0f, false);
+        ASSERT_EQ(Active(), nullptr);
+    }
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    g_sQelWorldParam = sQelWorldParam{};
+}
+
 // Whether the loading lock was held, by another thread than the one asking, when the world's
 // header read reported its version: a second thread that can take the lock proves it free.
 struct LockAtVersionReport {
