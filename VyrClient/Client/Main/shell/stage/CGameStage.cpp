@@ -1193,6 +1193,8 @@ void CGameStage::AvatarReCreate()
     }
     // The mobile windows, the controller and the key callback stay from the first creation.
     CreateAvatarObject();
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->SetActiveActor(cgamestage_detail::Actor(m_pAvatar));
     if (CVyrGlobal* vyr = CVyrGlobal::GetInstance())
         vyr->m_bServerChange = 0;
     m_bCommunityReadyPending = 1;

@@ -276,6 +276,57 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     EXPECT_EQ((std::vector<float>{dir.x, dir.y, dir.z}), (std::vector<float>{direction.x, direction.y, direction.z}));
 }
 
+// The arrival after a change of game server or channel (the change reply sets the server-change flag) makes the
+// avatar anew; the game camera follows the new avatar, and the chat server is told once more that it is ready.
+// A camera controller that notes each actor the camera is given to follow.
+class ActorProbe : public CQelCameraController
+{
+public:
+    explicit ActorProbe(std::vector<const CQelSobActor*>& given) : CQelCameraController(2, 0), m_given(given) {}
+    void Update(float) override {}
+    void SetActiveActor(const CQelSobActor* actor) override { m_given.push_back(actor); }
+
+private:
+    std::vector<const CQelSobActor*>& m_given;
+};
+
+TEST_F(GameRoad, AnArrivalAfterAServerChangeMakesTheAvatarAnewForTheCamera)
+{
+    Servers servers;
+    ASSERT_NO_FATAL_FAILURE(EnterPlay(servers));
+    CGameStage* game = Game();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    ASSERT_NE(camera->GetActiveActor(), nullptr);
+    std::vector<const CQelSobActor*> given;
+    camera->AddController(new ActorProbe(given));
+    global.m_bServerChange = 1;
+    SendWorldChange(0);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    // The old avatar goes while the new world loads: the camera must not keep it.
+    int strayFrames = 0;
+    for (int i = 0; i < 40 && game->GetTeleportScene(); ++i) {
+        Frame(0.05f);
+        const CQelSobActor* actor = camera->GetActiveActor();
+        strayFrames += actor && actor != CQelSLGlobal::GetInstance()->GetSobAvatar() ? 1 : 0;
+    }
+    EXPECT_EQ(strayFrames, 0) << "the camera followed an avatar that was deleted";
+    ASSERT_EQ(game->GetTeleportScene(), nullptr);
+    CQelSobAvatar* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(camera->GetActiveActor(), avatar);
+    // The new avatar may stand where the old one's memory was: what counts is that the camera was given it.
+    EXPECT_EQ(given, (std::vector<const CQelSobActor*>{avatar}));
+    EXPECT_EQ(global.m_bServerChange, 0);
+    // The chat server hears once more that the character is ready, as its frames hand it over.
+    int community = 0;
+    for (int i = 0; i < 50 && community == 0; ++i) {
+        Frame(0.0f, false);
+        for (auto frame = servers.gameConn->ReadData(1); frame; frame = servers.gameConn->ReadData(1))
+            community += frame->Opcode() == UG_CHAR_READY_FOR_COMMUNITY_SERVER_NFY ? 1 : 0;
+    }
+    EXPECT_EQ(community, 1);
+}
+
 // A camera that keeps the field of view it is given: the tests' camera manager has no engine camera.
 class FovProbe : public CQelCamera
 {
