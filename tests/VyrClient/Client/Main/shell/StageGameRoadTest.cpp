@@ -620,6 +620,33 @@ protected:
     bool engineStarted = false;
 };
 
+// Clump loads and releases go through the schedule from the stage's creation, while the loading thread builds
+// the world, to its end; the objects' streaming starts with play.
+TEST_F(GameStageLoading, ModelsAreScheduledForTheStagesWholeLife)
+{
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 0;
+    resources->m_bDeleteScheduling = 0;
+    SetLoadObjectSeamlessScheduling(1);
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->IsActiveLoadingScene());
+    EXPECT_EQ(resources->m_bLoadScheduling, 1) << "while the thread loads";
+    EXPECT_EQ(resources->m_bDeleteScheduling, 1) << "while the thread loads";
+    EXPECT_EQ(g_bLoadSeamless, 0) << "while the thread loads";
+    GameStageGate::Open() = true;
+    ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }));
+    EXPECT_EQ(resources->m_bLoadScheduling, 1) << "in play";
+    EXPECT_EQ(resources->m_bDeleteScheduling, 1) << "in play";
+    EXPECT_EQ(g_bLoadSeamless, 1) << "in play";
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(resources->m_bLoadScheduling, 0);
+    EXPECT_EQ(resources->m_bDeleteScheduling, 0);
+    EXPECT_EQ(g_bLoadSeamless, 0);
+}
+
 TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
 {
     StartStage("Game");
@@ -1099,7 +1126,8 @@ TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
     StartStage("Game");
     CGameStage* game = Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    // The header has no ground under the avatar: the world is looked at once the thread has built it.
+    ASSERT_TRUE(FramesUntil([&] { return !game->IsActiveLoadingScene(); }));
     ASSERT_NE(game->GetWorldEntity(), nullptr);
     EXPECT_NE(game->GetWorldEntity()->GetFieldManager(), nullptr);
     EXPECT_STREQ(g_sQelWorldParam.WorldVer, "1.4");
@@ -1206,7 +1234,8 @@ TEST_F(GameStageLoading, TheLoadingThreadBuildsTheWorldUnderTheLoadingLock)
     StartStage("Game");
     CGameStage* game = Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    // No ground under the avatar in this header: the thread's end is what counts.
+    ASSERT_TRUE(FramesUntil([&] { return !game->IsActiveLoadingScene(); }));
     EXPECT_EQ(LockAtVersionReport::Seen().load(), 1) << reports.Text();
 
     CVyrEventGenerator::StageDelete("Game");
