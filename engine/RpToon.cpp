@@ -126,8 +126,17 @@ void toonCopyName(char (&out)[rpTOONINKNAMELENGTH], const char* name)
         std::memcpy(out, name, strnlen(name, rpTOONINKNAMELENGTH - 1));
 }
 
-void toonReportVersion(const char* text)
+// The last refused geometry and material texts; the loading thread reads models too.
+std::mutex toonErrorMutex;
+std::string toonGeometryError;
+std::string toonPaintError;
+
+void toonReportVersion(const char* text, std::string& kept)
 {
+    {
+        std::lock_guard<std::mutex> lock(toonErrorMutex);
+        kept = text;
+    }
     RWS::debug_ostream& out = RWS::cdbg();
     {
         std::lock_guard<std::recursive_mutex> lock(out.GetBuffer().GetMutex());
@@ -342,7 +351,7 @@ RwStream* toonMaterialRead(RwStream* stream, int32_t length, void* object, int32
         return nullptr;
     const auto version = static_cast<uint32_t>(head[0]);
     if (version > rpTOONMATERIALSTREAMVERSION) {
-        toonReportVersion("Incompatible toon material stream version: re-export required");
+        toonReportVersion("Incompatible toon material stream version: re-export required", toonPaintError);
         return nullptr;
     }
     RpToonMaterial m{};
@@ -465,8 +474,25 @@ bool toonIndicesValid(const RpToonGeo* g)
 
 } // namespace
 
+std::string RpToonGetGeometryErrorText()
+{
+    std::lock_guard<std::mutex> lock(toonErrorMutex);
+    return toonGeometryError;
+}
+
+std::string RpToonGetPaintErrorText()
+{
+    std::lock_guard<std::mutex> lock(toonErrorMutex);
+    return toonPaintError;
+}
+
 int32_t RpToonPluginAttach()
 {
+    {
+        std::lock_guard<std::mutex> lock(toonErrorMutex);
+        toonGeometryError.clear();
+        toonPaintError.clear();
+    }
     const int32_t engine = RwEngineRegisterPlugin(0, rwID_TOONPLUGIN, ToonOpen, ToonClose);
     toonGeometryOffset = RpGeometryRegisterPlugin(sizeof(RpToonGeo*), rwID_TOONPLUGIN, toonGeometryConstructor,
                                                   toonGeometryDestructor, toonGeometryCopy);
@@ -714,7 +740,7 @@ RpToonGeo* _rpToonGeoRead(RwStream* s, int32_t length, int32_t maxVertices)
     if (!take(4) || !toonReadInts(s, head, 4))
         return nullptr;
     if (static_cast<uint32_t>(head[0]) != rpTOONGEOSTREAMVERSION) {
-        toonReportVersion("Incompatible toon geometry stream version: re-export required");
+        toonReportVersion("Incompatible toon geometry stream version: re-export required", toonGeometryError);
         return nullptr;
     }
     if (!take(8) || !toonReadInts(s, head + 1, 8))

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/RwBase.h"
 
@@ -124,6 +125,11 @@ enum RpToonRenderFlags : uint32_t {
 };
 
 int32_t RpToonPluginAttach();
+// The text of the last toon geometry and the last toon material (paint) chunk
+// that a read refused since the plug-in was attached; empty when none. What a
+// crash report tells of models the running client could not draw as toon.
+std::string RpToonGetGeometryErrorText();
+std::string RpToonGetPaintErrorText();
 
 RpToonInk* RpToonInkCreate();
 void RpToonInkDestroy(RpToonInk* ink);

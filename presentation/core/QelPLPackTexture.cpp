@@ -311,7 +311,10 @@ RwTexture* CQelPLResoucePackManager::LoadTexture(const char* pImagePath, const c
         return nullptr;
     }
     const char* dot = std::strrchr(m_chFileBuffer, '.');
-    // A loose file of the data folder is the file reader's to load after this: no miss to report.
+    // Departure [loose-texture-no-miss]: an image that is a loose file of the data folder, which the file reader
+    // after this one loads, is not reported as a miss ("1 Load texture: ", "2 Load texture: "), where the design
+    // always reports one: the log would say an image is missing that is then drawn, and a missing one could not be
+    // told from it.
     bool loose = false;
     for (int i = 0; i <= m_iCurrPathNum; ++i) {
         const char* start = std::strstr(m_chPathBuffer[i], "texture");

@@ -15,7 +15,7 @@ float g_fLoadObjectTime = 0.02f;
 float g_fLoadObjectSeamlessTime = 0.01f;
 float g_fLoadCharacterSeamlessTime = 0.001f;
 float g_fCharScheduleTime = 0.3f;
-float g_fScheduleModelCost = 0.006f;
+float g_fScheduleModelCost = 0.0f;
 
 void SetLoadObjectSeamlessScheduling(int bSeamless)
 {
@@ -42,6 +42,8 @@ CQelResourceScheduleUnit::~CQelResourceScheduleUnit()
 
 float CQelResourceScheduleUnit::ServeRequest(CQelPLEntity* pEntity, SResourceScheduleNode* pNode)
 {
+    // Whole milliseconds of the application clock, as the budgets count them.
+    const std::uint32_t uiStart = CQelTimer::GetClockMs();
     if (pEntity != nullptr)
         pEntity->CallPreSchedulingResource();
     CQelPLResource* pResource = CQelPLResourceManager::GetInstance()->LoadClump(pNode->chModelPath, pNode->chTexPath);
@@ -50,7 +52,10 @@ float CQelResourceScheduleUnit::ServeRequest(CQelPLEntity* pEntity, SResourceSch
         pEntity->CallSchedulingResourceOnly();
     }
     CQelResourceScheduleManager::FreeNode(pNode);
-    return g_fScheduleModelCost;
+    // A fixed cost only where the run asked for one (a fixed frame time).
+    if (g_fScheduleModelCost > 0.0f)
+        return g_fScheduleModelCost;
+    return static_cast<float>(CQelTimer::GetClockMs() - uiStart) / 1000.0f;
 }
 
 float CQelResourceScheduleUnit::NextInterval(float fTime, float fThreshold, float fBase)

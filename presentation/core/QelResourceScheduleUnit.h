@@ -14,9 +14,9 @@ extern float g_fLoadObjectTime;
 extern float g_fLoadObjectSeamlessTime;
 extern float g_fLoadCharacterSeamlessTime;
 extern float g_fCharScheduleTime;
-// What one served model takes from a batch's budget, in the budget's seconds.
-// Work, not the clock: a batch serves the same models on a fast machine and
-// a slow one, so what a frame shows does not depend on the machine.
+// When above 0, what one served model takes from a batch's budget instead of
+// its measured time: a run with a fixed frame time sets it, so that a batch
+// serves the same models on a fast machine and a slow one. 0 measures.
 extern float g_fScheduleModelCost;
 
 void SetLoadObjectSeamlessScheduling(int bSeamless);
@@ -38,7 +38,7 @@ public:
     std::size_t GetDeferredCount() const { return m_listDelete.size(); }
 
 protected:
-    // Reads the node's model, tells the entity, gives the node back; the work it counts for.
+    // Reads the node's model, tells the entity, gives the node back; the seconds it counts for.
     static float ServeRequest(CQelPLEntity* pEntity, SResourceScheduleNode* pNode);
     // The next interval after a batch that took `fTime`: past the threshold, five times it, at most 0.25.
     static float NextInterval(float fTime, float fThreshold, float fBase);

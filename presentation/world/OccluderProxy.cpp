@@ -5,6 +5,9 @@
 
 COccluderProxy::~COccluderProxy()
 {
+    // Departure [occluder-proxy-unregistered-on-destroy]: a proxy that goes with slots also leaves the occluders
+    // it is registered with, where the design only frees the slots: an occluder would keep a pointer to a proxy
+    // that is gone and read it at its next test.
     if (m_pSlots)
         COccluderProxy::DestroyOccluderProxy();
 }

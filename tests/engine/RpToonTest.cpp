@@ -687,6 +687,50 @@ TEST_F(Toon, MaterialChunksReadEveryVersionUpToTheirOwn)
     RpMaterialDestroy(material);
 }
 
+// A refused toon geometry chunk leaves its text as the geometry text, a refused material chunk (the one that names
+// the paint) as the paint text; an accepted one leaves both as they were. Each engine start begins with none.
+TEST_F(Toon, RefusedChunksLeaveTheirTextsForTheCrashReport)
+{
+    RpToonGeo* built = toonBuild(toonCube());
+    const std::vector<uint8_t> good = toonTestWrite(built);
+    _rpToonGeoDestroy(built);
+    RpMaterial* material = RpMaterialCreate();
+    const std::string geometryText = "Incompatible toon geometry stream version: re-export required";
+    const std::string paintText = "Incompatible toon material stream version: re-export required";
+    struct Case {
+        const char* name;
+        bool geometry;
+        uint32_t version;
+        std::string geometryAfter, paintAfter;
+    };
+    const Case cases[] = {
+        {"good geometry", true, 0xABCD0002u, "", ""},
+        {"older geometry", true, 0xABCD0001u, geometryText, ""},
+        {"good material", false, 0x67890002u, geometryText, ""},
+        {"newer material", false, 0x67890003u, geometryText, paintText},
+        {"good geometry again", true, 0xABCD0002u, geometryText, paintText},
+    };
+    EXPECT_EQ(RpToonGetGeometryErrorText(), "");
+    EXPECT_EQ(RpToonGetPaintErrorText(), "");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.geometry) {
+            std::vector<uint8_t> bytes = good;
+            std::memcpy(bytes.data(), &c.version, 4);
+            RpToonGeo* read = toonTestRead(bytes, 8);
+            EXPECT_EQ(read != nullptr, c.version == 0xABCD0002u);
+            if (read)
+                _rpToonGeoDestroy(read);
+        } else {
+            EXPECT_EQ(toonReadMaterialChunk(material, toonMaterialChunk(c.version, 1, true, true)),
+                      c.version == 0x67890002u);
+        }
+        EXPECT_EQ(RpToonGetGeometryErrorText(), c.geometryAfter);
+        EXPECT_EQ(RpToonGetPaintErrorText(), c.paintAfter);
+    }
+    RpMaterialDestroy(material);
+}
+
 class ToonBody : public EngineStarted
 {
 protected:

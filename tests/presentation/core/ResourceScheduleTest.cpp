@@ -1,6 +1,7 @@
 // The scheduler: batch budgets counted in models, the waits between
 // batches, one request per object entity, every request of a character in
 // order, cancels, and deferred releases spread over frames of a fixed clock.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -67,6 +68,7 @@ protected:
         g_scheduleClockNs = 1000000000;
         g_scheduleClockStepNs = 0;
         CQelTimer::SetClock(&scheduleClock);
+        g_fScheduleModelCost = 0.0f;
         SetLoadObjectSeamlessScheduling(0);
         SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
         manager->m_bLoadScheduling = manager->m_bDeleteScheduling = 1;
@@ -79,6 +81,7 @@ protected:
         SetLoadObjectSeamlessScheduling(0);
         SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
         CQelTimer::SetClock(nullptr);
+        g_fScheduleModelCost = 0.0f;
         ResourceManagerFixture::TearDown();
     }
     ScheduleTestEntity* entity(const char* name, int costMs, EQelPLEntityType type = PLENTITY_OBJECT)
@@ -130,10 +133,12 @@ TEST_F(ResourceScheduleTest, AServedRequestTellsTheEntityInOrder)
         EXPECT_NE(std::find(log.begin(), log.end(), line), log.end()) << line;
 }
 
-// Each model served counts g_fScheduleModelCost (0.006 s) of work: a batch
-// stops after the model that takes its total past the budget.
+// With a fixed cost each model served counts 0.006 s: a batch stops after
+// the model that takes its total past the budget.
 TEST_F(ResourceScheduleTest, PeriodicBatchesWaitAsLongAsTheirWork)
 {
+    // A fixed frame time's run: every model counts 0.006 s.
+    g_fScheduleModelCost = 0.006f;
     struct Case {
         int queued;
         std::size_t firstBatch;
@@ -159,6 +164,8 @@ TEST_F(ResourceScheduleTest, PeriodicBatchesWaitAsLongAsTheirWork)
 
 TEST_F(ResourceScheduleTest, SeamlessFramesServeUntilTheOneTickBudgetIsSpent)
 {
+    // A fixed frame time's run: every model counts 0.006 s.
+    g_fScheduleModelCost = 0.006f;
     SetLoadObjectSeamlessScheduling(1);
     struct Case {
         float oneTick;
@@ -189,6 +196,8 @@ TEST_F(ResourceScheduleTest, SeamlessFramesServeUntilTheOneTickBudgetIsSpent)
 
 TEST_F(ResourceScheduleTest, CharacterBatchesServeOneModelAndWaitTheCharacterTime)
 {
+    // A fixed frame time's run: every model counts 0.006 s.
+    g_fScheduleModelCost = 0.006f;
     ScheduleTestEntity* e = entity("c", 0, PLENTITY_CHARACTER);
     for (int i = 0; i < 3; ++i)
         queue(e);
@@ -203,11 +212,66 @@ TEST_F(ResourceScheduleTest, CharacterBatchesServeOneModelAndWaitTheCharacterTim
     }
 }
 
-// However long the machine takes to read a model, a batch serves the same
-// models and the next waits as long: the screens of a run do not depend on
-// the machine's speed.
+// Without a fixed cost a batch counts the clock's whole milliseconds from
+// before the entity is told to after its node went back.
+TEST_F(ResourceScheduleTest, BatchesWaitAsLongAsTheClockMeasured)
+{
+    struct Case {
+        EQelPLEntityType type;
+        int costMs;
+        float wait;
+    };
+    // Objects: t, or five times t past 0.05 s (at most 0.25), plus 0.05; characters: past 0.07 s, plus 0.3.
+    for (const Case c : {Case{PLENTITY_OBJECT, 30, 0.08f}, Case{PLENTITY_OBJECT, 200, 0.30f},
+                         Case{PLENTITY_CHARACTER, 20, 0.32f}, Case{PLENTITY_CHARACTER, 100, 0.55f}}) {
+        SCOPED_TRACE(c.costMs);
+        log.clear();
+        queue(entity("t", c.costMs, c.type));
+        manager->Update(unit(c.type) ? unit(c.type)->GetInterval() + 0.001f : 0.021f);
+        ASSERT_EQ(served(), 1u);
+        EXPECT_NEAR(unit(c.type)->GetInterval(), c.wait, 1e-4f);
+        // Nothing queued: the next round starts from a full wait.
+        manager->Update(c.wait + 0.001f);
+    }
+}
+
+// A seamless frame of the 0.001 s tick serves until more than 1 ms was
+// measured; a model read within the millisecond adds nothing.
+TEST_F(ResourceScheduleTest, SeamlessFramesCountMeasuredMilliseconds)
+{
+    SetLoadObjectSeamlessScheduling(1);
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.001f);
+    struct Case {
+        std::vector<int> costsMs;
+        std::size_t served;
+    };
+    for (const Case& c : {Case{{0, 0, 0, 0}, 4}, Case{{2, 0, 0}, 1}, Case{{1, 1, 0}, 2}, Case{{0, 1, 0, 2, 0}, 4}}) {
+        SCOPED_TRACE(c.costsMs.size());
+        log.clear();
+        // The map serves in entity-address order: the costs go to the entities in that order.
+        std::vector<ScheduleTestEntity*> made;
+        for (std::size_t i = 0; i < c.costsMs.size(); ++i)
+            made.push_back(entity("s", 0));
+        std::sort(made.begin(), made.end());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            made[i]->m_costMs = c.costsMs[i];
+            queue(made[i]);
+        }
+        manager->Update(0.0f);
+        EXPECT_EQ(served(), c.served);
+        while (!manager->IsEmptyLoadScheduling())
+            manager->Update(0.0f);
+    }
+    SetLoadObjectSeamlessSchedulingOneTickTime(0.01f);
+}
+
+// With a fixed cost, however long the machine takes to read a model, a batch
+// serves the same models and the next waits as long: the screens of a fixed
+// frame time's run do not depend on the machine's speed.
 TEST_F(ResourceScheduleTest, ABatchServesTheSameModelsHoweverLongTheyTake)
 {
+    // A fixed frame time's run: every model counts 0.006 s.
+    g_fScheduleModelCost = 0.006f;
     for (const int costMs : {0, 1, 30, 200}) {
         SCOPED_TRACE(costMs);
         std::vector<std::size_t> counts;
@@ -261,7 +325,8 @@ TEST_F(ResourceScheduleTest, AnObjectEntityGetsOnlyItsLatestRequest)
 
 TEST_F(ResourceScheduleTest, ACharacterGetsEveryRequestInOrder)
 {
-    ScheduleTestEntity* e = entity("e", 0, PLENTITY_ITEM);
+    // Each read takes 2 ms: past the character budget after one.
+    ScheduleTestEntity* e = entity("e", 2, PLENTITY_ITEM);
     queue(e, "object\\nothing.dff");
     queue(e, "object\\a\\tree.dff");
     EXPECT_TRUE(manager->IsEmptyLoadScheduling()) << "only items are queued";

@@ -487,6 +487,19 @@ TEST_F(OccluderProxyTest, UnregisteringForgetsTheOccluderOnBothSides)
     a.DestroyOccluderProxy();
 }
 
+// A proxy that goes while an occluder hides it leaves that occluder: nothing keeps a pointer to it.
+TEST_F(OccluderProxyTest, AProxyThatGoesLeavesTheOccludersThatHideIt)
+{
+    {
+        COccluderProxy gone;
+        gone.CreateOccluderProxy(0.1f, 1);
+        Frame(0.2f);
+        ASSERT_EQ(Query(gone), 1);
+        ASSERT_EQ(manager->GetHiddenCount(&quad), 1u);
+    }
+    EXPECT_EQ(manager->GetHiddenCount(&quad), 0u) << "the occluder forgot the proxy with it";
+}
+
 // A quad in the plane z = 10, its front towards an eye at the origin.
 void testQuad(CQelPLOccluder_Quad& quad, std::uint32_t planeType)
 {

@@ -52,6 +52,7 @@
 #include "presentation/core/QelPLResoucePackManager.h"
 #include "presentation/core/QelPLSceneLinks.h"
 #include "presentation/core/QelPLSceneManagerFactory.h"
+#include "presentation/core/QelResourceScheduleUnit.h"
 #include "presentation/QelPLVisualManager.h"
 #include "sound/QelSoundLogic.h"
 #include "port/audio/FmodShimHooks.h"
@@ -237,6 +238,10 @@ CVyrApplication::CVyrApplication()
     if (const char* png = std::getenv("VYR_SHOT"); png && *png)
         m_strCapture = png;
     m_fFixedFrame = VyrFixedFrame_Read();
+    // With a fixed frame time a run's pictures must not depend on how fast the machine reads a model: each
+    // scheduled model counts a fixed 6 ms of its batch's budget instead of the time it took.
+    if (m_fFixedFrame > 0.0f)
+        g_fScheduleModelCost = 0.006f;
     if (m_iExitAfterMs >= 0 && m_fFixedFrame > 0.0f)
         m_iDeadlineFrames = VyrFixedFrame_Frames(m_iExitAfterMs, m_fFixedFrame);
     if (const char* inARow = std::getenv("VYR_BACK_TO_BACK"); inARow && std::string_view(inARow) == "1")

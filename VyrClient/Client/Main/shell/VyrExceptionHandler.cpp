@@ -6,6 +6,9 @@
 #include "VyrClient/Client/Main/logic/VyrOptionFile.h"
 #include "VyrClient/Client/Main/shell/stage/CStageManager.h"
 #include "core/QelCallStack.h"
+#if VYR_HAS_ENGINE
+#include "engine/RpToon.h"
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -27,8 +30,14 @@ long VyrExceptionHandler(void*)
     char version[16];
     std::snprintf(version, sizeof version, "%d.%d", 1, 20);
     report.WriteInfo("CLIENT_VER", version);
+#if VYR_HAS_ENGINE
+    // The models the toon renderer refused: a crash in drawing often follows one.
+    report.WriteInfo("TOON_GEOMS", RpToonGetGeometryErrorText().c_str());
+    report.WriteInfo("TOON_PAINT", RpToonGetPaintErrorText().c_str());
+#else
     report.WriteInfo("TOON_GEOMS", "");
     report.WriteInfo("TOON_PAINT", "");
+#endif
     report.Save("VyrErrorInfo.xml");
     CQelCallStack::GetInstance()->LogFilePrint();
     return 0;

@@ -161,8 +161,9 @@ void CLobby::Rename(std::uint32_t charId, const wchar_t* name)
         if (!vyr_utf16::EsEscalar(cp))
             break;
         if (cp >= 0x10000) {
+            // A pair that does not fit in the last unit is left out; a later character may still fill it.
             if (n + 2 > kUnits)
-                break;
+                continue;
             out[n++] = static_cast<char16_t>(vyr_utf16::HighSurrogate(cp));
             out[n++] = static_cast<char16_t>(vyr_utf16::LowSurrogate(cp));
         } else {

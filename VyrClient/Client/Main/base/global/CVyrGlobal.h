@@ -155,14 +155,13 @@ public:
     std::uint32_t m_uiAccountId = 0;
     std::uint8_t m_byLastServerFarm = 0xFF;
     std::uint32_t m_uiServerMove = 0;
-    // Set when a server or channel move re-creates the avatar in the new world.
-    std::uint32_t m_uiAvatarReCreate = 0;
     std::uint32_t m_uiFunctionFlag = 0;
     std::int32_t m_bTextInputFocus = 0;
     std::int32_t m_bFirstWorldEntry = 1;
     std::int32_t m_bDevDisplay = 1;
     std::int32_t m_iTradeTarget = -1;
     std::int32_t m_iCommunityTarget = -1;
+    // Set by a server or channel move; the game stage makes the avatar anew at the arrival and clears it.
     std::int32_t m_bServerChange = 0;
     SVyrZRXSchedule m_sZRXSchedule{};
     // The tutorial-entry flag: the answer to the tutorial's question, read as the game server connection opens.

@@ -236,7 +236,8 @@ void MoveGameServer(const SGameServerMove& move)
     const sLOBBY_CHARACTER* character = Vyr_SelectedCharacter(lobby, "to move to the new game server");
     if (!character)
         return;
-    global->m_uiAvatarReCreate = 1;
+    // The game stage makes the avatar anew at the arrival's teleport.
+    global->m_bServerChange = 1;
     KeepAvatarPosition();
     CGamePacketGenerator* game = Game();
     if (game)

@@ -30,6 +30,7 @@
 #include "VyrClient/Client/Main/shell/stage/CGameStageState.h"
 #include "VyrClient/Client/Main/shell/stage/VyrStageAlarm.h"
 #include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLAvatarInfo.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Creation.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLEventGenerator_Delete.h"
@@ -40,6 +41,7 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLPacketGenerator.h"
 #include "VyrClient/Lib/QelSimulation/objects/QelSob.h"
 #include "VyrClient/Lib/QelSimulation/actions/QelFSMStateBase.h"
+#include "VyrClient/Lib/QelSimulation/actions/charact/QelFSMCharActStateBase.h"
 #include "VyrClient/Lib/QelSimulation/camera/QelGameCameraManager.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobActor.h"
 #include "VyrClient/Lib/QelSimulation/objects/actors/QelSobCharacters.h"
@@ -141,6 +143,13 @@ void RunLoading(CGameStage* stage)
 {
     if (stage)
         stage->MutiThreadLoading();
+}
+
+// A developer may have the loading run on the main thread (devmaster.xml's "thread_load" 0), to step through it.
+bool ThreadLoadingEnabled()
+{
+    const SDevMasterInfo* dev = API_GetSLDevMasterInformation();
+    return !Logic_IsDevUser() || !dev || dev->iThreadLoad != 0;
 }
 
 CGamePacketGenerator* Game()
@@ -297,7 +306,14 @@ void CGameStage::PreMutiThreadLoading()
     m_pLoadingScene = std::make_unique<CGameLoadingScene>();
     if (CVyrGlobal* global = CVyrGlobal::GetInstance(); global && global->m_bFirstEntry)
         m_pLoadingScene->SetFirstEnterMode(1);
+    // Clump loads and releases go through the schedule for the stage's whole life; the objects' streaming waits
+    // for play. Switched on before the thread starts, so that every model it asks for is queued.
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 1;
+    resources->m_bDeleteScheduling = 1;
+    SetLoadObjectSeamlessScheduling(0);
     CGameLoadingThread::LinkMutiThreadLoading(&cgamestage_detail::RunLoading);
+    CGameLoadingThread::LinkThreadLoadingEnabled(&cgamestage_detail::ThreadLoadingEnabled);
     m_pLoadingThread = std::make_unique<CGameLoadingThread>(this);
     gui::LinkGuiInputBoxFocus(&CallbackGuiInputBoxFocus);
 }
@@ -1087,11 +1103,26 @@ void CGameStage::UpdateGameEnterLoadingSchedulingWorld(float)
         CPacketProc::GetInstance()->ActivePop(1);
         CQelSLEventGenerator::CharReady();
     }
-    if (m_bAvatarCreated && !m_bEntered && AvatarReady()) {
+    if (m_bAvatarCreated && !m_bEntered && AvatarReady() && !m_bLoadSchedulingPending) {
         if (m_pLoadingScene)
             m_pLoadingScene->GameLoadingFinished();
         LoadingEndProc();
     }
+}
+
+bool CGameStage::AvatarReady() const
+{
+    const auto* avatar = dynamic_cast<const CQelSobAvatar*>(m_pAvatar);
+    if (!avatar)
+        return false;
+    // Without a terrain world there is no ground to stand the avatar on, and its making (which waits for the
+    // ground's height) never ends: made, it is as ready as it will be.
+    CQelFSMStateBase* state = avatar->GetCurrentState();
+    if (!m_pWorldEntity && (!state || state->GetStateId() == CHARACT_STATE_CREATE))
+        return true;
+    // The avatar's readiness is its state's: not while it is being made or teleports. The states lie above the
+    // objects, so it is asked here.
+    return state && state->IsActorActiveState() != 0;
 }
 
 void CGameStage::SendReadyNotices(bool community)
@@ -1145,8 +1176,16 @@ void CGameStage::CreateAvatarObject()
     // makes, whose icons read its cooling, would not find it.
     if (global)
         global->ResetSobAvatar();
+    // Departure [avatar-made-at-once]: the avatar's own models (its figure and what it wears) are read as it is
+    // made, with the schedule off around its creation, where the design queues them like any other: the loading
+    // ends as soon as the avatar's state is active, and the first frame in the world showed no avatar, its
+    // figure and each piece it wears arriving a batch of the character schedule (0.3 s) apart.
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    const int scheduling = resources->m_bLoadScheduling;
+    resources->m_bLoadScheduling = 0;
     if (info)
         m_pAvatar = CQelSLEventGenerator::SobAvatarCreate(1, info->uiSerialID, &info->sCharState, 1);
+    resources->m_bLoadScheduling = scheduling;
     if (global)
         global->ResetSobAvatar();
     m_bAvatarCreated = true;
@@ -1181,6 +1220,8 @@ void CGameStage::AvatarReCreate()
     }
     // The mobile windows, the controller and the key callback stay from the first creation.
     CreateAvatarObject();
+    if (CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance())
+        camera->SetActiveActor(cgamestage_detail::Actor(m_pAvatar));
     if (CVyrGlobal* vyr = CVyrGlobal::GetInstance())
         vyr->m_bServerChange = 0;
     m_bCommunityReadyPending = 1;

@@ -98,7 +98,8 @@ private:
     void UpdateGameEnterLoading(float elapsed);
     void UpdateGameEnterLoadingSchedulingWorld(float elapsed);
     void UpdateGameTeleportLoading(float elapsed);
-    bool AvatarReady() const { return m_bAvatarCreated; }
+    // The avatar exists and its state is an active one (it has left its creation or its teleport).
+    bool AvatarReady() const;
     void SendReadyNotices(bool community);
     // The avatar where the server's world information puts it.
     void PlaceAvatarAtDestination();

@@ -36,17 +36,42 @@ CStageManager::~CStageManager()
     }
 }
 
-CQelStage* CStageManager::CreateStage(const char* name)
+namespace cstagemanager_detail {
+
+template <class Stage>
+CQelStage* Make(const char* name)
+{
+    return new Stage(name);
+}
+
+struct SStageRow {
+    const char* name;
+    CQelStage* (*make)(const char*);
+};
+
+// Names compare exactly, case and length.
+constexpr SStageRow kStages[] = {
+    {"LogIn", &Make<CLogInStage>},
+    {"Character", &Make<CLobbyStage>},
+    {"Game", &Make<CGameStage>},
+};
+
+const SStageRow* FindRow(const char* name)
 {
     if (!name)
         return nullptr;
-    if (std::strcmp(name, "LogIn") == 0)
-        return new CLogInStage(name);
-    if (std::strcmp(name, "Character") == 0)
-        return new CLobbyStage(name);
-    if (std::strcmp(name, "Game") == 0)
-        return new CGameStage(name);
+    for (const SStageRow& row : kStages)
+        if (std::strcmp(name, row.name) == 0)
+            return &row;
     return nullptr;
+}
+
+} // namespace cstagemanager_detail
+
+CQelStage* CStageManager::CreateStage(const char* name)
+{
+    const cstagemanager_detail::SStageRow* row = cstagemanager_detail::FindRow(name);
+    return row ? row->make(name) : nullptr;
 }
 
 void CStageManager::HandleEvents(RWS::CMsg& msg)
@@ -64,6 +89,9 @@ void CStageManager::HandleEvents(RWS::CMsg& msg)
         gui->NoteFailedPage(std::string());
     CQelStageManager::HandleEvents(msg);
     if (!create)
+        return;
+    // A name outside the table makes no stage and is ignored.
+    if (!cstagemanager_detail::FindRow(name.c_str()))
         return;
     const char* active = ActiveStageName();
     if (active && name == active)

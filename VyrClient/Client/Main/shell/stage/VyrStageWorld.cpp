@@ -58,6 +58,10 @@ bool Vyr_ReadStageWorldHeader(const std::string& name)
                   (here + "\\texture\\verav\\").c_str());
     std::snprintf(g_sQelWorldParam.WorldProjectFolderName, sizeof g_sQelWorldParam.WorldProjectFolderName, "%s",
                   (here + "\\world\\" + name).c_str());
+    // Departure [world-unread-header-builds-nothing]: a header that cannot be opened or is refused builds no
+    // world, where the design goes on silently and builds one from the record as it stood: that record still
+    // holds the previous world's sizes (the lobby's backdrop before the game's world), by which the new world's
+    // fields would be read.
     if (!LoadWorldHeader("\\world\\" + name + "\\#######.gwp"))
         return false;
     if (std::strcmp(g_sQelWorldParam.WorldVer, kWorldVersion) != 0)

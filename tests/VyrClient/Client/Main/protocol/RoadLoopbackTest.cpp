@@ -214,10 +214,10 @@ TEST_F(RoadTest, AServerOrChannelMoveEntersTheNewServerAgain)
     std::vector<std::unique_ptr<vyr::netpeer::PeerConnection>> entered;
     for (const auto& move : moves) {
         const Bytes key(16, move.keyByte);
-        global.m_uiAvatarReCreate = 0;
+        global.m_bServerChange = 0;
         RoadDispatch(RoadServerMove(move.opcode, 500, key, move.peer->Host(), move.peer->Port()));
         EXPECT_EQ(global.m_uiServerMove, 1u);
-        EXPECT_EQ(global.m_uiAvatarReCreate, 1u) << "the avatar is made anew in the new world";
+        EXPECT_EQ(global.m_bServerChange, 1) << "the avatar is made anew in the new world";
         auto conn = move.peer->Accept(30000);
         ASSERT_TRUE(conn) << move.opcode;
         auto request = Next(*conn);

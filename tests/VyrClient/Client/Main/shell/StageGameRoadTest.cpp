@@ -23,6 +23,9 @@
 #include "VyrClient/Lib/QelSimulation/core/QelSLContentEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLDirectionEventId.h"
 #include "VyrClient/Lib/QelSimulation/core/QelSLSystemEventId.h"
+#include "VyrClient/Lib/QelSimulation/QelSLApiInit.h"
+#include "VyrClient/Lib/QelSimulation/core/QelSLApi.h"
+#include "VyrClient/Lib/QelSimulation/objects/QelSLLogic.h"
 #include "VyrShared/VyrWire/VyrGameOpcodes.h"
 #include "gui/widgets/CButton.h"
 #include "gui/widgets/CStaticBox.h"
@@ -46,6 +49,8 @@
 #include "core/QelCharsetPrint.h"
 #include "core/QelLoadingController.h"
 #include "engine/RwEngine.h"
+#include "engine/RpToon.h"
+#include "engine/RwStream.h"
 #include "gui/GuiComponentTypes.h"
 #include "port/device/BgfxDevice.h"
 #include "presentation/core/QelPLEntityFreeList.h"
@@ -78,6 +83,7 @@
 #include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <thread>
 
@@ -268,6 +274,57 @@ TEST_F(GameRoad, FromTheLobbyThroughTheLoadingToATeleport)
     const RwV3d at = avatar->GetPosition(), dir = avatar->GetDirection();
     EXPECT_EQ((std::vector<float>{at.x, at.y, at.z}), (std::vector<float>{5.0f, 6.0f, 7.0f}));
     EXPECT_EQ((std::vector<float>{dir.x, dir.y, dir.z}), (std::vector<float>{direction.x, direction.y, direction.z}));
+}
+
+// The arrival after a change of game server or channel (the change reply sets the server-change flag) makes the
+// avatar anew; the game camera follows the new avatar, and the chat server is told once more that it is ready.
+// A camera controller that notes each actor the camera is given to follow.
+class ActorProbe : public CQelCameraController
+{
+public:
+    explicit ActorProbe(std::vector<const CQelSobActor*>& given) : CQelCameraController(2, 0), m_given(given) {}
+    void Update(float) override {}
+    void SetActiveActor(const CQelSobActor* actor) override { m_given.push_back(actor); }
+
+private:
+    std::vector<const CQelSobActor*>& m_given;
+};
+
+TEST_F(GameRoad, AnArrivalAfterAServerChangeMakesTheAvatarAnewForTheCamera)
+{
+    Servers servers;
+    ASSERT_NO_FATAL_FAILURE(EnterPlay(servers));
+    CGameStage* game = Game();
+    CQelGameCameraManager* camera = CQelGameCameraManager::GetInstance();
+    ASSERT_NE(camera->GetActiveActor(), nullptr);
+    std::vector<const CQelSobActor*> given;
+    camera->AddController(new ActorProbe(given));
+    global.m_bServerChange = 1;
+    SendWorldChange(0);
+    ASSERT_NE(game->GetTeleportScene(), nullptr);
+    // The old avatar goes while the new world loads: the camera must not keep it.
+    int strayFrames = 0;
+    for (int i = 0; i < 40 && game->GetTeleportScene(); ++i) {
+        Frame(0.05f);
+        const CQelSobActor* actor = camera->GetActiveActor();
+        strayFrames += actor && actor != CQelSLGlobal::GetInstance()->GetSobAvatar() ? 1 : 0;
+    }
+    EXPECT_EQ(strayFrames, 0) << "the camera followed an avatar that was deleted";
+    ASSERT_EQ(game->GetTeleportScene(), nullptr);
+    CQelSobAvatar* avatar = CQelSLGlobal::GetInstance()->GetSobAvatar();
+    ASSERT_NE(avatar, nullptr);
+    EXPECT_EQ(camera->GetActiveActor(), avatar);
+    // The new avatar may stand where the old one's memory was: what counts is that the camera was given it.
+    EXPECT_EQ(given, (std::vector<const CQelSobActor*>{avatar}));
+    EXPECT_EQ(global.m_bServerChange, 0);
+    // The chat server hears once more that the character is ready, as its frames hand it over.
+    int community = 0;
+    for (int i = 0; i < 50 && community == 0; ++i) {
+        Frame(0.0f, false);
+        for (auto frame = servers.gameConn->ReadData(1); frame; frame = servers.gameConn->ReadData(1))
+            community += frame->Opcode() == UG_CHAR_READY_FOR_COMMUNITY_SERVER_NFY ? 1 : 0;
+    }
+    EXPECT_EQ(community, 1);
 }
 
 // A camera that keeps the field of view it is given: the tests' camera manager has no engine camera.
@@ -563,6 +620,33 @@ protected:
     bool engineStarted = false;
 };
 
+// Clump loads and releases go through the schedule from the stage's creation, while the loading thread builds
+// the world, to its end; the objects' streaming starts with play.
+TEST_F(GameStageLoading, ModelsAreScheduledForTheStagesWholeLife)
+{
+    CQelPLResourceManager* resources = CQelPLResourceManager::GetInstance();
+    resources->m_bLoadScheduling = 0;
+    resources->m_bDeleteScheduling = 0;
+    SetLoadObjectSeamlessScheduling(1);
+    StartStage("Game");
+    CGameStage* game = Game();
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->IsActiveLoadingScene());
+    EXPECT_EQ(resources->m_bLoadScheduling, 1) << "while the thread loads";
+    EXPECT_EQ(resources->m_bDeleteScheduling, 1) << "while the thread loads";
+    EXPECT_EQ(g_bLoadSeamless, 0) << "while the thread loads";
+    GameStageGate::Open() = true;
+    ASSERT_TRUE(FramesUntil([&] { return game->GetLoadingMode() == CGameStage::LOADING_PLAY; }));
+    EXPECT_EQ(resources->m_bLoadScheduling, 1) << "in play";
+    EXPECT_EQ(resources->m_bDeleteScheduling, 1) << "in play";
+    EXPECT_EQ(g_bLoadSeamless, 1) << "in play";
+    CVyrEventGenerator::StageDelete("Game");
+    Frame(0.0f, false);
+    EXPECT_EQ(resources->m_bLoadScheduling, 0);
+    EXPECT_EQ(resources->m_bDeleteScheduling, 0);
+    EXPECT_EQ(g_bLoadSeamless, 0);
+}
+
 TEST_F(GameStageLoading, AWorldChangeDuringTheEntryWaitsForTheLoading)
 {
     StartStage("Game");
@@ -658,6 +742,64 @@ TEST_F(GameStageLoading, AFirstEntryWaitsForItsMovieBeforePlay)
     Frame(0.1f);
     EXPECT_EQ(game->GetLoadingMode(), CGameStage::LOADING_PLAY);
     EXPECT_EQ(game->GetLoadingScene(), nullptr);
+}
+
+// Which thread ran the loading's work.
+struct LoadingThreadSeen {
+    static std::thread::id& Id()
+    {
+        static std::thread::id id;
+        return id;
+    }
+    static void Work() { Id() = std::this_thread::get_id(); }
+};
+
+// A developer whose devmaster.xml says "thread_load" 0 has the loading run on the main thread, inside the
+// stage's creation; any other user, and a developer without that value, loads on the loading thread.
+TEST_F(GameStageLoading, ADeveloperMayHaveTheLoadingRunOnTheMainThread)
+{
+    struct Case {
+        const char* name;
+        const char* threadLoad; // null: a user without developer options
+        bool onMainThread;
+    };
+    CGameStage::LinkLoadingWork(&LoadingThreadSeen::Work);
+    API_SetSLDevMasterCode("Stage_Code_7");
+    for (const Case& c : {Case{"developer, thread_load 0", " thread_load=\"0\"", true},
+                          Case{"developer, thread_load 1", " thread_load=\"1\"", false},
+                          Case{"developer, no thread_load", "", false}, Case{"player", nullptr, false}}) {
+        SCOPED_TRACE(c.name);
+        delete g_pDevMasterInfo;
+        g_pDevMasterInfo = nullptr;
+        if (c.threadLoad) {
+            const std::string path = (pages.Path() / "devmaster.xml").string();
+            {
+                std::ofstream out(path);
+                out << "<master_options><op key=\"Stage_Code_7\"/><cheat cool_time_factor=\"1\" data_file_xml=\"0\""
+                    << " pack_file_use=\"1\"" << c.threadLoad << "/>"
+                    << "<camera fov=\"60\" near=\"0.5\" far=\"900\" zoom_min=\"2\" zoom_max=\"30\"/>"
+                    << "<screen modechange=\"0\"/></master_options>";
+            }
+            ASSERT_EQ(API_LoadSLDevMasterInformation(path.c_str()), 0);
+            ASSERT_TRUE(Logic_IsDevUser());
+        }
+        LoadingThreadSeen::Id() = {};
+        StartStage("Game");
+        CGameStage* game = Game();
+        ASSERT_NE(game, nullptr);
+        if (c.onMainThread) {
+            EXPECT_EQ(LoadingThreadSeen::Id(), std::this_thread::get_id()) << "done inside the creation";
+        }
+        ASSERT_TRUE(FramesUntil([&] { return !game->IsActiveLoadingScene(); }));
+        EXPECT_NE(LoadingThreadSeen::Id(), std::thread::id{});
+        EXPECT_EQ(LoadingThreadSeen::Id() == std::this_thread::get_id(), c.onMainThread);
+        CVyrEventGenerator::StageDelete("Game");
+        Frame(0.0f, false);
+        ASSERT_EQ(Active(), nullptr);
+    }
+    delete g_pDevMasterInfo;
+    g_pDevMasterInfo = nullptr;
+    API_SetSLDevMasterCode("");
 }
 
 TEST_F(GameStageLoading, AStageWithoutItsCharacterIsNotCreated)
@@ -984,7 +1126,8 @@ TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
     StartStage("Game");
     CGameStage* game = Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    // The header has no ground under the avatar: the world is looked at once the thread has built it.
+    ASSERT_TRUE(FramesUntil([&] { return !game->IsActiveLoadingScene(); }));
     ASSERT_NE(game->GetWorldEntity(), nullptr);
     EXPECT_NE(game->GetWorldEntity()->GetFieldManager(), nullptr);
     EXPECT_STREQ(g_sQelWorldParam.WorldVer, "1.4");
@@ -995,6 +1138,48 @@ TEST_F(GameStageLoading, TheLoadingBuildsTheTerrainWorldFromItsHeader)
     CVyrEventGenerator::StageDelete("Game");
     Frame(0.0f, false);
     EXPECT_EQ(Active(), nullptr);
+    CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
+    scene.Destroy();
+    if (ownPools)
+        CQelPLEntityFreeList::DeAllocFreeList();
+    g_sQelWorldParam = sQelWorldParam{};
+}
+
+// A world header that is missing or cut short builds no world: the record keeps the sizes of the world read
+// before it (here the backdrop's) and none of them is used for this world's fields; the entry goes on.
+TEST_F(GameStageLoading, AnUnreadWorldHeaderBuildsNoWorld)
+{
+    struct Case {
+        const char* name;
+        std::uintmax_t bytes; // 0: no file
+    };
+    const sQelWorldParam before = vyr::tools::WorldHeaderWriter::Outdoor(16);
+    const bool ownPools = CQelPLEntityFreeList::AllocFreeList() != 0;
+    CQelPLVisualManager scene;
+    CQelPLSceneManagerFactory::ActiveSceneManager(&scene);
+    GameStageGate::Open() = true;
+    for (const Case& c : {Case{"missing", 0}, Case{"cut short", 100}}) {
+        SCOPED_TRACE(c.name);
+        TempFolder here{"vyr_stage_world_"};
+        if (c.bytes) {
+            sQelWorldParam other = vyr::tools::WorldHeaderWriter::Outdoor(8);
+            ASSERT_TRUE(vyr::tools::WorldHeaderWriter::Write("world/#######.gwp", other));
+            std::filesystem::resize_file("world/#######.gwp", c.bytes);
+        }
+        g_sQelWorldParam = before;
+        rwstest::ReportCapture reports;
+        StartStage("Game");
+        CGameStage* game = Game();
+        ASSERT_NE(game, nullptr);
+        ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+        EXPECT_EQ(game->GetWorldEntity(), nullptr);
+        EXPECT_NE(reports.Text().find("#######.gwp"), std::string::npos) << reports.Text();
+        EXPECT_EQ(g_sQelWorldParam.WorldFieldNum, before.WorldFieldNum);
+        EXPECT_EQ(g_sQelWorldParam.WorldSize, before.WorldSize);
+        CVyrEventGenerator::StageDelete("Game");
+        Frame(0.0f, false);
+        ASSERT_EQ(Active(), nullptr);
+    }
     CQelPLSceneManagerFactory::ActiveSceneManager(nullptr);
     scene.Destroy();
     if (ownPools)
@@ -1049,7 +1234,8 @@ TEST_F(GameStageLoading, TheLoadingThreadBuildsTheWorldUnderTheLoadingLock)
     StartStage("Game");
     CGameStage* game = Game();
     ASSERT_NE(game, nullptr);
-    ASSERT_TRUE(FramesUntil([&] { return game->IsEntered(); }));
+    // No ground under the avatar in this header: the thread's end is what counts.
+    ASSERT_TRUE(FramesUntil([&] { return !game->IsActiveLoadingScene(); }));
     EXPECT_EQ(LockAtVersionReport::Seen().load(), 1) << reports.Text();
 
     CVyrEventGenerator::StageDelete("Game");
@@ -1060,6 +1246,41 @@ TEST_F(GameStageLoading, TheLoadingThreadBuildsTheWorldUnderTheLoadingLock)
     if (ownPools)
         CQelPLEntityFreeList::DeAllocFreeList();
     g_sQelWorldParam = sQelWorldParam{};
+}
+
+} // namespace
+
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The crash report tells which toon geometry the renderer refused to read; none refused, the item is empty.
+TEST_F(GameStageLoading, TheCrashReportNamesTheToonChunkTheRendererRefused)
+{
+    VyrExceptionHandler(nullptr);
+    const std::string before = ReadWhole("VyrErrorInfo.xml");
+    EXPECT_NE(before.find("<CLIENT_VER>1.20</CLIENT_VER>"), std::string::npos) << before;
+    const std::string geometryText = RpToonGetGeometryErrorText();
+    if (geometryText.empty()) {
+        EXPECT_EQ(before.find("<TOON_GEOMS>I"), std::string::npos) << before;
+    }
+
+    // A toon geometry chunk of an older export, as a model file read on the way would carry it.
+    std::uint8_t chunk[4] = {0x01, 0x00, 0xCD, 0xAB};
+    RwMemory memory{chunk, sizeof chunk};
+    RwStream* stream = RwStreamOpen(rwSTREAMMEMORY, rwSTREAMREAD, &memory);
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(_rpToonGeoRead(stream, sizeof chunk, 8), nullptr);
+    RwStreamClose(stream, &memory);
+    VyrExceptionHandler(nullptr);
+    const std::string after = ReadWhole("VyrErrorInfo.xml");
+    EXPECT_NE(after.find("<TOON_GEOMS>Incompatible toon geometry stream version: re-export required</TOON_GEOMS>"),
+              std::string::npos)
+        << after;
 }
 
 } // namespace

@@ -297,6 +297,25 @@ TEST_F(StageFixture, TheStageTableKnowsThreeNamesExactly)
     EXPECT_EQ(CCharStageState::GetInstance()->GetCurrentState(), CHAR_STAGE_STATE_SELECT_INFOMATION);
 }
 
+// A create message for a name outside the table changes nothing: the live stage stays and the run goes on;
+// only a stage of the table that cannot be made ends the run.
+TEST_F(StageFixture, ACreateForANameOutsideTheTableIsIgnored)
+{
+    StartStage("LogIn");
+    for (const char* name : {"game", "Login", "Character ", "Lobby", ""}) {
+        SCOPED_TRACE(name);
+        CVyrEventGenerator::StageCreate(name);
+        Frame(0.0f, false);
+        EXPECT_STREQ(CStageManager::ActiveStageName(), "LogIn");
+        EXPECT_FALSE(CStageManager::StageFailed()) << CStageManager::StageFailureText();
+    }
+    // A stage of the table whose creation fails (the game stage without a lobby) still ends the run.
+    CVyrEventGenerator::StageCreate("Game");
+    Frame(0.0f, false);
+    EXPECT_FALSE(stages.ExistStage("Game"));
+    EXPECT_TRUE(CStageManager::StageFailed());
+}
+
 TEST_F(StageFixture, TheLobbyStageFollowsTheTurnMessages)
 {
     global.m_byLastServerFarm = 255;

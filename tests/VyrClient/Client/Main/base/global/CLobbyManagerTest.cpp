@@ -161,6 +161,10 @@ TEST_F(Lobby, RenameStopsAtSixteenUnits)
     EXPECT_EQ(NameOf(l->GetCharacter(5)), u"abcdefghijklmnop");
     l->Rename(5, L"abcdefghijklmno\U0001F600"); // the pair does not fit in the last unit
     EXPECT_EQ(NameOf(l->GetCharacter(5)), u"abcdefghijklmno");
+    l->Rename(5, L"abcdefghijklmno\U0001F600p"); // left out, the next character fills the last unit
+    EXPECT_EQ(NameOf(l->GetCharacter(5)), u"abcdefghijklmnop");
+    l->Rename(5, L"abcdefghijklmn\U0001F600p"); // two units left: the pair fits and fills them
+    EXPECT_EQ(NameOf(l->GetCharacter(5)), u"abcdefghijklmn\U0001F600");
     const wchar_t bad[] = {L'x', static_cast<wchar_t>(0xD800), L'y', 0};
     l->Rename(5, bad);
     EXPECT_EQ(NameOf(l->GetCharacter(5)), u"x");
