@@ -2,11 +2,12 @@
 #include "engine/RtCharset.h"
 
 #include <cstring>
-#include <vector>
+#include <cstddef>
 
 #include "core/RsCharsetPrint.h"
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
+#include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "engine/memory/RwMemory.h"
 #include "engine/types/RwIm2DVertex.h"
@@ -231,15 +232,6 @@ RtCharset* queue(RtCharset* charset, const char* text, int32_t x, int32_t y, boo
     return charset;
 }
 
-// Writes the pixel as the device's 32-bit texel (blue, green, red, alpha in memory).
-void putTexel(uint8_t* p, uint32_t rgba)
-{
-    p[0] = uint8_t(rgba >> 16);
-    p[1] = uint8_t(rgba >> 8);
-    p[2] = uint8_t(rgba);
-    p[3] = uint8_t(rgba >> 24);
-}
-
 // The shell's overlay placement reaches the print through the core layer.
 bool measureForOverlay(RwRaster* charset, uint32_t* w, uint32_t* h, uint32_t* cw, uint32_t* ch)
 {
@@ -274,26 +266,30 @@ RtCharset* RtCharsetSetColors(RtCharset* charset, uint32_t foreground, uint32_t 
 {
     if (!charset)
         return nullptr;
-    // The 8-bit image: index 0 background, 1 the glyphs' set bits.
-    std::vector<uint8_t> image(size_t(kRasterSize) * kRasterSize, 0);
+    // An 8-bit image, index 0 background and 1 the glyphs' set bits, copied in
+    // by the device so that each texel takes the raster's own format.
+    RwImage* image = RwImageCreate(kRasterSize, kRasterSize, 8);
+    if (!image)
+        return nullptr;
+    if (!RwImageAllocatePixels(image)) {
+        RwImageDestroy(image);
+        return nullptr;
+    }
+    for (int32_t y = 0; y < kRasterSize; ++y)
+        std::memset(image->cpPixels + ptrdiff_t(y) * image->stride, 0, size_t(kRasterSize));
+    std::memset(image->palette, 0, 4 * 256);
+    std::memcpy(image->palette, &background, 4);
+    std::memcpy(image->palette + 4, &foreground, 4);
     for (int32_t g = 0; g < kGlyphCount; ++g) {
         const int32_t cx = (g % kCellsPerRow) * kCellWidth, cy = (g / kCellsPerRow) * kCellHeight;
         for (int32_t row = 0; row < kCellHeight; ++row)
             for (int32_t col = 0; col < kGlyphWidth; ++col)
                 if (kFont[g][row] & (1u << col))
-                    image[size_t(cy + row) * kRasterSize + size_t(cx + col)] = 1;
+                    image->cpPixels[ptrdiff_t(cy + row) * image->stride + cx + col] = 1;
     }
-    const uint32_t palette[2] = {background, foreground};
-    uint8_t* pixels = RwRasterLock(charset, 0, rwRASTERLOCKWRITE | rwRASTERLOCKNOFETCH);
-    if (!pixels)
-        return nullptr;
-    const int32_t stride = charset->stride > 0 ? charset->stride : kRasterSize * 4;
-    for (int32_t yy = 0; yy < kRasterSize && yy < charset->height; ++yy)
-        for (int32_t xx = 0; xx < kRasterSize && xx < charset->width; ++xx)
-            putTexel(pixels + size_t(yy) * size_t(stride) + size_t(xx) * 4,
-                     palette[image[size_t(yy) * kRasterSize + size_t(xx)]]);
-    RwRasterUnlock(charset);
-    return charset;
+    RwRaster* copied = RwRasterSetFromImage(charset, image);
+    RwImageDestroy(image);
+    return copied ? charset : nullptr;
 }
 
 RtCharset* RtCharsetCreate(uint32_t foreground, uint32_t background)

@@ -155,6 +155,10 @@ RwFrame* allocateClones(RwFrame* source, RwFrame* cloneRoot)
         return nullptr;
     clone->object = source->object;
     clone->object.parent = nullptr;
+    // Departure [clone-not-marked-listed]: every clone starts without the marks of a
+    // listed root, where a copied header would leave a child's clone marked as in
+    // the dirty list without being in it, so once made a root it never entered the
+    // list again and was never synchronised.
     clone->object.syncFlags &= static_cast<uint8_t>(~rwFRAMEPRIVATEHIERARCHYSYNC);
     clone->modelling = source->modelling;
     clone->root = cloneRoot ? cloneRoot : clone;

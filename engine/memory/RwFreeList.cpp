@@ -539,8 +539,10 @@ RwFreeList* RwFreeListForAllUsed(RwFreeList* list, RwFreeListCallBack callback, 
 void _rwFreeListModuleOpen()
 {
     using namespace rwfreelist_detail;
-    // The list of lists starts empty and close empties it; lists made before
-    // this open stay in it, so close still destroys them.
+    // Departure [list-of-lists-kept-at-open]: open leaves the list of lists as it
+    // is (it starts empty and close empties it), where emptying it would leave a
+    // list made before this open linked to the emptied head, and its destruction
+    // would then drop every list made since, which close no longer destroyed.
     if (g_recordPool)
         return;
     g_recordPool = RwFreeListCreateAndPreallocateSpace(sizeof(RwFreeList), 16, 4, 0, &g_recordPoolStorage, kRecordHint);

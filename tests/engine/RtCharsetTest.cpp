@@ -10,6 +10,7 @@
 #include "engine/RwCamera.h"
 #include "engine/RwEngine.h"
 #include "engine/RwFrame.h"
+#include "engine/RwImage.h"
 #include "engine/RwRaster.h"
 #include "tests/engine/EngineStartedFixture.h"
 
@@ -180,6 +181,57 @@ TEST_F(CharsetBatch, AnotherCharsetDrawsThePendingBatchFirst)
     EXPECT_EQ(draws()[1].texture, second);
     EXPECT_EQ(draws()[1].vertices.size(), 4u);
     RwRasterDestroy(second);
+}
+
+// The glyphs go into a raster of any pixel format the device keeps: painted
+// through an image, each texel is the device's own size and layout.
+TEST_F(CharsetBatch, ColoursReachRastersOfEveryFormat)
+{
+    struct Case {
+        const char* name;
+        int32_t format;
+    };
+    const Case cases[] = {
+        {"8888", 0x500},
+        {"888", 0x600},
+        {"565", 0x200},
+        {"4444", 0x300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RwRaster* raster = RwRasterCreate(128, 128, 0, rwRASTERTYPETEXTURE | c.format);
+        ASSERT_NE(raster, nullptr);
+        ASSERT_EQ(RtCharsetSetColors(raster, 0xFFFFFFFFu, 0xFF000000u), raster);
+        RwImage* image = RwImageCreate(128, 128, 32);
+        ASSERT_NE(image, nullptr);
+        ASSERT_NE(RwImageAllocatePixels(image), nullptr);
+        ASSERT_NE(RwImageSetFromRaster(image, raster), nullptr);
+        // Narrow formats read back white as their top value per channel (240 at least).
+        auto texel = [image](int x, int y) {
+            const uint8_t* p = image->cpPixels + ptrdiff_t(y) * image->stride + 4 * x;
+            if (p[0] >= 240 && p[1] >= 240 && p[2] >= 240)
+                return std::string("white");
+            if (p[0] == 0 && p[1] == 0 && p[2] == 0)
+                return std::string("black");
+            return std::to_string(p[0]) + "," + std::to_string(p[1]) + "," + std::to_string(p[2]);
+        };
+        const std::string white = "white";
+        const std::string black = "black";
+        // 'A' (glyph 33) sits in the cell at (45, 30); its fourth row lights columns 3 and 4.
+        EXPECT_EQ(texel(48, 33), white);
+        EXPECT_EQ(texel(49, 33), white);
+        EXPECT_EQ(texel(47, 33), black);
+        EXPECT_EQ(texel(45, 30), black);
+        // The ninth column of a cell and the bottom rows stay background.
+        EXPECT_EQ(texel(53, 33), black);
+        EXPECT_EQ(texel(127, 127), black);
+        // '_' (glyph 63): cell (63, 60), its last row lights columns 0 to 6.
+        EXPECT_EQ(texel(63, 74), white);
+        EXPECT_EQ(texel(69, 74), white);
+        EXPECT_EQ(texel(70, 74), black);
+        RwImageDestroy(image);
+        RwRasterDestroy(raster);
+    }
 }
 
 #if defined(VYR_ENGINE_TEST_DEVICE)

@@ -188,6 +188,33 @@ TEST_F(EngineFrame, CloneLinksSourcesToClones)
     RwFrameDestroyHierarchy(root);
 }
 
+// A child still listed from its time as a root (attached without the dirty-list
+// work) lends its clone no listing marks: the clone, made a root later and
+// moved, enters the dirty list and is synchronised.
+TEST_F(EngineFrame, CloneOfAListedChildIsListedWhenItMoves)
+{
+    RwFrame* root = RwFrameCreate();
+    RwFrame* child = RwFrameCreate();
+    _rwFrameSyncDirty();
+    const RwV3d t{1, 2, 3};
+    RwFrameTranslate(child, &t, CombineReplace);
+    RwFrameAddChildNoUpdate(root, child);
+    RwFrame* clone = _rwFrameCloneAndLinkClones(root);
+    ASSERT_NE(clone, nullptr);
+    RwFrame* childClone = child->root;
+    _rwFramePurgeClone(root);
+    _rwFrameSyncDirty();
+    RwFrameDestroy(clone);
+    ASSERT_EQ(RwFrameGetRoot(childClone), childClone);
+    RwFrameTranslate(childClone, &t, CombinePostConcat);
+    EXPECT_EQ(dirtyCount(), 1);
+    _rwFrameSyncDirty();
+    EXPECT_EQ(RwFrameDirty(childClone), 0);
+    EXPECT_EQ(RwFrameGetLTM(childClone)->pos.x, 2.0f);
+    RwFrameDestroyHierarchy(childClone);
+    RwFrameDestroyHierarchy(root);
+}
+
 std::vector<uint8_t> frameListBytes(const std::vector<std::pair<float, int32_t>>& frames, float diagonal = 1.0f)
 {
     std::vector<uint8_t> b;

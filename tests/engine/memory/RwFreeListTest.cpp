@@ -299,6 +299,19 @@ TEST_F(FreeListTest, ListsMadeBeforeTheRecordPoolAreReleasedToTheHeap)
     EXPECT_EQ(g_counts.live, live - 2) << "its block and its record";
 }
 
+// A list made before the memory system opens, destroyed after, leaves the lists
+// made since in the list of lists, so memory close still destroys them.
+TEST_F(FreeListTest, ListsMadeBeforeOpenKeepLaterListsTracked)
+{
+    _rwMemoryClose();
+    RwFreeList* early = RwFreeListCreate(16, 8, 8, 0);
+    _rwMemoryOpen(&kCounting);
+    RwFreeList* later = RwFreeListCreate(16, 8, 8, 0);
+    ASSERT_NE(RwFreeListAlloc(later, 0), nullptr);
+    RwFreeListDestroy(early);
+    // TearDown closes the memory system and checks that `later` went with it.
+}
+
 // Long random runs against a model of the list: blocks newest first, the first
 // free entry of the newest block with room, empty blocks released at once,
 // stray and repeated releases refused.
