@@ -56,9 +56,9 @@ constexpr Outline kShapes[] = {
     {"qirna_login_panel.png", 256, 256, 8, 0, 0, 0, 190},
 };
 
-// The marks laid over a chosen slot are a rim round a faint inside, so that the item in the slot shows
-// through them.
-constexpr const char* kFrames[] = {"qirna_ranura_on.png", "qirna_inv_celda_on.png"};
+// The slot art and the marks laid over a chosen slot or cell are a rim round a faint inside, so that the
+// item in the slot shows through them (the item information lays the slot over its icon).
+constexpr const char* kFrames[] = {"qirna_ranura.png", "qirna_ranura_on.png", "qirna_inv_celda_on.png"};
 constexpr float kThicknessFrame = 14.0f;
 constexpr float kAlphaInsideFrame = 0.22f;
 
