@@ -52,7 +52,7 @@ constexpr Outline kShapes[] = {
     {"qirna_login_boton.png", 256, 64, 8, 255, 140, 20, 255},
     {"qirna_login_boton_abajo.png", 256, 64, 8, 200, 100, 10, 255},
     {"qirna_login_boton_off.png", 256, 64, 8, 110, 110, 110, 255},
-    {"qirna_login_campo.png", 256, 64, 6, 235, 235, 240, 255},
+    {"qirna_login_campo.png", 256, 64, 6, 255, 255, 255, 240},
     {"qirna_login_panel.png", 256, 256, 8, 0, 0, 0, 190},
 };
 

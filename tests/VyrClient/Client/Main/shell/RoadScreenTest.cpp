@@ -47,8 +47,9 @@ TEST_F(DemoRoads, Screen)
         loading(dir + "/shot_loading.png");
     for (const PngPicture* png : {&login, &characters, &loading})
         ASSERT_EQ(png->w, 1280);
-    // The account box's own light grey, its image drawn as it stands.
-    EXPECT_EQ(login.At(920, 283), (Rgb{235, 235, 240})) << "the account box";
+    // The account box's white at 240 over the dark panel, over the screen's background picture.
+    for (int c : login.At(920, 283))
+        EXPECT_TRUE(c >= 240 && c <= 246) << "the account box: " << c;
     EXPECT_EQ(login.At(760, 470), (Rgb{255, 140, 20})) << "the login button";
     // The typed account stands in the box in its large dark font, asked of the platform without
     // auto-correct, as the password is.
